@@ -1,0 +1,56 @@
+# Shared helpers for the project's targets: warnings, sanitizers, test and
+# benchmark executables.
+
+add_library(glacimo_warnings INTERFACE)
+target_compile_options(glacimo_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
+
+add_library(glacimo_sanitize INTERFACE)
+if(GLACIMO_SANITIZE)
+  target_compile_options(glacimo_sanitize INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(glacimo_sanitize INTERFACE -fsanitize=address,undefined)
+endif()
+
+# glacimo_apply_defaults(<target>): warnings and sanitizers for one target.
+function(glacimo_apply_defaults target)
+  target_link_libraries(${target} PRIVATE glacimo_warnings glacimo_sanitize)
+endfunction()
+
+# glacimo_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable in
+# the application folder, registered with CTest test by test.
+function(glacimo_add_test name)
+  if(NOT GLACIMO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  glacimo_apply_defaults(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${GLACIMO_APP_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# glacimo_add_test_dir(<name> <dir> LIBS ...): every *.cpp of <dir> as one test
+# executable, so that each folder of tests owns its own target.
+function(glacimo_add_test_dir name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(srcs)
+    glacimo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS})
+  endif()
+endfunction()
+
+# glacimo_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark target,
+# built with the project and run by hand (speed is never asserted in tests).
+function(glacimo_add_benchmark name)
+  if(NOT GLACIMO_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  glacimo_apply_defaults(${name})
+endfunction()

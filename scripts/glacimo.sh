@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Set-up, build and run on Debian 12, as root.
+#   scripts/glacimo.sh run   install missing packages, build in Release, run the program
+#   scripts/glacimo.sh test  install missing packages, build, run every test (Release,
+#                            then again under AddressSanitizer and UndefinedBehaviorSanitizer)
+set -euo pipefail
+mode="${1:-run}"
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libeigen3-dev libcereal-dev rapidjson-dev libfmt-dev libspdlog-dev libtomcrypt-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$jobs"
+
+case "$mode" in
+  run)
+    exec ./build/release/bin/glacimo-solver-demo
+    ;;
+  test)
+    ctest --preset release -j "$jobs"
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan --parallel "$jobs"
+    ctest --preset asan -j "$jobs"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
