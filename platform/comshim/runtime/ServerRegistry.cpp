@@ -1,0 +1,108 @@
+#include "ServerRegistry.h"
+
+#include "comshim/Com.h"
+#include "comshim/ServerExports.h"
+#include "platform/ApplicationFolder.h"
+#include "platform/DynamicLibrary.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <mutex>
+
+namespace comshim::detail {
+
+namespace {
+
+// Process-wide registry state: whether the server counts as installed (a test
+// switch) and the server library once loaded.
+std::atomic<bool> g_registered{true};
+
+struct LoadedServer {
+    std::mutex mutex;
+    glacimo::platform::DynamicLibrary library;
+    ComshimGetClassObjectFn getClassObject = nullptr;
+    ComshimUseCatalogueFn useCatalogue = nullptr;
+};
+
+LoadedServer& loadedServer() {
+    static LoadedServer server;
+    return server;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+//! Loads the server library once (retrying after a failure). Caller holds the mutex.
+HRESULT ensureLoaded(LoadedServer& server) {
+    if (server.getClassObject != nullptr) {
+        return S_OK;
+    }
+    const std::string path = glacimo::platform::inApplicationFolder(SELECTION_SERVER_LIBRARY);
+    glacimo::platform::DynamicLibrary library(path);
+    if (!library.isLoaded()) {
+        return CO_E_DLLNOTFOUND;
+    }
+    auto getClassObject = library.function<ComshimGetClassObjectFn>(SERVER_GET_CLASS_OBJECT_SYMBOL);
+    auto useCatalogue = library.function<ComshimUseCatalogueFn>(SERVER_USE_CATALOGUE_SYMBOL);
+    if (getClassObject == nullptr || useCatalogue == nullptr) {
+        return CO_E_ERRORINDLL;
+    }
+    // Objects the server made may outlive every handle here (static objects of
+    // the program are destroyed in no fixed order), so the library must never be
+    // unmapped: pin it for the life of the process.
+    ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD | RTLD_NODELETE);
+    server.library = std::move(library);
+    server.getClassObject = getClassObject;
+    server.useCatalogue = useCatalogue;
+    return S_OK;
+}
+
+} // namespace
+
+bool is_registered_class(const Guid& clsid) {
+    return registered() && (clsid == CLSID_QuarryApi || clsid == CLSID_QuarryApiAlt);
+}
+
+Guid registered_clsid(const std::string& progid) {
+    return registered() && equalsIgnoringCase(progid, QUARRY_PROGID) ? CLSID_QuarryApi : GUID_NULL;
+}
+
+void set_registered(bool value) { g_registered.store(value); }
+
+bool registered() { return g_registered.load(); }
+
+HRESULT server_class_object(const Guid& clsid, ClassFactoryPtr& out) {
+    LoadedServer& server = loadedServer();
+    ComshimGetClassObjectFn getClassObject = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(server.mutex);
+        const HRESULT hr = ensureLoaded(server);
+        if (failed(hr)) {
+            return hr;
+        }
+        getClassObject = server.getClassObject;
+    }
+    return getClassObject(&clsid, &out);
+}
+
+HRESULT server_use_catalogue(const std::string& absolute_path) {
+    LoadedServer& server = loadedServer();
+    ComshimUseCatalogueFn useCatalogue = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(server.mutex);
+        const HRESULT hr = ensureLoaded(server);
+        if (failed(hr)) {
+            return hr;
+        }
+        useCatalogue = server.useCatalogue;
+    }
+    return useCatalogue(absolute_path.c_str());
+}
+
+} // namespace comshim::detail

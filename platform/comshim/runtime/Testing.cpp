@@ -1,0 +1,22 @@
+#include "comshim/Testing.h"
+
+#include "ServerRegistry.h"
+#include "comshim/ServerExports.h"
+#include "platform/ApplicationFolder.h"
+
+namespace comshim::testing {
+
+void set_server_registered(bool registered) { detail::set_registered(registered); }
+
+bool server_registered() { return detail::registered(); }
+
+HRESULT use_server_catalogue(const std::string& absolute_path) {
+    if (!absolute_path.empty() && absolute_path.front() != '/') {
+        return E_INVALIDARG;
+    }
+    return detail::server_use_catalogue(absolute_path);
+}
+
+std::string fixture_catalogue_path() { return glacimo::platform::inApplicationFolder(FIXTURE_CATALOGUE_FILE); }
+
+} // namespace comshim::testing
