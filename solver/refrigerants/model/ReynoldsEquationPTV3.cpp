@@ -1,0 +1,180 @@
+#include "refrigerants/model/ReynoldsEquationPTV3.h"
+
+#include "base/CheckedMath.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace glacimo {
+
+namespace {
+
+//! Above this reduced temperature the saturation functions answer the
+//! critical values instead of evaluating the series.
+constexpr double kCriticalReducedT = 0.999999;
+
+[[noreturn]] void RaiseState(const char* operation, double T, double V) {
+    std::ostringstream text;
+    text.precision(17);
+    text << "TReynoldsEquationPTV3." << operation << "(T " << T << " K, V " << V
+         << " m3/kg): temperature and volume must be positive";
+    throw EMathError(text.str());
+}
+
+} // namespace
+
+TReynoldsEquationPTV3::TReynoldsEquationPTV3() { FSupportLiq = true; }
+
+void TReynoldsEquationPTV3::CheckCoefficients() const {
+    // A class on this base whose equation is not filled in yet must not answer
+    // numbers computed from zero coefficients.
+    if (!(RGas > 0.0) || Gamma == 0.0 || !(FTCK > 0.0) || !(FPCK > 0.0) || !(Tp > 0.0)) {
+        throw EAbstractError("TReynoldsEquationPTV3: equation coefficients not set");
+    }
+}
+
+void TReynoldsEquationPTV3::CheckState(double T, double V) const {
+    CheckCoefficients();
+    if (!(T > 0.0) || !(V > 0.0) || !std::isfinite(T) || !std::isfinite(V)) {
+        RaiseState("equation of state", T, V);
+    }
+}
+
+double TReynoldsEquationPTV3::PTV(double T, double V, std::uint8_t) const {
+    CheckState(T, V);
+    const double rho = 1.0 / V;
+    const double tau = 1.0 / T;
+    const double rho2 = rho * rho;
+    const double rho3 = rho2 * rho;
+    const double rho4 = rho3 * rho;
+    const double rho5 = rho4 * rho;
+    const double rho6 = rho5 * rho;
+    const double tau2 = tau * tau;
+    const double e = std::exp(-Gamma * rho2);
+    const double P = rho * RGas * T +
+                     rho2 * (A[0] * T + A[1] + A[2] * tau + A[3] * tau2 + A[4] * tau2 * tau) +
+                     rho3 * (A[5] * T + A[6] + A[7] * tau) + rho4 * (A[8] * T + A[9]) +
+                     rho5 * (A[10] * T + A[11]) + rho6 * A[12] +
+                     e * (rho3 * tau2 * (A[13] + A[14] * tau + A[15] * tau2) +
+                          rho5 * tau2 * (A[16] + A[17] * tau + A[18] * tau2));
+    return CheckedFinite(P, "TReynoldsEquationPTV3.PTV");
+}
+
+double TReynoldsEquationPTV3::HTV(double T, double V, std::uint8_t) const {
+    CheckState(T, V);
+    const double P = PTV(T, V, 1);
+    const double rho = 1.0 / V;
+    const double tau = 1.0 / T;
+    const double rho2 = rho * rho;
+    const double tau2 = tau * tau;
+    const double e = std::exp(-Gamma * rho2);
+    const double c14 = tau2 * (3.0 * A[13] + 4.0 * A[14] * tau + 5.0 * A[15] * tau2);
+    const double c17 = tau2 * (3.0 * A[16] + 4.0 * A[17] * tau + 5.0 * A[18] * tau2);
+    const double u = c0Integral(T, 1) +
+                     rho * (A[1] + 2.0 * A[2] * tau + 3.0 * A[3] * tau2 + 4.0 * A[4] * tau2 * tau) +
+                     rho2 / 2.0 * (A[6] + 2.0 * A[7] * tau) + rho2 * rho / 3.0 * A[9] +
+                     rho2 * rho2 / 4.0 * A[11] + rho2 * rho2 * rho / 5.0 * A[12] +
+                     (c14 / (2.0 * Gamma) + c17 / (2.0 * Gamma * Gamma)) * (1.0 - e) -
+                     rho2 / (2.0 * Gamma) * e * c17;
+    return CheckedFinite(P * V + u + FHRef + FH0, "TReynoldsEquationPTV3.HTV");
+}
+
+double TReynoldsEquationPTV3::STV(double T, double V, std::uint8_t) const {
+    CheckState(T, V);
+    const double rho = 1.0 / V;
+    const double tau = 1.0 / T;
+    const double rho2 = rho * rho;
+    const double tau2 = tau * tau;
+    const double tau3 = tau2 * tau;
+    const double e = std::exp(-Gamma * rho2);
+    const double d14 = tau3 * (-2.0 * A[13] - 3.0 * A[14] * tau - 4.0 * A[15] * tau2);
+    const double d17 = tau3 * (-2.0 * A[16] - 3.0 * A[17] * tau - 4.0 * A[18] * tau2);
+    const double s = c0Integral(T, 2) - RGas * CheckedLn(rho) -
+                     rho * (A[0] - A[2] * tau2 - 2.0 * A[3] * tau3 - 3.0 * A[4] * tau3 * tau) -
+                     rho2 / 2.0 * (A[5] - A[7] * tau2) - rho2 * rho / 3.0 * A[8] -
+                     rho2 * rho2 / 4.0 * A[10] -
+                     (d14 / (2.0 * Gamma) + d17 / (2.0 * Gamma * Gamma)) * (1.0 - e) +
+                     rho2 / (2.0 * Gamma) * d17 * e + FSRef + FS0;
+    return CheckedFinite(s, "TReynoldsEquationPTV3.STV");
+}
+
+void TReynoldsEquationPTV3::VapourPressureSeries(double T, double& S, double& dSdx) const {
+    const double x = T / Tp - 1.0;
+    S = 0.0;
+    dSdx = 0.0;
+    // Horner's scheme from F8 down.
+    for (int k = 7; k >= 1; --k) {
+        S = S * x + FS[k];
+        dSdx = dSdx * x + k * FS[k];
+    }
+    S = S * x + FS[0];
+}
+
+double TReynoldsEquationPTV3::PDewT(double T) const {
+    CheckCoefficients();
+    if (T / FTCK > kCriticalReducedT) {
+        return FPCK;
+    }
+    if (!(T > 0.0)) {
+        RaiseState("PDewT", T, 0.0);
+    }
+    double S = 0.0;
+    double dSdx = 0.0;
+    VapourPressureSeries(T, S, dSdx);
+    return FPCK * CheckedExp((FTCK / T - 1.0) * S);
+}
+
+double TReynoldsEquationPTV3::DPDewDT(double T) const {
+    CheckCoefficients();
+    if (T / FTCK > kCriticalReducedT) {
+        return 0.0;
+    }
+    if (!(T > 0.0)) {
+        RaiseState("DPDewDT", T, 0.0);
+    }
+    double S = 0.0;
+    double dSdx = 0.0;
+    VapourPressureSeries(T, S, dSdx);
+    return PDewT(T) * (-(FTCK / (T * T)) * S + ((FTCK / T - 1.0) / Tp) * dSdx);
+}
+
+double TReynoldsEquationPTV3::VBubT(double T) const {
+    CheckCoefficients();
+    if (T / FTCK > kCriticalReducedT) {
+        return 1.0 / DL[0];
+    }
+    const double c = Power(1.0 - T / FTCK, 1.0 / 3.0);
+    double rho = DL[5];
+    for (int k = 4; k >= 0; --k) {
+        rho = rho * c + DL[k];
+    }
+    return CheckedDiv(1.0, rho);
+}
+
+double TReynoldsEquationPTV3::c0Integral(double T, std::uint8_t Mode) const {
+    const double T0 = FTRef;
+    if (Mode == 1) {
+        // Integral of sum G_k T^(k-1): sum G_k/k (T^k - T0^k).
+        double sum = 0.0;
+        double Tk = 1.0;
+        double T0k = 1.0;
+        for (int k = 1; k <= 8; ++k) {
+            Tk *= T;
+            T0k *= T0;
+            sum += G[k - 1] / k * (Tk - T0k);
+        }
+        return sum;
+    }
+    // Integral of c0/T: G1 ln(T/T0) + sum_{k>=2} G_k/(k-1) (T^(k-1) - T0^(k-1)).
+    double sum = G[0] * CheckedLn(T / T0);
+    double Tk = 1.0;
+    double T0k = 1.0;
+    for (int k = 2; k <= 8; ++k) {
+        Tk *= T;
+        T0k *= T0;
+        sum += G[k - 1] / (k - 1) * (Tk - T0k);
+    }
+    return sum;
+}
+
+} // namespace glacimo
