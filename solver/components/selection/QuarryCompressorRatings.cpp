@@ -1,0 +1,291 @@
+//! Compressor ratings of the selection-server client: by temperatures, by
+//! gas-cooler pressure, by suction and discharge pressure, and the maximum
+//! injection pressure of a vapour-injection compressor.
+
+#include "components/selection/DunmereQuarryLibContainer.h"
+
+#include "components/selection/QuarryDispatchIds.h"
+#include "components/selection/QuarryRatingSession.h"
+#include "components/selection/QuarryRatingUnits.h"
+
+#include <cmath>
+
+namespace glacimo {
+
+using namespace quarry;
+
+namespace {
+
+//! Speed around which the speed searches decide to search up or down. Units: Hz.
+constexpr double SpeedSearchPivotHz = 50.0;
+//! Capacity setting that counts as full load for the rating cache. Units: %.
+constexpr double FullLoadPercent = 100.0;
+constexpr double FullLoadTolerancePercent = 0.01;
+
+//! The five results shared by the compressor ratings, scaled by the capacity
+//! fraction `f` of a product rated at full capacity.
+void ReadCompressorResults(const QuarryRatingSession& session, double f, double& W, double& Qc,
+                           double& ICur, double& VDisp, double& mDotSuc) {
+    W = session.Result(compresults::Power_kW) * f * WattPerKilowatt;
+    Qc = session.Result(compresults::HeatRejection_kW) * f * WattPerKilowatt;
+    ICur = session.Result(compresults::Current_A) * f;
+    mDotSuc = session.Result(compresults::SuctionMassFlow_gs) * f / GramPerKilogram;
+    VDisp = session.Result(compresults::Displacement_m3h) * f / SecondsPerHour;
+}
+
+} // namespace
+
+TQuarryStatus DunmereQuarryLibContainer::GetPinjMax(std::int32_t ProdId, double& Speed, double PsucPa,
+                                                    double PdiscPa, double& PinjMaxPa) {
+    const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
+    const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
+    if (product == nullptr) {
+        return QuarryStatusProductNotCached;
+    }
+    if (product->IsCondensingUnit) {
+        return 0;
+    }
+    const QuarryRatingSession session(QuarryApi(), *product);
+    session.Select();
+    const comshim::DispId mode = session.ProductFlag(product::VapourInjection)
+                                     ? server::ModeInjectionGiven
+                                     : server::ModeCompressor;
+    session.PutCondition(conditions::RatingMode, session.ServerValue(mode));
+    session.PutCondition(conditions::SuctionByTemperature, false);
+    session.PutCondition(conditions::DischargeByTemperature, false);
+    session.PutCondition(conditions::SuctionPressure_bar, ToBar(PsucPa));
+    session.PutCondition(conditions::DischargePressure_bar, ToBar(PdiscPa));
+    session.PutCondition(conditions::Speed_Hz, Speed);
+    PinjMaxPa = ToPascal(session.ProductValue(compressor::MaxInjectionPressure));
+    return session.ReadStatus();
+}
+
+TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, double TeK, double TcK,
+                                                        double DTsh, double DTsc, double Cap, double& W,
+                                                        double& Qc, double& ICur, double& SpeedCur,
+                                                        double& VDisp, double& mDotSuc) {
+    const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
+    const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
+    if (product == nullptr) {
+        return QuarryStatusProductNotCached;
+    }
+    const QuarryRatingSession session(QuarryApi(), *product);
+    session.Select();
+    session.PutCondition(conditions::RatingMode, session.ServerValue(server::ModeCompressor));
+    session.PutCondition(conditions::DischargeByTemperature, true);
+    session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(TcK));
+    session.PutCondition(conditions::SuctionByTemperature, true);
+    session.PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
+    session.PutCondition(conditions::Flag10, false);
+    session.PutCondition(conditions::Superheat_K, DTsh);
+    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    session.PutCondition(conditions::Flag18, false);
+    session.PutCondition(conditions::Subcooling_K, DTsc);
+
+    double f = 1.0;
+    if (session.ProductFlag(product::VariableLoad)) {
+        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
+    } else if (session.ProductFlag(product::VariableSpeed)) {
+        SpeedCur = Cap;
+        session.PutCondition(conditions::Speed_Hz, Cap);
+    } else {
+        f = Cap / 100.0;
+    }
+
+    const TQuarryStatus first = session.ReadStatus();
+    if (StatusIn(first, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed)) {
+        SpeedCur = session.FindMaxSpeed();
+        session.PutCondition(conditions::Speed_Hz, SpeedCur);
+    }
+    if (StatusIn(first, {-22, -18}) && session.ProductFlag(product::VariableSpeed) &&
+        SpeedCur < SpeedSearchPivotHz) {
+        SpeedCur = session.FindMinSpeed();
+        session.PutCondition(conditions::Speed_Hz, SpeedCur);
+    }
+
+    const TQuarryStatus status = session.ReadStatus();
+    if (session.ResultsValid()) {
+        ReadCompressorResults(session, f, W, Qc, ICur, VDisp, mDotSuc);
+    }
+    return status;
+}
+
+TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
+    std::int32_t ProdId, double TeK, double PgcPa, double T3K, double& DTsh, double DTsc, double Cap,
+    bool Subcritical, double& W, double& Qc, double& ICur, double& SpeedCur, double& VDisp,
+    double& mDotSuc, double& mDotInj, double& TintermK, double& PintermPa) {
+    const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
+    const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
+    if (product == nullptr || product->IsCondensingUnit) {
+        return QuarryStatusProductNotCached;
+    }
+
+    const bool cached = product->IsEvi && std::fabs(Cap - FullLoadPercent) <= FullLoadTolerancePercent;
+    const TDunmereEviRatingPoint point{ProdId, TeK, PgcPa, T3K, DTsh, DTsc, Cap, Subcritical};
+    if (cached) {
+        if (const auto rating = FEviCompressorRatingCache.Find(point)) {
+            W = rating->W;
+            Qc = rating->Qc;
+            ICur = rating->ICur;
+            SpeedCur = rating->Speed;
+            VDisp = rating->VDisp;
+            mDotSuc = rating->mDotSuc;
+            mDotInj = rating->mDotInj;
+            DTsh = rating->DTsh;
+            TintermK = rating->TintermK;
+            PintermPa = rating->PintermPa;
+            return 0;
+        }
+    }
+
+    const QuarryRatingSession session(QuarryApi(), *product);
+    session.Select();
+    session.PutCondition(conditions::RatingMode, session.ServerValue(server::ModeCompressor));
+    session.PutCondition(conditions::GasCoolerOutletTemperature_C, ToCelsius(T3K));
+    session.PutCondition(conditions::DischargePressure_bar, ToBar(PgcPa));
+    // Transcritical: the discharge is given by pressure; the condensing
+    // temperature written is a neutral placeholder the server does not use.
+    session.PutCondition(conditions::CondensingTemperature_C, Subcritical ? ToCelsius(T3K) : 25.0);
+    session.PutCondition(conditions::DischargeByTemperature, Subcritical);
+    session.PutCondition(conditions::SuctionByTemperature, true);
+    session.PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
+    session.PutCondition(conditions::Flag10, false);
+    session.PutCondition(conditions::Superheat_K, DTsh);
+    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    session.PutCondition(conditions::Flag18, false);
+    session.PutCondition(conditions::Subcooling_K, DTsc);
+
+    double f = 1.0;
+    if (product->IsVariableSpeed) {
+        SpeedCur = Cap;
+        session.PutCondition(conditions::Speed_Hz, Cap);
+    } else if (product->IsVariableLoad) {
+        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
+    } else {
+        f = Cap / 100.0;
+    }
+
+    TQuarryStatus status = session.ReadStatus();
+    if (!session.ResultsValid()) {
+        session.RaiseSuperheatWhileTooLow(DTsh, status);
+        if (status == -16) {
+            DTsh = session.FindMaxSuperheat();
+            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+        }
+        if (StatusIn(status, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
+            SpeedCur > SpeedSearchPivotHz) {
+            SpeedCur = session.FindMaxSpeed();
+            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        }
+        if (StatusIn(status, {-22, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
+            SpeedCur < SpeedSearchPivotHz) {
+            SpeedCur = session.FindMinSpeed();
+            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        }
+        if (session.ReadStatus() == -16) {
+            DTsh = session.FindMaxSuperheat();
+            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+        }
+    }
+
+    status = session.ReadStatus();
+    if (!session.ResultsValid()) {
+        return status;
+    }
+    ReadCompressorResults(session, f, W, Qc, ICur, VDisp, mDotSuc);
+    if (session.ProductFlag(product::VapourInjection)) {
+        mDotInj = session.Result(compresults::InjectionMassFlow_gs) * f / GramPerKilogram;
+        TintermK = ToKelvin(session.Result(compresults::IntermediateTemperature_C));
+        PintermPa = ToPascal(session.Result(compresults::IntermediatePressure_bar));
+    } else {
+        mDotInj = 0.0;
+        TintermK = 0.0;
+        PintermPa = 0.0;
+    }
+    if (cached) {
+        FEviCompressorRatingCache.Store(
+            point, {W, Qc, ICur, SpeedCur, VDisp, mDotSuc, mDotInj, DTsh, TintermK, PintermPa});
+    }
+    return status;
+}
+
+TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, double PsucPa, double PdiscPa,
+                                                        double T3K, double& PinjPa, double DTshInj,
+                                                        double Cap, bool Subcritical, double& DTsh,
+                                                        double& W, double& ICur, double& SpeedCur,
+                                                        double& VDisp, double& mDotSuc, double& mDotInj) {
+    const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
+    const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
+    if (product == nullptr) {
+        return QuarryStatusProductNotCached;
+    }
+    if (DTsh < 0.0) {
+        DTsh = 0.0;
+    }
+    const QuarryRatingSession session(QuarryApi(), *product);
+    session.Select();
+    const bool injection = session.ProductFlag(product::VapourInjection);
+    session.PutCondition(conditions::RatingMode,
+                         session.ServerValue(injection ? server::ModeInjectionGiven : server::ModeCompressor));
+    if (injection) {
+        session.PutCondition(conditions::InjectionFlag2C, false);
+        session.PutCondition(conditions::InjectionPressure_bar, ToBar(PinjPa));
+        session.PutCondition(conditions::InjectionSuperheat_K, DTshInj);
+    }
+    session.PutCondition(conditions::SuctionByTemperature, false);
+    session.PutCondition(conditions::SuctionPressure_bar, ToBar(PsucPa));
+    session.PutCondition(conditions::Flag10, false);
+    session.PutCondition(conditions::Superheat_K, DTsh);
+    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    session.PutCondition(conditions::DischargePressure_bar, ToBar(PdiscPa));
+    session.PutCondition(conditions::GasCoolerOutletTemperature_C, ToCelsius(T3K));
+    session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(T3K));
+    session.PutCondition(conditions::DischargeByTemperature, Subcritical);
+
+    double f = 1.0;
+    if (product->IsVariableLoad) {
+        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
+    } else if (session.ProductFlag(product::VariableSpeed)) {
+        SpeedCur = Cap;
+        session.PutCondition(conditions::Speed_Hz, Cap);
+    } else {
+        f = Cap / 100.0;
+    }
+
+    TQuarryStatus status = session.ReadStatus();
+    if (!session.ResultsValid()) {
+        session.RaiseSuperheatWhileTooLow(DTsh, status);
+        if (StatusIn(status, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
+            SpeedCur > SpeedSearchPivotHz) {
+            SpeedCur = session.FindMaxSpeed();
+            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        }
+        if (StatusIn(status, {-22, -18}) && session.ProductFlag(product::VariableSpeed) &&
+            SpeedCur < SpeedSearchPivotHz) {
+            SpeedCur = session.FindMinSpeed();
+            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        }
+        status = session.ReadStatus();
+        if (status == -16) {
+            DTsh = session.FindMaxSuperheat();
+            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+        }
+    }
+    // The injection pressure is corrected whatever the results: statuses 18 and
+    // 19 come with a rating made at the pressures alone.
+    if (status == 18 || status == 19) {
+        const auto fault = status == 18 ? TInjectionPressureFault::TooHigh : TInjectionPressureFault::TooLow;
+        PinjPa = ToPascal(session.FindInjectionPressure(fault));
+        session.PutCondition(conditions::InjectionPressure_bar, ToBar(PinjPa));
+    }
+
+    status = session.ReadStatus();
+    W = session.Result(compresults::Power_kW) * f * WattPerKilowatt;
+    ICur = session.Result(compresults::Current_A) * f;
+    mDotSuc = session.Result(compresults::SuctionMassFlow_gs) * f / GramPerKilogram;
+    mDotInj = session.Result(compresults::InjectionMassFlow_gs) * f / GramPerKilogram;
+    VDisp = session.Result(compresults::Displacement_m3h) * f / SecondsPerHour;
+    return status;
+}
+
+} // namespace glacimo

@@ -1,0 +1,141 @@
+//! Condensing-unit rating of the selection-server client.
+
+#include "components/selection/DunmereQuarryLibContainer.h"
+
+#include "components/selection/QuarryDispatchIds.h"
+#include "components/selection/QuarryRatingSession.h"
+#include "components/selection/QuarryRatingUnits.h"
+
+namespace glacimo {
+
+using namespace quarry;
+
+namespace {
+
+//! At or below this "condensing temperature" none is given: the unit chooses
+//! its discharge pressure from the ambient. Units: K.
+constexpr double NoCondensingTemperatureK = 200.0;
+//! Intermediate pressure written when the caller gives no injection pressure
+//! above 1 bar. Units: bar.
+constexpr double DefaultIntermediatePressureBar = 57.0;
+constexpr double SpeedSearchPivotHz = 50.0;
+//! Offset below the highest accepted superheat at the first correction, so that
+//! the rating lies inside the accepted range. Units: K.
+constexpr double SuperheatMarginK = 0.01;
+
+} // namespace
+
+TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
+    std::int32_t ProdId, double TeK, double TcK, double PinjPa, double TambK, double /*DTsc*/, double Cap,
+    double TandemCap, double& DTsh, double& WComp, double& Qe, double& ICur, double& SpeedCur,
+    double& WFan, double& SpeedFan, double& mDotSuc, double& mDotInj, double& mDotLiq, double& TinjK,
+    double& Pinj, double& Pdisc, double& TdiscK, double& T3_cat) {
+    const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
+    const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
+    if (product == nullptr) {
+        return QuarryStatusProductNotCached;
+    }
+    if (DTsh < 0.0) {
+        DTsh = 0.0;
+    }
+    Qe = 0.0;
+    TinjK = 0.0;
+    TdiscK = 0.0;
+    T3_cat = 0.0;
+
+    const bool condensingGiven = TcK > NoCondensingTemperatureK;
+    const QuarryRatingSession session(QuarryApi(), *product);
+    session.Select();
+    session.PutCondition(conditions::RatingMode, session.ServerValue(server::ModeCondUnit));
+    session.PutCondition(conditions::SuctionByTemperature, true);
+    session.PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
+    session.PutCondition(conditions::AmbientTemperature_C, ToCelsius(TambK));
+    session.PutCondition(conditions::DischargeByTemperature, true);
+    if (condensingGiven) {
+        session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(TcK));
+        session.PutCondition(conditions::IntermediatePressure_bar,
+                             PinjPa > PascalPerBar ? ToBar(PinjPa - 10.0) : DefaultIntermediatePressureBar);
+    }
+    session.PutCondition(conditions::Flag10, false);
+    session.PutCondition(conditions::Superheat_K, DTsh);
+    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+
+    double f = 1.0;
+    if (product->IsVariableLoad) {
+        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
+    } else if (session.ProductFlag(product::VariableSpeed)) {
+        SpeedCur = Cap;
+        session.PutCondition(conditions::Speed_Hz, Cap);
+    } else {
+        f = Cap / 100.0;
+    }
+    session.PutCondition(conditions::TandemOperation, product->IsTandemCompressor && TandemCap != 0.0);
+
+    TQuarryStatus status = session.ReadStatus();
+    if (!session.ResultsValid()) {
+        session.RaiseSuperheatWhileTooLow(DTsh, status);
+        if (status == -16) {
+            DTsh = session.FindMaxSuperheat();
+            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh - SuperheatMarginK);
+            status = session.ReadStatus();
+        }
+        if (StatusIn(status, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
+            SpeedCur > SpeedSearchPivotHz) {
+            SpeedCur = session.FindMaxSpeed();
+            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        }
+        if (StatusIn(status, {-22, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
+            SpeedCur < SpeedSearchPivotHz) {
+            SpeedCur = session.FindMinSpeed();
+            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        }
+        status = session.ReadStatus();
+        if (status == -16) {
+            DTsh = session.FindMaxSuperheat();
+            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+        }
+        if (status == -6) {
+            DTsh = session.FindMinSuperheat();
+            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+        }
+    }
+
+    status = session.ReadStatus();
+    if (!session.ResultsValid()) {
+        return status;
+    }
+    // Only the extensive results (powers, capacity, current, mass flows) scale
+    // with the capacity fraction; temperatures, pressures and the fan speed are
+    // the unit's own at its operating point.
+    WFan = session.Result(curesults::FanPower_W) * f;
+    WComp = session.Result(curesults::TotalPower_kW) * f * WattPerKilowatt - WFan;
+    Qe = session.Result(curesults::Capacity_kW) * f * WattPerKilowatt;
+    ICur = session.Result(curesults::Current_A) * f;
+    SpeedFan = session.ResultI4(curesults::FanSpeed);
+    mDotLiq = session.Result(curesults::LiquidMassFlow_gs) * f / GramPerKilogram;
+    TdiscK = ToKelvin(session.Result(curesults::DischargeTemperature_C));
+    const double flow_gs = session.Result(curesults::MassFlow_gs);
+    const double liquid_gs = session.Result(curesults::LiquidMassFlow_gs);
+    const double third_gs = session.Result(curesults::ThirdMassFlow_gs);
+    if (product->IsEvi) {
+        mDotInj = session.Result(curesults::InjectionMassFlow_gs) * f / GramPerKilogram;
+        Pinj = ToPascal(session.Result(curesults::InjectionPressure_bar));
+        TinjK = ToKelvin(session.Result(curesults::InjectionTemperature_C));
+        mDotSuc = (flow_gs + liquid_gs + third_gs) * f / GramPerKilogram;
+    } else {
+        mDotInj = 0.0;
+        Pinj = PinjPa;
+        TinjK = 0.0;
+        mDotSuc = (flow_gs - liquid_gs + third_gs) * f / GramPerKilogram;
+    }
+    if (condensingGiven) {
+        Pdisc = -1.0;
+        T3_cat = ToKelvin(session.Result(curesults::CondenserOutletTemperature_C));
+    } else {
+        Pdisc = ToPascal(session.Result(curesults::DischargePressure_bar));
+        T3_cat = ToKelvin(session.Result(curesults::OutletTemperature_C));
+    }
+    return status;
+}
+
+} // namespace glacimo

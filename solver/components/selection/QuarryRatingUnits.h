@@ -1,0 +1,49 @@
+#pragma once
+//! Conversions between the solver's SI units and the selection server's units,
+//! and the capacity setting shared by the rating procedures.
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+namespace glacimo::quarry {
+
+inline constexpr double KelvinOffset = 273.15;
+inline constexpr double PascalPerBar = 100000.0;
+inline constexpr double WattPerKilowatt = 1000.0;
+inline constexpr double GramPerKilogram = 1000.0;
+inline constexpr double SecondsPerHour = 3600.0;
+
+//! Temperature in degrees Celsius from K.
+constexpr double ToCelsius(double kelvin) { return kelvin - KelvinOffset; }
+//! Temperature in K from degrees Celsius.
+constexpr double ToKelvin(double celsius) { return celsius + KelvinOffset; }
+//! Pressure in bar from Pa.
+constexpr double ToBar(double pascal) { return pascal / PascalPerBar; }
+//! Pressure in Pa from bar.
+constexpr double ToPascal(double bar) { return bar * PascalPerBar; }
+
+//! Capacity step of a variable-load product: the percentage cut to a whole
+//! number (62.7 gives 62), kept inside the 32-bit range the server takes.
+inline std::int32_t CapacityStepPercent(double capPercent) {
+    if (!(capPercent > std::numeric_limits<std::int32_t>::min())) {
+        return std::isnan(capPercent) ? 0 : std::numeric_limits<std::int32_t>::min();
+    }
+    if (capPercent >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(std::trunc(capPercent));
+}
+
+//! True when `status` is one of `codes`.
+inline bool StatusIn(int status, std::initializer_list<int> codes) {
+    for (const int code : codes) {
+        if (status == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace glacimo::quarry
