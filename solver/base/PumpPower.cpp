@@ -1,6 +1,7 @@
 #include "base/PumpPower.h"
 
 #include "base/BinaryIniFile.h"
+#include "base/SettingsEnum.h"
 
 #include <cmath>
 
@@ -30,9 +31,7 @@ void TkemPumpPower::Assign(const TkemValueWithUnit& AValue)
 void TkemPumpPower::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section, const std::string& Key)
 {
     TkemPower::LoadFromIni(AIni, Section, Key);
-    const std::int32_t ctrl = AIni.ReadInteger(Section, Key + "_Ctrl", pcProp);
-    // Only the two known controls; anything else a file holds reads as the default.
-    FPumpCtrl = ctrl == pcCst ? pcCst : pcProp;
+    FPumpCtrl = ReadEnumSetting(AIni, Section, Key + "_Ctrl", pcProp, 2);
 }
 
 void TkemPumpPower::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section, const std::string& Key) const

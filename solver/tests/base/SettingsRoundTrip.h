@@ -1,0 +1,60 @@
+#pragma once
+//! Test helpers for settings objects: the stored keys and raw values of a
+//! store, and a trip of a store through the binary file format.
+
+#include "base/BinaryIniFile.h"
+
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace glacimo {
+namespace testing_records {
+
+//! Section → (key, type code, raw value bytes) in store order.
+using StoreContent =
+    std::map<std::string, std::vector<std::pair<std::string, std::vector<std::uint8_t>>>>;
+
+inline StoreContent ContentOf(TkemBinaryIniFile& ini)
+{
+    StoreContent content;
+    std::vector<std::string> sections;
+    ini.ReadSections(sections);
+    for (const std::string& section : sections) {
+        std::vector<std::string> keys;
+        ini.ReadSection(section, keys);
+        auto& items = content[section];
+        for (const std::string& key : keys) {
+            std::vector<std::uint8_t> bytes;
+            ini.ReadBinaryStream(section, key, bytes);
+            TItemType type = TItemType::itBinary;
+            ini.ItemTypeOf(section, key, type);
+            bytes.insert(bytes.begin(), static_cast<std::uint8_t>(type));
+            items.emplace_back(key, std::move(bytes));
+        }
+    }
+    return content;
+}
+
+//! Writes `source` in the binary format and reads it into `target`.
+inline bool ThroughFileFormat(TkemBinaryIniFile& source, TkemBinaryIniFile& target)
+{
+    std::stringstream stream;
+    source.SaveToStream(stream);
+    stream.seekg(0);
+    return target.LoadFromStream(stream);
+}
+
+//! Keys of one section, in order.
+inline std::vector<std::string> KeysOf(TkemBinaryIniFile& ini, const std::string& section)
+{
+    std::vector<std::string> keys;
+    ini.ReadSection(section, keys);
+    return keys;
+}
+
+} // namespace testing_records
+} // namespace glacimo
