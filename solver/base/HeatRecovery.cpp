@@ -4,6 +4,8 @@
 #include "base/SettingsEnum.h"
 #include "base/SolverErrors.h"
 
+#include <type_traits>
+
 namespace glacimo {
 namespace {
 
@@ -39,6 +41,29 @@ TkemHeatRecovery::TkemHeatRecovery()
     FHR_Months.fill(true);
 }
 
+template <class Self>
+auto TkemHeatRecovery::ValueSettings(Self& self)
+{
+    using Value = std::conditional_t<std::is_const<Self>::value, const TkemValueWithUnit, TkemValueWithUnit>;
+    struct Setting {
+        const char* Key;
+        Value* Object;
+        double DefaultSI;
+    };
+    // In the order in which they are stored.
+    return std::array<Setting, 9>{{
+        {"HR_TRefrigOut", &self.FHR_TRefrigOut, DefaultTRefrigOut},
+        {"HR_TAmbStart", &self.FHR_TAmbStart, DefaultTAmbStart},
+        {"HR_PStart", &self.FHR_PStart, DefaultPStart},
+        {"HR_TStart", &self.FHR_TStart, DefaultTStart},
+        {"HR_TAmbMax", &self.FHR_TAmbMax, DefaultTAmbMax},
+        {"HR_PMax", &self.FHR_PMax, DefaultPMax},
+        {"HR_TMax", &self.FHR_TMax, DefaultTMax},
+        {"HR_PHighConst", &self.FHR_PHighConst, DefaultPHighConst},
+        {"HR_THighConst", &self.FHR_THighConst, DefaultTHighConst},
+    }};
+}
+
 std::size_t TkemHeatRecovery::MonthSlot(int Index)
 {
     if (Index < 1 || Index > 12)
@@ -59,34 +84,21 @@ void TkemHeatRecovery::SetHR_Month(int Index, bool value)
 
 void TkemHeatRecovery::Assign(const TkemHeatRecovery& AHeatRecovery)
 {
-    const TkemHeatRecovery& s = AHeatRecovery;
-    FHeatRecovery = s.FHeatRecovery;
-    FHeatRecoveryType = s.FHeatRecoveryType;
-    FHR_TRefrigOut.Assign(s.FHR_TRefrigOut);
-    FHR_TAmbStart.Assign(s.FHR_TAmbStart);
-    FHR_PStart.Assign(s.FHR_PStart);
-    FHR_TStart.Assign(s.FHR_TStart);
-    FHR_TAmbMax.Assign(s.FHR_TAmbMax);
-    FHR_PMax.Assign(s.FHR_PMax);
-    FHR_TMax.Assign(s.FHR_TMax);
-    FHR_Months = s.FHR_Months;
-    FHR_PHighConst.Assign(s.FHR_PHighConst);
-    FHR_THighConst.Assign(s.FHR_THighConst);
+    FHeatRecovery = AHeatRecovery.FHeatRecovery;
+    FHeatRecoveryType = AHeatRecovery.FHeatRecoveryType;
+    const auto sources = ValueSettings(AHeatRecovery);
+    const auto targets = ValueSettings(*this);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        targets[i].Object->Assign(*sources[i].Object);
+    FHR_Months = AHeatRecovery.FHR_Months;
 }
 
 void TkemHeatRecovery::DefaultDLLProperties()
 {
     FHeatRecovery = false;
     FHeatRecoveryType = hrAmbient;
-    FHR_TRefrigOut.SetSIValue(DefaultTRefrigOut);
-    FHR_TAmbStart.SetSIValue(DefaultTAmbStart);
-    FHR_PStart.SetSIValue(DefaultPStart);
-    FHR_TStart.SetSIValue(DefaultTStart);
-    FHR_TAmbMax.SetSIValue(DefaultTAmbMax);
-    FHR_PMax.SetSIValue(DefaultPMax);
-    FHR_TMax.SetSIValue(DefaultTMax);
-    FHR_PHighConst.SetSIValue(DefaultPHighConst);
-    FHR_THighConst.SetSIValue(DefaultTHighConst);
+    for (const auto& setting : ValueSettings(*this))
+        setting.Object->SetSIValue(setting.DefaultSI);
     FHR_Months.fill(true);
 }
 
@@ -94,34 +106,20 @@ void TkemHeatRecovery::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Sec
 {
     AIni.WriteBool(Section, "HeatRecovery", FHeatRecovery);
     AIni.WriteInteger(Section, "HeatRecoveryType", FHeatRecoveryType);
-    FHR_TRefrigOut.SaveToIni(AIni, Section, "HR_TRefrigOut");
-    FHR_TAmbStart.SaveToIni(AIni, Section, "HR_TAmbStart");
-    FHR_PStart.SaveToIni(AIni, Section, "HR_PStart");
-    FHR_TStart.SaveToIni(AIni, Section, "HR_TStart");
-    FHR_TAmbMax.SaveToIni(AIni, Section, "HR_TAmbMax");
-    FHR_PMax.SaveToIni(AIni, Section, "HR_PMax");
-    FHR_TMax.SaveToIni(AIni, Section, "HR_TMax");
-    FHR_PHighConst.SaveToIni(AIni, Section, "HR_PHighConst");
-    FHR_THighConst.SaveToIni(AIni, Section, "HR_THighConst");
+    for (const auto& setting : ValueSettings(*this))
+        setting.Object->SaveToIni(AIni, Section, setting.Key);
     for (int month = 1; month <= 12; ++month)
-        AIni.WriteBool(Section, MonthKey(month), FHR_Months[static_cast<std::size_t>(month - 1)]);
+        AIni.WriteBool(Section, MonthKey(month), FHR_Months[MonthSlot(month)]);
 }
 
 void TkemHeatRecovery::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
     FHeatRecovery = AIni.ReadBool(Section, "HeatRecovery", false);
     FHeatRecoveryType = ReadEnumSetting(AIni, Section, "HeatRecoveryType", hrAmbient, 2);
-    FHR_TRefrigOut.LoadFromIni(AIni, Section, "HR_TRefrigOut");
-    FHR_TAmbStart.LoadFromIni(AIni, Section, "HR_TAmbStart");
-    FHR_PStart.LoadFromIni(AIni, Section, "HR_PStart");
-    FHR_TStart.LoadFromIni(AIni, Section, "HR_TStart");
-    FHR_TAmbMax.LoadFromIni(AIni, Section, "HR_TAmbMax");
-    FHR_PMax.LoadFromIni(AIni, Section, "HR_PMax");
-    FHR_TMax.LoadFromIni(AIni, Section, "HR_TMax");
-    FHR_PHighConst.LoadFromIni(AIni, Section, "HR_PHighConst");
-    FHR_THighConst.LoadFromIni(AIni, Section, "HR_THighConst");
+    for (const auto& setting : ValueSettings(*this))
+        setting.Object->LoadFromIni(AIni, Section, setting.Key);
     for (int month = 1; month <= 12; ++month)
-        FHR_Months[static_cast<std::size_t>(month - 1)] = AIni.ReadBool(Section, MonthKey(month), true);
+        FHR_Months[MonthSlot(month)] = AIni.ReadBool(Section, MonthKey(month), true);
 }
 
 } // namespace glacimo

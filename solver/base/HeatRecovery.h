@@ -86,6 +86,9 @@ private:
     TkemTemperature FHR_THighConst;
 
     static std::size_t MonthSlot(int Index);
+    //! The nine values with their keys and defaults, in the order stored.
+    template <class Self>
+    static auto ValueSettings(Self& self);
 };
 
 } // namespace glacimo
