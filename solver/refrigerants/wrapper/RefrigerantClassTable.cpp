@@ -1,6 +1,7 @@
 #include "refrigerants/wrapper/RefrigerantClassTable.h"
 
 #include "refrigerants/catalogue/CatalogueClasses.h"
+#include "refrigerants/r744/RefrigR744.h"
 
 #include <array>
 
@@ -23,7 +24,7 @@ const std::array<TRefrigerantClass, kClassCount>& Classes() {
         RefrigerantClass<TRefrigR600>(),
         RefrigerantClass<TRefrigR600a>(),
         RefrigerantClass<TRefrigR152a>(),
-        TRefrigerantClass{},  // R744: added with its model
+        RefrigerantClass<TRefrigR744>(),
         RefrigerantClass<TRefrigR401A>(),
         RefrigerantClass<TRefrigR401B>(),
         RefrigerantClass<TRefrigR401C>(),

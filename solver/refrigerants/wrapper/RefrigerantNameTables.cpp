@@ -20,7 +20,7 @@ TRefrigerantNameTables BuildBuiltIn() {
         for (int i = 1; i <= BuiltInRefrigerantCount; ++i) {
             const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(i);
             if (refrigerantClass == nullptr) {
-                continue;
+                break;
             }
             tables.RNumbers[Slot(i)] = CutText(refrigerantClass->RNumber(), RNumberTableWidth);
             tables.Formulas[Slot(i)] = CutText(refrigerantClass->Formula(), NameTableWidth);
