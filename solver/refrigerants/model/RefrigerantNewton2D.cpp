@@ -44,6 +44,12 @@ void Newton2D(TResiduals residuals, TConverged converged, double& T, double& V,
         double VNext = V - c * CheckedDiv(r2.r * r1.dT - r1.r * r2.dT, D);
         if (std::fabs(TNext - T) < 0.01 && std::fabs(VNext - V) < s.dVtol &&
             converged(r1.r, r2.r)) {
+            // The equations can have further roots far outside the range of the
+            // model (a liquid state started from the gas side may land above
+            // 5000 K); such a root is no answer.
+            if (TNext < s.TMIN || TNext > s.TMax || !(VNext > 0.0)) {
+                break;
+            }
             T = TNext;
             V = VNext;
             return;
@@ -63,6 +69,21 @@ void Newton2D(TResiduals residuals, TConverged converged, double& T, double& V,
     V = NotDefValue;
 }
 
+//! Residuals s(T, V) - S and p(T, V) - P with their derivatives.
+auto EntropyPressureResiduals(const TRefrigerant& model, double S, double P) {
+    return [&model, S, P](double t, double v, TResidual& r1, TResidual& r2) {
+        r1 = {model.STV(t, v, 1) - S, model.DSDT(t, v), model.DSDV(t, v)};
+        r2 = {model.PTV(t, v, 1) - P, model.DPDT(t, v), model.DPDV(t, v)};
+    };
+}
+
+//! Entropy within 1 J/(kg K), pressure within 1e-4 relative.
+auto EntropyPressureConverged(double P) {
+    return [P](double r1, double r2) {
+        return std::fabs(r1) < 1.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4;
+    };
+}
+
 } // namespace
 
 void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas,
@@ -78,14 +99,7 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t x
     }
     const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, P), true, false, FTMIN, FTMax, FVCK};
     Newton2D(
-        [&](double t, double v, TResidual& r1, TResidual& r2) {
-            r1 = {STV(t, v, 1) - S, DSDT(t, v), DSDV(t, v)};
-            r2 = {PTV(t, v, 1) - P, DPDT(t, v), DPDV(t, v)};
-        },
-        [&](double r1, double r2) {
-            return std::fabs(r1) < 1.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4;
-        },
-        T, V, s, FMaxIter);
+        EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s, FMaxIter);
 }
 
 void TRefrigerant::TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas,
@@ -141,14 +155,8 @@ void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGue
         V = VGuess > 0.0 ? VGuess : VBubT(T);
         const TNewton2DSettings s{1e-4 * V, true, false, FTMIN, FTMax, FVCK};
         Newton2D(
-            [&](double t, double v, TResidual& r1, TResidual& r2) {
-                r1 = {STV(t, v, 1) - S, DSDT(t, v), DSDV(t, v)};
-                r2 = {PTV(t, v, 1) - P, DPDT(t, v), DPDV(t, v)};
-            },
-            [&](double r1, double r2) {
-                return std::fabs(r1) < 1.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4;
-            },
-            T, V, s, FMaxIter);
+            EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s,
+            FMaxIter);
     } catch (const std::exception&) {
         T = NotDefValue;
         V = NotDefValue;

@@ -108,8 +108,10 @@ void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGu
         absResidual = std::fabs(S - s);
         ++i;
     }
-    // On success P and V belong to the temperature before the last step.
-    if (i >= FMaxIter) {
+    // On success P and V belong to the temperature before the last step. Near
+    // the critical point the Newton step can cross TCK, where the dew pressure
+    // is held at PCK and s(T, PCK) meets S again: no dew state is found there.
+    if (i >= FMaxIter || T > FTCK) {
         T = NotDefValue;
         P = NotDefValue;
         V = NotDefValue;
@@ -189,13 +191,19 @@ double BisectIncreasing(double lo, double hi, int maxIter, double target, double
 } // namespace
 
 double TRefrigerant::TDewV(double V, double) const {
+    // The dew temperature is the highest root of PDewT(T) - PTV(T, V), which is
+    // positive at TCK for any vapour volume. Dense vapour volumes (dew points
+    // above about 15 C for R744) have a second, spurious root at low
+    // temperature, where the equation of state passes through its unstable
+    // loop; comparing with the sign at the low end would bisect towards it, so
+    // the sign at the high end decides which half is kept.
     return Bisect(FTMIN, FTCK, FMaxIter, [&](double mid, double& lo, double& hi) {
         const double fm = PDewT(mid) - PTV(mid, V, 1);
-        const double flo = PDewT(lo) - PTV(lo, V, 1);
-        if (fm * flo > 0.0) {
-            lo = mid;
-        } else {
+        const double fhi = PDewT(hi) - PTV(hi, V, 1);
+        if (fm * fhi > 0.0) {
             hi = mid;
+        } else {
+            lo = mid;
         }
         return std::fabs(fm) < 0.1;
     });

@@ -171,15 +171,19 @@ double TRefrigerant::THV(double H, double V, std::uint8_t, double TGuess) const 
 
 double TRefrigerant::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const {
     double P = PGuess > 0.0 ? PGuess : 0.9 * FPCK;
-    double f = HTP(T, P, xLiqGas, -1.0) - H;
-    int i = 0;
-    while (std::fabs(f) > 0.1 && i < FMaxIter) {
-        f = HTP(T, P, xLiqGas, -1.0) - H;
+    // The answer is the pressure at which the enthalpy test held, not the one
+    // after a further step: the 0.1 Pa difference quotient is dominated by the
+    // tolerance of the volume iteration where h hardly depends on P (liquid,
+    // dilute vapour), and one more step with it can throw P far off.
+    for (int i = 0; i < FMaxIter; ++i) {
+        const double f = HTP(T, P, xLiqGas, -1.0) - H;
+        if (std::fabs(f) <= 0.1) {
+            return P;
+        }
         const double f2 = HTP(T, P + 0.1, xLiqGas, -1.0) - H;
         P -= CheckedDiv(f, (f2 - f) / 0.1);
-        ++i;
     }
-    return i >= FMaxIter ? NotDefValue : P;
+    return NotDefValue;
 }
 
 double TRefrigerant::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) const {

@@ -7,14 +7,29 @@
 
 namespace glacimo {
 
+namespace {
+
+//! Two-phase state of a fitted blend at pressure P whose property (enthalpy
+//! or entropy) is `value`: the quality from the dew and bubble values, the
+//! temperature interpolated linearly over the glide.
+template <class TDewValue, class TBubValue>
+void InterpolateGlide(const TRefrigerant& model, double P, double value, double TGuess,
+                      TDewValue dewValue, TBubValue bubValue, double& T, double& X) {
+    const double Td = model.TDewP(P, TGuess);
+    const double Tb = model.TBubP(P, TGuess);
+    const double vd = dewValue(Td, P);
+    const double vb = bubValue(Tb);
+    X = CheckedDiv(value - vb, vd - vb);
+    T = Tb + (Td - Tb) * X;
+}
+
+} // namespace
+
 void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess) const {
     if (Category().Contains(TCategories::CalcAsFit)) {
-        const double Td = TDewP(P, TGuess);
-        const double Tb = TBubP(P, TGuess);
-        const double hd = HTP(Td, P, 1, -1.0);
-        const double hb = HBubT(Tb, -1.0);
-        X = CheckedDiv(H - hb, hd - hb);
-        T = Tb + (Td - Tb) * X;
+        InterpolateGlide(
+            *this, P, H, TGuess, [this](double t, double p) { return HTP(t, p, 1, -1.0); },
+            [this](double t) { return HBubT(t, -1.0); }, T, X);
         return;
     }
     T = TDewP(P, TGuess);
@@ -27,12 +42,9 @@ void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess)
 
 void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess) const {
     if (Category().Contains(TCategories::CalcAsFit)) {
-        const double Td = TDewP(P, TGuess);
-        const double Tb = TBubP(P, TGuess);
-        const double sd = STP(Td, P, 1, -1.0);
-        const double sb = SBubT(Tb, -1.0);
-        X = CheckedDiv(S - sb, sd - sb);
-        T = Tb + (Td - Tb) * X;
+        InterpolateGlide(
+            *this, P, S, TGuess, [this](double t, double p) { return STP(t, p, 1, -1.0); },
+            [this](double t) { return SBubT(t, -1.0); }, T, X);
         return;
     }
     T = TDewP(P, TGuess);
