@@ -7,7 +7,8 @@
 //! store (LoadFromIni / SaveToIni of one section given by the caller).
 
 #include "base/BinaryIniItems.h"
-#include "base/SolverErrors.h"
+#include "base/DateTimeText.h"
+#include "base/IniFileErrors.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +22,6 @@ namespace glacimo {
 
 class TkemTextIniFile;
 
-//! Date and time: days since 1899-12-30, the fraction is the time of day.
-using TDateTime = double;
 
 //! Style bits of a font (`AStyle`).
 inline constexpr std::uint8_t fsBold = 1;
@@ -32,13 +31,6 @@ inline constexpr std::uint8_t fsStrikeOut = 8;
 
 //! Pitch of a font (`APitch`): 0 default, 1 variable, 2 fixed.
 enum class TFontPitch : std::uint8_t { fpDefault = 0, fpVariable = 1, fpFixed = 2 };
-
-//! An error of the settings store that reaches its caller: a file that could
-//! not be created or written, a value too large for the file format.
-class EBinaryIniError : public ESolverError {
-public:
-    using ESolverError::ESolverError;
-};
 
 class TkemBinaryIniFile;
 
@@ -182,6 +174,7 @@ private:
     const TItem* ReadableItem(const std::string& Section, const std::string& Ident, std::size_t width);
     //! In text mode: true when the Read must come from the text file.
     bool ReadsFromText(const std::string& Section, const std::string& Ident);
+    void MarkReadFromText(const std::string& Section, const std::string& Ident);
     void ForgetRemembered();
     bool LoadFromBytes(const std::uint8_t* data, std::size_t size);
     void CopyTextKeysIntoStore();

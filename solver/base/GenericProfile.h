@@ -21,6 +21,7 @@ namespace glacimo {
 
 class TkemBinaryIniFile;
 class TkemValueWithUnit;
+struct TProfileTiming;
 
 class TkemGenericProfile {
 public:
@@ -150,6 +151,11 @@ private:
     //! with the profile unchanged when they are unusable.
     void ApplyTiming(TDurationUnit ADurationUnit, TIntervalUnit AIntervalUnit, std::int32_t ADuration,
                      std::int32_t AInterval);
+    void SetTiming(const TProfileTiming& timing);
+    //! Reads a section into this profile (LoadFromIni reads into a fresh one).
+    void ReadSection(TkemBinaryIniFile& AIni, const std::string& Section);
+    //! Takes the settings, timing and items of `other` (gives it ours).
+    void TakeSettings(TkemGenericProfile& other);
     void UpdateTimeBase();
     double ConstPartSI();
     double ApplySpecialDay(double t, double v);
@@ -160,6 +166,12 @@ private:
     double ProfileToSIValueTAmb(double t, double TAmb, double p);
     double ConstantResult();
     std::int64_t ItemIndexOf(std::int64_t j) const;
+    //! Value and time of item `index` counted from the start index, running
+    //! on into the following periods.
+    double ProfileValueAt(std::int64_t index) const;
+    std::int64_t ProfileTimeAt(std::int64_t index) const;
+    //! Stored value of item i (100 for the default profile).
+    double StoredValue(std::size_t i) const { return FDefault ? 100.0 : FValues[i].Value; }
 
     // evaluation state
     double FPrevTime = 0.0;
