@@ -1,0 +1,27 @@
+#pragma once
+//! Reads and checks a catalogue file (JSON; the format is described in the
+//! README beside the product catalogue).
+
+#include "Catalogue.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace selection_server {
+
+class CatalogueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+//! Parses `json_text`; raises CatalogueError naming `source` and the entry at
+//! fault when the text is not a valid catalogue or breaks one of its rules
+//! (unique product ids >= 1, power-supply ids 1..N, family ids >= 1 of an
+//! existing family, names of at most 40 characters, category 10, envelopes of
+//! 3..50 points, ten coefficients per polynomial, ...).
+Catalogue parse_catalogue(const std::string& json_text, const std::string& source);
+
+//! Reads and parses the file at `path`.
+Catalogue load_catalogue(const std::string& path);
+
+} // namespace selection_server
