@@ -1,0 +1,62 @@
+#pragma once
+//! Building blocks of the power and Chebyshev series: a one-variable power
+//! series with an integer lowest exponent, term-wise integration of a
+//! coefficient matrix, and the Chebyshev basis.
+
+#include "vaprix/Enumerations.h"
+
+#include <Eigen/Dense>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace ORVEK {
+
+//! Smallest argument whose logarithm the integration of x^-1 accepts. Units: 1.
+inline constexpr double kSmallestLogArgument = 2.220446049250313e-14;
+
+//! Sum of v_i x^(a+i) over the single column `v`. Fails (NaN, 1) for an empty
+//! or multi-column `v`; for a < 0 at x = 0 gives an infinity with the sign of
+//! v_0 and result 1. The power x^a is formed by repeated multiplication (or
+//! division for a < 0), the terms by Horner-free forward accumulation.
+template <typename Derived>
+VAPRIX::ErrCodes evaluate_power_series(int a, const Eigen::MatrixBase<Derived>& v, double x,
+                                       double& value) {
+    if (v.size() == 0 || v.cols() != 1) {
+        value = std::numeric_limits<double>::quiet_NaN();
+        return VAPRIX::error;
+    }
+    double p = 1.0;
+    if (a < 0) {
+        if (x == 0.0) {
+            value = std::copysign(std::numeric_limits<double>::infinity(), v(0, 0));
+            return VAPRIX::error;
+        }
+        for (int k = 0; k < -a; ++k) {
+            p = p / x;
+        }
+    } else {
+        for (int k = 0; k < a; ++k) {
+            p = p * x;
+        }
+    }
+    double sum = p * v(0, 0);
+    for (Eigen::Index i = 1; i < v.rows(); ++i) {
+        p = p * x;
+        sum = sum + p * v(i, 0);
+    }
+    value = sum;
+    return VAPRIX::noError;
+}
+
+//! Integrates every row of `m` in x: row i holds the coefficients of
+//! x^(a+i), which becomes x^(a+i+1)/(a+i+1), or ln(x) for the exponent -1.
+//! Then `a` is raised by one. Fails (1) when an x^-1 term meets
+//! x < 2.220446049250313e-14.
+VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m);
+
+//! Chebyshev polynomials T_0(t) .. T_n(t); empty for n < 0.
+std::vector<double> chebyshev_basis(int n, double t);
+
+} // namespace ORVEK
