@@ -11,6 +11,11 @@ namespace {
 
 //! Two residual values closer than this (relative to the step) count as equal.
 constexpr double kFlat = 1e-20;
+//! Least number of passes of each fallback phase. The fallback runs only after
+//! the secant has failed, often because the caller's MaxIter was small; finding
+//! a sign change by doubling steps needs about log2(distance / step) passes
+//! whatever that limit was.
+constexpr int kFallbackMinPasses = 50;
 
 //! The known bounds of the root, given or learnt.
 struct TBracket {
@@ -47,7 +52,7 @@ bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b 
 //! been narrowed to an interval shorter than Tol (the same step criterion as
 //! the secant). On failure X is the point with the smallest |F| seen.
 bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol) {
-    const int passes = std::max(MaxIter, 0) + 1;
+    const int passes = std::max(MaxIter, kFallbackMinPasses) + 1;
     const double x0 = X;
     const double f0 = F(x0);
     double bestX = x0;
