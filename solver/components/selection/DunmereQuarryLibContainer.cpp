@@ -19,10 +19,10 @@ using comshim::Variant;
 
 namespace {
 
-//! Binds the selection server through the automation layer's registry: the
+//! Creates the selection server through the automation layer's registry: the
 //! class id of the programmatic identifier, or the compiled-in class id when
 //! the identifier is not registered.
-comshim::DispatchPtr BindRegisteredServer() {
+comshim::DispatchPtr CreateRegisteredServer() {
     comshim::Guid clsid;
     if (comshim::failed(comshim::clsid_from_progid(comshim::QUARRY_PROGID, clsid))) {
         clsid = comshim::CLSID_QuarryApiAlt;
@@ -34,12 +34,7 @@ comshim::DispatchPtr BindRegisteredServer() {
     if (comshim::failed(created)) {
         throw comshim::ComError(created);
     }
-    comshim::DispatchPtr api;
-    if (comshim::failed(comshim::query_interface(unknown, comshim::IID_IQuarryAPI, api))) {
-        throw EQuarryInterfaceCastError(
-            "DunmereQuarryLibContainer.QuarryApi: the server object does not support IQuarryAPI");
-    }
-    return api;
+    return unknown;
 }
 
 std::int32_t GetI4(const comshim::DispatchPtr& object, comshim::DispId id) {
@@ -53,7 +48,7 @@ bool GetBool(const comshim::DispatchPtr& object, comshim::DispId id) {
 } // namespace
 
 DunmereQuarryLibContainer::DunmereQuarryLibContainer()
-    : DunmereQuarryLibContainer(BindRegisteredServer) {}
+    : DunmereQuarryLibContainer(CreateRegisteredServer) {}
 
 DunmereQuarryLibContainer::DunmereQuarryLibContainer(TServerFactory serverFactory)
     : FServerFactory(std::move(serverFactory)) {}
@@ -65,10 +60,11 @@ comshim::DispatchPtr DunmereQuarryLibContainer::QuarryApi() {
     if (FQuarryApi) {
         return FQuarryApi;
     }
-    comshim::DispatchPtr api = FServerFactory();
-    if (!api) {
-        throw comshim::ComError(comshim::E_POINTER,
-                                "DunmereQuarryLibContainer.QuarryApi: no server object was created");
+    const comshim::DispatchPtr created = FServerFactory();
+    comshim::DispatchPtr api;
+    if (!created || comshim::failed(comshim::query_interface(created, comshim::IID_IQuarryAPI, api))) {
+        throw EQuarryInterfaceCastError(
+            "DunmereQuarryLibContainer.QuarryApi: the server object does not support IQuarryAPI");
     }
     const std::int32_t initialisation = GetI4(api, server::InitialisationValue);
     comshim::invoke(comshim::get_object(api, server::Selector), selector::Initialise,

@@ -29,8 +29,9 @@ namespace glacimo {
 
 class DunmereQuarryLibContainer {
 public:
-    //! Makes the server object. The default binds the selection server through
-    //! the automation layer by its programmatic identifier.
+    //! Creates the server object, which the container then asks for the
+    //! server's interface. The default creates the selection server through the
+    //! automation layer by its programmatic identifier.
     using TServerFactory = std::function<comshim::DispatchPtr()>;
     using TProductCache = std::map<std::int32_t, TDunmereCompressorOrCondUnit>;
 

@@ -16,8 +16,6 @@ using namespace quarry;
 
 namespace {
 
-//! Speed around which the speed searches decide to search up or down. Units: Hz.
-constexpr double SpeedSearchPivotHz = 50.0;
 //! Capacity setting that counts as full load for the rating cache. Units: %.
 constexpr double FullLoadPercent = 100.0;
 constexpr double FullLoadTolerancePercent = 0.01;
@@ -74,33 +72,25 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     session.PutCondition(conditions::RatingMode, session.ServerValue(server::ModeCompressor));
     session.PutCondition(conditions::DischargeByTemperature, true);
     session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(TcK));
-    session.PutCondition(conditions::SuctionByTemperature, true);
-    session.PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
-    session.PutCondition(conditions::Flag10, false);
-    session.PutCondition(conditions::Superheat_K, DTsh);
-    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
-    session.PutCondition(conditions::Flag18, false);
-    session.PutCondition(conditions::Subcooling_K, DTsc);
+    session.WriteSuctionByTemperature(TeK, DTsh, DTsc);
 
     double f = 1.0;
     if (session.ProductFlag(product::VariableLoad)) {
-        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
+        session.WriteCapacityStep(Cap);
     } else if (session.ProductFlag(product::VariableSpeed)) {
-        SpeedCur = Cap;
-        session.PutCondition(conditions::Speed_Hz, Cap);
+        session.WriteSpeed(SpeedCur, Cap);
     } else {
         f = Cap / 100.0;
     }
 
+    // Both speed corrections test the first status, whether or not it was rated.
     const TQuarryStatus first = session.ReadStatus();
     if (StatusIn(first, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed)) {
-        SpeedCur = session.FindMaxSpeed();
-        session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        session.RaiseSpeedToMax(SpeedCur);
     }
     if (StatusIn(first, {-22, -18}) && session.ProductFlag(product::VariableSpeed) &&
         SpeedCur < SpeedSearchPivotHz) {
-        SpeedCur = session.FindMinSpeed();
-        session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        session.LowerSpeedToMin(SpeedCur);
     }
 
     const TQuarryStatus status = session.ReadStatus();
@@ -147,20 +137,13 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
     // temperature written is a neutral placeholder the server does not use.
     session.PutCondition(conditions::CondensingTemperature_C, Subcritical ? ToCelsius(T3K) : 25.0);
     session.PutCondition(conditions::DischargeByTemperature, Subcritical);
-    session.PutCondition(conditions::SuctionByTemperature, true);
-    session.PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
-    session.PutCondition(conditions::Flag10, false);
-    session.PutCondition(conditions::Superheat_K, DTsh);
-    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
-    session.PutCondition(conditions::Flag18, false);
-    session.PutCondition(conditions::Subcooling_K, DTsc);
+    session.WriteSuctionByTemperature(TeK, DTsh, DTsc);
 
     double f = 1.0;
     if (product->IsVariableSpeed) {
-        SpeedCur = Cap;
-        session.PutCondition(conditions::Speed_Hz, Cap);
+        session.WriteSpeed(SpeedCur, Cap);
     } else if (product->IsVariableLoad) {
-        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
+        session.WriteCapacityStep(Cap);
     } else {
         f = Cap / 100.0;
     }
@@ -169,22 +152,17 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
     if (!session.ResultsValid()) {
         session.RaiseSuperheatWhileTooLow(DTsh, status);
         if (status == -16) {
-            DTsh = session.FindMaxSuperheat();
-            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+            session.LowerSuperheatToMax(DTsh);
         }
-        if (StatusIn(status, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
-            SpeedCur > SpeedSearchPivotHz) {
-            SpeedCur = session.FindMaxSpeed();
-            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        const bool variableSpeed = session.ProductFlag(product::VariableSpeed);
+        if (StatusIn(status, {-23, -18, -1}) && variableSpeed && SpeedCur > SpeedSearchPivotHz) {
+            session.RaiseSpeedToMax(SpeedCur);
         }
-        if (StatusIn(status, {-22, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
-            SpeedCur < SpeedSearchPivotHz) {
-            SpeedCur = session.FindMinSpeed();
-            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        if (StatusIn(status, {-22, -18, -1}) && variableSpeed && SpeedCur < SpeedSearchPivotHz) {
+            session.LowerSpeedToMin(SpeedCur);
         }
         if (session.ReadStatus() == -16) {
-            DTsh = session.FindMaxSuperheat();
-            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+            session.LowerSuperheatToMax(DTsh);
         }
     }
 
@@ -242,33 +220,21 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(T3K));
     session.PutCondition(conditions::DischargeByTemperature, Subcritical);
 
-    double f = 1.0;
-    if (product->IsVariableLoad) {
-        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
-    } else if (session.ProductFlag(product::VariableSpeed)) {
-        SpeedCur = Cap;
-        session.PutCondition(conditions::Speed_Hz, Cap);
-    } else {
-        f = Cap / 100.0;
-    }
+    const double f = session.WriteCapacityLoadFirst(Cap, SpeedCur);
 
     TQuarryStatus status = session.ReadStatus();
     if (!session.ResultsValid()) {
         session.RaiseSuperheatWhileTooLow(DTsh, status);
-        if (StatusIn(status, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
-            SpeedCur > SpeedSearchPivotHz) {
-            SpeedCur = session.FindMaxSpeed();
-            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        const bool variableSpeed = session.ProductFlag(product::VariableSpeed);
+        if (StatusIn(status, {-23, -18, -1}) && variableSpeed && SpeedCur > SpeedSearchPivotHz) {
+            session.RaiseSpeedToMax(SpeedCur);
         }
-        if (StatusIn(status, {-22, -18}) && session.ProductFlag(product::VariableSpeed) &&
-            SpeedCur < SpeedSearchPivotHz) {
-            SpeedCur = session.FindMinSpeed();
-            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        if (StatusIn(status, {-22, -18}) && variableSpeed && SpeedCur < SpeedSearchPivotHz) {
+            session.LowerSpeedToMin(SpeedCur);
         }
         status = session.ReadStatus();
         if (status == -16) {
-            DTsh = session.FindMaxSuperheat();
-            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+            session.LowerSuperheatToMax(DTsh);
         }
     }
     // The injection pressure is corrected whatever the results: statuses 18 and

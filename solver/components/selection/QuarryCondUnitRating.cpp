@@ -18,7 +18,6 @@ constexpr double NoCondensingTemperatureK = 200.0;
 //! Intermediate pressure written when the caller gives no injection pressure
 //! above 1 bar. Units: bar.
 constexpr double DefaultIntermediatePressureBar = 57.0;
-constexpr double SpeedSearchPivotHz = 50.0;
 //! Offset below the highest accepted superheat at the first correction, so that
 //! the rating lies inside the accepted range. Units: K.
 constexpr double SuperheatMarginK = 0.01;
@@ -60,39 +59,26 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
     session.PutCondition(conditions::Superheat_K, DTsh);
     session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
 
-    double f = 1.0;
-    if (product->IsVariableLoad) {
-        session.PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
-    } else if (session.ProductFlag(product::VariableSpeed)) {
-        SpeedCur = Cap;
-        session.PutCondition(conditions::Speed_Hz, Cap);
-    } else {
-        f = Cap / 100.0;
-    }
+    const double f = session.WriteCapacityLoadFirst(Cap, SpeedCur);
     session.PutCondition(conditions::TandemOperation, product->IsTandemCompressor && TandemCap != 0.0);
 
     TQuarryStatus status = session.ReadStatus();
     if (!session.ResultsValid()) {
         session.RaiseSuperheatWhileTooLow(DTsh, status);
         if (status == -16) {
-            DTsh = session.FindMaxSuperheat();
-            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh - SuperheatMarginK);
+            session.LowerSuperheatToMax(DTsh, SuperheatMarginK);
             status = session.ReadStatus();
         }
-        if (StatusIn(status, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
-            SpeedCur > SpeedSearchPivotHz) {
-            SpeedCur = session.FindMaxSpeed();
-            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        const bool variableSpeed = session.ProductFlag(product::VariableSpeed);
+        if (StatusIn(status, {-23, -18, -1}) && variableSpeed && SpeedCur > SpeedSearchPivotHz) {
+            session.RaiseSpeedToMax(SpeedCur);
         }
-        if (StatusIn(status, {-22, -18, -1}) && session.ProductFlag(product::VariableSpeed) &&
-            SpeedCur < SpeedSearchPivotHz) {
-            SpeedCur = session.FindMinSpeed();
-            session.PutCondition(conditions::Speed_Hz, SpeedCur);
+        if (StatusIn(status, {-22, -18, -1}) && variableSpeed && SpeedCur < SpeedSearchPivotHz) {
+            session.LowerSpeedToMin(SpeedCur);
         }
         status = session.ReadStatus();
         if (status == -16) {
-            DTsh = session.FindMaxSuperheat();
-            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+            session.LowerSuperheatToMax(DTsh);
         }
         if (status == -6) {
             DTsh = session.FindMinSuperheat();

@@ -1,6 +1,7 @@
 #include "components/selection/QuarryRatingSession.h"
 
 #include "components/selection/QuarryDispatchIds.h"
+#include "components/selection/QuarryRatingUnits.h"
 
 #include <comshim/Com.h>
 
@@ -99,6 +100,49 @@ void QuarryRatingSession::RaiseSuperheatWhileTooLow(double& DTsh, TQuarryStatus&
         DTsh += SuperheatStepK;
         status = ProbeSuperheat(DTsh);
     }
+}
+
+void QuarryRatingSession::WriteSuctionByTemperature(double TeK, double DTsh, double DTsc) const {
+    PutCondition(conditions::SuctionByTemperature, true);
+    PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
+    PutCondition(conditions::Flag10, false);
+    PutCondition(conditions::Superheat_K, DTsh);
+    PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    PutCondition(conditions::Flag18, false);
+    PutCondition(conditions::Subcooling_K, DTsc);
+}
+
+void QuarryRatingSession::WriteCapacityStep(double Cap) const {
+    PutCondition(conditions::CapacityStep_percent, CapacityStepPercent(Cap));
+}
+
+void QuarryRatingSession::WriteSpeed(double& SpeedCur, double speedHz) const {
+    SpeedCur = speedHz;
+    PutCondition(conditions::Speed_Hz, speedHz);
+}
+
+double QuarryRatingSession::WriteCapacityLoadFirst(double Cap, double& SpeedCur) const {
+    if (product_.IsVariableLoad) {
+        WriteCapacityStep(Cap);
+    } else if (ProductFlag(product::VariableSpeed)) {
+        WriteSpeed(SpeedCur, Cap);
+    } else {
+        return Cap / 100.0;
+    }
+    return 1.0;
+}
+
+void QuarryRatingSession::RaiseSpeedToMax(double& SpeedCur) const {
+    WriteSpeed(SpeedCur, FindMaxSpeed());
+}
+
+void QuarryRatingSession::LowerSpeedToMin(double& SpeedCur) const {
+    WriteSpeed(SpeedCur, FindMinSpeed());
+}
+
+void QuarryRatingSession::LowerSuperheatToMax(double& DTsh, double marginK) const {
+    DTsh = FindMaxSuperheat();
+    PutCondition(conditions::AdjustedSuperheat_K, DTsh - marginK);
 }
 
 TQuarryProbe QuarryRatingSession::SpeedProbe() const {

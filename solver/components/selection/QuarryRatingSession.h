@@ -52,6 +52,28 @@ public:
     //! by 0.5 K, write it and read the status. Units: K.
     void RaiseSuperheatWhileTooLow(double& DTsh, TQuarryStatus& status) const;
 
+    //! Writes the suction side by evaporating temperature, the superheat (both
+    //! superheat conditions) and the subcooling, in this order: 0x60020004,
+    //! 0x60020000, 0x60020010, 0x6002000C, 0x6002000E, 0x60020018, 0x60020014.
+    //! Units: K.
+    void WriteSuctionByTemperature(double TeK, double DTsh, double DTsc) const;
+
+    //! Capacity setting of a variable-load product: the whole percentage of `Cap`.
+    void WriteCapacityStep(double Cap) const;
+    //! Speed setting: SpeedCur := speedHz, written to the server. Units: Hz.
+    void WriteSpeed(double& SpeedCur, double speedHz) const;
+    //! Capacity setting tested in the order variable load (the cached record),
+    //! then variable speed (the server's flag). Returns the fraction by which the
+    //! results of a product rated at full capacity are scaled: 1, or Cap / 100.
+    double WriteCapacityLoadFirst(double Cap, double& SpeedCur) const;
+
+    //! SpeedCur := the highest accepted speed, written. Units: Hz.
+    void RaiseSpeedToMax(double& SpeedCur) const;
+    //! SpeedCur := the lowest accepted speed, written. Units: Hz.
+    void LowerSpeedToMin(double& SpeedCur) const;
+    //! DTsh := the highest accepted superheat; DTsh - `marginK` is written. Units: K.
+    void LowerSuperheatToMax(double& DTsh, double marginK = 0.0) const;
+
     //! The searches of QuarrySearches.h with this product's bounds and probes.
     double FindMaxSpeed() const;
     double FindMinSpeed() const;

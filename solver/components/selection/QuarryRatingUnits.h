@@ -15,6 +15,10 @@ inline constexpr double WattPerKilowatt = 1000.0;
 inline constexpr double GramPerKilogram = 1000.0;
 inline constexpr double SecondsPerHour = 3600.0;
 
+//! Speed that decides whether a refused variable-speed product is searched down
+//! to its highest or up to its lowest accepted speed. Units: Hz.
+inline constexpr double SpeedSearchPivotHz = 50.0;
+
 //! Temperature in degrees Celsius from K.
 constexpr double ToCelsius(double kelvin) { return kelvin - KelvinOffset; }
 //! Temperature in K from degrees Celsius.
