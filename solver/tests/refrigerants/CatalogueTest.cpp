@@ -1,0 +1,299 @@
+// The catalogue of built-in refrigerants: class table, class-level identity,
+// the constants each class stores when created, and the rule that a member
+// whose equations are not built answers NotDefValue through the wrapper.
+
+#include "refrigerants/bases/EquationOfStateBases.h"
+#include "refrigerants/bases/Mixture.h"
+#include "refrigerants/catalogue/CatalogueEntry.h"
+#include "refrigerants/model/ReynoldsEquationPTV3.h"
+#include "refrigerants/wrapper/RefrigerantClassTable.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace glacimo {
+namespace {
+
+std::unique_ptr<TRefrigerant> CreateIndex(int index) {
+    const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(index);
+    if (refrigerantClass == nullptr) {
+        return nullptr;
+    }
+    return refrigerantClass->Create();
+}
+
+TEST(CatalogueClassTable, EveryIndexCreatesItsOwnClass) {
+    for (int index = 1; index <= 63; ++index) {
+        SCOPED_TRACE(index);
+        const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(index);
+        ASSERT_NE(refrigerantClass, nullptr);
+        const std::unique_ptr<TRefrigerant> model = refrigerantClass->Create();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->InternalNumber(), index);
+        // Class-level and instance identity agree.
+        EXPECT_EQ(model->RNumber(), refrigerantClass->RNumber());
+        EXPECT_EQ(model->Formula(), refrigerantClass->Formula());
+        EXPECT_EQ(model->ChemicalName(), refrigerantClass->ChemicalName());
+        EXPECT_EQ(model->Category(), refrigerantClass->Category());
+        EXPECT_EQ(model->RNumberAliases(), refrigerantClass->RNumberAliases());
+        EXPECT_LE(refrigerantClass->RNumber().size(), 15u);
+        EXPECT_EQ(model->FullName(), refrigerantClass->RNumber() + ", " +
+                                         refrigerantClass->Formula() + ", " +
+                                         refrigerantClass->ChemicalName());
+    }
+}
+
+TEST(CatalogueClassTable, NoClassOutsideTheTableOrInExternalLibraryMode) {
+    for (const int index : {-1, 0, 64, 1000, 1011}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(RefrigerantClassOf(index), nullptr);
+    }
+    for (const int index : {1, 11, 63}) {
+        EXPECT_EQ(RefrigerantClassOf(index, true), nullptr);
+    }
+    EXPECT_THROW(CatalogueEntry(11), std::out_of_range);
+}
+
+struct IdentityCase {
+    int Index;
+    const char* RNumber;
+    const char* Formula;
+    const char* ChemicalName;
+    TCategorySet Category;
+};
+
+TEST(CatalogueIdentity, TableRows) {
+    using C = TCategories;
+    const IdentityCase cases[] = {
+        {1, "R12", "CCl2F2", "Dichlorodifluoromethane", {C::Pure, C::Synthetic}},
+        {8, "R600", "CH_{3}CH_{2}CH_{2}CH_{3}", "Butane", {C::Pure, C::Natural, C::CalcAsFit}},
+        {22, "R410B", "R32/125 (45/55", "R410B",
+         {C::Synthetic, C::Mixture, C::Zeotropic, C::CalcAsAzeotropic}},
+        {36, "R507A", "R125/143a (50/50)", "Pentafluoroethane, 1,1,1-Trifluoroethane",
+         {C::Synthetic, C::Mixture, C::Azeotropic, C::CalcAsFit}},
+        {41, "R740", "A", "Argon", {C::Pure, C::Natural}},
+        {44, "R729", "N2/O2/A (76/23/1)", "Air",
+         {C::Mixture, C::Natural, C::Zeotropic, C::CalcAsAzeotropic}},
+        {47, "CAS_554_12_1", "-", "Methylester propanoic acid", {C::Pure, C::Synthetic}},
+        {53, "R1234ze(E)", "CHF=CHCF_{3}", "Trans-1,3,3,3-Tetrafluoropropene",
+         {C::Pure, C::Synthetic, C::CalcAsFit}},
+        {54, "R448A", "R32/125/1234yf/134a/R1234ze(E) (26/26/20/21/7)",
+         "Difluoromethane, Pentafluoroethane, 2,3,3,3-Tetrafluoropropene, "
+         "1,1,1,2-Tetrafluoroethane, Trans-1,3,3,3-Tetrafluoropropene",
+         {C::Mixture, C::Zeotropic, C::CalcAsFit}},
+        {59, "R1233zd(E)", "(E)-CF3CH=CHCl", "Trans-1-chloro-3,3,3-trifluoropropene",
+         {C::Pure, C::Synthetic, C::CalcAsFit}},
+        {63, "R515B", "R1234ze(E)/227EA (91.1/8.9)",
+         "Trans-1,3,3,3-Tetrafluoropropene, 1,1,1,2,3,3,3-Heptafluoropropane",
+         {C::Synthetic, C::Mixture, C::Azeotropic, C::CalcAsFit}},
+    };
+    for (const IdentityCase& c : cases) {
+        SCOPED_TRACE(c.RNumber);
+        const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(c.Index);
+        ASSERT_NE(refrigerantClass, nullptr);
+        EXPECT_EQ(refrigerantClass->RNumber(), c.RNumber);
+        EXPECT_EQ(refrigerantClass->Formula(), c.Formula);
+        EXPECT_EQ(refrigerantClass->ChemicalName(), c.ChemicalName);
+        EXPECT_EQ(refrigerantClass->Category(), c.Category);
+    }
+    // The long texts are whole in the class functions.
+    EXPECT_EQ(RefrigerantClassOf(54)->Formula().size(), 46u);
+    EXPECT_EQ(RefrigerantClassOf(55)->Formula().size(), 41u);
+    EXPECT_EQ(RefrigerantClassOf(54)->ChemicalName().size(), 123u);
+}
+
+TEST(CatalogueIdentity, OnlyThreeMembersHaveAliases) {
+    for (int index = 1; index <= 63; ++index) {
+        SCOPED_TRACE(index);
+        const TRefrigNameAliases aliases = RefrigerantClassOf(index)->RNumberAliases();
+        switch (index) {
+        case 36: EXPECT_EQ(aliases, (TRefrigNameAliases{"R507"})); break;
+        case 53: EXPECT_EQ(aliases, (TRefrigNameAliases{"R1234ze", "R1234zee"})); break;
+        case 59:
+            EXPECT_EQ(aliases, (TRefrigNameAliases{"R1233zdE", "R1233ZD(E)", "R1233zd"}));
+            break;
+        default: EXPECT_TRUE(aliases.empty());
+        }
+    }
+}
+
+// Base class of each family, checked through the class table.
+TEST(CatalogueClassTable, MembersSitOnTheirFamilyBase) {
+    auto is = [](int index, auto* tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        const auto model = CreateIndex(index);
+        return dynamic_cast<const T*>(model.get()) != nullptr;
+    };
+    for (const int i : {1, 2, 6, 24, 29, 30, 31, 32, 33, 34, 35}) {
+        EXPECT_TRUE(is(i, static_cast<TMartinHouUK*>(nullptr))) << i;
+    }
+    for (const int i : {27, 28, 37, 46}) {
+        EXPECT_TRUE(is(i, static_cast<TMartinHou*>(nullptr))) << i;
+    }
+    EXPECT_TRUE(is(21, static_cast<TMartinHouDuPont*>(nullptr)));
+    for (const int i : {7, 9, 40}) {
+        EXPECT_TRUE(is(i, static_cast<TReynoldsEquationPTV2*>(nullptr))) << i;
+    }
+    for (const int i : {11, 38, 39, 41}) {
+        EXPECT_TRUE(is(i, static_cast<TReynoldsEquationPTV3*>(nullptr))) << i;
+    }
+    for (const int i : {42, 43, 44, 45, 50}) {
+        EXPECT_TRUE(is(i, static_cast<TReynoldsEquationPTV4*>(nullptr))) << i;
+    }
+    for (const int i : {12, 13, 14, 15, 16, 19}) {
+        EXPECT_TRUE(is(i, static_cast<TPengRobinson*>(nullptr))) << i;
+    }
+    for (const int i : {25, 26, 47}) {
+        EXPECT_TRUE(is(i, static_cast<TRedlichKwongSoave*>(nullptr))) << i;
+    }
+    EXPECT_FALSE(is(57, static_cast<TMixture*>(nullptr)));
+}
+
+struct ConstantsCase {
+    int Index;
+    double TCK;
+    double PCK;
+    double VCK;
+    double RMOL;
+    double Tolerance;
+};
+
+// Blends on the cubic equation: fixed values where the member stores them,
+// mole-fraction weighted sums of the components otherwise.
+TEST(CatalogueConstants, CriticalConstantsOfTheBlends) {
+    const ConstantsCase cases[] = {
+        {12, 381.16, 4603800.0, 0.00196, 94.44, 0.0},             // R401A fixed
+        {15, 348.65, 4134700.0, 0.00184604, 101.55, 0.0},         // R402A fixed
+        {13, 376.828, 4.774e6, 0.0020, 92.844, 2e-3},             // R401B sums
+        {47, 530.6, 4003958.7, 0.0032006900778607586, 88.106, 0.0}, // one component
+        {57, 351.255, 5782000.0, 0.0023584905591936636, 52.024, 0.0}, // R32, table
+        {41, 150.7, 4864920.0, 0.001949318, 39.948, 0.0},         // R740, table
+    };
+    for (const ConstantsCase& c : cases) {
+        SCOPED_TRACE(c.Index);
+        const auto model = CreateIndex(c.Index);
+        EXPECT_NEAR(model->TCK(), c.TCK, c.TCK * c.Tolerance);
+        EXPECT_NEAR(model->RMOL(), c.RMOL, c.RMOL * c.Tolerance);
+        if (c.Tolerance == 0.0) {
+            EXPECT_EQ(model->PCK(), c.PCK);
+            EXPECT_EQ(model->VCK(), c.VCK);
+        }
+    }
+    // R408A keeps its own critical temperature but the components' molar
+    // mass, and its enthalpy level follows from that molar mass.
+    const auto r408a = CreateIndex(25);
+    EXPECT_EQ(r408a->TCK(), 356.83);
+    EXPECT_NEAR(r408a->RMOL(), 87.0204, 1e-4);
+    EXPECT_NEAR(r408a->HRef(), 380.0887244661 * r408a->RMOL(), 1e-9);
+    EXPECT_NEAR(r408a->HRef(), 33075.5, 0.1);
+    EXPECT_EQ(CreateIndex(26)->TCK(), 379.95);
+    // Mixture members hold their composition in both phases as well.
+    const auto r401b = CreateIndex(13);
+    EXPECT_EQ(r401b->NumComponents(), 3);
+    EXPECT_EQ(r401b->Concentrations()[0], 0.65488721933);
+    EXPECT_EQ(r401b->VapourComposition(), r401b->Concentrations());
+    EXPECT_EQ(r401b->LiquidComposition(), r401b->Concentrations());
+}
+
+TEST(CatalogueConstants, EnvironmentalDataAndTexts) {
+    const auto r23 = CreateIndex(24);
+    EXPECT_EQ(r23->GWP100(), 14600.0);
+    EXPECT_EQ(r23->GWP20(), 14600.0); // the 20-year value 12400 is smaller
+    EXPECT_EQ(r23->AtmLifetimeYears(), 228.0);
+
+    EXPECT_TRUE(CreateIndex(39)->RefTer().empty()); // R1150
+    const auto cas = CreateIndex(47);
+    EXPECT_EQ(cas->GWP100(), 0.0);
+    EXPECT_TRUE(cas->ChemicalType().Empty());
+    EXPECT_EQ(cas->SafetyLevel(), TRefSafety::A1);
+    EXPECT_EQ(cas->RefTer(), "N/A");
+
+    for (const int blend : {3, 17, 18, 20, 36, 49, 52, 54, 63}) {
+        EXPECT_EQ(CreateIndex(blend)->AtmLifetimeYears(), -1.0) << blend;
+    }
+    const auto r404a = CreateIndex(17);
+    EXPECT_EQ(r404a->RefTer(), "CoolProp v6.6.0");
+    EXPECT_EQ(r404a->ChemicalType(), TRefCompositionSet{TRefComposition::HFC});
+    EXPECT_EQ(CreateIndex(5)->SafetyLevel(), TRefSafety::B2L);
+    EXPECT_EQ(CreateIndex(6)->RefGwp().find("Earth\u00b4s"), 4u);
+    EXPECT_EQ(CreateIndex(42)->RefGwp(), "Irrelevant, 78% of atmosphere is N2");
+}
+
+TEST(CatalogueConstants, LiquidSupportFollowsFamilyAndMember) {
+    const struct {
+        int Index;
+        bool SupportLiq;
+    } cases[] = {
+        {57, false}, // fitted equation
+        {23, true},  // R718
+        {44, false}, // R729 switches its Reynolds base off
+        {38, false}, // R1270 likewise
+        {41, true},  // R740 keeps its base's choice
+        {47, false}, // methyl propanoate switches its cubic off
+        {12, true},  // R401A keeps the cubic's choice
+        {1, false},  // Martin-Hou
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CreateIndex(c.Index)->SupportLiq(), c.SupportLiq) << c.Index;
+    }
+}
+
+TEST(CatalogueConstants, DiagramStartValues) {
+    const auto r11 = CreateIndex(6);
+    EXPECT_EQ(r11->InitDiagramVals().PInitMin, 0.05);
+    EXPECT_EQ(r11->InitDiagramValsTs().TInitMin, -40.0);
+    EXPECT_EQ(r11->InitDiagramValsHs().XMaxInit, 90.0);
+    EXPECT_TRUE(r11->InitDiagramValsHs().InitFocusSupHeat);
+
+    const auto r718 = CreateIndex(23);
+    EXPECT_EQ(r718->InitDiagramVals().PInitMin, 0.0065);
+    for (const THSReferenceInfo& info :
+         {r718->InitDiagramVals().InitHSReference, r718->InitDiagramValsTs().InitHSReference,
+          r718->InitDiagramValsHs().InitHSReference}) {
+        EXPECT_EQ(info.HSReference, THSReference::hsSatLiq);
+        EXPECT_EQ(info.T, 0.01);
+    }
+    const auto r32 = CreateIndex(57);
+    EXPECT_EQ(r32->InitDiagramVals().PInitMax, 56.0);
+    EXPECT_EQ(r32->InitDiagramVals().TInitMax, 130.0);
+    EXPECT_EQ(r32->InitDiagramVals().NumIsochorInit, 12);
+}
+
+// A member whose equations are not built answers NotDefValue for every
+// property, one member per family; the Reynolds-form-3 members sit on the
+// built base without coefficients and must not compute numbers from zeros.
+TEST(CatalogueEquations, MembersWithoutEquationsAnswerNotDefValue) {
+    for (const char* number : {"R12", "R123", "R410A", "R290", "R1270", "R1150", "R740",
+                               "R50", "R401A", "R408A", "R32", "R134a", "R718"}) {
+        SCOPED_TRACE(number);
+        TRefrigerantWrapper wrapper;
+        wrapper.SetRNumber(number);
+        ASSERT_FALSE(wrapper.Error());
+        EXPECT_EQ(wrapper.PDewT(273.15), NotDefValue);
+        EXPECT_EQ(wrapper.DPDewDT(273.15), NotDefValue);
+        EXPECT_EQ(wrapper.VBubT(273.15, -1), NotDefValue);
+        EXPECT_EQ(wrapper.PTV(300.0, 0.05, 1), NotDefValue);
+        EXPECT_EQ(wrapper.HTV(300.0, 0.05, 1), NotDefValue);
+        EXPECT_EQ(wrapper.STV(300.0, 0.05, 1), NotDefValue);
+        EXPECT_EQ(wrapper.TDewP(1e5, -1), NotDefValue);
+        EXPECT_EQ(wrapper.HTP(300.0, 1e5, 1, -1), NotDefValue);
+        EXPECT_EQ(wrapper.HBubT(273.15, -1), NotDefValue);
+        EXPECT_EQ(wrapper.HCK(), NotDefValue);
+        EXPECT_EQ(wrapper.PMin(), NotDefValue);
+        EXPECT_EQ(wrapper.MuGasTP(300.0, 1e5), NotDefValue);
+        double T = 1.0;
+        double V = 1.0;
+        wrapper.TVHP(400000.0, 1e6, T, V, 1, -1, -1);
+        EXPECT_EQ(T, NotDefValue);
+        EXPECT_EQ(V, NotDefValue);
+        EXPECT_EQ(wrapper.GetGasCoolerPseudoTc(1e7), NotDefValue);
+        // The constants stay readable.
+        EXPECT_GT(wrapper.TCK(), 0.0);
+    }
+}
+
+} // namespace
+} // namespace glacimo
