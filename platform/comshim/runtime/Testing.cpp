@@ -4,7 +4,7 @@
 #include "comshim/ServerExports.h"
 #include "platform/ApplicationFolder.h"
 
-namespace comshim::testing {
+namespace comshim::test_hooks {
 
 void set_server_registered(bool registered) { detail::set_registered(registered); }
 
@@ -19,4 +19,4 @@ HRESULT use_server_catalogue(const std::string& absolute_path) {
 
 std::string fixture_catalogue_path() { return glacimo::platform::inApplicationFolder(FIXTURE_CATALOGUE_FILE); }
 
-} // namespace comshim::testing
+} // namespace comshim::test_hooks

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace comshim::testing {
+namespace comshim::test_hooks {
 
 //! false: the compressor-selection server behaves as not installed (the
 //! programmatic identifier and both class ids are unknown, so lookups and
@@ -25,4 +25,4 @@ HRESULT use_server_catalogue(const std::string& absolute_path);
 //! Absolute path of the fixture catalogue the build places beside the tests.
 std::string fixture_catalogue_path();
 
-} // namespace comshim::testing
+} // namespace comshim::test_hooks
