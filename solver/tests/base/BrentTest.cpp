@@ -4,6 +4,7 @@
 #include "base/RootFinders.h"
 
 #include "ErrorMessage.h"
+#include "ResidualRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,7 @@ namespace {
 
 using test::ErrorMessage;
 
-struct Recorder {
-    std::vector<double> points;
-    T1DResEq Wrap(std::function<double(double)> f) {
-        return [this, f](double x) {
-            points.push_back(x);
-            return f(x);
-        };
-    }
-};
+using Recorder = test::ResidualRecorder;
 
 TEST(BrentTest, FindsKnownRoots) {
     struct Case {

@@ -3,6 +3,8 @@
 
 #include "base/RootFinders.h"
 
+#include "ResidualRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,15 +18,7 @@ namespace {
 constexpr double kNoLower = SecantNoLowerBound;
 constexpr double kNoUpper = SecantNoUpperBound;
 
-struct Recorder {
-    std::vector<double> points;
-    T1DResEq Wrap(std::function<double(double)> f) {
-        return [this, f](double x) {
-            points.push_back(x);
-            return f(x);
-        };
-    }
-};
+using Recorder = test::ResidualRecorder;
 
 TEST(SecantTest, FindsKnownRoots) {
     struct Case {
