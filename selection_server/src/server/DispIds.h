@@ -2,6 +2,8 @@
 //! Dispatch identifiers of the server's objects and the constants the server
 //! reports. Identifiers count per object from 0x60020000.
 
+#include "StandardConditions.h"
+
 #include "comshim/Dispatch.h"
 
 namespace selection_server::dispid {
@@ -76,9 +78,6 @@ namespace selection_server {
 
 //! Values the server reports for its constants.
 constexpr int PREPARE_ARGUMENT = 0;
-constexpr int RATING_POINT_LT = 1;
-constexpr int RATING_POINT_MT = 2;
-constexpr int RATING_POINT_IT = 3;
 //! Product type t (1..8) has the id PRODUCT_TYPE_ID_BASE + t.
 constexpr int PRODUCT_TYPE_ID_BASE = 100;
 constexpr int SPEED_UNIT_HZ = 1;

@@ -7,6 +7,7 @@
 
 #include "Catalogue.h"
 #include "OperatingConditions.h"
+#include "StandardConditions.h"
 
 #include <mutex>
 
@@ -21,13 +22,5 @@ struct Session {
     const Product* compressor = nullptr; //!< current compressor (points into the catalogue)
     const Product* unit = nullptr;       //!< current condensing unit
 };
-
-//! Neutral conditions: the catalogue's standard point of compressors at the
-//! MT rating point when it has one, the built-in defaults otherwise.
-OperatingConditions neutral_conditions(const Catalogue& catalogue);
-
-//! Conditions of the standard point (kind, rating point), or nullopt if the
-//! catalogue has none.
-std::optional<OperatingConditions> standard_conditions(const Catalogue& catalogue, int kind, int rating_point);
 
 } // namespace selection_server

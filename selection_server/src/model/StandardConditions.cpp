@@ -1,6 +1,4 @@
-#include "Session.h"
-
-#include "DispIds.h"
+#include "StandardConditions.h"
 
 namespace selection_server {
 
