@@ -170,10 +170,10 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
     // the power scales with speed only.
     const RatingMap& map = *side->map;
     const double y = side->map_variable;
-    double scale = speedHz / product.reference_speed_Hz;
-    if (product.variable_load) {
-        scale *= std::clamp(c.capacity_step_pct, 0, 100) / 100.0;
-    }
+    // A variable-load product unloads its cylinders: the effective swept volume
+    // falls with the step like the flows.
+    const double loadFraction = product.variable_load ? std::clamp(c.capacity_step_pct, 0, 100) / 100.0 : 1.0;
+    double scale = speedHz / product.reference_speed_Hz * loadFraction;
     if (product.kind == KIND_CONDENSING_UNIT && product.tandem && !c.tandem) {
         scale *= 0.5; // one compressor of the tandem runs
     }
@@ -186,7 +186,7 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
     if (!(r.mass_flow_gs > 0.0 && r.capacity_kW > 0.0 && r.power_kW > 0.0)) {
         return refused(refuse.outside_envelope);
     }
-    r.displacement_m3h = product.displacement_m3h * speedHz / 50.0;
+    r.displacement_m3h = product.displacement_m3h * speedHz / 50.0 * loadFraction;
     r.discharge_bar = side->discharge_bar;
     r.gas_cooler_outlet_C = side->gas_cooler_outlet_C;
     r.condenser_outlet_C = side->condenser_outlet_C;
