@@ -180,6 +180,9 @@ void TkemGenericProfile::SetBSimProperties(bool IsRelative, double MaxVal, const
     FBSimProfile = true;
     FBSimFileName = AFileName;
     ApplyTiming(TDurationUnit::duYear, TIntervalUnit::iuHour, 1, 1);
+    // The items hold DimValue in an absolute series, which is not the
+    // default profile's 100 %.
+    FDefault = IsRelative && FDefault;
 }
 
 void TkemGenericProfile::Assign(TkemGenericProfile& AProfile) {

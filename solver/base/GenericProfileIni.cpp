@@ -164,23 +164,20 @@ bool TkemGenericProfile::LoadProfile(const std::string& AFileName) {
 }
 
 bool TkemGenericProfile::SaveProfile(const std::string& AFileName) {
-    // The file is written explicitly (not by the store's destructor) so that
-    // a failed write is reported as false too.
-    TkemBinaryIniFile ini(AFileName, false);
+    TkemBinaryIniFile ini(AFileName, true);
     try {
         SaveToIni(ini, SectionOfProfileFile);
     } catch (const ESolverError&) {
-        // The new content goes only to the ".part" file beside the old one.
+        // Released, the store writes only the ".part" file beside the old one.
         ini.PreventOverwrite();
-        try {
-            ini.UpdateFile();
-        } catch (const ESolverError&) {
-        }
         return false;
     }
+    // Written here as well as on release, so that a failed write is
+    // reported rather than dropped by the store's destructor.
     try {
         ini.UpdateFile();
     } catch (const ESolverError&) {
+        ini.PreventOverwrite();
         return false;
     }
     return true;

@@ -236,10 +236,11 @@ void TkemGenericProfile::ImportFromExcel(const std::string& AFileName) {
     const double constValue = headerFloat(5);
     const double dimValue = headerFloat(6);
 
-    SetTiming(timing);
     FRelative = relative;
     FConstValue->SetSIValue(constValue);
     FDimValue->SetSIValue(dimValue);
+    // Items without a row start at the import's own default value.
+    SetTiming(timing);
     FProfileName = ProfileNameFromFile(AFileName);
     FDefault = false;
     const double unreadable = FRelative ? 100.0 : FDimValue->SIValue();
