@@ -190,7 +190,7 @@ TEST(DunmereQuarryLibContainer, AnObjectWithoutTheServerInterfaceIsRefused) {
 
 TEST(DunmereQuarryLibContainer, ServerNotInstalledRaisesTheAutomationError) {
     ASSERT_TRUE(comshim::succeeded(comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED)));
-    comshim::testing::set_server_registered(false);
+    comshim::test_hooks::set_server_registered(false);
     DunmereQuarryLibContainer container;
     try {
         container.LoadCompressors();
@@ -203,7 +203,7 @@ TEST(DunmereQuarryLibContainer, ServerNotInstalledRaisesTheAutomationError) {
     // A product that is not cached needs no server: -8, no error.
     EXPECT_EQ(container.CalcCompressor(1, 250.0, 300.0, 10.0, 0.0, 100.0, W, Qc, ICur, Speed, VDisp, mDot),
               -8);
-    comshim::testing::set_server_registered(true);
+    comshim::test_hooks::set_server_registered(true);
     comshim::co_uninitialize();
 }
 
