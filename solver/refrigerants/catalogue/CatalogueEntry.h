@@ -43,6 +43,15 @@ struct TCatalogueEntry {
     std::optional<TInitDiagramVals> InitDiagramVals;
     std::optional<TInitDiagramValsTs> InitDiagramValsTs;
     std::optional<TInitDiagramValsHs> InitDiagramValsHs;
+    //! Enthalpy and entropy constants of the member's caloric equations, in
+    //! the units of its family's equations (J/kg, kJ/kg, Btu/lb and the
+    //! matching entropy units). The cubic blends set their own after their
+    //! molar mass is known.
+    double HRef = 0.0;
+    double SRef = 0.0;
+    //! Lower limit of the family's ideal-gas integrals where the member sets
+    //! it. Units: K.
+    std::optional<double> TRef;
 };
 
 //! The entry of wrapper index `index`. Throws std::out_of_range for an index

@@ -38,6 +38,11 @@ protected:
         if (entry.SupportLiq) {
             this->FSupportLiq = *entry.SupportLiq;
         }
+        this->FHRef = entry.HRef;
+        this->FSRef = entry.SRef;
+        if (entry.TRef) {
+            this->FTRef = *entry.TRef;
+        }
         this->FRefTer = entry.RefTer;
         this->FRefFys = entry.RefFys;
         this->FRefGwp = entry.RefGwp;

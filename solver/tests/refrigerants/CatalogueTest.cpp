@@ -222,6 +222,34 @@ TEST(CatalogueConstants, EnvironmentalDataAndTexts) {
     EXPECT_EQ(CreateIndex(42)->RefGwp(), "Irrelevant, 78% of atmosphere is N2");
 }
 
+// Integration constants in each family's own units, and the lower limit of
+// the ideal-gas integrals where a member moves it from 273.15 K.
+TEST(CatalogueConstants, IntegrationConstants) {
+    const struct {
+        int Index;
+        double HRef;
+        double SRef;
+        double TRef;
+    } cases[] = {
+        {1, -319.8789723215, -0.0504302682, 273.15},       // R12, Btu/lb
+        {21, 298.7192, 0.846399, 273.15},                  // R410A, kJ/kg
+        {4, 209.0882461, 1.0944129, 273.15},               // R134a, kJ/kg
+        {23, 2375147.5102473, 6697.1034711, 273.16},       // R718
+        {7, 453198.2969674, 2461.034611, 200.0},           // R290
+        {41, 300408.1852958421, 2801.5529295555, 83.8},    // R740
+        {50, 0.0, 0.0, 13.8},                              // R702
+        {57, 269777.19789596274, 2691.3721905334296, 273.15}, // R32
+        {13, 0.0, 0.0, 273.15},                            // R401B: its own ideal gas
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Index);
+        const auto model = CreateIndex(c.Index);
+        EXPECT_EQ(model->HRef(), c.HRef);
+        EXPECT_EQ(model->SRef(), c.SRef);
+        EXPECT_EQ(model->TRef(), c.TRef);
+    }
+}
+
 TEST(CatalogueConstants, LiquidSupportFollowsFamilyAndMember) {
     const struct {
         int Index;
