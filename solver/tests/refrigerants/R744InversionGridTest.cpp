@@ -301,6 +301,18 @@ TEST_F(R744InversionGrid, SinglePhaseStatesRoundTrip) {
                   },
                   s.T, s.V, kTolT, kTolV);
         }
+        if (s.phase == TPhase::Supercritical) {
+            // Callers also ask for dense supercritical states with the liquid flag.
+            Check("VTP [supercritical, liquid flag]", where,
+                  [&] { return TResultTV{0, r.VTP(s.T, s.P, 0, -1)}; }, s.T, s.V, kSkip, 1e-3);
+            Check("TVHP [supercritical, liquid flag]", where,
+                  [&] {
+                      TResultTV out{};
+                      r.TVHP(H, s.P, out.T, out.V, 0, -1, -1);
+                      return out;
+                  },
+                  s.T, s.V, kTolT, kTolV);
+        }
         // PHT finds the pressure at which HTP meets H within 0.1 J/kg; where h
         // hardly depends on P that pressure is ill-determined, so the answer is
         // judged by its enthalpy (carried in the volume slot).
@@ -336,6 +348,8 @@ TEST_F(R744InversionGrid, SaturationStatesRoundTrip) {
               1e-3);
         Check("VDewP", where, [&] { return TResultTV{0, r.VDewP(P, -1, -1)}; }, T, *VDew, kSkip,
               1e-3);
+        Check("VBubP", where, [&] { return TResultTV{0, r.VBubP(P, -1)}; }, T, VBub, kSkip,
+              kTolV);
         Check("TDewV", where, [&] { return TResultTV{r.TDewV(*VDew, -1), 0}; }, T, 0, kTolT,
               kSkip);
         // The bubble bisections stop on 1e-5 relative in volume and 1e-4
