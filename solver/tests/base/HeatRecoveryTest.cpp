@@ -11,6 +11,7 @@ namespace glacimo {
 namespace {
 
 using testing_records::ContentOf;
+using testing_records::DiffOf;
 using testing_records::KeysOf;
 using testing_records::ThroughFileFormat;
 
@@ -101,13 +102,13 @@ TEST_F(HeatRecoveryTest, SaveAndLoadGiveIdenticalKeysAndValues)
     loaded.LoadFromIni(read, "MT_HeatRecovery");
     TkemBinaryIniFile rewritten;
     loaded.SaveToIni(rewritten, "MT_HeatRecovery");
-    EXPECT_EQ(ContentOf(rewritten), ContentOf(written));
+    EXPECT_EQ(DiffOf(ContentOf(rewritten), ContentOf(written)), "");
 
     TkemHeatRecovery copy;
     copy.Assign(loaded);
     TkemBinaryIniFile copied;
     copy.SaveToIni(copied, "MT_HeatRecovery");
-    EXPECT_EQ(ContentOf(copied), ContentOf(written));
+    EXPECT_EQ(DiffOf(ContentOf(copied), ContentOf(written)), "");
     EXPECT_FALSE(copy.HR_Month(12));
     EXPECT_NEAR(copy.HR_PHighConst().SIValue(), 8.5e6, 1e-6);
 }

@@ -39,6 +39,35 @@ inline StoreContent ContentOf(TkemBinaryIniFile& ini)
     return content;
 }
 
+//! The entries in which two contents differ, one line each ("" when equal),
+//! so that a failure names the keys rather than dumping both stores.
+inline std::string DiffOf(const StoreContent& actual, const StoreContent& expected)
+{
+    std::ostringstream diff;
+    for (const auto& [section, items] : expected) {
+        const auto found = actual.find(section);
+        if (found == actual.end()) {
+            diff << "missing section [" << section << "]\n";
+            continue;
+        }
+        const auto& actualItems = found->second;
+        if (actualItems.size() != items.size())
+            diff << "[" << section << "] holds " << actualItems.size() << " keys, expected "
+                 << items.size() << "\n";
+        for (std::size_t i = 0; i < items.size() && i < actualItems.size(); ++i) {
+            if (actualItems[i].first != items[i].first)
+                diff << "[" << section << "] key " << i << " is " << actualItems[i].first
+                     << ", expected " << items[i].first << "\n";
+            else if (actualItems[i].second != items[i].second)
+                diff << "[" << section << "] " << items[i].first << " differs\n";
+        }
+    }
+    for (const auto& entry : actual)
+        if (expected.find(entry.first) == expected.end())
+            diff << "extra section [" << entry.first << "]\n";
+    return diff.str();
+}
+
 //! Writes `source` in the binary format and reads it into `target`.
 inline bool ThroughFileFormat(TkemBinaryIniFile& source, TkemBinaryIniFile& target)
 {
