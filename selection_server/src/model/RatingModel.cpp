@@ -89,7 +89,7 @@ std::optional<DischargeSide> unitDischarge(const Catalogue& catalogue, const Pro
         const GasCoolerControl control = gas_cooler_control(catalogue.saturation, c.ambient_C);
         DischargeSide side;
         side.map = byAmbient;
-        side.map_variable = c.ambient_C;
+        side.map_variable = control.rating_ambient_C;
         side.discharge_bar = control.discharge_bar;
         side.condensing_C = catalogue.saturation.temperature_C(control.discharge_bar);
         side.gas_cooler_outlet_C = control.outlet_C;
@@ -112,10 +112,10 @@ double envelopeOrdinate(const Envelope& envelope, const DischargeSide& side) {
 
 GasCoolerControl gas_cooler_control(const SaturationCurve& saturation, double ambient_C) {
     GasCoolerControl control;
-    control.outlet_C = ambient_C + kGasCoolerApproachK;
+    control.rating_ambient_C = std::max(ambient_C, GAS_COOLER_FLOOR_AMBIENT_C);
+    control.outlet_C = control.rating_ambient_C + kGasCoolerApproachK;
     if (control.outlet_C < 26.0) {
-        const double condensingC = std::max(control.outlet_C + 1.0, 10.0);
-        control.discharge_bar = saturation.pressure_bar(condensingC).value_or(0.0);
+        control.discharge_bar = saturation.pressure_bar(control.outlet_C + 1.0).value_or(0.0);
     } else {
         control.discharge_bar =
             std::max(2.5 * control.outlet_C + 2.5, saturation.pressure_bar(27.0).value_or(0.0));

@@ -47,12 +47,17 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
 double max_injection_pressure_bar(const Catalogue& catalogue, const OperatingConditions& conditions);
 
 //! Gas-cooler control of condensing units with their own air-cooled gas
-//! cooler: outlet 3 K above ambient; condensing (at least 10 °C, 1 K above the
-//! outlet) below 26 °C outlet, else max(2.5 bar/K · T3 + 2.5 bar, p_sat(27 °C)).
+//! cooler: outlet T3 3 K above ambient; condensing 1 K above the outlet below
+//! 26 °C outlet, else max(2.5 bar/K · T3 + 2.5 bar, p_sat(27 °C)). Below 6 °C
+//! ambient the unit holds its floor (condensing at 10 °C, outlet 9 °C), so it
+//! rates as at 6 °C.
 struct GasCoolerControl {
-    double outlet_C = 0.0;
+    double rating_ambient_C = 0.0; //!< ambient of the rating map, °C (at least the floor's 6 °C)
+    double outlet_C = 0.0;         //!< gas-cooler / condenser outlet, °C
     double discharge_bar = 0.0;
 };
+//! Lowest ambient at which the gas-cooler control still follows the ambient, °C.
+constexpr double GAS_COOLER_FLOOR_AMBIENT_C = 6.0;
 GasCoolerControl gas_cooler_control(const SaturationCurve& saturation, double ambient_C);
 
 } // namespace selection_server
