@@ -207,6 +207,11 @@ TEST(RefrigerantWrapperProperties, FailuresAreNotDefValueInEveryUnit) {
     wrapper.SetRNumber("R744");
     // Non-convergence inside the model: far outside the equation's range.
     EXPECT_EQ(wrapper.TDewP(1e9, -1), NotDefValue);
+    // Arithmetic errors and inputs that are not numbers.
+    EXPECT_EQ(wrapper.HTV(300.0, -0.01, 1), NotDefValue);
+    EXPECT_EQ(wrapper.PTV(-500.0, 0.01, 1), NotDefValue); // below 0 K (°F in force)
+    EXPECT_EQ(wrapper.PDewT(std::nan("")), NotDefValue);
+    EXPECT_EQ(wrapper.HTP(std::nan(""), 1e6, 1, -1), NotDefValue);
     // Gas-cooler functions exist only for R744.
     wrapper.SetRNumber("R290");
     EXPECT_EQ(wrapper.GetGasCoolerPseudoTc(1e7), NotDefValue);
