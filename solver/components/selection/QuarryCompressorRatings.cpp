@@ -86,11 +86,11 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     // Both speed corrections test the first status, whether or not it was rated.
     const TQuarryStatus first = session.ReadStatus();
     if (StatusIn(first, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed)) {
-        session.RaiseSpeedToMax(SpeedCur);
+        session.MoveSpeedToHighestAccepted(SpeedCur);
     }
     if (StatusIn(first, {-22, -18}) && session.ProductFlag(product::VariableSpeed) &&
         SpeedCur < SpeedSearchPivotHz) {
-        session.LowerSpeedToMin(SpeedCur);
+        session.MoveSpeedToLowestAccepted(SpeedCur);
     }
 
     const TQuarryStatus status = session.ReadStatus();
@@ -152,17 +152,17 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
     if (!session.ResultsValid()) {
         session.RaiseSuperheatWhileTooLow(DTsh, status);
         if (status == -16) {
-            session.LowerSuperheatToMax(DTsh);
+            session.MoveSuperheatToHighestAccepted(DTsh);
         }
         const bool variableSpeed = session.ProductFlag(product::VariableSpeed);
         if (StatusIn(status, {-23, -18, -1}) && variableSpeed && SpeedCur > SpeedSearchPivotHz) {
-            session.RaiseSpeedToMax(SpeedCur);
+            session.MoveSpeedToHighestAccepted(SpeedCur);
         }
         if (StatusIn(status, {-22, -18, -1}) && variableSpeed && SpeedCur < SpeedSearchPivotHz) {
-            session.LowerSpeedToMin(SpeedCur);
+            session.MoveSpeedToLowestAccepted(SpeedCur);
         }
         if (session.ReadStatus() == -16) {
-            session.LowerSuperheatToMax(DTsh);
+            session.MoveSuperheatToHighestAccepted(DTsh);
         }
     }
 
@@ -227,14 +227,14 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
         session.RaiseSuperheatWhileTooLow(DTsh, status);
         const bool variableSpeed = session.ProductFlag(product::VariableSpeed);
         if (StatusIn(status, {-23, -18, -1}) && variableSpeed && SpeedCur > SpeedSearchPivotHz) {
-            session.RaiseSpeedToMax(SpeedCur);
+            session.MoveSpeedToHighestAccepted(SpeedCur);
         }
         if (StatusIn(status, {-22, -18}) && variableSpeed && SpeedCur < SpeedSearchPivotHz) {
-            session.LowerSpeedToMin(SpeedCur);
+            session.MoveSpeedToLowestAccepted(SpeedCur);
         }
         status = session.ReadStatus();
         if (status == -16) {
-            session.LowerSuperheatToMax(DTsh);
+            session.MoveSuperheatToHighestAccepted(DTsh);
         }
     }
     // The injection pressure is corrected whatever the results: statuses 18 and

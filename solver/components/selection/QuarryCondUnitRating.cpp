@@ -66,23 +66,22 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
     if (!session.ResultsValid()) {
         session.RaiseSuperheatWhileTooLow(DTsh, status);
         if (status == -16) {
-            session.LowerSuperheatToMax(DTsh, SuperheatMarginK);
+            session.MoveSuperheatToHighestAccepted(DTsh, SuperheatMarginK);
             status = session.ReadStatus();
         }
         const bool variableSpeed = session.ProductFlag(product::VariableSpeed);
         if (StatusIn(status, {-23, -18, -1}) && variableSpeed && SpeedCur > SpeedSearchPivotHz) {
-            session.RaiseSpeedToMax(SpeedCur);
+            session.MoveSpeedToHighestAccepted(SpeedCur);
         }
         if (StatusIn(status, {-22, -18, -1}) && variableSpeed && SpeedCur < SpeedSearchPivotHz) {
-            session.LowerSpeedToMin(SpeedCur);
+            session.MoveSpeedToLowestAccepted(SpeedCur);
         }
         status = session.ReadStatus();
         if (status == -16) {
-            session.LowerSuperheatToMax(DTsh);
+            session.MoveSuperheatToHighestAccepted(DTsh);
         }
         if (status == -6) {
-            DTsh = session.FindMinSuperheat();
-            session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+            session.MoveSuperheatToLowestAccepted(DTsh);
         }
     }
 

@@ -132,17 +132,22 @@ double QuarryRatingSession::WriteCapacityLoadFirst(double Cap, double& SpeedCur)
     return 1.0;
 }
 
-void QuarryRatingSession::RaiseSpeedToMax(double& SpeedCur) const {
+void QuarryRatingSession::MoveSpeedToHighestAccepted(double& SpeedCur) const {
     WriteSpeed(SpeedCur, FindMaxSpeed());
 }
 
-void QuarryRatingSession::LowerSpeedToMin(double& SpeedCur) const {
+void QuarryRatingSession::MoveSpeedToLowestAccepted(double& SpeedCur) const {
     WriteSpeed(SpeedCur, FindMinSpeed());
 }
 
-void QuarryRatingSession::LowerSuperheatToMax(double& DTsh, double marginK) const {
+void QuarryRatingSession::MoveSuperheatToHighestAccepted(double& DTsh, double marginK) const {
     DTsh = FindMaxSuperheat();
     PutCondition(conditions::AdjustedSuperheat_K, DTsh - marginK);
+}
+
+void QuarryRatingSession::MoveSuperheatToLowestAccepted(double& DTsh) const {
+    DTsh = FindMinSuperheat();
+    PutCondition(conditions::AdjustedSuperheat_K, DTsh);
 }
 
 TQuarryProbe QuarryRatingSession::SpeedProbe() const {

@@ -68,11 +68,13 @@ public:
     double WriteCapacityLoadFirst(double Cap, double& SpeedCur) const;
 
     //! SpeedCur := the highest accepted speed, written. Units: Hz.
-    void RaiseSpeedToMax(double& SpeedCur) const;
+    void MoveSpeedToHighestAccepted(double& SpeedCur) const;
     //! SpeedCur := the lowest accepted speed, written. Units: Hz.
-    void LowerSpeedToMin(double& SpeedCur) const;
+    void MoveSpeedToLowestAccepted(double& SpeedCur) const;
     //! DTsh := the highest accepted superheat; DTsh - `marginK` is written. Units: K.
-    void LowerSuperheatToMax(double& DTsh, double marginK = 0.0) const;
+    void MoveSuperheatToHighestAccepted(double& DTsh, double marginK = 0.0) const;
+    //! DTsh := the lowest accepted superheat, written. Units: K.
+    void MoveSuperheatToLowestAccepted(double& DTsh) const;
 
     //! The searches of QuarrySearches.h with this product's bounds and probes.
     double FindMaxSpeed() const;
