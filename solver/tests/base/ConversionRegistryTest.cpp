@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace glacimo {
 namespace {
 
@@ -146,6 +151,39 @@ TEST_F(ConversionRegistryTest, FindsInfosAndDescriptions) {
     ASSERT_TRUE(FindConvTypeInfo(type, info));
     EXPECT_EQ(info->ConvFamily(), 5);
     EXPECT_EQ(info->ConvType(), type);
+}
+
+TEST_F(ConversionRegistryTest, RegistersAndConvertsFromSeveralThreadsAtOnce) {
+    // Writers on the family and unit lists race with readers converting: every
+    // unit gets its own number and every conversion sees a complete registry.
+    constexpr int kThreads = 4;
+    constexpr int kUnits = 25;
+    const TConvType bar = Unit("Pressure", "Bar");
+    const TConvType pa = Unit("Pressure", "Pascal");
+    std::vector<std::vector<TConvType>> numbers(kThreads);
+    std::vector<int> badConversions(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const TConvFamily family =
+                RegisterConvFamily("Registry test concurrent " + std::to_string(t));
+            for (int u = 0; u < kUnits; ++u) {
+                numbers[t].push_back(
+                    RegisterConvType(family, "Unit " + std::to_string(u), "u", u + 1.0));
+                if (ConvertValue(1, bar, pa) != 100000) ++badConversions[t];
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    std::vector<TConvType> all;
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(badConversions[t], 0);
+        // Unit u of a family is u + 1 times the size of unit 0.
+        EXPECT_DOUBLE_EQ(ConvertValue(1, numbers[t][kUnits - 1], numbers[t][0]), kUnits);
+        all.insert(all.end(), numbers[t].begin(), numbers[t].end());
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
 }
 
 TEST_F(ConversionRegistryTest, BaseUnitConversionIsAbstract) {
