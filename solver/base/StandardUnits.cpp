@@ -423,27 +423,24 @@ const TUnitDef kPower[] = {
 };
 
 // Specific heat capacity and specific entropy share their units.
-#define GLACIMO_PER_MASS_AND_DEGREE_UNITS                                                         \
-    {"Joule per kilogram kelvin", "J/(kg·K)", 1},                                                 \
-    {"Kilojoule per kilogram kelvin", "kJ/(kg·K)", 1e3},                                          \
-    {"British thermal unit per pound degree Fahrenheit", "BTU/(lb·°F)", kBtu / kPound * kPerF},   \
-    {"British thermal unit IT per pound degree Fahrenheit", "BTU_IT/(lb·°F)",                     \
-     kBtuIT / kPound * kPerF},                                                                    \
-    {"British thermal unit th per pound degree Fahrenheit", "BTU_th/(lb·°F)",                     \
-     kBtuTh / kPound * kPerF},                                                                    \
-    {"British thermal unit per pound degree Rankine", "BTU/(lb·°R)", kBtu / kPound * kPerF},      \
-    {"British thermal unit IT per pound degree Rankine", "BTU_IT/(lb·°R)",                        \
-     kBtuIT / kPound * kPerF},                                                                    \
-    {"British thermal unit th per pound degree Rankine", "BTU_th/(lb·°R)",                        \
-     kBtuTh / kPound * kPerF},                                                                    \
-    {"Calorie IT per gram degree Celsius", "cal_IT/(g·°C)", 1e3 * kCalIT},                        \
-    {"Calorie th per gram degree Celsius", "cal_th/(g·°C)", 1e3 * kCalTh},                        \
-    {"Calorie IT per gram kelvin", "cal_IT/(g·K)", 1e3 * kCalIT},                                 \
+const TUnitDef kPerMassAndDegree[] = {
+    {"Joule per kilogram kelvin", "J/(kg·K)", 1},
+    {"Kilojoule per kilogram kelvin", "kJ/(kg·K)", 1e3},
+    {"British thermal unit per pound degree Fahrenheit", "BTU/(lb·°F)", kBtu / kPound * kPerF},
+    {"British thermal unit IT per pound degree Fahrenheit", "BTU_IT/(lb·°F)",
+     kBtuIT / kPound * kPerF},
+    {"British thermal unit th per pound degree Fahrenheit", "BTU_th/(lb·°F)",
+     kBtuTh / kPound * kPerF},
+    {"British thermal unit per pound degree Rankine", "BTU/(lb·°R)", kBtu / kPound * kPerF},
+    {"British thermal unit IT per pound degree Rankine", "BTU_IT/(lb·°R)",
+     kBtuIT / kPound * kPerF},
+    {"British thermal unit th per pound degree Rankine", "BTU_th/(lb·°R)",
+     kBtuTh / kPound * kPerF},
+    {"Calorie IT per gram degree Celsius", "cal_IT/(g·°C)", 1e3 * kCalIT},
+    {"Calorie th per gram degree Celsius", "cal_th/(g·°C)", 1e3 * kCalTh},
+    {"Calorie IT per gram kelvin", "cal_IT/(g·K)", 1e3 * kCalIT},
     {"Calorie th per gram kelvin", "cal_th/(g·K)", 1e3 * kCalTh},
-
-const TUnitDef kSpecificHeatCapacity[] = {GLACIMO_PER_MASS_AND_DEGREE_UNITS};
-const TUnitDef kSpecificEntropy[] = {GLACIMO_PER_MASS_AND_DEGREE_UNITS};
-#undef GLACIMO_PER_MASS_AND_DEGREE_UNITS
+};
 
 const TUnitDef kSpecificEnthalpy[] = {
     {"Joule per kilogram", "J/kg", 1},
@@ -583,8 +580,8 @@ constexpr TFamilyDef kFamilies[] = {
     Family("Heat flow rate", kHeatFlowRate),
     Family("Capacity flow", kCapacityFlow),
     Family("Power", kPower),
-    Family("Specific heat capacity", kSpecificHeatCapacity),
-    Family("Specific entropy", kSpecificEntropy),
+    Family("Specific heat capacity", kPerMassAndDegree),
+    Family("Specific entropy", kPerMassAndDegree),
     Family("Specific enthalpy", kSpecificEnthalpy),
     Family("Thermal conductivity", kThermalConductivity),
     Family("Viscosity, dynamic", kDynamicViscosity),
