@@ -56,7 +56,7 @@ bool NewtonRaphson2DBoundedObj(TDoublePair& X, const TDoublePair& XMin,
 //! Secant method on F(X) = 0 with optional bounds (SecantNoLowerBound,
 //! SecantNoUpperBound for none). True when |F| < Tol, or a step or residual
 //! change fell below Tol; without a bracket a failed solve is handed to a
-//! bisection/damped-secant fallback that also seeks F(X) = 0.
+//! fallback that also seeks F(X) = 0 (a sign-change search, then regula falsi).
 bool Secant1D(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double XMin,
               double XMax);
 bool Secant1DObj(double& X, int MaxIter, double Tol, const T1DResEqObj& ResEq, double XMin,
