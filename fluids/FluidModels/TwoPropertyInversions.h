@@ -1,0 +1,44 @@
+#pragma once
+//! Temperature and specific volume of a state in one region (liquid L,
+//! two-phase TP, vapour V) from two properties.
+//! Units: T in K, v in m3/kg, p in Pa, h in J/kg, s in J/(kg K), x in 1.
+//! A failed iteration writes +infinity to both outputs.
+
+#include "FluidModels/Equations.h"
+#include "vaprix/Enumerations.h"
+
+namespace VAPRIX {
+
+//! Estimated critical specific enthalpy: the mean of the dew and bubble
+//! enthalpies just below T_crit and the critical-isochore enthalpy just above
+//! it (those present and evaluable); 1 with none. Units: J/kg.
+ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c);
+
+//! Liquid state from (h, p).
+ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v);
+//! Liquid state from (p, s).
+ErrCodes Tv_L_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v);
+//! Liquid state from (h, s).
+ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v);
+
+//! Two-phase state from (h, p).
+ErrCodes Tv_TP_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v);
+//! Two-phase state from (p, s).
+ErrCodes Tv_TP_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v);
+//! Two-phase state from (p, x).
+ErrCodes Tv_TP_px(const EquationsPtr& fluid, double p, double x, double& T, double& v);
+//! Two-phase state from (h, s).
+ErrCodes Tv_TP_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v);
+//! Two-phase state from (h, x).
+ErrCodes Tv_TP_hx(const EquationsPtr& fluid, double h, double x, double& T, double& v);
+//! Two-phase state from (s, x).
+ErrCodes Tv_TP_sx(const EquationsPtr& fluid, double s, double x, double& T, double& v);
+
+//! Vapour state from (h, p), Newton on the equation of state.
+ErrCodes Tv_V_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v);
+//! Vapour state from (p, s), Newton on the equation of state.
+ErrCodes Tv_V_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v);
+//! Vapour state from (h, s), Newton on the equation of state.
+ErrCodes Tv_V_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v);
+
+} // namespace VAPRIX
