@@ -12,23 +12,9 @@ namespace glacimo {
 
 namespace {
 
-std::unique_ptr<TkemValueWithUnit> NewDimValue(TProfileKind kind) {
-    switch (kind) {
-    case TProfileKind::pkHeatingCapacity: return std::make_unique<TkemHeatingCapacity>(0.0);
-    case TProfileKind::pkTemperature: return std::make_unique<TkemTemperature>(0.0);
-    case TProfileKind::pkCoolingCapacity: break;
-    }
-    return std::make_unique<TkemCoolingCapacity>(0.0);
-}
+std::unique_ptr<TkemValueWithUnit> NewDimValue(TProfileKind kind) { return NewProfileQuantity(kind, false, 0.0); }
 
-std::unique_ptr<TkemValueWithUnit> NewConstValue(TProfileKind kind) {
-    switch (kind) {
-    case TProfileKind::pkHeatingCapacity: return std::make_unique<TkemHeatingCapacity>(0.0);
-    case TProfileKind::pkTemperature: return std::make_unique<TkemTemperatureDiff>(0.0);
-    case TProfileKind::pkCoolingCapacity: break;
-    }
-    return std::make_unique<TkemCoolingCapacity>(0.0);
-}
+std::unique_ptr<TkemValueWithUnit> NewConstValue(TProfileKind kind) { return NewProfileQuantity(kind, true, 0.0); }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;

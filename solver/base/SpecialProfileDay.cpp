@@ -4,26 +4,25 @@
 
 namespace glacimo {
 
+std::unique_ptr<TkemValueWithUnit> NewProfileQuantity(TProfileKind kind, bool difference, double SIDefault) {
+    switch (kind) {
+    case TProfileKind::pkHeatingCapacity: return std::make_unique<TkemHeatingCapacity>(SIDefault);
+    case TProfileKind::pkTemperature:
+        if (difference) return std::make_unique<TkemTemperatureDiff>(SIDefault);
+        return std::make_unique<TkemTemperature>(SIDefault);
+    case TProfileKind::pkCoolingCapacity: break;
+    }
+    return std::make_unique<TkemCoolingCapacity>(SIDefault);
+}
+
 namespace {
 
 //! Constant of a weekday rule: temperature profiles start at 273.15 K.
 std::unique_ptr<TkemValueWithUnit> NewConstVal(TProfileKind kind) {
-    switch (kind) {
-    case TProfileKind::pkHeatingCapacity: return std::make_unique<TkemHeatingCapacity>(0.0);
-    case TProfileKind::pkTemperature: return std::make_unique<TkemTemperature>(273.15);
-    case TProfileKind::pkCoolingCapacity: break;
-    }
-    return std::make_unique<TkemCoolingCapacity>(0.0);
+    return NewProfileQuantity(kind, false, kind == TProfileKind::pkTemperature ? 273.15 : 0.0);
 }
 
-std::unique_ptr<TkemValueWithUnit> NewPlusVal(TProfileKind kind) {
-    switch (kind) {
-    case TProfileKind::pkHeatingCapacity: return std::make_unique<TkemHeatingCapacity>(0.0);
-    case TProfileKind::pkTemperature: return std::make_unique<TkemTemperatureDiff>(0.0);
-    case TProfileKind::pkCoolingCapacity: break;
-    }
-    return std::make_unique<TkemCoolingCapacity>(0.0);
-}
+std::unique_ptr<TkemValueWithUnit> NewPlusVal(TProfileKind kind) { return NewProfileQuantity(kind, true, 0.0); }
 
 } // namespace
 

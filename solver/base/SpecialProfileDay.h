@@ -10,6 +10,11 @@ namespace glacimo {
 
 class TkemValueWithUnit;
 
+//! A value object of a profile's quantity: cooling or heating capacity, or
+//! for temperature profiles a temperature (a temperature difference when
+//! `difference` is set). Units: W or K.
+std::unique_ptr<TkemValueWithUnit> NewProfileQuantity(TProfileKind kind, bool difference, double SIDefault);
+
 class TkemSISpecialProfileDay {
 public:
     //! A rule of the quantity classes of `kind`, in its default state.

@@ -308,7 +308,9 @@ TEST(BinaryIniValues, ScrambledStringsReadBackAndDifferInTheStore) {
         EXPECT_EQ(ini.ReadString("S", "K", "default"), text);
         std::vector<std::uint8_t> stored;
         ini.ReadBinaryStream("S", "K", stored);
-        if (!text.empty()) EXPECT_NE(std::string(stored.begin(), stored.end() - 1), text);
+        if (!text.empty()) {
+            EXPECT_NE(std::string(stored.begin(), stored.end() - 1), text);
+        }
     }
     // A scrambled byte that comes out as 0 does not cut the text.
     std::string withZero;
@@ -356,7 +358,9 @@ TEST(BinaryIniFiles, TextDetection) {
         TkemBinaryIniFile ini;
         EXPECT_EQ(ini.LoadFromFile(dir.File("f.ini")), c.loads);
         EXPECT_EQ(ini.IsTextIni(), c.text);
-        if (c.text) EXPECT_EQ(ini.ReadInteger("pack", "count", 0), 2);
+        if (c.text) {
+            EXPECT_EQ(ini.ReadInteger("pack", "count", 0), 2);
+        }
     }
 }
 
