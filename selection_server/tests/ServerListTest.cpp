@@ -216,6 +216,15 @@ TEST_F(ServerLists, EnvelopesFillTheCallersArray) {
     EXPECT_EQ(type.as_i4(), 19);
     EXPECT_TRUE(flag.as_bool());
 
+    // Several envelopes, in catalogue order: a pressure one (type 16), then a temperature one.
+    const DispatchPtr lt = selectCompressor(1005);
+    std::vector<std::pair<int, bool>> listed;
+    runList(status, [&] {
+        method(lt, 0x10, {byref(status), byref(type), byref(flag), byref(temperature), byref(count), byref(points)});
+        if (status.as_i4() >= 0) listed.emplace_back(type.as_i4(), flag.as_bool());
+    });
+    EXPECT_EQ(listed, (std::vector<std::pair<int, bool>>{{16, true}, {11, false}}));
+
     Variant tooSmall(SafeArrayR8(2, 2));
     status = Variant(0);
     EXPECT_EQ(codeOf([&] {
