@@ -465,6 +465,11 @@ TEST(BinaryIniFiles, ExportToTextIni) {
     ini.WriteStringList("Pack", "Lines", {"a", "b"});
     ini.WriteFont("Pack", "Font", "Sans", 0, 255, fsItalic, 0, -12, TFontPitch::fpDefault);
     ini.WriteData("Pack", "Raw", "xy", 2);
+    ini.WriteDate("When", "Date", 39083.75);
+    ini.WriteTime("When", "Time", 39083.75);
+    ini.WriteDateTime("When", "DateTime", 39083.75);
+    // Existing content of the file stays; the export merges into it.
+    WriteBytes(file, "[Kept]\r\nOld=1\r\n[Pack]\r\nCount=1\r\n");
     ini.SaveToTextIni(file);
     const std::string text = ReadBytes(file);
     for (const char* line :
@@ -476,7 +481,8 @@ TEST(BinaryIniFiles, ExportToTextIni) {
     }
     EXPECT_EQ(text.find("Raw"), std::string::npos);
     // The comments close the file.
-    EXPECT_EQ(text.substr(text.size() - std::strlen(";Pack=Font=Font\r\n")), ";Pack=Font=Font\r\n");
+    const std::string last = ";When=DateTime=DateTime\r\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
     // Read back as a text INI file.
     TkemBinaryIniFile back;
     ASSERT_TRUE(back.LoadFromFile(file));
@@ -485,6 +491,13 @@ TEST(BinaryIniFiles, ExportToTextIni) {
     std::vector<std::string> lines;
     back.ReadStringList("Pack", "Lines", lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(back.ReadInteger("Kept", "Old", 0), 1);
+    EXPECT_EQ(back.ReadInteger("Pack", "Count", 0), 3);
+    EXPECT_NE(text.find("Date=2007-01-01\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Time=18:00:00\r\n"), std::string::npos);
+    EXPECT_EQ(back.ReadDate("When", "Date", 0), 39083.0);
+    EXPECT_EQ(back.ReadTime("When", "Time", 0), 0.75);
+    EXPECT_EQ(back.ReadDateTime("When", "DateTime", 0), 39083.75);
 }
 
 } // namespace
