@@ -16,4 +16,15 @@
 #include "vaprix/FolderExports.h"
 #include "vaprix/TextExports.h"
 
+#include "vaprix/BoundaryExports.h"
+#include "vaprix/CompatibilityExports.h"
+#include "vaprix/ConstantExports.h"
+#include "vaprix/EquationTypeExport.h"
+#include "vaprix/FixedR744Exports.h"
+#include "vaprix/PhaseExports.h"
+#include "vaprix/StateExports.h"
+#include "vaprix/StateInversionExports.h"
+#include "vaprix/TemperatureExports.h"
+#include "vaprix/VolumeExports.h"
+
 #endif
