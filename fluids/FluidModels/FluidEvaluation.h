@@ -1,0 +1,83 @@
+#pragma once
+//! Evaluation helpers of the fluid functions: slot and equation-of-state
+//! evaluation that never lets a non-finite value pass with result 0, and the
+//! unchecked forms for the places whose result codes are not used.
+
+#include "FluidModels/Equations.h"
+#include "vaprix/Enumerations.h"
+
+#include <cmath>
+#include <limits>
+
+namespace VAPRIX {
+namespace fluid_eval {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+//! A successful evaluation whose value is not finite (an equation outside the
+//! arguments where it is defined, such as a series over a non-finite range or
+//! a pressure at the co-volume) becomes `errOutOfBounds`.
+inline ErrCodes checked(ErrCodes result, double value) {
+    return (result == noError && !std::isfinite(value)) ? errOutOfBounds : result;
+}
+
+//! Boundary slot at T; the equation's code, or `errOutOfBounds` for a
+//! non-finite value. `out` receives what the equation writes.
+inline ErrCodes curve(const VaprixEquation& equation, double T, double& out) {
+    return checked(equation.value(T, out), out);
+}
+
+//! Region slot at (T, v), checked as `curve`.
+inline ErrCodes surface(const VaprixEquation& equation, double T, double v, double& out) {
+    return checked(equation.value(T, v, out), out);
+}
+
+//! Boundary slot at T, its result code not used: the value as computed, NaN
+//! when the equation wrote nothing.
+inline double curve_value(const VaprixEquation& equation, double T) {
+    double out = kNaN;
+    equation.value(T, out);
+    return out;
+}
+
+//! Region slot at (T, v), its result code not used.
+inline double surface_value(const VaprixEquation& equation, double T, double v) {
+    double out = kNaN;
+    equation.value(T, v, out);
+    return out;
+}
+
+//! Equation-of-state pressure, checked as `curve`. Units: Pa.
+inline ErrCodes eos_pressure(const EquationOfState& eos, double T, double v, double& p) {
+    return checked(eos.pressure(T, v, p), p);
+}
+//! Equation-of-state specific enthalpy, checked as `curve`. Units: J/kg.
+inline ErrCodes eos_enthalpy(const EquationOfState& eos, double T, double v, double& h) {
+    return checked(eos.enthalpy(T, v, h), h);
+}
+//! Equation-of-state specific entropy, checked as `curve`. Units: J/(kg K).
+inline ErrCodes eos_entropy(const EquationOfState& eos, double T, double v, double& s) {
+    return checked(eos.entropy(T, v, s), s);
+}
+
+//! Equation-of-state pressure, its result code not used. Units: Pa.
+inline double eos_pressure_value(const EquationOfState& eos, double T, double v) {
+    double p = kNaN;
+    eos.pressure(T, v, p);
+    return p;
+}
+//! Equation-of-state specific enthalpy, its result code not used. Units: J/kg.
+inline double eos_enthalpy_value(const EquationOfState& eos, double T, double v) {
+    double h = kNaN;
+    eos.enthalpy(T, v, h);
+    return h;
+}
+
+//! True when both values are finite.
+inline bool finite(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+} // namespace fluid_eval
+} // namespace VAPRIX

@@ -1,0 +1,78 @@
+// Temperatures on the bubble line, the dew line and the critical isochore at
+// which a boundary property reaches a given value.
+
+#include "FluidModels/FluidEvaluation.h"
+#include "FluidModels/FluidRootFinders.h"
+#include "FluidModels/Inversions.h"
+
+namespace VAPRIX {
+
+namespace {
+
+using Slot = VaprixEquationPtr Equations::*;
+
+enum class Line { saturation, critical_isochore };
+
+//! Temperature at which the boundary slot reaches `target`; a non-finite
+//! curve value stops the search with `errOutOfBounds`.
+ErrCodes line_temperature(const EquationsPtr& fluid, Slot slot, Line line, double target,
+                          double& T) {
+    if (!fluid || !((*fluid).*slot)) {
+        return error;
+    }
+    const VaprixEquation& equation = *((*fluid).*slot);
+    const auto residual = [&equation](const double& x, double& out) {
+        return fluid_eval::curve(equation, x, out);
+    };
+    return line == Line::saturation
+               ? solve_T_on_saturation(fluid, residual, target, T)
+               : solve_T_on_critical_isochore(fluid, residual, target, T);
+}
+
+} // namespace
+
+ErrCodes T_B_p(const EquationsPtr& fluid, double p, double& T) {
+    return line_temperature(fluid, &Equations::bnd_p_T_B, Line::saturation, p, T);
+}
+
+ErrCodes T_B_h(const EquationsPtr& fluid, double h, double& T) {
+    return line_temperature(fluid, &Equations::bnd_h_T_B, Line::saturation, h, T);
+}
+
+ErrCodes T_B_s(const EquationsPtr& fluid, double s, double& T) {
+    return line_temperature(fluid, &Equations::bnd_s_T_B, Line::saturation, s, T);
+}
+
+ErrCodes T_B_v(const EquationsPtr& fluid, double v, double& T) {
+    return line_temperature(fluid, &Equations::bnd_v_T_B, Line::saturation, v, T);
+}
+
+ErrCodes T_D_p(const EquationsPtr& fluid, double p, double& T) {
+    return line_temperature(fluid, &Equations::bnd_p_T_D, Line::saturation, p, T);
+}
+
+ErrCodes T_D_h(const EquationsPtr& fluid, double h, double& T) {
+    return line_temperature(fluid, &Equations::bnd_h_T_D, Line::saturation, h, T);
+}
+
+ErrCodes T_D_s(const EquationsPtr& fluid, double s, double& T) {
+    return line_temperature(fluid, &Equations::bnd_s_T_D, Line::saturation, s, T);
+}
+
+ErrCodes T_D_v(const EquationsPtr& fluid, double v, double& T) {
+    return line_temperature(fluid, &Equations::bnd_v_T_D, Line::saturation, v, T);
+}
+
+ErrCodes T_C_p(const EquationsPtr& fluid, double p, double& T) {
+    return line_temperature(fluid, &Equations::bnd_p_T_C, Line::critical_isochore, p, T);
+}
+
+ErrCodes T_C_h(const EquationsPtr& fluid, double h, double& T) {
+    return line_temperature(fluid, &Equations::bnd_h_T_C, Line::critical_isochore, h, T);
+}
+
+ErrCodes T_C_s(const EquationsPtr& fluid, double s, double& T) {
+    return line_temperature(fluid, &Equations::bnd_s_T_C, Line::critical_isochore, s, T);
+}
+
+} // namespace VAPRIX

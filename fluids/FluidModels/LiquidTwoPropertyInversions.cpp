@@ -1,0 +1,326 @@
+// Liquid temperature and volume from (h, p), (p, s) and (h, s): Newton
+// iterations in (T, v) on the liquid surfaces with backward difference
+// quotients.
+
+#include "FluidModels/FluidEvaluation.h"
+#include "FluidModels/FluidRootFinders.h"
+#include "FluidModels/Inversions.h"
+#include "FluidModels/TwoPropertyInversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VAPRIX {
+
+namespace {
+
+using fluid_eval::curve;
+using fluid_eval::kInf;
+using fluid_eval::surface;
+
+//! Convergence tolerance on T and on the density 1/v. Units: 1.
+constexpr double kLiquidTol = 1e-9;
+constexpr int kLiquidIterations = 200;
+//! Iterations that take a quarter step.
+constexpr int kDampedIterations = 20;
+
+//! Backward temperature step (|T| + 2^-13) 2^-13. Units: K.
+double temperature_step(double T) {
+    return (std::fabs(T) + kStep13) * kStep13;
+}
+
+//! Backward volume step 2^-13 / (|1/v| + 2^-13): relative 2^-13 in density. Units: m3/kg.
+double volume_step(double v) {
+    return kStep13 / (std::fabs(1.0 / v) + kStep13);
+}
+
+//! One Newton step for the residuals (r1, r2) with Jacobian rows (a11, a12),
+//! (a21, a22); a determinant below 2^-52 in magnitude keeps its sign at 2^-52.
+void newton_step(double a11, double a12, double a21, double a22, double r1, double r2,
+                 double& dT, double& dv) {
+    double det = a11 * a22 - a12 * a21;
+    if (std::fabs(det) < kRelFloor) {
+        det = std::copysign(kRelFloor, det);
+    }
+    dT = (r1 * a22 - r2 * a12) / det;
+    dv = (a11 * r2 - a21 * r1) / det;
+}
+
+bool converged(double T, double T_n, double v, double v_n) {
+    return rel_diff(T, T_n) < kLiquidTol && rel_diff(1.0 / v, 1.0 / v_n) < kLiquidTol;
+}
+
+//! Liquid state on the isobar p where the liquid surface `y_L` reaches `y`.
+ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const VaprixEquationPtr& y_slot, double y,
+                          double p, double& T_out, double& v_out) {
+    if (!fluid || !fluid->fluid || !fluid->eos || !fluid->p_Tv_L || !y_slot) {
+        return error;
+    }
+    const Equations& record = *fluid;
+    const VaprixEquation& y_L = *y_slot;
+    const VaprixEquation& p_L = *record.p_Tv_L;
+
+    // Boundary point of the isobar: bubble line below the critical pressure,
+    // critical isochore above it.
+    double T_b = 0.0;
+    double v_b = 0.0;
+    if (p < record.fluid->p_crit) {
+        if (const ErrCodes r = T_B_p(fluid, p, T_b); r != noError) {
+            return r;
+        }
+        if (!record.bnd_v_T_B) {
+            return error;
+        }
+        if (const ErrCodes r = curve(*record.bnd_v_T_B, T_b, v_b); r != noError) {
+            return r;
+        }
+    } else {
+        if (const ErrCodes r = T_C_p(fluid, p, T_b); r != noError) {
+            return r;
+        }
+        v_b = record.fluid->v_crit;
+    }
+    double y_b = 0.0;
+    if (const ErrCodes r = surface(y_L, T_b, v_b, y_b); r != noError) {
+        return r;
+    }
+    if (rel_diff(y, y_b) < kStep13) {
+        T_out = T_b;
+        v_out = v_b;
+        return noError;
+    }
+
+    // Scan down the isobar from the boundary for a sign change of y_L - y.
+    // Result codes are not used: a failed volume shows as a non-finite
+    // residual, which never makes a sign change.
+    const double step = (T_b - record.T_min_liq) / 19.0;
+    double T_prev = T_b;
+    double v_prev = v_b;
+    double r_prev = y_b - y;
+    double T_next = T_b;
+    double v_next = v_b;
+    double r_next = r_prev;
+    bool bracketed = false;
+    for (int k = 1; k <= 20; ++k) {
+        T_next = T_b - k * step;
+        v_next = kInf;
+        v_L_Tp(fluid, T_next, p, v_next);
+        r_next = fluid_eval::surface_value(y_L, T_next, v_next) - y;
+        if (r_next * r_prev < 0.0) {
+            bracketed = true;
+            break;
+        }
+        if (k < 20) {
+            T_prev = T_next;
+            v_prev = v_next;
+            r_prev = r_next;
+        }
+    }
+    if (!bracketed && r_next != 0.0) {
+        T_out = kInf;
+        v_out = kInf;
+        return errNoRoot;
+    }
+
+    double T = (T_prev + T_next) / 2.0;
+    double v = (v_prev + v_next) / 2.0;
+    for (int j = 0; j < kLiquidIterations; ++j) {
+        double y0 = 0.0;
+        double p0 = 0.0;
+        if (const ErrCodes r = surface(y_L, T, v, y0); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(p_L, T, v, p0); r != noError) {
+            return r;
+        }
+        const double hT = temperature_step(T);
+        const double hv = volume_step(v);
+        double pT = 0.0;
+        double yT = 0.0;
+        double pv = 0.0;
+        double yv = 0.0;
+        if (const ErrCodes r = surface(p_L, T - hT, v, pT); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(y_L, T - hT, v, yT); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(p_L, T, v - hv, pv); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(y_L, T, v - hv, yv); r != noError) {
+            return r;
+        }
+        double dT = 0.0;
+        double dv = 0.0;
+        newton_step((y0 - yT) / hT, (y0 - yv) / hv, (p0 - pT) / hT, (p0 - pv) / hv, y0 - y,
+                    p0 - p, dT, dv);
+        const double damping = j <= kDampedIterations ? 0.25 : 1.0;
+        const double T_n = T - damping * dT;
+        const double v_n = v - damping * dv;
+        if (converged(T, T_n, v, v_n)) {
+            T_out = T_n;
+            v_out = v_n;
+            return noError;
+        }
+        T = T_n;
+        v = v_n;
+    }
+    T_out = kInf;
+    v_out = kInf;
+    return errNotConverged;
+}
+
+} // namespace
+
+ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c) {
+    if (!fluid || !fluid->fluid) {
+        return error;
+    }
+    const Equations& record = *fluid;
+    const double T_crit = record.fluid->T_crit;
+    const double T_1 = std::min(T_crit - record.dT_crt, record.T_max);
+    const double T_2 = std::max(T_crit + record.dT_crt, record.T_min);
+    double sum = 0.0;
+    int count = 0;
+    const auto add = [&sum, &count](const VaprixEquationPtr& slot, double T) {
+        double h = 0.0;
+        if (slot && curve(*slot, T, h) == noError) {
+            sum += h;
+            ++count;
+        }
+    };
+    add(record.bnd_h_T_D, T_1);
+    add(record.bnd_h_T_B, T_1);
+    add(record.bnd_h_T_C, T_2);
+    if (count == 0) {
+        return error;
+    }
+    h_c = sum / count;
+    return noError;
+}
+
+ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
+    if (!fluid) {
+        return error;
+    }
+    return liquid_on_isobar(fluid, fluid->h_Tv_L, h, p, T, v);
+}
+
+ErrCodes Tv_L_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
+    if (!fluid) {
+        return error;
+    }
+    return liquid_on_isobar(fluid, fluid->s_Tv_L, s, p, T, v);
+}
+
+ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T_out, double& v_out) {
+    if (!fluid || !fluid->fluid || !fluid->eos || !fluid->h_Tv_L || !fluid->s_Tv_L) {
+        return error;
+    }
+    const Equations& record = *fluid;
+    const BaseFluid& base = *record.fluid;
+    const VaprixEquation& h_L = *record.h_Tv_L;
+    const VaprixEquation& s_L = *record.s_Tv_L;
+
+    double h_c = 0.0;
+    if (const ErrCodes r = estimate_h_crit(fluid, h_c); r != noError) {
+        return r;
+    }
+    if (!record.bnd_h_T_B) {
+        return error;
+    }
+    double h_B0 = 0.0;
+    if (const ErrCodes r = curve(*record.bnd_h_T_B, record.T_dew_min, h_B0); r != noError) {
+        return r;
+    }
+
+    // Start on the boundary curve of h; the box is bounded by it from below in
+    // T and by its volume from above in v.
+    double T_b = 0.0;
+    double v_top = 0.0;
+    if (h > h_c && record.bnd_h_T_C) {
+        if (const ErrCodes r = T_C_h(fluid, h, T_b); r != noError) {
+            return r;
+        }
+        v_top = base.v_crit;
+    } else if (!record.bnd_v_T_B) {
+        return error;
+    } else if (h > h_B0) {
+        if (const ErrCodes r = T_B_h(fluid, h, T_b); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = curve(*record.bnd_v_T_B, T_b, v_top); r != noError) {
+            return r;
+        }
+    } else {
+        T_b = record.T_min_liq;
+        if (const ErrCodes r = curve(*record.bnd_v_T_B, record.T_dew_min, v_top); r != noError) {
+            return r;
+        }
+    }
+    const double T_lo = T_b * kRangeLo;
+    const double T_hi = record.T_max * kRangeHi;
+    const double v_lo = record.v_min * kRangeLo;
+    const double v_hi = v_top * kRangeHi;
+
+    double T = T_b;
+    double v = v_top;
+    for (int i = 0; i < kLiquidIterations; ++i) {
+        double h0 = 0.0;
+        double s0 = 0.0;
+        if (const ErrCodes r = surface(h_L, T, v, h0); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(s_L, T, v, s0); r != noError) {
+            return r;
+        }
+        const double hT = temperature_step(T);
+        const double hv = volume_step(v);
+        double hTT = 0.0;
+        double sTT = 0.0;
+        double hvv = 0.0;
+        double svv = 0.0;
+        if (const ErrCodes r = surface(h_L, T - hT, v, hTT); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(s_L, T - hT, v, sTT); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(h_L, T, v - hv, hvv); r != noError) {
+            return r;
+        }
+        if (const ErrCodes r = surface(s_L, T, v - hv, svv); r != noError) {
+            return r;
+        }
+        double dT = 0.0;
+        double dv = 0.0;
+        newton_step((h0 - hTT) / hT, (h0 - hvv) / hv, (s0 - sTT) / hT, (s0 - svv) / hv, h0 - h,
+                    s0 - s, dT, dv);
+        const double damping = i <= kDampedIterations ? 0.25 : 1.0;
+        double T_n = T - damping * dT;
+        double v_n = v - damping * dv;
+        if (converged(T, T_n, v, v_n)) {
+            T_out = T_n;
+            v_out = v_n;
+            return noError;
+        }
+        if (T_n < T_lo) {
+            T_n = (T + T_lo) / 2.0;
+        } else if (T_n > T_hi) {
+            T_n = (T + T_hi) / 2.0;
+        }
+        if (v_n < v_lo) {
+            v_n = (v + v_lo) / 2.0;
+        } else if (v_n > v_hi) {
+            v_n = (v + v_hi) / 2.0;
+        }
+        T = T_n;
+        v = v_n;
+    }
+    T_out = kInf;
+    v_out = kInf;
+    return errNotConverged;
+}
+
+} // namespace VAPRIX

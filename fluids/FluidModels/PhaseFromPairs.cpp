@@ -1,0 +1,298 @@
+#include "FluidModels/PhaseFromPairs.h"
+
+#include "FluidModels/FluidEvaluation.h"
+#include "FluidModels/ForwardFunctions.h"
+#include "FluidModels/Inversions.h"
+#include "FluidModels/TwoPropertyInversions.h"
+
+namespace VAPRIX {
+
+namespace {
+
+using fluid_eval::curve;
+
+using Slot = VaprixEquationPtr Equations::*;
+
+//! Boundary slots of h or s on the critical isochore, dew line and bubble line.
+struct LineSlots {
+    Slot critical;
+    Slot dew;
+    Slot bubble;
+};
+
+constexpr LineSlots kEnthalpyLines{&Equations::bnd_h_T_C, &Equations::bnd_h_T_D,
+                                   &Equations::bnd_h_T_B};
+constexpr LineSlots kEntropyLines{&Equations::bnd_s_T_C, &Equations::bnd_s_T_D,
+                                  &Equations::bnd_s_T_B};
+
+//! Value of a boundary slot at T; 1 when the record lacks the slot.
+ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
+    const VaprixEquationPtr& equation = record.*slot;
+    if (!equation) {
+        return error;
+    }
+    return curve(*equation, T, out);
+}
+
+//! Phase of (y, p) for y = h or s against the lines of y at pressure p.
+ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, double y, double p,
+                           Phase& phase) {
+    if (!fluid || !fluid->fluid) {
+        return error;
+    }
+    const Equations& record = *fluid;
+    if (p >= record.fluid->p_crit) {
+        if (!record.bnd_p_T_C) {
+            return error;
+        }
+        double T_C = 0.0;
+        if (const ErrCodes r = T_C_p(fluid, p, T_C); r != noError) {
+            return r;
+        }
+        double y_C = 0.0;
+        if (const ErrCodes r = line_value(record, lines.critical, T_C, y_C); r != noError) {
+            return r;
+        }
+        phase = y >= y_C ? vapour : liquid;
+        return noError;
+    }
+    double T_D = 0.0;
+    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+        return r;
+    }
+    double y_D = 0.0;
+    if (const ErrCodes r = line_value(record, lines.dew, T_D, y_D); r != noError) {
+        return r;
+    }
+    if (y >= y_D * kDewBand) {
+        phase = vapour;
+        return noError;
+    }
+    double T_B = 0.0;
+    if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
+        return r;
+    }
+    double y_B = 0.0;
+    if (const ErrCodes r = line_value(record, lines.bubble, T_B, y_B); r != noError) {
+        return r;
+    }
+    phase = y <= y_B * kBubbleBand ? liquid : twophase;
+    return noError;
+}
+
+//! Outcome of one region attempt of `phase_hs`.
+enum class Attempt { accepted, rejected };
+
+//! Vapour solution plausible: above the dew line below T_crit, above v_crit up
+//! to T_max.
+ErrCodes vapour_plausible(const Equations& record, double T, double v, Attempt& attempt) {
+    const BaseFluid& base = *record.fluid;
+    attempt = Attempt::rejected;
+    if (!(T >= record.T_dew_min) || !(T < record.T_max)) {
+        return noError;
+    }
+    if (T < base.T_crit) {
+        double v_D = 0.0;
+        if (const ErrCodes r = line_value(record, &Equations::bnd_v_T_D, T, v_D); r != noError) {
+            return r;
+        }
+        if (v >= v_D * kDewBand) {
+            attempt = Attempt::accepted;
+        }
+    } else if (v >= base.v_crit * kDewBand) {
+        attempt = Attempt::accepted;
+    }
+    return noError;
+}
+
+//! Liquid solution plausible: below the bubble line below T_crit, below
+//! v_crit up to T_max.
+ErrCodes liquid_plausible(const Equations& record, double T, double v, Attempt& attempt) {
+    const BaseFluid& base = *record.fluid;
+    attempt = Attempt::rejected;
+    if (!(T >= record.T_min_liq) || !(T < record.T_max)) {
+        return noError;
+    }
+    if (T < base.T_crit) {
+        double v_B = 0.0;
+        if (const ErrCodes r = line_value(record, &Equations::bnd_v_T_B, T, v_B); r != noError) {
+            return r;
+        }
+        if (v <= v_B * kBubbleBand) {
+            attempt = Attempt::accepted;
+        }
+    } else if (v <= base.v_crit * kBubbleBand) {
+        attempt = Attempt::accepted;
+    }
+    return noError;
+}
+
+//! Two-phase solution plausible: strictly inside the dome below T_crit.
+ErrCodes two_phase_plausible(const Equations& record, double T, double v, Attempt& attempt) {
+    attempt = Attempt::rejected;
+    if (!(T >= record.T_dew_min) || !(T < record.fluid->T_crit)) {
+        return noError;
+    }
+    double v_B = 0.0;
+    double v_D = 0.0;
+    if (const ErrCodes r = line_value(record, &Equations::bnd_v_T_B, T, v_B); r != noError) {
+        return r;
+    }
+    if (const ErrCodes r = line_value(record, &Equations::bnd_v_T_D, T, v_D); r != noError) {
+        return r;
+    }
+    if (v_B < v && v < v_D) {
+        attempt = Attempt::accepted;
+    }
+    return noError;
+}
+
+using RegionSolver = ErrCodes (*)(const EquationsPtr&, double, double, double&, double&);
+
+//! State in the region `phase`, by the region's solver of the same inputs.
+ErrCodes solve_in_region(Phase phase, RegionSolver liquid_solver, RegionSolver two_phase_solver,
+                         RegionSolver vapour_solver, const EquationsPtr& fluid, double a, double b,
+                         double& T, double& v) {
+    switch (phase) {
+    case liquid:
+        return liquid_solver(fluid, a, b, T, v);
+    case twophase:
+        return two_phase_solver(fluid, a, b, T, v);
+    default:
+        return vapour_solver(fluid, a, b, T, v);
+    }
+}
+
+} // namespace
+
+ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase) {
+    if (!fluid || !fluid->fluid) {
+        return error;
+    }
+    const BaseFluid& base = *fluid->fluid;
+    if (p >= base.p_crit) {
+        if (!fluid->bnd_p_T_C) {
+            return error;
+        }
+        double T_C = 0.0;
+        if (const ErrCodes r = T_C_p(fluid, p, T_C); r != noError) {
+            return r;
+        }
+        phase = T >= T_C ? vapour : liquid;
+        return noError;
+    }
+    if (T >= base.T_crit) {
+        phase = vapour;
+        return noError;
+    }
+    double T_D = 0.0;
+    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+        return r;
+    }
+    if (T >= T_D * kDewBand) {
+        phase = vapour;
+        return noError;
+    }
+    double T_B = 0.0;
+    if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
+        return r;
+    }
+    phase = T <= T_B * kBubbleBand ? liquid : twophase;
+    return noError;
+}
+
+ErrCodes phase_pv(const EquationsPtr& fluid, double p, double v, Phase& phase) {
+    if (!fluid || !fluid->fluid) {
+        return error;
+    }
+    const Equations& record = *fluid;
+    if (p >= record.fluid->p_crit) {
+        phase = v >= record.fluid->v_crit ? vapour : liquid;
+        return noError;
+    }
+    double T_D = 0.0;
+    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+        return r;
+    }
+    double v_D = 0.0;
+    if (const ErrCodes r = line_value(record, &Equations::bnd_v_T_D, T_D, v_D); r != noError) {
+        return r;
+    }
+    if (v >= v_D * kDewBand) {
+        phase = vapour;
+        return noError;
+    }
+    double T_B = 0.0;
+    if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
+        return r;
+    }
+    double v_B = 0.0;
+    if (const ErrCodes r = line_value(record, &Equations::bnd_v_T_B, T_B, v_B); r != noError) {
+        return r;
+    }
+    phase = v <= v_B * kBubbleBand ? liquid : twophase;
+    return noError;
+}
+
+ErrCodes phase_hp(const EquationsPtr& fluid, double h, double p, Phase& phase) {
+    return phase_by_pressure(fluid, kEnthalpyLines, h, p, phase);
+}
+
+ErrCodes phase_ps(const EquationsPtr& fluid, double p, double s, Phase& phase) {
+    return phase_by_pressure(fluid, kEntropyLines, s, p, phase);
+}
+
+ErrCodes phase_hs(const EquationsPtr& fluid, double h, double s, Phase& phase) {
+    if (!fluid || !fluid->fluid) {
+        return error;
+    }
+    const Equations& record = *fluid;
+    double T = 0.0;
+    double v = 0.0;
+    Attempt attempt = Attempt::rejected;
+    if (Tv_V_hs(fluid, h, s, T, v) == noError) {
+        if (const ErrCodes r = vapour_plausible(record, T, v, attempt); r != noError) {
+            return r;
+        }
+    }
+    if (attempt == Attempt::rejected && Tv_L_hs(fluid, h, s, T, v) == noError) {
+        if (const ErrCodes r = liquid_plausible(record, T, v, attempt); r != noError) {
+            return r;
+        }
+    }
+    if (attempt == Attempt::rejected && Tv_TP_hs(fluid, h, s, T, v) == noError) {
+        if (const ErrCodes r = two_phase_plausible(record, T, v, attempt); r != noError) {
+            return r;
+        }
+    }
+    if (attempt == Attempt::rejected) {
+        return error;
+    }
+    return phase_Tv(fluid, T, v, phase);
+}
+
+ErrCodes Tv_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
+    Phase phase = unknown;
+    if (const ErrCodes r = phase_hp(fluid, h, p, phase); r != noError) {
+        return r;
+    }
+    return solve_in_region(phase, &Tv_L_hp, &Tv_TP_hp, &Tv_V_hp, fluid, h, p, T, v);
+}
+
+ErrCodes Tv_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {
+    Phase phase = unknown;
+    if (const ErrCodes r = phase_hs(fluid, h, s, phase); r != noError) {
+        return r;
+    }
+    return solve_in_region(phase, &Tv_L_hs, &Tv_TP_hs, &Tv_V_hs, fluid, h, s, T, v);
+}
+
+ErrCodes Tv_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
+    Phase phase = unknown;
+    if (const ErrCodes r = phase_ps(fluid, p, s, phase); r != noError) {
+        return r;
+    }
+    return solve_in_region(phase, &Tv_L_ps, &Tv_TP_ps, &Tv_V_ps, fluid, p, s, T, v);
+}
+
+} // namespace VAPRIX
