@@ -90,6 +90,7 @@ public:
 
     const std::string& FileName() const { return FFileName; }
     bool IsTextIni() const { return FIsTextIni; }
+    //! String values are stored scrambled (reversibly; see StringScrambler.h).
     bool Encryption() const { return FEncryption; }
     void SetEncryption(bool value) { FEncryption = value; }
     void SetOnShowSaveProgress(TOnShowProgressEvent event) { FShowSaveProgress = std::move(event); }

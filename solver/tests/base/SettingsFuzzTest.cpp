@@ -19,7 +19,7 @@ namespace {
 using testing_files::TScratchDir;
 using testing_files::WriteBytes;
 
-constexpr std::uint32_t FuzzSeed = 20261214;
+constexpr std::uint32_t RandomStart = 20261214;
 
 //! A store holding every item type, with a scrambled string.
 std::string SampleFile() {
@@ -35,7 +35,7 @@ std::string SampleFile() {
     ini.WriteFont("Lists", "F", "Sans", 9, 1, 2, 3, 4, TFontPitch::fpVariable);
     ini.WriteData("Lists", "Raw", "\x00\x01\x02", 3);
     ini.SetEncryption(true);
-    ini.WriteString("Secret", "Text", "scrambled value");
+    ini.WriteString("Hidden", "Text", "scrambled value");
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetSIProfileValue(3, 50.0);
     profile.SaveToIni(ini, "Profile");
@@ -118,7 +118,7 @@ TEST_F(SettingsFuzzTest, EveryTruncationOfAFileIsRefused) {
 TEST_F(SettingsFuzzTest, MutatedFilesLoadOrFailCleanly) {
     TScratchDir dir;
     const std::string bytes = SampleFile();
-    std::mt19937 random(FuzzSeed);
+    std::mt19937 random(RandomStart);
     std::uniform_int_distribution<std::size_t> position(0, bytes.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> flips(1, 8);
@@ -140,7 +140,7 @@ TEST_F(SettingsFuzzTest, MutatedFilesLoadOrFailCleanly) {
 }
 
 TEST_F(SettingsFuzzTest, RandomBytesLoadOrFailCleanly) {
-    std::mt19937 random(FuzzSeed + 1);
+    std::mt19937 random(RandomStart + 1);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> length(0, 300);
     for (int round = 0; round < 3000; ++round) {
@@ -159,7 +159,7 @@ TEST_F(SettingsFuzzTest, RandomBytesLoadOrFailCleanly) {
 
 TEST_F(SettingsFuzzTest, RandomTextFilesAndImports) {
     TScratchDir dir;
-    std::mt19937 random(FuzzSeed + 2);
+    std::mt19937 random(RandomStart + 2);
     const std::string alphabet = "0123456789+-.,;=[]\"eE xX\t\r\n\r\n;Duration";
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 400);
