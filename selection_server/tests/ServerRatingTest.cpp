@@ -1,6 +1,8 @@
 #include "ServerTestSupport.h"
 
 #include <cmath>
+#include <functional>
+#include <thread>
 
 using namespace comshim;
 using namespace selection_server_test;
@@ -253,4 +255,44 @@ TEST_F(ServerRating, EachServerObjectKeepsItsOwnState) {
     EXPECT_EQ(get(theirs, 0x01).as_bstr(), "FX-LT5 Scroll");
     EXPECT_EQ(get(theirs, 0x09).as_i2(), 0);
     EXPECT_DOUBLE_EQ(get(conditions, 0x1E).as_r8(), 50.0);
+}
+
+TEST_F(ServerRating, ObjectsOnTwoThreadsRateIndependently) {
+    // The desktop and the solver each call their own server object, possibly
+    // at the same moment: neither may see the other's selection or speed.
+    struct Job {
+        int product;
+        double speedHz;
+        double expectedPowerKW = 0.0;
+        int mismatches = 0;
+    };
+    Job jobs[] = {{1004, 40.0}, {1003, 80.0}};
+    for (Job& job : jobs) {
+        const DispatchPtr compressor = selectCompressor(job.product);
+        loadStandard(0, 2);
+        put(0x1E, Variant(job.speedHz));
+        job.expectedPowerKW = compressorResult(compressor, 0x01);
+        ASSERT_GT(job.expectedPowerKW, 0.0);
+    }
+    const auto work = [](Job& job) {
+        co_initialize_ex(COINIT_MULTITHREADED);
+        DispatchPtr object;
+        co_create_instance(CLSID_QuarryApiAlt, CLSCTX_INPROC_SERVER, IID_IUnknown, object);
+        const DispatchPtr sel = get_object(object, id(0x27));
+        const DispatchPtr cond = get_object(sel, id(0x02));
+        for (int i = 0; i < 300; ++i) {
+            invoke(sel, id(0x07), InvokeKind::Method, {job.product});
+            invoke(cond, id(0x2E), InvokeKind::Method, {0, 2});
+            put_property(cond, id(0x1E), Variant(job.speedHz));
+            const DispatchPtr results = get_object(get_object(sel, id(0x00)), id(0x0B));
+            if (get_property(results, id(0x01)).as_r8() != job.expectedPowerKW) ++job.mismatches;
+        }
+        co_uninitialize();
+    };
+    std::thread first(work, std::ref(jobs[0]));
+    std::thread second(work, std::ref(jobs[1]));
+    first.join();
+    second.join();
+    EXPECT_EQ(jobs[0].mismatches, 0);
+    EXPECT_EQ(jobs[1].mismatches, 0);
 }

@@ -20,11 +20,15 @@ namespace {
 // switch) and the server library once loaded.
 std::atomic<bool> g_registered{true};
 
+struct ServerEntries {
+    ComshimGetClassObjectFn getClassObject = nullptr;
+    ComshimUseCatalogueFn useCatalogue = nullptr;
+};
+
 struct LoadedServer {
     std::mutex mutex;
     glacimo::platform::DynamicLibrary library;
-    ComshimGetClassObjectFn getClassObject = nullptr;
-    ComshimUseCatalogueFn useCatalogue = nullptr;
+    ServerEntries entries; //!< null until the library is loaded
 };
 
 LoadedServer& loadedServer() {
@@ -40,7 +44,7 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 
 //! Loads the server library once (retrying after a failure). Caller holds the mutex.
 HRESULT ensureLoaded(LoadedServer& server) {
-    if (server.getClassObject != nullptr) {
+    if (server.entries.getClassObject != nullptr) {
         return S_OK;
     }
     const std::string path = glacimo::platform::inApplicationFolder(SELECTION_SERVER_LIBRARY);
@@ -58,9 +62,20 @@ HRESULT ensureLoaded(LoadedServer& server) {
     // unmapped: pin it for the life of the process.
     ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD | RTLD_NODELETE);
     server.library = std::move(library);
-    server.getClassObject = getClassObject;
-    server.useCatalogue = useCatalogue;
+    server.entries = {getClassObject, useCatalogue};
     return S_OK;
+}
+
+//! The server library's entry points, loading it first if needed. The calls
+//! themselves run outside the lock: the server guards its own state.
+HRESULT serverEntries(ServerEntries& entries) {
+    LoadedServer& server = loadedServer();
+    std::lock_guard<std::mutex> lock(server.mutex);
+    const HRESULT hr = ensureLoaded(server);
+    if (succeeded(hr)) {
+        entries = server.entries;
+    }
+    return hr;
 }
 
 } // namespace
@@ -78,31 +93,15 @@ void set_registered(bool value) { g_registered.store(value); }
 bool registered() { return g_registered.load(); }
 
 HRESULT server_class_object(const Guid& clsid, ClassFactoryPtr& out) {
-    LoadedServer& server = loadedServer();
-    ComshimGetClassObjectFn getClassObject = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(server.mutex);
-        const HRESULT hr = ensureLoaded(server);
-        if (failed(hr)) {
-            return hr;
-        }
-        getClassObject = server.getClassObject;
-    }
-    return getClassObject(&clsid, &out);
+    ServerEntries entries;
+    const HRESULT hr = serverEntries(entries);
+    return failed(hr) ? hr : entries.getClassObject(&clsid, &out);
 }
 
 HRESULT server_use_catalogue(const std::string& absolute_path) {
-    LoadedServer& server = loadedServer();
-    ComshimUseCatalogueFn useCatalogue = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(server.mutex);
-        const HRESULT hr = ensureLoaded(server);
-        if (failed(hr)) {
-            return hr;
-        }
-        useCatalogue = server.useCatalogue;
-    }
-    return useCatalogue(absolute_path.c_str());
+    ServerEntries entries;
+    const HRESULT hr = serverEntries(entries);
+    return failed(hr) ? hr : entries.useCatalogue(absolute_path.c_str());
 }
 
 } // namespace comshim::detail

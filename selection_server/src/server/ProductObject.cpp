@@ -15,20 +15,16 @@ using comshim::Variant;
 
 namespace {
 
-constexpr std::int32_t kListEnd = -1;
-
 bool isPressureEnvelope(int type) { return type == 15 || type == 16 || type == 19 || type == 20; }
 
 //! One step of the technical-data list: (status, out key, out number, out text, out value).
 void techDataStep(const Product& product, ArgList& args) {
-    const std::int32_t position = args[0].value().as_i4();
-    if (position < 0 || static_cast<std::size_t>(position) >= product.tech_data.size()) {
-        args[0].set(Variant(kListEnd));
+    const auto position = list_step(args[0], product.tech_data.size());
+    if (!position) {
         args[1].set(Variant(std::string())); // no key: nothing to take at the end
         return;
     }
-    const TechDataEntry& entry = product.tech_data[static_cast<std::size_t>(position)];
-    args[0].set(Variant(position + 1));
+    const TechDataEntry& entry = product.tech_data[*position];
     args[1].set(Variant(entry.key));
     args[2].set(Variant(entry.number));
     args[3].set(Variant(entry.text));
@@ -39,9 +35,12 @@ void techDataStep(const Product& product, ArgList& args) {
 //! out temperature, out point count, in-out array of at least count x 2).
 //! Point i goes to (i, 1) = Te °C and (i, 0) = ordinate.
 void envelopeStep(const Product& product, ArgList& args) {
+    // The array is checked before the status moves on, so that a refused call
+    // leaves the caller's position as it was.
     const std::int32_t position = args[0].value().as_i4();
-    if (position < 0 || static_cast<std::size_t>(position) >= product.envelopes.size()) {
-        args[0].set(Variant(kListEnd));
+    const bool inList = position >= 0 && static_cast<std::size_t>(position) < product.envelopes.size();
+    if (!inList) {
+        list_step(args[0], product.envelopes.size());
         return;
     }
     const Envelope& envelope = product.envelopes[static_cast<std::size_t>(position)];
@@ -55,7 +54,7 @@ void envelopeStep(const Product& product, ArgList& args) {
         points.at(i, 1) = envelope.points[i].first;
         points.at(i, 0) = envelope.points[i].second;
     }
-    args[0].set(Variant(position + 1));
+    list_step(args[0], product.envelopes.size());
     args[1].set(Variant(envelope.type));
     args[2].set(Variant(isPressureEnvelope(envelope.type)));
     args[3].set(Variant(0.0));
@@ -82,87 +81,70 @@ const Product& ProductObject::current() const {
     return *product;
 }
 
+namespace {
+
+//! Where the members common to compressors and units sit on each.
+struct RatingMembers {
+    DispId status;
+    DispId valid;
+    DispId results;
+    DispId tech_data;
+    DispId envelopes;
+};
+constexpr RatingMembers kCompressorMembers{dispid::COMP_STATUS, dispid::COMP_VALID, dispid::COMP_RESULTS,
+                                           dispid::COMP_TECH_DATA, dispid::COMP_ENVELOPES};
+constexpr RatingMembers kUnitMembers{dispid::UNIT_STATUS, dispid::UNIT_VALID, dispid::UNIT_RESULTS,
+                                     dispid::UNIT_TECH_DATA, dispid::UNIT_ENVELOPES};
+
+} // namespace
+
 Variant ProductObject::call(DispId id, InvokeKind kind, ArgList& args) {
     std::lock_guard<std::mutex> lock(session_->mutex);
     const Product& product = current();
-    if (kind == InvokeKind::PropertyGet) {
-        switch (id) {
-        case dispid::PROD_NAME: require_get(id, kind, args); return Variant(product.name);
-        case dispid::PROD_FAMILY: require_get(id, kind, args); return Variant(product.family_id);
-        case dispid::PROD_INJECTION: require_get(id, kind, args); return Variant(product.vapour_injection);
-        case dispid::PROD_TRANSCRITICAL: require_get(id, kind, args); return Variant(product.transcritical);
-        case dispid::PROD_VARIABLE_SPEED: require_get(id, kind, args); return Variant(product.variable_speed);
-        case dispid::PROD_VARIABLE_LOAD: require_get(id, kind, args); return Variant(product.variable_load);
-        default: break;
-        }
-    }
-    return kind_ == KIND_COMPRESSOR ? compressorMember(product, id, kind, args) : unitMember(product, id, kind, args);
-}
-
-Variant ProductObject::compressorMember(const Product& product, DispId id, InvokeKind kind, ArgList& args) {
     const Catalogue& catalogue = *session_->catalogue;
-    switch (id) {
-    case dispid::COMP_STATUS:
-        require_get(id, kind, args);
-        return Variant(statusI2(rate(catalogue, product, session_->conditions).status));
-    case dispid::COMP_VALID:
-        require_get(id, kind, args);
-        return Variant(rate(catalogue, product, session_->conditions).valid());
-    case dispid::COMP_RESULTS:
-        require_get(id, kind, args);
+    const bool compressor = kind_ == KIND_COMPRESSOR;
+    const RatingMembers& members = compressor ? kCompressorMembers : kUnitMembers;
+
+    if (kind == InvokeKind::Method) {
+        if (id == members.tech_data) {
+            require_arg_count(args, 5);
+            techDataStep(product, args);
+            return {};
+        }
+        if (id == members.envelopes) {
+            require_arg_count(args, 6);
+            envelopeStep(product, args);
+            return {};
+        }
+        member_not_found(id, kind);
+    }
+    require_get(id, kind, args);
+    // Status, validity and results rate the product at the conditions in force now.
+    if (id == members.status) return Variant(statusI2(rate(catalogue, product, session_->conditions).status));
+    if (id == members.valid) return Variant(rate(catalogue, product, session_->conditions).valid());
+    if (id == members.results) {
         return Variant(comshim::DispatchPtr(
-            std::make_shared<ResultsObject>(rate(catalogue, product, session_->conditions), KIND_COMPRESSOR)));
-    case dispid::COMP_SPEED_RANGE: {
-        require_get(id, kind, args);
+            std::make_shared<ResultsObject>(rate(catalogue, product, session_->conditions), kind_)));
+    }
+    switch (id) {
+    case dispid::PROD_NAME: return Variant(product.name);
+    case dispid::PROD_FAMILY: return Variant(product.family_id);
+    case dispid::PROD_INJECTION: return Variant(product.vapour_injection);
+    case dispid::PROD_TRANSCRITICAL: return Variant(product.transcritical);
+    case dispid::PROD_VARIABLE_SPEED: return Variant(product.variable_speed);
+    case dispid::PROD_VARIABLE_LOAD: return Variant(product.variable_load);
+    default: break;
+    }
+    if (compressor && id == dispid::COMP_SPEED_RANGE) {
         // A fixed-speed compressor has no drive range: it reports 0 - 0.
         const auto range = product.variable_speed ? product.speed_range : std::make_pair(0.0, 0.0);
         return Variant(comshim::DispatchPtr(
             std::make_shared<SpeedRangeObject>(range.first, range.second, product.speed_range_unit)));
     }
-    case dispid::COMP_MAX_INJECTION:
-        require_get(id, kind, args);
+    if (compressor && id == dispid::COMP_MAX_INJECTION) {
         return Variant(max_injection_pressure_bar(catalogue, session_->conditions));
-    case dispid::COMP_TECH_DATA:
-        if (kind != InvokeKind::Method) break;
-        require_arg_count(args, 5);
-        techDataStep(product, args);
-        return {};
-    case dispid::COMP_ENVELOPES:
-        if (kind != InvokeKind::Method) break;
-        require_arg_count(args, 6);
-        envelopeStep(product, args);
-        return {};
-    default: break;
     }
-    member_not_found(id, kind);
-}
-
-Variant ProductObject::unitMember(const Product& product, DispId id, InvokeKind kind, ArgList& args) {
-    const Catalogue& catalogue = *session_->catalogue;
-    switch (id) {
-    case dispid::UNIT_STATUS:
-        require_get(id, kind, args);
-        return Variant(statusI2(rate(catalogue, product, session_->conditions).status));
-    case dispid::UNIT_VALID:
-        require_get(id, kind, args);
-        return Variant(rate(catalogue, product, session_->conditions).valid());
-    case dispid::UNIT_RESULTS:
-        require_get(id, kind, args);
-        return Variant(comshim::DispatchPtr(
-            std::make_shared<ResultsObject>(rate(catalogue, product, session_->conditions), KIND_CONDENSING_UNIT)));
-    case dispid::UNIT_TANDEM: require_get(id, kind, args); return Variant(product.tandem);
-    case dispid::UNIT_TECH_DATA:
-        if (kind != InvokeKind::Method) break;
-        require_arg_count(args, 5);
-        techDataStep(product, args);
-        return {};
-    case dispid::UNIT_ENVELOPES:
-        if (kind != InvokeKind::Method) break;
-        require_arg_count(args, 6);
-        envelopeStep(product, args);
-        return {};
-    default: break;
-    }
+    if (!compressor && id == dispid::UNIT_TANDEM) return Variant(product.tandem);
     member_not_found(id, kind);
 }
 

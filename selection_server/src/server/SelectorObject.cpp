@@ -17,20 +17,11 @@ using comshim::Variant;
 
 namespace {
 
-constexpr std::int32_t kListEnd = -1;
-
-//! One step of a list: the status passed in is the position of the next entry
-//! (0 at the start); an entry comes back with status position + 1 (>= 1), the
-//! end with a negative status and the other outputs untouched.
+//! One list step over `entries` (see list_step): the entry, or null at the end.
 template <typename Entry>
 const Entry* listStep(comshim::Arg& status, const std::vector<const Entry*>& entries) {
-    const std::int32_t position = status.value().as_i4();
-    if (position < 0 || static_cast<std::size_t>(position) >= entries.size()) {
-        status.set(Variant(kListEnd));
-        return nullptr;
-    }
-    status.set(Variant(position + 1));
-    return entries[static_cast<std::size_t>(position)];
+    const auto position = list_step(status, entries.size());
+    return position ? entries[*position] : nullptr;
 }
 
 template <typename Entry>

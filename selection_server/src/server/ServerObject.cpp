@@ -11,6 +11,16 @@ using comshim::DispId;
 using comshim::InvokeKind;
 using comshim::Variant;
 
+std::optional<std::size_t> list_step(comshim::Arg& status, std::size_t count) {
+    const std::int32_t position = status.value().as_i4();
+    if (position < 0 || static_cast<std::size_t>(position) >= count) {
+        status.set(Variant(std::int32_t{-1}));
+        return std::nullopt;
+    }
+    status.set(Variant(position + 1));
+    return static_cast<std::size_t>(position);
+}
+
 std::int32_t int_arg(const ArgList& args, std::size_t index) { return args.at(index).value().as_i4(); }
 
 void require_get(DispId id, InvokeKind kind, const ArgList& args) {

@@ -9,6 +9,7 @@
 #include "comshim/Dispatch.h"
 
 #include <memory>
+#include <optional>
 
 namespace selection_server {
 
@@ -38,10 +39,6 @@ protected:
 private:
     //! The current product; raises ComError(E_FAIL) when none is selected. Caller holds the lock.
     const Product& current() const;
-    comshim::Variant compressorMember(const Product& product, comshim::DispId id, comshim::InvokeKind kind,
-                                      comshim::ArgList& args);
-    comshim::Variant unitMember(const Product& product, comshim::DispId id, comshim::InvokeKind kind,
-                                comshim::ArgList& args);
 
     std::shared_ptr<Session> session_;
     int kind_;
@@ -103,6 +100,10 @@ private:
     const comshim::DispatchPtr selector_;
 };
 
+//! One step of a list of `count` entries. The status passed in is the
+//! position of the next entry (0 at the start): returns it and writes back
+//! position + 1 (>= 1); at the end writes -1 and returns nullopt.
+std::optional<std::size_t> list_step(comshim::Arg& status, std::size_t count);
 //! Reads argument `index` as a 32-bit integer (by value or by reference).
 std::int32_t int_arg(const comshim::ArgList& args, std::size_t index);
 //! Raises DISP_E_MEMBERNOTFOUND unless `kind` is a property get with no arguments.
