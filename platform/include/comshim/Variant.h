@@ -61,8 +61,10 @@ private:
 //! The typed accessors convert among the numeric types I2, I4, R8 and BOOL as
 //! the COM platform does (doubles round half to even; a value that does not fit
 //! raises ComError(DISP_E_OVERFLOW); BOOL converts to -1 / 0 and any non-zero
-//! number to true). Texts, objects and arrays are never converted: asking for
-//! them from another type raises ComError(DISP_E_TYPEMISMATCH).
+//! number to true; Empty reads as 0, false, an empty text or a null object).
+//! Texts, objects and arrays are otherwise never converted: asking for them
+//! from another type, or for a number from them, raises
+//! ComError(DISP_E_TYPEMISMATCH).
 class Variant {
 public:
     //! Empty (VT_EMPTY).
