@@ -31,6 +31,34 @@ bool on_line(double a, double b) {
     return rel_diff(a, b) < kStep13;
 }
 
+//! Prerequisites of the two-phase volumes at T: equation of state, finite
+//! inputs, T_dew_min <= T <= T_crit (of the equation of state), both
+//! saturated-volume slots.
+bool two_phase_volume_ready(const EquationsPtr& fluid, double T, double y) {
+    return fluid && fluid->eos && finite(T, y) && T <= fluid->eos->get_T_crit() &&
+           T >= fluid->T_dew_min && fluid->bnd_v_T_D && fluid->bnd_v_T_B;
+}
+
+//! Saturated volumes of the bubble and dew lines at T. Units: m3/kg.
+ErrCodes dome_volumes(const Equations& record, double T, double& v_B, double& v_D) {
+    if (const ErrCodes r = curve(*record.bnd_v_T_D, T, v_D); r != noError) {
+        return r;
+    }
+    return curve(*record.bnd_v_T_B, T, v_B);
+}
+
+//! Root of `residual` = target between the scan's start `from` and `to`:
+//! `find_bracket` over 20 steps, then the regula falsi, lower end first.
+ErrCodes bracket_and_solve(const ResidualFunction& residual, double target, double from,
+                           double to, double& x) {
+    double a = from;
+    double b = to;
+    if (const ErrCodes r = find_bracket(residual, target, a, b, 20); r != noError) {
+        return r;
+    }
+    return solve_regula_falsi(residual, target, x, std::min(a, b), std::max(a, b), 100);
+}
+
 } // namespace
 
 ErrCodes T_L_pv(const EquationsPtr& fluid, double p, double v, double& T) {
@@ -85,12 +113,7 @@ ErrCodes T_TP_pv(const EquationsPtr& fluid, double p, double v, double& T) {
     const auto residual = [&fluid, v](const double& x, double& out) {
         return p_TP_Tv(fluid, x, v, out);
     };
-    double a = T_D * kRangeHi;
-    double b = T_B * kRangeLo;
-    if (const ErrCodes r = find_bracket(residual, p, a, b, 20); r != noError) {
-        return r;
-    }
-    return solve_regula_falsi(residual, p, T, std::min(a, b), std::max(a, b), 100);
+    return bracket_and_solve(residual, p, T_D * kRangeHi, T_B * kRangeLo, T);
 }
 
 ErrCodes T_TP_vx(const EquationsPtr& fluid, double v, double x, double& T) {
@@ -208,17 +231,12 @@ ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
 }
 
 ErrCodes v_TP_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
-    if (!fluid || !fluid->eos || !finite(T, p) || !(p <= fluid->eos->get_p_crit()) ||
-        !(T <= fluid->eos->get_T_crit()) || !(T >= fluid->T_dew_min) || !fluid->bnd_v_T_D ||
-        !fluid->bnd_v_T_B) {
+    if (!two_phase_volume_ready(fluid, T, p) || !(p <= fluid->eos->get_p_crit())) {
         return error;
     }
-    double v_D = 0.0;
     double v_B = 0.0;
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_D, T, v_D); r != noError) {
-        return r;
-    }
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_B, T, v_B); r != noError) {
+    double v_D = 0.0;
+    if (const ErrCodes r = dome_volumes(*fluid, T, v_B, v_D); r != noError) {
         return r;
     }
     v = (v_B + v_D) / 2.0;
@@ -228,37 +246,23 @@ ErrCodes v_TP_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
     const auto residual = [&fluid, T](const double& x, double& out) {
         return p_TP_Tv(fluid, T, x, out);
     };
-    double a = v_D * kRangeHi;
-    double b = v_B * kRangeLo;
-    if (const ErrCodes r = find_bracket(residual, p, a, b, 20); r != noError) {
-        return r;
-    }
-    return solve_regula_falsi(residual, p, v, std::min(a, b), std::max(a, b), 100);
+    return bracket_and_solve(residual, p, v_D * kRangeHi, v_B * kRangeLo, v);
 }
 
 ErrCodes v_TP_Tx(const EquationsPtr& fluid, double T, double x, double& v) {
-    if (!fluid || !fluid->eos || !finite(T, x) || !(T <= fluid->eos->get_T_crit()) ||
-        !(T >= fluid->T_dew_min) || !fluid->bnd_v_T_D || !fluid->bnd_v_T_B) {
+    if (!two_phase_volume_ready(fluid, T, x)) {
         return error;
     }
-    double v_D = 0.0;
     double v_B = 0.0;
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_D, T, v_D); r != noError) {
-        return r;
-    }
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_B, T, v_B); r != noError) {
+    double v_D = 0.0;
+    if (const ErrCodes r = dome_volumes(*fluid, T, v_B, v_D); r != noError) {
         return r;
     }
     v = v_B + (v_D - v_B) / 5.0;
     const auto residual = [&fluid, T](const double& y, double& out) {
         return x_TP_Tv(fluid, T, y, out);
     };
-    double a = v_D * kRangeHi;
-    double b = v_B * kRangeLo;
-    if (const ErrCodes r = find_bracket(residual, x, a, b, 20); r != noError) {
-        return r;
-    }
-    return solve_regula_falsi(residual, x, v, std::min(a, b), std::max(a, b), 100);
+    return bracket_and_solve(residual, x, v_D * kRangeHi, v_B * kRangeLo, v);
 }
 
 ErrCodes v_V_Tp(const EquationsPtr& fluid, double T, double p, double& v) {

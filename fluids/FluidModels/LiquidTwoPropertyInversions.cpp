@@ -50,6 +50,41 @@ bool converged(double T, double T_n, double v, double v_n) {
     return rel_diff(T, T_n) < kLiquidTol && rel_diff(1.0 / v, 1.0 / v_n) < kLiquidTol;
 }
 
+//! Newton step (dT, dv) for f1(T, v) = t1 and f2(T, v) = t2 on two liquid
+//! surfaces, with backward difference quotients: six surface evaluations.
+ErrCodes liquid_newton_step(const VaprixEquation& f1, const VaprixEquation& f2, double t1,
+                            double t2, double T, double v, double& dT, double& dv) {
+    double f1_0 = 0.0;
+    double f2_0 = 0.0;
+    if (const ErrCodes r = surface(f1, T, v, f1_0); r != noError) {
+        return r;
+    }
+    if (const ErrCodes r = surface(f2, T, v, f2_0); r != noError) {
+        return r;
+    }
+    const double hT = temperature_step(T);
+    const double hv = volume_step(v);
+    double f1_T = 0.0;
+    double f2_T = 0.0;
+    double f1_v = 0.0;
+    double f2_v = 0.0;
+    if (const ErrCodes r = surface(f2, T - hT, v, f2_T); r != noError) {
+        return r;
+    }
+    if (const ErrCodes r = surface(f1, T - hT, v, f1_T); r != noError) {
+        return r;
+    }
+    if (const ErrCodes r = surface(f2, T, v - hv, f2_v); r != noError) {
+        return r;
+    }
+    if (const ErrCodes r = surface(f1, T, v - hv, f1_v); r != noError) {
+        return r;
+    }
+    newton_step((f1_0 - f1_T) / hT, (f1_0 - f1_v) / hv, (f2_0 - f2_T) / hT, (f2_0 - f2_v) / hv,
+                f1_0 - t1, f2_0 - t2, dT, dv);
+    return noError;
+}
+
 //! Liquid state on the isobar p where the liquid surface `y_L` reaches `y`.
 ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const VaprixEquationPtr& y_slot, double y,
                           double p, double& T_out, double& v_out) {
@@ -125,36 +160,11 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const VaprixEquationPtr& y_
     double T = (T_prev + T_next) / 2.0;
     double v = (v_prev + v_next) / 2.0;
     for (int j = 0; j < kLiquidIterations; ++j) {
-        double y0 = 0.0;
-        double p0 = 0.0;
-        if (const ErrCodes r = surface(y_L, T, v, y0); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(p_L, T, v, p0); r != noError) {
-            return r;
-        }
-        const double hT = temperature_step(T);
-        const double hv = volume_step(v);
-        double pT = 0.0;
-        double yT = 0.0;
-        double pv = 0.0;
-        double yv = 0.0;
-        if (const ErrCodes r = surface(p_L, T - hT, v, pT); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(y_L, T - hT, v, yT); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(p_L, T, v - hv, pv); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(y_L, T, v - hv, yv); r != noError) {
-            return r;
-        }
         double dT = 0.0;
         double dv = 0.0;
-        newton_step((y0 - yT) / hT, (y0 - yv) / hv, (p0 - pT) / hT, (p0 - pv) / hv, y0 - y,
-                    p0 - p, dT, dv);
+        if (const ErrCodes r = liquid_newton_step(y_L, p_L, y, p, T, v, dT, dv); r != noError) {
+            return r;
+        }
         const double damping = j <= kDampedIterations ? 0.25 : 1.0;
         const double T_n = T - damping * dT;
         const double v_n = v - damping * dv;
@@ -267,36 +277,11 @@ ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T_out, d
     double T = T_b;
     double v = v_top;
     for (int i = 0; i < kLiquidIterations; ++i) {
-        double h0 = 0.0;
-        double s0 = 0.0;
-        if (const ErrCodes r = surface(h_L, T, v, h0); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(s_L, T, v, s0); r != noError) {
-            return r;
-        }
-        const double hT = temperature_step(T);
-        const double hv = volume_step(v);
-        double hTT = 0.0;
-        double sTT = 0.0;
-        double hvv = 0.0;
-        double svv = 0.0;
-        if (const ErrCodes r = surface(h_L, T - hT, v, hTT); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(s_L, T - hT, v, sTT); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(h_L, T, v - hv, hvv); r != noError) {
-            return r;
-        }
-        if (const ErrCodes r = surface(s_L, T, v - hv, svv); r != noError) {
-            return r;
-        }
         double dT = 0.0;
         double dv = 0.0;
-        newton_step((h0 - hTT) / hT, (h0 - hvv) / hv, (s0 - sTT) / hT, (s0 - svv) / hv, h0 - h,
-                    s0 - s, dT, dv);
+        if (const ErrCodes r = liquid_newton_step(h_L, s_L, h, s, T, v, dT, dv); r != noError) {
+            return r;
+        }
         const double damping = i <= kDampedIterations ? 0.25 : 1.0;
         double T_n = T - damping * dT;
         double v_n = v - damping * dv;
