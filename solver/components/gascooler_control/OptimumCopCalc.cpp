@@ -1,0 +1,142 @@
+#include "components/gascooler_control/OptimumCopCalc.h"
+
+#include "base/HeatRecovery.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glacimo {
+
+namespace {
+
+constexpr double ZeroCelsius = 273.15;
+constexpr double PaPerBar = 1e5;
+
+} // namespace
+
+// ---- TOptimumCopCalc
+
+void TOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
+                                         double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
+                                         double TC_factor_1, double TC_factor_2, double pMaxReceiver,
+                                         double pMaxGasCooler, const TTransPolyParams& polyParams) {
+    StoreCommonControlData(FControlData, hrControl, T_tc_min, T_sc_max, T_sc_min, DT_cond_sc, DT_sc, DTgco_trans);
+    TTransControlData& d = FControlData;
+    d.TC_factor_1 = TC_factor_1;
+    d.TC_factor_2 = TC_factor_2;
+    d.A = polyParams;
+    d.useTCFactors = std::fabs(TC_factor_1) > 0.01 || std::fabs(TC_factor_2) > 0.01;
+    // The ramp runs from the condensing pressure at the top of the
+    // subcritical regime to the critical pressure at the start of the
+    // transcritical one.
+    d.PgcCst1 = FRefrig->PDewT(T_sc_max + DT_sc + ZeroCelsius) / PaPerBar;
+    const double pCritical_bar = FRefrig->PCK() / PaPerBar;
+    d.PgcCst2 = T_tc_min != T_sc_max ? (pCritical_bar - d.PgcCst1) / (T_tc_min - T_sc_max)
+                                     : pCritical_bar - d.PgcCst1;
+    d.pMaxReceiver = pMaxReceiver;
+    d.pMaxGasCooler = pMaxGasCooler;
+}
+
+double TOptimumCopCalc::OptimumPressure(double T_gc_out, double /*T_alt*/) const {
+    const TTransControlData& d = FControlData;
+    if (d.useTCFactors) {
+        const double dT = T_gc_out - d.T_tc_min;
+        return OptimumCopCriticalPressure_bar - dT * (dT * d.TC_factor_2 - d.TC_factor_1);
+    }
+    const double T = T_gc_out;
+    return d.A[0] + d.A[1] * T + d.A[3] * T * T + d.A[6] * T * T * T;
+}
+
+double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const {
+    const TTransControlData& d = FControlData;
+    const double T = T_gc_out;
+    double p_bar;
+    if (T <= d.T_sc_max + RegimeTolerance) {
+        // Condensing pressure of an outlet subcooled by DT_sc.
+        p_bar = FRefrig->PDewT(T + d.DT_sc + ZeroCelsius) / PaPerBar;
+    } else if (T < d.T_tc_min - RegimeTolerance) {
+        p_bar = d.PgcCst1 + (T - d.T_sc_max) * d.PgcCst2;
+    } else {
+        p_bar = OptimumPressure(T, 0.0);
+    }
+    // A limit of 1 bar or less means no limit.
+    if (d.pMaxGasCooler > 1.0 && p_bar > d.pMaxGasCooler) {
+        p_bar = d.pMaxGasCooler;
+    }
+    return p_bar;
+}
+
+double TOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const {
+    const TTransControlData& d = FControlData;
+    return std::max(RegimeOutletTemperature(d, Tgo, TAmb, CondLoad), d.T_sc_min - d.DT_sc);
+}
+
+void TOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
+                                     double& ATgo) const {
+    const TTransControlData& d = FControlData;
+    ATendHR = -ZeroCelsius;
+    if (!d.HR || !d.HR->HeatRecovery() || !HrActive) {
+        return;
+    }
+    const TkemHeatRecovery& hr = *d.HR;
+    if (ApplyHeatRecoveryPressure(hr, TDry, TAmb, ZeroCelsius, PaPerBar, APgc)) {
+        ATgo = std::max(std::min(ATgo, TAmb + d.TAmbApproach), d.T_sc_min - d.DT_sc);
+        ATendHR = std::max(hr.HR_TRefrigOut().SIValue() - ZeroCelsius, ATgo);
+    }
+}
+
+// ---- TOptimumCopCalcSI
+
+void TOptimumCopCalcSI::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
+                                           double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
+                                           double TC_factor_1, double TC_factor_2, double pMaxReceiver,
+                                           double pMaxGasCooler, const TTransPolyParams& polyParams) {
+    TOptimumCopCalc::StoreControlParams(hrControl, T_tc_min - ZeroCelsius, T_sc_max - ZeroCelsius,
+                                        T_sc_min - ZeroCelsius, DT_cond_sc, DT_sc, DTgco_trans, TC_factor_1,
+                                        TC_factor_2, pMaxReceiver / PaPerBar, pMaxGasCooler / PaPerBar, polyParams);
+}
+
+double TOptimumCopCalcSI::CalcGasCoolerPressure(double T_gc_out) const {
+    return TOptimumCopCalc::CalcGasCoolerPressure(T_gc_out - ZeroCelsius) * PaPerBar;
+}
+
+double TOptimumCopCalcSI::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const {
+    return TOptimumCopCalc::TgoFromGasCooler(Tgo - ZeroCelsius, TAmb - ZeroCelsius, CondLoad) + ZeroCelsius;
+}
+
+void TOptimumCopCalcSI::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
+                                       double& ATgo) const {
+    double TendHR_C = ATendHR - ZeroCelsius;
+    double Pgc_bar = APgc / PaPerBar;
+    double Tgo_C = ATgo - ZeroCelsius;
+    TOptimumCopCalc::ApplyHrControl(TDry - ZeroCelsius, TAmb - ZeroCelsius, HrActive, TendHR_C, Pgc_bar, Tgo_C);
+    ATendHR = TendHR_C + ZeroCelsius;
+    APgc = Pgc_bar * PaPerBar;
+    ATgo = Tgo_C + ZeroCelsius;
+}
+
+// ---- TFixedHighPressureControlNonSI
+
+void TFixedHighPressureControlNonSI::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min,
+                                                        double T_sc_max, double T_sc_min, double DT_cond_sc,
+                                                        double DT_sc, double DTgco_trans, double PgcFixed) {
+    StoreCommonControlData(FControlData, hrControl, T_tc_min, T_sc_max, T_sc_min, DT_cond_sc, DT_sc, DTgco_trans);
+    FControlData.useTCFactors = false;
+    FControlData.TC_factor_1 = 0.0;
+    FControlData.TC_factor_2 = 0.0;
+    FControlData.PgcFixed = PgcFixed;
+}
+
+double TFixedHighPressureControlNonSI::CalcGasCoolerPressure(double /*T_gc_out*/) const {
+    return FControlData.PgcFixed;
+}
+
+double TFixedHighPressureControlNonSI::TgoFromGasCooler(double /*Tgo*/, double TAmb, double CondLoad) const {
+    const TTransControlData& d = FControlData;
+    const double T = d.PgcFixed * PaPerBar > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad
+                                                                   : TAmb + d.DT_cond_sc;
+    return std::max(T, d.T_sc_min);
+}
+
+} // namespace glacimo
