@@ -1,0 +1,232 @@
+//! Gas-cooler high-pressure control laws on R744: regimes, optimum-pressure
+//! laws, limits, outlet temperatures, heat recovery and the rating law.
+
+#include "components/gascooler_control/DunmereTavrinOptimumCopCalc.h"
+#include "components/gascooler_control/OptimumCopCalc.h"
+
+#include "base/HeatRecovery.h"
+#include "base/SolverErrors.h"
+#include "base/ThreadUnitSelection.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <gtest/gtest.h>
+
+namespace glacimo {
+namespace {
+
+//! Booster-pack coefficients: p = 29.0 - 1.5115 T + 0.1528 T^2 - 0.0017 T^3 bar, T in C.
+constexpr TTransPolyParams BoosterLaw = {29.0, -1.5115, 0, 0.1528, 0, 0, -0.0017};
+//! Second law of the vapour-injection systems: p = -63034089.5 + 233330.0 T Pa, T in K.
+constexpr TTransPolyParams InjectionLaw = {-63034089.5, 233330.0, 0, 0, 0, 0, 0};
+
+class HighPressureControl : public ::testing::Test {
+protected:
+    void SetUp() override { InitThreadUnits(); }
+
+    //! An optimum-COP control: subcritical up to 20 C, transcritical from 27 C.
+    void Store(TOptimumCopCalc& c, double T_tc_min, double T_sc_max, double TC1, double TC2, double pMax_bar) {
+        c.StoreControlParams(hr, T_tc_min, T_sc_max, 10.0, 8.0, 2.0, 3.0, TC1, TC2, 45.0, pMax_bar, BoosterLaw);
+    }
+
+    TRefrigerantWrapper r744{"R744", false, "", ""};
+    TkemHeatRecovery hr;
+};
+
+TEST_F(HighPressureControl, BoosterLawAt35C) {
+    TOptimumCopCalc c(&r744);
+    Store(c, 27.0, 20.0, 0, 0, 0);
+    // 29.0 - 52.9025 + 187.18 - 72.8875 = 90.39 bar.
+    EXPECT_NEAR(c.OptimumPressure(35.0, 0.0), 90.39, 1e-9);
+    EXPECT_NEAR(c.CalcGasCoolerPressure(35.0), 90.39, 1e-9);
+    EXPECT_FALSE(c.ControlData().useTCFactors);
+
+    struct Case {
+        double pMax_bar, expected_bar;
+    } const limits[] = {{85.0, 85.0}, {120.0, 90.39}, {1.0, 90.39}, {0.0, 90.39}};
+    for (const Case& k : limits) {
+        SCOPED_TRACE(k.pMax_bar);
+        Store(c, 27.0, 20.0, 0, 0, k.pMax_bar);
+        EXPECT_NEAR(c.CalcGasCoolerPressure(35.0), k.expected_bar, 1e-9);
+    }
+}
+
+TEST_F(HighPressureControl, TcFactorLaw) {
+    TOptimumCopCalc c(&r744);
+    Store(c, 27.0, 20.0, 1.5, 0.01, 0);
+    EXPECT_TRUE(c.ControlData().useTCFactors);
+    // 73.77 - 10 (0.1 - 1.5) = 87.77 bar.
+    EXPECT_NEAR(c.OptimumPressure(37.0, 0.0), 87.77, 1e-9);
+}
+
+TEST_F(HighPressureControl, RegimesWithTheirTolerance) {
+    TOptimumCopCalc c(&r744);
+    Store(c, 27.0, 20.0, 0, 0, 0);
+    const TTransControlData& d = c.ControlData();
+    const double pCond_bar = r744.PDewT(20.0 + 2.0 + 273.15) / 1e5;
+    EXPECT_NEAR(d.PgcCst1, pCond_bar, 1e-12);
+    EXPECT_NEAR(d.PgcCst2, (r744.PCK() / 1e5 - pCond_bar) / 7.0, 1e-12);
+    EXPECT_DOUBLE_EQ(d.TAmbApproach, 6.0);
+
+    // 0.005 K above T_sc_max still condenses.
+    EXPECT_NEAR(c.CalcGasCoolerPressure(20.005), r744.PDewT(20.005 + 2.0 + 273.15) / 1e5, 1e-12);
+    // Half way up the ramp.
+    EXPECT_NEAR(c.CalcGasCoolerPressure(23.5), d.PgcCst1 + 3.5 * d.PgcCst2, 1e-12);
+    // 0.005 K below T_tc_min is already transcritical.
+    EXPECT_NEAR(c.CalcGasCoolerPressure(26.995), c.OptimumPressure(26.995, 0), 1e-12);
+
+    // Without a band between the regimes the ramp is never used.
+    Store(c, 25.0, 25.0, 0, 0, 0);
+    EXPECT_NEAR(c.ControlData().PgcCst2, r744.PCK() / 1e5 - c.ControlData().PgcCst1, 1e-12);
+}
+
+TEST_F(HighPressureControl, SiFaceConverts) {
+    TOptimumCopCalc c(&r744);
+    TOptimumCopCalcSI si(&r744);
+    Store(c, 27.0, 20.0, 0, 0, 100.0);
+    si.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 45e5, 100e5, BoosterLaw);
+    for (double T_C : {10.0, 23.0, 35.0, 45.0}) {
+        SCOPED_TRACE(T_C);
+        EXPECT_NEAR(si.CalcGasCoolerPressure(T_C + 273.15), c.CalcGasCoolerPressure(T_C) * 1e5, 1e-6);
+        EXPECT_NEAR(si.TgoFromGasCooler(T_C + 273.15, 300.15, 0.5), c.TgoFromGasCooler(T_C, 27.0, 0.5) + 273.15,
+                    1e-9);
+    }
+}
+
+TEST_F(HighPressureControl, OutletTemperatureByRegime) {
+    TOptimumCopCalc c(&r744);
+    Store(c, 27.0, 20.0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(c.TgoFromGasCooler(15.0, 10.0, 1.0), 10.0 + 8.0 - 2.0);
+    EXPECT_DOUBLE_EQ(c.TgoFromGasCooler(30.0, 30.0, 0.5), 30.0 + 3.0 * 0.5);
+    // Between: the line from (x0 = 14, 20) to (x1 = 24, 24 + 3 CondLoad).
+    EXPECT_NEAR(c.TgoFromGasCooler(23.0, 19.0, 1.0), 20.0 + (27.0 - 20.0) / 10.0 * 5.0, 1e-12);
+    // Never below T_sc_min - DT_sc.
+    EXPECT_DOUBLE_EQ(c.TgoFromGasCooler(15.0, -20.0, 1.0), 8.0);
+}
+
+TEST_F(HighPressureControl, SecondLawAt308K) {
+    TDunmereTavrinOptimumCopCalc c(&r744);
+    c.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 263.15, 1e7, InjectionLaw);
+    EXPECT_DOUBLE_EQ(c.OptimumPressure(308.15, 263.15), 8866550.0);
+    EXPECT_NEAR(c.CalcGasCoolerPressure(308.15), 8866550.0, 1e-6);
+    EXPECT_NEAR(c.ControlData().PgcCst2, (7377000.0 - r744.PDewT(295.15)) / 7.0, 1e-6);
+    // The second law caps at its limit whatever the limit is.
+    c.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 263.15, 80e5, InjectionLaw);
+    EXPECT_DOUBLE_EQ(c.CalcGasCoolerPressure(308.15), 80e5);
+}
+
+TEST_F(HighPressureControl, SecondLawRefusesRegimesWithoutABand) {
+    TDunmereTavrinOptimumCopCalc c(&r744);
+    try {
+        c.StoreControlParams(hr, 300.15, 300.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 263.15, 1e7, InjectionLaw);
+        FAIL() << "no failure";
+    } catch (const ESolverError& e) {
+        EXPECT_NE(std::string(e.what()).find("T_tc_min"), std::string::npos) << e.what();
+    }
+    // Nothing was stored.
+    EXPECT_DOUBLE_EQ(c.ControlData().T_tc_min, 0.0);
+}
+
+TEST_F(HighPressureControl, FixedPressure) {
+    TFixedHighPressureControlNonSI bar(&r744);
+    bar.StoreControlParams(hr, 27.0, 20.0, 10.0, 8.0, 2.0, 3.0, 90.0);
+    EXPECT_DOUBLE_EQ(bar.CalcGasCoolerPressure(5.0), 90.0);
+    EXPECT_DOUBLE_EQ(bar.CalcGasCoolerPressure(40.0), 90.0);
+    EXPECT_DOUBLE_EQ(bar.TgoFromGasCooler(0.0, 30.0, 0.5), 31.5);
+    bar.StoreControlParams(hr, 27.0, 20.0, 10.0, 8.0, 2.0, 3.0, 60.0);
+    EXPECT_DOUBLE_EQ(bar.TgoFromGasCooler(0.0, 15.0, 0.5), 23.0);
+    EXPECT_DOUBLE_EQ(bar.TgoFromGasCooler(0.0, -5.0, 0.5), 10.0);
+
+    TFixedHighPressureControl pa(&r744);
+    pa.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 60e5);
+    EXPECT_DOUBLE_EQ(pa.CalcGasCoolerPressure(320.0), 60e5);
+    EXPECT_DOUBLE_EQ(pa.TgoFromGasCooler(0.0, 288.15, 0.5), 294.15);
+}
+
+TEST_F(HighPressureControl, HeatRecovery) {
+    TOptimumCopCalc c(&r744);
+    Store(c, 27.0, 20.0, 0, 0, 0);
+    TOptimumCopCalcSI si(&r744);
+    si.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 45e5, 0, BoosterLaw);
+
+    // Switched off: nothing changes.
+    double Tend = 1, Pgc = 80, Tgo = 30;
+    c.ApplyHrControl(0.0, 0.0, true, Tend, Pgc, Tgo);
+    EXPECT_DOUBLE_EQ(Tend, -273.15);
+    EXPECT_DOUBLE_EQ(Pgc, 80.0);
+    EXPECT_DOUBLE_EQ(Tgo, 30.0);
+    double TendK = 1, PgcPa = 80e5, TgoK = 303.15;
+    si.ApplyHrControl(273.15, 273.15, true, TendK, PgcPa, TgoK);
+    EXPECT_NEAR(TendK, 0.0, 1e-9);
+    EXPECT_NEAR(PgcPa, 80e5, 1e-6);
+
+    hr.SetHeatRecovery(true);
+    // Inactive for this call.
+    c.ApplyHrControl(0.0, 0.0, false, Tend, Pgc, Tgo);
+    EXPECT_DOUBLE_EQ(Pgc, 80.0);
+
+    // Ambient type (defaults: 90 bar at -5 C and below, 60 bar at 12 C).
+    struct Case {
+        double TAmb_C, Pgc_bar;
+    } const cases[] = {{-10.0, 90.0}, {3.5, 75.0}, {20.0, 80.0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.TAmb_C);
+        Tend = 0, Pgc = 80, Tgo = 30;
+        c.ApplyHrControl(k.TAmb_C, k.TAmb_C, true, Tend, Pgc, Tgo);
+        EXPECT_NEAR(Pgc, std::max(80.0, k.Pgc_bar), 1e-9);
+        if (k.TAmb_C > 12.0) {
+            EXPECT_DOUBLE_EQ(Tend, -273.15);
+            EXPECT_DOUBLE_EQ(Tgo, 30.0);
+        } else {
+            // Outlet at most TAmb + 6, at least 8; end temperature at least 24 C.
+            EXPECT_DOUBLE_EQ(Tgo, std::max(k.TAmb_C + 6.0, 8.0));
+            EXPECT_DOUBLE_EQ(Tend, std::max(24.0, Tgo));
+        }
+    }
+
+    // Constant type: 90 bar whatever the ambient; the second law in SI.
+    hr.SetHeatRecoveryType(hrConstant);
+    TDunmereTavrinOptimumCopCalc t(&r744);
+    t.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 263.15, 1e7, InjectionLaw);
+    TendK = 0, PgcPa = 80e5, TgoK = 303.15;
+    t.ApplyHrControl(300.0, 300.0, true, TendK, PgcPa, TgoK);
+    EXPECT_NEAR(PgcPa, 90e5, 1e-6);
+    EXPECT_NEAR(TgoK, 303.15, 1e-9);
+    EXPECT_NEAR(TendK, 303.15, 1e-9);
+}
+
+TEST(GasCoolerOutletForRating, FixedRatingLaw) {
+    const TTestCondition noSubcooling = MakeTestCondition("", tcCustom, taMBP, -10, 10, -300, 40, 0, false);
+    // The saturated branch at 50 bar: 13.85 C.
+    EXPECT_NEAR(GasCoolerOutletForRating(nullptr, noSubcooling, 50e5) - 273.15, 13.85, 0.005);
+    // 29 + (95 - 73.77) / 2.6 = 37.17 C.
+    EXPECT_NEAR(GasCoolerOutletForRating(nullptr, noSubcooling, 95e5) - 273.15, 29.0 + 21.23 / 2.6, 1e-9);
+    EXPECT_NEAR(GasCoolerOutletForRating(nullptr, noSubcooling, 95e5) - 273.15, 37.17, 0.005);
+    // A transcritical condition gives its own outlet temperature.
+    EXPECT_DOUBLE_EQ(GasCoolerOutletForRating(nullptr, DefaultTestConditionTranscritical(), 50e5), 37.0 + 273.15);
+}
+
+TEST(GasCoolerOutletForRating, StaysContinuousWithSubcooling) {
+    // The line between the saturated and the transcritical branch starts where
+    // the saturated branch reaches 26 C, whatever the subcooling.
+    for (double DTsc : {0.0, 3.0, 5.0}) {
+        SCOPED_TRACE(DTsc);
+        const TTestCondition c = MakeTestCondition("", tcCustom, taMBP, -10, 10, -300, 40, DTsc, false);
+        const double pJoin = 35.2757338 + 0.95394372 * (26 + DTsc) + 0.00787310225 * (26 + DTsc) * (26 + DTsc);
+        const double below = GasCoolerOutletForRating(nullptr, c, (pJoin - 1e-6) * 1e5) - 273.15;
+        const double above = GasCoolerOutletForRating(nullptr, c, (pJoin + 1e-6) * 1e5) - 273.15;
+        EXPECT_NEAR(below, 26.0, 1e-4);
+        EXPECT_NEAR(above, 26.0, 1e-4);
+        // And the line meets the transcritical branch at 73.77 bar, 29 C.
+        EXPECT_NEAR(GasCoolerOutletForRating(nullptr, c, 73.7699e5) - 273.15, 29.0, 1e-3);
+        // Monotonic over the whole range.
+        double previous = -1e9;
+        for (double p = 40.0; p <= 110.0; p += 0.25) {
+            const double T = GasCoolerOutletForRating(nullptr, c, p * 1e5);
+            EXPECT_GE(T, previous - 1e-9) << p << " bar";
+            previous = T;
+        }
+    }
+}
+
+} // namespace
+} // namespace glacimo
