@@ -27,6 +27,11 @@ fs::path resolve_folder(const std::string& given) {
     }
     for (const fs::path& base : bases) {
         for (const char* folder_name : kFluidFolderNames) {
+            // The application folder itself is never the fluid folder: an
+            // empty path only finds the fluid subfolders beside the program.
+            if (!base.empty() && path.empty() && *folder_name == '\0') {
+                continue;
+            }
             const fs::path candidate = base / path / folder_name;
             if (fs::is_directory(status_following_links(candidate))) {
                 return candidate;

@@ -71,6 +71,27 @@ TEST_F(FluidFolderTest, EmptyPathUsesTheFluidSubfoldersOfTheCurrentFolder) {
     fs::remove_all(work);
 }
 
+TEST_F(FluidFolderTest, EmptyPathWithoutFluidSubfoldersFindsNoFolderOfItsOwn) {
+    const fs::path application(glacimo::platform::applicationFolder());
+    const fs::path work = vaprix_test::make_unique_folder("vaprix_work");
+    const std::string before = current_fluid_path();
+    {
+        CurrentFolder in(work);
+        const unsigned short result = set_fluid_path("");
+        if (fs::is_directory(application / "VAPRIX_FLUIDS")) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(current_fluid_path(), fs::canonical(application / "VAPRIX_FLUIDS").string());
+        } else if (fs::is_directory(application / "VAPRIXFLUIDS")) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(current_fluid_path(), fs::canonical(application / "VAPRIXFLUIDS").string());
+        } else {
+            EXPECT_EQ(result, 1) << "neither the work folder nor the application folder is used";
+            EXPECT_EQ(current_fluid_path(), before);
+        }
+    }
+    fs::remove_all(work);
+}
+
 TEST_F(FluidFolderTest, RelativePathFallsBackToTheApplicationFolder) {
     const std::string application = glacimo::platform::applicationFolder();
     ASSERT_FALSE(application.empty());
