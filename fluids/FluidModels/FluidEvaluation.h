@@ -22,15 +22,23 @@ inline ErrCodes checked(ErrCodes result, double value) {
     return (result == noError && !std::isfinite(value)) ? errOutOfBounds : result;
 }
 
+//! Runs `evaluate` (which writes `out`) and then checks `out`; the two steps
+//! are sequenced here because function arguments are not.
+template <typename Evaluate>
+inline ErrCodes checked_call(Evaluate evaluate, const double& out) {
+    const ErrCodes result = evaluate();
+    return checked(result, out);
+}
+
 //! Boundary slot at T; the equation's code, or `errOutOfBounds` for a
 //! non-finite value. `out` receives what the equation writes.
 inline ErrCodes curve(const VaprixEquation& equation, double T, double& out) {
-    return checked(equation.value(T, out), out);
+    return checked_call([&] { return equation.value(T, out); }, out);
 }
 
 //! Region slot at (T, v), checked as `curve`.
 inline ErrCodes surface(const VaprixEquation& equation, double T, double v, double& out) {
-    return checked(equation.value(T, v, out), out);
+    return checked_call([&] { return equation.value(T, v, out); }, out);
 }
 
 //! Boundary slot at T, its result code not used: the value as computed, NaN
@@ -50,15 +58,15 @@ inline double surface_value(const VaprixEquation& equation, double T, double v) 
 
 //! Equation-of-state pressure, checked as `curve`. Units: Pa.
 inline ErrCodes eos_pressure(const EquationOfState& eos, double T, double v, double& p) {
-    return checked(eos.pressure(T, v, p), p);
+    return checked_call([&] { return eos.pressure(T, v, p); }, p);
 }
 //! Equation-of-state specific enthalpy, checked as `curve`. Units: J/kg.
 inline ErrCodes eos_enthalpy(const EquationOfState& eos, double T, double v, double& h) {
-    return checked(eos.enthalpy(T, v, h), h);
+    return checked_call([&] { return eos.enthalpy(T, v, h); }, h);
 }
 //! Equation-of-state specific entropy, checked as `curve`. Units: J/(kg K).
 inline ErrCodes eos_entropy(const EquationOfState& eos, double T, double v, double& s) {
-    return checked(eos.entropy(T, v, s), s);
+    return checked_call([&] { return eos.entropy(T, v, s); }, s);
 }
 
 //! Equation-of-state pressure, its result code not used. Units: Pa.

@@ -106,7 +106,7 @@ using EosProperty = ErrCodes (EquationOfState::*)(const double&, const double&, 
 //! Equation-of-state property with a non-finite value reported as failure.
 ErrCodes eos_value(const EquationOfState& eos, EosProperty property, double T, double v,
                    double& out) {
-    return fluid_eval::checked((eos.*property)(T, v, out), out);
+    return fluid_eval::checked_call([&] { return (eos.*property)(T, v, out); }, out);
 }
 
 //! Vapour state where the equation of state's properties `first` and `second`
