@@ -353,7 +353,9 @@ TEST_F(CompressorPackRatingTest, CondenserSizedForTheStandardPointPlusTheExtraHe
     Serve(false, 10.0);
     ASSERT_FALSE(pack_.Transcritical());
     pack_.SetCheckEnvelope(true);
-    pack_.StandardCondenser(-35.0, -10.0, 5000.0);
+    pack_.DesignCondition().Te = -35.0;
+    pack_.DesignCondition().Tc = -10.0;
+    pack_.StandardCondenser(5000.0);
     EXPECT_GT(pack_.Qc(), 0.0);
     EXPECT_GT(pack_.Qe(), 0.0);
     // Rated at the given point, every compressor at full capacity.
