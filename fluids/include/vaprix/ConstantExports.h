@@ -3,9 +3,9 @@
 /* Critical constants, molar mass and validity limits of a fluid.
  *
  * The fluid is looked up first (loading it on first use); a null output
- * pointer, an unknown fluid or a fluid without critical constants gives 1.
- * The value is copied as the fluid file holds it; when it is not a finite
- * number (a limit the file does not set) the result is 5 (errOutOfBounds). */
+ * pointer or an unknown fluid gives 1. The value is copied as the fluid file
+ * holds it; when it is not a finite number (a constant or limit the file does
+ * not set) the result is 5 (errOutOfBounds). */
 
 #include "vaprix/Export.h"
 

@@ -76,6 +76,13 @@ TEST(ExportedNames, EveryNameResolvesInTheLoadedLibrary) {
     for (const char* name : kExportedNames) {
         EXPECT_NE(library.symbol(name), nullptr) << name << ": " << library.errorText();
     }
+    // The names are the library's own functions: one answers through the handle.
+    using VersionText = unsigned short (*)(char*);
+    const auto version = library.function<VersionText>("library_version");
+    ASSERT_NE(version, nullptr);
+    char buffer[1000] = {};
+    EXPECT_EQ(version(buffer), 8);
+    EXPECT_STREQ(buffer, "5.2.3.0");
 }
 
 } // namespace
