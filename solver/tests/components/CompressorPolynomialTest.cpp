@@ -277,3 +277,22 @@ TEST(CompressorPolynomialList, LookUps) {
 
 } // namespace
 } // namespace glacimo
+
+namespace glacimo {
+namespace {
+
+TEST(GasCoolerOutletTemperature, BubblePointBelowTheCriticalPressureElseTheOutlet) {
+    const TRefrigerantWrapper r744("R744", false, "", "");
+    // More than 2 bar below the critical pressure: the bubble temperature.
+    EXPECT_NEAR(GasCoolerOutletTemperature(r744, 35.0, 50e5), r744.TBubP(50e5, -1), 1e-9);
+    // Above: the given outlet temperature while its state lies on the liquid
+    // side of the critical enthalpy...
+    EXPECT_NEAR(GasCoolerOutletTemperature(r744, 25.0, 95e5), 298.15, 1e-9);
+    // ...and the temperature of the critical enthalpy beyond it.
+    const double T = GasCoolerOutletTemperature(r744, 45.0, 95e5);
+    EXPECT_LT(T, 318.15);
+    EXPECT_NEAR(r744.HTP(T, 95e5, 1, -1), r744.HCK(), 1e-3 * std::fabs(r744.HCK()));
+}
+
+} // namespace
+} // namespace glacimo
