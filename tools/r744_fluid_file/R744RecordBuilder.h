@@ -25,7 +25,7 @@ struct FitSettings {
     int liquid_T_terms = 21;
     int liquid_v_terms = 21;
     //! Vapour surfaces of (T, ln v): terms in T and in ln v.
-    int vapour_T_terms = 21;
+    int vapour_T_terms = 16;
     int vapour_v_terms = 21;
     //! Vapour transport surfaces of (T, ln v).
     int transport_T_terms = 16;
