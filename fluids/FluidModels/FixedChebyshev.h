@@ -61,10 +61,16 @@ public:
             return noError;
         }
         const double ty = (y - y_start - y_half) / y_half;
+        // The polynomials in ty are the same for every row: generate them once
+        // (the surfaces are evaluated thousands of times per inversion).
+        const std::array<double, M> ty_terms = chebyshev_terms<M>(ty);
         std::array<double, N> w{};
         for (int i = 0; i < N; ++i) {
-            w[static_cast<std::size_t>(i)] =
-                fixed_sum<M>(ty, [this, i](int j) { return coefficients(i, j); });
+            double row = 0.0;
+            for (int j = 0; j < M; ++j) {
+                row += coefficients(i, j) * ty_terms[static_cast<std::size_t>(j)];
+            }
+            w[static_cast<std::size_t>(i)] = row;
         }
         out = fixed_sum<N>(tx, [&w](int i) { return w[static_cast<std::size_t>(i)]; });
         return noError;
@@ -93,6 +99,20 @@ public:
     double y_half = std::numeric_limits<double>::quiet_NaN();
 
 private:
+    //! T_0(t) .. T_{K-1}(t) by the forward recurrence.
+    template <int K>
+    static std::array<double, K> chebyshev_terms(double t) {
+        std::array<double, K> terms{};
+        terms[0] = 1.0;
+        if (K > 1) {
+            terms[1] = t;
+        }
+        for (std::size_t k = 2; k < static_cast<std::size_t>(K); ++k) {
+            terms[k] = 2.0 * t * terms[k - 1] - terms[k - 2];
+        }
+        return terms;
+    }
+
     //! Sum c_k T_k(t), k = 0 .. K-1, with T_k generated forward.
     template <int K, typename Coefficient>
     static double fixed_sum(double t, Coefficient c) {
