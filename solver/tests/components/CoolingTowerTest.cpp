@@ -80,7 +80,10 @@ TEST_F(CoolingTowerTest, HotWaterAtTheWetBulbGivesAFiniteResult)
     tower.CalcCondenser(20.0, 50000.0, Ambient(25.0, 25.0, 22.0, 70.0), false);
     EXPECT_NEAR(tower.T_wi(), 22.0, 1e-12);
     EXPECT_NEAR(tower.T_wo(), 22.0, 1e-12);
-    EXPECT_TRUE(std::isfinite(tower.Capacity()));
+    // No root: the design L/G, limited by the lowest LG_max of 0.1.
+    EXPECT_NEAR(tower.LG_max(), 0.1, 1e-12);
+    EXPECT_NEAR(tower.LG_new(), 0.1, 1e-12);
+    EXPECT_EQ(tower.Capacity(), 100.0);
     EXPECT_GE(tower.mWater(), 0.0);
 }
 
