@@ -304,7 +304,7 @@ void check_saturation_joins(const FittedRecord& fit, const R744Reference& refere
 void check_transport(const FittedRecord& fit, const R744Reference& reference,
                      const std::vector<GridState>& grid, AccuracyReport& report) {
     const double Tc = reference.T_crit();
-    Collector mu_b, k_b, mu_d, k_d, sigma, mu_c, k_c, mu_v, k_v;
+    Collector mu_b, k_b, mu_d, k_d, sigma, mu_c, k_c, mu_v[2], k_v[2];
     const int n = 500;
     for (int k = 0; k < n; ++k) {
         const double T = reference.T_triple() + (Tc - reference.T_triple()) * (k + 0.5) / n;
@@ -323,10 +323,14 @@ void check_transport(const FittedRecord& fit, const R744Reference& reference,
         if (g.liquid_side) {
             continue;
         }
-        mu_v.add(relative_percent(fit.surface("visc_Tv_V", g.T, g.v),
-                                  reference.vapour_viscosity(g.T, g.v)));
-        k_v.add(relative_percent(fit.surface("cond_Tv_V", g.T, g.v),
-                                 reference.vapour_conductivity(g.T, g.v)));
+        // The model switches formulas at the critical temperature (below it
+        // the dense vapour follows a line in pressure, above it the pressure
+        // is ignored), so its gas values jump there.
+        const int near = std::fabs(g.T - Tc) < 5.0 ? 1 : 0;
+        mu_v[near].add(relative_percent(fit.surface("visc_Tv_V", g.T, g.v),
+                                        reference.vapour_viscosity(g.T, g.v)));
+        k_v[near].add(relative_percent(fit.surface("cond_Tv_V", g.T, g.v),
+                                       reference.vapour_conductivity(g.T, g.v)));
     }
     report.add(mu_b.row("transport, bubble line", "viscosity", "%"));
     report.add(k_b.row("transport, bubble line", "conductivity", "%"));
@@ -335,8 +339,10 @@ void check_transport(const FittedRecord& fit, const R744Reference& reference,
     report.add(k_d.row("transport, dew line", "conductivity", "%"));
     report.add(mu_c.row("transport, critical isochore", "viscosity", "%"));
     report.add(k_c.row("transport, critical isochore", "conductivity", "%"));
-    report.add(mu_v.row("transport, vapour 5-150 bar", "viscosity", "%"));
-    report.add(k_v.row("transport, vapour 5-150 bar", "conductivity", "%"));
+    report.add(mu_v[0].row("transport, vapour, |T - Tc| > 5 K", "viscosity", "%"));
+    report.add(k_v[0].row("transport, vapour, |T - Tc| > 5 K", "conductivity", "%"));
+    report.add(mu_v[1].row("transport, vapour, |T - Tc| < 5 K", "viscosity", "%"));
+    report.add(k_v[1].row("transport, vapour, |T - Tc| < 5 K", "conductivity", "%"));
 }
 
 } // namespace

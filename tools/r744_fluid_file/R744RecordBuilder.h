@@ -27,8 +27,10 @@ struct FitSettings {
     //! Vapour surfaces of (T, ln v): terms in T and in ln v.
     int vapour_T_terms = 16;
     int vapour_v_terms = 21;
-    //! Vapour transport surfaces of (T, ln v).
-    int transport_T_terms = 16;
+    //! Vapour transport surfaces of (T, ln v); the model's gas viscosity and
+    //! conductivity jump at the critical temperature, so more terms in T
+    //! narrow the band the jump disturbs.
+    int transport_T_terms = 41;
     int transport_v_terms = 16;
 };
 

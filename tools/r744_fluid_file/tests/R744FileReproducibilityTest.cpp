@@ -6,6 +6,7 @@
 
 #include "R744FluidFile.h"
 
+#include "FileFormats/RecordReader.h"
 #include "FileWriter/FluidFileWriter.h"
 
 #include <algorithm>
@@ -30,6 +31,24 @@ TEST_F(ShippedR744, ShippedFileIsReproducedByteForByte) {
     const ORVEK::Bytes shipped = read_bytes(shipped_r744_path());
     EXPECT_EQ(shipped.size(), expected.size());
     EXPECT_TRUE(shipped == expected);
+}
+
+//! The generator refuses a record that does not read back as written; the
+//! comparison it relies on sees a header key of the wrong type, which makes
+//! the reader drop the rest of the header group without an error.
+TEST(R744FluidFileRecord, ReadBackComparisonSeesAMistypedHeaderKey) {
+    const R744Reference reference;
+    const R744FluidFile file = make_r744_fluid_file(reference, FitSettings{}, {"date", "0.1.0"});
+    std::string mistyped = file.json;
+    const std::string key = "\"T_range_num\":1,";
+    const std::size_t at = mistyped.find(key);
+    ASSERT_NE(at, std::string::npos);
+    mistyped.replace(at, key.size(), "\"T_range_num\":1.5,");
+    const VAPRIX::EquationsPtr read = VAPRIX::read_fluid_record(mistyped);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(*read != *file.read_back);
+    EXPECT_FALSE(read->use_eos);
+    EXPECT_TRUE(*VAPRIX::read_fluid_record(file.json) == *file.read_back);
 }
 
 TEST(R744FluidFileContainer, VectorFollowsTheRecordTextOnly) {
