@@ -231,11 +231,10 @@ void check_single_phase(const FittedRecord& fit, const R744Reference& reference,
 
 // ---- Critical isochore and joins
 
-void check_isochore(const FittedRecord& fit, const R744Reference& reference,
+void check_isochore(const FittedRecord& fit, const R744Reference& reference, double T_max,
                     AccuracyReport& report) {
     const double Tc = reference.T_crit();
     const double vc = reference.v_crit();
-    const double T_max = 473.15;
     Collector p, h, s, join_p, join_h, join_s;
     const int n = 800;
     for (int k = 0; k < n; ++k) {
@@ -301,7 +300,7 @@ void check_saturation_joins(const FittedRecord& fit, const R744Reference& refere
 
 // ---- Transport
 
-void check_transport(const FittedRecord& fit, const R744Reference& reference,
+void check_transport(const FittedRecord& fit, const R744Reference& reference, double T_max,
                      const std::vector<GridState>& grid, AccuracyReport& report) {
     const double Tc = reference.T_crit();
     Collector mu_b, k_b, mu_d, k_d, sigma, mu_c, k_c, mu_v[2], k_v[2];
@@ -313,7 +312,7 @@ void check_transport(const FittedRecord& fit, const R744Reference& reference,
         mu_d.add(relative_percent(fit.line("bnd_visc_T_D", T), reference.dew_viscosity(T)));
         k_d.add(relative_percent(fit.line("bnd_cond_T_D", T), reference.dew_conductivity(T)));
         sigma.add(relative_percent(fit.line("bnd_surf_T_B", T), reference.surface_tension(T)));
-        const double Ti = Tc + (473.15 - Tc) * (k + 0.5) / n;
+        const double Ti = Tc + (T_max - Tc) * (k + 0.5) / n;
         mu_c.add(relative_percent(fit.line("bnd_visc_T_C", Ti),
                                   reference.vapour_viscosity(Ti, reference.v_crit())));
         k_c.add(relative_percent(fit.line("bnd_cond_T_C", Ti),
@@ -384,11 +383,11 @@ AccuracyReport check_r744_record(const VAPRIX::Equations& record, const R744Refe
     AccuracyReport report;
     const FittedRecord fit(record);
     check_saturation(fit, reference, report);
-    check_isochore(fit, reference, report);
+    check_isochore(fit, reference, record.T_max, report);
     const std::vector<GridState> grid = single_phase_grid(reference);
     check_single_phase(fit, reference, grid, report);
     check_saturation_joins(fit, reference, report);
-    check_transport(fit, reference, grid, report);
+    check_transport(fit, reference, record.T_max, grid, report);
     return report;
 }
 
