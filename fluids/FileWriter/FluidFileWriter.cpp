@@ -98,11 +98,11 @@ Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& i
     return file;
 }
 
-InitialisationVector make_initialisation_vector(std::uint64_t seed) {
+InitialisationVector make_initialisation_vector(std::uint64_t origin) {
     // SplitMix64 steps; a 0 byte is replaced so that the vector has no
     // delimiter inside it.
     InitialisationVector iv{};
-    std::uint64_t state = seed;
+    std::uint64_t state = origin;
     for (std::size_t i = 0; i < iv.size(); i += 8) {
         state += 0x9E3779B97F4A7C15ULL;
         std::uint64_t z = state;
@@ -126,9 +126,9 @@ void write_file(const std::string& path, const Bytes& bytes) {
 }
 
 void write_fluid_file(const std::string& path, const std::string& record_json,
-                      std::uint64_t iv_seed) {
+                      std::uint64_t iv_origin) {
     write_file(path, make_fluid_file(configured_fluid_file_key(),
-                                     make_initialisation_vector(iv_seed), record_json));
+                                     make_initialisation_vector(iv_origin), record_json));
 }
 
 } // namespace ORVEK

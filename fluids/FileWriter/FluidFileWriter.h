@@ -34,15 +34,15 @@ Bytes ctr_transform(const std::string& key_text, const InitialisationVector& iv,
 Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& iv,
                       const std::string& plaintext);
 
-//! A vector without 0 bytes derived deterministically from `seed`, so that
+//! A vector without 0 bytes derived deterministically from `origin`, so that
 //! the same inputs give the same file.
-InitialisationVector make_initialisation_vector(std::uint64_t seed);
+InitialisationVector make_initialisation_vector(std::uint64_t origin);
 
 //! Writes `bytes` to `path`; throws std::runtime_error on failure.
 void write_file(const std::string& path, const Bytes& bytes);
 
 //! Enciphers `record_json` with the configured key and writes it to `path`.
 void write_fluid_file(const std::string& path, const std::string& record_json,
-                      std::uint64_t iv_seed);
+                      std::uint64_t iv_origin);
 
 } // namespace ORVEK

@@ -24,7 +24,7 @@ R744FluidFile make_r744_fluid_file(const R744Reference& reference, const FitSett
     return file;
 }
 
-std::uint64_t initialisation_vector_seed(const std::string& json) {
+std::uint64_t initialisation_vector_origin(const std::string& json) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : json) {
         hash ^= static_cast<unsigned char>(c);
@@ -34,7 +34,7 @@ std::uint64_t initialisation_vector_seed(const std::string& json) {
 }
 
 void write_r744_fluid_file(const std::string& path, const R744FluidFile& file) {
-    ORVEK::write_fluid_file(path, file.json, initialisation_vector_seed(file.json));
+    ORVEK::write_fluid_file(path, file.json, initialisation_vector_origin(file.json));
 }
 
 } // namespace glacimo::r744file

@@ -24,10 +24,10 @@ struct R744FluidFile {
 R744FluidFile make_r744_fluid_file(const R744Reference& reference, const FitSettings& settings,
                                    const RecordTexts& texts);
 
-//! Seed of the initialisation vector: the FNV-1a digest of the record text,
+//! Origin of the initialisation vector: the FNV-1a digest of the record text,
 //! so that the same record always gives the same file and a changed record a
 //! different vector.
-std::uint64_t initialisation_vector_seed(const std::string& json);
+std::uint64_t initialisation_vector_origin(const std::string& json);
 
 //! Enciphers the record text with the configured key into the container and
 //! writes it to `path`.

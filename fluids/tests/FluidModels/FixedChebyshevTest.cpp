@@ -12,8 +12,8 @@
 namespace {
 
 template <int N, int M>
-void expect_equal_to_general(unsigned seed) {
-    std::mt19937 random(seed);
+void expect_equal_to_general(unsigned stream) {
+    std::mt19937 random(stream);
     std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
     ORVEK::Chebyshev general;
     Eigen::MatrixXd c(N, M);

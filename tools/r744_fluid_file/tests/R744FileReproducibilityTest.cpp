@@ -27,7 +27,7 @@ TEST_F(ShippedR744, ShippedFileIsReproducedByteForByte) {
                                                     {GLACIMO_R744_FILE_DATE, GLACIMO_PROJECT_VERSION});
     const ORVEK::Bytes expected = ORVEK::make_fluid_file(
         ORVEK::configured_fluid_file_key(),
-        ORVEK::make_initialisation_vector(initialisation_vector_seed(file.json)), file.json);
+        ORVEK::make_initialisation_vector(initialisation_vector_origin(file.json)), file.json);
     const ORVEK::Bytes shipped = read_bytes(shipped_r744_path());
     EXPECT_EQ(shipped.size(), expected.size());
     EXPECT_TRUE(shipped == expected);
@@ -54,10 +54,10 @@ TEST(R744FluidFileRecord, ReadBackComparisonSeesAMistypedHeaderKey) {
 TEST(R744FluidFileContainer, VectorFollowsTheRecordTextOnly) {
     const std::string a = R"({"equations":{"author":"a"}})";
     const std::string b = R"({"equations":{"author":"b"}})";
-    EXPECT_EQ(initialisation_vector_seed(a), initialisation_vector_seed(a));
-    EXPECT_NE(initialisation_vector_seed(a), initialisation_vector_seed(b));
+    EXPECT_EQ(initialisation_vector_origin(a), initialisation_vector_origin(a));
+    EXPECT_NE(initialisation_vector_origin(a), initialisation_vector_origin(b));
     const ORVEK::InitialisationVector iv =
-        ORVEK::make_initialisation_vector(initialisation_vector_seed(a));
+        ORVEK::make_initialisation_vector(initialisation_vector_origin(a));
     // The container ends the vector at its first 0 byte.
     EXPECT_EQ(std::count(iv.begin(), iv.end(), 0), 0);
 }
