@@ -8,6 +8,7 @@
 #include "base/ConversionRegistry.h"
 
 #include "base/CheckedMath.h"
+#include "base/TextCase.h"
 
 #include <cstdio>
 #include <memory>
@@ -35,19 +36,6 @@ struct TRegistry {
 TRegistry& Registry() {
     static TRegistry registry;
     return registry;
-}
-
-//! ASCII case folding: the descriptions are plain ASCII text.
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char ca = static_cast<unsigned char>(a[i]);
-        unsigned char cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
-        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
-        if (ca != cb) return false;
-    }
-    return true;
 }
 
 //! "[$0000012C]": the text of a number that names nothing registered.

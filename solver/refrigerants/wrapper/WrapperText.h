@@ -3,18 +3,13 @@
 //! refrigerant names, the comma text of a name list, the order of filtered
 //! refrigerant numbers.
 
+#include "base/TextCase.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace glacimo {
-
-//! True when `a` and `b` are equal ignoring ASCII case (refrigerant numbers,
-//! formulas and names are ASCII).
-bool SameTextIgnoringCase(const std::string& a, const std::string& b);
-
-//! Case-insensitive (ASCII) ordering of two texts.
-bool LessIgnoringCase(const std::string& a, const std::string& b);
 
 //! The items joined by ","; an item containing a space, a comma or a double
 //! quote is enclosed in double quotes with its inner double quotes doubled.
