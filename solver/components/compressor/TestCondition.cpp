@@ -1,5 +1,7 @@
 #include "components/compressor/TestCondition.h"
 
+#include "base/NumberText.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -77,17 +79,6 @@ TTestCondition Preset(TTestApplication Application, double Te, double DTsh, doub
 
 //! Critical temperature of R744 that separates the two conversions. Units: °C.
 constexpr double CO2CriticalTemperature_C = 31.06;
-
-std::string FixedTwo(double value) {
-    // Fixed notation, two decimals, at most ten significant digits.
-    char buffer[64];
-    if (std::fabs(value) >= 1e10) {
-        std::snprintf(buffer, sizeof buffer, "%.9E", value);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    }
-    return buffer;
-}
 
 } // namespace
 
