@@ -18,7 +18,8 @@ function(glacimo_apply_defaults target)
 endfunction()
 
 # glacimo_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable in
-# the application folder, registered with CTest test by test.
+# the application folder, registered with CTest test by test and labelled with
+# the executable's name (so a run can pick whole executables by label).
 function(glacimo_add_test name)
   if(NOT GLACIMO_BUILD_TESTS)
     return()
@@ -30,7 +31,7 @@ function(glacimo_add_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${GLACIMO_APP_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
 # glacimo_add_test_dir(<name> <dir> LIBS ...): every *.cpp of <dir> as one test
