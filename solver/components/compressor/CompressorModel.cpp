@@ -225,9 +225,14 @@ void TkemCompressorModel::CalcCompCycle(double v1, double h1, double h2Is, doubl
         FQComp = FfQ / 100.0 * FW;
         // The current scales with the power of the latest catalogue rating.
         FI_cur = FPerf_cat.WComp == 0.0 ? 0.0 : FW / FPerf_cat.WComp * FPerf_cat.I;
-        FCosPhi = FI_cur == 0.0 ? R
-                                : FW / (std::sqrt(static_cast<double>(FCompressorPoly->Phases())) *
-                                        FCompressorPoly->Voltage() * FI_cur);
+        // Without current, voltage or phases there is no apparent power to
+        // divide by, and no power factor.
+        try {
+            FCosPhi = CheckedDiv(FW, std::sqrt(static_cast<double>(FCompressorPoly->Phases())) *
+                                         FCompressorPoly->Voltage() * FI_cur);
+        } catch (const EMathError&) {
+            FCosPhi = R;
+        }
     }
     StorePerformance(false);
 }

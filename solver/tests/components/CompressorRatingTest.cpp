@@ -373,6 +373,27 @@ TEST_F(CompressorRating, RecalculationFromTheCycle) {
     EXPECT_DOUBLE_EQ(model->Perf().CosPhi, -300.0);
 }
 
+TEST_F(CompressorRating, RecalculationWithoutAPowerSupplyGivesNoPowerFactor) {
+    // A catalogue entry without voltage or phase count leaves no apparent
+    // power to divide by: the power factor reads "no result", not infinity.
+    struct Case {
+        const char* name;
+        double voltage;
+        int phases;
+    } const cases[] = {{"no voltage", 0.0, 3}, {"no phases", 400.0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = Model(Transcritical);
+        model->CompEfficiency(-10.0, 90.0, 100.0, 100.0, 400.0);
+        model->CompressorPoly().SetVoltage(c.voltage);
+        model->CompressorPoly().SetPhases(c.phases);
+        model->CalcCompCycle(0.02, 450e3, 500e3, 100.0);
+        EXPECT_GT(model->Perf().WComp, 0.0);
+        EXPECT_GT(model->Perf().I, 0.0);
+        EXPECT_DOUBLE_EQ(model->Perf().CosPhi, -300.0);
+    }
+}
+
 TEST_F(CompressorRating, CapacityAtCondition) {
     auto model = Model(Subcritical);
     model->SetBooster(true);
