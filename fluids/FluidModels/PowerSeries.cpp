@@ -25,14 +25,18 @@ std::vector<double> chebyshev_basis(int n, double t) {
         return {};
     }
     std::vector<double> basis(static_cast<std::size_t>(n) + 1);
-    basis[0] = 1.0;
-    if (n >= 1) {
-        basis[1] = t;
-    }
-    for (std::size_t k = 2; k < basis.size(); ++k) {
-        basis[k] = 2.0 * t * basis[k - 1] - basis[k - 2];
-    }
+    chebyshev_basis(n, t, basis.data());
     return basis;
+}
+
+void chebyshev_basis(int n, double t, double* out) {
+    out[0] = 1.0;
+    if (n >= 1) {
+        out[1] = t;
+    }
+    for (int k = 2; k <= n; ++k) {
+        out[k] = 2.0 * t * out[k - 1] - out[k - 2];
+    }
 }
 
 } // namespace ORVEK

@@ -76,6 +76,40 @@ TEST(OrvekChebyshev, TwoVariableFormsAgree) {
     }
 }
 
+// Series longer than the terms kept on the stack (transport lines run to 120
+// terms): the basis form must still agree with Clenshaw's recurrence.
+TEST(OrvekChebyshev, LongSeriesFormsAgree) {
+    struct Case {
+        const char* name;
+        Eigen::Index rows;
+        Eigen::Index cols;
+    };
+    const Case cases[] = {{"120 x 1", 120, 1}, {"70 x 3", 70, 3}, {"3 x 70", 3, 70}, {"65 x 65", 65, 65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Eigen::MatrixXd coefficients(c.rows, c.cols);
+        for (Eigen::Index i = 0; i < c.rows; ++i) {
+            for (Eigen::Index j = 0; j < c.cols; ++j) {
+                coefficients(i, j) = std::sin(0.7 * static_cast<double>(i) + 1.3 * static_cast<double>(j)) /
+                                     static_cast<double>(1 + i + j);
+            }
+        }
+        const ORVEK::Chebyshev s = series(coefficients, 200.0, 300.0, 0.001, 0.011);
+        for (const double x : {200.0, 243.7, 300.0}) {
+            double basis = 0.0;
+            double clenshaw = 0.0;
+            ASSERT_EQ(s.value(x, 0.0043, basis), VAPRIX::noError);
+            ASSERT_EQ(s.value_clenshaw(x, 0.0043, clenshaw), VAPRIX::noError);
+            EXPECT_NEAR(basis, clenshaw, 1e-12);
+            if (c.cols == 1) {
+                ASSERT_EQ(s.value_basis(x, basis), VAPRIX::noError);
+                ASSERT_EQ(s.value_clenshaw(x, clenshaw), VAPRIX::noError);
+                EXPECT_NEAR(basis, clenshaw, 1e-12);
+            }
+        }
+    }
+}
+
 TEST(OrvekChebyshev, NonFiniteRangeGivesNaNWithSuccess) {
     ORVEK::Chebyshev s = series(Eigen::MatrixXd::Ones(3, 1), 0.0, 2.0);
     s.set_x_range(std::numeric_limits<double>::infinity(), 2.0);
