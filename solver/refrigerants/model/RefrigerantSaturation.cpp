@@ -152,7 +152,15 @@ double TRefrigerant::SBubP(double P, double TGuess, double VGuess) const {
 double TRefrigerant::VBubP(double P, double TGuess) const { return VBubT(TBubP(P, TGuess)); }
 
 double TRefrigerant::CpBubT(double T, double VGuess) const {
-    return (HBubT(T, VGuess) - HBubT(T - 0.05, VGuess)) / 0.05;
+    const double h = HBubT(T, VGuess);
+    const double hBelow = HBubT(T - 0.05, VGuess);
+    // Two failed enthalpies would cancel to a heat capacity of zero; a failure
+    // is NotDefValue or a value computed from it (same bound as the
+    // reference-state check).
+    if (!(std::fabs(h) <= 1e20) || !(std::fabs(hBelow) <= 1e20)) {
+        return NotDefValue;
+    }
+    return (h - hBelow) / 0.05;
 }
 
 // ---- Bisections on [TMIN, TCK]

@@ -199,6 +199,9 @@ TEST(RefrigerantModel, ZeotropicRefrigerantsHaveNoClausiusClapeyronStates) {
     EXPECT_EQ(r.RT(273.15), NotDefValue);
     EXPECT_EQ(r.HBubT(273.15, -1), NotDefValue);
     EXPECT_EQ(r.SBubT(273.15, -1), NotDefValue);
+    // The liquid heat capacity is a difference of two such enthalpies: no
+    // state, not a heat capacity of zero.
+    EXPECT_EQ(r.CpBubT(273.15, -1), NotDefValue);
 }
 
 TEST(RefrigerantModel, FittedMixturesHaveNoPressureFromTemperatureAndEnthalpy) {
