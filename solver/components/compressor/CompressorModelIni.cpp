@@ -4,6 +4,7 @@
 
 #include "base/BinaryIniFile.h"
 #include "base/CurrentConstants.h"
+#include "base/SettingsEnum.h"
 #include "components/compressor/ManufacturerList.h"
 #include "refrigerants/wrapper/WrapperText.h"
 
@@ -27,10 +28,8 @@ bool TkemCompressorModel::Load(TkemBinaryIniFile& AProjFile, const TkemManufactu
     FExternalDriveMinFreq = AProjFile.ReadFloat(Section, "ExternalDriveMinFreq", GetCurrentConstant(ccDriveMinFreq));
     FExternalDriveLossPercent =
         AProjFile.ReadFloat(Section, "ExternalDriveLossPercent", GetCurrentConstant(ccDriveLossPercent));
-    const std::int32_t effCorr = AProjFile.ReadInteger(Section, "ExternalDriveEffCorr", 0);
     // An ordinal outside the enumeration (a damaged file) reads as the default.
-    FExternalDriveEffCorr =
-        effCorr >= ecDefault && effCorr <= ecScroll ? static_cast<TEfficiencyCorrelation>(effCorr) : ecDefault;
+    FExternalDriveEffCorr = ReadEnumSetting(AProjFile, Section, "ExternalDriveEffCorr", ecDefault, ecScroll + 1);
     FHotGasByPass = AProjFile.ReadBool(Section, "HotGasByPass", false);
     FHotGasByPassMinCap = AProjFile.ReadFloat(Section, "HotGasByPassMinCap", 50.0);
     FBooster = AProjFile.ReadBool(Section, "Booster", false);
