@@ -6,8 +6,12 @@
 #include "base/StandardComponentDefaults.h"
 #include "components/compressor/ManufacturerList.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace glacimo {
 namespace {
@@ -28,6 +32,17 @@ constexpr double DLLAutoPcDim = 9.5e6;
 constexpr double DLLAutoTcDim = 313.15;
 constexpr double DLLAutoTAmbCondDim = 301.15;
 constexpr double DLLAutoTeDimHP = 266.15;
+
+//! Number of compressors stored under `Key`. Each compressor has a section of
+//! its own, so a count beyond the file's sections (a damaged file) is cut to
+//! that number rather than loaded, reported and rebuilt one by one.
+int StoredCompressorCount(TkemBinaryIniFile& AIni, const std::string& Section, const std::string& Key)
+{
+    const std::int32_t stored = AIni.ReadInteger(Section, Key, 0);
+    std::vector<std::string> sections;
+    AIni.ReadSections(sections);
+    return static_cast<int>(std::min<std::int64_t>(stored, static_cast<std::int64_t>(sections.size())));
+}
 constexpr double DLLAutoTcDimHP = 313.15;
 constexpr double DLLPct = 100.0;
 const char* const DLLAutoRefrig = "R134a";
@@ -187,7 +202,7 @@ void TkemCompressorPackModel::Load(TkemManufacturerList& ManList, TkemBinaryIniF
     FPackName = AProjFile.ReadString(Section, "PackName", "");
     FPackID = AProjFile.ReadInteger(Section, "PackID", -1);
     FBooster = AProjFile.ReadBool(Section, "Booster", false);
-    const int nCompressors = AProjFile.ReadInteger(Section, "NCompressors", 0);
+    const int nCompressors = StoredCompressorCount(AProjFile, Section, "NCompressors");
     FHotgasByPass = AProjFile.ReadBool(Section, "HotGasByPass", false);
     FHotgasByPassMinCap = AProjFile.ReadFloat(Section, "HotgasByPassMinCap", StoredHotgasByPassMinCap);
     LoadCondition(AProjFile, Section, "", FDesignCondition);
@@ -213,7 +228,7 @@ void TkemCompressorPackModel::Load(TkemManufacturerList& ManList, TkemBinaryIniF
     if (lastFailedWasAuto)
         AutoDimensionPack(nCompressors, ManList);
 
-    const int nParallel = AProjFile.ReadInteger(Section, "NPCCompressors", 0);
+    const int nParallel = StoredCompressorCount(AProjFile, Section, "NPCCompressors");
     for (int i = 0; i < nParallel; ++i) {
         auto comp = std::make_unique<TkemCompressorModel>();
         if (comp->Load(AProjFile, ManList, Section + "_PCCompModel_" + std::to_string(i)))

@@ -298,6 +298,24 @@ TEST_F(CompressorPackTest, LoadWithMissingModelsAndKeys)
     EXPECT_EQ(autoPack.GetCompressor(0).CompressorPoly().Name(), "Compressor_0");
 }
 
+TEST_F(CompressorPackTest, ACompressorCountBeyondTheFileIsNotMet)
+{
+    // A damaged count asks for far more compressors than the file holds
+    // sections; loading must not try (and report) each of them, nor build as
+    // many automatic compressors.
+    TkemManufacturerList empty;
+    TkemBinaryIniFile ini;
+    ini.WriteInteger("P", "NCompressors", 1000000);
+    ini.WriteString("P_CompModel_0", "NameID", "Gone, R744");
+    ini.WriteString("P_CompModel_0", "Manufacturer", "QuarryLib");
+    ini.WriteInteger("P", "NPCCompressors", 1000000);
+    TkemCompressorPackModel pack;
+    pack.Load(empty, ini, "P");
+    EXPECT_EQ(pack.NCompModels(), 0);
+    EXPECT_LE(pack.LoadErrors().size(), 4u);
+    EXPECT_EQ(pack.LoadErrors().front(), "QuarryLib Gone, R744");
+}
+
 TEST_F(CompressorPackTest, UnknownDesignStandardLoadsAsCustom)
 {
     TkemManufacturerList empty;
