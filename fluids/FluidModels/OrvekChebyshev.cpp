@@ -2,9 +2,7 @@
 
 #include "FluidModels/PowerSeries.h"
 
-#include <array>
 #include <cmath>
-#include <vector>
 #include <new>
 
 namespace ORVEK {
@@ -17,32 +15,6 @@ VAPRIX::ErrCodes fail(double& out) {
     out = kNaN;
     return VAPRIX::error;
 }
-
-//! The Chebyshev polynomials T_0(t) .. T_{count-1}(t) of one evaluation,
-//! held on the stack for the usual numbers of terms: the surfaces are
-//! evaluated thousands of times per inversion, so no allocation per call.
-class BasisTerms {
-public:
-    BasisTerms(Eigen::Index count, double t) {
-        double* data = local_.data();
-        if (count > kLocalTerms) {
-            heap_.resize(static_cast<std::size_t>(count));
-            data = heap_.data();
-        }
-        chebyshev_basis(static_cast<int>(count) - 1, t, data);
-        data_ = data;
-    }
-    BasisTerms(const BasisTerms&) = delete;
-    BasisTerms& operator=(const BasisTerms&) = delete;
-
-    double operator[](Eigen::Index k) const { return data_[k]; }
-
-private:
-    static constexpr Eigen::Index kLocalTerms = 64;
-    std::array<double, kLocalTerms> local_;
-    std::vector<double> heap_;
-    const double* data_ = nullptr;
-};
 
 //! Clenshaw's recurrence for sum a_k T_k(t), k = 0 .. n-1, n >= 1.
 template <typename Coefficient>
@@ -124,12 +96,12 @@ VAPRIX::ErrCodes Chebyshev::value_basis(double x, double y, double& out) const {
     if (coeffs.rows() < 1 || coeffs.cols() < 1) {
         return fail(out);
     }
-    const BasisTerms tx(coeffs.rows(), scaled_x(x));
-    const BasisTerms ty(coeffs.cols(), scaled_y(y));
+    const std::vector<double> tx = chebyshev_basis(static_cast<int>(coeffs.rows()) - 1, scaled_x(x));
+    const std::vector<double> ty = chebyshev_basis(static_cast<int>(coeffs.cols()) - 1, scaled_y(y));
     double sum = 0.0;
     for (Eigen::Index j = 0; j < coeffs.cols(); ++j) {
         for (Eigen::Index i = 0; i < coeffs.rows(); ++i) {
-            sum += coeffs(i, j) * tx[i] * ty[j];
+            sum += coeffs(i, j) * tx[static_cast<std::size_t>(i)] * ty[static_cast<std::size_t>(j)];
         }
     }
     out = sum;
@@ -140,10 +112,10 @@ VAPRIX::ErrCodes Chebyshev::value_basis(double x, double& out) const {
     if (coeffs.rows() < 1 || coeffs.cols() != 1) {
         return fail(out);
     }
-    const BasisTerms tx(coeffs.rows(), scaled_x(x));
+    const std::vector<double> tx = chebyshev_basis(static_cast<int>(coeffs.rows()) - 1, scaled_x(x));
     double sum = 0.0;
     for (Eigen::Index i = 0; i < coeffs.rows(); ++i) {
-        sum += coeffs(i, 0) * tx[i];
+        sum += coeffs(i, 0) * tx[static_cast<std::size_t>(i)];
     }
     out = sum;
     return VAPRIX::noError;

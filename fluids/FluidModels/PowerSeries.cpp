@@ -25,18 +25,14 @@ std::vector<double> chebyshev_basis(int n, double t) {
         return {};
     }
     std::vector<double> basis(static_cast<std::size_t>(n) + 1);
-    chebyshev_basis(n, t, basis.data());
-    return basis;
-}
-
-void chebyshev_basis(int n, double t, double* out) {
-    out[0] = 1.0;
+    basis[0] = 1.0;
     if (n >= 1) {
-        out[1] = t;
+        basis[1] = t;
     }
-    for (int k = 2; k <= n; ++k) {
-        out[k] = 2.0 * t * out[k - 1] - out[k - 2];
+    for (std::size_t k = 2; k < basis.size(); ++k) {
+        basis[k] = 2.0 * t * basis[k - 1] - basis[k - 2];
     }
+    return basis;
 }
 
 } // namespace ORVEK

@@ -58,7 +58,5 @@ VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m);
 
 //! Chebyshev polynomials T_0(t) .. T_n(t); empty for n < 0.
 std::vector<double> chebyshev_basis(int n, double t);
-//! The same polynomials written to `out[0] .. out[n]` (n >= 0, n + 1 places).
-void chebyshev_basis(int n, double t, double* out);
 
 } // namespace ORVEK
