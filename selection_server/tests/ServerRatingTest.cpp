@@ -186,6 +186,21 @@ TEST_F(ServerRating, InjectionPressureGivenOrChosen) {
     EXPECT_GT(compressorResult(compressor, 0x09), at40);
 }
 
+// A given injection pressure that is not a number is neither too high nor too
+// low: rating with it would hand out a NaN injected flow and power as a valid
+// rating, so the point is refused as outside the envelope.
+TEST_F(ServerRating, InjectionPressureNotANumberIsRefused) {
+    const DispatchPtr compressor = selectCompressor(1007);
+    loadStandard(0, 2);
+    put(0x24, get(server, 0x17));
+    put(0x2A, Variant(std::nan("")));
+    EXPECT_EQ(compressorStatus(compressor), -15);
+    EXPECT_FALSE(get(compressor, 0x0A).as_bool());
+    put(0x2A, Variant(45.0));
+    EXPECT_EQ(compressorStatus(compressor), 0);
+    EXPECT_TRUE(std::isfinite(compressorResult(compressor, 0x09)));
+}
+
 TEST_F(ServerRating, CondensingUnitWithItsOwnGasCooler) {
     const DispatchPtr unit = selectUnit(2001);
     EXPECT_TRUE(get(unit, 0x06).as_bool());

@@ -202,6 +202,8 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
         double injectionBar = optimumBar;
         if (c.rating_mode == MODE_INJECTION_PRESSURE_GIVEN) {
             injectionBar = c.injection_bar;
+            // NaN passes both limits below and would make every flow and power NaN.
+            if (std::isnan(injectionBar)) return refused(refuse.outside_envelope);
             if (injectionBar > maxBar) {
                 r.status = STATUS_INJECTION_TOO_HIGH;
                 injectionBar = maxBar;
