@@ -178,7 +178,10 @@ double TRefrigerant::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess
     for (int i = 0; i < FMaxIter; ++i) {
         const double f = HTP(T, P, xLiqGas, -1.0) - H;
         if (std::fabs(f) <= 0.1) {
-            return P;
+            // Started on the wrong side of saturation, the iteration can meet
+            // the enthalpy again thousands of bar above the model's range (a
+            // vapour at 5 bar answered with 6500 bar): that is no answer.
+            return P > 0.0 && P <= FPMax ? P : NotDefValue;
         }
         const double f2 = HTP(T, P + 0.1, xLiqGas, -1.0) - H;
         P -= CheckedDiv(f, (f2 - f) / 0.1);

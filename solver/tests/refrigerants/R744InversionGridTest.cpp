@@ -201,8 +201,9 @@ protected:
             // saturated liquid at TMIN (compressed liquid at -55 and -50 C).
             {"TVP [liquid]", 31},
             // Start pressure 0.9 PCK lies on the wrong side of saturation for
-            // vapour; h hardly depends on P in liquid and dilute vapour.
-            {"PHT (h residual) [vapour]", 63},
+            // vapour (19 of these meet the enthalpy again above 5000 bar and
+            // are refused); h hardly depends on P in liquid and dilute vapour.
+            {"PHT (h residual) [vapour]", 82},
             {"PHT (h residual) [liquid]", 16},
             {"PHT (h residual) [supercritical]", 4},
             // Above PCK the liquid start is the ideal-gas volume.
@@ -315,10 +316,14 @@ TEST_F(R744InversionGrid, SinglePhaseStatesRoundTrip) {
         }
         // PHT finds the pressure at which HTP meets H within 0.1 J/kg; where h
         // hardly depends on P that pressure is ill-determined, so the answer is
-        // judged by its enthalpy (carried in the volume slot).
+        // judged by its enthalpy (carried in the volume slot); a pressure
+        // outside the model's range is wrong whatever its enthalpy.
         Check("PHT (h residual)" + branch, where,
               [&] {
                   const double P = r.PHT(H, s.T, x, -1);
+                  if (P != NotDefValue && !(P > 0.0 && P <= r.PMax())) {
+                      return TResultTV{0, std::nan("")}; // outside the model's range
+                  }
                   return TResultTV{0, P == NotDefValue ? NotDefValue : r.HTP(s.T, P, x, -1)};
               },
               s.T, H, kSkip, 0.1 / std::fabs(H));

@@ -219,6 +219,47 @@ TEST(RefrigerantWrapperProperties, FailuresAreNotDefValueInEveryUnit) {
     EXPECT_EQ(wrapper.GetGasCoolerPinch_DTDH_P(1e-4, 1e7), NotDefValue);
 }
 
+// States of the plant's region that the inversions do not reach from their
+// start values: the model raises (a negative volume or temperature on the
+// way) or gives up, and the caller sees NotDefValue in every output.
+TEST(RefrigerantWrapperProperties, InversionsThatDoNotConvergeAnswerNotDefValue) {
+    TRefrigerantWrapper wrapper;
+    wrapper.SetRNumber("R744");
+    const struct {
+        const char* Name;
+        double T;   // K
+        double P;   // Pa
+        bool fromEntropy; // TVSP, else TVHP
+    } liquid[] = {
+        {"TVSP, compressed liquid at -55 C, 80 bar", 218.15, 8e6, true},
+        {"TVHP, compressed liquid at -35 C, 65 bar", 238.15, 6.5e6, false},
+    };
+    for (const auto& c : liquid) {
+        SCOPED_TRACE(c.Name);
+        const double h = wrapper.HTP(c.T, c.P, 0, -1);
+        const double s = wrapper.STP(c.T, c.P, 0, -1);
+        ASSERT_NE(h, NotDefValue);
+        ASSERT_NE(s, NotDefValue);
+        double T = 1.0;
+        double V = 1.0;
+        if (c.fromEntropy) {
+            wrapper.TVSP(s, c.P, T, V, 0, -1, -1);
+        } else {
+            wrapper.TVHP(h, c.P, T, V, 0, -1, -1);
+        }
+        EXPECT_EQ(T, NotDefValue);
+        EXPECT_EQ(V, NotDefValue);
+    }
+    // Liquid denser than the saturated liquid at the lowest temperature: the
+    // start temperature from the bubble line does not exist.
+    const double vDense = wrapper.VTP(218.15, 3.5e6, 0, -1);
+    ASSERT_NE(vDense, NotDefValue);
+    EXPECT_EQ(wrapper.TVP(vDense, 3.5e6, 0, -1), NotDefValue);
+    // Vapour at -25 C and 5 bar from the start pressure 0.9 PCK: the
+    // enthalpy is met again near 6500 bar, far above the model's range.
+    EXPECT_EQ(wrapper.PHT(wrapper.HTP(248.15, 5e5, 1, -1), 248.15, 1, -1), NotDefValue);
+}
+
 TEST(RefrigerantWrapperProperties, NormalBoilingPointReferenceLeavesOffsetsAtZero) {
     TRefrigerantWrapper wrapper;
     wrapper.SetRNumber("R744");
