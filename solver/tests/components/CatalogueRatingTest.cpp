@@ -17,11 +17,12 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace glacimo {
 namespace {
 
-//! One operating point per kind of product, inside every envelope of its kind.
+//! Operating points inside every envelope of a kind of product.
 struct TRatingPoint {
     const char* kind;
     double Te_C;
@@ -30,13 +31,20 @@ struct TRatingPoint {
     double Tc;
 };
 constexpr TRatingPoint Transcritical{"transcritical compressor", -5.0, 90.0};
-constexpr TRatingPoint Subcritical{"subcritical compressor", -35.0, -10.0};
-constexpr TRatingPoint TranscriticalUnit{"transcritical unit", -10.0, 32.0};
-constexpr TRatingPoint SubcriticalUnit{"subcritical unit", -35.0, -10.0};
+// The server's standard points: LT Te -35 C, Tc -10 C; MT Te -10 C, 90 bar;
+// IT Te -2 C, 90 bar; units at 32 C ambient (about 90 bar) or at the LT point.
+constexpr TRatingPoint StandardMT{"MT standard point", -10.0, 90.0};
+constexpr TRatingPoint StandardIT{"IT standard point", -2.0, 90.0};
+constexpr TRatingPoint Subcritical{"subcritical compressor, LT standard point", -35.0, -10.0};
+constexpr TRatingPoint TranscriticalUnit{"transcritical unit, MT standard point", -10.0, 32.0};
+constexpr TRatingPoint SubcriticalUnit{"subcritical unit, LT standard point", -35.0, -10.0};
 
-const TRatingPoint& PointFor(const TkemCompressorPolynomial& poly) {
-    if (poly.IsCondensingUnit()) return poly.Transcritical() ? TranscriticalUnit : SubcriticalUnit;
-    return poly.Transcritical() ? Transcritical : Subcritical;
+//! The standard points of a product's kind (every transcritical compressor's
+//! envelope holds the MT and the IT point) and one point between them.
+std::vector<TRatingPoint> PointsFor(const TkemCompressorPolynomial& poly) {
+    if (poly.IsCondensingUnit()) return {poly.Transcritical() ? TranscriticalUnit : SubcriticalUnit};
+    if (poly.Transcritical()) return {StandardMT, StandardIT, Transcritical};
+    return {Subcritical};
 }
 
 //! Lowest and highest value seen.
@@ -102,43 +110,51 @@ TEST_F(RealCatalogue, EveryProductRatesWithPhysicalEfficiencies) {
     TRange etaIs, etaVol;
     for (int i = 0; i < Models().Count(); ++i) {
         const TkemCompressorPolynomial& poly = *Models().GetItem(i);
-        const TRatingPoint& point = PointFor(poly);
-        SCOPED_TRACE(testing::Message() << poly.IDName() << " (id " << poly.CompId() << ", " << point.kind << ", Te "
-                                        << point.Te_C << ", Tc " << point.Tc << ")");
-        TkemCompressorModel model;
-        model.SetCompressorPoly(poly);
-        // A variable-speed product rates at its top speed, any other at full capacity.
-        const double cap = poly.IgnoreFrequency() ? poly.MaxCapFrequency() : 100.0;
-        double DTsh = 10.0;
-        model.CompEfficiency(point.Te_C, point.Tc, DTsh, 0.0, cap, 100.0, poly.Voltage());
+        for (const TRatingPoint& point : PointsFor(poly)) {
+            SCOPED_TRACE(testing::Message() << poly.IDName() << " (id " << poly.CompId() << ", " << point.kind
+                                            << ", Te " << point.Te_C << ", Tc " << point.Tc << ")");
+            TkemCompressorModel model;
+            model.SetCompressorPoly(poly);
+            // A variable-speed product rates at its top speed, any other at full capacity.
+            const double cap = poly.IgnoreFrequency() ? poly.MaxCapFrequency() : 100.0;
+            double DTsh = 10.0;
+            model.CompEfficiency(point.Te_C, point.Tc, DTsh, 0.0, cap, 100.0, poly.Voltage());
 
-        const TCompressorPerformance& perf = model.Perf();
-        ASSERT_GE(model.CompressorPoly().LatestStatusCode(), 0);
-        EXPECT_FALSE(model.CompressorPoly().OutsideEnvelope());
-        EXPECT_GT(perf.WComp, 0.0);
-        EXPECT_GT(perf.mDotSuc, 0.0);
-        EXPECT_GT(perf.VDisp, 0.0);
-        EXPECT_GT(perf.EtaIs, 0.0);
-        EXPECT_LT(perf.EtaIs, 1.0);
-        if (poly.IsCondensingUnit()) {
-            // A unit reports no displacement: it is the suction volume flow,
-            // which also becomes the catalogue displacement.
-            EXPECT_DOUBLE_EQ(perf.EtaVol, 1.0);
-            EXPECT_DOUBLE_EQ(model.CompressorPoly().V_disp_cat(), perf.VDisp);
-        } else {
-            EXPECT_GT(perf.EtaVol, 0.0);
-            EXPECT_LT(perf.EtaVol, 1.0);
-            EXPECT_DOUBLE_EQ(perf.fQ, 5.0);
-            etaVol.Add(perf.EtaVol);
+            const TCompressorPerformance& perf = model.Perf();
+            ASSERT_GE(model.CompressorPoly().LatestStatusCode(), 0);
+            EXPECT_FALSE(model.CompressorPoly().OutsideEnvelope());
+            // The cooling capacity of the same rating, which the record lacks.
+            TCompressorRatingOutputs rating;
+            double DTshRating = 10.0;
+            model.CompressorPoly().CompEfficiency(point.Te_C, point.Tc, DTshRating, 0.0, cap, 100.0, poly.Voltage(),
+                                                  TCapacityControl{}, rating);
+            EXPECT_GT(rating.Qe, 0.0);
+            EXPECT_DOUBLE_EQ(rating.W, perf.WComp);
+            EXPECT_GT(perf.WComp, 0.0);
+            EXPECT_GT(perf.mDotSuc, 0.0);
+            EXPECT_GT(perf.VDisp, 0.0);
+            EXPECT_GT(perf.EtaIs, 0.0);
+            EXPECT_LT(perf.EtaIs, 1.0);
+            if (poly.IsCondensingUnit()) {
+                // A unit reports no displacement: it is the suction volume flow,
+                // which also becomes the catalogue displacement.
+                EXPECT_DOUBLE_EQ(perf.EtaVol, 1.0);
+                EXPECT_DOUBLE_EQ(model.CompressorPoly().V_disp_cat(), perf.VDisp);
+            } else {
+                EXPECT_GT(perf.EtaVol, 0.0);
+                EXPECT_LT(perf.EtaVol, 1.0);
+                EXPECT_DOUBLE_EQ(perf.fQ, 5.0);
+                etaVol.Add(perf.EtaVol);
+            }
+            if (poly.IgnoreFrequency()) {
+                // Rated at its top speed: the displacement there is the catalogue's.
+                EXPECT_DOUBLE_EQ(model.CompressorPoly().V_disp_cat(), perf.VDisp);
+            }
+            EXPECT_TRUE(std::isfinite(perf.I));
+            EXPECT_TRUE(perf.CosPhi == -300.0 || (perf.CosPhi > 0.0 && perf.CosPhi <= 1.0)) << perf.CosPhi;
+            EXPECT_DOUBLE_EQ(model.PerfTest().EtaIs, perf.EtaIs);
+            etaIs.Add(perf.EtaIs);
         }
-        if (poly.IgnoreFrequency()) {
-            // Rated at its top speed: the displacement there is the catalogue's.
-            EXPECT_DOUBLE_EQ(model.CompressorPoly().V_disp_cat(), perf.VDisp);
-        }
-        EXPECT_TRUE(std::isfinite(perf.I));
-        EXPECT_TRUE(perf.CosPhi == -300.0 || (perf.CosPhi > 0.0 && perf.CosPhi <= 1.0)) << perf.CosPhi;
-        EXPECT_DOUBLE_EQ(model.PerfTest().EtaIs, perf.EtaIs);
-        etaIs.Add(perf.EtaIs);
     }
     std::cout << "catalogue ratings: isentropic efficiency " << etaIs.lo << " .. " << etaIs.hi
               << ", volumetric efficiency (compressors) " << etaVol.lo << " .. " << etaVol.hi << "\n";
