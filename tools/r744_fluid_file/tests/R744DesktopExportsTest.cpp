@@ -221,14 +221,18 @@ TEST_F(ShippedR744, VapourPressureAtAVapourPoint) {
     EXPECT_NEAR(p, reference.state(273.15, 0.02).p, 1e-5 * p);
 }
 
-//! Two-phase states along the saturation lines: volume from (T, x), the
-//! lever-rule properties, and T and v back from (h, p) within 1 mK and 1e-6.
+//! Two-phase states along the saturation lines, their saturated ends
+//! included: volume from (T, x), the lever-rule properties, and T and v back
+//! from (h, p) within 1 mK and 1e-6. At x = 0 the two-phase inversion is the
+//! one that answers: the bubble line's enthalpy lies up to a few hundred J/kg
+//! above the liquid surface's enthalpy at the bubble point in parts of the
+//! range, where the liquid inversion finds no root.
 TEST_F(ShippedR744, TwoPhaseCallsAnswerAndRoundTrip) {
     for (const double T : saturation_temperatures()) {
         if (T > kTc - 0.05) {
             continue;
         }
-        for (const double x : {0.05, 0.5, 0.95}) {
+        for (const double x : {0.0, 0.05, 0.5, 0.95, 1.0}) {
             SCOPED_TRACE("T " + std::to_string(T) + " K, x " + std::to_string(x));
             double v = 0.0;
             ASSERT_EQ(v_TP_Tx(kR744, T, x, &v), 0);
@@ -250,6 +254,52 @@ TEST_F(ShippedR744, TwoPhaseCallsAnswerAndRoundTrip) {
             EXPECT_NEAR(T_back, T, 1e-3);
             EXPECT_NEAR(v_back, v, 1e-6 * v);
         }
+    }
+}
+
+//! The corners of the record's limits, where the fitted ranges end: the
+//! vapour at p_min and T_max has the largest volume the file must hold, the
+//! liquid at p_max just above T_min the smallest. Each state answers inside
+//! the volume limits, matches the model and round-trips through (h, p).
+TEST_F(ShippedR744, CornersOfTheLimitsAnswerAndRoundTrip) {
+    double T_low = 0.0;
+    double T_high = 0.0;
+    double p_low = 0.0;
+    double p_high = 0.0;
+    ASSERT_EQ(Tmin(kR744, &T_low), 0);
+    ASSERT_EQ(Tmax(kR744, &T_high), 0);
+    ASSERT_EQ(pmin(kR744, &p_low), 0);
+    ASSERT_EQ(pmax(kR744, &p_high), 0);
+    const VAPRIX::EquationsPtr record = loaded();
+    ASSERT_TRUE(record);
+    const R744Reference reference;
+    const struct {
+        double T;
+        double p;
+        bool liquid_side;
+    } corners[] = {
+        {T_high, p_low, false},              // largest volume, about 0.1717 m3/kg
+        {T_high, p_high, false},             // dense supercritical gas
+        {T_low + 0.2, p_high, true},         // smallest volume
+        {T_low + 0.2, 0.999 * p_low, false}, // vapour just off the triple point
+    };
+    for (const auto& c : corners) {
+        SCOPED_TRACE(describe(c.T, c.p));
+        double v = 0.0;
+        ASSERT_EQ((c.liquid_side ? v_L_Tp : v_V_Tp)(kR744, c.T, c.p, &v), 0);
+        const double v_model =
+            c.liquid_side ? reference.liquid_volume(c.T, c.p) : reference.vapour_volume(c.T, c.p);
+        EXPECT_NEAR(v, v_model, 1e-5 * v_model);
+        EXPECT_GE(v, record->v_min);
+        EXPECT_LE(v, record->v_max);
+        double h = 0.0;
+        ASSERT_EQ((c.liquid_side ? h_L_Tv : h_V_Tv)(kR744, c.T, v, &h), 0);
+        EXPECT_NEAR(h, reference.state(c.T, v_model).h, 20.0);
+        double T_back = 0.0;
+        double v_back = 0.0;
+        ASSERT_EQ((c.liquid_side ? Tv_L_hp : Tv_V_hp)(kR744, h, c.p, &T_back, &v_back), 0);
+        EXPECT_NEAR(T_back, c.T, 1e-3);
+        EXPECT_NEAR(v_back, v, 1e-6 * v);
     }
 }
 
