@@ -1,6 +1,8 @@
 #include "CondenserTestSupport.h"
 #include "FakeQuarryServer.h"
 
+#include "../base/SettingsRoundTrip.h"
+
 #include "base/BinaryIniFile.h"
 #include "base/SolverErrors.h"
 #include "components/compressor/ManufacturerList.h"
@@ -223,8 +225,10 @@ TEST_F(CompressorPackTest, SaveAndLoadRoundTrip)
     EXPECT_TRUE(ini.SectionExists("Pack1_CompModel_0"));
     EXPECT_TRUE(ini.SectionExists("Pack1_PCCompModel_0"));
 
+    TkemBinaryIniFile reread;
+    ASSERT_TRUE(testing_records::ThroughFileFormat(ini, reread));
     TkemCompressorPackModel loaded;
-    loaded.Load(catalogue, ini, "Pack1");
+    loaded.Load(catalogue, reread, "Pack1");
     EXPECT_TRUE(loaded.LoadErrors().empty());
     EXPECT_EQ(loaded.PackName(), "MT pack");
     EXPECT_EQ(loaded.PackID(), 7);
@@ -245,13 +249,11 @@ TEST_F(CompressorPackTest, SaveAndLoadRoundTrip)
     EXPECT_EQ(loaded.RNumber(), "R744");
     EXPECT_FALSE(loaded.Modified());
 
+    // Saved again, the pack writes every section and value it was read from:
+    // the condenser, the automatic settings and both compressor groups.
     TkemBinaryIniFile again;
     loaded.Save(again, "Pack1");
-    std::vector<std::string> keys;
-    std::vector<std::string> keysAgain;
-    ini.ReadSection("Pack1", keys);
-    again.ReadSection("Pack1", keysAgain);
-    EXPECT_EQ(keysAgain, keys);
+    EXPECT_EQ(testing_records::DiffOf(testing_records::ContentOf(again), testing_records::ContentOf(ini)), "");
 
     // A copy takes the compressors and settings but not the booster flag.
     TkemCompressorPackModel copy;
