@@ -14,9 +14,7 @@ namespace {
 
 using test::OnFreshThread;
 
-TEST(StandardComponentDefaultsTest, ResetStoresTheDefaults) {
-    ResetStandardComponentDefaults();
-    const TStandardComponentDefaults& d = StandardComponentDefaults();
+void ExpectDefaults(const TStandardComponentDefaults& d) {
     struct Case {
         const char* name;
         double value;
@@ -51,6 +49,20 @@ TEST(StandardComponentDefaultsTest, ResetStoresTheDefaults) {
     EXPECT_EQ(d.CondTcCtrl, cmCst);
     EXPECT_FALSE(d.CondSpeedCtrlFans);
     EXPECT_FALSE(d.HpSpeedCtrlEvapFanPump);
+}
+
+TEST(StandardComponentDefaultsTest, ResetStoresTheDefaults) {
+    ResetStandardComponentDefaults();
+    ExpectDefaults(StandardComponentDefaults());
+}
+
+TEST(StandardComponentDefaultsTest, ResetOnAFreshThreadStoresTheDefaults) {
+    // What a calculation on a pool thread starts from: the same record, not
+    // the zeros the thread began with.
+    ExpectDefaults(OnFreshThread([] {
+        ResetStandardComponentDefaults();
+        return StandardComponentDefaults();
+    }));
 }
 
 TEST(StandardComponentDefaultsTest, ClearReleasesOnlyTheRefrigerantName) {
