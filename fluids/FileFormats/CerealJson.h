@@ -8,6 +8,12 @@
 //! heap memory rather than the call stack, so deeply nested malformed input
 //! fails cleanly.
 
+// RapidJSON reads its settings only when it is first included: a translation
+// unit that included it earlier would keep the aborting assertion.
+#ifdef RAPIDJSON_RAPIDJSON_H_
+#error "FileFormats/CerealJson.h must be included before any RapidJSON or cereal JSON header"
+#endif
+
 #ifndef RAPIDJSON_PARSE_DEFAULT_FLAGS
 #define RAPIDJSON_PARSE_DEFAULT_FLAGS \
     kParseFullPrecisionFlag | kParseNanAndInfFlag | kParseIterativeFlag
