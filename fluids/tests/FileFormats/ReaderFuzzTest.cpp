@@ -1,27 +1,69 @@
 // Deterministic fuzzing of the record reader: random bytes, truncated and
 // mutated records, values of the wrong kind in every place and deep nesting
-// must end in a clean error or a (partial) record, never in a crash.
+// must end in a clean error or a (partial) record, never in a crash. Every
+// record that reads is then evaluated: odd but readable equations (empty or
+// ragged matrices, one-coefficient series, NaN ranges) must fail cleanly too.
 
 #include "FileFormats/CerealJson.h" // first: configures RapidJSON
 
 #include "FileFormats/RecordReader.h"
 #include "FileWriter/FluidRecordWriter.h"
+#include "FluidModels/FluidFunctions.h"
 #include "tests/support/SampleRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
 namespace {
 
-//! Reads `text`; true when it gave a record, false when it was refused.
+//! Evaluates every slot of `record`, and the cheap fluid functions built on
+//! them, at ordinary and degenerate arguments. Only the absence of a crash or
+//! sanitizer report counts; the results are whatever the record gives.
+void evaluate_record(const VAPRIX::EquationsPtr& record) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double arguments[][2] = {{250.0, 0.002}, {320.0, 0.05}, {0.0, 0.0}, {-5.0, -1.0},
+                                   {kNaN, kNaN}};
+    for (const auto& entry : record->slot_map) {
+        const VAPRIX::VaprixEquationPtr& slot = *entry.second;
+        if (!slot) {
+            continue;
+        }
+        for (const auto& a : arguments) {
+            double out = 0.0;
+            slot->value(a[0], out);
+            slot->value(a[0], a[1], out);
+        }
+    }
+    for (const auto& a : arguments) {
+        double y = 0.0;
+        double T = 0.0;
+        double v = 0.0;
+        VAPRIX::Phase phase = VAPRIX::unknown;
+        VAPRIX::phase_Tv(record, a[0], a[1], phase);
+        VAPRIX::h_Tv(record, a[0], a[1], y);
+        VAPRIX::x_TP_Tv(record, a[0], a[1], y);
+        VAPRIX::cp_Tv(record, a[0], a[1], y);
+        VAPRIX::T_B_p(record, a[0] * 1e4, T);
+        VAPRIX::Tv_V_hp(record, a[0] * 2e3, a[1] * 1e8, T, v);
+    }
+}
+
+//! Reads `text`; true when it gave a record, false when it was refused. A
+//! record that reads is evaluated as well.
 bool try_read(const std::string& text) {
+    VAPRIX::EquationsPtr record;
     try {
-        return VAPRIX::read_fluid_record(text) != nullptr;
+        record = VAPRIX::read_fluid_record(text);
     } catch (const std::exception&) {
         return false;
     }
+    if (record) {
+        evaluate_record(record);
+    }
+    return record != nullptr;
 }
 
 std::string sample_text() {
