@@ -16,6 +16,26 @@ namespace ORVEK {
 //! Smallest argument whose logarithm the integration of x^-1 accepts. Units: 1.
 inline constexpr double kSmallestLogArgument = 2.220446049250313e-14;
 
+//! Longest repeated product formed for a lowest power; series of real fluids
+//! stay far below it.
+inline constexpr long long kLongestRepeatedProduct = 4096;
+
+//! x^a by repeated multiplication (division for a < 0). The exponent comes from
+//! a fluid file: its magnitude is taken without negating INT_MIN, and beyond
+//! kLongestRepeatedProduct steps std::pow gives the power at once, so that a
+//! crafted exponent cannot keep a call busy for seconds.
+inline double lowest_power(int a, double x) {
+    const long long steps = a < 0 ? -static_cast<long long>(a) : static_cast<long long>(a);
+    if (steps > kLongestRepeatedProduct) {
+        return std::pow(x, static_cast<double>(a));
+    }
+    double p = 1.0;
+    for (long long k = 0; k < steps; ++k) {
+        p = a < 0 ? p / x : p * x;
+    }
+    return p;
+}
+
 //! Sum of v_i x^(a+i) over the single column `v`. Fails (NaN, 1) for an empty
 //! or multi-column `v`; for a < 0 at x = 0 gives an infinity with the sign of
 //! v_0 and result 1. The power x^a is formed by repeated multiplication (or
@@ -27,20 +47,11 @@ VAPRIX::ErrCodes evaluate_power_series(int a, const Eigen::MatrixBase<Derived>& 
         value = std::numeric_limits<double>::quiet_NaN();
         return VAPRIX::error;
     }
-    double p = 1.0;
-    if (a < 0) {
-        if (x == 0.0) {
-            value = std::copysign(std::numeric_limits<double>::infinity(), v(0, 0));
-            return VAPRIX::error;
-        }
-        for (int k = 0; k < -a; ++k) {
-            p = p / x;
-        }
-    } else {
-        for (int k = 0; k < a; ++k) {
-            p = p * x;
-        }
+    if (a < 0 && x == 0.0) {
+        value = std::copysign(std::numeric_limits<double>::infinity(), v(0, 0));
+        return VAPRIX::error;
     }
+    double p = lowest_power(a, x);
     double sum = p * v(0, 0);
     for (Eigen::Index i = 1; i < v.rows(); ++i) {
         p = p * x;

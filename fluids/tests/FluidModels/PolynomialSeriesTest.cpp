@@ -145,4 +145,28 @@ TEST(PowerSeries, ChebyshevBasisAndEmptyVector) {
     EXPECT_TRUE(std::isnan(out));
 }
 
+// Exponents read from a fluid file can be anything an int holds: the extremes
+// give the limiting powers at once, with the sign of an odd or even power.
+TEST(PowerSeries, ExtremeLowestExponents) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        int a;
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {kMin, 2.0, 0.0},   {kMax, 0.5, 0.0},   {kMax, 2.0, inf},  {kMax, -2.0, -inf},
+        {kMin, -1.0, 1.0},  {kMax, -1.0, -1.0}, {kMin, 1.0, 1.0},  {4097, -1.0, -1.0},
+        {-3, 2.0, 0.125},   {5, -2.0, -32.0},
+    };
+    const Eigen::VectorXd one = Eigen::VectorXd::Ones(1);
+    for (const Case& c : cases) {
+        double out = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_EQ(ORVEK::evaluate_power_series(c.a, one, c.x, out), VAPRIX::noError);
+        EXPECT_EQ(out, c.expected) << "a = " << c.a << ", x = " << c.x;
+    }
+}
+
 } // namespace
