@@ -34,10 +34,11 @@ VAPRIX::ErrCodes Polynomial<double>::derivative(double x, double& out) const {
     for (Eigen::Index i = 0; i < m.rows(); ++i) {
         m.row(i) *= static_cast<double>(i + x_low);
     }
-    if (m.cols() != 1) {
+    int lowered = 0;
+    if (m.cols() != 1 || !shifted_exponent(x_low, -1, lowered)) {
         return fail(out);
     }
-    return evaluate_power_series(x_low - 1, m.col(0), x, out);
+    return evaluate_power_series(lowered, m.col(0), x, out);
 }
 
 VAPRIX::ErrCodes Polynomial<double>::integral(double x, double& out) const {
@@ -86,7 +87,11 @@ VAPRIX::ErrCodes Polynomial<double>::derivative_x(double x, double y, double& ou
     for (Eigen::Index i = 0; i < m.rows(); ++i) {
         m.row(i) *= static_cast<double>(i + x_low);
     }
-    return evaluate_2d(m, x_low - 1, y_low, x, y, out);
+    int lowered = 0;
+    if (!shifted_exponent(x_low, -1, lowered)) {
+        return fail(out);
+    }
+    return evaluate_2d(m, lowered, y_low, x, y, out);
 }
 
 VAPRIX::ErrCodes Polynomial<double>::derivative_y(double x, double y, double& out) const {
@@ -95,7 +100,11 @@ VAPRIX::ErrCodes Polynomial<double>::derivative_y(double x, double y, double& ou
     for (Eigen::Index j = 0; j < m.rows(); ++j) {
         m.row(j) *= static_cast<double>(j + y_low);
     }
-    return evaluate_2d(m, y_low - 1, x_low, y, x, out);
+    int lowered = 0;
+    if (!shifted_exponent(y_low, -1, lowered)) {
+        return fail(out);
+    }
+    return evaluate_2d(m, lowered, x_low, y, x, out);
 }
 
 VAPRIX::ErrCodes Polynomial<double>::integral_x(double x, double y, double& out) const {

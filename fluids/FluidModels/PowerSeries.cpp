@@ -5,6 +5,10 @@
 namespace ORVEK {
 
 VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m) {
+    int raised = 0;
+    if (!shifted_exponent(a, 1, raised)) {
+        return VAPRIX::error;
+    }
     for (Eigen::Index i = 0; i < m.rows(); ++i) {
         const double n = static_cast<double>(a) + static_cast<double>(i) + 1.0;
         const bool logarithmic = VAPRIX::is_close(n, 0.0, VAPRIX::kDoubleEpsilon);
@@ -16,7 +20,7 @@ VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m) {
             m(i, j) = logarithmic ? m(i, j) * factor : m(i, j) / n;
         }
     }
-    a = a + 1;
+    a = raised;
     return VAPRIX::noError;
 }
 

@@ -36,6 +36,17 @@ inline double lowest_power(int a, double x) {
     return p;
 }
 
+//! a + step, or false when it leaves int: exponents read from a fluid file can
+//! sit at either end, and a derivative or integral must not overflow them.
+inline bool shifted_exponent(int a, int step, int& shifted) {
+    const long long r = static_cast<long long>(a) + step;
+    if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    shifted = static_cast<int>(r);
+    return true;
+}
+
 //! Sum of v_i x^(a+i) over the single column `v`. Fails (NaN, 1) for an empty
 //! or multi-column `v`; for a < 0 at x = 0 gives an infinity with the sign of
 //! v_0 and result 1. The power x^a is formed by repeated multiplication (or
@@ -64,7 +75,7 @@ VAPRIX::ErrCodes evaluate_power_series(int a, const Eigen::MatrixBase<Derived>& 
 //! Integrates every row of `m` in x: row i holds the coefficients of
 //! x^(a+i), which becomes x^(a+i+1)/(a+i+1), or ln(x) for the exponent -1.
 //! Then `a` is raised by one. Fails (1) when an x^-1 term meets
-//! x < 2.220446049250313e-14.
+//! x < 2.220446049250313e-14, or when `a` is the largest int.
 VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m);
 
 //! Chebyshev polynomials T_0(t) .. T_n(t); empty for n < 0.

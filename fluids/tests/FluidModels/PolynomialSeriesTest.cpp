@@ -132,6 +132,27 @@ TEST(OrvekPolynomial, TwoVariableDerivativesAndIntegrals) {
     EXPECT_EQ(p.integral_x(1e-15, y, out), VAPRIX::error) << "ln of a vanishing x";
 }
 
+// A derivative below the smallest int exponent or an integral above the
+// largest has no exponent to carry it: each fails instead of overflowing.
+TEST(OrvekPolynomial, ExponentsAtTheEndsOfIntFailDerivativeAndIntegral) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    double out = 0.0;
+    EXPECT_EQ(poly1({1.0}, kMin).derivative(2.0, out), VAPRIX::error);
+    EXPECT_EQ(poly1({1.0}, kMax).integral(0.5, out), VAPRIX::error);
+
+    Polynomial<double> p;
+    p.setCoefficients(Eigen::MatrixXd::Ones(2, 2));
+    p.x_low = kMin;
+    p.y_low = kMax;
+    EXPECT_EQ(p.derivative_x(2.0, 0.5, out), VAPRIX::error);
+    EXPECT_EQ(p.integral_y(2.0, 0.5, out), VAPRIX::error);
+    p.x_low = kMax;
+    p.y_low = kMin;
+    EXPECT_EQ(p.integral_x(2.0, 0.5, out), VAPRIX::error);
+    EXPECT_EQ(p.derivative_y(2.0, 0.5, out), VAPRIX::error);
+}
+
 TEST(PowerSeries, ChebyshevBasisAndEmptyVector) {
     EXPECT_TRUE(ORVEK::chebyshev_basis(-1, 0.3).empty());
     const std::vector<double> t = ORVEK::chebyshev_basis(4, 0.5);
