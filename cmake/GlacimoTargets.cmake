@@ -17,6 +17,14 @@ function(glacimo_apply_defaults target)
   target_link_libraries(${target} PRIVATE glacimo_warnings glacimo_sanitize)
 endfunction()
 
+# glacimo_c_exports_only(<target>): a shared library that exports its C
+# functions and no C++ symbol.
+function(glacimo_c_exports_only target)
+  set(map ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CExportsOnly.map)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()
+
 # glacimo_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable in
 # the application folder, registered with CTest test by test and labelled with
 # the executable's name (so a run can pick whole executables by label).
