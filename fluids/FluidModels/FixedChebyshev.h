@@ -64,15 +64,9 @@ public:
         // The polynomials in ty are the same for every row: generate them once
         // (the surfaces are evaluated thousands of times per inversion).
         const std::array<double, M> ty_terms = chebyshev_terms<M>(ty);
-        std::array<double, N> w{};
-        for (int i = 0; i < N; ++i) {
-            double row = 0.0;
-            for (int j = 0; j < M; ++j) {
-                row += coefficients(i, j) * ty_terms[static_cast<std::size_t>(j)];
-            }
-            w[static_cast<std::size_t>(i)] = row;
-        }
-        out = fixed_sum<N>(tx, [&w](int i) { return w[static_cast<std::size_t>(i)]; });
+        const Eigen::Matrix<double, N, 1> w =
+            coefficients * Eigen::Map<const Eigen::Matrix<double, M, 1>>(ty_terms.data());
+        out = fixed_sum<N>(tx, [&w](int i) { return w(i); });
         return noError;
     }
 

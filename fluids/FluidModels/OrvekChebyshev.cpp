@@ -98,13 +98,12 @@ VAPRIX::ErrCodes Chebyshev::value_basis(double x, double y, double& out) const {
     }
     const std::vector<double> tx = chebyshev_basis(static_cast<int>(coeffs.rows()) - 1, scaled_x(x));
     const std::vector<double> ty = chebyshev_basis(static_cast<int>(coeffs.cols()) - 1, scaled_y(y));
-    double sum = 0.0;
-    for (Eigen::Index j = 0; j < coeffs.cols(); ++j) {
-        for (Eigen::Index i = 0; i < coeffs.rows(); ++i) {
-            sum += coeffs(i, j) * tx[static_cast<std::size_t>(i)] * ty[static_cast<std::size_t>(j)];
-        }
-    }
-    out = sum;
+    // sum_ij C(i, j) T_i(tx) T_j(ty) as tx' (C ty): the matrix-vector product
+    // runs on vector registers instead of one chain of dependent additions.
+    const Eigen::Map<const Eigen::VectorXd> tx_terms(tx.data(), coeffs.rows());
+    const Eigen::Map<const Eigen::VectorXd> ty_terms(ty.data(), coeffs.cols());
+    const Eigen::VectorXd row_sums = coeffs * ty_terms;
+    out = tx_terms.dot(row_sums);
     return VAPRIX::noError;
 }
 
