@@ -179,6 +179,9 @@ private:
     void ForgetRemembered();
     bool LoadFromBytes(const std::uint8_t* data, std::size_t size);
     void CopyTextKeysIntoStore();
+    //! Copies one text key as a value of `type`; false when the type has no
+    //! scalar reader or the text does not parse as that type.
+    bool CopyTypedTextKey(const std::string& Section, const std::string& Ident, TItemType type);
 
     std::string FFileName;
     TNamedList<TSection> FSections;

@@ -4,6 +4,7 @@
 
 #include "base/BinaryIniCodec.h"
 #include "base/LittleEndian.h"
+#include "base/TextCase.h"
 #include "base/TextIniFile.h"
 
 #include <cstring>
@@ -11,7 +12,9 @@
 #include <fstream>
 #include <istream>
 #include <iterator>
+#include <map>
 #include <new>
+#include <set>
 #include <ostream>
 #include <sstream>
 
@@ -132,6 +135,53 @@ const char* TypeWord(TItemType type) {
     return nullptr;
 }
 
+//! The item type a type word of an exported text file names; false for an
+//! unknown word.
+bool TypeOfWord(const std::string& word, TItemType& type) {
+    for (std::uint8_t code = 0; code <= MaxItemTypeCode; ++code) {
+        const auto candidate = static_cast<TItemType>(code);
+        const char* known = TypeWord(candidate);
+        if (known != nullptr && SameTextIgnoringCase(word, known)) {
+            type = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+//! Section and key of a text file, compared as the store compares them.
+struct TTextKey {
+    std::string Section;
+    std::string Ident;
+    bool operator<(const TTextKey& other) const {
+        if (!SameTextIgnoringCase(Section, other.Section)) return LessIgnoringCase(Section, other.Section);
+        return LessIgnoringCase(Ident, other.Ident);
+    }
+};
+
+//! The item types that the type comments of an exported text file state
+//! (";" section "=" item "=" type word, one line per item; a later export's
+//! line wins). Text without such lines gives an empty map.
+std::map<TTextKey, TItemType> TextFileItemTypes(const std::string& fileName) {
+    std::map<TTextKey, TItemType> types;
+    std::string content;
+    if (!ReadFileBytes(fileName, content)) return types;
+    std::istringstream lines(content);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] != ';') continue;
+        const std::string body = line.substr(1);
+        const std::size_t wordAt = body.rfind('=');
+        if (wordAt == std::string::npos || wordAt == 0) continue;
+        const std::size_t identAt = body.rfind('=', wordAt - 1);
+        if (identAt == std::string::npos) continue;
+        TItemType type{};
+        if (!TypeOfWord(body.substr(wordAt + 1), type)) continue;
+        types[TTextKey{body.substr(0, identAt), body.substr(identAt + 1, wordAt - identAt - 1)}] = type;
+    }
+    return types;
+}
+
 } // namespace
 
 bool TkemBinaryIniFile::LoadFromFile(const std::string& AFile) {
@@ -210,18 +260,75 @@ bool TkemBinaryIniFile::LoadFromBytes(const std::uint8_t* data, std::size_t size
 
 void TkemBinaryIniFile::CopyTextKeysIntoStore() {
     if (!FIsTextIni || !FTextIni) return;
-    // Keys of the text file that were neither read nor written keep their
-    // text, so turning the file into a binary one loses nothing.
+    // Keys of the text file that were neither read nor written go into the
+    // store too, so turning the file into a binary one loses nothing. Where
+    // the file's type comments (written by SaveToTextIni) name an item's type,
+    // the key is read as a Read of that type would read it, so a later binary
+    // Read of that type finds its value; other keys keep their text.
+    const std::map<TTextKey, TItemType> types = TextFileItemTypes(FTextIni->FileName());
+    std::set<TTextKey> listLines;
+    for (const auto& [where, type] : types) {
+        if (type != TItemType::itStrList || FindItem(where.Section, where.Ident) != nullptr) continue;
+        const std::string count = "Num" + where.Ident;
+        if (!FTextIni->ValueExists(where.Section, count)) continue;
+        std::vector<std::string> list;
+        ReadStringList(where.Section, where.Ident, list);
+        listLines.insert(TTextKey{where.Section, count});
+        for (std::size_t i = 1; i <= list.size(); ++i)
+            listLines.insert(TTextKey{where.Section, where.Ident + std::to_string(i)});
+    }
     std::vector<std::string> sections;
     std::vector<std::string> keys;
     FTextIni->ReadSections(sections);
     for (const auto& section : sections) {
         FTextIni->ReadSection(section, keys);
         for (const auto& key : keys) {
-            if (FindItem(section, key) != nullptr) continue;
-            WriteString(section, key, FTextIni->ReadString(section, key, ""));
+            if (FindItem(section, key) != nullptr || listLines.count(TTextKey{section, key}) != 0) continue;
+            const auto typed = types.find(TTextKey{section, key});
+            if (typed == types.end() || !CopyTypedTextKey(section, key, typed->second))
+                WriteString(section, key, FTextIni->ReadString(section, key, ""));
             MarkReadFromText(section, key);
         }
+    }
+}
+
+bool TkemBinaryIniFile::CopyTypedTextKey(const std::string& Section, const std::string& Ident, TItemType type) {
+    // A text that does not parse as its type answers each of two defaults
+    // with itself; such a key keeps its text instead of becoming a default.
+    const auto copy = [&](auto read, auto write, auto low, auto high) {
+        const auto a = (FTextIni.get()->*read)(Section, Ident, low);
+        const auto b = (FTextIni.get()->*read)(Section, Ident, high);
+        if (a != b) return false;
+        (this->*write)(Section, Ident, a);
+        return true;
+    };
+    switch (type) {
+    case TItemType::itInteger:
+        return copy(&TkemTextIniFile::ReadInteger, &TkemBinaryIniFile::WriteInteger, 0, 1);
+    case TItemType::itBoolean:
+        return copy(&TkemTextIniFile::ReadBool, &TkemBinaryIniFile::WriteBool, false, true);
+    case TItemType::itDate:
+        return copy(&TkemTextIniFile::ReadDate, &TkemBinaryIniFile::WriteDate, 0.0, 1.0);
+    case TItemType::itTime:
+        return copy(&TkemTextIniFile::ReadTime, &TkemBinaryIniFile::WriteTime, 0.0, 0.5);
+    case TItemType::itDateTime:
+        return copy(&TkemTextIniFile::ReadDateTime, &TkemBinaryIniFile::WriteDateTime, 0.0, 1.0);
+    case TItemType::itDouble:
+        return copy(&TkemTextIniFile::ReadFloat, &TkemBinaryIniFile::WriteDouble, 0.0, 1.0);
+    case TItemType::itSingle: {
+        const double a = FTextIni->ReadFloat(Section, Ident, 0.0);
+        if (a != FTextIni->ReadFloat(Section, Ident, 1.0)) return false;
+        WriteSingle(Section, Ident, static_cast<float>(a));
+        return true;
+    }
+    case TItemType::itExtended: {
+        const double a = FTextIni->ReadFloat(Section, Ident, 0.0);
+        if (a != FTextIni->ReadFloat(Section, Ident, 1.0)) return false;
+        WriteExtended(Section, Ident, a);
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

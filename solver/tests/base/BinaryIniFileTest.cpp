@@ -404,6 +404,51 @@ TEST(BinaryIniFiles, TextFileBecomesBinaryKeepingEveryKey) {
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
+// A text file exported by SaveToTextIni names each item's type in its
+// comment lines: keys nobody read in text mode keep that type in the binary
+// file, so a later typed Read finds the value and not the bytes of its text.
+TEST(BinaryIniFiles, ExportedTextFileKeepsItsTypesWhenItBecomesBinary) {
+    TScratchDir dir;
+    const std::string file = dir.File("exported.ini");
+    {
+        TkemBinaryIniFile original;
+        original.WriteInteger("Pack", "Count", 1234);
+        original.WriteBool("Pack", "On", true);
+        original.WriteDouble("Pack", "Tc", 308.15);
+        original.WriteSingle("Pack", "Share", 0.25f);
+        original.WriteExtended("Pack", "Long", 2.5L);
+        original.WriteDateTime("Pack", "When", 45000.5);
+        original.WriteString("Pack", "Name", "1234");
+        original.WriteStringList("Pack", "Lines", {"first", "second"});
+        original.SaveToTextIni(file);
+    }
+    // A hand-edited value that no longer parses as its type keeps its text.
+    std::string text = ReadBytes(file);
+    text += ";Extra=Broken=Integer\r\n";
+    WriteBytes(file, "[Extra]\r\nBroken=twelve\r\n" + text);
+    {
+        TkemBinaryIniFile ini(true);
+        ASSERT_TRUE(ini.LoadFromFile(file));
+        ASSERT_TRUE(ini.IsTextIni());
+    }
+    TkemBinaryIniFile ini;
+    ASSERT_TRUE(ini.LoadFromFile(file));
+    ASSERT_FALSE(ini.IsTextIni());
+    EXPECT_EQ(ini.ReadInteger("Pack", "Count", 0), 1234);
+    EXPECT_TRUE(ini.ReadBool("Pack", "On", false));
+    EXPECT_EQ(ini.ReadDouble("Pack", "Tc", 0), 308.15);
+    EXPECT_EQ(ini.ReadSingle("Pack", "Share", 0), 0.25f);
+    EXPECT_EQ(ini.ReadExtended("Pack", "Long", 0), 2.5L);
+    EXPECT_NEAR(ini.ReadDateTime("Pack", "When", 0), 45000.5, 1.0 / 86400.0);
+    EXPECT_EQ(ini.ReadString("Pack", "Name", ""), "1234");
+    std::vector<std::string> lines;
+    ini.ReadStringList("Pack", "Lines", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(ini.ValueExists("Pack", "NumLines"));
+    EXPECT_FALSE(ini.ValueExists("Pack", "Lines1"));
+    EXPECT_EQ(ini.ReadString("Extra", "Broken", ""), "twelve");
+}
+
 TEST(BinaryIniFiles, TextModeRemovalReachesTheTextFile) {
     TScratchDir dir;
     const std::string file = dir.File("settings.ini");
