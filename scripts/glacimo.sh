@@ -2,8 +2,7 @@
 # Set-up, build and run on Debian 12, as root.
 #   scripts/glacimo.sh run   install missing packages, build in Release, run the program
 #   scripts/glacimo.sh test  install missing packages, build, run every test in Release,
-#                            then the tests of the code that reads outside input and
-#                            manages buffers again under AddressSanitizer and
+#                            then every test again under AddressSanitizer and
 #                            UndefinedBehaviorSanitizer
 set -euo pipefail
 mode="${1:-run}"
@@ -38,14 +37,9 @@ case "$mode" in
   test)
     cmake --build --preset release --parallel "$jobs"
     ctest --preset release -j "$jobs"
-    # The sanitizer pass covers the test programs of the code that parses files,
-    # fluid records, automation calls and caller buffers; building all of them
-    # twice would not fit the CI time budget.
-    sanitized=(platform_tests selection_server_tests solver_base_tests solver_refrigerants_tests
-               fluids_FluidModels_tests fluids_FileFormats_tests fluids_SharedLibrary_tests)
     cmake --preset asan >/dev/null
-    cmake --build --preset asan --parallel "$jobs" --target "${sanitized[@]}"
-    ctest --preset asan -j "$jobs" -L "^($(IFS='|'; echo "${sanitized[*]}"))\$"
+    cmake --build --preset asan --parallel "$jobs"
+    ctest --preset asan -j "$jobs"
     ;;
   *)
     echo "usage: $0 run|test" >&2
