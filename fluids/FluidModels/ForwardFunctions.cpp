@@ -27,13 +27,42 @@ constexpr TwoPhaseSlots kTwoPhaseH{&Equations::h_Tv_TP, &Equations::bnd_h_T_B,
 constexpr TwoPhaseSlots kTwoPhaseS{&Equations::s_Tv_TP, &Equations::bnd_s_T_B,
                                    &Equations::bnd_s_T_D};
 
+//! A boundary line at T, through `memo` when one is given.
+ErrCodes line_value(const VaprixEquation& equation, double T, double& out, LineMemo* memo) {
+    return memo != nullptr ? memo->curve(equation, T, out) : curve(equation, T, out);
+}
+
+ErrCodes quality(const EquationsPtr& fluid, double T, double v, double& x, LineMemo* memo) {
+    if (!fluid || !fluid->bnd_v_T_B || !fluid->bnd_v_T_D) {
+        return error;
+    }
+    double v_B = 0.0;
+    double v_D = 0.0;
+    if (const ErrCodes r = line_value(*fluid->bnd_v_T_B, T, v_B, memo); r != noError) {
+        return r;
+    }
+    if (const ErrCodes r = line_value(*fluid->bnd_v_T_D, T, v_D, memo); r != noError) {
+        return r;
+    }
+    if (v_B <= v && v <= v_D && has_twophase_equations(fluid)) {
+        double value = fluid_eval::kNaN;
+        const ErrCodes r = fluid->x_Tv_TP->value(T, v, value);
+        // Limited to [0, 1]; a NaN quality counts as saturated liquid.
+        x = value > 1.0 ? 1.0 : (value >= 0.0 ? value : 0.0);
+        return r;
+    }
+    // Lever rule; outside the dome the value lies outside [0, 1].
+    x = (v - v_B) / (v_D - v_B);
+    return checked(noError, x);
+}
+
 ErrCodes two_phase_value(const EquationsPtr& fluid, const TwoPhaseSlots& slots, double T, double v,
-                         double& y) {
+                         double& y, LineMemo* memo) {
     if (!fluid) {
         return error;
     }
     double x = 0.0;
-    if (const ErrCodes r = x_TP_Tv(fluid, T, v, x); r != noError) {
+    if (const ErrCodes r = quality(fluid, T, v, x, memo); r != noError) {
         return r;
     }
     const Equations& record = *fluid;
@@ -47,10 +76,10 @@ ErrCodes two_phase_value(const EquationsPtr& fluid, const TwoPhaseSlots& slots, 
     }
     double y_B = 0.0;
     double y_D = 0.0;
-    if (const ErrCodes r = curve(*bubble, T, y_B); r != noError) {
+    if (const ErrCodes r = line_value(*bubble, T, y_B, memo); r != noError) {
         return r;
     }
-    if (const ErrCodes r = curve(*dew, T, y_D); r != noError) {
+    if (const ErrCodes r = line_value(*dew, T, y_D, memo); r != noError) {
         return r;
     }
     // Linear in the quality, also beyond the lines when x lies outside [0, 1].
@@ -166,39 +195,35 @@ ErrCodes phase_Tv(const EquationsPtr& fluid, double T, double v, Phase& phase) {
 }
 
 ErrCodes x_TP_Tv(const EquationsPtr& fluid, double T, double v, double& x) {
-    if (!fluid || !fluid->bnd_v_T_B || !fluid->bnd_v_T_D) {
-        return error;
-    }
-    double v_B = 0.0;
-    double v_D = 0.0;
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_B, T, v_B); r != noError) {
-        return r;
-    }
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_D, T, v_D); r != noError) {
-        return r;
-    }
-    if (v_B <= v && v <= v_D && has_twophase_equations(fluid)) {
-        double value = fluid_eval::kNaN;
-        const ErrCodes r = fluid->x_Tv_TP->value(T, v, value);
-        // Limited to [0, 1]; a NaN quality counts as saturated liquid.
-        x = value > 1.0 ? 1.0 : (value >= 0.0 ? value : 0.0);
-        return r;
-    }
-    // Lever rule; outside the dome the value lies outside [0, 1].
-    x = (v - v_B) / (v_D - v_B);
-    return checked(noError, x);
+    return quality(fluid, T, v, x, nullptr);
 }
 
 ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p) {
-    return two_phase_value(fluid, kTwoPhaseP, T, v, p);
+    return two_phase_value(fluid, kTwoPhaseP, T, v, p, nullptr);
 }
 
 ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h) {
-    return two_phase_value(fluid, kTwoPhaseH, T, v, h);
+    return two_phase_value(fluid, kTwoPhaseH, T, v, h, nullptr);
 }
 
 ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s) {
-    return two_phase_value(fluid, kTwoPhaseS, T, v, s);
+    return two_phase_value(fluid, kTwoPhaseS, T, v, s, nullptr);
+}
+
+ErrCodes x_TP_Tv(const EquationsPtr& fluid, double T, double v, double& x, LineMemo& memo) {
+    return quality(fluid, T, v, x, &memo);
+}
+
+ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p, LineMemo& memo) {
+    return two_phase_value(fluid, kTwoPhaseP, T, v, p, &memo);
+}
+
+ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h, LineMemo& memo) {
+    return two_phase_value(fluid, kTwoPhaseH, T, v, h, &memo);
+}
+
+ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s, LineMemo& memo) {
+    return two_phase_value(fluid, kTwoPhaseS, T, v, s, &memo);
 }
 
 ErrCodes p_Tv(const EquationsPtr& fluid, double T, double v, double& p) {

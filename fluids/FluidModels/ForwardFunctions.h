@@ -6,6 +6,7 @@
 //! result 0 (it comes with `errOutOfBounds`).
 
 #include "FluidModels/Equations.h"
+#include "FluidModels/LineMemo.h"
 #include "vaprix/Enumerations.h"
 
 namespace VAPRIX {
@@ -34,6 +35,14 @@ ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p);
 ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h);
 //! Two-phase specific entropy, as `p_TP_Tv`. Units: J/(kg K).
 ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s);
+
+//! The four two-phase functions above, with the boundary lines taken through
+//! `memo`: the same values, each line evaluated once per temperature over the
+//! memo's life.
+ErrCodes x_TP_Tv(const EquationsPtr& fluid, double T, double v, double& x, LineMemo& memo);
+ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p, LineMemo& memo);
+ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h, LineMemo& memo);
+ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s, LineMemo& memo);
 
 //! Pressure with automatic region. Units: Pa.
 ErrCodes p_Tv(const EquationsPtr& fluid, double T, double v, double& p);

@@ -27,7 +27,7 @@ constexpr double kVapourTol = 1e-9;
 //! finite lower pressure limit. Units: Pa.
 constexpr double kFallbackLowPressure = 10.0;
 
-using TwoPhaseFunction = ErrCodes (*)(const EquationsPtr&, double, double, double&);
+using TwoPhaseFunction = ErrCodes (*)(const EquationsPtr&, double, double, double&, LineMemo&);
 
 //! Two-phase state where F1 = t1 and F2 = t2, within the given box, from the
 //! start one fifth into it.
@@ -36,11 +36,12 @@ ErrCodes two_phase_solve(const EquationsPtr& fluid, TwoPhaseFunction F1, TwoPhas
                          double T_lower, double T_upper, double& T, double& v) {
     T = T_B + (T_D - T_B) / 5.0;
     v = v_B + (v_D - v_B) / 5.0;
-    const auto f1 = [&fluid, F1](const double& x, const double& y, double& out) {
-        return F1(fluid, x, y, out);
+    LineMemo memo;
+    const auto f1 = [&fluid, F1, &memo](const double& x, const double& y, double& out) {
+        return F1(fluid, x, y, out, memo);
     };
-    const auto f2 = [&fluid, F2](const double& x, const double& y, double& out) {
-        return F2(fluid, x, y, out);
+    const auto f2 = [&fluid, F2, &memo](const double& x, const double& y, double& out) {
+        return F2(fluid, x, y, out, memo);
     };
     return solve_newton_2d(f1, f2, t1, t2, T, T_lower, T_upper, v, v_B * kRangeLo,
                            v_D * kRangeHi, kTwoPhaseIterations);
