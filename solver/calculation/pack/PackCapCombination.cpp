@@ -1,6 +1,7 @@
 #include "calculation/pack/PackCapCombination.h"
 
 #include "base/SolverErrors.h"
+#include "calculation/cycles/PackUnits.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
@@ -35,16 +36,14 @@ void TkemPackCapCombinationList::Delete(int Index)
 
 TkemPossibleCaps TkemPackCapCombinationList::BuildPossibleCaps(const TkemCompressorPackModel& Pack)
 {
+    // A tandem's two units could not be told apart from the following
+    // models' units: it may only be the last model.
+    CheckTandemLayout(Pack, "TkemPackCapCombinationList::CreateCombination");
     TkemPossibleCaps caps;
     const int nModels = Pack.NCompModels();
     for (int m = 0; m < nModels; ++m) {
         const TkemCompressorModel& comp = Pack.GetCompressor(m);
         const bool tandem = comp.CompressorPoly().IsTandemCompressor();
-        if (tandem && m != nModels - 1)
-            throw ESolverError("TkemPackCapCombinationList::CreateCombination: the tandem compressor " +
-                               comp.CompressorPoly().Name() + " at position " + std::to_string(m + 1) +
-                               " is not the last compressor of pack " + Pack.PackName() +
-                               "; a tandem can only be the last or only compressor");
         if (comp.ContinuousOrSpeed()) {
             const double cMin = comp.MinCapacity();
             const double cMax = comp.MaxCapacity();

@@ -1,0 +1,84 @@
+#pragma once
+//! Balance of a subcritical compressor pack (in a booster system the
+//! low-temperature pack) against a required cooling capacity, at a given
+//! condensing temperature or at the one its condenser settles at, through
+//! the standard single-stage cycle.
+//!
+//! Temperatures in °C, temperature differences in K; TAmbCalc of the results
+//! in K; capacities in W; unit capacities in percent.
+
+#include "base/CompressorTypes.h"
+#include "base/DischargeSideTypes.h"
+#include "base/RootFinders.h"
+#include "calculation/pack/BasicPackCalculation.h"
+
+namespace glacimo {
+
+//! The operating point of a subcritical balance. Units: °C, K, W, V.
+struct TInputData {
+    double Te = 0, UAEvap = 0, TSec = 0, DTsh = 0, DTshNonUse = 0, TsucCalc = 0, TdSat = 0, Tc = 0, DTsc = 0,
+           TcMin = 0, EtaT = 0, DTshIhx = 0, QeCst = 0, Volt = 0, TEndHR = 0;
+    bool CalcCondenser = false;
+    bool CalcQDesup = false;
+    double DTrefDesup = 0;
+    TkemDischargeSideAmb CondAmb;
+};
+
+class TkemCompressorPackCalculation : public TkemBasicCompressorPackCalculation {
+public:
+    using TkemBasicCompressorPackCalculation::TkemBasicCompressorPackCalculation;
+
+    //! The weighted operation that meets QeCst at the condensing temperature
+    //! Tc; the condensing temperature rises only where the condenser cannot
+    //! reject the heat at Tc. Returns the cycle's and the balance's warnings.
+    TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tc(double Te, double DTsh, double DTshNonUse, double TdSat, double Tc,
+                                                 double DTsc, double TcMin, double EtaT, double DTshIhx, double QeCst,
+                                                 double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                                 double TEndHR, bool CalcCondenser, bool CalcQDesup);
+    //! Every unit at 100 % at Te and Tc; the result in every level.
+    TWarnings Find_Qe_CondCap_Given_Te_Tc_CompCap(double Te, double DTsh, double DTshNonUse, double TdSat, double Tc,
+                                                 double DTsc, double TcMin, double EtaT, double DTshIhx, double QeCst,
+                                                 double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                                 double TEndHR, bool CalcCondenser, bool CalcQDesup);
+    //! The weighted operation that meets QeCst with the condensing
+    //! temperature found from the condenser for every combination.
+    TWarnings Find_CompCap_Tc_Given_Qe_Te_CondCap(double Te, double DTsh, double DTshNonUse, double DTsc,
+                                                 double TcMin, double EtaT, double DTshIhx, double QeCst,
+                                                 double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                                 double TEndHR, bool CalcCondenser, bool CalcQDesup);
+
+    const TInputData& InputData() const { return FInputData; }
+
+private:
+    void CommonStart(double Te, double DTsh, double DTshNonUse, double TdSat, double Tc, double DTsc, double TcMin,
+                     double EtaT, double DTshIhx, double QeCst, double Volt, double DTrefDesup,
+                     const TkemDischargeSideAmb& CondAmb, double TEndHR, bool CalcCondenser, bool CalcQDesup);
+    TWarnings CommonEnd();
+
+    void RunStandardCycle(double Tc, const TkemCapCombination& Cap, bool ConvSpeedCap);
+    double CondenserCapacity() const;
+    double TcResidual(double Tc);
+    double TcLow() const;
+    double TcHigh() const;
+    void CalcCombinationFindTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void CalcCombinationAtTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void CalcFullAtTc(double Tc);
+    double SpeedResidual(double C);
+    void SpeedTcResidual(TDoublePair& F, const TDoublePair& X);
+    void SetWeightsFromQe();
+    void SolveSpeedCapacity();
+    void CalcContinuousAtTc();
+    void CalcContinuousFindTc();
+    //! The requirement exceeds the largest combination: the largest, with
+    //! the speed compressor shown at full capacity when SpeedAtFull.
+    void TakeLargestCombination(bool SpeedAtFull);
+    bool FirstContinuous() const;
+    void StoreIntoAllLevels();
+
+    TkemCapCombination FInputCap;
+    TWarnings FWarnings;
+    TWarnings FCycleWarnings;
+    TInputData FInputData;
+};
+
+} // namespace glacimo
