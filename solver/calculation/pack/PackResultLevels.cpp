@@ -98,21 +98,27 @@ void TkemPackResultLevels::BracketCapacity(double QeLower, double QeUpper, int C
 
 void TkemPackResultLevels::BracketCondenserCapacity(double QcRequired, int Count, const TCombinationRunner& Run)
 {
+    BracketQuantity(QcRequired, &TkemPackResults::Qc, Count, Run);
+}
+
+void TkemPackResultLevels::BracketQuantity(double Required, double TkemPackResults::*Q, int Count,
+                                           const TCombinationRunner& Run)
+{
     if (Count < 2)
         throw ECompressorPackEmpty();
     FMinCap = std::clamp(FMinCap, 0, Count - 1);
     FMaxCap = std::clamp(FMaxCap, 0, Count - 1);
     Run(FMinCap, FMinCalc);
     Run(FMaxCap, FMaxCalc);
-    if (QcRequired > FMaxCalc.Qc) {
-        while (FMaxCap < Count - 1 && QcRequired > FMaxCalc.Qc) {
+    if (Required > FMaxCalc.*Q) {
+        while (FMaxCap < Count - 1 && Required > FMaxCalc.*Q) {
             FMinCalc.Assign(FMaxCalc);
             FMinCap = FMaxCap;
             ++FMaxCap;
             Run(FMaxCap, FMaxCalc);
         }
-    } else if (QcRequired < FMinCalc.Qc) {
-        while (FMinCap > 0 && QcRequired < FMinCalc.Qc) {
+    } else if (Required < FMinCalc.*Q) {
+        while (FMinCap > 0 && Required < FMinCalc.*Q) {
             FMaxCalc.Assign(FMinCalc);
             FMaxCap = FMinCap;
             --FMinCap;

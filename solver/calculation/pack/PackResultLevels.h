@@ -38,6 +38,9 @@ public:
     //! The same on the condenser heat, without parasitic terms and without
     //! touching LowestCalc.
     void BracketCondenserCapacity(double QcRequired, int Count, const TCombinationRunner& Run);
+    //! That walk on any one quantity of the results (Qc, or Qe without its
+    //! parasitic load).
+    void BracketQuantity(double Required, double TkemPackResults::*Quantity, int Count, const TCombinationRunner& Run);
 
     //! WeightCalc from MinCalc, MaxCalc and the weights: energies and flows by
     //! Weight, state quantities by PropWeight, intermediate-stage energies by

@@ -47,9 +47,35 @@ public:
                                                  double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
                                                  double TEndHR, bool CalcCondenser, bool CalcQDesup);
 
+    //! The weighted operation that meets QeCst with the evaporating
+    //! temperature set by an evaporator of conductance UAEvap (W/K) cooling a
+    //! secondary fluid at TSec, at the condensing temperature Tc (searched
+    //! only where the condenser cannot reject the heat).
+    TWarnings Find_CompCap_Te_CondCap_Given_Qe_UAevap_Tc(double UAEvap, double TSec, double DTsh, double DTshNonUse,
+                                                        double TdSat, double Tc, double DTsc, double TcMin,
+                                                        double EtaT, double DTshIhx, double QeCst, double Volt,
+                                                        double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                                        double TEndHR, bool CalcCondenser, bool CalcQDesup);
+    //! The same with the evaporating and the condensing temperature both
+    //! found, the condenser at its full capacity.
+    TWarnings Find_CompCap_Te_Tc_Given_Qe_UAevap_CondCap(double UAEvap, double TSec, double DTsh, double DTshNonUse,
+                                                        double DTsc, double TcMin, double EtaT, double DTshIhx,
+                                                        double QeCst, double Volt, double DTrefDesup,
+                                                        const TkemDischargeSideAmb& CondAmb, double TEndHR,
+                                                        bool CalcCondenser, bool CalcQDesup);
+
     const TInputData& InputData() const { return FInputData; }
 
 private:
+    // Balances with an evaporator conductance.
+    double TeResidual(double Te);
+    void CalcCombinationFindTe(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void TeTcResidual(TDoublePair& F, const TDoublePair& X);
+    void CalcCombinationFindTeTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void BracketCapacityTeTc();
+    void CalcContinuousFindTe();
+    void CalcContinuousFindTeTc();
+
     void CommonStart(double Te, double DTsh, double DTshNonUse, double TdSat, double Tc, double DTsc, double TcMin,
                      double EtaT, double DTshIhx, double QeCst, double Volt, double DTrefDesup,
                      const TkemDischargeSideAmb& CondAmb, double TEndHR, bool CalcCondenser, bool CalcQDesup);
@@ -58,8 +84,6 @@ private:
     void RunStandardCycle(double Tc, const TkemCapCombination& Cap, bool ConvSpeedCap);
     double CondenserCapacity() const;
     double TcResidual(double Tc);
-    double TcLow() const;
-    double TcHigh() const;
     void CalcCombinationFindTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void CalcCombinationAtTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void CalcFullAtTc(double Tc);
@@ -72,6 +96,9 @@ private:
     //! The requirement exceeds the largest combination: the largest, with
     //! the speed compressor shown at full capacity when SpeedAtFull.
     void TakeLargestCombination(bool SpeedAtFull);
+    //! Condensing temperature window of the searches. Units: °C.
+    double TcLow() const;
+    double TcHigh() const;
     bool FirstContinuous() const;
     void StoreIntoAllLevels();
 

@@ -66,3 +66,43 @@ TEST_F(LtPackBalance, MeetsTheLoadWithinItsCapacity)
 
 } // namespace
 } // namespace glacimo
+
+namespace glacimo {
+namespace {
+
+// An evaporator of conductance UA cooling a secondary fluid at TSec: each
+// running combination settles where its capacity equals UA (TSec − Te).
+TEST_F(LtPackBalance, EvaporatorConductanceSetsTheEvaporatingTemperature)
+{
+    for (const std::int32_t first : {3001, 4007}) {
+        SCOPED_TRACE(first);
+        auto pack = Catalogue().Pack({first, first == 3001 ? 3001 : 4005});
+        pack->SetBooster(true);
+        pack->DesignCondition() = DefaultTestConditionBoosterLT();
+        TkemCompressorPackCalculation calc(*pack);
+        calc.InitCalc(ctSequential);
+        const TkemDischargeSideAmb amb = InitDischargeSideAmb(20.0);
+        calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
+                                                amb, -273.15, false, false);
+        const double full = calc.WeightCalc().Qe;
+        const double TSec = -28.0;
+        const double UA = full / 8.0;  // full capacity at about 8 K below the fluid
+        for (const double pct : {30.0, 70.0}) {
+            SCOPED_TRACE(pct);
+            const double load = full * pct / 100.0;
+            const TWarnings w = calc.Find_CompCap_Te_CondCap_Given_Qe_UAevap_Tc(
+                UA, TSec, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, load, 400.0, 0.0, amb, -273.15, false, false);
+            EXPECT_FALSE(w.Contains(wTeNotFound));
+            EXPECT_FALSE(w.Contains(wCapTooLow));
+            EXPECT_NEAR(calc.WeightCalc().Qe, load, 0.005 * load);
+            const TkemPackResults& hi = calc.MaxCalc();
+            const double TeHi_C = calc.InputData().TSec - hi.Qe / UA;
+            EXPECT_GT(hi.Qe, 0.0);
+            EXPECT_LT(TeHi_C, TSec);
+            EXPECT_NEAR(hi.TeCalc, TeHi_C, 0.05);
+        }
+    }
+}
+
+} // namespace
+} // namespace glacimo
