@@ -57,7 +57,10 @@ inline void ExpectOneR744State(const TRefrigerantWrapper& r744, const TkemPackRe
     const double P = R.P[n];
     if (H < -1e99 || T < -1e99 || P < -1e99) return;
     SCOPED_TRACE(testing::Message() << "point " << n << ": H " << H << ", T " << T << ", P " << P);
-    const double TfromHP = two_stage::TemperatureFromHP(r744, H, P, 1);
+    // Points on the liquid side of the cycle (above the critical pressure the
+    // branch picks the root).
+    const bool liquid = n == 5 || n == 6 || n == 8 || n == 11 || n == 24;
+    const double TfromHP = two_stage::TemperatureFromHP(r744, H, P, liquid ? 0 : 1);
     EXPECT_NEAR(TfromHP, T, 1e-3);
 }
 
