@@ -6,11 +6,17 @@
 #include "base/StandardComponentDefaults.h"
 #include "base/ThreadUnitSelection.h"
 #include "components/compressor/CompressorModel.h"
+#include "components/compressor/ManufacturerList.h"
 #include "components/selection/DunmereProductRecords.h"
+#include "components/selection/DunmereQuarryLibContainer.h"
+
+#include <comshim/Com.h>
+#include <comshim/Testing.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace glacimo::test {
@@ -45,5 +51,44 @@ inline std::unique_ptr<TkemCompressorModel> OfflineCompressor(const std::string&
     model->SetCompressorPoly(poly);
     return model;
 }
+
+//! The selection server's catalogue loaded through a client of its own: the
+//! catalogue beside the server library, or the test fixture catalogue.
+//! Compressors made from it rate through this client, so it must outlive
+//! them.
+class TCatalogue {
+public:
+    explicit TCatalogue(bool fixture)
+    {
+        comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
+        comshim::test_hooks::use_server_catalogue(fixture ? comshim::test_hooks::fixture_catalogue_path() : "");
+        FLoadResult = FList.LoadFromQuarryDatabase(&FContainer);
+        comshim::test_hooks::use_server_catalogue("");
+    }
+    ~TCatalogue() { comshim::co_uninitialize(); }
+    TCatalogue(const TCatalogue&) = delete;
+    TCatalogue& operator=(const TCatalogue&) = delete;
+
+    bool Loaded() const { return FLoadResult == 0; }
+
+    //! A pack compressor of the first product named `name`; capacity
+    //! control built in where the product runs continuously or by speed.
+    std::unique_ptr<TkemCompressorModel> Compressor(const std::string& name) const
+    {
+        const TkemCompressorPolynomialList& models = *FList.GetCompressors(0);
+        const int i = models.IndexOfName(name);
+        if (i < 0) throw std::invalid_argument("no catalogue product " + name);
+        auto model = std::make_unique<TkemCompressorModel>();
+        model->SetCompressorPoly(*models.GetItem(i));
+        model->SetBuildInCapacityControlled(model->CompressorPoly().ContinuousStep() ||
+                                            model->CompressorPoly().IgnoreFrequency());
+        return model;
+    }
+
+private:
+    DunmereQuarryLibContainer FContainer;
+    TkemManufacturerList FList;
+    int FLoadResult = -1;
+};
 
 } // namespace glacimo::test
