@@ -1,0 +1,90 @@
+#pragma once
+//! Balance of the transcritical medium-temperature pack of an injection
+//! system together with the low-temperature booster pack that discharges
+//! into its suction, through the two-stage injection cycle: capacity steps
+//! and speed, the gas cooler under its high-pressure control, and the
+//! weighting of an on/off operation over the state-point flows.
+//!
+//! All quantities SI: K, Pa, W, kg/s; compressor capacities in percent.
+
+#include "base/PackInputs.h"
+#include "base/PackTypes.h"
+#include "calculation/pack/BasicPackCalculation.h"
+
+#include <memory>
+
+namespace glacimo {
+
+class TkemHeatRecovery;
+class TTranscriticalHighPressureControl;
+
+class TCompressorPackCalculationTransEvi : public TkemBasicCompressorPackCalculation {
+public:
+    //! On the MT pack (not owned).
+    explicit TCompressorPackCalculationTransEvi(TkemCompressorPackModel& APack);
+    ~TCompressorPackCalculationTransEvi() override;
+
+    //! Balances the MT pack at the required MT capacity InputsMt.QeCst. The
+    //! inputs are the caller's; the gas-cooler outlet and pressure, the
+    //! capacities and flags of InputsMt are written while it runs.
+    TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tc(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                                 bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                                 TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
+                                                 TVapourInjection MtInjectionType);
+    //! Both packs at their largest combination at the fixed gas-cooler
+    //! pressure InputsMt.pgcPa.
+    TWarnings Find_Qe_Given_Te_Pgc(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                  bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                  TCycleInputsSubCu& InputsLt, bool CalcGasCooler, TVapourInjection MtInjectionType);
+    //! The ambient (left in InputsMt.DiscAmb) at which the largest
+    //! combination just delivers InputsMt.QeCst.
+    TWarnings Find_TambMax_Given_Qe_CompCap100(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                              bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                              TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
+                                              TVapourInjection MtInjectionType);
+    //! Re-weights an on/off result against the requirement QeReqActual (W)
+    //! known once the LT stage has been weighted.
+    void CorrectWeight(double QeReqActual);
+
+    void EnableOptimumCopControl(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
+    void EnableTavrinOptimumCopControl(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
+    void EnableFixedHighPressure(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
+
+    //! Weighted results with the on/off rules of the two-stage system.
+    void CalcWeightedResults() override;
+
+    const TTranscriticalHighPressureControl* Controller() const { return FController.get(); }
+
+private:
+    void InitFind(TkemCompressorPackModel& PackLt, bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                  TCycleInputsSubCu& InputsLt, TVapourInjection MtInjectionType);
+    TWarnings Finish();
+    bool FirstContinuous() const;
+    void CalcWeight();
+    void CalcTwoStageCycle();
+    void SetOutletAndPressure(double Tgo);
+    void CalcCycleAtTgo(double Tgo);
+    double ResGasCoolerCap(double Tgo);
+    void FindTgoForFullGasCooler(double TgoStart);
+    void CalcSubcriticalGasCooler();
+    double ResTgo(double Tgo);
+    void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    double ResMtCompCap(double x);
+    void SolveContinuousCapacity();
+    double ResTambMax(double Tamb);
+    void StoreSolver(TkemPackResults& Result) const;
+
+    TkemCompressorPackModel* FPackLT = nullptr;
+    TkemCapCombination FInputCap;
+    TWarnings FWarnings;
+    TWarnings FCycleWarnings;
+    TCycleInputsTransCu* FInputDataMt = nullptr;
+    TCycleInputsSubCu* FInputDataLt = nullptr;
+    bool FHrActiveMt = false;
+    bool FHrActiveLt = false;
+    double FTEndHrMt = 0.0;
+    TVapourInjection FMtInjType = TVapourInjection::None;
+    std::unique_ptr<TTranscriticalHighPressureControl> FController;
+};
+
+} // namespace glacimo
