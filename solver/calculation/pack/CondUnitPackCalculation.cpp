@@ -65,6 +65,7 @@ void TVantorCondUnitCalculationTwoStage::RunCombination(const TkemCapCombination
 void TVantorCondUnitCalculationTwoStage::CalcCombination(const TkemCapCombinations& Caps, bool, bool)
 {
     FInputCap = Caps.at(0);
+    CountCycleRun();
     FInputDataMt->CompCap = FInputCap;
     FCycleWarnings = CondUnitCycle().CalcCycle(*FInputDataMt, *FInputDataLt);
 }

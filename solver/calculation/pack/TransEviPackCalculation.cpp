@@ -118,6 +118,7 @@ void TCompressorPackCalculationTransEvi::BeforeSpeedSearch()
 void TCompressorPackCalculationTransEvi::CalcTwoStageCycle()
 {
     TCycleInputsTransCu& mt = *FInputDataMt;
+    CountCycleRun();
     mt.CompCap = FInputCap;
     FCycleWarnings = FCycleCalc->TwoStageTransEvi().CalcCycle(mt, *FInputDataLt, mt.TintermK, FMtInjType);
 }

@@ -138,6 +138,7 @@ void TkemCompressorPackCalculationTrans::RunCycle()
     OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
     const TTransInputData& d = FInputData;
     const auto run = [&](TIntermediateLoad Load) {
+        CountCycleRun();
         FCycleWarnings = cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT,
                                          d.TsucCalc, d.Pgc, d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq,
                                          d.hDiscLT, d.hLtEvOut, d.QeLT, d.TDiscMax, FInputCap, FTEndHR, Load,
