@@ -106,3 +106,55 @@ TEST_F(LtPackBalance, EvaporatorConductanceSetsTheEvaporatingTemperature)
 
 } // namespace
 } // namespace glacimo
+
+#include "components/heat_pump/SuctionSideHP.h"
+
+namespace glacimo {
+namespace {
+
+// A heat pump (within the LT compressors' envelope) heating a supply at
+// −15 °C through a condenser of conductance UACond from a source at −30 °C:
+// each running level condenses where its heat equals UACond (Tc − TSupply).
+TEST_F(LtPackBalance, HeatPumpMeetsTheHeatingLoad)
+{
+    for (const std::int32_t first : {3001, 4007}) {
+        SCOPED_TRACE(first);
+        auto pack = Catalogue().Pack({first, first == 3001 ? 3001 : 4005});
+        pack->DesignCondition() = DefaultTestConditionLT();
+        TkemCompressorPackCalculation calc(*pack);
+        calc.InitCalc(ctSequential);
+        TkemSuctionSideHP source;
+        source.EvapDesign().QeNom().SetSIValue(20000.0);
+        source.EvapDesign().DTNom().SetSIValue(8.0);
+        source.EvapDesign().Qe_0().SetSIValue(4000.0);
+        source.EvapDesign().DT_0().SetSIValue(8.0);
+        source.EvapDesign().WFanPumpNom().SetSIValue(300.0);
+        const TkemDischargeSideAmb evapAmb = InitDischargeSideAmb(-30.0);
+        // Full heating at Te −38 °C and Tc −10 °C sizes the condenser at 5 K.
+        calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(-38.0, 5.0, 0.0, -10.0, -10.0, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
+                                                evapAmb, -273.15, false, false);
+        const double fullQc = calc.WeightCalc().Qc;
+        ASSERT_GT(fullQc, 1000.0);
+        const double UACond = fullQc / 5.0;
+        for (const double pct : {40.0, 80.0, 150.0}) {
+            SCOPED_TRACE(pct);
+            const double load = fullQc * pct / 100.0;
+            const TWarnings w = calc.Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(
+                source, -38.0, -20.0, 5.0, 0.0, -15.0, 0.0, UACond, 0.0, 0.0, load, 400.0, evapAmb);
+            const TkemPackResults& hi = calc.MaxCalc();
+            if (pct > 100.0) {
+                EXPECT_TRUE(w.Contains(wCapTooLow));
+                continue;
+            }
+            EXPECT_FALSE(w.Contains(wCapTooLow));
+            EXPECT_NEAR(calc.WeightCalc().Qc, load, 0.01 * load);
+            EXPECT_NEAR(hi.Qc, (hi.TcCalc + 15.0) * UACond, 0.01 * hi.Qc);
+            EXPECT_GE(calc.EvapCap(), 0.0);
+            EXPECT_LE(calc.EvapCap(), 100.0);
+            EXPECT_NEAR(calc.WeightCalc().TAmbCalc, -30.0 + 273.15, 1e-9);
+        }
+    }
+}
+
+} // namespace
+} // namespace glacimo
