@@ -262,6 +262,21 @@ void TkemCompressorPackCalculation::CalcContinuousHPFindTeTc()
         FWarnings.Include(wTcNotFound);
 }
 
+void TkemCompressorPackCalculation::FinishHPBalance(const std::function<void()>& Continuous)
+{
+    FContinuous = false;
+    if (FInputDataHP.QcCst > FMaxCalc.Qc) {
+        FWarnings.Include(wCapTooLow);
+        FWeightCalc.Assign(FMaxCalc);
+        FWeight = FPropWeight = 1.0;
+    } else if (FirstContinuous()) {
+        Continuous();
+        FContinuous = true;
+    } else {
+        SetWeightsFromQc();
+    }
+}
+
 TWarnings TkemCompressorPackCalculation::Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(
     TkemSuctionSideHP& SucSideHP, double Te, double TeMax, double DTSh, double DTshNonUse, double TSupply,
     double DTsc, double UACond, double EtaT, double DTshIhx, double QcRequired, double Volt,
@@ -274,17 +289,7 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_UAevap_Tc_Given_Qc_Te_UAco
     BracketCondenserCapacity(QcRequired, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
         CalcCombinationHPFindTc(Caps, Check, Conv);
     });
-    FContinuous = false;
-    if (QcRequired > FMaxCalc.Qc) {
-        FWarnings.Include(wCapTooLow);
-        FWeightCalc.Assign(FMaxCalc);
-        FWeight = FPropWeight = 1.0;
-    } else if (FirstContinuous()) {
-        CalcContinuousHPFindTc();
-        FContinuous = true;
-    } else {
-        SetWeightsFromQc();
-    }
+    FinishHPBalance([this] { CalcContinuousHPFindTc(); });
     return CommonEnd();
 }
 
@@ -299,17 +304,7 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_Te_Tc_Given_Qc_UAevap_UAco
                       [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
                           CalcCombinationHPFindTeTc(Caps, Check, Conv);
                       });
-    FContinuous = false;
-    if (QcRequired > FMaxCalc.Qc) {
-        FWarnings.Include(wCapTooLow);
-        FWeightCalc.Assign(FMaxCalc);
-        FWeight = FPropWeight = 1.0;
-    } else if (FirstContinuous()) {
-        CalcContinuousHPFindTeTc();
-        FContinuous = true;
-    } else {
-        SetWeightsFromQc();
-    }
+    FinishHPBalance([this] { CalcContinuousHPFindTeTc(); });
     CalcEvapFanFull();
     return CommonEnd();
 }

@@ -12,6 +12,8 @@
 #include "base/RootFinders.h"
 #include "calculation/pack/BasicPackCalculation.h"
 
+#include <functional>
+
 namespace glacimo {
 
 //! The operating point of a subcritical balance. Units: °C, K, W, V.
@@ -118,6 +120,9 @@ private:
     void SolveSpeedCapacityHP();
     void CalcContinuousHPFindTc();
     void CalcContinuousHPFindTeTc();
+    //! After the bracket of the heating: above the pack, the speed search, or
+    //! the weights.
+    void FinishHPBalance(const std::function<void()>& Continuous);
     //! The bracket of the requirement on a quantity, the all-off combinations
     //! of the starting bracket zeroed rather than run.
     void BracketZeroingOff(double Required, double TkemPackResults::*Quantity, const TCombinationCalc& Calc);
