@@ -116,5 +116,25 @@ TEST_F(CondUnitBalance, SpeedTheUnitCannotKeepIsReported)
     EXPECT_TRUE(w.Contains(wFixedCapNotRespected)) << calc->WeightCalc().CompSpeed.at(0);
 }
 
+// At its lowest speed a small MT unit cannot take its LT unit's heat: the
+// requirement becomes that heat, the MT result the upper combination, and
+// the LT result of the lowest-speed run stays (not an empty level).
+TEST_F(CondUnitBalance, LowestSpeedBelowTheLowStageHeat)
+{
+    mt = Catalogue().Pack({7001});
+    lt = Catalogue().Pack({9003});
+    lt->SetBooster(true);
+    calc = std::make_unique<TVantorCondUnitCalculationTwoStage>(*mt);
+    calc->InitCalc(ctSequential);
+    TCycleInputsSubCuTandem in = MtInputs(303.15, 0.0, 0.0);
+    TCycleInputsSubCuTandem ltIn = LtInputs(5000.0);
+    const TWarnings w = calc->Find_QeMin_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
+    EXPECT_FALSE(w.Contains(wPackOnOff));
+    EXPECT_DOUBLE_EQ(in.QeCst, calc->WeightCalcLT().Qc);
+    EXPECT_EQ(calc->WeightCalc().Qe, calc->MaxCalc().Qe);
+    EXPECT_GT(calc->WeightCalcLT().Qe, 1000.0);
+    EXPECT_GT(calc->WeightCalcLT().PackPerf.WComp, 0.0);
+}
+
 } // namespace
 } // namespace glacimo

@@ -153,7 +153,36 @@ TEST_F(LtPackBalance, HeatPumpMeetsTheHeatingLoad)
             EXPECT_LE(calc.EvapCap(), 100.0);
             EXPECT_NEAR(calc.WeightCalc().TAmbCalc, -30.0 + 273.15, 1e-9);
         }
+        // Evaporating at the source temperature: the evaporator at its full
+        // load (no temperature difference to divide by).
+        calc.Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(source, -30.0, -20.0, 5.0, 0.0, -15.0, 0.0, UACond, 0.0, 0.0,
+                                                       0.5 * fullQc, 400.0, evapAmb);
+        EXPECT_DOUBLE_EQ(calc.EvapCap(), 100.0);
+        EXPECT_DOUBLE_EQ(calc.WEvap(), 300.0);
     }
+}
+
+} // namespace
+} // namespace glacimo
+
+#include "calculation/SolverInterfaceErrors.h"
+
+namespace glacimo {
+namespace {
+
+// A pack without compressors prepares its (single, all-off) combination, but
+// a balance cannot bracket a load with it.
+TEST_F(LtPackBalance, EmptyPackPreparesButDoesNotBalance)
+{
+    TkemCompressorPackModel pack;
+    pack.SetBooster(true);
+    TkemCompressorPackCalculation calc(pack);
+    EXPECT_NO_THROW(calc.InitCalc(ctSequential));
+    EXPECT_EQ(calc.PackComb().Count(), 1);
+    const TkemDischargeSideAmb amb = InitDischargeSideAmb(20.0);
+    EXPECT_THROW(calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, 1000.0,
+                                                          400.0, 0.0, amb, -273.15, false, false),
+                 ECompressorPackEmpty);
 }
 
 } // namespace

@@ -184,5 +184,31 @@ TEST_F(TransEviPackBalance, CorrectWeightOnlyForAnOnOffResult)
     EXPECT_NEAR(calc->Weight(), w / 2.0, 1e-9);
 }
 
+TEST(TransEviTambSearch, RangeFromTheLowestTranscriticalOutlet)
+{
+    TCycleInputsTransCu in;
+    in.T_tc_min = 298.15;
+    in.DTgco_trans = 2.0;
+    const TTambSearchRange r = TambMaxSearchRange(in);
+    EXPECT_DOUBLE_EQ(r.Lo, 296.15);
+    EXPECT_DOUBLE_EQ(r.Hi, 331.15);
+    EXPECT_DOUBLE_EQ(r.Start, 313.65);
+}
+
+TEST_F(TransEviPackBalance, HighestAmbientOfTheLargestCombination)
+{
+    Make({5003, 5003});
+    TCycleInputsTransCu in = MtInputs(*mt, 293.15, 0.0);
+    in.pgcPa = LawPressure(*mt, 293.15);
+    calc->Find_Qe_Given_Te_Pgc(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    const double full = calc->WeightCalc().Qe;
+    in = MtInputs(*mt, 293.15, 0.9 * full);
+    in.pgcPa = 0.0;
+    calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    const TTambSearchRange r = TambMaxSearchRange(in);
+    EXPECT_GE(in.DiscAmb.TAmb, r.Lo);
+    EXPECT_LE(in.DiscAmb.TAmb, r.Hi);
+}
+
 } // namespace
 } // namespace glacimo
