@@ -184,6 +184,45 @@ TEST_F(TransEviPackBalance, CorrectWeightOnlyForAnOnOffResult)
     EXPECT_NEAR(calc->Weight(), w / 2.0, 1e-9);
 }
 
+// With an AC load on CTI compressors the weight is defined with the parasitic
+// loads of the two levels: the weighted capacity meets load + (1 − Weight)
+// (MaxCalc.Qe_parasitic − MinCalc.Qe_parasitic).
+TEST_F(TransEviPackBalance, AirConditioningLoad)
+{
+    mt = Catalogue().Pack({5003, 5003});
+    mt->AddParallelCompressor(Catalogue().Compressor(2001));
+    lt = Catalogue().Pack({3003});
+    lt->SetBooster(true);
+    mt->DesignCondition() = DefaultTestConditionTranscritical();
+    calc = std::make_unique<TCompressorPackCalculationTransEvi>(*mt);
+    calc->InitCalc(ctSequential);
+    int checked = 0;
+    for (const double amb : {273.15, 303.15}) {
+        TCycleInputsTransCu in = MtInputs(*mt, amb, 0.0);
+        in.QeReqAC = 3000.0;
+        in.pgcPa = LawPressure(*mt, amb);
+        calc->Find_Qe_Given_Te_Pgc(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+        const double full = calc->WeightCalc().Qe;
+        ASSERT_GT(full, 1000.0);
+        for (const double pct : {10.0, 50.0, 100.0}) {
+            SCOPED_TRACE(std::to_string(amb) + " K, " + std::to_string(pct) + " %");
+            const double load = full * pct / 100.0;
+            in = MtInputs(*mt, amb, load);
+            in.QeReqAC = 3000.0;
+            in.pgcPa = 0.0;
+            const TWarnings w = Balance(in, TVapourInjection::Flash);
+            const TkemPackResults& lo = calc->MinCalc();
+            const TkemPackResults& hi = calc->MaxCalc();
+            if (w.Contains(wCapTooLow) || w.Contains(wTcNotFound))
+                continue;
+            const double target = load + (1.0 - calc->Weight()) * (hi.Qe_parasitic - lo.Qe_parasitic);
+            EXPECT_NEAR(calc->WeightCalc().Qe, target, 0.01 * load);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
 TEST(TransEviTambSearch, RangeFromTheLowestTranscriticalOutlet)
 {
     TCycleInputsTransCu in;
