@@ -79,6 +79,18 @@ protected:
         return r;
     }
 
+    //! MT compressors, LT compressors and the cycle on them, initialised.
+    struct TSystem {
+        std::unique_ptr<TkemCompressorPackModel> mt, lt;
+        std::unique_ptr<OrvekCycleCalcTwoStageTransEvi> cycle;
+    };
+    static TSystem System(const std::string& mtName, const std::string& ltName) {
+        TSystem s{test::CataloguePack(*catalogue, {mtName}), test::CataloguePack(*catalogue, {ltName}), nullptr};
+        s.cycle = std::make_unique<OrvekCycleCalcTwoStageTransEvi>(*s.mt);
+        s.cycle->InitCalculations(*s.lt);
+        return s;
+    }
+
     static std::unique_ptr<test::TCatalogue> catalogue;
 };
 
@@ -128,7 +140,9 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         }
         const double mismatch = test::SuctionFlowMismatch(R);
         EXPECT_LE(mismatch, 0.01);
-        if (mismatch <= 0.01) EXPECT_LE(test::EnergyImbalance(R, r.lt), 0.02);
+        if (mismatch <= 0.01) {
+            EXPECT_LE(test::EnergyImbalance(R, r.lt), 0.02);
+        }
         for (int n = 0; n < 37; ++n) test::ExpectOneR744State(r744, R, n);
         const TkemPackResults& M = cycle.MtResults();
         EXPECT_LE(M.pSuc, M.pInj);
@@ -136,7 +150,9 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         // Both packs carry the state points of the whole system.
         EXPECT_EQ(r.mt.H, r.lt.H);
         EXPECT_EQ(r.mt.mDot, r.lt.mDot);
-        if (c.QeAC > 0.0) EXPECT_GT(M.Qe_it, 0.0);
+        if (c.QeAC > 0.0) {
+            EXPECT_GT(M.Qe_it, 0.0);
+        }
     }
     EXPECT_GT(solved, 0);
 }
@@ -150,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEviCase{"economiser, CTL", {"QJ21KD-TE", "QJ28KD-TE"}, {}, {"CTL-080"}, TVapourInjection::Econ, 0.0, 0.0},
         TEviCase{"economiser with AC on CTI", {"QJ28KD-TE", "QJ36KD-TE"}, {"CTI-090 [INV]"}, {"CTL-060"},
                  TVapourInjection::Econ, 15000.0, 0.0}),
-    [](const testing::TestParamInfo<TEviCase>& info) { return "System" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<TEviCase>& param) { return "System" + std::to_string(param.index); });
 
 TEST_F(TwoStageTransEvi, RefusesLtCompressorsWithInjectionAndCalculationsWithoutInit) {
     auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TF"});
@@ -166,10 +182,9 @@ TEST_F(TwoStageTransEvi, RefusesLtCompressorsWithInjectionAndCalculationsWithout
 }
 
 TEST_F(TwoStageTransEvi, LiquidTemperatureAtTheEvaporatingTemperatureIsRaised) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TE"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ21KD-TE", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     TCycleInputsTransCu in = MtInputs(*mt, 298.15);
     in.TintermK = in.TeK;
     const TWarnings w = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Econ);
@@ -179,10 +194,9 @@ TEST_F(TwoStageTransEvi, LiquidTemperatureAtTheEvaporatingTemperatureIsRaised) {
 }
 
 TEST_F(TwoStageTransEvi, HighestInjectionPressureComesFromThisPointsInputs) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     const TRefrigerantWrapper& r744 = mt->Refrig();
     // 0 in the inputs: the lower of the critical pressure less 5 bar and the
     // gas-cooler pressure, or the compressors' own lower limit.
@@ -204,10 +218,9 @@ TEST_F(TwoStageTransEvi, HighestInjectionPressureComesFromThisPointsInputs) {
 }
 
 TEST_F(TwoStageTransEvi, FlashTankHeldAtTheReceiverLimit) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     TCycleInputsTransCu in = MtInputs(*mt, 308.15);
     in.pMaxReceiver = 38e5;
     const TWarnings w = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
@@ -218,10 +231,9 @@ TEST_F(TwoStageTransEvi, FlashTankHeldAtTheReceiverLimit) {
 }
 
 TEST_F(TwoStageTransEvi, LtPackFailures) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     lt->SetCheckEnvelope(true);
     const TCycleInputsTransCu in = MtInputs(*mt, 303.15);
 
@@ -259,10 +271,9 @@ TEST_F(TwoStageTransEvi, AllMtCapacitiesOffIsCapacityTooLow) {
 }
 
 TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TE"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ21KD-TE", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     // 0 °C ambient: liquid at 6 °C from the gas cooler, receiver held for 20 °C.
     TCycleInputsTransCu in = MtInputs(*mt, 273.15);
     in.TintermK = 293.15;
@@ -276,11 +287,10 @@ TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure) {
 }
 
 TEST_F(TwoStageTransEvi, DischargeTemperatureLimit) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     const TRefrigerantWrapper& r744 = mt->Refrig();
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
     TCycleInputsTransCu in = MtInputs(*mt, 298.15);
     in.DTshSucAdd = 20.0;
     cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
@@ -312,10 +322,9 @@ TEST_F(TwoStageTransEvi, DischargeTemperatureLimit) {
 }
 
 TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     TCycleInputsSubCu ltIn = LtInputs(*lt);
     ltIn.DTrefDesup = 0.1;
     cycle.CalcCycle(MtInputs(*mt, 298.15), ltIn, 0.0, TVapourInjection::Flash);
@@ -331,10 +340,9 @@ TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge) {
 }
 
 TEST_F(TwoStageTransEvi, EconomiserWarmerThanItsPinchCarriesTheInjectionFlow) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TE"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TE", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     // A pinch that puts the liquid outlet above the gas-cooler outlet: the
     // economiser cannot subcool, so the pinch search gives up and the
     // economiser follows the injection flow.
