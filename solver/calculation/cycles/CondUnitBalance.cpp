@@ -144,8 +144,6 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     H[19] = H[9];
     T[19] = refrig.TBubP(pRec, NoGuess);
     H[10] = H[9];
-    T[9] = two_stage::TemperatureFromHP(refrig, H[9], pRec, Vapour);
-    T[10] = two_stage::TemperatureFromHP(refrig, H[10], pMT, Vapour);
 
     const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
     m[8] = (1.0 - x) * m[7];

@@ -263,8 +263,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[19] = H[9];
     T[19] = refrig.TBubP(P[8], NoGuess);
     H[10] = H[9];
-    T[9] = two_stage::TemperatureFromHP(refrig, H[9], P[9], Vapour);
-    T[10] = two_stage::TemperatureFromHP(refrig, H[10], P[10], Vapour);
 
     // 13.
     const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
