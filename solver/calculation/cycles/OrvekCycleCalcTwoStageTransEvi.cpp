@@ -223,9 +223,10 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     const TCycleInputsTransCu& in = *FInputsMT;
     if (FMaintainEconPinch) {
         // The search accepts at most 1 % of the suction flow between the
-        // economiser flow and the injection flow; beyond it the economiser
+        // economiser flow and the injection flow (the residual of its last
+        // evaluation, at the pressure found); beyond it the economiser
         // follows the injection flow at the highest injection pressure.
-        if (std::fabs(Evaluate(Mts.pInj, false)) > 0.01) {
+        if (std::fabs(FLastResidual) > 0.01) {
             FMaintainEconPinch = false;
             InjectionResidual(1.0);
             InjectionResidual(1.0);

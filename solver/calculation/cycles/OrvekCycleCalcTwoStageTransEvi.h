@@ -104,8 +104,8 @@ private:
     TkemPackResults Mts;
     TkemPackResults Lts;
     two_stage::TPointSet FPoints;
-    //! Suction enthalpy after the discharge limit of the last evaluation. Units: J/kg.
-    double FhSucLimited = 0.0;
+    //! Residual of the injection mode at the last evaluation.
+    double FLastResidual = 0.0;
 };
 
 } // namespace glacimo

@@ -49,6 +49,7 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
     } else {
         residual = Mts.hSucCalc - H[0];
     }
+    FLastResidual = residual;
     Mts.hSucCalc = H[0];
     Mts.hDiscCalc = H[1];
     Mts.TsucCalc = FPoints.T[0];
@@ -314,7 +315,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[0] = m[0] != 0.0 ? (m[30] * H[30] + m[14] * H[14] + m[10] * H[10]) / m[0] : Mts.hSucCalc;
     T[0] = two_stage::TemperatureFromHP(refrig, H[0], pSuc, Vapour);
     Mts.Qe_it = (H[21] - H[20]) * m[20];
-    FhSucLimited = hSuc;
     ++Mts.nIter;
 }
 

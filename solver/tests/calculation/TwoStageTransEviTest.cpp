@@ -6,6 +6,7 @@
 
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
+#include "components/compressor/CompressorModel.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,52 @@ TEST_F(TwoStageTransEvi, CompressorsOffDischargeAtTheSuctionState) {
     two_stage::DischargeState(r744, perf, 100.0, 26e5, 90e5, {0.0, 0.0}, 270.0, h, T);
     EXPECT_NEAR(h, r744.HTP(270.0, 26e5, 1, -1.0) + 0.95 * 5000.0 / 0.1, 1e-6);
     EXPECT_NEAR(perf.fQ, 5.0, 1e-12);
+}
+
+TEST_F(TwoStageTransEvi, InjectionPressureLoweredByARatingSetsTheHighest) {
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
+    const TCycleInputsTransCu base = MtInputs(*mt, 303.15);
+    // The compressor's own highest injection pressure at this point: a rating
+    // above it comes back lowered to it.
+    const double pSuc = mt->Refrig().PDewT(base.TeK);
+    double pInjMax = 60e5;
+    double DTsh = 10.0;
+    TkemCompressorModel probe;
+    probe.SetCompressorPoly(mt->GetCompressor(0).CompressorPoly());
+    probe.CompEfficiency(pSuc, base.pgcPa, pInjMax, 290.0, 100.0, 0.0, 400.0, DTsh);
+    ASSERT_LT(pInjMax, 60e5);
+    struct TCase {
+        double above;   //!< input highest injection pressure above the compressor's, Pa
+        bool lowered;   //!< the rating sets the pack's highest injection pressure
+    };
+    for (const TCase& c : {TCase{60000.0, true}, TCase{40000.0, false}}) {
+        SCOPED_TRACE(c.above);
+        TCycleInputsTransCu in = base;
+        in.pInjPaMax = pInjMax + c.above;
+        cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
+        ASSERT_GT(cycle.MtResults().TsucCalc, 0.0);
+        EXPECT_NEAR(cycle.MtResults().pInjPaMax, c.lowered ? pInjMax : in.pInjPaMax, 1.0);
+    }
+}
+
+TEST_F(TwoStageTransEvi, HighestSuperheatOfOneKelvinOrLessDoesNotLimit) {
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
+    double flow[3] = {};
+    const double limits[3] = {0.0, 1.0, 5.0};
+    for (int k = 0; k < 3; ++k) {
+        TCycleInputsTransCu in = MtInputs(*mt, 303.15);
+        in.DTshMax = limits[k];
+        cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
+        ASSERT_GT(cycle.MtResults().TsucCalc, 0.0);
+        flow[k] = cycle.MtResults().PackPerf.mDotSuc;
+    }
+    EXPECT_NEAR(flow[1], flow[0], 1e-4 * flow[0]); // the points differ only by their start values
+    // 5 K: denser suction gas than at the 10 K and more asked for.
+    EXPECT_GT(flow[2], flow[0] * 1.005);
 }
 
 } // namespace
