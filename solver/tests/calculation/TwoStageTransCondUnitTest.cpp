@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,10 +89,12 @@ TEST_P(TwoStageCondUnitGrid, ConvergesAndClosesItsBalances) {
     TCycleCalcTwoStageTransCondUnit cycle(*mt);
     cycle.InitCalculations(*lt);
     int solved = 0;
+    int points = 0;
     for (double QeLt : {0.0, 2500.0}) {
         for (double TAmbC : test::GridAmbients()) {
             SCOPED_TRACE(testing::Message() << c.mt.front() << " / " << c.lt.front() << ", LT load " << QeLt
                                             << " W, ambient " << TAmbC << " C");
+            ++points;
             const TWarnings w = cycle.CalcCycle(MtInputs(*mt, TAmbC + 273.15), LtInputs(*lt, QeLt));
             if (cycle.MtResults().TsucCalc == 0.0) {
                 EXPECT_TRUE(w.Contains(wOutOfEnvelope) || w.Contains(wCapTooLow) || w.Contains(wInjPressureLimited))
@@ -134,6 +137,7 @@ TEST_P(TwoStageCondUnitGrid, ConvergesAndClosesItsBalances) {
         }
     }
     EXPECT_GT(solved, 0);
+    std::cout << c.mt.front() << ": " << solved << " of " << points << " points solved\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueUnits, TwoStageCondUnitGrid,

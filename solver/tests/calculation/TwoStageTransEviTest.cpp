@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,8 +121,10 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
     cycle.InitCalculations(*lt);
     const TRefrigerantWrapper& r744 = mt->Refrig();
     int solved = 0;
+    int points = 0;
     for (double TAmbC : test::GridAmbients()) {
         SCOPED_TRACE(testing::Message() << c.name << ", ambient " << TAmbC << " C");
+        ++points;
         const TCycleInputsTransCu in = MtInputs(*mt, TAmbC + 273.15, c.QeAC);
         const TCycleInputsSubCu ltIn = LtInputs(*lt, c.QeLt);
         const TWarnings w = cycle.CalcCycle(in, ltIn, 0.0, c.injection);
@@ -156,6 +159,7 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         }
     }
     EXPECT_GT(solved, 0);
+    std::cout << c.name << ": " << solved << " of " << points << " points solved\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
