@@ -291,6 +291,24 @@ TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure) {
     EXPECT_EQ(p.mDot[9], 0.0);
 }
 
+TEST_F(TwoStageTransEvi, ReceiverInletSuperheatedIsAllVapour) {
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
+    // Gas leaving the gas cooler at 80 °C and 100 bar enters the flash tank
+    // above its dew enthalpy: no liquid, and the LT and MT evaporators get
+    // none. Whether or not the search settles, the last evaluation shows it.
+    TCycleInputsTransCu in = MtInputs(*mt, 303.15);
+    in.pgcPa = 100e5;
+    in.TgoK = 353.15;
+    cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
+    const auto& p = cycle.Points();
+    ASSERT_GT(p.H[6], mt->Refrig().HDewP(p.P[8], -1.0, -1.0));
+    EXPECT_EQ(p.H[9], p.H[6]);
+    EXPECT_EQ(p.mDot[8], 0.0);
+    EXPECT_EQ(p.mDot[9], p.mDot[7]);
+}
+
 TEST_F(TwoStageTransEvi, DischargeTemperatureLimit) {
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
