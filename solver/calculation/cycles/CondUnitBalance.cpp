@@ -3,7 +3,6 @@
 
 #include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
 
-#include "base/SolverErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -17,32 +16,8 @@ namespace {
 constexpr unsigned char Liquid = 0;
 constexpr unsigned char Vapour = 1;
 constexpr double NoGuess = -1.0;
-constexpr int MaxDischargeLimitPasses = 50;
-constexpr double DischargeLimitTolerance = 1000.0;
 
 } // namespace
-
-void TCycleCalcTwoStageTransCondUnit::LimitDischarge(double TLiqK, double T1sK) {
-    const TRefrigerantWrapper& refrig = Refrig();
-    auto& H = FPoints.H;
-    auto& T = FPoints.T;
-    const two_stage::TInjectionState inj{TLiqK, Mts.pLiq};
-    double hMax = 0.0;
-    double hMin = 0.0;
-    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, T1sK, H[1], T[1], hMax, hMin);
-    const double hRef = Mts.TDiscMax > T1sK ? refrig.HTP(Mts.TDiscMax, Mts.pDisc, Vapour, NoGuess) : 2.0 * hMax;
-    if (hMax - hRef <= DischargeLimitTolerance) return;
-    double hSuc = Mts.hSucCalc - (hMax - hRef);
-    for (int pass = 0;; ++pass) {
-        if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) {
-            throw ESolverError("Suction temperature not found, iteration halted");
-        }
-        const double t1s = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour);
-        two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, t1s, H[1], T[1], hMax, hMin);
-        hSuc -= hMax - hRef;
-        if (std::fabs(hMax - hRef) < DischargeLimitTolerance) break;
-    }
-}
 
 void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const TRefrigerantWrapper& refrig = Refrig();
@@ -85,7 +60,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     // MT discharge and its limit.
     const double T1s = tSat + DTshMT;
     const double TLiq = refrig.TBubP(Mts.pLiq, NoGuess);
-    LimitDischarge(TLiq, T1s);
+    LimitDischarge({TLiq, Mts.pLiq}, T1s, Mts.hSucCalc);
     Mts.TDisc = T[1];
 
     // LT suction heat exchanger against the receiver liquid.
@@ -144,8 +119,6 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     H[19] = H[9];
     T[19] = refrig.TBubP(pRec, NoGuess);
     H[10] = H[9];
-    T[9] = two_stage::TemperatureFromHP(refrig, H[9], pRec, Vapour);
-    T[10] = two_stage::TemperatureFromHP(refrig, H[10], pMT, Vapour);
 
     const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
     m[8] = (1.0 - x) * m[7];

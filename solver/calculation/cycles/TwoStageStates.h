@@ -45,6 +45,23 @@ struct TInjectionState {
     double PPa = 0.0; //!< injection pressure, Pa
 };
 
+//! Suction state (volume m3/kg, enthalpy J/kg) of a compression and the
+//! isentropic end enthalpies at the discharge pressure of the suction gas
+//! and, with injection, of the injected vapour.
+struct TDischargeStates {
+    double TSucK = 0.0;
+    double vSuc = 0.0;
+    double hSuc = 0.0;
+    double h2s = 0.0;
+    double hInj = 0.0;
+    double h2sInj = 0.0;
+};
+TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
+                                 const TInjectionState& inj, double TSucK, bool injection);
+//! Discharge enthalpy of compressors whose rated performance is `perf`, from
+//! the states of their compression (see DischargeState).
+double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& states);
+
 //! Discharge state of compressors whose rated performance is `perf`,
 //! sucking at (TSucK, pSucPa) and discharging at pDiscPa: the energy balance
 //! of the suction and injection flows with the power that is not lost from

@@ -18,9 +18,7 @@ namespace {
 constexpr unsigned char Liquid = 0;
 constexpr unsigned char Vapour = 1;
 constexpr double NoGuess = -1.0;
-//! Passes of the discharge-limit correction before the point counts as failed.
-constexpr int MaxDischargeLimitPasses = 50;
-//! The discharge limit holds within this enthalpy. Units: J/kg.
+//! Suction gas cooled by more than this comes with liquid injection. Units: J/kg.
 constexpr double DischargeLimitTolerance = 1000.0;
 
 [[noreturn]] void SuctionNotFound() { throw ESolverError("Suction temperature not found, iteration halted"); }
@@ -49,6 +47,7 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
     } else {
         residual = Mts.hSucCalc - H[0];
     }
+    FLastResidual = residual;
     Mts.hSucCalc = H[0];
     Mts.hDiscCalc = H[1];
     Mts.TsucCalc = FPoints.T[0];
@@ -57,31 +56,6 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
         SuctionNotFound();
     }
     return residual;
-}
-
-double OrvekCycleCalcTwoStageTransEvi::LimitDischarge(double TInjK, double TSucK, double hSuc) {
-    const TRefrigerantWrapper& refrig = Refrig();
-    auto& P = FPoints.P;
-    auto& H = FPoints.H;
-    auto& T = FPoints.T;
-    const two_stage::TInjectionState inj{TInjK, Mts.pInj};
-    double hMax = 0.0;
-    double hMin = 0.0;
-    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[1], T[1], hMax, hMin);
-    const double hLim = Mts.TDiscMax > TSucK ? refrig.HTP(Mts.TDiscMax, P[1], Vapour, NoGuess) : 2.0 * hMax;
-    if (hMax - hLim > DischargeLimitTolerance) {
-        // Cooler suction gas (liquid injected into the suction) until the
-        // hottest compressor discharges at the limit.
-        hSuc = Mts.hSucCalc - (hMax - hLim);
-        for (int pass = 0;; ++pass) {
-            if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) SuctionNotFound();
-            const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour);
-            two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[1], T[1], hMax, hMin);
-            if (std::fabs(hMax - hLim) <= DischargeLimitTolerance) break;
-            hSuc -= hMax - hLim;
-        }
-    }
-    return hSuc;
 }
 
 void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
@@ -166,7 +140,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double tSuc = tSat + DTsh;
     double hSuc = refrig.HTP(tSuc, pSuc, Vapour, NoGuess);
     // 7. Discharge limit.
-    hSuc = LimitDischarge(tInj, tSuc, hSuc);
+    hSuc = LimitDischarge({tInj, Mts.pInj}, tSuc, hSuc);
     H[2] = H[1];
 
     const double mMt = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
@@ -263,8 +237,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[19] = H[9];
     T[19] = refrig.TBubP(P[8], NoGuess);
     H[10] = H[9];
-    T[9] = two_stage::TemperatureFromHP(refrig, H[9], P[9], Vapour);
-    T[10] = two_stage::TemperatureFromHP(refrig, H[10], P[10], Vapour);
 
     // 13.
     const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
@@ -316,7 +288,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[0] = m[0] != 0.0 ? (m[30] * H[30] + m[14] * H[14] + m[10] * H[10]) / m[0] : Mts.hSucCalc;
     T[0] = two_stage::TemperatureFromHP(refrig, H[0], pSuc, Vapour);
     Mts.Qe_it = (H[21] - H[20]) * m[20];
-    FhSucLimited = hSuc;
     ++Mts.nIter;
 }
 
