@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace glacimo {
 namespace {
@@ -131,13 +132,20 @@ TEST_F(TransEviPackBalance, LoadsAndWeights)
         SCOPED_TRACE(model);
         Make({model, model});
         const TVapourInjection inj = model == 5003 ? TVapourInjection::Flash : TVapourInjection::Econ;
-        for (const double amb : {273.15, 303.15}) {
+#ifdef GLACIMO_SANITIZE
+        const std::vector<double> ambients{273.15, 303.15};
+        const std::vector<double> loads{10.0, 120.0};
+#else
+        const std::vector<double> ambients{273.15, 293.15, 303.15, 313.15};
+        const std::vector<double> loads{10.0, 50.0, 100.0, 120.0};
+#endif
+        for (const double amb : ambients) {
             TCycleInputsTransCu in = MtInputs(*mt, amb, 0.0);
             in.pgcPa = LawPressure(*mt, amb);
             calc->Find_Qe_Given_Te_Pgc(*lt, hr, false, false, in, ltIn, false, inj);
             const double full = calc->WeightCalc().Qe;
             ASSERT_GT(full, 1000.0);
-            for (const double pct : {50.0, 120.0}) {
+            for (const double pct : loads) {
                 SCOPED_TRACE(std::to_string(amb) + " K, " + std::to_string(pct) + " %");
                 const double load = full * pct / 100.0;
                 in = MtInputs(*mt, amb, load);
