@@ -187,3 +187,65 @@ TEST_F(LtPackBalance, EmptyPackPreparesButDoesNotBalance)
 
 } // namespace
 } // namespace glacimo
+
+namespace glacimo {
+namespace {
+
+//! Two CTL-045 as a single-stage pack with its own standard condenser.
+std::unique_ptr<TkemCompressorPackModel> CondensingLtPack(const test::PackCatalogue& catalogue, bool booster)
+{
+    auto pack = catalogue.Pack({3001, 3001});
+    pack->SetBooster(booster);
+    pack->DesignCondition() = DefaultTestConditionBoosterLT();
+    pack->StandardCondenser(0.0);
+    return pack;
+}
+
+// The condensing temperature settles where the condenser rejects the heat at
+// full capacity, never below TcLow = ambient + 0.1 K.
+TEST_F(LtPackBalance, CondenserSettlesTheCondensingTemperature)
+{
+    auto pack = CondensingLtPack(Catalogue(), false);
+    TkemCompressorPackCalculation calc(*pack);
+    calc.InitCalc(ctSequential);
+    const double full = calc.PackComb().Last().Qe;
+    for (const double amb : {-30.0, -20.0}) {
+        for (const double pct : {30.0, 70.0}) {
+            SCOPED_TRACE(std::to_string(amb) + " C, " + std::to_string(pct) + " %");
+            const double load = full * pct / 100.0;
+            const TWarnings w = calc.Find_CompCap_Tc_Given_Qe_Te_CondCap(
+                TeLT, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0, load, 400.0, 0.0, InitDischargeSideAmb(amb), -273.15, true,
+                false);
+            EXPECT_FALSE(w.Contains(wTcNotFound));
+            EXPECT_NEAR(calc.WeightCalc().Qe, load, 0.005 * load);
+            const TkemPackResults& hi = calc.MaxCalc();
+            EXPECT_GE(hi.TcCalc, amb + 0.1 - 1e-9);
+            EXPECT_LT(hi.TcCalc, 26.0);
+            EXPECT_NEAR(hi.CondCap, 100.0, 0.01);
+        }
+    }
+}
+
+// At a given condensing temperature the condenser that cannot take the heat
+// raises it, except in a booster's LT pack, which has no condenser of its own.
+TEST_F(LtPackBalance, OnlyAPackWithItsOwnCondenserRaisesTheCondensingTemperature)
+{
+    for (const bool booster : {false, true}) {
+        SCOPED_TRACE(booster);
+        auto pack = CondensingLtPack(Catalogue(), booster);
+        TkemCompressorPackCalculation calc(*pack);
+        calc.InitCalc(ctSequential);
+        const double load = calc.PackComb().Last().Qe;
+        calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(TeLT, 10.0, 0.0, -15.0, -15.0, 0.0, -40.0, 0.0, 0.0, load, 400.0,
+                                                 0.0, InitDischargeSideAmb(-20.0), -273.15, true, false);
+        if (booster) {
+            EXPECT_EQ(calc.MaxCalc().TcCalc, -15.0);
+        } else {
+            EXPECT_GT(calc.MaxCalc().TcCalc, -15.0 + 0.5);
+            EXPECT_NEAR(calc.MaxCalc().CondCap, 100.0, 0.01);
+        }
+    }
+}
+
+} // namespace
+} // namespace glacimo
