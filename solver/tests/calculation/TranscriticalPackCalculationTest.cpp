@@ -170,6 +170,31 @@ TEST_F(MtPackBalance, OnOffBelowTheLowestStep)
                 1e-9 * calc.MaxCalc().PackPerf.WComp);
 }
 
+// Active heat recovery at a constant high pressure raises the gas-cooler
+// pressure of a cool day to it; inactive, the law's pressure holds.
+TEST_F(MtPackBalance, HeatRecoveryRaisesThePressure)
+{
+    auto pack = Pack({"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None});
+    TkemCompressorPackCalculationTrans calc(*pack);
+    calc.InitCalc(ctSequential);
+    side.HeatRecovery().SetHeatRecovery(true);
+    side.HeatRecovery().SetHeatRecoveryType(hrConstant);
+    side.HeatRecovery().HR_PHighConst().SetSIValue(85e5);
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        TTransBalanceArgs a = test::BoosterMtArgs(side, 5.0, 0.6 * calc.PackComb().Last().Qe);
+        a.HrActive = active;
+        calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(a);
+        if (active) {
+            EXPECT_NEAR(calc.MaxCalc().pDisc, 85e5, 1e-6);
+            EXPECT_GT(calc.MaxCalc().QHeatRecovery, 0.0);
+        } else {
+            EXPECT_LT(calc.MaxCalc().pDisc, 60e5);
+        }
+        EXPECT_NEAR(calc.WeightCalc().Qe, a.QeCst, 0.003 * a.QeCst);
+    }
+}
+
 TEST_F(MtPackBalance, SpeedCompressorAtFullWhenTheLoadIsTooHigh)
 {
     auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {1015, 1013, 1013}, {}, TIntermediateLoad::None});
