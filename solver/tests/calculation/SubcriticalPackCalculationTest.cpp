@@ -16,7 +16,7 @@ constexpr double TcLT = -10.0;
 
 struct LtPackCase {
     const char* name;
-    std::vector<std::int32_t> ids;
+    std::vector<std::string> ids;
 };
 
 class LtPackBalance : public test::PackCalculationTest {};
@@ -24,8 +24,8 @@ class LtPackBalance : public test::PackCalculationTest {};
 TEST_F(LtPackBalance, MeetsTheLoadWithinItsCapacity)
 {
     const LtPackCase packs[] = {
-        {"two CTL-045", {3001, 3001}},
-        {"SLT-022 [INV] and SLT-022", {4007, 4005}},
+        {"two CTL-045", {"CTL-045", "CTL-045"}},
+        {"SLT-022 [INV] and SLT-022", {"SLT-022 [INV]", "SLT-022"}},
     };
     for (const LtPackCase& p : packs) {
         SCOPED_TRACE(p.name);
@@ -74,9 +74,9 @@ namespace {
 // running combination settles where its capacity equals UA (TSec − Te).
 TEST_F(LtPackBalance, EvaporatorConductanceSetsTheEvaporatingTemperature)
 {
-    for (const std::int32_t first : {3001, 4007}) {
+    for (const std::string first : {"CTL-045", "SLT-022 [INV]"}) {
         SCOPED_TRACE(first);
-        auto pack = Catalogue().Pack({first, first == 3001 ? 3001 : 4005});
+        auto pack = Catalogue().Pack({first, first == "CTL-045" ? "CTL-045" : "SLT-022"});
         pack->SetBooster(true);
         pack->DesignCondition() = DefaultTestConditionBoosterLT();
         TkemCompressorPackCalculation calc(*pack);
@@ -117,9 +117,9 @@ namespace {
 // each running level condenses where its heat equals UACond (Tc − TSupply).
 TEST_F(LtPackBalance, HeatPumpMeetsTheHeatingLoad)
 {
-    for (const std::int32_t first : {3001, 4007}) {
+    for (const std::string first : {"CTL-045", "SLT-022 [INV]"}) {
         SCOPED_TRACE(first);
-        auto pack = Catalogue().Pack({first, first == 3001 ? 3001 : 4005});
+        auto pack = Catalogue().Pack({first, first == "CTL-045" ? "CTL-045" : "SLT-022"});
         pack->DesignCondition() = DefaultTestConditionLT();
         TkemCompressorPackCalculation calc(*pack);
         calc.InitCalc(ctSequential);
@@ -194,7 +194,7 @@ namespace {
 //! Two CTL-045 as a single-stage pack with its own standard condenser.
 std::unique_ptr<TkemCompressorPackModel> CondensingLtPack(const test::PackCatalogue& catalogue, bool booster)
 {
-    auto pack = catalogue.Pack({3001, 3001});
+    auto pack = catalogue.Pack({"CTL-045", "CTL-045"});
     pack->SetBooster(booster);
     pack->DesignCondition() = DefaultTestConditionBoosterLT();
     pack->StandardCondenser(0.0);
