@@ -52,6 +52,13 @@ TEST_F(LtPackBalance, MeetsTheLoadWithinItsCapacity)
                 const double qe = calc.WeightCalc().Qe;
                 if (pct > 100.0) {
                     EXPECT_TRUE(w.Contains(wCapTooLow));
+                } else if (pct < 15.0) {
+                    // Below the lowest step (or the speed compressor's lowest
+                    // speed): on/off, state quantities of the running step.
+                    EXPECT_TRUE(w.Contains(wPackOnOff));
+                    EXPECT_EQ(calc.PropWeight(), 1.0);
+                    EXPECT_EQ(calc.MinCap(), 0);
+                    EXPECT_NEAR(qe, load, 1e-9 * load);
                 } else {
                     EXPECT_FALSE(w.Contains(wCapTooLow));
                     EXPECT_NEAR(qe, load, 0.005 * load);
