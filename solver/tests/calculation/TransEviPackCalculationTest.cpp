@@ -251,10 +251,19 @@ TEST_F(TransEviPackBalance, HighestAmbientOfTheLargestCombination)
     const double full = calc->WeightCalc().Qe;
     in = MtInputs(*mt, 293.15, 0.9 * full);
     in.pgcPa = 0.0;
-    calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    const TWarnings found =
+        calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    EXPECT_FALSE(found.Contains(wTcNotFound)) << in.DiscAmb.TAmb;
+    EXPECT_NEAR(calc->WeightCalc().Qe, 0.9 * full, 0.01 * full);
     const TTambSearchRange r = TambMaxSearchRange(in);
     EXPECT_GE(in.DiscAmb.TAmb, r.Lo);
     EXPECT_LE(in.DiscAmb.TAmb, r.Hi);
+    // Five times the capacity is met at no ambient: said so.
+    in = MtInputs(*mt, 293.15, 5.0 * full);
+    in.pgcPa = 0.0;
+    const TWarnings w =
+        calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    EXPECT_TRUE(w.Contains(wTcNotFound));
 }
 
 } // namespace
