@@ -256,3 +256,65 @@ TEST_F(LtPackBalance, OnlyAPackWithItsOwnCondenserRaisesTheCondensingTemperature
 
 } // namespace
 } // namespace glacimo
+
+namespace glacimo {
+namespace {
+
+// Both temperatures found: the evaporator against the secondary fluid and the
+// condenser at its full capacity against the ambient.
+TEST_F(LtPackBalance, EvaporatorAndCondenserBothSettle)
+{
+    auto pack = CondensingLtPack(Catalogue(), false);
+    TkemCompressorPackCalculation calc(*pack);
+    calc.InitCalc(ctSequential);
+    const double full = calc.PackComb().Last().Qe;
+    const double TSec = -28.0;
+    const double UA = full / 8.0;
+    const TkemDischargeSideAmb amb = InitDischargeSideAmb(-25.0);
+    for (const double pct : {40.0, 80.0}) {
+        SCOPED_TRACE(pct);
+        const double load = full * pct / 100.0;
+        const TWarnings w = calc.Find_CompCap_Te_Tc_Given_Qe_UAevap_CondCap(UA, TSec, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0,
+                                                                            load, 400.0, 0.0, amb, -273.15, true, false);
+        EXPECT_FALSE(w.Contains(wTeNotFound));
+        EXPECT_FALSE(w.Contains(wTcNotFound));
+        EXPECT_NEAR(calc.WeightCalc().Qe, load, 0.005 * load);
+        const TkemPackResults& hi = calc.MaxCalc();
+        EXPECT_NEAR(hi.Qe, (TSec - hi.TeCalc) * UA, 0.01 * hi.Qe);
+        EXPECT_GT(hi.TcCalc, amb.TAmb);
+    }
+}
+
+// The heat pump with both temperatures found from the two conductances.
+TEST_F(LtPackBalance, HeatPumpWithBothConductances)
+{
+    auto pack = Catalogue().Pack({"CTL-045", "CTL-045"});
+    pack->DesignCondition() = DefaultTestConditionBoosterLT();
+    TkemCompressorPackCalculation calc(*pack);
+    calc.InitCalc(ctSequential);
+    TkemSuctionSideHP source;
+    source.EvapDesign().QeNom().SetSIValue(20000.0);
+    source.EvapDesign().DTNom().SetSIValue(8.0);
+    source.EvapDesign().Qe_0().SetSIValue(4000.0);
+    source.EvapDesign().DT_0().SetSIValue(8.0);
+    source.EvapDesign().WFanPumpNom().SetSIValue(300.0);
+    const TkemDischargeSideAmb evapAmb = InitDischargeSideAmb(-30.0);
+    calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(-38.0, 5.0, 0.0, -10.0, -10.0, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
+                                            evapAmb, -273.15, false, false);
+    const double fullQc = calc.WeightCalc().Qc;
+    const double fullQe = calc.WeightCalc().Qe;
+    const double UACond = fullQc / 5.0;
+    const double UAEvap = fullQe / 8.0;
+    const double load = 0.6 * fullQc;
+    const TWarnings w = calc.Find_CompCap_Te_Tc_Given_Qc_UAevap_UAcond(source, -20.0, 5.0, 0.0, UAEvap, -15.0, 0.0,
+                                                                      UACond, 0.0, 0.0, load, 400.0, evapAmb);
+    EXPECT_FALSE(w.Contains(wTeNotFound));
+    EXPECT_NEAR(calc.WeightCalc().Qc, load, 0.01 * load);
+    const TkemPackResults& hi = calc.MaxCalc();
+    EXPECT_NEAR(hi.Qc, (hi.TcCalc + 15.0) * UACond, 0.01 * hi.Qc);
+    EXPECT_NEAR(hi.Qe, (-30.0 - hi.TeCalc) * UAEvap, 0.01 * hi.Qe);
+    EXPECT_EQ(calc.EvapCap(), 100.0);  // the fans at full after this balance
+}
+
+} // namespace
+} // namespace glacimo
