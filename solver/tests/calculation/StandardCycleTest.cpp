@@ -292,5 +292,33 @@ TEST_F(StandardCycleTest, TranscriticalVariant)
     EXPECT_DOUBLE_EQ(c.P()[1], 92e5);
 }
 
+TEST_F(StandardCycleTest, VapourInjectionPack)
+{
+    auto pack = Pack({"QJ16KD-TE", "QJ16KD-TE"});
+    ASSERT_TRUE(pack->VapourInjection());
+    // Calculated as a subcritical pack, the injection branch runs.
+    pack->SetIgnoreTranscritical(true);
+    OrvekCycleCalcStandard c(*pack);
+    TStandardPoint p;
+    p.Te = -10.0;
+    p.Tc = 25.0;
+    p.TdSat = 25.0;
+    p.EtaT = 0.3;
+    p.DpLiq = 0.01;  // no flash-gas test
+    const TWarnings w = Calc(c, p);
+    EXPECT_FALSE(w.Contains(wFlashGas));
+    ASSERT_GT(c.Qe(), 0.0);
+    EXPECT_EQ(c.QHeatRecovery(), 0.0);
+    EXPECT_EQ(c.QLiqSubc(), 0.0);
+    EXPECT_EQ(c.QDesup(), 0.0);
+    ExpectEnergyCloses(c);
+    const double Qc = c.Qc();
+    // Heat recovery down to 30 C takes its share off the condenser.
+    p.TEndHR = 30.0;
+    Calc(c, p);
+    EXPECT_GT(c.QHeatRecovery(), 0.0);
+    EXPECT_NEAR(c.Qc() + c.QHeatRecovery(), Qc, 1e-9 * Qc);
+}
+
 } // namespace
 } // namespace glacimo
