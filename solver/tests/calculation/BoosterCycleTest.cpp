@@ -61,6 +61,8 @@ TEST_F(BoosterCycleTest, OneCompressorCopLiesInTheCatalogueBand)
     EXPECT_GE(c.COP(), 1.5);
     EXPECT_LE(c.COP(), 2.0);
     ExpectPhysical(c, p);
+    // No limit on the suction gas: nothing injected.
+    EXPECT_EQ(c.LiqBypassCalc(), 0.0);
     // The standard booster passes all flash gas through the bypass valve.
     EXPECT_NEAR(c.mDotBP(), c.x_10() * c.mDotCond(), 1e-12);
     EXPECT_EQ(c.H()[14], UnsetStatePoint);
