@@ -249,6 +249,22 @@ TEST_F(BoosterCycleTest, LiquidInjectionKeepsTheDischargeLimitAndADrySuction)
     ExpectPhysical(c, p);
 }
 
+TEST_F(BoosterCycleTest, LiquidInjectionBringsTheSuctionToTheSuperheatTheCompressorsAdmit)
+{
+    // The heat exchanger would superheat the suction gas beyond the 30 K the
+    // MT compressors' data admit; injected liquid brings it back.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.EtaT = 0.9;
+    p.QeLT = 4000.0;
+    test::Calc(c, p);
+    EXPECT_GT(c.LiqBypassCalc(), 0.0);
+    EXPECT_GT(c.mDot()[21], 0.0);
+    EXPECT_NEAR(c.T()[0] - (p.Te + 273.15), 30.0, 0.1);
+    ExpectPhysical(c, p);
+}
+
 TEST_F(BoosterCycleTest, SpeedsBecomeDisplacementShares)
 {
     auto pack = test::BoosterPack(*catalogue, {"CTM-090 [INV]", "CTM-090"}, {});
