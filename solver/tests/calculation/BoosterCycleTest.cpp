@@ -61,6 +61,8 @@ TEST_F(BoosterCycleTest, OneCompressorCopLiesInTheCatalogueBand)
     EXPECT_GE(c.COP(), 1.5);
     EXPECT_LE(c.COP(), 2.0);
     ExpectPhysical(c, p);
+    // No limit on the suction gas: nothing injected.
+    EXPECT_EQ(c.LiqBypassCalc(), 0.0);
     // The standard booster passes all flash gas through the bypass valve.
     EXPECT_NEAR(c.mDotBP(), c.x_10() * c.mDotCond(), 1e-12);
     EXPECT_EQ(c.H()[14], UnsetStatePoint);
@@ -247,6 +249,22 @@ TEST_F(BoosterCycleTest, LiquidInjectionKeepsTheDischargeLimitAndADrySuction)
     ExpectPhysical(c, p);
 }
 
+TEST_F(BoosterCycleTest, LiquidInjectionBringsTheSuctionToTheSuperheatTheCompressorsAdmit)
+{
+    // The heat exchanger would superheat the suction gas beyond the 30 K the
+    // MT compressors' data admit; injected liquid brings it back.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.EtaT = 0.9;
+    p.QeLT = 4000.0;
+    test::Calc(c, p);
+    EXPECT_GT(c.LiqBypassCalc(), 0.0);
+    EXPECT_GT(c.mDot()[21], 0.0);
+    EXPECT_NEAR(c.T()[0] - (p.Te + 273.15), 30.0, 0.1);
+    ExpectPhysical(c, p);
+}
+
 TEST_F(BoosterCycleTest, SpeedsBecomeDisplacementShares)
 {
     auto pack = test::BoosterPack(*catalogue, {"CTM-090 [INV]", "CTM-090"}, {});
@@ -261,6 +279,34 @@ TEST_F(BoosterCycleTest, SpeedsBecomeDisplacementShares)
     const double V70 = 2.0 * V35;
     const double V100 = pack->GetCompressor(1).Perf().VDisp;
     EXPECT_NEAR(c.PackCompCap(), (V35 + V100) / (V70 + V100) * 100.0, 1e-9);
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, ParallelCompressorsReportDisplacementShares)
+{
+    // More flash gas than the parallel compressors take: the speed
+    // compressor runs at its 70 Hz top speed and reports its whole
+    // displacement, 100 %, like the step compressor beside it.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090", "CTM-090", "CTM-090"}, {"CTI-045 [INV]", "CTI-045"});
+    pack->SetMinFlashBypassCap(0.0);
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Cap = {100.0, 100.0, 100.0};
+    p.EtaT = 0.3;
+    p.QeLT = 8000.0;
+    p.IntermLoad = TIntermediateLoad::Parallel;
+    test::Calc(c, p);
+    ASSERT_GT(c.mDotBP(), 0.0);
+    EXPECT_EQ(c.Cap_it(), (TkemCapCombination{100.0, 100.0}));
+    EXPECT_DOUBLE_EQ(c.PackCompCap_it(), 100.0);
+    ExpectPhysical(c, p);
+    // Less flash gas: the speed compressor modulates, its entry the share of
+    // its top-speed displacement.
+    p.Tgo = 20.0;
+    p.Pgc = 75.0;
+    test::Calc(c, p);
+    EXPECT_GT(c.Cap_it()[0], 0.0);
+    EXPECT_LT(c.Cap_it()[0], 100.0);
     ExpectPhysical(c, p);
 }
 
