@@ -32,7 +32,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     for (int n : {25, 26, 27, 35}) P[n] = pLT;
 
     const double tSat = refrig.TDewP(pMT, NoGuess);
-    double DTshMT = std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour) - tSat);
+    double DTshMT =
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc) - tSat);
 
     T[25] = Lts.TeK;
     T[26] = T[25] + Lts.DTshSuc;
@@ -64,12 +65,12 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     Mts.TDisc = T[1];
 
     // LT suction heat exchanger against the receiver liquid.
-    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid);
+    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[8]);
     if (Lts.DTshIhx > 0.0 && T[27] < T[8]) {
         H[27] = refrig.HTP(T[27], P[27], Vapour, NoGuess);
     } else {
         H[27] = (1.0 - Lts.EtaT) * H[35] + Lts.EtaT * refrig.HTP(T[8], P[27], Vapour, NoGuess);
-        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour);
+        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour, T[35]);
     }
 
     // LT pack, rated when it has a load or runs above 5 %.
@@ -88,7 +89,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     m[20] = m[21] = m[22] = m[23] = mIt;
     m[3] = m[4] = m[5] = m[2] + m[23];
     H[3] = m[23] != 0.0 ? (H[1] * m[1] + H[23] * m[23]) / m[3] : H[1];
-    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour);
+    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour, T[1]);
     H[4] = H[3];
     T[4] = T[3];
     T[5] = Mts.TdSatCalc;
@@ -129,7 +130,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const double Qihx = (H[27] - H[35]) * m[27];
     H[11] = m[11] > 1e-15 ? H[8] - Qihx / m[11] : H[8];
     H[15] = H[34] = H[11];
-    T[11] = two_stage::TemperatureFromHP(refrig, H[11], pRec, Liquid);
+    T[11] = two_stage::TemperatureFromHP(refrig, H[11], pRec, Liquid, T[11]);
 
     // Flash gas to the injection ports; all of it when the units take it
     // within 1 %.
@@ -169,10 +170,10 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     m[30] = m[28] + m[34];
     m[36] = m[30] + m[14];
     H[36] = m[36] != 0.0 ? (m[30] * H[30] + m[14] * H[14]) / m[36] : H[14];
-    T[36] = two_stage::TemperatureFromHP(refrig, H[36], P[36], Vapour);
+    T[36] = two_stage::TemperatureFromHP(refrig, H[36], P[36], Vapour, T[36]);
     m[0] = m[36] + m[10] + m[15];
     H[0] = m[0] != 0.0 ? (m[36] * H[36] + m[10] * H[10] + m[15] * H[15]) / m[0] : H[36];
-    T[0] = two_stage::TemperatureFromHP(refrig, H[0], P[0], Vapour);
+    T[0] = two_stage::TemperatureFromHP(refrig, H[0], P[0], Vapour, T[0]);
 
     Mts.Qe_it = (H[21] - H[20]) * m[20];
     Lts.Qe = (H[26] - H[25]) * m[25];

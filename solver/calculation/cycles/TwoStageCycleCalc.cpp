@@ -85,7 +85,7 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
         if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) {
             throw ESolverError("Suction temperature not found, iteration halted");
         }
-        const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour);
+        const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK);
         two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[1], T[1], hMax, hMin);
         if (std::fabs(hMax - hLim) < DischargeLimitTolerance) return hSuc;
         hSuc -= hMax - hLim;

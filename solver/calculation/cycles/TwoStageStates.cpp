@@ -48,7 +48,8 @@ void TPointSet::CopyInto(TkemPackResults& R) const {
     std::copy(mDot.begin(), mDot.end(), R.mDot.begin());
 }
 
-double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch) {
+double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
+                         double TGuess) {
     const bool subcritical = P < refrig.PCK();
     if (subcritical) {
         const double hBub = refrig.HBubP(P, NoGuess, NoGuess);
@@ -60,7 +61,7 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
     }
     double T = 0.0;
     double v = 0.0;
-    refrig.TVHP(H, P, T, v, branch, NoGuess, NoGuess);
+    refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, NoGuess);
     if (T == NotDefValue || !std::isfinite(T)) {
         return NotDefValue;
     }
@@ -142,7 +143,7 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
     const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection);
     hMix = DischargeEnthalpy(R.PackPerf, R.PackCompCap, s);
     const bool running = std::fabs(R.PackCompCap) > 0.01 && R.PackPerf.mDotComp > 0.0;
-    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour) : TSucK;
+    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix) : TSucK;
     hMax = hMin = hMix;
     for (int i = 0; i < pack.NCompModels(); ++i) {
         if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001) continue;

@@ -37,7 +37,9 @@ struct TPointSet {
 //! Temperature of the R744 state (H, P): the saturation temperature inside the
 //! two-phase region (below the critical pressure), else the single-phase
 //! state on the branch given (0 liquid, 1 vapour), refined to well below 1 mK.
-double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch);
+//! TGuess (K), when above 0, starts the inversion (a nearby earlier value).
+double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
+                         double TGuess = -1.0);
 
 //! Where the injected vapour of a discharge computation stands.
 struct TInjectionState {
@@ -70,7 +72,8 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
                     double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T);
 
-//! Discharge of a whole pack (R.PackPerf) into hMix and TMix, and the
+//! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
+//! on entry, when a temperature, starts the inversion), and the
 //! highest and lowest discharge enthalpy of a single running compressor
 //! (those whose capacity entry exceeds 0.001) into hMax and hMin.
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,

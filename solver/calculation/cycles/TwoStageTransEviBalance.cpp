@@ -90,7 +90,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
 
     // 2. Suction superheat of the MT compressors from the suction enthalpy.
     const double tSat = refrig.TDewP(pSuc, NoGuess);
-    double DTsh = std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pSuc, Vapour) - tSat);
+    double DTsh =
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pSuc, Vapour, Mts.TsucCalc) - tSat);
 
     // 3. Temperature of the injected vapour.
     double tInj = 0.0;
@@ -109,10 +110,10 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[35] = Lts.DTshSucAdd == 0.0 ? H[26] : refrig.HTP(T[35], P[35], Vapour, NoGuess);
     double DTshLt = Lts.DTshSuc + Lts.DTshSucAdd;
     T[27] = T[35] + Lts.DTshIhx;
-    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid);
+    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[8]);
     if (Lts.DTshIhx <= 0.0 || T[27] >= T[8]) {
         H[27] = (1.0 - Lts.EtaT) * H[35] + Lts.EtaT * refrig.HTP(T[8], P[27], Vapour, NoGuess);
-        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour);
+        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour, T[35]);
     } else {
         H[27] = refrig.HTP(T[27], P[27], Vapour, NoGuess);
     }
@@ -174,7 +175,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     m[20] = m[21] = m[22] = m[23] = mIt;
     m[3] = m[4] = m[5] = mMt + mIt;
     H[3] = (mMt * H[1] + mIt * H[23]) / (mMt + mIt);
-    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour);
+    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour, T[1]);
     H[4] = H[3];
     T[4] = T[3];
     T[5] = Mts.TdSatCalc;
@@ -249,7 +250,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double duty = mLt * (H[27] - H[35]);
     H[11] = m[11] > 1e-15 ? H[8] - duty / m[11] : H[8];
     H[15] = H[11];
-    T[11] = two_stage::TemperatureFromHP(refrig, H[11], P[11], Liquid);
+    T[11] = two_stage::TemperatureFromHP(refrig, H[11], P[11], Liquid, T[11]);
 
     // 15. Liquid injected into the MT suction for the discharge limit.
     m[15] = 0.0;
@@ -286,7 +287,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     // 19. MT suction before liquid injection.
     m[0] = m[30] + m[14] + m[10];
     H[0] = m[0] != 0.0 ? (m[30] * H[30] + m[14] * H[14] + m[10] * H[10]) / m[0] : Mts.hSucCalc;
-    T[0] = two_stage::TemperatureFromHP(refrig, H[0], pSuc, Vapour);
+    T[0] = two_stage::TemperatureFromHP(refrig, H[0], pSuc, Vapour, T[0]);
     Mts.Qe_it = (H[21] - H[20]) * m[20];
     ++Mts.nIter;
 }
@@ -313,7 +314,7 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, dou
     const double h2s = refrig.HTV(t2s, v2s, Vapour);
     perf.EtaIs = (h2s - hSuc) * perf.mDotComp / perf.WComp;
     h = hSuc + (1.0 - perf.fQ / 100.0) * perf.WComp / perf.mDotComp;
-    T = two_stage::TemperatureFromHP(refrig, h, R.pDisc, Vapour);
+    T = two_stage::TemperatureFromHP(refrig, h, R.pDisc, Vapour, T);
 }
 
 double OrvekCycleCalcTwoStageTransEvi::EconLiquidEnthalpy(double J) const {
