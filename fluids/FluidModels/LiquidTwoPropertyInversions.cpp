@@ -109,10 +109,10 @@ bool in_bubble_gap(const Equations& record, const LiquidProperty& which, double 
                    double T_b) {
     const VaprixEquationPtr& line = record.*which.bubble_line;
     double y_B = 0.0;
-    if (!line || curve(*line, T_b, y_B) != noError) {
+    if (!(y > y_b) || !line || curve(*line, T_b, y_B) != noError) {
         return false;
     }
-    return y > y_b && y <= y_B + std::fabs(y_B) * (kBubbleBand - 1.0);
+    return y <= y_B + std::fabs(y_B) * (kBubbleBand - 1.0);
 }
 
 //! Liquid state on the isobar p where the liquid surface of y reaches `y`.
