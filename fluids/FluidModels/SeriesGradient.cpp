@@ -13,7 +13,25 @@ namespace VAPRIX {
 namespace {
 
 using Terms = std::array<double, SeriesGradient::kMaxTerms>;
-using TermVector = Eigen::Matrix<double, Eigen::Dynamic, 1, 0, SeriesGradient::kMaxTerms, 1>;
+
+//! sum a_k b_k, k < n, in four partial sums (independent chains of additions).
+double dot(const double* a, const double* b, int n) {
+    double s0 = 0.0;
+    double s1 = 0.0;
+    double s2 = 0.0;
+    double s3 = 0.0;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < n; ++k) {
+        s0 += a[k] * b[k];
+    }
+    return (s0 + s1) + (s2 + s3);
+}
 
 //! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t). The first eight come
 //! from the forward recurrence T_{k+1} = 2 t T_k - T_{k-1}; the rest from
@@ -163,10 +181,9 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
     Terms terms;
     Terms slopes;
     chebyshev_terms(n, tx, terms, slopes);
-    const Eigen::Map<const Eigen::VectorXd> t_v(terms.data(), n);
-    const Eigen::Map<const Eigen::VectorXd> dt_v(slopes.data(), n);
-    const double r = t_v.dot(coefficients_.col(0));
-    const double r_t = dt_v.dot(coefficients_.col(0));
+    const double* c = coefficients_.data();
+    const double r = dot(terms.data(), c, n);
+    const double r_t = dot(slopes.data(), c, n);
     double unused = 0.0;
     out_.apply(r, r_t * dtx, 0.0, f, f_x, unused);
     return std::isfinite(f) && std::isfinite(f_x);
@@ -181,7 +198,7 @@ bool SeriesGradient::curve_value(double x, double& f) const {
     const int n = static_cast<int>(coefficients_.rows());
     Terms terms;
     chebyshev_values(n, tx, terms);
-    const double r = Eigen::Map<const Eigen::VectorXd>(terms.data(), n).dot(coefficients_.col(0));
+    const double r = dot(terms.data(), coefficients_.data(), n);
     double unused_x = 0.0;
     double unused_y = 0.0;
     out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
@@ -199,15 +216,14 @@ bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double&
     Terms x_terms;
     Terms x_slopes;
     chebyshev_terms(n, tx, x_terms, x_slopes);
-    const Eigen::Map<const Eigen::VectorXd> tx_v(x_terms.data(), n);
-    const Eigen::Map<const Eigen::VectorXd> dtx_v(x_slopes.data(), n);
+    const double* c = coefficients_.data();
     double r = 0.0;
     double r_x = 0.0;
     double r_y = 0.0;
     if (m == 1) {
         // A one-column series does not depend on y.
-        r = tx_v.dot(coefficients_.col(0));
-        r_x = dtx_v.dot(coefficients_.col(0)) * dtx;
+        r = dot(x_terms.data(), c, n);
+        r_x = dot(x_slopes.data(), c, n) * dtx;
     } else {
         double ty = 0.0;
         double dty = 0.0;
@@ -217,15 +233,18 @@ bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double&
         Terms y_terms;
         Terms y_slopes;
         chebyshev_terms(m, ty, y_terms, y_slopes);
-        const Eigen::Map<const Eigen::VectorXd> ty_v(y_terms.data(), m);
-        const Eigen::Map<const Eigen::VectorXd> dty_v(y_slopes.data(), m);
-        TermVector rows(n);
-        rows.noalias() = coefficients_ * ty_v;
-        TermVector rows_y(n);
-        rows_y.noalias() = coefficients_ * dty_v;
-        r = tx_v.dot(rows);
-        r_x = dtx_v.dot(rows) * dtx;
-        r_y = tx_v.dot(rows_y) * dty;
+        // Row sums of the series and of its y derivative: two matrix-vector
+        // products on vector registers.
+        Terms rows;
+        Terms rows_y;
+        Eigen::Map<Eigen::VectorXd> rows_v(rows.data(), n);
+        Eigen::Map<Eigen::VectorXd> rows_y_v(rows_y.data(), n);
+        rows_v.noalias() = coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_terms.data(), m);
+        rows_y_v.noalias() =
+            coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_slopes.data(), m);
+        r = dot(x_terms.data(), rows.data(), n);
+        r_x = dot(x_slopes.data(), rows.data(), n) * dtx;
+        r_y = dot(x_terms.data(), rows_y.data(), n) * dty;
     }
     out_.apply(r, r_x, r_y, f, f_x, f_y);
     return std::isfinite(f) && std::isfinite(f_x) && std::isfinite(f_y);
