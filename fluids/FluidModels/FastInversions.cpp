@@ -73,22 +73,54 @@ bool at(const std::optional<SeriesGradient>& surface, double T, double v, Point2
     return surface && surface->surface(T, v, out.f, out.f_T, out.f_v);
 }
 
-//! Newton step from (T, v) for the surfaces f1 = t1, f2 = t2: their values
-//! and slopes at (T, v) and the next iterate; false when an evaluation fails
-//! or the system is singular.
-bool surfaces_step(const std::optional<SeriesGradient>& f1, const std::optional<SeriesGradient>& f2,
-                   double t1, double t2, double T, double v, Point2& a, Point2& b, double& T_n,
-                   double& v_n) {
-    double dT = 0.0;
-    double dv = 0.0;
-    if (!at(f1, T, v, a) || !at(f2, T, v, b) ||
-        !newton_step(a.f_T, a.f_v, b.f_T, b.f_v, a.f - t1, b.f - t2, dT, dv)) {
-        return false;
-    }
-    T_n = T - dT;
-    v_n = v - dv;
-    return true;
+//! Relative step below which the last Jacobian serves the next step too:
+//! so close to the root the slopes change by less than the step, and the
+//! steps still shrink by orders of magnitude each. Units: 1.
+constexpr double kReuseJacobian = 1e-4;
+
+//! A surface at (T, v): value and slopes, or near the root the value alone
+//! with the slopes of the previous point kept.
+bool surface_at(const SeriesGradient& surface, double T, double v, bool near_root, Point2& out) {
+    return near_root ? surface.surface_value(T, v, out.f)
+                     : surface.surface(T, v, out.f, out.f_T, out.f_v);
 }
+
+//! Newton iteration for the surfaces f1 = t1, f2 = t2. Each `step` evaluates
+//! both at (T, v) and gives their values in `a`, `b` and the next iterate.
+//! Close to the root it evaluates the values alone and keeps the slopes of
+//! the previous point (a chord step, as cheap as half a Newton step).
+class SurfaceNewton {
+public:
+    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
+        : f1_(f1), f2_(f2), t1_(t1), t2_(t2) {}
+
+    //! False when an evaluation fails or the system is singular.
+    bool step(double T, double v, double& T_n, double& v_n) {
+        if (!surface_at(f1_, T, v, near_root_, a) || !surface_at(f2_, T, v, near_root_, b)) {
+            return false;
+        }
+        double dT = 0.0;
+        double dv = 0.0;
+        if (!newton_step(a.f_T, a.f_v, b.f_T, b.f_v, a.f - t1_, b.f - t2_, dT, dv)) {
+            return false;
+        }
+        T_n = T - dT;
+        v_n = v - dv;
+        near_root_ = std::fabs(dT) < kReuseJacobian * std::fabs(T) &&
+                     std::fabs(dv) < kReuseJacobian * std::fabs(v);
+        return true;
+    }
+
+    Point2 a;
+    Point2 b;
+
+private:
+    const SeriesGradient& f1_;
+    const SeriesGradient& f2_;
+    double t1_;
+    double t2_;
+    bool near_root_ = false;
+};
 
 //! Value of a lever-rule two-phase property y = y_B + x (y_D - y_B) and its
 //! derivatives in T and v, with x = (v - v_B) / (v_D - v_B).
@@ -163,9 +195,10 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
     if (aids.vapour_starts.volume(p, T, v_table) && v_table > lower) {
         v = v_table;
     }
+    Point2 pv;
+    bool near_root = false;
     for (int i = 0; i < kIterations; ++i) {
-        Point2 pv;
-        if (!at(aids.p_E, T, v, pv) || pv.f_v == 0.0) {
+        if (!surface_at(*aids.p_E, T, v, near_root, pv) || pv.f_v == 0.0) {
             return false;
         }
         const double p1 = pv.f;
@@ -181,6 +214,7 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
         if (!std::isfinite(v_n)) {
             return false;
         }
+        near_root = std::fabs(v_n - v) < kReuseJacobian * v;
         v = v_n < lower ? (v + lower) / 2.0 : v_n;
     }
     return false;
@@ -196,12 +230,14 @@ bool liquid_volume(const InversionAids& aids, double T, double p, double lower, 
     if (aids.liquid_starts.volume(p, T, v_table) && v_table > lower && v_table < upper) {
         v = v_table;
     }
+    Point2 pv;
+    bool near_root = false;
     for (int i = 0; i < kIterations; ++i) {
-        Point2 pv;
-        if (!at(aids.p_L, T, v, pv) || !(pv.f_v < 0.0)) {
+        if (!surface_at(*aids.p_L, T, v, near_root, pv) || !(pv.f_v < 0.0)) {
             return false;
         }
         const double step = (pv.f - p) / pv.f_v;
+        near_root = std::fabs(step) < kReuseJacobian * std::fabs(v);
         const double v_n = v - step;
         if (std::fabs(step) <= kLiquidVolumeStep * std::fabs(v)) {
             if (!(v_n >= lower && v_n <= upper)) {
@@ -235,12 +271,11 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
         T = T_table;
         v = std::fmin(v_table, v_hi);
     }
+    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
     for (int i = 0; i < kIterations; ++i) {
-        Point2 yv;
-        Point2 pv;
         double T_n = 0.0;
         double v_n = 0.0;
-        if (!surfaces_step(y_L, aids.p_L, y, p, T, v, yv, pv, T_n, v_n)) {
+        if (!newton.step(T, v, T_n, v_n)) {
             return false;
         }
         if (rel_diff(T, T_n) < kLiquidTol && rel_diff(1.0 / v, 1.0 / v_n) < kLiquidTol) {
@@ -285,14 +320,15 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
         T = T_line;
         v = eos.get_v_crit();
     }
+    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
     for (int i = 0; i < kIterations; ++i) {
-        Point2 pv;
-        Point2 yv;
         double T_n = 0.0;
         double v_n = 0.0;
-        if (!surfaces_step(aids.p_E, y_E, p, y, T, v, pv, yv, T_n, v_n)) {
+        if (!newton.step(T, v, T_n, v_n)) {
             return false;
         }
+        const Point2& pv = newton.a;
+        const Point2& yv = newton.b;
         if (rel_diff(T, T_n) < kVapourTol && rel_diff(v, v_n) < kVapourTol &&
             relative_residual_small(pv.f - p, pv.f, kVapourTol) &&
             relative_residual_small(yv.f - y, yv.f, kVapourTol)) {

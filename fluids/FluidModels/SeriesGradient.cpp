@@ -250,4 +250,36 @@ bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double&
     return std::isfinite(f) && std::isfinite(f_x) && std::isfinite(f_y);
 }
 
+bool SeriesGradient::surface_value(double x, double y, double& f) const {
+    double tx = 0.0;
+    double dtx = 0.0;
+    if (!x_.scaled(x, tx, dtx)) {
+        return false;
+    }
+    const int n = static_cast<int>(coefficients_.rows());
+    const int m = static_cast<int>(coefficients_.cols());
+    Terms x_terms;
+    chebyshev_values(n, tx, x_terms);
+    double r = 0.0;
+    if (m == 1) {
+        r = dot(x_terms.data(), coefficients_.data(), n);
+    } else {
+        double ty = 0.0;
+        double dty = 0.0;
+        if (!y_.scaled(y, ty, dty)) {
+            return false;
+        }
+        Terms y_terms;
+        chebyshev_values(m, ty, y_terms);
+        Terms rows;
+        Eigen::Map<Eigen::VectorXd>(rows.data(), n).noalias() =
+            coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_terms.data(), m);
+        r = dot(x_terms.data(), rows.data(), n);
+    }
+    double unused_x = 0.0;
+    double unused_y = 0.0;
+    out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
+    return std::isfinite(f);
+}
+
 } // namespace VAPRIX

@@ -35,6 +35,9 @@ public:
     //! Surface value f(x, y), df/dx and df/dy. False as for `curve`.
     bool surface(double x, double y, double& f, double& f_x, double& f_y) const;
 
+    //! Surface value f(x, y) alone. False as for `curve`.
+    bool surface_value(double x, double y, double& f) const;
+
 private:
     //! One axis transform: a' = ln(a) / ln_factor or a / factor, then the
     //! Chebyshev scaling t = (a' - start - half) / half.
