@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace VAPRIX {
 
@@ -218,6 +219,22 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
     const bool a = on_isobar(j, pair, y, T_a, v_a);
     const bool b = on_isobar(j + 1, pair, y, T_b, v_b);
     return blend(a, b, u, T_a, v_a, T_b, v_b, T, v);
+}
+
+const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equations::*slot) const {
+    using Slot = VaprixEquationPtr Equations::*;
+    const std::pair<Slot, const std::optional<SeriesGradient>*> lines[] = {
+        {&Equations::bnd_p_T_B, &p_B}, {&Equations::bnd_p_T_D, &p_D},
+        {&Equations::bnd_p_T_C, &p_C}, {&Equations::bnd_v_T_B, &v_B},
+        {&Equations::bnd_v_T_D, &v_D}, {&Equations::bnd_h_T_B, &h_B},
+        {&Equations::bnd_h_T_D, &h_D}, {&Equations::bnd_s_T_B, &s_B},
+        {&Equations::bnd_s_T_D, &s_D}};
+    for (const auto& [candidate, gradient] : lines) {
+        if (candidate == slot) {
+            return gradient;
+        }
+    }
+    return nullptr;
 }
 
 void prepare_inversion_aids(Equations& record) {

@@ -106,6 +106,10 @@ struct InversionAids {
     LineStartTable start_p_B, start_p_D, start_p_C;
     // Start tables of the liquid and the vapour (h, p) and (p, s) inversions.
     IsobarStartTable liquid_starts, vapour_starts;
+
+    //! The gradient form of a saturation line slot (p, v, h or s on the
+    //! bubble or dew line, p on the critical isochore), or null.
+    const std::optional<SeriesGradient>* line(VaprixEquationPtr Equations::*slot) const;
 };
 
 //! Builds the aids of a fully loaded record into `record.inversion_aids`.

@@ -209,10 +209,12 @@ ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
         }
         double p_B = 0.0;
         double v_B = 0.0;
-        if (const ErrCodes r = curve(*record.bnd_p_T_B, T, p_B); r != noError) {
+        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_p_T_B, T, p_B);
+            r != noError) {
             return r;
         }
-        if (const ErrCodes r = curve(*record.bnd_v_T_B, T, v_B); r != noError) {
+        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_v_T_B, T, v_B);
+            r != noError) {
             return r;
         }
         v_top = v_B;

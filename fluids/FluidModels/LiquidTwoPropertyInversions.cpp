@@ -109,7 +109,7 @@ bool in_bubble_gap(const Equations& record, const LiquidProperty& which, double 
                    double T_b) {
     const VaprixEquationPtr& line = record.*which.bubble_line;
     double y_B = 0.0;
-    if (!(y > y_b) || !line || curve(*line, T_b, y_B) != noError) {
+    if (!(y > y_b) || !line || fluid_eval::line(record, which.bubble_line, T_b, y_B) != noError) {
         return false;
     }
     return y <= y_B + std::fabs(y_B) * (kBubbleBand - 1.0);
@@ -140,7 +140,8 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
         if (!record.bnd_v_T_B) {
             return error;
         }
-        if (const ErrCodes r = curve(*record.bnd_v_T_B, T_b, v_b); r != noError) {
+        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_v_T_B, T_b, v_b);
+            r != noError) {
             return r;
         }
     } else {
