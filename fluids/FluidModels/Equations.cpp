@@ -35,6 +35,7 @@ void Equations::clear() {
     }
     eos.reset();
     martin_hou.reset();
+    inversion_aids.reset();
     for (std::string* text : {&author, &date, &gui_version, &fluid_name, &data_source_eos,
                               &data_version_eos, &data_source_transport, &data_version_transport,
                               &description}) {
@@ -80,6 +81,8 @@ bool Equations::set_equation(std::string name, const VaprixEquationPtr& equation
     if (!equation) {
         return false;
     }
+    // Aids built from the previous equations no longer describe the record.
+    inversion_aids.reset();
     if (equation->type() == MARTIN_HOU_EOS) {
         name = "p_Tv_V";
         martin_hou = std::dynamic_pointer_cast<MartinHouEquation>(equation);

@@ -13,6 +13,8 @@
 
 namespace VAPRIX {
 
+struct InversionAids;
+
 //! A fluid record. Region slots (`*_Tv_*`) are evaluated with (T in K,
 //! v in m3/kg), boundary slots (`bnd_*`) with T in K. The record refers to its
 //! own slots through `slot_map` and is therefore never copied; it is shared
@@ -45,6 +47,11 @@ struct Equations {
     std::map<std::string, VaprixEquationPtr*> slot_map;
     EquationOfStatePtr eos;
     MartinHouEquationPtr martin_hou;
+    //! Analytic-derivative forms and start tables of the fast inversions,
+    //! built once when the fluid is loaded (`prepare_inversion_aids`); empty
+    //! for a record assembled otherwise, whose inversions then search as the
+    //! equations alone allow.
+    std::shared_ptr<const InversionAids> inversion_aids;
 
     VaprixEquationPtr p_Tv_V, h_Tv_V, s_Tv_V, visc_Tv_V, cond_Tv_V, snds_Tv_V, surf_Tv_V;
     VaprixEquationPtr p_Tv_L, h_Tv_L, s_Tv_L, visc_Tv_L, cond_Tv_L, snds_Tv_L, surf_Tv_L;

@@ -4,6 +4,7 @@
 //! unchecked forms for the places whose result codes are not used.
 
 #include "FluidModels/Equations.h"
+#include "FluidModels/InversionAids.h"
 #include "vaprix/Enumerations.h"
 
 #include <cmath>
@@ -34,6 +35,24 @@ inline ErrCodes checked_call(Evaluate evaluate, const double& out) {
 //! non-finite value. `out` receives what the equation writes.
 inline ErrCodes curve(const VaprixEquation& equation, double T, double& out) {
     return checked_call([&] { return equation.value(T, out); }, out);
+}
+
+//! Boundary slot `slot` of `record` (which must hold it) at T, checked as
+//! `curve`. A loaded fluid sums the series of a saturation line from terms
+//! generated in four chains, which is several times faster than Clenshaw's
+//! recurrence for the long bubble and dew lines and agrees with it to
+//! rounding; where that gives no finite value the slot itself answers.
+inline ErrCodes line(const Equations& record, VaprixEquationPtr Equations::*slot, double T,
+                     double& out) {
+    if (record.inversion_aids) {
+        const std::optional<SeriesGradient>* fast = record.inversion_aids->line(slot);
+        double value = 0.0;
+        if (fast != nullptr && *fast && (*fast)->curve_value(T, value)) {
+            out = value;
+            return noError;
+        }
+    }
+    return curve(*(record.*slot), T, out);
 }
 
 //! Region slot at (T, v), checked as `curve`.

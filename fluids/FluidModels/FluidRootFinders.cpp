@@ -236,18 +236,8 @@ ErrCodes solve_newton_2d(const ResidualFunction2D& F1, const ResidualFunction2D&
         const double t = j <= m ? 0.25 : 1.0;
         const double r1 = f1 - target1;
         const double r2 = f2 - target2;
-        double yn = yc - (r1 * a21 - r2 * a11) * t / D;
-        double xn = xc - (r2 * a12 - r1 * a22) * t / D;
-        if (xn < x_lower) {
-            xn = (xc + x_lower) / 2.0;
-        } else if (xn > x_upper) {
-            xn = (xc + x_upper) / 2.0;
-        }
-        if (yn < y_lower) {
-            yn = (yc + y_lower) / 2.0;
-        } else if (yn > y_upper) {
-            yn = (yc + y_upper) / 2.0;
-        }
+        const double yn = held_inside(yc - (r1 * a21 - r2 * a11) * t / D, yc, y_lower, y_upper);
+        const double xn = held_inside(xc - (r2 * a12 - r1 * a22) * t / D, xc, x_lower, x_upper);
         if (const ErrCodes r = F1(xn, yn, f1); r != noError) {
             return r;
         }
@@ -281,13 +271,23 @@ ErrCodes solve_newton_2d(const ResidualFunction2D& F1, const ResidualFunction2D&
     return errNotConverged;
 }
 
+TemperatureRange saturation_range(const Equations& record) {
+    return {record.T_dew_min * kRangeLo,
+            std::min(record.fluid->T_crit, record.T_max) * kRangeHi};
+}
+
+TemperatureRange critical_isochore_range(const Equations& record) {
+    return {std::max(record.T_min, record.fluid->T_crit) * kRangeLo, record.T_max * kRangeHi};
+}
+
 ErrCodes solve_T_on_saturation(const EquationsPtr& fluid, const ResidualFunction& f, double target,
                                double& T) {
     if (!fluid || !fluid->fluid) {
         return error;
     }
-    const double lower = fluid->T_dew_min * kRangeLo;
-    const double upper = std::min(fluid->fluid->T_crit, fluid->T_max) * kRangeHi;
+    const TemperatureRange range = saturation_range(*fluid);
+    const double lower = range.lower;
+    const double upper = range.upper;
     T = (lower + upper) / 2.0;
     return solve_newton(f, target, T, lower, upper, 50);
 }
@@ -297,8 +297,9 @@ ErrCodes solve_T_on_critical_isochore(const EquationsPtr& fluid, const ResidualF
     if (!fluid || !fluid->fluid) {
         return error;
     }
-    const double lower = std::max(fluid->T_min, fluid->fluid->T_crit) * kRangeLo;
-    const double upper = fluid->T_max * kRangeHi;
+    const TemperatureRange range = critical_isochore_range(*fluid);
+    const double lower = range.lower;
+    const double upper = range.upper;
     T = (lower + upper) / 2.0;
     return solve_newton(f, target, T, lower, upper, 50);
 }

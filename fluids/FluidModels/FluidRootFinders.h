@@ -30,6 +30,18 @@ inline double rel_diff(double a, double b) {
     return std::fabs(a - b) / std::fmax(std::fabs(a), kRelFloor);
 }
 
+//! The next iterate of a bounded iteration: `next` itself inside [lower,
+//! upper], else half-way from the current iterate to the bound it passed.
+inline double held_inside(double next, double current, double lower, double upper) {
+    if (next < lower) {
+        return (current + lower) / 2.0;
+    }
+    if (next > upper) {
+        return (current + upper) / 2.0;
+    }
+    return next;
+}
+
 //! A residual f(x): writes f(x) through `out` and returns an `ErrCodes`.
 //! A non-owning reference to a callable (typically a lambda that captures the
 //! fluid record): it allocates nothing and must not outlive the callable.
@@ -101,6 +113,20 @@ ErrCodes solve_regula_falsi(const ResidualFunction& f, double target, double& x,
 ErrCodes solve_newton_2d(const ResidualFunction2D& F1, const ResidualFunction2D& F2,
                          double target1, double target2, double& x, double x_lower,
                          double x_upper, double& y, double y_lower, double y_upper, int n);
+
+//! A temperature range [lower, upper]. Units: K.
+struct TemperatureRange {
+    double lower;
+    double upper;
+};
+
+//! Range of the saturation temperature solver, [T_dew_min lo, min(T_crit,
+//! T_max) hi]. The record must have a base fluid. Units: K.
+TemperatureRange saturation_range(const Equations& record);
+
+//! Range of the critical-isochore temperature solver, [max(T_min, T_crit) lo,
+//! T_max hi]. The record must have a base fluid. Units: K.
+TemperatureRange critical_isochore_range(const Equations& record);
 
 //! Temperature at which the boundary residual `f` reaches `target`, searched
 //! over the saturation range [T_dew_min lo, min(T_crit, T_max) hi] from its

@@ -3,6 +3,7 @@
 
 #include "FluidModels/Inversions.h"
 
+#include "FluidModels/FastInversions.h"
 #include "FluidModels/FluidEvaluation.h"
 #include "FluidModels/FluidRootFinders.h"
 #include "FluidModels/ForwardFunctions.h"
@@ -208,10 +209,12 @@ ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
         }
         double p_B = 0.0;
         double v_B = 0.0;
-        if (const ErrCodes r = curve(*record.bnd_p_T_B, T, p_B); r != noError) {
+        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_p_T_B, T, p_B);
+            r != noError) {
             return r;
         }
-        if (const ErrCodes r = curve(*record.bnd_v_T_B, T, v_B); r != noError) {
+        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_v_T_B, T, v_B);
+            r != noError) {
             return r;
         }
         v_top = v_B;
@@ -222,12 +225,16 @@ ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
     } else if (const ErrCodes r = curve(*record.bnd_v_T_B, T, v_top); r != noError) {
         return r;
     }
+    const double lower = record.v_min * kRangeLo;
+    const double upper = std::min(v_top, record.v_max) * kRangeHi;
+    if (record.inversion_aids && fast::liquid_volume(*record.inversion_aids, T, p, lower, upper, v)) {
+        return noError;
+    }
     const VaprixEquation& pressure = *record.p_Tv_L;
     const auto residual = [&pressure, T](const double& x, double& out) {
         return pressure.value(T, x, out);
     };
-    return scan_and_solve(residual, p, record.v_min * kRangeLo,
-                          std::min(v_top, record.v_max) * kRangeHi, v);
+    return scan_and_solve(residual, p, lower, upper, v);
 }
 
 ErrCodes v_TP_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
@@ -268,6 +275,9 @@ ErrCodes v_TP_Tx(const EquationsPtr& fluid, double T, double x, double& v) {
 ErrCodes v_V_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
     if (!fluid || !fluid->eos || !finite(T, p)) {
         return error;
+    }
+    if (fluid->inversion_aids && fast::vapour_volume(*fluid, *fluid->inversion_aids, T, p, v)) {
+        return noError;
     }
     const EquationOfState& eos = *fluid->eos;
     const double v_crit = eos.get_v_crit();

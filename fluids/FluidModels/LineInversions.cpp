@@ -1,6 +1,7 @@
 // Temperatures on the bubble line, the dew line and the critical isochore at
 // which a boundary property reaches a given value.
 
+#include "FluidModels/FastInversions.h"
 #include "FluidModels/FluidEvaluation.h"
 #include "FluidModels/FluidRootFinders.h"
 #include "FluidModels/Inversions.h"
@@ -13,12 +14,38 @@ using Slot = VaprixEquationPtr Equations::*;
 
 enum class Line { saturation, critical_isochore };
 
+//! The fast path of the pressure lines, which carry start tables: true with
+//! T set when it answers.
+bool fast_line_temperature(const Equations& record, Slot slot, double target, double& T) {
+    if (!record.inversion_aids) {
+        return false;
+    }
+    const InversionAids& aids = *record.inversion_aids;
+    const auto attempt = [&](const std::optional<SeriesGradient>& line,
+                             const LineStartTable& table) {
+        return line && fast::line_temperature(*line, table, target, T);
+    };
+    if (slot == &Equations::bnd_p_T_B) {
+        return attempt(aids.p_B, aids.start_p_B);
+    }
+    if (slot == &Equations::bnd_p_T_D) {
+        return attempt(aids.p_D, aids.start_p_D);
+    }
+    if (slot == &Equations::bnd_p_T_C) {
+        return attempt(aids.p_C, aids.start_p_C);
+    }
+    return false;
+}
+
 //! Temperature at which the boundary slot reaches `target`; a non-finite
 //! curve value stops the search with `errOutOfBounds`.
 ErrCodes line_temperature(const EquationsPtr& fluid, Slot slot, Line line, double target,
                           double& T) {
     if (!fluid || !((*fluid).*slot)) {
         return error;
+    }
+    if (fast_line_temperature(*fluid, slot, target, T)) {
+        return noError;
     }
     const VaprixEquation& equation = *((*fluid).*slot);
     const auto residual = [&equation](const double& x, double& out) {

@@ -2,8 +2,10 @@
 // iterations in (T, v) on the liquid surfaces with backward difference
 // quotients.
 
+#include "FluidModels/FastInversions.h"
 #include "FluidModels/FluidEvaluation.h"
 #include "FluidModels/FluidRootFinders.h"
+#include "FluidModels/ForwardFunctions.h"
 #include "FluidModels/Inversions.h"
 #include "FluidModels/TwoPropertyInversions.h"
 
@@ -85,9 +87,41 @@ ErrCodes liquid_newton_step(const VaprixEquation& f1, const VaprixEquation& f2, 
     return noError;
 }
 
-//! Liquid state on the isobar p where the liquid surface `y_L` reaches `y`.
-ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const VaprixEquationPtr& y_slot, double y,
+//! The liquid surface of y and its bubble line.
+struct LiquidProperty {
+    VaprixEquationPtr Equations::*surface;
+    VaprixEquationPtr Equations::*bubble_line;
+    fast::Property property;
+};
+
+constexpr LiquidProperty kLiquidEnthalpy{&Equations::h_Tv_L, &Equations::bnd_h_T_B,
+                                         fast::Property::enthalpy};
+constexpr LiquidProperty kLiquidEntropy{&Equations::s_Tv_L, &Equations::bnd_s_T_B,
+                                        fast::Property::entropy};
+
+//! True when y lies in the gap between the liquid surface's value y_b at the
+//! bubble point and the bubble line's own value there, on the side where the
+//! surface has no liquid state at or below the bubble temperature (y above
+//! y_b), up to the band in which the phase functions still call the state
+//! liquid. The fitted surfaces and lines of a fluid need not meet exactly; such
+//! a state is the saturated liquid at this pressure.
+bool in_bubble_gap(const Equations& record, const LiquidProperty& which, double y, double y_b,
+                   double T_b) {
+    const VaprixEquationPtr& line = record.*which.bubble_line;
+    double y_B = 0.0;
+    if (!(y > y_b) || !line || fluid_eval::line(record, which.bubble_line, T_b, y_B) != noError) {
+        return false;
+    }
+    return y <= y_B + std::fabs(y_B) * (kBubbleBand - 1.0);
+}
+
+//! Liquid state on the isobar p where the liquid surface of y reaches `y`.
+ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which, double y,
                           double p, double& T_out, double& v_out) {
+    if (!fluid) {
+        return error;
+    }
+    const VaprixEquationPtr& y_slot = (*fluid).*which.surface;
     if (!fluid || !fluid->fluid || !fluid->eos || !fluid->p_Tv_L || !y_slot) {
         return error;
     }
@@ -106,7 +140,8 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const VaprixEquationPtr& y_
         if (!record.bnd_v_T_B) {
             return error;
         }
-        if (const ErrCodes r = curve(*record.bnd_v_T_B, T_b, v_b); r != noError) {
+        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_v_T_B, T_b, v_b);
+            r != noError) {
             return r;
         }
     } else {
@@ -119,16 +154,23 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const VaprixEquationPtr& y_
     if (const ErrCodes r = surface(y_L, T_b, v_b, y_b); r != noError) {
         return r;
     }
-    if (rel_diff(y, y_b) < kStep13) {
+    const bool below_critical = p < record.fluid->p_crit;
+    if (rel_diff(y, y_b) < kStep13 || (below_critical && in_bubble_gap(record, which, y, y_b, T_b))) {
         T_out = T_b;
         v_out = v_b;
+        return noError;
+    }
+
+    const double step = (T_b - record.T_min_liq) / 19.0;
+    if (record.inversion_aids &&
+        fast::liquid_state(record, *record.inversion_aids, which.property, y, p, T_b, v_b,
+                           T_b - 20.0 * step, T_out, v_out)) {
         return noError;
     }
 
     // Scan down the isobar from the boundary for a sign change of y_L - y.
     // Result codes are not used: a failed volume shows as a non-finite
     // residual, which never makes a sign change.
-    const double step = (T_b - record.T_min_liq) / 19.0;
     double T_prev = T_b;
     double v_prev = v_b;
     double r_prev = y_b - y;
@@ -211,17 +253,11 @@ ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c) {
 }
 
 ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
-    if (!fluid) {
-        return error;
-    }
-    return liquid_on_isobar(fluid, fluid->h_Tv_L, h, p, T, v);
+    return liquid_on_isobar(fluid, kLiquidEnthalpy, h, p, T, v);
 }
 
 ErrCodes Tv_L_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
-    if (!fluid) {
-        return error;
-    }
-    return liquid_on_isobar(fluid, fluid->s_Tv_L, s, p, T, v);
+    return liquid_on_isobar(fluid, kLiquidEntropy, s, p, T, v);
 }
 
 ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T_out, double& v_out) {
@@ -283,25 +319,15 @@ ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T_out, d
             return r;
         }
         const double damping = i <= kDampedIterations ? 0.25 : 1.0;
-        double T_n = T - damping * dT;
-        double v_n = v - damping * dv;
+        const double T_n = T - damping * dT;
+        const double v_n = v - damping * dv;
         if (converged(T, T_n, v, v_n)) {
             T_out = T_n;
             v_out = v_n;
             return noError;
         }
-        if (T_n < T_lo) {
-            T_n = (T + T_lo) / 2.0;
-        } else if (T_n > T_hi) {
-            T_n = (T + T_hi) / 2.0;
-        }
-        if (v_n < v_lo) {
-            v_n = (v + v_lo) / 2.0;
-        } else if (v_n > v_hi) {
-            v_n = (v + v_hi) / 2.0;
-        }
-        T = T_n;
-        v = v_n;
+        T = held_inside(T_n, T, T_lo, T_hi);
+        v = held_inside(v_n, v, v_lo, v_hi);
     }
     T_out = kInf;
     v_out = kInf;

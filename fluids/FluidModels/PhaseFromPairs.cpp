@@ -27,11 +27,10 @@ constexpr LineSlots kEntropyLines{&Equations::bnd_s_T_C, &Equations::bnd_s_T_D,
 
 //! Value of a boundary slot at T; 1 when the record lacks the slot.
 ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
-    const VaprixEquationPtr& equation = record.*slot;
-    if (!equation) {
+    if (!(record.*slot)) {
         return error;
     }
-    return curve(*equation, T, out);
+    return fluid_eval::line(record, slot, T, out);
 }
 
 //! Phase of (y, p) for y = h or s against the lines of y at pressure p.

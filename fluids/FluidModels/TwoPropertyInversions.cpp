@@ -3,6 +3,7 @@
 
 #include "FluidModels/TwoPropertyInversions.h"
 
+#include "FluidModels/FastInversions.h"
 #include "FluidModels/FluidEvaluation.h"
 #include "FluidModels/FluidRootFinders.h"
 #include "FluidModels/ForwardFunctions.h"
@@ -50,8 +51,9 @@ ErrCodes two_phase_solve(const EquationsPtr& fluid, TwoPhaseFunction F1, TwoPhas
 enum class DomeVolumes { at_pressure, at_lowest_dew_temperature };
 
 //! Two-phase state at pressure p, the second property by F2.
-ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2, double p, double y,
-                               DomeVolumes volumes, double& T, double& v) {
+ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
+                               fast::Property property, double p, double y, DomeVolumes volumes,
+                               double& T, double& v) {
     if (!fluid || !fluid->eos || !finite(p, y) || !(p <= fluid->eos->get_p_crit())) {
         return error;
     }
@@ -67,6 +69,10 @@ ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2, d
         return error;
     }
     const bool own = volumes == DomeVolumes::at_pressure;
+    if (own && fluid->inversion_aids && !has_twophase_equations(fluid) &&
+        fast::two_phase_state(*fluid->inversion_aids, property, p, y, T_B, T_D, T, v)) {
+        return noError;
+    }
     double v_D = 0.0;
     double v_B = 0.0;
     if (const ErrCodes r = curve(*fluid->bnd_v_T_D, own ? T_D : fluid->T_dew_min, v_D);
@@ -179,10 +185,14 @@ ErrCodes vapour_solve(const EquationOfState& eos, EosProperty first, EosProperty
 
 //! Vapour state at pressure p with the second property y of the equation of
 //! state, started at the critical temperature on the ideal-gas volume.
-ErrCodes vapour_at_pressure(const EquationsPtr& fluid, EosProperty y_property, double p, double y,
-                            double& T, double& v) {
+ErrCodes vapour_at_pressure(const EquationsPtr& fluid, EosProperty y_property,
+                            fast::Property property, double p, double y, double& T, double& v) {
     if (!fluid || !fluid->eos || !finite(p, y)) {
         return error;
+    }
+    if (fluid->inversion_aids &&
+        fast::vapour_state(*fluid, *fluid->inversion_aids, property, p, y, T, v)) {
+        return noError;
     }
     const EquationOfState& eos = *fluid->eos;
     const double T_crit = eos.get_T_crit();
@@ -193,16 +203,18 @@ ErrCodes vapour_at_pressure(const EquationsPtr& fluid, EosProperty y_property, d
 } // namespace
 
 ErrCodes Tv_TP_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &h_TP_Tv, p, h, DomeVolumes::at_pressure, T, v);
+    return two_phase_at_pressure(fluid, &h_TP_Tv, fast::Property::enthalpy, p, h,
+                                 DomeVolumes::at_pressure, T, v);
 }
 
 ErrCodes Tv_TP_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &s_TP_Tv, p, s, DomeVolumes::at_pressure, T, v);
+    return two_phase_at_pressure(fluid, &s_TP_Tv, fast::Property::entropy, p, s,
+                                 DomeVolumes::at_pressure, T, v);
 }
 
 ErrCodes Tv_TP_px(const EquationsPtr& fluid, double p, double x, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &x_TP_Tv, p, x, DomeVolumes::at_lowest_dew_temperature,
-                                 T, v);
+    return two_phase_at_pressure(fluid, &x_TP_Tv, fast::Property::enthalpy, p, x,
+                                 DomeVolumes::at_lowest_dew_temperature, T, v);
 }
 
 ErrCodes Tv_TP_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {
@@ -218,11 +230,13 @@ ErrCodes Tv_TP_sx(const EquationsPtr& fluid, double s, double x, double& T, doub
 }
 
 ErrCodes Tv_V_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
-    return vapour_at_pressure(fluid, &EquationOfState::enthalpy, p, h, T, v);
+    return vapour_at_pressure(fluid, &EquationOfState::enthalpy, fast::Property::enthalpy, p, h,
+                              T, v);
 }
 
 ErrCodes Tv_V_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
-    return vapour_at_pressure(fluid, &EquationOfState::entropy, p, s, T, v);
+    return vapour_at_pressure(fluid, &EquationOfState::entropy, fast::Property::entropy, p, s, T,
+                              v);
 }
 
 ErrCodes Tv_V_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {

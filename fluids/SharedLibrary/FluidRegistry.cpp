@@ -3,6 +3,7 @@
 #include "SharedLibrary/FluidRegistry.h"
 
 #include "FileFormats/RecordReader.h"
+#include "FluidModels/InversionAids.h"
 #include "FluidModels/Logger.h"
 #include "SharedLibrary/FluidFolder.h"
 #include "SharedLibrary/TomCrypt.h"
@@ -160,6 +161,9 @@ int load_fluid(const std::string& name) {
             return 1;
         }
         EquationsPtr record = read_fluid_record(json_text);
+        if (record) {
+            prepare_inversion_aids(*record);
+        }
         state.fluid_library.erase(name);
         state.fluid_library.emplace(name, std::move(record));
         return 0;

@@ -4,6 +4,7 @@
 #include "FluidModels/ChebyshevEquation.h"
 #include "FluidModels/ChebyshevEquationOfState.h"
 #include "FluidModels/Equations.h"
+#include "FluidModels/InversionAids.h"
 #include "FluidModels/MartinHouEquation.h"
 #include "FluidModels/PolynomialEquation.h"
 #include "FluidModels/SlotNames.h"
@@ -118,6 +119,26 @@ TEST(EquationOfStateAssembly, ChebyshevSurfacesWithoutEntropy) {
     EXPECT_EQ(out, 7.0);
     EXPECT_EQ(record.eos->value(300.0, 0.01, out), VAPRIX::error);
     EXPECT_EQ(out, std::numeric_limits<double>::infinity());
+}
+
+//! The fast inversions' aids describe the equations they were built from: a
+//! later change of a slot drops them (the record then searches without them),
+//! and so does clear.
+TEST(Equations, StoringAnEquationOrClearingDropsTheInversionAids) {
+    VAPRIX::Equations record;
+    ASSERT_TRUE(record.set_equation("p_Tv_V", surface(1.0)));
+    ASSERT_TRUE(record.set_equation("h_Tv_V", surface(2.0)));
+    VAPRIX::prepare_inversion_aids(record);
+    ASSERT_TRUE(record.inversion_aids);
+    EXPECT_TRUE(record.inversion_aids->p_E);
+    EXPECT_TRUE(record.inversion_aids->h_E);
+    EXPECT_FALSE(record.inversion_aids->s_E);
+    ASSERT_TRUE(record.set_equation("s_Tv_V", surface(3.0)));
+    EXPECT_FALSE(record.inversion_aids);
+    VAPRIX::prepare_inversion_aids(record);
+    ASSERT_TRUE(record.inversion_aids);
+    record.clear();
+    EXPECT_FALSE(record.inversion_aids);
 }
 
 TEST(EquationOfStateAssembly, ChebyshevSurfaceReplacesMartinHou) {

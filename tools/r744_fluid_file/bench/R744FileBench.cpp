@@ -57,8 +57,8 @@ struct State {
     bool liquid;
 };
 
-//! 64 single-phase states: vapour of the low-pressure side and gas-cooler
-//! gas, liquid and dense supercritical gas-cooler outlets.
+//! Single-phase states: vapour of the low-pressure side and gas-cooler gas,
+//! liquid and dense supercritical gas-cooler outlets (of 64 candidates).
 const std::vector<State>& states(bool liquid) {
     static const std::vector<State> all = [] {
         const glacimo::TRefrigR744& m = solver_model();
@@ -75,10 +75,14 @@ const std::vector<State>& states(bool liquid) {
         }
         return s;
     }();
+    // The vapour set keeps the states that are vapour or gas for the library
+    // as well (v >= v_crit): the model's vapour branch at 90 bar just above
+    // 300 K gives dense states (v < v_crit), which the library counts as
+    // liquid, and whose vapour inversion ends at its iteration limit.
     static const std::vector<State> vapour = [] {
         std::vector<State> s;
         for (const State& x : all) {
-            if (!x.liquid) {
+            if (!x.liquid && x.v >= solver_model().VCK()) {
                 s.push_back(x);
             }
         }

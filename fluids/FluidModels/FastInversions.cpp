@@ -1,0 +1,512 @@
+#include "FluidModels/FastInversions.h"
+
+#include "FluidModels/FluidRootFinders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace VAPRIX {
+namespace fast {
+
+namespace {
+
+//! Iterations before a fast path gives up; from its starts Newton's method
+//! needs two to six.
+constexpr int kIterations = 24;
+//! Residual tolerance of the line and two-phase searches. Units: 1.
+constexpr double kResidualTol = 1e-9;
+//! Tolerances of the vapour searches on the equation of state. Units: 1.
+constexpr double kVolumeTol = 5e-10;
+constexpr double kVapourTol = 1e-9;
+//! Step tolerance of the liquid searches (T and density). Units: 1.
+constexpr double kLiquidTol = 1e-9;
+//! Newton step below which a liquid volume is the root. Units: 1.
+constexpr double kLiquidVolumeStep = 1e-11;
+//! Isobars of the start tables (about 6 % apart in pressure for R744) and
+//! states per isobar.
+constexpr int kIsobars = 64;
+constexpr int kIsobarSamples = 40;
+
+//! |r| below `tol` absolutely or relative to max(|f|, 2^-52).
+bool residual_small(double r, double f, double tol) {
+    return std::fabs(r) < tol || std::fabs(r) / std::fmax(std::fabs(f), kRelFloor) < tol;
+}
+
+//! |r| relative to max(|f|, 2^-52) below `tol`.
+bool relative_residual_small(double r, double f, double tol) {
+    return std::fabs(r) / std::fmax(std::fabs(f), kRelFloor) < tol;
+}
+
+//! Newton step (dT, dv) of the residuals (r1, r2) with the Jacobian rows
+//! (a11, a12), (a21, a22); false for a singular or non-finite system.
+bool newton_step(double a11, double a12, double a21, double a22, double r1, double r2,
+                 double& dT, double& dv) {
+    const double det = a11 * a22 - a12 * a21;
+    if (!std::isfinite(det) || std::fabs(det) < kRelFloor) {
+        return false;
+    }
+    dT = (r1 * a22 - r2 * a12) / det;
+    dv = (a11 * r2 - a21 * r1) / det;
+    return std::isfinite(dT) && std::isfinite(dv);
+}
+
+//! A curve's value and slope at T. Units: those of the curve, per K.
+struct Point1 {
+    double f = 0.0;
+    double f_T = 0.0;
+};
+
+bool at(const std::optional<SeriesGradient>& curve, double T, Point1& out) {
+    return curve && curve->curve(T, out.f, out.f_T);
+}
+
+//! A surface's value and slopes at (T, v). Units: those of the surface, per
+//! K and per m3/kg.
+struct Point2 {
+    double f = 0.0;
+    double f_T = 0.0;
+    double f_v = 0.0;
+};
+
+bool at(const std::optional<SeriesGradient>& surface, double T, double v, Point2& out) {
+    return surface && surface->surface(T, v, out.f, out.f_T, out.f_v);
+}
+
+//! Relative step below which the last Jacobian serves the next step too:
+//! so close to the root the slopes change by less than the step, and the
+//! steps still shrink by orders of magnitude each. Units: 1.
+constexpr double kReuseJacobian = 1e-4;
+
+//! A surface at (T, v): value and slopes, or near the root the value alone
+//! with the slopes of the previous point kept.
+bool surface_at(const SeriesGradient& surface, double T, double v, bool near_root, Point2& out) {
+    return near_root ? surface.surface_value(T, v, out.f)
+                     : surface.surface(T, v, out.f, out.f_T, out.f_v);
+}
+
+//! Newton iteration for the surfaces f1 = t1, f2 = t2. Each `step` evaluates
+//! both at (T, v) and gives their values in `a`, `b` and the next iterate.
+//! Close to the root it evaluates the values alone and keeps the slopes of
+//! the previous point (a chord step, as cheap as half a Newton step).
+class SurfaceNewton {
+public:
+    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
+        : f1_(f1), f2_(f2), t1_(t1), t2_(t2) {}
+
+    //! False when an evaluation fails or the system is singular.
+    bool step(double T, double v, double& T_n, double& v_n) {
+        if (!surface_at(f1_, T, v, near_root_, a) || !surface_at(f2_, T, v, near_root_, b)) {
+            return false;
+        }
+        double dT = 0.0;
+        double dv = 0.0;
+        if (!newton_step(a.f_T, a.f_v, b.f_T, b.f_v, a.f - t1_, b.f - t2_, dT, dv)) {
+            return false;
+        }
+        T_n = T - dT;
+        v_n = v - dv;
+        near_root_ = std::fabs(dT) < kReuseJacobian * std::fabs(T) &&
+                     std::fabs(dv) < kReuseJacobian * std::fabs(v);
+        return true;
+    }
+
+    Point2 a;
+    Point2 b;
+
+private:
+    const SeriesGradient& f1_;
+    const SeriesGradient& f2_;
+    double t1_;
+    double t2_;
+    bool near_root_ = false;
+};
+
+//! Value of a lever-rule two-phase property y = y_B + x (y_D - y_B) and its
+//! derivatives in T and v, with x = (v - v_B) / (v_D - v_B).
+struct Lever {
+    double y = 0.0;
+    double y_T = 0.0;
+    double y_v = 0.0;
+};
+
+Lever lever(const Point1& y_B, const Point1& y_D, const Point1& v_B, const Point1& v_D, double v) {
+    const double dv = v_D.f - v_B.f;
+    const double x = (v - v_B.f) / dv;
+    const double x_T = (-v_B.f_T - x * (v_D.f_T - v_B.f_T)) / dv;
+    const double x_v = 1.0 / dv;
+    const double dy = y_D.f - y_B.f;
+    return {y_B.f + x * dy, y_B.f_T + x * (y_D.f_T - y_B.f_T) + x_T * dy, x_v * dy};
+}
+
+} // namespace
+
+bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target,
+                      double& T_out) {
+    double T = 0.0;
+    double T_a = 0.0;
+    double T_b = 0.0;
+    if (!table.start(target, T, T_a, T_b)) {
+        return false;
+    }
+    // The root lies between the two samples; iterates may not leave them by
+    // more than one spacing.
+    const double margin = T_b - T_a;
+    // The interpolated start usually passes the test at once: one value.
+    double f = 0.0;
+    if (!line.curve_value(T, f)) {
+        return false;
+    }
+    if (residual_small(f - target, f, kResidualTol)) {
+        T_out = T;
+        return true;
+    }
+    for (int i = 0; i < kIterations; ++i) {
+        double f_T = 0.0;
+        if (!line.curve(T, f, f_T)) {
+            return false;
+        }
+        const double r = f - target;
+        if (residual_small(r, f, kResidualTol)) {
+            T_out = T;
+            return true;
+        }
+        if (f_T == 0.0) {
+            return false;
+        }
+        T -= r / f_T;
+        if (!(T >= T_a - margin && T <= T_b + margin)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool vapour_volume(const Equations& record, const InversionAids& aids, double T, double p,
+                   double& v_out) {
+    if (!aids.p_E || !record.eos) {
+        return false;
+    }
+    const EquationOfState& eos = *record.eos;
+    const double v_crit = eos.get_v_crit();
+    const double lower = v_crit * kRangeLo;
+    double v = p > eos.get_p_crit() ? v_crit : eos.get_specific_R() * T / p;
+    double v_table = 0.0;
+    if (aids.vapour_starts.volume(p, T, v_table) && v_table > lower) {
+        v = v_table;
+    }
+    Point2 pv;
+    bool near_root = false;
+    for (int i = 0; i < kIterations; ++i) {
+        if (!surface_at(*aids.p_E, T, v, near_root, pv) || pv.f_v == 0.0) {
+            return false;
+        }
+        const double p1 = pv.f;
+        // Newton's step in the density 1/v: the gas pressure is concave in
+        // the density, so from the ideal-gas start (too low a density) the
+        // steps approach the root from below and never overshoot into the
+        // loop of the surface between the vapour and the liquid.
+        const double v_n = 1.0 / (1.0 / v + (p1 - p) / (v * v * pv.f_v));
+        if (rel_diff(v, v_n) < kVolumeTol && relative_residual_small(p1 - p, p1, kVolumeTol)) {
+            v_out = v_n;
+            return true;
+        }
+        if (!std::isfinite(v_n)) {
+            return false;
+        }
+        near_root = std::fabs(v_n - v) < kReuseJacobian * v;
+        v = v_n < lower ? (v + lower) / 2.0 : v_n;
+    }
+    return false;
+}
+
+bool liquid_volume(const InversionAids& aids, double T, double p, double lower, double upper,
+                   double& v_out) {
+    if (!aids.p_L || !(lower < upper)) {
+        return false;
+    }
+    double v = upper / kRangeHi;
+    double v_table = 0.0;
+    if (aids.liquid_starts.volume(p, T, v_table) && v_table > lower && v_table < upper) {
+        v = v_table;
+    }
+    Point2 pv;
+    bool near_root = false;
+    for (int i = 0; i < kIterations; ++i) {
+        if (!surface_at(*aids.p_L, T, v, near_root, pv) || !(pv.f_v < 0.0)) {
+            return false;
+        }
+        const double step = (pv.f - p) / pv.f_v;
+        near_root = std::fabs(step) < kReuseJacobian * std::fabs(v);
+        const double v_n = v - step;
+        if (std::fabs(step) <= kLiquidVolumeStep * std::fabs(v)) {
+            if (!(v_n >= lower && v_n <= upper)) {
+                return false;
+            }
+            v_out = v_n;
+            return true;
+        }
+        v = held_inside(v_n, v, lower, upper);
+    }
+    return false;
+}
+
+bool liquid_state(const Equations& record, const InversionAids& aids, Property property, double y,
+                  double p, double T_b, double v_b, double T_lowest, double& T_out,
+                  double& v_out) {
+    const std::optional<SeriesGradient>& y_L = property == Property::enthalpy ? aids.h_L : aids.s_L;
+    if (!y_L || !aids.p_L) {
+        return false;
+    }
+    // The box of the iterates: the scanned temperatures, and volumes from the
+    // record's smallest to the boundary point's.
+    const double v_lo = record.v_min * kRangeLo;
+    const double v_hi = v_b * kRangeHi;
+    double T = T_b;
+    double v = v_b;
+    double T_table = 0.0;
+    double v_table = 0.0;
+    if (aids.liquid_starts.start(p, property, y, T_table, v_table) && T_table >= T_lowest &&
+        T_table <= T_b) {
+        T = T_table;
+        v = std::fmin(v_table, v_hi);
+    }
+    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
+    for (int i = 0; i < kIterations; ++i) {
+        double T_n = 0.0;
+        double v_n = 0.0;
+        if (!newton.step(T, v, T_n, v_n)) {
+            return false;
+        }
+        if (rel_diff(T, T_n) < kLiquidTol && rel_diff(1.0 / v, 1.0 / v_n) < kLiquidTol) {
+            if (!(T_n >= T_lowest && T_n <= T_b && v_n > 0.0)) {
+                return false;
+            }
+            T_out = T_n;
+            v_out = v_n;
+            return true;
+        }
+        T = held_inside(T_n, T, T_lowest, T_b);
+        v = held_inside(v_n, v, v_lo, v_hi);
+    }
+    return false;
+}
+
+bool vapour_state(const Equations& record, const InversionAids& aids, Property property, double p,
+                  double y, double& T_out, double& v_out) {
+    const std::optional<SeriesGradient>& y_E = property == Property::enthalpy ? aids.h_E : aids.s_E;
+    if (!y_E || !aids.p_E || !record.eos) {
+        return false;
+    }
+    const EquationOfState& eos = *record.eos;
+    const double lower = eos.get_v_crit() * kRangeLo;
+    // Start on the line that bounds the vapour at this pressure: the dew line
+    // below the critical pressure, the critical isochore above it; else as
+    // the search starts.
+    double T = eos.get_T_crit();
+    double v = eos.get_specific_R() * T / p;
+    double T_line = 0.0;
+    Point1 v_line;
+    if (aids.vapour_starts.start(p, property, y, T_line, v_line.f)) {
+        T = T_line;
+        v = std::fmax(v_line.f, lower);
+    } else if (p < eos.get_p_crit()) {
+        if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
+            at(aids.v_D, T_line, v_line)) {
+            T = T_line;
+            v = v_line.f;
+        }
+    } else if (aids.p_C && line_temperature(*aids.p_C, aids.start_p_C, p, T_line)) {
+        T = T_line;
+        v = eos.get_v_crit();
+    }
+    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
+    for (int i = 0; i < kIterations; ++i) {
+        double T_n = 0.0;
+        double v_n = 0.0;
+        if (!newton.step(T, v, T_n, v_n)) {
+            return false;
+        }
+        const Point2& pv = newton.a;
+        const Point2& yv = newton.b;
+        if (rel_diff(T, T_n) < kVapourTol && rel_diff(v, v_n) < kVapourTol &&
+            relative_residual_small(pv.f - p, pv.f, kVapourTol) &&
+            relative_residual_small(yv.f - y, yv.f, kVapourTol)) {
+            T_out = T_n;
+            v_out = v_n;
+            return true;
+        }
+        if (!(T_n > 0.0)) {
+            return false;
+        }
+        T = T_n;
+        // The volume stays above the search's lower volume; a step past the
+        // line of the start is halved so that it cannot jump onto another
+        // root (at most half the volume per step).
+        v = v_n < lower ? (v + lower) / 2.0 : (v_n < 0.5 * v ? 0.5 * v : v_n);
+    }
+    return false;
+}
+
+bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
+                     double T_B, double T_D, double& T_out, double& v_out) {
+    const std::optional<SeriesGradient>& y_Bc = property == Property::enthalpy ? aids.h_B : aids.s_B;
+    const std::optional<SeriesGradient>& y_Dc = property == Property::enthalpy ? aids.h_D : aids.s_D;
+    if (!y_Bc || !y_Dc || !aids.p_B || !aids.p_D || !aids.v_B || !aids.v_D) {
+        return false;
+    }
+    double v_B_bubble = 0.0;
+    double v_D_dew = 0.0;
+    if (!aids.v_B->curve_value(T_B, v_B_bubble) || !aids.v_D->curve_value(T_D, v_D_dew)) {
+        return false;
+    }
+    const double T_lower = T_B * kRangeLo;
+    const double T_upper = T_D * kRangeHi;
+    const double v_lower = v_B_bubble * kRangeLo;
+    const double v_upper = v_D_dew * kRangeHi;
+    const auto inside = [&](double T, double v) {
+        return T >= T_lower && T <= T_upper && v >= v_lower && v <= v_upper;
+    };
+    // Start: the quality that the lever rule gives y at the bubble
+    // temperature, and the temperature that far along the glide. Without
+    // glide this is the state itself, which values alone confirm.
+    Point1 y_B;
+    Point1 y_D;
+    if (!y_Bc->curve_value(T_B, y_B.f) || !y_Dc->curve_value(T_B, y_D.f) || y_D.f == y_B.f) {
+        return false;
+    }
+    const double x0 = (y - y_B.f) / (y_D.f - y_B.f);
+    double T = T_B + x0 * (T_D - T_B);
+    Point1 p_B;
+    Point1 p_D;
+    Point1 v_B;
+    Point1 v_D;
+    if (T != T_B && (!y_Bc->curve_value(T, y_B.f) || !y_Dc->curve_value(T, y_D.f))) {
+        return false;
+    }
+    if (!aids.p_B->curve_value(T, p_B.f) || !aids.p_D->curve_value(T, p_D.f) ||
+        !aids.v_B->curve_value(T, v_B.f) || !aids.v_D->curve_value(T, v_D.f) ||
+        v_D.f == v_B.f) {
+        return false;
+    }
+    double v = v_B.f + x0 * (v_D.f - v_B.f);
+    {
+        const Lever f1 = lever(p_B, p_D, v_B, v_D, v);
+        const Lever f2 = lever(y_B, y_D, v_B, v_D, v);
+        if (residual_small(f1.y - p, f1.y, kResidualTol) &&
+            residual_small(f2.y - y, f2.y, kResidualTol)) {
+            if (!inside(T, v)) {
+                return false;
+            }
+            T_out = T;
+            v_out = v;
+            return true;
+        }
+    }
+    for (int i = 0; i < kIterations; ++i) {
+        if (!at(aids.p_B, T, p_B) || !at(aids.p_D, T, p_D) || !at(aids.v_B, T, v_B) ||
+            !at(aids.v_D, T, v_D) || !at(y_Bc, T, y_B) || !at(y_Dc, T, y_D) ||
+            v_D.f == v_B.f) {
+            return false;
+        }
+        const Lever f1 = lever(p_B, p_D, v_B, v_D, v);
+        const Lever f2 = lever(y_B, y_D, v_B, v_D, v);
+        const double r1 = f1.y - p;
+        const double r2 = f2.y - y;
+        if (residual_small(r1, f1.y, kResidualTol) && residual_small(r2, f2.y, kResidualTol)) {
+            if (!inside(T, v)) {
+                return false;
+            }
+            T_out = T;
+            v_out = v;
+            return true;
+        }
+        double dT = 0.0;
+        double dv = 0.0;
+        if (!newton_step(f1.y_T, f1.y_v, f2.y_T, f2.y_v, r1, r2, dT, dv)) {
+            return false;
+        }
+        T -= dT;
+        v -= dv;
+        if (!inside(T, v)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void fill_start_tables(const Equations& record, InversionAids& aids) {
+    if (!record.fluid || !record.eos || !std::isfinite(record.p_min) ||
+        !std::isfinite(record.p_max) || !(record.p_min > 0.0 && record.p_min < record.p_max)) {
+        return;
+    }
+    const BaseFluid& base = *record.fluid;
+    aids.liquid_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples);
+    aids.vapour_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples);
+    std::vector<IsobarStartTable::Node> nodes(kIsobarSamples);
+    for (int j = 0; j < kIsobars; ++j) {
+        const double p = aids.liquid_starts.pressure(j);
+        const bool below_critical = p < base.p_crit;
+        // The boundary of both regions at this pressure.
+        double T_B = 0.0;
+        double T_D = 0.0;
+        Point1 v_B;
+        Point1 v_D;
+        bool liquid_ok = false;
+        bool vapour_ok = false;
+        if (below_critical) {
+            liquid_ok = aids.p_B && line_temperature(*aids.p_B, aids.start_p_B, p, T_B) &&
+                        at(aids.v_B, T_B, v_B);
+            vapour_ok = aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_D) &&
+                        at(aids.v_D, T_D, v_D);
+        } else if (aids.p_C && line_temperature(*aids.p_C, aids.start_p_C, p, T_B)) {
+            T_D = T_B;
+            v_B.f = base.v_crit;
+            v_D.f = base.v_crit;
+            liquid_ok = true;
+            vapour_ok = true;
+        }
+        const auto state = [&](const std::optional<SeriesGradient>& h_surface,
+                               const std::optional<SeriesGradient>& s_surface, double T, double v,
+                               IsobarStartTable::Node& node) {
+            Point2 h;
+            Point2 s;
+            node = {T, v, std::nan(""), std::nan("")};
+            if (at(h_surface, T, v, h) && at(s_surface, T, v, s)) {
+                node.h = h.f;
+                node.s = s.f;
+            }
+        };
+        if (liquid_ok && aids.p_L && T_B > record.T_min_liq) {
+            for (int k = 0; k < kIsobarSamples; ++k) {
+                const double T = record.T_min_liq + (T_B - record.T_min_liq) * k / (kIsobarSamples - 1);
+                double v = v_B.f;
+                if (k + 1 < kIsobarSamples) {
+                    Point1 v_top;
+                    const bool on_dome = T <= base.T_crit && at(aids.v_B, T, v_top);
+                    const double top = on_dome ? v_top.f : base.v_crit;
+                    if (!liquid_volume(aids, T, p, record.v_min * kRangeLo,
+                                       std::min(top, record.v_max) * kRangeHi, v)) {
+                        v = std::nan("");
+                    }
+                }
+                state(aids.h_L, aids.s_L, T, v, nodes[static_cast<std::size_t>(k)]);
+            }
+            aids.liquid_starts.set_isobar(j, nodes);
+        }
+        if (vapour_ok && T_D < record.T_max) {
+            for (int k = 0; k < kIsobarSamples; ++k) {
+                const double T = T_D + (record.T_max - T_D) * k / (kIsobarSamples - 1);
+                double v = v_D.f;
+                if (k > 0 && !vapour_volume(record, aids, T, p, v)) {
+                    v = std::nan("");
+                }
+                state(aids.h_E, aids.s_E, T, v, nodes[static_cast<std::size_t>(k)]);
+            }
+            aids.vapour_starts.set_isobar(j, nodes);
+        }
+    }
+}
+
+} // namespace fast
+} // namespace VAPRIX

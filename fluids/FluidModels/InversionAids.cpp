@@ -1,0 +1,270 @@
+#include "FluidModels/InversionAids.h"
+
+#include "FluidModels/ChebyshevEquationOfState.h"
+#include "FluidModels/FastInversions.h"
+#include "FluidModels/FluidRootFinders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace VAPRIX {
+
+namespace {
+
+//! Samples per start table of a pressure line: about 0.35 K apart on R744's
+//! saturation range.
+constexpr int kLineSamples = 257;
+
+std::optional<SeriesGradient> gradient_of(const VaprixEquationPtr& equation) {
+    if (!equation) {
+        return std::nullopt;
+    }
+    return SeriesGradient::of(*equation);
+}
+
+std::optional<SeriesGradient> gradient_of(const ChebyshevPtr& equation) {
+    if (!equation) {
+        return std::nullopt;
+    }
+    return SeriesGradient::of(*equation);
+}
+
+LineStartTable table_of(const std::optional<SeriesGradient>& line, const TemperatureRange& range) {
+    if (!line || !(range.lower < range.upper) || !std::isfinite(range.upper)) {
+        return {};
+    }
+    return LineStartTable(*line, range.lower, range.upper, kLineSamples);
+}
+
+//! Start from the two isobars around p (weight u of the upper one) when
+//! both give one; next to a boundary, where only one does, its start is
+//! closer than the boundary point.
+bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T,
+           double& v) {
+    if (a && b) {
+        T = T_a + u * (T_b - T_a);
+        v = v_a + u * (v_b - v_a);
+        return true;
+    }
+    if (a || b) {
+        T = a ? T_a : T_b;
+        v = a ? v_a : v_b;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+LineStartTable::LineStartTable(const SeriesGradient& line, double lower, double upper, int count) {
+    std::vector<double> Ts;
+    std::vector<double> ys;
+    std::vector<double> dT_dy;
+    for (int k = 0; k < count; ++k) {
+        const double T = lower + (upper - lower) * k / (count - 1);
+        double y = 0.0;
+        double slope = 0.0;
+        if (!line.curve(T, y, slope) || slope == 0.0) {
+            return;
+        }
+        Ts.push_back(T);
+        ys.push_back(y);
+        dT_dy.push_back(1.0 / slope);
+    }
+    const bool increasing = ys.back() > ys.front();
+    for (std::size_t k = 1; k < ys.size(); ++k) {
+        if (increasing ? !(ys[k] > ys[k - 1]) : !(ys[k] < ys[k - 1])) {
+            return;
+        }
+    }
+    T_ = std::move(Ts);
+    y_ = std::move(ys);
+    dT_dy_ = std::move(dT_dy);
+    increasing_ = increasing;
+}
+
+bool LineStartTable::start(double target, double& T_start, double& T_a, double& T_b) const {
+    if (T_.empty()) {
+        return false;
+    }
+    // Index of the first sample at or beyond the target in the line's direction.
+    const auto beyond = increasing_
+                            ? std::lower_bound(y_.begin(), y_.end(), target)
+                            : std::lower_bound(y_.begin(), y_.end(), target, std::greater<>());
+    if (beyond == y_.begin() || beyond == y_.end()) {
+        // Below the first or beyond the last sample (the first sample itself
+        // needs no start either way).
+        return false;
+    }
+    const std::size_t k = static_cast<std::size_t>(beyond - y_.begin());
+    T_a = T_[k - 1];
+    T_b = T_[k];
+    // Cubic Hermite interpolation of T(y) on [y_a, y_b] with the slopes dT/dy.
+    const double dy = y_[k] - y_[k - 1];
+    const double w = (target - y_[k - 1]) / dy;
+    const double w2 = w * w;
+    const double w3 = w2 * w;
+    T_start = (2.0 * w3 - 3.0 * w2 + 1.0) * T_a + (w3 - 2.0 * w2 + w) * dy * dT_dy_[k - 1] +
+              (-2.0 * w3 + 3.0 * w2) * T_b + (w3 - w2) * dy * dT_dy_[k];
+    return std::isfinite(T_start);
+}
+
+IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int samples)
+    : ln_p_low_(std::log(p_low)),
+      d_ln_p_((std::log(p_high) - std::log(p_low)) / (isobars - 1)),
+      isobars_(isobars),
+      samples_(samples),
+      nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
+      usable_(static_cast<std::size_t>(isobars), false) {}
+
+double IsobarStartTable::pressure(int j) const {
+    return std::exp(ln_p_low_ + d_ln_p_ * j);
+}
+
+void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
+    if (j < 0 || j >= isobars_ || nodes.size() != static_cast<std::size_t>(samples_)) {
+        return;
+    }
+    bool usable = true;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const Node& n = nodes[k];
+        usable = usable && std::isfinite(n.T) && std::isfinite(n.v) && std::isfinite(n.h) &&
+                 std::isfinite(n.s) && n.v > 0.0;
+        if (k > 0) {
+            usable = usable && n.h > nodes[k - 1].h && n.s > nodes[k - 1].s;
+        }
+    }
+    std::copy(nodes.begin(), nodes.end(),
+              nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
+    usable_[static_cast<std::size_t>(j)] = usable;
+}
+
+bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v) const {
+    if (!usable_[static_cast<std::size_t>(j)]) {
+        return false;
+    }
+    const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
+    const auto value = [pair](const Node& n) { return pair == PressurePair::enthalpy ? n.h : n.s; };
+    if (!(y >= value(row[0]) && y <= value(row[samples_ - 1]))) {
+        return false;
+    }
+    // Bisection for the last sample at or below y.
+    int a = 0;
+    int b = samples_ - 1;
+    while (b - a > 1) {
+        const int m = (a + b) / 2;
+        (value(row[m]) <= y ? a : b) = m;
+    }
+    const double w = (y - value(row[a])) / (value(row[b]) - value(row[a]));
+    T = row[a].T + w * (row[b].T - row[a].T);
+    v = row[a].v + w * (row[b].v - row[a].v);
+    return true;
+}
+
+bool IsobarStartTable::locate(double p, int& j, double& u) const {
+    if (isobars_ < 2 || !(p > 0.0)) {
+        return false;
+    }
+    const double position = (std::log(p) - ln_p_low_) / d_ln_p_;
+    if (!(position >= 0.0 && position <= isobars_ - 1)) {
+        return false;
+    }
+    j = std::min(static_cast<int>(position), isobars_ - 2);
+    u = position - j;
+    return true;
+}
+
+bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const {
+    if (!usable_[static_cast<std::size_t>(j)]) {
+        return false;
+    }
+    const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
+    const double dT = (row[samples_ - 1].T - row[0].T) / (samples_ - 1);
+    const double position = (T - row[0].T) / dT;
+    if (!(position >= 0.0 && position <= samples_ - 1)) {
+        return false;
+    }
+    const int k = std::min(static_cast<int>(position), samples_ - 2);
+    const double w = position - k;
+    v = row[k].v + w * (row[k + 1].v - row[k].v);
+    return true;
+}
+
+bool IsobarStartTable::volume(double p, double T, double& v) const {
+    int j = 0;
+    double u = 0.0;
+    if (!locate(p, j, u)) {
+        return false;
+    }
+    double v_a = 0.0;
+    double v_b = 0.0;
+    const bool a = volume_on_isobar(j, T, v_a);
+    const bool b = volume_on_isobar(j + 1, T, v_b);
+    double T_unused = T;
+    return blend(a, b, u, T, v_a, T, v_b, T_unused, v);
+}
+
+bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v) const {
+    int j = 0;
+    double u = 0.0;
+    if (!locate(p, j, u)) {
+        return false;
+    }
+    double T_a = 0.0;
+    double v_a = 0.0;
+    double T_b = 0.0;
+    double v_b = 0.0;
+    const bool a = on_isobar(j, pair, y, T_a, v_a);
+    const bool b = on_isobar(j + 1, pair, y, T_b, v_b);
+    return blend(a, b, u, T_a, v_a, T_b, v_b, T, v);
+}
+
+const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equations::*slot) const {
+    using Slot = VaprixEquationPtr Equations::*;
+    const std::pair<Slot, const std::optional<SeriesGradient>*> lines[] = {
+        {&Equations::bnd_p_T_B, &p_B}, {&Equations::bnd_p_T_D, &p_D},
+        {&Equations::bnd_p_T_C, &p_C}, {&Equations::bnd_v_T_B, &v_B},
+        {&Equations::bnd_v_T_D, &v_D}, {&Equations::bnd_h_T_B, &h_B},
+        {&Equations::bnd_h_T_D, &h_D}, {&Equations::bnd_s_T_B, &s_B},
+        {&Equations::bnd_s_T_D, &s_D}};
+    for (const auto& [candidate, gradient] : lines) {
+        if (candidate == slot) {
+            return gradient;
+        }
+    }
+    return nullptr;
+}
+
+void prepare_inversion_aids(Equations& record) {
+    record.inversion_aids.reset();
+    if (!record.fluid) {
+        return;
+    }
+    auto aids = std::make_shared<InversionAids>();
+    aids->p_B = gradient_of(record.bnd_p_T_B);
+    aids->p_D = gradient_of(record.bnd_p_T_D);
+    aids->p_C = gradient_of(record.bnd_p_T_C);
+    aids->v_B = gradient_of(record.bnd_v_T_B);
+    aids->v_D = gradient_of(record.bnd_v_T_D);
+    aids->h_B = gradient_of(record.bnd_h_T_B);
+    aids->h_D = gradient_of(record.bnd_h_T_D);
+    aids->s_B = gradient_of(record.bnd_s_T_B);
+    aids->s_D = gradient_of(record.bnd_s_T_D);
+    aids->p_L = gradient_of(record.p_Tv_L);
+    aids->h_L = gradient_of(record.h_Tv_L);
+    aids->s_L = gradient_of(record.s_Tv_L);
+    if (const auto* chebyshev_eos = dynamic_cast<const ChebyshevEquationOfState*>(record.eos.get())) {
+        aids->p_E = gradient_of(chebyshev_eos->p_equation());
+        aids->h_E = gradient_of(chebyshev_eos->h_equation());
+        aids->s_E = gradient_of(chebyshev_eos->s_equation());
+    }
+    aids->start_p_B = table_of(aids->p_B, saturation_range(record));
+    aids->start_p_D = table_of(aids->p_D, saturation_range(record));
+    aids->start_p_C = table_of(aids->p_C, critical_isochore_range(record));
+    fast::fill_start_tables(record, *aids);
+    record.inversion_aids = std::move(aids);
+}
+
+} // namespace VAPRIX

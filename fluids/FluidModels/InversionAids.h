@@ -1,0 +1,119 @@
+#pragma once
+//! What the fast inversions of a fluid need, built once when the fluid loads:
+//! the analytic-derivative forms of its Chebyshev equations and start tables
+//! of its pressure lines.
+
+#include "FluidModels/Equations.h"
+#include "FluidModels/SeriesGradient.h"
+
+#include <optional>
+#include <vector>
+
+namespace VAPRIX {
+
+//! A boundary line sampled with its slope over the range its temperature
+//! solver searches, kept only when the samples are finite and strictly
+//! monotonic: every value between the first and the last sample then lies
+//! between two neighbouring samples, which bracket the root, and the cubic
+//! Hermite interpolation of T(y) between them starts Newton's method within
+//! about 1e-8 K of it (usually within the search's residual tolerance).
+class LineStartTable {
+public:
+    LineStartTable() = default;
+    //! Samples `line` at `count` temperatures over [lower, upper]; empty
+    //! (`usable` false) when the line is not monotonic there. Units: K.
+    LineStartTable(const SeriesGradient& line, double lower, double upper, int count);
+
+    bool usable() const { return !T_.empty(); }
+
+    //! Neighbouring samples around `target` and the interpolated temperature
+    //! between them; false outside the sampled values. Units: K.
+    bool start(double target, double& T_start, double& T_a, double& T_b) const;
+
+private:
+    std::vector<double> T_;
+    std::vector<double> y_;
+    //! dT/dy at the samples. Units: K per unit of y.
+    std::vector<double> dT_dy_;
+    bool increasing_ = true;
+};
+
+//! The property beside the pressure in the (h, p) and (p, s) inversions.
+enum class PressurePair { enthalpy, entropy };
+
+//! Single-phase states on isobars spaced evenly in ln p over the record's
+//! pressure range, each isobar sampled from its boundary (bubble line or
+//! critical isochore for the liquid, dew line or critical isochore for the
+//! vapour) to the far end of the temperature range. Interpolating h or s
+//! along the two isobars around p gives a start within a few tenths of a
+//! kelvin of the state. An isobar with a sample that failed, or along which h
+//! or s does not rise with T, is not used.
+class IsobarStartTable {
+public:
+    //! One sampled state. Units: K, m3/kg, J/kg, J/(kg K).
+    struct Node {
+        double T = 0.0;
+        double v = 0.0;
+        double h = 0.0;
+        double s = 0.0;
+    };
+
+    IsobarStartTable() = default;
+    //! Room for `isobars` isobars of `samples` states over [p_low, p_high];
+    //! the isobars are then filled by `set_isobar`. Units: Pa.
+    IsobarStartTable(double p_low, double p_high, int isobars, int samples);
+
+    int isobars() const { return isobars_; }
+    int samples() const { return samples_; }
+    //! Pressure of isobar j. Units: Pa.
+    double pressure(int j) const;
+    //! Stores the states of isobar j (exactly `samples` of them, T rising);
+    //! the isobar stays unused when any is not finite or h or s do not rise.
+    void set_isobar(int j, const std::vector<Node>& nodes);
+
+    //! Start (T, v) for the state of (p, y); false outside the table.
+    bool start(double p, PressurePair pair, double y, double& T, double& v) const;
+
+    //! Start v for the state of (T, p); false outside the table.
+    bool volume(double p, double T, double& v) const;
+
+private:
+    //! Position of p between the isobars: isobar j and the weight u of j + 1.
+    bool locate(double p, int& j, double& u) const;
+    //! Volume on isobar j alone by linear interpolation in T.
+    bool volume_on_isobar(int j, double T, double& v) const;
+
+    //! Start on isobar j alone; false when y lies outside its samples.
+    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v) const;
+
+    double ln_p_low_ = 0.0;
+    double d_ln_p_ = 0.0;
+    int isobars_ = 0;
+    int samples_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<bool> usable_;
+};
+
+//! Aids of one fluid record; a member is empty where the record lacks the
+//! equation or its kind has no analytic derivatives.
+struct InversionAids {
+    // Boundary lines, functions of T.
+    std::optional<SeriesGradient> p_B, p_D, p_C, v_B, v_D, h_B, h_D, s_B, s_D;
+    // Liquid surfaces and the equation of state's surfaces, functions of (T, v).
+    std::optional<SeriesGradient> p_L, h_L, s_L;
+    std::optional<SeriesGradient> p_E, h_E, s_E;
+    // Start tables of the pressure lines over their solvers' ranges.
+    LineStartTable start_p_B, start_p_D, start_p_C;
+    // Start tables of the liquid and the vapour (h, p) and (p, s) inversions.
+    IsobarStartTable liquid_starts, vapour_starts;
+
+    //! The gradient form of a saturation line slot (p, v, h or s on the
+    //! bubble or dew line, p on the critical isochore), or null.
+    const std::optional<SeriesGradient>* line(VaprixEquationPtr Equations::*slot) const;
+};
+
+//! Builds the aids of a fully loaded record into `record.inversion_aids`.
+//! Never fails: what cannot be built stays empty.
+void prepare_inversion_aids(Equations& record);
+
+} // namespace VAPRIX

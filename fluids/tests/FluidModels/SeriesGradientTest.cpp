@@ -1,0 +1,179 @@
+// Value and analytic derivatives of the Chebyshev equations (general form
+// with its transforms, fixed-size forms) against the equations' own values
+// and central differences of them.
+
+#include "FluidModels/ChebyshevEquation.h"
+#include "FluidModels/FixedChebyshev.h"
+#include "FluidModels/MartinHouEquation.h"
+#include "FluidModels/SeriesGradient.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+//! Coefficients that fall off with the order, as a fit's do.
+Eigen::MatrixXd decaying(int rows, int cols, unsigned stream) {
+    std::mt19937 random(stream);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    Eigen::MatrixXd c(rows, cols);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) {
+            c(i, j) = unit(random) / ((1.0 + i) * (1.0 + j));
+        }
+    }
+    return c;
+}
+
+struct Transforms {
+    const char* name;
+    int rows;
+    int cols;
+    bool log_x, log_y, log_z;
+    double nrm_x, nrm_y, nrm_z;
+};
+
+std::shared_ptr<VAPRIX::Chebyshev> general(const Transforms& t, unsigned stream) {
+    auto eq = std::make_shared<VAPRIX::Chebyshev>();
+    eq->setCoefficients(decaying(t.rows, t.cols, stream) * 0.1);
+    eq->log_x = t.log_x;
+    eq->log_y = t.log_y;
+    eq->log_z = t.log_z;
+    eq->nrm_x = t.nrm_x;
+    eq->nrm_y = t.nrm_y;
+    eq->nrm_z = t.nrm_z;
+    // Ranges in the transformed arguments over T 215..476 K, v 0.0008..0.18 m3/kg.
+    const auto range = [](bool log_flag, double nrm, double a, double b, auto set) {
+        const bool normalised = VAPRIX::is_normalisation_factor(nrm);
+        const auto map = [&](double x) {
+            const double y = log_flag ? std::log(x) : x;
+            return normalised ? y / (log_flag ? std::log(nrm) : nrm) : y;
+        };
+        set(std::min(map(a), map(b)), std::max(map(a), map(b)));
+    };
+    range(t.log_x, t.nrm_x, 215.0, 476.0,
+          [&](double a, double b) { eq->function->set_x_range(a, b); });
+    range(t.log_y, t.nrm_y, 0.0008, 0.18,
+          [&](double a, double b) { eq->function->set_y_range(a, b); });
+    return eq;
+}
+
+//! Value equal to the equation's, derivatives equal to central differences.
+void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::string& name) {
+    const std::optional<VAPRIX::SeriesGradient> g = VAPRIX::SeriesGradient::of(eq);
+    ASSERT_TRUE(g) << name;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> T_of(220.0, 470.0);
+    std::uniform_real_distribution<double> ln_v_of(std::log(0.001), std::log(0.15));
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(name + " sample " + std::to_string(k));
+        const double T = T_of(random);
+        const double v = std::exp(ln_v_of(random));
+        double expected = 0.0;
+        double f = 0.0;
+        double f_T = 0.0;
+        double f_v = 0.0;
+        const double hT = 1e-7 * T;
+        const double hv = 1e-7 * v;
+        if (curve) {
+            ASSERT_EQ(eq.value(T, expected), VAPRIX::noError);
+            ASSERT_TRUE(g->curve(T, f, f_T));
+            double only = 0.0;
+            ASSERT_TRUE(g->curve_value(T, only));
+            EXPECT_NEAR(only, expected, 1e-12 * (1.0 + std::fabs(expected)));
+            double up = 0.0;
+            double down = 0.0;
+            eq.value(T + hT, up);
+            eq.value(T - hT, down);
+            EXPECT_NEAR(f_T, (up - down) / (2.0 * hT), 1e-6 * (1.0 + std::fabs(f_T)));
+        } else {
+            ASSERT_EQ(eq.value(T, v, expected), VAPRIX::noError);
+            ASSERT_TRUE(g->surface(T, v, f, f_T, f_v));
+            double up = 0.0;
+            double down = 0.0;
+            eq.value(T + hT, v, up);
+            eq.value(T - hT, v, down);
+            EXPECT_NEAR(f_T, (up - down) / (2.0 * hT), 1e-6 * (1.0 + std::fabs(f_T)));
+            eq.value(T, v + hv, up);
+            eq.value(T, v - hv, down);
+            EXPECT_NEAR(f_v * v, (up - down) / (2.0 * hv) * v, 1e-6 * (1.0 + std::fabs(f_v * v)));
+        }
+        EXPECT_NEAR(f, expected, 1e-12 * (1.0 + std::fabs(expected)));
+    }
+}
+
+TEST(SeriesGradient, GeneralFormWithEveryTransformMatchesValuesAndDifferences) {
+    const Transforms cases[] = {
+        {"plain curve, 120 terms", 120, 1, false, false, false, 1.0, 1.0, 1.0},
+        {"curve with log x and normalised result", 80, 1, true, false, false, 1.0, 3.5, 1.0},
+        {"curve with log result", 26, 1, false, true, false, 2.0, 1.0, 1.0},
+        {"curve with normalised log result", 26, 1, false, true, false, 1.0, 10.0, 1.0},
+        {"plain surface", 16, 21, false, false, false, 1.0, 1.0, 1.0},
+        {"surface in ln v", 16, 21, false, true, false, 1.0, 1.0, 1.0},
+        {"surface in normalised x and log v, log result", 11, 11, false, true, true, 300.0, 1.0,
+         1.0},
+        {"surface with normalised log axes and result", 7, 9, true, true, true, 2.0, 10.0, 5.0},
+    };
+    unsigned stream = 1;
+    for (const Transforms& t : cases) {
+        expect_consistent(*general(t, stream++), t.cols == 1, t.name);
+    }
+}
+
+template <int N, int M>
+void expect_fixed_consistent(unsigned stream) {
+    ORVEK::Chebyshev series;
+    series.setCoefficients(decaying(N, M, stream));
+    series.set_x_range(215.0, 476.0);
+    series.set_y_range(0.0008, 0.18);
+    const auto fixed = VAPRIX::FixedChebyshev<N, M>::from(series);
+    ASSERT_TRUE(fixed);
+    expect_consistent(*fixed, M == 1, "fixed " + std::to_string(N) + " x " + std::to_string(M));
+}
+
+TEST(SeriesGradient, FixedFormsMatchValuesAndDifferences) {
+    expect_fixed_consistent<26, 1>(11);
+    expect_fixed_consistent<11, 11>(12);
+    expect_fixed_consistent<16, 16>(13);
+    expect_fixed_consistent<21, 21>(14);
+}
+
+TEST(SeriesGradient, OtherKindsAndUnusableArgumentsHaveNoGradient) {
+    EXPECT_FALSE(VAPRIX::SeriesGradient::of(VAPRIX::MartinHouEquation()));
+    VAPRIX::Chebyshev empty;
+    empty.setCoefficients(Eigen::MatrixXd());
+    EXPECT_FALSE(VAPRIX::SeriesGradient::of(empty));
+    VAPRIX::Chebyshev too_long;
+    too_long.setCoefficients(Eigen::MatrixXd::Ones(VAPRIX::SeriesGradient::kMaxTerms + 1, 1));
+    too_long.function->set_x_range(0.0, 1.0);
+    EXPECT_FALSE(VAPRIX::SeriesGradient::of(too_long));
+
+    // A logarithm of a non-positive argument and a series over a range that
+    // is not finite give no value (the equation itself mirrors or clamps).
+    const auto log_curve =
+        general({"log x", 5, 1, true, false, false, 1.0, 1.0, 1.0}, 3);
+    const auto g = VAPRIX::SeriesGradient::of(*log_curve);
+    ASSERT_TRUE(g);
+    double f = 0.0;
+    double f_T = 0.0;
+    EXPECT_FALSE(g->curve(-250.0, f, f_T));
+    EXPECT_FALSE(g->curve(0.0, f, f_T));
+    // As a surface a one-column series does not depend on its second argument.
+    double f_v = 1.0;
+    double expected = 0.0;
+    ASSERT_EQ(log_curve->value(250.0, 0.01, expected), VAPRIX::noError);
+    ASSERT_TRUE(g->surface(250.0, 0.01, f, f_T, f_v));
+    EXPECT_NEAR(f, expected, 1e-12 * (1.0 + std::fabs(expected)));
+    EXPECT_EQ(f_v, 0.0);
+    VAPRIX::Chebyshev no_range;
+    no_range.setCoefficients(Eigen::MatrixXd::Ones(4, 1));
+    const auto g_no_range = VAPRIX::SeriesGradient::of(no_range);
+    ASSERT_TRUE(g_no_range);
+    EXPECT_FALSE(g_no_range->curve(250.0, f, f_T));
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// The fast inversions (analytic derivatives, start tables, Newton) against
+// the searching algorithms alone, on the shipped R744 file: the same record
+// read twice, once with the load-time aids and once without. Over a dense
+// grid of the plant region (5 to 150 bar, -55 to 150 C, liquid, vapour, gas,
+// and two-phase states with x in 0..1) both give the same result codes, T
+// within 1 mK and v within 1e-6 relative, and the fast one answers wherever
+// the searching one does. Saturated states answer.
+
+#include "ShippedR744File.h"
+
+#include "FileFormats/RecordReader.h"
+#include "FileWriter/FluidFileWriter.h"
+#include "FluidModels/FluidFunctions.h"
+#include "FluidModels/InversionAids.h"
+#include "SharedLibrary/TomCrypt.h"
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace glacimo::r744file::test {
+namespace {
+
+using VAPRIX::EquationsPtr;
+using VAPRIX::ErrCodes;
+
+#if defined(__SANITIZE_ADDRESS__)
+//! Grid steps are thinned under the sanitizers (unoptimised, instrumented).
+constexpr int kThin = 4;
+#else
+constexpr int kThin = 1;
+#endif
+
+constexpr double kTc = 304.21;
+constexpr double kPc = 7383400.0;
+
+//! The shipped record as the reader gives it: `fast` with the load-time aids,
+//! `searching` without them.
+struct Records {
+    EquationsPtr fast;
+    EquationsPtr searching;
+};
+
+const Records& records() {
+    static const Records r = [] {
+        const std::shared_ptr<ORVEK::TomCrypt> crypt = ORVEK::TomCrypt::create();
+        std::string json;
+        if (!crypt || !crypt->hash_key(ORVEK::configured_fluid_file_key()) ||
+            !crypt->read_encrypted_file(shipped_r744_path().string(), json)) {
+            return Records{};
+        }
+        Records out{VAPRIX::read_fluid_record(json), VAPRIX::read_fluid_record(json)};
+        if (out.fast) {
+            VAPRIX::prepare_inversion_aids(*out.fast);
+        }
+        return out;
+    }();
+    return r;
+}
+
+using Inversion = std::function<ErrCodes(const EquationsPtr&, double, double, double&, double&)>;
+
+//! Counts of the comparisons, for the failure message.
+struct Tally {
+    int compared = 0;
+    int answered = 0;
+};
+
+//! Runs `f` on both records and compares result codes and outputs.
+void compare(const char* name, const Inversion& f, double a, double b, Tally& tally) {
+    double T_fast = 0.0;
+    double v_fast = 0.0;
+    double T_search = 0.0;
+    double v_search = 0.0;
+    const ErrCodes r_fast = f(records().fast, a, b, T_fast, v_fast);
+    const ErrCodes r_search = f(records().searching, a, b, T_search, v_search);
+    ++tally.compared;
+    std::ostringstream where;
+    where.precision(10);
+    where << name << "(" << a << ", " << b << ")";
+    EXPECT_EQ(r_fast, r_search) << where.str();
+    if (r_fast == VAPRIX::noError && r_search == VAPRIX::noError) {
+        ++tally.answered;
+        EXPECT_NEAR(T_fast, T_search, 1e-3) << where.str();
+        EXPECT_NEAR(v_fast / v_search, 1.0, 1e-6) << where.str();
+    }
+}
+
+//! One-output forms (volume or temperature) as two-output ones.
+Inversion one_output(ErrCodes (*f)(const EquationsPtr&, double, double, double&)) {
+    return [f](const EquationsPtr& r, double a, double b, double& x, double& y) {
+        y = 1.0;
+        x = 0.0;
+        const ErrCodes code = f(r, a, b, x);
+        // Compared as "T" (absolute 1 mK) when a temperature, else as "v".
+        y = x;
+        return code;
+    };
+}
+
+class FastInversions : public ShippedR744 {
+protected:
+    void SetUp() override {
+        ShippedR744::SetUp();
+        ASSERT_TRUE(records().fast && records().searching);
+        ASSERT_TRUE(records().fast->inversion_aids);
+        ASSERT_FALSE(records().searching->inversion_aids);
+    }
+};
+
+TEST_F(FastInversions, SinglePhaseGridMatchesTheSearches) {
+    const EquationsPtr& reference = records().searching;
+    Tally tally;
+    for (int i = 0; i < 83; i += kThin) {
+        const double T = 218.15 + 205.0 * (i + 0.37) / 83.0;
+        for (int j = 0; j < 59; j += kThin) {
+            const double p = 5e5 + 145e5 * (j + 0.61) / 59.0;
+            compare("v_Tp", one_output(&VAPRIX::v_Tp), T, p, tally);
+            double v = 0.0;
+            double h = 0.0;
+            double s = 0.0;
+            VAPRIX::Phase phase = VAPRIX::unknown;
+            if (VAPRIX::v_Tp(reference, T, p, v) != VAPRIX::noError ||
+                VAPRIX::h_Tv(reference, T, v, h) != VAPRIX::noError ||
+                VAPRIX::s_Tv(reference, T, v, s) != VAPRIX::noError ||
+                VAPRIX::phase_Tv(reference, T, v, phase) != VAPRIX::noError) {
+                ADD_FAILURE() << "no state at T " << T << ", p " << p;
+                continue;
+            }
+            compare("Tv_hp", &VAPRIX::Tv_hp, h, p, tally);
+            compare("Tv_ps", &VAPRIX::Tv_ps, p, s, tally);
+            if (phase == VAPRIX::liquid) {
+                compare("Tv_L_hp", &VAPRIX::Tv_L_hp, h, p, tally);
+                compare("Tv_L_ps", &VAPRIX::Tv_L_ps, p, s, tally);
+                compare("v_L_Tp", one_output(&VAPRIX::v_L_Tp), T, p, tally);
+            } else {
+                compare("Tv_V_hp", &VAPRIX::Tv_V_hp, h, p, tally);
+                compare("Tv_V_ps", &VAPRIX::Tv_V_ps, p, s, tally);
+                compare("v_V_Tp", one_output(&VAPRIX::v_V_Tp), T, p, tally);
+            }
+        }
+    }
+    EXPECT_GT(tally.answered, tally.compared * 99 / 100);
+}
+
+TEST_F(FastInversions, TwoPhaseGridAndLinesMatchTheSearches) {
+    const EquationsPtr& reference = records().searching;
+    Tally tally;
+    for (int i = 0; i < 120; i += kThin) {
+        const double T = 216.6 + (kTc - 0.5 - 216.6) * (i + 0.29) / 120.0;
+        double p = 0.0;
+        double h_B = 0.0, h_D = 0.0, s_B = 0.0, s_D = 0.0;
+        if (reference->bnd_p_T_B->value(T, p) != VAPRIX::noError ||
+            reference->bnd_h_T_B->value(T, h_B) != VAPRIX::noError ||
+            reference->bnd_h_T_D->value(T, h_D) != VAPRIX::noError ||
+            reference->bnd_s_T_B->value(T, s_B) != VAPRIX::noError ||
+            reference->bnd_s_T_D->value(T, s_D) != VAPRIX::noError) {
+            ADD_FAILURE() << "no saturated state at T " << T;
+            continue;
+        }
+        compare("T_B_p", one_output(+[](const EquationsPtr& r, double a, double, double& T_out) {
+                    return VAPRIX::T_B_p(r, a, T_out);
+                }),
+                p, 0.0, tally);
+        compare("T_D_p", one_output(+[](const EquationsPtr& r, double a, double, double& T_out) {
+                    return VAPRIX::T_D_p(r, a, T_out);
+                }),
+                p, 0.0, tally);
+        for (int k = 0; k <= 10; ++k) {
+            const double x = k / 10.0;
+            const double h = h_B + x * (h_D - h_B);
+            const double s = s_B + x * (s_D - s_B);
+            compare("Tv_TP_hp", &VAPRIX::Tv_TP_hp, h, p, tally);
+            compare("Tv_TP_ps", &VAPRIX::Tv_TP_ps, p, s, tally);
+            compare("Tv_hp", &VAPRIX::Tv_hp, h, p, tally);
+            compare("Tv_ps", &VAPRIX::Tv_ps, p, s, tally);
+        }
+    }
+    for (int j = 0; j < 60; j += kThin) {
+        const double p = kPc * 1.0001 + (150e5 - kPc) * j / 59.0;
+        compare("T_C_p", one_output(+[](const EquationsPtr& r, double a, double, double& T_out) {
+                    return VAPRIX::T_C_p(r, a, T_out);
+                }),
+                p, 0.0, tally);
+    }
+    EXPECT_EQ(tally.answered, tally.compared);
+}
+
+} // namespace
+} // namespace glacimo::r744file::test
