@@ -7,21 +7,10 @@
 //! (the base operations stay abstract), which the refrigerant wrapper reports
 //! as NotDefValue. The coefficient fields come with the equations.
 
+#include "refrigerants/bases/MartinHou.h"
 #include "refrigerants/model/Refrigerant.h"
 
 namespace glacimo {
-
-//! Martin-Hou equation with coefficients in English engineering units and its
-//! own vapour-pressure and saturated-liquid-density series.
-class TMartinHouUK : public TRefrigerant {};
-
-//! Martin-Hou equation with SI coefficients; the refrigerant supplies its
-//! saturation functions.
-class TMartinHou : public TRefrigerant {};
-
-//! Martin-Hou equation in kPa and kJ with bubble- and dew-pressure series, for
-//! a blend.
-class TMartinHouDuPont : public TRefrigerant {};
 
 //! Reynolds equation form 2 (Benedict-Webb-Rubin, 11 constants).
 class TReynoldsEquationPTV2 : public TRefrigerant {

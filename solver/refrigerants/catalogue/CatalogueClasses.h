@@ -9,16 +9,15 @@
 #include "refrigerants/bases/EquationOfStateBases.h"
 #include "refrigerants/bases/Mixture.h"
 #include "refrigerants/catalogue/CatalogueMember.h"
+#include "refrigerants/catalogue/MartinHouMembers.h"
+#include "refrigerants/catalogue/MartinHouUKMembers.h"
 #include "refrigerants/model/ReynoldsEquationPTV3.h"
 
 namespace glacimo {
 
-class TRefrigR12 final : public TCatalogueMember<TRefrigR12, 1, TMartinHouUK> {};
-class TRefrigR22 final : public TCatalogueMember<TRefrigR22, 2, TMartinHouUK> {};
 class TRefrigR502 final : public TCatalogueMember<TRefrigR502, 3, TRefrigerant> {};
 class TRefrigR134a final : public TCatalogueMember<TRefrigR134a, 4, TRefrigerant> {};
 class TRefrigR717 final : public TCatalogueMember<TRefrigR717, 5, TRefrigerant> {};
-class TRefrigR11 final : public TCatalogueMember<TRefrigR11, 6, TMartinHouUK> {};
 class TRefrigR290 final : public TCatalogueMember<TRefrigR290, 7, TReynoldsEquationPTV2> {};
 class TRefrigR600 final : public TCatalogueMember<TRefrigR600, 8, TRefrigerant> {};
 class TRefrigR600a final : public TCatalogueMember<TRefrigR600a, 9, TReynoldsEquationPTV2> {};
@@ -56,10 +55,8 @@ public:
     TRefrigR407B();
 };
 class TRefrigR407C final : public TCatalogueMember<TRefrigR407C, 20, TRefrigerant> {};
-class TRefrigR410A final : public TCatalogueMember<TRefrigR410A, 21, TMartinHouDuPont> {};
 class TRefrigR410B final : public TCatalogueMember<TRefrigR410B, 22, TRefrigerant> {};
 class TRefrigR718 final : public TCatalogueMember<TRefrigR718, 23, TRefrigerant> {};
-class TRefrigR23 final : public TCatalogueMember<TRefrigR23, 24, TMartinHouUK> {};
 //! R408A; constructor in MixtureMembers.cpp.
 class TRefrigR408A final : public TCatalogueMember<TRefrigR408A, 25, TRedlichKwongSoave> {
 public:
@@ -70,17 +67,7 @@ class TRefrigR409A final : public TCatalogueMember<TRefrigR409A, 26, TRedlichKwo
 public:
     TRefrigR409A();
 };
-class TRefrigR508A final : public TCatalogueMember<TRefrigR508A, 27, TMartinHou> {};
-class TRefrigR406A final : public TCatalogueMember<TRefrigR406A, 28, TMartinHou> {};
-class TRefrigR13 final : public TCatalogueMember<TRefrigR13, 29, TMartinHouUK> {};
-class TRefrigR14 final : public TCatalogueMember<TRefrigR14, 30, TMartinHouUK> {};
-class TRefrigR21 final : public TCatalogueMember<TRefrigR21, 31, TMartinHouUK> {};
-class TRefrigR113 final : public TCatalogueMember<TRefrigR113, 32, TMartinHouUK> {};
-class TRefrigR114 final : public TCatalogueMember<TRefrigR114, 33, TMartinHouUK> {};
-class TRefrigR500 final : public TCatalogueMember<TRefrigR500, 34, TMartinHouUK> {};
-class TRefrigRC318 final : public TCatalogueMember<TRefrigRC318, 35, TMartinHouUK> {};
 class TRefrigR507A final : public TCatalogueMember<TRefrigR507A, 36, TRefrigerant> {};
-class TRefrigR123 final : public TCatalogueMember<TRefrigR123, 37, TMartinHou> {};
 class TRefrigR1270 final : public TCatalogueMember<TRefrigR1270, 38, TReynoldsEquationPTV3> {};
 class TRefrigR1150 final : public TCatalogueMember<TRefrigR1150, 39, TReynoldsEquationPTV3> {};
 class TRefrigR170 final : public TCatalogueMember<TRefrigR170, 40, TReynoldsEquationPTV2> {};
@@ -89,7 +76,6 @@ class TRefrigR728 final : public TCatalogueMember<TRefrigR728, 42, TReynoldsEqua
 class TRefrigR732 final : public TCatalogueMember<TRefrigR732, 43, TReynoldsEquationPTV4> {};
 class TRefrigR729 final : public TCatalogueMember<TRefrigR729, 44, TReynoldsEquationPTV4> {};
 class TRefrigR50 final : public TCatalogueMember<TRefrigR50, 45, TReynoldsEquationPTV4> {};
-class TRefrigR508B final : public TCatalogueMember<TRefrigR508B, 46, TMartinHou> {};
 //! CAS_554_12_1; constructor in MixtureMembers.cpp.
 class TCAS_554_12_1 final : public TCatalogueMember<TCAS_554_12_1, 47, TRedlichKwongSoave> {
 public:

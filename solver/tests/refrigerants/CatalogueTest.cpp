@@ -294,7 +294,7 @@ TEST(CatalogueConstants, DiagramStartValues) {
 // property, one member per family; the Reynolds-form-3 members sit on the
 // built base without coefficients and must not compute numbers from zeros.
 TEST(CatalogueEquations, MembersWithoutEquationsAnswerNotDefValue) {
-    for (const char* number : {"R12", "R123", "R410A", "R290", "R1270", "R1150", "R740",
+    for (const char* number : {"R290", "R1270", "R1150", "R740",
                                "R50", "R401A", "R408A", "R32", "R134a", "R718"}) {
         SCOPED_TRACE(number);
         TRefrigerantWrapper wrapper;
