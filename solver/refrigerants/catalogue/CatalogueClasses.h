@@ -11,6 +11,7 @@
 #include "refrigerants/catalogue/CatalogueMember.h"
 #include "refrigerants/catalogue/MartinHouMembers.h"
 #include "refrigerants/catalogue/MartinHouUKMembers.h"
+#include "refrigerants/catalogue/ReynoldsMembers.h"
 #include "refrigerants/model/ReynoldsEquationPTV3.h"
 
 namespace glacimo {
@@ -18,9 +19,7 @@ namespace glacimo {
 class TRefrigR502 final : public TCatalogueMember<TRefrigR502, 3, TRefrigerant> {};
 class TRefrigR134a final : public TCatalogueMember<TRefrigR134a, 4, TRefrigerant> {};
 class TRefrigR717 final : public TCatalogueMember<TRefrigR717, 5, TRefrigerant> {};
-class TRefrigR290 final : public TCatalogueMember<TRefrigR290, 7, TReynoldsEquationPTV2> {};
 class TRefrigR600 final : public TCatalogueMember<TRefrigR600, 8, TRefrigerant> {};
-class TRefrigR600a final : public TCatalogueMember<TRefrigR600a, 9, TReynoldsEquationPTV2> {};
 class TRefrigR152a final : public TCatalogueMember<TRefrigR152a, 10, TRefrigerant> {};
 //! R401A; constructor in MixtureMembers.cpp.
 class TRefrigR401A final : public TCatalogueMember<TRefrigR401A, 12, TPengRobinson> {
@@ -68,14 +67,6 @@ public:
     TRefrigR409A();
 };
 class TRefrigR507A final : public TCatalogueMember<TRefrigR507A, 36, TRefrigerant> {};
-class TRefrigR1270 final : public TCatalogueMember<TRefrigR1270, 38, TReynoldsEquationPTV3> {};
-class TRefrigR1150 final : public TCatalogueMember<TRefrigR1150, 39, TReynoldsEquationPTV3> {};
-class TRefrigR170 final : public TCatalogueMember<TRefrigR170, 40, TReynoldsEquationPTV2> {};
-class TRefrigR740 final : public TCatalogueMember<TRefrigR740, 41, TReynoldsEquationPTV3> {};
-class TRefrigR728 final : public TCatalogueMember<TRefrigR728, 42, TReynoldsEquationPTV4> {};
-class TRefrigR732 final : public TCatalogueMember<TRefrigR732, 43, TReynoldsEquationPTV4> {};
-class TRefrigR729 final : public TCatalogueMember<TRefrigR729, 44, TReynoldsEquationPTV4> {};
-class TRefrigR50 final : public TCatalogueMember<TRefrigR50, 45, TReynoldsEquationPTV4> {};
 //! CAS_554_12_1; constructor in MixtureMembers.cpp.
 class TCAS_554_12_1 final : public TCatalogueMember<TCAS_554_12_1, 47, TRedlichKwongSoave> {
 public:
@@ -83,7 +74,6 @@ public:
 };
 class TRefrigR601 final : public TCatalogueMember<TRefrigR601, 48, TRefrigerant> {};
 class TRefrigR407F final : public TCatalogueMember<TRefrigR407F, 49, TRefrigerant> {};
-class TRefrigR702 final : public TCatalogueMember<TRefrigR702, 50, TReynoldsEquationPTV4> {};
 class TRefrigR1234yf final : public TCatalogueMember<TRefrigR1234yf, 51, TRefrigerant> {};
 class TRefrigR454B final : public TCatalogueMember<TRefrigR454B, 52, TRefrigerant> {};
 class TRefrigR1234zee final : public TCatalogueMember<TRefrigR1234zee, 53, TRefrigerant> {};

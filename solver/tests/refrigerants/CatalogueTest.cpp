@@ -291,11 +291,9 @@ TEST(CatalogueConstants, DiagramStartValues) {
 }
 
 // A member whose equations are not built answers NotDefValue for every
-// property, one member per family; the Reynolds-form-3 members sit on the
-// built base without coefficients and must not compute numbers from zeros.
+// property, one member per family.
 TEST(CatalogueEquations, MembersWithoutEquationsAnswerNotDefValue) {
-    for (const char* number : {"R290", "R1270", "R1150", "R740",
-                               "R50", "R401A", "R408A", "R32", "R134a", "R718"}) {
+    for (const char* number : {"R401A", "R408A", "R32", "R134a", "R718"}) {
         SCOPED_TRACE(number);
         TRefrigerantWrapper wrapper;
         wrapper.SetRNumber(number);

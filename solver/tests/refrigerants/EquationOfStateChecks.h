@@ -45,8 +45,17 @@ inline void ExpectMaxwellIdentities(const TRefrigerant& m, double T, double V,
     const double cvU = (u(T + dT, V) - u(T - dT, V)) / (2 * dT);
     const double cvS = T * (m.STV(T + dT, V, 1) - m.STV(T - dT, V, 1)) / (2 * dT);
     EXPECT_NEAR(dsdv, dPdT, 1e-3 * std::fabs(dPdT));
-    EXPECT_NEAR(dudv, T * dPdT - P, 1e-3 * P);
+    // Within 1e-3 P; at dense states where P is small beside its two parts,
+    // within 1e-6 of T (dP/dT)_v.
+    EXPECT_NEAR(dudv, T * dPdT - P, 1e-3 * std::fabs(P) + 1e-6 * std::fabs(T * dPdT));
     EXPECT_NEAR(cvU - cvS, cvOffset, 1e-3 * std::fabs(cvS));
+}
+
+//! Gas constant of the model's own equation: P v/T in the ideal-gas limit.
+//! Units: J/(kg K).
+inline double EquationGasConstant(const TRefrigerant& m) {
+    const double V = 1e9;
+    return m.PTV(300.0, V, 1) * V / 300.0;
 }
 
 //! Three vapour states of a model: below, at and above the critical
