@@ -1,3 +1,4 @@
+#include "refrigerants/bases/BlendSaturationSeries.h"
 #include "refrigerants/bases/BubbleLineSearch.h"
 #include "refrigerants/bases/MartinHou.h"
 #include "refrigerants/bases/MartinHouTerms.h"
@@ -11,15 +12,6 @@ namespace glacimo {
 namespace {
 
 constexpr double kCriticalReducedT = 0.999999;
-
-//! f0 + f1 y + ... + f5 y^5.
-double Quintic(const std::array<double, 6>& f, double y) {
-    double sum = f[5];
-    for (int k = 4; k >= 0; --k) {
-        sum = sum * y + f[k];
-    }
-    return sum;
-}
 
 } // namespace
 
@@ -54,13 +46,11 @@ double TMartinHouDuPont::STV(double T, double V, std::uint8_t) const {
 }
 
 double TMartinHouDuPont::PBubT(double T) const {
-    const double Tr = T / FTCK;
-    return FPCK * CheckedExp(CheckedDiv(Quintic(PF, 1.0 - Tr - XPF), Tr));
+    return ReducedPressureSeries(PF.data(), XPF, T, FTCK, FPCK);
 }
 
 double TMartinHouDuPont::PDewT(double T) const {
-    const double Tr = T / FTCK;
-    return FPCK * CheckedExp(CheckedDiv(Quintic(PG, 1.0 - Tr - XPG), Tr));
+    return ReducedPressureSeries(PG.data(), XPG, T, FTCK, FPCK);
 }
 
 double TMartinHouDuPont::DPDewDT(double) const { return NotDefValue; }
@@ -77,7 +67,7 @@ double TMartinHouDuPont::VBubT(double T) const {
 
 double TMartinHouDuPont::HBubT(double T, double) const {
     const double y = Power(1.0 - T / FTCK, 1.0 / 3.0) - XHL;
-    return Quintic(HL, y) * 1000.0 + FH0;
+    return Quintic(HL.data(), y) * 1000.0 + FH0;
 }
 
 double TMartinHouDuPont::RT(double T) const { return LatentHeatAtDewPressure(*this, T); }

@@ -11,16 +11,14 @@
 #include "refrigerants/catalogue/CatalogueMember.h"
 #include "refrigerants/catalogue/MartinHouMembers.h"
 #include "refrigerants/catalogue/MartinHouUKMembers.h"
+#include "refrigerants/catalogue/OwnEquationMembers.h"
 #include "refrigerants/catalogue/ReynoldsMembers.h"
 #include "refrigerants/model/ReynoldsEquationPTV3.h"
 
 namespace glacimo {
 
 class TRefrigR502 final : public TCatalogueMember<TRefrigR502, 3, TRefrigerant> {};
-class TRefrigR134a final : public TCatalogueMember<TRefrigR134a, 4, TRefrigerant> {};
-class TRefrigR717 final : public TCatalogueMember<TRefrigR717, 5, TRefrigerant> {};
 class TRefrigR600 final : public TCatalogueMember<TRefrigR600, 8, TRefrigerant> {};
-class TRefrigR152a final : public TCatalogueMember<TRefrigR152a, 10, TRefrigerant> {};
 //! R401A; constructor in MixtureMembers.cpp.
 class TRefrigR401A final : public TCatalogueMember<TRefrigR401A, 12, TPengRobinson> {
 public:
@@ -54,8 +52,6 @@ public:
     TRefrigR407B();
 };
 class TRefrigR407C final : public TCatalogueMember<TRefrigR407C, 20, TRefrigerant> {};
-class TRefrigR410B final : public TCatalogueMember<TRefrigR410B, 22, TRefrigerant> {};
-class TRefrigR718 final : public TCatalogueMember<TRefrigR718, 23, TRefrigerant> {};
 //! R408A; constructor in MixtureMembers.cpp.
 class TRefrigR408A final : public TCatalogueMember<TRefrigR408A, 25, TRedlichKwongSoave> {
 public:

@@ -1,6 +1,7 @@
 #include "refrigerants/catalogue/MartinHouMembers.h"
 
 #include "base/CheckedMath.h"
+#include "refrigerants/bases/BlendSaturationSeries.h"
 #include "refrigerants/bases/BubbleLineSearch.h"
 
 #include <cmath>
@@ -17,15 +18,6 @@ constexpr double kPa_per_bar = 100000.0;
 //! x = (1 - T/TCK)^(1/3); raises at and above TCK.
 double CubeRootDistance(double T, double TCK) {
     return TRefrigerant::Power(1.0 - T / TCK, 1.0 / 3.0);
-}
-
-//! c0 + c1 y + ... + c5 y^5.
-double Quintic(const double (&c)[6], double y) {
-    double sum = c[5];
-    for (int k = 4; k >= 0; --k) {
-        sum = sum * y + c[k];
-    }
-    return sum;
 }
 
 //! Vapour volume at (T, S) by bisection between the densest vapour (the dew
@@ -271,13 +263,11 @@ TRefrigR508B::TRefrigR508B() {
 
 double TRefrigR508B::PDewT(double T) const {
     static constexpr double c[6] = {-1.418424, -6.591629, -0.61203, -4.21582, -11.27539, -21.9375};
-    const double Tr = T / FTCK;
-    return FPCK * CheckedExp(CheckedDiv(Quintic(c, 1.0 - Tr - 0.2152446), Tr));
+    return ReducedPressureSeries(c, 0.2152446, T, FTCK, FPCK);
 }
 double TRefrigR508B::PBubT(double T) const {
     static constexpr double c[6] = {-1.41801, -6.5762, -0.27991, -1.45324, -0.06623, -2.91797};
-    const double Tr = T / FTCK;
-    return FPCK * CheckedExp(CheckedDiv(Quintic(c, 1.0 - Tr - 0.2152446), Tr));
+    return ReducedPressureSeries(c, 0.2152446, T, FTCK, FPCK);
 }
 double TRefrigR508B::DPDewDT(double) const { return NotDefValue; }
 
