@@ -1,16 +1,16 @@
 #pragma once
 //! The built-in refrigerants other than R744, one class per wrapper index.
 //! Each answers its identity at class level and stores its constants when
-//! created; the equations come with each family. Until a family's equations
-//! are built, every property of its members raises EAbstractError (the
-//! Reynolds-form-3 members R1270, R1150 and R740 likewise, while their
-//! coefficients are not set), which the wrapper reports as NotDefValue.
+//! created; the equations come with each family. Where a family's equations
+//! are not built (the fitted-equation members below), every property raises
+//! EAbstractError, which the wrapper reports as NotDefValue.
 
 #include "refrigerants/bases/EquationOfStateBases.h"
 #include "refrigerants/bases/Mixture.h"
 #include "refrigerants/catalogue/CatalogueMember.h"
 #include "refrigerants/catalogue/MartinHouMembers.h"
 #include "refrigerants/catalogue/MartinHouUKMembers.h"
+#include "refrigerants/catalogue/MixtureMembers.h"
 #include "refrigerants/catalogue/OwnEquationMembers.h"
 #include "refrigerants/catalogue/ReynoldsMembers.h"
 #include "refrigerants/model/ReynoldsEquationPTV3.h"
@@ -19,55 +19,10 @@ namespace glacimo {
 
 class TRefrigR502 final : public TCatalogueMember<TRefrigR502, 3, TRefrigerant> {};
 class TRefrigR600 final : public TCatalogueMember<TRefrigR600, 8, TRefrigerant> {};
-//! R401A; constructor in MixtureMembers.cpp.
-class TRefrigR401A final : public TCatalogueMember<TRefrigR401A, 12, TPengRobinson> {
-public:
-    TRefrigR401A();
-};
-//! R401B; constructor in MixtureMembers.cpp.
-class TRefrigR401B final : public TCatalogueMember<TRefrigR401B, 13, TPengRobinson> {
-public:
-    TRefrigR401B();
-};
-//! R401C; constructor in MixtureMembers.cpp.
-class TRefrigR401C final : public TCatalogueMember<TRefrigR401C, 14, TPengRobinson> {
-public:
-    TRefrigR401C();
-};
-//! R402A; constructor in MixtureMembers.cpp.
-class TRefrigR402A final : public TCatalogueMember<TRefrigR402A, 15, TPengRobinson> {
-public:
-    TRefrigR402A();
-};
-//! R402B; constructor in MixtureMembers.cpp.
-class TRefrigR402B final : public TCatalogueMember<TRefrigR402B, 16, TPengRobinson> {
-public:
-    TRefrigR402B();
-};
 class TRefrigR404A final : public TCatalogueMember<TRefrigR404A, 17, TRefrigerant> {};
 class TRefrigR407A final : public TCatalogueMember<TRefrigR407A, 18, TRefrigerant> {};
-//! R407B; constructor in MixtureMembers.cpp.
-class TRefrigR407B final : public TCatalogueMember<TRefrigR407B, 19, TPengRobinson> {
-public:
-    TRefrigR407B();
-};
 class TRefrigR407C final : public TCatalogueMember<TRefrigR407C, 20, TRefrigerant> {};
-//! R408A; constructor in MixtureMembers.cpp.
-class TRefrigR408A final : public TCatalogueMember<TRefrigR408A, 25, TRedlichKwongSoave> {
-public:
-    TRefrigR408A();
-};
-//! R409A; constructor in MixtureMembers.cpp.
-class TRefrigR409A final : public TCatalogueMember<TRefrigR409A, 26, TRedlichKwongSoave> {
-public:
-    TRefrigR409A();
-};
 class TRefrigR507A final : public TCatalogueMember<TRefrigR507A, 36, TRefrigerant> {};
-//! CAS_554_12_1; constructor in MixtureMembers.cpp.
-class TCAS_554_12_1 final : public TCatalogueMember<TCAS_554_12_1, 47, TRedlichKwongSoave> {
-public:
-    TCAS_554_12_1();
-};
 class TRefrigR601 final : public TCatalogueMember<TRefrigR601, 48, TRefrigerant> {};
 class TRefrigR407F final : public TCatalogueMember<TRefrigR407F, 49, TRefrigerant> {};
 class TRefrigR1234yf final : public TCatalogueMember<TRefrigR1234yf, 51, TRefrigerant> {};

@@ -40,7 +40,7 @@ TEST(CatalogueSaturation, DewPressureAtTheNormalBoilingPoint) {
 TEST(CatalogueSaturation, SaturatedLiquidAtTheReferencePoint) {
     for (const char* number :
          {"R11", "R12", "R13", "R21", "R22", "R23", "R114", "R500", "RC318", "R123", "R134a",
-          "R152a", "R717", "R170", "R290", "R600a", "R1150", "R1270"}) {
+          "R152a", "R717", "R170", "R290", "R600a", "R1150", "R1270", "R401A", "R408A"}) {
         SCOPED_TRACE(number);
         TRefrigerantWrapper wrapper;
         wrapper.SetRNumber(number);

@@ -293,7 +293,7 @@ TEST(CatalogueConstants, DiagramStartValues) {
 // A member whose equations are not built answers NotDefValue for every
 // property, one member per family.
 TEST(CatalogueEquations, MembersWithoutEquationsAnswerNotDefValue) {
-    for (const char* number : {"R401A", "R408A", "R32"}) {
+    for (const char* number : {"R32", "R600", "R404A"}) {
         SCOPED_TRACE(number);
         TRefrigerantWrapper wrapper;
         wrapper.SetRNumber(number);
