@@ -113,6 +113,24 @@ public:
     double VLiqTP(double T, double P, double VGuess) const override;
     void TXPH(double P, double H, double& T, double& X, double TGuess) const override;
     void TXPS(double P, double S, double& T, double& X, double TGuess) const override;
+    //! Dew state of an entropy, Newton on the dew line.
+    void TPVDewS(double S, double& T, double& P, double& V, double TGuess) const override;
+    //! Newton in (T, V) on h and s.
+    void TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
+              double VGuess) const override;
+    double TSV(double S, double V, std::uint8_t xLiqGas, double TGuess) const override;
+    double THV(double H, double V, std::uint8_t xLiqGas, double TGuess) const override;
+    double PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const override;
+    double VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) const override;
+    double IsentExpTV(double T, double V) const override;
+    double HBubP(double P, double TGuess, double VGuess) const override;
+    double SBubP(double P, double TGuess, double VGuess) const override;
+    double VBubP(double P, double TGuess) const override;
+    double TBubV(double V, double TGuess) const override;
+    double TBubH(double H, double TGuess) const override;
+    double TBubS(double S, double TGuess) const override;
+    double CpBubT(double T, double VGuess) const override;
+    void PXTH(double T, double H, double& P, double& X) const override;
 
     //! The setup text of this instance (UTF-16).
     const std::u16string& SetupText() const { return FSetupText; }
@@ -153,6 +171,12 @@ private:
     //! T and V of a (P, h) or (P, s) flash; the dew state at P when vapour is
     //! asked and the flash lands on the bubble line below PCK.
     void FlashTV(TOp op, double P, double value, double& T, double& V, std::uint8_t xLiqGas) const;
+    //! Vapour fraction by mass (operation 29) of the last flash state.
+    double MassVapourFraction() const;
+    //! Temperature of a saturated-liquid enthalpy or entropy by bisection.
+    double BubbleBisection(bool entropy, double target) const;
+    //! Temperature from (s or h, V) by damped Newton.
+    double TFromV(bool entropy, double target, double V, std::uint8_t xLiqGas, double TGuess) const;
     //! T and the vapour fraction by mass of a (P, h) or (P, s) flash.
     void FlashQuality(TOp op, double P, double value, double& T, double& X) const;
 

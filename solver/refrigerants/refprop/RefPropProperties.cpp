@@ -425,17 +425,21 @@ double MassQuality(const TCall& call, double q, int n, const TConcentrationVecto
 
 } // namespace
 
+double TRefProp::MassVapourFraction() const {
+    return MassQuality(
+        [this](const std::vector<double>& xIn, int nin) {
+            return Call(0, xIn, nin) == 0 ? FxOut[0] : NotDefValue;
+        },
+        Fq, FNumComponents, FLiquidComposition, FVapourComposition);
+}
+
 void TRefProp::FlashQuality(TOp op, double P, double value, double& T, double& X) const {
     T = X = NotDefValue;
     if (!Flash(op, P, value)) {
         return;
     }
     const double Tflash = FT;
-    const double Xmass = MassQuality(
-        [this](const std::vector<double>& xIn, int nin) {
-            return Call(0, xIn, nin) == 0 ? FxOut[0] : NotDefValue;
-        },
-        Fq, FNumComponents, FLiquidComposition, FVapourComposition);
+    const double Xmass = MassVapourFraction();
     if (Xmass != NotDefValue) {
         T = Tflash;
         X = Xmass;

@@ -284,5 +284,88 @@ TEST_F(RefPropBinding, OwnIterations) {
     EXPECT_NEAR(temperatures[2] - temperatures[0], 0.1, 1e-9);
 }
 
+TEST_F(RefPropBinding, InversionsRoundTrip) {
+    const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R744");
+    const double T = 1.1 * m->TCK();
+    const double P = 0.3 * m->PCK();
+    const double V = m->VTP(T, P, 0, -1);
+    const double H = m->HTP(T, P, 0, -1);
+    const double S = m->STP(T, P, 0, -1);
+    double Tf = 0.0;
+    double Vf = 0.0;
+    m->TVHS(H, S, Tf, Vf, 0, -1, -1);
+    EXPECT_NEAR(Tf, T, 0.02);
+    EXPECT_NEAR(Vf, V, 1e-3 * V);
+    // The stand-in's vapour enthalpy does not depend on P: any pressure of
+    // the vapour range answers H.
+    EXPECT_NEAR(m->HTP(T, m->PHT(H, T, 0, -1), 0, -1), H, 0.1);
+    EXPECT_NEAR(m->TSV(S, V, 0, -1), T, 0.02);
+    EXPECT_NEAR(m->THV(H, V, 0, -1), T, 0.02);
+    const double Ts = 0.8 * m->TCK();
+    EXPECT_NEAR(m->TBubH(m->HBubT(Ts, -1), -1), Ts, 0.5);
+    EXPECT_NEAR(m->TBubV(m->VBubT(Ts), -1), 0.9 * m->TCK(), 1.0); // incompressible liquid
+    // Outside the bubble line's range: NotDefValue after the halvings.
+    EXPECT_EQ(m->TBubH(1e12, -1), NotDefValue);
+    double Tdew = 0.0;
+    double Pdew = 0.0;
+    double Vdew = 0.0;
+    m->TPVDewS(m->SDewT(Ts, -1), Tdew, Pdew, Vdew, -1);
+    EXPECT_NEAR(Tdew, Ts, 0.1);
+    EXPECT_GT(m->IsentExpTV(T, V), 1.0);
+}
+
+TEST_F(RefPropBinding, VapourAskedOnTheBubbleLineGivesTheDewState) {
+    const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R404A");
+    const double T = 0.8 * m->TCK();
+    // A flash exactly at the bubble pressure reports a vapour fraction of 0.
+    const double Pb = m->PBubT(T);
+    EXPECT_EQ(m->VTP(T, Pb, 1, -1), m->VDewT(T, -1));
+    EXPECT_NE(m->VTP(T, Pb, 0, -1), m->VDewT(T, -1));
+}
+
+TEST_F(RefPropBinding, TransportAndReferenceStateCalls) {
+    const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R404A");
+    // No dew pressure: no transport call.
+    failOperation(6);
+    clearLog();
+    EXPECT_EQ(m->MuBubT(230.0), NotDefValue);
+    EXPECT_EQ(CallsOf(9), 0);
+    failOperation(0);
+    // A saturated-liquid reference: the bubble pressure, then one mode -2 call.
+    clearLog();
+    THSReferenceInfo info;
+    info.HSReference = THSReference::hsSatLiq;
+    info.T = 250.0;
+    info.H = 200000.0;
+    info.S = 1000.0;
+    m->SetHSReferenceInfo(info);
+    const double Pb = m->PBubT(250.0);
+    int refCall = -1;
+    for (int i = 0; i < callCount(); ++i) {
+        if (callMode(i) == -2) {
+            refCall = i;
+        }
+    }
+    ASSERT_GE(refCall, 0);
+    EXPECT_EQ(callNin(refCall), 3 + 7);
+    EXPECT_EQ(callInput(refCall, 0), 4.0);
+    EXPECT_EQ(callInput(refCall, 1), 2.0);
+    EXPECT_EQ(callInput(refCall, 2), 250.0);
+    EXPECT_NEAR(callInput(refCall, 3), Pb / 1000.0, 1e-9);
+    EXPECT_NEAR(callInput(refCall, 4), 200000.0 * m->RMOL() / 1000.0, 1e-6);
+    EXPECT_NEAR(callInput(refCall, 5), 1000.0 * m->RMOL() / 1000.0, 1e-9);
+    EXPECT_EQ(callInput(refCall, 6), 3.0);
+    EXPECT_EQ(callInput(refCall, 7), m->Concentrations()[0]);
+    // Without a bubble pressure no reference call is made.
+    failOperation(6);
+    m->CheckVals = false;
+    clearLog();
+    info.T = 251.0;
+    m->SetHSReferenceInfo(info);
+    for (int i = 0; i < callCount(); ++i) {
+        EXPECT_NE(callMode(i), -2);
+    }
+}
+
 } // namespace
 } // namespace glacimo
