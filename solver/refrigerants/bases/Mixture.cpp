@@ -18,7 +18,7 @@ constexpr std::size_t kMaxComponents = 12;
 
 } // namespace
 
-void TMixture::SetComponents(std::initializer_list<TComponent> components) {
+void TMixture::SetComponents(const std::vector<TComponent>& components) {
     if (components.size() > kMaxComponents) {
         throw EArgumentError("TMixture.SetComponents: " + std::to_string(components.size()) +
                              " components, at most 12 are supported");

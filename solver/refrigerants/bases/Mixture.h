@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace glacimo {
 
@@ -141,7 +142,7 @@ protected:
     //! Stores the components in order: FNumComponents, the overall mole
     //! fractions (also the start compositions of both phases) and the
     //! per-component constants. Refuses more than 12 components.
-    void SetComponents(std::initializer_list<TComponent> components);
+    void SetComponents(const std::vector<TComponent>& components);
 
     //! Sets FRMOL, FTCK, FPCK and FVCK to the mole-fraction weighted sums of
     //! the first FNumComponents components' values.

@@ -7,10 +7,13 @@
 #include "refrigerants/bases/CubicEquationSolver.h"
 #include "refrigerants/bases/LinearEquationsSolver.h"
 #include "refrigerants/catalogue/CatalogueClasses.h"
+#include "base/ArgumentErrors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace glacimo {
 namespace {
@@ -224,6 +227,50 @@ TEST(MixtureModel, MembersCorrelations) {
     EXPECT_EQ(r407b.DPDewDT(270.0), NotDefValue);
     const TRefrigR401B r401b;
     EXPECT_EQ(r401b.MuBubT(270.0), NotDefValue);
+}
+
+// A blend assembled by the test, to reach the model's limits on the number
+// of components.
+class TTestBlend : public TRedlichKwongSoave {
+public:
+    explicit TTestBlend(int components) {
+        std::vector<TComponent> parts;
+        for (int i = 0; i < components; ++i) {
+            parts.push_back({1.0 / components, 300.0 + 10.0 * i, 4e6, 0.002, 50.0 + i});
+        }
+        SetComponents(parts);
+        for (int i = 0; i < components && i < 12; ++i) {
+            Acentric[i] = 0.2;
+        }
+        SetCubicConstants();
+        CalculateConsts();
+        Cv0[5] = 40.0;
+    }
+    std::string RNumber() const override { return "test blend"; }
+    TCategorySet Category() const override {
+        return {TCategories::Mixture, TCategories::Zeotropic};
+    }
+};
+
+TEST(MixtureModel, ComponentCountLimits) {
+    // More than 12 components are refused, not cut.
+    EXPECT_THROW(TTestBlend(13), EArgumentError);
+    // Seven components: equilibria work, the two-phase flashes refuse.
+    const TTestBlend seven(7);
+    EXPECT_EQ(seven.NumComponents(), 7);
+    const double T = 290.0;
+    const double Pb = seven.PBubT(T);
+    const double Pd = seven.PDewT(T);
+    ASSERT_NE(Pb, NotDefValue);
+    ASSERT_NE(Pd, NotDefValue);
+    EXPECT_THROW(seven.XTP(T, (Pb + Pd) / 2.0), EArgumentError);
+    // A refused or failed quality inversion leaves the blend's composition.
+    const TConcentrationVector before = seven.Concentrations();
+    try {
+        seven.VPX(0.5 * (Pb + Pd), 0.5, -1);
+    } catch (const ESolverError&) {
+    }
+    EXPECT_EQ(seven.Concentrations(), before);
 }
 
 TEST(MixtureModel, ComponentLimits) {
