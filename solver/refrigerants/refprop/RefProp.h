@@ -111,6 +111,9 @@ public:
     double SBubT(double T, double VGuess) const override;
     double TBubP(double P, double TGuess) const override;
     double VLiqTP(double T, double P, double VGuess) const override;
+    //! (P, s) flash: its T and V, both NotDefValue when it fails.
+    void TVLiqSP(double S, double P, double& T, double& V, double TGuess,
+                 double VGuess) const override;
     void TXPH(double P, double H, double& T, double& X, double TGuess) const override;
     void TXPS(double P, double S, double& T, double& X, double TGuess) const override;
     //! Dew state of an entropy, Newton on the dew line.

@@ -312,6 +312,15 @@ double TRefProp::VLiqTP(double T, double P, double) const {
     return Flash(TOp::FlashTP, T, P) ? FV : NotDefValue;
 }
 
+void TRefProp::TVLiqSP(double S, double P, double& T, double& V, double, double) const {
+    if (Flash(TOp::FlashPS, P, S)) {
+        T = FT;
+        V = FV;
+    } else {
+        T = V = NotDefValue;
+    }
+}
+
 double TRefProp::CpGasTP(double T, double P, double VGuess) const {
     if (FlashPhase(T, P, 2, VGuess) || Flash(TOp::FlashTP, T, P)) {
         return FCp;
