@@ -185,6 +185,23 @@ TEST(MixtureModel, FlashesAndQualityInversions) {
     r401c.TVSP(r401c.STV(320.0, Vg, 1), P, Ts, Vs, 1, -1, -1);
     EXPECT_NEAR(Ts, 320.0, 0.05);
     EXPECT_NEAR(Vs, Vg, 1e-3 * Vg);
+    // (T, h) inside the dome: the pressure lies between dew and bubble.
+    double Pth = 0.0;
+    double Xth = 0.0;
+    const double hMid = r401c.HPX(P, 0.5, -1);
+    const double Tmid = [&] {
+        double t = 0.0;
+        double x = 0.0;
+        r401c.TXPH(P, hMid, t, x, -1);
+        return t;
+    }();
+    r401c.PXTH(Tmid, hMid, Pth, Xth);
+    EXPECT_NEAR(Pth, P, 2000.0);
+    EXPECT_NEAR(Xth, 0.5, 0.01);
+    // Derived properties of the vapour and the liquid.
+    EXPECT_GT(r401c.SoundVelocityTVP(320.0, -1, P), 100.0);
+    EXPECT_GT(r401c.CpBubT(260.0, -1), 800.0);
+    EXPECT_GT(r401c.RT(260.0), 100000.0);
 }
 
 TEST(MixtureModel, SingleSubstanceBranches) {
