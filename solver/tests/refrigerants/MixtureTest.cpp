@@ -80,6 +80,27 @@ TEST(MixtureModel, FugacityMatchesTheResidualHelmholtzEnergy) {
     }
 }
 
+// The enthalpy of a phase whose composition differs from the blend's uses
+// that phase's own pressure: (du/dv)_T = T (dP/dT)_v - P holds for it.
+TEST(MixtureModel, PhaseEnthalpyUsesThePhasePressure) {
+    const TRefrigR401C r401c;
+    TConcentrationVector y = r401c.Concentrations();
+    y[0] += 0.2;
+    y[2] -= 0.2;
+    const double T = 300.0;
+    const double v = 8.0; // m3/kmol, a vapour state
+    const auto u = [&](double t, double vv) {
+        return r401c.MolarEnthalpy(y, vv, t) - r401c.PressureMolar(y, vv, t) * vv;
+    };
+    const double dv = 1e-4 * v;
+    const double dT = 1e-3 * T;
+    const double P = r401c.PressureMolar(y, v, T);
+    const double dPdT =
+        (r401c.PressureMolar(y, v, T + dT) - r401c.PressureMolar(y, v, T - dT)) / (2 * dT);
+    const double dudv = (u(T, v + dv) - u(T, v - dv)) / (2 * dv);
+    EXPECT_NEAR(dudv, T * dPdT - P, 1e-3 * P);
+}
+
 TEST(MixtureModel, MaxwellIdentitiesOfBothForms) {
     for (const int index : {12, 13, 14, 15, 16, 19}) {
         const auto m = testing_eos::CreateIndex(index);
