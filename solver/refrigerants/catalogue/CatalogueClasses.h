@@ -1,115 +1,42 @@
 #pragma once
 //! The built-in refrigerants other than R744, one class per wrapper index.
 //! Each answers its identity at class level and stores its constants when
-//! created; the equations come with each family. Until a family's equations
-//! are built, every property of its members raises EAbstractError (the
-//! Reynolds-form-3 members R1270, R1150 and R740 likewise, while their
-//! coefficients are not set), which the wrapper reports as NotDefValue.
+//! created; the equations come with each family. The fitted-equation members
+//! below take their correlations from their data (FittedData.h).
 
 #include "refrigerants/bases/EquationOfStateBases.h"
 #include "refrigerants/bases/Mixture.h"
 #include "refrigerants/catalogue/CatalogueMember.h"
+#include "refrigerants/catalogue/FittedEquations.h"
+#include "refrigerants/catalogue/MartinHouMembers.h"
+#include "refrigerants/catalogue/MartinHouUKMembers.h"
+#include "refrigerants/catalogue/MixtureMembers.h"
+#include "refrigerants/catalogue/OwnEquationMembers.h"
+#include "refrigerants/catalogue/ReynoldsMembers.h"
 #include "refrigerants/model/ReynoldsEquationPTV3.h"
 
 namespace glacimo {
 
-class TRefrigR12 final : public TCatalogueMember<TRefrigR12, 1, TMartinHouUK> {};
-class TRefrigR22 final : public TCatalogueMember<TRefrigR22, 2, TMartinHouUK> {};
-class TRefrigR502 final : public TCatalogueMember<TRefrigR502, 3, TRefrigerant> {};
-class TRefrigR134a final : public TCatalogueMember<TRefrigR134a, 4, TRefrigerant> {};
-class TRefrigR717 final : public TCatalogueMember<TRefrigR717, 5, TRefrigerant> {};
-class TRefrigR11 final : public TCatalogueMember<TRefrigR11, 6, TMartinHouUK> {};
-class TRefrigR290 final : public TCatalogueMember<TRefrigR290, 7, TReynoldsEquationPTV2> {};
-class TRefrigR600 final : public TCatalogueMember<TRefrigR600, 8, TRefrigerant> {};
-class TRefrigR600a final : public TCatalogueMember<TRefrigR600a, 9, TReynoldsEquationPTV2> {};
-class TRefrigR152a final : public TCatalogueMember<TRefrigR152a, 10, TRefrigerant> {};
-//! R401A; constructor in MixtureMembers.cpp.
-class TRefrigR401A final : public TCatalogueMember<TRefrigR401A, 12, TPengRobinson> {
-public:
-    TRefrigR401A();
-};
-//! R401B; constructor in MixtureMembers.cpp.
-class TRefrigR401B final : public TCatalogueMember<TRefrigR401B, 13, TPengRobinson> {
-public:
-    TRefrigR401B();
-};
-//! R401C; constructor in MixtureMembers.cpp.
-class TRefrigR401C final : public TCatalogueMember<TRefrigR401C, 14, TPengRobinson> {
-public:
-    TRefrigR401C();
-};
-//! R402A; constructor in MixtureMembers.cpp.
-class TRefrigR402A final : public TCatalogueMember<TRefrigR402A, 15, TPengRobinson> {
-public:
-    TRefrigR402A();
-};
-//! R402B; constructor in MixtureMembers.cpp.
-class TRefrigR402B final : public TCatalogueMember<TRefrigR402B, 16, TPengRobinson> {
-public:
-    TRefrigR402B();
-};
-class TRefrigR404A final : public TCatalogueMember<TRefrigR404A, 17, TRefrigerant> {};
-class TRefrigR407A final : public TCatalogueMember<TRefrigR407A, 18, TRefrigerant> {};
-//! R407B; constructor in MixtureMembers.cpp.
-class TRefrigR407B final : public TCatalogueMember<TRefrigR407B, 19, TPengRobinson> {
-public:
-    TRefrigR407B();
-};
-class TRefrigR407C final : public TCatalogueMember<TRefrigR407C, 20, TRefrigerant> {};
-class TRefrigR410A final : public TCatalogueMember<TRefrigR410A, 21, TMartinHouDuPont> {};
-class TRefrigR410B final : public TCatalogueMember<TRefrigR410B, 22, TRefrigerant> {};
-class TRefrigR718 final : public TCatalogueMember<TRefrigR718, 23, TRefrigerant> {};
-class TRefrigR23 final : public TCatalogueMember<TRefrigR23, 24, TMartinHouUK> {};
-//! R408A; constructor in MixtureMembers.cpp.
-class TRefrigR408A final : public TCatalogueMember<TRefrigR408A, 25, TRedlichKwongSoave> {
-public:
-    TRefrigR408A();
-};
-//! R409A; constructor in MixtureMembers.cpp.
-class TRefrigR409A final : public TCatalogueMember<TRefrigR409A, 26, TRedlichKwongSoave> {
-public:
-    TRefrigR409A();
-};
-class TRefrigR508A final : public TCatalogueMember<TRefrigR508A, 27, TMartinHou> {};
-class TRefrigR406A final : public TCatalogueMember<TRefrigR406A, 28, TMartinHou> {};
-class TRefrigR13 final : public TCatalogueMember<TRefrigR13, 29, TMartinHouUK> {};
-class TRefrigR14 final : public TCatalogueMember<TRefrigR14, 30, TMartinHouUK> {};
-class TRefrigR21 final : public TCatalogueMember<TRefrigR21, 31, TMartinHouUK> {};
-class TRefrigR113 final : public TCatalogueMember<TRefrigR113, 32, TMartinHouUK> {};
-class TRefrigR114 final : public TCatalogueMember<TRefrigR114, 33, TMartinHouUK> {};
-class TRefrigR500 final : public TCatalogueMember<TRefrigR500, 34, TMartinHouUK> {};
-class TRefrigRC318 final : public TCatalogueMember<TRefrigRC318, 35, TMartinHouUK> {};
-class TRefrigR507A final : public TCatalogueMember<TRefrigR507A, 36, TRefrigerant> {};
-class TRefrigR123 final : public TCatalogueMember<TRefrigR123, 37, TMartinHou> {};
-class TRefrigR1270 final : public TCatalogueMember<TRefrigR1270, 38, TReynoldsEquationPTV3> {};
-class TRefrigR1150 final : public TCatalogueMember<TRefrigR1150, 39, TReynoldsEquationPTV3> {};
-class TRefrigR170 final : public TCatalogueMember<TRefrigR170, 40, TReynoldsEquationPTV2> {};
-class TRefrigR740 final : public TCatalogueMember<TRefrigR740, 41, TReynoldsEquationPTV3> {};
-class TRefrigR728 final : public TCatalogueMember<TRefrigR728, 42, TReynoldsEquationPTV4> {};
-class TRefrigR732 final : public TCatalogueMember<TRefrigR732, 43, TReynoldsEquationPTV4> {};
-class TRefrigR729 final : public TCatalogueMember<TRefrigR729, 44, TReynoldsEquationPTV4> {};
-class TRefrigR50 final : public TCatalogueMember<TRefrigR50, 45, TReynoldsEquationPTV4> {};
-class TRefrigR508B final : public TCatalogueMember<TRefrigR508B, 46, TMartinHou> {};
-//! CAS_554_12_1; constructor in MixtureMembers.cpp.
-class TCAS_554_12_1 final : public TCatalogueMember<TCAS_554_12_1, 47, TRedlichKwongSoave> {
-public:
-    TCAS_554_12_1();
-};
-class TRefrigR601 final : public TCatalogueMember<TRefrigR601, 48, TRefrigerant> {};
-class TRefrigR407F final : public TCatalogueMember<TRefrigR407F, 49, TRefrigerant> {};
-class TRefrigR702 final : public TCatalogueMember<TRefrigR702, 50, TReynoldsEquationPTV4> {};
-class TRefrigR1234yf final : public TCatalogueMember<TRefrigR1234yf, 51, TRefrigerant> {};
-class TRefrigR454B final : public TCatalogueMember<TRefrigR454B, 52, TRefrigerant> {};
-class TRefrigR1234zee final : public TCatalogueMember<TRefrigR1234zee, 53, TRefrigerant> {};
-class TRefrigR448A final : public TCatalogueMember<TRefrigR448A, 54, TRefrigerant> {};
-class TRefrigR449A final : public TCatalogueMember<TRefrigR449A, 55, TRefrigerant> {};
-class TRefrigR513A final : public TCatalogueMember<TRefrigR513A, 56, TRefrigerant> {};
-class TRefrigR32 final : public TCatalogueMember<TRefrigR32, 57, TRefrigerant> {};
-class TRefrigR450A final : public TCatalogueMember<TRefrigR450A, 58, TRefrigerant> {};
-class TRefrigR1233zde final : public TCatalogueMember<TRefrigR1233zde, 59, TRefrigerant> {};
-class TRefrigR452B final : public TCatalogueMember<TRefrigR452B, 60, TRefrigerant> {};
-class TRefrigR454C final : public TCatalogueMember<TRefrigR454C, 61, TRefrigerant> {};
-class TRefrigR455A final : public TCatalogueMember<TRefrigR455A, 62, TRefrigerant> {};
-class TRefrigR515B final : public TCatalogueMember<TRefrigR515B, 63, TRefrigerant> {};
+class TRefrigR502 final : public TCatalogueMember<TRefrigR502, 3, TFittedEquations> {};
+class TRefrigR600 final : public TCatalogueMember<TRefrigR600, 8, TFittedEquations> {};
+class TRefrigR404A final : public TCatalogueMember<TRefrigR404A, 17, TFittedEquations> {};
+class TRefrigR407A final : public TCatalogueMember<TRefrigR407A, 18, TFittedEquations> {};
+class TRefrigR407C final : public TCatalogueMember<TRefrigR407C, 20, TFittedEquations> {};
+class TRefrigR507A final : public TCatalogueMember<TRefrigR507A, 36, TFittedEquations> {};
+class TRefrigR601 final : public TCatalogueMember<TRefrigR601, 48, TFittedEquations> {};
+class TRefrigR407F final : public TCatalogueMember<TRefrigR407F, 49, TFittedEquations> {};
+class TRefrigR1234yf final : public TCatalogueMember<TRefrigR1234yf, 51, TFittedEquations> {};
+class TRefrigR454B final : public TCatalogueMember<TRefrigR454B, 52, TFittedEquations> {};
+class TRefrigR1234zee final : public TCatalogueMember<TRefrigR1234zee, 53, TFittedEquations> {};
+class TRefrigR448A final : public TCatalogueMember<TRefrigR448A, 54, TFittedEquations> {};
+class TRefrigR449A final : public TCatalogueMember<TRefrigR449A, 55, TFittedEquations> {};
+class TRefrigR513A final : public TCatalogueMember<TRefrigR513A, 56, TFittedEquations> {};
+class TRefrigR32 final : public TCatalogueMember<TRefrigR32, 57, TFittedEquations> {};
+class TRefrigR450A final : public TCatalogueMember<TRefrigR450A, 58, TFittedEquations> {};
+class TRefrigR1233zde final : public TCatalogueMember<TRefrigR1233zde, 59, TFittedEquations> {};
+class TRefrigR452B final : public TCatalogueMember<TRefrigR452B, 60, TFittedEquations> {};
+class TRefrigR454C final : public TCatalogueMember<TRefrigR454C, 61, TFittedEquations> {};
+class TRefrigR455A final : public TCatalogueMember<TRefrigR455A, 62, TFittedEquations> {};
+class TRefrigR515B final : public TCatalogueMember<TRefrigR515B, 63, TFittedEquations> {};
 
 } // namespace glacimo

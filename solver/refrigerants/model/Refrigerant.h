@@ -313,8 +313,10 @@ protected:
     //! Raises EAbstractError naming `operation` of this class.
     [[noreturn]] static void Abstract(const char* operation);
 
-    TConcentrationVector FVapourComposition{};
-    TConcentrationVector FLiquidComposition{};
+    //! Phase compositions of the last phase-equilibrium evaluation; a blend
+    //! model writes them while answering a (const) property.
+    mutable TConcentrationVector FVapourComposition{};
+    mutable TConcentrationVector FLiquidComposition{};
     TConcentrationVector FConcentrations{};
     //! Constant added to every enthalpy of the equation-of-state bases, in the
     //! unit of the base's own enthalpy equation.

@@ -1,4 +1,5 @@
 #include "refrigerants/model/ReynoldsEquationPTV3.h"
+#include "refrigerants/model/ReynoldsSaturationSeries.h"
 
 #include "base/CheckedMath.h"
 
@@ -8,10 +9,6 @@
 namespace glacimo {
 
 namespace {
-
-//! Above this reduced temperature the saturation functions answer the
-//! critical values instead of evaluating the series.
-constexpr double kCriticalReducedT = 0.999999;
 
 [[noreturn]] void RaiseState(const char* operation, double T, double V) {
     std::ostringstream text;
@@ -98,57 +95,19 @@ double TReynoldsEquationPTV3::STV(double T, double V, std::uint8_t) const {
     return CheckedFinite(s, "TReynoldsEquationPTV3.STV");
 }
 
-void TReynoldsEquationPTV3::VapourPressureSeries(double T, double& S, double& dSdx) const {
-    const double x = T / Tp - 1.0;
-    S = 0.0;
-    dSdx = 0.0;
-    // Horner's scheme from F8 down.
-    for (int k = 7; k >= 1; --k) {
-        S = S * x + FS[k];
-        dSdx = dSdx * x + k * FS[k];
-    }
-    S = S * x + FS[0];
-}
-
 double TReynoldsEquationPTV3::PDewT(double T) const {
     CheckCoefficients();
-    if (T / FTCK > kCriticalReducedT) {
-        return FPCK;
-    }
-    if (!(T > 0.0)) {
-        RaiseState("PDewT", T, 0.0);
-    }
-    double S = 0.0;
-    double dSdx = 0.0;
-    VapourPressureSeries(T, S, dSdx);
-    return FPCK * CheckedExp((FTCK / T - 1.0) * S);
+    return ReynoldsVapourPressure(FS, Tp, FTCK, FPCK, T);
 }
 
 double TReynoldsEquationPTV3::DPDewDT(double T) const {
     CheckCoefficients();
-    if (T / FTCK > kCriticalReducedT) {
-        return 0.0;
-    }
-    if (!(T > 0.0)) {
-        RaiseState("DPDewDT", T, 0.0);
-    }
-    double S = 0.0;
-    double dSdx = 0.0;
-    VapourPressureSeries(T, S, dSdx);
-    return PDewT(T) * (-(FTCK / (T * T)) * S + ((FTCK / T - 1.0) / Tp) * dSdx);
+    return ReynoldsVapourPressureSlope(FS, Tp, FTCK, FPCK, T);
 }
 
 double TReynoldsEquationPTV3::VBubT(double T) const {
     CheckCoefficients();
-    if (T / FTCK > kCriticalReducedT) {
-        return 1.0 / DL[0];
-    }
-    const double c = Power(1.0 - T / FTCK, 1.0 / 3.0);
-    double rho = DL[5];
-    for (int k = 4; k >= 0; --k) {
-        rho = rho * c + DL[k];
-    }
-    return CheckedDiv(1.0, rho);
+    return ReynoldsLiquidVolume(DL, FTCK, T);
 }
 
 double TReynoldsEquationPTV3::c0Integral(double T, std::uint8_t Mode) const {

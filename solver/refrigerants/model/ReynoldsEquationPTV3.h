@@ -43,8 +43,6 @@ protected:
     void CheckState(double T, double V) const;
     //! Raises EAbstractError while the coefficients are not set.
     void CheckCoefficients() const;
-    //! Vapour-pressure series sum F_k x^(k-1) and its derivative in x.
-    void VapourPressureSeries(double T, double& S, double& dSdx) const;
 
     //! Coefficients A1..A19 of the pressure equation (SI).
     std::array<double, 19> A{};

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -290,36 +294,108 @@ TEST(CatalogueConstants, DiagramStartValues) {
     EXPECT_EQ(r32->InitDiagramVals().NumIsochorInit, 12);
 }
 
-// A member whose equations are not built answers NotDefValue for every
-// property, one member per family; the Reynolds-form-3 members sit on the
-// built base without coefficients and must not compute numbers from zeros.
-TEST(CatalogueEquations, MembersWithoutEquationsAnswerNotDefValue) {
-    for (const char* number : {"R12", "R123", "R410A", "R290", "R1270", "R1150", "R740",
-                               "R50", "R401A", "R408A", "R32", "R134a", "R718"}) {
+// Every member at a state inside its range: each operation answers a
+// finite value except exactly those whose coefficients are not available
+// and those the member does not define.
+TEST(CatalogueEquations, EveryMemberAnswersWhatItDefines) {
+    const char* const ops[] = {"PDewT", "DPDewDT", "PBubT",  "VBubT",    "HBubT",
+                               "SBubT", "PTV",     "HTV",    "STV",      "MuBubT",
+                               "CondBubT", "MuGasTP", "CondGasTP"};
+    const std::string transport = "MuBubT CondBubT MuGasTP CondGasTP";
+    const std::string gas = "PTV HTV STV";
+    const std::string liquid = "HBubT SBubT";
+    // Operations that answer NotDefValue, by member.
+    const std::map<std::string, std::string> undefined{
+        // Fitted-equation members.
+        {"R32", ""},
+        {"R404A", gas + " " + transport},
+        {"R407A", liquid + " " + gas + " " + transport},
+        {"R407C", liquid + " " + transport},
+        {"R407F", liquid + " " + gas + " " + transport},
+        {"R448A", liquid + " " + gas + " " + transport},
+        {"R449A", liquid + " " + gas + " " + transport},
+        {"R450A", liquid + " " + transport},
+        {"R452B", liquid + " " + gas + " " + transport},
+        {"R454B", liquid + " " + gas + " " + transport},
+        {"R454C", liquid + " " + gas + " " + transport},
+        {"R455A", liquid + " " + gas + " " + transport},
+        {"R502", liquid + " " + gas + " " + transport},
+        {"R507A", liquid + " " + gas + " " + transport},
+        {"R513A", liquid + " " + gas + " CondBubT MuGasTP CondGasTP"},
+        {"R515B", liquid + " " + transport},
+        {"R600", liquid + " " + transport},
+        {"R601", transport},
+        {"R1233zd(E)", liquid + " " + gas + " " + transport},
+        {"R1234yf", liquid + " " + gas + " CondBubT MuGasTP CondGasTP"},
+        {"R1234ze(E)", liquid + " " + gas + " " + transport},
+        // Martin-Hou members.
+        {"R11", ""}, {"R12", ""}, {"R13", ""}, {"R14", "MuBubT"}, {"R21", ""}, {"R22", ""},
+        {"R23", transport},
+        {"R113", "VBubT " + liquid},
+        {"R114", ""}, {"R500", "CondGasTP"}, {"RC318", "CondGasTP"},
+        {"R123", transport},
+        {"R406A", "DPDewDT " + transport},
+        {"R508A", "DPDewDT"},
+        {"R508B", "DPDewDT " + transport},
+        {"R410A", "DPDewDT SBubT"},
+        // Members with their own equations.
+        {"R134a", ""}, {"R152a", "MuGasTP CondGasTP"}, {"R717", ""}, {"R718", ""},
+        {"R410B", "DPDewDT SBubT " + transport},
+        // Reynolds-equation members.
+        {"R170", transport}, {"R290", ""}, {"R600a", ""},
+        {"R740", transport}, {"R1150", transport}, {"R1270", transport},
+        {"R728", transport},
+        {"R732", liquid + " " + gas + " " + transport},
+        {"R729", liquid + " " + gas + " MuBubT"},
+        {"R50", liquid + " " + gas + " MuBubT"},
+        {"R702", "PDewT DPDewDT PBubT VBubT " + liquid + " " + gas + " " + transport},
+        // Cubic-equation blends.
+        {"R401A", "DPDewDT " + transport}, {"R401B", "DPDewDT " + transport},
+        {"R401C", "DPDewDT " + transport}, {"R402A", "DPDewDT " + transport},
+        {"R402B", "DPDewDT " + transport}, {"R407B", "DPDewDT"},
+        {"R408A", "DPDewDT " + transport}, {"R409A", "DPDewDT " + transport},
+        {"CAS_554_12_1", "DPDewDT " + transport},
+    };
+    ASSERT_EQ(undefined.size(), 62u);
+    for (int index = 1; index <= 63; ++index) {
+        if (index == 11) {
+            continue;
+        }
+        TRefrigerantWrapper w;
+        w.SetInternalNumber(index);
+        const std::string number = w.RNumber();
         SCOPED_TRACE(number);
-        TRefrigerantWrapper wrapper;
-        wrapper.SetRNumber(number);
-        ASSERT_FALSE(wrapper.Error());
-        EXPECT_EQ(wrapper.PDewT(273.15), NotDefValue);
-        EXPECT_EQ(wrapper.DPDewDT(273.15), NotDefValue);
-        EXPECT_EQ(wrapper.VBubT(273.15, -1), NotDefValue);
-        EXPECT_EQ(wrapper.PTV(300.0, 0.05, 1), NotDefValue);
-        EXPECT_EQ(wrapper.HTV(300.0, 0.05, 1), NotDefValue);
-        EXPECT_EQ(wrapper.STV(300.0, 0.05, 1), NotDefValue);
-        EXPECT_EQ(wrapper.TDewP(1e5, -1), NotDefValue);
-        EXPECT_EQ(wrapper.HTP(300.0, 1e5, 1, -1), NotDefValue);
-        EXPECT_EQ(wrapper.HBubT(273.15, -1), NotDefValue);
-        EXPECT_EQ(wrapper.HCK(), NotDefValue);
-        EXPECT_EQ(wrapper.PMin(), NotDefValue);
-        EXPECT_EQ(wrapper.MuGasTP(300.0, 1e5), NotDefValue);
-        double T = 1.0;
-        double V = 1.0;
-        wrapper.TVHP(400000.0, 1e6, T, V, 1, -1, -1);
-        EXPECT_EQ(T, NotDefValue);
-        EXPECT_EQ(V, NotDefValue);
-        EXPECT_EQ(wrapper.GetGasCoolerPseudoTc(1e7), NotDefValue);
-        // The constants stay readable.
-        EXPECT_GT(wrapper.TCK(), 0.0);
+        ASSERT_EQ(undefined.count(number), 1u);
+        const std::string& expected = undefined.at(number);
+        // A temperature well inside the two-phase range, and a vapour state
+        // at half the dew pressure there.
+        const double T = std::max(w.TMin() + 5.0, 0.75 * w.TCK());
+        const double Pd = w.PDewT(T);
+        const double Pgas = Pd == NotDefValue ? 1e5 : 0.5 * Pd;
+        const double V = 8314.3 / w.RMOL() * T / Pgas;
+        const double values[] = {Pd,
+                                 w.DPDewDT(T),
+                                 w.PBubT(T),
+                                 w.VBubT(T, -1),
+                                 w.HBubT(T, -1),
+                                 w.SBubT(T, -1),
+                                 w.PTV(T, V, 1),
+                                 w.HTV(T, V, 1),
+                                 w.STV(T, V, 1),
+                                 w.MuBubT(T, -1),
+                                 w.CondBubT(T, -1),
+                                 w.MuGasTP(T, Pgas),
+                                 w.CondGasTP(T, Pgas)};
+        for (std::size_t k = 0; k < std::size(ops); ++k) {
+            const bool isUndefined = (" " + expected + " ").find(std::string(" ") + ops[k] + " ") !=
+                                     std::string::npos;
+            if (isUndefined) {
+                EXPECT_EQ(values[k], NotDefValue) << ops[k] << " at " << T << " K";
+            } else {
+                EXPECT_NE(values[k], NotDefValue) << ops[k] << " at " << T << " K";
+                EXPECT_TRUE(std::isfinite(values[k])) << ops[k];
+            }
+        }
     }
 }
 

@@ -197,10 +197,11 @@ TEST(RefrigerantWrapperProperties, R744InCelsiusAndBar) {
 
 TEST(RefrigerantWrapperProperties, FailuresAreNotDefValueInEveryUnit) {
     TRefrigerantWrapper wrapper;
-    wrapper.SetRNumber("R12");
+    // Hydrogen has no saturation functions: its dew pressure is NotDefValue,
+    // which converted as a number would read -1.1e33 bar.
+    wrapper.SetRNumber("R702");
     wrapper.SetPressureUnit(TPressureUnit::puBar);
     wrapper.SetTemperatureUnit(TTemperatureUnit::tuF);
-    // The model raises; the converted NotDefValue would be -1.1e33 bar.
     EXPECT_EQ(wrapper.PDewT(32.0), NotDefValue);
     EXPECT_EQ(wrapper.TDewP(3.0, -1), NotDefValue);
 
