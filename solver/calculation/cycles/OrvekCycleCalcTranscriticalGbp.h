@@ -21,6 +21,7 @@
 
 #include "base/CompressorTypes.h"
 #include "base/PackTypes.h"
+#include "calculation/cycles/BoosterBalance.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
 
 namespace glacimo {
@@ -58,22 +59,62 @@ public:
     void SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double PItDisc, double TItSuc);
 
 private:
-    //! Receiver and suction balance at the bypass share phiBypassMin, with
-    //! optional limits on the suction (hSucMin, hSucMax) and discharge
-    //! (hDiscMax) enthalpy, each active above 1000 J/kg. Enthalpies in J/kg
-    //! carry the state-point index of this cycle. True when solved; only then
-    //! are the outputs and H10 written.
-    bool CalcSuctionEnthalpy(double& phiLiqInj, double& etaT, double hSucMin, double hSucMax, double hDiscMax,
-                             double phiBypassMin, double phiLt, double H3, double h4g, double H8, double& H10,
-                             double H11, double H19, double H21, double& H0, double& H4, double& H13, double& H20,
-                             double& H22);
+    //! Receiver and suction balance: the valve-inlet enthalpy and from it the
+    //! receiver quality and the MT suction enthalpy; with limits on the
+    //! suction or discharge enthalpy, the heat exchanger effectiveness or the
+    //! liquid-injection share is adjusted to meet them. True when solved;
+    //! only then are the results and H10 written.
+    bool CalcSuctionEnthalpy(TBoosterSuctionBalance& B);
     //! Second balance: the bypass share at which the IT compressors take the
-    //! gas the balance leaves them, with every mass flow of the MT cycle.
-    void SolveSuctionMassFlows(double& EtaT, TIntermediateLoad& IntermLoad, double hSucMin, double hSucMax,
-                               double hDiscMax, double vItSuc, double h4g, double phiBypassMin, double hLtEvOut,
-                               double QeLT, double QeAC, double hAcEvOut, double QScCommonLiquidLine, double TSucIT,
-                               double PDiscIT, double DTshTotIT);
+    //! gas the balance leaves them, with every mass flow of the MT cycle;
+    //! then the mixing shares settled at fixed compressor capacities. Writes
+    //! IntermLoad and EtaT only when solved.
+    void SolveSuctionMassFlows(const TBoosterMassFlowInputs& In, double& EtaT, TIntermediateLoad& IntermLoad);
+    //! One evaluation of the second balance at the bypass share phi; returns
+    //! the bypassed share of the flash gas less phi.
+    double MassFlowResidual(const TBoosterMassFlowInputs& In, double phi, bool AllowPc, bool RunAC, bool& RunPc,
+                            double& v1Guess, bool& settled);
+    //! Iterates the mixing shares, the receiver quality and the valve inlet
+    //! at fixed compressor capacities until they change by at most 1e-10
+    //! relative; false when 50 passes do not settle them.
+    bool SettleMixing(const TBoosterMassFlowInputs& In, bool RunPc, bool RunAC, double& v1Guess);
+    //! MT suction state, compression, discharge and the discharge limit
+    //! warning (steps after the second balance).
+    void MtCompression(double TDiscMax, TWarnings& result);
+    //! IT compressors at the intermediate point; false when their results fail.
+    bool ItStage(TIntermediateLoad IntermLoad, double vItSuc, double DTsh_it, double T_it, double Pgc, double Volt,
+                 TWarnings& result);
+    //! No IT stage: its results cleared, the MT discharge straight on.
+    void NoItStage();
+    //! The balance's given states and limits.
+    TBoosterSuctionBalance BalanceStates(const TBoosterMassFlowInputs& In) const;
+    //! The balance's states into the state points.
+    void StoreSuctionStates(const TBoosterSuctionBalance& B);
+    //! MT suction state and compressor flows at H0, then the receiver
+    //! quality at the valve outlet H9 := H4 (0 without flash gas, the receiver
+    //! liquid then the valve outlet). Returns the MT compressor flow, kg/s.
+    double SuctionFlowsAndQuality(double& v1Guess);
+    //! Liquid line after the common subcooling, the LT flow mLT (kg/s) and
+    //! the injected share of the receiver liquid.
+    void LiquidLine(const TBoosterMassFlowInputs& In, double mLT);
+    //! Sums the MT compressors' suction volume and mass flow at the suction
+    //! specific volume v1 (m3/kg).
+    void MtFlows(double v1);
 
+    //! Pressures of the point: suction, gas cooler, receiver, IT suction. Units: Pa.
+    double Fp_suc = 0.0;
+    double Fp_gc = 0.0;
+    double Fp_rec = 0.0;
+    double Fp_it = 0.0;
+    //! Mixing shares carried from one balance to the next (see TBoosterSuctionBalance).
+    double FphiLtMix = 0.0;
+    double FphiLiqInjMix = 0.0;
+    //! LT mass flow of the last balance. Units: kg/s.
+    double FmDotLT = 0.0;
+    //! Bubble enthalpy at the receiver pressure. Units: J/kg.
+    double FH10Bubble = 0.0;
+    //! The mixing did not settle at the last point.
+    bool FUnsettled = false;
     bool FParallelCompressorRunning = false;
 };
 

@@ -18,15 +18,8 @@ namespace {
 constexpr double TSuc_C = -2.0;
 constexpr double PDisc_bar = 90.0;
 
-class CompressorShareOutTest : public test::CycleTest {
+class CompressorShareOutTest : public test::CatalogueTest<false> {
 protected:
-    static void SetUpTestSuite() { catalogue = std::make_unique<test::TCatalogue>(false); }
-    static void TearDownTestSuite() { catalogue.reset(); }
-    void SetUp() override
-    {
-        test::CycleTest::SetUp();
-        ASSERT_TRUE(catalogue->Loaded());
-    }
 
     //! The named compressors, each rated at its highest capacity, as the
     //! cycles leave them before sharing out.
@@ -62,12 +55,9 @@ protected:
         return V;
     }
 
-    static std::unique_ptr<test::TCatalogue> catalogue;
     std::vector<std::unique_ptr<TkemCompressorModel>> owned;
     std::vector<TkemCompressorModel*> list;
 };
-
-std::unique_ptr<test::TCatalogue> CompressorShareOutTest::catalogue;
 
 TEST_F(CompressorShareOutTest, StepCompressors)
 {

@@ -91,4 +91,19 @@ private:
     int FLoadResult = -1;
 };
 
+//! Tests on the catalogue beside the server library (or the fixture
+//! catalogue when Fixture is true), loaded once per suite.
+template <bool Fixture>
+class CatalogueTest : public CycleTest {
+protected:
+    static void SetUpTestSuite() { catalogue = std::make_unique<TCatalogue>(Fixture); }
+    static void TearDownTestSuite() { catalogue.reset(); }
+    void SetUp() override
+    {
+        CycleTest::SetUp();
+        ASSERT_TRUE(catalogue->Loaded());
+    }
+    static inline std::unique_ptr<TCatalogue> catalogue;
+};
+
 } // namespace glacimo::test
