@@ -4,8 +4,10 @@
 //! control law, and the balances every solved point must close.
 
 #include "CycleTestSupport.h"
+#include "../base/ErrorMessage.h"
 
 #include "base/HeatRecovery.h"
+#include "base/Sentinels.h"
 #include "base/PackResults.h"
 #include "calculation/cycles/TwoStageStates.h"
 #include "components/gascooler_control/DunmereTavrinOptimumCopCalc.h"
@@ -64,12 +66,32 @@ inline void ExpectOneR744State(const TRefrigerantWrapper& r744, const TkemPackRe
     EXPECT_NEAR(TfromHP, T, 1e-3);
 }
 
-//! Mass flows of the injection and condensing-unit cycles (points 0 to 36).
-struct TTwoStageChecks {
-    double mMt;      //!< MT compressor flow (suction + injection), kg/s
-    double mSucMt;   //!< MT compressor suction flow, kg/s
-    double mInj;     //!< MT injection flow, kg/s
-};
+//! Ambients of the operating grids, °C: every 5 K, every 10 K under the
+//! sanitizers.
+inline std::vector<double> GridAmbients() {
+#if defined(__SANITIZE_ADDRESS__)
+    return {0.0, 10.0, 20.0, 30.0, 40.0};
+#else
+    return {0.0, 5.0, 10.0, 15.0, 20.0, 25.0, 30.0, 35.0, 40.0};
+#endif
+}
+
+//! Scale of the balances: MT compressor flow times its discharge enthalpy. Units: W.
+inline double BalanceScale(const TkemPackResults& R) { return std::fabs(R.mDot[1] * R.H[1]); }
+
+//! Heat into the two-stage system (compressor power less shell heat, the
+//! evaporators and suction lines) against the heat out (gas cooler with heat
+//! recovery, LT desuperheater), relative to m_mt H1.
+inline double EnergyImbalance(const TkemPackResults& mt, const TkemPackResults& lt) {
+    const auto& H = mt.H;
+    const auto& m = mt.mDot;
+    const auto shaft = [](const TCompressorPerformance& p) { return p.WComp * (1.0 - p.fQ / 100.0); };
+    double in = shaft(mt.PackPerf) + m[12] * (H[14] - H[12]) + m[25] * (H[35] - H[25]);
+    if (m[20] != 0.0) in += shaft(mt.PackPerfIt) + m[20] * (H[22] - H[20]);
+    if (lt.PackPerf.mDotComp != 0.0 && m[25] != 0.0) in += shaft(lt.PackPerf);
+    const double out = m[3] * (H[3] - H[5]) + m[30] * (H[29] - H[30]);
+    return std::fabs(in - out) / BalanceScale(mt);
+}
 
 //! The receiver (points 7, 8, 9) closes its mass and energy balances to 1e-9
 //! of m_mt H1.
