@@ -33,6 +33,9 @@ public:
     const TkemPackCapCombinationList& PackComb() const { return FPackComb; }
     TkemCompressorPackModel& Pack() const { return *FPack; }
     OrvekCycleCalcDelegate& CycleCalc() const { return *FCycleCalc; }
+    //! Cycle runs made by the balances of this object so far (the capacity
+    //! combinations' ratings at the design condition not counted).
+    long CycleRuns() const { return FCycleRuns; }
 
 protected:
     using TkemPackResultLevels::BracketCapacity;
@@ -42,11 +45,15 @@ protected:
     //! Brackets a required condenser heat.
     void BracketCondenserCapacity(double QcRequired, const TCombinationCalc& Calc);
 
+    //! Counts one cycle run of a balance.
+    void CountCycleRun() { ++FCycleRuns; }
+
     TkemCompressorPackModel* FPack;
     std::unique_ptr<OrvekCycleCalcDelegate> FCycleCalc;
     TkemPackCapCombinationList FPackComb;
 
 private:
+    long FCycleRuns = 0;
     TCombinationRunner Runner(const TCombinationCalc& Calc);
 };
 

@@ -73,6 +73,7 @@ TWarnings TkemCompressorPackCalculation::CommonEnd()
 void TkemCompressorPackCalculation::RunStandardCycle(double Tc, const TkemCapCombination& Cap, bool ConvSpeedCap)
 {
     const TInputData& d = FInputData;
+    CountCycleRun();
     const IgnoreTranscriticalScope subcritical(*FPack);
     FCycleWarnings = FCycleCalc->CalcStandardCycle(d.Te, d.DTsh, d.DTshNonUse, d.TsucCalc, d.TdSat, Tc, d.DTsc, 0.0,
                                                    0.0, 0.0, d.EtaT, d.DTshIhx, d.Volt, d.DTrefDesup, d.CondAmb, Cap,

@@ -23,17 +23,6 @@ constexpr double PgcOptimumCopMarker = -2.0;
 //! Upper end of the ambient search before the outlet approach. Units: K.
 constexpr double TambSearchMax = 333.15;
 
-// State points of the two-stage cycle used by the weighting.
-constexpr std::size_t PtReceiverLiquid = 8;
-constexpr std::size_t PtLiquidLine = 11;
-constexpr std::size_t PtMtEvapIn = 12;
-constexpr std::size_t PtLiquidInjection = 15;
-constexpr std::size_t PtAcEvapIn = 20;
-constexpr std::size_t PtItSuction = 22;
-constexpr std::size_t PtLtEvapIn = 25;
-constexpr std::size_t PtLtSuction = 27;
-constexpr std::size_t PtLtDischarge = 28;
-
 bool SameWithin1e12(double a, double b)
 {
     const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
@@ -43,7 +32,7 @@ bool SameWithin1e12(double a, double b)
 } // namespace
 
 TCompressorPackCalculationTransEvi::TCompressorPackCalculationTransEvi(TkemCompressorPackModel& APack)
-    : TkemBasicCompressorPackCalculation(APack)
+    : TkemTwoStagePackCalculation(APack)
 {
 }
 
@@ -76,11 +65,6 @@ void TCompressorPackCalculationTransEvi::EnableFixedHighPressure(const TkemHeatR
     FController = std::move(law);
 }
 
-bool TCompressorPackCalculationTransEvi::FirstContinuous() const
-{
-    return FPack->NCompModels() > 0 && FPack->GetCompressor(0).ContinuousOrSpeed();
-}
-
 void TCompressorPackCalculationTransEvi::InitFind(TkemCompressorPackModel& PackLt, bool HrActiveMt, bool HrActiveLt,
                                                   TCycleInputsTransCu& InputsMt, TCycleInputsSubCu& InputsLt,
                                                   TVapourInjection MtInjectionType)
@@ -106,14 +90,35 @@ TWarnings TCompressorPackCalculationTransEvi::Finish()
     return FCycleWarnings + FWarnings;
 }
 
-void TCompressorPackCalculationTransEvi::StoreSolver(TkemPackResults& Result) const
+void TCompressorPackCalculationTransEvi::StoreCycle(TkemPackResults& Result) const
 {
     FCycleCalc->TwoStageTransEvi().StoreResults(Result);
+}
+
+double TCompressorPackCalculationTransEvi::RequiredQe() const
+{
+    return FInputDataMt ? FInputDataMt->QeCst : 0.0;
+}
+
+double TCompressorPackCalculationTransEvi::AmbientK() const
+{
+    return FInputDataMt ? FInputDataMt->DiscAmb.TAmb : 0.0;
+}
+
+void TCompressorPackCalculationTransEvi::RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap)
+{
+    CalcCombination({Cap}, true, ConvSpeedCap);
+}
+
+void TCompressorPackCalculationTransEvi::BeforeSpeedSearch()
+{
+    FInputDataMt->ConvSpeedCap = false;
 }
 
 void TCompressorPackCalculationTransEvi::CalcTwoStageCycle()
 {
     TCycleInputsTransCu& mt = *FInputDataMt;
+    CountCycleRun();
     mt.CompCap = FInputCap;
     FCycleWarnings = FCycleCalc->TwoStageTransEvi().CalcCycle(mt, *FInputDataLt, mt.TintermK, FMtInjType);
 }
@@ -205,144 +210,6 @@ void TCompressorPackCalculationTransEvi::CalcCombination(const TkemCapCombinatio
     }
 }
 
-void TCompressorPackCalculationTransEvi::CalcWeight()
-{
-    FContinuous = false;
-    const TkemPackResults& lo = FMinCalc;
-    const TkemPackResults& hi = FMaxCalc;
-    if (SameWithin1e12(lo.Qe, hi.Qe))
-        FWeight = 1.0;
-    else
-        FWeight = (FInputDataMt->QeCst + hi.Qe_parasitic - lo.Qe - lo.Qe_parasitic) /
-                  (hi.Qe + hi.Qe_parasitic - lo.Qe - lo.Qe_parasitic);
-    if (FMinCap == 0) {
-        FPropWeight = 1.0;
-        FItWeight = 1.0;
-        FWarnings.Include(wPackOnOff);
-        if (hi.mDot[PtLtSuction] > 1e-5)
-            FWarnings.Include(wLtResultsAccuracy);
-        if (hi.mDot[PtItSuction] > 1e-5)
-            FWarnings.Include(wItResultsAccuracy);
-    } else {
-        FPropWeight = FWeight;
-    }
-    FWeightCalc.TAmbCalc = FInputDataMt->DiscAmb.TAmb;
-    CalcWeightedResults();
-}
-
-void TCompressorPackCalculationTransEvi::CalcWeightedResults()
-{
-    FMtWeight = FWeight;
-    const TkemPackResults& hi = FMaxCalc;
-    const bool onOff = std::fabs(FPropWeight - 1.0) <= 0.001;
-    const double QeCst = FInputDataMt ? FInputDataMt->QeCst : 0.0;
-    if (onOff) {
-        const double S = hi.mDot[PtMtEvapIn] + hi.mDot[PtLtEvapIn] + hi.mDot[PtLiquidInjection];
-        const double X = S - S * FWeight;  // flow not delivered while off
-        if (std::fabs(QeCst) > 1e-12 &&
-            std::fabs((hi.H[PtLtDischarge] - hi.H[PtLtEvapIn]) * hi.mDot[PtLtEvapIn] / QeCst - 1.0) <= 0.005) {
-            // The MT requirement is the LT stage's heat alone.
-            FMtWeight = 0.0;
-        } else if (hi.mDot[PtMtEvapIn] > 0.0) {
-            FMtWeight = std::max(FMtWeight, (hi.mDot[PtMtEvapIn] - X) / hi.mDot[PtMtEvapIn]);
-        }
-    }
-    TkemBasicCompressorPackCalculation::CalcWeightedResults();
-    if (!onOff)
-        return;
-    TStatePoints& m = FWeightCalc.mDot;
-    m = hi.mDot;
-    for (std::size_t i = PtMtEvapIn; i <= PtMtEvapIn + 2; ++i)
-        m[i] = FMtWeight * hi.mDot[i];
-    m[PtLiquidInjection] = hi.mDot[PtLiquidInjection];
-    m[PtLiquidLine] = m[PtMtEvapIn] + m[PtLtEvapIn] + m[PtAcEvapIn] + m[PtLiquidInjection];
-    const double r = hi.mDot[PtLiquidLine] > 0.0 ? std::max(FWeight, m[PtLiquidLine] / hi.mDot[PtLiquidLine]) : FWeight;
-    for (const std::size_t i : {0u, 1u, 2u, 16u, 17u, 18u, 19u})
-        m[i] = FWeight * hi.mDot[i];
-    for (std::size_t i = 3; i <= 10; ++i)
-        m[i] = r * hi.mDot[i];
-}
-
-double TCompressorPackCalculationTransEvi::ResMtCompCap(double x)
-{
-    FInputCap.at(0) = FPack->GetCompressor(0).MaxCapacity() * x;
-    CalcCombination({FInputCap}, true, false);
-    const OrvekCycleCalcTwoStageTransEvi& cycle = FCycleCalc->TwoStageTransEvi();
-    const double QeCst = FInputDataMt->QeCst;
-    double r = (QeCst - cycle.Qe()) / std::max(QeCst, 1000.0);
-    if (std::fabs(r) < 0.01) {
-        // Near the requirement with no MT evaporator flow left: steer by the
-        // share of the receiver liquid that still goes there.
-        TkemPackResults R;
-        cycle.StoreResults(R);
-        if (R.mDot[PtMtEvapIn] < 0.001 && R.mDot[PtReceiverLiquid] > 0.0)
-            r = R.mDot[PtMtEvapIn] / R.mDot[PtReceiverLiquid];
-    }
-    return r;
-}
-
-void TCompressorPackCalculationTransEvi::SolveContinuousCapacity()
-{
-    TCycleInputsTransCu& mt = *FInputDataMt;
-    FInputCap = FPackComb.Items(FMaxCap).CapComb;
-    const double cMin = FPack->GetCompressor(0).MinCapacity();
-    const double cMax = FPack->GetCompressor(0).MaxCapacity();
-    double a = FPackComb.Items(FMinCap).CapComb.at(0);
-    double b = FInputCap.at(0);
-    if (a < 1.0 && b > 1.0) {
-        FMinCalc.ZeroEnergy(mt.DiscAmb.TAmb);
-        CalcWeight();
-        return;
-    }
-    if (std::fabs(a - b) <= 0.01) {
-        a = cMin;
-        b = cMax;
-        FInputCap[0] = cMin;
-        CalcCombination({FInputCap}, true, true);
-        TkemPackResults R;
-        StoreSolver(R);
-        if (!(R.Qe < mt.QeCst - 0.01)) {
-            FMaxCalc.Assign(R);
-            CalcWeight();
-            return;
-        }
-    }
-    FWarnings = {};
-    double x0 = (a + b) / 2.0 / cMax;
-    mt.ConvSpeedCap = false;
-    a /= cMax;
-    b /= cMax;
-    bool found = false;
-    try {
-        found = Brent1Obj(x0, 20, 0.005, [this](double x) { return ResMtCompCap(x); }, a, b);
-    } catch (...) {
-        // A failed search: the pack at the top of the speed range below.
-        found = false;
-    }
-    if (found) {
-        const double r = ResMtCompCap(x0);
-        if (r < -0.01) {
-            // Above the requirement even at the lowest speed: on/off.
-            if (FMinCalc.Qe <= 0.0) {
-                FMinCalc.ZeroEnergy(mt.DiscAmb.TAmb);
-                SetBracket(0, 1);
-            }
-            StoreSolver(FMaxCalc);
-            CalcWeight();
-        } else {
-            StoreSolver(FMinCalc);
-            StoreSolver(FMaxCalc);
-            StoreSolver(FWeightCalc);
-        }
-    } else {
-        FInputCap[0] = b * cMax;
-        CalcCombination({FInputCap}, true, true);
-        StoreSolver(FWeightCalc);
-        StoreSolver(FMaxCalc);
-        FWarnings = {wTcNotFound};
-    }
-}
-
 TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_Tc(
     TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery, bool HrActiveMt, bool HrActiveLt,
     TCycleInputsTransCu& InputsMt, TCycleInputsSubCu& InputsLt, bool CalcGasCooler, TVapourInjection MtInjectionType)
@@ -370,7 +237,7 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
         FWeight = 1.0;
         FPropWeight = 1.0;
     } else if (FirstContinuous()) {
-        SolveContinuousCapacity();
+        SolveContinuousCapacity(0.01);
     } else {
         CalcWeight();
     }
@@ -390,9 +257,9 @@ TWarnings TCompressorPackCalculationTransEvi::Find_Qe_Given_Te_Pgc(TkemCompresso
     InputsMt.FindQeMTMax = true;
     EnableFixedHighPressure(HeatRecovery, InputsMt);
     CalcCombination({FPackComb.Last().CapComb}, true, false);
-    StoreSolver(FMinCalc);
-    StoreSolver(FMaxCalc);
-    StoreSolver(FWeightCalc);
+    StoreCycle(FMinCalc);
+    StoreCycle(FMaxCalc);
+    StoreCycle(FWeightCalc);
     FCycleCalc->TwoStageTransEvi().StoreResultsLT(FWeightCalcLT);
     return Finish();
 }
@@ -427,9 +294,9 @@ TWarnings TCompressorPackCalculationTransEvi::Find_TambMax_Given_Qe_CompCap100(
     const bool found = SecantSettled(T, 10, 0.002, [this](double t) { return ResTambMax(t); }, lo, hi, false);
     if (!found && InputsMt.DiscAmb.TAmb > T)
         FCycleWarnings = {};
-    StoreSolver(FMinCalc);
-    StoreSolver(FMaxCalc);
-    StoreSolver(FWeightCalc);
+    StoreCycle(FMinCalc);
+    StoreCycle(FMaxCalc);
+    StoreCycle(FWeightCalc);
     FCycleCalc->TwoStageTransEvi().StoreResultsLT(FWeightCalcLT);
     return Finish();
 }

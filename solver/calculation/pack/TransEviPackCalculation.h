@@ -9,7 +9,7 @@
 
 #include "base/PackInputs.h"
 #include "base/PackTypes.h"
-#include "calculation/pack/BasicPackCalculation.h"
+#include "calculation/pack/TwoStagePackCalculation.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace glacimo {
 class TkemHeatRecovery;
 class TTranscriticalHighPressureControl;
 
-class TCompressorPackCalculationTransEvi : public TkemBasicCompressorPackCalculation {
+class TCompressorPackCalculationTransEvi : public TkemTwoStagePackCalculation {
 public:
     //! On the MT pack (not owned).
     explicit TCompressorPackCalculationTransEvi(TkemCompressorPackModel& APack);
@@ -50,17 +50,19 @@ public:
     void EnableTavrinOptimumCopControl(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
     void EnableFixedHighPressure(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
 
-    //! Weighted results with the on/off rules of the two-stage system.
-    void CalcWeightedResults() override;
-
     const TTranscriticalHighPressureControl* Controller() const { return FController.get(); }
+
+protected:
+    double RequiredQe() const override;
+    double AmbientK() const override;
+    void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap) override;
+    void StoreCycle(TkemPackResults& Result) const override;
+    void BeforeSpeedSearch() override;
 
 private:
     void InitFind(TkemCompressorPackModel& PackLt, bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
                   TCycleInputsSubCu& InputsLt, TVapourInjection MtInjectionType);
     TWarnings Finish();
-    bool FirstContinuous() const;
-    void CalcWeight();
     void CalcTwoStageCycle();
     void SetOutletAndPressure(double Tgo);
     void CalcCycleAtTgo(double Tgo);
@@ -69,15 +71,9 @@ private:
     void CalcSubcriticalGasCooler();
     double ResTgo(double Tgo);
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
-    double ResMtCompCap(double x);
-    void SolveContinuousCapacity();
     double ResTambMax(double Tamb);
-    void StoreSolver(TkemPackResults& Result) const;
 
     TkemCompressorPackModel* FPackLT = nullptr;
-    TkemCapCombination FInputCap;
-    TWarnings FWarnings;
-    TWarnings FCycleWarnings;
     TCycleInputsTransCu* FInputDataMt = nullptr;
     TCycleInputsSubCu* FInputDataLt = nullptr;
     bool FHrActiveMt = false;

@@ -21,6 +21,9 @@ constexpr double PaPerBar = 1e5;
 constexpr double CycleVoltage = 400.0;
 //! Highest gas-cooler outlet temperature the outlet search considers. Units: °C.
 constexpr double TgoSearchMax = 65.0;
+//! Largest relative capacity mismatch at which the ambient search still
+//! counts as found.
+constexpr double TambSearchMismatch = 0.01;
 //! A fixed gas-cooler pressure at or below this selects the optimum-COP law. Units: bar.
 constexpr double PgcFixedMin = 10.0;
 
@@ -135,6 +138,7 @@ void TkemCompressorPackCalculationTrans::RunCycle()
     OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
     const TTransInputData& d = FInputData;
     const auto run = [&](TIntermediateLoad Load) {
+        CountCycleRun();
         FCycleWarnings = cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT,
                                          d.TsucCalc, d.Pgc, d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq,
                                          d.hDiscLT, d.hLtEvOut, d.QeLT, d.TDiscMax, FInputCap, FTEndHR, Load,
@@ -431,16 +435,19 @@ TWarnings TkemCompressorPackCalculationTrans::Find_TambMax_Given_Qe_CompCap100(c
     const double hi = 50.0 - A.DTgco_trans;
     double X = (lo + hi) / 2.0;
     const TkemCapCombination full = FPackComb.Last().CapComb;
-    const bool found = SecantSettled(
-        X, 10, 0.002,
-        [&](double T) {
-            FInputData.CondAmb = InitDischargeSideAmb(T);
-            RunCombination(full, false);
-            return (FInputData.QeCst - FCycleCalc->TranscriticalGbp().Qe()) / FInputData.QeCst;
-        },
-        lo, hi);
-    // Added to the set rather than replacing it.
-    if (!found && FInputData.CondAmb.TAmb > X)
+    const auto residual = [&](double T) {
+        FInputData.CondAmb = InitDischargeSideAmb(T);
+        RunCombination(full, false);
+        return (FInputData.QeCst - FCycleCalc->TranscriticalGbp().Qe()) / FInputData.QeCst;
+    };
+    bool found = SecantSettled(X, 10, 0.002, residual, lo, hi);
+    // A search that stopped on a bound of the ambient range without meeting
+    // the load has found no ambient either.
+    if (found && std::fabs((A.QeCst - FCycleCalc->TranscriticalGbp().Qe()) / A.QeCst) > TambSearchMismatch)
+        found = false;
+    // Reported whenever no ambient was found (added to the set), so that a
+    // load the pack cannot meet is never returned without a warning.
+    if (!found)
         FWarnings.Include(wTcNotFound);
     StoreIntoAllLevels();
     if (FMaxCalc.EtaTCalc > A.EtaT)

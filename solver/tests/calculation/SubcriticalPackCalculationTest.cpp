@@ -37,7 +37,7 @@ TEST_F(LtPackBalance, MeetsTheLoadWithinItsCapacity)
         TkemCompressorPackCalculation calc(*pack);
         calc.InitCalc(ctSequential);
         ASSERT_GE(calc.PackComb().Count(), 3);
-        for (double amb : {0.0, 30.0}) {
+        for (double amb : {0.0, 20.0, 30.0, 40.0}) {
             const TkemDischargeSideAmb condAmb = InitDischargeSideAmb(amb);
             calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0,
                                                     0.0, condAmb, -273.15, false, false);

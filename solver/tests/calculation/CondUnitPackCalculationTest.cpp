@@ -1,0 +1,120 @@
+#include "PackCatalogue.h"
+
+#include "base/HeatRecovery.h"
+#include "calculation/pack/CondUnitPackCalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace glacimo {
+namespace {
+
+TCycleInputsSubCuTandem MtInputs(double TAmbK, double QeCst, double QeOnly)
+{
+    TCycleInputsSubCuTandem in;
+    in.TeK = 263.15;
+    in.DTshSuc = 5.0;
+    in.DTshSucAdd = 5.0;
+    in.Volt = 400.0;
+    in.DiscAmb = InitDischargeSideAmb(TAmbK);
+    in.QeCst = QeCst;
+    in.QeOnly = QeOnly;
+    return in;
+}
+
+TCycleInputsSubCuTandem LtInputs(double QeCst)
+{
+    TCycleInputsSubCuTandem in;
+    in.TeK = 238.15;
+    in.DTshSuc = 5.0;
+    in.DTshSucAdd = 5.0;
+    in.EtaT = 0.3;
+    in.Volt = 400.0;
+    in.QeCst = QeCst;
+    return in;
+}
+
+class CondUnitBalance : public test::PackCalculationTest {
+protected:
+    void Make(std::int32_t unit)
+    {
+        mt = Catalogue().Pack({unit});
+        lt = Catalogue().Pack({9001});
+        lt->SetBooster(true);
+        calc = std::make_unique<TVantorCondUnitCalculationTwoStage>(*mt);
+        calc->InitCalc(ctSequential);
+    }
+    std::unique_ptr<TkemCompressorPackModel> mt, lt;
+    std::unique_ptr<TVantorCondUnitCalculationTwoStage> calc;
+    TkemHeatRecovery hr;
+};
+
+TEST_F(CondUnitBalance, LoadsOfTheUnit)
+{
+    for (const std::int32_t unit : {7003, 8001}) {
+        SCOPED_TRACE(unit);
+        Make(unit);
+        for (const double amb : {273.15, 303.15}) {
+            TCycleInputsSubCuTandem in = MtInputs(amb, 0.0, 0.0);
+            TCycleInputsSubCuTandem ltIn = LtInputs(0.0);
+            calc->Find_QeMax_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
+            const double full = calc->WeightCalc().Qe;
+            ASSERT_GT(full, 1000.0);
+            for (const double pct : {50.0, 120.0}) {
+                SCOPED_TRACE(std::to_string(amb) + " K, " + std::to_string(pct) + " %");
+                const double load = full * pct / 100.0;
+                in = MtInputs(amb, load, load);
+                ltIn = LtInputs(0.0);
+                const TWarnings w = calc->Find_CompCap_CondCap_Given_Qe_Te_Tamb(*lt, hr, false, in, ltIn);
+                const TkemPackResults& W = calc->WeightCalc();
+                // The requirement may have grown by the LT heat: judge against it.
+                if (in.QeCst > W.Qe * (1.0 + 0.05)) {
+                    EXPECT_TRUE(w.Contains(wCapTooLow) || w.Contains(wTcNotFound));
+                } else if (!w.Contains(wCapTooLow) && !w.Contains(wTcNotFound)) {
+                    EXPECT_NEAR(W.Qe, in.QeCst, 0.05 * in.QeCst);
+                }
+                EXPECT_LE(calc->MinCalc().Qe, W.Qe + 1e-9 * load);
+                EXPECT_LE(W.Qe, calc->MaxCalc().Qe + 1e-9 * load);
+            }
+        }
+    }
+}
+
+TEST_F(CondUnitBalance, TandemCapacitiesOfTheSpeedRuns)
+{
+    Make(8001);
+    for (const bool allowFixed : {true, false}) {
+        SCOPED_TRACE(allowFixed);
+        TCycleInputsSubCuTandem in = MtInputs(293.15, 0.0, 0.0);
+        TCycleInputsSubCuTandem ltIn = LtInputs(0.0);
+        in.VarSpeedFreq = mt->GetCompressor(0).MaxCapacity();
+        in.AllowFixedSpeed = allowFixed;
+        calc->Find_Qe_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
+        ASSERT_EQ(in.CompCap.size(), 2u);
+        EXPECT_EQ(in.CompCap[1], allowFixed ? 100.0 : 0.0);
+    }
+    TCycleInputsSubCuTandem in = MtInputs(293.15, 0.0, 0.0);
+    TCycleInputsSubCuTandem ltIn = LtInputs(0.0);
+    calc->Find_QeMax_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
+    EXPECT_EQ(in.CompCap, (TkemCapCombination{100.0, 100.0}));
+    const double qMax = calc->WeightCalc().Qe;
+    in = MtInputs(293.15, 0.0, 0.0);
+    calc->Find_QeMin_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
+    ASSERT_EQ(in.CompCap.size(), 2u);
+    EXPECT_EQ(in.CompCap[1], 0.0);
+    EXPECT_LT(calc->WeightCalc().Qe, qMax);
+}
+
+TEST_F(CondUnitBalance, SpeedTheUnitCannotKeepIsReported)
+{
+    Make(7003);
+    TCycleInputsSubCuTandem in = MtInputs(293.15, 0.0, 0.0);
+    TCycleInputsSubCuTandem ltIn = LtInputs(0.0);
+    in.VarSpeedFreq = 1.0;  // far below any unit's lowest speed
+    const TWarnings w = calc->Find_Qe_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
+    EXPECT_TRUE(w.Contains(wFixedCapNotRespected)) << calc->WeightCalc().CompSpeed.at(0);
+}
+
+} // namespace
+} // namespace glacimo
