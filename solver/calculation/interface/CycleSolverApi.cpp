@@ -100,6 +100,13 @@ void DunmereCycleSolverApi::CancelCalculation(std::int32_t projId)
     locked.Project().FContinueCalc = false;
 }
 
+void DunmereCycleSolverApi::VisitProject(std::int32_t projId,
+                                         const std::function<void(const TCycleSolverProject&)>& Visit)
+{
+    const TProjectLock locked = GetProjectAndLock(projId);
+    Visit(locked.Project());
+}
+
 DunmereCycleSolverApi& GetCycleSolverApi()
 {
     static DunmereCycleSolverApi api;

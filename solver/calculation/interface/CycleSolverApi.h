@@ -9,6 +9,7 @@
 #include <glacimo/GlacimoCycleSolver.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     void GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel, const TResultOutputs& Out);
     void GetStatePoints(std::int32_t projId, std::int32_t propId, std::int32_t propLevel,
                         std::int32_t numStatePoints, double* statePoint);
+
+    //! Runs Visit on a project under the list lock (for checks of what the
+    //! exports copy out). EProjectNotFound as GetProjectAndLock.
+    void VisitProject(std::int32_t projId, const std::function<void(const TCycleSolverProject&)>& Visit);
 
     //! The exported 50-point layout of the booster systems from the LT and MT
     //! arrays of one quantity; points without a source hold Fill.

@@ -104,6 +104,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
             if (!CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings)) {
                 FPackCalcLT->WeightCalc().Assign(Balance.WeightCalcLT());
                 FPackCalcLT->MaxCalc().Assign(Balance.WeightCalcLT());
+                // The two-stage cycle leaves the ambient of its LT result unset.
+                FPackCalcLT->WeightCalc().TAmbCalc = Amb.TAmb;
+                FPackCalcLT->MaxCalc().TAmbCalc = Amb.TAmb;
             }
             HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         }
