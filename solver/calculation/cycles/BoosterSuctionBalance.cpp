@@ -87,6 +87,9 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
     TMixing m;
     double h2max = 0.0;
     double v1Guess = NoGuess;
+    // The mode is chosen at the first evaluation; the search of the valve
+    // inlet alone keeps to no mode.
+    bool searching1D = false;
 
     // Highest discharge enthalpy of the running MT compressors at the suction
     // enthalpy h1, from their last ratings.
@@ -121,11 +124,12 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
         else if (modLiqInj || modLiqInjTdisc)
             phiInj = Clamp01(X[1]);
         m = Mix(B, hck * X[0], etaT, phiInj);
-        if (B.hDiscMax > 1000.0) h2max = highestDischarge(m.h1);
+        const bool selecting = !modEtaT && !modLiqInj && !modLiqInjTdisc && !searching1D;
+        if (B.hDiscMax > 1000.0 && (selecting || modLiqInj || modLiqInjTdisc)) h2max = highestDischarge(m.h1);
         F[0] = m.h5 / hck - X[0];
         if (std::fabs(F[0]) <= 1e-20) F[0] = 1e-20;
         F[1] = modLiqInjTdisc ? (h2max - B.hDiscMax) / hck : (m.h1 - hSucTarget) / hck;
-        if (!modEtaT && !modLiqInj && !modLiqInjTdisc) {
+        if (selecting) {
             if (B.hSucMax > 1000.0 && m.h1 > B.hSucMax + 1000.0) {
                 modLiqInj = true;
             } else if (B.hSucMin > 1000.0 && m.h1 < B.hSucMin - 1000.0) {
@@ -183,6 +187,7 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
                 B.PhiLiqInj = Clamp01(X[1]);
         }
     } else {
+        searching1D = true;
         double x0 = X[0];
         const T1DResEq f = [&](double x) {
             TDoublePair F{};
@@ -243,7 +248,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         const double VFlashTotal = mAvail * In.vItSuc;
         const double VAvailable = (1.0 - phi) * VFlashTotal;
         double VRest = VAvailable;
-        SetIntermStagePackCapacities(VRest, In.DTshTotIT, In.PDiscIT, In.TSucIT);
+        ShareOutIt(VRest, In);
         const double VBypassed = VFlashTotal - (VAvailable - VRest);
         FmDotBP = VBypassed / In.vItSuc;
         FPerf_it.VSuc = VAvailable - VRest;
@@ -260,7 +265,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         const double mAvail = In.QeAC / (In.hAcEvOut - FH[17]);
         const double VAvailable = mAvail * In.vItSuc;
         double VRest = VAvailable;
-        SetIntermStagePackCapacities(VRest, In.DTshTotIT, In.PDiscIT, In.TSucIT);
+        ShareOutIt(VRest, In);
         FPerf_it.VSuc = VAvailable - VRest;
         FmDotAC = FPerf_it.VSuc / In.vItSuc;
         FmDotCond = mMT + FmDotAC;
@@ -393,6 +398,8 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
     FphiLiqInjMix = 0.0;
     FEtaTCalc = EtaT;
 
+    FItMemo = TShareOutMemo{};
+    FItMemoDTsh = In.DTshTotIT;
     double phi = In.PhiBypassMin;
     double lastPhi = -1.0;
     const T1DResEq residual = [&](double p) {
@@ -405,7 +412,19 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
     };
     bool solved = false;
     try {
-        solved = Secant1D(phi, 10, residual, 1e-5, In.PhiBypassMin, 1.0);
+        if (In.PhiBypassMin >= 1.0) {
+            // All flash gas passes the bypass valve: no share to search; the
+            // evaluations repeat until the LT share settles (at most 10).
+            for (int k = 0; k < 10; ++k) {
+                bool settled = false;
+                lastPhi = phi;
+                MassFlowResidual(In, phi, AllowPc, RunAC, RunPc, v1Guess, settled);
+                if (settled) break;
+            }
+            solved = true;
+        } else {
+            solved = Secant1D(phi, 10, residual, 1e-5, In.PhiBypassMin, 1.0);
+        }
     } catch (const EBypassZero&) {
         solved = true;
         phi = In.PhiBypassMin;
@@ -434,6 +453,18 @@ void OrvekCycleCalcTranscriticalGbp::SetIntermStagePackCapacities(double& VRest,
             comp.CompEfficiency(TItSuc, PItDisc, DTsh, 0.0, cap, 0.0, 400.0);
         },
         TShareOutSearch::Secant);
+}
+
+void OrvekCycleCalcTranscriticalGbp::ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In)
+{
+    const double TItSuc = In.TSucIT;
+    const double PItDisc = In.PDiscIT;
+    ShareOutSuctionVolume(
+        ShareOutList(*FPackModel, true), FCap_it, VRest,
+        [this, TItSuc, PItDisc](TkemCompressorModel& comp, double cap) {
+            comp.CompEfficiency(TItSuc, PItDisc, FItMemoDTsh, 0.0, cap, 0.0, 400.0);
+        },
+        TShareOutSearch::Secant, &FItMemo);
 }
 
 bool OrvekCycleCalcTranscriticalGbp::RunParallelCompression()

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace glacimo {
 
@@ -34,25 +35,63 @@ double ReachedCapacity(const TkemCompressorModel& Comp, double Cap) { return Com
 
 //! Modulates the variable-speed compressor 0 to deliver VRest.
 void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const TShareOutRating& Rate,
-                   TShareOutSearch Search)
+                   TShareOutSearch Search, TShareOutMemo* Memo)
 {
     const double V0 = RatedSuctionVolume(comp);
     const double Speed0 = ReachedCapacity(comp, cap);
     if (std::fabs(V0 - VRest) <= 1e-6) return;
 
+    // Rates unless the compressor already holds the rating of that capacity.
+    double ratedCap = Memo ? Memo->RatedCap : std::numeric_limits<double>::quiet_NaN();
+    const auto rate = [&](double c) {
+        if (ratedCap == c) return;
+        Rate(comp, c);
+        ratedCap = c;
+    };
+    const auto finish = [&](double c) {
+        rate(c);
+        if (Memo) Memo->RatedCap = ratedCap;
+    };
+
     const double Vfull = RatedEtaVol(comp) * comp.V_disp_100();
     const double minCap = comp.MinCapacity();
     const double maxCap = comp.MaxCapacity();
-    Rate(comp, minCap);
-    const double Vmin = RatedSuctionVolume(comp);
+    double Vmin = 0.0;
+    double capMin = minCap;
+    double Vtop = 0.0;
+    double fullSpeed = maxCap;
+    if (Memo && Memo->Known) {
+        Vmin = Memo->Vmin;
+        capMin = Memo->CapMin;
+        Vtop = Memo->Vfull;
+        fullSpeed = Memo->CapFull;
+    } else {
+        rate(minCap);
+        Vmin = RatedSuctionVolume(comp);
+        capMin = ReachedCapacity(comp, minCap);
+        if (!Memo && (Vmin > VRest || VRest <= 0.0)) {
+            cap = capMin;
+            return;
+        }
+        rate(maxCap);
+        Vtop = RatedSuctionVolume(comp);
+        fullSpeed = ReachedCapacity(comp, maxCap);
+        if (Memo) {
+            Memo->Known = true;
+            Memo->Vmin = Vmin;
+            Memo->CapMin = capMin;
+            Memo->Vfull = Vtop;
+            Memo->CapFull = fullSpeed;
+        }
+    }
     if (Vmin > VRest || VRest <= 0.0) {
-        cap = ReachedCapacity(comp, minCap);  // runs at its least speed and delivers more
+        cap = capMin;  // runs at its least speed and delivers more
+        finish(minCap);
         return;
     }
-    Rate(comp, maxCap);
-    const double fullSpeed = ReachedCapacity(comp, maxCap);
-    if (RatedSuctionVolume(comp) < VRest) {
+    if (Vtop < VRest) {
         cap = fullSpeed;
+        finish(maxCap);
         return;
     }
     if (fullSpeed > Speed0)
@@ -60,12 +99,11 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
     else
         cap = Vfull > 0.0 ? minCap + (maxCap - minCap) * VRest / Vfull : 0.5 * (minCap + maxCap);
     const double VSucRest = VRest;
-    double ratedCap = maxCap;
     const T1DResEq residual = [&](double Cap) {
-        Rate(comp, Cap);
-        ratedCap = Cap;
+        rate(Cap);
         // Above the reachable speed the rating stops at it: push the search back.
-        if (ReachedCapacity(comp, Cap) >= Cap - 1e-9 * std::fabs(Cap)) return (RatedSuctionVolume(comp) - VSucRest) / VSucRest;
+        if (ReachedCapacity(comp, Cap) >= Cap - 1e-9 * std::fabs(Cap))
+            return (RatedSuctionVolume(comp) - VSucRest) / VSucRest;
         return Cap * VSucRest;
     };
     try {
@@ -76,13 +114,13 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
     } catch (const std::exception&) {
         // The search keeps its last value; the compressor is rated there below.
     }
-    if (ratedCap != cap) Rate(comp, cap);
+    finish(cap);
 }
 
 } // namespace
 
 void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCapCombination& Caps, double& VRest,
-                           const TShareOutRating& Rate, TShareOutSearch Search)
+                           const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo)
 {
     const int n = static_cast<int>(List.size());
     if (n == 0) return;
@@ -114,7 +152,7 @@ void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCa
 
     if (hasSpeed) {
         TkemCompressorModel& comp = *List[0];
-        ModulateSpeed(comp, Caps[0], VRest, Rate, Search);
+        ModulateSpeed(comp, Caps[0], VRest, Rate, Search, Memo);
         VRest -= RatedSuctionVolume(comp);
         return;
     }

@@ -12,6 +12,7 @@
 #include "base/CompressorTypes.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace glacimo {
@@ -30,6 +31,22 @@ enum class TShareOutSearch : unsigned char {
     Brent    //!< Brent's method on the speed range as bracket
 };
 
+//! The least- and full-speed ratings of the modulated compressor 0 at the
+//! rating conditions of a caller that shares out again and again at the same
+//! conditions (a balance's iterations), so they are rated once. The caller
+//! must not rate compressor 0 elsewhere while it keeps the memo.
+struct TShareOutMemo {
+    bool Known = false;
+    //! Volume flows at the least and at the full capacity. Units: m3/s.
+    double Vmin = 0.0;
+    double Vfull = 0.0;
+    //! Capacity entries (speed reached) at the least and full capacity.
+    double CapMin = 0.0;
+    double CapFull = 0.0;
+    //! Capacity whose rating compressor 0 holds; NaN when not known.
+    double RatedCap = std::numeric_limits<double>::quiet_NaN();
+};
+
 //! The models of the main or the intermediate list of a pack, in list order.
 std::vector<TkemCompressorModel*> ShareOutList(const TkemCompressorPackModel& pack, bool intermediate);
 
@@ -43,8 +60,9 @@ double RatedSuctionVolume(const TkemCompressorModel& Comp);
 //! speed compressor standing first. On return VRest holds what the
 //! compressors do not take: 0 when they cover it, positive when they cannot,
 //! negative when the least capacity of the modulated compressor delivers more.
-//! Compressor 0 is left holding the rating of its capacity entry.
+//! Compressor 0 is left holding the rating of its capacity entry. A memo,
+//! when given, saves the least- and full-speed ratings of repeated calls.
 void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCapCombination& Caps, double& VRest,
-                           const TShareOutRating& Rate, TShareOutSearch Search);
+                           const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo = nullptr);
 
 } // namespace glacimo

@@ -22,6 +22,7 @@
 #include "base/CompressorTypes.h"
 #include "base/PackTypes.h"
 #include "calculation/cycles/BoosterBalance.h"
+#include "calculation/cycles/CompressorShareOut.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
 
 namespace glacimo {
@@ -97,6 +98,10 @@ private:
     //! Liquid line after the common subcooling, the LT flow mLT (kg/s) and
     //! the injected share of the receiver liquid.
     void LiquidLine(const TBoosterMassFlowInputs& In, double mLT);
+    //! The share-out of the balance's iterations: as
+    //! SetIntermStagePackCapacities at the balance's IT conditions, with the
+    //! least- and full-speed ratings kept from one iteration to the next.
+    void ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In);
     //! Sums the MT compressors' suction volume and mass flow at the suction
     //! specific volume v1 (m3/kg).
     void MtFlows(double v1);
@@ -113,6 +118,9 @@ private:
     double FmDotLT = 0.0;
     //! Bubble enthalpy at the receiver pressure. Units: J/kg.
     double FH10Bubble = 0.0;
+    //! Kept ratings of the balance's share-outs and the superheat they carry.
+    TShareOutMemo FItMemo;
+    double FItMemoDTsh = 0.0;
     //! The mixing did not settle at the last point.
     bool FUnsettled = false;
     bool FParallelCompressorRunning = false;
