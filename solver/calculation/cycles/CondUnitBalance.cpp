@@ -3,7 +3,6 @@
 
 #include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
 
-#include "base/SolverErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -17,32 +16,8 @@ namespace {
 constexpr unsigned char Liquid = 0;
 constexpr unsigned char Vapour = 1;
 constexpr double NoGuess = -1.0;
-constexpr int MaxDischargeLimitPasses = 50;
-constexpr double DischargeLimitTolerance = 1000.0;
 
 } // namespace
-
-void TCycleCalcTwoStageTransCondUnit::LimitDischarge(double TLiqK, double T1sK) {
-    const TRefrigerantWrapper& refrig = Refrig();
-    auto& H = FPoints.H;
-    auto& T = FPoints.T;
-    const two_stage::TInjectionState inj{TLiqK, Mts.pLiq};
-    double hMax = 0.0;
-    double hMin = 0.0;
-    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, T1sK, H[1], T[1], hMax, hMin);
-    const double hRef = Mts.TDiscMax > T1sK ? refrig.HTP(Mts.TDiscMax, Mts.pDisc, Vapour, NoGuess) : 2.0 * hMax;
-    if (hMax - hRef <= DischargeLimitTolerance) return;
-    double hSuc = Mts.hSucCalc - (hMax - hRef);
-    for (int pass = 0;; ++pass) {
-        if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) {
-            throw ESolverError("Suction temperature not found, iteration halted");
-        }
-        const double t1s = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour);
-        two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, t1s, H[1], T[1], hMax, hMin);
-        hSuc -= hMax - hRef;
-        if (std::fabs(hMax - hRef) < DischargeLimitTolerance) break;
-    }
-}
 
 void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const TRefrigerantWrapper& refrig = Refrig();
@@ -57,7 +32,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     for (int n : {25, 26, 27, 35}) P[n] = pLT;
 
     const double tSat = refrig.TDewP(pMT, NoGuess);
-    double DTshMT = std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour) - tSat);
+    double DTshMT =
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc) - tSat);
 
     T[25] = Lts.TeK;
     T[26] = T[25] + Lts.DTshSuc;
@@ -85,16 +61,16 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     // MT discharge and its limit.
     const double T1s = tSat + DTshMT;
     const double TLiq = refrig.TBubP(Mts.pLiq, NoGuess);
-    LimitDischarge(TLiq, T1s);
+    LimitDischarge({TLiq, Mts.pLiq}, T1s, Mts.hSucCalc);
     Mts.TDisc = T[1];
 
     // LT suction heat exchanger against the receiver liquid.
-    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid);
+    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[8]);
     if (Lts.DTshIhx > 0.0 && T[27] < T[8]) {
         H[27] = refrig.HTP(T[27], P[27], Vapour, NoGuess);
     } else {
         H[27] = (1.0 - Lts.EtaT) * H[35] + Lts.EtaT * refrig.HTP(T[8], P[27], Vapour, NoGuess);
-        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour);
+        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour, T[35]);
     }
 
     // LT pack, rated when it has a load or runs above 5 %.
@@ -113,7 +89,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     m[20] = m[21] = m[22] = m[23] = mIt;
     m[3] = m[4] = m[5] = m[2] + m[23];
     H[3] = m[23] != 0.0 ? (H[1] * m[1] + H[23] * m[23]) / m[3] : H[1];
-    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour);
+    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour, T[1]);
     H[4] = H[3];
     T[4] = T[3];
     T[5] = Mts.TdSatCalc;
@@ -144,8 +120,6 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     H[19] = H[9];
     T[19] = refrig.TBubP(pRec, NoGuess);
     H[10] = H[9];
-    T[9] = two_stage::TemperatureFromHP(refrig, H[9], pRec, Vapour);
-    T[10] = two_stage::TemperatureFromHP(refrig, H[10], pMT, Vapour);
 
     const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
     m[8] = (1.0 - x) * m[7];
@@ -156,7 +130,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const double Qihx = (H[27] - H[35]) * m[27];
     H[11] = m[11] > 1e-15 ? H[8] - Qihx / m[11] : H[8];
     H[15] = H[34] = H[11];
-    T[11] = two_stage::TemperatureFromHP(refrig, H[11], pRec, Liquid);
+    T[11] = two_stage::TemperatureFromHP(refrig, H[11], pRec, Liquid, T[11]);
 
     // Flash gas to the injection ports; all of it when the units take it
     // within 1 %.
@@ -196,10 +170,10 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     m[30] = m[28] + m[34];
     m[36] = m[30] + m[14];
     H[36] = m[36] != 0.0 ? (m[30] * H[30] + m[14] * H[14]) / m[36] : H[14];
-    T[36] = two_stage::TemperatureFromHP(refrig, H[36], P[36], Vapour);
+    T[36] = two_stage::TemperatureFromHP(refrig, H[36], P[36], Vapour, T[36]);
     m[0] = m[36] + m[10] + m[15];
     H[0] = m[0] != 0.0 ? (m[36] * H[36] + m[10] * H[10] + m[15] * H[15]) / m[0] : H[36];
-    T[0] = two_stage::TemperatureFromHP(refrig, H[0], P[0], Vapour);
+    T[0] = two_stage::TemperatureFromHP(refrig, H[0], P[0], Vapour, T[0]);
 
     Mts.Qe_it = (H[21] - H[20]) * m[20];
     Lts.Qe = (H[26] - H[25]) * m[25];

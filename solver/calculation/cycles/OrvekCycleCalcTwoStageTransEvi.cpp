@@ -1,7 +1,6 @@
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
 #include "base/RootFinders.h"
-#include "calculation/SolverInterfaceErrors.h"
 #include "calculation/cycles/TwoStageTransEviErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -19,56 +18,17 @@ constexpr double NoGuess = -1.0;
 //! The injection pressure starts at least this far below the critical pressure. Units: Pa.
 constexpr double CriticalMarginPa = 500000.0;
 
-//! Sizes a result's capacity, status and speed arrays to a pack's units.
-void SizeArrays(TkemPackResults& R, const TkemCompressorPackModel& pack) {
-    const auto n = static_cast<std::size_t>(pack.NCompressors());
-    const auto nIt = static_cast<std::size_t>(pack.NCompressors_it());
-    R.CompCap.resize(n, 0.0);
-    R.CompStatus.resize(n, 0);
-    R.CompSpeed.resize(n, 0.0);
-    R.CompCap_it.resize(nIt, 0.0);
-    R.CompStatus_it.resize(nIt, 0);
-    R.CompSpeed_it.resize(nIt, 0.0);
-}
-
 double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
 } // namespace
 
 OrvekCycleCalcTwoStageTransEvi::OrvekCycleCalcTwoStageTransEvi(TkemCompressorPackModel& APackModel)
-    : OrvekCycleCalc(APackModel) {
-    SizeArrays(Mts, APackModel);
-    FPoints.Clear();
-}
+    : TwoStageCycleCalc(APackModel, TFanSpeeds::None) {}
 
 OrvekCycleCalcTwoStageTransEvi::~OrvekCycleCalcTwoStageTransEvi() = default;
 
-const TRefrigerantWrapper& OrvekCycleCalcTwoStageTransEvi::Refrig() const { return FPackModel->Refrig(); }
-
 void OrvekCycleCalcTwoStageTransEvi::InitCalculations(TkemCompressorPackModel& APackModelLT) {
-    // The LT injection branch has no injection pressure, flow or temperature
-    // of its own in this cycle; such a pack cannot be calculated.
-    if (APackModelLT.VapourInjection()) {
-        throw EInvalidStage("LT compressors with vapour injection are not supported by the two-stage injection cycle");
-    }
-    FPackModelLT = &APackModelLT;
-    SizeArrays(Lts, APackModelLT);
-    ClearResults();
-}
-
-void OrvekCycleCalcTwoStageTransEvi::ClearResults() {
-    OrvekCycleCalc::ClearResults();
-    FPoints.Clear();
-}
-
-void OrvekCycleCalcTwoStageTransEvi::StoreResults(TkemPackResults& PackResults) const {
-    PackResults.Assign(Mts);
-    FPoints.CopyInto(PackResults);
-}
-
-void OrvekCycleCalcTwoStageTransEvi::StoreResultsLT(TkemPackResults& PackResults) const {
-    PackResults.Assign(Lts);
-    FPoints.CopyInto(PackResults);
+    SetLtPack(APackModelLT, TFanSpeeds::None, "two-stage injection cycle");
 }
 
 TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& AInputsMT,
@@ -223,9 +183,10 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     const TCycleInputsTransCu& in = *FInputsMT;
     if (FMaintainEconPinch) {
         // The search accepts at most 1 % of the suction flow between the
-        // economiser flow and the injection flow; beyond it the economiser
+        // economiser flow and the injection flow (the residual of its last
+        // evaluation, at the pressure found); beyond it the economiser
         // follows the injection flow at the highest injection pressure.
-        if (std::fabs(Evaluate(Mts.pInj, false)) > 0.01) {
+        if (std::fabs(FLastResidual) > 0.01) {
             FMaintainEconPinch = false;
             InjectionResidual(1.0);
             InjectionResidual(1.0);
@@ -279,31 +240,11 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     Mts.Qe_liqBypass = (H[0] - H[15]) * m[15];
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
-    // MT capacity: the MT evaporators and the LT heat rejected into the MT
-    // suction; with (almost) no MT evaporator flow the LT heat is a load on
-    // the suction that the MT side does not deliver.
-    const double ltSign = DivOrZero(m[12], m[0]) < 0.01 ? -1.0 : 1.0;
-    Mts.Qe = (H[13] - H[12]) * m[12] + ltSign * Lts.Qc;
-    Mts.QeStar = (H[14] - H[12]) * m[12] + ltSign * Lts.Qc;
-    Mts.PackPerf.QComp = Mts.PackPerf.fQ / 100.0 * Mts.PackPerf.WComp;
-    Mts.Qc = (H[3] - H[5]) * m[3];
+    MtCapacitiesAndHeatRecovery();
     Mts.COP = DivOrZero(Mts.Qe, Mts.PackPerf.WComp);
     Mts.COPStar = DivOrZero(Mts.QeStar, Mts.PackPerf.WComp);
     Lts.COP = DivOrZero(Lts.Qe, Lts.PackPerf.WComp);
     Lts.COPStar = DivOrZero(Lts.QeStar, Lts.PackPerf.WComp);
-
-    // Heat recovery between the discharge and the gas cooler.
-    double t4 = T[3];
-    double h4 = H[3];
-    two_stage::GasCoolerOutletState(refrig, t4, h4, H[3], P[3], T[3], Mts.TEndHrK);
-    if (t4 > T[5]) {
-        T[4] = t4;
-        H[4] = h4;
-    } else {
-        T[4] = T[5];
-        H[4] = H[5];
-    }
-    Mts.QHeatRecovery = std::min((H[3] - H[4]) * m[4], Mts.Qc);
 
     if (FMtInjType == TVapourInjection::Flash) m[19] = std::max(m[19], 1e-9);
     if (FMtInjType == TVapourInjection::Econ) m[18] = std::max(m[18], 1e-9);

@@ -14,15 +14,14 @@
 #include "base/PackInputs.h"
 #include "base/PackResults.h"
 #include "base/PackTypes.h"
-#include "calculation/cycles/OrvekCycleCalc.h"
-#include "calculation/cycles/TwoStageStates.h"
+#include "calculation/cycles/TwoStageCycleCalc.h"
 
 namespace glacimo {
 
 class TkemCompressorPackModel;
 class TRefrigerantWrapper;
 
-class OrvekCycleCalcTwoStageTransEvi : public OrvekCycleCalc {
+class OrvekCycleCalcTwoStageTransEvi : public TwoStageCycleCalc {
 public:
     //! For the MT pack (not owned); the MT result's capacity, status and
     //! speed arrays sized to its main and IT compressor units.
@@ -34,9 +33,6 @@ public:
     //! compressors, which this cycle does not cover.
     void InitCalculations(TkemCompressorPackModel& APackModelLT);
 
-    //! Base results, then every state point unset.
-    void ClearResults() override;
-
     //! One operating point for the MT and LT inputs (temperatures K,
     //! pressures Pa, loads W) with the injection fed as MtInjectionType.
     //! A point without solution has `MtResults().TsucCalc` 0; the warnings
@@ -44,20 +40,6 @@ public:
     //! without an LT pack.
     TWarnings CalcCycle(const TCycleInputsTransCu& AInputsMT, const TCycleInputsSubCu& AInputsLT, double Tinterm,
                         TVapourInjection MtInjectionType);
-
-    //! The MT (LT) result with the 37 state points of the whole system.
-    void StoreResults(TkemPackResults& PackResults) const override;
-    void StoreResultsLT(TkemPackResults& PackResults) const;
-
-    //! MT capacity and gas-cooler heat; LT heat rejection. Units: W.
-    double Qe() const override { return Mts.Qe; }
-    double Qc() const override { return Mts.Qc; }
-    double QcLt() const { return Lts.Qc; }
-
-    const TkemPackResults& MtResults() const { return Mts; }
-    const TkemPackResults& LtResults() const { return Lts; }
-    //! The state points of the last evaluation.
-    const two_stage::TPointSet& Points() const { return FPoints; }
 
 private:
     // ---- Pack ratings (main, full capacity, IT) into a pack result.
@@ -83,17 +65,11 @@ private:
     void CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK);
     double EconLiquidEnthalpy(double J) const;
     void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT) const;
-    //! The discharge limit: lowers the suction enthalpy until the hottest
-    //! compressor meets TDiscMax; returns the suction enthalpy used.
-    double LimitDischarge(double TInjK, double TSucK, double hSuc);
 
     //! The search of the injection pressure; true when solved.
     bool SearchInjectionPressure(double pStart, TWarnings& warnings);
     void FinishResults(TWarnings& warnings);
 
-    const TRefrigerantWrapper& Refrig() const;
-
-    TkemCompressorPackModel* FPackModelLT = nullptr;
     TVapourInjection FMtInjType = TVapourInjection::None;
     bool FConvSpeedCap = false;
     bool FMaintainEconPinch = false;
@@ -101,11 +77,8 @@ private:
     double FQeAC = 0.0;
     const TCycleInputsTransCu* FInputsMT = nullptr;
     const TCycleInputsSubCu* FInputsLT = nullptr;
-    TkemPackResults Mts;
-    TkemPackResults Lts;
-    two_stage::TPointSet FPoints;
-    //! Suction enthalpy after the discharge limit of the last evaluation. Units: J/kg.
-    double FhSucLimited = 0.0;
+    //! Residual of the injection mode at the last evaluation.
+    double FLastResidual = 0.0;
 };
 
 } // namespace glacimo

@@ -28,62 +28,23 @@ const bool registered = (OrvekCycleCalcDelegate::RegisterCycle(
                              CycleCalcClass<TCycleCalcTwoStageTransCondUnit>(TCycleCalcTwoStageTransCondUnit::ClassName)),
                          true);
 
-//! Sizes a result's arrays to a pack: capacities, statuses and speeds per
-//! unit, fan speeds per model (MT units) or per unit (LT pack).
-void SizeArrays(TkemPackResults& R, const TkemCompressorPackModel& pack, bool fansPerModel) {
-    const auto n = static_cast<std::size_t>(pack.NCompressors());
-    const auto nIt = static_cast<std::size_t>(pack.NCompressors_it());
-    R.CompCap.assign(n, 0.0);
-    R.CompStatus.assign(n, 0);
-    R.CompSpeed.assign(n, 0.0);
-    R.CompCap_it.assign(nIt, 0.0);
-    R.CompStatus_it.assign(nIt, 0);
-    R.CompSpeed_it.assign(nIt, 0.0);
-    R.FanSpeed.assign(fansPerModel ? static_cast<std::size_t>(pack.NCompModels()) : n, 0.0);
-}
-
 double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
 } // namespace
 
 TCycleCalcTwoStageTransCondUnit::TCycleCalcTwoStageTransCondUnit(TkemCompressorPackModel& APackModel)
-    : OrvekCycleCalc(APackModel) {
+    : TwoStageCycleCalc(APackModel, TFanSpeeds::PerModel) {
     (void)registered;
-    SizeArrays(Mts, APackModel, true);
-    FPoints.Clear();
 }
 
 TCycleCalcTwoStageTransCondUnit::~TCycleCalcTwoStageTransCondUnit() = default;
-
-const TRefrigerantWrapper& TCycleCalcTwoStageTransCondUnit::Refrig() const { return FPackModel->Refrig(); }
 
 void TCycleCalcTwoStageTransCondUnit::InitCalculations(TkemCompressorPackModel& APackModelLT) {
     if (!FPackModel->VapourInjection()) {
         throw EInvalidStage("MT condensing units without vapour injection give the two-stage condensing unit no "
                             "receiver pressure");
     }
-    if (APackModelLT.VapourInjection()) {
-        throw EInvalidStage("LT compressors with vapour injection are not supported by the two-stage condensing unit");
-    }
-    FPackModelLT = &APackModelLT;
-    Lts = TkemPackResults();
-    SizeArrays(Lts, APackModelLT, false);
-    ClearResults();
-}
-
-void TCycleCalcTwoStageTransCondUnit::ClearResults() {
-    OrvekCycleCalc::ClearResults();
-    FPoints.Clear();
-}
-
-void TCycleCalcTwoStageTransCondUnit::StoreResults(TkemPackResults& PackResults) const {
-    PackResults.Assign(Mts);
-    FPoints.CopyInto(PackResults);
-}
-
-void TCycleCalcTwoStageTransCondUnit::StoreResultsLT(TkemPackResults& PackResults) const {
-    PackResults.Assign(Lts);
-    FPoints.CopyInto(PackResults);
+    SetLtPack(APackModelLT, TFanSpeeds::PerUnit, "two-stage condensing unit");
 }
 
 TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTandem& AInputsMT,
@@ -235,11 +196,8 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
 }
 
 void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
-    const TRefrigerantWrapper& refrig = Refrig();
     Balance(true);
-    auto& P = FPoints.P;
-    auto& H = FPoints.H;
-    auto& T = FPoints.T;
+    const auto& H = FPoints.H;
     auto& m = FPoints.mDot;
 
     // LT pack: its heat goes into the MT suction from the liquid state 8.
@@ -259,29 +217,12 @@ void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
     Mts.Qe_liqBypass = 0.0;
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
-    const double ltSign = DivOrZero(m[12], m[0]) < 0.01 ? -1.0 : 1.0;
-    Mts.Qe = (H[13] - H[12]) * m[12] + ltSign * Lts.Qc;
-    Mts.QeStar = (H[14] - H[12]) * m[12] + ltSign * Lts.Qc;
-    Mts.PackPerf.QComp = Mts.PackPerf.fQ / 100.0 * Mts.PackPerf.WComp;
-    Mts.Qc = (H[3] - H[5]) * m[3];
-
+    MtCapacitiesAndHeatRecovery();
     for (TkemPackResults* R : {&Mts, &Lts}) {
         const TCompressorPerformance& p = R->PackPerf;
         R->COP = p.WComp == 0.0 ? 0.0 : R->Qe / (p.WComp + p.WFan);
         R->COPStar = p.WComp == 0.0 ? 0.0 : R->QeStar / (p.WComp + p.WFan);
     }
-
-    double t4 = T[3];
-    double h4 = H[3];
-    two_stage::GasCoolerOutletState(refrig, t4, h4, H[3], P[3], T[3], Mts.TEndHrK);
-    if (t4 > T[5]) {
-        T[4] = t4;
-        H[4] = h4;
-    } else {
-        T[4] = T[5];
-        H[4] = H[5];
-    }
-    Mts.QHeatRecovery = std::min((H[3] - H[4]) * m[4], Mts.Qc);
     m[19] = std::max(m[19], 1e-9);
 
     // Gas-cooler fans: heat recovery takes part of the load; the fans slow

@@ -13,15 +13,14 @@
 #include "base/CompressorTypes.h"
 #include "base/PackInputs.h"
 #include "base/PackResults.h"
-#include "calculation/cycles/OrvekCycleCalc.h"
-#include "calculation/cycles/TwoStageStates.h"
+#include "calculation/cycles/TwoStageCycleCalc.h"
 
 namespace glacimo {
 
 class TkemCompressorPackModel;
 class TRefrigerantWrapper;
 
-class TCycleCalcTwoStageTransCondUnit : public OrvekCycleCalc {
+class TCycleCalcTwoStageTransCondUnit : public TwoStageCycleCalc {
 public:
     //! Name under which the solver registry holds the class.
     static constexpr const char* ClassName = "TCycleCalcTwoStageTransCondUnit";
@@ -35,8 +34,6 @@ public:
     //! (the receiver pressure is their injection pressure) and for an LT pack
     //! with vapour injection, which this cycle does not cover.
     void InitCalculations(TkemCompressorPackModel& APackModelLT);
-
-    void ClearResults() override;
 
     //! One operating point; a point without solution has
     //! `MtResults().TsucCalc` 0 and the warnings tell why.
@@ -53,18 +50,6 @@ public:
     //! pressure against the units' own, relative.
     double ResTamb(double Tamb);
 
-    void StoreResults(TkemPackResults& PackResults) const override;
-    void StoreResultsLT(TkemPackResults& PackResults) const;
-
-    double Qe() const override { return Mts.Qe; }
-    double Qc() const override { return Mts.Qc; }
-    double QeLt() const { return Lts.Qe; }
-    double QcLt() const { return Lts.Qc; }
-
-    const TkemPackResults& MtResults() const { return Mts; }
-    const TkemPackResults& LtResults() const { return Lts; }
-    const two_stage::TPointSet& Points() const { return FPoints; }
-
 private:
     enum class TFixedCapacity { Max, Min };
     void CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double& DTgo, double& DTsh);
@@ -77,19 +62,10 @@ private:
     void Balance(bool ConvSpeedCap);
     //! The suction-side update after a residual's balance, with its range check.
     void TakeSuctionState();
-    //! Lowers the suction state until the hottest unit meets TDiscMax.
-    void LimitDischarge(double TLiqK, double T1sK);
-
-    const TRefrigerantWrapper& Refrig() const;
-
-    TkemCompressorPackModel* FPackModelLT = nullptr;
     bool FConvSpeedCap = false;
     bool FAllowFixedSpeed = false;
     const TCycleInputsSubCuTandem* FInputsMT = nullptr;
     const TCycleInputsSubCuTandem* FInputsLT = nullptr;
-    TkemPackResults Mts;
-    TkemPackResults Lts;
-    two_stage::TPointSet FPoints;
     //! Desuperheat of the LT discharge gas above the MT dew point. Units: K.
     double FdT_LT = 20.0;
 };

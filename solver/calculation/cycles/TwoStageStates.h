@@ -37,13 +37,32 @@ struct TPointSet {
 //! Temperature of the R744 state (H, P): the saturation temperature inside the
 //! two-phase region (below the critical pressure), else the single-phase
 //! state on the branch given (0 liquid, 1 vapour), refined to well below 1 mK.
-double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch);
+//! TGuess (K), when above 0, starts the inversion (a nearby earlier value).
+double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
+                         double TGuess = -1.0);
 
 //! Where the injected vapour of a discharge computation stands.
 struct TInjectionState {
     double TK = 0.0; //!< injection temperature, K
     double PPa = 0.0; //!< injection pressure, Pa
 };
+
+//! Suction state (volume m3/kg, enthalpy J/kg) of a compression and the
+//! isentropic end enthalpies at the discharge pressure of the suction gas
+//! and, with injection, of the injected vapour.
+struct TDischargeStates {
+    double TSucK = 0.0;
+    double vSuc = 0.0;
+    double hSuc = 0.0;
+    double h2s = 0.0;
+    double hInj = 0.0;
+    double h2sInj = 0.0;
+};
+TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
+                                 const TInjectionState& inj, double TSucK, bool injection);
+//! Discharge enthalpy of compressors whose rated performance is `perf`, from
+//! the states of their compression (see DischargeState).
+double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& states);
 
 //! Discharge state of compressors whose rated performance is `perf`,
 //! sucking at (TSucK, pSucPa) and discharging at pDiscPa: the energy balance
@@ -53,7 +72,8 @@ struct TInjectionState {
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
                     double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T);
 
-//! Discharge of a whole pack (R.PackPerf) into hMix and TMix, and the
+//! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
+//! on entry, when a temperature, starts the inversion), and the
 //! highest and lowest discharge enthalpy of a single running compressor
 //! (those whose capacity entry exceeds 0.001) into hMax and hMin.
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,

@@ -18,9 +18,7 @@ namespace {
 constexpr unsigned char Liquid = 0;
 constexpr unsigned char Vapour = 1;
 constexpr double NoGuess = -1.0;
-//! Passes of the discharge-limit correction before the point counts as failed.
-constexpr int MaxDischargeLimitPasses = 50;
-//! The discharge limit holds within this enthalpy. Units: J/kg.
+//! Suction gas cooled by more than this comes with liquid injection. Units: J/kg.
 constexpr double DischargeLimitTolerance = 1000.0;
 
 [[noreturn]] void SuctionNotFound() { throw ESolverError("Suction temperature not found, iteration halted"); }
@@ -49,6 +47,7 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
     } else {
         residual = Mts.hSucCalc - H[0];
     }
+    FLastResidual = residual;
     Mts.hSucCalc = H[0];
     Mts.hDiscCalc = H[1];
     Mts.TsucCalc = FPoints.T[0];
@@ -57,31 +56,6 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
         SuctionNotFound();
     }
     return residual;
-}
-
-double OrvekCycleCalcTwoStageTransEvi::LimitDischarge(double TInjK, double TSucK, double hSuc) {
-    const TRefrigerantWrapper& refrig = Refrig();
-    auto& P = FPoints.P;
-    auto& H = FPoints.H;
-    auto& T = FPoints.T;
-    const two_stage::TInjectionState inj{TInjK, Mts.pInj};
-    double hMax = 0.0;
-    double hMin = 0.0;
-    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[1], T[1], hMax, hMin);
-    const double hLim = Mts.TDiscMax > TSucK ? refrig.HTP(Mts.TDiscMax, P[1], Vapour, NoGuess) : 2.0 * hMax;
-    if (hMax - hLim > DischargeLimitTolerance) {
-        // Cooler suction gas (liquid injected into the suction) until the
-        // hottest compressor discharges at the limit.
-        hSuc = Mts.hSucCalc - (hMax - hLim);
-        for (int pass = 0;; ++pass) {
-            if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) SuctionNotFound();
-            const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour);
-            two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[1], T[1], hMax, hMin);
-            if (std::fabs(hMax - hLim) <= DischargeLimitTolerance) break;
-            hSuc -= hMax - hLim;
-        }
-    }
-    return hSuc;
 }
 
 void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
@@ -116,7 +90,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
 
     // 2. Suction superheat of the MT compressors from the suction enthalpy.
     const double tSat = refrig.TDewP(pSuc, NoGuess);
-    double DTsh = std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pSuc, Vapour) - tSat);
+    double DTsh =
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pSuc, Vapour, Mts.TsucCalc) - tSat);
 
     // 3. Temperature of the injected vapour.
     double tInj = 0.0;
@@ -135,10 +110,10 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[35] = Lts.DTshSucAdd == 0.0 ? H[26] : refrig.HTP(T[35], P[35], Vapour, NoGuess);
     double DTshLt = Lts.DTshSuc + Lts.DTshSucAdd;
     T[27] = T[35] + Lts.DTshIhx;
-    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid);
+    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[8]);
     if (Lts.DTshIhx <= 0.0 || T[27] >= T[8]) {
         H[27] = (1.0 - Lts.EtaT) * H[35] + Lts.EtaT * refrig.HTP(T[8], P[27], Vapour, NoGuess);
-        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour);
+        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour, T[35]);
     } else {
         H[27] = refrig.HTP(T[27], P[27], Vapour, NoGuess);
     }
@@ -166,7 +141,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double tSuc = tSat + DTsh;
     double hSuc = refrig.HTP(tSuc, pSuc, Vapour, NoGuess);
     // 7. Discharge limit.
-    hSuc = LimitDischarge(tInj, tSuc, hSuc);
+    hSuc = LimitDischarge({tInj, Mts.pInj}, tSuc, hSuc);
     H[2] = H[1];
 
     const double mMt = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
@@ -200,7 +175,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     m[20] = m[21] = m[22] = m[23] = mIt;
     m[3] = m[4] = m[5] = mMt + mIt;
     H[3] = (mMt * H[1] + mIt * H[23]) / (mMt + mIt);
-    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour);
+    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour, T[1]);
     H[4] = H[3];
     T[4] = T[3];
     T[5] = Mts.TdSatCalc;
@@ -263,8 +238,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[19] = H[9];
     T[19] = refrig.TBubP(P[8], NoGuess);
     H[10] = H[9];
-    T[9] = two_stage::TemperatureFromHP(refrig, H[9], P[9], Vapour);
-    T[10] = two_stage::TemperatureFromHP(refrig, H[10], P[10], Vapour);
 
     // 13.
     const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
@@ -277,7 +250,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double duty = mLt * (H[27] - H[35]);
     H[11] = m[11] > 1e-15 ? H[8] - duty / m[11] : H[8];
     H[15] = H[11];
-    T[11] = two_stage::TemperatureFromHP(refrig, H[11], P[11], Liquid);
+    T[11] = two_stage::TemperatureFromHP(refrig, H[11], P[11], Liquid, T[11]);
 
     // 15. Liquid injected into the MT suction for the discharge limit.
     m[15] = 0.0;
@@ -314,9 +287,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     // 19. MT suction before liquid injection.
     m[0] = m[30] + m[14] + m[10];
     H[0] = m[0] != 0.0 ? (m[30] * H[30] + m[14] * H[14] + m[10] * H[10]) / m[0] : Mts.hSucCalc;
-    T[0] = two_stage::TemperatureFromHP(refrig, H[0], pSuc, Vapour);
+    T[0] = two_stage::TemperatureFromHP(refrig, H[0], pSuc, Vapour, T[0]);
     Mts.Qe_it = (H[21] - H[20]) * m[20];
-    FhSucLimited = hSuc;
     ++Mts.nIter;
 }
 
@@ -342,7 +314,7 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, dou
     const double h2s = refrig.HTV(t2s, v2s, Vapour);
     perf.EtaIs = (h2s - hSuc) * perf.mDotComp / perf.WComp;
     h = hSuc + (1.0 - perf.fQ / 100.0) * perf.WComp / perf.mDotComp;
-    T = two_stage::TemperatureFromHP(refrig, h, R.pDisc, Vapour);
+    T = two_stage::TemperatureFromHP(refrig, h, R.pDisc, Vapour, T);
 }
 
 double OrvekCycleCalcTwoStageTransEvi::EconLiquidEnthalpy(double J) const {

@@ -6,11 +6,13 @@
 
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
+#include "components/compressor/CompressorModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,18 @@ protected:
         return r;
     }
 
+    //! MT compressors, LT compressors and the cycle on them, initialised.
+    struct TSystem {
+        std::unique_ptr<TkemCompressorPackModel> mt, lt;
+        std::unique_ptr<OrvekCycleCalcTwoStageTransEvi> cycle;
+    };
+    static TSystem System(const std::string& mtName, const std::string& ltName) {
+        TSystem s{test::CataloguePack(*catalogue, {mtName}), test::CataloguePack(*catalogue, {ltName}), nullptr};
+        s.cycle = std::make_unique<OrvekCycleCalcTwoStageTransEvi>(*s.mt);
+        s.cycle->InitCalculations(*s.lt);
+        return s;
+    }
+
     static std::unique_ptr<test::TCatalogue> catalogue;
 };
 
@@ -107,8 +121,10 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
     cycle.InitCalculations(*lt);
     const TRefrigerantWrapper& r744 = mt->Refrig();
     int solved = 0;
+    int points = 0;
     for (double TAmbC : test::GridAmbients()) {
         SCOPED_TRACE(testing::Message() << c.name << ", ambient " << TAmbC << " C");
+        ++points;
         const TCycleInputsTransCu in = MtInputs(*mt, TAmbC + 273.15, c.QeAC);
         const TCycleInputsSubCu ltIn = LtInputs(*lt, c.QeLt);
         const TWarnings w = cycle.CalcCycle(in, ltIn, 0.0, c.injection);
@@ -128,7 +144,9 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         }
         const double mismatch = test::SuctionFlowMismatch(R);
         EXPECT_LE(mismatch, 0.01);
-        if (mismatch <= 0.01) EXPECT_LE(test::EnergyImbalance(R, r.lt), 0.02);
+        if (mismatch <= 0.01) {
+            EXPECT_LE(test::EnergyImbalance(R, r.lt), 0.02);
+        }
         for (int n = 0; n < 37; ++n) test::ExpectOneR744State(r744, R, n);
         const TkemPackResults& M = cycle.MtResults();
         EXPECT_LE(M.pSuc, M.pInj);
@@ -136,9 +154,12 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         // Both packs carry the state points of the whole system.
         EXPECT_EQ(r.mt.H, r.lt.H);
         EXPECT_EQ(r.mt.mDot, r.lt.mDot);
-        if (c.QeAC > 0.0) EXPECT_GT(M.Qe_it, 0.0);
+        if (c.QeAC > 0.0) {
+            EXPECT_GT(M.Qe_it, 0.0);
+        }
     }
     EXPECT_GT(solved, 0);
+    std::cout << c.name << ": " << solved << " of " << points << " points solved\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEviCase{"economiser, CTL", {"QJ21KD-TE", "QJ28KD-TE"}, {}, {"CTL-080"}, TVapourInjection::Econ, 0.0, 0.0},
         TEviCase{"economiser with AC on CTI", {"QJ28KD-TE", "QJ36KD-TE"}, {"CTI-090 [INV]"}, {"CTL-060"},
                  TVapourInjection::Econ, 15000.0, 0.0}),
-    [](const testing::TestParamInfo<TEviCase>& info) { return "System" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<TEviCase>& param) { return "System" + std::to_string(param.index); });
 
 TEST_F(TwoStageTransEvi, RefusesLtCompressorsWithInjectionAndCalculationsWithoutInit) {
     auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TF"});
@@ -166,10 +187,9 @@ TEST_F(TwoStageTransEvi, RefusesLtCompressorsWithInjectionAndCalculationsWithout
 }
 
 TEST_F(TwoStageTransEvi, LiquidTemperatureAtTheEvaporatingTemperatureIsRaised) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TE"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ21KD-TE", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     TCycleInputsTransCu in = MtInputs(*mt, 298.15);
     in.TintermK = in.TeK;
     const TWarnings w = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Econ);
@@ -179,10 +199,9 @@ TEST_F(TwoStageTransEvi, LiquidTemperatureAtTheEvaporatingTemperatureIsRaised) {
 }
 
 TEST_F(TwoStageTransEvi, HighestInjectionPressureComesFromThisPointsInputs) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     const TRefrigerantWrapper& r744 = mt->Refrig();
     // 0 in the inputs: the lower of the critical pressure less 5 bar and the
     // gas-cooler pressure, or the compressors' own lower limit.
@@ -204,10 +223,9 @@ TEST_F(TwoStageTransEvi, HighestInjectionPressureComesFromThisPointsInputs) {
 }
 
 TEST_F(TwoStageTransEvi, FlashTankHeldAtTheReceiverLimit) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     TCycleInputsTransCu in = MtInputs(*mt, 308.15);
     in.pMaxReceiver = 38e5;
     const TWarnings w = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
@@ -218,10 +236,9 @@ TEST_F(TwoStageTransEvi, FlashTankHeldAtTheReceiverLimit) {
 }
 
 TEST_F(TwoStageTransEvi, LtPackFailures) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     lt->SetCheckEnvelope(true);
     const TCycleInputsTransCu in = MtInputs(*mt, 303.15);
 
@@ -259,10 +276,9 @@ TEST_F(TwoStageTransEvi, AllMtCapacitiesOffIsCapacityTooLow) {
 }
 
 TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TE"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ21KD-TE", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     // 0 °C ambient: liquid at 6 °C from the gas cooler, receiver held for 20 °C.
     TCycleInputsTransCu in = MtInputs(*mt, 273.15);
     in.TintermK = 293.15;
@@ -275,12 +291,29 @@ TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure) {
     EXPECT_EQ(p.mDot[9], 0.0);
 }
 
+TEST_F(TwoStageTransEvi, ReceiverInletSuperheatedIsAllVapour) {
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
+    // Gas leaving the gas cooler at 80 °C and 100 bar enters the flash tank
+    // above its dew enthalpy: no liquid, and the LT and MT evaporators get
+    // none. Whether or not the search settles, the last evaluation shows it.
+    TCycleInputsTransCu in = MtInputs(*mt, 303.15);
+    in.pgcPa = 100e5;
+    in.TgoK = 353.15;
+    cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
+    const auto& p = cycle.Points();
+    ASSERT_GT(p.H[6], mt->Refrig().HDewP(p.P[8], -1.0, -1.0));
+    EXPECT_EQ(p.H[9], p.H[6]);
+    EXPECT_EQ(p.mDot[8], 0.0);
+    EXPECT_EQ(p.mDot[9], p.mDot[7]);
+}
+
 TEST_F(TwoStageTransEvi, DischargeTemperatureLimit) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     const TRefrigerantWrapper& r744 = mt->Refrig();
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
     TCycleInputsTransCu in = MtInputs(*mt, 298.15);
     in.DTshSucAdd = 20.0;
     cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
@@ -312,10 +345,9 @@ TEST_F(TwoStageTransEvi, DischargeTemperatureLimit) {
 }
 
 TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     TCycleInputsSubCu ltIn = LtInputs(*lt);
     ltIn.DTrefDesup = 0.1;
     cycle.CalcCycle(MtInputs(*mt, 298.15), ltIn, 0.0, TVapourInjection::Flash);
@@ -331,10 +363,9 @@ TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge) {
 }
 
 TEST_F(TwoStageTransEvi, EconomiserWarmerThanItsPinchCarriesTheInjectionFlow) {
-    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TE"});
-    auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
-    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
-    cycle.InitCalculations(*lt);
+    const TSystem s = System("QJ28KD-TE", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
     // A pinch that puts the liquid outlet above the gas-cooler outlet: the
     // economiser cannot subcool, so the pinch search gives up and the
     // economiser follows the injection flow.
@@ -365,6 +396,52 @@ TEST_F(TwoStageTransEvi, CompressorsOffDischargeAtTheSuctionState) {
     two_stage::DischargeState(r744, perf, 100.0, 26e5, 90e5, {0.0, 0.0}, 270.0, h, T);
     EXPECT_NEAR(h, r744.HTP(270.0, 26e5, 1, -1.0) + 0.95 * 5000.0 / 0.1, 1e-6);
     EXPECT_NEAR(perf.fQ, 5.0, 1e-12);
+}
+
+TEST_F(TwoStageTransEvi, InjectionPressureLoweredByARatingSetsTheHighest) {
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
+    const TCycleInputsTransCu base = MtInputs(*mt, 303.15);
+    // The compressor's own highest injection pressure at this point: a rating
+    // above it comes back lowered to it.
+    const double pSuc = mt->Refrig().PDewT(base.TeK);
+    double pInjMax = 60e5;
+    double DTsh = 10.0;
+    TkemCompressorModel probe;
+    probe.SetCompressorPoly(mt->GetCompressor(0).CompressorPoly());
+    probe.CompEfficiency(pSuc, base.pgcPa, pInjMax, 290.0, 100.0, 0.0, 400.0, DTsh);
+    ASSERT_LT(pInjMax, 60e5);
+    struct TCase {
+        double above;   //!< input highest injection pressure above the compressor's, Pa
+        bool lowered;   //!< the rating sets the pack's highest injection pressure
+    };
+    for (const TCase& c : {TCase{60000.0, true}, TCase{40000.0, false}}) {
+        SCOPED_TRACE(c.above);
+        TCycleInputsTransCu in = base;
+        in.pInjPaMax = pInjMax + c.above;
+        cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
+        ASSERT_GT(cycle.MtResults().TsucCalc, 0.0);
+        EXPECT_NEAR(cycle.MtResults().pInjPaMax, c.lowered ? pInjMax : in.pInjPaMax, 1.0);
+    }
+}
+
+TEST_F(TwoStageTransEvi, HighestSuperheatOfOneKelvinOrLessDoesNotLimit) {
+    const TSystem s = System("QJ28KD-TF", "CTL-060");
+    const auto& [mt, lt, cyclePtr] = s;
+    OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
+    double flow[3] = {};
+    const double limits[3] = {0.0, 1.0, 5.0};
+    for (int k = 0; k < 3; ++k) {
+        TCycleInputsTransCu in = MtInputs(*mt, 303.15);
+        in.DTshMax = limits[k];
+        cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
+        ASSERT_GT(cycle.MtResults().TsucCalc, 0.0);
+        flow[k] = cycle.MtResults().PackPerf.mDotSuc;
+    }
+    EXPECT_NEAR(flow[1], flow[0], 1e-4 * flow[0]); // the points differ only by their start values
+    // 5 K: denser suction gas than at the 10 K and more asked for.
+    EXPECT_GT(flow[2], flow[0] * 1.005);
 }
 
 } // namespace
