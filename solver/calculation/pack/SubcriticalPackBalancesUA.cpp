@@ -74,21 +74,28 @@ void TkemCompressorPackCalculation::CalcCombinationFindTeTc(const TkemCapCombina
     }
 }
 
+void TkemCompressorPackCalculation::BracketZeroingOff(double Required, double TkemPackResults::*Quantity,
+                                                      const TCombinationCalc& Calc)
+{
+    int starts = 0;
+    BracketQuantity(Required, Quantity, FPackComb.Count(), [&](int Index, TkemPackResults& Result) {
+        const TkemCapCombination& cap = FPackComb.Items(Index).CapComb;
+        const bool atStart = starts++ < 2;
+        if (atStart && std::accumulate(cap.begin(), cap.end(), 0.0) == 0.0) {
+            Result.ZeroEnergy(0.0);
+            return;
+        }
+        Calc({cap}, true, false);
+        FCycleCalc->StoreResults(Result);
+    });
+}
+
 void TkemCompressorPackCalculation::BracketCapacityTeTc()
 {
-    // The all-off combinations of the starting bracket are zeroed, not run.
-    int starts = 0;
-    BracketQuantity(FInputData.QeCst, &TkemPackResults::Qe, FPackComb.Count(),
-                    [this, &starts](int Index, TkemPackResults& Result) {
-                        const TkemCapCombination& cap = FPackComb.Items(Index).CapComb;
-                        const bool atStart = starts++ < 2;
-                        if (atStart && std::accumulate(cap.begin(), cap.end(), 0.0) == 0.0) {
-                            Result.ZeroEnergy(0.0);
-                            return;
-                        }
-                        CalcCombinationFindTeTc({cap}, true, false);
-                        FCycleCalc->StoreResults(Result);
-                    });
+    BracketZeroingOff(FInputData.QeCst, &TkemPackResults::Qe,
+                      [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
+                          CalcCombinationFindTeTc(Caps, Check, Conv);
+                      });
 }
 
 void TkemCompressorPackCalculation::CalcContinuousFindTe()

@@ -12,8 +12,6 @@ namespace glacimo {
 namespace {
 
 constexpr double T0C = 273.15;
-//! Index of the highest condensing temperature among the calculation constants.
-constexpr int MaxCondensingTemperatureConstant = 4;
 
 //! Sets the pack's IgnoreTranscritical for one standard-cycle run and clears
 //! it again, also when the cycle raises.
@@ -99,7 +97,7 @@ double TkemCompressorPackCalculation::TcLow() const
 
 double TkemCompressorPackCalculation::TcHigh() const
 {
-    return std::min(GetCurrentConstant(MaxCondensingTemperatureConstant), FPack->Refrig().TCK() - 5.0) - T0C;
+    return std::min(GetCurrentConstant(ccTcMax), FPack->Refrig().TCK() - 5.0) - T0C;
 }
 
 void TkemCompressorPackCalculation::CalcCombinationFindTc(const TkemCapCombinations& Caps, bool, bool)

@@ -12,9 +12,23 @@
 #include "base/RootFinders.h"
 #include "calculation/pack/BasicPackCalculation.h"
 
+#include <functional>
+
 namespace glacimo {
 
 //! The operating point of a subcritical balance. Units: °C, K, W, V.
+class TkemSuctionSideHP;
+
+//! The operating point of a heat-pump balance: evaporating temperature and
+//! its limit, the heat source (EvapAmb, °C) seen by an evaporator of
+//! conductance UAEvap and the supply temperature TSupply of a condenser of
+//! conductance UACond (W/K); QcCst the required heating. Units: °C, K, W, V.
+struct TInputDataHP {
+    double Te = 0, TeMax = 0, DTsh = 0, DTshNonUse = 0, TsucCalc = 0, UAEvap = 0, TSupply = 0, DTsc = 0, UACond = 0,
+           EtaT = 0, DTshIhx = 0, Tc = 0, QcCst = 0, Volt = 0;
+    TkemDischargeSideAmb EvapAmb;
+};
+
 struct TInputData {
     double Te = 0, UAEvap = 0, TSec = 0, DTsh = 0, DTshNonUse = 0, TsucCalc = 0, TdSat = 0, Tc = 0, DTsc = 0,
            TcMin = 0, EtaT = 0, DTshIhx = 0, QeCst = 0, Volt = 0, TEndHR = 0;
@@ -64,9 +78,55 @@ public:
                                                         const TkemDischargeSideAmb& CondAmb, double TEndHR,
                                                         bool CalcCondenser, bool CalcQDesup);
 
+    //! Heat pump: the weighted operation that meets the heating QcRequired
+    //! at the evaporating temperature Te, the condensing temperature set by
+    //! the condenser's conductance UACond against the supply TSupply; the
+    //! evaporator's load and fan or pump power from SucSideHP's design (not
+    //! owned; it must outlive the balance's results).
+    TWarnings Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(TkemSuctionSideHP& SucSideHP, double Te, double TeMax,
+                                                       double DTSh, double DTshNonUse, double TSupply, double DTsc,
+                                                       double UACond, double EtaT, double DTshIhx,
+                                                       double QcRequired, double Volt,
+                                                       const TkemDischargeSideAmb& EvapAmb);
+    //! The same with the evaporating temperature set by an evaporator of
+    //! conductance UAEvap (W/K) against the heat source.
+    TWarnings Find_CompCap_Te_Tc_Given_Qc_UAevap_UAcond(TkemSuctionSideHP& SucSideHP, double TeMax, double DTSh,
+                                                       double DTshNonUse, double UAEvap, double TSupply, double DTsc,
+                                                       double UACond, double EtaT, double DTshIhx,
+                                                       double QcRequired, double Volt,
+                                                       const TkemDischargeSideAmb& EvapAmb);
+
     const TInputData& InputData() const { return FInputData; }
+    const TInputDataHP& InputDataHP() const { return FInputDataHP; }
+    //! Evaporator load of the heat-pump balances. Units: %.
+    double EvapCap() const { return FEvapCap; }
+    //! Evaporator fan or pump power of the heat-pump balances. Units: W.
+    double WEvap() const { return FWEvap; }
 
 private:
+    // Heat-pump balances.
+    void CommonStartHP(TkemSuctionSideHP& SucSideHP, double Te, double TeMax, double DTSh, double DTshNonUse,
+                       double UAEvap, double TSupply, double DTsc, double UACond, double EtaT, double DTshIhx,
+                       double QcRequired, double Volt, const TkemDischargeSideAmb& EvapAmb);
+    void RunHeatPumpCycle(double Te, double Tc, const TkemCapCombination& Cap);
+    void CalcEvapLoad();
+    void CalcEvapFanFull();
+    double TcResidualHP(double Tc);
+    double TcHighHP() const;
+    void CalcCombinationHPFindTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void TeTcResidualHP(TDoublePair& F, const TDoublePair& X);
+    void CalcCombinationHPFindTeTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void SetWeightsFromQc();
+    void SolveSpeedCapacityHP();
+    void CalcContinuousHPFindTc();
+    void CalcContinuousHPFindTeTc();
+    //! After the bracket of the heating: above the pack, the speed search, or
+    //! the weights.
+    void FinishHPBalance(const std::function<void()>& Continuous);
+    //! The bracket of the requirement on a quantity, the all-off combinations
+    //! of the starting bracket zeroed rather than run.
+    void BracketZeroingOff(double Required, double TkemPackResults::*Quantity, const TCombinationCalc& Calc);
+
     // Balances with an evaporator conductance.
     double TeResidual(double Te);
     void CalcCombinationFindTe(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
@@ -106,6 +166,10 @@ private:
     TWarnings FWarnings;
     TWarnings FCycleWarnings;
     TInputData FInputData;
+    TInputDataHP FInputDataHP;
+    TkemSuctionSideHP* FSucSideHP = nullptr;
+    double FEvapCap = 0.0;
+    double FWEvap = 0.0;
 };
 
 } // namespace glacimo

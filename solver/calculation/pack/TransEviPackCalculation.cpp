@@ -31,6 +31,13 @@ bool SameWithin1e12(double a, double b)
 
 } // namespace
 
+TTambSearchRange TambMaxSearchRange(const TCycleInputsTransCu& InputsMt)
+{
+    const double lo = InputsMt.T_tc_min - InputsMt.DTgco_trans;
+    const double hi = TambSearchMax - InputsMt.DTgco_trans;
+    return {lo, hi, (lo + hi) / 2.0};
+}
+
 TCompressorPackCalculationTransEvi::TCompressorPackCalculationTransEvi(TkemCompressorPackModel& APack)
     : TkemTwoStagePackCalculation(APack)
 {
@@ -288,10 +295,10 @@ TWarnings TCompressorPackCalculationTransEvi::Find_TambMax_Given_Qe_CompCap100(
     else
         EnableTavrinOptimumCopControl(HeatRecovery, InputsMt);
     FWarnings = {};
-    const double lo = InputsMt.T_tc_min - InputsMt.DTgco_trans;
-    const double hi = TambSearchMax - InputsMt.DTgco_trans;
-    double T = (lo + hi) / 2.0;
-    const bool found = SecantSettled(T, 10, 0.002, [this](double t) { return ResTambMax(t); }, lo, hi, false);
+    const TTambSearchRange range = TambMaxSearchRange(InputsMt);
+    double T = range.Start;
+    const bool found =
+        SecantSettled(T, 10, 0.002, [this](double t) { return ResTambMax(t); }, range.Lo, range.Hi, false);
     if (!found && InputsMt.DiscAmb.TAmb > T)
         FCycleWarnings = {};
     StoreCycle(FMinCalc);

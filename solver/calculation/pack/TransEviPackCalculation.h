@@ -18,6 +18,16 @@ namespace glacimo {
 class TkemHeatRecovery;
 class TTranscriticalHighPressureControl;
 
+//! The ambient range of the highest-ambient search and its start: from the
+//! lowest transcritical outlet temperature to 60 °C, both less the outlet
+//! approach. Units: K.
+struct TTambSearchRange {
+    double Lo;
+    double Hi;
+    double Start;
+};
+TTambSearchRange TambMaxSearchRange(const TCycleInputsTransCu& InputsMt);
+
 class TCompressorPackCalculationTransEvi : public TkemTwoStagePackCalculation {
 public:
     //! On the MT pack (not owned).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace glacimo {
 namespace {
@@ -55,13 +56,20 @@ TEST_F(CondUnitBalance, LoadsOfTheUnit)
     for (const std::int32_t unit : {7003, 8001}) {
         SCOPED_TRACE(unit);
         Make(unit);
-        for (const double amb : {273.15, 303.15}) {
+#ifdef GLACIMO_SANITIZE
+        const std::vector<double> ambients{273.15, 303.15};
+        const std::vector<double> loads{10.0, 120.0};
+#else
+        const std::vector<double> ambients{273.15, 293.15, 303.15, 313.15};
+        const std::vector<double> loads{10.0, 50.0, 100.0, 120.0};
+#endif
+        for (const double amb : ambients) {
             TCycleInputsSubCuTandem in = MtInputs(amb, 0.0, 0.0);
             TCycleInputsSubCuTandem ltIn = LtInputs(0.0);
             calc->Find_QeMax_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
             const double full = calc->WeightCalc().Qe;
             ASSERT_GT(full, 1000.0);
-            for (const double pct : {50.0, 120.0}) {
+            for (const double pct : loads) {
                 SCOPED_TRACE(std::to_string(amb) + " K, " + std::to_string(pct) + " %");
                 const double load = full * pct / 100.0;
                 in = MtInputs(amb, load, load);
@@ -69,7 +77,7 @@ TEST_F(CondUnitBalance, LoadsOfTheUnit)
                 const TWarnings w = calc->Find_CompCap_CondCap_Given_Qe_Te_Tamb(*lt, hr, false, in, ltIn);
                 const TkemPackResults& W = calc->WeightCalc();
                 // The requirement may have grown by the LT heat: judge against it.
-                if (in.QeCst > W.Qe * (1.0 + 0.05)) {
+                if (in.QeCst - W.Qe > 0.05 * in.QeCst) {
                     EXPECT_TRUE(w.Contains(wCapTooLow) || w.Contains(wTcNotFound));
                 } else if (!w.Contains(wCapTooLow) && !w.Contains(wTcNotFound)) {
                     EXPECT_NEAR(W.Qe, in.QeCst, 0.05 * in.QeCst);
@@ -114,6 +122,26 @@ TEST_F(CondUnitBalance, SpeedTheUnitCannotKeepIsReported)
     in.VarSpeedFreq = 1.0;  // far below any unit's lowest speed
     const TWarnings w = calc->Find_Qe_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
     EXPECT_TRUE(w.Contains(wFixedCapNotRespected)) << calc->WeightCalc().CompSpeed.at(0);
+}
+
+// At its lowest speed a small MT unit cannot take its LT unit's heat: the
+// requirement becomes that heat, the MT result the upper combination, and
+// the LT result of the lowest-speed run stays (not an empty level).
+TEST_F(CondUnitBalance, LowestSpeedBelowTheLowStageHeat)
+{
+    mt = Catalogue().Pack({7001});
+    lt = Catalogue().Pack({9003});
+    lt->SetBooster(true);
+    calc = std::make_unique<TVantorCondUnitCalculationTwoStage>(*mt);
+    calc->InitCalc(ctSequential);
+    TCycleInputsSubCuTandem in = MtInputs(303.15, 0.0, 0.0);
+    TCycleInputsSubCuTandem ltIn = LtInputs(5000.0);
+    const TWarnings w = calc->Find_QeMin_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
+    EXPECT_FALSE(w.Contains(wPackOnOff));
+    EXPECT_DOUBLE_EQ(in.QeCst, calc->WeightCalcLT().Qc);
+    EXPECT_EQ(calc->WeightCalc().Qe, calc->MaxCalc().Qe);
+    EXPECT_GT(calc->WeightCalcLT().Qe, 1000.0);
+    EXPECT_GT(calc->WeightCalcLT().PackPerf.WComp, 0.0);
 }
 
 } // namespace

@@ -106,3 +106,146 @@ TEST_F(LtPackBalance, EvaporatorConductanceSetsTheEvaporatingTemperature)
 
 } // namespace
 } // namespace glacimo
+
+#include "components/heat_pump/SuctionSideHP.h"
+
+namespace glacimo {
+namespace {
+
+// A heat pump (within the LT compressors' envelope) heating a supply at
+// −15 °C through a condenser of conductance UACond from a source at −30 °C:
+// each running level condenses where its heat equals UACond (Tc − TSupply).
+TEST_F(LtPackBalance, HeatPumpMeetsTheHeatingLoad)
+{
+    for (const std::int32_t first : {3001, 4007}) {
+        SCOPED_TRACE(first);
+        auto pack = Catalogue().Pack({first, first == 3001 ? 3001 : 4005});
+        pack->DesignCondition() = DefaultTestConditionLT();
+        TkemCompressorPackCalculation calc(*pack);
+        calc.InitCalc(ctSequential);
+        TkemSuctionSideHP source;
+        source.EvapDesign().QeNom().SetSIValue(20000.0);
+        source.EvapDesign().DTNom().SetSIValue(8.0);
+        source.EvapDesign().Qe_0().SetSIValue(4000.0);
+        source.EvapDesign().DT_0().SetSIValue(8.0);
+        source.EvapDesign().WFanPumpNom().SetSIValue(300.0);
+        const TkemDischargeSideAmb evapAmb = InitDischargeSideAmb(-30.0);
+        // Full heating at Te −38 °C and Tc −10 °C sizes the condenser at 5 K.
+        calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(-38.0, 5.0, 0.0, -10.0, -10.0, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
+                                                evapAmb, -273.15, false, false);
+        const double fullQc = calc.WeightCalc().Qc;
+        ASSERT_GT(fullQc, 1000.0);
+        const double UACond = fullQc / 5.0;
+        for (const double pct : {40.0, 80.0, 150.0}) {
+            SCOPED_TRACE(pct);
+            const double load = fullQc * pct / 100.0;
+            const TWarnings w = calc.Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(
+                source, -38.0, -20.0, 5.0, 0.0, -15.0, 0.0, UACond, 0.0, 0.0, load, 400.0, evapAmb);
+            const TkemPackResults& hi = calc.MaxCalc();
+            if (pct > 100.0) {
+                EXPECT_TRUE(w.Contains(wCapTooLow));
+                continue;
+            }
+            EXPECT_FALSE(w.Contains(wCapTooLow));
+            EXPECT_NEAR(calc.WeightCalc().Qc, load, 0.01 * load);
+            EXPECT_NEAR(hi.Qc, (hi.TcCalc + 15.0) * UACond, 0.01 * hi.Qc);
+            EXPECT_GE(calc.EvapCap(), 0.0);
+            EXPECT_LE(calc.EvapCap(), 100.0);
+            EXPECT_NEAR(calc.WeightCalc().TAmbCalc, -30.0 + 273.15, 1e-9);
+        }
+        // Evaporating at the source temperature: the evaporator at its full
+        // load (no temperature difference to divide by).
+        calc.Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(source, -30.0, -20.0, 5.0, 0.0, -15.0, 0.0, UACond, 0.0, 0.0,
+                                                       0.5 * fullQc, 400.0, evapAmb);
+        EXPECT_DOUBLE_EQ(calc.EvapCap(), 100.0);
+        EXPECT_DOUBLE_EQ(calc.WEvap(), 300.0);
+    }
+}
+
+} // namespace
+} // namespace glacimo
+
+#include "calculation/SolverInterfaceErrors.h"
+
+namespace glacimo {
+namespace {
+
+// A pack without compressors prepares its (single, all-off) combination, but
+// a balance cannot bracket a load with it.
+TEST_F(LtPackBalance, EmptyPackPreparesButDoesNotBalance)
+{
+    TkemCompressorPackModel pack;
+    pack.SetBooster(true);
+    TkemCompressorPackCalculation calc(pack);
+    EXPECT_NO_THROW(calc.InitCalc(ctSequential));
+    EXPECT_EQ(calc.PackComb().Count(), 1);
+    const TkemDischargeSideAmb amb = InitDischargeSideAmb(20.0);
+    EXPECT_THROW(calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, 1000.0,
+                                                          400.0, 0.0, amb, -273.15, false, false),
+                 ECompressorPackEmpty);
+}
+
+} // namespace
+} // namespace glacimo
+
+namespace glacimo {
+namespace {
+
+//! Two CTL-045 as a single-stage pack with its own standard condenser.
+std::unique_ptr<TkemCompressorPackModel> CondensingLtPack(const test::PackCatalogue& catalogue, bool booster)
+{
+    auto pack = catalogue.Pack({3001, 3001});
+    pack->SetBooster(booster);
+    pack->DesignCondition() = DefaultTestConditionBoosterLT();
+    pack->StandardCondenser(0.0);
+    return pack;
+}
+
+// The condensing temperature settles where the condenser rejects the heat at
+// full capacity, never below TcLow = ambient + 0.1 K.
+TEST_F(LtPackBalance, CondenserSettlesTheCondensingTemperature)
+{
+    auto pack = CondensingLtPack(Catalogue(), false);
+    TkemCompressorPackCalculation calc(*pack);
+    calc.InitCalc(ctSequential);
+    const double full = calc.PackComb().Last().Qe;
+    for (const double amb : {-30.0, -20.0}) {
+        for (const double pct : {30.0, 70.0}) {
+            SCOPED_TRACE(std::to_string(amb) + " C, " + std::to_string(pct) + " %");
+            const double load = full * pct / 100.0;
+            const TWarnings w = calc.Find_CompCap_Tc_Given_Qe_Te_CondCap(
+                TeLT, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0, load, 400.0, 0.0, InitDischargeSideAmb(amb), -273.15, true,
+                false);
+            EXPECT_FALSE(w.Contains(wTcNotFound));
+            EXPECT_NEAR(calc.WeightCalc().Qe, load, 0.005 * load);
+            const TkemPackResults& hi = calc.MaxCalc();
+            EXPECT_GE(hi.TcCalc, amb + 0.1 - 1e-9);
+            EXPECT_LT(hi.TcCalc, 26.0);
+            EXPECT_NEAR(hi.CondCap, 100.0, 0.01);
+        }
+    }
+}
+
+// At a given condensing temperature the condenser that cannot take the heat
+// raises it, except in a booster's LT pack, which has no condenser of its own.
+TEST_F(LtPackBalance, OnlyAPackWithItsOwnCondenserRaisesTheCondensingTemperature)
+{
+    for (const bool booster : {false, true}) {
+        SCOPED_TRACE(booster);
+        auto pack = CondensingLtPack(Catalogue(), booster);
+        TkemCompressorPackCalculation calc(*pack);
+        calc.InitCalc(ctSequential);
+        const double load = calc.PackComb().Last().Qe;
+        calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(TeLT, 10.0, 0.0, -15.0, -15.0, 0.0, -40.0, 0.0, 0.0, load, 400.0,
+                                                 0.0, InitDischargeSideAmb(-20.0), -273.15, true, false);
+        if (booster) {
+            EXPECT_EQ(calc.MaxCalc().TcCalc, -15.0);
+        } else {
+            EXPECT_GT(calc.MaxCalc().TcCalc, -15.0 + 0.5);
+            EXPECT_NEAR(calc.MaxCalc().CondCap, 100.0, 0.01);
+        }
+    }
+}
+
+} // namespace
+} // namespace glacimo

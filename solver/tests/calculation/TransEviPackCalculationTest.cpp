@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace glacimo {
 namespace {
@@ -131,13 +132,20 @@ TEST_F(TransEviPackBalance, LoadsAndWeights)
         SCOPED_TRACE(model);
         Make({model, model});
         const TVapourInjection inj = model == 5003 ? TVapourInjection::Flash : TVapourInjection::Econ;
-        for (const double amb : {273.15, 303.15}) {
+#ifdef GLACIMO_SANITIZE
+        const std::vector<double> ambients{273.15, 303.15};
+        const std::vector<double> loads{10.0, 120.0};
+#else
+        const std::vector<double> ambients{273.15, 293.15, 303.15, 313.15};
+        const std::vector<double> loads{10.0, 50.0, 100.0, 120.0};
+#endif
+        for (const double amb : ambients) {
             TCycleInputsTransCu in = MtInputs(*mt, amb, 0.0);
             in.pgcPa = LawPressure(*mt, amb);
             calc->Find_Qe_Given_Te_Pgc(*lt, hr, false, false, in, ltIn, false, inj);
             const double full = calc->WeightCalc().Qe;
             ASSERT_GT(full, 1000.0);
-            for (const double pct : {50.0, 120.0}) {
+            for (const double pct : loads) {
                 SCOPED_TRACE(std::to_string(amb) + " K, " + std::to_string(pct) + " %");
                 const double load = full * pct / 100.0;
                 in = MtInputs(*mt, amb, load);
@@ -182,6 +190,71 @@ TEST_F(TransEviPackBalance, CorrectWeightOnlyForAnOnOffResult)
     calc->MinCalc().Qe = 1.0;
     calc->CorrectWeight(2000.0);
     EXPECT_NEAR(calc->Weight(), w / 2.0, 1e-9);
+}
+
+// With an AC load on CTI compressors the weight is defined with the parasitic
+// loads of the two levels: the weighted capacity meets load + (1 − Weight)
+// (MaxCalc.Qe_parasitic − MinCalc.Qe_parasitic).
+TEST_F(TransEviPackBalance, AirConditioningLoad)
+{
+    mt = Catalogue().Pack({5003, 5003});
+    mt->AddParallelCompressor(Catalogue().Compressor(2001));
+    lt = Catalogue().Pack({3003});
+    lt->SetBooster(true);
+    mt->DesignCondition() = DefaultTestConditionTranscritical();
+    calc = std::make_unique<TCompressorPackCalculationTransEvi>(*mt);
+    calc->InitCalc(ctSequential);
+    int checked = 0;
+    for (const double amb : {273.15, 303.15}) {
+        TCycleInputsTransCu in = MtInputs(*mt, amb, 0.0);
+        in.QeReqAC = 3000.0;
+        in.pgcPa = LawPressure(*mt, amb);
+        calc->Find_Qe_Given_Te_Pgc(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+        const double full = calc->WeightCalc().Qe;
+        ASSERT_GT(full, 1000.0);
+        for (const double pct : {10.0, 50.0, 100.0}) {
+            SCOPED_TRACE(std::to_string(amb) + " K, " + std::to_string(pct) + " %");
+            const double load = full * pct / 100.0;
+            in = MtInputs(*mt, amb, load);
+            in.QeReqAC = 3000.0;
+            in.pgcPa = 0.0;
+            const TWarnings w = Balance(in, TVapourInjection::Flash);
+            const TkemPackResults& lo = calc->MinCalc();
+            const TkemPackResults& hi = calc->MaxCalc();
+            if (w.Contains(wCapTooLow) || w.Contains(wTcNotFound))
+                continue;
+            const double target = load + (1.0 - calc->Weight()) * (hi.Qe_parasitic - lo.Qe_parasitic);
+            EXPECT_NEAR(calc->WeightCalc().Qe, target, 0.01 * load);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
+TEST(TransEviTambSearch, RangeFromTheLowestTranscriticalOutlet)
+{
+    TCycleInputsTransCu in;
+    in.T_tc_min = 298.15;
+    in.DTgco_trans = 2.0;
+    const TTambSearchRange r = TambMaxSearchRange(in);
+    EXPECT_DOUBLE_EQ(r.Lo, 296.15);
+    EXPECT_DOUBLE_EQ(r.Hi, 331.15);
+    EXPECT_DOUBLE_EQ(r.Start, 313.65);
+}
+
+TEST_F(TransEviPackBalance, HighestAmbientOfTheLargestCombination)
+{
+    Make({5003, 5003});
+    TCycleInputsTransCu in = MtInputs(*mt, 293.15, 0.0);
+    in.pgcPa = LawPressure(*mt, 293.15);
+    calc->Find_Qe_Given_Te_Pgc(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    const double full = calc->WeightCalc().Qe;
+    in = MtInputs(*mt, 293.15, 0.9 * full);
+    in.pgcPa = 0.0;
+    calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    const TTambSearchRange r = TambMaxSearchRange(in);
+    EXPECT_GE(in.DiscAmb.TAmb, r.Lo);
+    EXPECT_LE(in.DiscAmb.TAmb, r.Hi);
 }
 
 } // namespace

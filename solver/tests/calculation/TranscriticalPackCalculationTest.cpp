@@ -133,6 +133,68 @@ TEST_F(MtPackBalance, FixedPressureSelectionAndBranch)
     EXPECT_EQ(calc.WeightCalc().CompCap, (TkemCapCombination{100.0, 100.0, 100.0}));
 }
 
+// Below the subcritical limit a gas cooler too small for the heat even at the
+// highest subcritical outlet temperature ends there, at full capacity.
+TEST_F(MtPackBalance, UndersizedGasCoolerInSubcriticalOperation)
+{
+    auto pack = Pack({"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None});
+    TkemCompressorPackCalculationTrans calc(*pack);
+    calc.InitCalc(ctSequential);
+    const TTransBalanceArgs a = test::BoosterMtArgs(side, 0.0, 0.5 * calc.PackComb().Last().Qe);
+    calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(a);
+    const double TgoSized = calc.MaxCalc().TdSatCalc;
+    EXPECT_LT(TgoSized, a.T_sc_max);
+    pack->Condenser().Condenser().SetQcNom(0.05 * pack->Condenser().Condenser().QcNom());
+    calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(a);
+    EXPECT_NEAR(calc.MaxCalc().TdSatCalc, a.T_sc_max, 1e-9);
+    EXPECT_NEAR(calc.MaxCalc().CondCap, 100.0, 1e-9);
+}
+
+// A load below the speed compressor's lowest speed: on/off between all off
+// and that step, the state quantities those of the running step.
+TEST_F(MtPackBalance, OnOffBelowTheLowestStep)
+{
+    auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {1015, 1013, 1013}, {}, TIntermediateLoad::None});
+    TkemCompressorPackCalculationTrans calc(*pack);
+    calc.InitCalc(ctSequential);
+    const double first = calc.PackComb().Items(1).Qe;
+    const TTransBalanceArgs a = test::BoosterMtArgs(side, 20.0, 0.3 * first);
+    const TWarnings w = calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(a);
+    EXPECT_TRUE(w.Contains(wPackOnOff));
+    EXPECT_EQ(calc.MinCap(), 0);
+    EXPECT_EQ(calc.PropWeight(), 1.0);
+    EXPECT_FALSE(calc.Continuous());
+    EXPECT_NEAR(calc.WeightCalc().Qe, a.QeCst, 1e-9 * a.QeCst);
+    EXPECT_EQ(calc.WeightCalc().pDisc, calc.MaxCalc().pDisc);
+    EXPECT_NEAR(calc.WeightCalc().PackPerf.WComp, calc.Weight() * calc.MaxCalc().PackPerf.WComp,
+                1e-9 * calc.MaxCalc().PackPerf.WComp);
+}
+
+// Active heat recovery at a constant high pressure raises the gas-cooler
+// pressure of a cool day to it; inactive, the law's pressure holds.
+TEST_F(MtPackBalance, HeatRecoveryRaisesThePressure)
+{
+    auto pack = Pack({"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None});
+    TkemCompressorPackCalculationTrans calc(*pack);
+    calc.InitCalc(ctSequential);
+    side.HeatRecovery().SetHeatRecovery(true);
+    side.HeatRecovery().SetHeatRecoveryType(hrConstant);
+    side.HeatRecovery().HR_PHighConst().SetSIValue(85e5);
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        TTransBalanceArgs a = test::BoosterMtArgs(side, 5.0, 0.6 * calc.PackComb().Last().Qe);
+        a.HrActive = active;
+        calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(a);
+        if (active) {
+            EXPECT_NEAR(calc.MaxCalc().pDisc, 85e5, 1e-6);
+            EXPECT_GT(calc.MaxCalc().QHeatRecovery, 0.0);
+        } else {
+            EXPECT_LT(calc.MaxCalc().pDisc, 60e5);
+        }
+        EXPECT_NEAR(calc.WeightCalc().Qe, a.QeCst, 0.003 * a.QeCst);
+    }
+}
+
 TEST_F(MtPackBalance, SpeedCompressorAtFullWhenTheLoadIsTooHigh)
 {
     auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {1015, 1013, 1013}, {}, TIntermediateLoad::None});
