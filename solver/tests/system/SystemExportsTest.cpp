@@ -140,12 +140,19 @@ TEST_P(SystemExports, DesignPointsOverTheAmbient)
             // The loads: LT its own, MT its own plus the LT heat passed on.
             const StageResults& lt = r.stages[0][CSOLVER_STAGE_LT];
             const StageResults& mt = r.stages[0][CSOLVER_STAGE_MT];
+            // A load is met when the weighted capacity covers it to 1 % (a pack
+            // whose least running step or speed delivers more may overshoot).
             if (!HasWarning(lt.Warnings, wCapTooLow)) {
-                EXPECT_NEAR(lt.Qe, p.Inputs.QeReqLT, 0.01 * p.Inputs.QeReqLT);
+                EXPECT_GE(lt.Qe, 0.99 * p.Inputs.QeReqLT);
             }
             const double mtLoad = p.Inputs.QeReqMT + store.QeCondLT();
             if (!HasWarning(mt.Warnings, wCapTooLow)) {
-                EXPECT_NEAR(mt.Qe, mtLoad, 0.01 * mtLoad);
+                EXPECT_GE(mt.Qe, 0.99 * mtLoad);
+            }
+            // The weighted MT level lies within the maximum one (the
+            // condensing-unit balance may weight its MT unit beyond it).
+            if (cycle != COND_UNIT_QVI) {
+                EXPECT_LE(mt.Qe, r.stages[1][CSOLVER_STAGE_MT].Qe * (1.0 + 1e-9));
             }
             EXPECT_NEAR(lt.Qe, store.WeightCalcLT()->Qe, 1e-9 * lt.Qe);
             EXPECT_NEAR(mt.Qe, store.WeightCalc().Qe, 1e-9 * mt.Qe);
