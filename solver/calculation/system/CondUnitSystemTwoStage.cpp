@@ -83,7 +83,8 @@ TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDis
                                                                    bool CompCapRangeMT, bool HrActiveMt, double PgcPa)
 {
     TkemSuctionSide& suc = SucSideMT();
-    TCycleInputsSubCuTandem Mt;
+    TCycleInputsSubCuTandem& Mt = FInputsMt;
+    Mt = TCycleInputsSubCuTandem();
     Mt.TeK = TeMT;
     Mt.DTshSucAdd = suc.DTshNonUse().SIValue();
     Mt.DTshSuc = suc.DTshTot().SIValue() - Mt.DTshSucAdd;
@@ -98,7 +99,8 @@ TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDis
     Mt.VarSpeedFreq = VarCompSpeedMT;
 
     TkemSuctionSide& sucLT = SucSideLT();
-    TCycleInputsSubCuTandem Lt;
+    TCycleInputsSubCuTandem& Lt = FInputsLt;
+    Lt = TCycleInputsSubCuTandem();
     Lt.TcK = TeMT;
     Lt.TeK = TeLT;
     Lt.DTshSucAdd = sucLT.DTshNonUse().SIValue();

@@ -37,6 +37,10 @@ public:
 
 private:
     std::unique_ptr<TVantorCondUnitCalculationTwoStage> FPackCalcTwoStageEvi;
+    // The input records of the last balance, which the balance keeps: they
+    // live as long as the calculator.
+    TCycleInputsSubCuTandem FInputsMt;
+    TCycleInputsSubCuTandem FInputsLt;
 };
 
 } // namespace glacimo

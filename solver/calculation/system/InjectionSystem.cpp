@@ -126,7 +126,8 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
     TkemSuctionSide& suc = SucSideMT();
     TkemSuctionSide& sucIT = SucSideAC();
     TkemDischargeSide& disc = DiscSideMT();
-    TCycleInputsTransCu Mt;
+    TCycleInputsTransCu& Mt = FInputsMt;
+    Mt = TCycleInputsTransCu();
     Mt.TeK = TeMT;
     Mt.TeItK = TeAC;
     Mt.TintermK = TInterm;
@@ -164,7 +165,8 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
 
     TkemSuctionSide& sucLT = SucSideLT();
     TkemDischargeSide& discLT = DiscSideLT();
-    TCycleInputsSubCu Lt;
+    TCycleInputsSubCu& Lt = FInputsLt;
+    Lt = TCycleInputsSubCu();
     Lt.TcK = TeMT;
     Lt.TeK = TeLT;
     Lt.DTshSucAdd = sucLT.DTshNonUse().SIValue();

@@ -42,6 +42,11 @@ public:
 private:
     TVapourInjection FMtInjType;
     std::unique_ptr<TCompressorPackCalculationTransEvi> FPackCalcTwoStageEvi;
+    // The input records of the last balance. The balance keeps them and its
+    // weight correction writes to them after the balance: they live as long
+    // as the calculator.
+    TCycleInputsTransCu FInputsMt;
+    TCycleInputsSubCu FInputsLt;
 };
 
 //! The LT compressor capacities of an LT result: its CompCap, with a speed
