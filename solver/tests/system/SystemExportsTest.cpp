@@ -4,6 +4,7 @@
 // booster layout against the results store behind the export, and two
 // threads calculating at once.
 
+#include "../calculation/TwoStageTestSupport.h"
 #include "../exports/ExportsTestSupport.h"
 
 #include "calculation/interface/CycleSolverApi.h"
@@ -164,9 +165,17 @@ TEST_P(SystemExports, DesignPointsOverTheAmbient)
                     if (m[7] <= 0.0)
                         continue;
                     SCOPED_TRACE(level);
-                    const double scale = std::fabs(m[1] * H[1]);
-                    EXPECT_NEAR(m[7], m[8] + m[9], 1e-9 * std::fabs(m[1]));
-                    EXPECT_NEAR(m[7] * H[7], m[8] * H[8] + m[9] * H[9], 1e-9 * scale);
+                    // The cycle's own result with the exported points in place
+                    // of its arrays: the balances must close on what the caller sees.
+                    TkemPackResults mtR;
+                    mtR.Assign(level == 1 ? store.MaxCalc() : store.MinCalc());
+                    for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
+                        mtR.H[n] = H[n];
+                        mtR.mDot[n] = m[n];
+                    }
+                    ExpectReceiverCloses(mtR, BalanceScale(mtR));
+                    EXPECT_LE(SuctionFlowMismatch(mtR), 0.01);
+                    EXPECT_LE(EnergyImbalance(mtR, *store.WeightCalcLT()), 0.02);
                 } else {
                     const TkemPackResults& mtR = level == 1 ? store.MaxCalc() : store.MinCalc();
                     const TkemPackResults& ltR = level == 1 ? *store.MaxCalcLT() : *store.MinCalcLT();
