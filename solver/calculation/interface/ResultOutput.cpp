@@ -3,7 +3,6 @@
 
 #include "calculation/interface/CycleSolverApi.h"
 
-#include "base/Sentinels.h"
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/results/SystemResultsStore.h"
 
@@ -59,12 +58,6 @@ bool OutputsPresent(const TResultOutputs& O)
     return singles && comps && fans;
 }
 
-template <typename T>
-std::size_t SizeOf(const T& Array)
-{
-    return Array.size();
-}
-
 } // namespace
 
 void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel,
@@ -104,7 +97,7 @@ void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, 
     const TkemCapCombination& speed = it ? R.CompSpeed_it : R.CompSpeed;
     if (Out.nComp > 0) {
         const std::size_t n =
-            std::min({static_cast<std::size_t>(Out.nComp), SizeOf(cap), SizeOf(status), SizeOf(speed)});
+            std::min({static_cast<std::size_t>(Out.nComp), cap.size(), status.size(), speed.size()});
         for (std::size_t i = 0; i < n; ++i) {
             Out.CompStatus[i] = static_cast<std::int32_t>(status[i]);
             Out.CompSpeed[i] = speed[i];

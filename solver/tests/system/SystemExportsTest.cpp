@@ -130,6 +130,13 @@ TEST_P(SystemExports, DesignPointsOverTheAmbient)
                     EXPECT_EQ(st, CSOLVER_INVALID_STAGE);
                 } else {
                     EXPECT_TRUE(st == CSOLVER_SUCCESS || st == CSOLVER_ENVELOPE_EXCEEDED) << st;
+                    // Every written level carries the ambient it was calculated
+                    // at (the condensing-unit balance fills only the weighted
+                    // LT level).
+                    if (!(cycle == COND_UNIT_QVI && stage == CSOLVER_STAGE_LT && level > 0)) {
+                        EXPECT_NEAR(r.stages[level][stage].Tamb, p.Inputs.Tamb, 1e-9)
+                            << "level " << level << " stage " << stage;
+                    }
                 }
             }
             for (int q = 1; q <= 4; ++q)
