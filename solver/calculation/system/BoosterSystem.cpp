@@ -148,11 +148,13 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
     if (Flooded) {
         A.TInterm = Te;
     } else {
-        A.DTshNonUse = SucSide.DTshNonUse().SIValue();
-        A.DTsh = SucSide.DTshTot().SIValue() - A.DTshNonUse;
+        const TSuperheats sh = SuperheatsOf(SucSide);
+        A.DTsh = sh.Useful;
+        A.DTshNonUse = sh.NonUseful;
     }
-    A.DTshNonUseIT = SucSideIT.DTshNonUse().SIValue();
-    A.DTshIT = SucSideIT.DTshTot().SIValue() - A.DTshNonUseIT;
+    const TSuperheats shIT = SuperheatsOf(SucSideIT);
+    A.DTshIT = shIT.Useful;
+    A.DTshNonUseIT = shIT.NonUseful;
     A.EtaT = SucSide.EtaT().SIValue();
     A.TeAC = TeAC;
 

@@ -21,6 +21,12 @@ double FirstVoltage(const TkemCompressorPackModel& Pack)
 
 } // namespace
 
+TSuperheats SuperheatsOf(TkemSuctionSide& SucSide)
+{
+    const double NonUseful = SucSide.DTshNonUse().SIValue();
+    return {SucSide.DTshTot().SIValue() - NonUseful, NonUseful};
+}
+
 TkemPackProperties& TCondUnitSystem::PackPropertiesMT() const { return FSystem->Properties(); }
 TkemCompressorPackModel& TCondUnitSystem::PackMT() const { return PackPropertiesMT().Pack(); }
 TkemDischargeSide& TCondUnitSystem::DiscSideMT() const { return PackPropertiesMT().DischargeSide(); }
@@ -105,12 +111,10 @@ TWarnings TCondUnitSystem::CalculateSubcritical(TkemCompressorPackCalculation& P
                                                 bool LTInTwoStage, bool HrActive, bool FullCompCap,
                                                 const TkemDischargeSideAmb& AmbC, double QeTot, double TdSatVal)
 {
-    double DTshNonUse = 0.0;
-    double DTsh = 0.0;
-    if (!Flooded) {
-        DTshNonUse = SucSide.DTshNonUse().SIValue();
-        DTsh = SucSide.DTshTot().SIValue() - DTshNonUse;
-    }
+    // Flooded evaporators deliver saturated vapour.
+    const TSuperheats sh = Flooded ? TSuperheats{} : SuperheatsOf(SucSide);
+    const double DTshNonUse = sh.NonUseful;
+    const double DTsh = sh.Useful;
     const double EtaT = SucSide.EtaT().SIValue();
     const double DTshIhx = SucSide.DTshIhx().SIValue();
     double Tc = TcCst;

@@ -28,6 +28,14 @@ struct TPackStateLoads {
     double& WGroundWater;
 };
 
+//! Suction superheats of a suction side. Units: K.
+struct TSuperheats {
+    //! Useful superheat: the total less the non-useful part.
+    double Useful = 0.0;
+    double NonUseful = 0.0;
+};
+TSuperheats SuperheatsOf(TkemSuctionSide& SucSide);
+
 class TCondUnitSystem : public TorvekPackCalculator {
 public:
     using TorvekPackCalculator::TorvekPackCalculator;

@@ -86,8 +86,8 @@ TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDis
     TCycleInputsSubCuTandem& Mt = FInputsMt;
     Mt = TCycleInputsSubCuTandem();
     Mt.TeK = TeMT;
-    Mt.DTshSucAdd = suc.DTshNonUse().SIValue();
-    Mt.DTshSuc = suc.DTshTot().SIValue() - Mt.DTshSucAdd;
+    Mt.DTshSuc = SuperheatsOf(suc).Useful;
+    Mt.DTshSucAdd = SuperheatsOf(suc).NonUseful;
     Mt.QeOnly = QeReqMT;
     Mt.QeCst = QeReqMT + LtHeatFactor * QeReqLT;
     Mt.TEndHrK = DiscSideMT().HeatRecovery().HR_TRefrigOut().SIValue();
@@ -103,8 +103,8 @@ TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDis
     Lt = TCycleInputsSubCuTandem();
     Lt.TcK = TeMT;
     Lt.TeK = TeLT;
-    Lt.DTshSucAdd = sucLT.DTshNonUse().SIValue();
-    Lt.DTshSuc = sucLT.DTshTot().SIValue() - Lt.DTshSucAdd;
+    Lt.DTshSuc = SuperheatsOf(sucLT).Useful;
+    Lt.DTshSucAdd = SuperheatsOf(sucLT).NonUseful;
     Lt.QeCst = QeReqLT;
     Lt.Volt = BalanceVolt;
     bool LtLoad = false;

@@ -131,10 +131,10 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
     Mt.TeK = TeMT;
     Mt.TeItK = TeAC;
     Mt.TintermK = TInterm;
-    Mt.DTshSucAdd = suc.DTshNonUse().SIValue();
-    Mt.DTshSuc = suc.DTshTot().SIValue() - Mt.DTshSucAdd;
-    Mt.DTshSucITAdd = sucIT.DTshNonUse().SIValue();
-    Mt.DTshSucIT = sucIT.DTshTot().SIValue() - Mt.DTshSucITAdd;
+    Mt.DTshSuc = SuperheatsOf(suc).Useful;
+    Mt.DTshSucAdd = SuperheatsOf(suc).NonUseful;
+    Mt.DTshSucIT = SuperheatsOf(sucIT).Useful;
+    Mt.DTshSucITAdd = SuperheatsOf(sucIT).NonUseful;
     Mt.DTpinchEcon = disc.DtEcon().SIValue();
     Mt.DTshEvi = suc.DTshEviTot().SIValue();
     Mt.TEndHrK = disc.HeatRecovery().HR_TRefrigOut().SIValue();
@@ -169,8 +169,8 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
     Lt = TCycleInputsSubCu();
     Lt.TcK = TeMT;
     Lt.TeK = TeLT;
-    Lt.DTshSucAdd = sucLT.DTshNonUse().SIValue();
-    Lt.DTshSuc = sucLT.DTshTot().SIValue() - Lt.DTshSucAdd;
+    Lt.DTshSuc = SuperheatsOf(sucLT).Useful;
+    Lt.DTshSucAdd = SuperheatsOf(sucLT).NonUseful;
     Lt.TdSatK = TInterm;
     Lt.DTpinchEcon = discLT.DtEcon().SIValue();
     Lt.DTrefDesup = discLT.DtDesup().SIValue();
