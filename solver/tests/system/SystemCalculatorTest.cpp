@@ -193,6 +193,30 @@ TEST_F(SystemCalculators, InjectionWithoutAmbientFindsNoCondensingPoint)
     EXPECT_EQ(store->PackState(), psNoLoad);
 }
 
+TEST_F(SystemCalculators, InjectionCapacityAtAFixedPressure)
+{
+    // A negative MT load with a fixed pressure: the MT pack's capacity there.
+    example::ExamplePoint p = example::DesignPoint(TAVRIN_QVI_FLASHTANK);
+    p.Inputs.QeReqMT = -1.0;
+    p.Inputs.PgcFixed = 9e6;
+    Run(p);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_FALSE(calls.back().warnings.Contains(wTcNotFound));
+    EXPECT_GT(store->WeightCalc().Qe, 0.0);
+    EXPECT_NEAR(store->WeightCalc().pDisc, 9e6, 1e-6 * 9e6);
+    // Without a fixed pressure a negative MT load is no full-capacity request:
+    // the load is 0 plus the LT heat, rated at the given ambient; the MT
+    // evaporators then carry (almost) no flow, which the calculator reports
+    // as too little capacity with cleared levels.
+    p.Inputs.PgcFixed = -1.0;
+    Run(p);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_FALSE(calls.back().warnings.Contains(wTcNotFound));
+    EXPECT_TRUE(calls.back().warnings.Contains(wCapTooLow));
+    EXPECT_EQ(store->WeightCalc().Qe, 0.0);
+    EXPECT_GT(store->QeCondLT(), 0.0);
+}
+
 TEST_F(SystemCalculators, HeatRecoveryFollowsItsOutletTemperature)
 {
     example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
