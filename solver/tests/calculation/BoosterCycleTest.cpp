@@ -282,6 +282,34 @@ TEST_F(BoosterCycleTest, SpeedsBecomeDisplacementShares)
     ExpectPhysical(c, p);
 }
 
+TEST_F(BoosterCycleTest, ParallelCompressorsReportDisplacementShares)
+{
+    // More flash gas than the parallel compressors take: the speed
+    // compressor runs at its 70 Hz top speed and reports its whole
+    // displacement, 100 %, like the step compressor beside it.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090", "CTM-090", "CTM-090"}, {"CTI-045 [INV]", "CTI-045"});
+    pack->SetMinFlashBypassCap(0.0);
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Cap = {100.0, 100.0, 100.0};
+    p.EtaT = 0.3;
+    p.QeLT = 8000.0;
+    p.IntermLoad = TIntermediateLoad::Parallel;
+    test::Calc(c, p);
+    ASSERT_GT(c.mDotBP(), 0.0);
+    EXPECT_EQ(c.Cap_it(), (TkemCapCombination{100.0, 100.0}));
+    EXPECT_DOUBLE_EQ(c.PackCompCap_it(), 100.0);
+    ExpectPhysical(c, p);
+    // Less flash gas: the speed compressor modulates, its entry the share of
+    // its top-speed displacement.
+    p.Tgo = 20.0;
+    p.Pgc = 75.0;
+    test::Calc(c, p);
+    EXPECT_GT(c.Cap_it()[0], 0.0);
+    EXPECT_LT(c.Cap_it()[0], 100.0);
+    ExpectPhysical(c, p);
+}
+
 TEST_F(BoosterCycleTest, RunParallelCompression)
 {
     {
