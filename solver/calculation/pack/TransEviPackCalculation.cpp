@@ -20,6 +20,9 @@ constexpr double T0C = 273.15;
 constexpr double PgcFixedMinPa = 1000.0;
 //! The marker of InputsMt.pgcPa that asks for the optimum-COP law with injection.
 constexpr double PgcOptimumCopMarker = -2.0;
+//! Largest relative capacity mismatch at which the ambient search still
+//! counts as found.
+constexpr double TambSearchMismatch = 0.01;
 //! Upper end of the ambient search before the outlet approach. Units: K.
 constexpr double TambSearchMax = 333.15;
 
@@ -297,10 +300,18 @@ TWarnings TCompressorPackCalculationTransEvi::Find_TambMax_Given_Qe_CompCap100(
     FWarnings = {};
     const TTambSearchRange range = TambMaxSearchRange(InputsMt);
     double T = range.Start;
-    const bool found =
-        SecantSettled(T, 10, 0.002, [this](double t) { return ResTambMax(t); }, range.Lo, range.Hi, false);
-    if (!found && InputsMt.DiscAmb.TAmb > T)
-        FCycleWarnings = {};
+    bool found = SecantSettled(T, 10, 0.002, [this](double t) { return ResTambMax(t); }, range.Lo, range.Hi, false);
+    // A search that stopped on a bound without meeting the load found no
+    // ambient either.
+    const double Qe = FCycleCalc->TwoStageTransEvi().Qe();
+    if (found && std::fabs((InputsMt.QeCst - Qe) / InputsMt.QeCst) > TambSearchMismatch)
+        found = false;
+    if (!found) {
+        if (InputsMt.DiscAmb.TAmb > T)
+            FCycleWarnings = {};
+        // Said so, rather than returned like a found ambient.
+        FWarnings.Include(wTcNotFound);
+    }
     StoreCycle(FMinCalc);
     StoreCycle(FMaxCalc);
     StoreCycle(FWeightCalc);

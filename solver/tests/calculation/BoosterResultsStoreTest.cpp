@@ -30,10 +30,10 @@ void ExpectSameLevel(const TkemPackResults& stored, const TkemPackResults& calc)
 
 TEST_F(BoosterResultsStore, LevelsWeightsCopsAndPumps)
 {
-    auto lt = Catalogue().Pack({3001, 3001});
+    auto lt = Catalogue().Pack({"CTL-045", "CTL-045"});
     lt->SetBooster(true);
     lt->DesignCondition() = DefaultTestConditionBoosterLT();
-    auto mt = Catalogue().Pack({1015, 1013, 1013});
+    auto mt = Catalogue().Pack({"CTM-090 [INV]", "CTM-090", "CTM-090"});
     mt->DesignCondition() = DefaultTestConditionTranscritical();
     mt->StandardCondenser(0.0);
     TkemCompressorPackCalculation ltCalc(*lt);

@@ -38,10 +38,10 @@ TCycleInputsSubCuTandem LtInputs(double QeCst)
 
 class CondUnitBalance : public test::PackCalculationTest {
 protected:
-    void Make(std::int32_t unit)
+    void Make(const std::string& unit)
     {
         mt = Catalogue().Pack({unit});
-        lt = Catalogue().Pack({9001});
+        lt = Catalogue().Pack({"ULT-030"});
         lt->SetBooster(true);
         calc = std::make_unique<TVantorCondUnitCalculationTwoStage>(*mt);
         calc->InitCalc(ctSequential);
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(CondUnitBalance, LoadsOfTheUnit)
 {
-    for (const std::int32_t unit : {7003, 8001}) {
+    for (const std::string unit : {"UMT-090", "UMT-180 Tandem"}) {
         SCOPED_TRACE(unit);
         Make(unit);
 #ifdef GLACIMO_SANITIZE
@@ -91,7 +91,7 @@ TEST_F(CondUnitBalance, LoadsOfTheUnit)
 
 TEST_F(CondUnitBalance, TandemCapacitiesOfTheSpeedRuns)
 {
-    Make(8001);
+    Make("UMT-180 Tandem");
     for (const bool allowFixed : {true, false}) {
         SCOPED_TRACE(allowFixed);
         TCycleInputsSubCuTandem in = MtInputs(293.15, 0.0, 0.0);
@@ -116,7 +116,7 @@ TEST_F(CondUnitBalance, TandemCapacitiesOfTheSpeedRuns)
 
 TEST_F(CondUnitBalance, SpeedTheUnitCannotKeepIsReported)
 {
-    Make(7003);
+    Make("UMT-090");
     TCycleInputsSubCuTandem in = MtInputs(293.15, 0.0, 0.0);
     TCycleInputsSubCuTandem ltIn = LtInputs(0.0);
     in.VarSpeedFreq = 1.0;  // far below any unit's lowest speed
@@ -129,8 +129,8 @@ TEST_F(CondUnitBalance, SpeedTheUnitCannotKeepIsReported)
 // the LT result of the lowest-speed run stays (not an empty level).
 TEST_F(CondUnitBalance, LowestSpeedBelowTheLowStageHeat)
 {
-    mt = Catalogue().Pack({7001});
-    lt = Catalogue().Pack({9003});
+    mt = Catalogue().Pack({"UMT-045"});
+    lt = Catalogue().Pack({"ULT-060"});
     lt->SetBooster(true);
     calc = std::make_unique<TVantorCondUnitCalculationTwoStage>(*mt);
     calc->InitCalc(ctSequential);

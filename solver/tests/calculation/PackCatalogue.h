@@ -1,22 +1,16 @@
 #pragma once
-//! The selection server's catalogue for the pack calculation tests: loaded
-//! once per test program, compressors of its products by product id.
+//! The selection server's catalogue for the pack calculation tests, loaded
+//! once per test program, and packs of its products by name.
 
-#include "base/CurrentConstants.h"
-#include "base/StandardComponentDefaults.h"
-#include "base/ThreadUnitSelection.h"
-#include "components/compressor/CompressorModel.h"
-#include "components/compressor/ManufacturerList.h"
+#include "CycleTestSupport.h"
+
 #include "components/pack/CompressorPackModel.h"
-#include "components/selection/DunmereQuarryLibContainer.h"
-
-#include <comshim/Com.h>
-#include <comshim/Testing.h>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace glacimo::test {
 
@@ -29,55 +23,36 @@ public:
         static PackCatalogue catalogue;
         return catalogue;
     }
-    bool Loaded() const { return FLoadResult == 0; }
+    bool Loaded() const { return FCatalogue.Loaded(); }
 
-    //! A pack compressor of catalogue product Id; a variable-speed product
-    //! runs on its own capacity control.
-    std::unique_ptr<TkemCompressorModel> Compressor(std::int32_t Id) const
+    //! A pack compressor of the first product named Name.
+    std::unique_ptr<TkemCompressorModel> Compressor(const std::string& Name) const
     {
-        const TkemCompressorPolynomial* poly = FCatalogue->FindCompPolyID("QuarryLib", Id);
-        if (!poly)
-            throw std::runtime_error("catalogue product " + std::to_string(Id) + " missing");
-        auto model = std::make_unique<TkemCompressorModel>();
-        model->SetCompressorPoly(*poly);
-        model->SetBuildInCapacityControlled(poly->ContinuousStep() || poly->IgnoreFrequency() ||
-                                            poly->CapacitySteps() > 1);
-        return model;
+        return FCatalogue.Compressor(Name);
     }
 
-    //! A pack of the products Ids in order.
-    std::unique_ptr<TkemCompressorPackModel> Pack(std::initializer_list<std::int32_t> Ids) const
+    //! A pack of the named products in order.
+    std::unique_ptr<TkemCompressorPackModel> Pack(std::initializer_list<std::string> Names) const
     {
         auto pack = std::make_unique<TkemCompressorPackModel>();
-        for (const std::int32_t id : Ids)
-            pack->AddCompressor(Compressor(id));
+        for (const std::string& name : Names)
+            pack->AddCompressor(Compressor(name));
         pack->UpdateRefrigerant();
         return pack;
     }
 
 private:
-    PackCatalogue()
-    {
-        comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
-        comshim::test_hooks::use_server_catalogue("");
-        FContainer = std::make_unique<DunmereQuarryLibContainer>();
-        FCatalogue = std::make_unique<TkemManufacturerList>();
-        FLoadResult = FCatalogue->LoadFromQuarryDatabase(FContainer.get());
-    }
+    PackCatalogue() : FCatalogue(false) {}
 
-    std::unique_ptr<DunmereQuarryLibContainer> FContainer;
-    std::unique_ptr<TkemManufacturerList> FCatalogue;
-    int FLoadResult = -1;
+    TCatalogue FCatalogue;
 };
 
 //! Thread defaults and the loaded catalogue for every test.
-class PackCalculationTest : public ::testing::Test {
+class PackCalculationTest : public CycleTest {
 protected:
     void SetUp() override
     {
-        InitThreadUnits();
-        ResetCurrentConstants();
-        ResetStandardComponentDefaults();
+        CycleTest::SetUp();
         ASSERT_TRUE(PackCatalogue::Instance().Loaded()) << "the catalogue did not load";
     }
     static const PackCatalogue& Catalogue() { return PackCatalogue::Instance(); }

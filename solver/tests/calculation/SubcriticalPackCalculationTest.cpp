@@ -16,7 +16,7 @@ constexpr double TcLT = -10.0;
 
 struct LtPackCase {
     const char* name;
-    std::vector<std::int32_t> ids;
+    std::vector<std::string> ids;
 };
 
 class LtPackBalance : public test::PackCalculationTest {};
@@ -24,8 +24,8 @@ class LtPackBalance : public test::PackCalculationTest {};
 TEST_F(LtPackBalance, MeetsTheLoadWithinItsCapacity)
 {
     const LtPackCase packs[] = {
-        {"two CTL-045", {3001, 3001}},
-        {"SLT-022 [INV] and SLT-022", {4007, 4005}},
+        {"two CTL-045", {"CTL-045", "CTL-045"}},
+        {"SLT-022 [INV] and SLT-022", {"SLT-022 [INV]", "SLT-022"}},
     };
     for (const LtPackCase& p : packs) {
         SCOPED_TRACE(p.name);
@@ -52,6 +52,13 @@ TEST_F(LtPackBalance, MeetsTheLoadWithinItsCapacity)
                 const double qe = calc.WeightCalc().Qe;
                 if (pct > 100.0) {
                     EXPECT_TRUE(w.Contains(wCapTooLow));
+                } else if (pct < 15.0) {
+                    // Below the lowest step (or the speed compressor's lowest
+                    // speed): on/off, state quantities of the running step.
+                    EXPECT_TRUE(w.Contains(wPackOnOff));
+                    EXPECT_EQ(calc.PropWeight(), 1.0);
+                    EXPECT_EQ(calc.MinCap(), 0);
+                    EXPECT_NEAR(qe, load, 1e-9 * load);
                 } else {
                     EXPECT_FALSE(w.Contains(wCapTooLow));
                     EXPECT_NEAR(qe, load, 0.005 * load);
@@ -74,9 +81,9 @@ namespace {
 // running combination settles where its capacity equals UA (TSec − Te).
 TEST_F(LtPackBalance, EvaporatorConductanceSetsTheEvaporatingTemperature)
 {
-    for (const std::int32_t first : {3001, 4007}) {
+    for (const std::string first : {"CTL-045", "SLT-022 [INV]"}) {
         SCOPED_TRACE(first);
-        auto pack = Catalogue().Pack({first, first == 3001 ? 3001 : 4005});
+        auto pack = Catalogue().Pack({first, first == "CTL-045" ? "CTL-045" : "SLT-022"});
         pack->SetBooster(true);
         pack->DesignCondition() = DefaultTestConditionBoosterLT();
         TkemCompressorPackCalculation calc(*pack);
@@ -117,9 +124,9 @@ namespace {
 // each running level condenses where its heat equals UACond (Tc − TSupply).
 TEST_F(LtPackBalance, HeatPumpMeetsTheHeatingLoad)
 {
-    for (const std::int32_t first : {3001, 4007}) {
+    for (const std::string first : {"CTL-045", "SLT-022 [INV]"}) {
         SCOPED_TRACE(first);
-        auto pack = Catalogue().Pack({first, first == 3001 ? 3001 : 4005});
+        auto pack = Catalogue().Pack({first, first == "CTL-045" ? "CTL-045" : "SLT-022"});
         pack->DesignCondition() = DefaultTestConditionLT();
         TkemCompressorPackCalculation calc(*pack);
         calc.InitCalc(ctSequential);
@@ -194,7 +201,7 @@ namespace {
 //! Two CTL-045 as a single-stage pack with its own standard condenser.
 std::unique_ptr<TkemCompressorPackModel> CondensingLtPack(const test::PackCatalogue& catalogue, bool booster)
 {
-    auto pack = catalogue.Pack({3001, 3001});
+    auto pack = catalogue.Pack({"CTL-045", "CTL-045"});
     pack->SetBooster(booster);
     pack->DesignCondition() = DefaultTestConditionBoosterLT();
     pack->StandardCondenser(0.0);
@@ -245,6 +252,68 @@ TEST_F(LtPackBalance, OnlyAPackWithItsOwnCondenserRaisesTheCondensingTemperature
             EXPECT_NEAR(calc.MaxCalc().CondCap, 100.0, 0.01);
         }
     }
+}
+
+} // namespace
+} // namespace glacimo
+
+namespace glacimo {
+namespace {
+
+// Both temperatures found: the evaporator against the secondary fluid and the
+// condenser at its full capacity against the ambient.
+TEST_F(LtPackBalance, EvaporatorAndCondenserBothSettle)
+{
+    auto pack = CondensingLtPack(Catalogue(), false);
+    TkemCompressorPackCalculation calc(*pack);
+    calc.InitCalc(ctSequential);
+    const double full = calc.PackComb().Last().Qe;
+    const double TSec = -28.0;
+    const double UA = full / 8.0;
+    const TkemDischargeSideAmb amb = InitDischargeSideAmb(-25.0);
+    for (const double pct : {40.0, 80.0}) {
+        SCOPED_TRACE(pct);
+        const double load = full * pct / 100.0;
+        const TWarnings w = calc.Find_CompCap_Te_Tc_Given_Qe_UAevap_CondCap(UA, TSec, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0,
+                                                                            load, 400.0, 0.0, amb, -273.15, true, false);
+        EXPECT_FALSE(w.Contains(wTeNotFound));
+        EXPECT_FALSE(w.Contains(wTcNotFound));
+        EXPECT_NEAR(calc.WeightCalc().Qe, load, 0.005 * load);
+        const TkemPackResults& hi = calc.MaxCalc();
+        EXPECT_NEAR(hi.Qe, (TSec - hi.TeCalc) * UA, 0.01 * hi.Qe);
+        EXPECT_GT(hi.TcCalc, amb.TAmb);
+    }
+}
+
+// The heat pump with both temperatures found from the two conductances.
+TEST_F(LtPackBalance, HeatPumpWithBothConductances)
+{
+    auto pack = Catalogue().Pack({"CTL-045", "CTL-045"});
+    pack->DesignCondition() = DefaultTestConditionBoosterLT();
+    TkemCompressorPackCalculation calc(*pack);
+    calc.InitCalc(ctSequential);
+    TkemSuctionSideHP source;
+    source.EvapDesign().QeNom().SetSIValue(20000.0);
+    source.EvapDesign().DTNom().SetSIValue(8.0);
+    source.EvapDesign().Qe_0().SetSIValue(4000.0);
+    source.EvapDesign().DT_0().SetSIValue(8.0);
+    source.EvapDesign().WFanPumpNom().SetSIValue(300.0);
+    const TkemDischargeSideAmb evapAmb = InitDischargeSideAmb(-30.0);
+    calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(-38.0, 5.0, 0.0, -10.0, -10.0, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
+                                            evapAmb, -273.15, false, false);
+    const double fullQc = calc.WeightCalc().Qc;
+    const double fullQe = calc.WeightCalc().Qe;
+    const double UACond = fullQc / 5.0;
+    const double UAEvap = fullQe / 8.0;
+    const double load = 0.6 * fullQc;
+    const TWarnings w = calc.Find_CompCap_Te_Tc_Given_Qc_UAevap_UAcond(source, -20.0, 5.0, 0.0, UAEvap, -15.0, 0.0,
+                                                                      UACond, 0.0, 0.0, load, 400.0, evapAmb);
+    EXPECT_FALSE(w.Contains(wTeNotFound));
+    EXPECT_NEAR(calc.WeightCalc().Qc, load, 0.01 * load);
+    const TkemPackResults& hi = calc.MaxCalc();
+    EXPECT_NEAR(hi.Qc, (hi.TcCalc + 15.0) * UACond, 0.01 * hi.Qc);
+    EXPECT_NEAR(hi.Qe, (-30.0 - hi.TeCalc) * UAEvap, 0.01 * hi.Qe);
+    EXPECT_EQ(calc.EvapCap(), 100.0);  // the fans at full after this balance
 }
 
 } // namespace

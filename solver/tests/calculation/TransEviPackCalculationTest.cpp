@@ -70,10 +70,10 @@ double LawPressure(const TkemCompressorPackModel& mt, double TAmbK)
 
 class TransEviPackBalance : public test::PackCalculationTest {
 protected:
-    void Make(std::initializer_list<std::int32_t> mtIds)
+    void Make(std::initializer_list<std::string> mtNames)
     {
-        mt = Catalogue().Pack(mtIds);
-        lt = Catalogue().Pack({3003});
+        mt = Catalogue().Pack(mtNames);
+        lt = Catalogue().Pack({"CTL-060"});
         lt->SetBooster(true);
         mt->DesignCondition() = DefaultTestConditionTranscritical();
         calc = std::make_unique<TCompressorPackCalculationTransEvi>(*mt);
@@ -97,7 +97,7 @@ struct LawCase {
 
 TEST_F(TransEviPackBalance, ControlLawFollowsTheGivenPressure)
 {
-    Make({5003, 5003});
+    Make({"QJ21KD-TF", "QJ21KD-TF"});
     const LawCase cases[] = {
         {1000.0, TVapourInjection::None, "optimum SI"},
         {1000.0, TVapourInjection::Flash, "Tavrin"},
@@ -128,10 +128,10 @@ TEST_F(TransEviPackBalance, ControlLawFollowsTheGivenPressure)
 
 TEST_F(TransEviPackBalance, LoadsAndWeights)
 {
-    for (const std::int32_t model : {5003, 6003}) {
+    for (const std::string model : {"QJ21KD-TF", "QJ21KD-TE"}) {
         SCOPED_TRACE(model);
         Make({model, model});
-        const TVapourInjection inj = model == 5003 ? TVapourInjection::Flash : TVapourInjection::Econ;
+        const TVapourInjection inj = model == "QJ21KD-TF" ? TVapourInjection::Flash : TVapourInjection::Econ;
 #ifdef GLACIMO_SANITIZE
         const std::vector<double> ambients{273.15, 303.15};
         const std::vector<double> loads{10.0, 120.0};
@@ -174,7 +174,7 @@ TEST_F(TransEviPackBalance, LoadsAndWeights)
 
 TEST_F(TransEviPackBalance, CorrectWeightOnlyForAnOnOffResult)
 {
-    Make({5003, 5003});
+    Make({"QJ21KD-TF", "QJ21KD-TF"});
     TCycleInputsTransCu in = MtInputs(*mt, 293.15, 5000.0);
     in.pgcPa = 0.0;
     Balance(in, TVapourInjection::Flash);
@@ -197,9 +197,9 @@ TEST_F(TransEviPackBalance, CorrectWeightOnlyForAnOnOffResult)
 // (MaxCalc.Qe_parasitic − MinCalc.Qe_parasitic).
 TEST_F(TransEviPackBalance, AirConditioningLoad)
 {
-    mt = Catalogue().Pack({5003, 5003});
-    mt->AddParallelCompressor(Catalogue().Compressor(2001));
-    lt = Catalogue().Pack({3003});
+    mt = Catalogue().Pack({"QJ21KD-TF", "QJ21KD-TF"});
+    mt->AddParallelCompressor(Catalogue().Compressor("CTI-045"));
+    lt = Catalogue().Pack({"CTL-060"});
     lt->SetBooster(true);
     mt->DesignCondition() = DefaultTestConditionTranscritical();
     calc = std::make_unique<TCompressorPackCalculationTransEvi>(*mt);
@@ -244,17 +244,26 @@ TEST(TransEviTambSearch, RangeFromTheLowestTranscriticalOutlet)
 
 TEST_F(TransEviPackBalance, HighestAmbientOfTheLargestCombination)
 {
-    Make({5003, 5003});
+    Make({"QJ21KD-TF", "QJ21KD-TF"});
     TCycleInputsTransCu in = MtInputs(*mt, 293.15, 0.0);
     in.pgcPa = LawPressure(*mt, 293.15);
     calc->Find_Qe_Given_Te_Pgc(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
     const double full = calc->WeightCalc().Qe;
     in = MtInputs(*mt, 293.15, 0.9 * full);
     in.pgcPa = 0.0;
-    calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    const TWarnings found =
+        calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    EXPECT_FALSE(found.Contains(wTcNotFound)) << in.DiscAmb.TAmb;
+    EXPECT_NEAR(calc->WeightCalc().Qe, 0.9 * full, 0.01 * full);
     const TTambSearchRange r = TambMaxSearchRange(in);
     EXPECT_GE(in.DiscAmb.TAmb, r.Lo);
     EXPECT_LE(in.DiscAmb.TAmb, r.Hi);
+    // Five times the capacity is met at no ambient: said so.
+    in = MtInputs(*mt, 293.15, 5.0 * full);
+    in.pgcPa = 0.0;
+    const TWarnings w =
+        calc->Find_TambMax_Given_Qe_CompCap100(*lt, hr, false, false, in, ltIn, false, TVapourInjection::Flash);
+    EXPECT_TRUE(w.Contains(wTcNotFound));
 }
 
 } // namespace

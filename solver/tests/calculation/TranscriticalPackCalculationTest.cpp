@@ -16,8 +16,8 @@ using test::BoosterMtArgs;
 
 struct MtPackCase {
     const char* name;
-    std::vector<std::int32_t> main;
-    std::vector<std::int32_t> parallel;
+    std::vector<std::string> main;
+    std::vector<std::string> parallel;
     TIntermediateLoad load;
 };
 
@@ -26,9 +26,9 @@ protected:
     std::unique_ptr<TkemCompressorPackModel> Pack(const MtPackCase& c)
     {
         auto pack = std::make_unique<TkemCompressorPackModel>();
-        for (const std::int32_t id : c.main)
+        for (const std::string& id : c.main)
             pack->AddCompressor(Catalogue().Compressor(id));
-        for (const std::int32_t id : c.parallel)
+        for (const std::string& id : c.parallel)
             pack->AddParallelCompressor(Catalogue().Compressor(id));
         pack->UpdateRefrigerant();
         pack->DesignCondition() = DefaultTestConditionTranscritical();
@@ -53,10 +53,10 @@ double LawPressure_bar(const TkemCompressorPackModel& pack, const TTransBalanceA
 TEST_F(MtPackBalance, MeetsTheLoadOrSaysItCannot)
 {
     const MtPackCase packs[] = {
-        {"CTM-090 [INV] + 2 CTM-090", {1015, 1013, 1013}, {}, TIntermediateLoad::None},
-        {"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None},
-        {"CTM-090 [INV] + CTM-090, CTI-045 parallel", {1015, 1013}, {2001}, TIntermediateLoad::Parallel},
-        {"CTM-090 [INV] + CTM-090, CTI-045 AC", {1015, 1013}, {2001}, TIntermediateLoad::AC},
+        {"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None},
+        {"3 CTM-066", {"CTM-066", "CTM-066", "CTM-066"}, {}, TIntermediateLoad::None},
+        {"CTM-090 [INV] + CTM-090, CTI-045 parallel", {"CTM-090 [INV]", "CTM-090"}, {"CTI-045"}, TIntermediateLoad::Parallel},
+        {"CTM-090 [INV] + CTM-090, CTI-045 AC", {"CTM-090 [INV]", "CTM-090"}, {"CTI-045"}, TIntermediateLoad::AC},
     };
 #ifdef GLACIMO_SANITIZE
     const std::vector<double> ambients{0.0, 32.0};
@@ -107,7 +107,7 @@ TEST_F(MtPackBalance, MeetsTheLoadOrSaysItCannot)
 
 TEST_F(MtPackBalance, FixedPressureSelectionAndBranch)
 {
-    auto pack = Pack({"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None});
+    auto pack = Pack({"3 CTM-066", {"CTM-066", "CTM-066", "CTM-066"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     const double full = calc.PackComb().Last().Qe;
@@ -137,7 +137,7 @@ TEST_F(MtPackBalance, FixedPressureSelectionAndBranch)
 // highest subcritical outlet temperature ends there, at full capacity.
 TEST_F(MtPackBalance, UndersizedGasCoolerInSubcriticalOperation)
 {
-    auto pack = Pack({"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None});
+    auto pack = Pack({"3 CTM-066", {"CTM-066", "CTM-066", "CTM-066"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     const TTransBalanceArgs a = test::BoosterMtArgs(side, 0.0, 0.5 * calc.PackComb().Last().Qe);
@@ -154,7 +154,7 @@ TEST_F(MtPackBalance, UndersizedGasCoolerInSubcriticalOperation)
 // and that step, the state quantities those of the running step.
 TEST_F(MtPackBalance, OnOffBelowTheLowestStep)
 {
-    auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {1015, 1013, 1013}, {}, TIntermediateLoad::None});
+    auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     const double first = calc.PackComb().Items(1).Qe;
@@ -174,7 +174,7 @@ TEST_F(MtPackBalance, OnOffBelowTheLowestStep)
 // pressure of a cool day to it; inactive, the law's pressure holds.
 TEST_F(MtPackBalance, HeatRecoveryRaisesThePressure)
 {
-    auto pack = Pack({"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None});
+    auto pack = Pack({"3 CTM-066", {"CTM-066", "CTM-066", "CTM-066"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     side.HeatRecovery().SetHeatRecovery(true);
@@ -197,7 +197,7 @@ TEST_F(MtPackBalance, HeatRecoveryRaisesThePressure)
 
 TEST_F(MtPackBalance, SpeedCompressorAtFullWhenTheLoadIsTooHigh)
 {
-    auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {1015, 1013, 1013}, {}, TIntermediateLoad::None});
+    auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     const TTransBalanceArgs a = test::BoosterMtArgs(side, 35.0, 2.0 * calc.PackComb().Last().Qe);
@@ -211,7 +211,7 @@ TEST_F(MtPackBalance, SpeedCompressorAtFullWhenTheLoadIsTooHigh)
 
 TEST_F(MtPackBalance, HighestAmbientAtFullCapacity)
 {
-    auto pack = Pack({"3 CTM-066", {1009, 1009, 1009}, {}, TIntermediateLoad::None});
+    auto pack = Pack({"3 CTM-066", {"CTM-066", "CTM-066", "CTM-066"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     const double full = calc.PackComb().Last().Qe;
