@@ -92,6 +92,20 @@ inline void add_result_row(QGroupBox *group, QGridLayout *grid, int row, QLabel 
     grid->addWidget(value, row, 1, row_span, 1);
 }
 
+//! One input row: the caption in column 0 and the unit-aware field beside it
+//! (over `column_span` columns), both children of the group box.
+inline void add_input_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption,
+                          const char *caption_name, QDoubleSpinBoxUnits *&field,
+                          const char *field_name, int column_span)
+{
+    caption = new QLabel(group);
+    caption->setObjectName(QString::fromLatin1(caption_name));
+    grid->addWidget(caption, row, 0, 1, 1);
+    field = new QDoubleSpinBoxUnits(group);
+    field->setObjectName(QString::fromLatin1(field_name));
+    grid->addWidget(field, row, 1, 1, column_span);
+}
+
 //! A vertical spacer that keeps a result group's rows at its top.
 inline QSpacerItem *result_spacer()
 {
@@ -99,6 +113,10 @@ inline QSpacerItem *result_spacer()
 }
 
 } // namespace form_detail
+
+//! An input row named after its two members.
+#define FORM_INPUT_ROW(group, grid, row, caption, field, column_span)                     \
+    form_detail::add_input_row(group, grid, row, caption, #caption, field, #field, column_span)
 
 //! A result row named after its two members.
 #define FORM_RESULT_ROW(group, grid, row, caption, value, quantity)                      \

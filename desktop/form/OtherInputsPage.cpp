@@ -29,11 +29,8 @@ void Ui_MainWindow::buildOtherInputs()
     FORM_NEW(groupBox_hx_limits, QGroupBox, tab_other_input);
     mark_headline(groupBox_hx_limits);
     FORM_NEW(gridLayout_16, QGridLayout, groupBox_hx_limits);
-    FORM_NEW(label_min_heat_reclaim, QLabel, groupBox_hx_limits);
-    gridLayout_16->addWidget(label_min_heat_reclaim, 0, 0, 1, 1);
-    FORM_NEW(doubleSpinBox_min_heat_reclaim, QDoubleSpinBoxUnits, groupBox_hx_limits);
+    FORM_INPUT_ROW(groupBox_hx_limits, gridLayout_16, 0, label_min_heat_reclaim, doubleSpinBox_min_heat_reclaim, 1);
     set_unit_input(doubleSpinBox_min_heat_reclaim, 0, 1000, 1, "THERMAL_POWER");
-    gridLayout_16->addWidget(doubleSpinBox_min_heat_reclaim, 0, 1, 1, 1);
     verticalLayout_4->addWidget(groupBox_hx_limits);
 
     // Compressor settings: vapour quality estimates and the capacity limits
@@ -42,16 +39,10 @@ void Ui_MainWindow::buildOtherInputs()
     mark_headline(groupBox);
     groupBox->setEnabled(true);
     FORM_NEW(gridLayout_30, QGridLayout, groupBox);
-    FORM_NEW(label_comp_flash_lt, QLabel, groupBox);
-    gridLayout_30->addWidget(label_comp_flash_lt, 0, 0, 1, 1);
-    FORM_NEW(doubleSpinBox_comp_flash_lt, QDoubleSpinBoxUnits, groupBox);
+    FORM_INPUT_ROW(groupBox, gridLayout_30, 0, label_comp_flash_lt, doubleSpinBox_comp_flash_lt, 2);
     set_percent_input(doubleSpinBox_comp_flash_lt, 0, 100, 45);
-    gridLayout_30->addWidget(doubleSpinBox_comp_flash_lt, 0, 1, 1, 2);
-    FORM_NEW(label_comp_flash_mt, QLabel, groupBox);
-    gridLayout_30->addWidget(label_comp_flash_mt, 1, 0, 1, 1);
-    FORM_NEW(doubleSpinBox_comp_flash_mt, QDoubleSpinBoxUnits, groupBox);
+    FORM_INPUT_ROW(groupBox, gridLayout_30, 1, label_comp_flash_mt, doubleSpinBox_comp_flash_mt, 2);
     set_percent_input(doubleSpinBox_comp_flash_mt, 0, 100, 30);
-    gridLayout_30->addWidget(doubleSpinBox_comp_flash_mt, 1, 1, 1, 2);
     FORM_NEW(line, QFrame, groupBox);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -60,19 +51,13 @@ void Ui_MainWindow::buildOtherInputs()
     gridLayout_30->addWidget(label_comp_cap_warning, 4, 1, 1, 1);
     FORM_NEW(label_comp_cap_error, QLabel, groupBox);
     gridLayout_30->addWidget(label_comp_cap_error, 4, 2, 1, 1);
-    FORM_NEW(label_comp_cap_low, QLabel, groupBox);
-    gridLayout_30->addWidget(label_comp_cap_low, 5, 0, 1, 1);
-    FORM_NEW(doubleSpinBox_comp_cap_low_warning, QDoubleSpinBoxUnits, groupBox);
+    FORM_INPUT_ROW(groupBox, gridLayout_30, 5, label_comp_cap_low, doubleSpinBox_comp_cap_low_warning, 1);
     set_percent_input(doubleSpinBox_comp_cap_low_warning, 0, 100, 95);
-    gridLayout_30->addWidget(doubleSpinBox_comp_cap_low_warning, 5, 1, 1, 1);
     FORM_NEW(doubleSpinBox_comp_cap_low_error, QDoubleSpinBoxUnits, groupBox);
     set_percent_input(doubleSpinBox_comp_cap_low_error, 0, 100, 85);
     gridLayout_30->addWidget(doubleSpinBox_comp_cap_low_error, 5, 2, 1, 1);
-    FORM_NEW(label_comp_cap_high, QLabel, groupBox);
-    gridLayout_30->addWidget(label_comp_cap_high, 6, 0, 1, 1);
-    FORM_NEW(doubleSpinBox_comp_cap_high_warning, QDoubleSpinBoxUnits, groupBox);
+    FORM_INPUT_ROW(groupBox, gridLayout_30, 6, label_comp_cap_high, doubleSpinBox_comp_cap_high_warning, 1);
     set_percent_input(doubleSpinBox_comp_cap_high_warning, 100, 500, 135);
-    gridLayout_30->addWidget(doubleSpinBox_comp_cap_high_warning, 6, 1, 1, 1);
     FORM_NEW(doubleSpinBox_comp_cap_high_error, QDoubleSpinBoxUnits, groupBox);
     set_percent_input(doubleSpinBox_comp_cap_high_error, 100, 500, 150);
     gridLayout_30->addWidget(doubleSpinBox_comp_cap_high_error, 6, 2, 1, 1);
