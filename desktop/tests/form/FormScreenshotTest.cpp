@@ -18,12 +18,15 @@
 namespace {
 
 //! Number of pixels that differ from the most common colour.
-long ink_pixels(const QImage &image)
+long ink_pixels(const QImage &picture)
 {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, long> counts;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
+            ++counts[line[x]];
+    }
     long most = 0;
     for (const auto &[colour, count] : counts)
         most = std::max(most, count);
