@@ -1,6 +1,7 @@
 #include "shell/QMainWindowUtilities.h"
 
 #include "form/Ui_MainWindow.h"
+#include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/VirtualUnitWidget.h"
 #include "shell/MainWindow.h"
 
@@ -77,7 +78,7 @@ void QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType mess
     (void)related;
     Ui_MainWindow &ui = *window_->ui;
     auto *item = new QTreeWidgetItem(ui.treeWidget_messages);
-    item->setText(0, QString::number(static_cast<int>(clc_type)));
+    item->setText(0, calcTypeText(clc_type));
     item->setText(1, message_type_text(message_type));
     item->setText(2, message);
 

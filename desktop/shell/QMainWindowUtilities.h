@@ -3,17 +3,12 @@
 // message list's filters, the settings files and the saturation table come
 // with the main window's services.
 
+#include "foundation/names/CalcTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVector>
-
-#include <cstdint>
-
-namespace WENLO {
-enum calc_types : std::int32_t;
-}
 
 class MainWindow;
 class QWidget;

@@ -2,6 +2,7 @@
 // call: stage names, clearing result fields, filing messages.
 
 #include "form/Ui_MainWindow.h"
+#include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "shell/MainWindow.h"
 #include "shell/QMainWindowUtilities.h"
@@ -51,9 +52,11 @@ TEST(MainWindowUtilities, MessagesGoToTheMessageList)
 {
     MainWindow window;
     Ui_MainWindow &ui = *window.ui;
-    window.utilities->addMessage(static_cast<WENLO::calc_types>(27), QtWarningMsg,
+    window.utilities->addMessage(WENLO::CYCLE_CALCULATION, QtWarningMsg,
                                  QStringLiteral("Envelope exceeded"), nullptr);
     ASSERT_EQ(ui.treeWidget_messages->topLevelItemCount(), 1);
+    EXPECT_EQ(ui.treeWidget_messages->topLevelItem(0)->text(0),
+              calcTypeText(WENLO::CYCLE_CALCULATION));
     EXPECT_EQ(ui.treeWidget_messages->topLevelItem(0)->text(1), QStringLiteral("Warning"));
     EXPECT_EQ(ui.treeWidget_messages->topLevelItem(0)->text(2), QStringLiteral("Envelope exceeded"));
     ASSERT_EQ(ui.tableWidget_messages->rowCount(), 1);
