@@ -8,6 +8,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -97,4 +101,81 @@ TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
 
     ScopedEnv x11("QT_QPA_PLATFORM", "xcb");
     EXPECT_FALSE(display_available(1, plain));
+}
+
+// Under a virtual X display the program opens its titled window at the
+// form's size and keeps running.
+TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    if (xvfb.isEmpty() || xwininfo.isEmpty())
+        GTEST_SKIP() << "Xvfb or xwininfo not installed";
+
+    // A display number of our own, away from those of other test runs.
+    QProcess server;
+    QString display;
+    for (int attempt = 0; attempt < 20 && display.isEmpty(); ++attempt) {
+        const QString candidate = QStringLiteral(":%1").arg(300 + (getpid() + attempt * 37) % 600);
+        server.start(xvfb, {candidate, QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        if (!server.waitForStarted(5000))
+            continue;
+        const QByteArray name = candidate.toLatin1();
+        for (int wait = 0; wait < 100; ++wait) {
+            ScopedEnv env("DISPLAY", name.constData());
+            char program[] = "Glacimo";
+            char *argv[] = {program, nullptr};
+            if (display_available(1, argv)) {
+                display = candidate;
+                break;
+            }
+            if (server.state() != QProcess::Running)
+                break;
+            QThread::msleep(100);
+        }
+        if (display.isEmpty()) {
+            server.kill();
+            server.waitForFinished(5000);
+        }
+    }
+    ASSERT_FALSE(display.isEmpty()) << "no virtual display started";
+
+    QProcessEnvironment env = without_display();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess glacimo;
+    glacimo.setProcessEnvironment(env);
+    glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
+    ASSERT_TRUE(glacimo.waitForStarted(10000));
+
+    QString info;
+    for (int wait = 0; wait < 600 && info.isEmpty(); ++wait) {
+        QProcess query;
+        query.start(xwininfo, {QStringLiteral("-display"), display, QStringLiteral("-name"),
+                               QStringLiteral("Vantor Glacimo")});
+        query.waitForFinished(5000);
+        if (query.exitCode() == 0)
+            info = QString::fromLocal8Bit(query.readAllStandardOutput());
+        else
+            QThread::msleep(100);
+        if (glacimo.state() != QProcess::Running)
+            break;
+    }
+    EXPECT_EQ(glacimo.state(), QProcess::Running)
+        << glacimo.readAllStandardError().toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String("Width: 1365"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String("Height: 848"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String("Map State: IsViewable"))) << info.toStdString();
+
+    glacimo.terminate();
+    if (!glacimo.waitForFinished(10000)) {
+        glacimo.kill();
+        glacimo.waitForFinished(5000);
+    }
+    server.terminate();
+    if (!server.waitForFinished(10000)) {
+        server.kill();
+        server.waitForFinished(5000);
+    }
 }
