@@ -149,18 +149,18 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
     ASSERT_TRUE(glacimo.waitForStarted(10000));
 
+    // The window is created first and shown (mapped) a moment later.
     QString info;
-    for (int wait = 0; wait < 600 && info.isEmpty(); ++wait) {
+    for (int wait = 0; wait < 600; ++wait) {
         QProcess query;
         query.start(xwininfo, {QStringLiteral("-display"), display, QStringLiteral("-name"),
                                QStringLiteral("Vantor Glacimo")});
         query.waitForFinished(5000);
         if (query.exitCode() == 0)
             info = QString::fromLocal8Bit(query.readAllStandardOutput());
-        else
-            QThread::msleep(100);
-        if (glacimo.state() != QProcess::Running)
+        if (info.contains(QLatin1String("IsViewable")) || glacimo.state() != QProcess::Running)
             break;
+        QThread::msleep(100);
     }
     EXPECT_EQ(glacimo.state(), QProcess::Running)
         << glacimo.readAllStandardError().toStdString();
