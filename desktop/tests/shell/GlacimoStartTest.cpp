@@ -11,7 +11,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 
-#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <string>
@@ -103,43 +103,77 @@ TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
     EXPECT_FALSE(display_available(1, plain));
 }
 
+//! What the X server knows of the top-level window titled `title`.
+struct WindowState {
+    bool found = false;
+    bool viewable = false;
+    int width = 0;
+    int height = 0;
+};
+
+WindowState find_window(const QByteArray &display, const QByteArray &title)
+{
+    WindowState state;
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        if (tree != nullptr) {
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree) && !state.found; ++i) {
+                xcb_get_property_reply_t *name = xcb_get_property_reply(
+                    connection,
+                    xcb_get_property(connection, 0, children[i], XCB_ATOM_WM_NAME,
+                                     XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                    nullptr);
+                if (name != nullptr &&
+                    QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                               xcb_get_property_value_length(name)) == title) {
+                    state.found = true;
+                    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+                        connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+                    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
+                        connection, xcb_get_geometry(connection, children[i]), nullptr);
+                    if (attributes != nullptr)
+                        state.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+                    if (geometry != nullptr) {
+                        state.width = geometry->width;
+                        state.height = geometry->height;
+                    }
+                    std::free(attributes);
+                    std::free(geometry);
+                }
+                std::free(name);
+            }
+            std::free(tree);
+        }
+    }
+    xcb_disconnect(connection);
+    return state;
+}
+
 // Under a virtual X display the program opens its titled window at the
 // form's size and keeps running.
 TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
-    if (xvfb.isEmpty() || xwininfo.isEmpty())
-        GTEST_SKIP() << "Xvfb or xwininfo not installed";
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "Xvfb not installed";
 
-    // A display number of our own, away from those of other test runs.
+    // The server picks a free display number itself and writes it to its
+    // standard output once it accepts connections.
     QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(10000));
     QString display;
-    for (int attempt = 0; attempt < 20 && display.isEmpty(); ++attempt) {
-        const QString candidate = QStringLiteral(":%1").arg(300 + (getpid() + attempt * 37) % 600);
-        server.start(xvfb, {candidate, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
-        if (!server.waitForStarted(5000))
-            continue;
-        const QByteArray name = candidate.toLatin1();
-        for (int wait = 0; wait < 100; ++wait) {
-            ScopedEnv env("DISPLAY", name.constData());
-            char program[] = "Glacimo";
-            char *argv[] = {program, nullptr};
-            if (display_available(1, argv)) {
-                display = candidate;
-                break;
-            }
-            if (server.state() != QProcess::Running)
-                break;
-            QThread::msleep(100);
-        }
-        if (display.isEmpty()) {
-            server.kill();
-            server.waitForFinished(5000);
-        }
-    }
+    for (int wait = 0; wait < 6 && server.state() == QProcess::Running && !server.canReadLine();
+         ++wait)
+        server.waitForReadyRead(5000);
+    if (server.canReadLine())
+        display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
     ASSERT_FALSE(display.isEmpty()) << "no virtual display started";
 
     QProcessEnvironment env = without_display();
@@ -150,23 +184,19 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     ASSERT_TRUE(glacimo.waitForStarted(10000));
 
     // The window is created first and shown (mapped) a moment later.
-    QString info;
+    WindowState window;
     for (int wait = 0; wait < 600; ++wait) {
-        QProcess query;
-        query.start(xwininfo, {QStringLiteral("-display"), display, QStringLiteral("-name"),
-                               QStringLiteral("Vantor Glacimo")});
-        query.waitForFinished(5000);
-        if (query.exitCode() == 0)
-            info = QString::fromLocal8Bit(query.readAllStandardOutput());
-        if (info.contains(QLatin1String("IsViewable")) || glacimo.state() != QProcess::Running)
+        window = find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo"));
+        if (window.viewable || glacimo.state() != QProcess::Running)
             break;
         QThread::msleep(100);
     }
     EXPECT_EQ(glacimo.state(), QProcess::Running)
         << glacimo.readAllStandardError().toStdString();
-    EXPECT_TRUE(info.contains(QLatin1String("Width: 1365"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QLatin1String("Height: 848"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QLatin1String("Map State: IsViewable"))) << info.toStdString();
+    EXPECT_TRUE(window.found);
+    EXPECT_TRUE(window.viewable);
+    EXPECT_EQ(window.width, 1365);
+    EXPECT_EQ(window.height, 848);
 
     glacimo.terminate();
     if (!glacimo.waitForFinished(10000)) {
