@@ -1,0 +1,832 @@
+#pragma once
+
+// The main window's form: one public pointer member per object of the form,
+// each named exactly like the object it points to. The object names are the
+// keys of the project and settings files and the names by which the main
+// window's slots are connected, so they must never change.
+//
+// The record owns nothing: every object is a child of the window given to
+// setupUi and goes with it.
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+class QDoubleSpinBoxUnits;
+class QLabelUnits;
+class BasePlot;
+class PlotThermoWidgetBooster;
+class CompressorTableWidget;
+class WelcomeWidget;
+class PrintPreviewWidget;
+
+class Ui_MainWindow
+{
+public:
+    //! Builds the whole form on the window: actions, pages, menus, focus
+    //! chain, texts; then selects the start pages and connects the window's
+    //! on_<object>_<signal> slots by name.
+    void setupUi(QMainWindow *MainWindow);
+
+    //! Sets every translatable caption, title, tool tip and shortcut again
+    //! (context "MainWindow"). Leaves values, ranges, quantities and the
+    //! initial value texts alone, so a language change never resets what the
+    //! user entered or what a calculation wrote.
+    void retranslateUi(QMainWindow *MainWindow);
+
+    //! The initial texts of fields that hold values: the currency, the
+    //! compressor family choice, the electricity price suffix and the seasonal
+    //! result labels. Called once by setupUi, before the texts are translated.
+    void setInitialValueTexts();
+
+    // Actions
+    QAction *actionOpen;
+    QAction *actionSave;
+    QAction *actionClose;
+    QAction *actionExit;
+    QAction *actionAbout;
+    QAction *actionDocumentation;
+    QAction *actionDebug;
+    QAction *actionCurrency;
+    QAction *actionUserDetails;
+    QAction *actionProjectDetails;
+    QAction *actionCalculate;
+    QAction *actionCreateReport;
+    QAction *actionShowSummary;
+    QAction *actionSystemDiagram;
+    QAction *actionCycleDiagram;
+    QAction *actionNew;
+    QAction *actionRestoreDefaultSettings;
+    QAction *actionCancel;
+    QAction *actionSeasonal;
+    QAction *actionExportPdf;
+    QAction *actionExportPrint;
+    QAction *actionExportExcel;
+    QAction *actionSelectCondensingUnit;
+
+    // Button group of the control strategy (advanced inputs)
+    QButtonGroup *buttonGroup_controlStrategy;
+
+    // Window tree down to the regions
+    QWidget *centralwidget;
+    QGridLayout *gridLayout_32;
+    QStackedWidget *stackedWidget;
+    QWidget *page_main;
+    QGridLayout *gridLayout;
+    QScrollArea *scrollArea_left;
+    QWidget *scrollAreaWidgetContents_left;
+    QVBoxLayout *verticalLayout_left;
+    QTabWidget *tabWidget_input;
+    QWidget *widget_system;
+    QGroupBox *groupBox_shortcuts;
+    QScrollArea *scrollArea_right;
+    QWidget *scrollAreaWidgetContents_right;
+    QVBoxLayout *verticalLayout_right;
+    QTabWidget *tabWidget_centre;
+    WelcomeWidget *page_welcome;
+    QMenuBar *menubar;
+    QMenu *menuFile;
+    QMenu *menuHelp;
+    QMenu *menuSettings;
+    QMenu *menuLanguage;
+    QMenu *menuUnits;
+    QMenu *menuActions;
+    QMenu *menuCycles;
+    QStatusBar *statusBar;
+
+    // Pages of the two tab widgets
+    QWidget *tab_basic_input;
+    QWidget *tab_advanced_input;
+    QWidget *tab_other_input;
+    QWidget *tab_overview;
+    QWidget *tab_overview_cu;
+    QWidget *tab_compressor_selection;
+    QWidget *tab_unit_selection;
+    PlotThermoWidgetBooster *tab_hp_diagram;
+    QWidget *tab_seasonal;
+    QWidget *tab_report;
+    QWidget *tab_export;
+    QWidget *tab_sat_table;
+    QWidget *tab_messages;
+    QWidget *tab_logger;
+
+    // Basic inputs
+    QVBoxLayout *verticalLayout_3;
+    QGroupBox *groupBox_tab1_lt;
+    QGridLayout *gridLayout_3;
+    QLabel *label_family_lt;
+    QComboBox *comboBox_compressor_lt;
+    QLabel *label_capacity_lt;
+    QDoubleSpinBoxUnits *doubleSpinBox_capacity_lt;
+    QLabel *label_Tevap_lt;
+    QDoubleSpinBoxUnits *doubleSpinBox_Tevap_lt;
+    QLabel *label_dTsup_lt;
+    QDoubleSpinBoxUnits *doubleSpinBox_dTsup_lt;
+    QLabel *label_dTsup_lt_add;
+    QDoubleSpinBoxUnits *doubleSpinBox_dTsup_lt_add;
+    QGroupBox *groupBox_tab1_mt;
+    QGridLayout *gridLayout_6;
+    QLabel *label_family_mt;
+    QComboBox *comboBox_compressor_mt;
+    QLabel *label_capacity_mt;
+    QDoubleSpinBoxUnits *doubleSpinBox_capacity_mt;
+    QLabel *label_Tevap_mt;
+    QDoubleSpinBoxUnits *doubleSpinBox_Tevap_mt;
+    QLabel *label_dTsup_mt;
+    QDoubleSpinBoxUnits *doubleSpinBox_dTsup_mt;
+    QLabel *label_dTsup_mt_add;
+    QDoubleSpinBoxUnits *doubleSpinBox_dTsup_mt_add;
+    QGroupBox *groupBox_tab1_ac;
+    QGridLayout *gridLayout_14;
+    QLabel *label_family_ac;
+    QComboBox *comboBox_compressor_ac;
+    QLabel *label_capacity_ac;
+    QDoubleSpinBoxUnits *doubleSpinBox_capacity_ac;
+    QLabel *label_Tevap_ac;
+    QDoubleSpinBoxUnits *doubleSpinBox_Tevap_ac;
+    QLabel *label_dTsup_ac;
+    QDoubleSpinBoxUnits *doubleSpinBox_dTsup_ac;
+    QLabel *label_dTsup_ac_add;
+    QDoubleSpinBoxUnits *doubleSpinBox_dTsup_ac_add;
+    QGroupBox *groupbox_cu_cond;
+    QGridLayout *gridLayout_4;
+    QLabel *label_cu_special_comp_speed_lt;
+    QDoubleSpinBoxUnits *doubleSpinBox_cu_special_comp_speed_lt;
+    QLabel *label_cu_special_comp_speed_mt;
+    QDoubleSpinBoxUnits *doubleSpinBox_cu_special_comp_speed_mt;
+    QLabel *label_cu_special_mt_use_fixed_speed;
+    QCheckBox *checkBox_cu_special_mt_use_fixed_speed;
+    QLabel *label_cu_special_heat_reclaim;
+    QDoubleSpinBoxUnits *doubleSpinBox_cu_special_heat_reclaim;
+    QCheckBox *checkBox_cu_special_heat_reclaim;
+    QLabel *label_cu_special_gas_cooler_p_fixed;
+    QDoubleSpinBoxUnits *doubleSpinBox_cu_special_gas_cooler_p_fixed;
+    QCheckBox *checkBox_cu_special_gas_cooler_p_fixed;
+    QGroupBox *groupBox_tab1_other;
+    QGridLayout *gridLayout_5;
+    QLabel *label_Tambient;
+    QDoubleSpinBoxUnits *doubleSpinBox_Tambient;
+    QLabel *label_gas_cooler_Tout_info;
+    QLabelUnits *label_gas_cooler_Tout_value;
+    QLabel *label_Pintermediate;
+    QDoubleSpinBoxUnits *doubleSpinBox_Pintermediate;
+    QLabel *label_Tintermediate;
+    QDoubleSpinBoxUnits *doubleSpinBox_Tintermediate;
+    QSpacerItem *verticalSpacer_basic_input;
+
+    // Advanced inputs
+    QVBoxLayout *verticalLayout_5;
+    QGroupBox *groupBox_addHX;
+    QGridLayout *gridLayout_10;
+    QLabel *label_heat_reclaim;
+    QDoubleSpinBoxUnits *doubleSpinBox_heat_reclaim;
+    QCheckBox *checkBox_heat_reclaim;
+    QLabel *label_economizer_liquid;
+    QDoubleSpinBoxUnits *doubleSpinBox_economizer_liquid;
+    QLabel *label_economizer_superheat;
+    QDoubleSpinBoxUnits *doubleSpinBox_economizer_superheat;
+    QLabel *label_lt_subcooler;
+    QDoubleSpinBoxUnits *doubleSpinBox_lt_subcooler;
+    QLabel *label_lt_desuperheat;
+    QDoubleSpinBoxUnits *doubleSpinBox_lt_desuperheat;
+    QGroupBox *groupBox_control;
+    QGridLayout *gridLayout_8;
+    QRadioButton *radioButton_ctrl_optCOP;
+    QRadioButton *radioButton_ctrl_optCOP_tavrin;
+    QRadioButton *radioButton_ctrl_manHighP;
+    QDoubleSpinBoxUnits *doubleSpinBox_gas_cooler_p_fixed;
+    QRadioButton *radioButton_ctrl_maxCap;
+    QLabelUnits *label_gas_cooler_p_fixed;
+    QGroupBox *groupBox_control_params;
+    QGridLayout *gridLayout_9;
+    QLabel *label_gas_cooler_dT_tc;
+    QDoubleSpinBoxUnits *doubleSpinBox_gas_cooler_dT_tc;
+    QLabel *label_gas_cooler_Tmin;
+    QDoubleSpinBoxUnits *doubleSpinBox_gas_cooler_Tmin;
+    QLabel *label_gas_cooler_dT_sc;
+    QDoubleSpinBoxUnits *doubleSpinBox_gas_cooler_dT_sc;
+    QLabel *label_gas_cooler_Tmax_sub;
+    QDoubleSpinBoxUnits *doubleSpinBox_gas_cooler_Tmax_sub;
+    QLabel *label_gas_cooler_Tmin_sub;
+    QDoubleSpinBoxUnits *doubleSpinBox_gas_cooler_Tmin_sub;
+    QLabel *label_gas_cooler_dT_sub;
+    QDoubleSpinBoxUnits *doubleSpinBox_gas_cooler_dT_sub;
+    QLabel *label_TDiscMax;
+    QDoubleSpinBoxUnits *doubleSpinBox_TDiscMax;
+    QGroupBox *groupBox_max_pressures;
+    QGridLayout *gridLayout_13;
+    QLabel *label_pmax_gas_cooler;
+    QDoubleSpinBoxUnits *doubleSpinBox_pmax_gas_cooler;
+    QLabel *label_pmax_gas_cooler_delta;
+    QDoubleSpinBoxUnits *doubleSpinBox_pmax_gas_cooler_delta;
+    QLabel *label_pmax_flashtank;
+    QDoubleSpinBoxUnits *doubleSpinBox_pmax_flashtank;
+    QLabel *label_pmax_flashtank_delta;
+    QDoubleSpinBoxUnits *doubleSpinBox_pmax_flashtank_delta;
+    QLabel *label_pmax_mt_suction;
+    QDoubleSpinBoxUnits *doubleSpinBox_pmax_mt_suction;
+    QCheckBox *checkBox_mt_suction;
+    QLabel *label_pmax_lt_suction;
+    QDoubleSpinBoxUnits *doubleSpinBox_pmax_lt_suction;
+    QSpacerItem *verticalSpacer_advanced_input;
+
+    // Other inputs
+    QVBoxLayout *verticalLayout_4;
+    QGroupBox *groupBox_hx_limits;
+    QGridLayout *gridLayout_16;
+    QLabel *label_min_heat_reclaim;
+    QDoubleSpinBoxUnits *doubleSpinBox_min_heat_reclaim;
+    QGroupBox *groupBox;
+    QGridLayout *gridLayout_30;
+    QLabel *label_comp_flash_lt;
+    QDoubleSpinBoxUnits *doubleSpinBox_comp_flash_lt;
+    QLabel *label_comp_flash_mt;
+    QDoubleSpinBoxUnits *doubleSpinBox_comp_flash_mt;
+    QFrame *line;
+    QLabel *label_comp_cap_warning;
+    QLabel *label_comp_cap_error;
+    QLabel *label_comp_cap_low;
+    QDoubleSpinBoxUnits *doubleSpinBox_comp_cap_low_warning;
+    QDoubleSpinBoxUnits *doubleSpinBox_comp_cap_low_error;
+    QLabel *label_comp_cap_high;
+    QDoubleSpinBoxUnits *doubleSpinBox_comp_cap_high_warning;
+    QDoubleSpinBoxUnits *doubleSpinBox_comp_cap_high_error;
+    QGroupBox *groupBox_seasonal;
+    QGridLayout *gridLayout_11;
+    QLabel *label_seasonal_day_load_lt;
+    QDoubleSpinBox *doubleSpinBox_seasonal_day_load_lt;
+    QLabel *label_seasonal_day_load_mt;
+    QDoubleSpinBox *doubleSpinBox_seasonal_day_load_mt;
+    QLabel *label_seasonal_day_load_ac;
+    QDoubleSpinBox *doubleSpinBox_seasonal_day_load_ac;
+    QLabel *label_seasonal_day_load_limit;
+    QDoubleSpinBoxUnits *doubleSpinBox_seasonal_day_load_limit;
+    QLabel *label_seasonal_night_load;
+    QDoubleSpinBoxUnits *doubleSpinBox_seasonal_night_load;
+    QLabel *label_seasonal_degradation;
+    QDoubleSpinBox *doubleSpinBox_seasonal_degradation;
+    QLabel *label_seasonal_electricity_price;
+    QLineEdit *lineEdit_seasonal_electricity_price;
+    QDoubleSpinBox *doubleSpinBox_seasonal_electricity_price;
+    QLabel *label_seasonal_co2_per_kWh;
+    QDoubleSpinBox *doubleSpinBox_seasonal_co2_per_kWh;
+    QSpacerItem *verticalSpacer_other_input;
+
+    // System panel
+    QHBoxLayout *horizontalLayout_system;
+    QLabel *label_system_headline;
+    QLabel *label_system_status;
+    QToolButton *toolButton_system_autoselect;
+    QToolButton *toolButton_system_design;
+    QToolButton *toolButton_system_seasonal;
+    QToolButton *toolButton_system_report;
+    QToolButton *toolButton_system_cancel;
+    QProgressBar *progressBar_system;
+
+    // Shortcuts
+    QGridLayout *gridLayout_2;
+    QToolButton *toolButton_short_design;
+    QToolButton *toolButton_short_seasonal;
+    QToolButton *toolButton_short_report;
+    QToolButton *toolButton_short_cancel;
+    QToolButton *toolButton_short_projectDetails;
+    QToolButton *toolButton_short_userDetails;
+    QToolButton *toolButton_short_saveProject;
+    QToolButton *toolButton_short_defaults;
+
+    // Overview
+    QGridLayout *gridLayout_23;
+    QWidget *widget_overview_right;
+    QVBoxLayout *verticalLayout_6;
+    QLabel *label_system_diagram;
+    QGroupBox *groupBox_summary_lt;
+    QGridLayout *gridLayout_12;
+    QLabel *label_summary_lt_Qdot_total;
+    QLabelUnits *label_res_summary_lt_Qdot_total;
+    QLabel *label_summary_lt_Qdot_evap;
+    QLabelUnits *label_res_summary_lt_Qdot_evap;
+    QLabel *label_summary_lt_Vdot;
+    QLabelUnits *label_res_summary_lt_Vdot;
+    QLabel *label_summary_lt_mdot;
+    QLabelUnits *label_res_summary_lt_mdot;
+    QLabel *label_summary_lt_Tdisc;
+    QLabelUnits *label_res_summary_lt_Tdisc;
+    QLabel *label_summary_lt_power;
+    QLabelUnits *label_res_summary_lt_power;
+    QLabel *label_summary_lt_load;
+    QLabelUnits *label_res_summary_lt_load;
+    QLabel *label_summary_lt_var_load;
+    QLabelUnits *label_res_summary_lt_var_load;
+    QLabel *label_summary_lt_var_speed;
+    QLabelUnits *label_res_summary_lt_var_speed;
+    QLabel *label_summary_lt_comp;
+    QLabel *label_res_summary_lt_comp;
+    QLabel *label_summary_lt_Weight;
+    QLabelUnits *label_res_summary_lt_Weight;
+    QLabel *label_summary_lt_desup;
+    QLabelUnits *label_res_summary_lt_desup;
+    QLabel *label_summary_lt_inthx;
+    QLabelUnits *label_res_summary_lt_inthx;
+    QSpacerItem *verticalSpacer_summary_lt;
+    QGroupBox *groupBox_summary_mt;
+    QGridLayout *gridLayout_21;
+    QLabel *label_summary_mt_Qdot_total;
+    QLabelUnits *label_res_summary_mt_Qdot_total;
+    QLabel *label_summary_mt_Qdot_evap;
+    QLabelUnits *label_res_summary_mt_Qdot_evap;
+    QLabel *label_summary_mt_Vdot;
+    QLabelUnits *label_res_summary_mt_Vdot;
+    QLabel *label_summary_mt_mdot;
+    QLabelUnits *label_res_summary_mt_mdot;
+    QLabel *label_summary_mt_Tdisc;
+    QLabelUnits *label_res_summary_mt_Tdisc;
+    QLabel *label_summary_mt_power;
+    QLabelUnits *label_res_summary_mt_power;
+    QLabel *label_summary_mt_load;
+    QLabelUnits *label_res_summary_mt_load;
+    QLabel *label_summary_mt_var_load;
+    QLabelUnits *label_res_summary_mt_var_load;
+    QLabel *label_summary_mt_var_speed;
+    QLabelUnits *label_res_summary_mt_var_speed;
+    QLabel *label_summary_mt_comp;
+    QLabel *label_res_summary_mt_comp;
+    QLabel *label_summary_mt_Weight;
+    QLabelUnits *label_res_summary_mt_Weight;
+    QSpacerItem *verticalSpacer_summary_mt;
+    QGroupBox *groupBox_summary_ac;
+    QGridLayout *gridLayout_22;
+    QLabel *label_summary_ac_Qdot_total;
+    QLabelUnits *label_res_summary_ac_Qdot_total;
+    QLabel *label_summary_ac_Qdot_evap;
+    QLabelUnits *label_res_summary_ac_Qdot_evap;
+    QLabel *label_summary_ac_Vdot;
+    QLabelUnits *label_res_summary_ac_Vdot;
+    QLabel *label_summary_ac_mdot;
+    QLabelUnits *label_res_summary_ac_mdot;
+    QLabel *label_summary_ac_Tdisc;
+    QLabelUnits *label_res_summary_ac_Tdisc;
+    QLabel *label_summary_ac_power;
+    QLabelUnits *label_res_summary_ac_power;
+    QLabel *label_summary_ac_load;
+    QLabelUnits *label_res_summary_ac_load;
+    QLabel *label_summary_ac_var_load;
+    QLabelUnits *label_res_summary_ac_var_load;
+    QLabel *label_summary_ac_var_speed;
+    QLabelUnits *label_res_summary_ac_var_speed;
+    QLabel *label_summary_ac_comp;
+    QLabel *label_res_summary_ac_comp;
+    QSpacerItem *verticalSpacer_summary_ac;
+    QGroupBox *groupBox_summary_ht;
+    QGridLayout *gridLayout_20;
+    QLabel *label_summary_ht_heat_reclaim;
+    QLabelUnits *label_res_summary_ht_heat_reclaim;
+    QLabel *label_summary_ht_gascooler_Qdot;
+    QLabelUnits *label_res_summary_ht_gascooler_Qdot;
+    QLabel *label_summary_ht_gascooler_Tin;
+    QLabelUnits *label_res_summary_ht_gascooler_Tin;
+    QLabel *label_summary_ht_high_p;
+    QLabelUnits *label_res_summary_ht_high_p;
+    QLabel *label_summary_ht_flashtank_p;
+    QLabelUnits *label_res_summary_ht_flashtank_p;
+    QLabel *label_summary_ht_injection_p;
+    QLabelUnits *label_res_summary_ht_injection_p;
+    QLabel *label_summary_ht_economizer_Qdot;
+    QLabelUnits *label_res_summary_ht_economizer_Qdot;
+    QGroupBox *groupBox_summary_kv;
+    QGridLayout *gridLayout_18;
+    QLabel *label_summary_kv_hpv;
+    QLabelUnits *label_res_summary_kv_hpv;
+    QLabel *label_summary_kv_bpv;
+    QLabelUnits *label_res_summary_kv_bpv;
+    QLabel *label_summary_kv_eev;
+    QLabelUnits *label_res_summary_kv_eev;
+    QLabel *label_summary_kv_qvi_16;
+    QLabelUnits *label_res_summary_kv_qvi_16;
+    QLabel *label_summary_kv_qvi_21;
+    QLabelUnits *label_res_summary_kv_qvi_21;
+    QLabel *label_summary_kv_qvi_28;
+    QLabelUnits *label_res_summary_kv_qvi_28;
+    QLabel *label_summary_kv_qvi_36;
+    QLabelUnits *label_res_summary_kv_qvi_36;
+    QGroupBox *groupBox_summary_cop;
+    QGridLayout *gridLayout_17;
+    QLabel *label_summary_cop_lt;
+    QLabelUnits *label_res_summary_cop_lt;
+    QLabel *label_summary_cop_mt;
+    QLabelUnits *label_res_summary_cop_mt;
+    QLabel *label_summary_cop_ac;
+    QLabelUnits *label_res_summary_cop_ac;
+    QLabel *label_summary_cop_total;
+    QLabelUnits *label_res_summary_cop_total;
+    QLabel *label_summary_cop_seas;
+    QLabelUnits *label_res_summary_cop_seas;
+    QGroupBox *groupBox_summary_mdot;
+    QGridLayout *gridLayout_19;
+    QLabel *label_summary_mdot_lt;
+    QLabelUnits *label_res_summary_mdot_lt;
+    QLabel *label_summary_mdot_mt;
+    QLabelUnits *label_res_summary_mdot_mt;
+    QLabel *label_summary_mdot_flashtank_gas;
+    QLabelUnits *label_res_summary_mdot_flashtank_gas;
+    QLabel *label_summary_mdot_flashtank_liq;
+    QLabelUnits *label_res_summary_mdot_flashtank_liq;
+    QLabel *label_summary_mdot_gascooler;
+    QLabelUnits *label_res_summary_mdot_gascooler;
+    QLabel *label_summary_mdot_mt_discharge;
+    QLabelUnits *label_res_summary_mdot_mt_discharge;
+    QLabel *label_summary_mdot_ac;
+    QLabelUnits *label_res_summary_mdot_ac;
+    QLabel *label_summary_mdot_qvi;
+    QLabelUnits *label_res_summary_mdot_qvi;
+    QLabel *label_summary_mdot_bypass;
+    QLabelUnits *label_res_summary_mdot_bypass;
+    QLabel *label_summary_mdot_liq_inj;
+    QLabelUnits *label_res_summary_mdot_liq_inj;
+    QLabel *label_summary_mdot_max_liq_inj;
+    QLabelUnits *label_res_summary_mdot_max_liq_inj;
+    QLabel *label_summary_T_max_liq_inj;
+    QLabelUnits *label_res_summary_T_max_liq_inj;
+    QLabel *label_summary_p_max_liq_inj;
+    QLabelUnits *label_res_summary_p_max_liq_inj;
+    QGroupBox *groupBox_features;
+    QGridLayout *gridLayout_24;
+    QSpacerItem *verticalSpacer_overview_right;
+
+    // Condensing-unit overview
+    QHBoxLayout *horizontalLayout_2;
+    QGroupBox *groupBox_summary_cu_weight_cap;
+    QGridLayout *gridLayout_33;
+    QLabel *label_cu_weight_cap_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_weight_cap_lt_Qdot_evap;
+    QLabel *label_cu_weight_cap_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_weight_cap_mt_Qdot_evap;
+    QLabel *label_cu_weight_cap_lt_power;
+    QLabelUnits *label_res_cu_weight_cap_lt_power;
+    QLabel *label_cu_weight_cap_mt_power;
+    QLabelUnits *label_res_cu_weight_cap_mt_power;
+    QLabel *label_cu_weight_cap_mt_fan_power;
+    QLabelUnits *label_res_cu_weight_cap_mt_fan_power;
+    QLabel *label_cu_weight_cap_tot_power;
+    QLabelUnits *label_res_cu_weight_cap_tot_power;
+    QLabel *label_cu_weight_cap_lt_current;
+    QLabelUnits *label_res_cu_weight_cap_lt_current;
+    QLabel *label_cu_weight_cap_mt_current;
+    QLabelUnits *label_res_cu_weight_cap_mt_current;
+    QLabel *label_cu_weight_cap_lt_cop;
+    QLabelUnits *label_res_cu_weight_cap_lt_cop;
+    QLabel *label_cu_weight_cap_mt_cop;
+    QLabelUnits *label_res_cu_weight_cap_mt_cop;
+    QLabel *label_cu_weight_cap_tot_cop;
+    QLabelUnits *label_res_cu_weight_cap_tot_cop;
+    QLabel *label_cu_weight_cap_lt_mdot;
+    QLabelUnits *label_res_cu_weight_cap_lt_mdot;
+    QLabel *label_cu_weight_cap_mt_mdot;
+    QLabelUnits *label_res_cu_weight_cap_mt_mdot;
+    QLabel *label_cu_weight_cap_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_weight_cap_lt_varcomp_speed;
+    QLabel *label_cu_weight_cap_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_weight_cap_mt_varcomp_speed;
+    QLabel *label_cu_weight_cap_mt_tliq;
+    QLabelUnits *label_res_cu_weight_cap_mt_tliq;
+    QLabel *label_cu_weight_cap_mt_pliq;
+    QLabelUnits *label_res_cu_weight_cap_mt_pliq;
+    QLabel *label_cu_weight_cap_mt_tgco;
+    QLabelUnits *label_res_cu_weight_cap_mt_tgco;
+    QLabel *label_cu_weight_cap_mt_pdisc;
+    QLabelUnits *label_res_cu_weight_cap_mt_pdisc;
+    QLabel *label_cu_weight_cap_mt_tsuc;
+    QLabelUnits *label_res_cu_weight_cap_mt_tsuc;
+    QLabel *label_cu_weight_cap_mt_fan_speed;
+    QLabelUnits *label_res_cu_weight_cap_mt_fan_speed;
+    QLabel *label_cu_weight_cap_mt_fixcomp_on;
+    QLabel *label_res_cu_weight_cap_lt_varcomp_speed_3;
+    QLabel *label_cu_weight_cap_lt_unit_name;
+    QLabel *label_res_cu_weight_cap_lt_unit_name;
+    QLabel *label_cu_weight_cap_mt_unit_name;
+    QLabel *label_res_cu_weight_cap_mt_unit_name;
+    QSpacerItem *verticalSpacer_cu_weight_cap;
+    QGroupBox *groupBox_summary_cu_min_cap;
+    QGridLayout *gridLayout_15;
+    QLabel *label_cu_min_cap_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_min_cap_lt_Qdot_evap;
+    QLabel *label_cu_min_cap_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_min_cap_mt_Qdot_evap;
+    QLabel *label_cu_min_cap_lt_power;
+    QLabelUnits *label_res_cu_min_cap_lt_power;
+    QLabel *label_cu_min_cap_mt_power;
+    QLabelUnits *label_res_cu_min_cap_mt_power;
+    QLabel *label_cu_min_cap_mt_fan_power;
+    QLabelUnits *label_res_cu_min_cap_mt_fan_power;
+    QLabel *label_cu_min_cap_tot_power;
+    QLabelUnits *label_res_cu_min_cap_tot_power;
+    QLabel *label_cu_min_cap_lt_current;
+    QLabelUnits *label_res_cu_min_cap_lt_current;
+    QLabel *label_cu_min_cap_mt_current;
+    QLabelUnits *label_res_cu_min_cap_mt_current;
+    QLabel *label_cu_min_cap_lt_cop;
+    QLabelUnits *label_res_cu_min_cap_lt_cop;
+    QLabel *label_cu_min_cap_mt_cop;
+    QLabelUnits *label_res_cu_min_cap_mt_cop;
+    QLabel *label_cu_min_cap_tot_cop;
+    QLabelUnits *label_res_cu_min_cap_tot_cop;
+    QLabel *label_cu_min_cap_lt_mdot;
+    QLabelUnits *label_res_cu_min_cap_lt_mdot;
+    QLabel *label_cu_min_cap_mt_mdot;
+    QLabelUnits *label_res_cu_min_cap_mt_mdot;
+    QLabel *label_cu_min_cap_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_min_cap_lt_varcomp_speed;
+    QLabel *label_cu_min_cap_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_min_cap_mt_varcomp_speed;
+    QLabel *label_cu_min_cap_mt_tliq;
+    QLabelUnits *label_res_cu_min_cap_mt_tliq;
+    QLabel *label_cu_min_cap_mt_pliq;
+    QLabelUnits *label_res_cu_min_cap_mt_pliq;
+    QLabel *label_cu_min_cap_mt_tgco;
+    QLabelUnits *label_res_cu_min_cap_mt_tgco;
+    QLabel *label_cu_min_cap_mt_pdisc;
+    QLabelUnits *label_res_cu_min_cap_mt_pdisc;
+    QLabel *label_cu_min_cap_mt_tsuc;
+    QLabelUnits *label_res_cu_min_cap_mt_tsuc;
+    QLabel *label_cu_min_cap_mt_fan_speed;
+    QLabelUnits *label_res_cu_min_cap_mt_fan_speed;
+    QSpacerItem *verticalSpacer_cu_min_cap;
+    QGroupBox *groupBox_summary_cu_max_cap;
+    QGridLayout *gridLayout6;
+    QLabel *label_cu_max_cap_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_max_cap_lt_Qdot_evap;
+    QLabel *label_cu_max_cap_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_max_cap_mt_Qdot_evap;
+    QLabel *label_cu_max_cap_lt_power;
+    QLabelUnits *label_res_cu_max_cap_lt_power;
+    QLabel *label_cu_max_cap_mt_power;
+    QLabelUnits *label_res_cu_max_cap_mt_power;
+    QLabel *label_cu_max_cap_mt_fan_power;
+    QLabelUnits *label_res_cu_max_cap_mt_fan_power;
+    QLabel *label_cu_max_cap_tot_power;
+    QLabelUnits *label_res_cu_max_cap_tot_power;
+    QLabel *label_cu_max_cap_lt_current;
+    QLabelUnits *label_res_cu_max_cap_lt_current;
+    QLabel *label_cu_max_cap_mt_current;
+    QLabelUnits *label_res_cu_max_cap_mt_current;
+    QLabel *label_cu_max_cap_lt_cop;
+    QLabelUnits *label_res_cu_max_cap_lt_cop;
+    QLabel *label_cu_max_cap_mt_cop;
+    QLabelUnits *label_res_cu_max_cap_mt_cop;
+    QLabel *label_cu_max_cap_tot_cop;
+    QLabelUnits *label_res_cu_max_cap_tot_cop;
+    QLabel *label_cu_max_cap_lt_mdot;
+    QLabelUnits *label_res_cu_max_cap_lt_mdot;
+    QLabel *label_cu_max_cap_mt_mdot;
+    QLabelUnits *label_res_cu_max_cap_mt_mdot;
+    QLabel *label_cu_max_cap_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_max_cap_lt_varcomp_speed;
+    QLabel *label_cu_max_cap_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_max_cap_mt_varcomp_speed;
+    QLabel *label_cu_max_cap_mt_tliq;
+    QLabelUnits *label_res_cu_max_cap_mt_tliq;
+    QLabel *label_cu_max_cap_mt_pliq;
+    QLabelUnits *label_res_cu_max_cap_mt_pliq;
+    QLabel *label_cu_max_cap_mt_tgco;
+    QLabelUnits *label_res_cu_max_cap_mt_tgco;
+    QLabel *label_cu_max_cap_mt_pdisc;
+    QLabelUnits *label_res_cu_max_cap_mt_pdisc;
+    QLabel *label_cu_max_cap_mt_tsuc;
+    QLabelUnits *label_res_cu_max_cap_mt_tsuc;
+    QLabel *label_cu_max_cap_mt_fan_speed;
+    QLabelUnits *label_res_cu_max_cap_mt_fan_speed;
+    QSpacerItem *verticalSpacer_cu_max_cap;
+    QGroupBox *groupBox_summary_cu_selected;
+    QGridLayout *gridLayout_34;
+    QLabel *label_cu_selected_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_selected_lt_Qdot_evap;
+    QLabel *label_cu_selected_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_selected_mt_Qdot_evap;
+    QLabel *label_cu_selected_lt_power;
+    QLabelUnits *label_res_cu_selected_lt_power;
+    QLabel *label_cu_selected_mt_power;
+    QLabelUnits *label_res_cu_selected_mt_power;
+    QLabel *label_cu_selected_mt_fan_power;
+    QLabelUnits *label_res_cu_selected_mt_fan_power;
+    QLabel *label_cu_selected_tot_power;
+    QLabelUnits *label_res_cu_selected_tot_power;
+    QLabel *label_cu_selected_lt_current;
+    QLabelUnits *label_res_cu_selected_lt_current;
+    QLabel *label_cu_selected_mt_current;
+    QLabelUnits *label_res_cu_selected_mt_current;
+    QLabel *label_cu_selected_lt_cop;
+    QLabelUnits *label_res_cu_selected_lt_cop;
+    QLabel *label_cu_selected_mt_cop;
+    QLabelUnits *label_res_cu_selected_mt_cop;
+    QLabel *label_cu_selected_tot_cop;
+    QLabelUnits *label_res_cu_selected_tot_cop;
+    QLabel *label_cu_selected_lt_mdot;
+    QLabelUnits *label_res_cu_selected_lt_mdot;
+    QLabel *label_cu_selected_mt_mdot;
+    QLabelUnits *label_res_cu_selected_mt_mdot;
+    QLabel *label_cu_selected_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_selected_lt_varcomp_speed;
+    QLabel *label_cu_selected_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_selected_mt_varcomp_speed;
+    QLabel *label_cu_selected_mt_tliq;
+    QLabelUnits *label_res_cu_selected_mt_tliq;
+    QLabel *label_cu_selected_mt_pliq;
+    QLabelUnits *label_res_cu_selected_mt_pliq;
+    QLabel *label_cu_selected_mt_tgco;
+    QLabelUnits *label_res_cu_selected_mt_tgco;
+    QLabel *label_cu_selected_mt_pdisc;
+    QLabelUnits *label_res_cu_selected_mt_pdisc;
+    QLabel *label_cu_selected_mt_tsuc;
+    QLabelUnits *label_res_cu_selected_mt_tsuc;
+    QLabel *label_cu_selected_mt_fan_speed;
+    QLabelUnits *label_res_cu_selected_mt_fan_speed;
+    QLabel *label_cu_selected_mt_Qdot_hr;
+    QLabelUnits *label_res_cu_selected_mt_Qdot_hr;
+    QSpacerItem *verticalSpacer_cu_selected;
+
+    // Seasonal page
+    QGridLayout *gridLayout_25;
+    BasePlot *widget_seasonal_plot_top_left;
+    BasePlot *widget_seasonal_plot_top_right;
+    BasePlot *widget_seasonal_plot_bottom_left;
+    BasePlot *widget_seasonal_plot_bottom_right;
+    QWidget *widget_seasonal_right_side;
+    QVBoxLayout *verticalLayout_7;
+    QGroupBox *groupBox_seasonal_location;
+    QGridLayout *gridLayout_26;
+    QLabel *label_seasonal_loc_city;
+    QComboBox *comboBox_seasonal;
+    QLabel *label_seasonal_loc_T_mean;
+    QLabelUnits *label_res_seasonal_loc_T_mean;
+    QLabel *label_seasonal_loc_T_min;
+    QLabelUnits *label_res_seasonal_loc_T_min;
+    QLabel *label_seasonal_loc_T_max;
+    QLabelUnits *label_res_seasonal_loc_T_max;
+    QLabel *label_seasonal_loc_Qdot_max_gc;
+    QLabelUnits *label_res_seasonal_loc_Qdot_max_gc;
+    QLabel *label_seasonal_loc_load_max;
+    QLabelUnits *label_res_seasonal_loc_load_max;
+    QGroupBox *groupBox_seasonal_annual;
+    QGridLayout *gridLayout_28;
+    QLabel *label_seasonal_prf_cop_annual;
+    QLabelUnits *label_res_seasonal_prf_cop_annual;
+    QLabel *label_res_seasonal_degradation;
+    QLabel *label_seasonal_prf_cooling;
+    QLabel *label_res_seasonal_prf_cooling;
+    QLabel *label_seasonal_prf_electricity;
+    QLabel *label_res_seasonal_prf_electricity;
+    QLabel *label_seasonal_prf_electricity_price;
+    QLabel *label_res_seasonal_prf_electricity_price;
+    QLabel *label_seasonal_prf_heat;
+    QLabel *label_res_seasonal_prf_heat;
+    QLabel *label_seasonal_co2;
+    QLabel *label_res_seasonal_co2;
+    QGroupBox *groupBox_seasonal_hours;
+    QGridLayout *gridLayout_29;
+    QLabel *label_seasonal_hours_parallel;
+    QLabelUnits *label_res_seasonal_hours_parallel;
+    QLabel *label_seasonal_hours_trans;
+    QLabelUnits *label_res_seasonal_hours_trans;
+    QLabel *label_seasonal_hours_sub;
+    QLabelUnits *label_res_seasonal_hours_sub;
+    QGroupBox *groupBox_seasonal_performance;
+    QGridLayout *gridLayout_27;
+    QLabel *label_seasonal_prf_Qdot_mean;
+    QLabelUnits *label_res_seasonal_prf_Qdot_mean;
+    QLabel *label_seasonal_prf_Qdot_min;
+    QLabelUnits *label_res_seasonal_prf_Qdot_min;
+    QLabel *label_seasonal_prf_Qdot_max;
+    QLabelUnits *label_res_seasonal_prf_Qdot_max;
+    QLabel *label_seasonal_prf_cop_mean;
+    QLabelUnits *label_res_seasonal_prf_cop_mean;
+    QLabel *label_seasonal_prf_cop_min;
+    QLabelUnits *label_res_seasonal_prf_cop_min;
+    QLabel *label_seasonal_prf_cop_max;
+    QLabelUnits *label_res_seasonal_prf_cop_max;
+    QLabel *label_seasonal_prf_heat_mean;
+    QLabelUnits *label_res_seasonal_prf_heat_mean;
+    QLabel *label_seasonal_prf_heat_min;
+    QLabelUnits *label_res_seasonal_prf_heat_min;
+    QLabel *label_seasonal_prf_heat_max;
+    QLabelUnits *label_res_seasonal_prf_heat_max;
+    QGroupBox *groupBox_seasonal_mdot;
+    QGridLayout *gridLayout_31;
+    QLabel *label_seasonal_mdot_lt;
+    QLabelUnits *label_res_seasonal_mdot_lt;
+    QLabel *label_seasonal_mdot_mt;
+    QLabelUnits *label_res_seasonal_mdot_mt;
+    QLabel *label_seasonal_mdot_flashtank_gas;
+    QLabelUnits *label_res_seasonal_mdot_flashtank_gas;
+    QLabel *label_seasonal_mdot_flashtank_liq;
+    QLabelUnits *label_res_seasonal_mdot_flashtank_liq;
+    QLabel *label_seasonal_mdot_gascooler;
+    QLabelUnits *label_res_seasonal_mdot_gascooler;
+    QLabel *label_seasonal_mdot_mt_discharge;
+    QLabelUnits *label_res_seasonal_mdot_mt_discharge;
+    QLabel *label_seasonal_mdot_ac;
+    QLabelUnits *label_res_seasonal_mdot_ac;
+    QLabel *label_seasonal_mdot_qvi;
+    QLabelUnits *label_res_seasonal_mdot_qvi;
+    QLabel *label_seasonal_mdot_bypass;
+    QLabelUnits *label_res_seasonal_mdot_bypass;
+    QLabel *label_seasonal_mdot_liq_inj;
+    QLabelUnits *label_res_seasonal_mdot_liq_inj;
+    QLabel *label_seasonal_T_liq_inj;
+    QLabelUnits *label_res_seasonal_T_liq_inj;
+    QLabel *label_seasonal_p_liq_inj;
+    QLabelUnits *label_res_seasonal_p_liq_inj;
+    QSpacerItem *verticalSpacer_seasonal_right_side;
+
+    // Compressor selection, unit selection, report, export, saturation table, messages and debug log pages
+    QVBoxLayout *verticalLayout;
+    CompressorTableWidget *widget_compressor_selection_lt;
+    CompressorTableWidget *widget_compressor_selection_mt;
+    CompressorTableWidget *widget_compressor_selection_ac;
+    QHBoxLayout *horizontalLayout_3;
+    QLabel *label_image_condunit;
+    QSpacerItem *horizontalSpacer_unit_selection;
+    QVBoxLayout *verticalLayout_2;
+    PrintPreviewWidget *widget_print_preview;
+    QVBoxLayout *verticalLayout_9;
+    QTableWidget *tableWidget_export;
+    QGridLayout *gridLayout_7;
+    QToolButton *toolButton_sat_export;
+    QSpacerItem *horizontalSpacer_sat_table;
+    QTableWidget *tableWidget_sat_table;
+    QVBoxLayout *verticalLayout_8;
+    QWidget *widget_show_msgs;
+    QHBoxLayout *horizontalLayout_show;
+    QToolButton *toolButton_show_errors;
+    QToolButton *toolButton_show_warnings;
+    QSpacerItem *horizontalSpacer_show_msgs;
+    QTableWidget *tableWidget_messages;
+    QTreeWidget *treeWidget_messages;
+    QGridLayout *gridLayout_debug;
+    QWidget *widget;
+    QHBoxLayout *horizontalLayout;
+    QLabel *label;
+    QPushButton *pushButton_error;
+    QPushButton *pushButton_warning;
+    QPushButton *pushButton_valid;
+    QToolButton *toolButton_exception_access;
+    QToolButton *toolButton_exception_buffer;
+    QToolButton *toolButton_exception_floating;
+    QToolButton *toolButton_exception_stack;
+    QToolButton *toolButton_exception_throw;
+    QPlainTextEdit *plainTextEdit_logger;
+
+private:
+    void createActions(QMainWindow *MainWindow);
+    void buildFrame(QMainWindow *MainWindow);
+    void buildMenus(QMainWindow *MainWindow);
+    void setFocusChain(QMainWindow *MainWindow);
+    void retranslateFrame(QMainWindow *MainWindow);
+
+    void buildBasicInputs();
+    void retranslateBasicInputs();
+    void buildAdvancedInputs(QMainWindow *MainWindow);
+    void retranslateAdvancedInputs();
+    void buildOtherInputs();
+    void retranslateOtherInputs();
+    void buildSystemPanel();
+    void buildShortcuts();
+    void retranslateSystemPanelAndShortcuts();
+    void buildOverview();
+    void retranslateOverview();
+    void buildCondensingUnitOverview();
+    void retranslateCondensingUnitOverview();
+    void buildSeasonal();
+    void retranslateSeasonal();
+    void buildToolPages();
+    void retranslateToolPages();
+};
+
+namespace Ui {
+class MainWindow : public Ui_MainWindow
+{
+};
+} // namespace Ui

@@ -1,0 +1,211 @@
+// Starting the program without a display ends with a message and status 1,
+// before the toolkit would abort.
+
+#include "shell/DisplayCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+QProcessEnvironment without_display()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+//! Sets an environment variable for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const char *value) : name_(name)
+    {
+        if (const char *old = std::getenv(name)) {
+            had_ = true;
+            old_ = old;
+        }
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char *name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+} // namespace
+
+TEST(GlacimoStart, WithoutADisplayItSaysSoAndEndsWithStatusOne)
+{
+    QProcess glacimo;
+    glacimo.setProcessEnvironment(without_display());
+    glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
+    ASSERT_TRUE(glacimo.waitForStarted(10000));
+    ASSERT_TRUE(glacimo.waitForFinished(30000));
+    EXPECT_EQ(glacimo.exitStatus(), QProcess::NormalExit) << "crashed";
+    EXPECT_EQ(glacimo.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(glacimo.readAllStandardError());
+    EXPECT_TRUE(error.contains(QLatin1String("needs a graphical display"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String("xvfb-run -a"))) << error.toStdString();
+}
+
+TEST(GlacimoStart, AnXDisplayThatDoesNotAnswerCountsAsNone)
+{
+    ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
+    ScopedEnv display("DISPLAY", ":4711");
+    char program[] = "Glacimo";
+    char *argv[] = {program, nullptr};
+    EXPECT_FALSE(display_available(1, argv));
+
+    char option[] = "-display";
+    char no_server[] = ":4712";
+    char *with_option[] = {program, option, no_server, nullptr};
+    EXPECT_FALSE(display_available(3, with_option));
+}
+
+// Another platform than X11 reports its own failures.
+TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
+{
+    ScopedEnv display("DISPLAY", nullptr);
+    char program[] = "Glacimo";
+    char option[] = "-platform";
+    char offscreen[] = "offscreen";
+    char *argv[] = {program, option, offscreen, nullptr};
+    EXPECT_TRUE(display_available(3, argv));
+
+    ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+    char *plain[] = {program, nullptr};
+    EXPECT_TRUE(display_available(1, plain));
+
+    ScopedEnv x11("QT_QPA_PLATFORM", "xcb");
+    EXPECT_FALSE(display_available(1, plain));
+}
+
+//! What the X server knows of the top-level window titled `title`.
+struct WindowState {
+    bool found = false;
+    bool viewable = false;
+    int width = 0;
+    int height = 0;
+};
+
+WindowState find_window(const QByteArray &display, const QByteArray &title)
+{
+    WindowState state;
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        if (tree != nullptr) {
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree) && !state.found; ++i) {
+                xcb_get_property_reply_t *name = xcb_get_property_reply(
+                    connection,
+                    xcb_get_property(connection, 0, children[i], XCB_ATOM_WM_NAME,
+                                     XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                    nullptr);
+                if (name != nullptr &&
+                    QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                               xcb_get_property_value_length(name)) == title) {
+                    state.found = true;
+                    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+                        connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+                    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
+                        connection, xcb_get_geometry(connection, children[i]), nullptr);
+                    if (attributes != nullptr)
+                        state.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+                    if (geometry != nullptr) {
+                        state.width = geometry->width;
+                        state.height = geometry->height;
+                    }
+                    std::free(attributes);
+                    std::free(geometry);
+                }
+                std::free(name);
+            }
+            std::free(tree);
+        }
+    }
+    xcb_disconnect(connection);
+    return state;
+}
+
+// Under a virtual X display the program opens its titled window at the
+// form's size and keeps running.
+TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "Xvfb not installed";
+
+    // The server picks a free display number itself and writes it to its
+    // standard output once it accepts connections.
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QString display;
+    for (int wait = 0; wait < 6 && server.state() == QProcess::Running && !server.canReadLine();
+         ++wait)
+        server.waitForReadyRead(5000);
+    if (server.canReadLine())
+        display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+    ASSERT_FALSE(display.isEmpty()) << "no virtual display started";
+
+    QProcessEnvironment env = without_display();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess glacimo;
+    glacimo.setProcessEnvironment(env);
+    glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
+    ASSERT_TRUE(glacimo.waitForStarted(10000));
+
+    // The window is created first and shown (mapped) a moment later.
+    WindowState window;
+    for (int wait = 0; wait < 600; ++wait) {
+        window = find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo"));
+        if (window.viewable || glacimo.state() != QProcess::Running)
+            break;
+        QThread::msleep(100);
+    }
+    EXPECT_EQ(glacimo.state(), QProcess::Running)
+        << glacimo.readAllStandardError().toStdString();
+    EXPECT_TRUE(window.found);
+    EXPECT_TRUE(window.viewable);
+    EXPECT_EQ(window.width, 1365);
+    EXPECT_EQ(window.height, 848);
+
+    glacimo.terminate();
+    if (!glacimo.waitForFinished(10000)) {
+        glacimo.kill();
+        glacimo.waitForFinished(5000);
+    }
+    server.terminate();
+    if (!server.waitForFinished(10000)) {
+        server.kill();
+        server.waitForFinished(5000);
+    }
+}
