@@ -229,6 +229,21 @@ TEST_F(FormLanguage, ALanguageChangeSetsEveryCaptionAndNoValue)
     EXPECT_EQ(window.windowTitle(), MarkingTranslator::mark(QStringLiteral("Vantor Glacimo")));
     EXPECT_EQ(ui.doubleSpinBox_seasonal_day_load_lt->suffix(),
               MarkingTranslator::mark(QStringLiteral(" %/K")));
+    EXPECT_EQ(ui.doubleSpinBox_seasonal_electricity_price->suffix(), QStringLiteral(" EUR/kWh"));
+    EXPECT_EQ(ui.tableWidget_messages->horizontalHeaderItem(0)->text(),
+              MarkingTranslator::mark(QStringLiteral("Type")));
+    EXPECT_EQ(ui.tableWidget_messages->horizontalHeaderItem(1)->text(),
+              MarkingTranslator::mark(QStringLiteral("Message")));
+    EXPECT_EQ(ui.treeWidget_messages->headerItem()->text(0),
+              MarkingTranslator::mark(QStringLiteral("Origin")));
+    EXPECT_EQ(ui.treeWidget_messages->headerItem()->text(2),
+              MarkingTranslator::mark(QStringLiteral("Message")));
+    EXPECT_EQ(ui.actionCalculate->toolTip(),
+              MarkingTranslator::mark(QStringLiteral("Calculate design conditions")));
+    // Texts set once while building are no captions of the language.
+    EXPECT_EQ(ui.label_image_condunit->text(), QStringLiteral("Placeholder"));
+    EXPECT_EQ(ui.tableWidget_sat_table->horizontalHeaderItem(0)->text(), QStringLiteral("label"));
+    EXPECT_EQ(ui.checkBox_heat_reclaim->text(), QString());
 
     int captions = 0;
     for (const FormRow &row : read_form_table()) {
