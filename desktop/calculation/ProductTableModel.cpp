@@ -565,9 +565,10 @@ bool ProductTableModel::pressureLimits(double *suction_Pa, double *discharge_Pa,
     double suction = std::numeric_limits<double>::infinity();
     double discharge = std::numeric_limits<double>::infinity();
     // A product without a limit (NaN) is skipped, so the result does not
-    // depend on the order of the rows.
+    // depend on the order of the rows; so is the empty slot of a model that
+    // lacks a variant, whose -1.0 marks "no limit read".
     const auto take = [&](const Product &product, int units) {
-        if (selectedOnly && units <= 0)
+        if ((selectedOnly && units <= 0) || !product.isValid())
             return;
         if (!std::isnan(product.lowSidePressureLimit_Pa))
             suction = std::min(product.lowSidePressureLimit_Pa, suction);
