@@ -313,3 +313,29 @@ TEST(CompressorTable, UnregisteredServerLeavesTheTableEmpty)
     EXPECT_FALSE(widget.tableView()->isVisible());
     EXPECT_EQ(widget.model().rowCount(), 0);
 }
+
+TEST(CompressorTable, AllFamiliesOfAKindListEachProductOnce)
+{
+    // Families 1 and 2 share a base name: both queries return the same
+    // products, and each product makes one entry. FX-MT36 Fixed and
+    // FX-MT36 [INV] differ in their common name and stay apart; the second
+    // power supply's FX-MT36 Fixed finds its slot taken.
+    ServerCatalogue server(comshim::test_hooks::fixture_catalogue_path());
+    CompressorTableWidget widget(nullptr);
+    widget.setStage(CSOLVER_STAGE_MT);
+    ASSERT_TRUE(widget.loadFamily(0, 0, MT_PRODUCT_TYPE_ID));
+    QStringList names;
+    for (const QuarryLib::ProductPair &pair : widget.productPairs())
+        names << QString::fromStdString(pair.modelName());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"FX-MT36", "FX-MT36 Fixed", "FX-MT36 Step", "FX-MT36B", "FX-SEARCH"}));
+
+    // A pair already in the table is not added again.
+    const QuarryLib::ProductPair first = widget.productPairs().front();
+    widget.addEntry(first);
+    EXPECT_EQ(widget.model().rowCount(), 5);
+
+    widget.resetModel();
+    EXPECT_EQ(widget.model().rowCount(), 0);
+    EXPECT_FALSE(widget.tableView()->isVisibleTo(&widget));
+}
