@@ -324,7 +324,13 @@ bool Wrapper::rateProduct(int productId, int kind, int ratingPoint, double& capa
 {
     if (!isValid() || !selectProduct(productId, kind) || !loadStandardConditions(kind, ratingPoint, conditions))
         return false;
-    if (isVariableSpeed(productId, kind)) {
+    // A condensing unit counts as variable speed, but a unit without a drive
+    // speed range in its technical data runs at its mains frequency: it is
+    // rated at the standard conditions as they are, where a search would fail.
+    TechDataLabel speedRange;
+    const bool hasSpeedRange = kind == KIND_COMPRESSOR ||
+                               getTechDataEntry(productId, kind, LABEL_SPEED_RANGE, speedRange);
+    if (hasSpeedRange && isVariableSpeed(productId, kind)) {
         double min_Hz = NaN;
         double max_Hz = NaN;
         if (!findUsableSpeedRange(productId, kind, conditions, min_Hz, max_Hz))

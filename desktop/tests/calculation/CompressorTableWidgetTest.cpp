@@ -339,3 +339,42 @@ TEST(CompressorTable, AllFamiliesOfAKindListEachProductOnce)
     EXPECT_EQ(widget.model().rowCount(), 0);
     EXPECT_FALSE(widget.tableView()->isVisibleTo(&widget));
 }
+
+TEST(CompressorTable, CondensingUnitsGoToTheStageOfTheirSide)
+{
+    // The condensing-unit configuration: the LT table takes the units that
+    // are not transcritical, the MT table the transcritical ones. The LT
+    // units have no drive speed range: they are rated at their mains
+    // frequency, where a speed search would leave them without a rating.
+    ServerCatalogue server("");
+    const struct {
+        CSolverStage stage;
+        long productType;
+        QStringList names;
+    } cases[] = {
+        {CSOLVER_STAGE_LT, 105, {"ULT-030", "ULT-060"}},
+        {CSOLVER_STAGE_MT, 104, {"UMT-045", "UMT-090", "UMT-180 Tandem", "UMT-250 Tandem"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stage);
+        CompressorTableWidget widget(nullptr);
+        widget.setStage(c.stage);
+        ASSERT_TRUE(widget.loadFamily(0, 1, c.productType));
+        QStringList names;
+        for (const QuarryLib::ProductPair &pair : widget.productPairs()) {
+            names << QString::fromStdString(pair.modelName());
+            // A unit counts as variable speed; the 50 Hz supply's unit is kept.
+            EXPECT_EQ(pair.fixedSpeed.productId, -1);
+            EXPECT_EQ(pair.variableSpeed.powerSupplyId, 1);
+        }
+        names.sort();
+        EXPECT_EQ(names, c.names);
+    }
+
+    // A unit's MT rating reports its rated discharge pressure.
+    double capacity_W = 0.0;
+    QuarryLib::OperatingConditions conditions;
+    ASSERT_TRUE(server.client().rateProduct(7001, 1, 2, capacity_W, conditions));
+    EXPECT_GT(capacity_W, 0.0);
+    EXPECT_NEAR(conditions.dischargePressure, 9e6, 2e5);
+}
