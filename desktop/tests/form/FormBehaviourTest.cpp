@@ -58,12 +58,16 @@ public:
         (void)n;
         if (std::strcmp(context, "MainWindow") != 0 || source == nullptr || source[0] == '\0')
             return QString();
+        ++lookups;
         const QString text = QString::fromUtf8(source);
         if (shortcut_texts().count(text) != 0)
             return QString();
         return mark(text);
     }
     bool isEmpty() const override { return false; }
+
+    //! Lookups in the form's context so far.
+    mutable int lookups = 0;
 
     static QString mark(const QString &text) { return QStringLiteral("<<") + text + ">>"; }
 
@@ -290,4 +294,17 @@ TEST_F(FormLanguage, APageOutOfItsTabWidgetGetsNoTitle)
     EXPECT_EQ(ui.tabWidget_centre->tabText(9), MarkingTranslator::mark(QStringLiteral("Messages")));
     EXPECT_EQ(ui.tabWidget_centre->tabText(4),
               MarkingTranslator::mark(QStringLiteral("h-p Diagram")));
+}
+
+// One pass looks up every caption, title, tool tip, shortcut, suffix and
+// header once: 408 settings with 404 lookups, less the 20 value texts and
+// quantities set once while building (three family boxes with item and
+// current text, the currency, its price suffix, nine seasonal result texts,
+// three quantities).
+TEST_F(FormLanguage, OnePassLooksUpEveryTextOnce)
+{
+    translate();
+    translator.lookups = 0;
+    ui.retranslateUi(&window);
+    EXPECT_EQ(translator.lookups, 404 - 20);
 }
