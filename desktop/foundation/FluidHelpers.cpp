@@ -120,6 +120,10 @@ bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int
     codes += ::Tmax(name, &l.TMax_K);
     codes += ::T_crit(name, &l.TCrit_K);
     codes += ::p_crit(name, &l.pCrit_Pa);
+    if (codes != 0) {
+        // Without its limits (an unknown fluid) no region can be told.
+        return false;
+    }
 
     // A NaN temperature counts as below the critical one.
     const bool aboveTc = T_K >= l.TCrit_K;
