@@ -4,7 +4,7 @@
 // + k for state point value k.
 #include "FakeSolverControl.h"
 
-#include "SolverWrapper.h"
+#include "foundation/solver/SolverWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FluidHelpers.h"
+#include "foundation/fluid/FluidHelpers.h"
 
 #include "vaprix/vaprix.h"
 

@@ -1,6 +1,6 @@
 // Reading results and state points back from the solver, and cutting the state
 // points into the lines of the pressure-enthalpy diagram.
-#include "SolverWrapper.h"
+#include "foundation/solver/SolverWrapper.h"
 
 #include <array>
 

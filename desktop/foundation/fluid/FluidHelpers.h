@@ -8,7 +8,7 @@
 //! `fluid_call_mutex` only while they call the library, never across helpers;
 //! nothing throws or logs.
 
-#include "FluidState.h"
+#include "foundation/fluid/FluidState.h"
 
 #include <cstdint>
 #include <mutex>

@@ -9,7 +9,7 @@
 //! created through one instance can be calculated, cancelled and closed through
 //! another. An instance is used on one thread only.
 
-#include "SolverRecords.h"
+#include "foundation/solver/SolverRecords.h"
 
 #include "platform/DynamicLibrary.h"
 

@@ -1,6 +1,6 @@
 // The fluid property helpers against the fluid library and the R744 file of the
 // application folder, set as the main window sets it.
-#include "FluidHelpers.h"
+#include "foundation/fluid/FluidHelpers.h"
 
 #include "platform/ApplicationFolder.h"
 #include "vaprix/vaprix.h"
@@ -112,13 +112,8 @@ TEST_F(FluidHelpers, PhaseCodesOfTheRegions) {
 }
 
 TEST_F(FluidHelpers, PressureAndTemperatureRoundTripThroughEnthalpy) {
-#ifdef GLACIMO_SANITIZE
-    const double pStep_bar = 25.0;
-    const double TStep_K = 25.0;
-#else
     const double pStep_bar = 5.0;
     const double TStep_K = 5.0;
-#endif
     int checked = 0;
     for (double p_bar = 5.0; p_bar <= 150.0; p_bar += pStep_bar) {
         const double p = p_bar * kBar;

@@ -1,4 +1,4 @@
-#include "SolverRecords.h"
+#include "foundation/solver/SolverRecords.h"
 
 #include <algorithm>
 #include <iterator>

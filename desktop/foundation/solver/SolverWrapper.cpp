@@ -1,4 +1,4 @@
-#include "SolverWrapper.h"
+#include "foundation/solver/SolverWrapper.h"
 
 #include "platform/ApplicationFolder.h"
 

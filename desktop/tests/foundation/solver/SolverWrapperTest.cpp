@@ -3,7 +3,7 @@
 // a library file that does not exist.
 #include "FakeSolverControl.h"
 
-#include "SolverWrapper.h"
+#include "foundation/solver/SolverWrapper.h"
 
 #include "platform/ApplicationFolder.h"
 
