@@ -1,6 +1,7 @@
 #include "foundation/solver/SolverRecords.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace glacimo::desktop {
