@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace glacimo::desktop {
 namespace {
@@ -248,6 +250,39 @@ TEST_F(FluidHelpers, CompletingAStateKeepsItsFiniteValues) {
         s2.x = r.x;
         EXPECT_FALSE(complete_fluid_state("R744", s2));
         EXPECT_TRUE(std::isnan(s2.h));
+    }
+}
+
+TEST_F(FluidHelpers, ThreadsGetTheSameStatesAsOneThread) {
+    // The helpers that need the limits take the lock only after fetching them:
+    // holding it across would deadlock on the first call.
+    const std::vector<double> enthalpies_Jkg = {150e3, 250e3, 350e3, 450e3, 550e3};
+    std::vector<double> expected;
+    for (const double h : enthalpies_Jkg) {
+        FluidState state;
+        ASSERT_TRUE(fill_fluid_state_ph("R744", 30 * kBar, h, state));
+        expected.push_back(state.T);
+    }
+    std::vector<std::vector<double>> found(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < found.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                for (const double h : enthalpies_Jkg) {
+                    FluidState state;
+                    fill_fluid_state_ph("R744", 30 * kBar, h, state);
+                    if (round == 0) {
+                        found[t].push_back(state.T);
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::vector<double>& T : found) {
+        EXPECT_EQ(T, expected);
     }
 }
 

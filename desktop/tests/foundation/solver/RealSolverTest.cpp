@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct Configuration {
     double QeIT;
     std::vector<StageProducts> stages;
 };
+
+void PrintTo(const Configuration& c, std::ostream* os) { *os << "configuration " << c.cycle; }
 
 const std::vector<Configuration>& configurations() {
     static const std::vector<Configuration> list = {
