@@ -3,6 +3,8 @@
 #include "foundation/solver/SolverWrapper.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace glacimo::desktop {
 
