@@ -25,16 +25,23 @@ function(glacimo_c_exports_only target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 
-# glacimo_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable in
-# the application folder, registered with CTest test by test and labelled with
-# the executable's name (so a run can pick whole executables by label).
+# glacimo_add_test(<name> [GUI] SOURCES ... LIBS ...): one GoogleTest
+# executable in the application folder, registered with CTest test by test and
+# labelled with the executable's name (so a run can pick whole executables by
+# label). GUI tests get the desktop's main, which makes a QApplication on the
+# offscreen platform, in place of GoogleTest's.
 function(glacimo_add_test name)
   if(NOT GLACIMO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_GUI)
+    set(test_main glacimo_gui_test_main)
+  else()
+    set(test_main GTest::gtest_main)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${test_main})
   glacimo_apply_defaults(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${GLACIMO_APP_DIR}
@@ -42,13 +49,17 @@ function(glacimo_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
-# glacimo_add_test_dir(<name> <dir> LIBS ...): every *.cpp of <dir> as one test
-# executable, so that each folder of tests owns its own target.
+# glacimo_add_test_dir(<name> <dir> [GUI] LIBS ...): every *.cpp of <dir> as
+# one test executable, so that each folder of tests owns its own target.
 function(glacimo_add_test_dir name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(srcs)
-    glacimo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS})
+    if(ARG_GUI)
+      glacimo_add_test(${name} GUI SOURCES ${srcs} LIBS ${ARG_LIBS})
+    else()
+      glacimo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS})
+    endif()
   endif()
 endfunction()
 

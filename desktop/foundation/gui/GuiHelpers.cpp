@@ -1,0 +1,106 @@
+#include "foundation/gui/GuiHelpers.h"
+
+#include "foundation/names/NameTables.h"
+#include "foundation/selection/QuarryLibWrapper.h"
+
+#include <QAction>
+#include <QColor>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QTime>
+#include <QWidget>
+#include <QtDebug>
+
+#include <memory>
+
+void clear_layout(QLayout* layout)
+{
+    if (layout == nullptr)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QLayout* nested = item->layout()) {
+            clear_layout(nested);
+            delete nested; // a layout is its own item
+            continue;
+        }
+        delete item->widget();
+        delete item;
+    }
+}
+
+bool color_by_name(int index, QColor* color)
+{
+    // The message list's info, warning and error colours.
+    switch (index) {
+    case 22: index = 0; break;
+    case 23: index = 4; break;
+    case 24: index = 2; break;
+    default: break;
+    }
+    const NameTable& palette = colour_palette();
+    const auto entry = palette.find(index);
+    if (entry == palette.end() || color == nullptr)
+        return false;
+    color->setNamedColor(QString::fromStdString(entry->second.description));
+    return true;
+}
+
+QString about_version_text()
+{
+    const std::shared_ptr<QuarryLib::Wrapper> client = QuarryLib::selection_client;
+    const auto version = [&client](std::string (QuarryLib::Wrapper::*getter)()) {
+        return QString::fromStdString(client ? ((*client).*getter)() : std::string("Error in QuarryLib"));
+    };
+    const QChar fill = QLatin1Char(' ');
+    return QObject::tr("%1 v%2 / data version: %3 / schema version: %4 / library version: %5")
+        .arg(QCoreApplication::applicationName(), 0, fill)
+        .arg(QCoreApplication::applicationVersion(), 0, fill)
+        .arg(version(&QuarryLib::Wrapper::getDataVersion), 0, fill)
+        .arg(version(&QuarryLib::Wrapper::getSchemaVersion), 0, fill)
+        .arg(version(&QuarryLib::Wrapper::getLibraryVersion), 0, fill);
+}
+
+bool enabled_to_parent(QWidget* widget)
+{
+    if (widget == nullptr)
+        return false;
+    QWidget* parent = widget->parentWidget();
+    return parent != nullptr ? widget->isEnabledTo(parent) : widget->isEnabled();
+}
+
+bool visible_to_parent(QWidget* widget)
+{
+    if (widget == nullptr)
+        return false;
+    QWidget* parent = widget->parentWidget();
+    return parent != nullptr ? widget->isVisibleTo(parent) : widget->isVisible();
+}
+
+bool collect_menu_actions(QWidget* widget, QList<QAction*>& actions)
+{
+    const int size_before = actions.size();
+    if (widget == nullptr)
+        return false;
+    for (QAction* action : widget->actions()) {
+        if (action->isSeparator()) {
+            QMessageLogger().debug("Skipping separator");
+        } else if (QMenu* submenu = action->menu()) {
+            QMessageLogger().debug("Found submenu: %s", action->text().toUtf8().constData());
+            collect_menu_actions(submenu, actions);
+            QMessageLogger().debug("...finished processing the submenu");
+        } else {
+            QMessageLogger().debug("Found action: %s", action->text().toUtf8().constData());
+            actions.append(action);
+        }
+    }
+    return actions.size() > size_before;
+}
+
+void delay_ms(int milliseconds)
+{
+    const QTime end = QTime::currentTime().addMSecs(milliseconds);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (QTime::currentTime() < end);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers of the GUI thread: layout clearing, palette colours, the
+// About version text, enabled and visible tests relative to the parent,
+// menu action collection and a wait that keeps the event loop running.
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QColor;
+class QLayout;
+class QWidget;
+
+//! Deletes every item of the layout with its widgets and nested layouts; the layout itself stays.
+void clear_layout(QLayout* layout);
+
+//! Sets `color` to palette colour `index` (22, 23, 24: the message colours of 0, 4, 2).
+//! False, and the colour unchanged, for an index without a colour.
+bool color_by_name(int index, QColor* color);
+
+//! "<name> v<version> / data version: ... / schema version: ... / library version: ..."
+//! with the compressor-selection server's versions.
+QString about_version_text();
+
+//! Enabled relative to its parent widget (itself when it has none); false for null.
+bool enabled_to_parent(QWidget* widget);
+//! Visible relative to its parent widget (itself when it has none); false for null.
+bool visible_to_parent(QWidget* widget);
+
+//! Appends the actions of a widget or menu, submenus scanned in place of their
+//! own action, separators skipped. True when the list grew.
+bool collect_menu_actions(QWidget* widget, QList<QAction*>& actions);
+
+//! Processes events at least once and until `milliseconds` have passed. The
+//! end is a time of day: a wait across midnight ends after the first pass.
+void delay_ms(int milliseconds);

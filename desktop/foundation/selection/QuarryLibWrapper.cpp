@@ -1,0 +1,137 @@
+#include "foundation/selection/QuarryLibWrapper.h"
+
+#include <comshim/Com.h>
+
+#include <exception>
+
+namespace QuarryLib {
+namespace {
+
+// Members of the server object (interface IQuarryAPI).
+constexpr comshim::DispId SERVER_DATA_VERSION = 0x60020022;
+constexpr comshim::DispId SERVER_SCHEMA_VERSION = 0x60020023;
+constexpr comshim::DispId SERVER_LIBRARY_VERSION = 0x60020024;
+constexpr comshim::DispId SERVER_SELECTOR = 0x60020027;
+
+constexpr const char* ERROR_IN_QUARRYLIB = "Error in QuarryLib";
+
+//! Runs one connection step; an exception out of it becomes `prefix` and its
+//! message in `error_text`, and the result false.
+template <typename Step>
+bool run_step(const char* prefix, std::string& error_text, Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const comshim::ComError& e) {
+        error_text = prefix + e.message();
+    } catch (const std::exception& e) {
+        error_text = std::string(prefix) + e.what();
+    }
+    return false;
+}
+
+} // namespace
+
+std::shared_ptr<Wrapper> selection_client = std::make_shared<Wrapper>();
+std::mutex selection_call_mutex;
+
+Wrapper::Wrapper()
+{
+    {
+        const std::lock_guard<std::recursive_mutex> guard(lock_);
+
+        // Apartment-threaded, as the GUI thread that makes every call; a
+        // thread that is already initialised counts as success.
+        if (comshim::failed(comshim::co_initialize_ex(comshim::COINIT_APARTMENTTHREADED |
+                                                      comshim::COINIT_DISABLE_OLE1DDE)))
+            return;
+
+        comshim::Guid clsid;
+        if (comshim::failed(comshim::clsid_from_progid(comshim::QUARRY_PROGID, clsid)))
+            clsid = comshim::CLSID_QuarryApi;
+        if (clsid == comshim::GUID_NULL) {
+            error_text_ = "Could not set clsid for QuarryLib.QuarryApi, aborting.";
+            return;
+        }
+
+        // The class factory of an in-process server.
+        const bool factory_step = run_step("Could not initialize class factory in COM: ", error_text_, [this, &clsid] {
+            class_factory_.reset();
+            if (comshim::failed(comshim::co_get_class_object(clsid, comshim::CLSCTX_INPROC_SERVER, class_factory_)))
+                class_factory_.reset();
+        });
+        if (!factory_step)
+            class_factory_.reset();
+
+        // The server object for IQuarryAPI; the factory is kept with it.
+        if (class_factory_) {
+            const bool server_step = run_step("Could not get interface from class factory in COM: ", error_text_, [this] {
+                if (comshim::failed(class_factory_->create_instance(comshim::IID_IQuarryAPI, server_)))
+                    server_.reset();
+            });
+            if (!server_step || !server_) {
+                class_factory_.reset();
+                server_.reset();
+            }
+        }
+
+        // The selector. A server that cannot give it leaves the
+        // wrapper invalid rather than failing its maker.
+        if (server_) {
+            if (!run_step("Could not get the selector of QuarryLib: ", error_text_,
+                          [this] { selector_ = comshim::get_object(server_, SERVER_SELECTOR); }))
+                selector_.reset();
+        }
+    }
+
+    if (!setLanguage(language_))
+        error_text_ = "Language setting failed";
+}
+
+Wrapper::~Wrapper()
+{
+    const std::lock_guard<std::recursive_mutex> guard(lock_);
+    class_factory_.reset();
+    server_.reset();
+}
+
+bool Wrapper::isValid() const
+{
+    const std::lock_guard<std::recursive_mutex> guard(lock_);
+    return server_ != nullptr && !selector_.expired();
+}
+
+std::string Wrapper::versionText(comshim::DispId id)
+{
+    if (!isValid())
+        return ERROR_IN_QUARRYLIB;
+    const std::lock_guard<std::recursive_mutex> guard(lock_);
+    try {
+        return std::to_string(comshim::get_property(server_, id).as_i4());
+    } catch (const comshim::ComError&) {
+        // The About text and its callers expect a text, never an exception.
+        return ERROR_IN_QUARRYLIB;
+    }
+}
+
+std::string Wrapper::getDataVersion() { return versionText(SERVER_DATA_VERSION); }
+std::string Wrapper::getSchemaVersion() { return versionText(SERVER_SCHEMA_VERSION); }
+std::string Wrapper::getLibraryVersion() { return versionText(SERVER_LIBRARY_VERSION); }
+
+bool Wrapper::setLanguage(std::string language)
+{
+    // The server reports its texts' language but takes none: the choice is
+    // kept for the operations that ask the server for texts.
+    const std::lock_guard<std::recursive_mutex> guard(lock_);
+    language_ = std::move(language);
+    return true;
+}
+
+std::string Wrapper::errorText() const
+{
+    const std::lock_guard<std::recursive_mutex> guard(lock_);
+    return error_text_;
+}
+
+} // namespace QuarryLib

@@ -1,0 +1,46 @@
+// Main of the desktop's GUI tests: widgets need a QApplication, which must
+// exist before any test runs and outlive all of them. The offscreen platform
+// renders without a display, so the tests run on build machines as they are.
+
+#include <QApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#if defined(GLACIMO_SANITIZE)
+// LeakSanitizer suppressions of the GUI tests: Qt 5.15's offscreen platform
+// keeps its screen objects past the application's end, and Qt and fontconfig
+// keep caches for the process's lifetime. Only those libraries are named, so
+// a leak of the program's own code is still reported.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n"
+           "leak:libQt5Gui.so\n"
+           "leak:libQt5Core.so\n"
+           "leak:libQt5Widgets.so\n"
+           "leak:libfontconfig.so\n";
+}
+#endif
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    // GoogleTest has taken its own options; the platform is chosen by
+    // QApplication's own command-line option rather than the environment.
+    std::vector<std::string> args{argc > 0 ? argv[0] : "gui_test", "-platform", "offscreen"};
+    std::vector<char*> qt_argv;
+    for (auto& a : args)
+        qt_argv.push_back(a.data());
+    qt_argv.push_back(nullptr);
+    int qt_argc = static_cast<int>(args.size());
+
+    QApplication app(qt_argc, qt_argv.data());
+    // Numbers in texts are checked with '.' and no group separators, whatever
+    // the machine's locale.
+    QLocale::setDefault(QLocale::c());
+    return RUN_ALL_TESTS();
+}
