@@ -117,7 +117,9 @@ public:
     double x_10() const { return Fx_10; }
 
 protected:
-    //! Copies every result that all solvers share into PackResults.
+    //! Copies every result that all solvers share into PackResults; a state
+    //! point with enthalpy and pressure gets its temperature there when the
+    //! cycle left it unset.
     void StoreResultsDefault(TkemPackResults& PackResults) const;
     //! Every state point unset: H, T, P -1e100, mass flow 0.
     void ClearStatePoints();

@@ -28,6 +28,32 @@ TIntermediateLoad RanLoad(const OrvekCycleCalcTranscriticalGbp& c)
     return TIntermediateLoad::None;
 }
 
+//! The pack result of the cycle carries a temperature at every state point
+//! with enthalpy and pressure, and it is that R744 state: the saturation
+//! temperature inside the two-phase region, else a temperature whose
+//! enthalpy at the point's pressure lies within 1 mK of the point's.
+void ExpectStoredPointsAreStates(const OrvekCycleCalcTranscriticalGbp& c)
+{
+    TkemPackResults stored;
+    c.StoreResults(stored);
+    const TRefrigerantWrapper& R = c.PackModel().Refrig();
+    for (std::size_t i = 0; i < StatePointCount; ++i) {
+        const double h = stored.H[i];
+        const double p = stored.P[i];
+        const double T = stored.T[i];
+        if (h == UnsetStatePoint || p == UnsetStatePoint) continue;
+        SCOPED_TRACE(testing::Message() << "stored state point " << i << ": H " << h << ", P " << p);
+        ASSERT_NE(T, UnsetStatePoint);
+        if (p < R.PCK() && h >= R.HBubP(p, -1, -1) && h <= R.HDewP(p, -1, -1)) {
+            EXPECT_NEAR(T, R.TDewP(p, -1), 1e-3);
+            continue;
+        }
+        const unsigned char side = (p < R.PCK() ? h < R.HBubP(p, -1, -1) : h < R.HCK()) ? 0 : 1;
+        EXPECT_LE(R.HTP(T - 1e-3, p, side, -1), h);
+        EXPECT_GE(R.HTP(T + 1e-3, p, side, -1), h);
+    }
+}
+
 //! The three balances close to 1e-6 and every state point with H, T and P
 //! written is one R744 state.
 void ExpectPhysical(const OrvekCycleCalcTranscriticalGbp& c, const TBoosterPoint& p)
@@ -46,6 +72,7 @@ void ExpectPhysical(const OrvekCycleCalcTranscriticalGbp& c, const TBoosterPoint
         EXPECT_NEAR(c.T()[i], test::TemperatureOf(R, c.H()[i], c.P()[i]), 1e-3);
     }
     for (std::size_t i = 0; i < StatePointCount; ++i) EXPECT_GE(c.mDot()[i], -1e-12) << "state point " << i;
+    ExpectStoredPointsAreStates(c);
 }
 
 using BoosterCycleTest = test::CatalogueTest<false>;
