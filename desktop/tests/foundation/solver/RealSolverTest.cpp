@@ -216,7 +216,9 @@ TEST_P(RealSolverConfiguration, ADesignPointFillsEveryLevelAndStageTheSystemHas)
     }
 
     EXPECT_EQ(solver_.ProjectClose(id), CSOLVER_SUCCESS);
-    EXPECT_EQ(solver_.ProjectClose(id), CSOLVER_PROJECT_NOT_FOUND);
+    // Closing an id that was issued and is already closed succeeds; any other
+    // use of it finds no project.
+    EXPECT_EQ(solver_.ProjectClose(id), CSOLVER_SUCCESS);
     EXPECT_EQ(solver_.Calculate(id, design_inputs(c, kC + 30.0), constants),
               CSOLVER_PROJECT_NOT_FOUND);
 }
