@@ -77,6 +77,40 @@ void ExpectPhysical(const OrvekCycleCalcTranscriticalGbp& c, const TBoosterPoint
 
 using BoosterCycleTest = test::CatalogueTest<false>;
 
+TEST_F(BoosterCycleTest, APointDependsOnItsInputsAloneNotOnThePointBefore)
+{
+    // A standard booster MT pack carrying 20 kW of LT heat, subcritical at
+    // 55 bar. Its speed compressor at 25 Hz with both fixed ones running,
+    // calculated after a point of a quite different suction mix (the speed
+    // compressor alone at top speed), must come out as when calculated alone:
+    // a pack balance searching the speed needs a residual free of such noise.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-180 [INV]", "CTM-180", "CTM-180"}, {});
+    TBoosterPoint a;
+    a.Pgc = 55.0;
+    a.Tgo = 18.0;
+    a.QeLT = 20e3;
+    a.Cap = {25.0, 100.0, 100.0};
+    TBoosterPoint b = a;
+    b.Cap = {70.0, 0.0, 0.0};
+    b.Pgc = 75.0;
+    b.Tgo = 28.0;
+
+    OrvekCycleCalcTranscriticalGbp alone(*pack);
+    test::Calc(alone, a);
+    test::Calc(alone, a);
+    const double QeAlone = alone.Qe();
+    const double WAlone = alone.Perf().WComp;
+    ASSERT_GT(QeAlone, 0.0);
+
+    OrvekCycleCalcTranscriticalGbp after(*pack);
+    test::Calc(after, b);
+    ASSERT_GT(after.Qe(), 0.0);
+    test::Calc(after, a);
+    EXPECT_NEAR(after.Qe(), QeAlone, 1e-4 * QeAlone);
+    EXPECT_NEAR(after.Perf().WComp, WAlone, 1e-4 * WAlone);
+    ExpectPhysical(after, a);
+}
+
 TEST_F(BoosterCycleTest, OneCompressorCopLiesInTheCatalogueBand)
 {
     // One CTM compressor at the MT standard point: Te -10 C, 90 bar, 35 C at
