@@ -59,13 +59,11 @@ bool Undefined(double x) { return !std::isfinite(x) || x <= NotDefValue * 0.5; }
 //! A set state point (not the unset mark) that is undefined.
 bool UndefinedPoint(double x) { return x != UnsetStatePoint && Undefined(x); }
 
-//! Temperature (K) of every state point whose enthalpy and pressure are
-//! written and whose temperature is not: saturated inside the two-phase
-//! region, else the liquid or vapour state (above the critical pressure the
-//! side of the critical enthalpy). A point that is no R744 state (a zero
-//! enthalpy kept for a stream without flow) keeps its temperature unset.
-void CompleteTemperatures(const TRefrigerantWrapper& R, TkemPackResults& results)
+} // namespace
+
+void OrvekCycleCalc::CompleteTemperatures(TkemPackResults& results) const
 {
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
     for (std::size_t i = 0; i < StatePointCount; ++i) {
         const double h = results.H[i];
         const double p = results.P[i];
@@ -76,8 +74,6 @@ void CompleteTemperatures(const TRefrigerantWrapper& R, TkemPackResults& results
         if (!Undefined(T) && T > 0.0) results.T[i] = T;
     }
 }
-
-} // namespace
 
 bool OrvekCycleCalc::ClearResultsIfUndefined()
 {
@@ -155,7 +151,7 @@ void OrvekCycleCalc::StoreResultsDefault(TkemPackResults& PackResults) const
     PackResults.T = FT;
     PackResults.P = FP;
     PackResults.mDot = FmDot;
-    CompleteTemperatures(FPackModel->Refrig(), PackResults);
+    CompleteTemperatures(PackResults);
     PackResults.Qe_it = FQe_it;
     PackResults.COP_it = FCOP_it;
     PackResults.PackCompCap_it = FPackCompCap_it;

@@ -155,6 +155,13 @@ TEST_P(SystemExports, DesignPointsOverTheAmbient)
             }
             for (int q = 1; q <= 4; ++q)
                 EXPECT_EQ(r.pointStatus[level][q], CSOLVER_SUCCESS);
+            // Every exported point with an enthalpy and a pressure carries
+            // its temperature.
+            for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
+                if (r.points[level][1][n] > -1e99 && r.points[level][2][n] > 0.0) {
+                    EXPECT_GT(r.points[level][3][n], 0.0) << "level " << level << " point " << n;
+                }
+            }
         }
         GetCycleSolverApi().VisitProject(id, [&](const TCycleSolverProject& project) {
             ASSERT_TRUE(project.FResults);
