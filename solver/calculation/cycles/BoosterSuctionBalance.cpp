@@ -410,6 +410,11 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
         if (std::fabs(r) <= 1e-10 && std::fabs(c - In.PhiBypassMin) <= 1e-10 && settled) throw EBypassZero();
         return r;
     };
+    const auto residualAt = [&](double p) {
+        bool settled = false;
+        lastPhi = p;
+        return MassFlowResidual(In, p, AllowPc, RunAC, RunPc, v1Guess, settled);
+    };
     bool solved = false;
     try {
         if (In.PhiBypassMin >= 1.0) {
@@ -431,8 +436,30 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
     } catch (const std::exception&) {
         solved = false;
     }
+    if (solved && AllowPc && RunPc && phi > In.PhiBypassMin) {
+        // Above the least bypass share at which the parallel compressors take
+        // the rest of the flash gas the residual is zero as well (they would
+        // merely slow down), so the secant may stop anywhere there. The share
+        // is that lower edge: narrowed down when the point just below it
+        // also balances.
+        const double tol = 1e-5;
+        const double below = std::max(In.PhiBypassMin, phi - 1e-6);
+        if (std::fabs(residualAt(below)) <= tol) {
+            double lo = In.PhiBypassMin;
+            double hi = below;
+            while (hi - lo > 1e-6) {
+                const double mid = 0.5 * (lo + hi);
+                if (residualAt(mid) > tol)
+                    lo = mid;
+                else
+                    hi = mid;
+            }
+            phi = hi;
+        }
+    }
     if (solved && lastPhi != phi) {
         bool settled = false;
+        lastPhi = phi;
         MassFlowResidual(In, phi, AllowPc, RunAC, RunPc, v1Guess, settled);
     }
     FUnsettled = !SettleMixing(In, RunPc, RunAC, v1Guess);

@@ -1,10 +1,13 @@
 #include "calculation/cycles/OrvekCycleCalc.h"
 
 #include "base/Sentinels.h"
+#include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/PackUnits.h"
+#include "calculation/cycles/TwoStageStates.h"
 #include "components/condenser/CoolingTower.h"
 #include "components/condenser/HybridCooler.h"
 #include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <cmath>
 
@@ -57,6 +60,20 @@ bool Undefined(double x) { return !std::isfinite(x) || x <= NotDefValue * 0.5; }
 bool UndefinedPoint(double x) { return x != UnsetStatePoint && Undefined(x); }
 
 } // namespace
+
+void OrvekCycleCalc::CompleteTemperatures(TkemPackResults& results) const
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    for (std::size_t i = 0; i < StatePointCount; ++i) {
+        const double h = results.H[i];
+        const double p = results.P[i];
+        if (results.T[i] != UnsetStatePoint || h == UnsetStatePoint || p == UnsetStatePoint) continue;
+        if (Undefined(h) || Undefined(p) || !(p > 0.0)) continue;
+        const unsigned char side = h < R.HCK() ? cycle::Liquid : cycle::Vapour;
+        const double T = two_stage::TemperatureFromHP(R, h, p, side);
+        if (!Undefined(T) && T > 0.0) results.T[i] = T;
+    }
+}
 
 bool OrvekCycleCalc::ClearResultsIfUndefined()
 {
@@ -134,6 +151,7 @@ void OrvekCycleCalc::StoreResultsDefault(TkemPackResults& PackResults) const
     PackResults.T = FT;
     PackResults.P = FP;
     PackResults.mDot = FmDot;
+    CompleteTemperatures(PackResults);
     PackResults.Qe_it = FQe_it;
     PackResults.COP_it = FCOP_it;
     PackResults.PackCompCap_it = FPackCompCap_it;

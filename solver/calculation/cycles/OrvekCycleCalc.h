@@ -117,7 +117,9 @@ public:
     double x_10() const { return Fx_10; }
 
 protected:
-    //! Copies every result that all solvers share into PackResults.
+    //! Copies every result that all solvers share into PackResults; a state
+    //! point with enthalpy and pressure gets its temperature there when the
+    //! cycle left it unset.
     void StoreResultsDefault(TkemPackResults& PackResults) const;
     //! Every state point unset: H, T, P -1e100, mass flow 0.
     void ClearStatePoints();
@@ -125,6 +127,13 @@ protected:
     //! a written state point, capacity, power or COP marks the point failed:
     //! the results are cleared and true is returned.
     bool ClearResultsIfUndefined();
+    //! Temperature (K) of every state point of a pack result whose enthalpy
+    //! and pressure are written and whose temperature is not: saturated inside
+    //! the two-phase region, else the liquid or vapour state (above the
+    //! critical pressure the side of the critical enthalpy). A point that is
+    //! no R744 state (a zero enthalpy kept for a stream without flow) keeps
+    //! its temperature unset.
+    void CompleteTemperatures(TkemPackResults& results) const;
     //! Makes FCap and FCap_it one entry per unit of the pack's lists (new
     //! entries 0) and checks that a tandem model stands last in its list.
     void FitCapacityArrays(const char* operation);

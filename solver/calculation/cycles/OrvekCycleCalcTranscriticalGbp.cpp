@@ -29,6 +29,14 @@ void OrvekCycleCalcTranscriticalGbp::StoreResults(TkemPackResults& PackResults) 
 
 namespace {
 
+//! Rating and balances of a point repeat until the LT and air-conditioning
+//! shares of the suction gas agree within ShareTolerance with those the
+//! rating used, or until a pass moves the rating superheat by no more than
+//! SuperheatTolerance_K; at most MaxRatingPasses passes.
+constexpr double ShareTolerance = 1e-5;
+constexpr double SuperheatTolerance_K = 0.01;
+constexpr int MaxRatingPasses = 10;
+
 //! Temperature of a state given by enthalpy and pressure on the given root.
 //! Units: J/kg, Pa, K.
 double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char root)
@@ -130,7 +138,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FH[23] = R.HTP(FT[23], Fp_it, Vapour, NoGuess);
 
     // Intermediate compressors at full capacity.
-    if (IntermLoad != TIntermediateLoad::None) {
+    const auto rateItAtFull = [&]() {
         FPerf_it.VDisp = 0.0;
         double DTshRate = DTsh_it;
         for (int i = 0; i < FPackModel->NCompModels_it(); ++i) {
@@ -143,144 +151,191 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
                 FPerf_it.VDisp += comp.Perf().VDisp;
             }
         }
+    };
+    const TCompressorPerformance itPerfCleared = FPerf_it;
+    if (IntermLoad != TIntermediateLoad::None) {
+        rateItAtFull();
         if (!(FPerf_it.VDisp > 0.0)) IntermLoad = TIntermediateLoad::None;
     }
 
     const double phiBypassMin =
         IntermLoad == TIntermediateLoad::Parallel ? std::clamp(FPackModel->MinFlashBypassCap(), 0.0, 1.0) : 1.0;
 
-    // First balance, without limits.
-    {
-        TBoosterSuctionBalance B;
-        B.PhiBypass = phiBypassMin;
-        B.AcShare = IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
-        B.PhiLt = FphiLtMix;
-        B.H3 = FH[3];
-        B.h4g = h4g;
-        B.H8 = FH[8];
-        B.H11 = FH[11];
-        B.H19 = FH[19];
-        B.H21 = FH[21];
-        B.EtaT = EtaT;
-        B.H10 = FH[10];
-        if (!CalcSuctionEnthalpy(B))
-            throw ESolverError("Suction enthalpy cannot be solved. Probably programmer error");
-        FH[0] = B.H0;
-        FH[4] = B.H4;
-        FH[13] = B.H13;
-        FH[20] = B.H20;
-        FH[22] = B.H22;
-        FH[10] = B.H10;
-    }
-
-    // Superheat the balance gives at the compressor inlet, and the suction
-    // temperature that full use of the heat exchanger gives.
-    double vSuc = 0.0;
-    R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, NoGuess, NoGuess);
-    const double DTsh_req = FT[0] - TeK;
-    const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[22];
-    FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour) - T0C;
-
-    // Main compressors.
-    FPerf.VDisp = 0.0;
-    double sumVmax = 0.0;
-    double DTshRate = DTsh_req;
-    for (int i = 0; i < FPackModel->NCompModels(); ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        TkemCompressorModel& comp = FPackModel->GetCompressor(i);
-        const bool tandem = comp.CompressorPoly().IsTandemCompressor();
-        const double tandemCap = tandem ? Cap[u + 1] : 100.0;
-        FCap[u] = Cap[u];
-        if (tandem) FCap[u + 1] = Cap[u + 1];
-        double Vmax = 0.0;
-        if (ConvSpeedCap) {
-            comp.CompEfficiency(Te, Pgc, DTshRate, 0.0, comp.MaxCapacity(), tandemCap, Volt);
-            if (FailedRating(comp.Perf().VDisp)) {
-                if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
-            } else {
-                Vmax = comp.Perf().VDisp;
-                sumVmax += Vmax;
-            }
-        }
-        if (FCap[u] > 0.001) {
-            comp.CompEfficiency(Te, Pgc, DTshRate, 0.0, FCap[u], tandemCap, Volt);
-            if (FailedRating(comp.Perf().VDisp)) {
-                // Refused or outside the envelope: the compressor stays off.
-                if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
-                FCap[u] = 0.0;
-                if (tandem) FCap[u + 1] = 0.0;
-            } else {
-                FPerf.VDisp += comp.Perf().VDisp;
-                if (ConvSpeedCap) {
-                    if (Vmax > 0.0) FCap[u] = comp.Perf().VDisp / Vmax * 100.0;
-                    FPackCompCap += comp.Perf().VDisp;
-                } else {
-                    FPackCompCap += FCap[u] + (tandem ? FCap[u + 1] : 0.0);
-                }
-            }
-        } else {
-            FCap[u] = 0.0;
-            if (tandem) FCap[u + 1] = 0.0;
-        }
-    }
-    if (ConvSpeedCap && !IsZero(sumVmax))
-        FPackCompCap = FPackCompCap / sumVmax * 100.0;
-    else
-        FPackCompCap /= FPackModel->NCompressors();
-    if (!(FPerf.VDisp > 0.0)) {
-        ClearResults();
-        return result;
-    }
-
-    // Limits of the second balance: the superheat the compressors admit and
-    // the discharge temperature limit.
+    // The compressors are rated at the suction superheat of a first balance
+    // whose LT and air-conditioning shares come from the flows of the last
+    // evaluation. Rating and balances repeat until the shares the second
+    // balance settles on are the ones the rating used: the point then depends
+    // on its inputs alone, not on the point calculated before it (a pack's
+    // searches need a residual without that noise).
     TBoosterMassFlowInputs In;
-    const double T_req = TeK + DTshRate;
-    const double h_req = R.HTP(T_req, Fp_suc, Vapour, NoGuess);
-    In.hDiscMax = TDiscMax + T0C > T_req ? R.HTP(TDiscMax + T0C, Fp_gc, Vapour, NoGuess) : 0.0;
-    In.vItSuc = R.VTP(FT[23], Fp_it, Vapour, NoGuess);
-    if (h_req < h_ihx - 1.0)
-        In.hSucMax = h_req;
-    else if (h_req > h_ihx + 1.0)
-        In.hSucMin = h_req;
+    double etaTUsed = EtaT;
+    const TIntermediateLoad loadAsked = IntermLoad;
+    const TWarnings resultBefore = result;
+    double ratedSuperheat = 0.0;
+    const auto fixedStates = FH;
+    for (int pass = 0;; ++pass) {
+        // Each pass starts from the fixed states and the intermediate
+        // compressors rated at full capacity; only the flows and shares
+        // carry over.
+        FH = fixedStates;
+        double ratedSuperheatStep = 0.0;
+        IntermLoad = loadAsked;
+        result = resultBefore;
+        if (pass > 0 && IntermLoad != TIntermediateLoad::None) {
+            FPerf_it = itPerfCleared;
+            rateItAtFull();
+        }
+        FUnsettled = false;
+        FPackCompCap = 0.0;
+        double phiLtUsed = 0.0;
+        double acShareUsed = 0.0;
+        // First balance, without limits.
+        {
+            TBoosterSuctionBalance B;
+            B.PhiBypass = phiBypassMin;
+            B.AcShare = IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
+            acShareUsed = B.AcShare;
+            B.PhiLt = FphiLtMix;
+            phiLtUsed = B.PhiLt;
+            B.H3 = FH[3];
+            B.h4g = h4g;
+            B.H8 = FH[8];
+            B.H11 = FH[11];
+            B.H19 = FH[19];
+            B.H21 = FH[21];
+            B.EtaT = EtaT;
+            B.H10 = FH[10];
+            if (!CalcSuctionEnthalpy(B))
+                throw ESolverError("Suction enthalpy cannot be solved. Probably programmer error");
+            FH[0] = B.H0;
+            FH[4] = B.H4;
+            FH[13] = B.H13;
+            FH[20] = B.H20;
+            FH[22] = B.H22;
+            FH[10] = B.H10;
+        }
 
-    // Liquid injection will lower the suction enthalpy: no lower than the
-    // compressors admit.
-    if (In.hSucMax > 1000.0) {
-        double DTsh_min = 0.0;
+        // Superheat the balance gives at the compressor inlet, and the suction
+        // temperature that full use of the heat exchanger gives.
+        double vSuc = 0.0;
+        R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, NoGuess, NoGuess);
+        const double DTsh_req = FT[0] - TeK;
+        const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[22];
+        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour) - T0C;
+
+        // Main compressors.
+        FPerf.VDisp = 0.0;
+        double sumVmax = 0.0;
+        double DTshRate = DTsh_req;
         for (int i = 0; i < FPackModel->NCompModels(); ++i) {
             const auto u = static_cast<std::size_t>(i);
-            if (!(FCap[u] > 0.001)) continue;
             TkemCompressorModel& comp = FPackModel->GetCompressor(i);
-            const double tandemCap = comp.CompressorPoly().IsTandemCompressor() ? Cap[u + 1] : 100.0;
-            comp.CompEfficiency(Te, Pgc, DTsh_min, 0.0, Cap[u], tandemCap, Volt);
-            if (FailedRating(comp.Perf().VDisp)) {
-                // Keep the rating the balance can use.
-                double DTshBack = DTshRate;
-                comp.CompEfficiency(Te, Pgc, DTshBack, 0.0, Cap[u], tandemCap, Volt);
+            const bool tandem = comp.CompressorPoly().IsTandemCompressor();
+            const double tandemCap = tandem ? Cap[u + 1] : 100.0;
+            FCap[u] = Cap[u];
+            if (tandem) FCap[u + 1] = Cap[u + 1];
+            double Vmax = 0.0;
+            if (ConvSpeedCap) {
+                comp.CompEfficiency(Te, Pgc, DTshRate, 0.0, comp.MaxCapacity(), tandemCap, Volt);
+                if (FailedRating(comp.Perf().VDisp)) {
+                    if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
+                } else {
+                    Vmax = comp.Perf().VDisp;
+                    sumVmax += Vmax;
+                }
+            }
+            if (FCap[u] > 0.001) {
+                comp.CompEfficiency(Te, Pgc, DTshRate, 0.0, FCap[u], tandemCap, Volt);
+                if (FailedRating(comp.Perf().VDisp)) {
+                    // Refused or outside the envelope: the compressor stays off.
+                    if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
+                    FCap[u] = 0.0;
+                    if (tandem) FCap[u + 1] = 0.0;
+                } else {
+                    FPerf.VDisp += comp.Perf().VDisp;
+                    if (ConvSpeedCap) {
+                        if (Vmax > 0.0) FCap[u] = comp.Perf().VDisp / Vmax * 100.0;
+                        FPackCompCap += comp.Perf().VDisp;
+                    } else {
+                        FPackCompCap += FCap[u] + (tandem ? FCap[u + 1] : 0.0);
+                    }
+                }
+            } else {
+                FCap[u] = 0.0;
+                if (tandem) FCap[u + 1] = 0.0;
             }
         }
-        In.hSucMin = R.HTP(TeK + DTsh_min, Fp_suc, Vapour, NoGuess);
-    }
-    // Whatever the limits ask of the injected liquid, the suction gas stays
-    // dry: no liquid reaches the compressors.
-    if (In.hSucMax > 1000.0 || In.hDiscMax > 1000.0)
-        In.hSucMin = std::max(In.hSucMin, R.HDewP(Fp_suc, NoGuess, NoGuess) + 1000.0);
+        if (ConvSpeedCap && !IsZero(sumVmax))
+            FPackCompCap = FPackCompCap / sumVmax * 100.0;
+        else
+            FPackCompCap /= FPackModel->NCompressors();
+        if (!(FPerf.VDisp > 0.0)) {
+            ClearResults();
+            return result;
+        }
 
-    // Second balance.
-    FH[17] = FH[10];
-    In.h4g = h4g;
-    In.PhiBypassMin = phiBypassMin;
-    In.hLtEvOut = hLtEvOut;
-    In.QeLT = QeLT;
-    In.QeAC = QeAC;
-    In.hAcEvOut = FH[25];
-    In.QSc = QScCommonLiquidLine;
-    In.TSucIT = T_it;
-    In.PDiscIT = Pgc;
-    In.DTshTotIT = DTsh_it;
-    double etaTUsed = EtaT;
-    SolveSuctionMassFlows(In, etaTUsed, IntermLoad);
+        // Limits of the second balance: the superheat the compressors admit and
+        // the discharge temperature limit.
+        In = TBoosterMassFlowInputs{};
+        const double T_req = TeK + DTshRate;
+        const double h_req = R.HTP(T_req, Fp_suc, Vapour, NoGuess);
+        In.hDiscMax = TDiscMax + T0C > T_req ? R.HTP(TDiscMax + T0C, Fp_gc, Vapour, NoGuess) : 0.0;
+        In.vItSuc = R.VTP(FT[23], Fp_it, Vapour, NoGuess);
+        if (h_req < h_ihx - 1.0)
+            In.hSucMax = h_req;
+        else if (h_req > h_ihx + 1.0)
+            In.hSucMin = h_req;
+
+        // Liquid injection will lower the suction enthalpy: no lower than the
+        // compressors admit.
+        if (In.hSucMax > 1000.0) {
+            double DTsh_min = 0.0;
+            for (int i = 0; i < FPackModel->NCompModels(); ++i) {
+                const auto u = static_cast<std::size_t>(i);
+                if (!(FCap[u] > 0.001)) continue;
+                TkemCompressorModel& comp = FPackModel->GetCompressor(i);
+                const double tandemCap = comp.CompressorPoly().IsTandemCompressor() ? Cap[u + 1] : 100.0;
+                comp.CompEfficiency(Te, Pgc, DTsh_min, 0.0, Cap[u], tandemCap, Volt);
+                if (FailedRating(comp.Perf().VDisp)) {
+                    // Keep the rating the balance can use.
+                    double DTshBack = DTshRate;
+                    comp.CompEfficiency(Te, Pgc, DTshBack, 0.0, Cap[u], tandemCap, Volt);
+                }
+            }
+            In.hSucMin = R.HTP(TeK + DTsh_min, Fp_suc, Vapour, NoGuess);
+        }
+        // Whatever the limits ask of the injected liquid, the suction gas stays
+        // dry: no liquid reaches the compressors.
+        if (In.hSucMax > 1000.0 || In.hDiscMax > 1000.0)
+            In.hSucMin = std::max(In.hSucMin, R.HDewP(Fp_suc, NoGuess, NoGuess) + 1000.0);
+
+        // Second balance.
+        FH[17] = FH[10];
+        In.h4g = h4g;
+        In.PhiBypassMin = phiBypassMin;
+        In.hLtEvOut = hLtEvOut;
+        In.QeLT = QeLT;
+        In.QeAC = QeAC;
+        In.hAcEvOut = FH[25];
+        In.QSc = QScCommonLiquidLine;
+        In.TSucIT = T_it;
+        In.PDiscIT = Pgc;
+        In.DTshTotIT = DTsh_it;
+        etaTUsed = EtaT;
+        SolveSuctionMassFlows(In, etaTUsed, IntermLoad);
+        const double acShare =
+            IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
+        // Done when the shares agree, or when the rating superheat stopped
+        // moving (a switch in the balance, such as the liquid-injection
+        // mode, can leave the shares alternating by a trifle).
+        const bool consistent =
+            std::fabs(FphiLtMix - phiLtUsed) <= ShareTolerance && std::fabs(acShare - acShareUsed) <= ShareTolerance;
+        if (consistent || (pass > 0 && ratedSuperheatStep <= SuperheatTolerance_K)) break;
+        if (pass + 1 >= MaxRatingPasses) {
+            FUnsettled = true;
+            break;
+        }
+    }
 
     MtCompression(TDiscMax, result);
     if (IntermLoad != TIntermediateLoad::None) {

@@ -60,11 +60,13 @@ void TwoStageCycleCalc::ClearResults() {
 void TwoStageCycleCalc::StoreResults(TkemPackResults& PackResults) const {
     PackResults.Assign(Mts);
     FPoints.CopyInto(PackResults);
+    CompleteTemperatures(PackResults);
 }
 
 void TwoStageCycleCalc::StoreResultsLT(TkemPackResults& PackResults) const {
     PackResults.Assign(Lts);
     FPoints.CopyInto(PackResults);
+    CompleteTemperatures(PackResults);
 }
 
 const TRefrigerantWrapper& TwoStageCycleCalc::Refrig() const { return FPackModel->Refrig(); }

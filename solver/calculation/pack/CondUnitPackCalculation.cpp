@@ -108,6 +108,32 @@ bool TVantorCondUnitCalculationTwoStage::LtRequirementMet() const
     return std::fabs(CondUnitCycle().QeLt() - req) <= 0.01 * std::fabs(req);
 }
 
+double TVantorCondUnitCalculationTwoStage::LtRunShare() const
+{
+    const double req = FInputDataLt->QeCst;
+    const double QeLt = CondUnitCycle().QeLt();
+    if (!(req > 1e-12) || !(QeLt > req * 1.01))
+        return 1.0;
+    return req / QeLt;
+}
+
+void TVantorCondUnitCalculationTwoStage::StoreLtLevels(bool OnOff)
+{
+    FWeightLT = OnOff ? LtRunShare() : 1.0;
+    CondUnitCycle().StoreResultsLT(FMaxCalcLT);
+    FMaxCalcLT.TAmbCalc = AmbientK();
+    FMinCalcLT.Assign(FMaxCalcLT);
+    if (FWeightLT < 1.0) {
+        // Idle the rest of the time: energies and flows by the run share,
+        // states those of the running pack.
+        FMinCalcLT.ZeroEnergy(AmbientK());
+        MixResults(FMinCalcLT, FMaxCalcLT, FWeightLT, 1.0, FWeightLT, FWeightCalcLT);
+        FWeightCalcLT.TAmbCalc = AmbientK();
+    } else {
+        FWeightCalcLT.Assign(FMaxCalcLT);
+    }
+}
+
 void TVantorCondUnitCalculationTwoStage::TakeLargest()
 {
     FWarnings.Include(wCapTooLow);
@@ -196,30 +222,34 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
         CalcCombination(Caps, Check, Conv);
     });
     const bool ltGiven = std::fabs(InputsLt.QeCst) > 1e-12;
+    // The MT unit takes up the heat the LT pack passes on: when the LT pack
+    // does not run at its requirement, the requirement is the MT evaporators'
+    // own plus that heat (on average, when the LT pack runs on and off), and
+    // the bracket is searched again for it.
+    const bool ltSettledByCycle = !ltGiven || !LtRequirementMet();
+    if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
+        InputsMt.QeCst = LtRunShare() * CondUnitCycle().QcLt() + InputsMt.QeOnly;
+        BracketCapacity(InputsMt.QeCst, InputsMt.QeCst,
+                        [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
+                            CalcCombination(Caps, Check, Conv);
+                        });
+    }
     if (InputsMt.QeCst > FMaxCalc.Qe) {
         if (FirstContinuous()) {
-            if (ltGiven && !LtRequirementMet()) {
-                InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
-                SolveContinuousCapacity(OverTolerance);
-            } else {
-                FMaxCalc.PackCompCap = 100.0;
-                if (!FMaxCalc.CompCap.empty())
-                    FMaxCalc.CompCap[0] = 100.0;
-            }
+            FMaxCalc.PackCompCap = 100.0;
+            if (!FMaxCalc.CompCap.empty())
+                FMaxCalc.CompCap[0] = 100.0;
         }
         TakeLargest();
     } else if (FirstContinuous()) {
-        if (!ltGiven || !LtRequirementMet()) {
-            if (CondUnitCycle().QcLt() > 0.0)
-                InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
+        if (ltSettledByCycle)
             SolveContinuousCapacity(OverTolerance);
-        } else {
+        else
             SolveMtLtCapacity();
-        }
     } else {
         CalcWeight();
     }
-    CondUnitCycle().StoreResultsLT(FWeightCalcLT);
+    StoreLtLevels(true);
     return Finish();
 }
 
@@ -237,7 +267,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    CondUnitCycle().StoreResultsLT(FWeightCalcLT);
+    StoreLtLevels(false);
     if (!FWeightCalc.CompSpeed.empty() && std::fabs(FWeightCalc.CompSpeed[0] - InputsMt.VarSpeedFreq) > 1.0)
         FWarnings.Include(wFixedCapNotRespected);
     if (!FInputCapLt.empty() && !FWeightCalcLT.CompSpeed.empty() &&
@@ -286,7 +316,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     }
     // The LT result of the last run, before an on/off replacement below (no
     // LT bracket exists to weight it against).
-    CondUnitCycle().StoreResultsLT(FWeightCalcLT);
+    StoreLtLevels(false);
     if (FWarnings.Contains(wPackOnOff)) {
         FWeightCalc.Assign(FMaxCalc);
         FWarnings.Exclude(wPackOnOff);
@@ -307,7 +337,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMax_Given_Te_Tamb_CompCap(T
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    CondUnitCycle().StoreResultsLT(FWeightCalcLT);
+    StoreLtLevels(false);
     return Finish();
 }
 

@@ -41,6 +41,12 @@ public:
                                               bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
                                               TCycleInputsSubCuTandem& InputsLt);
 
+    //! Fraction of the time the LT pack runs: below 1 when, at the least
+    //! capacity the cycle gives it, it delivers more than its requirement
+    //! (it then runs on and off). MaxCalcLT is its running result, MinCalcLT
+    //! the idle one, WeightCalcLT their time-weighted mean. Units: 1.
+    double WeightLT() const { return FWeightLT; }
+
 protected:
     double RequiredQe() const override;
     double AmbientK() const override;
@@ -61,6 +67,12 @@ private:
     void TakeLargest();
     //! The cycle's LT capacity meets the LT requirement within 1 %.
     bool LtRequirementMet() const;
+    //! Share of the time the LT pack of the last cycle run must run to meet
+    //! its requirement: 1 unless it delivers more than 1 % too much.
+    double LtRunShare() const;
+    //! The LT levels from the last cycle run; with OnOff the LT pack runs the
+    //! share LtRunShare of the time.
+    void StoreLtLevels(bool OnOff);
 
     TkemCompressorPackModel* FPackLT = nullptr;
     TkemCapCombination FInputCapLt;
@@ -68,6 +80,7 @@ private:
     TCycleInputsSubCuTandem* FInputDataLt = nullptr;
     bool FHrActiveMt = false;
     bool FMtHasTandem = false;
+    double FWeightLT = 1.0;
 };
 
 } // namespace glacimo

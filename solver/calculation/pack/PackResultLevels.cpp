@@ -129,12 +129,12 @@ void TkemPackResultLevels::BracketQuantity(double Required, double TkemPackResul
 
 void TkemPackResultLevels::CalcWeightedResults()
 {
-    const TkemPackResults& lo = FMinCalc;
-    const TkemPackResults& hi = FMaxCalc;
-    TkemPackResults& r = FWeightCalc;
-    const double w = FWeight;
-    const double wp = FPropWeight;
-    const double wi = FItWeight;
+    MixResults(FMinCalc, FMaxCalc, FWeight, FPropWeight, FItWeight, FWeightCalc);
+}
+
+void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackResults& hi, double w, double wp,
+                                      double wi, TkemPackResults& r)
+{
 
     // Energies and flows follow the running time.
     r.PackPerf.VDisp = Mix(lo.PackPerf.VDisp, hi.PackPerf.VDisp, w);

@@ -46,6 +46,11 @@ public:
     //! Weight, state quantities by PropWeight, intermediate-stage energies by
     //! ItWeight.
     virtual void CalcWeightedResults();
+    //! The time-weighted result r of a lower and an upper result: energies
+    //! and flows by w, state quantities by wp, intermediate-stage energies by
+    //! wi (the weighting of CalcWeightedResults).
+    static void MixResults(const TkemPackResults& lo, const TkemPackResults& hi, double w, double wp, double wi,
+                           TkemPackResults& r);
 
     //! Result at the lower starting combination of the last search that ran.
     TkemPackResults& LowestCalc() { return FLowestCalc; }

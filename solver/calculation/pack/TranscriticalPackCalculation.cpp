@@ -26,6 +26,8 @@ constexpr double TgoSearchMax = 65.0;
 constexpr double TambSearchMismatch = 0.01;
 //! A fixed gas-cooler pressure at or below this selects the optimum-COP law. Units: bar.
 constexpr double PgcFixedMin = 10.0;
+//! Relative distance from the load within which the speed search meets it.
+constexpr double SpeedSearchTolerance = 0.003;
 
 bool SameWithin1e12(double a, double b)
 {
@@ -357,7 +359,7 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     // the answer and must be the root.
     const bool converts = capMax < 100.0;
     double X = (lo + hi) / 2.0;
-    bool found = SecantSettled(X, 50, 0.003, residual, lo, hi, !converts);
+    bool found = SecantSettled(X, 50, SpeedSearchTolerance, residual, lo, hi, !converts);
     if (!found && FIntermediateLoad == TIntermediateLoad::Parallel) {
         const FlagScope parallel(FForceParallelCompressors);
         FInputCap[0] = lo;
@@ -376,6 +378,11 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         FInputCap[0] = X;
         CalcCombination(TkemCapCombinations{FInputCap}, false, true);
     }
+    // The search's step test can accept a point on a flat stretch of the
+    // residual: a result that misses the load is never reported as met.
+    const double QeFound = FCycleCalc->TranscriticalGbp().Qe();
+    if (found && std::fabs(FInputData.QeCst - QeFound) > SpeedSearchTolerance * FInputData.QeCst)
+        FWarnings.Include(wTcNotFound);
     StoreIntoAllLevels();
 }
 

@@ -64,6 +64,8 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, d
             FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
             FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());
             FPackCalcLT->WeightCalc().Assign(Balance.WeightCalcLT());
+            // An LT pack running on and off shows its running state.
+            FPackCalcLT->SetWeights(Balance.WeightLT(), 1.0, 1.0, 1.0);
         }
         HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         QcLT = FPackCalcLT->WeightCalc().Qc;

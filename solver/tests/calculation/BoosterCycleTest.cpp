@@ -28,6 +28,32 @@ TIntermediateLoad RanLoad(const OrvekCycleCalcTranscriticalGbp& c)
     return TIntermediateLoad::None;
 }
 
+//! The pack result of the cycle carries a temperature at every state point
+//! with enthalpy and pressure, and it is that R744 state: the saturation
+//! temperature inside the two-phase region, else a temperature whose
+//! enthalpy at the point's pressure lies within 1 mK of the point's.
+void ExpectStoredPointsAreStates(const OrvekCycleCalcTranscriticalGbp& c)
+{
+    TkemPackResults stored;
+    c.StoreResults(stored);
+    const TRefrigerantWrapper& R = c.PackModel().Refrig();
+    for (std::size_t i = 0; i < StatePointCount; ++i) {
+        const double h = stored.H[i];
+        const double p = stored.P[i];
+        const double T = stored.T[i];
+        if (h == UnsetStatePoint || p == UnsetStatePoint) continue;
+        SCOPED_TRACE(testing::Message() << "stored state point " << i << ": H " << h << ", P " << p);
+        ASSERT_NE(T, UnsetStatePoint);
+        if (p < R.PCK() && h >= R.HBubP(p, -1, -1) && h <= R.HDewP(p, -1, -1)) {
+            EXPECT_NEAR(T, R.TDewP(p, -1), 1e-3);
+            continue;
+        }
+        const unsigned char side = (p < R.PCK() ? h < R.HBubP(p, -1, -1) : h < R.HCK()) ? 0 : 1;
+        EXPECT_LE(R.HTP(T - 1e-3, p, side, -1), h);
+        EXPECT_GE(R.HTP(T + 1e-3, p, side, -1), h);
+    }
+}
+
 //! The three balances close to 1e-6 and every state point with H, T and P
 //! written is one R744 state.
 void ExpectPhysical(const OrvekCycleCalcTranscriticalGbp& c, const TBoosterPoint& p)
@@ -46,9 +72,44 @@ void ExpectPhysical(const OrvekCycleCalcTranscriticalGbp& c, const TBoosterPoint
         EXPECT_NEAR(c.T()[i], test::TemperatureOf(R, c.H()[i], c.P()[i]), 1e-3);
     }
     for (std::size_t i = 0; i < StatePointCount; ++i) EXPECT_GE(c.mDot()[i], -1e-12) << "state point " << i;
+    ExpectStoredPointsAreStates(c);
 }
 
 using BoosterCycleTest = test::CatalogueTest<false>;
+
+TEST_F(BoosterCycleTest, APointDependsOnItsInputsAloneNotOnThePointBefore)
+{
+    // A standard booster MT pack carrying 20 kW of LT heat, subcritical at
+    // 55 bar. Its speed compressor at 25 Hz with both fixed ones running,
+    // calculated after a point of a quite different suction mix (the speed
+    // compressor alone at top speed), must come out as when calculated alone:
+    // a pack balance searching the speed needs a residual free of such noise.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-180 [INV]", "CTM-180", "CTM-180"}, {});
+    TBoosterPoint a;
+    a.Pgc = 55.0;
+    a.Tgo = 18.0;
+    a.QeLT = 20e3;
+    a.Cap = {25.0, 100.0, 100.0};
+    TBoosterPoint b = a;
+    b.Cap = {70.0, 0.0, 0.0};
+    b.Pgc = 75.0;
+    b.Tgo = 28.0;
+
+    OrvekCycleCalcTranscriticalGbp alone(*pack);
+    test::Calc(alone, a);
+    test::Calc(alone, a);
+    const double QeAlone = alone.Qe();
+    const double WAlone = alone.Perf().WComp;
+    ASSERT_GT(QeAlone, 0.0);
+
+    OrvekCycleCalcTranscriticalGbp after(*pack);
+    test::Calc(after, b);
+    ASSERT_GT(after.Qe(), 0.0);
+    test::Calc(after, a);
+    EXPECT_NEAR(after.Qe(), QeAlone, 1e-4 * QeAlone);
+    EXPECT_NEAR(after.Perf().WComp, WAlone, 1e-4 * WAlone);
+    ExpectPhysical(after, a);
+}
 
 TEST_F(BoosterCycleTest, OneCompressorCopLiesInTheCatalogueBand)
 {

@@ -89,6 +89,41 @@ TEST_F(CondUnitBalance, LoadsOfTheUnit)
     }
 }
 
+TEST_F(CondUnitBalance, LtPackAboveItsLoadRunsOnAndOffAndTheUnitCarriesItsHeat)
+{
+    // ULT-030 at its least speed delivers more than 2 kW: it runs part of the
+    // time, its levels carry the ambient, and the MT unit meets its own
+    // 12 kW plus the LT heat it passes on, with a run time of at most 1 (the
+    // requirement grown by the LT heat once lay above the bracket: 1.05).
+    Make("UMT-090");
+    for (const double amb : {273.15, 291.15, 295.15}) {
+        SCOPED_TRACE(std::to_string(amb) + " K");
+        const double QeOnly = 12e3;
+        const double QeLt = 2e3;
+        TCycleInputsSubCuTandem in = MtInputs(amb, QeOnly + 1.2 * QeLt, QeOnly);
+        TCycleInputsSubCuTandem ltIn = LtInputs(QeLt);
+        const TWarnings w = calc->Find_CompCap_CondCap_Given_Qe_Te_Tamb(*lt, hr, false, in, ltIn);
+        const TkemPackResults& maxLt = calc->MaxCalcLT();
+        const TkemPackResults& minLt = calc->MinCalcLT();
+        const TkemPackResults& wLt = calc->WeightCalcLT();
+        ASSERT_GT(maxLt.Qe, 1.05 * QeLt) << "the LT pack no longer exceeds its load";
+        EXPECT_LT(calc->WeightLT(), 1.0);
+        EXPECT_NEAR(wLt.Qe, QeLt, 0.05 * QeLt);
+        EXPECT_NEAR(wLt.Qe, calc->WeightLT() * maxLt.Qe, 1e-9 * QeLt);
+        EXPECT_LE(minLt.Qe, wLt.Qe);
+        for (const TkemPackResults* r : {&maxLt, &minLt, &wLt})
+            EXPECT_EQ(r->TAmbCalc, amb);
+
+        EXPECT_GE(calc->Weight(), 0.0);
+        EXPECT_LE(calc->Weight(), 1.0);
+        const TkemPackResults& W = calc->WeightCalc();
+        EXPECT_LE(W.Qe, calc->MaxCalc().Qe + 1e-9 * QeOnly);
+        if (!w.Contains(wCapTooLow) && !w.Contains(wTcNotFound)) {
+            EXPECT_NEAR(W.Qe, QeOnly + wLt.Qc, 0.05 * (QeOnly + wLt.Qc));
+        }
+    }
+}
+
 TEST_F(CondUnitBalance, TandemCapacitiesOfTheSpeedRuns)
 {
     Make("UMT-180 Tandem");

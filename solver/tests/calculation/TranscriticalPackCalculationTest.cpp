@@ -19,6 +19,8 @@ struct MtPackCase {
     std::vector<std::string> main;
     std::vector<std::string> parallel;
     TIntermediateLoad load;
+    //! LT evaporator load whose heat the MT pack takes up (W).
+    double QeLT = 0.0;
 };
 
 class MtPackBalance : public test::PackCalculationTest {
@@ -57,13 +59,18 @@ TEST_F(MtPackBalance, MeetsTheLoadOrSaysItCannot)
         {"3 CTM-066", {"CTM-066", "CTM-066", "CTM-066"}, {}, TIntermediateLoad::None},
         {"CTM-090 [INV] + CTM-090, CTI-045 parallel", {"CTM-090 [INV]", "CTM-090"}, {"CTI-045"}, TIntermediateLoad::Parallel},
         {"CTM-090 [INV] + CTM-090, CTI-045 AC", {"CTM-090 [INV]", "CTM-090"}, {"CTI-045"}, TIntermediateLoad::AC},
+        // The LT heat mixes into the suction gas: at 14-22 C the speed search
+        // once overshot by a third on a residual that depended on the point
+        // calculated before.
+        {"CTM-180 [INV] + 2 CTM-180, 20 kW LT", {"CTM-180 [INV]", "CTM-180", "CTM-180"}, {}, TIntermediateLoad::None,
+         20e3},
     };
 #ifdef GLACIMO_SANITIZE
     const std::vector<double> ambients{0.0, 32.0};
     const std::vector<double> loads{10.0, 70.0, 120.0};
 #else
-    const std::vector<double> ambients{0.0, 20.0, 30.0, 40.0};
-    const std::vector<double> loads{10.0, 50.0, 100.0, 120.0};
+    const std::vector<double> ambients{0.0, 14.0, 18.0, 22.0, 30.0, 40.0};
+    const std::vector<double> loads{10.0, 50.0, 62.0, 100.0, 120.0};
 #endif
     for (const MtPackCase& c : packs) {
         SCOPED_TRACE(c.name);
@@ -77,6 +84,7 @@ TEST_F(MtPackBalance, MeetsTheLoadOrSaysItCannot)
                 SCOPED_TRACE(std::to_string(amb) + " C, " + std::to_string(pct) + " %");
                 TTransBalanceArgs a = test::BoosterMtArgs(side, amb, full * pct / 100.0);
                 a.IntermLoad = c.load;
+                a.QeLT = c.QeLT;
                 if (c.load == TIntermediateLoad::AC)
                     a.QeAc = 5000.0;
                 const TWarnings w = calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(a);

@@ -51,14 +51,16 @@ inline TGasCoolerPoint ControlLawPoint(const TRefrigerantWrapper& r744, double T
     return {TgoK, law.CalcGasCoolerPressure(TgoK)};
 }
 
-//! Enthalpy of (T, P) on the branch where the point lies: within 1 mK of the
-//! point's own temperature (checked against the temperature from H and P).
+//! A point with enthalpy and pressure has a temperature, and it lies within
+//! 1 mK of the temperature from H and P on the branch where the point lies.
 inline void ExpectOneR744State(const TRefrigerantWrapper& r744, const TkemPackResults& R, int n) {
     const double H = R.H[n];
     const double T = R.T[n];
     const double P = R.P[n];
-    if (H < -1e99 || T < -1e99 || P < -1e99) return;
+    if (H < -1e99 || P < -1e99) return;
     SCOPED_TRACE(testing::Message() << "point " << n << ": H " << H << ", T " << T << ", P " << P);
+    // A point with enthalpy and pressure carries its temperature.
+    ASSERT_GT(T, -1e99);
     // Points on the liquid side of the cycle (above the critical pressure the
     // branch picks the root).
     const bool liquid = n == 5 || n == 6 || n == 8 || n == 11 || n == 24;

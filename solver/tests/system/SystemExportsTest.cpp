@@ -21,13 +21,14 @@ namespace {
 
 constexpr double T0 = 273.15;
 
-//! Ambients of the grid, °C: every 10 K, the ends only under the sanitizers.
+//! Ambients of the grid, °C: every 10 K and the subcritical-to-transcritical
+//! range 14-22 °C; the ends and 18 °C only under the sanitizers.
 std::vector<double> GridAmbients()
 {
 #ifdef GLACIMO_SANITIZE
-    return {0.0, 40.0};
+    return {0.0, 18.0, 40.0};
 #else
-    return {0.0, 10.0, 20.0, 30.0, 40.0};
+    return {0.0, 10.0, 14.0, 18.0, 22.0, 30.0, 40.0};
 #endif
 }
 
@@ -100,6 +101,23 @@ std::vector<MapEntry> BoosterMap(int quantity)
     return map;
 }
 
+//! Relative tolerances within which a weighted level meets its load, those
+//! of the pack balance that gives the level: the transcritical booster MT
+//! balance 0.003, the subcritical LT balance 0.005, the injection balance
+//! 0.01 (it recalculates the LT pack of an injection system in its two-stage
+//! cycle, and that result is the LT level), the condensing units 0.05.
+struct LoadTolerances {
+    double lt;
+    double mt;
+};
+
+LoadTolerances Tolerances(std::int32_t cycle)
+{
+    if (cycle == COND_UNIT_QVI) return {0.05, 0.05};
+    if (cycle == TAVRIN_QVI_ECO || cycle == TAVRIN_QVI_FLASHTANK) return {0.01, 0.01};
+    return {0.005, 0.003};
+}
+
 const TStatePoints& Quantity(const TkemPackResults& R, int q)
 {
     return q == 1 ? R.H : q == 2 ? R.P : q == 3 ? R.T : R.mDot;
@@ -130,17 +148,20 @@ TEST_P(SystemExports, DesignPointsOverTheAmbient)
                     EXPECT_EQ(st, CSOLVER_INVALID_STAGE);
                 } else {
                     EXPECT_TRUE(st == CSOLVER_SUCCESS || st == CSOLVER_ENVELOPE_EXCEEDED) << st;
-                    // Every written level carries the ambient it was calculated
-                    // at (the condensing-unit balance fills only the weighted
-                    // LT level).
-                    if (!(cycle == COND_UNIT_QVI && stage == CSOLVER_STAGE_LT && level > 0)) {
-                        EXPECT_NEAR(r.stages[level][stage].Tamb, p.Inputs.Tamb, 1e-9)
-                            << "level " << level << " stage " << stage;
-                    }
+                    // Every written level carries the ambient it was calculated at.
+                    EXPECT_NEAR(r.stages[level][stage].Tamb, p.Inputs.Tamb, 1e-9)
+                        << "level " << level << " stage " << stage;
                 }
             }
             for (int q = 1; q <= 4; ++q)
                 EXPECT_EQ(r.pointStatus[level][q], CSOLVER_SUCCESS);
+            // Every exported point with an enthalpy and a pressure carries
+            // its temperature.
+            for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
+                if (r.points[level][1][n] > -1e99 && r.points[level][2][n] > 0.0) {
+                    EXPECT_GT(r.points[level][3][n], 0.0) << "level " << level << " point " << n;
+                }
+            }
         }
         GetCycleSolverApi().VisitProject(id, [&](const TCycleSolverProject& project) {
             ASSERT_TRUE(project.FResults);
@@ -148,19 +169,28 @@ TEST_P(SystemExports, DesignPointsOverTheAmbient)
             // The loads: LT its own, MT its own plus the LT heat passed on.
             const StageResults& lt = r.stages[0][CSOLVER_STAGE_LT];
             const StageResults& mt = r.stages[0][CSOLVER_STAGE_MT];
-            // A load is met when the weighted capacity covers it to 1 % (a pack
-            // whose least running step or speed delivers more may overshoot).
+            // The weighted levels meet their loads within the tolerance of
+            // their pack balance, or say that the pack cannot.
+            const LoadTolerances tol = Tolerances(cycle);
             if (!HasWarning(lt.Warnings, wCapTooLow)) {
-                EXPECT_GE(lt.Qe, 0.99 * p.Inputs.QeReqLT);
+                EXPECT_NEAR(lt.Qe, p.Inputs.QeReqLT, tol.lt * p.Inputs.QeReqLT) << "LT";
             }
             const double mtLoad = p.Inputs.QeReqMT + store.QeCondLT();
             if (!HasWarning(mt.Warnings, wCapTooLow)) {
-                EXPECT_GE(mt.Qe, 0.99 * mtLoad);
+                EXPECT_NEAR(mt.Qe, mtLoad, tol.mt * mtLoad) << "MT";
             }
-            // The weighted MT level lies within the maximum one (the
-            // condensing-unit balance may weight its MT unit beyond it).
-            if (cycle != COND_UNIT_QVI) {
-                EXPECT_LE(mt.Qe, r.stages[1][CSOLVER_STAGE_MT].Qe * (1.0 + 1e-9));
+            // By capacity the weighted level lies between the minimum and the
+            // maximum one, and the run times are time fractions.
+            for (const int stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
+                SCOPED_TRACE("stage " + std::to_string(stage));
+                const double Qmax = r.stages[1][stage].Qe;
+                const double Qmin = r.stages[2][stage].Qe;
+                EXPECT_LE(r.stages[0][stage].Qe, Qmax + 1e-9 * std::fabs(Qmax));
+                EXPECT_GE(r.stages[0][stage].Qe, Qmin - 1e-9 * std::fabs(Qmin));
+                for (int level = 1; level <= 2; ++level) {
+                    EXPECT_GE(r.stages[level][stage].runTime, 0.0) << "level " << level;
+                    EXPECT_LE(r.stages[level][stage].runTime, 1.0) << "level " << level;
+                }
             }
             EXPECT_NEAR(lt.Qe, store.WeightCalcLT()->Qe, 1e-9 * lt.Qe);
             EXPECT_NEAR(mt.Qe, store.WeightCalc().Qe, 1e-9 * mt.Qe);
