@@ -225,7 +225,7 @@ TEST_F(DiagramPage, PointsOneAndNineCarryTheirNumbersAboveAllOthersOutwards)
             labels[marker->label().text()] = marker->value();
     }
     ASSERT_EQ(labels.size(), 31u);
-    for (const QString n : {QStringLiteral("1"), QStringLiteral("9")}) {
+    for (const QString &n : {QStringLiteral("1"), QStringLiteral("9")}) {
         SCOPED_TRACE(n.toStdString());
         EXPECT_DOUBLE_EQ(labels[n].x(), symbols[n].x());
         EXPECT_GT(labels[n].y(), symbols[n].y());
