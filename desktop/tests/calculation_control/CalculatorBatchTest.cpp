@@ -288,6 +288,31 @@ TEST_F(CalculatorTest, CancelledDesignBatchEndsCanceledAndTheNextRuns)
     EXPECT_EQ(ui.progressBar_system->value(), 2);
 }
 
+// The progress bar is reset at the start (shown empty: its value lies below
+// the minimum, which the bar does not signal) and steps through every job to
+// the job count.
+TEST_F(CalculatorTest, ProgressBarStepsThroughTheYear)
+{
+    ui.comboBox_seasonal->setCurrentIndex(location_with_bins(12));
+    std::vector<int> progress;
+    QObject::connect(ui.progressBar_system, &QProgressBar::valueChanged,
+                     [&progress](int value) { progress.push_back(value); });
+    QVector<WENLO::calc_types> jobs;
+    for (int bin = 0; bin < 12; ++bin)
+        jobs << WENLO::weather_bin_job(bin, false) << WENLO::weather_bin_job(bin, true);
+    ASSERT_TRUE(calculator->calculate_cycle(jobs));
+    ASSERT_TRUE(wait_for_call(QStringLiteral("onSeasonalFinished")));
+    std::vector<int> expected;
+    for (int i = 1; i <= 24; ++i)
+        expected.push_back(i);
+    std::vector<int> steps;
+    for (const int value : progress)
+        if (steps.empty() || steps.back() != value)
+            steps.push_back(value);
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(store.inputs.size(), 24);
+}
+
 TEST_F(CalculatorTest, FailingJobBecomesACriticalMessageUnderItsType)
 {
     solver.setCalculateResult(0, CSOLVER_GAS_COOLER_CAP_TOO_LOW);
