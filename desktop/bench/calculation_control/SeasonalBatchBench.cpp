@@ -106,6 +106,19 @@ struct SeasonalSetup {
     bool ended = false;
 };
 
+//! Runs the batch once per iteration; the longest timer gaps as counters.
+void run_batches(benchmark::State &state, SeasonalSetup &setup, int cancel_after_ms)
+{
+    double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
+    for (auto _ : state) {
+        setup.run(gap, gap_after_start, cancel_after_ms);
+        worst = std::max(worst, gap);
+        worst_after_start = std::max(worst_after_start, gap_after_start);
+    }
+    state.counters["timer_gap_max_ms"] = worst;
+    state.counters["timer_gap_after_start_max_ms"] = worst_after_start;
+}
+
 SeasonalSetup *setup_or_skip(benchmark::State &state)
 {
     const std::string missing = solver_exports_missing();
@@ -122,14 +135,7 @@ void BM_SeasonalYearToFinished(benchmark::State &state)
     SeasonalSetup *setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
-    double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
-    for (auto _ : state) {
-        setup->run(gap, gap_after_start);
-        worst = std::max(worst, gap);
-        worst_after_start = std::max(worst_after_start, gap_after_start);
-    }
-    state.counters["timer_gap_max_ms"] = worst;
-    state.counters["timer_gap_after_start_max_ms"] = worst_after_start;
+    run_batches(state, *setup, -1);
 }
 
 void BM_SeasonalYearCancelledInTheMiddle(benchmark::State &state)
@@ -137,14 +143,7 @@ void BM_SeasonalYearCancelledInTheMiddle(benchmark::State &state)
     SeasonalSetup *setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
-    double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
-    for (auto _ : state) {
-        setup->run(gap, gap_after_start, static_cast<int>(state.range(0)));
-        worst = std::max(worst, gap);
-        worst_after_start = std::max(worst_after_start, gap_after_start);
-    }
-    state.counters["timer_gap_max_ms"] = worst;
-    state.counters["timer_gap_after_start_max_ms"] = worst_after_start;
+    run_batches(state, *setup, static_cast<int>(state.range(0)));
 }
 
 //! The solver's own time per job: the 24 job records of the year calculated
@@ -193,14 +192,7 @@ void BM_SeasonalYearOnStandIn(benchmark::State &state)
     }
     set_delay(static_cast<int32_t>(state.range(0)));
     static SeasonalSetup setup(path);
-    double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
-    for (auto _ : state) {
-        setup.run(gap, gap_after_start, static_cast<int>(state.range(1)));
-        worst = std::max(worst, gap);
-        worst_after_start = std::max(worst_after_start, gap_after_start);
-    }
-    state.counters["timer_gap_max_ms"] = worst;
-    state.counters["timer_gap_after_start_max_ms"] = worst_after_start;
+    run_batches(state, setup, static_cast<int>(state.range(1)));
 }
 
 } // namespace
