@@ -13,6 +13,7 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/DynamicLibrary.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,8 @@ inline void set_up_real_configuration(MainWindow &window, const RealConfiguratio
 {
     Ui_MainWindow &ui = *window.ui;
     window.set_current_system_type(c.cycle);
+    // The condensing unit's own conditions show for it alone.
+    ui.groupbox_cu_cond->setVisible(c.cycle == COND_UNIT_QVI);
     ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
     ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
     ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT_W);
