@@ -3,6 +3,8 @@
 
 #include "CalculatorFixture.h"
 
+#include "calculation/CompressorTableWidget.h"
+
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 
@@ -89,6 +91,40 @@ TEST_F(CycleSettingsTest, HeatReclaimFollowsItsInputAndTheUnitConditions)
     EXPECT_NEAR(settings().TMtHrOut, 330.0, 1e-9);
     ui.doubleSpinBox_cu_special_heat_reclaim->setEnabled(false);
     EXPECT_EQ(settings().TMtHrOut, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// MT compressors whose envelopes allow at most 120 bar at -5 °C lower the
+// form's 122.5 bar (135 bar gauge less 13.5 bar, absolute) under optimum-COP
+// control, with one notice; other controls keep the form's limit.
+TEST_F(CycleSettingsTest, SelectedCompressorsTightenTheGasCoolerLimit)
+{
+    ui.groupbox_cu_cond->setVisible(false);
+    ui.radioButton_ctrl_optCOP->setChecked(true);
+    ui.doubleSpinBox_Tevap_mt->setValueSI(268.15);
+    ui.doubleSpinBox_capacity_mt->setValueSI(50000.0);
+    // CTM-030 (variable speed 1003) and CTM-090 (fixed speed 1013).
+    add_rows(ui.widget_compressor_selection_mt, {{1001, 1003}, {1013, 1015}});
+    ui.widget_compressor_selection_mt->setSelectedProductIds({1003, 1013, 1013});
+    const double form_limit_Pa = 135.0e5 - 13.5e5 + 1.0e5;
+
+    gd::CSolverCycleInputs record = settings();
+    EXPECT_NEAR(record.PMaxGasCooler, 1.2e7, 1e-3);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].level, QtInfoMsg);
+    EXPECT_EQ(messages[0].type, WENLO::CYCLE_CALCULATION);
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QStringLiteral("MT stage: The maximum gas cooler pressure has been decreased to ")))
+        << messages[0].text.toStdString();
+
+    messages.clear();
+    ui.radioButton_ctrl_manHighP->setChecked(true);
+    record = settings();
+    EXPECT_NEAR(record.PMaxGasCooler, form_limit_Pa, 1e-3);
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace
