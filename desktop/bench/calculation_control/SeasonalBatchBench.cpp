@@ -78,6 +78,8 @@ struct SeasonalSetup {
         QObject::connect(&timer, &QTimer::timeout, [&] {
             const qint64 now = clock.elapsed();
             const double gap = static_cast<double>(now - last);
+            if (gap > longest_gap_ms)
+                longest_gap_at_ms = static_cast<double>(last);
             longest_gap_ms = std::max(longest_gap_ms, gap);
             if (last > 120)
                 longest_gap_after_start_ms = std::max(longest_gap_after_start_ms, gap);
@@ -104,6 +106,8 @@ struct SeasonalSetup {
     QMainWindowCalculator *calculator = nullptr;
     QVector<WENLO::calc_types> jobs;
     bool ended = false;
+    //! When the longest gap of the last run began, from the request. Units: ms.
+    double longest_gap_at_ms = 0.0;
 };
 
 //! Runs the batch once per iteration; the longest timer gaps as counters.
@@ -112,6 +116,8 @@ void run_batches(benchmark::State &state, SeasonalSetup &setup, int cancel_after
     double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
     for (auto _ : state) {
         setup.run(gap, gap_after_start, cancel_after_ms);
+        if (gap > worst)
+            state.counters["timer_gap_max_begins_at_ms"] = setup.longest_gap_at_ms;
         worst = std::max(worst, gap);
         worst_after_start = std::max(worst_after_start, gap_after_start);
     }
@@ -200,12 +206,14 @@ void BM_SeasonalYearOnStandIn(benchmark::State &state)
 BENCHMARK(BM_SeasonalYearOnStandIn)
     ->Args({30, -1})
     ->Args({30, 400})
+    ->Args({30, 60}) // a cancel in the worker's first 100 ms waits for its lock
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
 BENCHMARK(BM_SeasonalYearToFinished)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_SeasonalYearCancelledInTheMiddle)
     ->Arg(500)
+    ->Arg(60) // in the worker's first 100 ms: the cancel waits for its lock
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
