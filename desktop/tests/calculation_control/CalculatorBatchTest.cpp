@@ -378,3 +378,26 @@ TEST_F(CalculatorTest, SelectionStopsOnTheDesignCancelOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A candidate whose compressor the solver refuses ends the selection before
+// it starts; the projects of the candidates before it are closed as well,
+// not left open in the solver.
+TEST_F(CalculatorTest, RefusedCandidateClosesEveryProjectMadeSoFar)
+{
+    window.set_current_system_type(COND_UNIT_QVI);
+    add_rows(ui.widget_compressor_selection_mt, {{11, 101}, {12, 102}, {13, 103}});
+    ui.doubleSpinBox_capacity_lt->setValueSI(0.0);
+    solver.refuseProduct(102);
+    DebugCapture debug;
+    EXPECT_FALSE(calculator->select_products());
+    EXPECT_TRUE(debug.contains(QStringLiteral("Could not add compressor to project.")));
+    EXPECT_EQ(solver.created(), 2);
+    EXPECT_EQ(solver.openProjects(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].type, WENLO::AUTO_SELECTION);
+    EXPECT_EQ(solver.calculations(), 0);
+}
+
+} // namespace
