@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace glacimo::desktop::testing {
@@ -94,6 +95,8 @@ inline PointsBuilder boosterPoints()
         .px(26, 13 * kBar, 0.3, mLt)           // LT evaporator inlet
         .pT(27, 13 * kBar, kC0 - 20, mLt)            // LT evaporator outlet
         .pT(29, 28 * kBar, kC0 + 40, mLt)            // LT discharge
+        .pT(30, 28 * kBar, kC0 + 60, 0.0)            // desuperheater inlet (not in use)
+        .pT(31, 28 * kBar, kC0 + 40, 0.0)            // desuperheater outlet
         .pT(35, 28 * kBar, kC0 + 5, 0.0);
     return b;
 }
