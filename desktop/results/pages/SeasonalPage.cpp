@@ -176,7 +176,15 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
                       {ac, &s.series->copAc, stages.it},
                       {total, &s.series->copTotal, true}};
         for (const auto &c : curves) {
-            c.curve->setSamples(x, *c.y);
+            // A COP that could not be calculated is left out of its curve.
+            QVector<double> xs, ys;
+            for (int i = 0; i < x.size() && i < c.y->size(); ++i) {
+                if (std::isfinite(x[i]) && std::isfinite((*c.y)[i])) {
+                    xs.append(x[i]);
+                    ys.append((*c.y)[i]);
+                }
+            }
+            c.curve->setSamples(xs, ys);
             c.curve->setTitle(QStringLiteral("%1, %2").arg(c.curve->title().text(),
                                                            QCoreApplication::translate("BasePlot", s.suffix)));
             QPen pen = c.curve->pen();

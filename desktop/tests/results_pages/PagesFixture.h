@@ -5,6 +5,7 @@
 #include "results/evaluation/CycleFixture.h"
 
 #include "form/Ui_MainWindow.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "results/pages/QMainWindowResults.h"
 #include "shell/MainWindow.h"
