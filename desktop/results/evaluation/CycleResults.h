@@ -30,6 +30,14 @@ using JobResultMap = std::map<WENLO::calc_types, CycleResults>;
 //! Projects by ascending solver project id.
 using ProjectResultMap = std::map<int, JobResultMap>;
 
+//! The record of a result level that the map is known to hold, by reference
+//! (a const QMap's operator[] would return a copy).
+template <typename Record>
+const Record& resultLevel(const QMap<int, Record>& levels, int level)
+{
+    return *levels.constFind(level);
+}
+
 } // namespace glacimo::desktop
 
 Q_DECLARE_METATYPE(QSharedPointer<glacimo::desktop::ProjectResultMap>)

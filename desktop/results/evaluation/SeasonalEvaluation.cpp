@@ -79,8 +79,8 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
         for (const auto& [job, result] : jobs) {
             if (!result.outputs.contains(0) || !result.points.contains(0) || !result.points.contains(1))
                 continue;
-            const CSolverCycleOutputs& out0 = result.outputs[0];
-            const CSolverCyclePoints& pts0 = result.points[0];
+            const CSolverCycleOutputs& out0 = resultLevel(result.outputs, 0);
+            const CSolverCyclePoints& pts0 = resultLevel(result.points, 0);
 
             double cooling = 0.0, power = 0.0, itPower = 0.0, fullCapacity = 0.0;
             for (const CSolverStage s : stageList) {
@@ -126,10 +126,10 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
                 if (itPower > 1e-10)
                     rows.parallelHours += hours;
                 appendRow(night ? rows.night : rows.day, cooling, heat, gasCooler, power, cops, hours,
-                          b.temperature, load, result.points[1]);
+                          b.temperature, load, resultLevel(result.points, 1));
             } else if (isDesignJob(job)) {
                 const double Tamb = out0.contains(CSOLVER_STAGE_MT) ? out0[CSOLVER_STAGE_MT].Tamb : 0.0;
-                appendRow(rows.special, cooling, heat, gasCooler, power, cops, 1.0, Tamb, load, result.points[1]);
+                appendRow(rows.special, cooling, heat, gasCooler, power, cops, 1.0, Tamb, load, resultLevel(result.points, 1));
             } else {
                 continue;
             }

@@ -162,8 +162,8 @@ bool QMainWindowResults::evaluateSelectionCandidate(const CycleResults &candidat
     double mtRatio = 0.0;
     if (!candidate.outputs.contains(0) || !candidate.points.contains(0))
         return false;
-    const CSolverCycleOutputs &out0 = candidate.outputs[0];
-    const CSolverCyclePoints &pts0 = candidate.points[0];
+    const CSolverCycleOutputs &out0 = resultLevel(candidate.outputs, 0);
+    const CSolverCyclePoints &pts0 = resultLevel(candidate.points, 0);
     bool ok = true;
     QVector<CSolverStage> stages;
     if (hasLt)

@@ -85,10 +85,10 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
         for (const auto &[job, result] : jobs) {
             if (!hasAllLevels(result))
                 continue;
-            const CSolverCycleOutputs &out0 = result.outputs[0];
-            const CSolverCycleOutputs &out1 = result.outputs[1];
-            const CSolverCyclePoints &pts0 = result.points[0];
-            const CSolverCyclePoints &pts1 = result.points[1];
+            const CSolverCycleOutputs &out0 = resultLevel(result.outputs, 0);
+            const CSolverCycleOutputs &out1 = resultLevel(result.outputs, 1);
+            const CSolverCyclePoints &pts0 = resultLevel(result.points, 0);
+            const CSolverCyclePoints &pts1 = resultLevel(result.points, 1);
             bool flag = true;
             switch (job) {
             case WENLO::CYCLE_CALCULATION:

@@ -26,16 +26,19 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
 {
     if (!outputs.contains(1) || !outputs.contains(2) || !points.contains(1))
         return false;
-    if (!outputs[1].contains(stage) || !outputs[2].contains(stage))
+    const CSolverCycleOutputs &maxLevel = resultLevel(outputs, 1);
+    const CSolverCycleOutputs &minLevel = resultLevel(outputs, 2);
+    const CSolverCyclePoints &maxPoints = resultLevel(points, 1);
+    if (!maxLevel.contains(stage) || !minLevel.contains(stage))
         return false;
     const bool lt = stage == CSOLVER_STAGE_LT;
     // Suction of the evaporator's flow, evaporator outlet, compressor discharge.
     const int in = lt ? 26 : 13, out = lt ? 27 : 14, disc = lt ? 29 : 2;
     StatePointMap sp;
-    if (!extractStatePoints(points[1], {in, out, disc}, sp, 1))
+    if (!extractStatePoints(maxPoints, {in, out, disc}, sp, 1))
         return false;
-    const CSolverStageOutputs &max = outputs[1][stage];
-    const CSolverStageOutputs &min = outputs[2][stage];
+    const CSolverStageOutputs &max = *maxLevel.constFind(stage);
+    const CSolverStageOutputs &min = *minLevel.constFind(stage);
     const QString prefix = lt ? QStringLiteral("summary_lt_") : QStringLiteral("summary_mt_");
     const auto row = [this, &prefix](const char *name, double value) {
         showRow(mainWindow, prefix + QLatin1String(name), value);
@@ -57,7 +60,7 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     if (!lt)
         return true;
     StatePointMap hx;
-    if (!extractStatePoints(points[1], {9, 12, 30, 31}, hx, 1))
+    if (!extractStatePoints(maxPoints, {9, 12, 30, 31}, hx, 1))
         return false;
     row("inthx", transferred((statePoint(hx, 9).h - statePoint(hx, 12).h) * massFlow(hx, 12)));
     row("desup", transferred((statePoint(hx, 30).h - statePoint(hx, 31).h) * massFlow(hx, 31)));
