@@ -7,6 +7,7 @@
 
 #include "foundation/climate/ClimateTable.h"
 #include "results/BasePlot.h"
+#include "results/pages/CopCurves.h"
 #include "support/RealSolverDesign.h"
 
 #include <QtCore/QCoreApplication>
@@ -212,10 +213,10 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
     EXPECT_EQ(text("seasonal_prf_electricity"), integerPart(electricityWh / 1e6, "MWh"));
     EXPECT_EQ(text("seasonal_co2"), integerPart(350.0 * electricityWh / 1e6, "kg"));
 
-    const QwtPlotItemList curves = window.ui->widget_seasonal_plot_bottom_left->itemList(QwtPlotItem::Rtti_PlotCurve);
+    const QwtPlotItemList curves = window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti);
     EXPECT_EQ(curves.size(), 8); // LT, MT, AC and total by day and by night
     store.processSeasonalResults(QSharedPointer<ProjectResultMap>::create(stored));
-    EXPECT_EQ(window.ui->widget_seasonal_plot_bottom_left->itemList(QwtPlotItem::Rtti_PlotCurve).size(), 8);
+    EXPECT_EQ(window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti).size(), 8);
     screenshot(QStringLiteral("tab_seasonal_real"), window.ui->tab_seasonal);
     screenshot(QStringLiteral("tab_overview_real"), window.ui->tab_overview);
 }
