@@ -87,7 +87,10 @@ TEST(ProductCatalogue, FollowsTheClientsRules) {
         // LT products run subcritical, MT and IT transcritical.
         EXPECT_EQ(p.transcritical, !hasType(p, 2));
         EXPECT_EQ(p.envelopes.front().type, p.transcritical ? 19 : 11);
-        EXPECT_EQ(p.vapour_injection, p.name.rfind("QJ", 0) == 0);
+        // Vapour injection: the QVI compressors and the transcritical (MT)
+        // condensing units, which inject the receiver's flash gas.
+        EXPECT_EQ(p.vapour_injection,
+                  p.kind == KIND_COMPRESSOR ? p.name.rfind("QJ", 0) == 0 : p.transcritical);
         for (const char* key : {"TechData2379", "TechData2378"}) {
             ASSERT_NE(techData(p, key), nullptr) << key;
             EXPECT_GT(std::stod(techData(p, key)->value), 0.0);
@@ -122,7 +125,7 @@ TEST(ProductCatalogue, FollowsTheClientsRules) {
     // The QVI size codes the program's drawings know.
     std::set<std::string> sizes;
     for (const Product& p : catalogue.products) {
-        if (p.vapour_injection) sizes.insert(p.name.substr(2, 4));
+        if (p.vapour_injection && p.kind == KIND_COMPRESSOR) sizes.insert(p.name.substr(2, 4));
     }
     EXPECT_EQ(sizes, (std::set<std::string>{"16KD", "21KD", "28KD", "36KD"}));
 }

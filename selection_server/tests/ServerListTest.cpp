@@ -99,7 +99,7 @@ TEST_F(ServerLists, FamiliesOfAKindThenTheirProductsPerPowerSupply) {
             }
         }
     }
-    EXPECT_EQ(kindOfProduct.size(), 11u);
+    EXPECT_EQ(kindOfProduct.size(), 12u);
     // The same model under the two power supplies has two ids.
     EXPECT_EQ(kindOfProduct.count(1001), 1u);
     EXPECT_EQ(kindOfProduct.count(1002), 1u);

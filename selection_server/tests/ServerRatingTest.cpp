@@ -215,10 +215,12 @@ TEST_F(ServerRating, CondensingUnitWithItsOwnGasCooler) {
     const double fanW = unitResult(unit, 0x12);
     EXPECT_GT(fanW, 1.0);
     EXPECT_GT(unitResult(unit, 0x01) * 1000.0 - fanW, 0.0);
-    // Without injection the solver takes suction = U03 - U0F + U16 and liquid = U0F.
-    const double suction = unitResult(unit, 0x03) - unitResult(unit, 0x0F) + unitResult(unit, 0x16);
-    EXPECT_GT(suction, 0.0);
-    EXPECT_DOUBLE_EQ(unitResult(unit, 0x0F), suction);
+    // Without injection the solver takes suction = U03 - U0F + U16 and liquid =
+    // U0F: no liquid is injected, so U03 is the suction flow.
+    EXPECT_GT(unitResult(unit, 0x03), 0.0);
+    EXPECT_EQ(unitResult(unit, 0x0F), 0.0);
+    EXPECT_EQ(unitResult(unit, 0x16), 0.0);
+    EXPECT_EQ(unitResult(unit, 0x09), 0.0);
     EXPECT_GT(unitResult(unit, 0x0E), 35.0);
     // Colder ambient: lower discharge pressure, more capacity.
     const double capacity32 = unitResult(unit, 0x04);
@@ -236,6 +238,20 @@ TEST_F(ServerRating, CondensingUnitWithItsOwnGasCooler) {
     EXPECT_EQ(get(unit, 0x0C).as_i2(), -23);
     EXPECT_FALSE(get(unit, 0x0D).as_bool());
     EXPECT_EQ(unitResult(unit, 0x00), 0.0);
+}
+
+TEST_F(ServerRating, CondensingUnitWithVapourInjection) {
+    const DispatchPtr unit = selectUnit(2003);
+    loadStandard(1, 2);
+    put(0x1E, Variant(50.0));
+    ASSERT_EQ(get(unit, 0x0C).as_i2(), 0);
+    // Injection at the geometric mean of suction (-10 °C) and discharge (90 bar).
+    EXPECT_NEAR(unitResult(unit, 0x0B), std::sqrt(kPsatMinus10 * 90.0), 1e-9);
+    EXPECT_GT(unitResult(unit, 0x09), 0.0);
+    // With injection the solver takes suction = U03 + U0F + U16 and liquid = U0F.
+    EXPECT_GT(unitResult(unit, 0x03), 0.0);
+    EXPECT_EQ(unitResult(unit, 0x0F), 0.0);
+    EXPECT_EQ(unitResult(unit, 0x16), 0.0);
 }
 
 TEST_F(ServerRating, SubcriticalUnitAtTheCondensingTemperatureGiven) {

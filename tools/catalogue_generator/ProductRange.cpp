@@ -87,6 +87,9 @@ std::vector<ModelLine> product_range() {
     mtUnits.pressure_limits_bar = {90, 120};
     mtUnits.speed_range = {1500, 4200};
     mtUnits.fan_power_W = 80.0;
+    // The two-stage condensing unit takes the receiver's flash gas into its
+    // compressors' injection ports.
+    mtUnits.vapour_injection = true;
     lines.push_back(mtUnits);
 
     ModelLine tandemUnits = mtUnits;

@@ -232,13 +232,12 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
         }
         r.total_power_kW = r.power_kW + r.fan_power_W / 1000.0;
         r.heat_rejection_kW = r.capacity_kW + r.power_kW;
-        // The three flows: see the catalogue README.
-        if (product.vapour_injection) {
-            r.unit_flow_gs = r.mass_flow_gs;
-        } else {
-            r.liquid_flow_gs = r.mass_flow_gs;
-            r.unit_flow_gs = r.mass_flow_gs + r.liquid_flow_gs;
-        }
+        // The three flows (see the catalogue README): no unit injects liquid
+        // into its suction, so the liquid flow is 0 and the first flow is the
+        // suction flow, which the client's sum rules read back with or
+        // without vapour injection.
+        r.unit_flow_gs = r.mass_flow_gs;
+        r.liquid_flow_gs = 0.0;
     }
     return r;
 }

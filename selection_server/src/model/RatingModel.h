@@ -34,7 +34,7 @@ struct Rating {
     double fan_power_W = 0.0;
     int fan_speed_rpm = 0;
     double unit_flow_gs = 0.0;       //!< condensing units: first of the three flows (see README)
-    double liquid_flow_gs = 0.0;     //!< condensing units: liquid flow, g/s
+    double liquid_flow_gs = 0.0;     //!< condensing units: liquid injected into the suction, g/s
     double third_flow_gs = 0.0;      //!< condensing units: third flow, g/s
 };
 

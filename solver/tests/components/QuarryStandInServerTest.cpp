@@ -204,6 +204,24 @@ TEST_F(StandInServer, RatesACondensingUnitWithAndWithoutCondensingTemperature) {
     EXPECT_GT(Pdisc, 60e5);
     EXPECT_GT(T3, 273.15);
     EXPECT_GT(mSuc, 0.0);
+    // No liquid injection and no vapour injection.
+    EXPECT_EQ(mLiq, 0.0);
+    EXPECT_EQ(mInj, 0.0);
+    const double mSucTandem = mSuc;
+
+    // The same map as a single unit with vapour injection: the same suction
+    // flow as the tandem running both compressors, the flash gas injected at
+    // the geometric-mean pressure.
+    DTsh = 10.0;
+    ASSERT_GE(container.CalcCondUnit(2003, 263.15, -1.0, 0.0, 305.15, 0.0, 60.0, 0.0, DTsh, WComp, Qe, ICur, Speed,
+                                     WFan, SpeedFan, mSuc, mInj, mLiq, TinjK, Pinj, Pdisc, TdiscK, T3),
+              0);
+    EXPECT_NEAR(mSuc, mSucTandem, 1e-12 * mSucTandem);
+    EXPECT_EQ(mLiq, 0.0);
+    EXPECT_GT(mInj, 0.0);
+    EXPECT_GT(Pinj, 26e5);
+    EXPECT_LT(Pinj, Pdisc);
+    EXPECT_GT(TinjK, 263.15);
 
     // Subcritical unit with a condensing temperature: no discharge pressure.
     DTsh = 10.0;

@@ -1,0 +1,488 @@
+//! Receiver and suction balance of the booster cycle: the valve-inlet
+//! enthalpy, the receiver quality and the MT suction enthalpy for given
+//! mixing shares; the bypass share at which the intermediate compressors take
+//! what the balance leaves them; and the settling of the mixing shares so
+//! that mass and energy balances close.
+
+#include "base/RootFinders.h"
+#include "base/SolverErrors.h"
+#include "calculation/cycles/CompressorShareOut.h"
+#include "calculation/cycles/CycleNumerics.h"
+#include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
+#include "components/pack/CompressorPackModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace glacimo {
+
+using namespace cycle;
+
+namespace {
+
+double Clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+
+//! States of one evaluation of the mixing, enthalpies in J/kg.
+struct TMixing {
+    double h11c = 0.0;  //!< receiver liquid in use
+    double h21 = 0.0;   //!< MT gas mixed with the LT discharge (point 20)
+    double x = 0.0;     //!< receiver inlet quality
+    double h14 = 0.0;   //!< after liquid injection (point 13)
+    double h23 = 0.0;   //!< after the bypass gas joins (point 22)
+    double h1 = 0.0;    //!< MT suction (point 0)
+    double h5 = 0.0;    //!< valve inlet (point 4)
+};
+
+//! Mixing and heat exchanger at the valve-inlet enthalpy h5Guess, with the
+//! effectiveness etaT and the injection share phiInj. Without fixed weights
+//! the bypass weight and the MT share follow the quality at h5Guess: per
+//! unit of gas-cooler flow the bypass takes PhiBypass x, the liquid
+//! returning to the MT suction 1 - x - AcShare.
+TMixing Mix(const TBoosterSuctionBalance& B, double h5Guess, double etaT, double phiInj)
+{
+    TMixing m;
+    const double h5g = std::min(h5Guess, B.H3);
+    m.h11c = std::min(B.H10, h5g);
+    const double phiLt = Clamp01(B.PhiLt);
+    m.h21 = (1.0 - phiLt) * B.H8 + phiLt * B.H19;
+    m.x = Clamp01(DivOrZero(h5g - m.h11c, B.H11 - m.h11c));
+    m.h14 = phiInj * B.H21 + (1.0 - phiInj) * m.h21;
+    double bypassWeight = B.BypassWeight;
+    double mtShare = B.MtShare;
+    if (!B.FixedWeights) {
+        const double phiBp = Clamp01(B.PhiBypass);
+        mtShare = 1.0 - B.AcShare - m.x * (1.0 - phiBp);
+        bypassWeight = mtShare > 0.0 ? phiBp * m.x / mtShare : 0.0;
+    }
+    m.h23 = bypassWeight * B.H11 + (1.0 - bypassWeight) * m.h14;
+    m.h1 = etaT * B.h4g + (1.0 - etaT) * m.h23;
+    // The gas-cooler flow gives to the MT suction gas what it takes.
+    m.h5 = B.H3 - (m.h1 - m.h23) * mtShare;
+    return m;
+}
+
+//! Ends the search of the bypass share once it has converged at its lower
+//! bound with the LT share settled.
+class EBypassZero : public ESolverError {
+public:
+    EBypassZero() : ESolverError("Found result") {}
+};
+
+//! Change of a above b relative to the larger magnitude (absolute below 1).
+double RelativeChange(double a, double b) { return std::fabs(a - b) / std::max({std::fabs(a), std::fabs(b), 1.0}); }
+
+} // namespace
+
+bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance& B)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    const double hck = R.HCK();
+    B.PhiBypass = Clamp01(B.PhiBypass);
+    B.PhiLt = Clamp01(B.PhiLt);
+    bool modEtaT = false;
+    bool modLiqInj = false;
+    bool modLiqInjTdisc = false;
+    double hSucTarget = 0.0;
+    TMixing m;
+    double h2max = 0.0;
+    double v1Guess = NoGuess;
+    // The mode is chosen at the first evaluation; the search of the valve
+    // inlet alone keeps to no mode.
+    bool searching1D = false;
+
+    // Highest discharge enthalpy of the running MT compressors at the suction
+    // enthalpy h1, from their last ratings.
+    const auto highestDischarge = [&](double h1) {
+        double T1 = 0.0;
+        double v1 = 0.0;
+        R.TVHP(h1, Fp_suc, T1, v1, Vapour, NoGuess, v1Guess);
+        v1Guess = v1;
+        const double s1 = R.STV(T1, v1, Vapour);
+        double T2s = 0.0;
+        double v2s = 0.0;
+        R.TVSP(s1, Fp_gc, T2s, v2s, Vapour, NoGuess, NoGuess);
+        const double h2s = R.HTV(T2s, v2s, Vapour);
+        double hMax = h2s;
+        for (int i = 0; i < FPackModel->NCompModels(); ++i) {
+            const double cap = FCap[static_cast<std::size_t>(i)];
+            if (!(cap > 0.001)) continue;
+            TkemCompressorModel& comp = FPackModel->GetCompressor(i);
+            comp.CalcCompCycle(v1, cap);
+            if (!(comp.Perf().VDisp > 0.0)) continue;
+            const double h2 = h1 + (1.0 - comp.Perf().fQ / 100.0) * DivOrZero(h2s - h1, comp.Perf().EtaIs);
+            hMax = std::max(hMax, h2);
+        }
+        return hMax;
+    };
+
+    const T2DResEq residual = [&](TDoublePair& F, const TDoublePair& X) {
+        double etaT = B.EtaT;
+        double phiInj = 0.0;
+        if (modEtaT)
+            etaT = Clamp01(X[1]);
+        else if (modLiqInj || modLiqInjTdisc)
+            phiInj = Clamp01(X[1]);
+        m = Mix(B, hck * X[0], etaT, phiInj);
+        const bool selecting = !modEtaT && !modLiqInj && !modLiqInjTdisc && !searching1D;
+        if (B.hDiscMax > 1000.0 && (selecting || modLiqInj || modLiqInjTdisc)) h2max = highestDischarge(m.h1);
+        F[0] = m.h5 / hck - X[0];
+        if (std::fabs(F[0]) <= 1e-20) F[0] = 1e-20;
+        F[1] = modLiqInjTdisc ? (h2max - B.hDiscMax) / hck : (m.h1 - hSucTarget) / hck;
+        if (selecting) {
+            if (B.hSucMax > 1000.0 && m.h1 > B.hSucMax + 1000.0) {
+                modLiqInj = true;
+            } else if (B.hSucMin > 1000.0 && m.h1 < B.hSucMin - 1000.0) {
+                modEtaT = true;
+            } else if (B.hDiscMax > 1000.0 && h2max > B.hDiscMax + 1000.0) {
+                modLiqInjTdisc = true;
+            }
+        }
+    };
+
+    // The valve inlet lies below the gas-cooler outlet; the search may reach
+    // it where that lies above the critical enthalpy.
+    const double x0Max = std::max(1.0, B.H3 / hck);
+    TDoublePair X{0.999 * B.H3 / hck, 0.0};
+    bool solved = false;
+    if (B.hSucMax > 1000.0 || B.hSucMin > 1000.0 || B.hDiscMax > 1000.0) {
+        hSucTarget = B.hSucMax > 1000.0 ? B.hSucMax : B.hSucMin;
+        double x1 = B.PhiLiqInj > 0.01 ? B.PhiLiqInj : (B.EtaT > 0.01 ? B.EtaT : 0.1);
+        if (x1 < 0.01) x1 = 0.1;
+        X[1] = x1;
+        TDoublePair F{};
+        residual(F, X);
+    }
+    const auto solve2D = [&] {
+        try {
+            return NewtonRaphson2D(X, 20, residual, 1e-8, 1.0);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (modEtaT || modLiqInj || modLiqInjTdisc) {
+        solved = solve2D();
+        if (modLiqInj && B.hDiscMax > 1000.0 && h2max > B.hDiscMax + 1000.0 && m.h1 > B.hSucMin + 1000.0) {
+            // Enough injection for the suction target still leaves the
+            // discharge too hot: inject for the discharge limit instead.
+            modLiqInj = false;
+            modLiqInjTdisc = true;
+            try {
+                NewtonRaphson2D(X, 20, residual, 1e-8, 1.0);
+            } catch (const std::exception&) {
+                solved = false;
+            }
+        }
+        if ((modLiqInj || modLiqInjTdisc) && m.h1 < B.hSucMin - 1000.0) {
+            // Never inject below what the compressors admit.
+            modLiqInj = true;
+            modLiqInjTdisc = false;
+            hSucTarget = B.hSucMin;
+            solved = solve2D();
+        }
+        if (solved) {
+            if (modEtaT)
+                B.EtaT = Clamp01(X[1]);
+            else
+                B.PhiLiqInj = Clamp01(X[1]);
+        }
+    } else {
+        searching1D = true;
+        double x0 = X[0];
+        const T1DResEq f = [&](double x) {
+            TDoublePair F{};
+            residual(F, TDoublePair{x, 0.0});
+            return F[0];
+        };
+        try {
+            solved = Secant1D(x0, 10, f, 0.001, 0.0, x0Max);
+        } catch (const std::exception&) {
+            solved = false;
+        }
+        // The outputs belong to the last evaluation, which may not be at x0.
+        if (solved) m = Mix(B, hck * x0, B.EtaT, 0.0);
+        if (solved) B.PhiLiqInj = 0.0;
+    }
+    if (!solved) return false;
+    B.H0 = m.h1;
+    B.H4 = m.h5;
+    B.H13 = m.h14;
+    B.H10 = m.h11c;
+    B.H20 = m.h21;
+    B.H22 = m.h23;
+    return true;
+}
+
+double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowInputs& In, double phi, bool AllowPc,
+                                                        bool RunAC, bool& RunPc, double& v1Guess, bool& settled)
+{
+    RunPc = AllowPc;
+    const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[21]) : 0.0;
+    // Shares of the streams they join, from the flows of the last evaluation
+    // (or of the last point).
+    const double mReturn = FmDotEvap - FmDotAC;
+    const double mJoin = mReturn * (1.0 - FphiLiqInjMix);
+    FphiLtMix = mJoin > 0.0 ? Clamp01(mLT / mJoin) : 0.0;
+    FphiLtCap = FmDotEvap > 0.0 ? mLT / FmDotEvap : 0.0;
+
+    TBoosterSuctionBalance B = BalanceStates(In);
+    B.PhiBypass = phi;
+    B.AcShare = RunAC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
+    B.PhiLt = FphiLtMix;
+    B.PhiLiqInj = FphiLiqInjMix;
+    B.EtaT = FEtaTCalc;
+    if (CalcSuctionEnthalpy(B)) {
+        StoreSuctionStates(B);
+        FphiLiqInjMix = B.PhiLiqInj;
+        FEtaTCalc = B.EtaT;
+    }
+
+    const double mMT = SuctionFlowsAndQuality(v1Guess);
+    if (Fx_10 == 0.0) RunPc = false;
+
+    double c = 1.0;
+    if (RunPc) {
+        FmDotCond = mMT / (1.0 - Fx_10 * (1.0 - phi));
+        FmDotEvap = (1.0 - Fx_10) * FmDotCond;
+        const double mAvail = Fx_10 * FmDotCond;
+        const double VFlashTotal = mAvail * In.vItSuc;
+        const double VAvailable = (1.0 - phi) * VFlashTotal;
+        double VRest = VAvailable;
+        ShareOutIt(VRest, In);
+        const double VBypassed = VFlashTotal - (VAvailable - VRest);
+        FmDotBP = VBypassed / In.vItSuc;
+        FPerf_it.VSuc = VAvailable - VRest;
+        FmDotPC = mAvail - FmDotBP;
+        c = VFlashTotal > 0.0 ? VBypassed / VFlashTotal : 1.0;
+    } else {
+        FmDotCond = mMT;
+        FmDotPC = 0.0;
+        FmDotBP = FmDotCond * Fx_10;
+        FmDotEvap = FmDotCond * (1.0 - Fx_10);
+        FPerf_it.VSuc = 0.0;
+    }
+    if (RunAC) {
+        const double mAvail = In.QeAC / (In.hAcEvOut - FH[17]);
+        const double VAvailable = mAvail * In.vItSuc;
+        double VRest = VAvailable;
+        ShareOutIt(VRest, In);
+        FPerf_it.VSuc = VAvailable - VRest;
+        FmDotAC = FPerf_it.VSuc / In.vItSuc;
+        FmDotCond = mMT + FmDotAC;
+        FmDotBP = FmDotCond * Fx_10;
+        FmDotEvap = FmDotCond * (1.0 - Fx_10);
+    } else {
+        FmDotAC = 0.0;
+    }
+
+    LiquidLine(In, mLT);
+    const double phiLtNew = FmDotEvap > 0.0 ? mLT / FmDotEvap : 0.0;
+    settled = std::fabs(phiLtNew - FphiLtCap) <= 1e-5;
+    return c - phi;
+}
+
+TBoosterSuctionBalance OrvekCycleCalcTranscriticalGbp::BalanceStates(const TBoosterMassFlowInputs& In) const
+{
+    TBoosterSuctionBalance B;
+    B.hSucMin = In.hSucMin;
+    B.hSucMax = In.hSucMax;
+    B.hDiscMax = In.hDiscMax;
+    B.H3 = FH[3];
+    B.h4g = In.h4g;
+    B.H8 = FH[8];
+    B.H11 = FH[11];
+    B.H19 = FH[19];
+    B.H21 = FH[21];
+    B.H10 = FH10Bubble;
+    return B;
+}
+
+void OrvekCycleCalcTranscriticalGbp::StoreSuctionStates(const TBoosterSuctionBalance& B)
+{
+    FH[0] = B.H0;
+    FH[4] = B.H4;
+    FH[13] = B.H13;
+    FH[10] = B.H10;
+    FH[20] = B.H20;
+    FH[22] = B.H22;
+}
+
+double OrvekCycleCalcTranscriticalGbp::SuctionFlowsAndQuality(double& v1Guess)
+{
+    double v1 = 0.0;
+    FPackModel->Refrig().TVHP(FH[0], Fp_suc, FT[0], v1, Vapour, NoGuess, v1Guess);
+    v1Guess = v1;
+    MtFlows(v1);
+    FH[9] = FH[4];
+    Fx_10 = std::min(DivOrZero(FH[9] - FH[10], FH[11] - FH[10]), 1.0);
+    if (!(Fx_10 > 1e-5)) {
+        // No flash gas: the valve outlet is the receiver liquid.
+        Fx_10 = 0.0;
+        FH[10] = FH[9];
+    }
+    return FPerf.mDotComp;
+}
+
+void OrvekCycleCalcTranscriticalGbp::LiquidLine(const TBoosterMassFlowInputs& In, double mLT)
+{
+    FH[17] = In.QSc <= 1e-10 ? FH[10] : FH[10] - In.QSc / FmDotEvap;
+    FH[21] = FH[17];
+    FmDotLT = mLT;
+    FLiqBypassCalc = FmDotEvap > 0.0 ? FphiLiqInjMix * (FmDotEvap - FmDotAC) / FmDotEvap : 0.0;
+}
+
+bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& In, bool RunPc, bool RunAC,
+                                                  double& v1Guess)
+{
+    // The intermediate compressors keep their capacities: the gas they take
+    // stays as the share-out left it.
+    const double mPC = RunPc ? FmDotPC : 0.0;
+    const double mAC = RunAC ? FmDotAC : 0.0;
+    for (int pass = 0; pass < 50; ++pass) {
+        const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[21]) : 0.0;
+        const double mMT = FPerf.mDotComp;
+        const double mJoin = (FmDotEvap - FmDotAC) * (1.0 - FphiLiqInjMix);
+
+        TBoosterSuctionBalance B = BalanceStates(In);
+        B.FixedWeights = true;
+        B.BypassWeight = mMT > 0.0 ? FmDotBP / mMT : 0.0;
+        B.MtShare = FmDotCond > 0.0 ? mMT / FmDotCond : 1.0;
+        B.PhiLt = mJoin > 0.0 ? mLT / mJoin : 0.0;
+        const TMixing m = Mix(B, FH[4], FEtaTCalc, FphiLiqInjMix);
+        B.H0 = m.h1;
+        B.H4 = m.h5;
+        B.H13 = m.h14;
+        B.H10 = m.h11c;
+        B.H20 = m.h21;
+        B.H22 = m.h23;
+
+        const double before[] = {FH[0], FH[4], Fx_10, FmDotCond, FmDotLT, FH[17]};
+        FphiLtMix = Clamp01(B.PhiLt);
+        StoreSuctionStates(B);
+        const double mMTnew = SuctionFlowsAndQuality(v1Guess);
+        if (RunPc && Fx_10 > 0.0) {
+            FmDotCond = mMTnew + mPC;
+            FmDotPC = mPC;
+            if (Fx_10 * FmDotCond < mPC) {
+                // The parallel compressors cannot take more than the flash gas.
+                FmDotCond = mMTnew / (1.0 - Fx_10);
+                FmDotPC = Fx_10 * FmDotCond;
+            }
+            FmDotBP = Fx_10 * FmDotCond - FmDotPC;
+        } else {
+            FmDotCond = mMTnew + mAC;
+            FmDotBP = Fx_10 * FmDotCond;
+            FmDotPC = 0.0;
+        }
+        FmDotAC = mAC;
+        FmDotEvap = (1.0 - Fx_10) * FmDotCond;
+        LiquidLine(In, mLT);
+        FphiLtCap = FmDotEvap > 0.0 ? mLT / FmDotEvap : 0.0;
+
+        const double after[] = {FH[0], FH[4], Fx_10, FmDotCond, FmDotLT, FH[17]};
+        bool done = pass > 0;
+        for (std::size_t k = 0; k < std::size(after) && done; ++k) done = RelativeChange(after[k], before[k]) <= 1e-10;
+        if (done) return true;
+    }
+    return false;
+}
+
+void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlowInputs& In, double& EtaT,
+                                                           TIntermediateLoad& IntermLoad)
+{
+    double v1Guess = NoGuess;
+    const bool AllowPc = IntermLoad == TIntermediateLoad::Parallel;
+    bool RunPc = AllowPc;
+    const bool RunAC = IntermLoad == TIntermediateLoad::AC;
+    FLiqBypassCalc = 0.0;
+    FphiLiqInjMix = 0.0;
+    FEtaTCalc = EtaT;
+
+    FItMemo = TShareOutMemo{};
+    FItMemoDTsh = In.DTshTotIT;
+    double phi = In.PhiBypassMin;
+    double lastPhi = -1.0;
+    const T1DResEq residual = [&](double p) {
+        bool settled = false;
+        lastPhi = p;
+        const double r = MassFlowResidual(In, p, AllowPc, RunAC, RunPc, v1Guess, settled);
+        const double c = r + p;
+        if (std::fabs(r) <= 1e-10 && std::fabs(c - In.PhiBypassMin) <= 1e-10 && settled) throw EBypassZero();
+        return r;
+    };
+    bool solved = false;
+    try {
+        if (In.PhiBypassMin >= 1.0) {
+            // All flash gas passes the bypass valve: nothing to search, the
+            // shares settle below.
+            residual(phi);
+            solved = true;
+        } else {
+            solved = Secant1D(phi, 10, residual, 1e-5, In.PhiBypassMin, 1.0);
+        }
+    } catch (const EBypassZero&) {
+        solved = true;
+        phi = In.PhiBypassMin;
+    } catch (const std::exception&) {
+        solved = false;
+    }
+    if (solved && lastPhi != phi) {
+        bool settled = false;
+        MassFlowResidual(In, phi, AllowPc, RunAC, RunPc, v1Guess, settled);
+    }
+    FUnsettled = !SettleMixing(In, RunPc, RunAC, v1Guess);
+    if (solved) {
+        IntermLoad = RunPc ? TIntermediateLoad::Parallel
+                           : (RunAC ? TIntermediateLoad::AC : TIntermediateLoad::None);
+        EtaT = FEtaTCalc;
+    }
+}
+
+void OrvekCycleCalcTranscriticalGbp::SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double PItDisc,
+                                                                  double TItSuc)
+{
+    double DTsh = DTshTotIT;
+    ShareOutSuctionVolume(
+        ShareOutList(*FPackModel, true), FCap_it, VRest,
+        [&DTsh, TItSuc, PItDisc](TkemCompressorModel& comp, double cap) {
+            comp.CompEfficiency(TItSuc, PItDisc, DTsh, 0.0, cap, 0.0, 400.0);
+        },
+        TShareOutSearch::Secant);
+}
+
+void OrvekCycleCalcTranscriticalGbp::ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In)
+{
+    const double TItSuc = In.TSucIT;
+    const double PItDisc = In.PDiscIT;
+    ShareOutSuctionVolume(
+        ShareOutList(*FPackModel, true), FCap_it, VRest,
+        [this, TItSuc, PItDisc](TkemCompressorModel& comp, double cap) {
+            comp.CompEfficiency(TItSuc, PItDisc, FItMemoDTsh, 0.0, cap, 0.0, 400.0);
+        },
+        TShareOutSearch::Secant, &FItMemo);
+}
+
+bool OrvekCycleCalcTranscriticalGbp::RunParallelCompression()
+{
+    bool running = false;
+    for (int k = 0; k < FPackModel->NCompModels_it() && !running; ++k) {
+        TkemCompressorModel& comp = FPackModel->GetCompressor_it(k);
+        double Vmin = 0.0;
+        if (comp.ContinuousOrSpeed()) {
+            const auto u = static_cast<std::size_t>(k);
+            // A continuously unloaded compressor reports no speed: its entry.
+            const double speed = comp.Speed() > 0.0 ? comp.Speed() : (u < FCap_it.size() ? FCap_it[u] : 0.0);
+            comp.CompEfficiency(comp.MinCapacity(), 0.0);
+            Vmin = RatedSuctionVolume(comp);
+            comp.CompEfficiency(speed, 0.0);
+        } else {
+            const double etaVol = comp.Perf().VDisp > 0.0 ? comp.Perf().EtaVol : 0.0;
+            Vmin = DivOrZero(comp.MinCapacity(), comp.MaxCapacity()) * comp.V_disp_100() * etaVol;
+        }
+        running = FPackModel->MinParallelCap() / 100.0 * Vmin < FPerf_it.VSuc - 1e-5;
+    }
+    FParallelCompressorRunning = running;
+    return running;
+}
+
+} // namespace glacimo

@@ -1,0 +1,78 @@
+#pragma once
+//! Cycle solver of a single-stage compressor pack: evaporator, suction line,
+//! suction-gas to liquid heat exchanger, compressors, discharge line, heat
+//! recovery, condenser, liquid line and expansion. CalcCycle chooses the
+//! variant that fits the pack: transcritical, vapour injection, hot-gas
+//! bypass or subcritical.
+//!
+//! State points (index: point): 0 compressor inlet, 1 compressor outlet,
+//! 2 condenser or gas-cooler inlet, 3 its outlet, 4 liquid after the heat
+//! exchanger, 5 liquid before the expansion valve, 6 evaporator inlet,
+//! 7 evaporator outlet, 8 after the non-useful superheat, 9 discharge gas
+//! after heat recovery. Arguments in °C and K (temperature differences), bar
+//! for a gas-cooler pressure, V, W and percent as named.
+
+#include "base/CompressorTypes.h"
+#include "base/DischargeSideTypes.h"
+#include "calculation/cycles/OrvekCycleCalc.h"
+
+#include <vector>
+
+namespace glacimo {
+
+class OrvekCycleCalcStandard : public OrvekCycleCalc {
+public:
+    explicit OrvekCycleCalcStandard(TkemCompressorPackModel& APackModel);
+
+    //! One operating point. Te evaporating (°C); DTsh useful and DTshNonUse
+    //! suction-line superheat (K); TsucCalc suction temperature (°C,
+    //! transcritical variant only); TdSat saturated discharge and Tc
+    //! condensing temperature (°C; TdSat := Tc unless the pack is a booster);
+    //! DTsc subcooling (K); DpSuc, DpDisc, DpLiq line losses as drops of
+    //! saturation temperature (K), scaled with the part load where DpSucV,
+    //! DpDiscV, DpLiqV; EtaT heat exchanger effectiveness (1) unless DTshIhx
+    //! (K) sets it; Volt (V); DTrefDesup desuperheater temperature drop (K);
+    //! Cap per compressor (%); TEndHR heat-recovery end temperature (°C, not
+    //! above -270 for none); QcAdd extra condenser load (W).
+    TWarnings CalcCycle(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat, double Tc,
+                        double DTsc, double DpSuc, double DpDisc, double DpLiq, double EtaT, double DTshIhx,
+                        double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                        const TkemCapCombination& Cap, bool CalcQDesup, bool ConvSpeedCap, bool DpSucV, bool DpDiscV,
+                        bool DpLiqV, double TEndHR, bool CalcCondenser, double QcAdd);
+
+    //! Transcritical single-stage point at the gas-cooler pressure Pgc (bar)
+    //! and outlet temperature Tgo (°C); DpDisc a pressure drop in bar.
+    TWarnings CalcCycleTranscritical(const TkemCapCombination& Cap, double Te, double DTsh, double DTshNonUse,
+                                     double TsucCalc, double Pgc, double Tgo, double DpSuc, double DpDisc,
+                                     double EtaT, double DTshIhx, double Volt, double DTrefDesup, bool ConvSpeedCap,
+                                     bool DpSucV, bool DpDiscV);
+    //! Point of a pack that bypasses hot gas instead of unloading.
+    TWarnings CalcCycleHotGasByPass(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat,
+                                    double Tc, double DTsc, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                    const TkemCapCombination& Cap, bool CalcCondenser, double QcAdd);
+    //! Point of a pack with vapour-injection compressors.
+    TWarnings CalcCycleEvi(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat, double Tc,
+                           double DTsc, double DpSuc, double DpDisc, double DpLiq, double EtaT, double DTshIhx,
+                           double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                           const TkemCapCombination& Cap, double TEndHR, bool CalcCondenser, double QcAdd);
+    //! Full-load point from saturated states: every model at 100 %, no line
+    //! losses, heat exchanger, heat recovery or condenser model.
+    void CalcCycle100Simple(double Te, double DTsh, double Tc, double DTsc);
+
+    void StoreResults(TkemPackResults& PackResults) const override;
+
+private:
+    //! Recalculates every model at the suction state (v0 m3/kg, h0 J/kg) and
+    //! the isentropic discharge enthalpy h1s (J/kg) with its entry of
+    //! cycleCap (%; 0 for a model that is off or failed its rating) and adds
+    //! flows, powers, shell heat and current into FPerf.
+    void SumCompressorCycle(double v0, double h0, double h1s, const std::vector<double>& cycleCap);
+    //! EtaVol := VSuc / VDispRef, EtaIs and fQ of the pack; all three 0 when a
+    //! division fails. Then the discharge state: H1, T1 at P1 (Pa), FTDisc, H2.
+    void SetEfficienciesAndDischarge(double h1s, double VDispRef, double P1);
+    //! Part-load factor of the line losses: the swept-volume weighted
+    //! capacity to the power 1.8 (1 for a pack without swept volume).
+    double PartLoadDropFactor(const TkemCapCombination& Cap) const;
+};
+
+} // namespace glacimo

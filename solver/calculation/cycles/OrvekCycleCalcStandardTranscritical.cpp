@@ -1,0 +1,141 @@
+//! Single-stage transcritical point at a given gas-cooler pressure and outlet
+//! temperature; nothing is iterated.
+
+#include "calculation/cycles/CycleNumerics.h"
+#include "calculation/cycles/OrvekCycleCalcStandard.h"
+#include "components/pack/CompressorPackModel.h"
+
+#include <cmath>
+#include <vector>
+
+namespace glacimo {
+
+using namespace cycle;
+
+TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombination& Cap, double Te, double DTsh,
+                                                         double DTshNonUse, double TsucCalc, double Pgc, double Tgo,
+                                                         double DpSuc, double DpDisc, double EtaT,
+                                                         double /*DTshIhx*/, double Volt, double /*DTrefDesup*/,
+                                                         bool /*ConvSpeedCap*/, bool DpSucV, bool DpDiscV)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    FTdSatCalc = Pgc;
+    FTeCalc = Te;
+    FTsucCalc = TsucCalc > Te ? TsucCalc : Te + DTsh + DTshNonUse;
+    FTcCalc = Pgc;
+    FEtaTCalc = EtaT;
+    FPackCompCap = 0.0;
+
+    if (DpSucV || DpDiscV) {
+        const double f = PartLoadDropFactor(Cap);
+        if (DpSucV) DpSuc *= f;
+        if (DpDiscV) DpDisc *= f;
+    }
+
+    // Ratings. A condensing unit reads the pressure slot as its ambient
+    // temperature; its gas-cooler state then comes from its own rating.
+    FPerf.VDisp = 0.0;
+    const double TeC = Te - DpSuc;
+    const double PdC = Pgc + DpDisc;
+    double DTshC = FTsucCalc - Te;
+    const int nModels = FPackModel->NCompModels();
+    std::vector<double> cycleCap(static_cast<std::size_t>(nModels), 0.0);
+    int firstRated = -1;
+    for (int i = 0; i < nModels; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        TkemCompressorModel& comp = FPackModel->GetCompressor(i);
+        FCap[u] = Cap[u];
+        double tandemCap = 0.0;
+        if (comp.CompressorPoly().IsTandemCompressor()) {
+            tandemCap = Cap[u + 1];
+            FCap[u + 1] = tandemCap;
+        }
+        if (Cap[u] > 0.001) {
+            comp.CompEfficiency(TeC, PdC, DTshC, 0.0, Cap[u], tandemCap, Volt);
+            if (FailedRating(comp.Perf().VDisp)) {
+                // No swept volume: the compressor takes no part in the point.
+                FCap[u] = 0.0;
+                tandemCap = 0.0;
+                if (comp.CompressorPoly().IsTandemCompressor()) FCap[u + 1] = 0.0;
+            } else {
+                FPerf.VDisp += comp.Perf().VDisp;
+                cycleCap[u] = Cap[u];
+                if (firstRated < 0) firstRated = i;
+            }
+        } else {
+            FCap[u] = 0.0;
+        }
+        FPackCompCap += FCap[u] + tandemCap;
+    }
+    FPackCompCap /= FPackModel->NCompressors();
+
+    if (!(FPerf.VDisp > 0.0)) {
+        ClearResults();
+        return {};
+    }
+    if (FPackModel->CondensingUnit()) {
+        const TkemCompressorModel& unit = FPackModel->GetCompressor(firstRated);
+        Pgc = unit.PDisc() / 100000.0;
+        Tgo = unit.Tgo() - T0C;
+        FTdSatCalc = Pgc;
+        FTcCalc = Pgc;
+    }
+
+    // Pressures; the discharge-line drop is given in bar.
+    const double P7 = R.PDewT(Te + T0C);
+    const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
+    const double P0 = P8;
+    const double P2 = Pgc * 100000.0;
+    const double P1 = P2 + DpDisc * 100000.0;
+    FP[0] = P0;
+    FP[1] = P1;
+    FP[2] = P2;
+    FP[3] = FP[4] = FP[5] = P2;
+    FP[6] = FP[7] = P7;
+    FP[8] = P8;
+    FPSuc = P0;
+    FPDisc = P1;
+    FPLiq = P2;
+
+    FT[7] = Te + T0C + DTsh;
+    FH[7] = R.HTP(FT[7], P7, Vapour, NoGuess);
+    FT[8] = FT[7] + DTshNonUse;
+    FH[8] = IsZero(DTshNonUse) ? FH[7] : R.HTP(FT[8], P8, Vapour, NoGuess);
+    FT[3] = Tgo + T0C;
+
+    // Suction-gas heat exchanger by its effectiveness.
+    const double hMax = R.HTP(FT[3], P0, Vapour, NoGuess);
+    FH[0] = (1.0 - EtaT) * FH[8] + EtaT * hMax;
+    double v0 = 0.0;
+    R.TVHP(FH[0], P0, FT[0], v0, Vapour, NoGuess, NoGuess);
+    FEtaTCalc = EtaT;
+    FTsucCalc = FT[0] - T0C;
+    const double s0 = R.STV(FT[0], v0, Vapour);
+
+    FH[3] = R.HTP(FT[3], P2, Liquid, NoGuess);
+    FH[4] = FH[3] + FH[8] - FH[0];
+    double v4 = 0.0;
+    R.TVHP(FH[4], P2, FT[4], v4, Liquid, NoGuess, NoGuess);
+    FTliq = FT[4] - T0C;
+
+    double T1s = 0.0;
+    double v1s = 0.0;
+    R.TVSP(s0, P1, T1s, v1s, Vapour, NoGuess, NoGuess);
+    const double h1s = R.HTV(T1s, v1s, Vapour);
+
+    SumCompressorCycle(v0, FH[0], h1s, cycleCap);
+    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, P1);
+
+    FQe = (FH[7] - FH[4]) * FPerf.mDotComp;
+    FQeStar = (FH[0] - FH[4]) * FPerf.mDotComp;
+    FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
+    FQc = FPerf.WComp + FQeStar - FPerf.QComp;
+    FQDesup = 0.0;
+    FCOP = DivOrZero(FQe, FPerf.WComp);
+    FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
+    FCOSP = FCOP;
+    ClearResultsIfUndefined();
+    return {};
+}
+
+} // namespace glacimo

@@ -1,0 +1,129 @@
+#pragma once
+//! Cycle solver of the medium-temperature pack of a transcritical R744
+//! booster system: MT compressors into the gas cooler, high-pressure valve
+//! into the receiver, flash gas through the bypass valve or into parallel
+//! compressors, receiver liquid to the MT evaporators, the LT system, an
+//! optional air-conditioning evaporator (served by the intermediate
+//! compressors) and optional liquid injection into the MT suction; a
+//! suction-line heat exchanger, common liquid-line subcooling and heat
+//! recovery before the gas cooler.
+//!
+//! State points (index: point; pressures Pa, enthalpies J/kg, temperatures K):
+//! 0 MT suction, 1 MT discharge, 2 discharge line, 3 gas-cooler outlet,
+//! 4 valve inlet after the heat exchanger, 5 liquid line, 6 MT evaporator
+//! inlet, 7 its outlet, 8 after non-useful superheat, 9 receiver inlet,
+//! 10 receiver liquid, 11 receiver vapour, 12 bypass-valve outlet, 13 after
+//! liquid injection, 14 IT discharge, 15 mixed discharge, 16 gas-cooler
+//! inlet after heat recovery, 17 liquid after subcooling, 18 liquid to LT,
+//! 19 LT discharge, 20 MT gas mixed with LT discharge, 21 liquid injection,
+//! 22 MT suction after the bypass gas joins, 23 IT suction, 24 AC
+//! evaporator inlet, 25 its outlet.
+
+#include "base/CompressorTypes.h"
+#include "base/PackTypes.h"
+#include "calculation/cycles/BoosterBalance.h"
+#include "calculation/cycles/CompressorShareOut.h"
+#include "calculation/cycles/OrvekCycleCalc.h"
+
+namespace glacimo {
+
+class OrvekCycleCalcTranscriticalGbp : public OrvekCycleCalc {
+public:
+    explicit OrvekCycleCalcTranscriticalGbp(TkemCompressorPackModel& APackModel);
+
+    //! One operating point. Te MT evaporating, TeAC AC evaporating, TInterm
+    //! receiver saturation, Tgo gas-cooler outlet, TDiscMax discharge limit,
+    //! TEndHR heat-recovery outlet (°C); DTsh, DTshNonUse, DTshIT,
+    //! DTshNonUseIT superheats (K); Pgc gas-cooler pressure (bar); hDiscLT LT
+    //! discharge and hLtEvOut LT evaporator outlet enthalpy (J/kg); QeAC,
+    //! QScCommonLiquidLine, QeLT (W); EtaT heat exchanger effectiveness (1);
+    //! Volt (V); Cap per main compressor (%, or speed with ConvSpeedCap).
+    //! TsucCalc is not used. Raises ESolverError when the first receiver
+    //! balance has no solution.
+    TWarnings CalcCycle(double Te, double DTsh, double DTshNonUse, double QeAC, double TeAC, double DTshIT,
+                        double DTshNonUseIT, double TsucCalc, double Pgc, double Tgo, double TInterm, double EtaT,
+                        double Volt, double QScCommonLiquidLine, double hDiscLT, double hLtEvOut, double QeLT,
+                        double TDiscMax, const TkemCapCombination& Cap, double TEndHR, TIntermediateLoad IntermLoad,
+                        bool ConvSpeedCap);
+
+    void StoreResults(TkemPackResults& PackResults) const override;
+
+    //! Whether the parallel compressors can run at the flash-gas volume of the
+    //! last point: some compressor's least volume flow, times MinParallelCap,
+    //! lies below it. Also stored in ParallelCompressorRunning.
+    bool RunParallelCompression();
+    bool ParallelCompressorRunning() const { return FParallelCompressorRunning; }
+
+    //! Shares the IT suction volume VRest (m3/s) out over the intermediate
+    //! compressors rated at TItSuc (°C), PItDisc (bar) and DTshTotIT (K);
+    //! VRest comes back as the part they do not take.
+    void SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double PItDisc, double TItSuc);
+
+private:
+    //! Receiver and suction balance: the valve-inlet enthalpy and from it the
+    //! receiver quality and the MT suction enthalpy; with limits on the
+    //! suction or discharge enthalpy, the heat exchanger effectiveness or the
+    //! liquid-injection share is adjusted to meet them. True when solved;
+    //! only then are the results and H10 written.
+    bool CalcSuctionEnthalpy(TBoosterSuctionBalance& B);
+    //! Second balance: the bypass share at which the IT compressors take the
+    //! gas the balance leaves them, with every mass flow of the MT cycle;
+    //! then the mixing shares settled at fixed compressor capacities. Writes
+    //! IntermLoad and EtaT only when solved.
+    void SolveSuctionMassFlows(const TBoosterMassFlowInputs& In, double& EtaT, TIntermediateLoad& IntermLoad);
+    //! One evaluation of the second balance at the bypass share phi; returns
+    //! the bypassed share of the flash gas less phi.
+    double MassFlowResidual(const TBoosterMassFlowInputs& In, double phi, bool AllowPc, bool RunAC, bool& RunPc,
+                            double& v1Guess, bool& settled);
+    //! Iterates the mixing shares, the receiver quality and the valve inlet
+    //! at fixed compressor capacities until they change by at most 1e-10
+    //! relative; false when 50 passes do not settle them.
+    bool SettleMixing(const TBoosterMassFlowInputs& In, bool RunPc, bool RunAC, double& v1Guess);
+    //! MT suction state, compression, discharge and the discharge limit
+    //! warning (steps after the second balance).
+    void MtCompression(double TDiscMax, TWarnings& result);
+    //! IT compressors at the intermediate point; false when their results fail.
+    bool ItStage(TIntermediateLoad IntermLoad, double vItSuc, double DTsh_it, double T_it, double Pgc, double Volt,
+                 TWarnings& result);
+    //! No IT stage: its results cleared, the MT discharge straight on.
+    void NoItStage();
+    //! The balance's given states and limits.
+    TBoosterSuctionBalance BalanceStates(const TBoosterMassFlowInputs& In) const;
+    //! The balance's states into the state points.
+    void StoreSuctionStates(const TBoosterSuctionBalance& B);
+    //! MT suction state and compressor flows at H0, then the receiver
+    //! quality at the valve outlet H9 := H4 (0 without flash gas, the receiver
+    //! liquid then the valve outlet). Returns the MT compressor flow, kg/s.
+    double SuctionFlowsAndQuality(double& v1Guess);
+    //! Liquid line after the common subcooling, the LT flow mLT (kg/s) and
+    //! the injected share of the receiver liquid.
+    void LiquidLine(const TBoosterMassFlowInputs& In, double mLT);
+    //! The share-out of the balance's iterations: as
+    //! SetIntermStagePackCapacities at the balance's IT conditions, with the
+    //! least- and full-speed ratings kept from one iteration to the next.
+    void ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In);
+    //! Sums the MT compressors' suction volume and mass flow at the suction
+    //! specific volume v1 (m3/kg).
+    void MtFlows(double v1);
+
+    //! Pressures of the point: suction, gas cooler, receiver, IT suction. Units: Pa.
+    double Fp_suc = 0.0;
+    double Fp_gc = 0.0;
+    double Fp_rec = 0.0;
+    double Fp_it = 0.0;
+    //! Mixing shares carried from one balance to the next (see TBoosterSuctionBalance).
+    double FphiLtMix = 0.0;
+    double FphiLiqInjMix = 0.0;
+    //! LT mass flow of the last balance. Units: kg/s.
+    double FmDotLT = 0.0;
+    //! Bubble enthalpy at the receiver pressure. Units: J/kg.
+    double FH10Bubble = 0.0;
+    //! Kept ratings of the balance's share-outs and the superheat they carry.
+    TShareOutMemo FItMemo;
+    double FItMemoDTsh = 0.0;
+    //! The mixing did not settle at the last point.
+    bool FUnsettled = false;
+    bool FParallelCompressorRunning = false;
+};
+
+} // namespace glacimo

@@ -1,0 +1,254 @@
+#include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
+
+#include "base/RootFinders.h"
+#include "calculation/cycles/TwoStageTransEviErrors.h"
+#include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace glacimo {
+
+namespace {
+
+constexpr unsigned char Vapour = 1;
+constexpr double NoGuess = -1.0;
+//! The injection pressure starts at least this far below the critical pressure. Units: Pa.
+constexpr double CriticalMarginPa = 500000.0;
+
+double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+
+} // namespace
+
+OrvekCycleCalcTwoStageTransEvi::OrvekCycleCalcTwoStageTransEvi(TkemCompressorPackModel& APackModel)
+    : TwoStageCycleCalc(APackModel, TFanSpeeds::None) {}
+
+OrvekCycleCalcTwoStageTransEvi::~OrvekCycleCalcTwoStageTransEvi() = default;
+
+void OrvekCycleCalcTwoStageTransEvi::InitCalculations(TkemCompressorPackModel& APackModelLT) {
+    SetLtPack(APackModelLT, TFanSpeeds::None, "two-stage injection cycle");
+}
+
+TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& AInputsMT,
+                                                   const TCycleInputsSubCu& AInputsLT, double /*Tinterm*/,
+                                                   TVapourInjection MtInjectionType) {
+    TWarnings warnings;
+    ClearResults();
+    if (FPackModelLT == nullptr) {
+        throw ESolverError("Forgot to call InitCalculations");
+    }
+    const TRefrigerantWrapper& refrig = Refrig();
+    FInputsMT = &AInputsMT;
+    FInputsLT = &AInputsLT;
+    FMtInjType = MtInjectionType;
+    FQeAC = AInputsMT.QeReqAC;
+    FConvSpeedCap = false;
+
+    // Start values from the previous point: the injection pressure as a
+    // share of the lift, and the suction enthalpy.
+    const double pOpt = Mts.pInjOpt;
+    const double rPrev = pOpt > 0.0 ? DivOrZero(pOpt - Mts.pSuc, Mts.pDisc - Mts.pSuc) : 0.0;
+    const double hSucPrev = Mts.hSucCalc;
+
+    Mts.Assign(AInputsMT);
+    // The limits found by the ratings of an earlier point (possibly at a
+    // higher gas-cooler pressure) do not hold here: this point starts from
+    // its inputs.
+    Mts.DTshMax = AInputsMT.DTshMax;
+    Mts.pInjPaMax = AInputsMT.pInjPaMax;
+    Mts.pInjOpt = pOpt;
+    Mts.TdSatCalc = AInputsMT.TgoK;
+    Mts.TcCalc = AInputsMT.pgcPa;
+    Mts.TAmbCalc = AInputsMT.DiscAmb.TAmb;
+    Lts.Assign(AInputsLT);
+    Lts.DTshMax = AInputsLT.DTshMax;
+    Lts.pInjPaMax = AInputsLT.pInjPaMax;
+    Lts.TdSatCalc = AInputsMT.TeK;
+    Lts.TcCalc = AInputsMT.TeK;
+
+    // Pressures.
+    Mts.pSuc = refrig.PDewT(AInputsMT.TeK);
+    Mts.pDisc = AInputsMT.pgcPa;
+    if (AInputsMT.TeItK > 100.0) Mts.pSucIT = refrig.PDewT(AInputsMT.TeItK);
+    double pStart = pOpt;
+    if (rPrev > 0.1) pStart = Mts.pSuc + rPrev * (Mts.pDisc - Mts.pSuc);
+    Lts.pSuc = refrig.PDewT(AInputsLT.TeK);
+    Lts.pDisc = Mts.pSuc;
+
+    // Receiver: the flash tank floats at the injection pressure; otherwise it
+    // holds the intermediate temperature, above the evaporators it feeds.
+    if (MtInjectionType == TVapourInjection::Flash) {
+        FFloatReceiverPressure = true;
+    } else {
+        FFloatReceiverPressure = false;
+        Mts.TLiquid = AInputsMT.TintermK;
+        if (Mts.TLiquid <= AInputsMT.TeK) {
+            Mts.TLiquid = AInputsMT.TeK + 1.0;
+            warnings.Include(wFlashTankPressureLimited);
+        }
+        if (FQeAC > 0.0 && Mts.TLiquid <= AInputsMT.TeItK) {
+            Mts.TLiquid = AInputsMT.TeItK + 1.0;
+            warnings.Include(wFlashTankPressureLimited);
+        }
+        Mts.pLiq = refrig.PDewT(Mts.TLiquid);
+    }
+
+    const double pCap = std::min(refrig.PCK() - CriticalMarginPa, Mts.pDisc);
+    if (!(pStart > Mts.pSuc && pStart < pCap)) {
+        pStart = std::sqrt(Mts.pSuc * Mts.pDisc);
+        if (pStart > pCap) pStart = std::sqrt(pCap * Mts.pSuc);
+    }
+
+    Mts.TsucCalc = refrig.TDewP(Mts.pSuc, NoGuess) + Mts.DTshSuc + Mts.DTshSucAdd;
+    Mts.hSucCalc = refrig.HTP(Mts.TsucCalc, Mts.pSuc, Vapour, NoGuess);
+    Mts.EtaTCalc = Mts.EtaT;
+    if (MtInjectionType == TVapourInjection::Flash) Mts.pLiq = pStart;
+    Mts.hLiqCalc = refrig.HBubP(Mts.pLiq, NoGuess, NoGuess);
+    if (hSucPrev > Mts.hSucCalc) Mts.hSucCalc = hSucPrev;
+
+    // LT pack at its set capacities, or at full capacity when the flash-tank
+    // cycle shares its load out itself. A pack without displacement still
+    // lets the MT side be calculated; any other failure ends the point.
+    try {
+        double DTshLt = AInputsLT.DTshSuc + AInputsLT.DTshSucAdd;
+        if (MtInjectionType == TVapourInjection::Flash && AInputsLT.QeCst > 0.0) {
+            CalcPackAtMaxCap(*FPackModelLT, Lts, 0.0, DTshLt);
+        } else {
+            CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
+        }
+    } catch (const evi::ECapTooLow&) {
+    } catch (const std::exception&) {
+        Mts.TsucCalc = 0.0;
+        return warnings;
+    }
+
+    FMaintainEconPinch = MtInjectionType == TVapourInjection::Econ;
+    if (Mts.pInjPaMax <= Mts.pSuc) {
+        Mts.pInjPaMax = pCap;
+        try {
+            InjectionResidual(1.0);
+        } catch (const evi::ECapTooLow&) {
+            Mts.pInjPaMax = 0.0;
+        } catch (const std::exception&) {
+        }
+    }
+
+    if (!SearchInjectionPressure(pStart, warnings)) {
+        Mts.TsucCalc = 0.0;
+        return warnings;
+    }
+    try {
+        FinishResults(warnings);
+    } catch (const evi::EEnvelopeError&) {
+        warnings.Include(wOutOfEnvelope);
+        Mts.TsucCalc = 0.0;
+    } catch (const evi::ECapTooLow&) {
+        warnings.Include(wCapTooLow);
+        Mts.TsucCalc = 0.0;
+    } catch (const std::exception&) {
+        Mts.TsucCalc = 0.0;
+    }
+    return warnings;
+}
+
+bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings) {
+    const auto residual = [this](double r) { return InjectionResidual(r); };
+    try {
+        if (FMtInjType == TVapourInjection::None &&
+            std::fabs(InjectionResidual(Mts.getInjectionPressureRatio(pStart))) < 0.0005) {
+            return true;
+        }
+        double r = Mts.getInjectionPressureRatio(pStart);
+        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0)) return false;
+        InjectionResidual(r);
+        if (FMtInjType == TVapourInjection::Flash &&
+            std::fabs(DivOrZero(Mts.PackPerf.mDotInj, Mts.PackPerf.mDotSuc)) <= 0.02) {
+            InjectionResidual(1.0);
+            warnings.Include(wInjPressureLimited);
+        }
+        return true;
+    } catch (const evi::EEnvelopeError&) {
+        warnings.Include(wOutOfEnvelope);
+    } catch (const evi::ECapTooLow&) {
+        warnings.Include(wCapTooLow);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
+    const TRefrigerantWrapper& refrig = Refrig();
+    const TCycleInputsTransCu& in = *FInputsMT;
+    if (FMaintainEconPinch) {
+        // The search accepts at most 1 % of the suction flow between the
+        // economiser flow and the injection flow (the residual of its last
+        // evaluation, at the pressure found); beyond it the economiser
+        // follows the injection flow at the highest injection pressure.
+        if (std::fabs(FLastResidual) > 0.01) {
+            FMaintainEconPinch = false;
+            InjectionResidual(1.0);
+            InjectionResidual(1.0);
+            warnings.Include(wInjPressureLimited);
+        }
+    }
+    Mts.pInjOpt = Mts.pInj;
+    if (FMtInjType == TVapourInjection::Flash && in.pMaxReceiver > 0.0 && Mts.pInjOpt > in.pMaxReceiver) {
+        FFloatReceiverPressure = false;
+        Mts.hLiqCalc = refrig.HBubP(in.pMaxReceiver, NoGuess, NoGuess);
+        for (int pass = 0; pass < 6; ++pass) {
+            if (std::fabs(Evaluate(in.pMaxReceiver, false)) < 1000.0) break;
+        }
+        warnings.Include(wInjPressureLimited);
+    }
+    // The final point with the capacities expressed as displacement shares.
+    Evaluate(Mts.pInj, true);
+
+    two_stage::TPointSet& s = FPoints;
+    auto& P = s.P;
+    auto& H = s.H;
+    auto& T = s.T;
+    auto& m = s.mDot;
+    if (FMtInjType != TVapourInjection::Flash && P[8] < Mts.pLiq - 10000.0) {
+        warnings.Include(wFlashTankPressureLimited);
+    }
+
+    // Suction with the liquid injected.
+    m[0] = m[30] + m[14] + m[10] + m[15];
+    if (m[0] > 0.0) {
+        H[0] = (m[30] * H[30] + m[14] * H[14] + m[10] * H[10] + m[15] * H[15]) / m[0];
+        T[0] = two_stage::TemperatureFromHP(refrig, H[0], P[0], Vapour);
+    }
+
+    // LT pack.
+    Lts.Qe = (H[26] - H[25]) * m[25];
+    Lts.QeStar = (H[27] - H[25]) * m[25];
+    Lts.PackPerf.QComp = Lts.PackPerf.fQ / 100.0 * Lts.PackPerf.WComp;
+    Lts.Qc = (H[29] - H[8]) * m[30];
+    Lts.QHeatRecovery = std::min((H[29] - H[30]) * m[30], Lts.Qc);
+    Lts.Qc -= Lts.QHeatRecovery;
+
+    // IT (AC) compressors.
+    Mts.Qe_it = (H[21] - H[20]) * m[20];
+    Mts.QeStar_it = (H[22] - H[20]) * m[20];
+    Mts.PackPerfIt.QComp = Mts.PackPerfIt.fQ / 100.0 * Mts.PackPerfIt.WComp;
+    Mts.COP_it = DivOrZero(Mts.Qe_it, Mts.PackPerfIt.WComp);
+    Mts.COPStar_it = DivOrZero(Mts.QeStar_it, Mts.PackPerfIt.WComp);
+
+    Mts.x_int = std::clamp(DivOrZero(H[7] - H[8], H[9] - H[8]), 0.0, 1.0);
+    Mts.Qe_liqBypass = (H[0] - H[15]) * m[15];
+    Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
+
+    MtCapacitiesAndHeatRecovery();
+    Mts.COP = DivOrZero(Mts.Qe, Mts.PackPerf.WComp);
+    Mts.COPStar = DivOrZero(Mts.QeStar, Mts.PackPerf.WComp);
+    Lts.COP = DivOrZero(Lts.Qe, Lts.PackPerf.WComp);
+    Lts.COPStar = DivOrZero(Lts.QeStar, Lts.PackPerf.WComp);
+
+    if (FMtInjType == TVapourInjection::Flash) m[19] = std::max(m[19], 1e-9);
+    if (FMtInjType == TVapourInjection::Econ) m[18] = std::max(m[18], 1e-9);
+    Mts.Qc -= Mts.QHeatRecovery;
+}
+
+} // namespace glacimo

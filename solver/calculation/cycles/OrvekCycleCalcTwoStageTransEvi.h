@@ -1,0 +1,84 @@
+#pragma once
+//! One operating point of a two-stage transcritical R744 system whose MT
+//! compressors take vapour through injection ports, fed from an economiser or
+//! from the flash tank: an LT pack discharging into the MT suction, the MT
+//! pack, optionally an AC evaporator served by the IT compressors, liquid
+//! injection into the MT suction, an LT suction heat exchanger, an LT
+//! discharge desuperheater and heat recovery before the gas cooler.
+//!
+//! The cycle keeps its own 37 state points and two pack results, `Mts` (MT
+//! pack) and `Lts` (LT pack), and searches the injection pressure at which
+//! the injection mode balances. Units: SI (K, Pa, J/kg, kg/s, W).
+
+#include "base/CompressorTypes.h"
+#include "base/PackInputs.h"
+#include "base/PackResults.h"
+#include "base/PackTypes.h"
+#include "calculation/cycles/TwoStageCycleCalc.h"
+
+namespace glacimo {
+
+class TkemCompressorPackModel;
+class TRefrigerantWrapper;
+
+class OrvekCycleCalcTwoStageTransEvi : public TwoStageCycleCalc {
+public:
+    //! For the MT pack (not owned); the MT result's capacity, status and
+    //! speed arrays sized to its main and IT compressor units.
+    explicit OrvekCycleCalcTwoStageTransEvi(TkemCompressorPackModel& APackModel);
+    ~OrvekCycleCalcTwoStageTransEvi() override;
+
+    //! Sets the LT pack (not owned), sizes the LT result's arrays and clears
+    //! the results. Raises EInvalidStage for an LT pack with vapour-injection
+    //! compressors, which this cycle does not cover.
+    void InitCalculations(TkemCompressorPackModel& APackModelLT);
+
+    //! One operating point for the MT and LT inputs (temperatures K,
+    //! pressures Pa, loads W) with the injection fed as MtInjectionType.
+    //! A point without solution has `MtResults().TsucCalc` 0; the warnings
+    //! tell why. Raises ESolverError "Forgot to call InitCalculations"
+    //! without an LT pack.
+    TWarnings CalcCycle(const TCycleInputsTransCu& AInputsMT, const TCycleInputsSubCu& AInputsLT, double Tinterm,
+                        TVapourInjection MtInjectionType);
+
+private:
+    // ---- Pack ratings (main, full capacity, IT) into a pack result.
+    void CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK, double& DTsh);
+    void CalcPackAtMaxCap(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK, double& DTsh);
+    void CalcIntermPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double& DTsh);
+    //! One compressor rated at Cap; p_inj in/out. True when it failed its envelope.
+    bool RateCompressor(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap,
+                        double TandemCap, double TInjK, double& pInjPa, double& DTsh);
+
+    // ---- Share-out of a volume flow over a pack's compressors.
+    void SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R, double& VRest, double DTshTot,
+                           double PDiscC, double TSucC);
+    void SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double pItDisc, double pItSuc);
+
+    // ---- Evaluation of the state points for the current Mts.pInj.
+    void Balance(bool ConvSpeedCap);
+    //! The residual of the injection mode at the injection pressure ratio r.
+    double InjectionResidual(double r);
+    //! The evaluation at the injection pressure pInjPa with the speed
+    //! conversion as given; the residual of the injection mode.
+    double Evaluate(double pInjPa, bool ConvSpeedCap);
+    void CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK);
+    double EconLiquidEnthalpy(double J) const;
+    void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT) const;
+
+    //! The search of the injection pressure; true when solved.
+    bool SearchInjectionPressure(double pStart, TWarnings& warnings);
+    void FinishResults(TWarnings& warnings);
+
+    TVapourInjection FMtInjType = TVapourInjection::None;
+    bool FConvSpeedCap = false;
+    bool FMaintainEconPinch = false;
+    bool FFloatReceiverPressure = false;
+    double FQeAC = 0.0;
+    const TCycleInputsTransCu* FInputsMT = nullptr;
+    const TCycleInputsSubCu* FInputsLT = nullptr;
+    //! Residual of the injection mode at the last evaluation.
+    double FLastResidual = 0.0;
+};
+
+} // namespace glacimo

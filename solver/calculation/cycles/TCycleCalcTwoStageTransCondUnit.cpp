@@ -1,0 +1,247 @@
+#include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
+
+#include "base/RootFinders.h"
+#include "calculation/SolverInterfaceErrors.h"
+#include "calculation/cycles/CondUnitErrors.h"
+#include "calculation/cycles/CycleCalcRegistry.h"
+#include "calculation/cycles/OrvekCycleCalcDelegate.h"
+#include "components/compressor/CompressorModel.h"
+#include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace glacimo {
+
+namespace {
+
+constexpr unsigned char Vapour = 1;
+constexpr double NoGuess = -1.0;
+//! Tolerance of the LT capacity residual around 0.
+constexpr double LtCapacityTolerance = 0.005;
+//! Upper end of the ambient search. Units: K.
+constexpr double HighestSearchAmbientK = 315.15;
+
+const bool registered = (OrvekCycleCalcDelegate::RegisterCycle(
+                             CycleCalcClass<TCycleCalcTwoStageTransCondUnit>(TCycleCalcTwoStageTransCondUnit::ClassName)),
+                         true);
+
+double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+
+} // namespace
+
+TCycleCalcTwoStageTransCondUnit::TCycleCalcTwoStageTransCondUnit(TkemCompressorPackModel& APackModel)
+    : TwoStageCycleCalc(APackModel, TFanSpeeds::PerModel) {
+    (void)registered;
+}
+
+TCycleCalcTwoStageTransCondUnit::~TCycleCalcTwoStageTransCondUnit() = default;
+
+void TCycleCalcTwoStageTransCondUnit::InitCalculations(TkemCompressorPackModel& APackModelLT) {
+    if (!FPackModel->VapourInjection()) {
+        throw EInvalidStage("MT condensing units without vapour injection give the two-stage condensing unit no "
+                            "receiver pressure");
+    }
+    SetLtPack(APackModelLT, TFanSpeeds::PerUnit, "two-stage condensing unit");
+}
+
+TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTandem& AInputsMT,
+                                                    const TCycleInputsSubCuTandem& AInputsLT) {
+    TWarnings warnings;
+    bool solved = false;
+    try {
+        if (!PreCalculation(AInputsMT, AInputsLT)) {
+            Mts.TsucCalc = 0.0;
+            return warnings;
+        }
+        solved = SolveBalances();
+        // SolveBalances answers false for a pack without displacement.
+        if (!solved) warnings.Include(wCapTooLow);
+        if (solved) PostCalculation();
+    } catch (const cond_unit::EEnvelopeError&) {
+        warnings.Include(wOutOfEnvelope);
+        solved = false;
+    } catch (const cond_unit::ECapTooLow&) {
+        warnings.Include(wCapTooLow);
+        solved = false;
+    } catch (const std::exception&) {
+        solved = false;
+    }
+    if (!solved) Mts.TsucCalc = 0.0;
+    return warnings;
+}
+
+bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTandem& AInputsMT,
+                                                     const TCycleInputsSubCuTandem& AInputsLT) {
+    ClearResults();
+    if (FPackModelLT == nullptr) throw ESolverError("Forgot to call InitCalculations");
+    const TRefrigerantWrapper& refrig = Refrig();
+    FInputsMT = &AInputsMT;
+    FInputsLT = &AInputsLT;
+    FConvSpeedCap = false;
+    const double hOld = Mts.hSucCalc;
+
+    Mts.Assign(AInputsMT);
+    // The limits the ratings found at an earlier point do not hold here.
+    Mts.DTshMax = AInputsMT.DTshMax;
+    Mts.pInjPaMax = AInputsMT.pInjPaMax;
+    Mts.TAmbCalc = AInputsMT.DiscAmb.TAmb;
+    Lts.Assign(AInputsLT);
+    Lts.DTshMax = AInputsLT.DTshMax;
+    Lts.pInjPaMax = AInputsLT.pInjPaMax;
+    Lts.TdSatCalc = std::max(AInputsMT.TeK + 10.0, 288.15);
+    Lts.TcCalc = AInputsMT.TeK;
+    Lts.TAmbCalc = AInputsMT.DiscAmb.TAmb;
+
+    Mts.pSuc = refrig.PDewT(AInputsMT.TeK);
+    Lts.pSuc = refrig.PDewT(AInputsLT.TeK);
+    Lts.pDisc = Mts.pSuc;
+
+    Mts.TsucCalc = refrig.TDewP(Mts.pSuc, NoGuess) + Mts.DTshSuc + Mts.DTshSucAdd;
+    Mts.hSucCalc = std::max(refrig.HTP(Mts.TsucCalc, Mts.pSuc, Vapour, NoGuess), hOld);
+    Mts.EtaTCalc = Mts.EtaT;
+
+    // LT start: the capacity of its last rating, full capacity for a load,
+    // its least capacity without one.
+    try {
+        double DTshLt = Lts.DTshSuc + Lts.DTshSucAdd;
+        double DTgo = 0.0;
+        TkemCompressorPackModel& lt = *FPackModelLT;
+        if (AInputsLT.QeCst > 0.0) {
+            if (lt.NCompModels() > 0 && lt.GetCompressor(0).Speed() > 0.0 && !Lts.CompCap.empty()) {
+                Lts.CompCap[0] = lt.GetCompressor(0).Speed();
+                CalcPackPerformance(lt, Lts, DTgo, DTshLt);
+            } else {
+                CalcPackAtFixedCap(lt, Lts, DTgo, DTshLt, TFixedCapacity::Max);
+            }
+        } else if (AInputsLT.VarSpeedFreq > 0.0) {
+            CalcPackPerformance(lt, Lts, DTgo, DTshLt);
+        } else {
+            CalcPackAtFixedCap(lt, Lts, DTgo, DTshLt, TFixedCapacity::Min);
+        }
+    } catch (const cond_unit::ECapTooLow&) {
+    }
+    return true;
+}
+
+void TCycleCalcTwoStageTransCondUnit::TakeSuctionState() {
+    const auto& H = FPoints.H;
+    Mts.hSucCalc = H[36];
+    Mts.hDiscCalc = H[1];
+    Mts.TsucCalc = FPoints.T[36];
+    Mts.hLiqCalc = H[11];
+    if (!(Mts.hSucCalc >= 0.0 && Mts.hSucCalc <= 1e6)) {
+        throw ESolverError("Suction temperature not found, iteration halted");
+    }
+}
+
+double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap) {
+    if (!Lts.CompCap.empty()) Lts.CompCap[0] = Cap;
+    if (!Mts.CompCap.empty() && !FInputsMT->CompCap.empty()) Mts.CompCap[0] = FInputsMT->CompCap[0];
+    Balance(false);
+    const double QeCst = FInputsLT->QeCst;
+    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[36]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
+    TakeSuctionState();
+    return r;
+}
+
+double TCycleCalcTwoStageTransCondUnit::ResTamb(double Tamb) {
+    Mts.TAmbCalc = Lts.TAmbCalc = Tamb;
+    Balance(false);
+    const double r = (FInputsMT->PgcPa - Mts.pDisc) / FInputsMT->PgcPa;
+    TakeSuctionState();
+    return r;
+}
+
+bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
+    try {
+        TkemCompressorPackModel& lt = *FPackModelLT;
+        const auto ltResidual = [this](double c) { return ResLtCompCap(c); };
+        if (FInputsLT->QeCst > 0.0 && lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
+            const TkemCompressorModel& first = lt.GetCompressor(0);
+            // A fixed-speed unit reports no speed: it starts from the
+            // capacity its first rating used, not from 0 (off).
+            double c0 = first.Speed() > 0.0 ? first.Speed() : Lts.CompCap[0];
+            const double cMin = first.MinCapacity();
+            const double cMax = first.MaxCapacity();
+            if (std::fabs(ResLtCompCap(c0)) <= LtCapacityTolerance) {
+                ResLtCompCap(Lts.CompCap[0]);
+                ResLtCompCap(Lts.CompCap[0]);
+            } else if (ResLtCompCap(cMin) > LtCapacityTolerance) {
+                // Even the least capacity covers more than the LT load.
+            } else if (ResLtCompCap(cMax) < -LtCapacityTolerance) {
+                // Even full capacity falls short of the LT load.
+            } else if (Brent1Obj(c0, 20, 0.1, ltResidual, cMin, cMax)) {
+                ResLtCompCap(c0);
+            }
+        } else if (lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
+            ResLtCompCap(Lts.CompCap[0]);
+        }
+        const double PgcPa = FInputsMT->PgcPa;
+        if (PgcPa > 0.1) {
+            Balance(false);
+            if (Mts.pDisc <= PgcPa + 0.1) {
+                const double TAmb = FInputsMT->DiscAmb.TAmb;
+                double T = TAmb + 2.0;
+                Brent1Obj(T, 20, 0.1, [this](double t) { return ResTamb(t); }, TAmb, HighestSearchAmbientK);
+            }
+        }
+        Balance(false);
+        return true;
+    } catch (const cond_unit::ECapTooLow&) {
+        return false;
+    }
+}
+
+void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
+    Balance(true);
+    const auto& H = FPoints.H;
+    auto& m = FPoints.mDot;
+
+    // LT pack: its heat goes into the MT suction from the liquid state 8.
+    Lts.Qe = (H[26] - H[25]) * m[25];
+    Lts.QeStar = (H[27] - H[25]) * m[25];
+    Lts.PackPerf.QComp = Lts.PackPerf.fQ / 100.0 * Lts.PackPerf.WComp;
+    Lts.Qc = (H[30] - H[8]) * m[30];
+
+    TCompressorPerformance& it = Mts.PackPerfIt;
+    Mts.Qe_it = (H[21] - H[20]) * m[20];
+    Mts.QeStar_it = (H[22] - H[20]) * m[20];
+    it.QComp = it.fQ / 100.0 * it.WComp;
+    Mts.COP_it = it.WComp == 0.0 ? 0.0 : Mts.Qe_it / (it.WComp + it.WFan);
+    Mts.COPStar_it = it.WComp == 0.0 ? 0.0 : Mts.QeStar_it / (it.WComp + it.WFan);
+
+    Mts.x_int = std::clamp(DivOrZero(H[7] - H[8], H[9] - H[8]), 0.0, 1.0);
+    Mts.Qe_liqBypass = 0.0;
+    Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
+
+    MtCapacitiesAndHeatRecovery();
+    for (TkemPackResults* R : {&Mts, &Lts}) {
+        const TCompressorPerformance& p = R->PackPerf;
+        R->COP = p.WComp == 0.0 ? 0.0 : R->Qe / (p.WComp + p.WFan);
+        R->COPStar = p.WComp == 0.0 ? 0.0 : R->QeStar / (p.WComp + p.WFan);
+    }
+    m[19] = std::max(m[19], 1e-9);
+
+    // Gas-cooler fans: heat recovery takes part of the load; the fans slow
+    // down with the conductance the rest needs.
+    const double WFan = Mts.PackPerf.WFan;
+    Mts.WCondFan = Mts.WCondTot = WFan;
+    if (Mts.QHeatRecovery != 0.0) {
+        const double approachRated = Mts.TdSatCalc - Mts.TAmbCalc;
+        const double approach = Mts.TdSatCalc - FInputsMT->DiscAmb.TAmb;
+        const double UAfull = Mts.Qc / approachRated;
+        Mts.Qc -= Mts.QHeatRecovery;
+        if (std::fabs(approachRated) > 0.01 && std::fabs(approach) > 0.01 && UAfull > 0.0) {
+            const double UA = std::min(Mts.Qc / approach, UAfull);
+            // The fans never run above their rated (100 %) speed.
+            const double share = std::clamp(UA / UAfull, 0.0, 1.0);
+            Mts.WCondFan = Mts.WCondTot = share * WFan;
+            if (!Mts.FanSpeed.empty()) Mts.FanSpeed[0] *= share;
+        }
+    }
+}
+
+} // namespace glacimo

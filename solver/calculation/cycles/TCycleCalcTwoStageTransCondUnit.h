@@ -1,0 +1,73 @@
+#pragma once
+//! One operating point of the two-stage transcritical condensing unit: MT
+//! units with their own gas cooler whose compressors take the receiver's
+//! flash gas through injection ports, and an LT booster pack discharging
+//! into the MT suction. It rates both packs, finds the LT capacity that meets
+//! the LT load, optionally the ambient that gives a required gas-cooler
+//! pressure, and closes the balances of the 37 state points it shares with
+//! the two-stage injection cycle.
+//!
+//! Registered in the solver registry under its class name. Units: SI (K, Pa,
+//! J/kg, kg/s, W).
+
+#include "base/CompressorTypes.h"
+#include "base/PackInputs.h"
+#include "base/PackResults.h"
+#include "calculation/cycles/TwoStageCycleCalc.h"
+
+namespace glacimo {
+
+class TkemCompressorPackModel;
+class TRefrigerantWrapper;
+
+class TCycleCalcTwoStageTransCondUnit : public TwoStageCycleCalc {
+public:
+    //! Name under which the solver registry holds the class.
+    static constexpr const char* ClassName = "TCycleCalcTwoStageTransCondUnit";
+
+    //! For the MT units (not owned); the MT result's arrays sized to them.
+    explicit TCycleCalcTwoStageTransCondUnit(TkemCompressorPackModel& APackModel);
+    ~TCycleCalcTwoStageTransCondUnit() override;
+
+    //! Sets the LT pack (not owned), sizes the LT result and clears the
+    //! results. Raises EInvalidStage for MT units without vapour injection
+    //! (the receiver pressure is their injection pressure) and for an LT pack
+    //! with vapour injection, which this cycle does not cover.
+    void InitCalculations(TkemCompressorPackModel& APackModelLT);
+
+    //! One operating point; a point without solution has
+    //! `MtResults().TsucCalc` 0 and the warnings tell why.
+    TWarnings CalcCycle(const TCycleInputsSubCuTandem& AInputsMT, const TCycleInputsSubCuTandem& AInputsLT);
+
+    // ---- The three phases of CalcCycle, for callers with a search of their own.
+    bool PreCalculation(const TCycleInputsSubCuTandem& AInputsMT, const TCycleInputsSubCuTandem& AInputsLT);
+    bool SolveBalances();
+    void PostCalculation();
+    //! Residual of the LT capacity Cap: the LT load (or, without one, the MT
+    //! suction enthalpy) relative to its target.
+    double ResLtCompCap(double Cap);
+    //! Residual of the ambient temperature Tamb (K): the required gas-cooler
+    //! pressure against the units' own, relative.
+    double ResTamb(double Tamb);
+
+private:
+    enum class TFixedCapacity { Max, Min };
+    void CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double& DTgo, double& DTsh);
+    void CalcPackAtFixedCap(TkemCompressorPackModel& pack, TkemPackResults& R, double& DTgo, double& DTsh,
+                            TFixedCapacity which);
+    //! Rates unit i at Cap and TandemCap at the conditions of R.
+    void RateUnit(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap, double TandemCap,
+                  double& DTsh);
+
+    void Balance(bool ConvSpeedCap);
+    //! The suction-side update after a residual's balance, with its range check.
+    void TakeSuctionState();
+    bool FConvSpeedCap = false;
+    bool FAllowFixedSpeed = false;
+    const TCycleInputsSubCuTandem* FInputsMT = nullptr;
+    const TCycleInputsSubCuTandem* FInputsLT = nullptr;
+    //! Desuperheat of the LT discharge gas above the MT dew point. Units: K.
+    double FdT_LT = 20.0;
+};
+
+} // namespace glacimo

@@ -1,0 +1,119 @@
+#include "calculation/cycles/TwoStageCycleCalc.h"
+
+#include "base/SolverErrors.h"
+#include "calculation/SolverInterfaceErrors.h"
+#include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace glacimo {
+
+namespace {
+
+constexpr unsigned char Vapour = 1;
+constexpr double NoGuess = -1.0;
+//! Passes of the discharge-limit correction before the point counts as failed.
+constexpr int MaxDischargeLimitPasses = 50;
+//! The discharge limit holds within this enthalpy. Units: J/kg.
+constexpr double DischargeLimitTolerance = 1000.0;
+
+//! Sizes a result's capacity, status and speed arrays to a pack's units.
+void SizeArrays(TkemPackResults& R, const TkemCompressorPackModel& pack, bool fansPerModel, bool fans) {
+    const auto n = static_cast<std::size_t>(pack.NCompressors());
+    const auto nIt = static_cast<std::size_t>(pack.NCompressors_it());
+    R.CompCap.resize(n, 0.0);
+    R.CompStatus.resize(n, 0);
+    R.CompSpeed.resize(n, 0.0);
+    R.CompCap_it.resize(nIt, 0.0);
+    R.CompStatus_it.resize(nIt, 0);
+    R.CompSpeed_it.resize(nIt, 0.0);
+    if (fans) R.FanSpeed.resize(fansPerModel ? static_cast<std::size_t>(pack.NCompModels()) : n, 0.0);
+}
+
+} // namespace
+
+TwoStageCycleCalc::TwoStageCycleCalc(TkemCompressorPackModel& APackModel, TFanSpeeds mtFans)
+    : OrvekCycleCalc(APackModel) {
+    SizeArrays(Mts, APackModel, mtFans == TFanSpeeds::PerModel, mtFans != TFanSpeeds::None);
+    FPoints.Clear();
+}
+
+void TwoStageCycleCalc::SetLtPack(TkemCompressorPackModel& APackModelLT, TFanSpeeds ltFans, const char* cycleName) {
+    if (APackModelLT.VapourInjection()) {
+        throw EInvalidStage(std::string("LT compressors with vapour injection are not supported by the ") +
+                            cycleName);
+    }
+    FPackModelLT = &APackModelLT;
+    Lts = TkemPackResults();
+    SizeArrays(Lts, APackModelLT, ltFans == TFanSpeeds::PerModel, ltFans != TFanSpeeds::None);
+    ClearResults();
+}
+
+void TwoStageCycleCalc::ClearResults() {
+    OrvekCycleCalc::ClearResults();
+    FPoints.Clear();
+}
+
+void TwoStageCycleCalc::StoreResults(TkemPackResults& PackResults) const {
+    PackResults.Assign(Mts);
+    FPoints.CopyInto(PackResults);
+}
+
+void TwoStageCycleCalc::StoreResultsLT(TkemPackResults& PackResults) const {
+    PackResults.Assign(Lts);
+    FPoints.CopyInto(PackResults);
+}
+
+const TRefrigerantWrapper& TwoStageCycleCalc::Refrig() const { return FPackModel->Refrig(); }
+
+double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, double TSucK, double hSuc) {
+    const TRefrigerantWrapper& refrig = Refrig();
+    auto& H = FPoints.H;
+    auto& T = FPoints.T;
+    double hMax = 0.0;
+    double hMin = 0.0;
+    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[1], T[1], hMax, hMin);
+    const double hLim = Mts.TDiscMax > TSucK ? refrig.HTP(Mts.TDiscMax, Mts.pDisc, Vapour, NoGuess) : 2.0 * hMax;
+    if (hMax - hLim <= DischargeLimitTolerance) return hSuc;
+    // Cooler suction gas (liquid injected into the suction) until the
+    // hottest compressor discharges at the limit.
+    hSuc = Mts.hSucCalc - (hMax - hLim);
+    for (int pass = 0;; ++pass) {
+        if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) {
+            throw ESolverError("Suction temperature not found, iteration halted");
+        }
+        const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK);
+        two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[1], T[1], hMax, hMin);
+        if (std::fabs(hMax - hLim) < DischargeLimitTolerance) return hSuc;
+        hSuc -= hMax - hLim;
+    }
+}
+
+void TwoStageCycleCalc::MtCapacitiesAndHeatRecovery() {
+    const auto& P = FPoints.P;
+    auto& H = FPoints.H;
+    auto& T = FPoints.T;
+    const auto& m = FPoints.mDot;
+    const double ltSign = m[0] != 0.0 && m[12] / m[0] < 0.01 ? -1.0 : 1.0;
+    Mts.Qe = (H[13] - H[12]) * m[12] + ltSign * Lts.Qc;
+    Mts.QeStar = (H[14] - H[12]) * m[12] + ltSign * Lts.Qc;
+    Mts.PackPerf.QComp = Mts.PackPerf.fQ / 100.0 * Mts.PackPerf.WComp;
+    Mts.Qc = (H[3] - H[5]) * m[3];
+
+    double t4 = T[3];
+    double h4 = H[3];
+    two_stage::GasCoolerOutletState(Refrig(), t4, h4, H[3], P[3], T[3], Mts.TEndHrK);
+    if (t4 > T[5]) {
+        T[4] = t4;
+        H[4] = h4;
+    } else {
+        T[4] = T[5];
+        H[4] = H[5];
+    }
+    Mts.QHeatRecovery = std::min((H[3] - H[4]) * m[4], Mts.Qc);
+}
+
+} // namespace glacimo

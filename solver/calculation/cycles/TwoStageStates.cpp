@@ -1,0 +1,181 @@
+#include "calculation/cycles/TwoStageStates.h"
+
+#include "base/Sentinels.h"
+#include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glacimo::two_stage {
+
+namespace {
+
+constexpr unsigned char Liquid = 0;
+constexpr unsigned char Vapour = 1;
+constexpr double NoGuess = -1.0;
+
+//! Enthalpy and entropy of a vapour state.
+struct TVapour {
+    double h, s;
+};
+
+TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v) {
+    v = refrig.VTP(T, P, Vapour, NoGuess);
+    return {refrig.HTV(T, v, Vapour), refrig.STV(T, v, Vapour)};
+}
+
+double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P) {
+    double T = 0.0;
+    double v = 0.0;
+    refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
+    return refrig.HTV(T, v, Vapour);
+}
+
+} // namespace
+
+void TPointSet::Clear() {
+    P.fill(UnsetStatePoint);
+    H.fill(UnsetStatePoint);
+    T.fill(UnsetStatePoint);
+    mDot.fill(0.0);
+}
+
+void TPointSet::CopyInto(TkemPackResults& R) const {
+    std::copy(P.begin(), P.end(), R.P.begin());
+    std::copy(H.begin(), H.end(), R.H.begin());
+    std::copy(T.begin(), T.end(), R.T.begin());
+    std::copy(mDot.begin(), mDot.end(), R.mDot.begin());
+}
+
+double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
+                         double TGuess) {
+    const bool subcritical = P < refrig.PCK();
+    if (subcritical) {
+        const double hBub = refrig.HBubP(P, NoGuess, NoGuess);
+        const double hDew = refrig.HDewP(P, NoGuess, NoGuess);
+        if (H >= hBub && H <= hDew) {
+            return refrig.TBubP(P, NoGuess);
+        }
+        branch = H < hBub ? Liquid : Vapour;
+    }
+    double T = 0.0;
+    double v = 0.0;
+    refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, NoGuess);
+    if (T == NotDefValue || !std::isfinite(T)) {
+        return NotDefValue;
+    }
+    // The inversion stops within 100 J/kg; Newton steps on T at fixed P bring
+    // the state to the enthalpy well inside 1 mK (a step of 0.1 J/kg is below
+    // 0.1 mK at any heat capacity of the cycles' states).
+    double h = refrig.HTP(T, P, branch, NoGuess);
+    for (int pass = 0; pass < 3 && std::fabs(H - h) > 0.1; ++pass) {
+        const double dT = 1e-3;
+        const double hUp = refrig.HTP(T + dT, P, branch, NoGuess);
+        const double cp = (hUp - h) / dT;
+        if (!(cp > 0.0) || !std::isfinite(cp) || h == NotDefValue) break;
+        T += std::clamp((H - h) / cp, -1.0, 1.0);
+        h = refrig.HTP(T, P, branch, NoGuess);
+    }
+    return T;
+}
+
+TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
+                                 const TInjectionState& inj, double TSucK, bool injection) {
+    TDischargeStates s;
+    const TVapour suc = VapourAt(refrig, TSucK, pSucPa, s.vSuc);
+    s.TSucK = TSucK;
+    s.hSuc = suc.h;
+    s.h2s = IsentropicEnthalpy(refrig, suc.s, pDiscPa);
+    if (injection) {
+        double vInj = 0.0;
+        const TVapour injected = VapourAt(refrig, inj.TK, inj.PPa, vInj);
+        s.hInj = injected.h;
+        s.h2sInj = IsentropicEnthalpy(refrig, injected.s, pDiscPa);
+    }
+    return s;
+}
+
+double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& s) {
+    if (std::fabs(packCompCap) <= 0.01 || !(perf.mDotComp > 0.0)) {
+        return s.hSuc;
+    }
+    double wIs = 0.0;
+    double hIn = 0.0;
+    double hIs = 0.0;
+    if (perf.mDotInj == 0.0) {
+        if (perf.VDisp != 0.0) perf.EtaVol = perf.mDotSuc * s.vSuc / perf.VDisp;
+        wIs = (s.h2s - s.hSuc) * perf.mDotComp;
+        hIn = s.hSuc * perf.mDotComp;
+        hIs = s.h2s * perf.mDotComp;
+    } else {
+        wIs = (s.h2s - s.hSuc) * perf.mDotSuc + (s.h2sInj - s.hInj) * perf.mDotInj;
+        hIn = s.hSuc * perf.mDotSuc + s.hInj * perf.mDotInj;
+        hIs = s.h2s * perf.mDotSuc + s.h2sInj * perf.mDotInj;
+    }
+    if (perf.WComp == 0.0) {
+        perf.EtaIs = 1.0;
+        perf.fQ = 0.0;
+    } else {
+        perf.EtaIs = wIs / perf.WComp;
+        perf.fQ = perf.QComp / perf.WComp * 100.0;
+    }
+    // (H_is - H_in) / EtaIs is the power; without it the isentropic end.
+    const double work = perf.EtaIs != 0.0 ? (hIs - hIn) / perf.EtaIs : 0.0;
+    return (hIn + (1.0 - perf.fQ / 100.0) * work) / perf.mDotComp;
+}
+
+void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
+                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T) {
+    const bool running = std::fabs(packCompCap) > 0.01 && perf.mDotComp > 0.0;
+    const TDischargeStates s = DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0);
+    h = DischargeEnthalpy(perf, packCompCap, s);
+    T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour) : TSucK;
+}
+
+void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
+                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax,
+                   double& hMin) {
+    // Every compressor sucks and injects at the same states: their isentropic
+    // ends are worked out once for the pack.
+    bool injection = R.PackPerf.mDotInj != 0.0;
+    for (int i = 0; i < pack.NCompModels(); ++i) injection = injection || pack.GetCompressor(i).Perf().mDotInj != 0.0;
+    const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection);
+    hMix = DischargeEnthalpy(R.PackPerf, R.PackCompCap, s);
+    const bool running = std::fabs(R.PackCompCap) > 0.01 && R.PackPerf.mDotComp > 0.0;
+    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix) : TSucK;
+    hMax = hMin = hMix;
+    for (int i = 0; i < pack.NCompModels(); ++i) {
+        if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001) continue;
+        TCompressorPerformance own = pack.GetCompressor(i).Perf();
+        const double h = DischargeEnthalpy(own, R.PackCompCap, s);
+        hMax = std::max(hMax, h);
+        hMin = std::min(hMin, h);
+    }
+}
+
+void GasCoolerOutletState(const TRefrigerantWrapper& refrig, double& T, double& h, double hIn, double P, double TIn,
+                          double TEnd) {
+    h = hIn;
+    if (TEnd > 200.0) {
+        T = TEnd;
+        if (P < refrig.PCK()) {
+            const double tDew = refrig.TDewP(P, NoGuess);
+            if (TEnd > tDew) {
+                h = refrig.HTP(TEnd, P, Vapour, NoGuess);
+            } else if (TEnd == tDew) {
+                h = refrig.HBubP(P, NoGuess, NoGuess);
+            } else {
+                h = refrig.HTP(TEnd, P, Liquid, NoGuess);
+            }
+        } else {
+            h = refrig.HTP(TEnd, P, Liquid, NoGuess);
+        }
+    }
+    if (hIn < h) {
+        T = TIn;
+        h = hIn;
+    }
+}
+
+} // namespace glacimo::two_stage

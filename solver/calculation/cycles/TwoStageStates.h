@@ -1,0 +1,89 @@
+#pragma once
+//! State points and refrigerant states shared by the two-stage transcritical
+//! cycles (vapour-injection pack and condensing unit): both number the same
+//! 37 points and compute the compressor discharge and the gas-cooler outlet
+//! the same way.
+//!
+//! Units: K, Pa, J/kg, kg/s.
+
+#include "base/CompressorPerformance.h"
+#include "base/PackResults.h"
+
+#include <array>
+#include <cstddef>
+
+namespace glacimo {
+
+class TRefrigerantWrapper;
+class TkemCompressorPackModel;
+
+namespace two_stage {
+
+//! Number of state points of the two-stage cycles (points 0 to 36).
+inline constexpr std::size_t PointCount = 37;
+//! One quantity of the 37 state points; entry n holds point n.
+using TPoints = std::array<double, PointCount>;
+
+//! The four quantities of the 37 state points: pressure (Pa), enthalpy
+//! (J/kg), temperature (K), mass flow (kg/s).
+struct TPointSet {
+    TPoints P{}, H{}, T{}, mDot{};
+    //! Every pressure, enthalpy and temperature unset (-1e100), every flow 0.
+    void Clear();
+    //! Copies the 37 points into the first 37 entries of the result's arrays.
+    void CopyInto(TkemPackResults& R) const;
+};
+
+//! Temperature of the R744 state (H, P): the saturation temperature inside the
+//! two-phase region (below the critical pressure), else the single-phase
+//! state on the branch given (0 liquid, 1 vapour), refined to well below 1 mK.
+//! TGuess (K), when above 0, starts the inversion (a nearby earlier value).
+double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
+                         double TGuess = -1.0);
+
+//! Where the injected vapour of a discharge computation stands.
+struct TInjectionState {
+    double TK = 0.0; //!< injection temperature, K
+    double PPa = 0.0; //!< injection pressure, Pa
+};
+
+//! Suction state (volume m3/kg, enthalpy J/kg) of a compression and the
+//! isentropic end enthalpies at the discharge pressure of the suction gas
+//! and, with injection, of the injected vapour.
+struct TDischargeStates {
+    double TSucK = 0.0;
+    double vSuc = 0.0;
+    double hSuc = 0.0;
+    double h2s = 0.0;
+    double hInj = 0.0;
+    double h2sInj = 0.0;
+};
+TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
+                                 const TInjectionState& inj, double TSucK, bool injection);
+//! Discharge enthalpy of compressors whose rated performance is `perf`, from
+//! the states of their compression (see DischargeState).
+double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& states);
+
+//! Discharge state of compressors whose rated performance is `perf`,
+//! sucking at (TSucK, pSucPa) and discharging at pDiscPa: the energy balance
+//! of the suction and injection flows with the power that is not lost from
+//! the shell. Updates perf's EtaIs, fQ (and, without injection, EtaVol).
+//! With packCompCap 0 (within 0.01 %) the discharge is the suction state.
+void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
+                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T);
+
+//! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
+//! on entry, when a temperature, starts the inversion), and the
+//! highest and lowest discharge enthalpy of a single running compressor
+//! (those whose capacity entry exceeds 0.001) into hMax and hMin.
+void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
+                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin);
+
+//! State after heat recovery down to TEnd (K) from the gas-cooler inlet
+//! (hIn, TIn) at P: no heat recovery when TEnd is 200 K or less or when the
+//! state at TEnd lies above the inlet enthalpy.
+void GasCoolerOutletState(const TRefrigerantWrapper& refrig, double& T, double& h, double hIn, double P, double TIn,
+                          double TEnd);
+
+} // namespace two_stage
+} // namespace glacimo

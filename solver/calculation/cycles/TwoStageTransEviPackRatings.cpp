@@ -1,0 +1,184 @@
+//! Pack ratings of the two-stage injection cycle: the main compressors of a
+//! pack at their set capacities or at full capacity, the IT (AC) compressors,
+//! and the share-out of a volume flow over the LT and the IT compressors.
+
+#include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
+
+#include "calculation/cycles/CompressorShareOut.h"
+#include "calculation/cycles/TwoStageTransEviErrors.h"
+#include "components/compressor/CompressorModel.h"
+#include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+namespace glacimo {
+
+namespace {
+
+//! Capacity entries at or below this are off. Units: %.
+constexpr double OffCapacity = 0.001;
+//! A rating that lowers the injection pressure by more than this sets the
+//! pack's highest injection pressure. Units: Pa.
+constexpr double InjectionLimitDropPa = 50000.0;
+//! Supply voltage of the share-out ratings. Units: V.
+constexpr double ShareOutVoltage = 400.0;
+
+//! A rating outside the envelope: no displacement, and the point flagged.
+bool FailedEnvelope(const TkemCompressorModel& comp) {
+    return comp.Perf().VDisp <= 0.0 && comp.CompressorPoly().OutsideEnvelope();
+}
+
+//! Clears the partial sums of a pack before it reports a failed envelope.
+[[noreturn]] void EnvelopeFailed(TCompressorPerformance& perf, double& packCap) {
+    InitCompressorPerformance(perf);
+    packCap = 0.0;
+    throw evi::EEnvelopeError();
+}
+
+double& Entry(TkemCapCombination& caps, int i) {
+    if (static_cast<std::size_t>(i) >= caps.size()) caps.resize(static_cast<std::size_t>(i) + 1, 0.0);
+    return caps[static_cast<std::size_t>(i)];
+}
+
+template <class T>
+void Store(std::vector<T>& values, int i, T value) {
+    if (static_cast<std::size_t>(i) >= values.size()) values.resize(static_cast<std::size_t>(i) + 1, T{});
+    values[static_cast<std::size_t>(i)] = value;
+}
+
+} // namespace
+
+bool OrvekCycleCalcTwoStageTransEvi::RateCompressor(TkemCompressorPackModel& pack, int i, const TkemPackResults& R,
+                                                    double Cap, double TandemCap, double TInjK, double& pInjPa,
+                                                    double& DTsh) {
+    TkemCompressorModel& comp = pack.GetCompressor(i);
+    if (pack.Transcritical()) {
+        comp.CompEfficiency(R.pSuc, R.pDisc, pInjPa, TInjK, Cap, TandemCap, R.Volt, DTsh);
+    } else {
+        comp.CompEfficiency(R.TeK - 273.15, R.TcCalc - 273.15, DTsh, R.DTsc, Cap, TandemCap, R.Volt);
+    }
+    return FailedEnvelope(comp);
+}
+
+void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,
+                                                         double TInjK, double& DTsh) {
+    InitCompressorPerformance(R.PackPerf);
+    R.PackCompCap = 0.0;
+    double sumVmax = 0.0;
+    const double DTsh0 = DTsh;
+    const bool fixedReceiver = FMtInjType == TVapourInjection::Flash && !FFloatReceiverPressure;
+    for (int i = 0; i < pack.NCompModels(); ++i) {
+        TkemCompressorModel& comp = pack.GetCompressor(i);
+        const double maxCap = comp.MaxCapacity();
+        double pInj = R.pInj;
+        if (R.DTshMax > 1.0 && R.DTshMax < DTsh) DTsh = R.DTshMax;
+        double vMax = 0.0;
+        if (FConvSpeedCap) {
+            if (RateCompressor(pack, i, R, maxCap, 100.0, TInjK, pInj, DTsh)) EnvelopeFailed(R.PackPerf, R.PackCompCap);
+            vMax = comp.Perf().VDisp;
+            sumVmax += vMax;
+            if (fixedReceiver) pInj = R.pInj;
+        }
+        double& cap = Entry(R.CompCap, i);
+        if (cap <= OffCapacity) {
+            cap = 0.0;
+            continue;
+        }
+        const bool failed = RateCompressor(pack, i, R, cap, 0.0, TInjK, pInj, DTsh);
+        if (DTsh < DTsh0) R.DTshMax = DTsh;
+        if (pInj < R.pInj - InjectionLimitDropPa) R.pInjPaMax = pInj;
+        Store(R.CompStatus, i, comp.CompressorPoly().LatestStatusCode());
+        Store(R.CompSpeed, i, comp.Speed());
+        if (FConvSpeedCap) {
+            cap = vMax != 0.0 ? comp.Perf().VDisp / vMax * 100.0 : 0.0;
+            R.PackCompCap += comp.Perf().VDisp;
+        } else {
+            R.PackCompCap += cap;
+        }
+        if (failed) EnvelopeFailed(R.PackPerf, R.PackCompCap);
+        R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
+    }
+    if (FConvSpeedCap && sumVmax != 0.0) {
+        R.PackCompCap = R.PackCompCap / sumVmax * 100.0;
+    } else {
+        R.PackCompCap = pack.NCompressors() == 0 ? 0.0 : R.PackCompCap / pack.NCompressors();
+    }
+    if (R.PackPerf.VDisp <= 0.0) throw evi::ECapTooLow();
+}
+
+void OrvekCycleCalcTwoStageTransEvi::CalcPackAtMaxCap(TkemCompressorPackModel& pack, TkemPackResults& R,
+                                                      double TInjK, double& DTsh) {
+    InitCompressorPerformance(R.PackPerf);
+    R.PackCompCap = 0.0;
+    const double DTsh0 = DTsh;
+    for (int i = 0; i < pack.NCompModels(); ++i) {
+        TkemCompressorModel& comp = pack.GetCompressor(i);
+        double& cap = Entry(R.CompCap, i);
+        cap = comp.MaxCapacity();
+        if (R.DTshMax > 1.0 && R.DTshMax < DTsh) DTsh = R.DTshMax;
+        const bool failed = RateCompressor(pack, i, R, cap, 0.0, TInjK, R.pInj, DTsh);
+        if (DTsh < DTsh0) R.DTshMax = DTsh;
+        Store(R.CompStatus, i, comp.CompressorPoly().LatestStatusCode());
+        Store(R.CompSpeed, i, comp.Speed());
+        if (failed) EnvelopeFailed(R.PackPerf, R.PackCompCap);
+        R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
+        R.PackCompCap += cap;
+    }
+    R.PackCompCap = pack.NCompressors() == 0 ? 0.0 : R.PackCompCap / pack.NCompressors();
+    if (R.PackPerf.VDisp <= 0.0) throw evi::ECapTooLow();
+}
+
+void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,
+                                                               double& DTsh) {
+    InitCompressorPerformance(R.PackPerfIt);
+    R.PackCompCap_it = 0.0;
+    const double TeIt = Refrig().TDewP(R.pSucIT, -1.0) - 273.15;
+    const double TcIt = R.pDisc / 1e5; // transcritical ratings by temperature take the pressure in bar
+    for (int i = 0; i < pack.NCompModels_it(); ++i) {
+        TkemCompressorModel& comp = pack.GetCompressor_it(i);
+        double& cap = Entry(R.CompCap_it, i);
+        if (cap <= OffCapacity) {
+            cap = 0.0;
+        } else {
+            double vMax = 0.0;
+            const bool convert = FConvSpeedCap && comp.MaxCapacity() < 100.0;
+            if (convert) {
+                comp.CompEfficiency(TeIt, TcIt, DTsh, 0.0, comp.MaxCapacity(), 0.0, R.Volt);
+                if (FailedEnvelope(comp)) EnvelopeFailed(R.PackPerfIt, R.PackCompCap_it);
+                vMax = comp.Perf().VDisp;
+            }
+            comp.CompEfficiency(TeIt, TcIt, DTsh, 0.0, cap, 0.0, R.Volt);
+            Store(R.CompStatus_it, i, comp.CompressorPoly().LatestStatusCode());
+            Store(R.CompSpeed_it, i, comp.Speed());
+            if (FailedEnvelope(comp)) EnvelopeFailed(R.PackPerfIt, R.PackCompCap_it);
+            if (convert && vMax != 0.0) cap = comp.Perf().VDisp / vMax * 100.0;
+            R.PackPerfIt = AddCompressorPerformance(R.PackPerfIt, comp.Perf());
+        }
+        R.PackCompCap_it += cap;
+    }
+    if (pack.NCompModels_it() > 0) {
+        // Divided by the number of models, a tandem model counting once.
+        R.PackCompCap_it /= pack.NCompModels_it();
+        if (R.PackPerfIt.VDisp <= 0.0) throw evi::ECapTooLow();
+    }
+}
+
+void OrvekCycleCalcTwoStageTransEvi::SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R,
+                                                       double& VRest, double DTshTot, double PDiscC, double TSucC) {
+    double DTsh = DTshTot;
+    const TShareOutRating rate = [&](TkemCompressorModel& comp, double Cap) {
+        comp.CompEfficiency(TSucC, PDiscC, DTsh, 0.0, Cap, 0.0, ShareOutVoltage);
+    };
+    ShareOutSuctionVolume(ShareOutList(pack, false), R.CompCap, VRest, rate, TShareOutSearch::Secant);
+}
+
+void OrvekCycleCalcTwoStageTransEvi::SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double pItDisc,
+                                                                  double pItSuc) {
+    double DTsh = DTshTotIT;
+    double pInj = 0.0;
+    const TShareOutRating rate = [&](TkemCompressorModel& comp, double Cap) {
+        comp.CompEfficiency(pItSuc, pItDisc, pInj, 0.0, Cap, 0.0, ShareOutVoltage, DTsh);
+    };
+    ShareOutSuctionVolume(ShareOutList(*FPackModel, true), Mts.CompCap_it, VRest, rate, TShareOutSearch::Brent);
+}
+
+} // namespace glacimo
