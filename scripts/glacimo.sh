@@ -33,8 +33,9 @@ cmake --preset release >/dev/null
 
 case "$mode" in
   run)
-    cmake --build --preset release --parallel "$jobs" --target glacimo-solver-demo
-    exec ./build/release/bin/glacimo-solver-demo
+    cmake --build --preset release --parallel "$jobs" --target glacimo-solver-demo glacimo-solver-example
+    ./build/release/bin/glacimo-solver-demo
+    exec ./build/release/bin/glacimo-solver-example
     ;;
   test)
     cmake --build --preset release --parallel "$jobs"
