@@ -60,6 +60,8 @@ PlotDataGenerator::PlotDataGenerator()
 {
     // The owner deletes the generator on its last signal; the pool must not.
     setAutoDelete(false);
+    // Lines cross to the GUI thread by queued signals, connected by name.
+    qRegisterMetaType<QVector<qreal>>("QVector<qreal>");
 }
 
 PlotDataGenerator::~PlotDataGenerator() = default;
