@@ -93,6 +93,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    //! Paints the export table's corner button as a header section.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     //! The batch the report command started and waits for.
@@ -102,6 +104,7 @@ private:
     void batch_ended(pending_batch batch);
     void report_phase(int inner, bool clear_export);
     void configure_printer(QPrinter &printer) const;
+    void connect_corner_button();
     report_run make_run();
 
     std::mutex lock_;

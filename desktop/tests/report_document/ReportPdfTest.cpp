@@ -23,6 +23,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QTableWidget>
@@ -90,6 +91,7 @@ protected:
         connection.calculation_actions = actions;
         connection.set_state = [this](int outer, int inner) { states.append({outer, inner}); };
         connection.export_table = ui.tableWidget_export;
+        connection.export_action = ui.actionExportExcel;
         preview().connect_report(connection);
         preview().set_file_opener([this](const QUrl& url) {
             opened.append(url);
@@ -216,6 +218,20 @@ TEST_F(ReportOfTheForm, ExportTextIsTheTableAndNeedsAPreviewFirst)
     }
     EXPECT_TRUE(lines.contains(QStringLiteral("Customer details:\tQuay 4 Harbour town")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Project name:\t<b>A&B</b>")));
+}
+
+TEST_F(ReportOfTheForm, ExportTableCornerRunsTheExportInsteadOfSelectingTheTable)
+{
+    auto* corner = ui.tableWidget_export->findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    int exports = 0;
+    QObject::connect(ui.actionExportExcel, &QAction::triggered, [&exports] { ++exports; });
+    ui.tableWidget_export->setRowCount(2);
+    ui.tableWidget_export->setColumnCount(2);
+    corner->click();
+    EXPECT_EQ(exports, 1);
+    EXPECT_TRUE(ui.tableWidget_export->selectedItems().isEmpty());
+    EXPECT_TRUE(ui.tableWidget_export->selectionModel()->selectedIndexes().isEmpty());
 }
 
 TEST_F(ReportOfTheForm, ReportCommandRunsTheFirstVisibleCalculationAndRebuildsWhenItsBatchEnds)
