@@ -28,6 +28,13 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
+QString pdf_file_name(const QString &chosen)
+{
+    if (chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return chosen;
+    return chosen + QLatin1String(".pdf");
+}
+
 PrintPreviewWidget::PrintPreviewWidget(QWidget *parent)
     : QWidget(parent), export_rows_(), notice_(new QLabel(this)),
       preview_(nullptr), images_(QDir::tempPath() + QStringLiteral("/Glacimo-report-XXXXXX")),
@@ -347,8 +354,7 @@ void PrintPreviewWidget::saveReportTriggered()
                                                 tr("PDF Files(*.pdf);;All Files (*)"));
     if (name.isEmpty())
         return;
-    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        name += QLatin1String(".pdf");
+    name = pdf_file_name(name);
     QDir::setCurrent(QFileInfo(name).absolutePath());
     save_report_file(name);
 }

@@ -20,6 +20,10 @@ class QPrinter;
 class QPrintPreviewWidget;
 class QTableWidget;
 
+//! The file a chosen PDF name is written to: ".pdf" is appended unless the
+//! name already ends in it (in any case).
+QString pdf_file_name(const QString &chosen);
+
 class PrintPreviewWidget : public QWidget
 {
     Q_OBJECT

@@ -260,6 +260,28 @@ TEST_F(ReportOfTheForm, ReportCommandRunsTheFirstVisibleCalculationAndRebuildsWh
     EXPECT_TRUE(preview().notice()->isVisibleTo(&preview()));
 }
 
+TEST(PdfFileName, AlwaysEndsInThePdfSuffix)
+{
+    EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report")), QStringLiteral("/a/report.pdf"));
+    EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report.PDF")), QStringLiteral("/a/report.PDF"));
+    EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report.txt")), QStringLiteral("/a/report.txt.pdf"));
+}
+
+TEST_F(ReportOfTheForm, CancelRequestedBeforeABuildEndsItAtTheFirstCheck)
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("previous report"));
+    ReportRows rows;
+    preview().requestTermination();
+    preview().build_report(document, 96, rows);
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("previous report"));
+    EXPECT_TRUE(rows.isEmpty());
+    // The request is used up: the next build runs to its end.
+    preview().build_report(document, 96, rows);
+    EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Disclaimer")));
+    EXPECT_FALSE(rows.isEmpty());
+}
+
 TEST(ReportImages, BuildsLeaveNothingInTheSharedTemporaryFolderAndThePrivateOneGoesWithTheWidget)
 {
     MainWindow window;
