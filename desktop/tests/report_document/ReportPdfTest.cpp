@@ -260,6 +260,39 @@ TEST_F(ReportOfTheForm, ReportCommandRunsTheFirstVisibleCalculationAndRebuildsWh
     EXPECT_TRUE(preview().notice()->isVisibleTo(&preview()));
 }
 
+TEST_F(ReportOfTheForm, HeadingAndPrintedByFollowTheProjectAndUserDetails)
+{
+    struct HeaderCase {
+        const char* name;
+        UserInfo user;
+        QString project_name;
+        const char* heading;
+        const char* printed_by; //!< "" when the block is empty
+    };
+    const HeaderCase cases[] = {
+        {"nobody, no name", {}, QString(), "Project Details", ""},
+        {"company only", {QString(), QStringLiteral("Firm"), {}, {}, {}}, QStringLiteral("Cold store"), "Cold store",
+         "Printed by: \nFirm"},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        user = c.user;
+        project.name = c.project_name;
+        QTextDocument document;
+        ReportRows rows;
+        preview().build_report(document, 96, rows);
+        const QString text = document.toPlainText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.heading)));
+        if (QString::fromUtf8(c.printed_by).isEmpty()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("Printed by:")));
+        } else {
+            // "Printed by: ", a line break, then the company.
+            const QRegularExpression block(QStringLiteral("Printed by: \\s+Firm"));
+            EXPECT_TRUE(text.contains(block)) << text.left(400).toStdString();
+        }
+    }
+}
+
 TEST(PdfFileName, AlwaysEndsInThePdfSuffix)
 {
     EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report")), QStringLiteral("/a/report.pdf"));
