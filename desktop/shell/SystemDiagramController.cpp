@@ -7,6 +7,7 @@
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "results/SystemDiagramWorker.h"
+#include "shell/FormLoadPredicates.h"
 #include "shell/MainWindow.h"
 
 #include <QtCore/QDebug>
@@ -28,15 +29,6 @@ constexpr int kLiquidInjectionPoint = 16;
 //! Product kinds of the selection server.
 constexpr int kCompressorKind = 0;
 constexpr int kCondensingUnitKind = 1;
-
-//! Input and its group both shown and usable, a displayed value above zero
-//! and the quantity asked for.
-bool active(QDoubleSpinBoxUnits *input, QWidget *group, quantity_types quantity)
-{
-    return visible_to_parent(input) && visible_to_parent(group) && enabled_to_parent(input) &&
-           enabled_to_parent(group) && input->displayValue() > kSetThreshold &&
-           input->quantity() == quantity;
-}
 
 //! An option input that is switched on and set.
 bool option_set(QDoubleSpinBoxUnits *input)
@@ -99,29 +91,16 @@ CSolverCycle SystemDiagramController::systemType() const
     return mainWindow != nullptr ? mainWindow->current_system_type() : static_cast<CSolverCycle>(0);
 }
 
-bool SystemDiagramController::hasAcLoad() const
-{
-    const Ui_MainWindow &ui = *mainWindow->ui;
-    return active(ui.doubleSpinBox_capacity_ac, ui.groupBox_tab1_ac, THERMAL_POWER);
-}
+bool SystemDiagramController::hasAcLoad() const { return form_has_ac_load(*mainWindow); }
 
 bool SystemDiagramController::hasParallelCompression() const
 {
-    const Ui_MainWindow &ui = *mainWindow->ui;
-    return active(ui.doubleSpinBox_capacity_ac, ui.groupBox_tab1_ac, VAPOUR_QUALITY);
+    return form_has_parallel_compression(*mainWindow);
 }
 
-bool SystemDiagramController::hasLtLoad() const
-{
-    const Ui_MainWindow &ui = *mainWindow->ui;
-    return active(ui.doubleSpinBox_capacity_lt, ui.groupBox_tab1_lt, THERMAL_POWER);
-}
+bool SystemDiagramController::hasLtLoad() const { return form_has_lt_load(*mainWindow); }
 
-bool SystemDiagramController::hasMtLoad() const
-{
-    const Ui_MainWindow &ui = *mainWindow->ui;
-    return active(ui.doubleSpinBox_capacity_mt, ui.groupBox_tab1_mt, THERMAL_POWER) || hasLtLoad();
-}
+bool SystemDiagramController::hasMtLoad() const { return form_has_mt_load(*mainWindow); }
 
 bool SystemDiagramController::isTavrinQviSystem() const
 {

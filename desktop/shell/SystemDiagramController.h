@@ -2,8 +2,8 @@
 // Turns the state of the main window into the list of system-drawing
 // elements to show, has them rendered on a thread of its own and puts the
 // screen image into the form; keeps the last high-resolution image for the
-// report. Also holds the main form's load predicates, which the calculation
-// and the result pages ask as well.
+// report. Answers the main form's load predicates (shell/FormLoadPredicates.h,
+// which the calculation and the result pages ask as well).
 
 #include "results/CycleResults.h"
 #include "results/SvgStringIds.h"

@@ -1,7 +1,7 @@
 #include "calculation/control/MainWindowCalculator.h"
 
 #include "calculation/control/ConnectByName.h"
-#include "calculation/control/FormLoadPredicates.h"
+#include "shell/FormLoadPredicates.h"
 #include "calculation/control/JobRecords.h"
 #include "calculation/control/MainWindowStates.h"
 #include "form/Ui_MainWindow.h"

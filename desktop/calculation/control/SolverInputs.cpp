@@ -2,7 +2,7 @@
 // settings, the seasonal load factors and the selected compressors.
 
 #include "calculation/CompressorTableWidget.h"
-#include "calculation/control/FormLoadPredicates.h"
+#include "shell/FormLoadPredicates.h"
 #include "calculation/control/JobRecords.h"
 #include "calculation/control/MainWindowCalculator.h"
 #include "form/Ui_MainWindow.h"

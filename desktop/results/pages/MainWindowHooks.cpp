@@ -1,7 +1,7 @@
 #include "results/pages/MainWindowHooks.h"
 
 #include "calculation/CompressorTableWidget.h"
-#include "calculation/control/FormLoadPredicates.h"
+#include "shell/FormLoadPredicates.h"
 #include "form/Ui_MainWindow.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "shell/MainWindow.h"

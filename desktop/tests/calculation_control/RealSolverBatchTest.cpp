@@ -41,6 +41,13 @@ protected:
         CalculatorFixture::SetUp();
     }
 
+    //! The seasonal batch ended, finished or cancelled.
+    bool seasonal_ended() const
+    {
+        return store.calls.contains(QStringLiteral("onSeasonalFinished")) ||
+               store.calls.contains(QStringLiteral("onSeasonalCanceled"));
+    }
+
     //! No message of an error.
     void expect_no_errors()
     {
@@ -106,12 +113,7 @@ TEST_F(RealSolverBatch, SeasonalYearRunsTwentyFourJobsAtTheBinsLoads)
 
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
-    ASSERT_TRUE(wait_until(
-        [&] {
-            return store.calls.contains(QStringLiteral("onSeasonalFinished")) ||
-                   store.calls.contains(QStringLiteral("onSeasonalCanceled"));
-        },
-        kBatchTimeout_ms));
+    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
     wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
     expect_no_errors();
     EXPECT_EQ(outer(), S::SeasonalCalculation);
@@ -161,12 +163,7 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
         }
     });
     timer.start(5);
-    ASSERT_TRUE(wait_until(
-        [&] {
-            return store.calls.contains(QStringLiteral("onSeasonalFinished")) ||
-                   store.calls.contains(QStringLiteral("onSeasonalCanceled"));
-        },
-        kBatchTimeout_ms));
+    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
     timer.stop();
     wait_until([&] { return inner() == S::Canceled || inner() == S::Finished; }, 2000);
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalCanceled")));
@@ -182,9 +179,10 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     store.inputs.clear();
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
-    ASSERT_TRUE(wait_until([&] { return store.calls.contains(QStringLiteral("onSeasonalFinished")); },
-                           kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished; }, 2000);
+    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
+    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
+    expect_no_errors();
+    EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalFinished")));
     EXPECT_EQ(inner(), S::Finished);
     EXPECT_EQ(store.projectsReadyCount, 1);
     EXPECT_EQ(store.inputs.size(), 24);

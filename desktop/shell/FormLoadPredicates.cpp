@@ -1,4 +1,4 @@
-#include "calculation/control/FormLoadPredicates.h"
+#include "shell/FormLoadPredicates.h"
 
 #include "form/Ui_MainWindow.h"
 #include "foundation/gui/GuiHelpers.h"
@@ -9,10 +9,15 @@
 
 namespace {
 
+//! Smallest value that counts as set; inputs compare their displayed value.
+constexpr double kSetThreshold = 1e-10;
+
+//! Input and its group both shown and usable, a displayed value above zero
+//! and the quantity asked for.
 bool active(QDoubleSpinBoxUnits *input, QGroupBox *group, ORVEK::Units::quantity_types quantity)
 {
     return visible_to_parent(input) && visible_to_parent(group) && enabled_to_parent(input) &&
-           enabled_to_parent(group) && input->displayValue() > 1e-10 &&
+           enabled_to_parent(group) && input->displayValue() > kSetThreshold &&
            input->quantity() == quantity;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Which loads the main form asks for: an input counts when it and its group
 // box are visible and enabled relative to their parents, it shows a value
-// above 1e-10 and it has the quantity named. (The system drawing's controller
-// answers the same questions once it exists; the calculator then asks it.)
+// above 1e-10 and it has the quantity named. The system drawing's controller,
+// the calculation and the result pages all ask these.
 
 class MainWindow;
 
