@@ -195,10 +195,14 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
     if (aids.vapour_starts.volume(p, T, v_table) && v_table > lower) {
         v = v_table;
     }
+    // T stays fixed: the pressure surface is summed over its T terms once.
+    SeriesGradient::Isoline isotherm;
+    if (!aids.p_E->isoline(T, isotherm)) {
+        return false;
+    }
     Point2 pv;
-    bool near_root = false;
     for (int i = 0; i < kIterations; ++i) {
-        if (!surface_at(*aids.p_E, T, v, near_root, pv) || pv.f_v == 0.0) {
+        if (!isotherm.value(v, pv.f, pv.f_v) || pv.f_v == 0.0) {
             return false;
         }
         const double p1 = pv.f;
@@ -214,7 +218,6 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
         if (!std::isfinite(v_n)) {
             return false;
         }
-        near_root = std::fabs(v_n - v) < kReuseJacobian * v;
         v = v_n < lower ? (v + lower) / 2.0 : v_n;
     }
     return false;
@@ -230,14 +233,16 @@ bool liquid_volume(const InversionAids& aids, double T, double p, double lower, 
     if (aids.liquid_starts.volume(p, T, v_table) && v_table > lower && v_table < upper) {
         v = v_table;
     }
+    SeriesGradient::Isoline isotherm;
+    if (!aids.p_L->isoline(T, isotherm)) {
+        return false;
+    }
     Point2 pv;
-    bool near_root = false;
     for (int i = 0; i < kIterations; ++i) {
-        if (!surface_at(*aids.p_L, T, v, near_root, pv) || !(pv.f_v < 0.0)) {
+        if (!isotherm.value(v, pv.f, pv.f_v) || !(pv.f_v < 0.0)) {
             return false;
         }
         const double step = (pv.f - p) / pv.f_v;
-        near_root = std::fabs(step) < kReuseJacobian * std::fabs(v);
         const double v_n = v - step;
         if (std::fabs(step) <= kLiquidVolumeStep * std::fabs(v)) {
             if (!(v_n >= lower && v_n <= upper)) {

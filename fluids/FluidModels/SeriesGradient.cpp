@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace VAPRIX {
 
@@ -33,39 +34,125 @@ double dot(const double* a, const double* b, int n) {
     return (s0 + s1) + (s2 + s3);
 }
 
-//! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t). The first eight come
-//! from the forward recurrence T_{k+1} = 2 t T_k - T_{k-1}; the rest from
-//! T_{k+4} = 2 T_4 T_k - T_{k-4} (the same recurrence in T_4(t) = cos 4 theta,
-//! as stable), whose four chains run side by side instead of one long chain.
-void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
-    terms[0] = 1.0;
-    slopes[0] = 0.0;
-    terms[1] = t;
-    slopes[1] = 1.0;
-    const int first = std::min(n, 8);
-    for (int k = 2; k < first; ++k) {
-        terms[k] = 2.0 * t * terms[k - 1] - terms[k - 2];
-        slopes[k] = 2.0 * terms[k - 1] + 2.0 * t * slopes[k - 1] - slopes[k - 2];
+//! Two lanes of doubles: GCC and Clang map it onto one vector register.
+using Lanes = double __attribute__((vector_size(16)));
+
+Lanes load(const double* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void store(double* p, Lanes v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+//! Chebyshev terms are generated up to this index by the plain recurrences;
+//! from there on, eight chains of T_{k+8} = 2 T_8 T_k - T_{k-8} run side by
+//! side in vector registers.
+constexpr int kHead = 16;
+constexpr int kChains = 8;
+
+static_assert(SeriesGradient::kMaxTerms % kChains == 0 && SeriesGradient::kMaxTerms >= kHead,
+              "term arrays hold whole blocks of chains");
+
+//! T_0(t) .. T_15(t), and their derivatives T_k'(t) when `slopes` is not
+//! null, by T_{k+s} = 2 T_s T_k - T_{k-s} with the stride s doubling from 2
+//! to 4 (the identity 2 T_a T_b = T_{a+b} + T_{a-b}, as stable as the plain
+//! recurrence): a chain of six steps instead of fourteen.
+void chebyshev_head(double t, double* T, double* D) {
+    T[0] = 1.0;
+    T[1] = t;
+    T[2] = 2.0 * t * t - 1.0;
+    T[3] = 2.0 * t * T[2] - t;
+    const double c2 = 2.0 * T[2];
+    T[4] = c2 * T[2] - 1.0;
+    T[5] = c2 * T[3] - t;
+    T[6] = c2 * T[4] - T[2];
+    T[7] = c2 * T[5] - T[3];
+    const double c4 = 2.0 * T[4];
+    for (int k = 8; k < 12; ++k) {
+        T[k] = c4 * T[k - 4] - T[k - 8];
     }
-    const double c = 2.0 * terms[4];
-    const double c_t = 2.0 * slopes[4];
-    for (int k = 8; k < n; ++k) {
-        terms[k] = c * terms[k - 4] - terms[k - 8];
-        slopes[k] = c_t * terms[k - 4] + c * slopes[k - 4] - slopes[k - 8];
+    for (int k = 12; k < kHead; ++k) {
+        T[k] = c4 * T[k - 4] - T[k - 8];
+    }
+    if (D == nullptr) {
+        return;
+    }
+    D[0] = 0.0;
+    D[1] = 1.0;
+    D[2] = 4.0 * t;
+    D[3] = 2.0 * T[2] + 2.0 * t * D[2] - 1.0;
+    const double c2_t = 2.0 * D[2];
+    D[4] = c2_t * T[2] + c2 * D[2];
+    D[5] = c2_t * T[3] + c2 * D[3] - 1.0;
+    D[6] = c2_t * T[4] + c2 * D[4] - D[2];
+    D[7] = c2_t * T[5] + c2 * D[5] - D[3];
+    const double c4_t = 2.0 * D[4];
+    for (int k = 8; k < 12; ++k) {
+        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
+    }
+    for (int k = 12; k < kHead; ++k) {
+        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
     }
 }
 
-//! T_0(t) .. T_{n-1}(t) alone, generated as in `chebyshev_terms`.
-void chebyshev_values(int n, double t, Terms& terms) {
-    terms[0] = 1.0;
-    terms[1] = t;
-    const int first = std::min(n, 8);
-    for (int k = 2; k < first; ++k) {
-        terms[k] = 2.0 * t * terms[k - 1] - terms[k - 2];
+//! T_0(t) .. T_{n-1}(t) (and up to the next whole block of eight beyond,
+//! which the sums do not read).
+void chebyshev_values(int n, double t, double* T) {
+    chebyshev_head(t, T, nullptr);
+    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
+    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
+    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
+    for (int k = kHead; k < n; k += kChains) {
+        const Lanes r0 = c * q0 - p0;
+        const Lanes r1 = c * q1 - p1;
+        const Lanes r2 = c * q2 - p2;
+        const Lanes r3 = c * q3 - p3;
+        store(T + k, r0);
+        store(T + k + 2, r1);
+        store(T + k + 4, r2);
+        store(T + k + 6, r3);
+        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
+        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
     }
-    const double c = 2.0 * terms[4];
-    for (int k = 8; k < n; ++k) {
-        terms[k] = c * terms[k - 4] - terms[k - 8];
+}
+
+//! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
+//! `chebyshev_values`; the derivatives follow
+//! T'_{k+8} = 2 T_8' T_k + 2 T_8 T_k' - T'_{k-8}.
+void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
+    double* T = terms.data();
+    double* D = slopes.data();
+    chebyshev_head(t, T, D);
+    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
+    const Lanes c_t = {2.0 * D[8], 2.0 * D[8]};
+    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
+    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
+    Lanes dp0 = load(D), dp1 = load(D + 2), dp2 = load(D + 4), dp3 = load(D + 6);
+    Lanes dq0 = load(D + 8), dq1 = load(D + 10), dq2 = load(D + 12), dq3 = load(D + 14);
+    for (int k = kHead; k < n; k += kChains) {
+        const Lanes r0 = c * q0 - p0;
+        const Lanes r1 = c * q1 - p1;
+        const Lanes r2 = c * q2 - p2;
+        const Lanes r3 = c * q3 - p3;
+        const Lanes dr0 = c_t * q0 + c * dq0 - dp0;
+        const Lanes dr1 = c_t * q1 + c * dq1 - dp1;
+        const Lanes dr2 = c_t * q2 + c * dq2 - dp2;
+        const Lanes dr3 = c_t * q3 + c * dq3 - dp3;
+        store(T + k, r0);
+        store(T + k + 2, r1);
+        store(T + k + 4, r2);
+        store(T + k + 6, r3);
+        store(D + k, dr0);
+        store(D + k + 2, dr1);
+        store(D + k + 4, dr2);
+        store(D + k + 6, dr3);
+        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
+        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
+        dp0 = dq0, dp1 = dq1, dp2 = dq2, dp3 = dq3;
+        dq0 = dr0, dq1 = dr1, dq2 = dr2, dq3 = dr3;
     }
 }
 
@@ -100,6 +187,16 @@ bool SeriesGradient::Axis::scaled(double a, double& t, double& dt_da) const {
     da /= factor;
     t = (a_t - start - half) / half;
     dt_da = da / half;
+    return true;
+}
+
+bool SeriesGradient::Axis::values(double a, int n, double* terms) const {
+    double t = 0.0;
+    double dt_da = 0.0;
+    if (!scaled(a, t, dt_da)) {
+        return false;
+    }
+    chebyshev_values(n, t, terms);
     return true;
 }
 
@@ -175,7 +272,7 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
     if (!curve_argument(x, tx, dtx)) {
         return false;
     }
-    // Terms generated in four chains and summed by vectorised dot products:
+    // Terms generated in eight chains and summed by vectorised dot products:
     // throughput- rather than latency-bound, unlike Clenshaw's recurrence.
     const int n = static_cast<int>(coefficients_.rows());
     Terms terms;
@@ -190,14 +287,11 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
 }
 
 bool SeriesGradient::curve_value(double x, double& f) const {
-    double tx = 0.0;
-    double dtx = 0.0;
-    if (!curve_argument(x, tx, dtx)) {
-        return false;
-    }
     const int n = static_cast<int>(coefficients_.rows());
     Terms terms;
-    chebyshev_values(n, tx, terms);
+    if (coefficients_.cols() != 1 || !x_.values(x, n, terms.data())) {
+        return false;
+    }
     const double r = dot(terms.data(), coefficients_.data(), n);
     double unused_x = 0.0;
     double unused_y = 0.0;
@@ -251,15 +345,12 @@ bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double&
 }
 
 bool SeriesGradient::surface_value(double x, double y, double& f) const {
-    double tx = 0.0;
-    double dtx = 0.0;
-    if (!x_.scaled(x, tx, dtx)) {
-        return false;
-    }
     const int n = static_cast<int>(coefficients_.rows());
     const int m = static_cast<int>(coefficients_.cols());
     Terms x_terms;
-    chebyshev_values(n, tx, x_terms);
+    if (!x_.values(x, n, x_terms.data())) {
+        return false;
+    }
     double r = 0.0;
     if (m == 1) {
         r = dot(x_terms.data(), coefficients_.data(), n);
@@ -270,7 +361,7 @@ bool SeriesGradient::surface_value(double x, double y, double& f) const {
             return false;
         }
         Terms y_terms;
-        chebyshev_values(m, ty, y_terms);
+        chebyshev_values(m, ty, y_terms.data());
         Terms rows;
         Eigen::Map<Eigen::VectorXd>(rows.data(), n).noalias() =
             coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_terms.data(), m);
@@ -280,6 +371,47 @@ bool SeriesGradient::surface_value(double x, double y, double& f) const {
     double unused_y = 0.0;
     out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
     return std::isfinite(f);
+}
+
+bool SeriesGradient::isoline(double x, Isoline& line) const {
+    const int n = static_cast<int>(coefficients_.rows());
+    const int m = static_cast<int>(coefficients_.cols());
+    Terms x_terms;
+    if (!x_.values(x, n, x_terms.data())) {
+        return false;
+    }
+    for (int j = 0; j < m; ++j) {
+        line.columns_[static_cast<std::size_t>(j)] = dot(x_terms.data(), coefficients_.col(j).data(), n);
+    }
+    line.surface_ = this;
+    return true;
+}
+
+bool SeriesGradient::Isoline::value(double y, double& f, double& f_y) const {
+    if (surface_ == nullptr) {
+        return false;
+    }
+    const SeriesGradient& s = *surface_;
+    const int m = static_cast<int>(s.coefficients_.cols());
+    double r = 0.0;
+    double r_y = 0.0;
+    if (m == 1) {
+        r = columns_[0];
+    } else {
+        double ty = 0.0;
+        double dty = 0.0;
+        if (!s.y_.scaled(y, ty, dty)) {
+            return false;
+        }
+        Terms y_terms;
+        Terms y_slopes;
+        chebyshev_terms(m, ty, y_terms, y_slopes);
+        r = dot(y_terms.data(), columns_.data(), m);
+        r_y = dot(y_slopes.data(), columns_.data(), m) * dty;
+    }
+    double unused = 0.0;
+    s.out_.apply(r, 0.0, r_y, f, unused, f_y);
+    return std::isfinite(f) && std::isfinite(f_y);
 }
 
 } // namespace VAPRIX

@@ -5,6 +5,7 @@
 
 #include <Eigen/Dense>
 
+#include <array>
 #include <optional>
 
 namespace VAPRIX {
@@ -38,6 +39,23 @@ public:
     //! Surface value f(x, y) alone. False as for `curve`.
     bool surface_value(double x, double y, double& f) const;
 
+    //! A surface along the line x = const: its series summed over the x terms
+    //! once, leaving a curve in y whose value and slope cost one short series
+    //! each (a volume search on an isotherm evaluates it many times).
+    class Isoline {
+    public:
+        //! f(x, y) and df/dy on the line. False as for `curve`.
+        bool value(double y, double& f, double& f_y) const;
+
+    private:
+        friend class SeriesGradient;
+        const SeriesGradient* surface_ = nullptr;
+        std::array<double, kMaxTerms> columns_{};
+    };
+
+    //! The line x = const of this surface into `line`. False as for `curve`.
+    bool isoline(double x, Isoline& line) const;
+
 private:
     //! One axis transform: a' = ln(a) / ln_factor or a / factor, then the
     //! Chebyshev scaling t = (a' - start - half) / half.
@@ -48,6 +66,9 @@ private:
         double half = 1.0;
         //! t and dt/da; false outside the domain of a logarithm.
         bool scaled(double a, double& t, double& dt_da) const;
+        //! T_0(t) .. T_{n-1}(t) of the scaled argument into `terms` (room for
+        //! `kMaxTerms`); false outside the domain of a logarithm.
+        bool values(double a, int n, double* terms) const;
     };
     //! Result transform: z = exp(r * factor) under a logarithm, else r * factor.
     struct Output {
