@@ -156,6 +156,94 @@ void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
     }
 }
 
+//! Row sums of a column-major n x m matrix C against the y terms:
+//! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
+//! sum_j C_ij b_j, in one pass over C; four rows at a time in vector
+//! registers, the last n mod 4 one by one.
+void row_sums(const double* C, int n, int m, const double* a, const double* b, double* rows_a,
+              double* rows_b) {
+    std::array<Lanes, SeriesGradient::kMaxTerms> a2;
+    std::array<Lanes, SeriesGradient::kMaxTerms> b2;
+    for (int j = 0; j < m; ++j) {
+        a2[static_cast<std::size_t>(j)] = Lanes{a[j], a[j]};
+        if (b != nullptr) {
+            b2[static_cast<std::size_t>(j)] = Lanes{b[j], b[j]};
+        }
+    }
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes sa0 = {0.0, 0.0};
+        Lanes sa1 = {0.0, 0.0};
+        Lanes sb0 = {0.0, 0.0};
+        Lanes sb1 = {0.0, 0.0};
+        const double* column = C + i;
+        if (b != nullptr) {
+            for (int j = 0; j < m; ++j, column += n) {
+                const Lanes c0 = load(column);
+                const Lanes c1 = load(column + 2);
+                const Lanes aj = a2[static_cast<std::size_t>(j)];
+                const Lanes bj = b2[static_cast<std::size_t>(j)];
+                sa0 += c0 * aj;
+                sa1 += c1 * aj;
+                sb0 += c0 * bj;
+                sb1 += c1 * bj;
+            }
+            store(rows_b + i, sb0);
+            store(rows_b + i + 2, sb1);
+        } else {
+            for (int j = 0; j < m; ++j, column += n) {
+                const Lanes aj = a2[static_cast<std::size_t>(j)];
+                sa0 += load(column) * aj;
+                sa1 += load(column + 2) * aj;
+            }
+        }
+        store(rows_a + i, sa0);
+        store(rows_a + i + 2, sa1);
+    }
+    for (; i < n; ++i) {
+        double sa = 0.0;
+        double sb = 0.0;
+        for (int j = 0; j < m; ++j) {
+            const double c = C[i + static_cast<std::ptrdiff_t>(j) * n];
+            sa += c * a[j];
+            sb += c * (b != nullptr ? b[j] : 0.0);
+        }
+        rows_a[i] = sa;
+        if (b != nullptr) {
+            rows_b[i] = sb;
+        }
+    }
+}
+
+//! Column sums of a column-major n x m matrix C against the x terms:
+//! columns_j = sum_i a_i C_ij, two columns at a time on vector registers.
+void column_sums(const double* C, int n, int m, const double* a, double* columns) {
+    const int pairs = n / 2;
+    int j = 0;
+    for (; j + 2 <= m; j += 2) {
+        const double* c0 = C + static_cast<std::ptrdiff_t>(j) * n;
+        const double* c1 = c0 + n;
+        Lanes s0 = {0.0, 0.0};
+        Lanes s1 = {0.0, 0.0};
+        for (int k = 0; k < pairs; ++k) {
+            const Lanes ak = load(a + 2 * k);
+            s0 += load(c0 + 2 * k) * ak;
+            s1 += load(c1 + 2 * k) * ak;
+        }
+        double sum0 = s0[0] + s0[1];
+        double sum1 = s1[0] + s1[1];
+        if (n % 2 != 0) {
+            sum0 += c0[n - 1] * a[n - 1];
+            sum1 += c1[n - 1] * a[n - 1];
+        }
+        columns[j] = sum0;
+        columns[j + 1] = sum1;
+    }
+    if (j < m) {
+        columns[j] = dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
+    }
+}
+
 template <int N, int M>
 bool from_fixed(const VaprixEquation& equation, Eigen::MatrixXd& coefficients, double& x_start,
                 double& x_half, double& y_start, double& y_half) {
@@ -327,15 +415,10 @@ bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double&
         Terms y_terms;
         Terms y_slopes;
         chebyshev_terms(m, ty, y_terms, y_slopes);
-        // Row sums of the series and of its y derivative: two matrix-vector
-        // products on vector registers.
+        // Row sums of the series and of its y derivative, in one pass.
         Terms rows;
         Terms rows_y;
-        Eigen::Map<Eigen::VectorXd> rows_v(rows.data(), n);
-        Eigen::Map<Eigen::VectorXd> rows_y_v(rows_y.data(), n);
-        rows_v.noalias() = coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_terms.data(), m);
-        rows_y_v.noalias() =
-            coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_slopes.data(), m);
+        row_sums(c, n, m, y_terms.data(), y_slopes.data(), rows.data(), rows_y.data());
         r = dot(x_terms.data(), rows.data(), n);
         r_x = dot(x_slopes.data(), rows.data(), n) * dtx;
         r_y = dot(x_terms.data(), rows_y.data(), n) * dty;
@@ -363,8 +446,7 @@ bool SeriesGradient::surface_value(double x, double y, double& f) const {
         Terms y_terms;
         chebyshev_values(m, ty, y_terms.data());
         Terms rows;
-        Eigen::Map<Eigen::VectorXd>(rows.data(), n).noalias() =
-            coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_terms.data(), m);
+        row_sums(coefficients_.data(), n, m, y_terms.data(), nullptr, rows.data(), nullptr);
         r = dot(x_terms.data(), rows.data(), n);
     }
     double unused_x = 0.0;
@@ -380,9 +462,7 @@ bool SeriesGradient::isoline(double x, Isoline& line) const {
     if (!x_.values(x, n, x_terms.data())) {
         return false;
     }
-    for (int j = 0; j < m; ++j) {
-        line.columns_[static_cast<std::size_t>(j)] = dot(x_terms.data(), coefficients_.col(j).data(), n);
-    }
+    column_sums(coefficients_.data(), n, m, x_terms.data(), line.columns_.data());
     line.surface_ = this;
     return true;
 }
