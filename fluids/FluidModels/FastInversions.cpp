@@ -92,11 +92,11 @@ bool surface_at(const SeriesGradient& surface, double T, double v, bool near_roo
 class SurfaceNewton {
 public:
     SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
-        : f1_(f1), f2_(f2), t1_(t1), t2_(t2) {}
+        : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(f1.shares_basis(f2)) {}
 
     //! False when an evaluation fails or the system is singular.
     bool step(double T, double v, double& T_n, double& v_n) {
-        if (!surface_at(f1_, T, v, near_root_, a) || !surface_at(f2_, T, v, near_root_, b)) {
+        if (!evaluate(T, v)) {
             return false;
         }
         double dT = 0.0;
@@ -115,11 +115,28 @@ public:
     Point2 b;
 
 private:
+    //! Both surfaces at (T, v) into `a` and `b`; surfaces of the same axes
+    //! and sizes share their Chebyshev terms.
+    bool evaluate(double T, double v) {
+        if (!shared_) {
+            return surface_at(f1_, T, v, near_root_, a) && surface_at(f2_, T, v, near_root_, b);
+        }
+        if (!f1_.basis(T, v, !near_root_, basis_)) {
+            return false;
+        }
+        if (near_root_) {
+            return f1_.surface_value(basis_, a.f) && f2_.surface_value(basis_, b.f);
+        }
+        return f1_.surface(basis_, a.f, a.f_T, a.f_v) && f2_.surface(basis_, b.f, b.f_T, b.f_v);
+    }
+
     const SeriesGradient& f1_;
     const SeriesGradient& f2_;
     double t1_;
     double t2_;
     bool near_root_ = false;
+    bool shared_ = false;
+    SeriesGradient::Basis basis_;
 };
 
 //! Value of a lever-rule two-phase property y = y_B + x (y_D - y_B) and its

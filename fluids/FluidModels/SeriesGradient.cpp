@@ -387,72 +387,95 @@ bool SeriesGradient::curve_value(double x, double& f) const {
     return std::isfinite(f);
 }
 
-bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const {
+bool SeriesGradient::Axis::operator==(const Axis& other) const {
+    return log == other.log && factor == other.factor && start == other.start &&
+           half == other.half;
+}
+
+bool SeriesGradient::shares_basis(const SeriesGradient& other) const {
+    return x_ == other.x_ && y_ == other.y_ && coefficients_.rows() == other.coefficients_.rows() &&
+           coefficients_.cols() == other.coefficients_.cols();
+}
+
+bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
+    const int n = static_cast<int>(coefficients_.rows());
+    const int m = static_cast<int>(coefficients_.cols());
     double tx = 0.0;
-    double dtx = 0.0;
-    if (!x_.scaled(x, tx, dtx)) {
+    double ty = 0.0;
+    if (!x_.scaled(x, tx, out.dtx)) {
+        return false;
+    }
+    // A one-column series does not depend on y.
+    if (m > 1 && !y_.scaled(y, ty, out.dty)) {
+        return false;
+    }
+    out.slopes = slopes;
+    if (slopes) {
+        chebyshev_terms(n, tx, out.x_terms, out.x_slopes);
+        if (m > 1) {
+            chebyshev_terms(m, ty, out.y_terms, out.y_slopes);
+        }
+    } else {
+        chebyshev_values(n, tx, out.x_terms.data());
+        if (m > 1) {
+            chebyshev_values(m, ty, out.y_terms.data());
+        }
+    }
+    return true;
+}
+
+bool SeriesGradient::surface(const Basis& b, double& f, double& f_x, double& f_y) const {
+    if (!b.slopes) {
         return false;
     }
     const int n = static_cast<int>(coefficients_.rows());
     const int m = static_cast<int>(coefficients_.cols());
-    Terms x_terms;
-    Terms x_slopes;
-    chebyshev_terms(n, tx, x_terms, x_slopes);
     const double* c = coefficients_.data();
     double r = 0.0;
     double r_x = 0.0;
     double r_y = 0.0;
     if (m == 1) {
-        // A one-column series does not depend on y.
-        r = dot(x_terms.data(), c, n);
-        r_x = dot(x_slopes.data(), c, n) * dtx;
+        r = dot(b.x_terms.data(), c, n);
+        r_x = dot(b.x_slopes.data(), c, n) * b.dtx;
     } else {
-        double ty = 0.0;
-        double dty = 0.0;
-        if (!y_.scaled(y, ty, dty)) {
-            return false;
-        }
-        Terms y_terms;
-        Terms y_slopes;
-        chebyshev_terms(m, ty, y_terms, y_slopes);
         // Row sums of the series and of its y derivative, in one pass.
         Terms rows;
         Terms rows_y;
-        row_sums(c, n, m, y_terms.data(), y_slopes.data(), rows.data(), rows_y.data());
-        r = dot(x_terms.data(), rows.data(), n);
-        r_x = dot(x_slopes.data(), rows.data(), n) * dtx;
-        r_y = dot(x_terms.data(), rows_y.data(), n) * dty;
+        row_sums(c, n, m, b.y_terms.data(), b.y_slopes.data(), rows.data(), rows_y.data());
+        r = dot(b.x_terms.data(), rows.data(), n);
+        r_x = dot(b.x_slopes.data(), rows.data(), n) * b.dtx;
+        r_y = dot(b.x_terms.data(), rows_y.data(), n) * b.dty;
     }
     out_.apply(r, r_x, r_y, f, f_x, f_y);
     return std::isfinite(f) && std::isfinite(f_x) && std::isfinite(f_y);
 }
 
-bool SeriesGradient::surface_value(double x, double y, double& f) const {
+bool SeriesGradient::surface_value(const Basis& b, double& f) const {
     const int n = static_cast<int>(coefficients_.rows());
     const int m = static_cast<int>(coefficients_.cols());
-    Terms x_terms;
-    if (!x_.values(x, n, x_terms.data())) {
-        return false;
-    }
+    const double* c = coefficients_.data();
     double r = 0.0;
     if (m == 1) {
-        r = dot(x_terms.data(), coefficients_.data(), n);
+        r = dot(b.x_terms.data(), c, n);
     } else {
-        double ty = 0.0;
-        double dty = 0.0;
-        if (!y_.scaled(y, ty, dty)) {
-            return false;
-        }
-        Terms y_terms;
-        chebyshev_values(m, ty, y_terms.data());
         Terms rows;
-        row_sums(coefficients_.data(), n, m, y_terms.data(), nullptr, rows.data(), nullptr);
-        r = dot(x_terms.data(), rows.data(), n);
+        row_sums(c, n, m, b.y_terms.data(), nullptr, rows.data(), nullptr);
+        r = dot(b.x_terms.data(), rows.data(), n);
     }
     double unused_x = 0.0;
     double unused_y = 0.0;
     out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
     return std::isfinite(f);
+}
+
+bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const {
+    Basis b;
+    return basis(x, y, true, b) && surface(b, f, f_x, f_y);
+}
+
+bool SeriesGradient::surface_value(double x, double y, double& f) const {
+    Basis b;
+    return basis(x, y, false, b) && surface_value(b, f);
 }
 
 bool SeriesGradient::isoline(double x, Isoline& line) const {
