@@ -156,49 +156,67 @@ void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
     }
 }
 
+//! Four lanes of doubles: one register where the processor has 256-bit
+//! vectors, two 128-bit registers otherwise, with the same operations on
+//! every lane either way (so the same sums, bit for bit).
+using Lanes4 = double __attribute__((vector_size(32)));
+
 //! Row sums of a column-major n x m matrix C against the y terms:
 //! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
-//! sum_j C_ij b_j, in one pass over C; four rows at a time in vector
-//! registers, the last n mod 4 one by one.
-void row_sums(const double* C, int n, int m, const double* a, const double* b, double* rows_a,
-              double* rows_b) {
-    std::array<Lanes, SeriesGradient::kMaxTerms> a2;
-    std::array<Lanes, SeriesGradient::kMaxTerms> b2;
+//! sum_j C_ij b_j, in one pass over C; eight rows, then four, at a time in
+//! vector registers, the last n mod 4 one by one. Each sum runs over j in
+//! order. Built for 256-bit vectors as well, chosen when the program loads.
+__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, int n, int m,
+                                                               const double* a, const double* b,
+                                                               double* rows_a, double* rows_b) {
+    std::array<Lanes4, SeriesGradient::kMaxTerms> a4;
+    std::array<Lanes4, SeriesGradient::kMaxTerms> b4;
+    const bool both = b != nullptr;
     for (int j = 0; j < m; ++j) {
-        a2[static_cast<std::size_t>(j)] = Lanes{a[j], a[j]};
-        if (b != nullptr) {
-            b2[static_cast<std::size_t>(j)] = Lanes{b[j], b[j]};
-        }
+        const auto k = static_cast<std::size_t>(j);
+        a4[k] = Lanes4{a[j], a[j], a[j], a[j]};
+        b4[k] = both ? Lanes4{b[j], b[j], b[j], b[j]} : Lanes4{0.0, 0.0, 0.0, 0.0};
     }
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Lanes sa0 = {0.0, 0.0};
-        Lanes sa1 = {0.0, 0.0};
-        Lanes sb0 = {0.0, 0.0};
-        Lanes sb1 = {0.0, 0.0};
+    for (; i + 8 <= n; i += 8) {
+        Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 sa1 = sa0;
+        Lanes4 sb0 = sa0;
+        Lanes4 sb1 = sa0;
         const double* column = C + i;
-        if (b != nullptr) {
-            for (int j = 0; j < m; ++j, column += n) {
-                const Lanes c0 = load(column);
-                const Lanes c1 = load(column + 2);
-                const Lanes aj = a2[static_cast<std::size_t>(j)];
-                const Lanes bj = b2[static_cast<std::size_t>(j)];
-                sa0 += c0 * aj;
-                sa1 += c1 * aj;
-                sb0 += c0 * bj;
-                sb1 += c1 * bj;
-            }
-            store(rows_b + i, sb0);
-            store(rows_b + i + 2, sb1);
-        } else {
-            for (int j = 0; j < m; ++j, column += n) {
-                const Lanes aj = a2[static_cast<std::size_t>(j)];
-                sa0 += load(column) * aj;
-                sa1 += load(column + 2) * aj;
-            }
+        for (int j = 0; j < m; ++j, column += n) {
+            Lanes4 c0;
+            Lanes4 c1;
+            __builtin_memcpy(&c0, column, sizeof c0);
+            __builtin_memcpy(&c1, column + 4, sizeof c1);
+            const auto k = static_cast<std::size_t>(j);
+            sa0 += c0 * a4[k];
+            sa1 += c1 * a4[k];
+            sb0 += c0 * b4[k];
+            sb1 += c1 * b4[k];
         }
-        store(rows_a + i, sa0);
-        store(rows_a + i + 2, sa1);
+        __builtin_memcpy(rows_a + i, &sa0, sizeof sa0);
+        __builtin_memcpy(rows_a + i + 4, &sa1, sizeof sa1);
+        if (both) {
+            __builtin_memcpy(rows_b + i, &sb0, sizeof sb0);
+            __builtin_memcpy(rows_b + i + 4, &sb1, sizeof sb1);
+        }
+    }
+    for (; i + 4 <= n; i += 4) {
+        Lanes4 sa = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 sb = sa;
+        const double* column = C + i;
+        for (int j = 0; j < m; ++j, column += n) {
+            Lanes4 c;
+            __builtin_memcpy(&c, column, sizeof c);
+            const auto k = static_cast<std::size_t>(j);
+            sa += c * a4[k];
+            sb += c * b4[k];
+        }
+        __builtin_memcpy(rows_a + i, &sa, sizeof sa);
+        if (both) {
+            __builtin_memcpy(rows_b + i, &sb, sizeof sb);
+        }
     }
     for (; i < n; ++i) {
         double sa = 0.0;
@@ -206,10 +224,10 @@ void row_sums(const double* C, int n, int m, const double* a, const double* b, d
         for (int j = 0; j < m; ++j) {
             const double c = C[i + static_cast<std::ptrdiff_t>(j) * n];
             sa += c * a[j];
-            sb += c * (b != nullptr ? b[j] : 0.0);
+            sb += c * (both ? b[j] : 0.0);
         }
         rows_a[i] = sa;
-        if (b != nullptr) {
+        if (both) {
             rows_b[i] = sb;
         }
     }
