@@ -47,9 +47,9 @@ enum class PressurePair { enthalpy, entropy };
 //! vapour) to the far end of the temperature range. Interpolating T and v in
 //! h or s along the isobars around p, and between them in ln p, gives a start
 //! near the state: cubic through four samples and four isobars where they
-//! exist (a few hundredths of a kelvin away), else linear between two (a few
-//! tenths). An isobar with a sample that failed, or along which h or s does
-//! not rise with T, is not used.
+//! exist, else linear between two (within a few tenths of a kelvin). An
+//! isobar with a sample that failed, or along which h or s does not rise
+//! with T, is not used.
 class IsobarStartTable {
 public:
     //! One sampled state. Units: K, m3/kg, J/kg, J/(kg K).

@@ -514,6 +514,18 @@ bool SeriesGradient::isoline(double x, Isoline& line) const {
         return false;
     }
     column_sums(coefficients_.data(), n, m, x_terms.data(), line.columns_.data());
+    // Derivative series: d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
+    double* d = line.slope_columns_.data();
+    const double* c = line.columns_.data();
+    double above = 0.0;  // d_{k+1}
+    double here = 0.0;   // d_k
+    for (int k = m - 1; k >= 1; --k) {
+        const double below = above + 2.0 * k * c[k];
+        d[k - 1] = below;
+        above = here;
+        here = below;
+    }
+    d[0] *= 0.5;
     line.surface_ = this;
     return true;
 }
@@ -535,10 +547,9 @@ bool SeriesGradient::Isoline::value(double y, double& f, double& f_y) const {
             return false;
         }
         Terms y_terms;
-        Terms y_slopes;
-        chebyshev_terms(m, ty, y_terms, y_slopes);
+        chebyshev_values(m, ty, y_terms.data());
         r = dot(y_terms.data(), columns_.data(), m);
-        r_y = dot(y_slopes.data(), columns_.data(), m) * dty;
+        r_y = dot(y_terms.data(), slope_columns_.data(), m - 1) * dty;
     }
     double unused = 0.0;
     s.out_.apply(r, 0.0, r_y, f, unused, f_y);
