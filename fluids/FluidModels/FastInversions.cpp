@@ -406,9 +406,15 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     if (T != T_B && (!y_Bc->curve_value(T, y_B.f) || !y_Dc->curve_value(T, y_D.f))) {
         return false;
     }
-    if (!aids.p_B->curve_value(T, p_B.f) || !aids.p_D->curve_value(T, p_D.f) ||
-        !aids.v_B->curve_value(T, v_B.f) || !aids.v_D->curve_value(T, v_D.f) ||
-        v_D.f == v_B.f) {
+    // Without glide T is the bubble and the dew temperature: the line
+    // volumes there are known already.
+    if (!aids.p_B->curve_value(T, p_B.f) || !aids.p_D->curve_value(T, p_D.f)) {
+        return false;
+    }
+    v_B.f = v_B_bubble;
+    v_D.f = v_D_dew;
+    if ((T != T_B && !aids.v_B->curve_value(T, v_B.f)) ||
+        (T != T_D && !aids.v_D->curve_value(T, v_D.f)) || v_D.f == v_B.f) {
         return false;
     }
     double v = v_B.f + x0 * (v_D.f - v_B.f);
