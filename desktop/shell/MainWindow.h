@@ -14,6 +14,7 @@
 #include <memory>
 
 class CompressorTableWidget;
+class QMainWindowStates;
 class QMainWindowUtilities;
 class Ui_MainWindow;
 
@@ -50,6 +51,18 @@ public:
     bool seasonalDisabled = false;
     //! Messages, settings files and the saturation table.
     QMainWindowUtilities *utilities;
+    //! The application state that enables the actions and inputs; set by
+    //! whoever makes it (the main window's services).
+    QMainWindowStates *states = nullptr;
+
+signals:
+    //! The system configuration changed.
+    void system_type_changed();
+    //! An input that the system drawing shows changed.
+    void system_setting_changed();
+    //! The results the system drawing shows were dropped.
+    void system_results_changed();
+    void main_window_resized();
 
 protected:
     void changeEvent(QEvent *event) override;
