@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
 #include <xcb/xcb.h>
@@ -24,6 +26,13 @@ QProcessEnvironment without_display()
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     return env;
+}
+
+//! Whole text of a small file, empty when it cannot be read.
+QString read_text_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 //! Sets an environment variable for the life of the object.
@@ -163,7 +172,12 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
 
     // The server picks a free display number itself and writes it to its
     // standard output once it accepts connections.
+    // Nothing reads the server's diagnostics (keymap compiler warnings) or
+    // the program's output while the test polls the display, so neither goes
+    // to a pipe: a full pipe would stall the writer and the window would never
+    // appear.
     QProcess server;
+    server.setStandardErrorFile(QProcess::nullDevice());
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                         QStringLiteral("0"), QStringLiteral("1920x1080x24"),
                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -178,8 +192,13 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
 
     QProcessEnvironment env = without_display();
     env.insert(QStringLiteral("DISPLAY"), display);
+    QTemporaryDir output_dir;
+    ASSERT_TRUE(output_dir.isValid());
+    const QString error_file = output_dir.filePath(QStringLiteral("stderr.txt"));
     QProcess glacimo;
     glacimo.setProcessEnvironment(env);
+    glacimo.setStandardOutputFile(QProcess::nullDevice());
+    glacimo.setStandardErrorFile(error_file);
     glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
     ASSERT_TRUE(glacimo.waitForStarted(10000));
 
@@ -192,7 +211,7 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
         QThread::msleep(100);
     }
     EXPECT_EQ(glacimo.state(), QProcess::Running)
-        << glacimo.readAllStandardError().toStdString();
+        << read_text_file(error_file).toStdString();
     EXPECT_TRUE(window.found);
     EXPECT_TRUE(window.viewable);
     EXPECT_EQ(window.width, 1365);
