@@ -110,7 +110,7 @@ QString manual_html(QMainWindow& window, Ui_MainWindow& ui)
         "the project information. It also records the unit system its numbers are written in, so that a "
         "project saved in imperial units opens with the same physical values in metric units.</p>"
         "<h2>Report</h2>"
-        "<p>The report gathers the project details, the system specifications, the drawings and diagrams, "
+        "<p>The report gathers the project details, the system data, the drawings and diagrams, "
         "the results, the compressor selection, the heat exchangers and the seasonal charts. It can be "
         "previewed, printed, saved as PDF, and its tables copied as tab-separated text.</p>"
         "<h2>Saturation table</h2>"

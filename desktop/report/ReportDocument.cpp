@@ -160,7 +160,7 @@ QString project_details_section(const report_context& context, ReportRows& expor
     return html;
 }
 
-QString system_specifications_section(const report_context& context)
+QString system_data_section(const report_context& context)
 {
     const report_sources& sources = context.sources;
     Ui_MainWindow& ui = *sources.ui;
@@ -454,7 +454,7 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
         bool page_break;
     };
     const step steps[] = {
-        {[&] { return project_details_section(context, export_rows) + system_specifications_section(context); },
+        {[&] { return project_details_section(context, export_rows) + system_data_section(context); },
          true, true},
         {[&] { return system_diagrams_section(context); }, false, true},
         {[&] { return system_overview_section(context, export_rows, &cursor, page_break); }, false, true},

@@ -1,6 +1,6 @@
 #pragma once
 // The report of the current project as a rich-text document: header, project
-// details, system specifications, drawings and diagrams, result summaries,
+// details, system data, drawings and diagrams, result summaries,
 // compressor selection, heat exchangers, seasonal results and disclaimer,
 // with page breaks between the sections, and the same tables as export rows.
 

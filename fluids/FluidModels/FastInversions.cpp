@@ -92,11 +92,11 @@ bool surface_at(const SeriesGradient& surface, double T, double v, bool near_roo
 class SurfaceNewton {
 public:
     SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
-        : f1_(f1), f2_(f2), t1_(t1), t2_(t2) {}
+        : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(f1.shares_basis(f2)) {}
 
     //! False when an evaluation fails or the system is singular.
     bool step(double T, double v, double& T_n, double& v_n) {
-        if (!surface_at(f1_, T, v, near_root_, a) || !surface_at(f2_, T, v, near_root_, b)) {
+        if (!evaluate(T, v)) {
             return false;
         }
         double dT = 0.0;
@@ -115,11 +115,28 @@ public:
     Point2 b;
 
 private:
+    //! Both surfaces at (T, v) into `a` and `b`; surfaces of the same axes
+    //! and sizes share their Chebyshev terms.
+    bool evaluate(double T, double v) {
+        if (!shared_) {
+            return surface_at(f1_, T, v, near_root_, a) && surface_at(f2_, T, v, near_root_, b);
+        }
+        if (!f1_.basis(T, v, !near_root_, basis_)) {
+            return false;
+        }
+        if (near_root_) {
+            return f1_.surface_value(basis_, a.f) && f2_.surface_value(basis_, b.f);
+        }
+        return f1_.surface(basis_, a.f, a.f_T, a.f_v) && f2_.surface(basis_, b.f, b.f_T, b.f_v);
+    }
+
     const SeriesGradient& f1_;
     const SeriesGradient& f2_;
     double t1_;
     double t2_;
     bool near_root_ = false;
+    bool shared_ = false;
+    SeriesGradient::Basis basis_;
 };
 
 //! Value of a lever-rule two-phase property y = y_B + x (y_D - y_B) and its
@@ -195,10 +212,14 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
     if (aids.vapour_starts.volume(p, T, v_table) && v_table > lower) {
         v = v_table;
     }
+    // T stays fixed: the pressure surface is summed over its T terms once.
+    SeriesGradient::Isoline isotherm;
+    if (!aids.p_E->isoline(T, isotherm)) {
+        return false;
+    }
     Point2 pv;
-    bool near_root = false;
     for (int i = 0; i < kIterations; ++i) {
-        if (!surface_at(*aids.p_E, T, v, near_root, pv) || pv.f_v == 0.0) {
+        if (!isotherm.value(v, pv.f, pv.f_v) || pv.f_v == 0.0) {
             return false;
         }
         const double p1 = pv.f;
@@ -214,7 +235,6 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
         if (!std::isfinite(v_n)) {
             return false;
         }
-        near_root = std::fabs(v_n - v) < kReuseJacobian * v;
         v = v_n < lower ? (v + lower) / 2.0 : v_n;
     }
     return false;
@@ -230,14 +250,16 @@ bool liquid_volume(const InversionAids& aids, double T, double p, double lower, 
     if (aids.liquid_starts.volume(p, T, v_table) && v_table > lower && v_table < upper) {
         v = v_table;
     }
+    SeriesGradient::Isoline isotherm;
+    if (!aids.p_L->isoline(T, isotherm)) {
+        return false;
+    }
     Point2 pv;
-    bool near_root = false;
     for (int i = 0; i < kIterations; ++i) {
-        if (!surface_at(*aids.p_L, T, v, near_root, pv) || !(pv.f_v < 0.0)) {
+        if (!isotherm.value(v, pv.f, pv.f_v) || !(pv.f_v < 0.0)) {
             return false;
         }
         const double step = (pv.f - p) / pv.f_v;
-        near_root = std::fabs(step) < kReuseJacobian * std::fabs(v);
         const double v_n = v - step;
         if (std::fabs(step) <= kLiquidVolumeStep * std::fabs(v)) {
             if (!(v_n >= lower && v_n <= upper)) {
@@ -384,9 +406,15 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     if (T != T_B && (!y_Bc->curve_value(T, y_B.f) || !y_Dc->curve_value(T, y_D.f))) {
         return false;
     }
-    if (!aids.p_B->curve_value(T, p_B.f) || !aids.p_D->curve_value(T, p_D.f) ||
-        !aids.v_B->curve_value(T, v_B.f) || !aids.v_D->curve_value(T, v_D.f) ||
-        v_D.f == v_B.f) {
+    // Without glide T is the bubble and the dew temperature: the line
+    // volumes there are known already.
+    if (!aids.p_B->curve_value(T, p_B.f) || !aids.p_D->curve_value(T, p_D.f)) {
+        return false;
+    }
+    v_B.f = v_B_bubble;
+    v_D.f = v_D_dew;
+    if ((T != T_B && !aids.v_B->curve_value(T, v_B.f)) ||
+        (T != T_D && !aids.v_D->curve_value(T, v_D.f)) || v_D.f == v_B.f) {
         return false;
     }
     double v = v_B.f + x0 * (v_D.f - v_B.f);

@@ -157,6 +157,21 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
         const int m = (a + b) / 2;
         (value(row[m]) <= y ? a : b) = m;
     }
+    if (a >= 1 && b + 1 < samples_) {
+        // Cubic through the four samples around y: T and v vary smoothly
+        // along an isobar, and a start closer to the root saves Newton steps.
+        const double y0 = value(row[a - 1]);
+        const double y1 = value(row[a]);
+        const double y2 = value(row[b]);
+        const double y3 = value(row[b + 1]);
+        const double w0 = (y - y1) * (y - y2) * (y - y3) / ((y0 - y1) * (y0 - y2) * (y0 - y3));
+        const double w1 = (y - y0) * (y - y2) * (y - y3) / ((y1 - y0) * (y1 - y2) * (y1 - y3));
+        const double w2 = (y - y0) * (y - y1) * (y - y3) / ((y2 - y0) * (y2 - y1) * (y2 - y3));
+        const double w3 = (y - y0) * (y - y1) * (y - y2) / ((y3 - y0) * (y3 - y1) * (y3 - y2));
+        T = w0 * row[a - 1].T + w1 * row[a].T + w2 * row[b].T + w3 * row[b + 1].T;
+        v = w0 * row[a - 1].v + w1 * row[a].v + w2 * row[b].v + w3 * row[b + 1].v;
+        return std::isfinite(T) && std::isfinite(v);
+    }
     const double w = (y - value(row[a])) / (value(row[b]) - value(row[a]));
     T = row[a].T + w * (row[b].T - row[a].T);
     v = row[a].v + w * (row[b].v - row[a].v);
@@ -218,6 +233,21 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
     double v_b = 0.0;
     const bool a = on_isobar(j, pair, y, T_a, v_a);
     const bool b = on_isobar(j + 1, pair, y, T_b, v_b);
+    double T_0 = 0.0;
+    double v_0 = 0.0;
+    double T_3 = 0.0;
+    double v_3 = 0.0;
+    if (a && b && j >= 1 && j + 2 < isobars_ && on_isobar(j - 1, pair, y, T_0, v_0) &&
+        on_isobar(j + 2, pair, y, T_3, v_3)) {
+        // Cubic in ln p through four isobars (nodes at -1, 0, 1, 2).
+        const double w0 = -u * (u - 1.0) * (u - 2.0) / 6.0;
+        const double w1 = (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0;
+        const double w2 = -(u + 1.0) * u * (u - 2.0) / 2.0;
+        const double w3 = (u + 1.0) * u * (u - 1.0) / 6.0;
+        T = w0 * T_0 + w1 * T_a + w2 * T_b + w3 * T_3;
+        v = w0 * v_0 + w1 * v_a + w2 * v_b + w3 * v_3;
+        return std::isfinite(T) && std::isfinite(v);
+    }
     return blend(a, b, u, T_a, v_a, T_b, v_b, T, v);
 }
 

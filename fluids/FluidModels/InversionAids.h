@@ -44,10 +44,12 @@ enum class PressurePair { enthalpy, entropy };
 //! Single-phase states on isobars spaced evenly in ln p over the record's
 //! pressure range, each isobar sampled from its boundary (bubble line or
 //! critical isochore for the liquid, dew line or critical isochore for the
-//! vapour) to the far end of the temperature range. Interpolating h or s
-//! along the two isobars around p gives a start within a few tenths of a
-//! kelvin of the state. An isobar with a sample that failed, or along which h
-//! or s does not rise with T, is not used.
+//! vapour) to the far end of the temperature range. Interpolating T and v in
+//! h or s along the isobars around p, and between them in ln p, gives a start
+//! near the state: cubic through four samples and four isobars where they
+//! exist, else linear between two (within a few tenths of a kelvin). An
+//! isobar with a sample that failed, or along which h or s does not rise
+//! with T, is not used.
 class IsobarStartTable {
 public:
     //! One sampled state. Units: K, m3/kg, J/kg, J/(kg K).

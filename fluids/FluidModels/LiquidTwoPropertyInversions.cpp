@@ -117,7 +117,7 @@ bool in_bubble_gap(const Equations& record, const LiquidProperty& which, double 
 
 //! Liquid state on the isobar p where the liquid surface of y reaches `y`.
 ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which, double y,
-                          double p, double& T_out, double& v_out) {
+                          double p, const KnownSaturation& known, double& T_out, double& v_out) {
     if (!fluid) {
         return error;
     }
@@ -134,7 +134,9 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
     double T_b = 0.0;
     double v_b = 0.0;
     if (p < record.fluid->p_crit) {
-        if (const ErrCodes r = T_B_p(fluid, p, T_b); r != noError) {
+        if (std::isfinite(known.T_B)) {
+            T_b = known.T_B;
+        } else if (const ErrCodes r = T_B_p(fluid, p, T_b); r != noError) {
             return r;
         }
         if (!record.bnd_v_T_B) {
@@ -253,11 +255,21 @@ ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c) {
 }
 
 ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
-    return liquid_on_isobar(fluid, kLiquidEnthalpy, h, p, T, v);
+    return liquid_on_isobar(fluid, kLiquidEnthalpy, h, p, KnownSaturation{}, T, v);
 }
 
 ErrCodes Tv_L_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
-    return liquid_on_isobar(fluid, kLiquidEntropy, s, p, T, v);
+    return liquid_on_isobar(fluid, kLiquidEntropy, s, p, KnownSaturation{}, T, v);
+}
+
+ErrCodes Tv_L_hp_known(const EquationsPtr& fluid, double h, double p,
+                       const KnownSaturation& known, double& T, double& v) {
+    return liquid_on_isobar(fluid, kLiquidEnthalpy, h, p, known, T, v);
+}
+
+ErrCodes Tv_L_ps_known(const EquationsPtr& fluid, double p, double s,
+                       const KnownSaturation& known, double& T, double& v) {
+    return liquid_on_isobar(fluid, kLiquidEntropy, s, p, known, T, v);
 }
 
 ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T_out, double& v_out) {

@@ -34,8 +34,9 @@ ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
 }
 
 //! Phase of (y, p) for y = h or s against the lines of y at pressure p.
+//! The saturation temperatures it finds are kept in `known` when given.
 ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, double y, double p,
-                           Phase& phase) {
+                           Phase& phase, KnownSaturation* known = nullptr) {
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -59,6 +60,9 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
     if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
         return r;
     }
+    if (known != nullptr) {
+        known->T_D = T_D;
+    }
     double y_D = 0.0;
     if (const ErrCodes r = line_value(record, lines.dew, T_D, y_D); r != noError) {
         return r;
@@ -70,6 +74,9 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
     double T_B = 0.0;
     if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
         return r;
+    }
+    if (known != nullptr) {
+        known->T_B = T_B;
     }
     double y_B = 0.0;
     if (const ErrCodes r = line_value(record, lines.bubble, T_B, y_B); r != noError) {
@@ -157,6 +164,25 @@ ErrCodes solve_in_region(Phase phase, RegionSolver liquid_solver, RegionSolver t
         return liquid_solver(fluid, a, b, T, v);
     case twophase:
         return two_phase_solver(fluid, a, b, T, v);
+    default:
+        return vapour_solver(fluid, a, b, T, v);
+    }
+}
+
+using KnownSolver = ErrCodes (*)(const EquationsPtr&, double, double, const KnownSaturation&,
+                                 double&, double&);
+
+//! State in the region `phase` at a pressure whose saturation temperatures
+//! the phase test found (`known`), passed on to the liquid and two-phase
+//! solvers.
+ErrCodes solve_in_region(Phase phase, KnownSolver liquid_solver, KnownSolver two_phase_solver,
+                         RegionSolver vapour_solver, const EquationsPtr& fluid, double a, double b,
+                         const KnownSaturation& known, double& T, double& v) {
+    switch (phase) {
+    case liquid:
+        return liquid_solver(fluid, a, b, known, T, v);
+    case twophase:
+        return two_phase_solver(fluid, a, b, known, T, v);
     default:
         return vapour_solver(fluid, a, b, T, v);
     }
@@ -272,10 +298,13 @@ ErrCodes phase_hs(const EquationsPtr& fluid, double h, double s, Phase& phase) {
 
 ErrCodes Tv_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
     Phase phase = unknown;
-    if (const ErrCodes r = phase_hp(fluid, h, p, phase); r != noError) {
+    KnownSaturation known;
+    if (const ErrCodes r = phase_by_pressure(fluid, kEnthalpyLines, h, p, phase, &known);
+        r != noError) {
         return r;
     }
-    return solve_in_region(phase, &Tv_L_hp, &Tv_TP_hp, &Tv_V_hp, fluid, h, p, T, v);
+    return solve_in_region(phase, &Tv_L_hp_known, &Tv_TP_hp_known, &Tv_V_hp, fluid, h, p, known,
+                           T, v);
 }
 
 ErrCodes Tv_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {
@@ -288,10 +317,13 @@ ErrCodes Tv_hs(const EquationsPtr& fluid, double h, double s, double& T, double&
 
 ErrCodes Tv_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
     Phase phase = unknown;
-    if (const ErrCodes r = phase_ps(fluid, p, s, phase); r != noError) {
+    KnownSaturation known;
+    if (const ErrCodes r = phase_by_pressure(fluid, kEntropyLines, s, p, phase, &known);
+        r != noError) {
         return r;
     }
-    return solve_in_region(phase, &Tv_L_ps, &Tv_TP_ps, &Tv_V_ps, fluid, p, s, T, v);
+    return solve_in_region(phase, &Tv_L_ps_known, &Tv_TP_ps_known, &Tv_V_ps, fluid, p, s, known,
+                           T, v);
 }
 
 } // namespace VAPRIX

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace VAPRIX {
 
@@ -33,39 +34,231 @@ double dot(const double* a, const double* b, int n) {
     return (s0 + s1) + (s2 + s3);
 }
 
-//! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t). The first eight come
-//! from the forward recurrence T_{k+1} = 2 t T_k - T_{k-1}; the rest from
-//! T_{k+4} = 2 T_4 T_k - T_{k-4} (the same recurrence in T_4(t) = cos 4 theta,
-//! as stable), whose four chains run side by side instead of one long chain.
-void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
-    terms[0] = 1.0;
-    slopes[0] = 0.0;
-    terms[1] = t;
-    slopes[1] = 1.0;
-    const int first = std::min(n, 8);
-    for (int k = 2; k < first; ++k) {
-        terms[k] = 2.0 * t * terms[k - 1] - terms[k - 2];
-        slopes[k] = 2.0 * terms[k - 1] + 2.0 * t * slopes[k - 1] - slopes[k - 2];
+//! Two lanes of doubles: GCC and Clang map it onto one vector register.
+using Lanes = double __attribute__((vector_size(16)));
+
+Lanes load(const double* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void store(double* p, Lanes v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+//! Chebyshev terms are generated up to this index by the plain recurrences;
+//! from there on, eight chains of T_{k+8} = 2 T_8 T_k - T_{k-8} run side by
+//! side in vector registers.
+constexpr int kHead = 16;
+constexpr int kChains = 8;
+
+static_assert(SeriesGradient::kMaxTerms % kChains == 0 && SeriesGradient::kMaxTerms >= kHead,
+              "term arrays hold whole blocks of chains");
+
+//! T_0(t) .. T_15(t), and their derivatives T_k'(t) when `slopes` is not
+//! null, by T_{k+s} = 2 T_s T_k - T_{k-s} with the stride s doubling from 2
+//! to 4 (the identity 2 T_a T_b = T_{a+b} + T_{a-b}, as stable as the plain
+//! recurrence): a chain of six steps instead of fourteen.
+void chebyshev_head(double t, double* T, double* D) {
+    T[0] = 1.0;
+    T[1] = t;
+    T[2] = 2.0 * t * t - 1.0;
+    T[3] = 2.0 * t * T[2] - t;
+    const double c2 = 2.0 * T[2];
+    T[4] = c2 * T[2] - 1.0;
+    T[5] = c2 * T[3] - t;
+    T[6] = c2 * T[4] - T[2];
+    T[7] = c2 * T[5] - T[3];
+    const double c4 = 2.0 * T[4];
+    for (int k = 8; k < 12; ++k) {
+        T[k] = c4 * T[k - 4] - T[k - 8];
     }
-    const double c = 2.0 * terms[4];
-    const double c_t = 2.0 * slopes[4];
-    for (int k = 8; k < n; ++k) {
-        terms[k] = c * terms[k - 4] - terms[k - 8];
-        slopes[k] = c_t * terms[k - 4] + c * slopes[k - 4] - slopes[k - 8];
+    for (int k = 12; k < kHead; ++k) {
+        T[k] = c4 * T[k - 4] - T[k - 8];
+    }
+    if (D == nullptr) {
+        return;
+    }
+    D[0] = 0.0;
+    D[1] = 1.0;
+    D[2] = 4.0 * t;
+    D[3] = 2.0 * T[2] + 2.0 * t * D[2] - 1.0;
+    const double c2_t = 2.0 * D[2];
+    D[4] = c2_t * T[2] + c2 * D[2];
+    D[5] = c2_t * T[3] + c2 * D[3] - 1.0;
+    D[6] = c2_t * T[4] + c2 * D[4] - D[2];
+    D[7] = c2_t * T[5] + c2 * D[5] - D[3];
+    const double c4_t = 2.0 * D[4];
+    for (int k = 8; k < 12; ++k) {
+        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
+    }
+    for (int k = 12; k < kHead; ++k) {
+        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
     }
 }
 
-//! T_0(t) .. T_{n-1}(t) alone, generated as in `chebyshev_terms`.
-void chebyshev_values(int n, double t, Terms& terms) {
-    terms[0] = 1.0;
-    terms[1] = t;
-    const int first = std::min(n, 8);
-    for (int k = 2; k < first; ++k) {
-        terms[k] = 2.0 * t * terms[k - 1] - terms[k - 2];
+//! T_0(t) .. T_{n-1}(t) (and up to the next whole block of eight beyond,
+//! which the sums do not read).
+void chebyshev_values(int n, double t, double* T) {
+    chebyshev_head(t, T, nullptr);
+    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
+    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
+    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
+    for (int k = kHead; k < n; k += kChains) {
+        const Lanes r0 = c * q0 - p0;
+        const Lanes r1 = c * q1 - p1;
+        const Lanes r2 = c * q2 - p2;
+        const Lanes r3 = c * q3 - p3;
+        store(T + k, r0);
+        store(T + k + 2, r1);
+        store(T + k + 4, r2);
+        store(T + k + 6, r3);
+        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
+        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
     }
-    const double c = 2.0 * terms[4];
-    for (int k = 8; k < n; ++k) {
-        terms[k] = c * terms[k - 4] - terms[k - 8];
+}
+
+//! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
+//! `chebyshev_values`; the derivatives follow
+//! T'_{k+8} = 2 T_8' T_k + 2 T_8 T_k' - T'_{k-8}.
+void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
+    double* T = terms.data();
+    double* D = slopes.data();
+    chebyshev_head(t, T, D);
+    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
+    const Lanes c_t = {2.0 * D[8], 2.0 * D[8]};
+    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
+    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
+    Lanes dp0 = load(D), dp1 = load(D + 2), dp2 = load(D + 4), dp3 = load(D + 6);
+    Lanes dq0 = load(D + 8), dq1 = load(D + 10), dq2 = load(D + 12), dq3 = load(D + 14);
+    for (int k = kHead; k < n; k += kChains) {
+        const Lanes r0 = c * q0 - p0;
+        const Lanes r1 = c * q1 - p1;
+        const Lanes r2 = c * q2 - p2;
+        const Lanes r3 = c * q3 - p3;
+        const Lanes dr0 = c_t * q0 + c * dq0 - dp0;
+        const Lanes dr1 = c_t * q1 + c * dq1 - dp1;
+        const Lanes dr2 = c_t * q2 + c * dq2 - dp2;
+        const Lanes dr3 = c_t * q3 + c * dq3 - dp3;
+        store(T + k, r0);
+        store(T + k + 2, r1);
+        store(T + k + 4, r2);
+        store(T + k + 6, r3);
+        store(D + k, dr0);
+        store(D + k + 2, dr1);
+        store(D + k + 4, dr2);
+        store(D + k + 6, dr3);
+        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
+        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
+        dp0 = dq0, dp1 = dq1, dp2 = dq2, dp3 = dq3;
+        dq0 = dr0, dq1 = dr1, dq2 = dr2, dq3 = dr3;
+    }
+}
+
+//! Four lanes of doubles: one register where the processor has 256-bit
+//! vectors, two 128-bit registers otherwise, with the same operations on
+//! every lane either way (so the same sums, bit for bit).
+using Lanes4 = double __attribute__((vector_size(32)));
+
+//! Row sums of a column-major n x m matrix C against the y terms:
+//! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
+//! sum_j C_ij b_j, in one pass over C; eight rows, then four, at a time in
+//! vector registers, the last n mod 4 one by one. Each sum runs over j in
+//! order. Built for 256-bit vectors as well, chosen when the program loads.
+__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, int n, int m,
+                                                               const double* a, const double* b,
+                                                               double* rows_a, double* rows_b) {
+    std::array<Lanes4, SeriesGradient::kMaxTerms> a4;
+    std::array<Lanes4, SeriesGradient::kMaxTerms> b4;
+    const bool both = b != nullptr;
+    for (int j = 0; j < m; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        a4[k] = Lanes4{a[j], a[j], a[j], a[j]};
+        b4[k] = both ? Lanes4{b[j], b[j], b[j], b[j]} : Lanes4{0.0, 0.0, 0.0, 0.0};
+    }
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 sa1 = sa0;
+        Lanes4 sb0 = sa0;
+        Lanes4 sb1 = sa0;
+        const double* column = C + i;
+        for (int j = 0; j < m; ++j, column += n) {
+            Lanes4 c0;
+            Lanes4 c1;
+            __builtin_memcpy(&c0, column, sizeof c0);
+            __builtin_memcpy(&c1, column + 4, sizeof c1);
+            const auto k = static_cast<std::size_t>(j);
+            sa0 += c0 * a4[k];
+            sa1 += c1 * a4[k];
+            sb0 += c0 * b4[k];
+            sb1 += c1 * b4[k];
+        }
+        __builtin_memcpy(rows_a + i, &sa0, sizeof sa0);
+        __builtin_memcpy(rows_a + i + 4, &sa1, sizeof sa1);
+        if (both) {
+            __builtin_memcpy(rows_b + i, &sb0, sizeof sb0);
+            __builtin_memcpy(rows_b + i + 4, &sb1, sizeof sb1);
+        }
+    }
+    for (; i + 4 <= n; i += 4) {
+        Lanes4 sa = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 sb = sa;
+        const double* column = C + i;
+        for (int j = 0; j < m; ++j, column += n) {
+            Lanes4 c;
+            __builtin_memcpy(&c, column, sizeof c);
+            const auto k = static_cast<std::size_t>(j);
+            sa += c * a4[k];
+            sb += c * b4[k];
+        }
+        __builtin_memcpy(rows_a + i, &sa, sizeof sa);
+        if (both) {
+            __builtin_memcpy(rows_b + i, &sb, sizeof sb);
+        }
+    }
+    for (; i < n; ++i) {
+        double sa = 0.0;
+        double sb = 0.0;
+        for (int j = 0; j < m; ++j) {
+            const double c = C[i + static_cast<std::ptrdiff_t>(j) * n];
+            sa += c * a[j];
+            sb += c * (both ? b[j] : 0.0);
+        }
+        rows_a[i] = sa;
+        if (both) {
+            rows_b[i] = sb;
+        }
+    }
+}
+
+//! Column sums of a column-major n x m matrix C against the x terms:
+//! columns_j = sum_i a_i C_ij, two columns at a time on vector registers.
+void column_sums(const double* C, int n, int m, const double* a, double* columns) {
+    const int pairs = n / 2;
+    int j = 0;
+    for (; j + 2 <= m; j += 2) {
+        const double* c0 = C + static_cast<std::ptrdiff_t>(j) * n;
+        const double* c1 = c0 + n;
+        Lanes s0 = {0.0, 0.0};
+        Lanes s1 = {0.0, 0.0};
+        for (int k = 0; k < pairs; ++k) {
+            const Lanes ak = load(a + 2 * k);
+            s0 += load(c0 + 2 * k) * ak;
+            s1 += load(c1 + 2 * k) * ak;
+        }
+        double sum0 = s0[0] + s0[1];
+        double sum1 = s1[0] + s1[1];
+        if (n % 2 != 0) {
+            sum0 += c0[n - 1] * a[n - 1];
+            sum1 += c1[n - 1] * a[n - 1];
+        }
+        columns[j] = sum0;
+        columns[j + 1] = sum1;
+    }
+    if (j < m) {
+        columns[j] = dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
     }
 }
 
@@ -100,6 +293,16 @@ bool SeriesGradient::Axis::scaled(double a, double& t, double& dt_da) const {
     da /= factor;
     t = (a_t - start - half) / half;
     dt_da = da / half;
+    return true;
+}
+
+bool SeriesGradient::Axis::values(double a, int n, double* terms) const {
+    double t = 0.0;
+    double dt_da = 0.0;
+    if (!scaled(a, t, dt_da)) {
+        return false;
+    }
+    chebyshev_values(n, t, terms);
     return true;
 }
 
@@ -175,7 +378,7 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
     if (!curve_argument(x, tx, dtx)) {
         return false;
     }
-    // Terms generated in four chains and summed by vectorised dot products:
+    // Terms generated in eight chains and summed by vectorised dot products:
     // throughput- rather than latency-bound, unlike Clenshaw's recurrence.
     const int n = static_cast<int>(coefficients_.rows());
     Terms terms;
@@ -190,14 +393,11 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
 }
 
 bool SeriesGradient::curve_value(double x, double& f) const {
-    double tx = 0.0;
-    double dtx = 0.0;
-    if (!curve_argument(x, tx, dtx)) {
-        return false;
-    }
     const int n = static_cast<int>(coefficients_.rows());
     Terms terms;
-    chebyshev_values(n, tx, terms);
+    if (coefficients_.cols() != 1 || !x_.values(x, n, terms.data())) {
+        return false;
+    }
     const double r = dot(terms.data(), coefficients_.data(), n);
     double unused_x = 0.0;
     double unused_y = 0.0;
@@ -205,81 +405,145 @@ bool SeriesGradient::curve_value(double x, double& f) const {
     return std::isfinite(f);
 }
 
-bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const {
+bool SeriesGradient::Axis::operator==(const Axis& other) const {
+    return log == other.log && factor == other.factor && start == other.start &&
+           half == other.half;
+}
+
+bool SeriesGradient::shares_basis(const SeriesGradient& other) const {
+    return x_ == other.x_ && y_ == other.y_ && coefficients_.rows() == other.coefficients_.rows() &&
+           coefficients_.cols() == other.coefficients_.cols();
+}
+
+bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
+    const int n = static_cast<int>(coefficients_.rows());
+    const int m = static_cast<int>(coefficients_.cols());
     double tx = 0.0;
-    double dtx = 0.0;
-    if (!x_.scaled(x, tx, dtx)) {
+    double ty = 0.0;
+    if (!x_.scaled(x, tx, out.dtx)) {
+        return false;
+    }
+    // A one-column series does not depend on y.
+    if (m > 1 && !y_.scaled(y, ty, out.dty)) {
+        return false;
+    }
+    out.slopes = slopes;
+    if (slopes) {
+        chebyshev_terms(n, tx, out.x_terms, out.x_slopes);
+        if (m > 1) {
+            chebyshev_terms(m, ty, out.y_terms, out.y_slopes);
+        }
+    } else {
+        chebyshev_values(n, tx, out.x_terms.data());
+        if (m > 1) {
+            chebyshev_values(m, ty, out.y_terms.data());
+        }
+    }
+    return true;
+}
+
+bool SeriesGradient::surface(const Basis& b, double& f, double& f_x, double& f_y) const {
+    if (!b.slopes) {
         return false;
     }
     const int n = static_cast<int>(coefficients_.rows());
     const int m = static_cast<int>(coefficients_.cols());
-    Terms x_terms;
-    Terms x_slopes;
-    chebyshev_terms(n, tx, x_terms, x_slopes);
     const double* c = coefficients_.data();
     double r = 0.0;
     double r_x = 0.0;
     double r_y = 0.0;
     if (m == 1) {
-        // A one-column series does not depend on y.
-        r = dot(x_terms.data(), c, n);
-        r_x = dot(x_slopes.data(), c, n) * dtx;
+        r = dot(b.x_terms.data(), c, n);
+        r_x = dot(b.x_slopes.data(), c, n) * b.dtx;
     } else {
-        double ty = 0.0;
-        double dty = 0.0;
-        if (!y_.scaled(y, ty, dty)) {
-            return false;
-        }
-        Terms y_terms;
-        Terms y_slopes;
-        chebyshev_terms(m, ty, y_terms, y_slopes);
-        // Row sums of the series and of its y derivative: two matrix-vector
-        // products on vector registers.
+        // Row sums of the series and of its y derivative, in one pass.
         Terms rows;
         Terms rows_y;
-        Eigen::Map<Eigen::VectorXd> rows_v(rows.data(), n);
-        Eigen::Map<Eigen::VectorXd> rows_y_v(rows_y.data(), n);
-        rows_v.noalias() = coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_terms.data(), m);
-        rows_y_v.noalias() =
-            coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_slopes.data(), m);
-        r = dot(x_terms.data(), rows.data(), n);
-        r_x = dot(x_slopes.data(), rows.data(), n) * dtx;
-        r_y = dot(x_terms.data(), rows_y.data(), n) * dty;
+        row_sums(c, n, m, b.y_terms.data(), b.y_slopes.data(), rows.data(), rows_y.data());
+        r = dot(b.x_terms.data(), rows.data(), n);
+        r_x = dot(b.x_slopes.data(), rows.data(), n) * b.dtx;
+        r_y = dot(b.x_terms.data(), rows_y.data(), n) * b.dty;
     }
     out_.apply(r, r_x, r_y, f, f_x, f_y);
     return std::isfinite(f) && std::isfinite(f_x) && std::isfinite(f_y);
 }
 
-bool SeriesGradient::surface_value(double x, double y, double& f) const {
-    double tx = 0.0;
-    double dtx = 0.0;
-    if (!x_.scaled(x, tx, dtx)) {
-        return false;
-    }
+bool SeriesGradient::surface_value(const Basis& b, double& f) const {
     const int n = static_cast<int>(coefficients_.rows());
     const int m = static_cast<int>(coefficients_.cols());
-    Terms x_terms;
-    chebyshev_values(n, tx, x_terms);
+    const double* c = coefficients_.data();
     double r = 0.0;
     if (m == 1) {
-        r = dot(x_terms.data(), coefficients_.data(), n);
+        r = dot(b.x_terms.data(), c, n);
     } else {
-        double ty = 0.0;
-        double dty = 0.0;
-        if (!y_.scaled(y, ty, dty)) {
-            return false;
-        }
-        Terms y_terms;
-        chebyshev_values(m, ty, y_terms);
         Terms rows;
-        Eigen::Map<Eigen::VectorXd>(rows.data(), n).noalias() =
-            coefficients_ * Eigen::Map<const Eigen::VectorXd>(y_terms.data(), m);
-        r = dot(x_terms.data(), rows.data(), n);
+        row_sums(c, n, m, b.y_terms.data(), nullptr, rows.data(), nullptr);
+        r = dot(b.x_terms.data(), rows.data(), n);
     }
     double unused_x = 0.0;
     double unused_y = 0.0;
     out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
     return std::isfinite(f);
+}
+
+bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const {
+    Basis b;
+    return basis(x, y, true, b) && surface(b, f, f_x, f_y);
+}
+
+bool SeriesGradient::surface_value(double x, double y, double& f) const {
+    Basis b;
+    return basis(x, y, false, b) && surface_value(b, f);
+}
+
+bool SeriesGradient::isoline(double x, Isoline& line) const {
+    const int n = static_cast<int>(coefficients_.rows());
+    const int m = static_cast<int>(coefficients_.cols());
+    Terms x_terms;
+    if (!x_.values(x, n, x_terms.data())) {
+        return false;
+    }
+    column_sums(coefficients_.data(), n, m, x_terms.data(), line.columns_.data());
+    // Derivative series: d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
+    double* d = line.slope_columns_.data();
+    const double* c = line.columns_.data();
+    double above = 0.0;  // d_{k+1}
+    double here = 0.0;   // d_k
+    for (int k = m - 1; k >= 1; --k) {
+        const double below = above + 2.0 * k * c[k];
+        d[k - 1] = below;
+        above = here;
+        here = below;
+    }
+    d[0] *= 0.5;
+    line.surface_ = this;
+    return true;
+}
+
+bool SeriesGradient::Isoline::value(double y, double& f, double& f_y) const {
+    if (surface_ == nullptr) {
+        return false;
+    }
+    const SeriesGradient& s = *surface_;
+    const int m = static_cast<int>(s.coefficients_.cols());
+    double r = 0.0;
+    double r_y = 0.0;
+    if (m == 1) {
+        r = columns_[0];
+    } else {
+        double ty = 0.0;
+        double dty = 0.0;
+        if (!s.y_.scaled(y, ty, dty)) {
+            return false;
+        }
+        Terms y_terms;
+        chebyshev_values(m, ty, y_terms.data());
+        r = dot(y_terms.data(), columns_.data(), m);
+        r_y = dot(y_terms.data(), slope_columns_.data(), m - 1) * dty;
+    }
+    double unused = 0.0;
+    s.out_.apply(r, 0.0, r_y, f, unused, f_y);
+    return std::isfinite(f) && std::isfinite(f_y);
 }
 
 } // namespace VAPRIX

@@ -5,6 +5,7 @@
 
 #include <Eigen/Dense>
 
+#include <array>
 #include <optional>
 
 namespace VAPRIX {
@@ -38,6 +39,55 @@ public:
     //! Surface value f(x, y) alone. False as for `curve`.
     bool surface_value(double x, double y, double& f) const;
 
+    //! The Chebyshev terms of both arguments of a surface at one point, with
+    //! their slopes when asked for: surfaces of the same axes and sizes
+    //! (a fluid's pressure and enthalpy, say) evaluated at one point share it.
+    //! Only the leading terms that `basis` writes are read (the arrays are
+    //! left uninitialised: a basis is built at every Newton step).
+    struct Basis {
+        std::array<double, kMaxTerms> x_terms;
+        std::array<double, kMaxTerms> x_slopes;
+        std::array<double, kMaxTerms> y_terms;
+        std::array<double, kMaxTerms> y_slopes;
+        double dtx = 0.0;
+        double dty = 0.0;
+        bool slopes = false;
+    };
+
+    //! The basis of this surface at (x, y). False as for `curve`.
+    bool basis(double x, double y, bool slopes, Basis& out) const;
+
+    //! True when `other` has the same axes and series sizes, so that a basis
+    //! of either serves both.
+    bool shares_basis(const SeriesGradient& other) const;
+
+    //! Value and first derivatives from a basis with slopes of this surface
+    //! (or one that shares it). False as for `curve`.
+    bool surface(const Basis& b, double& f, double& f_x, double& f_y) const;
+
+    //! Value alone from a basis of this surface. False as for `curve`.
+    bool surface_value(const Basis& b, double& f) const;
+
+    //! A surface along the line x = const: its series summed over the x terms
+    //! once, leaving a curve in y whose value and slope cost one short series
+    //! each (a volume search on an isotherm evaluates it many times).
+    class Isoline {
+    public:
+        //! f(x, y) and df/dy on the line. False as for `curve`.
+        bool value(double y, double& f, double& f_y) const;
+
+    private:
+        friend class SeriesGradient;
+        const SeriesGradient* surface_ = nullptr;
+        //! The curve's Chebyshev coefficients in y and those of its
+        //! derivative in the scaled y (one term shorter).
+        std::array<double, kMaxTerms> columns_{};
+        std::array<double, kMaxTerms> slope_columns_{};
+    };
+
+    //! The line x = const of this surface into `line`. False as for `curve`.
+    bool isoline(double x, Isoline& line) const;
+
 private:
     //! One axis transform: a' = ln(a) / ln_factor or a / factor, then the
     //! Chebyshev scaling t = (a' - start - half) / half.
@@ -48,6 +98,10 @@ private:
         double half = 1.0;
         //! t and dt/da; false outside the domain of a logarithm.
         bool scaled(double a, double& t, double& dt_da) const;
+        //! T_0(t) .. T_{n-1}(t) of the scaled argument into `terms` (room for
+        //! `kMaxTerms`); false outside the domain of a logarithm.
+        bool values(double a, int n, double* terms) const;
+        bool operator==(const Axis& other) const;
     };
     //! Result transform: z = exp(r * factor) under a logarithm, else r * factor.
     struct Output {

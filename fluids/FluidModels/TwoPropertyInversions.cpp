@@ -53,16 +53,20 @@ enum class DomeVolumes { at_pressure, at_lowest_dew_temperature };
 //! Two-phase state at pressure p, the second property by F2.
 ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
                                fast::Property property, double p, double y, DomeVolumes volumes,
-                               double& T, double& v) {
+                               const KnownSaturation& known, double& T, double& v) {
     if (!fluid || !fluid->eos || !finite(p, y) || !(p <= fluid->eos->get_p_crit())) {
         return error;
     }
     double T_D = 0.0;
     double T_B = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+    if (std::isfinite(known.T_D)) {
+        T_D = known.T_D;
+    } else if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
         return r;
     }
-    if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
+    if (std::isfinite(known.T_B)) {
+        T_B = known.T_B;
+    } else if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
         return r;
     }
     if (!fluid->bnd_v_T_D || !fluid->bnd_v_T_B) {
@@ -204,17 +208,30 @@ ErrCodes vapour_at_pressure(const EquationsPtr& fluid, EosProperty y_property,
 
 ErrCodes Tv_TP_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
     return two_phase_at_pressure(fluid, &h_TP_Tv, fast::Property::enthalpy, p, h,
-                                 DomeVolumes::at_pressure, T, v);
+                                 DomeVolumes::at_pressure, KnownSaturation{}, T, v);
 }
 
 ErrCodes Tv_TP_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
     return two_phase_at_pressure(fluid, &s_TP_Tv, fast::Property::entropy, p, s,
-                                 DomeVolumes::at_pressure, T, v);
+                                 DomeVolumes::at_pressure, KnownSaturation{}, T, v);
+}
+
+ErrCodes Tv_TP_hp_known(const EquationsPtr& fluid, double h, double p,
+                        const KnownSaturation& known, double& T, double& v) {
+    return two_phase_at_pressure(fluid, &h_TP_Tv, fast::Property::enthalpy, p, h,
+                                 DomeVolumes::at_pressure, known, T, v);
+}
+
+ErrCodes Tv_TP_ps_known(const EquationsPtr& fluid, double p, double s,
+                        const KnownSaturation& known, double& T, double& v) {
+    return two_phase_at_pressure(fluid, &s_TP_Tv, fast::Property::entropy, p, s,
+                                 DomeVolumes::at_pressure, known, T, v);
 }
 
 ErrCodes Tv_TP_px(const EquationsPtr& fluid, double p, double x, double& T, double& v) {
     return two_phase_at_pressure(fluid, &x_TP_Tv, fast::Property::enthalpy, p, x,
-                                 DomeVolumes::at_lowest_dew_temperature, T, v);
+                                 DomeVolumes::at_lowest_dew_temperature, KnownSaturation{}, T,
+                                 v);
 }
 
 ErrCodes Tv_TP_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {

@@ -7,12 +7,33 @@
 #include "FluidModels/Equations.h"
 #include "vaprix/Enumerations.h"
 
+#include <limits>
+
 namespace VAPRIX {
 
 //! Estimated critical specific enthalpy: the mean of the dew and bubble
 //! enthalpies just below T_crit and the critical-isochore enthalpy just above
 //! it (those present and evaluable); 1 with none. Units: J/kg.
 ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c);
+
+//! Saturation temperatures at the pressure of a state that its phase test
+//! found already (NaN where it did not): the region solvers that take them
+//! use them instead of searching the same lines again. Units: K.
+struct KnownSaturation {
+    double T_B = std::numeric_limits<double>::quiet_NaN();
+    double T_D = std::numeric_limits<double>::quiet_NaN();
+};
+
+//! The (h, p) and (p, s) solvers of the liquid and two-phase regions with
+//! the saturation temperatures already known.
+ErrCodes Tv_L_hp_known(const EquationsPtr& fluid, double h, double p,
+                       const KnownSaturation& known, double& T, double& v);
+ErrCodes Tv_L_ps_known(const EquationsPtr& fluid, double p, double s,
+                       const KnownSaturation& known, double& T, double& v);
+ErrCodes Tv_TP_hp_known(const EquationsPtr& fluid, double h, double p,
+                        const KnownSaturation& known, double& T, double& v);
+ErrCodes Tv_TP_ps_known(const EquationsPtr& fluid, double p, double s,
+                        const KnownSaturation& known, double& T, double& v);
 
 //! Liquid state from (h, p).
 ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v);

@@ -124,16 +124,16 @@ bool update_saturation_table(QTableWidget* table, ORVEK::Units::unit_systems sys
     const std::vector<double> temperatures = row_temperatures(system, TMin, TCrit);
     table->setRowCount(static_cast<int>(temperatures.size()));
     for (int column = 0; column < kColumnCount; ++column) {
-        const saturation_column& spec = kColumns[column];
-        const auto quantity = ORVEK::Units::make_quantity(system, spec.quantity);
+        const saturation_column& column_def = kColumns[column];
+        const auto quantity = ORVEK::Units::make_quantity(system, column_def.quantity);
         for (int row = 0; row < static_cast<int>(temperatures.size()); ++row) {
             const double T_K = temperatures[static_cast<std::size_t>(row)];
             double value = std::numeric_limits<double>::quiet_NaN();
-            if (spec.function == nullptr)
+            if (column_def.function == nullptr)
                 value = T_K;
             else
-                spec.function(kFluid, T_K, &value);
-            if (spec.reciprocal)
+                column_def.function(kFluid, T_K, &value);
+            if (column_def.reciprocal)
                 value = 1.0 / value;
             set_cell(table, row, column, value, *quantity);
         }

@@ -225,7 +225,7 @@ TEST_F(KeptWorkerTest, DestructionClosesEveryProjectOfTheQueue)
     EXPECT_EQ(solver.closed(), 3);
 }
 
-// Cancels at seeded random moments against calculations of a few
+// Cancels at random moments (their start value printed) against calculations of a few
 // milliseconds: every worker is deleted exactly once, after its run, and
 // every project is closed.
 TEST_F(WorkerTest, CancelAtRandomMomentsDeletesEachWorkerOnceAndClosesEveryProject)
@@ -235,10 +235,10 @@ TEST_F(WorkerTest, CancelAtRandomMomentsDeletesEachWorkerOnceAndClosesEveryProje
 #else
     constexpr int kRounds = 60;
 #endif
-    const unsigned seed = std::random_device{}();
-    std::cout << "cancel stress seed " << seed << std::endl;
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    const unsigned random_start = std::random_device{}();
+    std::cout << "cancel stress random start " << random_start << std::endl;
+    SCOPED_TRACE("random start " + std::to_string(random_start));
+    std::mt19937 random(random_start);
     std::uniform_int_distribution<int> cancel_after_ms(0, 150);
     std::uniform_int_distribution<int> job_count(0, 4);
     solver.setCalculateDelay_ms(3);
