@@ -14,6 +14,7 @@
 #include <memory>
 
 class CompressorTableWidget;
+class QMainWindowStates;
 class QMainWindowUtilities;
 class Ui_MainWindow;
 
@@ -50,6 +51,9 @@ public:
     bool seasonalDisabled = false;
     //! Messages, settings files and the saturation table.
     QMainWindowUtilities *utilities;
+    //! The application state that enables the actions and inputs; set by
+    //! whoever makes it (the main window's services).
+    QMainWindowStates *states = nullptr;
 
 protected:
     void changeEvent(QEvent *event) override;

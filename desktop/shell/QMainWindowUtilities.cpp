@@ -5,6 +5,11 @@
 #include "foundation/widgets/VirtualUnitWidget.h"
 #include "shell/MainWindow.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidget>
+
 #include <limits>
 
 namespace {
@@ -23,6 +28,18 @@ QString message_type_text(QtMsgType type)
 }
 
 } // namespace
+
+void repolish_widget(QWidget *widget)
+{
+    if (widget == nullptr)
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    QEvent event(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &event);
+    widget->update();
+    widget->updateGeometry();
+}
 
 QMainWindowUtilities::QMainWindowUtilities(MainWindow *window) : QObject(window), window_(window)
 {
