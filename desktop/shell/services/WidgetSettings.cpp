@@ -1,0 +1,264 @@
+#include "shell/services/WidgetSettings.h"
+
+#include "foundation/gui/GuiHelpers.h"
+#include "foundation/units/Quantity.h"
+#include "foundation/widgets/VirtualUnitWidget.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QSettings>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTextEdit>
+
+#include <cmath>
+
+namespace {
+
+//! Fixed object name of the editor inside every spin box; never stored.
+const QLatin1String kSpinBoxEditor("qt_spinbox_lineedit");
+
+//! Announces a button's new state to the exclusive group it belongs to.
+void announce_to_group(QAbstractButton* button)
+{
+    if (QButtonGroup* group = button->group())
+        emit group->buttonReleased(button);
+}
+
+//! A number stored in the display unit of `stored_system`, re-expressed in
+//! the unit the unit-aware spin box shows now. The result is rounded to the
+//! box's decimals, so that a limit stored exactly is not refused for the last
+//! bits of the conversion.
+double converted_display_value(QDoubleSpinBox* box, double stored,
+                               ORVEK::Units::unit_systems stored_system)
+{
+    auto* unit_widget = dynamic_cast<VirtualUnitWidget*>(box);
+    if (unit_widget == nullptr || stored_system == ORVEK::Units::UNKNOWN_UNIT_SYSTEM ||
+        stored_system == unit_widget->unitSystem() ||
+        unit_widget->unitSystem() == ORVEK::Units::UNKNOWN_UNIT_SYSTEM ||
+        unit_widget->quantity() == ORVEK::Units::UNKNOWN_QUANTITY)
+        return stored;
+    const auto from = ORVEK::Units::make_quantity(stored_system, unit_widget->quantity());
+    const auto to = ORVEK::Units::make_quantity(unit_widget->unitSystem(), unit_widget->quantity());
+    if (!from || !to)
+        return stored;
+    const double shown = to->from_si(from->to_si(stored));
+    if (!std::isfinite(shown))
+        return stored;
+    const double scale = std::pow(10.0, box->decimals());
+    return std::round(shown * scale) / scale;
+}
+
+widget_value_result set_double_spin_box(QDoubleSpinBox* box, const QVariant& value,
+                                        ORVEK::Units::unit_systems stored_system)
+{
+    bool ok = false;
+    const double stored = value.toDouble(&ok);
+    if (!ok)
+        return widget_value_result::ignored;
+    const double shown = converted_display_value(box, stored, stored_system);
+    if (shown > box->maximum()) {
+        qDebug().noquote().nospace() << "Cannot set double spinbox, value too high: " << box->maximum()
+                           << " vs " << shown;
+        return widget_value_result::refused;
+    }
+    if (shown < box->minimum()) {
+        qDebug().noquote().nospace() << "Cannot set double spinbox, value too low: " << box->minimum()
+                           << " vs " << shown;
+        return widget_value_result::refused;
+    }
+    {
+        const QSignalBlocker blocker(box);
+        box->setValue(shown);
+    }
+    emit box->valueChanged(box->value());
+    return widget_value_result::applied;
+}
+
+widget_value_result set_spin_box(QSpinBox* box, const QVariant& value)
+{
+    bool ok = false;
+    const int stored = value.toInt(&ok);
+    if (!ok)
+        return widget_value_result::ignored;
+    if (stored > box->maximum()) {
+        qDebug().noquote().nospace() << "Cannot set spinbox, value too high: " << box->maximum() << " vs "
+                           << stored;
+        return widget_value_result::refused;
+    }
+    if (stored < box->minimum()) {
+        qDebug().noquote().nospace() << "Cannot set spinbox, value too low: " << box->minimum() << " vs "
+                           << stored;
+        return widget_value_result::refused;
+    }
+    {
+        const QSignalBlocker blocker(box);
+        box->setValue(stored);
+    }
+    emit box->valueChanged(stored);
+    return widget_value_result::applied;
+}
+
+} // namespace
+
+QVariant widget_value(QObject* widget)
+{
+    if (widget == nullptr || widget->objectName() == kSpinBoxEditor)
+        return {};
+    if (auto* action = qobject_cast<QAction*>(widget))
+        return action->isChecked();
+    if (auto* radio = qobject_cast<QRadioButton*>(widget))
+        return radio->isChecked();
+    if (auto* check = qobject_cast<QCheckBox*>(widget))
+        return check->isChecked();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentIndex();
+    if (auto* double_box = qobject_cast<QDoubleSpinBox*>(widget))
+        return double_box->value();
+    if (auto* box = qobject_cast<QSpinBox*>(widget))
+        return box->value();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text();
+    if (auto* text = qobject_cast<QTextEdit*>(widget))
+        return text->toPlainText();
+    return {};
+}
+
+widget_value_result set_widget_value(QObject* widget, const QVariant& value,
+                                     ORVEK::Units::unit_systems stored_system)
+{
+    if (widget == nullptr || !value.isValid() || value.isNull() ||
+        widget->objectName() == kSpinBoxEditor)
+        return widget_value_result::ignored;
+
+    if (auto* action = qobject_cast<QAction*>(widget)) {
+        const bool checked = value.toBool();
+        {
+            const QSignalBlocker blocker(action);
+            action->setChecked(checked);
+        }
+        emit action->triggered(checked);
+        return widget_value_result::applied;
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        const bool checked = value.toBool();
+        {
+            const QSignalBlocker blocker(radio);
+            radio->setChecked(checked);
+        }
+        emit radio->toggled(checked);
+        announce_to_group(radio);
+        return widget_value_result::applied;
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        const bool checked = value.toBool();
+        {
+            const QSignalBlocker blocker(check);
+            check->setChecked(checked);
+        }
+        emit check->stateChanged(checked ? Qt::Checked : Qt::Unchecked);
+        announce_to_group(check);
+        return widget_value_result::applied;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        bool ok = false;
+        const int index = value.toInt(&ok);
+        if (ok) {
+            if (index < combo->count()) {
+                qDebug().noquote().nospace() << "Set combobox index to: " << index << " / " << combo->count();
+                {
+                    const QSignalBlocker blocker(combo);
+                    combo->setCurrentIndex(index);
+                }
+                emit combo->currentIndexChanged(index);
+                return widget_value_result::applied;
+            }
+            qDebug().noquote().nospace() << "Cannot set combobox index, too few elements: " << combo->count()
+                               << " vs " << index;
+            return widget_value_result::refused;
+        }
+    }
+    if (auto* double_box = qobject_cast<QDoubleSpinBox*>(widget))
+        return set_double_spin_box(double_box, value, stored_system);
+    if (auto* box = qobject_cast<QSpinBox*>(widget))
+        return set_spin_box(box, value);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        const QString text = value.toString();
+        {
+            const QSignalBlocker blocker(line);
+            line->setText(text);
+        }
+        emit line->textChanged(text);
+        return widget_value_result::applied;
+    }
+    if (auto* text_edit = qobject_cast<QTextEdit*>(widget)) {
+        {
+            const QSignalBlocker blocker(text_edit);
+            text_edit->setPlainText(value.toString());
+        }
+        emit text_edit->textChanged();
+        return widget_value_result::applied;
+    }
+    return widget_value_result::ignored;
+}
+
+bool write_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
+                        const QString& group)
+{
+    if (container == nullptr || !settings)
+        return true;
+    const QList<QWidget*> widgets = container->findChildren<QWidget*>();
+    settings->beginGroup(group.isEmpty() ? container->objectName() : group);
+    for (QWidget* widget : widgets) {
+        const QVariant value = widget_value(widget);
+        if (value.isNull())
+            continue;
+        settings->setValue(widget->objectName(), value);
+    }
+    settings->endGroup();
+    // One write for the whole group: the file holds every key once this returns.
+    settings->sync();
+    return true;
+}
+
+bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
+                       const QString& group, ORVEK::Units::unit_systems stored_system,
+                       QList<refused_widget_value>* refused)
+{
+    if (container == nullptr || !settings)
+        return true;
+    settings->beginGroup(group.isEmpty() ? container->objectName() : group);
+    const QStringList keys = settings->childKeys();
+    for (const QString& key : keys) {
+        QWidget* widget = container->findChild<QWidget*>(key);
+        const QVariant value = settings->value(key);
+        if (set_widget_value(widget, value, stored_system) == widget_value_result::refused &&
+            refused != nullptr)
+            refused->append({widget, value, stored_system});
+    }
+    settings->endGroup();
+    return true;
+}
+
+bool combo_select_by_data(QComboBox* box, const QVariant& value)
+{
+    if (box == nullptr)
+        return false;
+    for (int index = 0; index < box->count(); ++index) {
+        if (box->itemData(index, Qt::UserRole) != value)
+            continue;
+        {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(index);
+        }
+        emit box->currentIndexChanged(index);
+        delay_ms(5);
+        return true;
+    }
+    return false;
+}

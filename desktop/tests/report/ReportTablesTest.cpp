@@ -1,0 +1,200 @@
+// Report tables from grid layouts, their HTML rows and their export text.
+
+#include "report/ReportTables.h"
+
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+
+#include "support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+using ORVEK::Units::METRIC;
+using ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
+
+QStringList texts(const ReportRow& row)
+{
+    QStringList cells;
+    for (const QVariant& cell : row)
+        cells.append(cell.toString());
+    return cells;
+}
+
+QStringList export_texts(const ReportRows& rows)
+{
+    QStringList lines;
+    for (const ReportRow& row : rows)
+        lines.append(texts(row).join(QLatin1Char('|')));
+    return lines;
+}
+
+//! A form group: a grid of caption labels and value widgets.
+class FormGrid : public ::testing::Test
+{
+protected:
+    QLabel* caption(int row, const QString& text)
+    {
+        auto* label = new QLabel(text, &group);
+        grid->addWidget(label, row, 0);
+        return label;
+    }
+    QLabelUnits* power_label(int row, int column, double value_W)
+    {
+        auto* label = new QLabelUnits(&group);
+        label->setQuantity(ORVEK::Units::THERMAL_POWER);
+        label->setUnitSystem(METRIC);
+        label->setValueSI(value_W);
+        grid->addWidget(label, row, column);
+        return label;
+    }
+
+    QWidget group;
+    QGridLayout* grid = new QGridLayout(&group);
+};
+
+TEST_F(FormGrid, RowsCarryCaptionUnitAndValuesAndMergeBackIntoValueWithUnit)
+{
+    caption(0, QStringLiteral("<html>Q<sub>0</sub> &amp; more</html>"));
+    power_label(0, 1, 12500.0);
+    auto* text_label = new QLabel(QStringLiteral("12.5 kW"), &group);
+    grid->addWidget(text_label, 0, 2);
+    caption(1, QStringLiteral("Heat reclaim"));
+    auto* check = new QCheckBox(&group);
+    check->setChecked(true);
+    grid->addWidget(check, 1, 1);
+    caption(2, QStringLiteral("Empty"));
+    power_label(2, 1, std::numeric_limits<double>::quiet_NaN());
+    caption(3, QStringLiteral("Only a caption"));
+    group.show();
+
+    ReportRows rows;
+    ASSERT_TRUE(layout_to_table(grid, rows, METRIC));
+    ASSERT_EQ(rows.size(), 4);
+    // The rich caption as plain text, escaped; the label's own unit split off.
+    EXPECT_EQ(texts(rows[0]), (QStringList{QStringLiteral("<html>Q0 &amp; more</html>"),
+                                           QStringLiteral("<html>kW</html>"),
+                                           QStringLiteral("<html>12.50</html>"),
+                                           QStringLiteral("<html>12.5</html>")}));
+    EXPECT_EQ(texts(rows[1])[2], QStringLiteral("<html>Enabled</html>"));
+    EXPECT_EQ(texts(rows[2])[2], QStringLiteral("<html>N/A</html>"));
+    EXPECT_EQ(texts(rows[3]), (QStringList{QStringLiteral("<html>Only a caption</html>"), QString(),
+                                           QString(), QString()}));
+
+    ReportRows exported;
+    append_export_rows(exported, rows);
+    EXPECT_EQ(export_texts(exported)[0], QStringLiteral("Q0 & more|kW|12.50|12.5"));
+
+    merge_unit_column(rows);
+    pad_table_rows(rows);
+    EXPECT_EQ(html_to_text(texts(rows[0])[1], false), QStringLiteral("12.50 kW"));
+    EXPECT_EQ(texts(rows[1])[1], QStringLiteral("<html>Enabled</html>"));
+    EXPECT_EQ(texts(rows[2])[1], QStringLiteral("<html>N/A</html>"));
+}
+
+TEST_F(FormGrid, HiddenAndDisabledWidgetsAndOtherLayouts)
+{
+    caption(0, QStringLiteral("C"));
+    auto* hidden = power_label(0, 1, 1000.0);
+    auto* disabled = power_label(0, 2, 2000.0);
+    hidden->setVisible(false);
+    disabled->setEnabled(false);
+    group.show();
+    ReportRows rows;
+    ASSERT_TRUE(layout_to_table(grid, rows, METRIC));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(texts(rows[0]), (QStringList{QStringLiteral("<html>C</html>"), QString(), QString(),
+                                           QStringLiteral("<html>N/A</html>")}));
+
+    QWidget other;
+    auto* box = new QVBoxLayout(&other);
+    rows = {{QStringLiteral("kept")}};
+    EXPECT_FALSE(layout_to_table(box, rows, METRIC));
+    EXPECT_FALSE(layout_to_table(nullptr, rows, METRIC));
+    EXPECT_EQ(rows.size(), 1);
+}
+
+TEST(InformationDialogRows, UserTextIsEscapedAndAButtonBoxGivesTwoEmptyCells)
+{
+    QWidget dialog;
+    auto* grid = new QGridLayout(&dialog);
+    grid->addWidget(new QLabel(QStringLiteral("Project name:"), &dialog), 0, 0);
+    grid->addWidget(new QLineEdit(QStringLiteral("<b>A&B</b> 5 €"), &dialog), 0, 1);
+    grid->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok, &dialog), 1, 0, 1, 2);
+    dialog.show();
+    ReportRows rows;
+    ASSERT_TRUE(layout_to_table(grid, rows, UNKNOWN_UNIT_SYSTEM));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(texts(rows[0]), (QStringList{QStringLiteral("Project name:"),
+                                           QStringLiteral("&lt;b&gt;A&amp;B&lt;/b&gt; 5 &#8364;")}));
+    EXPECT_EQ(texts(rows[1]), (QStringList{QString(), QString()}));
+    ReportRows exported;
+    append_export_rows(exported, rows);
+    EXPECT_EQ(export_texts(exported)[0], QStringLiteral("Project name:|<b>A&B</b> 5 €"));
+}
+
+TEST(EscapeHtmlText, EntitiesForMarkupAndCharactersAbove255)
+{
+    EXPECT_EQ(escape_html_text(QString(), true), QString());
+    EXPECT_EQ(escape_html_text(QStringLiteral("€ & <x> é"), false),
+              QStringLiteral("&#8364; &amp; &lt;x&gt; é"));
+    EXPECT_EQ(escape_html_text(QStringLiteral("a"), true), QStringLiteral("<html>a</html>"));
+    EXPECT_EQ(html_to_text(escape_html_text(QStringLiteral("<b>A&B</b> €"), true), true),
+              QStringLiteral("<b>A&B</b> €"));
+}
+
+TEST(JoinTableRows, TemplatesRepeatTheirLastEntryAndEmptyOnesFail)
+{
+    ReportRows rows{{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {QStringLiteral("d")}};
+    pad_table_rows(rows);
+    QString text;
+    ASSERT_TRUE(join_table_rows(text, rows, {QStringLiteral("<tr>%1</tr>\n")},
+                                {QStringLiteral("<td width='35%' class='report_table'>%1</td>"),
+                                 QStringLiteral("<td class='report_table'>%1</td>")}));
+    EXPECT_EQ(text, QStringLiteral("<tr><td width='35%' class='report_table'>a</td><td class='report_table'>b</td>"
+                                   "<td class='report_table'>c</td></tr>\n"
+                                   "<tr><td width='35%' class='report_table'>d</td><td class='report_table'></td>"
+                                   "<td class='report_table'></td></tr>\n"));
+    EXPECT_FALSE(join_table_rows(text, rows, {QStringLiteral("<tr>%1</tr>")}, {QString()}));
+}
+
+struct ExportCase {
+    const char* name;
+    ReportRows rows;
+    const char* text;
+};
+
+TEST(JoinExportText, TabsBetweenCellsLineBreaksBetweenRowsNoneAtTheEnd)
+{
+    const ExportCase cases[] = {
+        {"no rows", {}, ""},
+        {"one empty cell", {{QVariant()}}, ""},
+        {"empty middle cell", {{QStringLiteral("A"), QVariant(), QStringLiteral("B")}}, "A\t\tB"},
+        {"form table",
+         {{QStringLiteral("T")}, {QStringLiteral("C"), QStringLiteral("kW"), 1, 2}},
+         "T\nC\tkW\t1\t2"},
+        {"multi-line detail stays on its row",
+         {{QStringLiteral("Customer details:"), QStringLiteral("Street 1\nTown\tZone")},
+          {QStringLiteral("next")}},
+         "Customer details:\tStreet 1 Town Zone\nnext"},
+    };
+    for (const ExportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text = QStringLiteral("old");
+        ASSERT_TRUE(join_export_text(text, c.rows, QStringLiteral("\n"), QStringLiteral("\t")));
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
+}
+
+} // namespace
