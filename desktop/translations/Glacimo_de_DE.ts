@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Compressor volume flow rate</source>
-        <translation>Verdichter-Volumenstrom</translation>
+        <translation>Fördervolumenstrom</translation>
     </message>
     <message>
         <source>Compressor mass flow rate</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Variable speed frequency</source>
-        <translation>Frequenz drehzahlgeregelt</translation>
+        <translation>Frequenz (FU)</translation>
     </message>
     <message>
         <source>Selected compressors</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Maximum liquid injection</source>
-        <translation>Maximale Flüssigkeitseinspritzung</translation>
+        <translation>Max. Flüssigeinspritzung</translation>
     </message>
     <message>
         <source> @ ambient temperature</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source> @ flashtank pressure</source>
-        <translation> bei Mitteldruck-Sammlerdruck</translation>
+        <translation> bei Sammlerdruck</translation>
     </message>
     <message>
         <source>Cycle Features</source>

@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Compressor volume flow rate</source>
-        <translation>Compressor volume flow rate</translation>
+        <translation>Compressor volume flow</translation>
     </message>
     <message>
         <source>Compressor mass flow rate</source>

@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>EEV Economizer</source>
-        <translation>Détendeur électronique économiseur</translation>
+        <translation>EEV économiseur</translation>
     </message>
     <message>
         <source>QVI 16NJ</source>
