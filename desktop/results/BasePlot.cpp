@@ -281,6 +281,9 @@ void BasePlot::addMarker(const QPointF &point, const QString &label,
     text.setBorderPen(QPen(Qt::white));
     text.setBorderRadius(3);
     auto *labelMarker = new CustomMarker(rtti);
+    // Labels sit below every symbol: a label's background never hides a
+    // neighbouring point.
+    labelMarker->setZ(marker->z() - 1.0);
     labelMarker->setLabel(text);
     labelMarker->setLabelAlignment(Qt::AlignCenter);
     labelMarker->setValue(x, y);

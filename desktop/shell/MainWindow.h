@@ -55,6 +55,15 @@ public:
     //! whoever makes it (the main window's services).
     QMainWindowStates *states = nullptr;
 
+signals:
+    //! The system configuration changed.
+    void system_type_changed();
+    //! An input that the system drawing shows changed.
+    void system_setting_changed();
+    //! The results the system drawing shows were dropped.
+    void system_results_changed();
+    void main_window_resized();
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -7,6 +7,8 @@
 #include "support/DebugMessages.h"
 #include "support/QStringPrinter.h"
 
+#include "PlotTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <qwt_legend.h>
@@ -170,9 +172,12 @@ TEST_F(PhPlot, MarkersWithoutAPlaceForTheirLabelAreSymbolsOnly)
                    {5, 5}, RTTI_STATE_POINT);
     const auto markers = plot.itemList(RTTI_STATE_POINT);
     ASSERT_EQ(markers.size(), 3);
-    const auto *label = static_cast<const QwtPlotMarker *>(markers.back());
+    const auto [symbol, label] = symbol_and_label(markers);
+    ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->label().text(), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(label->yValue(), 5e6 + (1.5e7 - 5e5) * 0.01);
+    // Every symbol is drawn over every label's background.
+    EXPECT_LT(label->z(), symbol->z());
 }
 
 TEST_F(PhPlot, OutsideLabelsMoveAwayFromThePlotCentre)

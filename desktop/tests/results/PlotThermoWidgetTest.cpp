@@ -14,6 +14,8 @@
 #include "support/QStringPrinter.h"
 #include "vaprix/vaprix.h"
 
+#include "PlotTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <qwt_plot_curve.h>
@@ -38,22 +40,6 @@ namespace {
 //! Lines of the default request: 7 quality lines, the saturation line, 25
 //! isotherms and 22 isentropes in metric units.
 constexpr int kMetricLineCount = 7 + 1 + 25 + 22;
-
-//! Waits until the pool is idle and every queued signal has been handled.
-void settle()
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 60000) {
-        QThreadPool::globalInstance()->waitForDone(10);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (QThreadPool::globalInstance()->activeThreadCount() == 0 &&
-            !QCoreApplication::hasPendingEvents())
-            break;
-    }
-    QCoreApplication::processEvents();
-}
 
 //! Counts the emissions of images_ready while it lives.
 struct ReadyCount {

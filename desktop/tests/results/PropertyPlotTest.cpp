@@ -8,6 +8,8 @@
 #include "support/DebugMessages.h"
 #include "support/QStringPrinter.h"
 
+#include "PlotTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <qwt_plot_curve.h>
@@ -81,13 +83,13 @@ TEST_F(PropertyPlotTest, ShortMarkerFormIsABlackDiamondLabelledOnePercentAway)
     plot.add_marker_SI(3e5, 5e6, QStringLiteral("7"), QVector<BasePlotLabelLocation>{TOP});
     const auto markers = plot.itemList(RTTI_MARKER);
     ASSERT_EQ(markers.size(), 2);
-    const auto *symbol = static_cast<const QwtPlotMarker *>(markers[0]);
-    ASSERT_NE(symbol->symbol(), nullptr);
+    const auto [symbol, text] = symbol_and_label(markers);
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_NE(text, nullptr);
     EXPECT_EQ(symbol->symbol()->style(), QwtSymbol::Diamond);
     EXPECT_EQ(symbol->symbol()->size(), QSize(5, 5));
     EXPECT_EQ(symbol->symbol()->brush().color(), QColor(Qt::black));
     EXPECT_EQ(symbol->value(), QPointF(300.0, 50.0));
-    const auto *text = static_cast<const QwtPlotMarker *>(markers[1]);
     EXPECT_DOUBLE_EQ(text->yValue(), 50.0 + (150.0 - 5.0) * 0.01);
     EXPECT_EQ(text->label().text(), QStringLiteral("7"));
 }
