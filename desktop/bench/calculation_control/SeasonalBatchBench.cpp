@@ -1,0 +1,212 @@
+// A seasonal year of a standard booster (12 bins by day and night, 24 jobs)
+// on the real solver, from `calculate_cycle` to `finished`; the solver's own
+// time per job; and the longest gap of a 5 ms timer on the GUI thread during
+// the batch and during a cancel in its middle.
+
+#include "RealBatchSetup.h"
+
+#include "calculation/control/MainWindowCalculator.h"
+#include "calculation/control/MainWindowStates.h"
+#include "foundation/climate/ClimateTable.h"
+
+#include "vaprix/vaprix.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using namespace calculation_test;
+namespace gd = glacimo::desktop;
+
+QApplication &application()
+{
+    static int argc = 3;
+    static char name[] = "bench", option[] = "-platform", platform[] = "offscreen";
+    static char *argv[] = {name, option, platform, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+//! A main window set up for the seasonal year, with its calculator.
+struct SeasonalSetup {
+    //! `solver_library`: empty for the application folder's solver.
+    explicit SeasonalSetup(const std::string &solver_library = {})
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
+        set_fluid_path(folder.c_str());
+        // Debug lines of the batches go nowhere, as in the program without a log.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        window.set_current_unit_system(ORVEK::Units::METRIC);
+        window.states = new QMainWindowStates(&window);
+        for (const ClimateLocation &location : climate_table())
+            window.ui->comboBox_seasonal->addItem(QString::fromStdString(location.name));
+        set_up_real_configuration(window, real_configurations().front());
+        for (size_t i = 0; i < climate_table().size(); ++i)
+            if (climate_table()[i].bins.size() == 12) {
+                window.ui->comboBox_seasonal->setCurrentIndex(static_cast<int>(i));
+                break;
+            }
+        for (int bin = 0; bin < 12; ++bin)
+            jobs << WENLO::weather_bin_job(bin, false) << WENLO::weather_bin_job(bin, true);
+        calculator = new QMainWindowCalculator(&window, nullptr, solver_library);
+        QObject::connect(calculator, &QMainWindowCalculator::seasonalFinished, [this] { ended = true; });
+        QObject::connect(calculator, &QMainWindowCalculator::seasonalCanceled, [this] { ended = true; });
+    }
+
+    //! Runs one batch to its end; the longest gap (ms) of a 5 ms timer on
+    //! this thread, and the longest after the batch's first 120 ms. With
+    //! `cancel_after_ms` >= 0 the batch is cancelled that long after its start.
+    void run(double &longest_gap_ms, double &longest_gap_after_start_ms, int cancel_after_ms = -1)
+    {
+        ended = false;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        longest_gap_ms = longest_gap_after_start_ms = 0.0;
+        bool cancelled = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            const double gap = static_cast<double>(now - last);
+            longest_gap_ms = std::max(longest_gap_ms, gap);
+            if (last > 120)
+                longest_gap_after_start_ms = std::max(longest_gap_after_start_ms, gap);
+            last = now;
+            if (cancel_after_ms >= 0 && !cancelled && now >= cancel_after_ms) {
+                cancelled = true;
+                emit calculator->cancelSeasonal();
+            }
+        });
+        timer.start(5);
+        emit calculator->seasonalPending();
+        calculator->calculate_cycle(jobs);
+        while (!ended)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        timer.stop();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    //! The application exists before the window.
+    QApplication &app = application();
+    MainWindow window;
+    QMainWindowCalculator *calculator = nullptr;
+    QVector<WENLO::calc_types> jobs;
+    bool ended = false;
+};
+
+//! Runs the batch once per iteration; the longest timer gaps as counters.
+void run_batches(benchmark::State &state, SeasonalSetup &setup, int cancel_after_ms)
+{
+    double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
+    for (auto _ : state) {
+        setup.run(gap, gap_after_start, cancel_after_ms);
+        worst = std::max(worst, gap);
+        worst_after_start = std::max(worst_after_start, gap_after_start);
+    }
+    state.counters["timer_gap_max_ms"] = worst;
+    state.counters["timer_gap_after_start_max_ms"] = worst_after_start;
+}
+
+SeasonalSetup *setup_or_skip(benchmark::State &state)
+{
+    const std::string missing = solver_exports_missing();
+    if (!missing.empty()) {
+        state.SkipWithError(missing.c_str());
+        return nullptr;
+    }
+    static SeasonalSetup setup;
+    return &setup;
+}
+
+void BM_SeasonalYearToFinished(benchmark::State &state)
+{
+    SeasonalSetup *setup = setup_or_skip(state);
+    if (setup == nullptr)
+        return;
+    run_batches(state, *setup, -1);
+}
+
+void BM_SeasonalYearCancelledInTheMiddle(benchmark::State &state)
+{
+    SeasonalSetup *setup = setup_or_skip(state);
+    if (setup == nullptr)
+        return;
+    run_batches(state, *setup, static_cast<int>(state.range(0)));
+}
+
+//! The solver's own time per job: the 24 job records of the year calculated
+//! on this thread, one project, without the batch's waits and signals.
+void BM_SolverTimePerSeasonalJob(benchmark::State &state)
+{
+    SeasonalSetup *setup = setup_or_skip(state);
+    if (setup == nullptr)
+        return;
+    gd::CSolverCycleInputs form;
+    setup->calculator->get_cycle_settings(form);
+    const gd::CSolverWrapper solver;
+    gd::CSolverCycleIoObj constants;
+    solver.GetCurrentConstants(constants);
+    int32_t project = -1;
+    solver.ProjectCreate(project, STANDARD_BOOSTER);
+    for (const auto &[stage, ids] : real_configurations().front().stages)
+        for (const long id : ids)
+            solver.AddProductToStage(project, stage, id);
+    const std::vector<ClimateBin> &bins =
+        climate_table()[setup->window.ui->comboBox_seasonal->currentIndex()].bins;
+    for (auto _ : state) {
+        for (const WENLO::calc_types type : qAsConst(setup->jobs)) {
+            gd::CSolverCycleInputs inputs = form;
+            inputs.Tamb = bins[static_cast<size_t>(type) / 2].temperature;
+            benchmark::DoNotOptimize(solver.Calculate(project, inputs, constants));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * setup->jobs.size());
+    solver.ProjectClose(project);
+}
+
+//! The same year on the solver stand-in whose every calculation takes
+//! `state.range(0)` ms: the batch's own overhead and the GUI thread's gaps
+//! without the real solver.
+void BM_SeasonalYearOnStandIn(benchmark::State &state)
+{
+    const std::string path =
+        glacimo::platform::inApplicationFolder("libglacimo_scripted_cycle_solver.so");
+    glacimo::platform::DynamicLibrary stand_in(path);
+    const auto set_delay =
+        stand_in.function<void (*)(int32_t)>("scripted_solver_set_calculate_delay_ms");
+    if (set_delay == nullptr) {
+        state.SkipWithError("the solver stand-in is not built (build the calculation-control tests)");
+        return;
+    }
+    set_delay(static_cast<int32_t>(state.range(0)));
+    static SeasonalSetup setup(path);
+    run_batches(state, setup, static_cast<int>(state.range(1)));
+}
+
+} // namespace
+
+BENCHMARK(BM_SeasonalYearOnStandIn)
+    ->Args({30, -1})
+    ->Args({30, 400})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_SeasonalYearToFinished)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SeasonalYearCancelledInTheMiddle)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_SolverTimePerSeasonalJob)->Unit(benchmark::kMillisecond);
