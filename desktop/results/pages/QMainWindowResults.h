@@ -134,6 +134,4 @@ private:
     mutable QMutex mutex;
     ProjectResultMap results;
     glacimo::desktop::ResultHooks hooks_;
-    //! The COP curves of the last seasonal chart, removed before new ones are attached.
-    QVector<class QwtPlotCurve *> copCurves_;
 };

@@ -8,7 +8,6 @@
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/texts/EnumerationTexts.h"
-#include "foundation/units/Quantity.h"
 #include "results/BasePlot.h"
 #include "results/pages/CopCurves.h"
 #include "results/pages/ResultLabels.h"
@@ -18,10 +17,10 @@
 #include <QtCore/QDebug>
 #include <QtCore/QLocale>
 
-#include <qwt_legend.h>
 #include <qwt_plot_curve.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace glacimo::desktop;
 
@@ -149,61 +148,44 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
 
     // The COP chart: one curve per stage and series, the earlier call's removed first.
     BasePlot *plot = ui.widget_seasonal_plot_bottom_left;
-    for (QwtPlotCurve *curve : copCurves_) {
-        curve->detach();
-        delete curve;
+    for (QwtPlotItem *item : plot->itemList(kSeasonalCopCurveRtti)) {
+        item->detach();
+        delete item;
     }
-    copCurves_.clear();
-    const ORVEK::Units::QuantityPtr temperature =
-        ORVEK::Units::make_quantity(mainWindow->current_unit_system(), ORVEK::Units::TEMPERATURE);
-    const auto toDisplay = [&temperature](double T_K) {
-        return temperature && temperature->is_valid() ? temperature->from_si(T_K) : T_K;
-    };
     const StageSet stages = settings.stages;
     for (const SeriesCurves &s : {SeriesCurves{&rows.day, QT_TRANSLATE_NOOP("BasePlot", "day"), Qt::SolidLine},
                                   SeriesCurves{&rows.night, QT_TRANSLATE_NOOP("BasePlot", "night"), Qt::DashLine}}) {
-        QVector<double> x;
-        for (const double T : s.series->ambientTemperature)
-            x.append(toDisplay(T));
-        auto *lt = new QwtPlotCurve, *mt = new QwtPlotCurve, *ac = new QwtPlotCurve, *total = new QwtPlotCurve;
-        setupCopCurves(lt, mt, ac, total);
-        const struct {
-            QwtPlotCurve *curve;
-            const QVector<double> *y;
+        QVector<double> x = s.series->ambientTemperature;
+        plot->xValuesToDisplay(x);
+        QVector<QVector<double>> y{s.series->copLt, s.series->copMt, s.series->copAc, s.series->copTotal};
+        for (QVector<double> &values : y)
+            plot->yValuesToDisplay(values);
+        auto lt = std::make_unique<SeasonalCopCurve>(), mt = std::make_unique<SeasonalCopCurve>(),
+             ac = std::make_unique<SeasonalCopCurve>(), total = std::make_unique<SeasonalCopCurve>();
+        setupCopCurves(lt.get(), mt.get(), ac.get(), total.get());
+        struct Curve {
+            std::unique_ptr<SeasonalCopCurve> curve;
+            const QVector<double> &y;
             bool attached;
-        } curves[] = {{lt, &s.series->copLt, stages.lt},
-                      {mt, &s.series->copMt, true},
-                      {ac, &s.series->copAc, stages.it},
-                      {total, &s.series->copTotal, true}};
-        for (const auto &c : curves) {
-            // A COP that could not be calculated is left out of its curve.
-            QVector<double> xs, ys;
-            for (int i = 0; i < x.size() && i < c.y->size(); ++i) {
-                if (std::isfinite(x[i]) && std::isfinite((*c.y)[i])) {
-                    xs.append(x[i]);
-                    ys.append((*c.y)[i]);
-                }
-            }
-            c.curve->setSamples(xs, ys);
+        } curves[] = {{std::move(lt), y[0], stages.lt},
+                      {std::move(mt), y[1], true},
+                      {std::move(ac), y[2], stages.it},
+                      {std::move(total), y[3], true}};
+        for (Curve &c : curves) {
             c.curve->setTitle(QStringLiteral("%1, %2").arg(c.curve->title().text(),
                                                            QCoreApplication::translate("BasePlot", s.suffix)));
             QPen pen = c.curve->pen();
             pen.setStyle(s.style);
             c.curve->setPen(pen);
-            if (c.attached) {
-                c.curve->attach(plot);
-                copCurves_.append(c.curve);
-            } else {
-                delete c.curve;
-            }
+            // The plot takes the curve with its finite points (a failed COP is left out).
+            if (c.attached)
+                plot->addCurve(c.curve.release(), x, c.y);
         }
     }
-    if (plot->legend() == nullptr) {
-        auto *legend = new QwtLegend;
-        legend->setMaxColumns(4);
-        plot->insertLegend(legend, QwtPlot::BottomLegend);
-    }
-    plot->setAxisScale(QwtPlot::xBottom, toDisplay(sum.Tmin_K - 2.5), toDisplay(sum.Tmax_K + 2.5));
+    plot->showLegend(4);
+    plot->setAxisScale(QwtPlot::xBottom, plot->xValueToDisplay(sum.Tmin_K - 2.5),
+                       plot->xValueToDisplay(sum.Tmax_K + 2.5));
+    plot->setAxisAutoScale(QwtPlot::yLeft, true);
     plot->setEnabled(true);
     plot->replot();
     return true;

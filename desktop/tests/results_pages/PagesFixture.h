@@ -7,6 +7,7 @@
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
+#include "results/BasePlot.h"
 #include "results/pages/QMainWindowResults.h"
 #include "shell/MainWindow.h"
 
@@ -32,6 +33,10 @@ protected:
         useApplicationFluids();
         window.set_current_unit_system(ORVEK::Units::SI);
         window.set_current_system_type(STANDARD_BOOSTER);
+        // The main window sets the seasonal chart's axes: COP over temperature.
+        window.ui->widget_seasonal_plot_bottom_left->setAxisQuantities(ORVEK::Units::TEMPERATURE,
+                                                                       ORVEK::Units::NONE);
+        window.ui->widget_seasonal_plot_bottom_left->setUnitSystem(ORVEK::Units::METRIC);
         hooks.hasLtLoad = [this] { return lt; };
         hooks.hasMtLoad = [] { return true; };
         hooks.hasAcLoad = [this] { return ac; };

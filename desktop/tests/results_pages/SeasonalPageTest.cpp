@@ -5,6 +5,7 @@
 
 #include "foundation/climate/ClimateTable.h"
 #include "results/BasePlot.h"
+#include "results/pages/CopCurves.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -94,7 +95,7 @@ protected:
 
     int curveCount()
     {
-        return window.ui->widget_seasonal_plot_bottom_left->itemList(QwtPlotItem::Rtti_PlotCurve).size();
+        return window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti).size();
     }
 
     int location = -1;
@@ -144,7 +145,7 @@ TEST_F(SeasonalPage, ChartHoldsDayAndNightCurvesOnceAfterTwoRuns)
     const auto snapshot = year(c, e, h);
     store.processResults(snapshot);
     store.processResults(snapshot);
-    const QwtPlotItemList curves = window.ui->widget_seasonal_plot_bottom_left->itemList(QwtPlotItem::Rtti_PlotCurve);
+    const QwtPlotItemList curves = window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti);
     // LT, MT and total COP by day and by night (no AC stage).
     ASSERT_EQ(curves.size(), 6);
     int dayPoints = 0, nightPoints = 0;

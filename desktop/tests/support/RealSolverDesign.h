@@ -137,3 +137,8 @@ inline std::vector<double> solver_temperatures(int32_t id, int level) {
 }
 
 } // namespace glacimo::desktop::test_support
+
+// The results pages' tests name the same helpers by this name.
+namespace glacimo::desktop {
+namespace real_solver = test_support;
+}
