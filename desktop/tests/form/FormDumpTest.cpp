@@ -10,7 +10,7 @@
 #include "calculation/CompressorTableWidget.h"
 #include "results/BasePlot.h"
 #include "results/PlotThermoWidgetBooster.h"
-#include "shell/MainWindow.h"
+#include "FormHost.h"
 #include "shell/PrintPreviewWidget.h"
 #include "shell/WelcomeWidget.h"
 
@@ -84,12 +84,12 @@ QString text_of(QObject *object)
 class FormDump : public ::testing::Test
 {
 protected:
-    MainWindow window;
+    FormHost window;
     Ui_MainWindow &ui = *window.ui;
 
     QLayout *layout_named(const QString &name)
     {
-        return window.findChild<QLayout *>(name);
+        return window.find<QLayout *>(name);
     }
 
     //! Checks where a widget or spacer sits: "grid:L:r,c,rs,cs", "box:L:i",
@@ -120,21 +120,21 @@ protected:
             grid->getItemPosition(index, &r, &c, &rs, &cs);
             EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r).arg(c).arg(rs).arg(cs), parts[2]);
         } else if (kind == QLatin1String("tab")) {
-            auto *tabs = window.findChild<QTabWidget *>(parts[1]);
+            auto *tabs = window.find<QTabWidget *>(parts[1]);
             ASSERT_NE(tabs, nullptr);
             const int index = parts[2].toInt();
             EXPECT_EQ(tabs->widget(index), widget);
             EXPECT_EQ(tabs->tabText(index), row.text);
         } else if (kind == QLatin1String("stack")) {
-            auto *stack = window.findChild<QStackedWidget *>(parts[1]);
+            auto *stack = window.find<QStackedWidget *>(parts[1]);
             ASSERT_NE(stack, nullptr);
             EXPECT_EQ(stack->widget(parts[2].toInt()), widget);
         } else if (kind == QLatin1String("scroll")) {
-            auto *scroll = window.findChild<QScrollArea *>(parts[1]);
+            auto *scroll = window.find<QScrollArea *>(parts[1]);
             ASSERT_NE(scroll, nullptr);
             EXPECT_EQ(scroll->widget(), widget);
         } else if (kind == QLatin1String("layout")) {
-            auto *owner = window.findChild<QWidget *>(parts[1]);
+            auto *owner = window.find<QWidget *>(parts[1]);
             ASSERT_NE(owner, nullptr);
             EXPECT_EQ(owner->layout(), object);
         } else if (kind == QLatin1String("central")) {
@@ -330,7 +330,7 @@ TEST_F(FormDump, EveryMemberOfTheTableIsBuiltAsDescribed)
             check_spacer(row, spacer);
             continue;
         }
-        QObject *const object = window.findChild<QObject *>(row.name);
+        QObject *const object = window.find<QObject *>(row.name);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(class_of(object), row.class_name);
         check_parent(row, object);
