@@ -130,6 +130,11 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
     w.resize(1920, 1080);
     w.show();
     delay_ms(50);
+    // The layout was chosen while the window was hidden; the program's
+    // start-up timers widen the input column once it is shown, as here.
+    w._on_ui_layout_changed();
+    delay_ms(50);
+    EXPECT_GE(ui.scrollArea_left->minimumWidth(), ui.scrollAreaWidgetContents_left->sizeHint().width());
     const QImage shot = w.grab().toImage();
     EXPECT_TRUE(shot.save(folder + QStringLiteral("/configuration_%1.png").arg(c.cycle)));
     bool varied = false;

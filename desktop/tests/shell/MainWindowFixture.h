@@ -8,12 +8,14 @@
 #include "shell/AppIdentity.h"
 #include "shell/MainWindow.h"
 #include "shell/MessageBoxes.h"
+#include "shell/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QLocale>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -25,6 +27,8 @@ protected:
         ASSERT_TRUE(home.isValid());
         glacimo::shell::apply_application_identity();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        // Styled as the program is, so the screenshots show what users see.
+        qApp->setStyleSheet(glacimo::shell::application_style_sheet());
         glacimo::shell::set_message_box_hook(
             [this](glacimo::shell::BoxKind, const QString &title, const QString &) {
                 boxes << title;
@@ -36,6 +40,7 @@ protected:
     {
         window.reset();
         glacimo::shell::set_message_box_hook({});
+        qApp->setStyleSheet(QString());
         QLocale::setDefault(QLocale::c());
     }
 
