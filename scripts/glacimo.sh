@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libcereal-dev rapidjson-dev libfmt-dev libspdlog-dev libtomcrypt-dev
   qtbase5-dev libqt5svg5-dev qttools5-dev-tools libqwt-qt5-dev tango-icon-theme
-  fonts-crosextra-carlito fonts-dejavu-core xvfb xauth poppler-utils
+  fonts-crosextra-carlito fonts-dejavu-core xvfb xauth qttranslations5-l10n poppler-utils
 )
 
 missing=()
@@ -33,9 +33,8 @@ cmake --preset release >/dev/null
 
 case "$mode" in
   run)
-    cmake --build --preset release --parallel "$jobs" --target glacimo-solver-demo glacimo-solver-example
-    ./build/release/bin/glacimo-solver-demo
-    exec ./build/release/bin/glacimo-solver-example
+    cmake --build --preset release --parallel "$jobs" --target Glacimo
+    exec ./build/release/bin/Glacimo
     ;;
   test)
     cmake --build --preset release --parallel "$jobs"

@@ -1,44 +1,205 @@
+// Construction, window events and destruction of the main window.
+
 #include "shell/MainWindow.h"
 
 #include "calculation/CompressorTableWidget.h"
 #include "form/Ui_MainWindow.h"
-#include "foundation/widgets/VirtualUnitWidget.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "foundation/log/Logger.h"
+#include "shell/ProxyStyle.h"
 #include "shell/QMainWindowUtilities.h"
+#include "shell/SettingsFiles.h"
+#include "shell/WelcomeWidget.h"
+#include "vaprix/vaprix.h"
 
-#include <QtCore/QEvent>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+constexpr int state_change_wait_ms = 5;
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>())
 {
+    QApplication::setStyle(new ProxyStyle());
+    qRegisterMetaType<QVector<qreal>>("QVector<qreal>");
+
+    // File dialogs without a folder open in the user's home.
+    application_folder_ = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(QDir::homePath());
+
+    selectionBlocked = designBlocked = seasonalBlocked = true;
     ui->setupUi(this);
+    delay_ms(100);
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + about_version_text());
+
+    on_actionDebug_triggered(ui->actionDebug->isChecked());
+    QFont logger_font(QStringLiteral("dummy"));
+    logger_font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    ui->plainTextEdit_logger->setFont(logger_font);
+
+    const QByteArray fluid_folder =
+        QFile::encodeName(QDir(application_folder_).absolutePath() + QStringLiteral("/VAPRIX_FLUIDS/"));
+    if (set_fluid_path(fluid_folder.constData()) != 0)
+        qDebug() << "Could not initialize VAPRIX.";
+
     utilities = new QMainWindowUtilities(this);
+    connect(ui->treeWidget_messages, &QTreeWidget::itemExpanded, utilities,
+            &QMainWindowUtilities::update_tree_cols);
+
+    for (QWidget *widget : ui->widget_system->findChildren<QWidget *>())
+        repolish_widget(widget);
+
+    ui->toolButton_system_autoselect->setDefaultAction(ui->actionSelectCondensingUnit);
+    ui->toolButton_system_design->setDefaultAction(ui->actionCalculate);
+    ui->toolButton_system_seasonal->setDefaultAction(ui->actionSeasonal);
+    ui->toolButton_system_report->setDefaultAction(ui->actionCreateReport);
+    ui->toolButton_system_cancel->setDefaultAction(ui->actionCancel);
+    ui->progressBar_system->reset();
+    utilities->resetMessages();
+
+    setup_language_menu();
+    setup_unit_menu();
+    setup_system_type_menu();
+
+    ui->toolButton_short_design->setDefaultAction(ui->actionCalculate);
+    ui->toolButton_short_seasonal->setDefaultAction(ui->actionSeasonal);
+    ui->toolButton_short_report->setDefaultAction(ui->actionCreateReport);
+    ui->toolButton_short_cancel->setDefaultAction(ui->actionCancel);
+    ui->toolButton_short_projectDetails->setDefaultAction(ui->actionProjectDetails);
+    ui->toolButton_short_userDetails->setDefaultAction(ui->actionUserDetails);
+    ui->toolButton_short_saveProject->setDefaultAction(ui->actionSave);
+    ui->toolButton_short_defaults->setDefaultAction(ui->actionRestoreDefaultSettings);
+
+    if (ui->page_welcome != nullptr)
+        ui->page_welcome->setMainWindow(this);
+
+    update_intermediate_temperature();
+    _evap_settings_changed();
+    emit system_setting_changed();
+
+    connect(ui->buttonGroup_controlStrategy,
+            QOverload<QAbstractButton *>::of(&QButtonGroup::buttonReleased), this,
+            &MainWindow::_on_control_selection_changed);
+    connect(this, &MainWindow::selection_setting_changed, this,
+            &MainWindow::_on_selection_setting_changed);
+    connect(this, &MainWindow::system_setting_changed, this, &MainWindow::_on_system_setting_changed);
+    connect(this, &MainWindow::seasonal_setting_changed, this,
+            &MainWindow::_on_seasonal_setting_changed);
+
     compressorTables = {
         {CSOLVER_STAGE_LT, ui->widget_compressor_selection_lt},
         {CSOLVER_STAGE_MT, ui->widget_compressor_selection_mt},
         {CSOLVER_STAGE_IT, ui->widget_compressor_selection_ac},
     };
-}
+    for (const auto &[stage, table] : compressorTables)
+        table->setEnabled(false);
+    ui->widget_compressor_selection_ac->setVisible(false);
 
-MainWindow::~MainWindow() = default;
+    connect_input_pages();
+    connect_inputs();
+    _on_comboBox_seasonal_location_update();
 
-void MainWindow::set_current_unit_system(ORVEK::Units::unit_systems system)
-{
-    unit_system_ = system;
-    for (QWidget *child : findChildren<QWidget *>()) {
-        if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child))
-            unit_widget->setUnitSystem(system);
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->label_seasonal_prf_Qdot_mean, ui->label_res_seasonal_prf_Qdot_mean,
+             ui->label_seasonal_prf_Qdot_min, ui->label_res_seasonal_prf_Qdot_min,
+             ui->label_seasonal_prf_Qdot_max, ui->label_res_seasonal_prf_Qdot_max,
+             ui->label_seasonal_prf_cop_mean, ui->label_res_seasonal_prf_cop_mean,
+             ui->label_seasonal_prf_cop_min, ui->label_res_seasonal_prf_cop_min,
+             ui->label_seasonal_prf_cop_max, ui->label_res_seasonal_prf_cop_max,
+             ui->radioButton_ctrl_maxCap, ui->label_gas_cooler_p_fixed}) {
+        widget->setVisible(false);
+        widget->setEnabled(false);
     }
+    ui->actionDebug->setVisible(false);
+    ui->actionDebug->setEnabled(false);
+
+    // The defaults files always hold this version's initial form; the state
+    // of the last close is applied on top.
+    utilities->writeUserSettings(glacimo::shell::user_default_settings());
+    delay_ms(state_change_wait_ms);
+    utilities->writeProjectSettings(glacimo::shell::project_default_settings());
+    delay_ms(state_change_wait_ms);
+    utilities->readUserSettings(glacimo::shell::user_default_settings());
+    delay_ms(state_change_wait_ms);
+    utilities->readProjectSettings(glacimo::shell::project_default_settings());
+    delay_ms(state_change_wait_ms);
+    utilities->readUserSettings(glacimo::shell::user_settings());
+    delay_ms(state_change_wait_ms);
+    utilities->readProjectSettings(glacimo::shell::project_settings());
+    delay_ms(state_change_wait_ms);
+
+    selectionBlocked = designBlocked = seasonalBlocked = false;
+    // The stored results are emptied by the results service.
+    emit selection_setting_changed();
+    emit system_setting_changed();
+    emit seasonal_setting_changed();
+
+    // Late layout passes, once the window has its size on the screen.
+    QTimer::singleShot(100, this, [this] { emit system_setting_changed(); });
+    QTimer::singleShot(200, this, [this] { emit system_setting_changed(); });
+    for (int delay : {100, 200, 500})
+        QTimer::singleShot(delay, this, [this] {
+            _on_ui_layout_changed();
+            emit main_window_resized();
+        });
 }
 
-void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
+MainWindow::~MainWindow()
 {
-    (void)design;
-    (void)seasonal;
+    selectionBlocked = designBlocked = seasonalBlocked = true;
+    Logger::shutdown();
 }
 
-void MainWindow::changeEvent(QEvent *event)
+void MainWindow::_on_ui_layout_changed()
 {
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
-    QMainWindow::changeEvent(event);
+    QScrollArea *area = ui->scrollArea_left;
+    area->setMinimumWidth(ui->scrollAreaWidgetContents_left->sizeHint().width() +
+                          area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    _on_ui_layout_changed();
+    QMainWindow::resizeEvent(event);
+    emit main_window_resized();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A calculation still running after 500 ms is not waited for; the
+    // program's end waits for the pool before anything is torn down.
+    QThreadPool::globalInstance()->waitForDone(500);
+    utilities->writeUserSettings(glacimo::shell::user_settings());
+    utilities->writeProjectSettings(glacimo::shell::project_settings());
+    event->accept();
+}
+
+void MainWindow::emit_and_wait(void (MainWindow::*signal)())
+{
+    (this->*signal)();
+    delay_ms(state_change_wait_ms);
+}
+
+void MainWindow::on_actionDebug_triggered(bool checked)
+{
+    if (checked)
+        return;
+    // The debug log is never shown in this program.
+    ui->tab_logger->setEnabled(false);
+    const int index = ui->tabWidget_centre->indexOf(ui->tab_logger);
+    if (index >= 0)
+        ui->tabWidget_centre->removeTab(index);
+    qDebug() << tr("Logging disabled.");
+    Logger::shutdown();
 }

@@ -1,13 +1,20 @@
 #pragma once
-// The main window: owns the form and is the object the program's services
-// reach the form's widgets through. It builds the form, connects its
-// on_<object>_<signal> slots by name and sets the texts again on a change of
-// language. The menus of cycles and unit systems, the settings files and the
-// calculations come with the main window's services.
+// The main window: the application's only top-level window. It owns the form
+// and the service objects, builds the menus of languages, unit systems and
+// system configurations, adapts the form to the chosen configuration, turns
+// the user's commands and input changes into calculation requests and keeps
+// the per-user settings files.
+//
+// The current system configuration and unit system are not held in
+// variables: they are the checked actions of the Cycles and Units menus.
 
+#include "foundation/names/CalcTypes.h"
 #include "foundation/units/UnitTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
 
+#include <QtCore/QString>
+#include <QtCore/QTranslator>
+#include <QtCore/QVector>
 #include <QtWidgets/QMainWindow>
 
 #include <map>
@@ -15,6 +22,8 @@
 
 class CompressorTableWidget;
 class QMainWindowStates;
+class QAbstractButton;
+class QAction;
 class QMainWindowUtilities;
 class Ui_MainWindow;
 
@@ -26,48 +35,150 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    //! The system configuration chosen in the Cycles menu; 0 while none is.
-    CSolverCycle current_system_type() const { return system_type_; }
-    //! Chooses the system configuration (until the Cycles menu does).
-    void set_current_system_type(CSolverCycle type) { system_type_ = type; }
+    //! The configuration of the first checked action of the Cycles menu; 0
+    //! when none is checked or its data names no configuration.
+    CSolverCycle current_system_type() const;
+    //! The unit system of the first checked action of the Units menu;
+    //! UNKNOWN_UNIT_SYSTEM when none is checked or its data is unknown.
+    ORVEK::Units::unit_systems current_unit_system() const;
 
-    //! The unit system chosen in the Units menu; UNKNOWN_UNIT_SYSTEM while
-    //! none is.
-    ORVEK::Units::unit_systems current_unit_system() const { return unit_system_; }
-    //! Chooses the unit system and re-expresses every unit-aware widget of
-    //! the window in it.
+    //! Checks the Cycles action of `type` (none for 0) without applying its
+    //! layout.
+    void set_current_system_type(CSolverCycle type);
+    //! Chooses a unit system as the Units menu does (checks and triggers its
+    //! action).
     void set_current_unit_system(ORVEK::Units::unit_systems system);
 
-    //! Requests a design calculation, a seasonal calculation or both. The
-    //! calculations come with the calculation control; until then nothing
-    //! runs.
-    void _on_actionCalculate_base(bool design, bool seasonal);
+    //! Switches the user-interface language to `locale` ("de_DE"); nothing
+    //! when it is the current language.
+    void load_language(const QString &locale);
+    //! The locale name last applied by load_language; empty at start.
+    const QString &current_language() const { return current_language_; }
+    //! Application folder + "/translations".
+    const QString &translations_folder() const { return translations_folder_; }
 
     //! The form; every widget is reached through the member of its name.
     std::unique_ptr<Ui_MainWindow> ui;
     //! The compressor table of each stage, walked in ascending stage.
     std::map<CSolverStage, CompressorTableWidget *> compressorTables;
-    //! While set, seasonal calculations are refused.
-    bool seasonalDisabled = false;
     //! Messages, settings files and the saturation table.
-    QMainWindowUtilities *utilities;
+    QMainWindowUtilities *utilities = nullptr;
     //! The application state that enables the actions and inputs; set by
     //! whoever makes it (the main window's services).
     QMainWindowStates *states = nullptr;
 
+    //! While set, the automatic selection, the design calculation (and the
+    //! pressure limits) and the seasonal calculation are refused.
+    bool selectionBlocked = true;
+    bool designBlocked = true;
+    bool seasonalBlocked = true;
+
 signals:
-    //! The system configuration changed.
     void system_type_changed();
-    //! An input that the system drawing shows changed.
+    void selection_setting_changed();
     void system_setting_changed();
-    //! The results the system drawing shows were dropped.
+    void seasonal_setting_changed();
     void system_results_changed();
     void main_window_resized();
 
+    // Requests to the calculation control, which connects to them: the
+    // cancels and re-arms of pending work, and the job lists to calculate.
+    void cancelSelection();
+    void selectionPending();
+    void cancelCalculation();
+    void calculationPending();
+    void cancelSeasonal();
+    void seasonalPending();
+    //! A list of jobs to calculate in the background, in order.
+    void calculationRequested(QVector<WENLO::calc_types> jobs);
+    //! Start of the automatic compressor selection (condensing unit).
+    void selectionRequested();
+
+public slots:
+    void _on_ui_layout_changed();
+
+    // Cycle layout
+    void _on_system_type_changed(CSolverCycle systemType);
+    void _on_system_type_changed(QAction *action);
+
+    // Menus
+    void _on_languageChange_triggered(QAction *action);
+    void _on_unit_system_changed(ORVEK::Units::unit_systems unit_system);
+    void _on_unit_system_changed(QAction *action);
+
+    // Requests
+    void _trigger_actionRestoreDefaultSettings();
+    void _on_actionCalculate_base(bool design = false, bool seasonal = false);
+    void _on_actionSelectCondensingUnit_base(bool selecting = false);
+
+    // Change chain
+    void _emit_selection_setting_changed();
+    void _emit_system_setting_changed();
+    void _emit_seasonal_setting_changed();
+    void _on_selection_setting_changed();
+    void _on_system_setting_changed();
+    void _on_seasonal_setting_changed();
+
+    // Inputs
+    void _evap_settings_changed();
+    void _update_p_limits();
+    void _update_T_limits();
+    void _on_control_selection_changed();
+    void _on_compressor_selection_changed();
+    void _on_comboBox_seasonal_location_update();
+    void on_toolButton_sat_export_released();
+
+    // Commands (connected by name)
+    void on_actionCalculate_triggered(bool checked);
+    void on_actionSeasonal_triggered(bool checked);
+    void on_actionSelectCondensingUnit_triggered(bool checked);
+    void on_actionCancel_triggered(bool checked);
+    void on_actionNew_triggered(bool checked);
+    void on_actionOpen_triggered(bool checked);
+    void on_actionSave_triggered(bool checked);
+    void on_actionRestoreDefaultSettings_triggered(bool checked);
+    void on_actionExit_triggered(bool checked);
+    void on_actionCurrency_triggered(bool checked);
+    void on_actionDocumentation_triggered(bool checked);
+    void on_actionDebug_triggered(bool checked);
+
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    CSolverCycle system_type_ = static_cast<CSolverCycle>(0);
-    ORVEK::Units::unit_systems unit_system_ = ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
+    void setup_language_menu();
+    void setup_unit_menu();
+    void setup_system_type_menu();
+    void connect_inputs();
+    void connect_input_pages();
+    //! Shows, hides, enables and disables the form's elements for a
+    //! configuration and presets the third stage's capacity field, its
+    //! family box and the default control strategy.
+    void apply_layout(CSolverCycle systemType);
+    //! The texts that depend on the configuration (headline, third stage).
+    void apply_configuration_texts(CSolverCycle systemType);
+    void update_valve_sizes_title(ORVEK::Units::unit_systems unit_system);
+    //! Sets the intermediate temperature to the dew temperature at the
+    //! intermediate pressure; a result at or below 0 K leaves it and posts
+    //! a warning.
+    void update_intermediate_temperature();
+    //! Smallest maximum suction and discharge pressures (Pa) of the MT
+    //! table's selected products; false while there are none.
+    bool mt_pressure_limits(double &suction_Pa, double &discharge_Pa) const;
+    //! Emits a signal, then lets queued work run for 5 ms.
+    void emit_and_wait(void (MainWindow::*signal)());
+
+    QString application_folder_;
+    QTranslator application_translator_;
+    QTranslator toolkit_translator_;
+    QString current_language_;
+    QString translations_folder_;
 };
+
+//! Removes `translator` from the application and loads
+//! "<folder>/<prefix>_<locale>.qm", or "<prefix>_<language>.qm" with the
+//! locale cut at its last '_'; installs it again only when one loaded.
+bool switch_translator(QTranslator &translator, const QString &folder, const QString &prefix,
+                       const QString &locale);

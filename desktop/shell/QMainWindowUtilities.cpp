@@ -1,9 +1,14 @@
 #include "shell/QMainWindowUtilities.h"
 
+#include "calculation/CompressorTableWidget.h"
 #include "form/Ui_MainWindow.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "foundation/gui/GuiHelpers.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/VirtualUnitWidget.h"
 #include "shell/MainWindow.h"
+#include "shell/StageLoads.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -14,17 +19,43 @@
 
 namespace {
 
-QString message_type_text(QtMsgType type)
+struct MessageLevel {
+    QString word;
+    int level;
+    int palette_index;
+    QString validation;
+};
+
+MessageLevel message_level(QtMsgType type)
 {
     switch (type) {
+    case QtDebugMsg:
+        return {QMainWindowUtilities::tr("Debug"), 0, 12, QString()};
     case QtWarningMsg:
-        return QMainWindowUtilities::tr("Warning");
+        return {QMainWindowUtilities::tr("Warning"), 2, 23, QStringLiteral("warning")};
     case QtCriticalMsg:
     case QtFatalMsg:
-        return QMainWindowUtilities::tr("Error");
-    default:
-        return QMainWindowUtilities::tr("Info");
+        return {QMainWindowUtilities::tr("Error"), 3, 24, QStringLiteral("error")};
+    case QtInfoMsg:
+        return {QMainWindowUtilities::tr("Info"), 1, 22, QString()};
     }
+    return {QStringLiteral("NULL"), 0, 12, QString()};
+}
+
+//! `stage` when `widget` is `container` or lies inside it; 0 otherwise.
+int stage_of_widget(const QWidget *widget, const QWidget *container, int stage)
+{
+    if (widget == nullptr || container == nullptr)
+        return 0;
+    return (widget == container || container->isAncestorOf(widget)) ? stage : 0;
+}
+
+void mark_widget(QWidget *widget, const QString &validation)
+{
+    widget->setProperty("validation", validation);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
 }
 
 } // namespace
@@ -43,6 +74,9 @@ void repolish_widget(QWidget *widget)
 
 QMainWindowUtilities::QMainWindowUtilities(MainWindow *window) : QObject(window), window_(window)
 {
+    window_->ui->widget_show_msgs->setVisible(false);
+    window_->ui->tableWidget_messages->setVisible(false);
+    window_->ui->treeWidget_messages->setVisible(true);
 }
 
 QString QMainWindowUtilities::getStagePrefix(CSolverStage stage) const
@@ -53,21 +87,26 @@ QString QMainWindowUtilities::getStagePrefix(CSolverStage stage) const
     case CSOLVER_STAGE_MT:
         return tr("MT stage");
     case CSOLVER_STAGE_IT:
-        // Until the system diagram tells which loads are active, the third
-        // stage is the parallel compressor in the parallel-compression
-        // configuration and the AC stage in the other booster systems.
-        switch (window_->current_system_type()) {
-        case BOOSTER_PARALLEL:
-            return tr("PC stage");
-        case STANDARD_BOOSTER:
-        case TAVRIN_QVI_ECO:
-        case TAVRIN_QVI_FLASHTANK:
+        if (glacimo::shell::form_has_ac_load(*window_->ui))
             return tr("AC stage");
-        default:
-            return QString();
-        }
+        if (glacimo::shell::form_has_parallel_compression(*window_->ui))
+            return tr("PC stage");
+        return QString();
     }
     return QString();
+}
+
+QString QMainWindowUtilities::getStagePrefix(const QWidget *related) const
+{
+    if (related == nullptr)
+        return QString();
+    const Ui_MainWindow &ui = *window_->ui;
+    int stage = stage_of_widget(related, ui.widget_compressor_selection_lt, 1);
+    if (stage == 0)
+        stage = stage_of_widget(related, ui.widget_compressor_selection_mt, 2);
+    if (stage == 0)
+        stage = stage_of_widget(related, ui.widget_compressor_selection_ac, 3);
+    return stage == 0 ? QString() : getStagePrefix(static_cast<CSolverStage>(stage));
 }
 
 void QMainWindowUtilities::resetUnitFields(QWidget *parent)
@@ -77,34 +116,128 @@ void QMainWindowUtilities::resetUnitFields(QWidget *parent)
         if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child))
             unit_widget->setValueSI(no_value);
         else if (auto *label = qobject_cast<QLabel *>(child);
-                 label != nullptr && label->objectName().startsWith(QLatin1String("label_res_")))
+                   label != nullptr && label->objectName().startsWith(QLatin1String("label_res_")))
             label->clear();
     }
 }
 
-void QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
-                                      QString message, QWidget *related)
+bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
+                                      QString message)
 {
-    addMessage(clc_type, message_type, std::move(message),
-               related != nullptr ? QVector<QWidget *>{related} : QVector<QWidget *>{});
-}
-
-void QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
-                                      QString message, QVector<QWidget *> related)
-{
-    (void)related;
     Ui_MainWindow &ui = *window_->ui;
-    auto *item = new QTreeWidgetItem(ui.treeWidget_messages);
-    item->setText(0, calcTypeText(clc_type));
-    item->setText(1, message_type_text(message_type));
-    item->setText(2, message);
+    const MessageLevel level = message_level(message_type);
+    worst_level_ = std::max(worst_level_, level.level);
+    QColor colour;
+    color_by_name(level.palette_index, &colour);
 
-    QTableWidget *const table = ui.tableWidget_messages;
-    const bool sorting = table->isSortingEnabled();
-    table->setSortingEnabled(false);
+    QTableWidget *table = ui.tableWidget_messages;
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setItem(row, 0, new QTableWidgetItem(message_type_text(message_type)));
-    table->setItem(row, 1, new QTableWidgetItem(message));
-    table->setSortingEnabled(sorting);
+    for (const auto &[column, text] : {std::pair{0, level.word}, std::pair{1, message}}) {
+        auto *item = new QTableWidgetItem(text);
+        item->setForeground(colour);
+        table->setItem(row, column, item);
+    }
+
+    const QString group_text =
+        clc_type == WENLO::NO_CALC_TYPE ? tr("General issues") : calcTypeText(clc_type);
+    QTreeWidget *tree = ui.treeWidget_messages;
+    QTreeWidgetItem *group = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && group == nullptr; ++i)
+        if (tree->topLevelItem(i)->text(0).compare(group_text, Qt::CaseInsensitive) == 0)
+            group = tree->topLevelItem(i);
+    if (group == nullptr)
+        group = new QTreeWidgetItem(tree, QStringList{group_text});
+    auto *child = new QTreeWidgetItem(group);
+    child->setText(1, level.word);
+    child->setData(1, Qt::UserRole, level.level);
+    child->setText(2, message);
+    child->setForeground(1, colour);
+    child->setForeground(2, colour);
+
+    update_message_tab_icon();
+    update_tree_icon();
+    return true;
+}
+
+bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
+                                      QString message, QWidget *related)
+{
+    if (related == nullptr)
+        return addMessage(clc_type, message_type, std::move(message));
+    return addMessage(clc_type, message_type, std::move(message), QVector<QWidget *>{related});
+}
+
+bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
+                                      QString message, QVector<QWidget *> related)
+{
+    const QString validation = message_level(message_type).validation;
+    QString prefix;
+    for (QWidget *widget : related) {
+        if (widget == nullptr)
+            continue;
+        mark_widget(widget, validation);
+        for (QWidget *child : widget->findChildren<QWidget *>())
+            mark_widget(child, validation);
+        prefix = getStagePrefix(widget);
+    }
+    if (!prefix.isEmpty())
+        message = QStringLiteral("%1: %2").arg(prefix, message);
+    return addMessage(clc_type, message_type, std::move(message));
+}
+
+bool QMainWindowUtilities::resetMessages()
+{
+    Ui_MainWindow &ui = *window_->ui;
+    ui.tableWidget_messages->clearContents();
+    ui.tableWidget_messages->setRowCount(0);
+    ui.treeWidget_messages->clear();
+    worst_level_ = 0;
+    update_message_tab_icon();
+    return true;
+}
+
+bool QMainWindowUtilities::update_message_tab_icon()
+{
+    static const char *const icons[] = {
+        ":fatcow-hosting-icons-3.9.2/bullet_grey.png", ":fatcow-hosting-icons-3.9.2/bullet_green.png",
+        ":fatcow-hosting-icons-3.9.2/bullet_orange.png", ":fatcow-hosting-icons-3.9.2/bullet_red.png"};
+    Ui_MainWindow &ui = *window_->ui;
+    const int index = ui.tabWidget_centre->indexOf(ui.tab_messages);
+    const QIcon icon = worst_level_ >= 0 && worst_level_ <= 3
+                           ? QIcon(QString::fromLatin1(icons[worst_level_]))
+                           : QIcon();
+    if (index >= 0)
+        ui.tabWidget_centre->setTabIcon(index, icon);
+    update_tree_cols();
+    return true;
+}
+
+bool QMainWindowUtilities::update_tree_icon()
+{
+    QTreeWidget *tree = window_->ui->treeWidget_messages;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *group = tree->topLevelItem(i);
+        int highest = 0;
+        QBrush brush = group->foreground(0);
+        for (int c = 0; c < group->childCount(); ++c) {
+            const int level = group->child(c)->data(1, Qt::UserRole).toInt();
+            if (level > highest) {
+                highest = level;
+                brush = group->child(c)->foreground(1);
+            }
+        }
+        if (highest > 2)
+            group->setExpanded(true);
+        group->setForeground(0, brush);
+    }
+    return update_tree_cols();
+}
+
+bool QMainWindowUtilities::update_tree_cols()
+{
+    QTreeWidget *tree = window_->ui->treeWidget_messages;
+    for (int column = 0; column < tree->columnCount(); ++column)
+        tree->resizeColumnToContents(column);
+    return true;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// The main window's service object for messages and result fields. The
-// message list's filters, the settings files and the saturation table come
-// with the main window's services.
+// The main window's service object for user messages, result fields and
+// the per-user settings files.
+//
+// Messages are filed in the "messages" tab as a tree grouped by job type,
+// coloured by level; the widgets a message concerns get the dynamic
+// property "validation" that the style sheet colours, and the tab's icon
+// shows the worst level seen since the last reset.
 
 #include "foundation/names/CalcTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
@@ -10,7 +14,10 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include <memory>
+
 class MainWindow;
+class QSettings;
 class QWidget;
 
 //! Restyles a widget after a change of a dynamic property the style sheet
@@ -25,22 +32,52 @@ class QMainWindowUtilities : public QObject
 public:
     explicit QMainWindowUtilities(MainWindow *window);
 
-    //! The translated name of a stage: "LT stage", "MT stage", and for stage
-    //! 3 "AC stage" or, in the parallel-compression configuration, "PC stage";
-    //! empty for any other stage or while no configuration is chosen.
+    //! "LT stage", "MT stage"; for stage 3 "AC stage" while the form has an
+    //! air-conditioning load, else "PC stage" while it has parallel
+    //! compression, else empty; empty for any other stage.
     QString getStagePrefix(CSolverStage stage) const;
+    //! The prefix of the stage whose compressor table holds `related`; empty
+    //! outside the three tables or for no widget.
+    QString getStagePrefix(const QWidget *related) const;
 
     //! Clears the results below `parent`: every unit-aware widget gets the SI
     //! value NaN, every other label named "label_res_..." an empty text.
     static void resetUnitFields(QWidget *parent);
 
+    //! The worst message level since the last reset: 0 none or debug,
+    //! 1 info, 2 warning, 3 error.
+    int worstLevel() const { return worst_level_; }
+
 public slots:
-    //! Files a user message in the message list under its job type.
-    void addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
+    //! Files a message under its job type ("General issues" for
+    //! NO_CALC_TYPE). Always true.
+    bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message);
+    //! As above; a message about a widget also marks the widget.
+    bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
                     QWidget *related);
-    void addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
+    //! Marks each widget (and its descendants) with the message's
+    //! "validation" value and prefixes the text with the stage of the last
+    //! one ("MT stage: ...").
+    bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
                     QVector<QWidget *> related);
+    //! Empties the message list, the worst level and the tab icon (grey).
+    bool resetMessages();
+    //! The messages tab's icon for the worst level.
+    bool update_message_tab_icon();
+    //! Colours each group like its first message of the highest level and
+    //! expands groups holding an error.
+    bool update_tree_icon();
+    bool update_tree_cols();
+
+    //! Settings files: the header and the checked actions of the menus
+    //! (the system configuration in project files, language and unit system
+    //! in user files). False for no object or a foreign file.
+    bool readProjectSettings(std::shared_ptr<QSettings> settings);
+    bool writeProjectSettings(std::shared_ptr<QSettings> settings);
+    bool readUserSettings(std::shared_ptr<QSettings> settings);
+    bool writeUserSettings(std::shared_ptr<QSettings> settings);
 
 private:
     MainWindow *window_;
+    int worst_level_ = 0;
 };

@@ -6,7 +6,7 @@
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
-#include "shell/MainWindow.h"
+#include "FormHost.h"
 
 #include "support/QStringPrinter.h"
 
@@ -41,7 +41,7 @@ std::vector<UnitWidget *> unit_widgets(QWidget &root)
 class FormUnits : public ::testing::Test
 {
 protected:
-    MainWindow window;
+    FormHost window;
     Ui_MainWindow &ui = *window.ui;
 };
 
@@ -262,19 +262,19 @@ TEST_F(FormLanguage, ALanguageChangeSetsEveryCaptionAndNoValue)
         SCOPED_TRACE(row.name.toStdString());
         QString now;
         if (row.place.startsWith(QLatin1String("tab:"))) {
-            auto *page = window.findChild<QWidget *>(row.name);
+            auto *page = window.find<QWidget *>(row.name);
             auto *tabs = row.parent == QLatin1String("tabWidget_input") ? ui.tabWidget_input
                                                                         : ui.tabWidget_centre;
             now = tabs->tabText(tabs->indexOf(page));
-        } else if (auto *action = window.findChild<QAction *>(row.name)) {
+        } else if (auto *action = window.find<QAction *>(row.name)) {
             now = action->text();
-        } else if (auto *menu = window.findChild<QMenu *>(row.name)) {
+        } else if (auto *menu = window.find<QMenu *>(row.name)) {
             now = menu->title();
-        } else if (auto *group = window.findChild<QGroupBox *>(row.name)) {
+        } else if (auto *group = window.find<QGroupBox *>(row.name)) {
             now = group->title();
-        } else if (auto *label = window.findChild<QLabel *>(row.name)) {
+        } else if (auto *label = window.find<QLabel *>(row.name)) {
             now = label->text();
-        } else if (auto *button = window.findChild<QAbstractButton *>(row.name)) {
+        } else if (auto *button = window.find<QAbstractButton *>(row.name)) {
             now = button->text();
         }
         EXPECT_EQ(now, MarkingTranslator::mark(row.text));

@@ -10,7 +10,7 @@
 #include "calculation/CompressorTableWidget.h"
 #include "results/BasePlot.h"
 #include "results/PlotThermoWidgetBooster.h"
-#include "shell/MainWindow.h"
+#include "FormHost.h"
 #include "shell/PrintPreviewWidget.h"
 #include "shell/WelcomeWidget.h"
 
@@ -108,7 +108,7 @@ T *form_child(const QWidget &window, const QString &name)
 class FormDump : public ::testing::Test
 {
 protected:
-    MainWindow window;
+    FormHost window;
     Ui_MainWindow &ui = *window.ui;
 
     QLayout *layout_named(const QString &name)

@@ -3,7 +3,7 @@
 
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
-#include "shell/MainWindow.h"
+#include "FormHost.h"
 
 #include "support/QStringPrinter.h"
 
@@ -16,7 +16,7 @@ namespace {
 class FormFrame : public ::testing::Test
 {
 protected:
-    MainWindow window;
+    FormHost window;
     Ui_MainWindow &ui = *window.ui;
 };
 

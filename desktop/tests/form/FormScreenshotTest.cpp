@@ -3,7 +3,7 @@
 // beside the tests (form_screenshots/) for a look by eye; no page is blank.
 
 #include "form/Ui_MainWindow.h"
-#include "shell/MainWindow.h"
+#include "FormHost.h"
 #include "shell/WelcomeWidget.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ long ink_pixels(const QImage &picture)
 
 TEST(FormScreenshots, EveryPageRendersSomethingInMetricUnits)
 {
-    MainWindow window;
+    FormHost window;
     Ui_MainWindow &ui = *window.ui;
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.show();

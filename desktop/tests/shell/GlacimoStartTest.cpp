@@ -9,6 +9,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
 #include <xcb/xcb.h>
@@ -103,7 +104,8 @@ TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
     EXPECT_FALSE(display_available(1, plain));
 }
 
-//! What the X server knows of the top-level window titled `title`.
+//! What the X server knows of the top-level window whose title begins with
+//! `title`.
 struct WindowState {
     bool found = false;
     bool viewable = false;
@@ -129,7 +131,8 @@ WindowState find_window(const QByteArray &display, const QByteArray &title)
                     nullptr);
                 if (name != nullptr &&
                     QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
-                               xcb_get_property_value_length(name)) == title) {
+                               xcb_get_property_value_length(name))
+                        .startsWith(title)) {
                     state.found = true;
                     xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
                         connection, xcb_get_window_attributes(connection, children[i]), nullptr);
@@ -153,8 +156,8 @@ WindowState find_window(const QByteArray &display, const QByteArray &title)
     return state;
 }
 
-// Under a virtual X display the program opens its titled window at the
-// form's size and keeps running.
+// Under a virtual X display the program opens its titled window maximised
+// and keeps running. Its settings files go to a home folder of the test.
 TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
@@ -178,6 +181,11 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
 
     QProcessEnvironment env = without_display();
     env.insert(QStringLiteral("DISPLAY"), display);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
     QProcess glacimo;
     glacimo.setProcessEnvironment(env);
     glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
@@ -186,7 +194,7 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     // The window is created first and shown (mapped) a moment later.
     WindowState window;
     for (int wait = 0; wait < 600; ++wait) {
-        window = find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo"));
+        window = find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo - Glacimo v1.4.2 / "));
         if (window.viewable || glacimo.state() != QProcess::Running)
             break;
         QThread::msleep(100);
@@ -195,8 +203,10 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
         << glacimo.readAllStandardError().toStdString();
     EXPECT_TRUE(window.found);
     EXPECT_TRUE(window.viewable);
-    EXPECT_EQ(window.width, 1365);
-    EXPECT_EQ(window.height, 848);
+    // A bare X server has no window manager to maximise the window: it keeps
+    // at least the form's size.
+    EXPECT_GE(window.width, 1365);
+    EXPECT_GE(window.height, 848);
 
     glacimo.terminate();
     if (!glacimo.waitForFinished(10000)) {

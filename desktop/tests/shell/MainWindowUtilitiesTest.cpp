@@ -1,40 +1,155 @@
-// The main window's stand-in services that the calculation and result parts
-// call: stage names, clearing result fields, filing messages.
+// User messages: groups by job type, colours and levels, widget marks,
+// stage prefixes; and clearing result fields.
 
-#include "form/Ui_MainWindow.h"
+#include "MainWindowFixture.h"
+
+#include "calculation/CompressorTableWidget.h"
 #include "foundation/texts/EnumerationTexts.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
-#include "shell/MainWindow.h"
 #include "shell/QMainWindowUtilities.h"
 
 #include "support/QStringPrinter.h"
 
-#include <gtest/gtest.h>
+#include <QtWidgets/QLineEdit>
 
 #include <cmath>
 
-TEST(MainWindowUtilities, StageNamesFollowTheConfiguration)
+namespace {
+
+QColor palette_colour(int index)
 {
-    MainWindow window;
-    QMainWindowUtilities &utilities = *window.utilities;
-    EXPECT_EQ(window.current_system_type(), static_cast<CSolverCycle>(0));
-    EXPECT_EQ(window.current_unit_system(), ORVEK::Units::UNKNOWN_UNIT_SYSTEM);
-    EXPECT_EQ(utilities.getStagePrefix(CSOLVER_STAGE_LT), QStringLiteral("LT stage"));
-    EXPECT_EQ(utilities.getStagePrefix(CSOLVER_STAGE_MT), QStringLiteral("MT stage"));
-    EXPECT_EQ(utilities.getStagePrefix(CSOLVER_STAGE_IT), QString());
-    window.set_current_system_type(STANDARD_BOOSTER);
-    EXPECT_EQ(utilities.getStagePrefix(CSOLVER_STAGE_IT), QStringLiteral("AC stage"));
-    window.set_current_system_type(BOOSTER_PARALLEL);
-    EXPECT_EQ(utilities.getStagePrefix(CSOLVER_STAGE_IT), QStringLiteral("PC stage"));
-    EXPECT_EQ(window.compressorTables.size(), 3u);
-    EXPECT_EQ(window.compressorTables.at(CSOLVER_STAGE_IT), window.ui->widget_compressor_selection_ac);
+    QColor colour;
+    color_by_name(index, &colour);
+    return colour;
 }
 
-TEST(MainWindowUtilities, ResettingAPageBlanksItsResultsAndLeavesCaptions)
+} // namespace
+
+class Messages : public MainWindowTest
 {
-    MainWindow window;
-    Ui_MainWindow &ui = *window.ui;
-    window.set_current_unit_system(ORVEK::Units::METRIC);
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        build();
+        utilities = window->utilities;
+        tree = window->ui->treeWidget_messages;
+        utilities->resetMessages();
+    }
+
+    QIcon tab_icon() const
+    {
+        Ui_MainWindow &ui = *window->ui;
+        return ui.tabWidget_centre->tabIcon(ui.tabWidget_centre->indexOf(ui.tab_messages));
+    }
+
+    static QImage image_of(const QIcon &icon) { return icon.pixmap(16, 16).toImage(); }
+
+    QMainWindowUtilities *utilities = nullptr;
+    QTreeWidget *tree = nullptr;
+};
+
+TEST_F(Messages, JobsGroupTheirMessagesAndJob33IsGeneral)
+{
+    utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, QStringLiteral("first"));
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("second"));
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtCriticalMsg, QStringLiteral("third"),
+                          static_cast<QWidget *>(nullptr));
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("General issues"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), calcTypeText(WENLO::CYCLE_CALCULATION));
+    ASSERT_EQ(tree->topLevelItem(1)->childCount(), 2);
+    const QTreeWidgetItem *third = tree->topLevelItem(1)->child(1);
+    EXPECT_EQ(third->text(1), QStringLiteral("Error"));
+    EXPECT_EQ(third->text(2), QStringLiteral("third"));
+    EXPECT_EQ(third->data(1, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(third->foreground(2).color(), palette_colour(24));
+    ASSERT_EQ(window->ui->tableWidget_messages->rowCount(), 3);
+    EXPECT_EQ(window->ui->tableWidget_messages->item(1, 0)->text(), QStringLiteral("Info"));
+    EXPECT_FALSE(window->ui->tableWidget_messages->isVisibleTo(window.get()));
+}
+
+TEST_F(Messages, TabIconShowsTheWorstLevelUntilReset)
+{
+    const QImage grey = image_of(tab_icon());
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtCriticalMsg, QStringLiteral("error"));
+    const QImage red = image_of(tab_icon());
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("info"));
+    EXPECT_EQ(utilities->worstLevel(), 3);
+    EXPECT_EQ(image_of(tab_icon()), red) << "stays red after an error";
+    EXPECT_NE(red, grey);
+
+    utilities->resetMessages();
+    EXPECT_EQ(image_of(tab_icon()), grey);
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("info"));
+    EXPECT_EQ(utilities->worstLevel(), 1);
+    EXPECT_NE(image_of(tab_icon()), grey);
+    EXPECT_NE(image_of(tab_icon()), red);
+}
+
+TEST_F(Messages, AGroupTakesTheColourOfItsWorstMessageAndOpensOnAnError)
+{
+    utilities->addMessage(WENLO::MAX_MT_CAPACITY, QtDebugMsg, QStringLiteral("debug"));
+    QTreeWidgetItem *debug_group = tree->topLevelItem(0);
+    const QBrush own = debug_group->foreground(0);
+
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("info"));
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtWarningMsg, QStringLiteral("warning"));
+    QTreeWidgetItem *group = tree->topLevelItem(1);
+    EXPECT_EQ(group->foreground(0).color(), palette_colour(23));
+    EXPECT_FALSE(group->isExpanded());
+
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtCriticalMsg, QStringLiteral("error"));
+    EXPECT_EQ(group->foreground(0).color(), palette_colour(24));
+    EXPECT_TRUE(group->isExpanded());
+    EXPECT_EQ(debug_group->foreground(0), own) << "debug messages keep the group's colour";
+}
+
+TEST_F(Messages, WidgetsAreMarkedAndTheStageTableNamesThePrefix)
+{
+    Ui_MainWindow &ui = *window->ui;
+    window->_on_system_type_changed(STANDARD_BOOSTER);
+    auto *inside_mt = new QLineEdit(ui.widget_compressor_selection_mt);
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtWarningMsg, QStringLiteral("too small"),
+                          static_cast<QWidget *>(inside_mt));
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtCriticalMsg, QStringLiteral("out of range"),
+                          static_cast<QWidget *>(ui.doubleSpinBox_Tambient));
+    const QTreeWidgetItem *group = ui.treeWidget_messages->topLevelItem(0);
+    EXPECT_EQ(group->child(0)->text(2), QStringLiteral("MT stage: too small"));
+    EXPECT_EQ(group->child(1)->text(2), QStringLiteral("out of range"));
+    EXPECT_EQ(inside_mt->property("validation").toString(), QStringLiteral("warning"));
+    EXPECT_EQ(ui.doubleSpinBox_Tambient->property("validation").toString(), QStringLiteral("error"));
+
+    utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("fine"),
+                          static_cast<QWidget *>(ui.doubleSpinBox_Tambient));
+    EXPECT_EQ(ui.doubleSpinBox_Tambient->property("validation").toString(), QString())
+        << "an info message clears the mark";
+}
+
+TEST_F(Messages, StageThreeIsNamedByTheActiveLoad)
+{
+    Ui_MainWindow &ui = *window->ui;
+    window->show();
+    EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_LT), QStringLiteral("LT stage"));
+    EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_MT), QStringLiteral("MT stage"));
+    EXPECT_EQ(utilities->getStagePrefix(static_cast<CSolverStage>(7)), QString());
+
+    window->_on_system_type_changed(STANDARD_BOOSTER);
+    EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_IT), QString()) << "no AC capacity yet";
+    ui.doubleSpinBox_capacity_ac->setValueSI(20e3);
+    EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_IT), QStringLiteral("AC stage"));
+    window->_on_system_type_changed(BOOSTER_PARALLEL);
+    EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_IT), QStringLiteral("PC stage"));
+    window->_on_system_type_changed(TAVRIN_QVI_FLASHTANK);
+    EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_IT), QString()) << "no third stage";
+    EXPECT_EQ(utilities->getStagePrefix(static_cast<const QWidget *>(nullptr)), QString());
+}
+
+TEST_F(Messages, ResettingAPageBlanksItsResultsAndLeavesCaptions)
+{
+    Ui_MainWindow &ui = *window->ui;
     ui.label_res_summary_ht_high_p->setValueSI(9.0e6);
     EXPECT_EQ(ui.label_res_summary_ht_high_p->text(), QStringLiteral("<html>90.0&nbsp;bar</html>"));
     ui.label_res_summary_lt_comp->setText(QStringLiteral("2 x C1"));
@@ -45,20 +160,4 @@ TEST(MainWindowUtilities, ResettingAPageBlanksItsResultsAndLeavesCaptions)
     EXPECT_EQ(ui.label_res_summary_ht_high_p->text(), QStringLiteral("N/A"));
     EXPECT_EQ(ui.label_res_summary_lt_comp->text(), QString());
     EXPECT_EQ(ui.label_summary_ht_high_p->text(), QStringLiteral("High pressure level"));
-    EXPECT_EQ(ui.label_system_diagram->text(), QStringLiteral("System diagram placeholder"));
-}
-
-TEST(MainWindowUtilities, MessagesGoToTheMessageList)
-{
-    MainWindow window;
-    Ui_MainWindow &ui = *window.ui;
-    window.utilities->addMessage(WENLO::CYCLE_CALCULATION, QtWarningMsg,
-                                 QStringLiteral("Envelope exceeded"), nullptr);
-    ASSERT_EQ(ui.treeWidget_messages->topLevelItemCount(), 1);
-    EXPECT_EQ(ui.treeWidget_messages->topLevelItem(0)->text(0),
-              calcTypeText(WENLO::CYCLE_CALCULATION));
-    EXPECT_EQ(ui.treeWidget_messages->topLevelItem(0)->text(1), QStringLiteral("Warning"));
-    EXPECT_EQ(ui.treeWidget_messages->topLevelItem(0)->text(2), QStringLiteral("Envelope exceeded"));
-    ASSERT_EQ(ui.tableWidget_messages->rowCount(), 1);
-    EXPECT_EQ(ui.tableWidget_messages->item(0, 1)->text(), QStringLiteral("Envelope exceeded"));
 }

@@ -3,6 +3,10 @@
 // renders without a display, so the tests run on build machines as they are.
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -38,7 +42,13 @@ int main(int argc, char** argv)
     qt_argv.push_back(nullptr);
     int qt_argc = static_cast<int>(args.size());
 
+    // Settings and data files of the tests go to the toolkit's test folders,
+    // the per-user settings files to a folder of this process alone, so tests
+    // never touch a user's files nor each other's.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(qt_argc, qt_argv.data());
+    QTemporaryDir settings_dir(QDir::tempPath() + QStringLiteral("/glacimo-gui-test-XXXXXX"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_dir.path());
     // Numbers in texts are checked with '.' and no group separators, whatever
     // the machine's locale.
     QLocale::setDefault(QLocale::c());

@@ -1,0 +1,277 @@
+// The main window's commands: calculation and selection requests, cancel,
+// the file commands and help, and the change chain that invalidates
+// pending work when an input changes.
+
+#include "shell/MainWindow.h"
+
+#include "form/Ui_MainWindow.h"
+#include "shell/WelcomeWidget.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "foundation/climate/ClimateTable.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "shell/CalculationJobs.h"
+#include "shell/MessageBoxes.h"
+#include "shell/QMainWindowUtilities.h"
+#include "shell/SettingsFiles.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QUrl>
+#include <QtGui/QClipboard>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QProgressDialog>
+
+namespace {
+
+constexpr int state_change_wait_ms = 5;
+
+bool valid_cycle(CSolverCycle cycle)
+{
+    return cycle >= STANDARD_BOOSTER && cycle <= COND_UNIT_QVI;
+}
+
+//! Runs `work` while a frameless, window-modal progress dialog without a
+//! cancel button shows `label`.
+template <typename Work> void with_progress(QWidget *parent, const QString &label, Work work)
+{
+    QProgressDialog progress(label, QString(), 0, 0, parent, Qt::FramelessWindowHint);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setValue(-1);
+    work();
+    progress.setValue(progress.maximum());
+}
+
+} // namespace
+
+void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
+{
+    if (!design && !seasonal) {
+        qDebug() << "No calculation activated, aborting calculation request.";
+        return;
+    }
+    if (design && designBlocked) {
+        qDebug() << "Design calculation is currently disabled, aborting calculation request.";
+        return;
+    }
+    if (seasonal && seasonalBlocked) {
+        qDebug() << "Seasonal efficiency calculation is currently disabled, aborting calculation "
+                    "request.";
+        return;
+    }
+    const CSolverCycle cycle = current_system_type();
+    if (!valid_cycle(cycle)) {
+        qDebug() << "Invalid cycle type selected, aborting calculation request.";
+        return;
+    }
+    if (design) {
+        emit_and_wait(&MainWindow::cancelCalculation);
+        emit_and_wait(&MainWindow::calculationPending);
+    }
+    emit_and_wait(&MainWindow::cancelSeasonal);
+    emit_and_wait(&MainWindow::seasonalPending);
+
+    if (design)
+        emit calculationRequested(glacimo::shell::design_jobs(cycle));
+    if (seasonal) {
+        const int index = ui->comboBox_seasonal->currentIndex();
+        const auto &locations = climate_table();
+        if (index >= 0 && static_cast<std::size_t>(index) < locations.size())
+            emit calculationRequested(glacimo::shell::seasonal_jobs(locations[static_cast<std::size_t>(index)]));
+    }
+}
+
+void MainWindow::_on_actionSelectCondensingUnit_base(bool selecting)
+{
+    if (!selecting) {
+        qDebug() << "No calculation activated, aborting calculation request.";
+        return;
+    }
+    if (selectionBlocked) {
+        qDebug() << "Auto-selection calculation is currently disabled, aborting calculation request.";
+        return;
+    }
+    const CSolverCycle cycle = current_system_type();
+    if (!valid_cycle(cycle)) {
+        qDebug() << "Invalid cycle type selected, aborting calculation request.";
+        return;
+    }
+    for (auto signal : {&MainWindow::cancelSelection, &MainWindow::selectionPending,
+                        &MainWindow::cancelCalculation, &MainWindow::calculationPending,
+                        &MainWindow::cancelSeasonal, &MainWindow::seasonalPending})
+        emit_and_wait(signal);
+    if (cycle == COND_UNIT_QVI)
+        emit selectionRequested();
+}
+
+void MainWindow::on_actionCalculate_triggered(bool checked)
+{
+    if (checked || (sender() != nullptr && sender()->objectName() == QLatin1String("MainWindow")))
+        return;
+    utilities->resetMessages();
+    _on_actionCalculate_base(ui->actionCalculate->isEnabled(), false);
+}
+
+void MainWindow::on_actionSeasonal_triggered(bool checked)
+{
+    (void)checked;
+    utilities->resetMessages();
+    _on_actionCalculate_base(ui->actionCalculate->isEnabled(), ui->actionSeasonal->isEnabled());
+}
+
+void MainWindow::on_actionSelectCondensingUnit_triggered(bool checked)
+{
+    if (checked || (sender() != nullptr && sender()->objectName() == QLatin1String("MainWindow")))
+        return;
+    utilities->resetMessages();
+    // The condensing unit's design follows its automatic selection.
+    if (current_system_type() == COND_UNIT_QVI)
+        _on_actionSelectCondensingUnit_base(true);
+    else
+        _on_actionCalculate_base(ui->actionCalculate->isEnabled(), false);
+}
+
+void MainWindow::on_actionCancel_triggered(bool checked)
+{
+    (void)checked;
+    emit cancelSelection();
+    emit cancelCalculation();
+    emit cancelSeasonal();
+}
+
+void MainWindow::_emit_selection_setting_changed()
+{
+    emit selection_setting_changed();
+}
+
+void MainWindow::_emit_system_setting_changed()
+{
+    emit system_setting_changed();
+}
+
+void MainWindow::_emit_seasonal_setting_changed()
+{
+    emit seasonal_setting_changed();
+}
+
+void MainWindow::_on_selection_setting_changed()
+{
+    emit_and_wait(&MainWindow::cancelSelection);
+    emit_and_wait(&MainWindow::selectionPending);
+    emit_and_wait(&MainWindow::system_setting_changed);
+}
+
+void MainWindow::_on_system_setting_changed()
+{
+    emit_and_wait(&MainWindow::cancelCalculation);
+    emit_and_wait(&MainWindow::calculationPending);
+    emit_and_wait(&MainWindow::seasonal_setting_changed);
+    _update_p_limits();
+}
+
+void MainWindow::_on_seasonal_setting_changed()
+{
+    emit_and_wait(&MainWindow::cancelSeasonal);
+    emit_and_wait(&MainWindow::seasonalPending);
+}
+
+void MainWindow::on_actionNew_triggered(bool checked)
+{
+    (void)checked;
+    _on_system_type_changed(static_cast<CSolverCycle>(0));
+}
+
+void MainWindow::on_actionOpen_triggered(bool checked)
+{
+    (void)checked;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open project file"), QString(),
+                                     tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
+    if (path.isEmpty())
+        return;
+    with_progress(this, tr("Opening project file..."), [&] {
+        utilities->readProjectSettings(
+            glacimo::shell::make_settings_file(path, QSettings::IniFormat));
+    });
+}
+
+void MainWindow::on_actionSave_triggered(bool checked)
+{
+    (void)checked;
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("Save project file"), glacimo::shell::proposed_project_file_name(QString()),
+        tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = glacimo::shell::with_project_suffix(chosen);
+    with_progress(this, tr("Saving project file..."), [&] {
+        utilities->writeProjectSettings(
+            glacimo::shell::make_settings_file(path, QSettings::IniFormat));
+    });
+}
+
+void MainWindow::_trigger_actionRestoreDefaultSettings()
+{
+    ui->actionRestoreDefaultSettings->activate(QAction::Trigger);
+}
+
+void MainWindow::on_actionRestoreDefaultSettings_triggered(bool checked)
+{
+    (void)checked;
+    const bool yes = glacimo::shell::ask_yes_no(
+        this, tr("Restore Default Settings"),
+        tr("Do you want to restore the default settings?\nPlease note that this will reset all "
+           "current project settings."));
+    if (!yes)
+        return;
+    selectionBlocked = designBlocked = seasonalBlocked = true;
+    ui->page_welcome->setEnabled(false);
+    _on_system_type_changed(static_cast<CSolverCycle>(0));
+    // Through the metric action, so the checked unit action agrees.
+    set_current_unit_system(ORVEK::Units::METRIC);
+    utilities->readProjectSettings(glacimo::shell::project_default_settings());
+    ui->page_welcome->setEnabled(true);
+    selectionBlocked = designBlocked = seasonalBlocked = false;
+}
+
+void MainWindow::on_actionExit_triggered(bool checked)
+{
+    (void)checked;
+    close();
+}
+
+void MainWindow::on_actionCurrency_triggered(bool checked)
+{
+    (void)checked;
+    ui->tabWidget_input->setCurrentWidget(ui->tab_other_input);
+    ui->lineEdit_seasonal_electricity_price->setFocus();
+}
+
+void MainWindow::on_actionDocumentation_triggered(bool checked)
+{
+    (void)checked;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(application_folder_ + QDir::separator() +
+                                                  QStringLiteral("Glacimo.pdf")));
+}
+
+void MainWindow::on_toolButton_sat_export_released()
+{
+    const QTableWidget *table = ui->tableWidget_sat_table;
+    QStringList header;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+        header << (item != nullptr ? item->text() : QString());
+    }
+    QString text = header.join(QLatin1Char('\t'));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            cells << (item != nullptr ? item->text() : QString());
+        }
+        text += QLatin1Char('\n') + cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(text);
+}

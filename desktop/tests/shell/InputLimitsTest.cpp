@@ -1,0 +1,90 @@
+// The reactions of the input form: pressure and temperature limits, the
+// gas-cooler outlet temperature, linked check boxes, control strategy.
+
+#include "MainWindowFixture.h"
+
+#include "foundation/fluid/FluidHelpers.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "shell/GasCoolerOutlet.h"
+#include "shell/WelcomeWidget.h"
+
+#include "support/QStringPrinter.h"
+
+#include <QtWidgets/QCheckBox>
+
+#include <algorithm>
+
+TEST(GasCoolerOutlet, ApproachesBelowAndAboveTheTriggerPointsAndALineBetween)
+{
+    using glacimo::shell::gas_cooler_outlet_temperature_K;
+    const double T1 = 288.15, T2 = 300.15, d_sub = 3.0, d_tc = 2.0;
+    EXPECT_DOUBLE_EQ(gas_cooler_outlet_temperature_K(280.15, T1, T2, d_sub, d_tc), 283.15);
+    EXPECT_DOUBLE_EQ(gas_cooler_outlet_temperature_K(T1, T1, T2, d_sub, d_tc), T1 + d_sub);
+    EXPECT_DOUBLE_EQ(gas_cooler_outlet_temperature_K(310.15, T1, T2, d_sub, d_tc), 312.15);
+    EXPECT_DOUBLE_EQ(gas_cooler_outlet_temperature_K((T1 + T2) / 2, T1, T2, d_sub, d_tc),
+                     ((T1 + d_sub) + (T2 + d_tc)) / 2)
+        << "halfway: the mean of both ends";
+}
+
+TEST_F(MainWindowTest, TemperatureTriggersTooCloseShowOneBoxAndKeepTheLimits)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    const double tmin_minimum = ui.doubleSpinBox_gas_cooler_Tmin->minimumSI();
+    const double tmax_sub_maximum = ui.doubleSpinBox_gas_cooler_Tmax_sub->maximumSI();
+    ui.doubleSpinBox_gas_cooler_Tmin->setValueSI(ui.doubleSpinBox_gas_cooler_Tmax_sub->valueSI() + 1.0);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.front(), QStringLiteral("Invalid Temperature Settings"));
+    EXPECT_DOUBLE_EQ(ui.doubleSpinBox_gas_cooler_Tmin->minimumSI(), tmin_minimum);
+    EXPECT_DOUBLE_EQ(ui.doubleSpinBox_gas_cooler_Tmax_sub->maximumSI(), tmax_sub_maximum);
+}
+
+TEST_F(MainWindowTest, FlashTankPressureStaysBelowTheCriticalPressure)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    ui.page_welcome->select_system_type(STANDARD_BOOSTER);
+    // A flash-tank limit above the critical pressure with no margin left.
+    ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(0.0);
+    ui.doubleSpinBox_pmax_flashtank->setValueSI(8.9e6);
+    double pCrit = 0, TCrit = 0, v = 0, pMin = 0, pMax = 0, TMin = 0, TMax = 0, TMinDew = 0;
+    ASSERT_TRUE(glacimo::desktop::fluid_limits("R744", pCrit, TCrit, v, pMin, pMax, TMin, TMax, TMinDew));
+    EXPECT_LT(ui.doubleSpinBox_Pintermediate->maximumSI(), pCrit);
+    EXPECT_GT(ui.doubleSpinBox_Pintermediate->maximumSI(), pCrit - 2e5);
+    EXPECT_NEAR(ui.doubleSpinBox_Pintermediate->valueSI(), 40e5, 1.0);
+    EXPECT_NEAR(ui.doubleSpinBox_Pintermediate->minimumSI(), 10e5, 1.0);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(MainWindowTest, UncheckingTheMtSuctionLimitCopiesTheFlashTankLimit)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    ui.page_welcome->select_system_type(STANDARD_BOOSTER);
+    ui.checkBox_mt_suction->setChecked(true);
+    EXPECT_TRUE(ui.doubleSpinBox_pmax_mt_suction->isEnabled());
+    ui.doubleSpinBox_pmax_mt_suction->setValueSI(3.0e6);
+    ui.checkBox_mt_suction->setChecked(false);
+    EXPECT_FALSE(ui.doubleSpinBox_pmax_mt_suction->isEnabled());
+    // The copy keeps to the suction field's own maximum, the flash-tank limit
+    // less its safety margin.
+    EXPECT_NEAR(ui.doubleSpinBox_pmax_mt_suction->valueSI(),
+                std::min(ui.doubleSpinBox_pmax_flashtank->valueSI(),
+                         ui.doubleSpinBox_pmax_mt_suction->maximumSI()),
+                1.0);
+    EXPECT_GT(ui.doubleSpinBox_pmax_mt_suction->valueSI(), 3.0e6);
+}
+
+TEST_F(MainWindowTest, ManualHighPressureEnablesTheFixedPressure)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    ui.page_welcome->select_system_type(STANDARD_BOOSTER);
+    EXPECT_FALSE(ui.doubleSpinBox_gas_cooler_p_fixed->isEnabled());
+    EXPECT_EQ(ui.doubleSpinBox_gas_cooler_p_fixed->toolTip(),
+              QStringLiteral("Element is disabled due to the selected control strategy."));
+    ui.radioButton_ctrl_manHighP->click();
+    EXPECT_TRUE(ui.doubleSpinBox_gas_cooler_p_fixed->isEnabled());
+    EXPECT_TRUE(ui.doubleSpinBox_gas_cooler_p_fixed->toolTip().isEmpty());
+}

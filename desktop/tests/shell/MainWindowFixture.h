@@ -1,0 +1,65 @@
+#pragma once
+// A main window built as the program builds it (without the crash handler),
+// in a fresh folder of per-user settings files, with message boxes answered
+// (Yes) and counted instead of shown.
+
+#include "form/Ui_MainWindow.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "shell/AppIdentity.h"
+#include "shell/MainWindow.h"
+#include "shell/MessageBoxes.h"
+#include "shell/StyleSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QLocale>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        glacimo::shell::apply_application_identity();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        // Styled as the program is, so the screenshots show what users see.
+        qApp->setStyleSheet(glacimo::shell::application_style_sheet());
+        glacimo::shell::set_message_box_hook(
+            [this](glacimo::shell::BoxKind, const QString &title, const QString &) {
+                boxes << title;
+                return true;
+            });
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        glacimo::shell::set_message_box_hook({});
+        qApp->setStyleSheet(QString());
+        QLocale::setDefault(QLocale::c());
+    }
+
+    //! Builds the window and lets its start-up timers run.
+    MainWindow &build()
+    {
+        window = std::make_unique<MainWindow>();
+        delay_ms(600);
+        return *window;
+    }
+
+    //! The per-user file of `suffix` ("_user", "_proj_default", ...).
+    QString user_file(const char *suffix) const
+    {
+        return home.path() + QStringLiteral("/Vantor Europe GmbH/Glacimo") +
+               QString::fromLatin1(suffix) + QStringLiteral(".ini");
+    }
+
+    QTemporaryDir home;
+    QStringList boxes;
+    std::unique_ptr<MainWindow> window;
+};

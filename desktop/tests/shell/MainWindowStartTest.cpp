@@ -1,0 +1,249 @@
+// The main window as the program builds it: a fresh start, the commands'
+// job lists, unit systems, Restore Default Settings, closing during a
+// running batch.
+
+#include "MainWindowFixture.h"
+
+#include "calculation/CompressorTableWidget.h"
+#include "foundation/climate/ClimateTable.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "shell/CalculationJobs.h"
+#include "shell/SettingsFiles.h"
+#include "shell/WelcomeWidget.h"
+
+#include "support/QStringPrinter.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QRunnable>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
+#include <QtTest/QSignalSpy>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+QVector<WENLO::calc_types> jobs(std::initializer_list<int> values)
+{
+    QVector<WENLO::calc_types> list;
+    for (int value : values)
+        list << static_cast<WENLO::calc_types>(value);
+    return list;
+}
+
+//! A location of the shipped climate table whose twelve bins all have day
+//! and night hours; -1 when there is none.
+int twelve_bin_location()
+{
+    const auto &locations = climate_table();
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        const auto &bins = locations[i].bins;
+        bool all = bins.size() == 12;
+        for (const ClimateBin &bin : bins)
+            all = all && bin.day_hours > 0 && bin.night_hours > 0;
+        if (all)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, AFreshStartWritesTheDefaultsAndShowsTheWelcomePage)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    EXPECT_TRUE(QFile::exists(user_file("_user_default")));
+    EXPECT_TRUE(QFile::exists(user_file("_proj_default")));
+    EXPECT_FALSE(QFile::exists(user_file("_user"))) << "written only at close";
+    EXPECT_NEAR(ui.doubleSpinBox_Pintermediate->valueSI(), 40e5, 1.0);
+    EXPECT_NEAR(ui.doubleSpinBox_Tintermediate->valueSI(), 278.4, 0.5) << "dew point at 40 bar";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.page_welcome);
+    EXPECT_EQ(w.current_system_type(), 0);
+    EXPECT_EQ(w.current_unit_system(), ORVEK::Units::METRIC);
+    EXPECT_FALSE(w.selectionBlocked || w.designBlocked || w.seasonalBlocked);
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Vantor Glacimo - Glacimo v1.4.2 / ")));
+    EXPECT_FALSE(ui.widget_compressor_selection_ac->isVisibleTo(ui.tab_compressor_selection));
+    EXPECT_EQ(ui.tabWidget_centre->indexOf(ui.tab_logger), -1);
+    EXPECT_FALSE(ui.actionDebug->isVisible());
+    EXPECT_GT(ui.comboBox_seasonal->count(), 300);
+
+    // The Units menu holds SI (hidden), metric and imperial.
+    QStringList units;
+    for (QAction *action : ui.menuUnits->actions())
+        units << action->data().toString() + (action->isVisible() ? QString() : QStringLiteral("*"));
+    EXPECT_EQ(units, (QStringList{QStringLiteral("SI*"), QStringLiteral("METRIC"), QStringLiteral("IMPERIAL")}));
+}
+
+TEST_F(MainWindowTest, ChangeNotificationsFollowTheSpinBoxNames)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    QSignalSpy selection(&w, &MainWindow::selection_setting_changed);
+    QSignalSpy system(&w, &MainWindow::system_setting_changed);
+    QSignalSpy seasonal(&w, &MainWindow::seasonal_setting_changed);
+    QSignalSpy cancel_selection(&w, &MainWindow::cancelSelection);
+
+    ui.doubleSpinBox_seasonal_day_load_lt->setValue(ui.doubleSpinBox_seasonal_day_load_lt->value() + 1);
+    EXPECT_EQ(selection.count(), 0);
+    EXPECT_EQ(system.count(), 0);
+    EXPECT_EQ(seasonal.count(), 1);
+
+    ui.doubleSpinBox_Tevap_mt->setValue(ui.doubleSpinBox_Tevap_mt->value() + 1);
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(cancel_selection.count(), 1);
+    EXPECT_GE(system.count(), 1) << "a selection input invalidates the design too";
+}
+
+TEST_F(MainWindowTest, CalculateRequestsTheDesignJobsOfTheConfiguration)
+{
+    MainWindow &w = build();
+    std::vector<QVector<WENLO::calc_types>> requests;
+    QObject::connect(&w, &MainWindow::calculationRequested,
+                     [&](const QVector<WENLO::calc_types> &list) { requests.push_back(list); });
+    w.ui->actionCalculate->trigger();
+    EXPECT_TRUE(requests.empty()) << "no configuration chosen";
+
+    struct Case {
+        CSolverCycle cycle;
+        QVector<WENLO::calc_types> expected;
+    };
+    const Case cases[] = {{STANDARD_BOOSTER, jobs({27})},
+                          {TAVRIN_QVI_ECO, jobs({27})},
+                          {COND_UNIT_QVI, jobs({27, 30, 31, 32})}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cycle);
+        w.ui->page_welcome->select_system_type(c.cycle);
+        requests.clear();
+        w.ui->actionCalculate->trigger();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests.front(), c.expected);
+    }
+}
+
+TEST_F(MainWindowTest, ASeasonalRequestAsksForEveryWeatherBinOfTheLocation)
+{
+    const int location = twelve_bin_location();
+    ASSERT_GE(location, 0) << "the climate table ships locations with twelve bins";
+    MainWindow &w = build();
+    w.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
+    w.ui->comboBox_seasonal->setCurrentIndex(location);
+    std::vector<QVector<WENLO::calc_types>> requests;
+    QObject::connect(&w, &MainWindow::calculationRequested,
+                     [&](const QVector<WENLO::calc_types> &list) { requests.push_back(list); });
+    w.ui->actionSeasonal->trigger();
+    ASSERT_EQ(requests.size(), 2u) << "the design point, then the year";
+    QVector<WENLO::calc_types> expected;
+    for (int job = 0; job < 24; ++job)
+        expected << static_cast<WENLO::calc_types>(job);
+    EXPECT_EQ(requests.front(), jobs({27}));
+    EXPECT_EQ(requests.back(), expected);
+
+    w.seasonalBlocked = true;
+    requests.clear();
+    w.ui->actionSeasonal->trigger();
+    EXPECT_TRUE(requests.empty()) << "refused while blocked";
+}
+
+TEST(CalculationJobs, BinsWithoutHoursAndBinsBeyondTwelveAskForNothing)
+{
+    ClimateLocation location;
+    for (int bin = 0; bin < 15; ++bin)
+        location.bins.push_back({263.15 + 5 * bin, 100, bin == 1 ? 0 : 50});
+    location.bins[2].day_hours = 0;
+    const QVector<WENLO::calc_types> list = glacimo::shell::seasonal_jobs(location);
+    EXPECT_EQ(list.front(), WENLO::WEATHER_BIN_0_DAY);
+    EXPECT_TRUE(list.contains(WENLO::weather_bin_job(1, false)));
+    EXPECT_FALSE(list.contains(WENLO::weather_bin_job(1, true)));
+    EXPECT_FALSE(list.contains(WENLO::weather_bin_job(2, false)));
+    EXPECT_TRUE(list.contains(WENLO::weather_bin_job(2, true)));
+    EXPECT_EQ(list.back(), WENLO::WEATHER_BIN_12_NIGHT);
+    EXPECT_EQ(list.size(), 24);
+}
+
+TEST_F(MainWindowTest, ImperialUnitsAndBackToMetricThroughRestoreDefaults)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    w.set_current_unit_system(ORVEK::Units::IMPERIAL);
+    EXPECT_EQ(w.current_unit_system(), ORVEK::Units::IMPERIAL);
+    EXPECT_NEAR(ui.doubleSpinBox_Tambient->value(), 86.0, 1e-9);
+    EXPECT_EQ(ui.groupBox_summary_kv->title(), QStringLiteral("Cv Values"));
+
+    w.ui->page_welcome->select_system_type(BOOSTER_PARALLEL);
+    ui.actionRestoreDefaultSettings->trigger();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Restore Default Settings")});
+    EXPECT_EQ(w.current_unit_system(), ORVEK::Units::METRIC);
+    ASSERT_NE(ui.menuUnits->actions().at(1), nullptr);
+    EXPECT_TRUE(ui.menuUnits->actions().at(1)->isChecked());
+    EXPECT_NEAR(ui.doubleSpinBox_Tambient->value(), 30.0, 1e-9);
+    EXPECT_EQ(ui.groupBox_summary_kv->title(), QStringLiteral("Kv Values"));
+    EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.page_welcome);
+    EXPECT_TRUE(ui.page_welcome->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheStateOfTheLastCloseComesBackAtTheNextStart)
+{
+    {
+        MainWindow &w = build();
+        w.set_current_unit_system(ORVEK::Units::IMPERIAL);
+        w.ui->page_welcome->select_system_type(TAVRIN_QVI_ECO);
+        w.close();
+        window.reset();
+    }
+    MainWindow &again = build();
+    EXPECT_EQ(again.current_unit_system(), ORVEK::Units::IMPERIAL);
+    EXPECT_EQ(again.current_system_type(), TAVRIN_QVI_ECO);
+    EXPECT_EQ(again.ui->stackedWidget->currentWidget(), again.ui->page_main);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+// Stands for a seasonal batch that runs on the pool thread.
+class SlowJob : public QRunnable
+{
+public:
+    explicit SlowJob(std::atomic<bool> &running) : running_(running) {}
+    void run() override
+    {
+        running_ = true;
+        QThread::msleep(1500);
+        running_ = false;
+    }
+
+private:
+    std::atomic<bool> &running_;
+};
+
+TEST_F(MainWindowTest, ClosingDuringARunningBatchWaitsHalfASecondAndWritesBothFiles)
+{
+    MainWindow &w = build();
+    std::atomic<bool> running{false};
+    QThreadPool::globalInstance()->start(new SlowJob(running));
+    while (!running)
+        QThread::msleep(1);
+    QElapsedTimer clock;
+    clock.start();
+    w.close();
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, 450);
+    EXPECT_LT(elapsed, 1200);
+    EXPECT_TRUE(running) << "the batch is not waited for beyond 500 ms";
+    EXPECT_TRUE(QFile::exists(user_file("_user")));
+    EXPECT_TRUE(QFile::exists(user_file("_proj")));
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+TEST(ProjectFileNames, SaveProposesAndAppendsTheProjectSuffix)
+{
+    using glacimo::shell::proposed_project_file_name;
+    using glacimo::shell::with_project_suffix;
+    EXPECT_EQ(proposed_project_file_name(QString()), QStringLiteral("project.wenlo"));
+    EXPECT_EQ(proposed_project_file_name(QStringLiteral("Store 12")), QStringLiteral("Store 12.wenlo"));
+    EXPECT_EQ(with_project_suffix(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a.wenlo"));
+    EXPECT_EQ(with_project_suffix(QStringLiteral("/tmp/a.WENLO")), QStringLiteral("/tmp/a.WENLO"));
+    EXPECT_EQ(with_project_suffix(QStringLiteral("/tmp/a.wenlo.txt")),
+              QStringLiteral("/tmp/a.wenlo.txt.wenlo"));
+}
