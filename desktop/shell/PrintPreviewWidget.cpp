@@ -1,18 +1,53 @@
 #include "shell/PrintPreviewWidget.h"
 
+#include "calculation/control/MainWindowStates.h"
+#include "form/Ui_MainWindow.h"
+#include "foundation/gui/GuiHelpers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QEvent>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrintPreviewWidget>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
 PrintPreviewWidget::PrintPreviewWidget(QWidget *parent)
-    : QWidget(parent), empty_(new QLabel(this))
+    : QWidget(parent), export_rows_(), notice_(new QLabel(this)),
+      preview_(nullptr), images_(QDir::tempPath() + QStringLiteral("/Glacimo-report-XXXXXX")),
+      opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
-    empty_->setObjectName(QString::fromLatin1("label_no_report"));
-    empty_->setAlignment(Qt::AlignCenter);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PrintPreviewWidget"));
+    resize(734, 450);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(empty_);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    notice_->setObjectName(QStringLiteral("label_no_preview"));
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    notice_->setEnabled(false);
+    layout->addWidget(notice_, 0);
+    preview_ = new QPrintPreviewWidget(this);
+    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    layout->addWidget(preview_, 0);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewWidget::_to_printer);
     retranslate();
 }
+
+// The temporary folder removes the report's images with itself.
+PrintPreviewWidget::~PrintPreviewWidget() = default;
 
 void PrintPreviewWidget::changeEvent(QEvent *event)
 {
@@ -23,5 +58,296 @@ void PrintPreviewWidget::changeEvent(QEvent *event)
 
 void PrintPreviewWidget::retranslate()
 {
-    empty_->setText(tr("No report has been created yet."));
+    setWindowTitle(tr("Form"));
+    notice_->setText(tr("No preview available, update the calculation to generate the report."));
+}
+
+void PrintPreviewWidget::connect_report(const connection &main_window)
+{
+    if (main_window.sources.ui == nullptr)
+        return;
+    main_window_ = main_window;
+    connected_ = true;
+    connect(this, &PrintPreviewWidget::cancelPreview, this, &PrintPreviewWidget::requestTermination,
+            Qt::QueuedConnection);
+    connect(this, &PrintPreviewWidget::previewPending, this, &PrintPreviewWidget::onPreviewPending,
+            Qt::QueuedConnection);
+    connect(this, &PrintPreviewWidget::previewStarted, this, &PrintPreviewWidget::onPreviewStarted,
+            Qt::QueuedConnection);
+    connect(this, &PrintPreviewWidget::previewFinished, this, &PrintPreviewWidget::onPreviewFinished,
+            Qt::QueuedConnection);
+    connect(this, &PrintPreviewWidget::previewCanceled, this, &PrintPreviewWidget::onPreviewCanceled,
+            Qt::QueuedConnection);
+    connect(this, &PrintPreviewWidget::reportUpdateRequested, preview_, &QPrintPreviewWidget::updatePreview);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWidget::onPreviewChanged);
+}
+
+report_run PrintPreviewWidget::make_run()
+{
+    report_run run;
+    run.image_folder = images_.isValid() ? images_.path() : QString();
+    run.termination_requested = [this] {
+        const std::lock_guard<std::mutex> guard(lock_);
+        return termination_requested_;
+    };
+    run.started = [this] { emit previewStarted(); };
+    run.finished = [this] { emit previewFinished(); };
+    run.canceled = [this] {
+        emit previewCanceled();
+        const std::lock_guard<std::mutex> guard(lock_);
+        termination_requested_ = false;
+    };
+    return run;
+}
+
+void PrintPreviewWidget::build_report(QTextDocument &document, int resolution, ReportRows &export_rows)
+{
+    if (!connected_)
+        return;
+    ::build_report(main_window_.sources, make_run(), document, resolution, export_rows);
+}
+
+void PrintPreviewWidget::showReport(bool enabled)
+{
+    const bool notice_shown = notice_->isVisibleTo(this);
+    if ((notice_shown && enabled) || preview_->isVisibleTo(this) != enabled || report_shown_ != enabled) {
+        notice_->setVisible(!enabled);
+        preview_->setVisible(enabled);
+        report_shown_ = enabled;
+        if (!enabled) {
+            const std::lock_guard<std::mutex> guard(lock_);
+            if (export_rows_)
+                export_rows_->clear();
+        }
+    }
+}
+
+void PrintPreviewWidget::showExport(bool enabled)
+{
+    QTableWidget *table = main_window_.export_table;
+    if (table == nullptr)
+        return;
+    if (enabled && dataAvailable()) {
+        const std::lock_guard<std::mutex> guard(lock_);
+        table->clearContents();
+        table->setRowCount(std::max(1, static_cast<int>(export_rows_->size())));
+        table->setColumnCount(1);
+        for (int row = 0; row < export_rows_->size(); ++row) {
+            const ReportRow &cells = export_rows_->at(row);
+            if (cells.size() > table->columnCount())
+                table->setColumnCount(static_cast<int>(cells.size()));
+            for (int column = 0; column < cells.size(); ++column)
+                table->setItem(row, column,
+                               new QTableWidgetItem(tr("%L1").arg(cells[column].toString())));
+        }
+        table->resizeColumnsToContents();
+        return;
+    }
+    table->clearContents();
+    table->setRowCount(1);
+    table->setColumnCount(1);
+}
+
+bool PrintPreviewWidget::dataAvailable()
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    return export_rows_ && !export_rows_->isEmpty();
+}
+
+void PrintPreviewWidget::scheduleReportUpdate()
+{
+    QTimer::singleShot(500, this, [this] { emit reportUpdateRequested(); });
+    delay_ms(5);
+}
+
+void PrintPreviewWidget::requestTermination()
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    termination_requested_ = true;
+}
+
+void PrintPreviewWidget::batch_ended(pending_batch batch)
+{
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (update_pending_ == pending_batch::none || update_pending_ != batch)
+            return;
+        update_pending_ = pending_batch::none;
+    }
+    delay_ms(100);
+    updateReportTriggered();
+}
+
+void PrintPreviewWidget::onCalculationFinished() { batch_ended(pending_batch::design); }
+void PrintPreviewWidget::onCalculationCanceled() { batch_ended(pending_batch::design); }
+void PrintPreviewWidget::onSeasonalFinished() { batch_ended(pending_batch::seasonal); }
+void PrintPreviewWidget::onSeasonalCanceled() { batch_ended(pending_batch::seasonal); }
+
+void PrintPreviewWidget::report_phase(int inner, bool clear_export)
+{
+    if (!connected_ || !main_window_.set_state)
+        return;
+    main_window_.set_state(QMainWindowStates::ReportGeneration, inner);
+    delay_ms(5);
+    if (clear_export && main_window_.export_table != nullptr) {
+        main_window_.export_table->clearContents();
+        main_window_.export_table->setRowCount(1);
+        main_window_.export_table->setColumnCount(1);
+    }
+}
+
+void PrintPreviewWidget::onPreviewPending() { report_phase(QMainWindowStates::Pending, true); }
+void PrintPreviewWidget::onPreviewStarted() { report_phase(QMainWindowStates::Running, true); }
+void PrintPreviewWidget::onPreviewFinished() { report_phase(QMainWindowStates::Finished, false); }
+void PrintPreviewWidget::onPreviewCanceled() { report_phase(QMainWindowStates::Canceled, true); }
+
+void PrintPreviewWidget::updateReportTriggered()
+{
+    // The first calculation command the user could run now; hidden commands
+    // (those of other system configurations) never run, so the report would
+    // wait for a batch that does not come.
+    QAction *pending = nullptr;
+    for (QAction *action : main_window_.calculation_actions)
+        if (action != nullptr && action->isEnabled() && action->isVisible()) {
+            pending = action;
+            break;
+        }
+    if (pending != nullptr) {
+        {
+            const std::lock_guard<std::mutex> guard(lock_);
+            update_pending_ = pending->objectName() == QLatin1String("actionSeasonal")
+                                  ? pending_batch::seasonal
+                                  : pending_batch::design;
+        }
+        pending->trigger();
+    } else {
+        {
+            const std::lock_guard<std::mutex> guard(lock_);
+            update_pending_ = pending_batch::none;
+        }
+        notice_->setEnabled(true);
+        notice_->show();
+        preview_->setEnabled(false);
+        preview_->hide();
+        preview_->setEnabled(true);
+        QTimer::singleShot(500, this, [this] { emit reportUpdateRequested(); });
+        delay_ms(5);
+    }
+    delay_ms(5);
+}
+
+void PrintPreviewWidget::_to_printer(QPrinter *printer)
+{
+    if (printer == nullptr)
+        return;
+    if (connected_)
+        delay_ms(5);
+    QTextDocument document;
+    ReportRows rows;
+    build_report(document, printer->resolution(), rows);
+    document.print(printer);
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (!export_rows_)
+            export_rows_ = std::make_shared<ReportRows>();
+        *export_rows_ = rows;
+    }
+    showExport(true);
+    if (connected_)
+        delay_ms(5);
+}
+
+void PrintPreviewWidget::configure_printer(QPrinter &printer) const
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    printer.setColorMode(QPrinter::Color);
+}
+
+void PrintPreviewWidget::printReportTriggered()
+{
+    if (connected_)
+        delay_ms(5);
+    QPrinter printer(QPrinter::HighResolution);
+    configure_printer(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Document"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QTextDocument document;
+    ReportRows dropped;
+    build_report(document, printer.resolution(), dropped);
+    document.print(&printer);
+    if (connected_)
+        delay_ms(5);
+}
+
+void PrintPreviewWidget::saveReportTriggered()
+{
+    QString name = QFileDialog::getSaveFileName(this, tr("Select output file"), QDir::currentPath(),
+                                                tr("PDF Files(*.pdf);;All Files (*)"));
+    if (name.isEmpty())
+        return;
+    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        name += QLatin1String(".pdf");
+    QDir::setCurrent(QFileInfo(name).absolutePath());
+    save_report_file(name);
+}
+
+bool PrintPreviewWidget::save_report_file(const QString &file_name)
+{
+    if (connected_)
+        delay_ms(5);
+    QPrinter printer(QPrinter::HighResolution);
+    configure_printer(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file_name);
+    printer.setCreator(QCoreApplication::organizationName() + QStringLiteral(" - ") +
+                       QCoreApplication::applicationName());
+    printer.setResolution(300);
+    QTextDocument document;
+    ReportRows dropped;
+    build_report(document, printer.resolution(), dropped);
+    document.print(&printer);
+    // The PDF writer reports no error of its own: a file that is not there,
+    // or empty, after printing was not written.
+    const QFileInfo written(file_name);
+    if (!written.exists() || written.size() == 0) {
+        const QString message = tr("The report could not be saved as %1.").arg(file_name);
+        qWarning().noquote() << message;
+        if (main_window_.sources.warn)
+            main_window_.sources.warn(message);
+        return false;
+    }
+    if (opener_)
+        opener_(QUrl::fromLocalFile(written.absoluteFilePath()));
+    if (connected_)
+        delay_ms(5);
+    return true;
+}
+
+void PrintPreviewWidget::exportReportTriggered()
+{
+    if (!connected_ || !main_window_.set_state)
+        return;
+    ReportRows copy;
+    bool available = false;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (export_rows_) {
+            available = true;
+            copy = *export_rows_;
+        }
+    }
+    if (!available) {
+        main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Error);
+        return;
+    }
+    main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Running);
+    QString text;
+    join_export_text(text, copy, QStringLiteral("\n"), QStringLiteral("\t"));
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Finished);
 }

@@ -1,10 +1,24 @@
 #pragma once
-// The report preview page. For now it tells that no report has been made;
-// the preview of the report pages comes with the report.
+// The report page: a print preview of the current report that fits the page
+// width, or a notice while no report is current. It has the report built
+// whenever the preview needs its pages, prints it, saves it as PDF, shows the
+// export rows in the export table and copies them as tab-separated text.
 
+#include "report/ReportDocument.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QAction;
 class QLabel;
+class QPrinter;
+class QPrintPreviewWidget;
+class QTableWidget;
 
 class PrintPreviewWidget : public QWidget
 {
@@ -12,18 +26,94 @@ class PrintPreviewWidget : public QWidget
 
 public:
     explicit PrintPreviewWidget(QWidget *parent);
+    ~PrintPreviewWidget() override;
 
-    //! Shows the report preview (true) or the page without one.
-    void showReport(bool enabled) { report_shown_ = enabled; }
-    //! Whether the preview is shown.
+    //! What the main window gives the report page.
+    struct connection {
+        report_sources sources;
+        //! The calculation commands the report command may have to run first,
+        //! in the order they are tried.
+        QList<QAction *> calculation_actions;
+        //! Reports a phase to the application state (outer, inner state).
+        std::function<void(int outer, int inner)> set_state;
+        //! The export table and its corner command.
+        QTableWidget *export_table = nullptr;
+        QAction *export_action = nullptr;
+    };
+
+    //! Connects the page to the main window; before this the preview stays empty.
+    void connect_report(const connection &main_window);
+
+    //! Writes the report as PDF to `file_name` and opens it with the opener;
+    //! false, and nothing opened, when the file is missing or empty afterwards.
+    bool save_report_file(const QString &file_name);
+    //! Replaces the program that opens a saved PDF (the desktop's default).
+    void set_file_opener(std::function<bool(const QUrl &)> opener) { opener_ = std::move(opener); }
+
+    //! Builds the report into `document` for a device of `resolution` dpi.
+    void build_report(QTextDocument &document, int resolution, ReportRows &export_rows);
+
+    //! The private folder of the report's images.
+    QString image_folder() const { return images_.path(); }
+    //! Whether the preview (not the notice) is shown.
     bool isReportShown() const { return report_shown_; }
+    //! The notice shown while no report is current.
+    QLabel *notice() const { return notice_; }
+
+signals:
+    void reportUpdateRequested();
+    void cancelPreview();
+    void previewPending();
+    void previewStarted();
+    void previewFinished();
+    void previewCanceled();
+
+public slots:
+    void showReport(bool enabled);
+    void showExport(bool enabled);
+    bool dataAvailable();
+    void scheduleReportUpdate();
+    void requestTermination();
+    void onPreviewChanged() {}
+    //! Ends of the calculation batches: the report waits for the end of the
+    //! batch its command started, finished or cancelled.
+    void onCalculationFinished();
+    void onCalculationCanceled();
+    void onSeasonalFinished();
+    void onSeasonalCanceled();
+    void onPreviewPending();
+    void onPreviewStarted();
+    void onPreviewFinished();
+    void onPreviewCanceled();
+    void printReportTriggered();
+    void saveReportTriggered();
+    void updateReportTriggered();
+    void _to_printer(QPrinter *printer);
+    void exportReportTriggered();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void retranslate();
+    //! The batch the report command started and waits for.
+    enum class pending_batch { none, design, seasonal };
 
-    QLabel *empty_;
+    void retranslate();
+    void batch_ended(pending_batch batch);
+    void report_phase(int inner, bool clear_export);
+    void configure_printer(QPrinter &printer) const;
+    report_run make_run();
+
+    std::mutex lock_;
+    pending_batch update_pending_ = pending_batch::none;
+    bool termination_requested_ = false;
+    std::shared_ptr<ReportRows> export_rows_;
+    QLabel *notice_;
+    QPrintPreviewWidget *preview_;
+    bool connected_ = false;
     bool report_shown_ = false;
+    connection main_window_;
+    //! Private per-process folder of the report's images, removed with the widget.
+    QTemporaryDir images_;
+    std::function<bool(const QUrl &)> opener_;
 };

@@ -1,0 +1,490 @@
+#include "report/ReportDocument.h"
+
+#include "calculation/CompressorTableWidget.h"
+#include "form/Ui_MainWindow.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "foundation/texts/EnumerationTexts.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "results/BasePlot.h"
+#include "results/PlotThermoWidgetBooster.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtCore/QDebug>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("PrintPreviewWidget", text); }
+
+QString strip_html(const QString& text) { return html_to_text(text, false); }
+
+//! Row and cell templates of every report table: a caption column of 35 %.
+const QStringList& row_templates()
+{
+    static const QStringList templates{QStringLiteral("<tr>%1</tr>\n")};
+    return templates;
+}
+const QStringList& cell_templates()
+{
+    static const QStringList templates{QStringLiteral("<td width='35%' class='report_table'>%1</td>"),
+                                       QStringLiteral("<td class='report_table'>%1</td>")};
+    return templates;
+}
+
+bool is_condensing_unit(const report_sources& sources)
+{
+    return sources.system_type && sources.system_type() == COND_UNIT_QVI;
+}
+
+ORVEK::Units::unit_systems unit_system(const report_sources& sources)
+{
+    return sources.unit_system ? sources.unit_system() : ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
+}
+
+//! Report-side state of one build: the image folder and the warning sink.
+struct report_context {
+    const report_sources& sources;
+    const report_run& run;
+    int resolution;
+};
+
+void image_not_written(const report_context& context, const QString& file_name)
+{
+    const QString message =
+        tr("The report image %1 could not be written; the report leaves it out.").arg(file_name);
+    qWarning().noquote() << message;
+    if (context.sources.warn)
+        context.sources.warn(message);
+}
+
+//! The block of one saved image, or the empty text (and a warning) when the
+//! image could not be written.
+QString written_block(const report_context& context, bool written, const report_image& saved,
+                      const QString& file_name, const char* block)
+{
+    if (!written) {
+        image_not_written(context, file_name);
+        return QString();
+    }
+    return QString::fromLatin1(block).arg(saved.path).arg(saved.width).arg(saved.height);
+}
+
+QString image_block(const report_context& context, const QImage& image, double width_mm,
+                    const QString& file_name, const char* block)
+{
+    report_image saved;
+    const bool written =
+        save_report_image(image, width_mm, context.resolution, context.run.image_folder, file_name, saved);
+    return written_block(context, written, saved, file_name, block);
+}
+
+const char* const kDiagramBlock =
+    "<div class=\"report_image\"><img src=\"%1\" alt=\"system-diagram\" width=\"%2\" height=\"%3\"></div>";
+const char* const kPlotBlock =
+    "<div class=\"report_image\"><img src=\"%1\" alt=\"system-plot\" width=\"%2\" height=\"%3\"></div>";
+const char* const kChartBlock = "<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>";
+
+QImage system_drawing(const report_context& context)
+{
+    return context.sources.system_drawing ? context.sources.system_drawing() : QImage();
+}
+
+QImage ph_diagram(const report_context& context, double width_mm)
+{
+    PlotThermoWidgetBooster* plot = context.sources.ui->tab_hp_diagram;
+    return plot != nullptr ? plot->renderImage(width_mm, 300) : QImage();
+}
+
+QString report_header(const report_context& context)
+{
+    const QString version =
+        QStringLiteral("<div class=\"report_header\">%1</div>").arg(escape_html_text(about_version_text(), false));
+    QString printed_by;
+    const UserInfo user = context.sources.user_info ? context.sources.user_info() : UserInfo{};
+    if (!user.name.isEmpty())
+        printed_by += QStringLiteral("<br/>") + escape_html_text(user.name, false);
+    if (!user.company.isEmpty())
+        printed_by += QStringLiteral("<br/>") + escape_html_text(user.company, false);
+    if (!printed_by.isEmpty())
+        printed_by = QStringLiteral("<div class=\"report_header\">%1</div>").arg(tr("Printed by: ") + printed_by);
+    const QString logo = image_block(
+        context, QImage(QStringLiteral(":/vantor_logo-6504.png")), 30.0, QStringLiteral("WENLO_dunmere_logo.png"),
+        "<div class=\"report_header\"><img src=\"%1\" alt=\"Vantor Logo\" width=\"%2\" height=\"%3\"></div>");
+    const QString date = QStringLiteral("<div class=\"report_header\">%1 <br/>%2</div>")
+                             .arg(tr("Date of print: "), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString cell = QStringLiteral("<td class=\"report_header_table\" align=\"%1\" valign=\"%2\">%3</td>\n");
+    QString header = QStringLiteral("\n<table width=\"100%\" class=\"report_header_table\">\n");
+    header += QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("bottom"), version) +
+              cell.arg(QStringLiteral("right"), QStringLiteral("bottom"), logo) + QStringLiteral("</tr>\n");
+    header += QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("&nbsp;")) +
+              cell.arg(QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("&nbsp;")) + QStringLiteral("</tr>\n");
+    header += QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("top"), printed_by) +
+              cell.arg(QStringLiteral("right"), QStringLiteral("top"), date) + QStringLiteral("</tr>\n");
+    header += QStringLiteral("</table>\n");
+    return strip_html(header);
+}
+
+QString project_details_section(const report_context& context, ReportRows& export_rows)
+{
+    const ProjectInfo project = context.sources.project_info ? context.sources.project_info() : ProjectInfo{};
+    QString html = QStringLiteral("<h1>%1</h1>")
+                       .arg(project.name.isEmpty() ? tr("Project Details") : escape_html_text(project.name, false));
+    for (QLayout* layout : {context.sources.user_dialog_layout, context.sources.project_dialog_layout}) {
+        ReportRows rows;
+        if (layout == nullptr || !layout_to_table(layout, rows, ORVEK::Units::UNKNOWN_UNIT_SYSTEM) || rows.isEmpty())
+            continue;
+        int shortest = std::numeric_limits<int>::max();
+        for (const ReportRow& row : rows)
+            shortest = std::min(shortest, static_cast<int>(row.size()));
+        if (shortest < 2)
+            continue;
+        const QString title = rows.first().at(1).toString();
+        html += QStringLiteral("<h3>%1</h3>\n").arg(title);
+        append_export_row(export_rows, {title});
+        rows.removeFirst();
+        append_export_rows(export_rows, rows);
+        pad_table_rows(rows);
+        QString table;
+        if (join_table_rows(table, rows, row_templates(), cell_templates()))
+            html += QStringLiteral("<table float=\"left\">\n") + table + QStringLiteral("</table>");
+    }
+    return html;
+}
+
+QString system_specifications_section(const report_context& context)
+{
+    const report_sources& sources = context.sources;
+    Ui_MainWindow& ui = *sources.ui;
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("System Specifications"));
+    html += group_box_table(sources, ui.groupBox_tab1_lt, nullptr);
+    html += group_box_table(sources, ui.groupBox_tab1_mt, nullptr);
+    if (is_condensing_unit(sources)) {
+        html += group_box_table(sources, ui.groupBox_tab1_other, nullptr);
+        html += group_box_table(sources, ui.groupbox_cu_cond, nullptr);
+    } else {
+        html += group_box_table(sources, ui.groupBox_tab1_ac, nullptr);
+        // The intermediate temperature is a result shown in a disabled box;
+        // enabled for the read, the report shows its value instead of N/A.
+        const bool enabled = ui.doubleSpinBox_Tintermediate->isEnabled();
+        ui.doubleSpinBox_Tintermediate->setEnabled(true);
+        html += group_box_table(sources, ui.groupBox_tab1_other, nullptr);
+        ui.doubleSpinBox_Tintermediate->setEnabled(enabled);
+    }
+    return strip_html(html);
+}
+
+QString system_diagrams_section(const report_context& context)
+{
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("System Diagrams"));
+    if (context.sources.system_type)
+        html += QStringLiteral("<p>%1</p>").arg(systemDescriptionHtml(context.sources.system_type()));
+    html += image_block(context, system_drawing(context), 100.0, QStringLiteral("WENLO_dunmere_diagram_small.png"),
+                        kDiagramBlock);
+    html += image_block(context, ph_diagram(context, 160.0), 100.0, QStringLiteral("WENLO_dunmere_plot_small.png"),
+                        kPlotBlock);
+    return strip_html(html);
+}
+
+//! Inserts the text so far and a page break at the end of the document.
+void flush_page(QString& html, QTextCursor* cursor, const QString& page_break)
+{
+    if (cursor == nullptr || page_break.isEmpty())
+        return;
+    cursor->movePosition(QTextCursor::End);
+    cursor->insertHtml(strip_html(html + page_break));
+    html.clear();
+}
+
+QString system_overview_section(const report_context& context, ReportRows& export_rows, QTextCursor* cursor,
+                                const QString& page_break)
+{
+    const report_sources& sources = context.sources;
+    Ui_MainWindow& ui = *sources.ui;
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("System Overview"));
+    append_export_row(export_rows, {tr("System Overview")});
+    if (is_condensing_unit(sources)) {
+        html += group_box_table(sources, ui.groupBox_summary_cu_weight_cap, &export_rows);
+        html += group_box_table(sources, ui.groupBox_summary_cu_min_cap, &export_rows);
+        flush_page(html, cursor, page_break);
+        html += group_box_table(sources, ui.groupBox_summary_cu_max_cap, &export_rows);
+        html += group_box_table(sources, ui.groupBox_summary_cu_selected, &export_rows);
+    } else {
+        html += group_box_table(sources, ui.groupBox_summary_lt, &export_rows);
+        html += group_box_table(sources, ui.groupBox_summary_mt, &export_rows);
+        html += group_box_table(sources, ui.groupBox_summary_ac, &export_rows);
+        flush_page(html, cursor, page_break);
+        html += group_box_table(sources, ui.groupBox_summary_ht, &export_rows);
+        html += group_box_table(sources, ui.groupBox_summary_kv, &export_rows);
+        html += group_box_table(sources, ui.groupBox_summary_cop, &export_rows);
+        html += group_box_table(sources, ui.groupBox_summary_mdot, &export_rows);
+    }
+    return strip_html(html);
+}
+
+QString compressor_selection_section(const report_context& context, ReportRows& export_rows)
+{
+    const report_sources& sources = context.sources;
+    Ui_MainWindow& ui = *sources.ui;
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("Compressor Selection"));
+    append_export_row(export_rows, {tr("Compressor Selection")});
+    struct stage {
+        CompressorTableWidget* table;
+        QString title;
+        QLabel* summary;
+    };
+    QList<stage> stages{{ui.widget_compressor_selection_lt, tr("LT Stage"), ui.label_res_summary_lt_comp},
+                        {ui.widget_compressor_selection_mt, tr("MT Stage"), ui.label_res_summary_mt_comp}};
+    if (sources.has_ac_load && sources.has_ac_load())
+        stages.append({ui.widget_compressor_selection_ac, tr("AC Stage"), ui.label_res_summary_ac_comp});
+    else if (sources.has_parallel_compression && sources.has_parallel_compression())
+        stages.append({ui.widget_compressor_selection_ac, tr("PC Stage"), ui.label_res_summary_ac_comp});
+    for (const stage& s : stages) {
+        QString table;
+        int rows = 0;
+        int columns = 0;
+        if (s.table != nullptr)
+            s.table->productsTableHtml(table, rows, columns);
+        // The table's texts are escaped by the table itself.
+        const int width = columns > 0 ? 100 / columns : 100;
+        table.replace(QStringLiteral("<th>"), QStringLiteral("<th width='%1%' class='report_table'>").arg(width));
+        table.replace(QStringLiteral("<td>"), QStringLiteral("<td width='%1%' class='report_table'>").arg(width));
+        html += QStringLiteral("<h3>%1</h3>\n").arg(s.title) + strip_html(table);
+        append_export_row(export_rows, {s.title, s.summary != nullptr ? s.summary->text() : QString()});
+    }
+    html += QStringLiteral("<br/><br/><br/>");
+    return strip_html(html);
+}
+
+QString heat_exchanger_section(const report_context& context, ReportRows& export_rows)
+{
+    const report_sources& sources = context.sources;
+    Ui_MainWindow& ui = *sources.ui;
+    const bool condensing_unit = is_condensing_unit(sources);
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("Heat Exchanger Configuration"));
+    append_export_row(export_rows, {tr("Heat Exchanger Configuration")});
+    if (!condensing_unit)
+        html += group_box_table(sources, ui.groupBox_addHX, &export_rows);
+    html += QStringLiteral("<h3>%1</h3>").arg(tr("Heat Exchanger Capacities"));
+    append_export_row(export_rows, {tr("Heat Exchanger Capacities")});
+    QString rows;
+    if (!condensing_unit)
+        rows += capacity_row(ui.label_summary_ht_economizer_Qdot, {ui.label_res_summary_ht_economizer_Qdot},
+                             &export_rows);
+    rows += capacity_row(ui.label_seasonal_loc_Qdot_max_gc, {ui.label_res_seasonal_loc_Qdot_max_gc}, &export_rows);
+    if (!condensing_unit)
+        rows += capacity_row(ui.label_seasonal_prf_heat_max, {ui.label_res_seasonal_prf_heat_max}, &export_rows);
+    rows += capacity_row(ui.label_seasonal_mdot_liq_inj, {ui.label_res_seasonal_mdot_liq_inj}, &export_rows);
+    html += QStringLiteral("<table float=\"left\">%1</table>").arg(rows);
+
+    QString items;
+    for (QLabel* label : ui.groupBox_features->findChildren<QLabel*>()) {
+        const SvgElementId element = diagramElementByName(label->text());
+        const int id = static_cast<int>(element);
+        if (id == 0 || id == 7)
+            continue;
+        items += QStringLiteral("<li><b>%1:</b> %2</li>")
+                     .arg(diagramElementName(element), diagramElementText(element));
+    }
+    html += QStringLiteral("<h3>%1</h3>").arg(escape_html_text(ui.groupBox_features->title(), false));
+    html += items.isEmpty() ? tr("No features activated") : QStringLiteral("<ul>%1</ul>").arg(items);
+    return strip_html(html);
+}
+
+QString detailed_pi_diagram_section(const report_context& context)
+{
+    return strip_html(QStringLiteral("<h2>%1</h2>").arg(tr("Detailed PI Diagram")) +
+                      image_block(context, system_drawing(context), 160.0,
+                                  QStringLiteral("WENLO_dunmere_diagram_large.png"), kDiagramBlock));
+}
+
+QString detailed_ph_diagram_section(const report_context& context)
+{
+    return strip_html(QStringLiteral("<h2>%1</h2>").arg(tr("Detailed ph-diagram")) +
+                      image_block(context, ph_diagram(context, 125.0), 160.0,
+                                  QStringLiteral("WENLO_dunmere_plot_large.png"), kPlotBlock));
+}
+
+QString chart_block(const report_context& context, BasePlot* plot, const QString& file_name)
+{
+    report_image saved;
+    const bool written = save_plot_image(plot, QSizeF(150.0, 90.0), context.resolution,
+                                         context.run.image_folder, file_name, saved);
+    return written_block(context, written, saved, file_name, kChartBlock);
+}
+
+QString seasonal_efficiency_section(const report_context& context, ReportRows& export_rows, QTextCursor* cursor,
+                                    const QString& page_break)
+{
+    const report_sources& sources = context.sources;
+    Ui_MainWindow& ui = *sources.ui;
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("Seasonal Efficiency"));
+    append_export_row(export_rows, {tr("Seasonal Efficiency")});
+    for (QGroupBox* group : {ui.groupBox_seasonal_location, ui.groupBox_seasonal_annual, ui.groupBox_seasonal_hours,
+                             ui.groupBox_seasonal_performance, ui.groupBox_seasonal_mdot})
+        html += group_box_table(sources, group, &export_rows) + QLatin1Char('\n');
+    flush_page(html, cursor, page_break);
+    html += chart_block(context, ui.widget_seasonal_plot_top_left, QStringLiteral("WENLO_seasonal_top_left.png"));
+    html += chart_block(context, ui.widget_seasonal_plot_top_right, QStringLiteral("WENLO_seasonal_top_right.png"));
+    flush_page(html, cursor, page_break);
+    html += chart_block(context, ui.widget_seasonal_plot_bottom_right,
+                        QStringLiteral("WENLO_seasonal_bottom_right.png"));
+    html += chart_block(context, ui.widget_seasonal_plot_bottom_left, QStringLiteral("WENLO_seasonal_bottom_left.png"));
+    flush_page(html, cursor, page_break);
+    return strip_html(html);
+}
+
+QString disclaimer_text()
+{
+    return tr("<html><p>Glacimo is an aid for selecting compressors, condensing units and controls for "
+              "transcritical CO2 refrigeration systems by location, application and accessibility class "
+              "under the applicable standards.</p>"
+              "<p>The tool and all information it contains or generates are provided as they are, without "
+              "any warranty, express or implied, of correctness, completeness or fitness for a particular "
+              "purpose.</p>"
+              "<p>Figures of running costs, energy use and emissions are estimates for comparing systems "
+              "with each other; they are no prediction of the costs of a real installation.</p>"
+              "<p>The user must validate the results and the fitness of the selected products for the "
+              "application, and bears the responsibility for the risk assessment of the installation.</p>"
+              "<p>No liability is accepted for any loss or damage arising from:</p>"
+              "<ul><li>errors or omissions in the tool or its results;</li>"
+              "<li>content of other parties reached through links;</li>"
+              "<li>the tool or its data being unavailable;</li>"
+              "<li>the use of the tool or of its results;</li>"
+              "<li>technical malfunctions;</li>"
+              "<li>the use of equipment or software together with the tool.</li></ul></html>");
+}
+
+} // namespace
+
+QString capacity_row(QLabel* caption, const QList<QLabel*>& values, ReportRows* export_rows)
+{
+    const QString caption_text = caption != nullptr ? caption->text() : QString();
+    QString cells = QStringLiteral("<td width='35%' class='report_table'>%1</td>").arg(caption_text);
+    ReportRow export_row{html_to_text(caption_text, true), QString()};
+    for (QLabel* value : values) {
+        if (value != nullptr && enabled_to_parent(value)) {
+            cells += QStringLiteral("<td class='report_table'>%1</td>").arg(value->text());
+            export_row.append(html_to_text(value->text(), true));
+        } else {
+            cells += QStringLiteral("<td class='report_table'></td>");
+            export_row.append(QString());
+        }
+        const QStringList parts = export_row.last().toString().split(QLatin1Char(' '));
+        if (parts.size() > 1) {
+            if (export_row[1].toString().isEmpty())
+                export_row[1] = parts[1];
+            if (export_row[1].toString() == parts[1])
+                export_row.last() = parts[0];
+        }
+    }
+    if (export_rows != nullptr)
+        export_rows->append(export_row);
+    return strip_html(QStringLiteral("<tr>%1</tr>").arg(cells));
+}
+
+QString group_box_table(const report_sources& sources, QGroupBox* group, ReportRows* export_rows)
+{
+    if (group == nullptr)
+        return QString();
+    ReportRows rows;
+    if (!layout_to_table(group->layout(), rows, unit_system(sources)))
+        return QString();
+    const QString title = escape_html_text(group->title(), false);
+    if (export_rows != nullptr) {
+        append_export_row(*export_rows, {title});
+        append_export_rows(*export_rows, rows);
+    }
+    pad_table_rows(rows);
+    merge_unit_column(rows);
+    QString table;
+    if (!join_table_rows(table, rows, row_templates(), cell_templates()))
+        return QString();
+    return strip_html(QStringLiteral("<h3>%1</h3>\n").arg(title) + QStringLiteral("<table float=\"left\">\n") +
+                      table + QStringLiteral("</table>"));
+}
+
+void build_report(const report_sources& sources, const report_run& run, QTextDocument& document, int resolution,
+                  ReportRows& export_rows)
+{
+    if (sources.ui == nullptr)
+        return;
+    const auto terminated = [&run] {
+        if (!run.termination_requested || !run.termination_requested())
+            return false;
+        if (run.canceled)
+            run.canceled();
+        return true;
+    };
+    if (terminated())
+        return;
+    if (run.started)
+        run.started();
+
+    const report_context context{sources, run, resolution};
+    Ui_MainWindow& ui = *sources.ui;
+    document.clear();
+    document.setDefaultStyleSheet(qApp != nullptr ? qApp->styleSheet() : QString());
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    const QString header = report_header(context);
+    const QString page_break = QStringLiteral("<div style=\"page-break-before:always\">%1</div>").arg(header);
+    cursor.insertHtml(header);
+
+    ui.progressBar_system->setRange(0, 10);
+    ui.progressBar_system->reset();
+    ui.label_system_status->setText(tr("Updating report preview..."));
+    ui.progressBar_system->setValue(1);
+
+    const auto insert = [&cursor](const QString& html) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertHtml(html);
+    };
+    struct step {
+        std::function<QString()> text;
+        bool always;
+        bool page_break;
+    };
+    const step steps[] = {
+        {[&] { return project_details_section(context, export_rows) + system_specifications_section(context); },
+         true, true},
+        {[&] { return system_diagrams_section(context); }, false, true},
+        {[&] { return system_overview_section(context, export_rows, &cursor, page_break); }, false, true},
+        {[&] { return compressor_selection_section(context, export_rows); }, false, false},
+        {[&] { return heat_exchanger_section(context, export_rows); }, false, true},
+        {[&] { return detailed_pi_diagram_section(context); }, false, true},
+        {[&] { return detailed_ph_diagram_section(context); }, false, true},
+        {[&] { return seasonal_efficiency_section(context, export_rows, &cursor, page_break); }, false, true},
+        {[&] {
+             return QStringLiteral("<h2>%1</h2>").arg(tr("Disclaimer")) + html_to_text(disclaimer_text(), false);
+         },
+         false, false},
+    };
+    int progress = 2;
+    for (const step& s : steps) {
+        if (terminated())
+            return;
+        delay_ms(5);
+        const QString html = s.text();
+        if (s.always || !html.isEmpty())
+            insert(s.page_break ? html + page_break : html);
+        ui.progressBar_system->setValue(progress++);
+    }
+    if (terminated())
+        return;
+    delay_ms(5);
+    ui.label_system_status->setText(tr("Finished report preview."));
+    ui.progressBar_system->setValue(ui.progressBar_system->maximum());
+    delay_ms(5);
+    if (run.finished)
+        run.finished();
+    delay_ms(5);
+}
