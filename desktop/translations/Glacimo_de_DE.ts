@@ -37,6 +37,18 @@
         <source>night</source>
         <translation>Nacht</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Design Condition</source>
+        <translation>Auslegungspunkt</translation>
+    </message>
 </context>
 <context>
     <name>CompressorTableWidget</name>
@@ -1308,6 +1320,92 @@
         <source>unhandled exception</source>
         <translation>unbehandelte Ausnahme</translation>
     </message>
+    <message>
+        <source>Logging disabled.</source>
+        <translation>Protokollierung deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Projektdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Opening project file...</source>
+        <translation>Projektdatei wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Projektdatei speichern</translation>
+    </message>
+    <message>
+        <source>Saving project file...</source>
+        <translation>Projektdatei wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the default settings?
+Please note that this will reset all current project settings.</source>
+        <translation>Möchten Sie die Standardeinstellungen wiederherstellen?
+Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>No saturation temperature exists at this intermediate pressure.</source>
+        <translation>Bei diesem Zwischendruck gibt es keine Sättigungstemperatur.</translation>
+    </message>
+    <message>
+        <source>Invalid Pressure Settings</source>
+        <translation>Ungültige Druckeinstellungen</translation>
+    </message>
+    <message>
+        <source>Maximum and minimum gas cooler pressure are very close to each other.</source>
+        <translation>Maximaler und minimaler Gaskühlerdruck liegen sehr nahe beieinander.</translation>
+    </message>
+    <message>
+        <source>Please review your inputs for maximum gas cooler pressure and flash tank pressure.</source>
+        <translation>Bitte prüfen Sie Ihre Eingaben für den maximalen Gaskühlerdruck und den Sammlerdruck.</translation>
+    </message>
+    <message>
+        <source>Invalid Temperature Settings</source>
+        <translation>Ungültige Temperatureinstellungen</translation>
+    </message>
+    <message>
+        <source>Subcritical and transcritical gas cooler control trigger points are very close to each other.</source>
+        <translation>Die Umschaltpunkte der unterkritischen und der transkritischen Gaskühlerregelung liegen sehr nahe beieinander.</translation>
+    </message>
+    <message>
+        <source>Please review your gas cooler control settings.</source>
+        <translation>Bitte prüfen Sie die Einstellungen der Gaskühlerregelung.</translation>
+    </message>
+    <message>
+        <source>Parallel Stage Settings</source>
+        <translation>Parallelstufe</translation>
+    </message>
+    <message>
+        <source>PC compressor share</source>
+        <translation>Anteil Parallelverdichter</translation>
+    </message>
+    <message>
+        <source>PC suction line superheat</source>
+        <translation>PV-Überhitzung Saugleitung</translation>
+    </message>
+    <message>
+        <source>Parallel Compression Stage</source>
+        <translation>Parallelverdichtungsstufe</translation>
+    </message>
+    <message>
+        <source>Parallel compression</source>
+        <translation>Parallelverdichtung</translation>
+    </message>
+    <message>
+        <source>Current Language changed to %1.</source>
+        <translation>Sprache gewechselt zu %1.</translation>
+    </message>
+    <message>
+        <source>Cv Values</source>
+        <translation>Cv-Werte</translation>
+    </message>
+    <message>
+        <source>Valve Sizes</source>
+        <translation>Ventilgrößen</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -1339,8 +1437,120 @@
 <context>
     <name>PrintPreviewWidget</name>
     <message>
-        <source>No report has been created yet.</source>
-        <translation>Es wurde noch kein Bericht erstellt.</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>No preview available, update the calculation to generate the report.</source>
+        <translation>Keine Vorschau vorhanden, aktualisieren Sie die Berechnung, um den Bericht zu erzeugen.</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <translation>%L1</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Ausgabedatei wählen</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf);;All Files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Der Bericht konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The report image %1 could not be written; the report leaves it out.</source>
+        <translation>Das Berichtsbild %1 konnte nicht geschrieben werden; der Bericht lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Printed by: </source>
+        <translation>Gedruckt von: </translation>
+    </message>
+    <message>
+        <source>Date of print: </source>
+        <translation>Druckdatum: </translation>
+    </message>
+    <message>
+        <source>Project Details</source>
+        <translation>Projektangaben</translation>
+    </message>
+    <message>
+        <source>System Specifications</source>
+        <translation>Anlagenspezifikation</translation>
+    </message>
+    <message>
+        <source>System Diagrams</source>
+        <translation>Anlagenschemata</translation>
+    </message>
+    <message>
+        <source>System Overview</source>
+        <translation>Anlagenübersicht</translation>
+    </message>
+    <message>
+        <source>Compressor Selection</source>
+        <translation>Verdichterauswahl</translation>
+    </message>
+    <message>
+        <source>LT Stage</source>
+        <translation>TK-Stufe</translation>
+    </message>
+    <message>
+        <source>MT Stage</source>
+        <translation>NK-Stufe</translation>
+    </message>
+    <message>
+        <source>AC Stage</source>
+        <translation>AC-Stufe</translation>
+    </message>
+    <message>
+        <source>PC Stage</source>
+        <translation>PV-Stufe</translation>
+    </message>
+    <message>
+        <source>Heat Exchanger Configuration</source>
+        <translation>Konfiguration der Wärmeübertrager</translation>
+    </message>
+    <message>
+        <source>Heat Exchanger Capacities</source>
+        <translation>Leistungen der Wärmeübertrager</translation>
+    </message>
+    <message>
+        <source>No features activated</source>
+        <translation>Keine Optionen aktiviert</translation>
+    </message>
+    <message>
+        <source>Detailed PI Diagram</source>
+        <translation>Detailliertes R&amp;I-Fließschema</translation>
+    </message>
+    <message>
+        <source>Detailed ph-diagram</source>
+        <translation>Detailliertes p-h-Diagramm</translation>
+    </message>
+    <message>
+        <source>Seasonal Efficiency</source>
+        <translation>Jahreseffizienz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Glacimo is an aid for selecting compressors, condensing units and controls for transcritical CO2 refrigeration systems by location, application and accessibility class under the applicable standards.&lt;/p&gt;&lt;p&gt;The tool and all information it contains or generates are provided as they are, without any warranty, express or implied, of correctness, completeness or fitness for a particular purpose.&lt;/p&gt;&lt;p&gt;Figures of running costs, energy use and emissions are estimates for comparing systems with each other; they are no prediction of the costs of a real installation.&lt;/p&gt;&lt;p&gt;The user must validate the results and the fitness of the selected products for the application, and bears the responsibility for the risk assessment of the installation.&lt;/p&gt;&lt;p&gt;No liability is accepted for any loss or damage arising from:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;errors or omissions in the tool or its results;&lt;/li&gt;&lt;li&gt;content of other parties reached through links;&lt;/li&gt;&lt;li&gt;the tool or its data being unavailable;&lt;/li&gt;&lt;li&gt;the use of the tool or of its results;&lt;/li&gt;&lt;li&gt;technical malfunctions;&lt;/li&gt;&lt;li&gt;the use of equipment or software together with the tool.&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Glacimo ist ein Hilfsmittel zur Auswahl von Verdichtern, Verflüssigungssätzen und Regelungen für transkritische CO2-Kälteanlagen nach Standort, Anwendung und Aufstellungsbereich gemäß den geltenden Normen.&lt;/p&gt;&lt;p&gt;Das Werkzeug und alle Informationen, die es enthält oder erzeugt, werden ohne jede ausdrückliche oder stillschweigende Gewähr für Richtigkeit, Vollständigkeit oder Eignung für einen bestimmten Zweck bereitgestellt.&lt;/p&gt;&lt;p&gt;Angaben zu Betriebskosten, Energieverbrauch und Emissionen sind Schätzwerte für den Vergleich von Anlagen untereinander; sie sind keine Vorhersage der Kosten einer realen Anlage.&lt;/p&gt;&lt;p&gt;Der Anwender muss die Ergebnisse und die Eignung der gewählten Produkte für die Anwendung prüfen und trägt die Verantwortung für die Risikobeurteilung der Anlage.&lt;/p&gt;&lt;p&gt;Jede Haftung für Verluste oder Schäden ist ausgeschlossen, die entstehen durch:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Fehler oder Auslassungen im Werkzeug oder in seinen Ergebnissen;&lt;/li&gt;&lt;li&gt;Inhalte Dritter, die über Verweise erreicht werden;&lt;/li&gt;&lt;li&gt;die Nichtverfügbarkeit des Werkzeugs oder seiner Daten;&lt;/li&gt;&lt;li&gt;die Verwendung des Werkzeugs oder seiner Ergebnisse;&lt;/li&gt;&lt;li&gt;technische Störungen;&lt;/li&gt;&lt;li&gt;die Verwendung von Geräten oder Software zusammen mit dem Werkzeug.&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Updating report preview...</source>
+        <translation>Berichtsvorschau wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>Finished report preview.</source>
+        <translation>Berichtsvorschau fertig.</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1639,25 @@
     <message>
         <source>Amount</source>
         <translation>Anzahl</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindowCalculator</name>
+    <message>
+        <source>Error %L1: %2.</source>
+        <translation>Fehler %L1: %2.</translation>
+    </message>
+    <message>
+        <source>No location is chosen for the seasonal calculation, no calculation scheduled.</source>
+        <translation>Für die Jahresberechnung ist kein Standort gewählt, es wird keine Berechnung geplant.</translation>
+    </message>
+    <message>
+        <source>%1: The minimum condensing temperature has been increased to %2 due to the selected compressors.</source>
+        <translation>%1: Die minimale Verflüssigungstemperatur wurde wegen der gewählten Verdichter auf %2 angehoben.</translation>
+    </message>
+    <message>
+        <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
+        <translation>%1: Der maximale Gaskühlerdruck wurde wegen der gewählten Verdichter auf %2 gesenkt.</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1979,14 @@
     <message>
         <source>The saturation table of R744 cannot be shown: the fluid properties are not available.</source>
         <translation>Die Sättigungstabelle von R744 kann nicht angezeigt werden: Die Stoffwerte sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>General issues</source>
+        <translation>Allgemeine Hinweise</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2519,14 @@
         <source>Off</source>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>Element is disabled due to the selected cycle layout.</source>
+        <translation>Das Element ist wegen des gewählten Kreislaufs deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Element is disabled due to the selected control strategy.</source>
+        <translation>Das Element ist wegen der gewählten Regelstrategie deaktiviert.</translation>
+    </message>
 </context>
 <context>
     <name>QUnitSystem</name>
@@ -2499,12 +2744,39 @@
 <context>
     <name>WelcomeWidget</name>
     <message>
-        <source>Welcome to Glacimo</source>
-        <translation>Willkommen bei Glacimo</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
     <message>
-        <source>Choose a system configuration in the Cycles menu to start a project.</source>
-        <translation>Wählen Sie im Menü Kreisläufe eine Anlagenkonfiguration, um ein Projekt zu beginnen.</translation>
+        <source>Standard Booster</source>
+        <translation>Standard Booster</translation>
+    </message>
+    <message>
+        <source>Booster Parallel</source>
+        <translation>Booster Parallel</translation>
+    </message>
+    <message>
+        <source>Vantor Corvella</source>
+        <translation>Vantor Corvella</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI Flashtank</source>
+        <translation>Tavrin QVI Flashtank</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI ECO</source>
+        <translation>Tavrin QVI ECO</translation>
+    </message>
+    <message>
+        <source>Welcome to the Vantor Glacimo</source>
+        <translation>Willkommen bei Vantor Glacimo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Loading %1</source>
+        <translation>%1 wird geladen</translation>
     </message>
 </context>
 </TS>

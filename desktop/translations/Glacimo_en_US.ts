@@ -37,6 +37,18 @@
         <source>night</source>
         <translation>night</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Design Condition</source>
+        <translation>Design Condition</translation>
+    </message>
 </context>
 <context>
     <name>CompressorTableWidget</name>
@@ -1308,6 +1320,92 @@
         <source>unhandled exception</source>
         <translation>unhandled exception</translation>
     </message>
+    <message>
+        <source>Logging disabled.</source>
+        <translation>Logging disabled.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Open project file</translation>
+    </message>
+    <message>
+        <source>Opening project file...</source>
+        <translation>Opening project file...</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Save project file</translation>
+    </message>
+    <message>
+        <source>Saving project file...</source>
+        <translation>Saving project file...</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the default settings?
+Please note that this will reset all current project settings.</source>
+        <translation>Do you want to restore the default settings?
+Please note that this will reset all current project settings.</translation>
+    </message>
+    <message>
+        <source>No saturation temperature exists at this intermediate pressure.</source>
+        <translation>No saturation temperature exists at this intermediate pressure.</translation>
+    </message>
+    <message>
+        <source>Invalid Pressure Settings</source>
+        <translation>Invalid Pressure Settings</translation>
+    </message>
+    <message>
+        <source>Maximum and minimum gas cooler pressure are very close to each other.</source>
+        <translation>Maximum and minimum gas cooler pressure are very close to each other.</translation>
+    </message>
+    <message>
+        <source>Please review your inputs for maximum gas cooler pressure and flash tank pressure.</source>
+        <translation>Please review your inputs for maximum gas cooler pressure and flash tank pressure.</translation>
+    </message>
+    <message>
+        <source>Invalid Temperature Settings</source>
+        <translation>Invalid Temperature Settings</translation>
+    </message>
+    <message>
+        <source>Subcritical and transcritical gas cooler control trigger points are very close to each other.</source>
+        <translation>Subcritical and transcritical gas cooler control trigger points are very close to each other.</translation>
+    </message>
+    <message>
+        <source>Please review your gas cooler control settings.</source>
+        <translation>Please review your gas cooler control settings.</translation>
+    </message>
+    <message>
+        <source>Parallel Stage Settings</source>
+        <translation>Parallel Stage Settings</translation>
+    </message>
+    <message>
+        <source>PC compressor share</source>
+        <translation>PC compressor share</translation>
+    </message>
+    <message>
+        <source>PC suction line superheat</source>
+        <translation>PC suction line superheat</translation>
+    </message>
+    <message>
+        <source>Parallel Compression Stage</source>
+        <translation>Parallel Compression Stage</translation>
+    </message>
+    <message>
+        <source>Parallel compression</source>
+        <translation>Parallel compression</translation>
+    </message>
+    <message>
+        <source>Current Language changed to %1.</source>
+        <translation>Current Language changed to %1.</translation>
+    </message>
+    <message>
+        <source>Cv Values</source>
+        <translation>Cv Values</translation>
+    </message>
+    <message>
+        <source>Valve Sizes</source>
+        <translation>Valve Sizes</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -1339,8 +1437,120 @@
 <context>
     <name>PrintPreviewWidget</name>
     <message>
-        <source>No report has been created yet.</source>
-        <translation>No report has been created yet.</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No preview available, update the calculation to generate the report.</source>
+        <translation>No preview available, update the calculation to generate the report.</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <translation>%L1</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Print Document</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Select output file</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf);;All Files (*)</source>
+        <translation>PDF Files(*.pdf);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>The report could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>The report image %1 could not be written; the report leaves it out.</source>
+        <translation>The report image %1 could not be written; the report leaves it out.</translation>
+    </message>
+    <message>
+        <source>Printed by: </source>
+        <translation>Printed by: </translation>
+    </message>
+    <message>
+        <source>Date of print: </source>
+        <translation>Date of print: </translation>
+    </message>
+    <message>
+        <source>Project Details</source>
+        <translation>Project Details</translation>
+    </message>
+    <message>
+        <source>System Specifications</source>
+        <translation>System Specifications</translation>
+    </message>
+    <message>
+        <source>System Diagrams</source>
+        <translation>System Diagrams</translation>
+    </message>
+    <message>
+        <source>System Overview</source>
+        <translation>System Overview</translation>
+    </message>
+    <message>
+        <source>Compressor Selection</source>
+        <translation>Compressor Selection</translation>
+    </message>
+    <message>
+        <source>LT Stage</source>
+        <translation>LT Stage</translation>
+    </message>
+    <message>
+        <source>MT Stage</source>
+        <translation>MT Stage</translation>
+    </message>
+    <message>
+        <source>AC Stage</source>
+        <translation>AC Stage</translation>
+    </message>
+    <message>
+        <source>PC Stage</source>
+        <translation>PC Stage</translation>
+    </message>
+    <message>
+        <source>Heat Exchanger Configuration</source>
+        <translation>Heat Exchanger Configuration</translation>
+    </message>
+    <message>
+        <source>Heat Exchanger Capacities</source>
+        <translation>Heat Exchanger Capacities</translation>
+    </message>
+    <message>
+        <source>No features activated</source>
+        <translation>No features activated</translation>
+    </message>
+    <message>
+        <source>Detailed PI Diagram</source>
+        <translation>Detailed PI Diagram</translation>
+    </message>
+    <message>
+        <source>Detailed ph-diagram</source>
+        <translation>Detailed ph-diagram</translation>
+    </message>
+    <message>
+        <source>Seasonal Efficiency</source>
+        <translation>Seasonal Efficiency</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Glacimo is an aid for selecting compressors, condensing units and controls for transcritical CO2 refrigeration systems by location, application and accessibility class under the applicable standards.&lt;/p&gt;&lt;p&gt;The tool and all information it contains or generates are provided as they are, without any warranty, express or implied, of correctness, completeness or fitness for a particular purpose.&lt;/p&gt;&lt;p&gt;Figures of running costs, energy use and emissions are estimates for comparing systems with each other; they are no prediction of the costs of a real installation.&lt;/p&gt;&lt;p&gt;The user must validate the results and the fitness of the selected products for the application, and bears the responsibility for the risk assessment of the installation.&lt;/p&gt;&lt;p&gt;No liability is accepted for any loss or damage arising from:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;errors or omissions in the tool or its results;&lt;/li&gt;&lt;li&gt;content of other parties reached through links;&lt;/li&gt;&lt;li&gt;the tool or its data being unavailable;&lt;/li&gt;&lt;li&gt;the use of the tool or of its results;&lt;/li&gt;&lt;li&gt;technical malfunctions;&lt;/li&gt;&lt;li&gt;the use of equipment or software together with the tool.&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Glacimo is an aid for selecting compressors, condensing units and controls for transcritical CO2 refrigeration systems by location, application and accessibility class under the applicable standards.&lt;/p&gt;&lt;p&gt;The tool and all information it contains or generates are provided as they are, without any warranty, express or implied, of correctness, completeness or fitness for a particular purpose.&lt;/p&gt;&lt;p&gt;Figures of running costs, energy use and emissions are estimates for comparing systems with each other; they are no prediction of the costs of a real installation.&lt;/p&gt;&lt;p&gt;The user must validate the results and the fitness of the selected products for the application, and bears the responsibility for the risk assessment of the installation.&lt;/p&gt;&lt;p&gt;No liability is accepted for any loss or damage arising from:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;errors or omissions in the tool or its results;&lt;/li&gt;&lt;li&gt;content of other parties reached through links;&lt;/li&gt;&lt;li&gt;the tool or its data being unavailable;&lt;/li&gt;&lt;li&gt;the use of the tool or of its results;&lt;/li&gt;&lt;li&gt;technical malfunctions;&lt;/li&gt;&lt;li&gt;the use of equipment or software together with the tool.&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Updating report preview...</source>
+        <translation>Updating report preview...</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Disclaimer</translation>
+    </message>
+    <message>
+        <source>Finished report preview.</source>
+        <translation>Finished report preview.</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1639,25 @@
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindowCalculator</name>
+    <message>
+        <source>Error %L1: %2.</source>
+        <translation>Error %L1: %2.</translation>
+    </message>
+    <message>
+        <source>No location is chosen for the seasonal calculation, no calculation scheduled.</source>
+        <translation>No location is chosen for the seasonal calculation, no calculation scheduled.</translation>
+    </message>
+    <message>
+        <source>%1: The minimum condensing temperature has been increased to %2 due to the selected compressors.</source>
+        <translation>%1: The minimum condensing temperature has been increased to %2 due to the selected compressors.</translation>
+    </message>
+    <message>
+        <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
+        <translation>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1979,14 @@
     <message>
         <source>The saturation table of R744 cannot be shown: the fluid properties are not available.</source>
         <translation>The saturation table of R744 cannot be shown: the fluid properties are not available.</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>General issues</source>
+        <translation>General issues</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2519,14 @@
         <source>Off</source>
         <translation>Off</translation>
     </message>
+    <message>
+        <source>Element is disabled due to the selected cycle layout.</source>
+        <translation>Element is disabled due to the selected cycle layout.</translation>
+    </message>
+    <message>
+        <source>Element is disabled due to the selected control strategy.</source>
+        <translation>Element is disabled due to the selected control strategy.</translation>
+    </message>
 </context>
 <context>
     <name>QUnitSystem</name>
@@ -2499,12 +2744,39 @@
 <context>
     <name>WelcomeWidget</name>
     <message>
-        <source>Welcome to Glacimo</source>
-        <translation>Welcome to Glacimo</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>Choose a system configuration in the Cycles menu to start a project.</source>
-        <translation>Choose a system configuration in the Cycles menu to start a project.</translation>
+        <source>Standard Booster</source>
+        <translation>Standard Booster</translation>
+    </message>
+    <message>
+        <source>Booster Parallel</source>
+        <translation>Booster Parallel</translation>
+    </message>
+    <message>
+        <source>Vantor Corvella</source>
+        <translation>Vantor Corvella</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI Flashtank</source>
+        <translation>Tavrin QVI Flashtank</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI ECO</source>
+        <translation>Tavrin QVI ECO</translation>
+    </message>
+    <message>
+        <source>Welcome to the Vantor Glacimo</source>
+        <translation>Welcome to the Vantor Glacimo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Loading %1</source>
+        <translation>Loading %1</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,18 @@
         <source>night</source>
         <translation>nuit</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Design Condition</source>
+        <translation>Point de dimensionnement</translation>
+    </message>
 </context>
 <context>
     <name>CompressorTableWidget</name>
@@ -1308,6 +1320,92 @@
         <source>unhandled exception</source>
         <translation>exception non traitée</translation>
     </message>
+    <message>
+        <source>Logging disabled.</source>
+        <translation>Journalisation désactivée.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Ouvrir un fichier de projet</translation>
+    </message>
+    <message>
+        <source>Opening project file...</source>
+        <translation>Ouverture du fichier de projet...</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Enregistrer le fichier de projet</translation>
+    </message>
+    <message>
+        <source>Saving project file...</source>
+        <translation>Enregistrement du fichier de projet...</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the default settings?
+Please note that this will reset all current project settings.</source>
+        <translation>Voulez-vous restaurer les réglages par défaut ?
+Tous les réglages actuels du projet seront réinitialisés.</translation>
+    </message>
+    <message>
+        <source>No saturation temperature exists at this intermediate pressure.</source>
+        <translation>Il n&apos;existe pas de température de saturation à cette pression intermédiaire.</translation>
+    </message>
+    <message>
+        <source>Invalid Pressure Settings</source>
+        <translation>Réglages de pression non valides</translation>
+    </message>
+    <message>
+        <source>Maximum and minimum gas cooler pressure are very close to each other.</source>
+        <translation>Les pressions maximale et minimale du refroidisseur de gaz sont très proches l&apos;une de l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Please review your inputs for maximum gas cooler pressure and flash tank pressure.</source>
+        <translation>Veuillez vérifier vos saisies de pression maximale du refroidisseur de gaz et de pression de la bouteille.</translation>
+    </message>
+    <message>
+        <source>Invalid Temperature Settings</source>
+        <translation>Réglages de température non valides</translation>
+    </message>
+    <message>
+        <source>Subcritical and transcritical gas cooler control trigger points are very close to each other.</source>
+        <translation>Les seuils de régulation sous-critique et transcritique du refroidisseur de gaz sont très proches l&apos;un de l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Please review your gas cooler control settings.</source>
+        <translation>Veuillez vérifier les réglages de régulation du refroidisseur de gaz.</translation>
+    </message>
+    <message>
+        <source>Parallel Stage Settings</source>
+        <translation>Étage parallèle</translation>
+    </message>
+    <message>
+        <source>PC compressor share</source>
+        <translation>Part du compresseur parallèle</translation>
+    </message>
+    <message>
+        <source>PC suction line superheat</source>
+        <translation>Surchauffe conduite d&apos;aspiration CP</translation>
+    </message>
+    <message>
+        <source>Parallel Compression Stage</source>
+        <translation>Étage de compression parallèle</translation>
+    </message>
+    <message>
+        <source>Parallel compression</source>
+        <translation>Compression parallèle</translation>
+    </message>
+    <message>
+        <source>Current Language changed to %1.</source>
+        <translation>Langue changée en %1.</translation>
+    </message>
+    <message>
+        <source>Cv Values</source>
+        <translation>Valeurs Cv</translation>
+    </message>
+    <message>
+        <source>Valve Sizes</source>
+        <translation>Tailles des vannes</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -1339,8 +1437,120 @@
 <context>
     <name>PrintPreviewWidget</name>
     <message>
-        <source>No report has been created yet.</source>
-        <translation>Aucun rapport n&apos;a encore été créé.</translation>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>No preview available, update the calculation to generate the report.</source>
+        <translation>Aucun aperçu disponible, mettez à jour le calcul pour générer le rapport.</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <translation>%L1</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Imprimer le document</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Choisir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf);;All Files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>The report image %1 could not be written; the report leaves it out.</source>
+        <translation>L&apos;image %1 du rapport n&apos;a pas pu être écrite ; le rapport l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Printed by: </source>
+        <translation>Imprimé par : </translation>
+    </message>
+    <message>
+        <source>Date of print: </source>
+        <translation>Date d&apos;impression : </translation>
+    </message>
+    <message>
+        <source>Project Details</source>
+        <translation>Détails du projet</translation>
+    </message>
+    <message>
+        <source>System Specifications</source>
+        <translation>Spécifications du système</translation>
+    </message>
+    <message>
+        <source>System Diagrams</source>
+        <translation>Schémas du système</translation>
+    </message>
+    <message>
+        <source>System Overview</source>
+        <translation>Vue d&apos;ensemble du système</translation>
+    </message>
+    <message>
+        <source>Compressor Selection</source>
+        <translation>Sélection des compresseurs</translation>
+    </message>
+    <message>
+        <source>LT Stage</source>
+        <translation>Étage BT</translation>
+    </message>
+    <message>
+        <source>MT Stage</source>
+        <translation>Étage MT</translation>
+    </message>
+    <message>
+        <source>AC Stage</source>
+        <translation>Étage AC</translation>
+    </message>
+    <message>
+        <source>PC Stage</source>
+        <translation>Étage CP</translation>
+    </message>
+    <message>
+        <source>Heat Exchanger Configuration</source>
+        <translation>Configuration des échangeurs de chaleur</translation>
+    </message>
+    <message>
+        <source>Heat Exchanger Capacities</source>
+        <translation>Puissances des échangeurs de chaleur</translation>
+    </message>
+    <message>
+        <source>No features activated</source>
+        <translation>Aucune option activée</translation>
+    </message>
+    <message>
+        <source>Detailed PI Diagram</source>
+        <translation>Schéma TI détaillé</translation>
+    </message>
+    <message>
+        <source>Detailed ph-diagram</source>
+        <translation>Diagramme p-h détaillé</translation>
+    </message>
+    <message>
+        <source>Seasonal Efficiency</source>
+        <translation>Efficacité saisonnière</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Glacimo is an aid for selecting compressors, condensing units and controls for transcritical CO2 refrigeration systems by location, application and accessibility class under the applicable standards.&lt;/p&gt;&lt;p&gt;The tool and all information it contains or generates are provided as they are, without any warranty, express or implied, of correctness, completeness or fitness for a particular purpose.&lt;/p&gt;&lt;p&gt;Figures of running costs, energy use and emissions are estimates for comparing systems with each other; they are no prediction of the costs of a real installation.&lt;/p&gt;&lt;p&gt;The user must validate the results and the fitness of the selected products for the application, and bears the responsibility for the risk assessment of the installation.&lt;/p&gt;&lt;p&gt;No liability is accepted for any loss or damage arising from:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;errors or omissions in the tool or its results;&lt;/li&gt;&lt;li&gt;content of other parties reached through links;&lt;/li&gt;&lt;li&gt;the tool or its data being unavailable;&lt;/li&gt;&lt;li&gt;the use of the tool or of its results;&lt;/li&gt;&lt;li&gt;technical malfunctions;&lt;/li&gt;&lt;li&gt;the use of equipment or software together with the tool.&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Glacimo est une aide à la sélection de compresseurs, de groupes de condensation et de régulations pour les installations frigorifiques transcritiques au CO2 selon le site, l&apos;application et la classe d&apos;accès, conformément aux normes applicables.&lt;/p&gt;&lt;p&gt;L&apos;outil et toutes les informations qu&apos;il contient ou génère sont fournis en l&apos;état, sans aucune garantie, expresse ou implicite, d&apos;exactitude, d&apos;exhaustivité ou d&apos;adéquation à un usage particulier.&lt;/p&gt;&lt;p&gt;Les coûts d&apos;exploitation, consommations d&apos;énergie et émissions indiqués sont des estimations destinées à comparer des systèmes entre eux ; ils ne prédisent pas les coûts d&apos;une installation réelle.&lt;/p&gt;&lt;p&gt;L&apos;utilisateur doit valider les résultats et l&apos;adéquation des produits choisis à l&apos;application, et il est responsable de l&apos;analyse des risques de l&apos;installation.&lt;/p&gt;&lt;p&gt;Aucune responsabilité n&apos;est acceptée pour une perte ou un dommage résultant :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;d&apos;erreurs ou d&apos;omissions dans l&apos;outil ou dans ses résultats ;&lt;/li&gt;&lt;li&gt;du contenu de tiers atteint par des liens ;&lt;/li&gt;&lt;li&gt;de l&apos;indisponibilité de l&apos;outil ou de ses données ;&lt;/li&gt;&lt;li&gt;de l&apos;utilisation de l&apos;outil ou de ses résultats ;&lt;/li&gt;&lt;li&gt;de dysfonctionnements techniques ;&lt;/li&gt;&lt;li&gt;de l&apos;utilisation d&apos;équipements ou de logiciels avec l&apos;outil.&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Updating report preview...</source>
+        <translation>Mise à jour de l&apos;aperçu du rapport...</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Clause de non-responsabilité</translation>
+    </message>
+    <message>
+        <source>Finished report preview.</source>
+        <translation>Aperçu du rapport terminé.</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1639,25 @@
     <message>
         <source>Amount</source>
         <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindowCalculator</name>
+    <message>
+        <source>Error %L1: %2.</source>
+        <translation>Erreur %L1 : %2.</translation>
+    </message>
+    <message>
+        <source>No location is chosen for the seasonal calculation, no calculation scheduled.</source>
+        <translation>Aucun site n&apos;est choisi pour le calcul saisonnier, aucun calcul n&apos;est programmé.</translation>
+    </message>
+    <message>
+        <source>%1: The minimum condensing temperature has been increased to %2 due to the selected compressors.</source>
+        <translation>%1 : la température de condensation minimale a été relevée à %2 en raison des compresseurs choisis.</translation>
+    </message>
+    <message>
+        <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
+        <translation>%1 : la pression maximale du refroidisseur de gaz a été abaissée à %2 en raison des compresseurs choisis.</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1979,14 @@
     <message>
         <source>The saturation table of R744 cannot be shown: the fluid properties are not available.</source>
         <translation>La table de saturation du R744 ne peut pas être affichée : les propriétés du fluide ne sont pas disponibles.</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>General issues</source>
+        <translation>Questions générales</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2519,14 @@
         <source>Off</source>
         <translation>Arrêt</translation>
     </message>
+    <message>
+        <source>Element is disabled due to the selected cycle layout.</source>
+        <translation>L&apos;élément est désactivé en raison du cycle choisi.</translation>
+    </message>
+    <message>
+        <source>Element is disabled due to the selected control strategy.</source>
+        <translation>L&apos;élément est désactivé en raison de la stratégie de régulation choisie.</translation>
+    </message>
 </context>
 <context>
     <name>QUnitSystem</name>
@@ -2499,12 +2744,39 @@
 <context>
     <name>WelcomeWidget</name>
     <message>
-        <source>Welcome to Glacimo</source>
-        <translation>Bienvenue dans Glacimo</translation>
+        <source>Form</source>
+        <translation>Formulaire</translation>
     </message>
     <message>
-        <source>Choose a system configuration in the Cycles menu to start a project.</source>
-        <translation>Choisissez une configuration de système dans le menu Cycles frigorifiques pour commencer un projet.</translation>
+        <source>Standard Booster</source>
+        <translation>Standard Booster</translation>
+    </message>
+    <message>
+        <source>Booster Parallel</source>
+        <translation>Booster Parallel</translation>
+    </message>
+    <message>
+        <source>Vantor Corvella</source>
+        <translation>Vantor Corvella</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI Flashtank</source>
+        <translation>Tavrin QVI Flashtank</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI ECO</source>
+        <translation>Tavrin QVI ECO</translation>
+    </message>
+    <message>
+        <source>Welcome to the Vantor Glacimo</source>
+        <translation>Bienvenue dans Vantor Glacimo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Loading %1</source>
+        <translation>Chargement de %1</translation>
     </message>
 </context>
 </TS>
