@@ -271,17 +271,20 @@ TEST_F(PlotDataGeneratorTest, PoolRunsWithCancelsAtRandomMomentsEndOnce)
     std::uniform_int_distribution<int> wait_us(0, 30000);
     QThreadPool pool;
     pool.setMaxThreadCount(1);
-    const int runs =
-#ifdef GLACIMO_SANITIZE
-        6;
+#if defined(__SANITIZE_ADDRESS__) // instrumented build
+    // Instrumented, a run of the isotherms takes a minute: quality lines only.
+    const int runs = 4;
+    const bool isotherms = false;
 #else
-        20;
+    const int runs = 20;
+    const bool isotherms = true;
 #endif
     int ended = 0;
     for (int i = 0; i < runs; ++i) {
         auto *g = new PlotDataGenerator;
         g->request_lines(METRIC, VAPOUR_QUALITY);
-        g->request_lines(METRIC, TEMPERATURE);
+        if (isotherms)
+            g->request_lines(METRIC, TEMPERATURE);
         QObject::connect(g, &PlotDataGenerator::runEnded, g, &QObject::deleteLater);
         QObject::connect(g, &QObject::destroyed, [&ended] { ++ended; });
         pool.start(g);

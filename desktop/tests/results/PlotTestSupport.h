@@ -16,15 +16,16 @@ inline void settle()
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 60000) {
-        QThreadPool::globalInstance()->waitForDone(10);
+    while (timer.elapsed() < 60000 && !QThreadPool::globalInstance()->waitForDone(10)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (QThreadPool::globalInstance()->activeThreadCount() == 0 &&
-            !QCoreApplication::hasPendingEvents())
-            break;
     }
-    QCoreApplication::processEvents();
+    // The last run's signals and deletions are queued by now; a deletion may
+    // post further events, so a few rounds.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 //! The symbol and the label of one labelled marker (either null when missing).

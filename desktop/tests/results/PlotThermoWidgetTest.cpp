@@ -115,6 +115,9 @@ TEST_F(DiagramPage, StartsWithHiddenRunControls)
 
 TEST_F(DiagramPage, TwoStartsInARowDrawEachLineOnce)
 {
+#if defined(__SANITIZE_ADDRESS__) // instrumented build
+    GTEST_SKIP() << "a full regeneration of the diagram takes minutes when instrumented";
+#endif
     page.on_toolButton_start_released();
     EXPECT_FALSE(page.plot()->isEnabled());
     page.on_toolButton_start_released();
@@ -126,6 +129,9 @@ TEST_F(DiagramPage, TwoStartsInARowDrawEachLineOnce)
 
 TEST_F(DiagramPage, CancelledRunLeavesThePlotDisabledUntilTheNextRun)
 {
+#if defined(__SANITIZE_ADDRESS__) // instrumented build
+    GTEST_SKIP() << "a full regeneration of the diagram takes minutes when instrumented";
+#endif
     // The cancel button is connected to the running generator; a run clears
     // a cancel asked for before it began, so wait for its first line.
     page.on_toolButton_start_released();
@@ -225,7 +231,7 @@ TEST_F(DiagramPage, PointsOneAndNineCarryTheirNumbersAboveAllOthersOutwards)
             labels[marker->label().text()] = marker->value();
     }
     ASSERT_EQ(labels.size(), 31u);
-    for (const QString n : {QStringLiteral("1"), QStringLiteral("9")}) {
+    for (const QString &n : {QStringLiteral("1"), QStringLiteral("9")}) {
         SCOPED_TRACE(n.toStdString());
         EXPECT_DOUBLE_EQ(labels[n].x(), symbols[n].x());
         EXPECT_GT(labels[n].y(), symbols[n].y());
@@ -255,6 +261,9 @@ TEST_F(DiagramPage, CursorWhereTheFluidFailsShowsOnlyEnthalpyAndPressure)
 
 TEST_F(DiagramPage, CycleComesBackAfterARegenerationUntilCleared)
 {
+#if defined(__SANITIZE_ADDRESS__) // instrumented build
+    GTEST_SKIP() << "a full regeneration of the diagram takes minutes when instrumented";
+#endif
     page.update_points(synthetic_points());
     page.on_toolButton_start_released();
     EXPECT_EQ(curves(*page.plot(), RTTI_CYCLE_CURVE), 0); // the run empties the plot
