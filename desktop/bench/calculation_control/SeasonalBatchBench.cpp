@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -65,7 +66,8 @@ struct SeasonalSetup {
 
     //! Runs one batch to its end; the longest gap (ms) of a 5 ms timer on
     //! this thread, and the longest after the batch's first 120 ms. With
-    //! `cancel_after_ms` >= 0 the batch is cancelled that long after its start.
+    //! `cancel_after_ms` >= 0 the batch is cancelled that long after the GUI
+    //! thread has seen it start.
     void run(double &longest_gap_ms, double &longest_gap_after_start_ms, int cancel_after_ms = -1)
     {
         ended = false;
@@ -74,15 +76,23 @@ struct SeasonalSetup {
         qint64 last = 0;
         longest_gap_ms = longest_gap_after_start_ms = 0.0;
         bool cancelled = false;
+        // A cancel is timed from the batch's start on the GUI thread: one
+        // sent before the worker exists would reach nobody.
+        qint64 started_at = -1;
+        const QMetaObject::Connection start = QObject::connect(
+            calculator, &QMainWindowCalculator::seasonalStarted, [&] { started_at = clock.elapsed(); });
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             const qint64 now = clock.elapsed();
             const double gap = static_cast<double>(now - last);
+            if (gap > longest_gap_ms)
+                longest_gap_at_ms = static_cast<double>(last);
             longest_gap_ms = std::max(longest_gap_ms, gap);
             if (last > 120)
                 longest_gap_after_start_ms = std::max(longest_gap_after_start_ms, gap);
             last = now;
-            if (cancel_after_ms >= 0 && !cancelled && now >= cancel_after_ms) {
+            if (cancel_after_ms >= 0 && !cancelled && started_at >= 0 &&
+                now - started_at >= cancel_after_ms) {
                 cancelled = true;
                 emit calculator->cancelSeasonal();
             }
@@ -90,8 +100,16 @@ struct SeasonalSetup {
         timer.start(5);
         emit calculator->seasonalPending();
         calculator->calculate_cycle(jobs);
-        while (!ended)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The program's own event loop: it sleeps until an event comes.
+        QEventLoop loop;
+        const QMetaObject::Connection quit =
+            QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+                if (ended)
+                    loop.quit();
+            });
+        loop.exec();
+        QObject::disconnect(quit);
+        QObject::disconnect(start);
         timer.stop();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -104,6 +122,8 @@ struct SeasonalSetup {
     QMainWindowCalculator *calculator = nullptr;
     QVector<WENLO::calc_types> jobs;
     bool ended = false;
+    //! When the longest gap of the last run began, from the request. Units: ms.
+    double longest_gap_at_ms = 0.0;
 };
 
 //! Runs the batch once per iteration; the longest timer gaps as counters.
@@ -112,6 +132,8 @@ void run_batches(benchmark::State &state, SeasonalSetup &setup, int cancel_after
     double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
     for (auto _ : state) {
         setup.run(gap, gap_after_start, cancel_after_ms);
+        if (gap > worst)
+            state.counters["timer_gap_max_begins_at_ms"] = setup.longest_gap_at_ms;
         worst = std::max(worst, gap);
         worst_after_start = std::max(worst_after_start, gap_after_start);
     }
@@ -200,12 +222,14 @@ void BM_SeasonalYearOnStandIn(benchmark::State &state)
 BENCHMARK(BM_SeasonalYearOnStandIn)
     ->Args({30, -1})
     ->Args({30, 400})
+    ->Args({30, 20}) // a cancel in the worker's first 100 ms waits for its lock
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
 BENCHMARK(BM_SeasonalYearToFinished)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_SeasonalYearCancelledInTheMiddle)
     ->Arg(500)
+    ->Arg(20) // in the worker's first 100 ms: the cancel waits for its lock
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);

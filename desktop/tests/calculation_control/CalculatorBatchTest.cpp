@@ -326,3 +326,78 @@ TEST_F(CalculatorTest, FailingJobBecomesACriticalMessageUnderItsType)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CalculatorTest, DesignAndSeasonalJobsInOneRequestDriveBothStates)
+{
+    ui.comboBox_seasonal->setCurrentIndex(location_with_bins(12));
+    ASSERT_TRUE(calculator->calculate_cycle({WENLO::CYCLE_CALCULATION, WENLO::WEATHER_BIN_0_DAY}));
+    ASSERT_TRUE(wait_for_call(QStringLiteral("onSeasonalFinished")));
+    ASSERT_TRUE(wait_for_call(QStringLiteral("onCalculationFinished")));
+    EXPECT_EQ(store.calls.count(QStringLiteral("onCalculationStarted")), 1);
+    EXPECT_EQ(store.calls.count(QStringLiteral("onSeasonalStarted")), 1);
+    EXPECT_EQ(solver.created(), 1);
+}
+
+// With an LT load and no LT model, no candidate exists: the empty batch ends
+// as an error under the general issues and the selection is cancelled.
+TEST_F(CalculatorTest, SelectionWithoutCandidatesEndsCanceled)
+{
+    window.set_current_system_type(COND_UNIT_QVI);
+    add_rows(ui.widget_compressor_selection_mt, {{11, 101}});
+    ui.doubleSpinBox_capacity_lt->setValueSI(5000.0);
+    ASSERT_TRUE(calculator->select_products());
+    ASSERT_TRUE(wait_for_call(QStringLiteral("onSelectionCanceled")));
+    wait_until([&] { return inner() == S::Canceled && !messages.empty(); }, 2000);
+    EXPECT_EQ(solver.created(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].type, WENLO::NO_CALC_TYPE);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Error 1: ")));
+    EXPECT_EQ(outer(), S::AutoSelection);
+    EXPECT_EQ(inner(), S::Canceled);
+}
+
+// The selection batch listens to the design cancel, not to its own.
+TEST_F(CalculatorTest, SelectionStopsOnTheDesignCancelOnly)
+{
+    window.set_current_system_type(COND_UNIT_QVI);
+    add_rows(ui.widget_compressor_selection_mt, {{11, 101}, {12, 102}});
+    ui.doubleSpinBox_capacity_lt->setValueSI(0.0);
+    solver.setCalculateDelay_ms(20000);
+    ASSERT_TRUE(calculator->select_products());
+    ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; }));
+    emit calculator->cancelSelection();
+    wait_until([] { return false; }, 200);
+    EXPECT_EQ(solver.calculating(), 1);
+    EXPECT_EQ(solver.cancels(), 0);
+    emit calculator->cancelCalculation();
+    ASSERT_TRUE(wait_for_call(QStringLiteral("onSelectionCanceled")));
+    EXPECT_EQ(store.projectsReadyCount, 0);
+    EXPECT_EQ(solver.calculations(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A candidate whose compressor the solver refuses ends the selection before
+// it starts; the projects of the candidates before it are closed as well,
+// not left open in the solver.
+TEST_F(CalculatorTest, RefusedCandidateClosesEveryProjectMadeSoFar)
+{
+    window.set_current_system_type(COND_UNIT_QVI);
+    add_rows(ui.widget_compressor_selection_mt, {{11, 101}, {12, 102}, {13, 103}});
+    ui.doubleSpinBox_capacity_lt->setValueSI(0.0);
+    solver.refuseProduct(102);
+    DebugCapture debug;
+    EXPECT_FALSE(calculator->select_products());
+    EXPECT_TRUE(debug.contains(QStringLiteral("Could not add compressor to project.")));
+    EXPECT_EQ(solver.created(), 2);
+    EXPECT_EQ(solver.openProjects(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].type, WENLO::AUTO_SELECTION);
+    EXPECT_EQ(solver.calculations(), 0);
+}
+
+} // namespace
