@@ -103,10 +103,16 @@ void BM_ProcessResultsDesignAndSeasonal(benchmark::State &state)
         (*snapshot)[1][WENLO::weather_bin_job(bin, false)] = job(pts, 0.5 + 0.04 * bin);
         (*snapshot)[1][WENLO::weather_bin_job(bin, true)] = job(pts, 0.4 + 0.04 * bin);
     }
-    for (auto _ : state)
-        store.processResults(snapshot);
+    const bool seasonalOnly = state.range(0) != 0;
+    for (auto _ : state) {
+        if (seasonalOnly)
+            store.processSeasonalResults(snapshot);
+        else
+            store.processResults(snapshot);
+    }
 }
-BENCHMARK(BM_ProcessResultsDesignAndSeasonal)->Unit(benchmark::kMillisecond);
+// 0: the whole processing; 1: the seasonal page alone.
+BENCHMARK(BM_ProcessResultsDesignAndSeasonal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -135,8 +135,9 @@ TEST_P(RealSolverPages, DesignPagesShowTheSolversRecords)
 
     // The AC summary only with an AC load or parallel compression (the
     // condensing unit has its own overview and leaves the summary alone).
-    if (c.cycle != COND_UNIT_QVI)
+    if (c.cycle != COND_UNIT_QVI) {
         EXPECT_EQ(window.ui->groupBox_summary_ac->isEnabled(), ac || parallel);
+    }
     if (ac)
         equal("summary_ac_Qdot_total", max[CSOLVER_STAGE_IT].Qe);
     if (c.cycle == COND_UNIT_QVI) {
