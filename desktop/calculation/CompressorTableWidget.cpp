@@ -1,17 +1,667 @@
 #include "calculation/CompressorTableWidget.h"
 
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableWidget>
-#include <QtWidgets/QVBoxLayout>
+#include "foundation/gui/GuiHelpers.h"
+#include "foundation/selection/QuarryLibWrapper.h"
+#include "foundation/units/QuantityText.h"
 
-CompressorTableWidget::CompressorTableWidget(QWidget *parent) : QWidget(parent)
+#include <QtCore/QDebug>
+#include <QtCore/QMetaType>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using QuarryLib::Product;
+using QuarryLib::ProductPair;
+namespace Units = ORVEK::Units;
+
+namespace {
+
+constexpr double TINY = 1e-10;
+constexpr double ENVELOPE_PREFETCH_TE_K = 273.15;
+
+//! A demand, result, rated value or limit counts only when finite and positive.
+bool is_set(double value) { return std::isfinite(value) && value > TINY; }
+
+} // namespace
+
+//! The widget's form: the four text lines, the table and the empty-table note.
+struct CompressorTableWidget::Form {
+    QGridLayout *gridLayout = nullptr;
+    QLabel *label_headline = nullptr;
+    QLabel *label_summary = nullptr;
+    QLabel *label_subhead = nullptr;
+    QLabel *label_status = nullptr;
+    CompressorTableView *tableView = nullptr;
+    QLabel *label_empty = nullptr;
+
+    void build(QWidget *widget)
+    {
+        widget->setObjectName(QStringLiteral("CompressorTableWidget"));
+        widget->resize(686, 440);
+        widget->setWindowTitle(CompressorTableWidget::tr("Form"));
+        gridLayout = new QGridLayout(widget);
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+
+        label_headline = new QLabel(QStringLiteral("Headline"), widget);
+        label_headline->setObjectName(QStringLiteral("label_headline"));
+        label_headline->setProperty("class", QStringLiteral("headline_1"));
+        gridLayout->addWidget(label_headline, 0, 0);
+
+        label_summary = new QLabel(QStringLiteral("Summary"), widget);
+        label_summary->setObjectName(QStringLiteral("label_summary"));
+        label_summary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gridLayout->addWidget(label_summary, 0, 1);
+
+        label_subhead = new QLabel(QStringLiteral("TextLabel"), widget);
+        label_subhead->setObjectName(QStringLiteral("label_subhead"));
+        label_subhead->setProperty("class", QStringLiteral("headline_3"));
+        gridLayout->addWidget(label_subhead, 1, 0);
+
+        label_status = new QLabel(
+            QStringLiteral("Tabulated values for displacement and capacity are calculated at rating conditions."), widget);
+        label_status->setObjectName(QStringLiteral("label_status"));
+        label_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gridLayout->addWidget(label_status, 1, 1);
+
+        tableView = new CompressorTableView(widget);
+        tableView->setObjectName(QStringLiteral("tableView"));
+        tableView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        tableView->setAlternatingRowColors(true);
+        tableView->setSelectionMode(QAbstractItemView::NoSelection);
+        tableView->verticalHeader()->setVisible(false);
+        gridLayout->addWidget(tableView, 2, 0, 1, 2);
+
+        label_empty = new QLabel(CompressorTableWidget::tr("No compressors available, please select a family."), widget);
+        label_empty->setObjectName(QStringLiteral("label_empty"));
+        label_empty->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        label_empty->setFrameShape(QFrame::StyledPanel);
+        label_empty->setFrameShadow(QFrame::Sunken);
+        label_empty->setAlignment(Qt::AlignCenter);
+        label_empty->setProperty("class", QStringLiteral("warning"));
+        gridLayout->addWidget(label_empty, 3, 0, 1, 2);
+    }
+};
+
+CompressorTableWidget::CompressorTableWidget(QWidget *parent) : QWidget(parent), form_(std::make_unique<Form>())
 {
-    auto *layout = new QVBoxLayout(this);
-    auto *table = new QTableWidget(this);
-    table->setObjectName(QString::fromLatin1("tableWidget_compressors"));
-    table->setColumnCount(2);
-    table->setHorizontalHeaderLabels({tr("Compressor"), tr("Units")});
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(table);
+    form_->build(this);
+    QMetaObject::connectSlotsByName(this);
+
+    connect(&model_, &ProductTableModel::productCountChanged, this, &CompressorTableWidget::anyCellChanged);
+    connect(this, &CompressorTableWidget::updateCompressorCapacities, this,
+            &CompressorTableWidget::onUpdateCompressorCapacities);
+
+    proxy_.setSortRole(Qt::UserRole);
+    proxy_.setSourceModel(&model_);
+    delegate_.setModels(&model_, &proxy_);
+    CompressorTableView *view = form_->tableView;
+    view->setModel(&proxy_);
+    view->setSortingEnabled(true);
+    view->setColumnHidden(ProductTableModel::CAPACITY, true);
+    view->setItemDelegateForColumn(ProductTableModel::VARIABLE_SPEED, &delegate_);
+    view->setItemDelegateForColumn(ProductTableModel::FIXED_SPEED, &delegate_);
+    connect(&proxy_, &QSortFilterProxyModel::dataChanged, view, &CompressorTableView::updateCustomCells);
+
+    qRegisterMetaType<QuarryLib::ProductPair>("QuarryLib::ProductPair");
+
+    // An empty table until a family is loaded.
+    view->hide();
+    form_->label_empty->show();
 }
+
+CompressorTableWidget::~CompressorTableWidget()
+{
+    // The view lets go of the delegate and the proxy before they go.
+    form_->tableView->setItemDelegateForColumn(ProductTableModel::VARIABLE_SPEED, nullptr);
+    form_->tableView->setItemDelegateForColumn(ProductTableModel::FIXED_SPEED, nullptr);
+    form_->tableView->setModel(nullptr);
+}
+
+CompressorTableView *CompressorTableWidget::tableView() const { return form_->tableView; }
+
+void CompressorTableWidget::resetModel()
+{
+    if (model_.rowCount() > 0)
+        model_.removeRows(0, model_.rowCount());
+    delay_ms(5);
+    form_->label_empty->show();
+    form_->tableView->hide();
+}
+
+void CompressorTableWidget::resetCount()
+{
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        model_.setData(model_.index(row, ProductTableModel::VARIABLE_SPEED), 0, Qt::EditRole);
+        model_.setData(model_.index(row, ProductTableModel::FIXED_SPEED), 0, Qt::EditRole);
+    }
+}
+
+void CompressorTableWidget::resetVdot()
+{
+    actualVolumeFlow_m3s_ = -1.0;
+    maximumVolumeFlow_m3s_ = -1.0;
+    updateLabels(false);
+}
+
+void CompressorTableWidget::resetQdot()
+{
+    deliveredCapacity_W_ = -1.0;
+    availableCapacity_W_ = -1.0;
+    updateLabels(false);
+}
+
+void CompressorTableWidget::resetResults()
+{
+    resetVdot();
+    resetQdot();
+}
+
+void CompressorTableWidget::setHeadline(QString _text) { form_->label_headline->setText(_text); }
+
+void CompressorTableWidget::setSubheadline(QString _text) { form_->label_subhead->setText(_text); }
+
+void CompressorTableWidget::setLabel(QLabel *label, const QString &text, const QMap<std::string, QString> &props)
+{
+    label->clear();
+    for (auto it = props.cbegin(); it != props.cend(); ++it)
+        label->setProperty(it.key().c_str(), it.value());
+    label->setText(text);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+    label->update();
+}
+
+void CompressorTableWidget::setSummary(QString _text, QMap<std::string, QString> props)
+{
+    setLabel(form_->label_summary, _text, props);
+}
+
+void CompressorTableWidget::setSummary(QString _text) { setSummary(_text, {}); }
+
+void CompressorTableWidget::setStatus(QString _text, QMap<std::string, QString> props)
+{
+    setLabel(form_->label_status, _text, props);
+}
+
+void CompressorTableWidget::setStatus(QString _text) { setStatus(_text, {}); }
+
+bool CompressorTableWidget::updateLabels() { return updateLabels(true); }
+
+bool CompressorTableWidget::updateLabels(bool checkValues)
+{
+    // Summary of the selected units.
+    int variable = 0;
+    int fixed = 0;
+    int maxVariable = 1;
+    int maxUnits = 10;
+    QString summary;
+    QString validation = QStringLiteral("none");
+    if (selectedUnitCounts(variable, fixed, maxVariable, maxUnits)) {
+        summary = tr("Selected units: %L1 of %L3 variable speed, %L2 fixed speed, total %L4 of %L5")
+                      .arg(variable)
+                      .arg(fixed)
+                      .arg(maxVariable)
+                      .arg(variable + fixed)
+                      .arg(maxUnits);
+        const int freeUnits = maxUnits - variable - fixed;
+        validation = freeUnits < 1 ? QStringLiteral("error")
+                                   : (freeUnits == 1 ? QStringLiteral("warning") : QStringLiteral("none"));
+    } else {
+        summary = tr("No compressors selected.");
+    }
+    setSummary(summary);
+    setSummary(summary, {{"validation", validation}});
+
+    // The demand and what the selection delivers.
+    QStringList texts;
+    const auto add = [&texts, this](const QString &format, int quantity, double value) {
+        if (value > TINY) {
+            texts << format.arg(Units::value_with_unit_text(unitSystem_, static_cast<Units::quantity_types>(quantity),
+                                                            value, -2, 'g'));
+        }
+    };
+    if (is_set(volumeFlowDemand_m3s_)) {
+        add(tr("estimated demand %L1"), Units::VOLUME_FLOW_RATE, volumeFlowDemand_m3s_);
+        add(tr("rated displacement %L1"), Units::VOLUME_FLOW_RATE, ratedVolumeFlow_m3s_);
+        add(tr("actual volume flow %L1"), Units::VOLUME_FLOW_RATE, actualVolumeFlow_m3s_);
+        add(tr("maximum volume flow %L1"), Units::VOLUME_FLOW_RATE, maximumVolumeFlow_m3s_);
+    } else if (is_set(capacityDemand_W_)) {
+        add(tr("estimated demand %L1"), Units::THERMAL_POWER, capacityDemand_W_);
+        add(tr("rated capacity %L1"), Units::THERMAL_POWER, ratedCapacity_W_);
+        add(tr("delivered capacity %L1"), Units::THERMAL_POWER, deliveredCapacity_W_);
+        add(tr("available capacity %L1"), Units::THERMAL_POWER, availableCapacity_W_);
+    }
+    form_->label_subhead->setText(texts.join(QStringLiteral(", ")));
+
+    if (!checkValues)
+        return true;
+
+    const bool demand = is_set(capacityDemand_W_) || is_set(volumeFlowDemand_m3s_);
+    const bool rated = is_set(ratedCapacity_W_) || is_set(ratedVolumeFlow_m3s_);
+    const bool delivered = is_set(deliveredCapacity_W_) || is_set(actualVolumeFlow_m3s_);
+    const bool available = is_set(availableCapacity_W_) || is_set(maximumVolumeFlow_m3s_);
+    const bool limits = is_set(capacityLowWarningLimit_) && is_set(capacityLowErrorLimit_) &&
+                        is_set(capacityHighWarningLimit_) && is_set(capacityHighErrorLimit_);
+    const bool r = demand && rated;
+    const bool s = delivered && available;
+    const auto message = [this](QtMsgType level, const QString &text) {
+        emit compressorSelectionMessage(WENLO::CYCLE_CALCULATION, level, text, form_->label_subhead);
+        return false;
+    };
+    if (r && !s)
+        return message(QtCriticalMsg, tr("Error: No capacity delivered, but a demand estimate exists."));
+    if (s && !r)
+        return message(QtWarningMsg, tr("Warning: The pack is running, but no load estimate is available."));
+    if (!(r && s) || !limits)
+        return false;
+
+    double a = 0.0;
+    double d = 0.0;
+    double q = 0.0;
+    if (is_set(volumeFlowDemand_m3s_)) {
+        a = maximumVolumeFlow_m3s_;
+        d = actualVolumeFlow_m3s_;
+        q = volumeFlowDemand_m3s_;
+    } else if (is_set(capacityDemand_W_)) {
+        a = availableCapacity_W_;
+        d = deliveredCapacity_W_;
+        q = capacityDemand_W_;
+    } else {
+        return message(QtCriticalMsg, tr("Error: Could not determine load ratio."));
+    }
+    double ratio = a / d;
+    // At its maximum the stage may fall short of the demand itself.
+    if (ratio < 1.0001)
+        ratio = a / std::max(d, q);
+    const QString ratioText = Units::value_with_unit_text(unitSystem_, Units::VAPOUR_QUALITY, ratio, -2, 'g');
+    if (ratio < capacityLowErrorLimit_) {
+        return message(QtCriticalMsg,
+                       tr("Error: Capacity deficit detected, the system can only deliver %L1 of the specified load.")
+                           .arg(ratioText));
+    }
+    if (ratio < capacityLowWarningLimit_) {
+        return message(QtWarningMsg,
+                       tr("Warning: Capacity deficit detected, the system can only deliver %L1 of the specified load.")
+                           .arg(ratioText));
+    }
+    if (ratio > capacityHighErrorLimit_) {
+        return message(QtCriticalMsg,
+                       tr("Error: Capacity surplus detected, the system can deliver %L1 of the specified load.")
+                           .arg(ratioText));
+    }
+    if (ratio > capacityHighWarningLimit_) {
+        return message(QtWarningMsg,
+                       tr("Warning: Capacity surplus detected, the system can deliver %L1 of the specified load.")
+                           .arg(ratioText));
+    }
+    return true;
+}
+
+void CompressorTableWidget::updateCellWidgets()
+{
+    CompressorTableView *view = form_->tableView;
+    const int columns[] = {ProductTableModel::VARIABLE_SPEED, ProductTableModel::FIXED_SPEED};
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        for (const int column : columns) {
+            const QModelIndex source = model_.index(row, column);
+            const QModelIndex cell = proxy_.mapFromSource(source);
+            const Qt::ItemFlags flags = model_.flags(source);
+            const bool editable = flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled);
+            if (editable && !view->isPersistentEditorOpen(cell))
+                view->openPersistentEditor(cell);
+            else if (!editable && view->isPersistentEditorOpen(cell))
+                view->closePersistentEditor(cell);
+        }
+    }
+    delay_ms(5);
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        for (const int column : columns) {
+            const QModelIndex cell = proxy_.mapFromSource(model_.index(row, column));
+            if (auto *spinBox = qobject_cast<UnitCountSpinBox *>(view->indexWidget(cell)))
+                spinBox->deselect();
+        }
+    }
+}
+
+void CompressorTableWidget::addEntry(ProductPair compressor)
+{
+    for (const ProductPair &row : model_.rows()) {
+        if (row.fixedSpeed.productId == compressor.fixedSpeed.productId &&
+            row.variableSpeed.productId == compressor.variableSpeed.productId) {
+            qDebug().noquote() << tr("Duplicate entry: The name \"%1\" (%L2) already exists.")
+                                      .arg(QString::fromStdString(compressor.fixedSpeed.modelName))
+                                      .arg(compressor.fixedSpeed.productId);
+            return;
+        }
+    }
+    model_.insertRows(0, 1);
+    model_.setRow(0, compressor);
+}
+
+void CompressorTableWidget::anyCellChanged()
+{
+    delay_ms(5);
+    emit compressorSelectionChanged();
+}
+
+template <typename Visit>
+void CompressorTableWidget::progressPass(const QString &label, Visit &&visit)
+{
+    const int rows = model_.rowCount();
+    QProgressDialog dialog(label, QString(), 0, rows, this, Qt::FramelessWindowHint);
+    dialog.setWindowModality(Qt::WindowModal);
+    for (int row = 0; row < rows; ++row) {
+        dialog.setValue(row);
+        delay_ms(5);
+        const ProductPair pair = model_.pairAt(row);
+        for (const Product *product : {&pair.fixedSpeed, &pair.variableSpeed}) {
+            if (product->isValid())
+                visit(*product);
+        }
+        if (dialog.wasCanceled())
+            break;
+    }
+    dialog.setValue(rows);
+    delay_ms(100);
+    dialog.close();
+}
+
+void CompressorTableWidget::onUpdateCompressorCapacities()
+{
+    progressPass(tr("Updating compressor capacities ..."),
+                 [this](const Product &product) { model_.ratedCapacity(product, nullptr); });
+}
+
+void CompressorTableWidget::onUpdateCompressorEnvelopes()
+{
+    const auto wrapper = QuarryLib::selection_client;
+    if (!wrapper)
+        return;
+    progressPass(tr("Updating compressor envelopes ..."), [&wrapper](const Product &product) {
+        double upper = 0.0;
+        double lower = 0.0;
+        wrapper->envelopeRange(product.productId, product.kind, ENVELOPE_PREFETCH_TE_K, upper, lower);
+    });
+}
+
+bool CompressorTableWidget::addToPairs(const Product &product, QVector<ProductPair> &pairs) const
+{
+    std::string commonName;
+    QuarryLib::Wrapper::stripInverterSuffix(commonName, product.modelName);
+    const auto wrapper = QuarryLib::selection_client;
+    const bool variableSpeed = wrapper && wrapper->isVariableSpeed(product.productId, product.kind);
+
+    ProductPair *pair = nullptr;
+    for (ProductPair &candidate : pairs) {
+        if (candidate.modelName() == commonName) {
+            pair = &candidate;
+            break;
+        }
+    }
+    if (pair == nullptr) {
+        pairs.append(ProductPair());
+        pair = &pairs.last();
+    }
+    Product &slot = variableSpeed ? pair->variableSpeed : pair->fixedSpeed;
+    if (slot.productId < 0) {
+        slot = product;
+        return true;
+    }
+    return slot.productId == product.productId;
+}
+
+bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
+{
+    CompressorTableView *view = form_->tableView;
+    view->setSortingEnabled(false);
+    proxy_.setDynamicSortFilter(false);
+    if (model_.rowCount() > 0)
+        model_.removeRows(0, model_.rowCount());
+    delay_ms(5);
+    form_->label_empty->show();
+    view->hide();
+
+    const auto wrapper = QuarryLib::selection_client;
+    if (!wrapper)
+        return false;
+
+    std::vector<int> familyIds;
+    if (familyId > 0) {
+        familyIds.push_back(familyId);
+    } else {
+        std::vector<QuarryLib::FamilyEntry> families;
+        wrapper->listFamilies(families, {kind});
+        for (const QuarryLib::FamilyEntry &family : families)
+            familyIds.push_back(family.id);
+    }
+    delay_ms(5);
+
+    // One product per id, in ascending id.
+    std::map<int, Product> products;
+    for (const int id : familyIds) {
+        std::vector<int> variants;
+        std::string baseName;
+        wrapper->getFamilyVariants(variants, baseName, id);
+        std::vector<Product> listed;
+        wrapper->listProducts(listed, {10}, {}, variants, {kind}, {static_cast<int>(productType)});
+        for (const Product &product : listed)
+            products.emplace(product.productId, product);
+    }
+    delay_ms(5);
+    if (products.empty())
+        return false;
+
+    QVector<ProductPair> pairs;
+    for (const auto &entry : products) {
+        delay_ms(5);
+        if (model_.acceptProduct(entry.second))
+            addToPairs(entry.second, pairs);
+    }
+    for (const ProductPair &pair : pairs) {
+        delay_ms(5);
+        const bool blocked = blockSignals(true);
+        addEntry(pair);
+        blockSignals(blocked);
+    }
+
+    const bool filled = model_.rowCount() > 0;
+    view->setVisible(filled);
+    form_->label_empty->setVisible(!filled);
+    view->sortByColumn(ProductTableModel::DISPLACEMENT, Qt::AscendingOrder);
+    proxy_.setDynamicSortFilter(true);
+    view->setSortingEnabled(true);
+
+    onUpdateCompressorCapacities();
+    onUpdateCompressorEnvelopes();
+
+    actualVolumeFlow_m3s_ = -1.0;
+    maximumVolumeFlow_m3s_ = -1.0;
+    updateLabels(false);
+    deliveredCapacity_W_ = -1.0;
+    availableCapacity_W_ = -1.0;
+    updateLabels(false);
+
+    double total = 0.0;
+    ratedVolumeFlow_m3s_ = model_.totalDisplacement(&total) ? total : -1.0;
+    updateLabels(false);
+    ratedCapacity_W_ = model_.totalRatedCapacity(&total) ? total : -1.0;
+    updateLabels(false);
+
+    updateCellWidgets();
+    return true;
+}
+
+bool CompressorTableWidget::setStage(CSolverStage stage)
+{
+    model_.setStage(static_cast<int>(stage));
+    stage_ = stage;
+    delay_ms(5);
+    emit compressorSelectionChanged();
+    return true;
+}
+
+bool CompressorTableWidget::setUnitSystem(Units::unit_systems unitSystem)
+{
+    model_.setUnitSystem(static_cast<int>(unitSystem));
+    unitSystem_ = unitSystem;
+    delay_ms(5);
+    emit compressorSelectionChanged();
+    return true;
+}
+
+bool CompressorTableWidget::setCapacityDemand(double capacity_W, bool check)
+{
+    capacityDemand_W_ = capacity_W;
+    updateLabels(check);
+    return true;
+}
+
+bool CompressorTableWidget::setVolumeFlowDemand(double volumeFlow_m3s, bool check)
+{
+    volumeFlowDemand_m3s_ = volumeFlow_m3s;
+    updateLabels(check);
+    return true;
+}
+
+namespace {
+
+//! Stores a result; the check runs only for a value that counts.
+template <typename Widget>
+bool store_result(Widget &widget, double &field, double value, bool check)
+{
+    field = value;
+    if (check && value > TINY)
+        widget.updateLabels(true);
+    return true;
+}
+
+} // namespace
+
+bool CompressorTableWidget::setDeliveredCapacity(double capacity_W, bool check)
+{
+    return store_result(*this, deliveredCapacity_W_, capacity_W, check);
+}
+
+bool CompressorTableWidget::setAvailableCapacity(double capacity_W, bool check)
+{
+    return store_result(*this, availableCapacity_W_, capacity_W, check);
+}
+
+bool CompressorTableWidget::setActualVolumeFlow(double volumeFlow_m3s, bool check)
+{
+    return store_result(*this, actualVolumeFlow_m3s_, volumeFlow_m3s, check);
+}
+
+bool CompressorTableWidget::setMaximumVolumeFlow(double volumeFlow_m3s, bool check)
+{
+    return store_result(*this, maximumVolumeFlow_m3s_, volumeFlow_m3s, check);
+}
+
+bool CompressorTableWidget::setCapacityLowWarningLimit(double ratio)
+{
+    capacityLowWarningLimit_ = ratio;
+    updateLabels(false);
+    return true;
+}
+
+bool CompressorTableWidget::setCapacityLowErrorLimit(double ratio)
+{
+    capacityLowErrorLimit_ = ratio;
+    updateLabels(false);
+    return true;
+}
+
+bool CompressorTableWidget::setCapacityHighWarningLimit(double ratio)
+{
+    capacityHighWarningLimit_ = ratio;
+    updateLabels(false);
+    return true;
+}
+
+bool CompressorTableWidget::setCapacityHighErrorLimit(double ratio)
+{
+    capacityHighErrorLimit_ = ratio;
+    updateLabels(false);
+    return true;
+}
+
+bool CompressorTableWidget::updateRatedValues()
+{
+    double total = 0.0;
+    bool result = true;
+    if (estimatedVolumeFlowDemand() > TINY) {
+        result = model_.totalDisplacement(&total);
+        ratedVolumeFlow_m3s_ = result ? total : -1.0;
+    } else {
+        result = model_.totalRatedCapacity(&total);
+        ratedCapacity_W_ = result ? total : -1.0;
+    }
+    updateLabels(false);
+    return result;
+}
+
+double CompressorTableWidget::estimatedVolumeFlowDemand() const
+{
+    return is_set(volumeFlowDemand_m3s_) ? volumeFlowDemand_m3s_ : -1.0;
+}
+
+bool CompressorTableWidget::getProductIds(QVector<long> &ids) const { return model_.getProductIds(&ids); }
+
+bool CompressorTableWidget::getSelectedProductIds(std::vector<long> &ids) const
+{
+    QVector<long> list;
+    const bool result = model_.getProductIds(&list);
+    ids.assign(list.begin(), list.end());
+    return result;
+}
+
+bool CompressorTableWidget::setProductIds(const QVector<long> &ids) { return model_.setProductIds(ids); }
+
+bool CompressorTableWidget::setSelectedProductIds(const std::vector<long> &ids)
+{
+    return model_.setProductIds(QVector<long>(ids.begin(), ids.end()));
+}
+
+bool CompressorTableWidget::selectedUnitCounts(int &variableUnits, int &fixedUnits, int &maxVariableUnits,
+                                               int &maxUnits) const
+{
+    return model_.selectedUnitCounts(&variableUnits, &fixedUnits, &maxVariableUnits, &maxUnits);
+}
+
+bool CompressorTableWidget::selectedProductList(QVector<QString> &list, bool withCounts) const
+{
+    return model_.selectedProductList(&list, withCounts);
+}
+
+bool CompressorTableWidget::productsTableHtml(QString &html, int &rowCount, int &columnCount) const
+{
+    return model_.productsTableHtml(&html, &rowCount, &columnCount);
+}
+
+bool CompressorTableWidget::pressureLimits(double &suction_Pa, double &discharge_Pa, bool selectedOnly) const
+{
+    return model_.pressureLimits(&suction_Pa, &discharge_Pa, selectedOnly);
+}
+
+bool CompressorTableWidget::setPressureLimits(double suction_Pa, double discharge_Pa)
+{
+    if (!model_.setPressureLimits(&suction_Pa, &discharge_Pa))
+        return false;
+    updateCellWidgets();
+    return true;
+}
+
+bool CompressorTableWidget::envelopePressureLimits(double evaporatingTemperature_K, double &upper_Pa,
+                                                   double &lower_Pa) const
+{
+    return model_.envelopePressureLimits(evaporatingTemperature_K, &upper_Pa, &lower_Pa);
+}
+
+QVector<ProductPair> CompressorTableWidget::productPairs() const { return model_.rows(); }

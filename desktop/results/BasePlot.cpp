@@ -1,19 +1,43 @@
 #include "results/BasePlot.h"
 
+#include "foundation/units/Quantity.h"
+#include "foundation/units/QuantityText.h"
+
+#include <qwt_legend.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_layout.h>
 #include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPen>
+
+#include <cmath>
+
+using namespace ORVEK::Units;
 
 namespace {
 
-QwtText axis_title(const char *letter, const QFont &font)
+QwtText axis_title(const QString &text, const QFont &font)
 {
-    QwtText title(QString::fromLatin1(letter));
+    QwtText title(text);
     title.setFont(font);
     return title;
 }
+
+//! A label text in `color` on a white background.
+QwtText label_text(const QString &label, const QColor &color)
+{
+    QwtText text(label);
+    text.setColor(color);
+    text.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    text.setPaintAttribute(QwtText::PaintBackground, true);
+    return text;
+}
+
+bool finite_point(const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 } // namespace
 
@@ -21,12 +45,292 @@ BasePlot::BasePlot(QWidget *parent) : QwtPlot(parent)
 {
     QwtScaleWidget *const left = axisWidget(QwtPlot::yLeft);
     const QFont font = left->font();
-    setAxisTitle(QwtPlot::xBottom, axis_title("x", font));
-    setAxisTitle(QwtPlot::yLeft, axis_title("y", font));
-    setAxisTitle(QwtPlot::yRight, axis_title("z", font));
+    setAxisTitle(QwtPlot::xBottom, axis_title(QStringLiteral("x"), font));
+    setAxisTitle(QwtPlot::yLeft, axis_title(QStringLiteral("y"), font));
+    setAxisTitle(QwtPlot::yRight, axis_title(QStringLiteral("z"), font));
     plotLayout()->setAlignCanvasToScales(true);
     // A fixed minimum width keeps the canvas from jumping when the numbers
     // on the left scale change their length.
     left->scaleDraw()->setMinimumExtent(
         QFontMetrics(font).horizontalAdvance(QString::fromLatin1("100.00")));
+}
+
+BasePlot::~BasePlot() = default;
+
+void BasePlot::drawSampleCurve()
+{
+    auto *curve = new QwtPlotCurve();
+    curve->setSamples(QVector<double>{1, 2, 3, 4}, QVector<double>{1, 4, 9, 16});
+    curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+    curve->attach(this);
+    replot();
+}
+
+void BasePlot::setUnitSystem(const unit_systems &system)
+{
+    for (QwtPlotItem *item : itemList()) {
+        auto *curve = dynamic_cast<QwtPlotCurve *>(item);
+        if (curve == nullptr)
+            continue;
+        QVector<double> x, y;
+        convertCurveToSI(curve, x, y, unitSystem_, xQuantity_, yQuantity_);
+        convertCurveFromSI(curve, x, y, system, xQuantity_, yQuantity_);
+    }
+    unitSystem_ = system;
+    updateAxes();
+}
+
+void BasePlot::setAxisQuantities(const quantity_types &x, const quantity_types &y)
+{
+    detachItems(QwtPlotItem::Rtti_PlotItem, true);
+    xQuantity_ = x;
+    yQuantity_ = y;
+    updateAxes();
+}
+
+void BasePlot::setAxisLabels(const QString &x, const QString &y)
+{
+    xLabel_ = x;
+    yLabel_ = y;
+    updateAxes();
+}
+
+QVector<QPointF> BasePlot::convertPoints(const QVector<double> &x, const QVector<double> &y,
+                                         bool toSI) const
+{
+    const QuantityPtr qx = make_quantity(unitSystem_, xQuantity_);
+    const QuantityPtr qy = make_quantity(unitSystem_, yQuantity_);
+    const auto convert = [toSI](const QuantityPtr &q, double v) {
+        return toSI ? q->to_si(v) : q->from_si(v);
+    };
+    QVector<QPointF> points(x.size());
+    for (int i = 0; i < x.size(); ++i)
+        points[i] = QPointF(convert(qx, x[i]), i < y.size() ? convert(qy, y[i]) : 0.0);
+    return points;
+}
+
+namespace {
+
+void split_points(const QVector<QPointF> &points, QVector<double> &x, QVector<double> &y)
+{
+    x.resize(points.size());
+    y.resize(points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        x[i] = points[i].x();
+        y[i] = points[i].y();
+    }
+}
+
+} // namespace
+
+QVector<QPointF> BasePlot::pointsToSI(const QVector<double> &x, const QVector<double> &y)
+{
+    return convertPoints(x, y, true);
+}
+
+QVector<QPointF> BasePlot::pointsToSI(const QVector<QPointF> &points)
+{
+    QVector<double> x, y;
+    split_points(points, x, y);
+    return convertPoints(x, y, true);
+}
+
+QPointF BasePlot::pointToSI(const QPointF &point)
+{
+    return pointsToSI(QVector<QPointF>{point}).front();
+}
+
+QVector<QPointF> BasePlot::pointsToDisplay(const QVector<double> &x, const QVector<double> &y)
+{
+    return convertPoints(x, y, false);
+}
+
+QVector<QPointF> BasePlot::pointsToDisplay(const QVector<QPointF> &points)
+{
+    QVector<double> x, y;
+    split_points(points, x, y);
+    return convertPoints(x, y, false);
+}
+
+QPointF BasePlot::pointToDisplay(const QPointF &point)
+{
+    return pointsToDisplay(QVector<QPointF>{point}).front();
+}
+
+double BasePlot::xValueToDisplay(double value)
+{
+    return make_quantity(unitSystem_, xQuantity_)->from_si(value);
+}
+
+double BasePlot::yValueToDisplay(double value)
+{
+    return make_quantity(unitSystem_, yQuantity_)->from_si(value);
+}
+
+bool BasePlot::xValuesToDisplay(QVector<double> &values)
+{
+    const QuantityPtr q = make_quantity(unitSystem_, xQuantity_);
+    for (double &v : values)
+        v = q->from_si(v);
+    return true;
+}
+
+bool BasePlot::yValuesToDisplay(QVector<double> &values)
+{
+    const QuantityPtr q = make_quantity(unitSystem_, yQuantity_);
+    for (double &v : values)
+        v = q->from_si(v);
+    return true;
+}
+
+bool BasePlot::yValueListsToDisplay(QVector<QVector<double>> &lists)
+{
+    for (QVector<double> &list : lists) {
+        if (!yValuesToDisplay(list))
+            return false;
+    }
+    return true;
+}
+
+void BasePlot::removeCustomItems()
+{
+    for (QwtPlotItem *item : itemList()) {
+        const int rtti = item->rtti();
+        if (rtti == RTTI_MARKER || rtti == RTTI_STATE_POINT || rtti == RTTI_CYCLE_CURVE) {
+            item->detach();
+            delete item;
+        }
+    }
+    replot();
+}
+
+void BasePlot::addCurve(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y)
+{
+    QVector<QPointF> points(x.size());
+    if (x.size() == y.size()) {
+        for (int i = 0; i < x.size(); ++i)
+            points[i] = QPointF(x[i], y[i]);
+    }
+    addCurve(curve, points);
+}
+
+void BasePlot::addCurve(QwtPlotCurve *curve, const QVector<QPointF> &points)
+{
+    if (curve == nullptr) {
+        qDebug() << "Received and empty curve object, aborting.";
+        return;
+    }
+    QVector<QPointF> kept;
+    kept.reserve(points.size());
+    int invalid = 0;
+    for (int i = points.size() - 1; i >= 0; --i) {
+        if (finite_point(points[i]))
+            kept.append(points[i]);
+        else
+            ++invalid;
+    }
+    if (invalid > 0)
+        qDebug().nospace() << "The data series for the curve contained " << invalid
+                           << " invalid data points.";
+    curve->setSamples(kept);
+    curve->attach(this);
+}
+
+void BasePlot::addCurveLabel(QwtPlotCurve *curve, const QString &label,
+                             const QVector<BasePlotLabelLocation> &locations,
+                             const QVector<qreal> &fractions, const QColor &color)
+{
+    if (locations.size() != fractions.size())
+        return;
+    double x = 0.0, y = 0.0, slope = 0.0;
+    bool found = false;
+    for (int i = 0; i < locations.size() && !found; ++i)
+        found = labelPositionOnCurve(this, curve, locations[i], fractions[i], x, y, slope);
+    if (!found) {
+        qDebug() << "Could not find marker location, aborting.";
+        return;
+    }
+    auto *marker = new QwtPlotMarker();
+    marker->setLabel(label_text(label, color));
+    marker->setLabelAlignment(Qt::AlignCenter);
+    marker->setValue(x, y);
+    marker->attach(this);
+}
+
+void BasePlot::addMarker(const QPointF &point, const QString &label,
+                         const QVector<BasePlotLabelLocation> &locations,
+                         const QVector<qreal> &deltas, const QColor &color,
+                         const QwtSymbol::Style &style, const QSize &size, CustomRtti rtti)
+{
+    auto *symbol = new QwtSymbol(style, QBrush(color, Qt::SolidPattern), QPen(color), size);
+    auto *marker = new CustomMarker(rtti);
+    marker->setSymbol(symbol);
+    marker->setValue(point);
+    marker->attach(this);
+    if (locations.size() != deltas.size())
+        return;
+    double x = 0.0, y = 0.0;
+    bool found = false;
+    for (int i = 0; i < locations.size() && !found; ++i)
+        found = labelPositionNearPoint(this, point, locations[i], deltas[i], x, y);
+    if (!found) {
+        qDebug() << "Could not find marker location, aborting.";
+        return;
+    }
+    QwtText text = label_text(label, color);
+    text.setBorderPen(QPen(Qt::white));
+    text.setBorderRadius(3);
+    auto *labelMarker = new CustomMarker(rtti);
+    labelMarker->setLabel(text);
+    labelMarker->setLabelAlignment(Qt::AlignCenter);
+    labelMarker->setValue(x, y);
+    labelMarker->attach(this);
+}
+
+void BasePlot::updateAxes()
+{
+    const QFont font = axisWidget(QwtPlot::yLeft)->font();
+    const QString xUnit = unit_text(unitSystem_, xQuantity_);
+    const QString yUnit = unit_text(unitSystem_, yQuantity_);
+    const QString xTitle =
+        xLabel_.isEmpty()
+            ? xUnit
+            : QCoreApplication::translate("BasePlot", "%1 [%2]", "x-axis label in data plot")
+                  .arg(xLabel_, xUnit);
+    const QString yTitle =
+        yLabel_.isEmpty()
+            ? yUnit
+            : QCoreApplication::translate("BasePlot", "%1 [%2]", "y-axis label in data plot")
+                  .arg(yLabel_, yUnit);
+    setAxisTitle(QwtPlot::xBottom, axis_title(xTitle, font));
+    setAxisTitle(QwtPlot::yLeft, axis_title(yTitle, font));
+    if (xQuantity_ == SPECIFIC_ENTHALPY) {
+        const QuantityPtr q = make_quantity(unitSystem_, xQuantity_);
+        setAxisScale(QwtPlot::xBottom, q->from_si(100000.0), q->from_si(600000.0));
+    }
+    if (yQuantity_ == PRESSURE) {
+        const QuantityPtr q = make_quantity(unitSystem_, yQuantity_);
+        setAxisScale(QwtPlot::yLeft, q->from_si(500000.0), q->from_si(15000000.0));
+    }
+    replot();
+}
+
+QwtPlotCurve *BasePlot::createCurve()
+{
+    return new QwtPlotCurve();
+}
+
+bool BasePlot::showLegend(int maximumColumns)
+{
+    if (legend() == nullptr)
+        insertLegend(new QwtLegend(), QwtPlot::TopLegend, -1);
+    QwtAbstractLegend *const current = legend();
+    if (auto *qwtLegend = qobject_cast<QwtLegend *>(current); qwtLegend && maximumColumns > 0)
+        qwtLegend->setMaxColumns(static_cast<uint>(maximumColumns));
+    if (current != nullptr) {
+        current->setVisible(true);
+        current->setEnabled(true);
+    }
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return current != nullptr;
 }

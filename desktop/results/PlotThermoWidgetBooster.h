@@ -1,19 +1,39 @@
 #pragma once
-// The pressure-enthalpy diagram page. For now it holds an empty chart with
-// its axes; the diagram with its property lines, state points and picker
-// comes with the results and plots of the calculated cycle.
+// The pressure-enthalpy diagram page of the main form: the diagram page with
+// the refrigeration cycle drawn over the property lines as up to nine closed
+// polylines of state points, and images of the diagram for the report.
 
-#include <QtWidgets/QWidget>
+#include "results/PlotThermoWidget.h"
 
-class BasePlot;
+#include <QtGui/QImage>
 
-class PlotThermoWidgetBooster : public QWidget
+#include <optional>
+
+class PlotThermoWidgetBooster : public PlotThermoWidget
 {
     Q_OBJECT
 
 public:
     explicit PlotThermoWidgetBooster(QWidget *parent);
 
+    //! The diagram rendered `width_mm` wide at `dpi`, height three quarters
+    //! of the width, on a transparent background.
+    QImage renderImage(double width_mm, int dpi);
+
+public slots:
+    //! Draws the cycle of the points, then their table and markers; the
+    //! points are kept and drawn again after every regeneration of the lines.
+    void update_points(glacimo::desktop::CSolverCyclePoints points) override;
+    //! Removes cycle, markers and table, and forgets the kept points.
+    void clear_points() override;
+
+signals:
+    //! The cycle has been drawn or cleared.
+    void images_ready();
+
+protected:
+    void lines_finished() override;
+
 private:
-    BasePlot *plot_;
+    std::optional<glacimo::desktop::CSolverCyclePoints> lastPoints_;
 };

@@ -23,6 +23,7 @@
 class CompressorTableWidget;
 class QAbstractButton;
 class QAction;
+class QMainWindowStates;
 class QMainWindowUtilities;
 class Ui_MainWindow;
 
@@ -62,6 +63,9 @@ public:
     std::map<CSolverStage, CompressorTableWidget *> compressorTables;
     //! Messages, settings files and the saturation table.
     QMainWindowUtilities *utilities = nullptr;
+    //! The application state that enables the actions and inputs; set by
+    //! whoever makes it (the main window's services).
+    QMainWindowStates *states = nullptr;
 
     //! While set, the automatic selection, the design calculation (and the
     //! pressure limits) and the seasonal calculation are refused.

@@ -13,6 +13,11 @@ class PrintPreviewWidget : public QWidget
 public:
     explicit PrintPreviewWidget(QWidget *parent);
 
+    //! Shows the report preview (true) or the page without one.
+    void showReport(bool enabled) { report_shown_ = enabled; }
+    //! Whether the preview is shown.
+    bool isReportShown() const { return report_shown_; }
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -20,4 +25,5 @@ private:
     void retranslate();
 
     QLabel *empty_;
+    bool report_shown_ = false;
 };

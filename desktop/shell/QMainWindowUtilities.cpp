@@ -10,6 +10,11 @@
 #include "shell/MainWindow.h"
 #include "shell/StageLoads.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidget>
+
 #include <limits>
 
 namespace {
@@ -54,6 +59,18 @@ void mark_widget(QWidget *widget, const QString &validation)
 }
 
 } // namespace
+
+void repolish_widget(QWidget *widget)
+{
+    if (widget == nullptr)
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    QEvent event(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &event);
+    widget->update();
+    widget->updateGeometry();
+}
 
 QMainWindowUtilities::QMainWindowUtilities(MainWindow *window) : QObject(window), window_(window)
 {

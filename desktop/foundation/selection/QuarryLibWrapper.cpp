@@ -1,5 +1,7 @@
 #include "foundation/selection/QuarryLibWrapper.h"
 
+#include "foundation/selection/QuarryDispIds.h"
+
 #include <comshim/Com.h>
 
 #include <exception>
@@ -7,11 +9,7 @@
 namespace QuarryLib {
 namespace {
 
-// Members of the server object (interface IQuarryAPI).
-constexpr comshim::DispId SERVER_DATA_VERSION = 0x60020022;
-constexpr comshim::DispId SERVER_SCHEMA_VERSION = 0x60020023;
-constexpr comshim::DispId SERVER_LIBRARY_VERSION = 0x60020024;
-constexpr comshim::DispId SERVER_SELECTOR = 0x60020027;
+using namespace dispid;
 
 constexpr const char* ERROR_IN_QUARRYLIB = "Error in QuarryLib";
 
@@ -108,7 +106,7 @@ std::string Wrapper::versionText(comshim::DispId id)
         return ERROR_IN_QUARRYLIB;
     const std::lock_guard<std::recursive_mutex> guard(lock_);
     try {
-        return std::to_string(comshim::get_property(server_, id).as_i4());
+        return std::to_string(get(server_, id).as_i4());
     } catch (const comshim::ComError&) {
         // The About text and its callers expect a text, never an exception.
         return ERROR_IN_QUARRYLIB;
@@ -132,6 +130,46 @@ std::string Wrapper::errorText() const
 {
     const std::lock_guard<std::recursive_mutex> guard(lock_);
     return error_text_;
+}
+
+std::uint64_t Wrapper::serverCallCount() const
+{
+    const std::lock_guard<std::recursive_mutex> guard(lock_);
+    return server_calls_;
+}
+
+comshim::Variant Wrapper::call(const comshim::DispatchPtr& object, comshim::DispId id, comshim::InvokeKind kind,
+                               comshim::ArgList args)
+{
+    const std::lock_guard<std::recursive_mutex> guard(lock_);
+    ++server_calls_;
+    return comshim::invoke(object, id, kind, std::move(args));
+}
+
+comshim::Variant Wrapper::get(const comshim::DispatchPtr& object, comshim::DispId id)
+{
+    return call(object, id, comshim::InvokeKind::PropertyGet);
+}
+
+void Wrapper::put(const comshim::DispatchPtr& object, comshim::DispId id, comshim::Variant value)
+{
+    call(object, id, comshim::InvokeKind::PropertyPut, {comshim::Arg(std::move(value))});
+}
+
+comshim::DispatchPtr Wrapper::getObject(const comshim::DispatchPtr& object, comshim::DispId id)
+{
+    comshim::DispatchPtr result = get(object, id).as_object();
+    if (!result)
+        throw comshim::ComError(comshim::E_POINTER);
+    return result;
+}
+
+comshim::DispatchPtr Wrapper::selector() const
+{
+    comshim::DispatchPtr selector = selector_.lock();
+    if (!selector)
+        throw comshim::ComError(comshim::E_POINTER);
+    return selector;
 }
 
 } // namespace QuarryLib

@@ -164,7 +164,8 @@ TEST_F(FormUnits, EveryUnitAwareLabelShowsNoValueBeforeAnyResult)
 {
     window.set_current_unit_system(METRIC);
     const auto labels = unit_widgets<QLabelUnits>(window);
-    EXPECT_EQ(labels.size(), 63u + 85u + 1u + 1u + 30u);
+    // The last five: the h-p diagram page's read-out of the cursor position.
+    EXPECT_EQ(labels.size(), 63u + 85u + 1u + 1u + 30u + 5u);
     for (QLabelUnits *label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->text(), QStringLiteral("N/A"));

@@ -81,6 +81,30 @@ QString text_of(QObject *object)
     return QString();
 }
 
+//! Widgets that build their own contents (plots, tables, pages of other
+//! parts); their children are not the form's, whatever their names.
+const char *const kSelfBuilt[] = {"BasePlot", "PlotThermoWidgetBooster", "CompressorTableWidget",
+                                  "WelcomeWidget", "PrintPreviewWidget"};
+
+bool inside_self_built(const QObject *object)
+{
+    for (const QObject *up = object->parent(); up != nullptr; up = up->parent())
+        for (const char *name : kSelfBuilt)
+            if (up->inherits(name))
+                return true;
+    return false;
+}
+
+//! The form's object of that name and type; null when none.
+template <typename T>
+T *form_child(const QWidget &window, const QString &name)
+{
+    for (T *object : window.findChildren<T *>(name))
+        if (!inside_self_built(object))
+            return object;
+    return nullptr;
+}
+
 class FormDump : public ::testing::Test
 {
 protected:
@@ -89,7 +113,7 @@ protected:
 
     QLayout *layout_named(const QString &name)
     {
-        return window.find<QLayout *>(name);
+        return form_child<QLayout>(window, name);
     }
 
     //! Checks where a widget or spacer sits: "grid:L:r,c,rs,cs", "box:L:i",
@@ -120,21 +144,21 @@ protected:
             grid->getItemPosition(index, &r, &c, &rs, &cs);
             EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r).arg(c).arg(rs).arg(cs), parts[2]);
         } else if (kind == QLatin1String("tab")) {
-            auto *tabs = window.find<QTabWidget *>(parts[1]);
+            auto *tabs = form_child<QTabWidget>(window, parts[1]);
             ASSERT_NE(tabs, nullptr);
             const int index = parts[2].toInt();
             EXPECT_EQ(tabs->widget(index), widget);
             EXPECT_EQ(tabs->tabText(index), row.text);
         } else if (kind == QLatin1String("stack")) {
-            auto *stack = window.find<QStackedWidget *>(parts[1]);
+            auto *stack = form_child<QStackedWidget>(window, parts[1]);
             ASSERT_NE(stack, nullptr);
             EXPECT_EQ(stack->widget(parts[2].toInt()), widget);
         } else if (kind == QLatin1String("scroll")) {
-            auto *scroll = window.find<QScrollArea *>(parts[1]);
+            auto *scroll = form_child<QScrollArea>(window, parts[1]);
             ASSERT_NE(scroll, nullptr);
             EXPECT_EQ(scroll->widget(), widget);
         } else if (kind == QLatin1String("layout")) {
-            auto *owner = window.find<QWidget *>(parts[1]);
+            auto *owner = form_child<QWidget>(window, parts[1]);
             ASSERT_NE(owner, nullptr);
             EXPECT_EQ(owner->layout(), object);
         } else if (kind == QLatin1String("central")) {
@@ -330,7 +354,7 @@ TEST_F(FormDump, EveryMemberOfTheTableIsBuiltAsDescribed)
             check_spacer(row, spacer);
             continue;
         }
-        QObject *const object = window.find<QObject *>(row.name);
+        QObject *const object = form_child<QObject>(window, row.name);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(class_of(object), row.class_name);
         check_parent(row, object);
@@ -370,16 +394,6 @@ TEST_F(FormDump, TheTableHoldsEveryNamedObjectOfTheForm)
     std::set<QString> described;
     for (const FormRow &row : read_form_table())
         described.insert(row.name);
-    const char *const self_built[] = {"BasePlot", "PlotThermoWidgetBooster",
-                                      "CompressorTableWidget", "WelcomeWidget",
-                                      "PrintPreviewWidget"};
-    const auto inside_self_built = [&](QObject *object) {
-        for (QObject *up = object->parent(); up != nullptr; up = up->parent())
-            for (const char *name : self_built)
-                if (up->inherits(name))
-                    return true;
-        return false;
-    };
     for (QObject *object : window.findChildren<QObject *>()) {
         const QString name = object->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || inside_self_built(object))

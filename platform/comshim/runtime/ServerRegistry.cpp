@@ -23,6 +23,9 @@ std::atomic<bool> g_registered{true};
 struct ServerEntries {
     ComshimGetClassObjectFn getClassObject = nullptr;
     ComshimUseCatalogueFn useCatalogue = nullptr;
+    //! Test switches; null when the library lacks them.
+    ComshimHoldRatingsFn holdRatings = nullptr;
+    ComshimRatingWaitingFn ratingWaiting = nullptr;
 };
 
 struct LoadedServer {
@@ -61,8 +64,10 @@ HRESULT ensureLoaded(LoadedServer& server) {
     // the program are destroyed in no fixed order), so the library must never be
     // unmapped: pin it for the life of the process.
     ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD | RTLD_NODELETE);
+    auto holdRatings = library.function<ComshimHoldRatingsFn>(SERVER_HOLD_RATINGS_SYMBOL);
+    auto ratingWaiting = library.function<ComshimRatingWaitingFn>(SERVER_RATING_WAITING_SYMBOL);
     server.library = std::move(library);
-    server.entries = {getClassObject, useCatalogue};
+    server.entries = {getClassObject, useCatalogue, holdRatings, ratingWaiting};
     return S_OK;
 }
 
@@ -102,6 +107,24 @@ HRESULT server_use_catalogue(const std::string& absolute_path) {
     ServerEntries entries;
     const HRESULT hr = serverEntries(entries);
     return failed(hr) ? hr : entries.useCatalogue(absolute_path.c_str());
+}
+
+} // namespace comshim::detail
+
+namespace comshim::detail {
+
+HRESULT server_hold_ratings(bool hold) {
+    ServerEntries entries;
+    const HRESULT hr = serverEntries(entries);
+    if (failed(hr)) {
+        return hr;
+    }
+    return entries.holdRatings != nullptr ? entries.holdRatings(hold ? 1 : 0) : CO_E_ERRORINDLL;
+}
+
+bool server_rating_waiting() {
+    ServerEntries entries;
+    return succeeded(serverEntries(entries)) && entries.ratingWaiting != nullptr && entries.ratingWaiting() != 0;
 }
 
 } // namespace comshim::detail

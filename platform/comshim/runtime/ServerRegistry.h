@@ -24,5 +24,9 @@ bool registered();
 HRESULT server_class_object(const Guid& clsid, ClassFactoryPtr& out);
 //! Calls the server library's catalogue switch (loading the library first).
 HRESULT server_use_catalogue(const std::string& absolute_path);
+//! Calls the server library's rating hold switch (loading the library first).
+HRESULT server_hold_ratings(bool hold);
+//! True while the server holds a rating.
+bool server_rating_waiting();
 
 } // namespace comshim::detail

@@ -22,6 +22,15 @@ bool server_registered();
 //! was).
 HRESULT use_server_catalogue(const std::string& absolute_path);
 
+//! Makes the server hold the next rating (of any caller in the process) until
+//! release_held_rating(); the server keeps the switch, so it reaches callers
+//! that carry their own copy of this layer. Loads the server library if needed.
+HRESULT hold_next_rating();
+//! Releases a held rating and disarms the hold.
+HRESULT release_held_rating();
+//! True while a rating is held.
+bool rating_held();
+
 //! Absolute path of the fixture catalogue the build places beside the tests.
 std::string fixture_catalogue_path();
 

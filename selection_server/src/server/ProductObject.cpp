@@ -1,3 +1,4 @@
+#include "RatingHold.h"
 #include "ServerObjects.h"
 
 #include "DispIds.h"
@@ -99,6 +100,10 @@ constexpr RatingMembers kUnitMembers{dispid::UNIT_STATUS, dispid::UNIT_VALID, di
 } // namespace
 
 Variant ProductObject::call(DispId id, InvokeKind kind, ArgList& args) {
+    const RatingMembers& rated = kind_ == KIND_COMPRESSOR ? kCompressorMembers : kUnitMembers;
+    if (kind != InvokeKind::Method && (id == rated.status || id == rated.valid || id == rated.results)) {
+        wait_if_held(); // a test may hold a rating (outside the session's lock)
+    }
     std::lock_guard<std::mutex> lock(session_->mutex);
     const Product& product = current();
     const Catalogue& catalogue = *session_->catalogue;

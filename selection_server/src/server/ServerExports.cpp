@@ -1,8 +1,10 @@
 #include "CatalogueStore.h"
+#include "RatingHold.h"
 #include "ServerObjects.h"
 
 #include "comshim/ServerExports.h"
 
+#include <cstdint>
 #include <new>
 
 namespace selection_server {
@@ -60,4 +62,13 @@ extern "C" __attribute__((visibility("default"))) comshim::HRESULT comshim_serve
     } catch (...) {
         return comshim::E_INVALIDARG;
     }
+}
+
+extern "C" __attribute__((visibility("default"))) comshim::HRESULT comshim_server_hold_ratings(std::int32_t hold) {
+    selection_server::hold_ratings(hold != 0);
+    return comshim::S_OK;
+}
+
+extern "C" __attribute__((visibility("default"))) std::int32_t comshim_server_rating_waiting() {
+    return selection_server::rating_waiting() ? 1 : 0;
 }

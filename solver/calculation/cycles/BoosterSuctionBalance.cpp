@@ -413,9 +413,14 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
     bool solved = false;
     try {
         if (In.PhiBypassMin >= 1.0) {
-            // All flash gas passes the bypass valve: nothing to search, the
-            // shares settle below.
-            residual(phi);
+            // All flash gas passes the bypass valve: no share to search; the
+            // evaluations repeat until the LT share settles (at most 10).
+            for (int k = 0; k < 10; ++k) {
+                bool settled = false;
+                lastPhi = phi;
+                MassFlowResidual(In, phi, AllowPc, RunAC, RunPc, v1Guess, settled);
+                if (settled) break;
+            }
             solved = true;
         } else {
             solved = Secant1D(phi, 10, residual, 1e-5, In.PhiBypassMin, 1.0);

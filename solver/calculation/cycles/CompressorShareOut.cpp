@@ -82,6 +82,7 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
             Memo->CapMin = capMin;
             Memo->Vfull = Vtop;
             Memo->CapFull = fullSpeed;
+            Memo->VDispFull = comp.Perf().VDisp;
         }
     }
     if (Vmin > VRest || VRest <= 0.0) {

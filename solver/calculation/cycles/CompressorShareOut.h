@@ -43,6 +43,8 @@ struct TShareOutMemo {
     //! Capacity entries (speed reached) at the least and full capacity.
     double CapMin = 0.0;
     double CapFull = 0.0;
+    //! Swept volume flow at the full capacity. Units: m3/s.
+    double VDispFull = 0.0;
     //! Capacity whose rating compressor 0 holds; NaN when not known.
     double RatedCap = std::numeric_limits<double>::quiet_NaN();
 };

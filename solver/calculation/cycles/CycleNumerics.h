@@ -27,7 +27,7 @@ inline bool SameValue(double a, double b)
     return std::fabs(a - b) <= std::max(1e-12 * std::min(std::fabs(a), std::fabs(b)), 1e-12);
 }
 
-//! a / b, or nullopt-like failure reported through `ok`.
+//! a / b; on a failed division 0, and ok becomes false.
 inline double GuardedDiv(double a, double b, bool& ok)
 {
     try {

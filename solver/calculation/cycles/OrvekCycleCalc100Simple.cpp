@@ -60,32 +60,14 @@ void OrvekCycleCalcStandard::CalcCycle100Simple(double Te, double DTsh, double T
     FTliq = R.TBubH(FH[4], NoGuess) - T0C;
     FH[5] = FH[6] = FH[4];
 
-    double T1s = 0.0;
-    double v1s = 0.0;
-    R.TVSP(s0, P2, T1s, v1s, Vapour, NoGuess, NoGuess);
-    const double h1s = R.HTV(T1s, v1s, Vapour);
+    const double h1s = IsentropicDischarge(s0, P2);
     SumCompressorCycle(v0, FH[0], h1s, cycleCap);
-    {
-        bool ok = true;
-        const double etaVol = GuardedDiv(FPerf.VSuc, FPerf.VDisp, ok);
-        const double etaIs = GuardedDiv((h1s - FH[0]) * FPerf.mDotComp, FPerf.WComp, ok);
-        const double fQ = GuardedDiv(FPerf.QComp, FPerf.WComp, ok) * 100.0;
-        FPerf.EtaVol = ok ? etaVol : 0.0;
-        FPerf.EtaIs = ok ? etaIs : 0.0;
-        FPerf.fQ = ok ? fQ : 0.0;
-    }
+    SetPackEfficiencies(h1s, FPerf.VDisp);
     // No discharge temperature is computed here.
     FH[1] = FH[0] + DivOrZero(h1s - FH[0], FPerf.EtaIs) * (1.0 - FPerf.fQ / 100.0);
     FH[2] = FH[1];
 
-    FQe = (FH[7] - FH[4]) * FPerf.mDotComp;
-    FQeStar = (FH[0] - FH[4]) * FPerf.mDotComp;
-    FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
-    FQc = FPerf.WComp + FQeStar - FPerf.QComp;
-    FQDesup = 0.0;
-    FCOP = DivOrZero(FQe, FPerf.WComp);
-    FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
-    if (std::isnan(FCOP)) FCOP = FCOPStar = 0.0;
+    Capacities();
     FQHeatRecovery = 0.0;
     FCOSP = DivOrZero(FQe, FPackModel->Condenser().WCond() + FPerf.WComp);
     ClearResultsIfUndefined();

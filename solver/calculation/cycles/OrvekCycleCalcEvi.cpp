@@ -24,18 +24,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
     ClearResults();
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     TWarnings result;
-    if (!FPackModel->Booster()) TdSat = Tc;
-    FTAmbCalc = CondAmb.TAmb + T0C;
-    FTdSatCalc = TdSat;
-    FTeCalc = Te;
-    FTsucCalc = Te + DTsh + DTshNonUse;
-    FTcCalc = Tc;
-    FEtaTCalc = EtaT;
-    FPackCompCap = 0.0;
-    if (Tc + T0C > R.TCK()) {
-        ClearResults();
-        return result;
-    }
+    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, EtaT, CondAmb)) return result;
 
     // Injection conditions.
     const double TeC = Te - DpSuc;
@@ -78,89 +67,29 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
         return result;
     }
 
-    // Pressures, evaporator and suction line, condenser outlet.
-    const double P7 = R.PDewT(Te + T0C);
-    const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
-    const double P0 = P8;
-    const double P2 = R.PDewT(TdSat + T0C);
-    const double P1 = DpDisc > 0.01 ? R.PDewT(TdSat + T0C + DpDisc) : P2;
-    const double Pc = R.PDewT(Tc + T0C);
-    const double Tbub = R.TBubP(Pc, NoGuess);
-    const double P5 = DpLiq > 0.01 ? R.PBubT(Tbub - DpLiq) : Pc;
-    FP[0] = P0;
-    FP[1] = P1;
-    FP[2] = P2;
-    FP[3] = FP[4] = Pc;
-    FP[5] = P5;
-    FP[6] = FP[7] = P7;
-    FP[8] = P8;
-    FP[9] = P2;
-    FPSuc = P0;
-    FPDisc = P1;
-    FPLiq = Pc;
-    FT[7] = Te + T0C + DTsh;
-    FH[7] = R.HTP(FT[7], P7, Vapour, NoGuess);
-    FT[8] = FT[7] + DTshNonUse;
-    FH[8] = IsZero(DTshNonUse) ? FH[7] : R.HTP(FT[8], P8, Vapour, NoGuess);
+    const double Tbub = SubcriticalPressures(Te, TdSat, Tc, DpSuc, DpDisc, DpLiq);
+    EvaporatorOutlet(Te, DTsh, DTshNonUse);
     FT[3] = Tbub - DTsc;
 
     // Heat exchanger by its effectiveness only.
-    const double hMax = R.HTP(FT[3], P0, Vapour, NoGuess);
+    const double hMax = R.HTP(FT[3], FP[0], Vapour, NoGuess);
     FH[0] = (1.0 - EtaT) * FH[8] + EtaT * hMax;
     double v0 = 0.0;
-    R.TVHP(FH[0], P0, FT[0], v0, Vapour, NoGuess, NoGuess);
-    FEtaTCalc = EtaT;
-    FTsucCalc = FT[0] - T0C;
-    const double s0 = R.STV(FT[0], v0, Vapour);
+    const double s0 = SuctionState(EtaT, v0);
+    SubcooledLiquid(Tbub, DpLiq, result);
 
-    FH[3] = R.HBubT(FT[3], NoGuess);
-    FH[4] = FH[3] + FH[8] - FH[0];
-    FH[5] = FH[6] = FH[4];
-    FT[4] = R.TBubH(FH[4], NoGuess);
-    FTliq = FT[4] - T0C;
-    if (DpLiq > 0.01) {
-        const double P4sat = R.PBubT(FT[4]);
-        if (P4sat > P5) {
-            result.Include(wFlashGas);
-            FDpLiqMax = Tbub - R.TBubP(P4sat, NoGuess);
-        }
-    }
-
-    double T1s = 0.0;
-    double v1s = 0.0;
-    R.TVSP(s0, P1, T1s, v1s, Vapour, NoGuess, NoGuess);
-    const double h1s = R.HTV(T1s, v1s, Vapour);
+    const double h1s = IsentropicDischarge(s0, FP[1]);
     SumCompressorCycle(v0, FH[0], h1s, cycleCap);
     for (int n = 0; n <= 9; ++n) FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
-    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, P1);
+    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[1]);
+    Capacities();
 
-    FQe = (FH[7] - FH[4]) * FPerf.mDotComp;
-    FQeStar = (FH[0] - FH[4]) * FPerf.mDotComp;
-    FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
-    FQc = FPerf.WComp + FQeStar - FPerf.QComp;
-    FCOP = DivOrZero(FQe, FPerf.WComp);
-    FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
-    if (std::isnan(FCOP)) FCOP = FCOPStar = 0.0;
-
-    FQDesup = 0.0;
+    // Heat recovery; point 9 is not written here.
     FQHeatRecovery = 0.0;
-    if (TEndHR > -270.0) {
-        const double T9 = TEndHR + T0C;
-        const double Td = R.TDewP(P2, NoGuess);
-        double h9 = 0.0;
-        if (SameValue(T9, Td))
-            h9 = R.HBubP(P2, NoGuess, NoGuess);
-        else if (T9 > Td)
-            h9 = R.HTP(T9, P2, Vapour, NoGuess);
-        else
-            h9 = R.HBubT(T9, NoGuess);
-        FQHeatRecovery = std::min((FH[2] - h9) * FPerf.mDotComp, FQc);
-    }
+    if (TEndHR > -270.0)
+        FQHeatRecovery = std::min((FH[2] - RecoveredEnthalpy(TEndHR + T0C, FP[2])) * FPerf.mDotComp, FQc);
     FQc -= FQHeatRecovery;
-    if (ClearResultsIfUndefined()) return result;
-
-    if (CalcCondenser) FPackModel->Condenser().CalcCondenser(Tc, FQc + QcAdd, CondAmb, true);
-    FCOSP = DivOrZero(FQe, FPackModel->Condenser().WCond() + FPerf.WComp);
+    FinishWithCondenser(CalcCondenser, Tc, QcAdd, CondAmb);
     return result;
 }
 

@@ -19,18 +19,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
                                                         double QcAdd)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    if (!FPackModel->Booster()) TdSat = Tc;
-    FTAmbCalc = CondAmb.TAmb + T0C;
-    FTdSatCalc = TdSat;
-    FTeCalc = Te;
-    FTsucCalc = Te + DTsh + DTshNonUse;
-    FTcCalc = Tc;
-    FEtaTCalc = 0.0;
-    FPackCompCap = 0.0;
-    if (Tc + T0C > R.TCK()) {
-        ClearResults();
-        return {};
-    }
+    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, 0.0, CondAmb)) return {};
 
     // Ratings at full load; the bypass, not the compressor, follows the load.
     FPerf.VDisp = 0.0;
@@ -84,10 +73,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     const double s0 = R.STV(FT[0], v0, Vapour);
     FH[3] = R.HBubT(FT[3], NoGuess);
 
-    double T1s = 0.0;
-    double v1s = 0.0;
-    R.TVSP(s0, P2, T1s, v1s, Vapour, NoGuess, NoGuess);
-    const double h1s = R.HTV(T1s, v1s, Vapour);
+    const double h1s = IsentropicDischarge(s0, P2);
 
     FH[8] = FH[0];
     FH[7] = DTshNonUse > 0.01 ? R.HTP(FT[7], P7, Vapour, NoGuess) : FH[0];
@@ -108,10 +94,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     FQDesup = 0.0;
     FCOP = DivOrZero(FQe, FPerf.WComp);
     FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
-    if (ClearResultsIfUndefined()) return {};
-
-    if (CalcCondenser) FPackModel->Condenser().CalcCondenser(Tc, FQc + QcAdd, CondAmb, true);
-    FCOSP = DivOrZero(FQe, FPackModel->Condenser().WCond() + FPerf.WComp);
+    if (!FinishWithCondenser(CalcCondenser, Tc, QcAdd, CondAmb)) return {};
 
     // Each running compressor reports the pack's effective share.
     for (double& c : FCap)

@@ -57,7 +57,26 @@ void OrvekCycleCalcStandard::SumCompressorCycle(double v0, double h0, double h1s
     }
 }
 
-void OrvekCycleCalcStandard::SetEfficienciesAndDischarge(double h1s, double VDispRef, double P1)
+bool OrvekCycleCalcStandard::PointConditions(double Te, double DTsh, double DTshNonUse, double& TdSat, double Tc,
+                                             double EtaT, const TkemDischargeSideAmb& CondAmb)
+{
+    if (!FPackModel->Booster()) TdSat = Tc;
+    FTAmbCalc = CondAmb.TAmb + T0C;
+    FTdSatCalc = TdSat;
+    FTeCalc = Te;
+    FTsucCalc = Te + DTsh + DTshNonUse;
+    FTcCalc = Tc;
+    FEtaTCalc = EtaT;
+    FPackCompCap = 0.0;
+    // No condensing above the critical point.
+    if (Tc + T0C > FPackModel->Refrig().TCK()) {
+        ClearResults();
+        return false;
+    }
+    return true;
+}
+
+void OrvekCycleCalcStandard::SetPackEfficiencies(double h1s, double VDispRef)
 {
     bool ok = true;
     const double etaVol = GuardedDiv(FPerf.VSuc, VDispRef, ok);
@@ -66,12 +85,114 @@ void OrvekCycleCalcStandard::SetEfficienciesAndDischarge(double h1s, double VDis
     FPerf.EtaVol = ok ? etaVol : 0.0;
     FPerf.EtaIs = ok ? etaIs : 0.0;
     FPerf.fQ = ok ? fQ : 0.0;
+}
+
+void OrvekCycleCalcStandard::SetEfficienciesAndDischarge(double h1s, double VDispRef, double P1)
+{
+    SetPackEfficiencies(h1s, VDispRef);
 
     FH[1] = FH[0] + DivOrZero(h1s - FH[0], FPerf.EtaIs) * (1.0 - FPerf.fQ / 100.0);
     double v1 = 0.0;
     FPackModel->Refrig().TVHP(FH[1], P1, FT[1], v1, Vapour, NoGuess, NoGuess);
     FTDisc = FT[1] - T0C;
     FH[2] = FH[1];
+}
+
+double OrvekCycleCalcStandard::SubcriticalPressures(double Te, double TdSat, double Tc, double DpSuc, double DpDisc,
+                                                    double DpLiq)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    const double P7 = R.PDewT(Te + T0C);
+    const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
+    const double P2 = R.PDewT(TdSat + T0C);
+    const double P1 = DpDisc > 0.01 ? R.PDewT(TdSat + T0C + DpDisc) : P2;
+    const double Pc = R.PDewT(Tc + T0C);
+    const double Tbub = R.TBubP(Pc, NoGuess);
+    FP[0] = FP[8] = P8;
+    FP[1] = P1;
+    FP[2] = FP[9] = P2;
+    FP[3] = FP[4] = Pc;
+    FP[5] = DpLiq > 0.01 ? R.PBubT(Tbub - DpLiq) : Pc;
+    FP[6] = FP[7] = P7;
+    FPSuc = FP[0];
+    FPDisc = P1;
+    FPLiq = Pc;
+    return Tbub;
+}
+
+void OrvekCycleCalcStandard::EvaporatorOutlet(double Te, double DTsh, double DTshNonUse)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    FT[7] = Te + T0C + DTsh;
+    FH[7] = R.HTP(FT[7], FP[7], Vapour, NoGuess);
+    FT[8] = FT[7] + DTshNonUse;
+    FH[8] = IsZero(DTshNonUse) ? FH[7] : R.HTP(FT[8], FP[8], Vapour, NoGuess);
+}
+
+double OrvekCycleCalcStandard::SuctionState(double EtaT, double& v0)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    R.TVHP(FH[0], FP[0], FT[0], v0, Vapour, NoGuess, NoGuess);
+    FEtaTCalc = EtaT;
+    FTsucCalc = FT[0] - T0C;
+    return R.STV(FT[0], v0, Vapour);
+}
+
+void OrvekCycleCalcStandard::SubcooledLiquid(double Tbub, double DpLiq, TWarnings& result)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    FH[3] = R.HBubT(FT[3], NoGuess);
+    FH[4] = FH[3] + FH[8] - FH[0];
+    FH[5] = FH[6] = FH[4];
+    FT[4] = R.TBubH(FH[4], NoGuess);
+    FTliq = FT[4] - T0C;
+    // Flash gas when the liquid line drops below the liquid's own bubble pressure.
+    if (DpLiq > 0.01) {
+        const double P4sat = R.PBubT(FT[4]);
+        if (P4sat > FP[5]) {
+            result.Include(wFlashGas);
+            FDpLiqMax = Tbub - R.TBubP(P4sat, NoGuess);
+        }
+    }
+}
+
+double OrvekCycleCalcStandard::IsentropicDischarge(double s0, double P1) const
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    double T1s = 0.0;
+    double v1s = 0.0;
+    R.TVSP(s0, P1, T1s, v1s, Vapour, NoGuess, NoGuess);
+    return R.HTV(T1s, v1s, Vapour);
+}
+
+void OrvekCycleCalcStandard::Capacities()
+{
+    FQe = (FH[7] - FH[4]) * FPerf.mDotComp;
+    FQeStar = (FH[0] - FH[4]) * FPerf.mDotComp;
+    FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
+    FQc = FPerf.WComp + FQeStar - FPerf.QComp;
+    FQDesup = 0.0;
+    FCOP = DivOrZero(FQe, FPerf.WComp);
+    FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
+    if (std::isnan(FCOP)) FCOP = FCOPStar = 0.0;
+}
+
+double OrvekCycleCalcStandard::RecoveredEnthalpy(double T9, double P2) const
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    const double Td = R.TDewP(P2, NoGuess);
+    if (SameValue(T9, Td)) return R.HBubP(P2, NoGuess, NoGuess);
+    if (T9 > Td) return R.HTP(T9, P2, Vapour, NoGuess);
+    return R.HBubT(T9, NoGuess);
+}
+
+bool OrvekCycleCalcStandard::FinishWithCondenser(bool CalcCondenser, double Tc, double QcAdd,
+                                                 const TkemDischargeSideAmb& CondAmb)
+{
+    if (ClearResultsIfUndefined()) return false;
+    if (CalcCondenser) FPackModel->Condenser().CalcCondenser(Tc, FQc + QcAdd, CondAmb, true);
+    FCOSP = DivOrZero(FQe, FPackModel->Condenser().WCond() + FPerf.WComp);
+    return true;
 }
 
 TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat,
@@ -105,19 +226,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
 
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     TWarnings result;
-    if (!FPackModel->Booster()) TdSat = Tc;
-    FTAmbCalc = CondAmb.TAmb + T0C;
-    FTdSatCalc = TdSat;
-    FTeCalc = Te;
-    FTsucCalc = Te + DTsh + DTshNonUse;
-    FTcCalc = Tc;
-    FEtaTCalc = EtaT;
-    FPackCompCap = 0.0;
-
-    if (Tc + T0C > R.TCK()) {
-        ClearResults();
-        return result;
-    }
+    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, EtaT, CondAmb)) return result;
 
     if (DpSucV || DpDiscV || DpLiqV) {
         const double f = PartLoadDropFactor(Cap);
@@ -187,92 +296,32 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         return result;
     }
 
-    // Pressures.
-    const double P7 = R.PDewT(Te + T0C);
-    const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
-    const double P0 = P8;
-    const double P2 = R.PDewT(TdSat + T0C);
-    const double P1 = DpDisc > 0.01 ? R.PDewT(TdSat + T0C + DpDisc) : P2;
-    const double Pc = R.PDewT(Tc + T0C);
-    const double Tbub = R.TBubP(Pc, NoGuess);
-    const double P3 = Pc;
-    const double P5 = DpLiq > 0.01 ? R.PBubT(Tbub - DpLiq) : P3;
-    FP[0] = P0;
-    FP[1] = P1;
-    FP[2] = P2;
-    FP[3] = P3;
-    FP[4] = P3;
-    FP[5] = P5;
-    FP[6] = P7;
-    FP[7] = P7;
-    FP[8] = P8;
-    FP[9] = P2;
-    FPSuc = P0;
-    FPDisc = P1;
-    FPLiq = P3;
-
-    // Evaporator and suction line.
-    FT[7] = Te + T0C + DTsh;
-    FH[7] = R.HTP(FT[7], P7, Vapour, NoGuess);
-    FT[8] = FT[7] + DTshNonUse;
-    FH[8] = IsZero(DTshNonUse) ? FH[7] : R.HTP(FT[8], P8, Vapour, NoGuess);
-
+    const double Tbub = SubcriticalPressures(Te, TdSat, Tc, DpSuc, DpDisc, DpLiq);
+    EvaporatorOutlet(Te, DTsh, DTshNonUse);
     FT[3] = Tbub - DTsc;
 
     // Suction-gas heat exchanger: the suction gas can at most reach the
     // liquid temperature; a required superheat gain sets the effectiveness.
-    const double hMax = R.HTP(FT[3], P0, Vapour, NoGuess);
+    const double hMax = R.HTP(FT[3], FP[0], Vapour, NoGuess);
     const double T0req = FT[8] + DTshIhx;
     if (!IsZero(DTshIhx) && T0req < FT[3]) {
-        FH[0] = R.HTP(T0req, P0, Vapour, NoGuess);
+        FH[0] = R.HTP(T0req, FP[0], Vapour, NoGuess);
         EtaT = (FH[0] - FH[8]) / (hMax - FH[8]);
     } else {
         FH[0] = (1.0 - EtaT) * FH[8] + EtaT * hMax;
     }
     double v0 = 0.0;
-    R.TVHP(FH[0], P0, FT[0], v0, Vapour, NoGuess, NoGuess);
-    FEtaTCalc = EtaT;
-    FTsucCalc = FT[0] - T0C;
-    const double s0 = R.STV(FT[0], v0, Vapour);
+    const double s0 = SuctionState(EtaT, v0);
+    SubcooledLiquid(Tbub, DpLiq, result);
 
-    // Liquid side.
-    FH[3] = R.HBubT(FT[3], NoGuess);
-    FH[4] = FH[3] + FH[8] - FH[0];
-    FH[5] = FH[4];
-    FH[6] = FH[4];
-    FT[4] = R.TBubH(FH[4], NoGuess);
-    FTliq = FT[4] - T0C;
-
-    if (DpLiq > 0.01) {
-        const double P4sat = R.PBubT(FT[4]);
-        if (P4sat > P5) {
-            result.Include(wFlashGas);
-            FDpLiqMax = Tbub - R.TBubP(P4sat, NoGuess);
-        }
-    }
-
-    // Isentropic discharge.
-    double T1s = 0.0;
-    double v1s = 0.0;
-    R.TVSP(s0, P1, T1s, v1s, Vapour, NoGuess, NoGuess);
-    const double h1s = R.HTV(T1s, v1s, Vapour);
-
+    const double h1s = IsentropicDischarge(s0, FP[1]);
     SumCompressorCycle(v0, FH[0], h1s, cycleCap);
     for (int n = 0; n <= 9; ++n) FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
-    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, P1);
+    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[1]);
 
-    // Capacities.
-    FQe = (FH[7] - FH[4]) * FPerf.mDotComp;
-    FQeStar = (FH[0] - FH[4]) * FPerf.mDotComp;
-    FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
-    FQc = FPerf.WComp + FQeStar - FPerf.QComp;
+    Capacities();
     FQLiqSubc = (FH[0] - FH[8]) * FPerf.mDotComp;
-
-    FCOP = DivOrZero(FQe, FPerf.WComp);
-    FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
-    if (std::isnan(FCOP)) FCOP = FCOPStar = 0.0;
-
-    FQDesup = 0.0;
+    const double P2 = FP[2];
     if (CalcQDesup) FQDesup = (FH[2] - R.HDewP(P2, NoGuess, NoGuess)) * FPerf.mDotComp;
 
     // Heat recovery from the discharge gas.
@@ -284,23 +333,14 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         FQHeatRecovery = std::min((FH[2] - FH[9]) * FPerf.mDotComp, FQc);
     } else if (TEndHR > -270.0) {
         FT[9] = TEndHR + T0C;
-        const double Td = R.TDewP(P2, NoGuess);
-        if (SameValue(FT[9], Td))
-            FH[9] = R.HBubP(P2, NoGuess, NoGuess);
-        else if (FT[9] > Td)
-            FH[9] = R.HTP(FT[9], P2, Vapour, NoGuess);
-        else
-            FH[9] = R.HBubT(FT[9], NoGuess);
+        FH[9] = RecoveredEnthalpy(FT[9], P2);
         FQHeatRecovery = std::min((FH[2] - FH[9]) * FPerf.mDotComp, FQc);
     } else {
         FH[9] = FH[2];
     }
     FQc -= FQHeatRecovery;
 
-    if (ClearResultsIfUndefined()) return result;
-
-    if (CalcCondenser) FPackModel->Condenser().CalcCondenser(Tc, FQc + QcAdd, CondAmb, true);
-    FCOSP = DivOrZero(FQe, FPackModel->Condenser().WCond() + FPerf.WComp);
+    FinishWithCondenser(CalcCondenser, Tc, QcAdd, CondAmb);
     return result;
 }
 

@@ -62,6 +62,38 @@ public:
     void StoreResults(TkemPackResults& PackResults) const override;
 
 private:
+    //! Temperatures of a subcritical point (°C): TdSat := Tc unless the pack
+    //! is a booster. False, with the results cleared, when Tc lies above the
+    //! critical temperature.
+    bool PointConditions(double Te, double DTsh, double DTshNonUse, double& TdSat, double Tc, double EtaT,
+                         const TkemDischargeSideAmb& CondAmb);
+    //! EtaVol := VSuc / VDispRef, EtaIs and fQ of the pack from its sums; all
+    //! three 0 when a division fails.
+    void SetPackEfficiencies(double h1s, double VDispRef);
+    //! Pressures of a subcritical point at points 0 to 9 and of FPSuc, FPDisc,
+    //! FPLiq, with the line losses (K) above 0.01 K; returns the bubble
+    //! temperature at the condensing pressure (K).
+    double SubcriticalPressures(double Te, double TdSat, double Tc, double DpSuc, double DpDisc, double DpLiq);
+    //! Evaporator outlet (point 7) and suction line (point 8) at the
+    //! pressures of points 7 and 8.
+    void EvaporatorOutlet(double Te, double DTsh, double DTshNonUse);
+    //! Compressor inlet from H0 at P0: T0, its specific volume v0 (m3/kg),
+    //! FTsucCalc and FEtaTCalc := EtaT; returns the inlet entropy (J/(kg K)).
+    double SuctionState(double EtaT, double& v0);
+    //! Liquid of the condenser outlet T3 after the heat exchanger (points 3
+    //! to 6), FTliq, and the flash-gas test of a liquid line dropping DpLiq K.
+    void SubcooledLiquid(double Tbub, double DpLiq, TWarnings& result);
+    //! Isentropic discharge enthalpy from the entropy s0 to P1. Units: J/kg.
+    double IsentropicDischarge(double s0, double P1) const;
+    //! Evaporating capacities, condenser heat and COPs from the states and
+    //! the pack performance.
+    void Capacities();
+    //! Enthalpy of the discharge gas at P2 (Pa) cooled to T9 (K): vapour,
+    //! saturated liquid at the dew temperature, or liquid below it.
+    double RecoveredEnthalpy(double T9, double P2) const;
+    //! Clears a failed point (false), else runs the condenser with the extra
+    //! load QcAdd (W) where asked, and the COSP (true).
+    bool FinishWithCondenser(bool CalcCondenser, double Tc, double QcAdd, const TkemDischargeSideAmb& CondAmb);
     //! Recalculates every model at the suction state (v0 m3/kg, h0 J/kg) and
     //! the isentropic discharge enthalpy h1s (J/kg) with its entry of
     //! cycleCap (%; 0 for a model that is off or failed its rating) and adds

@@ -97,20 +97,14 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     FPDisc = P1;
     FPLiq = P2;
 
-    FT[7] = Te + T0C + DTsh;
-    FH[7] = R.HTP(FT[7], P7, Vapour, NoGuess);
-    FT[8] = FT[7] + DTshNonUse;
-    FH[8] = IsZero(DTshNonUse) ? FH[7] : R.HTP(FT[8], P8, Vapour, NoGuess);
+    EvaporatorOutlet(Te, DTsh, DTshNonUse);
     FT[3] = Tgo + T0C;
 
     // Suction-gas heat exchanger by its effectiveness.
     const double hMax = R.HTP(FT[3], P0, Vapour, NoGuess);
     FH[0] = (1.0 - EtaT) * FH[8] + EtaT * hMax;
     double v0 = 0.0;
-    R.TVHP(FH[0], P0, FT[0], v0, Vapour, NoGuess, NoGuess);
-    FEtaTCalc = EtaT;
-    FTsucCalc = FT[0] - T0C;
-    const double s0 = R.STV(FT[0], v0, Vapour);
+    const double s0 = SuctionState(EtaT, v0);
 
     FH[3] = R.HTP(FT[3], P2, Liquid, NoGuess);
     FH[4] = FH[3] + FH[8] - FH[0];
@@ -118,21 +112,11 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     R.TVHP(FH[4], P2, FT[4], v4, Liquid, NoGuess, NoGuess);
     FTliq = FT[4] - T0C;
 
-    double T1s = 0.0;
-    double v1s = 0.0;
-    R.TVSP(s0, P1, T1s, v1s, Vapour, NoGuess, NoGuess);
-    const double h1s = R.HTV(T1s, v1s, Vapour);
-
+    const double h1s = IsentropicDischarge(s0, P1);
     SumCompressorCycle(v0, FH[0], h1s, cycleCap);
     SetEfficienciesAndDischarge(h1s, FPerf.VDisp, P1);
 
-    FQe = (FH[7] - FH[4]) * FPerf.mDotComp;
-    FQeStar = (FH[0] - FH[4]) * FPerf.mDotComp;
-    FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
-    FQc = FPerf.WComp + FQeStar - FPerf.QComp;
-    FQDesup = 0.0;
-    FCOP = DivOrZero(FQe, FPerf.WComp);
-    FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
+    Capacities();
     FCOSP = FCOP;
     ClearResultsIfUndefined();
     return {};

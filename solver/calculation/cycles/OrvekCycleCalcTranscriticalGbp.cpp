@@ -436,26 +436,40 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
         const auto u = static_cast<std::size_t>(i);
         TkemCompressorModel& comp = FPackModel->GetCompressor_it(i);
         const double maxCap = comp.MaxCapacity();
+        // The modulated compressor may still hold the ratings of the
+        // balance's share-out at these very conditions.
+        const bool kept = i == 0 && FItMemo.Known && Volt == 400.0 && DTshRate == FItMemoDTsh;
         double Vmax = 0.0;
         if (maxCap < 100.0 && FCap_it[u] < maxCap) {
-            comp.CompEfficiency(T_it, Pgc, DTshRate, 0.0, maxCap, 0.0, Volt);
-            if (FailedRating(comp.Perf().VDisp)) {
-                if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
+            if (kept && FItMemo.VDispFull > 0.0) {
+                Vmax = FItMemo.VDispFull;
             } else {
-                Vmax = comp.Perf().VDisp;
+                comp.CompEfficiency(T_it, Pgc, DTshRate, 0.0, maxCap, 0.0, Volt);
+                if (kept) FItMemo.RatedCap = maxCap;
+                if (FailedRating(comp.Perf().VDisp)) {
+                    if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
+                } else {
+                    Vmax = comp.Perf().VDisp;
+                }
             }
         }
-        if (FCap_it[u] > 0.001 && FCap_it[u] < maxCap) {
+        if (FCap_it[u] > 0.001 && FCap_it[u] < maxCap && !(kept && FItMemo.RatedCap == FCap_it[u])) {
             comp.CompEfficiency(T_it, Pgc, DTshRate, 0.0, FCap_it[u], 0.0, Volt);
             if (FailedRating(comp.Perf().VDisp)) {
                 if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wParallelOutOfenvelope);
                 FCap_it[u] = 0.0;
             }
         }
+        // A compressor below 100 % at its top speed or step runs its whole
+        // displacement: its entry is a share like the others, not a speed.
+        const bool atTop = maxCap < 100.0 && FCap_it[u] >= maxCap;
         if (!(FCap_it[u] > 0.001)) FCap_it[u] = 0.0;
         comp.CalcCompCycle(vItSuc, FH[23], h2s, FCap_it[u]);
         if (FCap_it[u] > 0.0) {
-            if (FCap_it[u] < 100.0 && Vmax > 0.0) FCap_it[u] = comp.Perf().VDisp / Vmax * 100.0;
+            if (atTop)
+                FCap_it[u] = 100.0;
+            else if (FCap_it[u] < 100.0 && Vmax > 0.0)
+                FCap_it[u] = comp.Perf().VDisp / Vmax * 100.0;
             FPerf_it.VDisp += comp.Perf().VDisp;
             FPerf_it.WComp += comp.Perf().WComp;
             FPerf_it.QComp += comp.Perf().QComp;

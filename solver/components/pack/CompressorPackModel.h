@@ -194,7 +194,8 @@ public:
     //! Lowest capacity of the parallel group. Units: %.
     double MinParallelCap() const { return FMinParallelCap; }
     void SetMinParallelCap(double value) { FMinParallelCap = value; }
-    //! Lowest capacity of the flash-gas bypass. Units: %.
+    //! Least share of the flash gas that passes the bypass valve while the
+    //! parallel compressors run. Units: 1 (0 to 1).
     double MinFlashBypassCap() const { return FMinFlashBypassCap; }
     void SetMinFlashBypassCap(double value) { FMinFlashBypassCap = value; }
     //! Evaporator capacity of the standard point. Units: W.

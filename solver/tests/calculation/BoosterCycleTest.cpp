@@ -61,10 +61,279 @@ TEST_F(BoosterCycleTest, OneCompressorCopLiesInTheCatalogueBand)
     EXPECT_GE(c.COP(), 1.5);
     EXPECT_LE(c.COP(), 2.0);
     ExpectPhysical(c, p);
+    // No limit on the suction gas: nothing injected.
+    EXPECT_EQ(c.LiqBypassCalc(), 0.0);
     // The standard booster passes all flash gas through the bypass valve.
     EXPECT_NEAR(c.mDotBP(), c.x_10() * c.mDotCond(), 1e-12);
     EXPECT_EQ(c.H()[14], UnsetStatePoint);
     EXPECT_EQ(c.mDot()[14], 0.0);
+}
+
+TEST_F(BoosterCycleTest, ReceiverBelowTheEvaporatorIsRaised)
+{
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {"CTI-045 [INV]"});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    const TRefrigerantWrapper& R = pack->Refrig();
+    TBoosterPoint p;
+    p.TInterm = p.Te;
+    EXPECT_TRUE(test::Calc(c, p).Contains(wFlashTankPressureLimited));
+    EXPECT_DOUBLE_EQ(c.P()[10], R.PDewT(p.Te + 1.0 + 273.15));
+    // With an AC load the receiver must also lie above the AC evaporator
+    // (compared without tolerance).
+    p.IntermLoad = TIntermediateLoad::AC;
+    p.QeAC = 5000.0;
+    p.TeAC = 5.0;
+    p.TInterm = 5.0;
+    EXPECT_TRUE(test::Calc(c, p).Contains(wFlashTankPressureLimited));
+    EXPECT_DOUBLE_EQ(c.P()[10], R.PDewT(6.0 + 273.15));
+    p.TInterm = 5.5;
+    EXPECT_FALSE(test::Calc(c, p).Contains(wFlashTankPressureLimited));
+    EXPECT_DOUBLE_EQ(c.P()[10], R.PDewT(5.5 + 273.15));
+}
+
+TEST_F(BoosterCycleTest, PointsWithoutAResultAreCleared)
+{
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090", "CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Cap = {100.0, 100.0};
+    {
+        SCOPED_TRACE("gas cooler below the suction pressure: only the receiver warning");
+        p.TInterm = p.Te;
+        p.Pgc = 20.0;
+        EXPECT_EQ(test::Calc(c, p), TWarnings{wFlashTankPressureLimited});
+        EXPECT_EQ(c.Qe(), 0.0);
+        EXPECT_EQ(c.H()[0], UnsetStatePoint);
+    }
+    {
+        SCOPED_TRACE("every compressor at 0.001 % or less");
+        p = TBoosterPoint{};
+        p.Cap = {0.001, 0.0};
+        EXPECT_TRUE(test::Calc(c, p).Empty());
+        EXPECT_EQ(c.Cap(), (TkemCapCombination{0.0, 0.0}));
+        EXPECT_EQ(c.Qe(), 0.0);
+        EXPECT_EQ(c.Perf().VDisp, 0.0);
+        EXPECT_EQ(c.H()[1], UnsetStatePoint);
+    }
+}
+
+TEST_F(BoosterCycleTest, ParallelStageThatCannotBeRatedIsDropped)
+{
+    // The IT compressors are refused at -12 C, the MT ones rate at -15 C.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {"CTI-045 [INV]", "CTI-045"});
+    pack->SetMinFlashBypassCap(0.0);
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Te = -15.0;
+    p.TInterm = -12.0;
+    p.IntermLoad = TIntermediateLoad::Parallel;
+    const TWarnings w = test::Calc(c, p);
+    EXPECT_TRUE(w.Contains(wParallelOutOfenvelope));
+    EXPECT_EQ(c.mDotPC(), 0.0);
+    EXPECT_EQ(c.H()[14], UnsetStatePoint);
+    EXPECT_EQ(c.T()[14], UnsetStatePoint);
+    EXPECT_EQ(c.mDot()[14], 0.0);
+    EXPECT_NEAR(c.mDotBP(), c.x_10() * c.mDotCond(), 1e-12);
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, ParallelStageWithNothingToTakeFallsBackToTheBypass)
+{
+    // All flash gas must pass the bypass valve: the parallel stage runs
+    // without flow, its results fail, and the point is balanced again
+    // without it.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {"CTI-045"});
+    pack->SetMinFlashBypassCap(1.0);
+    TBoosterPoint p;
+    p.QeLT = 3000.0;
+    p.IntermLoad = TIntermediateLoad::Parallel;
+    // Fresh solvers: a point starts its balance from the shares of the last.
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    test::Calc(c, p);
+    ExpectPhysical(c, p);
+    EXPECT_EQ(c.mDotPC(), 0.0);
+    EXPECT_EQ(c.Perf_it().WComp, 0.0);
+    p.IntermLoad = TIntermediateLoad::None;
+    OrvekCycleCalcTranscriticalGbp bypassOnly(*pack);
+    test::Calc(bypassOnly, p);
+    EXPECT_NEAR(c.COP(), bypassOnly.COP(), 1e-9 * c.COP());
+    EXPECT_NEAR(c.mDotCond(), bypassOnly.mDotCond(), 1e-9 * c.mDotCond());
+}
+
+TEST_F(BoosterCycleTest, HeatRecovery)
+{
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    struct Case {
+        const char* name;
+        double TEndHR;
+        bool recovers;
+    } const cases[] = {
+        {"below 5 K: none", -280.0, false},
+        {"above the discharge temperature: none", 200.0, false},
+        {"down to 30 C", 30.0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        p.TEndHR = k.TEndHR;
+        test::Calc(c, p);
+        ExpectPhysical(c, p);
+        if (k.recovers) {
+            EXPECT_GT(c.QHeatRecovery(), 0.0);
+            EXPECT_DOUBLE_EQ(c.T()[16], 30.0 + 273.15);
+        } else {
+            EXPECT_EQ(c.QHeatRecovery(), 0.0);
+            EXPECT_EQ(c.H()[16], c.H()[15]);
+        }
+    }
+}
+
+TEST_F(BoosterCycleTest, ReceiverWithoutFlashGas)
+{
+    // Liquid leaves the gas cooler colder than the receiver: nothing flashes.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {"CTI-045 [INV]"});
+    pack->SetMinFlashBypassCap(0.0);
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Pgc = 45.0;
+    p.Tgo = -2.0;
+    p.IntermLoad = TIntermediateLoad::Parallel;
+    test::Calc(c, p);
+    EXPECT_EQ(c.x_10(), 0.0);
+    EXPECT_EQ(c.H()[10], c.H()[9]);
+    EXPECT_EQ(c.mDotBP(), 0.0);
+    EXPECT_EQ(c.mDotPC(), 0.0);
+    EXPECT_EQ(c.H()[14], UnsetStatePoint);
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, LiquidLineAndLtShares)
+{
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.QSc = 1e-11;  // no subcooling
+    test::Calc(c, p);
+    EXPECT_EQ(c.H()[17], c.H()[10]);
+    // Without LT load the MT gas goes on unmixed.
+    EXPECT_EQ(c.phiLtCap(), 0.0);
+    EXPECT_EQ(c.H()[20], c.H()[8]);
+    // With it, the LT flow is its load over the enthalpy it takes up.
+    p.QeLT = 6000.0;
+    p.QSc = 1000.0;
+    test::Calc(c, p);
+    EXPECT_NEAR(c.mDot()[18] * (p.hLtEvOut - c.H()[18]), p.QeLT, 1e-6 * p.QeLT);
+    EXPECT_NEAR(c.phiLtCap(), c.mDot()[18] / c.mDotEvap(), 1e-9);
+    EXPECT_NEAR((c.H()[10] - c.H()[17]) * c.mDotEvap(), p.QSc, 1e-6 * p.QSc);
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, LiquidInjectionKeepsTheDischargeLimitAndADrySuction)
+{
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.EtaT = 0.6;
+    p.QeLT = 5000.0;
+    p.TDiscMax = 150.0;
+    test::Calc(c, p);
+    const double TDiscFree = c.TDisc();
+    EXPECT_EQ(c.LiqBypassCalc(), 0.0);
+    p.TDiscMax = TDiscFree - 10.0;
+    const TWarnings w = test::Calc(c, p);
+    EXPECT_GT(c.LiqBypassCalc(), 0.0);
+    EXPECT_FALSE(w.Contains(wTDiscTooHigh));
+    EXPECT_LT(c.TDisc(), p.TDiscMax + 1.0);
+    EXPECT_GE(c.H()[0], pack->Refrig().HDewP(c.P()[0], -1, -1));
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, LiquidInjectionBringsTheSuctionToTheSuperheatTheCompressorsAdmit)
+{
+    // The heat exchanger would superheat the suction gas beyond the 30 K the
+    // MT compressors' data admit; injected liquid brings it back.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.EtaT = 0.9;
+    p.QeLT = 4000.0;
+    test::Calc(c, p);
+    EXPECT_GT(c.LiqBypassCalc(), 0.0);
+    EXPECT_GT(c.mDot()[21], 0.0);
+    EXPECT_NEAR(c.T()[0] - (p.Te + 273.15), 30.0, 0.1);
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, SpeedsBecomeDisplacementShares)
+{
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090 [INV]", "CTM-090"}, {});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.ConvSpeedCap = true;
+    p.Cap = {35.0, 100.0};  // half of the 70 Hz top speed
+    test::Calc(c, p);
+    const double V35 = pack->GetCompressor(0).Perf().VDisp;
+    EXPECT_NEAR(c.Cap()[0], 50.0, 1e-9);
+    EXPECT_NEAR(c.Cap()[1], 100.0, 1e-9);
+    const double V70 = 2.0 * V35;
+    const double V100 = pack->GetCompressor(1).Perf().VDisp;
+    EXPECT_NEAR(c.PackCompCap(), (V35 + V100) / (V70 + V100) * 100.0, 1e-9);
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, ParallelCompressorsReportDisplacementShares)
+{
+    // More flash gas than the parallel compressors take: the speed
+    // compressor runs at its 70 Hz top speed and reports its whole
+    // displacement, 100 %, like the step compressor beside it.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090", "CTM-090", "CTM-090"}, {"CTI-045 [INV]", "CTI-045"});
+    pack->SetMinFlashBypassCap(0.0);
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Cap = {100.0, 100.0, 100.0};
+    p.EtaT = 0.3;
+    p.QeLT = 8000.0;
+    p.IntermLoad = TIntermediateLoad::Parallel;
+    test::Calc(c, p);
+    ASSERT_GT(c.mDotBP(), 0.0);
+    EXPECT_EQ(c.Cap_it(), (TkemCapCombination{100.0, 100.0}));
+    EXPECT_DOUBLE_EQ(c.PackCompCap_it(), 100.0);
+    ExpectPhysical(c, p);
+    // Less flash gas: the speed compressor modulates, its entry the share of
+    // its top-speed displacement.
+    p.Tgo = 20.0;
+    p.Pgc = 75.0;
+    test::Calc(c, p);
+    EXPECT_GT(c.Cap_it()[0], 0.0);
+    EXPECT_LT(c.Cap_it()[0], 100.0);
+    ExpectPhysical(c, p);
+}
+
+TEST_F(BoosterCycleTest, RunParallelCompression)
+{
+    {
+        SCOPED_TRACE("no parallel compressor");
+        auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
+        OrvekCycleCalcTranscriticalGbp c(*pack);
+        test::Calc(c, TBoosterPoint{});
+        EXPECT_FALSE(c.RunParallelCompression());
+        EXPECT_FALSE(c.ParallelCompressorRunning());
+    }
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090", "CTM-090"}, {"CTI-045 [INV]"});
+    pack->SetMinFlashBypassCap(0.0);
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Cap = {100.0, 100.0};
+    p.IntermLoad = TIntermediateLoad::Parallel;
+    test::Calc(c, p);
+    ASSERT_GT(c.Perf_it().VSuc, 1e-5);
+    pack->SetMinParallelCap(0.0);
+    EXPECT_TRUE(c.RunParallelCompression());
+    // The least speed times a share far above the flash gas: not running.
+    pack->SetMinParallelCap(1e6);
+    EXPECT_FALSE(c.RunParallelCompression());
+    EXPECT_FALSE(c.ParallelCompressorRunning());
 }
 
 //! One configuration of the booster grid.

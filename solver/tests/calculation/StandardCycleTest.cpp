@@ -7,6 +7,7 @@
 #include "base/Sentinels.h"
 #include "base/SolverErrors.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
+#include "components/condenser/HybridCooler.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,32 @@ TEST_F(StandardCycleTest, SubcriticalPointClosesItsEnergyBalance)
     // The heat exchanger moves (H0 - H8) x flow from the liquid to the gas.
     EXPECT_NEAR(c.QLiqSubc(), (c.H()[0] - c.H()[8]) * c.Perf().mDotComp, 1e-9 * c.QLiqSubc());
     EXPECT_GT(c.QLiqSubc(), 0.0);
+}
+
+TEST_F(StandardCycleTest, StoredResultsOfAHybridCooler)
+{
+    auto pack = Pack({"CTL-045"});
+    pack->Condenser().SetCondenserType(ctHybridCooler);
+    auto& cooler = dynamic_cast<TkemHybridCooler&>(pack->Condenser().Condenser());
+    pack->StandardCondenser(-35.0, -5.0, 0.0);  // sized for the pack at this point
+    OrvekCycleCalcStandard c(*pack);
+    TStandardPoint p;
+    p.Cap = {100.0};
+    c.CalcCycle(p.Te, p.DTsh, 0.0, p.Te, p.Tc, p.Tc, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 400.0, 0.0,
+                InitDischargeSideAmb(20.0), p.Cap, false, false, false, false, false, -273.15, true, 0.0);
+    TkemPackResults res;
+    res.LG = res.I_in = res.I_out = res.w_in = res.w_out = res.T_wi = res.T_wo = res.Ta_out = 7.0;
+    res.mWater = res.mwDesign = res.VAir = 7.0;
+    c.StoreResults(res);
+    EXPECT_EQ(res.mWater, cooler.mWater());
+    EXPECT_EQ(res.mwDesign, cooler.mwDesign());
+    EXPECT_EQ(res.VAir, cooler.Vair());
+    for (const double v : {res.LG, res.LG_max, res.I_in, res.I_out, res.w_in, res.w_out, res.T_wi, res.T_wo,
+                           res.Ta_out})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(res.WCondTot, pack->Condenser().WCond());
+    EXPECT_EQ(res.Qe, c.Qe());
+    EXPECT_EQ(res.CompCap, c.Cap());
 }
 
 TEST_F(StandardCycleTest, NonBoosterPackIgnoresTheSaturatedDischargeTemperature)
@@ -286,10 +313,43 @@ TEST_F(StandardCycleTest, TranscriticalVariant)
     EXPECT_GE(c.COP(), 1.5);
     EXPECT_LE(c.COP(), 2.0);
     for (std::size_t i = 0; i < StatePointCount; ++i) EXPECT_EQ(c.mDot()[i], 0.0);
+    // A suction temperature above Te sets the rating superheat.
+    const double mFlow10K = pack->GetCompressor(0).PerfTest().mDotSuc;
+    c.CalcCycleTranscritical(cap, -10.0, 10.0, 0.0, -9.0, 90.0, 35.0, 0.0, 0.0, 0.0, 0.0, 400.0, 0.0, false, false,
+                             false);
+    EXPECT_GT(pack->GetCompressor(0).PerfTest().mDotSuc, mFlow10K);
     // A discharge-line drop is given in bar.
     c.CalcCycleTranscritical(cap, -10.0, 10.0, 0.0, -10.0, 90.0, 35.0, 0.0, 2.0, 0.0, 0.0, 400.0, 0.0, false, false,
                              false);
     EXPECT_DOUBLE_EQ(c.P()[1], 92e5);
+}
+
+TEST_F(StandardCycleTest, VapourInjectionPack)
+{
+    auto pack = Pack({"QJ16KD-TE", "QJ16KD-TE"});
+    ASSERT_TRUE(pack->VapourInjection());
+    // Calculated as a subcritical pack, the injection branch runs.
+    pack->SetIgnoreTranscritical(true);
+    OrvekCycleCalcStandard c(*pack);
+    TStandardPoint p;
+    p.Te = -10.0;
+    p.Tc = 25.0;
+    p.TdSat = 25.0;
+    p.EtaT = 0.3;
+    p.DpLiq = 0.01;  // no flash-gas test
+    const TWarnings w = Calc(c, p);
+    EXPECT_FALSE(w.Contains(wFlashGas));
+    ASSERT_GT(c.Qe(), 0.0);
+    EXPECT_EQ(c.QHeatRecovery(), 0.0);
+    EXPECT_EQ(c.QLiqSubc(), 0.0);
+    EXPECT_EQ(c.QDesup(), 0.0);
+    ExpectEnergyCloses(c);
+    const double Qc = c.Qc();
+    // Heat recovery down to 30 C takes its share off the condenser.
+    p.TEndHR = 30.0;
+    Calc(c, p);
+    EXPECT_GT(c.QHeatRecovery(), 0.0);
+    EXPECT_NEAR(c.Qc() + c.QHeatRecovery(), Qc, 1e-9 * Qc);
 }
 
 } // namespace

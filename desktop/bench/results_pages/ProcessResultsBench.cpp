@@ -1,0 +1,129 @@
+// Time of the result processing for a design job plus 24 weather-bin jobs,
+// on the GUI thread of an offscreen main window.
+#include "form/Ui_MainWindow.h"
+#include "foundation/climate/ClimateTable.h"
+#include "foundation/fluid/FluidHelpers.h"
+#include "platform/ApplicationFolder.h"
+#include "results/pages/QMainWindowResults.h"
+#include "shell/MainWindow.h"
+#include "vaprix/vaprix.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+
+#include <string>
+
+using namespace glacimo::desktop;
+
+namespace {
+
+constexpr double kBar = 1e5;
+constexpr double kC0 = 273.15;
+
+CSolverCyclePoints boosterPoints()
+{
+    CSolverCyclePoints pts;
+    pts.status = CSOLVER_SUCCESS;
+    pts.points.resize(35);
+    const auto pT = [&pts](int n, double p, double T, double m) {
+        FluidState s;
+        fill_fluid_state_pT("R744", p, T, s);
+        pts.points[n - 1] = {s.h, p, m};
+    };
+    const auto px = [&pts](int n, double p, double x, double m) {
+        FluidState s;
+        fill_fluid_state_px("R744", p, x, s);
+        pts.points[n - 1] = {s.h, p, m};
+    };
+    pT(1, 28 * kBar, kC0, 0.33);
+    pT(2, 90 * kBar, kC0 + 110, 0.33);
+    pT(4, 90 * kBar, kC0 + 110, 0.33);
+    pT(5, 90 * kBar, kC0 + 100, 0.33);
+    pT(6, 90 * kBar, kC0 + 35, 0.33);
+    pT(7, 90 * kBar, kC0 + 35, 0.33);
+    pts.points[7] = {pts.points[6].h, 35 * kBar, 0.33};
+    px(9, 35 * kBar, 0.0, 0.25);
+    px(10, 35 * kBar, 1.0, 0.08);
+    pT(11, 28 * kBar, kC0 + 5, 0.08);
+    pT(12, 35 * kBar, kC0 - 5, 0.01);
+    px(13, 28 * kBar, 0.3, 0.2);
+    pT(14, 28 * kBar, kC0, 0.2);
+    pT(16, 28 * kBar, kC0 + 5, 0.01);
+    pT(17, 35 * kBar, kC0 - 5, 0.25);
+    px(26, 13 * kBar, 0.3, 0.05);
+    pT(27, 13 * kBar, kC0 - 20, 0.05);
+    pT(29, 28 * kBar, kC0 + 40, 0.05);
+    pT(30, 28 * kBar, kC0 + 60, 0.0);
+    pT(31, 28 * kBar, kC0 + 40, 0.0);
+    pT(35, 28 * kBar, kC0 + 5, 0.0);
+    return pts;
+}
+
+CycleResults job(const CSolverCyclePoints &pts, double scale)
+{
+    CycleResults r;
+    for (int level = 0; level < 3; ++level) {
+        CSolverCycleOutputs out;
+        for (const CSolverStage s : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT}) {
+            CSolverStageOutputs st;
+            st.status = CSOLVER_SUCCESS;
+            st.Qe = (s == CSOLVER_STAGE_LT ? 10e3 : 30e3) * scale;
+            st.WComp = (s == CSOLVER_STAGE_LT ? 4e3 : 15e3) * scale;
+            st.WFan = 500.0;
+            st.PackCompCap = 70.0;
+            st.runTime = 1.0;
+            out[s] = st;
+        }
+        r.outputs[level] = out;
+        r.points[level] = pts;
+    }
+    return r;
+}
+
+void BM_ProcessResultsDesignAndSeasonal(benchmark::State &state)
+{
+    MainWindow window;
+    window.set_current_unit_system(ORVEK::Units::METRIC);
+    window.set_current_system_type(STANDARD_BOOSTER);
+    for (const ClimateLocation &l : climate_table())
+        window.ui->comboBox_seasonal->addItem(QString::fromLatin1(l.name.c_str()));
+    window.ui->comboBox_seasonal->setCurrentIndex(0);
+    QMainWindowResults store(&window);
+    ResultHooks hooks;
+    hooks.hasLtLoad = [] { return true; };
+    hooks.hasMtLoad = [] { return true; };
+    store.setHooks(hooks);
+
+    const CSolverCyclePoints pts = boosterPoints();
+    auto snapshot = QSharedPointer<ProjectResultMap>::create();
+    (*snapshot)[1][WENLO::CYCLE_CALCULATION] = job(pts, 1.0);
+    for (int bin = 0; bin < 12; ++bin) {
+        (*snapshot)[1][WENLO::weather_bin_job(bin, false)] = job(pts, 0.5 + 0.04 * bin);
+        (*snapshot)[1][WENLO::weather_bin_job(bin, true)] = job(pts, 0.4 + 0.04 * bin);
+    }
+    for (auto _ : state)
+        store.processResults(snapshot);
+}
+BENCHMARK(BM_ProcessResultsDesignAndSeasonal)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The debug stream's diagnostics of the state points would dominate the time.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    int qtArgc = 3;
+    char name[] = "ProcessResultsBench", platform[] = "-platform", offscreen[] = "offscreen";
+    char *qtArgv[] = {name, platform, offscreen, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QLocale::setDefault(QLocale::c());
+    const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
+    if (set_fluid_path(folder.c_str()) != 0)
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

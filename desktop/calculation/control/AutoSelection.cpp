@@ -1,0 +1,80 @@
+// The automatic compressor selection: one solver project per combination of
+// an MT model and an LT model of the stage tables, rated as one batch at the
+// maximum MT capacity.
+
+#include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
+#include "form/Ui_MainWindow.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "foundation/solver/SolverWrapper.h"
+#include "shell/MainWindow.h"
+
+#include <QtCore/QDebug>
+
+namespace gd = glacimo::desktop;
+
+namespace {
+
+//! LT loads up to this are none. Units: W.
+constexpr double kNoLtLoad_W = 0.1;
+
+//! The product ids of the table's valid variable-speed variants, in table order.
+QVector<int32_t> variable_speed_ids(const CompressorTableWidget &table)
+{
+    QVector<int32_t> ids;
+    for (const QuarryLib::ProductPair &row : table.productPairs())
+        if (row.variableSpeed.isValid())
+            ids.append(row.variableSpeed.productId);
+    return ids;
+}
+
+} // namespace
+
+bool QMainWindowCalculator::select_products()
+{
+    if (window_ == nullptr)
+        return false;
+    const CSolverCycle cycle = window_->current_system_type();
+    gd::CSolverCycleInputs inputs;
+    gd::CSolverCycleIoObj constants;
+    if (!batchRecords(inputs, constants))
+        return false;
+    // Every candidate is rated at the MT stage's full capacity.
+    inputs.CU_FixedSpeedMt = 1;
+    inputs.CU_VarSpeedLt = -1.0;
+    inputs.CU_VarSpeedMt = 100.0;
+
+    const Ui_MainWindow &ui = *window_->ui;
+    const QVector<int32_t> mt_ids = variable_speed_ids(*ui.widget_compressor_selection_mt);
+    const QVector<int32_t> lt_ids = variable_speed_ids(*ui.widget_compressor_selection_lt);
+    QVector<gd::CSolverProductSelection> candidates;
+    for (const int32_t mt : mt_ids) {
+        gd::CSolverProductSelection candidate;
+        candidate[CSOLVER_STAGE_MT] = {mt};
+        if (inputs.QeReqLT > kNoLtLoad_W) {
+            for (const int32_t lt : lt_ids) {
+                candidate[CSOLVER_STAGE_LT] = {lt};
+                candidates.append(candidate);
+            }
+        } else {
+            candidate[CSOLVER_STAGE_LT] = {};
+            candidates.append(candidate);
+        }
+    }
+
+    QVector<QMainWindowCalculationWorker::Job> jobs;
+    for (const gd::CSolverProductSelection &candidate : qAsConst(candidates)) {
+        const int project = createProject(cycle, candidate, WENLO::AUTO_SELECTION,
+                                          "Could not add compressor to project.");
+        if (project < 0) {
+            // The candidates made so far would stay open in the solver.
+            for (const auto &job : qAsConst(jobs))
+                solver_->ProjectClose(job.first);
+            return false;
+        }
+        jobs.append({project, WENLO::AUTO_SELECTION});
+    }
+    startWorker(SelectionBatch, jobs, candidates, QVector<gd::CSolverCycleInputs>(jobs.size(), inputs),
+                QVector<gd::CSolverCycleIoObj>(jobs.size(), constants));
+    return true;
+}

@@ -1,0 +1,198 @@
+#include "calculation/control/MainWindowStates.h"
+
+#include "form/Ui_MainWindow.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "shell/MainWindow.h"
+#include "shell/PrintPreviewWidget.h"
+#include "shell/QMainWindowUtilities.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QVariant>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStyle>
+
+namespace {
+
+using S = QMainWindowStates;
+
+constexpr int kOuterCount = 7;
+constexpr int kInnerCount = 8;
+
+//! The status line of every pair: the outer state's phase and the inner
+//! state's word, each pair its own source text for the translators.
+const char *const kStatusTexts[kOuterCount][kInnerCount] = {
+    {QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization initializing."), QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization ready."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization pending."), QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization running."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization finished."), QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization done."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization canceled."), QT_TRANSLATE_NOOP("QMainWindowStates", "Initialization error.")},
+    {QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection initializing."), QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection ready."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection pending."), QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection running."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection finished."), QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection done."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection canceled."), QT_TRANSLATE_NOOP("QMainWindowStates", "Cycle selection error.")},
+    {QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation initializing."), QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation ready."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation pending."), QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation running."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation finished."), QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation done."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation canceled."), QT_TRANSLATE_NOOP("QMainWindowStates", "Selection calculation error.")},
+    {QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation initializing."), QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation ready."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation pending."), QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation running."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation finished."), QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation done."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation canceled."), QT_TRANSLATE_NOOP("QMainWindowStates", "Design calculation error.")},
+    {QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation initializing."), QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation ready."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation pending."), QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation running."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation finished."), QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation done."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation canceled."), QT_TRANSLATE_NOOP("QMainWindowStates", "Seasonal calculation error.")},
+    {QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation initializing."), QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation ready."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation pending."), QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation running."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation finished."), QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation done."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation canceled."), QT_TRANSLATE_NOOP("QMainWindowStates", "Report generation error.")},
+    {QT_TRANSLATE_NOOP("QMainWindowStates", "Result export initializing."), QT_TRANSLATE_NOOP("QMainWindowStates", "Result export ready."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Result export pending."), QT_TRANSLATE_NOOP("QMainWindowStates", "Result export running."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Result export finished."), QT_TRANSLATE_NOOP("QMainWindowStates", "Result export done."),
+     QT_TRANSLATE_NOOP("QMainWindowStates", "Result export canceled."), QT_TRANSLATE_NOOP("QMainWindowStates", "Result export error.")},
+};
+
+//! The status line's "validation" per inner state.
+const char *const kStatusValidation[kInnerCount] = {"warning", "warning", "warning", "none",
+                                                    "valid",   "valid",   "error",   "error"};
+
+//! The inner states in which an operation's own action may start it again.
+bool restartable(S::InnerState inner)
+{
+    return inner == S::Init || inner == S::Ready || inner == S::Pending || inner == S::Canceled ||
+           inner == S::Error;
+}
+
+//! Whether `action` may be used in (outer, inner), Running aside.
+bool action_enabled(const QString &name, S::OuterState outer, S::InnerState inner)
+{
+    const auto own_operation = [&](S::OuterState operation) {
+        return outer < operation || (outer == operation && restartable(inner));
+    };
+    if (name == QLatin1String("actionSelectCondensingUnit") ||
+        name == QLatin1String("actionCalculate"))
+        return own_operation(S::DesignCalculation);
+    if (name == QLatin1String("actionSeasonal"))
+        return own_operation(S::SeasonalCalculation);
+    if (name == QLatin1String("actionCreateReport"))
+        return own_operation(S::ReportGeneration);
+    if (name == QLatin1String("actionExportPdf") || name == QLatin1String("actionExportPrint") ||
+        name == QLatin1String("actionExportExcel"))
+        return outer == S::ResultExport ||
+               (outer == S::ReportGeneration && (inner == S::Finished || inner == S::Done));
+    return outer != S::InitialState && outer != S::CycleSelection;
+}
+
+//! The actions whose enabling no state changes.
+bool fixed_action(const QString &name)
+{
+    static const QStringList fixed{"actionAbout", "actionDocumentation", "actionCancel",
+                                   "actionClose", "actionExit",          "actionOpen"};
+    return fixed.contains(name);
+}
+
+} // namespace
+
+QMainWindowStates::QMainWindowStates(MainWindow *parent) : QObject(parent), window_(parent)
+{
+    const Ui_MainWindow &ui = *window_->ui;
+    input_areas_ = {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
+                    ui.tab_compressor_selection};
+    seasonal_widgets_ = {ui.groupBox_seasonal_location};
+}
+
+QString QMainWindowStates::statusText(int outer, int inner)
+{
+    if (outer < 0 || outer >= kOuterCount || inner < 0 || inner >= kInnerCount)
+        return QCoreApplication::translate("QMainWindowStates", "Undefined behavior.");
+    return QCoreApplication::translate("QMainWindowStates", kStatusTexts[outer][inner]);
+}
+
+void QMainWindowStates::setState(OuterState outer, InnerState inner)
+{
+    const bool same_outer = outer == outer_ || outer == InitialState;
+    const bool same_inner = inner == inner_ || inner == Init;
+    if (same_outer && same_inner)
+        return;
+    // An operation that is still pending or running keeps later operations
+    // from starting; an earlier one may always be requested. One that ended,
+    // also by a cancel or a failure, lets the next start, so the inputs are
+    // locked while that one runs.
+    const bool operation = outer_ == AutoSelection || outer_ == DesignCalculation ||
+                           outer_ == SeasonalCalculation;
+    const bool ended = inner_ == Finished || inner_ == Done || inner_ == Canceled || inner_ == Error;
+    if (outer > outer_ && operation && !ended)
+        return;
+
+    outer_ = outer;
+    inner_ = inner;
+    updateWidgetStates();
+    updateActionStates();
+
+    const bool report = (outer_ == ReportGeneration && (inner_ == Finished || inner_ == Done)) ||
+                        outer_ == ResultExport;
+    Ui_MainWindow &ui = *window_->ui;
+    ui.widget_print_preview->showReport(report);
+    ui.tableWidget_export->setEnabled(report);
+
+    updateStatusText();
+
+    if (inner_ == Init || inner_ == Ready || inner_ == Pending || inner_ == Running) {
+        for (QWidget *tab : {ui.tab_compressor_selection, ui.tab_basic_input,
+                             ui.tab_advanced_input, ui.tab_other_input})
+            reset_validation(tab);
+    }
+    delay_ms(5);
+}
+
+void QMainWindowStates::updateWidgetStates()
+{
+    const bool enabled = inner_ != Running;
+    for (QWidget *widget : qAsConst(input_areas_))
+        widget->setProperty("enabled", enabled);
+    for (QWidget *widget : qAsConst(seasonal_widgets_))
+        widget->setProperty("enabled", enabled);
+}
+
+void QMainWindowStates::updateActionStates()
+{
+    Ui_MainWindow &ui = *window_->ui;
+    ui.menuActions->setProperty("enabled", outer_ != InitialState && outer_ != CycleSelection);
+
+    QList<QAction *> actions;
+    for (QMenu *menu : ui.menubar->findChildren<QMenu *>())
+        collect_menu_actions(menu, actions);
+    for (QAction *action : qAsConst(actions)) {
+        const QString name = action->objectName();
+        if (fixed_action(name))
+            continue;
+        action->setProperty("enabled", inner_ != Running && action_enabled(name, outer_, inner_));
+    }
+}
+
+void QMainWindowStates::updateStatusText()
+{
+    QLabel *status = window_->ui->label_system_status;
+    status->setProperty("text", statusText(outer_, inner_));
+    status->setProperty("validation", QString::fromLatin1(kStatusValidation[inner_]));
+    repolish_widget(status);
+    delay_ms(5);
+}
+
+void reset_validation(QWidget *widget)
+{
+    if (widget == nullptr)
+        return;
+    const auto reset_one = [](QWidget *w) {
+        if (!w->property("validation").isValid())
+            return;
+        w->setProperty("validation", QString::fromLatin1("none"));
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+        w->update();
+    };
+    reset_one(widget);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        reset_one(child);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The application state: which long operation the user last started (outer
+// state) and how far it has come (inner state). Every change goes through
+// setState, which decides whether it is allowed and then sets the enabling of
+// the main window's actions and input areas, the status line and the report
+// preview.
+
+#include <QtCore/QObject>
+#include <QtCore/QVector>
+
+class MainWindow;
+class QWidget;
+
+class QMainWindowStates : public QObject
+{
+    Q_OBJECT
+
+public:
+    //! Ordered: the transition and enabling rules compare outer states by value.
+    enum OuterState {
+        InitialState = 0,
+        CycleSelection = 1,
+        AutoSelection = 2,
+        DesignCalculation = 3,
+        SeasonalCalculation = 4,
+        ReportGeneration = 5,
+        ResultExport = 6,
+    };
+    Q_ENUM(OuterState)
+
+    enum InnerState {
+        Init = 0,
+        Ready = 1,
+        Pending = 2,
+        Running = 3,
+        Finished = 4,
+        Done = 5,
+        Canceled = 6,
+        Error = 7,
+    };
+    Q_ENUM(InnerState)
+
+    //! Changes no widget: the form's own enabling and status text stay until
+    //! the first accepted state.
+    explicit QMainWindowStates(MainWindow *parent);
+
+    //! Requests a new state; an unchanged or refused request does nothing.
+    void setState(OuterState outer, InnerState inner);
+
+    bool isOuterState(OuterState outer) const { return outer_ == outer; }
+    bool isInnerState(InnerState inner) const { return inner_ == inner; }
+    OuterState outerState() const { return outer_; }
+    InnerState innerState() const { return inner_; }
+
+    //! The status line's text of a pair, translated; "Undefined behavior."
+    //! outside the enumerations.
+    static QString statusText(int outer, int inner);
+
+private:
+    void updateWidgetStates();
+    void updateActionStates();
+    void updateStatusText();
+
+    MainWindow *window_;
+    OuterState outer_ = InitialState;
+    InnerState inner_ = Init;
+    //! Input areas that are disabled while an operation runs.
+    QVector<QWidget *> input_areas_;
+    //! Seasonal widgets that are disabled while an operation runs.
+    QVector<QWidget *> seasonal_widgets_;
+};
+
+//! Clears the "validation" mark of a widget and of every widget below it.
+void reset_validation(QWidget *widget);

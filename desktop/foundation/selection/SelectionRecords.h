@@ -1,0 +1,68 @@
+#pragma once
+// Records the compressor-selection client hands out: catalogue entries, the
+// operating conditions of a rating and an application envelope, all in SI.
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace QuarryLib {
+
+//! A product category of the server.
+struct CategoryEntry {
+    int id = -1;
+    std::string name;
+    bool flag = false;
+};
+
+//! A power supply: voltage, phases and frequency of the mains.
+struct PowerSupply {
+    int id = -1;
+    std::string name;
+    int frequency = -1; //!< Hz
+    int phases = -1;
+    double nominalVoltage = -1.0; //!< V
+};
+
+//! A product family of the kind it was listed for.
+struct FamilyEntry {
+    int kind = -1;
+    int id = -1;
+    std::string name;
+};
+
+//! The operating point of one rating in SI, one field per property of the
+//! server's operating conditions; the client passes the unnamed ones through.
+struct OperatingConditions {
+    bool flagA = false;
+    bool subcritical = false; //!< condensing (true) or gas cooling (false) on the high side
+    bool flagC = false;
+    bool flagD = false;
+    bool flagE = false;
+    bool flagF = false;
+    bool flagG = false;
+    double evaporatingTemperature = std::numeric_limits<double>::quiet_NaN(); //!< K
+    double pressureA = std::numeric_limits<double>::quiet_NaN();              //!< Pa
+    double condensingTemperature = std::numeric_limits<double>::quiet_NaN();  //!< K
+    double dischargePressure = std::numeric_limits<double>::quiet_NaN();      //!< Pa
+    double temperatureA = std::numeric_limits<double>::quiet_NaN();           //!< K
+    double differenceA = std::numeric_limits<double>::quiet_NaN();            //!< K
+    double temperatureB = std::numeric_limits<double>::quiet_NaN();           //!< K
+    double differenceB = std::numeric_limits<double>::quiet_NaN();            //!< K
+    double gasCoolerTemperature = std::numeric_limits<double>::quiet_NaN();   //!< K
+    double temperatureC = std::numeric_limits<double>::quiet_NaN();           //!< K
+    double speed = std::numeric_limits<double>::quiet_NaN();                  //!< Hz
+    double fraction = std::numeric_limits<double>::quiet_NaN();               //!< 1
+    double liquidPressure = std::numeric_limits<double>::quiet_NaN();         //!< Pa
+};
+
+//! One application envelope of a product: a polygon of (evaporating
+//! temperature K, condensing temperature K or pressure Pa) in the server's order.
+struct Envelope {
+    int productId = -1;
+    bool pressureAxis = false; //!< the ordinate is a pressure (types 15, 16, 19, 20)
+    std::vector<std::pair<double, double>> points;
+};
+
+} // namespace QuarryLib

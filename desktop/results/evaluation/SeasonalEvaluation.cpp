@@ -1,0 +1,251 @@
+#include "results/evaluation/SeasonalEvaluation.h"
+
+#include "results/evaluation/StatePointExtraction.h"
+#include "results/evaluation/ValveSizing.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace glacimo::desktop {
+
+QVector<CSolverStage> StageSet::stages() const
+{
+    QVector<CSolverStage> list;
+    if (lt)
+        list.append(CSOLVER_STAGE_LT);
+    if (mt)
+        list.append(CSOLVER_STAGE_MT);
+    if (it)
+        list.append(CSOLVER_STAGE_IT);
+    return list;
+}
+
+double cyclingPenalty_W(const CSolverCycleOutputs& outputs, double Cd)
+{
+    const double cd = std::clamp(Cd, 0.0, 1.0);
+    double penalty = 0.0;
+    for (const CSolverStageOutputs& stage : outputs) {
+        if (!stage.Warnings.value(kCyclingWarningBit, false))
+            continue;
+        double L = stage.Qe / stage.QeMin;
+        L = std::isnan(L) ? 1.0 : std::clamp(L, 0.0, 1.0);
+        const double plf = 1.0 - (1.0 - L) * cd;
+        // (L / PLF) / L - 1: NaN for a pack that delivers nothing.
+        penalty += (stage.WComp + stage.WFan) * ((L / plf) / L - 1.0);
+    }
+    return penalty;
+}
+
+namespace {
+
+void appendRow(SeasonalSeries& s, double cooling, double heat, double gasCooler, double power,
+               const StageCops& cops, double hours, double T_K, double load, const CSolverCyclePoints& points)
+{
+    s.cooling.append(cooling);
+    s.heatReclaim.append(heat);
+    s.gasCoolerHeat.append(gasCooler);
+    s.power.append(power);
+    s.copLt.append(cops.lt);
+    s.copMt.append(cops.mt);
+    s.copAc.append(cops.ac);
+    s.copTotal.append(cops.total);
+    s.hours.append(hours);
+    s.ambientTemperature.append(T_K);
+    s.loadRatio.append(load);
+    s.statePoints.append(points);
+}
+
+bool isWeatherBin(WENLO::calc_types job)
+{
+    return job >= WENLO::WEATHER_BIN_0_DAY && job <= WENLO::WEATHER_BIN_12_NIGHT;
+}
+
+bool isDesignJob(WENLO::calc_types job)
+{
+    return job >= WENLO::CYCLE_CALCULATION && job <= WENLO::SPECIFIC_CAPACITY;
+}
+
+} // namespace
+
+SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const SeasonalSettings& settings)
+{
+    SeasonalRows rows;
+    const QVector<CSolverStage> stageList = settings.stages.stages();
+    for (const auto& [projectId, jobs] : results) {
+        Q_UNUSED(projectId)
+        for (const auto& [job, result] : jobs) {
+            if (!result.outputs.contains(0) || !result.points.contains(0) || !result.points.contains(1))
+                continue;
+            const CSolverCycleOutputs& out0 = resultLevel(result.outputs, 0);
+            const CSolverCyclePoints& pts0 = resultLevel(result.points, 0);
+
+            double cooling = 0.0, power = 0.0, itPower = 0.0, fullCapacity = 0.0;
+            for (const CSolverStage s : stageList) {
+                if (!out0.contains(s))
+                    continue;
+                const CSolverStageOutputs& st = out0[s];
+                cooling += st.Qe;
+                power += st.WComp + st.WFan;
+                fullCapacity += st.Qe / (st.PackCompCap / 100.0);
+                if (s == CSOLVER_STAGE_IT && st.WComp > 1e-10)
+                    itPower = st.WComp;
+            }
+
+            StageCops cops;
+            if (!settings.cops || !settings.cops(out0, pts0, cops)) {
+                // The job's energy still counts; only its COPs are withheld.
+                rows.copFailures.append(job);
+                cops = StageCops{};
+            }
+            const double heat = settings.heatReclaim ? settings.heatReclaim(job, pts0) : kNoValue;
+
+            StatePointMap sp;
+            double gasCooler = -1.0;
+            if (extractStatePoints(pts0, {5, 6}, sp, 1))
+                gasCooler = (statePoint(sp, 5).h - statePoint(sp, 6).h) * massFlow(sp, 6);
+
+            const double penalty = cyclingPenalty_W(out0, settings.Cd);
+            if (penalty > 1e-10) {
+                gasCooler += penalty;
+                power += penalty;
+            }
+            const double load = cooling / fullCapacity;
+
+            if (isWeatherBin(job)) {
+                const int bin = static_cast<int>(job) / 2;
+                const bool night = (static_cast<int>(job) % 2) != 0;
+                if (!settings.bins || bin >= static_cast<int>(settings.bins->size()))
+                    continue;
+                const ClimateBin& b = (*settings.bins)[static_cast<std::size_t>(bin)];
+                const double hours = night ? b.night_hours : b.day_hours;
+                if (hours < 1.0)
+                    continue;
+                if (itPower > 1e-10)
+                    rows.parallelHours += hours;
+                appendRow(night ? rows.night : rows.day, cooling, heat, gasCooler, power, cops, hours,
+                          b.temperature, load, resultLevel(result.points, 1));
+            } else if (isDesignJob(job)) {
+                const double Tamb = out0.contains(CSOLVER_STAGE_MT) ? out0[CSOLVER_STAGE_MT].Tamb : 0.0;
+                appendRow(rows.special, cooling, heat, gasCooler, power, cops, 1.0, Tamb, load, resultLevel(result.points, 1));
+            } else {
+                continue;
+            }
+            rows.lastPenalty_W = penalty;
+        }
+    }
+    return rows;
+}
+
+void splitOperatingHours(double T_K, double hours, double Tsub_K, double Ttrans_K, double& subHours,
+                         double& transHours)
+{
+    if (T_K < Tsub_K) {
+        subHours += hours;
+    } else if (T_K > Ttrans_K) {
+        transHours += hours;
+    } else {
+        const double f = (T_K - Tsub_K) / (Ttrans_K - Tsub_K);
+        subHours += (1.0 - f) * hours;
+        transHours += f * hours;
+    }
+}
+
+namespace {
+
+//! Largest mass flow of a point over day and night rows, NaN when none counts.
+double largestMassFlow(const SeasonalRows& rows, int point)
+{
+    double min = 0, max = 0, mean = 0, total = 0;
+    state_point_range({rows.day.hours, rows.night.hours}, {rows.day.statePoints, rows.night.statePoints}, point,
+                      min, max, mean, total, true);
+    return max;
+}
+
+void sizeLiquidInjection(const SeasonalSeries& series, LiquidInjectionSizing& sizing)
+{
+    if (series.statePoints.size() != series.ambientTemperature.size())
+        return;
+    for (int i = 0; i < series.statePoints.size(); ++i) {
+        StatePointMap sp;
+        if (!extractStatePoints(series.statePoints[i], {12, 16}, sp, 1))
+            continue;
+        const FluidState in = statePoint(sp, 12);
+        const FluidState out = statePoint(sp, 16);
+        const double kv = kv_blended(in.p, out.p, out.spare, 1.0 / in.v, (in.p - out.p) / 1e7);
+        if (kv > sizing.kv_m3h) {
+            sizing.found = true;
+            sizing.kv_m3h = kv;
+            sizing.mDot_kgs = out.spare;
+            sizing.T_K = series.ambientTemperature[i];
+            sizing.p_Pa = in.p;
+        }
+    }
+}
+
+} // namespace
+
+SeasonalSummary summariseSeasonalRows(const SeasonalRows& rows, double Tsub_K, double Ttrans_K)
+{
+    SeasonalSummary sum;
+    for (const SeasonalSeries* series : {&rows.day, &rows.night}) {
+        for (int i = 0; i < series->size(); ++i) {
+            const double gc = series->gasCoolerHeat[i];
+            if (!std::isfinite(sum.gasCoolerMax_W) || gc > sum.gasCoolerMax_W) {
+                sum.gasCoolerMax_W = gc;
+                sum.loadAtGasCoolerMax = series->loadRatio[i];
+            }
+            const double T = series->ambientTemperature[i];
+            splitOperatingHours(T, series->hours[i], Tsub_K, Ttrans_K, sum.subHours, sum.transHours);
+            sum.Tmin_K = std::min(sum.Tmin_K, T);
+            sum.Tmax_K = std::max(sum.Tmax_K, T);
+        }
+    }
+    const QVector<QVector<double>> hours{rows.day.hours, rows.night.hours};
+    sum.cooling = dataRange(hours, {rows.day.cooling, rows.night.cooling});
+    sum.cop = dataRange(hours, {rows.day.copTotal, rows.night.copTotal});
+    sum.heatReclaim = dataRange(hours, {rows.day.heatReclaim, rows.night.heatReclaim});
+    sum.power = dataRange(hours, {rows.day.power, rows.night.power});
+    sum.annualCop = sum.cooling.mean / sum.power.mean;
+
+    SeasonalMassFlows& m = sum.massFlows;
+    m.lt = largestMassFlow(rows, 26);
+    m.mt = largestMassFlow(rows, 13);
+    m.flashTankGas = largestMassFlow(rows, 10);
+    m.flashTankLiquid = largestMassFlow(rows, 9);
+    m.gasCooler = largestMassFlow(rows, 6);
+    m.mtDischarge = largestMassFlow(rows, 2);
+    m.ac = largestMassFlow(rows, 24);
+    m.bypass = largestMassFlow(rows, 11);
+    const double qvi19 = largestMassFlow(rows, 19);
+    m.qvi = (std::isfinite(qvi19) ? qvi19 : 0.0) + largestMassFlow(rows, 20);
+
+    for (const SeasonalSeries* series : {&rows.day, &rows.night, &rows.special})
+        sizeLiquidInjection(*series, sum.liquidInjection);
+    return sum;
+}
+
+double annualElectricity_kWh(const SeasonalRange& power)
+{
+    if (!std::isfinite(power.mean) || !std::isfinite(power.total_s))
+        return kNoValue;
+    return power.mean * power.total_s / 3600000.0;
+}
+
+QString integerPartText(double value, const QString& unit)
+{
+    if (!std::isfinite(value))
+        return QCoreApplication::translate("QMainWindowResults", "N/A");
+    return QStringLiteral("%L1 %2").arg(static_cast<qlonglong>(std::trunc(value))).arg(unit);
+}
+
+QString annualEnergyText(const SeasonalRange& range)
+{
+    if (!std::isfinite(range.mean) || !std::isfinite(range.total_s))
+        return QCoreApplication::translate("QMainWindowResults", "N/A");
+    return integerPartText(range.mean * range.total_s / 3600000.0 / 1000.0, QStringLiteral("MWh"));
+}
+
+} // namespace glacimo::desktop

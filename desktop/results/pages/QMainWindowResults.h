@@ -1,0 +1,137 @@
+#pragma once
+//! The results of the current calculation batches and the pages that show
+//! them. Keeps every job's inputs, results and state points per solver project
+//! and job type, hands a snapshot on when a batch has succeeded, and fills the
+//! design, valve, condensing-unit and seasonal result pages from it. GUI
+//! thread only; the worker's signals arrive queued.
+
+#include "foundation/names/CalcTypes.h"
+#include "results/evaluation/CycleResults.h"
+#include "results/evaluation/HeatReclaimCheck.h"
+#include "results/evaluation/SeasonalEvaluation.h"
+#include "results/evaluation/StageCops.h"
+#include "results/pages/ResultHooks.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QObject>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QVector>
+
+class MainWindow;
+class QWidget;
+
+class QMainWindowResults : public QObject
+{
+    Q_OBJECT
+
+public:
+    using CycleResults = glacimo::desktop::CycleResults;
+    using ProjectResultMap = glacimo::desktop::ProjectResultMap;
+    using CSolverCycleInputs = glacimo::desktop::CSolverCycleInputs;
+    using CSolverProductSelection = glacimo::desktop::CSolverProductSelection;
+    using CSolverCycleOutputs = glacimo::desktop::CSolverCycleOutputs;
+    using CSolverCycleOutputsPartLoads = glacimo::desktop::CSolverCycleOutputsPartLoads;
+    using CSolverCyclePoints = glacimo::desktop::CSolverCyclePoints;
+    using CSolverCyclePointsPartLoads = glacimo::desktop::CSolverCyclePointsPartLoads;
+
+    //! The main window passes itself; any other parent leaves the pages alone.
+    explicit QMainWindowResults(QObject *parent);
+
+    //! The tests and tables of the main window the pages use.
+    void setHooks(glacimo::desktop::ResultHooks hooks) { hooks_ = std::move(hooks); }
+    const glacimo::desktop::ResultHooks &hooks() const { return hooks_; }
+
+    //! A copy of the store (for inspection; receivers get theirs by signal).
+    ProjectResultMap storeCopy() const;
+
+    // Result checks.
+    //! COPs of one result level, with or without the AC evaporator as the form
+    //! has it; true when plausible.
+    bool calculateStageCops(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
+                            double &copLt, double &copMt, double &copAc, double &copTotal) const;
+    //! Heat-reclaim consistency of a job; its findings become warnings when
+    //! `emitMessages`. `capacity` in W, NaN while heat reclaim is inactive.
+    bool checkHeatReclaim(WENLO::calc_types calcType, const CSolverCyclePoints &points, bool emitMessages,
+                          double &capacity);
+    bool checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs &outputs);
+    bool checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints &points);
+    bool evaluateSelectionCandidate(const CycleResults &candidate, double &mtDeviation, double &ltDeviation) const;
+
+    // Design pages.
+    bool fillCompressorTables(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillAcSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillCopSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillHighSideSummary(WENLO::calc_types calcType, const CSolverCycleOutputs &outputs,
+                             const CSolverCyclePoints &points);
+    bool fillCondUnitWeighted(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillCondUnitMinCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillCondUnitMaxCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillCondUnitSelected(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillFeatureList(QSharedPointer<ProjectResultMap> results);
+    bool fillLtStageSummary(const CSolverCycleOutputsPartLoads &outputs, const CSolverCyclePointsPartLoads &points);
+    bool fillMtStageSummary(const CSolverCycleOutputsPartLoads &outputs, const CSolverCyclePointsPartLoads &points);
+    bool fillMassFlowSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillValveSizing(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    //! The seasonal page from the weather-bin jobs; false only for a null map.
+    bool processSeasonalResults(QSharedPointer<ProjectResultMap> results);
+
+signals:
+    void resultMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QWidget *related);
+    void resultMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
+                       QVector<QWidget *> related);
+    void projectsAvailable(QSharedPointer<glacimo::desktop::ProjectResultMap>);
+    void selectionCompleted(QSharedPointer<glacimo::desktop::CycleResults> results);
+
+public slots:
+    void inputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleInputs inputs,
+                     glacimo::desktop::CSolverProductSelection products);
+    void outputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleOutputsPartLoads outputs);
+    void pointsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCyclePointsPartLoads points);
+    void cycleReady(int projID, WENLO::calc_types calcType);
+    void projectsReady();
+    void processResults(QSharedPointer<glacimo::desktop::ProjectResultMap> results);
+
+    void onSelectionPending();
+    void onSelectionStarted();
+    void onCalculationPending();
+    void onCalculationStarted();
+    void onSelectionFinished();
+    void onCalculationFinished();
+    void onSelectionCanceled();
+    void onCalculationCanceled();
+    void onSelectionCleared();
+    void onCalculationCleared();
+    void onSeasonalPending();
+    void onSeasonalStarted();
+    void onSeasonalFinished();
+    void onSeasonalCanceled();
+    void onSeasonalCleared();
+
+private:
+    //! The entry of a job, created (default) when missing. Caller holds the mutex.
+    CycleResults &ensureEntry(int projID, WENLO::calc_types calcType);
+    void startDesignCalculation();
+    void endDesignCalculation();
+    void cancelDesignCalculation();
+    void setSeasonalGroupsEnabled(bool enabled);
+    //! The four condensing-unit columns' common rows; false when points or stages are missing.
+    bool fillCondUnitColumn(const QString &column, const QVector<int> &numbers,
+                            const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
+                            bool *plausible);
+    bool fillStageSummary(glacimo::desktop::CSolverStage stage, const CSolverCycleOutputsPartLoads &outputs,
+                          const CSolverCyclePointsPartLoads &points);
+    //! The heat-reclaim settings of the form as they apply to a job.
+    glacimo::desktop::HeatReclaimSettings heatReclaimSettings(WENLO::calc_types calcType,
+                                                              QWidget **related) const;
+    //! The selected products of a stage's table joined as "<html>a, b</html>".
+    QString compressorListText(glacimo::desktop::CSolverStage stage) const;
+    //! Number of variable-speed units selected in a stage's table.
+    int variableSpeedUnits(glacimo::desktop::CSolverStage stage) const;
+    bool hook(const std::function<bool()> &test) const { return test && test(); }
+    glacimo::desktop::StageSet stageSet() const;
+
+    MainWindow *mainWindow;
+    mutable QMutex mutex;
+    ProjectResultMap results;
+    glacimo::desktop::ResultHooks hooks_;
+};

@@ -1,0 +1,202 @@
+// Checks of one job's results: COPs, heat reclaim, stage status and warnings,
+// evaporator state points, and the capacity deviations of a selection candidate.
+#include "results/pages/QMainWindowResults.h"
+
+#include "form/Ui_MainWindow.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "foundation/texts/EnumerationTexts.h"
+#include "foundation/units/QuantityText.h"
+#include "results/evaluation/StatePointExtraction.h"
+#include "shell/MainWindow.h"
+#include "shell/QMainWindowUtilities.h"
+
+#include <QtCore/QDebug>
+
+#include <cmath>
+
+using namespace glacimo::desktop;
+
+StageSet QMainWindowResults::stageSet() const
+{
+    StageSet set;
+    set.lt = hook(hooks_.hasLtLoad);
+    set.mt = hook(hooks_.hasMtLoad);
+    set.it = hook(hooks_.hasAcLoad) || hook(hooks_.hasParallelCompression);
+    return set;
+}
+
+bool QMainWindowResults::calculateStageCops(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
+                                            double &copLt, double &copMt, double &copAc, double &copTotal) const
+{
+    StageCops cops;
+    const bool plausible = hook(hooks_.hasAcLoad) ? stageCopsWithAcLoad(outputs, points, cops)
+                                                  : stageCopsWithoutAcLoad(outputs, points, cops);
+    copLt = cops.lt;
+    copMt = cops.mt;
+    copAc = cops.ac;
+    copTotal = cops.total;
+    return plausible;
+}
+
+HeatReclaimSettings QMainWindowResults::heatReclaimSettings(WENLO::calc_types calcType, QWidget **related) const
+{
+    HeatReclaimSettings settings;
+    *related = nullptr;
+    if (mainWindow == nullptr)
+        return settings;
+    Ui_MainWindow &ui = *mainWindow->ui;
+    QDoubleSpinBoxUnits *input = ui.doubleSpinBox_heat_reclaim;
+    bool active = enabled_to_parent(input);
+    if (mainWindow->current_system_type() == COND_UNIT_QVI) {
+        // The condensing unit reclaims heat only in its fixed-capacity job.
+        input = ui.doubleSpinBox_cu_special_heat_reclaim;
+        active = calcType == WENLO::SPECIFIC_CAPACITY && enabled_to_parent(input);
+    }
+    *related = input;
+    settings.active = active;
+    settings.Tset_K = input->valueSI();
+    settings.minimumActive = enabled_to_parent(ui.doubleSpinBox_min_heat_reclaim);
+    settings.minimum_W = ui.doubleSpinBox_min_heat_reclaim->valueSI();
+    return settings;
+}
+
+bool QMainWindowResults::checkHeatReclaim(WENLO::calc_types calcType, const CSolverCyclePoints &points,
+                                          bool emitMessages, double &capacity)
+{
+    QWidget *related = nullptr;
+    const HeatReclaimSettings settings = heatReclaimSettings(calcType, &related);
+    QVector<HeatReclaimFinding> findings;
+    const bool consistent = evaluateHeatReclaim(points, settings, capacity, findings);
+    const ORVEK::Units::unit_systems system =
+        mainWindow != nullptr ? mainWindow->current_unit_system() : ORVEK::Units::SI;
+    const auto text = [system](ORVEK::Units::quantity_types q, double v) {
+        return ORVEK::Units::value_with_unit_text(system, q, v, -2, 'g');
+    };
+    for (const HeatReclaimFinding &f : findings) {
+        QString message;
+        switch (f.kind) {
+        case HeatReclaimFinding::SetAboveDischarge:
+            message = tr("Heat reclaim temperature mismatch: %1 is higher than the %2 discharge temperature.")
+                          .arg(text(ORVEK::Units::TEMPERATURE, f.first), text(ORVEK::Units::TEMPERATURE, f.second));
+            break;
+        case HeatReclaimFinding::SetBelowGasCoolerOut:
+            message = tr("Heat reclaim temperature mismatch: %1 is lower than the %2 gas cooler outlet temperature.")
+                          .arg(text(ORVEK::Units::TEMPERATURE, f.first), text(ORVEK::Units::TEMPERATURE, f.second));
+            break;
+        case HeatReclaimFinding::MassFlowMismatch:
+            message = tr("Heat reclaim mass flow rate mismatch: %1 vs. %2.")
+                          .arg(text(ORVEK::Units::MASS_FLOW_RATE, f.first), text(ORVEK::Units::MASS_FLOW_RATE, f.second));
+            break;
+        case HeatReclaimFinding::CapacityTooLow:
+            message = tr("Too low heat reclaim capacity: %1 vs. %2")
+                          .arg(text(ORVEK::Units::THERMAL_POWER, f.first), text(ORVEK::Units::THERMAL_POWER, f.second));
+            break;
+        }
+        if (f.kind != HeatReclaimFinding::CapacityTooLow)
+            qDebug().noquote() << message;
+        if (!emitMessages)
+            continue;
+        if (f.kind == HeatReclaimFinding::CapacityTooLow && mainWindow != nullptr)
+            emit resultMessage(calcType, QtWarningMsg, message,
+                               QVector<QWidget *>{related, mainWindow->ui->doubleSpinBox_min_heat_reclaim});
+        else
+            emit resultMessage(calcType, QtWarningMsg, message, related);
+    }
+    return consistent;
+}
+
+bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs &outputs)
+{
+    bool ok = true;
+    for (const CSolverStage stage : stageSet().stages()) {
+        const QString prefix = mainWindow != nullptr ? mainWindow->utilities->getStagePrefix(stage) : QString();
+        if (!outputs.contains(stage)) {
+            emit resultMessage(job, QtCriticalMsg,
+                               tr("No %1 results available, please check your calculation.").arg(prefix),
+                               static_cast<QWidget *>(nullptr));
+            ok = false;
+            continue;
+        }
+        const CSolverStageOutputs &record = outputs[stage];
+        if (record.status != CSOLVER_SUCCESS) {
+            emit resultMessage(job, QtCriticalMsg,
+                               tr("Error %L1: Invalid %2 results, please check your calculation: %3")
+                                   .arg(static_cast<int>(record.status))
+                                   .arg(prefix, solverErrorText(record.status)),
+                               static_cast<QWidget *>(nullptr));
+            ok = false;
+            continue;
+        }
+        for (auto it = record.Warnings.cbegin(); it != record.Warnings.cend(); ++it) {
+            if (!it.value())
+                continue;
+            emit resultMessage(job, QtWarningMsg, QStringLiteral("%1: %2").arg(prefix, solverWarningText(it.key())),
+                               static_cast<QWidget *>(nullptr));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool QMainWindowResults::checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints &points)
+{
+    StatePointMap sp;
+    bool ok = extractStatePoints(points, {13, 14}, sp, 1);
+    if (hook(hooks_.hasAcLoad) || hook(hooks_.hasParallelCompression))
+        ok = extractStatePoints(points, {21, 22}, sp, 1) && ok;
+    if (mainWindow != nullptr && (enabled_to_parent(mainWindow->ui->doubleSpinBox_heat_reclaim) ||
+                                  enabled_to_parent(mainWindow->ui->doubleSpinBox_cu_special_heat_reclaim))) {
+        double capacity = 0.0;
+        ok = checkHeatReclaim(job, points, true, capacity) && ok;
+    }
+    return ok;
+}
+
+bool QMainWindowResults::evaluateSelectionCandidate(const CycleResults &candidate, double &mtDeviation,
+                                                    double &ltDeviation) const
+{
+    const bool hasLt = hook(hooks_.hasLtLoad);
+    ltDeviation = hasLt ? 0.0 : kNoValue;
+    double mtRatio = 0.0;
+    if (!candidate.outputs.contains(0) || !candidate.points.contains(0))
+        return false;
+    const CSolverCycleOutputs &out0 = resultLevel(candidate.outputs, 0);
+    const CSolverCyclePoints &pts0 = resultLevel(candidate.points, 0);
+    bool ok = true;
+    QVector<CSolverStage> stages;
+    if (hasLt)
+        stages.append(CSOLVER_STAGE_LT);
+    if (hook(hooks_.hasMtLoad))
+        stages.append(CSOLVER_STAGE_MT);
+    for (const CSolverStage stage : stages) {
+        if (!out0.contains(stage) || out0[stage].status != CSOLVER_SUCCESS)
+            return false;
+        for (const bool set : out0[stage].Warnings)
+            ok = ok && !set;
+    }
+    StatePointMap sp;
+    if (stages.contains(CSOLVER_STAGE_LT)) {
+        ok = extractStatePoints(pts0, {26, 27}, sp, 1) && ok;
+        const double q = (statePoint(sp, 27).h - statePoint(sp, 26).h) * massFlow(sp, 26);
+        const double required = candidate.inputs.QeReqLT;
+        const double pack = out0[CSOLVER_STAGE_LT].PackCompCap;
+        ltDeviation = (required > 0.1 && q > 0.1 && pack > 99.9) ? required / q : pack / 100.0;
+    }
+    if (stages.contains(CSOLVER_STAGE_MT)) {
+        ok = extractStatePoints(pts0, {13, 14}, sp, 1) && ok;
+        const double q = (statePoint(sp, 14).h - statePoint(sp, 13).h) * massFlow(sp, 13);
+        const double required = candidate.inputs.QeReqMT;
+        mtRatio = (required > 0.1 && q > 0.1) ? required / q : kNoValue;
+    }
+    if (std::isnan(ltDeviation)) {
+        ltDeviation = mtRatio;
+        mtDeviation = mtRatio;
+    } else {
+        mtDeviation = std::isnan(mtRatio) ? ltDeviation : mtRatio;
+    }
+    mtDeviation = 1.0 - mtDeviation;
+    ltDeviation = 1.0 - ltDeviation;
+    return ok;
+}

@@ -1,0 +1,173 @@
+// Turns a finished batch's snapshot into the result pages, the compressor
+// tables, the diagram's cycle, the summary messages and, after an automatic
+// selection, the chosen condensing-unit candidate.
+#include "results/pages/QMainWindowResults.h"
+
+#include "form/Ui_MainWindow.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "foundation/texts/EnumerationTexts.h"
+#include "results/evaluation/StatePointExtraction.h"
+#include "shell/MainWindow.h"
+
+#include <cmath>
+
+using namespace glacimo::desktop;
+
+bool QMainWindowResults::fillCompressorTables(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+{
+    bool ok = true;
+    const bool parallel = hook(hooks_.hasParallelCompression);
+    const bool ac = hook(hooks_.hasAcLoad);
+    for (auto it = hooks_.compressorTables.cbegin(); it != hooks_.compressorTables.cend(); ++it) {
+        const CSolverStage stage = it.key();
+        const CompressorTablePort &table = it.value();
+        if (!outputs.contains(stage)) {
+            if (table.resetResults)
+                table.resetResults();
+            continue;
+        }
+        const CSolverStageOutputs &record = outputs[stage];
+        if (table.setDeliveredCapacity)
+            table.setDeliveredCapacity(record.Qe);
+        if (table.setAvailableCapacity)
+            table.setAvailableCapacity(record.Qe * 100.0 / record.PackCompCap);
+        if (table.setActualVolumeFlow)
+            table.setActualVolumeFlow(-1.0);
+        if (table.setMaximumVolumeFlow)
+            table.setMaximumVolumeFlow(-1.0);
+        if (stage == CSOLVER_STAGE_IT && parallel) {
+            StatePointMap sp;
+            if (extractStatePoints(points, {10, 24}, sp, 1)) {
+                // Flash gas drawn off by the parallel compressor, at the flash tank's density.
+                const double V = massFlow(sp, 24) * statePoint(sp, 10).v;
+                if (table.setActualVolumeFlow)
+                    table.setActualVolumeFlow(V);
+                if (std::isfinite(record.PackCompCap) && record.PackCompCap > 1e-10 && table.setMaximumVolumeFlow)
+                    table.setMaximumVolumeFlow(V * 100.0 / record.PackCompCap);
+            }
+        }
+        const bool labels = table.updateLabels ? table.updateLabels() : true;
+        if (stage != CSOLVER_STAGE_IT || parallel || ac)
+            ok = ok && labels;
+    }
+    return ok;
+}
+
+namespace {
+
+bool hasAllLevels(const CycleResults &r)
+{
+    for (int level : {1, 2, 0}) {
+        if (!r.outputs.contains(level) || !r.points.contains(level))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapshot)
+{
+    if (snapshot.isNull())
+        return;
+    const QSharedPointer<ProjectResultMap> keep = snapshot; // held for the whole run
+    const bool condensingUnit = mainWindow != nullptr && mainWindow->current_system_type() == COND_UNIT_QVI;
+    const CSolverCyclePoints *designPoints = nullptr;
+    bool selectionSeen = false;
+    double bestMt = 2.0, bestLt = 2.0;
+    int chosenProject = -1;
+    CycleResults chosen;
+    const double threshold =
+        (mainWindow != nullptr ? mainWindow->ui->doubleSpinBox_comp_cap_low_warning->valueSI() : kNoValue) - 1.0;
+
+    for (const auto &[projID, jobs] : *keep) {
+        for (const auto &[job, result] : jobs) {
+            if (!hasAllLevels(result))
+                continue;
+            const CSolverCycleOutputs &out0 = resultLevel(result.outputs, 0);
+            const CSolverCycleOutputs &out1 = resultLevel(result.outputs, 1);
+            const CSolverCyclePoints &pts0 = resultLevel(result.points, 0);
+            const CSolverCyclePoints &pts1 = resultLevel(result.points, 1);
+            bool flag = true;
+            switch (job) {
+            case WENLO::CYCLE_CALCULATION:
+                designPoints = condensingUnit ? &pts0 : &pts1;
+                flag = fillCompressorTables(out0, pts0) && flag;
+                flag = fillLtStageSummary(result.outputs, result.points) && flag;
+                flag = fillMtStageSummary(result.outputs, result.points) && flag;
+                if (!condensingUnit) {
+                    flag = fillAcSummary(out1, pts1) && flag;
+                    flag = fillHighSideSummary(job, out1, pts1) && flag;
+                }
+                flag = fillValveSizing(out1, pts1) && flag;
+                flag = fillCopSummary(out1, pts1) && flag;
+                flag = fillMassFlowSummary(out1, pts1) && flag;
+                flag = fillCondUnitWeighted(out0, pts0) && flag;
+                break;
+            case WENLO::MIN_MT_CAPACITY:
+                flag = fillCondUnitMinCapacity(out0, pts0) && flag;
+                break;
+            case WENLO::MAX_MT_CAPACITY:
+                flag = fillCondUnitMaxCapacity(out0, pts0) && flag;
+                break;
+            case WENLO::SPECIFIC_CAPACITY:
+                flag = fillCondUnitSelected(out0, pts0) && flag;
+                flag = fillHighSideSummary(job, out0, pts0) && flag;
+                break;
+            default:
+                break;
+            }
+            flag = checkStageOutputs(job, out0) && flag;
+            flag = checkStatePoints(job, pts0) && flag;
+
+            if (job == WENLO::AUTO_SELECTION) {
+                selectionSeen = true;
+                double a = kNoValue, b = kNoValue;
+                flag = evaluateSelectionCandidate(result, a, b) && flag;
+                if (flag) {
+                    bool choose = (std::fabs(a) < std::fabs(bestMt) + 0.08 || threshold > std::fabs(bestMt)) &&
+                                  (std::fabs(b) < std::fabs(bestLt) + 0.08 || threshold > std::fabs(bestLt)) &&
+                                  !(bestMt > -threshold && a < threshold) && !(bestLt > -threshold && b < threshold);
+                    // The first candidate that passes its checks is taken in any case.
+                    choose = choose || (bestMt > a && bestMt > 1.99);
+                    if (choose) {
+                        chosen = result;
+                        bestMt = a;
+                        bestLt = b;
+                        chosenProject = projID;
+                    }
+                }
+            }
+            // A job whose checks failed has said why above; it gets no summary line.
+            if (flag)
+                emit resultMessage(job, QtInfoMsg,
+                                   tr("The results for the %1").arg(calcTypeText(job)) +
+                                       tr(" did not trigger any errors or warnings."),
+                                   static_cast<QWidget *>(nullptr));
+        }
+    }
+
+    if (designPoints != nullptr && !selectionSeen) {
+        fillFeatureList(keep);
+        if (hooks_.updateDiagramPoints)
+            hooks_.updateDiagramPoints(*designPoints);
+        processSeasonalResults(keep);
+        return;
+    }
+    if (hooks_.clearDiagramPoints)
+        hooks_.clearDiagramPoints();
+    if (!selectionSeen) {
+        processSeasonalResults(keep);
+        return;
+    }
+    if (chosenProject > -1) {
+        emit resultMessage(WENLO::AUTO_SELECTION, QtInfoMsg, tr("Configuration of condensing units succeeded."),
+                           static_cast<QWidget *>(nullptr));
+        emit selectionCompleted(QSharedPointer<CycleResults>::create(chosen));
+    } else {
+        emit resultMessage(WENLO::AUTO_SELECTION, QtCriticalMsg,
+                           tr("Configuration of condensing units failed, please check your calculation."),
+                           static_cast<QWidget *>(nullptr));
+    }
+}

@@ -1,0 +1,192 @@
+// The seasonal result page: the year's energies, cost, emissions, hours,
+// extremes, largest mass flows, the liquid-injection sizing point and the
+// COP chart over ambient temperature.
+#include "results/pages/QMainWindowResults.h"
+
+#include "form/Ui_MainWindow.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "foundation/climate/ClimateTable.h"
+#include "foundation/texts/EnumerationTexts.h"
+#include "results/BasePlot.h"
+#include "results/pages/CopCurves.h"
+#include "results/pages/ResultLabels.h"
+#include "shell/MainWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QLocale>
+
+#include <qwt_plot_curve.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace glacimo::desktop;
+
+namespace {
+
+//! Day-and-night rows' COPs as curves, in the display units of temperature.
+struct SeriesCurves {
+    const SeasonalSeries *series;
+    const char *suffix;
+    Qt::PenStyle style;
+};
+
+void showRange(QWidget *root, const QString &stem, const SeasonalRange &range)
+{
+    showRow(root, stem + QLatin1String("_mean"), range.mean);
+    showRow(root, stem + QLatin1String("_min"), range.min);
+    showRow(root, stem + QLatin1String("_max"), range.max);
+}
+
+} // namespace
+
+bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap> snapshot)
+{
+    if (snapshot.isNull())
+        return false;
+    if (mainWindow == nullptr)
+        return true;
+    Ui_MainWindow &ui = *mainWindow->ui;
+    QWidget *root = mainWindow;
+
+    SeasonalSettings settings;
+    settings.stages = stageSet();
+    const std::vector<ClimateLocation> &locations = climate_table();
+    const int location = ui.comboBox_seasonal->currentIndex();
+    if (location >= 0 && location < static_cast<int>(locations.size()))
+        settings.bins = &locations[static_cast<std::size_t>(location)].bins;
+    settings.Cd = ui.doubleSpinBox_seasonal_degradation->value();
+    settings.cops = [this](const CSolverCycleOutputs &out, const CSolverCyclePoints &pts, StageCops &cops) {
+        return calculateStageCops(out, pts, cops.lt, cops.mt, cops.ac, cops.total);
+    };
+    settings.heatReclaim = [this](WENLO::calc_types job, const CSolverCyclePoints &pts) {
+        double capacity = kNoValue;
+        checkHeatReclaim(job, pts, false, capacity);
+        return capacity;
+    };
+    const SeasonalRows rows = collectSeasonalRows(*snapshot, settings);
+    for (const WENLO::calc_types job : rows.copFailures) {
+        const QString text = tr("The COP calculation failed for %1, please review the results").arg(calcTypeText(job));
+        qDebug().noquote() << text;
+        emit resultMessage(job, QtWarningMsg, text, static_cast<QWidget *>(nullptr));
+    }
+    if (rows.day.size() == 0 && rows.night.size() == 0)
+        return true;
+
+    if (rows.lastPenalty_W > 1e-10)
+        ui.label_res_seasonal_degradation->setText(
+            QStringLiteral(" Cd = %L1").arg(QLocale().toString(settings.Cd, 'g', QLocale::FloatingPointShortest)));
+    else
+        ui.label_res_seasonal_degradation->clear();
+
+    const double Tsub = ui.doubleSpinBox_gas_cooler_Tmax_sub->valueSI();
+    const double Ttrans = ui.doubleSpinBox_gas_cooler_Tmin->valueSI();
+    const SeasonalSummary sum = summariseSeasonalRows(rows, Tsub, Ttrans);
+
+    showRow(root, QStringLiteral("seasonal_loc_Qdot_max_gc"), sum.gasCoolerMax_W);
+    showRow(root, QStringLiteral("seasonal_loc_load_max"), sum.loadAtGasCoolerMax);
+    showRow(root, QStringLiteral("seasonal_hours_parallel"),
+            hook(hooks_.hasParallelCompression) ? rows.parallelHours * 3600.0 : kNoValue);
+    showRow(root, QStringLiteral("seasonal_hours_trans"), sum.transHours * 3600.0);
+    showRow(root, QStringLiteral("seasonal_hours_sub"), sum.subHours * 3600.0);
+
+    showTextRow(root, QStringLiteral("seasonal_prf_cooling"), annualEnergyText(sum.cooling));
+    showRange(root, QStringLiteral("seasonal_prf_Qdot"), sum.cooling);
+    showRange(root, QStringLiteral("seasonal_prf_cop"), sum.cop);
+    showTextRow(root, QStringLiteral("seasonal_prf_heat"), annualEnergyText(sum.heatReclaim));
+    showRange(root, QStringLiteral("seasonal_prf_heat"), sum.heatReclaim);
+    const bool heatShown = mainWindow->current_system_type() != COND_UNIT_QVI;
+    for (const char *stem : {"seasonal_prf_heat", "seasonal_prf_heat_mean", "seasonal_prf_heat_min",
+                             "seasonal_prf_heat_max"}) {
+        for (const char *kind : {"label_", "label_res_"}) {
+            if (QWidget *w = formWidget(root, QLatin1String(kind) + QLatin1String(stem)))
+                w->setVisible(heatShown);
+        }
+    }
+
+    const double kWh = annualElectricity_kWh(sum.power);
+    showTextRow(root, QStringLiteral("seasonal_prf_electricity"), integerPartText(kWh / 1000.0, QStringLiteral("MWh")));
+    showTextRow(root, QStringLiteral("seasonal_prf_electricity_price"),
+                integerPartText(ui.doubleSpinBox_seasonal_electricity_price->value() * kWh,
+                                ui.lineEdit_seasonal_electricity_price->text()));
+    showTextRow(root, QStringLiteral("seasonal_co2"),
+                integerPartText(ui.doubleSpinBox_seasonal_co2_per_kWh->value() * kWh / 1000.0, QStringLiteral("kg")));
+    showRow(root, QStringLiteral("seasonal_prf_cop_annual"), sum.annualCop);
+    showRow(root, QStringLiteral("summary_cop_seas"), sum.annualCop);
+
+    const SeasonalMassFlows &m = sum.massFlows;
+    const struct {
+        const char *row;
+        double value;
+    } flows[] = {{"seasonal_mdot_lt", m.lt},           {"seasonal_mdot_mt", m.mt},
+                 {"seasonal_mdot_flashtank_gas", m.flashTankGas}, {"seasonal_mdot_flashtank_liq", m.flashTankLiquid},
+                 {"seasonal_mdot_gascooler", m.gasCooler}, {"seasonal_mdot_mt_discharge", m.mtDischarge},
+                 {"seasonal_mdot_ac", m.ac},           {"seasonal_mdot_bypass", m.bypass},
+                 {"seasonal_mdot_qvi", m.qvi}};
+    for (const auto &f : flows)
+        showRow(root, QLatin1String(f.row), f.value);
+
+    const LiquidInjectionSizing &li = sum.liquidInjection;
+    for (const char *prefix : {"seasonal_", "summary_"}) {
+        const bool summary = prefix[1] == 'u';
+        showRow(root, QLatin1String(prefix) + QLatin1String(summary ? "mdot_max_liq_inj" : "mdot_liq_inj"),
+                li.found ? li.mDot_kgs : kNoValue);
+        showRow(root, QLatin1String(prefix) + QLatin1String(summary ? "T_max_liq_inj" : "T_liq_inj"),
+                li.found ? li.T_K : kNoValue);
+        showRow(root, QLatin1String(prefix) + QLatin1String(summary ? "p_max_liq_inj" : "p_liq_inj"),
+                li.found ? li.p_Pa : kNoValue);
+    }
+
+    ui.groupBox_seasonal_performance->setEnabled(true);
+    ui.groupBox_seasonal_performance->setVisible(true);
+    ui.groupBox_seasonal_annual->setEnabled(true);
+    ui.groupBox_seasonal_annual->setVisible(true);
+    for (BasePlot *plot : ui.tab_seasonal->findChildren<BasePlot *>())
+        plot->setEnabled(true);
+
+    // The COP chart: one curve per stage and series, the earlier call's removed first.
+    BasePlot *plot = ui.widget_seasonal_plot_bottom_left;
+    for (QwtPlotItem *item : plot->itemList(kSeasonalCopCurveRtti)) {
+        item->detach();
+        delete item;
+    }
+    const StageSet stages = settings.stages;
+    for (const SeriesCurves &s : {SeriesCurves{&rows.day, QT_TRANSLATE_NOOP("BasePlot", "day"), Qt::SolidLine},
+                                  SeriesCurves{&rows.night, QT_TRANSLATE_NOOP("BasePlot", "night"), Qt::DashLine}}) {
+        QVector<double> x = s.series->ambientTemperature;
+        plot->xValuesToDisplay(x);
+        QVector<QVector<double>> y{s.series->copLt, s.series->copMt, s.series->copAc, s.series->copTotal};
+        for (QVector<double> &values : y)
+            plot->yValuesToDisplay(values);
+        auto lt = std::make_unique<SeasonalCopCurve>(), mt = std::make_unique<SeasonalCopCurve>(),
+             ac = std::make_unique<SeasonalCopCurve>(), total = std::make_unique<SeasonalCopCurve>();
+        setupCopCurves(lt.get(), mt.get(), ac.get(), total.get());
+        struct Curve {
+            std::unique_ptr<SeasonalCopCurve> curve;
+            const QVector<double> &y;
+            bool attached;
+        } curves[] = {{std::move(lt), y[0], stages.lt},
+                      {std::move(mt), y[1], true},
+                      {std::move(ac), y[2], stages.it},
+                      {std::move(total), y[3], true}};
+        for (Curve &c : curves) {
+            c.curve->setTitle(QStringLiteral("%1, %2").arg(c.curve->title().text(),
+                                                           QCoreApplication::translate("BasePlot", s.suffix)));
+            QPen pen = c.curve->pen();
+            pen.setStyle(s.style);
+            c.curve->setPen(pen);
+            // The plot takes the curve with its finite points (a failed COP is left out).
+            if (c.attached)
+                plot->addCurve(c.curve.release(), x, c.y);
+        }
+    }
+    plot->showLegend(4);
+    plot->setAxisScale(QwtPlot::xBottom, plot->xValueToDisplay(sum.Tmin_K - 2.5),
+                       plot->xValueToDisplay(sum.Tmax_K + 2.5));
+    plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    plot->setEnabled(true);
+    plot->replot();
+    return true;
+}

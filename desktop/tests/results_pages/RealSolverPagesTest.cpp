@@ -1,0 +1,225 @@
+// The result pages after real design calculations of each system
+// configuration and a seasonal year of the standard booster: displayed
+// values equal the solver's records, the year's figures equal an
+// hour-weighted sum of the jobs. Skipped while the solver library does not
+// export its functions.
+#include "PagesFixture.h"
+
+#include "foundation/climate/ClimateTable.h"
+#include "results/BasePlot.h"
+#include "results/pages/CopCurves.h"
+#include "support/RealSolverDesign.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
+
+#include <qwt_plot_curve.h>
+
+#include <cmath>
+
+namespace glacimo::desktop {
+namespace {
+
+using namespace testing;
+using real_solver::Configuration;
+
+class RealSolverPages : public ResultPagesFixture, public ::testing::WithParamInterface<Configuration> {
+protected:
+    void SetUp() override
+    {
+        const std::string missing = real_solver::missing_solver_exports();
+        if (!missing.empty())
+            GTEST_SKIP() << missing;
+        ResultPagesFixture::SetUp();
+    }
+
+    //! Runs one job of a new project of `c` into the store; false when the solver refused.
+    bool runJob(const Configuration &c, int projectId, WENLO::calc_types job, double Tamb_K)
+    {
+        int32_t id = -1;
+        if (solver.ProjectCreate(id, c.cycle) != CSOLVER_SUCCESS)
+            return false;
+        CSolverProductSelection products;
+        for (const real_solver::StageProducts &s : c.stages) {
+            for (const long product : s.products) {
+                solver.AddProductToStage(id, s.stage, product);
+                products[s.stage].append(static_cast<int32_t>(product));
+            }
+        }
+        CSolverCycleIoObj constants;
+        solver.GetCurrentConstants(constants);
+        const CSolverCycleInputs inputs = real_solver::design_inputs(c, Tamb_K);
+        store.inputsReady(projectId, job, inputs, products);
+        const CSolverStatus status = solver.Calculate(id, inputs, constants);
+        CSolverCycleOutputsPartLoads outputs;
+        CSolverCyclePointsPartLoads points;
+        solver.GetResults(id, outputs);
+        solver.GetStatePoints(id, points);
+        solver.ProjectClose(id);
+        store.outputsReady(projectId, job, outputs);
+        store.pointsReady(projectId, job, points);
+        store.cycleReady(projectId, job);
+        return real_solver::calculated(status);
+    }
+
+    void configure(const Configuration &c)
+    {
+        window.set_current_system_type(c.cycle);
+        ac = c.cycle == STANDARD_BOOSTER;
+        parallel = c.cycle == BOOSTER_PARALLEL || c.cycle == TAVRIN_QVI_ECO;
+        qvi = c.cycle == TAVRIN_QVI_ECO || c.cycle == TAVRIN_QVI_FLASHTANK;
+        hooks.hasParallelCompression = [this] { return parallel; };
+        store.setHooks(hooks);
+        QDoubleSpinBoxUnits *third = window.ui->doubleSpinBox_capacity_ac;
+        third->setMaximumSI(1e9);
+        // The third input holds the AC capacity, or the parallel compressor's share.
+        third->setValueSI(ac ? c.QeIT : parallel ? 0.3 : 0.0);
+    }
+
+    void screenshot(const QString &name, QWidget *page)
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + "/result_screenshots";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        window.show();
+        window.ui->tabWidget_centre->setCurrentWidget(page);
+        QApplication::processEvents();
+        EXPECT_TRUE(page->grab().save(folder + "/" + name + ".png"));
+    }
+
+    CSolverWrapper solver;
+    bool parallel = false;
+};
+
+TEST_P(RealSolverPages, DesignPagesShowTheSolversRecords)
+{
+    const Configuration &c = GetParam();
+    configure(c);
+    ASSERT_TRUE(runJob(c, 1, WENLO::CYCLE_CALCULATION, real_solver::kC + 30.0));
+    const ProjectResultMap stored = store.storeCopy();
+    const CycleResults &job = stored.at(1).at(WENLO::CYCLE_CALCULATION);
+    store.projectsReady();
+
+    const auto equal = [this](const char *row, double record) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(std::isfinite(record));
+        EXPECT_NEAR(shown(row), record, 1e-9 * std::fabs(record));
+        EXPECT_TRUE(captionEnabled(row));
+    };
+    const CSolverCycleOutputs &max = resultLevel(job.outputs, 1);
+    const CSolverCycleOutputs &weighted = resultLevel(job.outputs, 0);
+    equal("summary_lt_Qdot_total", max[CSOLVER_STAGE_LT].Qe);
+    equal("summary_mt_Qdot_total", max[CSOLVER_STAGE_MT].Qe);
+    equal("summary_lt_power", max[CSOLVER_STAGE_LT].WComp);
+    equal("summary_mt_power", max[CSOLVER_STAGE_MT].WComp);
+    for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
+        ASSERT_EQ(delivered.count(stage), 1u);
+        EXPECT_NEAR(delivered.at(stage), weighted[stage].Qe, 1e-9 * std::fabs(weighted[stage].Qe));
+    }
+    for (const char *row : {"summary_lt_mdot", "summary_mt_mdot", "summary_cop_mt", "summary_mdot_gascooler"})
+        EXPECT_TRUE(std::isfinite(shown(row))) << row;
+
+    // The total COP: evaporator heat from the state points over the LT and MT
+    // compressor and fan power plus the IT compressor power.
+    const CSolverCyclePoints &pts = resultLevel(job.points, 1);
+    const auto h = [&pts](int n) { return pts.points[n - 1].h; };
+    const auto m = [&pts](int n) { return pts.points[n - 1].mDot; };
+    double q = (h(27) - h(26)) * m(26) + (h(14) - h(13)) * m(13);
+    if (ac)
+        q += (h(22) - h(21)) * m(21);
+    const double pIt = std::isfinite(max[CSOLVER_STAGE_IT].WComp) ? max[CSOLVER_STAGE_IT].WComp : 0.0;
+    const double p = max[CSOLVER_STAGE_LT].WComp + max[CSOLVER_STAGE_LT].WFan + max[CSOLVER_STAGE_MT].WComp +
+                     max[CSOLVER_STAGE_MT].WFan + pIt;
+    EXPECT_NEAR(shown("summary_cop_total"), q / p, 1e-9 * q / p);
+
+    // The AC summary only with an AC load or parallel compression (the
+    // condensing unit has its own overview and leaves the summary alone).
+    if (c.cycle != COND_UNIT_QVI)
+        EXPECT_EQ(window.ui->groupBox_summary_ac->isEnabled(), ac || parallel);
+    if (ac)
+        equal("summary_ac_Qdot_total", max[CSOLVER_STAGE_IT].Qe);
+    if (c.cycle == COND_UNIT_QVI) {
+        EXPECT_TRUE(std::isfinite(shown("cu_weight_cap_tot_power")));
+        screenshot(QStringLiteral("tab_overview_cu"), window.ui->tab_overview_cu);
+    } else {
+        EXPECT_TRUE(std::isfinite(shown("summary_ht_high_p")));
+        EXPECT_TRUE(std::isfinite(shown("summary_kv_hpv")));
+    }
+    screenshot(QStringLiteral("tab_overview_configuration_%1").arg(c.cycle), window.ui->tab_overview);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, RealSolverPages, ::testing::ValuesIn(real_solver::configurations()));
+
+class RealSolverSeasonal : public RealSolverPages {};
+
+TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJobs)
+{
+    const Configuration &c = real_solver::configurations().front();
+    configure(c);
+    const std::vector<ClimateLocation> &locations = climate_table();
+    int location = -1;
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        window.ui->comboBox_seasonal->addItem(QString::fromLatin1(locations[i].name.c_str()));
+        if (location < 0 && locations[i].bins.size() == 12)
+            location = static_cast<int>(i);
+    }
+    ASSERT_GE(location, 0);
+    window.ui->comboBox_seasonal->setCurrentIndex(location);
+    window.ui->doubleSpinBox_seasonal_electricity_price->setValue(0.25);
+    window.ui->doubleSpinBox_seasonal_co2_per_kWh->setValue(350.0);
+    const std::vector<ClimateBin> &bins = locations[static_cast<std::size_t>(location)].bins;
+
+    ASSERT_TRUE(runJob(c, 1, WENLO::CYCLE_CALCULATION, real_solver::kC + 30.0));
+    for (int bin = 0; bin < 12; ++bin) {
+        for (const bool night : {false, true})
+            runJob(c, 1, WENLO::weather_bin_job(bin, night), bins[static_cast<std::size_t>(bin)].temperature);
+    }
+    const ProjectResultMap stored = store.storeCopy();
+    double coolingWh = 0, electricityWh = 0, hours = 0;
+    int rows = 0;
+    for (int bin = 0; bin < 12; ++bin) {
+        for (const bool night : {false, true}) {
+            const CycleResults &job = stored.at(1).at(WENLO::weather_bin_job(bin, night));
+            const double h = night ? bins[bin].night_hours : bins[bin].day_hours;
+            if (h < 1 || !job.outputs.contains(0) || !job.points.contains(1))
+                continue;
+            const CSolverCycleOutputs &out = resultLevel(job.outputs, 0);
+            double cooling = 0, power = 0;
+            for (const CSolverStage s : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT}) {
+                cooling += out[s].Qe;
+                power += out[s].WComp + out[s].WFan;
+            }
+            const double penalty = cyclingPenalty_W(out, window.ui->doubleSpinBox_seasonal_degradation->value());
+            if (penalty > 1e-10)
+                power += penalty;
+            if (std::isfinite(cooling)) {
+                coolingWh += h * cooling;
+                hours += h;
+            }
+            if (std::isfinite(power))
+                electricityWh += h * power;
+            ++rows;
+        }
+    }
+    ASSERT_GT(rows, 0);
+    store.projectsReady();
+
+    EXPECT_NEAR(shown("seasonal_prf_Qdot_mean"), coolingWh / hours, 1e-9 * coolingWh / hours);
+    const auto integerPart = [](double v, const QString &unit) {
+        return QStringLiteral("%L1 %2").arg(static_cast<qlonglong>(std::trunc(v))).arg(unit);
+    };
+    EXPECT_EQ(text("seasonal_prf_cooling"), integerPart(coolingWh / 1e6, "MWh"));
+    EXPECT_EQ(text("seasonal_prf_electricity"), integerPart(electricityWh / 1e6, "MWh"));
+    EXPECT_EQ(text("seasonal_co2"), integerPart(350.0 * electricityWh / 1e6, "kg"));
+
+    const QwtPlotItemList curves = window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti);
+    EXPECT_EQ(curves.size(), 8); // LT, MT, AC and total by day and by night
+    store.processSeasonalResults(QSharedPointer<ProjectResultMap>::create(stored));
+    EXPECT_EQ(window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti).size(), 8);
+    screenshot(QStringLiteral("tab_seasonal_real"), window.ui->tab_seasonal);
+    screenshot(QStringLiteral("tab_overview_real"), window.ui->tab_overview);
+}
+
+} // namespace
+} // namespace glacimo::desktop

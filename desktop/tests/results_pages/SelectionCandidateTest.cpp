@@ -1,0 +1,89 @@
+// Capacity deviations of automatic-selection candidates and which candidate
+// the result processing chooses.
+#include "PagesFixture.h"
+
+#include <cmath>
+
+namespace glacimo::desktop {
+namespace {
+
+using namespace testing;
+
+class SelectionCandidates : public ResultPagesFixture {
+protected:
+    void SetUp() override
+    {
+        ResultPagesFixture::SetUp();
+        pts = boosterPoints();
+    }
+
+    //! A candidate whose LT and MT evaporators carry the fixture's heat, asked
+    //! for `ltShare` and `mtShare` of it.
+    CycleResults candidate(double ltShare, double mtShare, double ltPack = 100.0)
+    {
+        CycleResults r = designJob(pts);
+        r.outputs[0][CSOLVER_STAGE_LT].PackCompCap = ltPack;
+        r.inputs.QeReqLT = ltShare * qLt();
+        r.inputs.QeReqMT = mtShare * qMt();
+        return r;
+    }
+    double qLt() const { return (pts.h(27) - pts.h(26)) * pts.m(26); }
+    double qMt() const { return (pts.h(14) - pts.h(13)) * pts.m(13); }
+
+    QSharedPointer<CycleResults> chosen;
+    PointsBuilder pts{0};
+};
+
+TEST_F(SelectionCandidates, DeviationsAreSpareCapacity)
+{
+    double mt = 0, lt = 0;
+    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.9, 1.1), mt, lt));
+    EXPECT_NEAR(lt, 0.1, 1e-12);
+    EXPECT_NEAR(mt, -0.1, 1e-12);
+    // An LT pack below 99.9 %: the deviation is its unused share.
+    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.9, 1.0, 60.0), mt, lt));
+    EXPECT_NEAR(lt, 0.4, 1e-12);
+    // Without an LT load the MT deviation serves for both.
+    this->lt = false;
+    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.5, 0.8), mt, lt));
+    EXPECT_NEAR(lt, 0.2, 1e-12);
+    EXPECT_NEAR(mt, 0.2, 1e-12);
+    // A stage that failed ends the evaluation.
+    this->lt = true;
+    CycleResults failed = candidate(1.0, 1.0);
+    failed.outputs[0][CSOLVER_STAGE_MT].status = CSOLVER_ENVELOPE_EXCEEDED;
+    EXPECT_FALSE(store.evaluateSelectionCandidate(failed, mt, lt));
+}
+
+TEST_F(SelectionCandidates, TheFirstPassingCandidateIsChosenAndAFailingOneNever)
+{
+    QObject::connect(&store, &QMainWindowResults::selectionCompleted,
+                     [this](QSharedPointer<CycleResults> r) { chosen = r; });
+    auto snapshot = QSharedPointer<ProjectResultMap>::create();
+    CycleResults warned = candidate(1.0, 1.0);
+    warned.outputs[0][CSOLVER_STAGE_LT].Warnings[2] = true;
+    (*snapshot)[1][WENLO::AUTO_SELECTION] = warned;
+    CycleResults first = candidate(0.95, 0.95);
+    first.inputs.TeLT = 111.0;
+    (*snapshot)[2][WENLO::AUTO_SELECTION] = first;
+    store.processResults(snapshot);
+    ASSERT_FALSE(chosen.isNull());
+    EXPECT_EQ(chosen->inputs.TeLT, 111.0);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Configuration of condensing units succeeded."));
+    // The warned candidate's warning is filed under the selection job.
+    EXPECT_EQ(messages.first().job, WENLO::AUTO_SELECTION);
+    EXPECT_EQ(messages.first().level, QtWarningMsg);
+    EXPECT_EQ(diagramPoints, -1); // no design cycle drawn after a selection
+
+    chosen.reset();
+    messages.clear();
+    auto none = QSharedPointer<ProjectResultMap>::create();
+    (*none)[1][WENLO::AUTO_SELECTION] = warned;
+    store.processResults(none);
+    EXPECT_TRUE(chosen.isNull());
+    EXPECT_EQ(messages.last().level, QtCriticalMsg);
+}
+
+} // namespace
+} // namespace glacimo::desktop

@@ -1,0 +1,121 @@
+// Speed of the solver through its exports, as the desktop program drives it:
+// the library loaded at run time, one project per configuration, Calculate
+// and every read of results and state points. The first Calculate of the
+// process also loads the selection server's catalogue: it is measured apart.
+
+#include "ExamplePoints.h"
+#include "SolverFunctions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <stdexcept>
+
+namespace {
+
+using glacimo::example::DesignPoint;
+using glacimo::example::ExamplePoint;
+using glacimo::example::SolverFunctions;
+
+constexpr double T0 = 273.15;
+
+const glacimo::example::SolverLibrary& Library()
+{
+    static const glacimo::example::SolverLibrary library;
+    if (!library.loaded())
+        throw std::runtime_error(library.error());
+    return library;
+}
+
+struct Project {
+    std::int32_t id = -1;
+    std::array<double, CSOLVER_CONSTANT_COUNT> constants{};
+};
+
+Project Create(const SolverFunctions& s, const ExamplePoint& p)
+{
+    Project project;
+    s.GetCurrentConstants(CSOLVER_CONSTANT_COUNT, project.constants.data());
+    s.ProjectCreate(&project.id, p.Cycle);
+    for (const auto& stage : p.Stages)
+        for (const std::int32_t product : stage.Products)
+            s.AddProductToStage(project.id, stage.Stage, product);
+    return project;
+}
+
+//! Every level, stage and quantity, as a caller reads a calculated point.
+void ReadEverything(const SolverFunctions& s, std::int32_t id)
+{
+    for (int level = 0; level < 3; ++level) {
+        for (int stage = 1; stage <= 3; ++stage) {
+            double v[11];
+            std::int32_t warnings = 0, status[8];
+            double speed[8], cap[8], fans[8];
+            benchmark::DoNotOptimize(s.GetResults(id, stage, level, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                                                  &v[6], &v[7], &v[8], &v[9], &v[10], &warnings, 8, status, speed,
+                                                  cap, 8, fans));
+        }
+        std::array<double, CSOLVER_MAX_STATE_POINTS> points;
+        for (int q = 1; q <= 4; ++q)
+            benchmark::DoNotOptimize(s.GetStatePoints(id, q, level, CSOLVER_MAX_STATE_POINTS, points.data()));
+    }
+}
+
+void CalculateOrFail(benchmark::State& state, const SolverFunctions& s, const Project& project,
+                     const CSolverCycleInputs& in)
+{
+    const std::int32_t rc = s.Calculate(project.id, &in, CSOLVER_CONSTANT_COUNT, project.constants.data());
+    if (rc != CSOLVER_SUCCESS)
+        state.SkipWithError(("Calculate status " + std::to_string(rc)).c_str());
+}
+
+// The first Calculate of the process, with the catalogue load (runs first).
+void BM_FirstCalculateWithCatalogueLoad(benchmark::State& state)
+{
+    const SolverFunctions& s = Library().functions();
+    const ExamplePoint p = DesignPoint(STANDARD_BOOSTER);
+    const Project project = Create(s, p);
+    for (auto _ : state)
+        CalculateOrFail(state, s, project, p.Inputs);
+    s.ProjectClose(project.id);
+}
+BENCHMARK(BM_FirstCalculateWithCatalogueLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A design point of each configuration (argument 1 to 5), with every read.
+void BM_DesignPoint(benchmark::State& state)
+{
+    const SolverFunctions& s = Library().functions();
+    const ExamplePoint p = DesignPoint(static_cast<std::int32_t>(state.range(0)));
+    const Project project = Create(s, p);
+    for (auto _ : state) {
+        CalculateOrFail(state, s, project, p.Inputs);
+        ReadEverything(s, project.id);
+    }
+    s.ProjectClose(project.id);
+    state.SetLabel(p.Name);
+}
+BENCHMARK(BM_DesignPoint)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+// A seasonal year of the standard booster: ambient bins -20 to 40 °C in 5 K
+// steps, by day at the design loads and by night at 60 %, 26 jobs, every read.
+void BM_SeasonalYear(benchmark::State& state)
+{
+    const SolverFunctions& s = Library().functions();
+    const Project project = Create(s, DesignPoint(STANDARD_BOOSTER));
+    for (auto _ : state) {
+        for (int bin = -20; bin <= 40; bin += 5) {
+            for (const double share : {1.0, 0.6}) {
+                CSolverCycleInputs in = DesignPoint(STANDARD_BOOSTER, T0 + bin).Inputs;
+                in.QeReqMT *= share;
+                in.QeReqLT *= share;
+                CalculateOrFail(state, s, project, in);
+                ReadEverything(s, project.id);
+            }
+        }
+    }
+    s.ProjectClose(project.id);
+}
+BENCHMARK(BM_SeasonalYear)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,103 @@
+#pragma once
+//! The process-wide object behind the solver's exports: the selection-server
+//! client shared by all projects and the locked list of solver projects,
+//! with the operations each export performs.
+
+#include "base/PackInputs.h"
+#include "calculation/interface/CycleSolverProject.h"
+
+#include <glacimo/GlacimoCycleSolver.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace glacimo {
+
+class DunmereQuarryLibContainer;
+class TkemPackResults;
+
+//! The outputs of GetResults; the caller owns every buffer.
+struct TResultOutputs {
+    double* Qe;
+    double* QComp;
+    double* WComp;
+    double* WFan;
+    double* Current;
+    double* COP;
+    double* f_Q;
+    double* PackCompCap;
+    double* runTime;
+    double* Tamb;
+    double* QeMin;
+    std::int32_t* Warnings;
+    std::int32_t nComp;
+    std::int32_t* CompStatus;
+    double* CompSpeed;
+    double* CompCap;
+    std::int32_t nFan;
+    double* FanSpeed;
+};
+
+class DunmereCycleSolverApi {
+public:
+    //! COM for the creating thread, the selection-server client, the
+    //! thread's units and an empty project list.
+    DunmereCycleSolverApi();
+    //! Frees the projects (under the lock), then the client.
+    ~DunmereCycleSolverApi();
+    DunmereCycleSolverApi(const DunmereCycleSolverApi&) = delete;
+    DunmereCycleSolverApi& operator=(const DunmereCycleSolverApi&) = delete;
+
+    //! A project for cycleType (1 to 5); its id. EInvalidSystemType otherwise.
+    std::int32_t CreateProject(std::int32_t cycleType);
+    //! Closes a project; a closed id succeeds. EProjectNotFound for an id never issued.
+    std::int32_t CloseProject(std::int32_t projId);
+    void AddProductToStage(std::int32_t projId, std::int32_t stage, std::int32_t prodId);
+    void CancelCalculation(std::int32_t projId);
+    //! One operating point of the project (the thread's constants were set
+    //! by the caller).
+    void Calculate(std::int32_t projId, const CSolverCycleInputs& CalcInputs);
+    //! One stage of one result level; raises EOutOfEnvelopeError after
+    //! writing every output when the stage's set holds wOutOfEnvelope.
+    void GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel, const TResultOutputs& Out);
+    void GetStatePoints(std::int32_t projId, std::int32_t propId, std::int32_t propLevel,
+                        std::int32_t numStatePoints, double* statePoint);
+
+    //! Runs Visit on a project under the list lock (for checks of what the
+    //! exports copy out). EProjectNotFound as GetProjectAndLock.
+    void VisitProject(std::int32_t projId, const std::function<void(const TCycleSolverProject&)>& Visit);
+
+    //! The exported 50-point layout of the booster systems from the LT and MT
+    //! arrays of one quantity; points without a source hold Fill.
+    static void MapStatePoints(const TStatePoints& LT, const TStatePoints& MT, TStatePoints& Out, double Fill);
+
+private:
+    //! The list lock, held while the project is in use.
+    class TProjectLock {
+    public:
+        TProjectLock(DunmereCycleSolverApi& Api, std::int32_t projId);
+        TCycleSolverProject& Project() const { return *FProject; }
+
+    private:
+        std::unique_lock<std::recursive_mutex> FLock;
+        TCycleSolverProject* FProject;
+    };
+    friend class TProjectLock;
+
+    //! Takes the list lock and finds the project; EProjectNotFound (with the
+    //! lock released) for an id outside the list or a closed one.
+    TProjectLock GetProjectAndLock(std::int32_t projId) { return TProjectLock(*this, projId); }
+
+    bool FComInitialised = false;
+    std::unique_ptr<DunmereQuarryLibContainer> FQuarryLibContainer;
+    std::recursive_mutex FProjectsLock;
+    std::vector<std::unique_ptr<TCycleSolverProject>> FProjects;
+};
+
+//! The process-wide solver object, created once (thread-safely) on first use.
+DunmereCycleSolverApi& GetCycleSolverApi();
+
+} // namespace glacimo

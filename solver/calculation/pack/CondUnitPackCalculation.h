@@ -1,0 +1,73 @@
+#pragma once
+//! Balance of a transcritical condensing unit: the medium-temperature unit
+//! with its speed-controlled (optionally tandem) compressors and the
+//! low-temperature booster pack, through the condensing-unit cycle: the
+//! required MT capacity, given speeds, and the unit at its lowest and highest
+//! speed.
+//!
+//! Quantities SI; compressor capacities in percent, speeds as the models
+//! report them.
+
+#include "base/PackInputs.h"
+#include "base/RootFinders.h"
+#include "calculation/pack/TwoStagePackCalculation.h"
+
+namespace glacimo {
+
+class TCycleCalcTwoStageTransCondUnit;
+class TkemHeatRecovery;
+
+class TVantorCondUnitCalculationTwoStage : public TkemTwoStagePackCalculation {
+public:
+    //! On the MT unit (not owned); makes the condensing-unit cycle the active
+    //! solver. Raises ESolverError when no condensing-unit cycle is registered.
+    explicit TVantorCondUnitCalculationTwoStage(TkemCompressorPackModel& APack);
+
+    //! The balance at the required MT capacity InputsMt.QeCst. The inputs are
+    //! the caller's and are written while it runs (CompCap, QeCst, TEndHrK).
+    TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tamb(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                                   bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                                   TCycleInputsSubCuTandem& InputsLt);
+    //! The result at the requested speeds (VarSpeedFreq of both inputs).
+    TWarnings Find_Qe_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                           bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                           TCycleInputsSubCuTandem& InputsLt);
+    //! The result at the lowest speed.
+    TWarnings Find_QeMin_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                              bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                              TCycleInputsSubCuTandem& InputsLt);
+    //! The result at the highest speed.
+    TWarnings Find_QeMax_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                              bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                              TCycleInputsSubCuTandem& InputsLt);
+
+protected:
+    double RequiredQe() const override;
+    double AmbientK() const override;
+    void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap) override;
+    void StoreCycle(TkemPackResults& Result) const override;
+
+private:
+    TCycleCalcTwoStageTransCondUnit& CondUnitCycle();
+    void CommonStart(TkemCompressorPackModel& PackLt, bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                     TCycleInputsSubCuTandem& InputsLt);
+    TWarnings Finish();
+    const TCycleCalcTwoStageTransCondUnit& CondUnitCycle() const;
+    void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void ResMtLtCompCap(TDoublePair& F, const TDoublePair& X);
+    void SolveMtLtCapacity();
+    //! The requirement above the largest combination: the largest, with a
+    //! speed compressor shown at full capacity.
+    void TakeLargest();
+    //! The cycle's LT capacity meets the LT requirement within 1 %.
+    bool LtRequirementMet() const;
+
+    TkemCompressorPackModel* FPackLT = nullptr;
+    TkemCapCombination FInputCapLt;
+    TCycleInputsSubCuTandem* FInputDataMt = nullptr;
+    TCycleInputsSubCuTandem* FInputDataLt = nullptr;
+    bool FHrActiveMt = false;
+    bool FMtHasTandem = false;
+};
+
+} // namespace glacimo

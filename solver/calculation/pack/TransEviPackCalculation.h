@@ -1,0 +1,96 @@
+#pragma once
+//! Balance of the transcritical medium-temperature pack of an injection
+//! system together with the low-temperature booster pack that discharges
+//! into its suction, through the two-stage injection cycle: capacity steps
+//! and speed, the gas cooler under its high-pressure control, and the
+//! weighting of an on/off operation over the state-point flows.
+//!
+//! All quantities SI: K, Pa, W, kg/s; compressor capacities in percent.
+
+#include "base/PackInputs.h"
+#include "base/PackTypes.h"
+#include "calculation/pack/TwoStagePackCalculation.h"
+
+#include <memory>
+
+namespace glacimo {
+
+class TkemHeatRecovery;
+class TTranscriticalHighPressureControl;
+
+//! The ambient range of the highest-ambient search and its start: from the
+//! lowest transcritical outlet temperature to 60 °C, both less the outlet
+//! approach. Units: K.
+struct TTambSearchRange {
+    double Lo;
+    double Hi;
+    double Start;
+};
+TTambSearchRange TambMaxSearchRange(const TCycleInputsTransCu& InputsMt);
+
+class TCompressorPackCalculationTransEvi : public TkemTwoStagePackCalculation {
+public:
+    //! On the MT pack (not owned).
+    explicit TCompressorPackCalculationTransEvi(TkemCompressorPackModel& APack);
+    ~TCompressorPackCalculationTransEvi() override;
+
+    //! Balances the MT pack at the required MT capacity InputsMt.QeCst. The
+    //! inputs are the caller's; the gas-cooler outlet and pressure, the
+    //! capacities and flags of InputsMt are written while it runs.
+    TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tc(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                                 bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                                 TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
+                                                 TVapourInjection MtInjectionType);
+    //! Both packs at their largest combination at the fixed gas-cooler
+    //! pressure InputsMt.pgcPa.
+    TWarnings Find_Qe_Given_Te_Pgc(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                  bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                  TCycleInputsSubCu& InputsLt, bool CalcGasCooler, TVapourInjection MtInjectionType);
+    //! The ambient (left in InputsMt.DiscAmb) at which the largest
+    //! combination just delivers InputsMt.QeCst.
+    TWarnings Find_TambMax_Given_Qe_CompCap100(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
+                                              bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                              TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
+                                              TVapourInjection MtInjectionType);
+    //! Re-weights an on/off result against the requirement QeReqActual (W)
+    //! known once the LT stage has been weighted.
+    void CorrectWeight(double QeReqActual);
+
+    void EnableOptimumCopControl(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
+    void EnableTavrinOptimumCopControl(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
+    void EnableFixedHighPressure(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
+
+    const TTranscriticalHighPressureControl* Controller() const { return FController.get(); }
+
+protected:
+    double RequiredQe() const override;
+    double AmbientK() const override;
+    void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap) override;
+    void StoreCycle(TkemPackResults& Result) const override;
+    void BeforeSpeedSearch() override;
+
+private:
+    void InitFind(TkemCompressorPackModel& PackLt, bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                  TCycleInputsSubCu& InputsLt, TVapourInjection MtInjectionType);
+    TWarnings Finish();
+    void CalcTwoStageCycle();
+    void SetOutletAndPressure(double Tgo);
+    void CalcCycleAtTgo(double Tgo);
+    double ResGasCoolerCap(double Tgo);
+    void FindTgoForFullGasCooler(double TgoStart);
+    void CalcSubcriticalGasCooler();
+    double ResTgo(double Tgo);
+    void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    double ResTambMax(double Tamb);
+
+    TkemCompressorPackModel* FPackLT = nullptr;
+    TCycleInputsTransCu* FInputDataMt = nullptr;
+    TCycleInputsSubCu* FInputDataLt = nullptr;
+    bool FHrActiveMt = false;
+    bool FHrActiveLt = false;
+    double FTEndHrMt = 0.0;
+    TVapourInjection FMtInjType = TVapourInjection::None;
+    std::unique_ptr<TTranscriticalHighPressureControl> FController;
+};
+
+} // namespace glacimo

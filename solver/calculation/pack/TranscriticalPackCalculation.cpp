@@ -1,0 +1,458 @@
+#include "calculation/pack/TranscriticalPackCalculation.h"
+
+#include "base/HeatRecovery.h"
+#include "base/SolverErrors.h"
+#include "calculation/cycles/OrvekCycleCalcDelegate.h"
+#include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
+#include "calculation/pack/PackSearch.h"
+#include "components/discharge_side/DischargeSide.h"
+#include "components/gascooler_control/OptimumCopCalc.h"
+#include "components/pack/CompressorPackModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glacimo {
+namespace {
+
+constexpr double T0C = 273.15;
+constexpr double PaPerBar = 1e5;
+//! Supply voltage of the cycle runs. Units: V.
+constexpr double CycleVoltage = 400.0;
+//! Highest gas-cooler outlet temperature the outlet search considers. Units: °C.
+constexpr double TgoSearchMax = 65.0;
+//! Largest relative capacity mismatch at which the ambient search still
+//! counts as found.
+constexpr double TambSearchMismatch = 0.01;
+//! A fixed gas-cooler pressure at or below this selects the optimum-COP law. Units: bar.
+constexpr double PgcFixedMin = 10.0;
+
+bool SameWithin1e12(double a, double b)
+{
+    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
+    return std::fabs(a - b) <= 1e-12 * scale;
+}
+
+//! Clears a flag of the calculation again when a cycle run raises.
+class FlagScope {
+public:
+    explicit FlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~FlagScope() { FFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace
+
+TkemCompressorPackCalculationTrans::TkemCompressorPackCalculationTrans(TkemCompressorPackModel& APack)
+    : TkemBasicCompressorPackCalculation(APack)
+{
+}
+
+TkemCompressorPackCalculationTrans::~TkemCompressorPackCalculationTrans() = default;
+
+void TkemCompressorPackCalculationTrans::EnableOptimumCopControl(const TkemHeatRecovery& hrControl, double T_tc_min,
+                                                                 double T_sc_max, double T_sc_min, double DT_cond_sc,
+                                                                 double DT_sc, double DTgco_trans, double TC_factor_1,
+                                                                 double TC_factor_2, double pMaxReceiver,
+                                                                 double pMaxGasCooler,
+                                                                 const TTransPolyParams& polyParams)
+{
+    auto law = std::make_unique<TOptimumCopCalc>(&FPack->Refrig());
+    law->StoreControlParams(hrControl, T_tc_min, T_sc_max, T_sc_min, DT_cond_sc, DT_sc, DTgco_trans, TC_factor_1,
+                            TC_factor_2, pMaxReceiver, pMaxGasCooler, polyParams);
+    FController = std::move(law);
+}
+
+void TkemCompressorPackCalculationTrans::EnableFixedHighPressure(const TkemHeatRecovery& hrControl, double T_tc_min,
+                                                                 double T_sc_max, double T_sc_min, double DT_cond_sc,
+                                                                 double DT_sc, double DTgco_trans, double PgcFixed)
+{
+    auto law = std::make_unique<TFixedHighPressureControlNonSI>(&FPack->Refrig());
+    law->StoreControlParams(hrControl, T_tc_min, T_sc_max, T_sc_min, DT_cond_sc, DT_sc, DTgco_trans, PgcFixed);
+    FController = std::move(law);
+}
+
+const TkemHeatRecovery& TkemCompressorPackCalculationTrans::HeatRecovery() const
+{
+    return FDiscSide->HeatRecovery();
+}
+
+bool TkemCompressorPackCalculationTrans::FirstContinuous() const
+{
+    return FPack->NCompModels() > 0 && FPack->GetCompressor(0).ContinuousOrSpeed();
+}
+
+void TkemCompressorPackCalculationTrans::CommonStart(const TTransBalanceArgs& A)
+{
+    if (!A.DiscSide)
+        throw ESolverError("TkemCompressorPackCalculationTrans: no discharge side given for pack " +
+                           FPack->PackName());
+    FDiscSide = A.DiscSide;
+    FHrActive = A.HrActive;
+    FIntermediateLoad = A.IntermLoad;
+    FWarnings = {};
+    FCycleWarnings = {};
+    FContinuous = true;
+    FPack->SetCheckEnvelope(false);
+    FInputCap.assign(static_cast<std::size_t>(FPack->NCompressors()), 0.0);
+    TTransInputData& d = FInputData;
+    d.Te = A.Te;
+    d.DTsh = A.DTsh;
+    d.DTshNonUse = A.DTshNonUse;
+    d.TInterm = A.TInterm;
+    d.EtaT = A.EtaT;
+    d.QeCst = A.QeCst;
+    d.QeAC = A.QeAc;
+    d.TeAC = A.TeAC;
+    d.DTshIT = A.DTshIT;
+    d.DTshNonUseIT = A.DTshNonUseIT;
+    d.T_tc_min = A.T_tc_min;
+    d.T_sc_max = A.T_sc_max;
+    d.T_sc_min = A.T_sc_min;
+    d.DT_cond_sc = A.DT_cond_sc;
+    d.DT_sc = A.DT_sc;
+    d.DTgco_trans = A.DTgco_trans;
+    d.pMaxReceiver = A.PMaxReceiver;
+    d.pMaxGasCooler = A.PMaxGasCooler;
+    d.CondAmb = A.CondAmb;
+    d.CalcGasCooler = A.CalcGasCooler;
+    d.QSubcCommonLiq = A.QSubcCommonLiq;
+    d.hDiscLT = A.hDiscLT;
+    d.hLtEvOut = A.hLtEvOut;
+    d.QeLT = A.QeLT;
+    d.TDiscMax = A.TDiscMax;
+}
+
+TWarnings TkemCompressorPackCalculationTrans::CommonEnd(bool WithCycleWarnings)
+{
+    FInputCap.clear();
+    return WithCycleWarnings ? FCycleWarnings + FWarnings : FWarnings;
+}
+
+void TkemCompressorPackCalculationTrans::RunCycle()
+{
+    OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
+    const TTransInputData& d = FInputData;
+    const auto run = [&](TIntermediateLoad Load) {
+        CountCycleRun();
+        FCycleWarnings = cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT,
+                                         d.TsucCalc, d.Pgc, d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq,
+                                         d.hDiscLT, d.hLtEvOut, d.QeLT, d.TDiscMax, FInputCap, FTEndHR, Load,
+                                         d.ConvSpeedCap);
+    };
+    if (FIntermediateLoad == TIntermediateLoad::Parallel && FForceBypassValve) {
+        // The flash gas goes through the bypass valve.
+        run(TIntermediateLoad::None);
+    } else if (FIntermediateLoad == TIntermediateLoad::Parallel) {
+        run(TIntermediateLoad::Parallel);
+        if (!FForceParallelCompressors && !cycle.RunParallelCompression())
+            run(TIntermediateLoad::None);
+    } else {
+        run(FIntermediateLoad);
+    }
+}
+
+void TkemCompressorPackCalculationTrans::SetOutletAndPressure(double Tgo)
+{
+    TTransInputData& d = FInputData;
+    d.Tgo = Tgo;
+    d.Pgc = FController->CalcGasCoolerPressure(Tgo);
+    FController->ApplyHrControl(d.CondAmb.Tdry, d.CondAmb.TAmb, FHrActive, FTEndHR, d.Pgc, d.Tgo);
+}
+
+void TkemCompressorPackCalculationTrans::CalcAtTgo(double Tgo)
+{
+    const TTransInputData& d = FInputData;
+    SetOutletAndPressure(Tgo);
+    RunCycle();
+    OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
+    cycle.SetTAmbCalc(d.CondAmb.TAmb + T0C);
+    const double Tsat = FPack->Refrig().TDewP(d.Pgc * PaPerBar, -1.0) - T0C;
+    const double Qc = cycle.Qc();
+    if (std::fabs(Qc) <= 1e-12)
+        return;
+    if (d.CalcGasCooler)
+        FPack->Condenser().CalcCondenser(Tsat, Qc, d.CondAmb, true);
+    else
+        FPack->Condenser().FullCapacity();
+}
+
+double TkemCompressorPackCalculationTrans::CondCapResidual(double Tgo)
+{
+    CalcAtTgo(Tgo);
+    return 100.0 - FPack->Condenser().Capacity();
+}
+
+void TkemCompressorPackCalculationTrans::FindTgoSubcritical(double TgoHigh)
+{
+    TTransInputData& d = FInputData;
+    const bool convSpeedCap = d.ConvSpeedCap;
+    CalcAtTgo(d.T_sc_max);
+    if (FPack->Condenser().Capacity() >= 100.0) {
+        FPack->Condenser().FullCapacity();
+        return;
+    }
+    d.ConvSpeedCap = false;
+    const auto residual = [this](double T) { return CondCapResidual(T); };
+    double X = (TgoHigh + d.T_sc_max) / 2.0;
+    bool found = Brent1Obj(X, 50, 0.005, residual, TgoHigh, d.T_sc_max);
+    if (!found && FIntermediateLoad == TIntermediateLoad::Parallel) {
+        // Without parallel compression the flash gas need not be compressed
+        // to the gas-cooler pressure: try the bypass valve.
+        const FlagScope bypass(FForceBypassValve);
+        CalcAtTgo(TgoHigh);
+        if (FPack->Condenser().Capacity() > 100.0) {
+            X = (TgoHigh + d.T_sc_max) / 2.0;
+            found = SecantSettled(X, 50, 0.01, residual, TgoHigh, d.T_sc_max, false);
+        } else {
+            found = true;
+        }
+    }
+    if (!found) {
+        d.ConvSpeedCap = convSpeedCap;
+        CondCapResidual((TgoHigh + d.T_sc_max) / 2.0);
+        FWarnings.Include(wTcNotFound);
+    } else if (convSpeedCap) {
+        d.ConvSpeedCap = true;
+        CondCapResidual(X);
+    }
+    d.ConvSpeedCap = convSpeedCap;
+}
+
+void TkemCompressorPackCalculationTrans::CalcSubcritical()
+{
+    CalcAtTgo(FInputData.Tgo);
+    if (FPack->Condenser().Capacity() > 100.0)
+        FindTgoSubcritical(FInputData.Tgo);
+}
+
+double TkemCompressorPackCalculationTrans::TgoResidual(double Tgo)
+{
+    TTransInputData& d = FInputData;
+    SetOutletAndPressure(Tgo);
+    RunCycle();
+    OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
+    d.TsucCalc = cycle.TsucCalc();
+    double CondLoad = 1.0;
+    if (d.CalcGasCooler) {
+        // A gas cooler without a nominal capacity cannot tell its load: it
+        // counts as fully loaded.
+        const double QcNom = FPack->Condenser().Condenser().QcNom();
+        if (QcNom > 0.0)
+            CondLoad = cycle.Qc() / QcNom;
+    }
+    return FController->TgoFromGasCooler(Tgo, d.CondAmb.TAmb, CondLoad) - Tgo;
+}
+
+double TkemCompressorPackCalculationTrans::TgoStep(double Tgo)
+{
+    const double T1 = Tgo + TgoResidual(Tgo);
+    SetOutletAndPressure(T1);
+    RunCycle();
+    return T1 - Tgo;
+}
+
+void TkemCompressorPackCalculationTrans::CalcCombination(const TkemCapCombinations& Caps, bool, bool ConvSpeedCap)
+{
+    FInputCap = Caps.at(0);
+    TTransInputData& d = FInputData;
+    SetOutletAndPressure(std::max(d.CondAmb.TAmb + d.DT_cond_sc - d.DT_sc, d.T_sc_min - d.DT_sc));
+    const double PgcScMax = FController->CalcGasCoolerPressure(d.T_sc_max);
+    // Subcritical when the outlet lies below the subcritical limit and the
+    // pressure below the critical one (both in bar).
+    const double PcritBar = FPack->Refrig().PCK() / PaPerBar;
+    if (d.Tgo < d.T_sc_max - 0.01 && d.Pgc < PcritBar - 0.01) {
+        d.ConvSpeedCap = ConvSpeedCap;
+        CalcSubcritical();
+        d.ConvSpeedCap = false;
+    } else {
+        const double Tlow = SameWithin1e12(PgcScMax, d.Pgc) ? d.T_sc_min : d.T_sc_max;
+        double X = std::max(Tlow, d.CondAmb.TAmb) + d.DTgco_trans;
+        bool found = false;
+        if (d.CalcGasCooler)
+            found = SecantSettled(X, 20, 0.01, [this](double T) { return TgoResidual(T); }, Tlow, TgoSearchMax, false);
+        d.ConvSpeedCap = ConvSpeedCap;
+        if (found)
+            TgoResidual(X);
+        else
+            TgoStep(std::max(d.T_sc_max, d.CondAmb.TAmb) + d.DTgco_trans);
+        d.ConvSpeedCap = false;
+        FPack->Condenser().FullCapacity();
+    }
+    FCycleCalc->TranscriticalGbp().SetTAmbCalc(d.CondAmb.TAmb + T0C);
+}
+
+void TkemCompressorPackCalculationTrans::RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap)
+{
+    CalcCombination(TkemCapCombinations{Cap}, true, ConvSpeedCap);
+}
+
+double TkemCompressorPackCalculationTrans::SpeedResidual(double Cap0)
+{
+    FInputCap.at(0) = Cap0;
+    RunCombination(FInputCap, false);
+    return (FInputData.QeCst - FCycleCalc->TranscriticalGbp().Qe()) / FInputData.QeCst;
+}
+
+void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
+{
+    FContinuous = false;
+    const double lo = FMinCalc.Qe;
+    const double hi = FMaxCalc.Qe;
+    FWeight = SameWithin1e12(lo, hi) ? 1.0 : (FInputData.QeCst - lo) / (hi - lo);
+    if (FMinCap == 0) {
+        FPropWeight = 1.0;
+        FWarnings.Include(wPackOnOff);
+    } else {
+        FPropWeight = FWeight;
+    }
+    FItWeight = FMtWeight = FWeight;
+    FWeightCalc.TAmbCalc = FInputData.CondAmb.TAmb + T0C;
+    CalcWeightedResults();
+}
+
+void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
+{
+    FCycleCalc->TranscriticalGbp().StoreResults(FWeightCalc);
+    FCycleCalc->TranscriticalGbp().StoreResults(FMinCalc);
+    FCycleCalc->TranscriticalGbp().StoreResults(FMaxCalc);
+}
+
+void TkemCompressorPackCalculationTrans::CalcContinuous()
+{
+    FInputCap = FPackComb.Items(FMaxCap).CapComb;
+    const TkemCompressorModel& first = FPack->GetCompressor(0);
+    const double capMin = first.MinCapacity();
+    const double capMax = first.MaxCapacity();
+    const bool ignoreFreq = first.CompressorPoly().IgnoreFrequency();
+    double lo = FPackComb.Items(FMinCap).CapComb.at(0);
+    double hi = FInputCap.at(0);
+    if (lo < 1.0 && hi > 1.0) {
+        // The speed compressor is off in the lower combination: on/off.
+        SetWeightsFromQe();
+        return;
+    }
+    if (std::fabs(lo - hi) <= 0.01) {
+        // Another compressor switched on: the speed compressor may cover the
+        // load from its minimum speed up.
+        lo = capMin;
+        hi = capMax;
+        FInputCap[0] = capMin;
+        RunCombination(FInputCap, true);
+        TkemPackResults atMin;
+        FCycleCalc->TranscriticalGbp().StoreResults(atMin);
+        if (!(atMin.Qe < FInputData.QeCst - 0.01)) {
+            FMaxCalc.Assign(atMin);
+            SetWeightsFromQe();
+            return;
+        }
+    }
+    FWarnings = {};
+    const auto residual = [this](double C) { return SpeedResidual(C); };
+    // With a speed above 100 no conversion is needed: the last trial point is
+    // the answer and must be the root.
+    const bool converts = capMax < 100.0;
+    double X = (lo + hi) / 2.0;
+    bool found = SecantSettled(X, 50, 0.003, residual, lo, hi, !converts);
+    if (!found && FIntermediateLoad == TIntermediateLoad::Parallel) {
+        const FlagScope parallel(FForceParallelCompressors);
+        FInputCap[0] = lo;
+        X = (lo + hi) / 2.0;
+        if (!ignoreFreq)
+            lo = lo / 2.0;
+        found = SecantSettled(X, 50, 0.001, residual, lo, hi, !converts);
+    }
+    if (!found) {
+        // The pack at the speed compressor's top speed; the result belongs to
+        // that speed whether or not it needs converting.
+        FInputCap[0] = hi;
+        RunCombination(FInputCap, converts);
+        FWarnings = {wTcNotFound};
+    } else if (converts) {
+        FInputCap[0] = X;
+        CalcCombination(TkemCapCombinations{FInputCap}, false, true);
+    }
+    StoreIntoAllLevels();
+}
+
+TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_Tc(const TTransBalanceArgs& A)
+{
+    CommonStart(A);
+    if (A.PgcFixed > PgcFixedMin)
+        EnableFixedHighPressure(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc,
+                                A.DTgco_trans, A.PgcFixed);
+    else
+        EnableOptimumCopControl(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc,
+                                A.DTgco_trans, A.TC_factor_1, A.TC_factor_2, A.PMaxReceiver, A.PMaxGasCooler,
+                                A.polyParams);
+    BracketCapacity(A.QeCst, A.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
+        CalcCombination(Caps, Check, Conv);
+    });
+    if (A.QeCst > FMaxCalc.Qe) {
+        if (FirstContinuous()) {
+            FMaxCalc.PackCompCap = 100.0;
+            if (!FMaxCalc.CompCap.empty())
+                FMaxCalc.CompCap[0] = 100.0;
+        }
+        FWarnings.Include(wCapTooLow);
+        FWeightCalc.Assign(FMaxCalc);
+        FWeight = FPropWeight = 1.0;
+    } else if (FirstContinuous()) {
+        CalcContinuous();
+    } else {
+        SetWeightsFromQe();
+    }
+    if (A.IntermLoad != TIntermediateLoad::None && FCycleCalc->TranscriticalGbp().PackCompCap_it() >= 100.0)
+        FWarnings.Include(wParallelCap);
+    // Added to the set: a shortfall or an on/off operation must stay visible.
+    if (std::fabs(FMaxCalc.EtaTCalc - A.EtaT) > 0.01)
+        FWarnings.Include(wEtaTCorrected);
+    return CommonEnd(true);
+}
+
+TWarnings TkemCompressorPackCalculationTrans::Find_Qe_Given_Te_Pgc(const TTransBalanceArgs& A)
+{
+    CommonStart(A);
+    EnableFixedHighPressure(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc, A.DTgco_trans,
+                            A.PgcFixed);
+    RunCombination(FPackComb.Last().CapComb, false);
+    StoreIntoAllLevels();
+    return CommonEnd(true);
+}
+
+TWarnings TkemCompressorPackCalculationTrans::Find_TambMax_Given_Qe_CompCap100(const TTransBalanceArgs& A)
+{
+    CommonStart(A);
+    EnableOptimumCopControl(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc,
+                            A.DTgco_trans, A.TC_factor_1, A.TC_factor_2, A.PMaxReceiver, A.PMaxGasCooler,
+                            A.polyParams);
+    FWarnings = {};
+    const double lo = A.T_tc_min - A.DTgco_trans;
+    const double hi = 50.0 - A.DTgco_trans;
+    double X = (lo + hi) / 2.0;
+    const TkemCapCombination full = FPackComb.Last().CapComb;
+    const auto residual = [&](double T) {
+        FInputData.CondAmb = InitDischargeSideAmb(T);
+        RunCombination(full, false);
+        return (FInputData.QeCst - FCycleCalc->TranscriticalGbp().Qe()) / FInputData.QeCst;
+    };
+    bool found = SecantSettled(X, 10, 0.002, residual, lo, hi);
+    // A search that stopped on a bound of the ambient range without meeting
+    // the load has found no ambient either.
+    if (found && std::fabs((A.QeCst - FCycleCalc->TranscriticalGbp().Qe()) / A.QeCst) > TambSearchMismatch)
+        found = false;
+    // Reported whenever no ambient was found (added to the set), so that a
+    // load the pack cannot meet is never returned without a warning.
+    if (!found)
+        FWarnings.Include(wTcNotFound);
+    StoreIntoAllLevels();
+    if (FMaxCalc.EtaTCalc > A.EtaT)
+        FWarnings.Include(wEtaTCorrected);
+    return CommonEnd(false);
+}
+
+} // namespace glacimo

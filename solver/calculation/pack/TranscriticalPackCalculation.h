@@ -1,0 +1,131 @@
+#pragma once
+//! Balance of a transcritical R744 pack (the medium-temperature pack of a
+//! booster system, with its optional parallel or air-conditioning
+//! compressors) against a required cooling capacity: for every capacity
+//! combination it finds the gas-cooler outlet temperature and pressure that
+//! the gas cooler, its high-pressure control and the ambient allow, and runs
+//! the booster cycle.
+//!
+//! Temperatures in °C (evaporating, intermediate, gas-cooler outlet, ambient),
+//! temperature differences in K, pressures in bar; TAmbCalc of the results in
+//! K; capacities in W.
+
+#include "base/PackInputs.h"
+#include "base/PackTypes.h"
+#include "base/RootFinders.h"
+#include "calculation/pack/BasicPackCalculation.h"
+
+#include <memory>
+
+namespace glacimo {
+
+class TkemDischargeSide;
+class TkemHeatRecovery;
+class TTranscriticalHighPressureControl;
+
+//! The conditions of a transcritical balance, as the system calculator gives
+//! them. Units: °C, K, bar, W, J/kg.
+struct TTransBalanceArgs {
+    //! Discharge side of the pack (its heat-recovery settings); not owned.
+    const TkemDischargeSide* DiscSide = nullptr;
+    bool HrActive = false;
+    double Te = 0, DTsh = 0, DTshNonUse = 0;
+    //! Air-conditioning evaporating temperature and superheats.
+    double TeAC = 0, DTshIT = 0, DTshNonUseIT = 0;
+    //! Receiver saturation temperature.
+    double TInterm = 0;
+    double EtaT = 0;
+    //! Required cooling capacity and air-conditioning load. Units: W.
+    double QeCst = 0, QeAc = 0;
+    double QSubcCommonLiq = 0, hDiscLT = 0, hLtEvOut = 0, QeLT = 0;
+    //! Fixed gas-cooler pressure; 10 bar or less selects the optimum-COP law.
+    double PgcFixed = 0;
+    TkemDischargeSideAmb CondAmb;
+    double T_tc_min = 0, T_sc_max = 0, T_sc_min = 0, DT_cond_sc = 0, DT_sc = 0, DTgco_trans = 0;
+    double TC_factor_1 = 0, TC_factor_2 = 0;
+    //! Receiver and gas-cooler pressure limits (to the high-pressure control only).
+    double PMaxReceiver = 0, PMaxGasCooler = 0;
+    double TDiscMax = 0;
+    bool CalcGasCooler = false;
+    TTransPolyParams polyParams{};
+    TIntermediateLoad IntermLoad = TIntermediateLoad::None;
+};
+
+//! The operating point of the last run. Pgc, Tgo, TsucCalc and ConvSpeedCap
+//! are set while it runs.
+struct TTransInputData {
+    double Te = 0, DTsh = 0, DTshNonUse = 0, TsucCalc = 0, TInterm = 0, EtaT = 0, QeCst = 0, QeAC = 0, TeAC = 0,
+           DTshIT = 0, DTshNonUseIT = 0, Pgc = 0, Tgo = 0, T_tc_min = 0, T_sc_max = 0, T_sc_min = 0, DT_cond_sc = 0,
+           DT_sc = 0, DTgco_trans = 0, pMaxReceiver = 0, pMaxGasCooler = 0;
+    TkemDischargeSideAmb CondAmb;
+    bool CalcGasCooler = false;
+    bool ConvSpeedCap = false;
+    double QSubcCommonLiq = 0, hDiscLT = 0, hLtEvOut = 0, QeLT = 0, TDiscMax = 0;
+};
+
+class TkemCompressorPackCalculationTrans : public TkemBasicCompressorPackCalculation {
+public:
+    explicit TkemCompressorPackCalculationTrans(TkemCompressorPackModel& APack);
+    ~TkemCompressorPackCalculationTrans() override;
+
+    //! The pack's weighted operation that meets QeCst. Returns the last
+    //! cycle's and the balance's warnings.
+    TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tc(const TTransBalanceArgs& A);
+    //! The pack at full capacity at the fixed gas-cooler pressure PgcFixed.
+    TWarnings Find_Qe_Given_Te_Pgc(const TTransBalanceArgs& A);
+    //! The highest ambient temperature at which the pack at full capacity
+    //! still delivers QeCst; found in InputData().CondAmb.TAmb. Returns the
+    //! balance's warnings only.
+    TWarnings Find_TambMax_Given_Qe_CompCap100(const TTransBalanceArgs& A);
+
+    //! The optimum-COP law (°C, bar) on the pack's refrigerant.
+    void EnableOptimumCopControl(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max, double T_sc_min,
+                                 double DT_cond_sc, double DT_sc, double DTgco_trans, double TC_factor_1,
+                                 double TC_factor_2, double pMaxReceiver, double pMaxGasCooler,
+                                 const TTransPolyParams& polyParams);
+    //! A fixed gas-cooler pressure PgcFixed (bar).
+    void EnableFixedHighPressure(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
+                                 double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
+                                 double PgcFixed);
+
+    const TTransInputData& InputData() const { return FInputData; }
+    //! The high-pressure control in use (null before the first balance).
+    const TTranscriticalHighPressureControl* Controller() const { return FController.get(); }
+
+private:
+    void CommonStart(const TTransBalanceArgs& A);
+    TWarnings CommonEnd(bool WithCycleWarnings);
+    const TkemHeatRecovery& HeatRecovery() const;
+    bool FirstContinuous() const;
+
+    void RunCycle();
+    //! Gas-cooler pressure at Tgo by the control law, then the heat-recovery
+    //! adjustment of pressure, outlet temperature and end temperature.
+    void SetOutletAndPressure(double Tgo);
+    void CalcAtTgo(double Tgo);
+    double CondCapResidual(double Tgo);
+    void FindTgoSubcritical(double TgoHigh);
+    void CalcSubcritical();
+    double TgoResidual(double Tgo);
+    double TgoStep(double Tgo);
+    void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap);
+    double SpeedResidual(double Cap0);
+    void SetWeightsFromQe();
+    void CalcContinuous();
+    void StoreIntoAllLevels();
+
+    TkemCapCombination FInputCap;
+    TWarnings FWarnings;
+    TWarnings FCycleWarnings;
+    TTransInputData FInputData;
+    const TkemDischargeSide* FDiscSide = nullptr;
+    bool FHrActive = false;
+    double FTEndHR = -273.15;
+    TIntermediateLoad FIntermediateLoad = TIntermediateLoad::None;
+    bool FForceParallelCompressors = false;
+    bool FForceBypassValve = false;
+    std::unique_ptr<TTranscriticalHighPressureControl> FController;
+};
+
+} // namespace glacimo

@@ -1,0 +1,57 @@
+#pragma once
+//! What the two-stage pack balances (injection system, condensing unit)
+//! share: the weights between two combinations with the on/off rules over
+//! the state-point flows of the two-stage cycle, and the speed search of a
+//! first compressor that runs continuously.
+
+#include "calculation/pack/BasicPackCalculation.h"
+
+namespace glacimo {
+
+class TkemTwoStagePackCalculation : public TkemBasicCompressorPackCalculation {
+public:
+    using TkemBasicCompressorPackCalculation::TkemBasicCompressorPackCalculation;
+
+    //! The base's weighting; in the on/off case the MT share follows the
+    //! flows, and the state-point flows are those of the upper combination
+    //! scaled by the running time.
+    void CalcWeightedResults() override;
+
+protected:
+    //! The MT requirement being balanced. Units: W.
+    virtual double RequiredQe() const = 0;
+    //! Ambient of the MT discharge. Units: K.
+    virtual double AmbientK() const = 0;
+    //! Runs the MT capacities Cap through the cycle.
+    virtual void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap) = 0;
+    //! The cycle's MT result.
+    virtual void StoreCycle(TkemPackResults& Result) const = 0;
+    //! Called before the speed search starts.
+    virtual void BeforeSpeedSearch() {}
+
+    bool FirstContinuous() const;
+    //! Weights between MinCalc and MaxCalc for the requirement, with the
+    //! parasitic loads of the two results.
+    void CalcWeight();
+    //! Residual of the speed search: the first compressor at the fraction x
+    //! of its maximum capacity.
+    double ResMtCompCap(double x);
+    //! The speed search after the bracket; a solution whose capacity exceeds
+    //! the requirement by more than OverTolerance (relative) is weighted on/off;
+    //! one that falls short of it by more than that raises wCapTooLow.
+    void SolveContinuousCapacity(double OverTolerance);
+    //! The cases settled without a search: the speed compressor off in the
+    //! lower combination, or already covering the load at minimum speed (a,
+    //! b then become cMin, cMax). True when settled.
+    bool SpeedBracketSettled(double& a, double& b, double cMin, double cMax);
+    //! The levels after a speed search: on failure the pack at TopCap with
+    //! wTcNotFound; with the residual r of the MT requirement either on/off,
+    //! a continuous result, or one short of the requirement.
+    void TakeSpeedSearchResult(bool Found, double r, double OverTolerance, double TopCap);
+
+    TkemCapCombination FInputCap;
+    TWarnings FWarnings;
+    TWarnings FCycleWarnings;
+};
+
+} // namespace glacimo

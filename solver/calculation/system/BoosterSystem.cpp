@@ -1,0 +1,200 @@
+#include "calculation/system/BoosterSystem.h"
+
+#include "base/SuctionSide.h"
+#include "calculation/cycles/CycleNumerics.h"
+#include "calculation/pack/SubcriticalPackCalculation.h"
+#include "calculation/pack/TranscriticalPackCalculation.h"
+#include "calculation/packsystem/PackSystem.h"
+#include "calculation/results/SystemResultsStore.h"
+#include "components/discharge_side/DischargeSide.h"
+#include "components/pack/CompressorPackModel.h"
+
+#include <algorithm>
+
+namespace glacimo {
+
+using cycle::T0C;
+
+TCondUnitSystemTwoStageTrans::TCondUnitSystemTwoStageTrans(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
+    : TCondUnitSystem(ASystem), FIntermediateLoad(IntermLoad)
+{
+    FPackCalcLT = CreatePackCalc(PackPropertiesLT());
+    PackLT().SetBooster(true);
+    FPackCalcMT = CreatePackCalcTrans(PackPropertiesMT());
+    GetPumpPow(PackPropertiesMT(), SucSideMT(), FloodedMT, RefPumpPowMT, SecPumpPowMT);
+    GetPumpPow(PackPropertiesLT(), SucSideLT(), FloodedLT, RefPumpPowLT, SecPumpPowLT);
+    DiscSideLT().CondenserCtrl().SetTcCtrl(cmCst);
+}
+
+TCondUnitSystemTwoStageTrans::~TCondUnitSystemTwoStageTrans() = default;
+
+void TCondUnitSystemTwoStageTrans::InitCalc()
+{
+    FPackCalcLT->InitCalc(ctSequential);
+    FPackCalcMT->InitCalc(ctSequential);
+}
+
+void TCondUnitSystemTwoStageTrans::InitFixedPropertiesTrans(TkemSuctionSide& SucSide, TkemDischargeSide& DiscSide,
+                                                            const TTransPolyParams& TransPolyParams)
+{
+    TInterm = SucSide.PIntermediate().SIValue();
+    PMaxReceiver = SucSide.PMaxReceiver().SIValue();
+    TkemGasCoolerCtrl& gc = DiscSide.GasCoolerCtrl();
+    T_tc_min = gc.T_tc_min().SIValue();
+    T_sc_max = gc.T_sc_max().SIValue();
+    T_sc_min = gc.TcMin().SIValue();
+    DT_cond_sc = gc.TcTAmbBeta().SIValue();
+    DT_sc = gc.DTsc().SIValue();
+    DTgco_trans = gc.DTgco_trans().SIValue();
+    TC_factor_1 = gc.TC_factor_1().SIValue();
+    TC_factor_2 = gc.TC_factor_2().SIValue();
+    PMaxGasCooler = gc.PMaxGasCooler().SIValue();
+    TDiscMax = gc.TDiscMax().SIValue();
+    PolyParams = TransPolyParams;
+}
+
+TPackStateLoads TCondUnitSystemTwoStageTrans::LoadsMT()
+{
+    return {FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT, FWFreeCoolMT, FWGroundwaterMT};
+}
+
+TPackStateLoads TCondUnitSystemTwoStageTrans::LoadsLT()
+{
+    return {FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT, FWFreeCoolLT, FWGroundwaterLT};
+}
+
+TkemPackState TCondUnitSystemTwoStageTrans::CalculateLtStage(const TkemDischargeSideAmb& AmbC, double TeLT,
+                                                             double TeMT, double QeReqLT, bool FullCompCap,
+                                                             const THandleCondUnitWarnings& HandleWarnings)
+{
+    FQeRequiredLT = QeReqLT;
+    const TkemPackState State =
+        GetPackState(*FPackCalcLT, SucSideLT(), nullptr, AmbC, false, FullCompCap, LoadsLT());
+    if (PackStateCompressorsOn(State)) {
+        const TWarnings Warnings =
+            CalculateSubcritical(*FPackCalcLT, SucSideLT(), DiscSideLT(), TeLT, -T0C, TInterm - T0C, VoltLT(),
+                                 FloodedLT, true, false, true, false, FullCompCap, AmbC, FQeMechLT, TeMT);
+        HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), Warnings, FQeMechLT, true);
+    }
+    return State;
+}
+
+bool TCondUnitSystemTwoStageTrans::CheckFlowRatio(TkemBasicCompressorPackCalculation& Calc, int Point, double Limit,
+                                                  double TAmbK, TWarnings& Warnings)
+{
+    const TStatePoints& mDot = Calc.WeightCalc().mDot;
+    if (mDot[0] > 1e-6 && mDot[static_cast<std::size_t>(Point)] / mDot[0] < Limit) {
+        Warnings.Include(wCapTooLow);
+        Calc.MinCalc().ZeroEnergy(TAmbK);
+        Calc.MaxCalc().ZeroEnergy(TAmbK);
+        Calc.WeightCalc().ZeroEnergy(TAmbK);
+        return true;
+    }
+    return false;
+}
+
+void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, double TeLT, double TeMT, double TeAC,
+                                             double PgcPa, double QeReqLT, double QeReqMT, double QeReqAC,
+                                             bool CalcGasCooler, bool HrActive, bool GwCoolingOn, bool /*ScComLiqLine*/,
+                                             TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
+                                             TkemSystemResultsStore& ResStore)
+{
+    const bool FixedPressure = PgcPa > 1e5;
+    const bool LtFullCap = FixedPressure && QeReqLT < -0.1;
+    QeReqLT = std::max(QeReqLT, 0.0);
+    TkemPackState StateLT = psNoLoad;
+    TkemPackState StateMT = psNoLoad;
+    double QcLT = 0.0;
+    if (SystemState == ssScheduledOff) {
+        FPackCalcMT->InitResults(AmbC.TAmb + T0C);
+        FPackCalcLT->InitResults(AmbC.TAmb + T0C);
+    } else {
+        StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, HandleWarnings);
+        const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
+        FQeRequiredMT = std::max(QeReqMT, 0.0) + QcLtStage;
+        StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, GwCoolingOn, FixedPressure, LoadsMT());
+        if (PackStateCompressorsOn(StateMT)) {
+            const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
+            TWarnings Warnings = CalculateTranscritical(
+                FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(), TeMT, TeAC, PgcPa / 1e5,
+                CalcGasCooler, FloodedMT, HrActive, AmbC, QeReqAC, MtLoad, FIntermediateLoad);
+            // A negative flow through the MT evaporators means the MT pack
+            // cannot carry even the LT pack's heat; a flow near 0 is
+            // legitimate when only the LT heat loads the MT pack.
+            CheckFlowRatio(*FPackCalcMT, 7, -0.01, AmbC.TAmb + T0C, Warnings);
+            HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
+        }
+        QcLT = FPackCalcLT->WeightCalc().Qc;
+    }
+    ResStore.AddResults(*FPackCalcMT, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT,
+                        QcLT, FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState, StateMT);
+    ResStore.AddResultsLT(*FPackCalcLT, RefPumpPowLT, SecPumpPowLT, FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT,
+                          FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
+}
+
+TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
+    TkemCompressorPackCalculation* PackCalcLT, TkemCompressorPackCalculationTrans& PackCalcMT,
+    TkemSuctionSide& SucSide, TkemSuctionSide& SucSideIT, TkemDischargeSide& DiscSide, double Te, double TeAC,
+    double PgcBar, bool CalcGasCooler, bool Flooded, bool HrActive, const TkemDischargeSideAmb& AmbC, double QeReqAC,
+    double QeReqMT, TIntermediateLoad IntermLoad)
+{
+    TTransBalanceArgs A;
+    A.DiscSide = &DiscSide;
+    A.HrActive = HrActive;
+    A.CondAmb = AmbC;
+    A.polyParams = PolyParams;
+    A.Te = Te;
+    A.TInterm = TInterm - T0C;
+    if (Flooded) {
+        A.TInterm = Te;
+    } else {
+        const TSuperheats sh = SuperheatsOf(SucSide);
+        A.DTsh = sh.Useful;
+        A.DTshNonUse = sh.NonUseful;
+    }
+    const TSuperheats shIT = SuperheatsOf(SucSideIT);
+    A.DTshIT = shIT.Useful;
+    A.DTshNonUseIT = shIT.NonUseful;
+    A.EtaT = SucSide.EtaT().SIValue();
+    A.TeAC = TeAC;
+
+    const bool LoadGiven = QeReqMT >= -0.1;
+    QeReqMT = std::max(QeReqMT, 0.0);
+    const bool FixedPressure = PgcBar > 10.0;
+    const bool AmbientGiven = AmbC.TAmb > -100.0;
+
+    A.QeCst = QeReqMT;
+    if (PackCalcLT) {
+        const TkemPackResults& lt = PackCalcLT->WeightCalc();
+        A.QeCst = QeReqMT + lt.Qc;
+        A.QSubcCommonLiq = lt.QLiqSubc;
+        A.hDiscLT = lt.H[9];
+        A.hLtEvOut = lt.H[7];
+        A.QeLT = lt.Qe;
+    }
+    A.QeAc = QeReqAC;
+    A.PgcFixed = PgcBar;
+    A.T_tc_min = T_tc_min - T0C;
+    A.T_sc_max = T_sc_max - T0C;
+    A.T_sc_min = T_sc_min - T0C;
+    A.DT_cond_sc = DT_cond_sc;
+    A.DT_sc = DT_sc;
+    A.DTgco_trans = DTgco_trans;
+    A.TC_factor_1 = TC_factor_1;
+    A.TC_factor_2 = TC_factor_2;
+    A.PMaxReceiver = PMaxReceiver / 1e5;
+    A.PMaxGasCooler = PMaxGasCooler / 1e5;
+    A.TDiscMax = TDiscMax - T0C;
+    A.CalcGasCooler = CalcGasCooler;
+    A.IntermLoad = IntermLoad;
+
+    if (LoadGiven && (FixedPressure || AmbientGiven))
+        return PackCalcMT.Find_CompCap_CondCap_Given_Qe_Te_Tc(A);
+    if (LoadGiven)
+        return PackCalcMT.Find_TambMax_Given_Qe_CompCap100(A);
+    if (FixedPressure)
+        return PackCalcMT.Find_Qe_Given_Te_Pgc(A);
+    return TWarnings{wTcNotFound};
+}
+
+} // namespace glacimo

@@ -1,0 +1,129 @@
+#include "calculation/system/CondUnitSystemTwoStage.h"
+
+#include "base/SuctionSide.h"
+#include "calculation/pack/CondUnitPackCalculation.h"
+#include "calculation/pack/SubcriticalPackCalculation.h"
+#include "calculation/pack/TranscriticalPackCalculation.h"
+#include "calculation/results/SystemResultsStore.h"
+#include "components/discharge_side/DischargeSide.h"
+#include "components/pack/CompressorPackModel.h"
+
+#include <algorithm>
+
+namespace glacimo {
+
+namespace {
+
+//! Supply voltage written into the balance's input records. Units: V.
+constexpr double BalanceVolt = 400.0;
+//! Share of the LT load that the MT unit carries as LT heat, on top of it.
+constexpr double LtHeatFactor = 1.2;
+//! Gas-cooler pressures at or below this are left to the unit. Units: Pa.
+constexpr double PgcFixedMinPa = 3e6;
+
+} // namespace
+
+TVantorCondUnitSystemTwoStage::TVantorCondUnitSystemTwoStage(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
+    : TCondUnitSystemTwoStageTrans(ASystem, IntermLoad),
+      FPackCalcTwoStageEvi(std::make_unique<TVantorCondUnitCalculationTwoStage>(PackMT()))
+{
+}
+
+TVantorCondUnitSystemTwoStage::~TVantorCondUnitSystemTwoStage() = default;
+
+void TVantorCondUnitSystemTwoStage::InitCalc()
+{
+    FPackCalcLT->InitCalc(ctSequential);
+    FPackCalcTwoStageEvi->InitCalc(ctMix);
+}
+
+void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, double TeLTK, double TeMTK,
+                                              double QeReqLT, double QeReqMT, double VarCompSpeedLT,
+                                              double VarCompSpeedMT, bool FixedCompMT, bool HrActiveMt, double PgcPa,
+                                              TkemSystemState SystemState,
+                                              const THandleCondUnitWarnings& HandleWarnings,
+                                              TkemSystemResultsStore& ResStore)
+{
+    const bool RangeMT = QeReqMT < -0.1;
+    const bool RangeLT = QeReqLT < -0.1;
+    QeReqMT = std::max(QeReqMT, 0.0);
+    QeReqLT = std::max(QeReqLT, 0.0);
+    TkemPackState StateLT = psNoLoad;
+    const TkemPackState StateMT = psNoLoad;
+    double QcLT = 0.0;
+    TVantorCondUnitCalculationTwoStage& Balance = *FPackCalcTwoStageEvi;
+    if (SystemState == ssScheduledOff) {
+        FPackCalcMT->InitResults(Amb.TAmb);
+        FPackCalcLT->InitResults(Amb.TAmb);
+    } else {
+        FQeMechMT = LtHeatFactor * QeReqLT + QeReqMT;
+        TWarnings Warnings = CalculateTwoStageTransEvi(Amb, TeLTK, TeMTK, QeReqLT, QeReqMT, VarCompSpeedLT,
+                                                       VarCompSpeedMT, FixedCompMT, RangeLT, RangeMT, HrActiveMt,
+                                                       PgcPa);
+        if (!CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings)) {
+            FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
+            FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());
+            FPackCalcLT->WeightCalc().Assign(Balance.WeightCalcLT());
+        }
+        HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
+        QcLT = FPackCalcLT->WeightCalc().Qc;
+        if (QcLT > 0.0)
+            StateLT = psOn;
+    }
+    ResStore.AddResults(Balance, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT, QcLT,
+                        FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState, StateMT);
+    ResStore.AddResultsLT(*FPackCalcLT, RefPumpPowLT, SecPumpPowLT, FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT,
+                          FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
+}
+
+TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDischargeSideAmb& Amb, double TeLT,
+                                                                   double TeMT, double QeReqLT, double QeReqMT,
+                                                                   double VarCompSpeedLT, double VarCompSpeedMT,
+                                                                   bool FixedCompMT, bool CompCapRangeLT,
+                                                                   bool CompCapRangeMT, bool HrActiveMt, double PgcPa)
+{
+    TkemSuctionSide& suc = SucSideMT();
+    TCycleInputsSubCuTandem& Mt = FInputsMt;
+    Mt = TCycleInputsSubCuTandem();
+    Mt.TeK = TeMT;
+    Mt.DTshSuc = SuperheatsOf(suc).Useful;
+    Mt.DTshSucAdd = SuperheatsOf(suc).NonUseful;
+    Mt.QeOnly = QeReqMT;
+    Mt.QeCst = QeReqMT + LtHeatFactor * QeReqLT;
+    Mt.TEndHrK = DiscSideMT().HeatRecovery().HR_TRefrigOut().SIValue();
+    Mt.Volt = BalanceVolt;
+    Mt.DiscAmb = Amb;
+    Mt.DTsc = DT_sc;
+    Mt.PgcPa = PgcPa > PgcFixedMinPa ? PgcPa : 0.0;
+    Mt.AllowFixedSpeed = FixedCompMT;
+    Mt.VarSpeedFreq = VarCompSpeedMT;
+
+    TkemSuctionSide& sucLT = SucSideLT();
+    TCycleInputsSubCuTandem& Lt = FInputsLt;
+    Lt = TCycleInputsSubCuTandem();
+    Lt.TcK = TeMT;
+    Lt.TeK = TeLT;
+    Lt.DTshSuc = SuperheatsOf(sucLT).Useful;
+    Lt.DTshSucAdd = SuperheatsOf(sucLT).NonUseful;
+    Lt.QeCst = QeReqLT;
+    Lt.Volt = BalanceVolt;
+    bool LtLoad = false;
+    if (PackLT().NCompressors() > 0) {
+        Lt.VarSpeedFreq = VarCompSpeedLT;
+        LtLoad = !CompCapRangeLT;
+    } else {
+        Lt.VarSpeedFreq = -1.0;
+    }
+
+    TVantorCondUnitCalculationTwoStage& Balance = *FPackCalcTwoStageEvi;
+    const TkemHeatRecovery& hr = DiscSideMT().HeatRecovery();
+    if (!CompCapRangeMT)
+        return Balance.Find_CompCap_CondCap_Given_Qe_Te_Tamb(PackLT(), hr, false, Mt, Lt);
+    if (LtLoad || (Mt.AllowFixedSpeed && Mt.VarSpeedFreq >= 100.0 - 1.0))
+        return Balance.Find_QeMax_Given_Te_Tamb_CompCap(PackLT(), hr, false, Mt, Lt);
+    if (Mt.VarSpeedFreq > 0.0)
+        return Balance.Find_Qe_Given_Te_Tamb_CompCap(PackLT(), hr, HrActiveMt, Mt, Lt);
+    return Balance.Find_QeMin_Given_Te_Tamb_CompCap(PackLT(), hr, false, Mt, Lt);
+}
+
+} // namespace glacimo
