@@ -21,9 +21,9 @@
 #include <memory>
 
 class CompressorTableWidget;
-class QMainWindowStates;
 class QAbstractButton;
 class QAction;
+class QMainWindowStates;
 class QMainWindowUtilities;
 class Ui_MainWindow;
 
@@ -42,8 +42,8 @@ public:
     //! UNKNOWN_UNIT_SYSTEM when none is checked or its data is unknown.
     ORVEK::Units::unit_systems current_unit_system() const;
 
-    //! Checks the Cycles action of `type` (none for 0) without applying its
-    //! layout.
+    //! Chooses a configuration as the Cycles menu does (checks and triggers
+    //! its action); 0 shows the welcome page as New does.
     void set_current_system_type(CSolverCycle type);
     //! Chooses a unit system as the Units menu does (checks and triggers its
     //! action).

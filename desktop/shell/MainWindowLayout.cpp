@@ -223,7 +223,14 @@ void MainWindow::apply_layout(CSolverCycle systemType)
         set_enabled({f.radioButton_ctrl_optCOP_tavrin}, tavrin);
         (tavrin ? f.radioButton_ctrl_optCOP_tavrin : f.radioButton_ctrl_optCOP)->setChecked(true);
     }
-    // The compressor family lists are refilled by the selection service.
+    // The selection service refills the family lists and enables each table
+    // whose stage has products; until it is wired, the tables of the
+    // configuration's stages are enabled here.
+    if (!none) {
+        ui->widget_compressor_selection_lt->setEnabled(true);
+        ui->widget_compressor_selection_mt->setEnabled(true);
+        ui->widget_compressor_selection_ac->setEnabled(third_stage_of(systemType) != ThirdStage::Absent);
+    }
 
     set_visible({f.label_summary_kv_qvi_36, f.label_res_summary_kv_qvi_36, f.label_summary_kv_qvi_28,
                  f.label_res_summary_kv_qvi_28, f.label_summary_kv_qvi_21, f.label_res_summary_kv_qvi_21,

@@ -85,16 +85,17 @@ void MainWindow::set_current_system_type(CSolverCycle type)
 {
     const auto &table = system_configuration_table();
     const auto entry = table.find(static_cast<std::int32_t>(type));
-    for (QAction *action : ui->menuCycles->actions()) {
-        const bool match =
-            entry != table.end() &&
-            action->data().toString() == QString::fromStdString(entry->second.identifier);
-        if (action->isCheckable())
-            action->setChecked(match);
+    if (entry == table.end()) {
+        // No configuration: the welcome page, the checked action stays.
+        _on_system_type_changed(static_cast<CSolverCycle>(0));
+        return;
     }
-    if (entry == table.end())
-        if (QActionGroup *group = menu_group(ui->menuCycles); group && group->checkedAction())
-            group->checkedAction()->setChecked(false);
+    for (QAction *action : ui->menuCycles->actions())
+        if (action->data().toString() == QString::fromStdString(entry->second.identifier)) {
+            action->setChecked(true);
+            action->activate(QAction::Trigger);
+            return;
+        }
 }
 
 void MainWindow::set_current_unit_system(ORVEK::Units::unit_systems system)

@@ -1,8 +1,5 @@
 #include "shell/ProxyStyle.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
-#include <QtWidgets/QWidget>
 
 ProxyStyle::~ProxyStyle() = default;
 
@@ -18,16 +15,4 @@ int ProxyStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWid
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
-}
-
-void repolish_widget(QWidget *widget)
-{
-    if (widget == nullptr)
-        return;
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    QEvent change(QEvent::StyleChange);
-    QCoreApplication::sendEvent(widget, &change);
-    widget->update();
-    widget->updateGeometry();
 }

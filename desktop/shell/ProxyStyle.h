@@ -17,8 +17,3 @@ public:
                   const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
 };
-
-//! Makes the style re-read the dynamic properties the style sheet matches
-//! ("validation", "class"): unpolish, polish, a style-change event, update
-//! and geometry update.
-void repolish_widget(QWidget *widget);

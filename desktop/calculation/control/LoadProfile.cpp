@@ -177,7 +177,7 @@ void QMainWindowCalculator::onUnitSystemChanged()
         clear_plot(plot);
     BasePlot *cop = ui.widget_seasonal_plot_bottom_left;
     const bool cop_enabled = cop->isEnabled();
-    if (!window_->seasonalDisabled)
+    if (!window_->seasonalBlocked)
         drawLoadProfile();
     cop->setEnabled(cop_enabled);
 }

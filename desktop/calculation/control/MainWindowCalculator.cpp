@@ -123,7 +123,7 @@ void QMainWindowCalculator::onSeasonalPending()
         return;
     window_->states->setState(QMainWindowStates::SeasonalCalculation, QMainWindowStates::Pending);
     clearSeasonalCharts();
-    if (!window_->seasonalDisabled)
+    if (!window_->seasonalBlocked)
         drawLoadProfile();
     delay_ms(kStepWait_ms);
 }

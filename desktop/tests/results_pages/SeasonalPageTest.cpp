@@ -46,6 +46,10 @@ protected:
             box->setMinimumSI(200.0);
             box->setMaximumSI(400.0);
         }
+        // Trigger points below the main window's own lower limit of the
+        // subcritical one (15 °C), set without its reactions.
+        const QSignalBlocker sub(window.ui->doubleSpinBox_gas_cooler_Tmax_sub);
+        const QSignalBlocker trans(window.ui->doubleSpinBox_gas_cooler_Tmin);
         window.ui->doubleSpinBox_gas_cooler_Tmax_sub->setValueSI(283.15);
         window.ui->doubleSpinBox_gas_cooler_Tmin->setValueSI(293.15);
         ASSERT_NEAR(window.ui->doubleSpinBox_gas_cooler_Tmin->valueSI(), 293.15, 1e-9);

@@ -104,6 +104,8 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
             EXPECT_EQ(ui.doubleSpinBox_Tevap_ac->isEnabled(), c.ac_evaporator_enabled);
         EXPECT_EQ(ui.doubleSpinBox_comp_flash_lt->isEnabled(), c.flash_shares_enabled);
         EXPECT_EQ(ui.groupBox_summary_ac->isEnabled(), c.third_stage_shown);
+        EXPECT_TRUE(ui.widget_compressor_selection_mt->isEnabled());
+        EXPECT_EQ(ui.widget_compressor_selection_ac->isEnabled(), c.third_stage_shown);
     }
     EXPECT_EQ(ui.doubleSpinBox_Pintermediate->isEnabled(), c.p_intermediate_enabled);
     EXPECT_EQ(visible(ui.doubleSpinBox_Pintermediate), c.p_intermediate_shown);
@@ -182,8 +184,11 @@ TEST_F(MainWindowTest, NewShowsTheWelcomePageAndKeepsTheConfigurationChecked)
     w._on_system_type_changed(&unknown);
     EXPECT_EQ(w.ui->stackedWidget->currentWidget(), w.ui->page_welcome) << "unknown data: none";
 
+    w.set_current_system_type(BOOSTER_PARALLEL);
+    EXPECT_EQ(w.current_system_type(), BOOSTER_PARALLEL);
+    EXPECT_EQ(w.ui->stackedWidget->currentWidget(), w.ui->page_main);
     w.set_current_system_type(static_cast<CSolverCycle>(0));
-    EXPECT_EQ(w.current_system_type(), 0);
+    EXPECT_EQ(w.ui->stackedWidget->currentWidget(), w.ui->page_welcome);
 }
 
 TEST_F(MainWindowTest, WelcomePageScreenshot)
