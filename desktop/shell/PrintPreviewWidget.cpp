@@ -17,12 +17,23 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleOptionHeader>
+#include <QtWidgets/QStylePainter>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
+
+QString pdf_file_name(const QString &chosen)
+{
+    if (chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return chosen;
+    return chosen + QLatin1String(".pdf");
+}
 
 PrintPreviewWidget::PrintPreviewWidget(QWidget *parent)
     : QWidget(parent), export_rows_(), notice_(new QLabel(this)),
@@ -80,6 +91,59 @@ void PrintPreviewWidget::connect_report(const connection &main_window)
             Qt::QueuedConnection);
     connect(this, &PrintPreviewWidget::reportUpdateRequested, preview_, &QPrintPreviewWidget::updatePreview);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWidget::onPreviewChanged);
+    connect_corner_button();
+}
+
+void PrintPreviewWidget::connect_corner_button()
+{
+    QTableWidget *table = main_window_.export_table;
+    QAction *action = main_window_.export_action;
+    if (table == nullptr || action == nullptr)
+        return;
+    auto *corner = table->findChild<QAbstractButton *>();
+    if (corner == nullptr)
+        return;
+    // The corner runs the export instead of selecting the whole table.
+    disconnect(corner, &QAbstractButton::pressed, nullptr, nullptr);
+    disconnect(corner, &QAbstractButton::released, nullptr, nullptr);
+    disconnect(corner, &QAbstractButton::clicked, nullptr, nullptr);
+    connect(corner, &QAbstractButton::clicked, action, &QAction::trigger);
+    corner->setIcon(action->icon());
+    corner->installEventFilter(this);
+    QStyleOptionHeader option;
+    option.text = corner->text();
+    option.icon = corner->icon();
+    const QSize size = corner->style()
+                           ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), corner)
+                           .expandedTo(QApplication::globalStrut());
+    if (size.isValid()) {
+        table->verticalHeader()->setMinimumWidth(size.width() + 16);
+        table->horizontalHeader()->setMinimumHeight(size.height());
+    }
+}
+
+bool PrintPreviewWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (button == nullptr || event->type() != QEvent::Paint)
+        return QWidget::eventFilter(watched, event);
+    QStyleOptionHeader option;
+    option.initFrom(button);
+    QStyle::State state = QStyle::State_None;
+    if (button->isEnabled())
+        state |= QStyle::State_Enabled;
+    if (button->isActiveWindow())
+        state |= QStyle::State_Active;
+    if (button->isDown())
+        state |= QStyle::State_Sunken;
+    option.state = state;
+    option.rect = button->rect();
+    option.text = button->text();
+    option.icon = button->icon();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    QStylePainter painter(button);
+    painter.drawControl(QStyle::CE_Header, option);
+    return true;
 }
 
 report_run PrintPreviewWidget::make_run()
@@ -290,8 +354,7 @@ void PrintPreviewWidget::saveReportTriggered()
                                                 tr("PDF Files(*.pdf);;All Files (*)"));
     if (name.isEmpty())
         return;
-    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        name += QLatin1String(".pdf");
+    name = pdf_file_name(name);
     QDir::setCurrent(QFileInfo(name).absolutePath());
     save_report_file(name);
 }

@@ -20,6 +20,10 @@ class QPrinter;
 class QPrintPreviewWidget;
 class QTableWidget;
 
+//! The file a chosen PDF name is written to: ".pdf" is appended unless the
+//! name already ends in it (in any case).
+QString pdf_file_name(const QString &chosen);
+
 class PrintPreviewWidget : public QWidget
 {
     Q_OBJECT
@@ -93,6 +97,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    //! Paints the export table's corner button as a header section.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     //! The batch the report command started and waits for.
@@ -102,6 +108,7 @@ private:
     void batch_ended(pending_batch batch);
     void report_phase(int inner, bool clear_export);
     void configure_printer(QPrinter &printer) const;
+    void connect_corner_button();
     report_run make_run();
 
     std::mutex lock_;

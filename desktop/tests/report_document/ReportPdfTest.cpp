@@ -24,6 +24,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QTableWidget>
@@ -91,6 +92,7 @@ protected:
         connection.calculation_actions = actions;
         connection.set_state = [this](int outer, int inner) { states.append({outer, inner}); };
         connection.export_table = ui.tableWidget_export;
+        connection.export_action = ui.actionExportExcel;
         preview().connect_report(connection);
         preview().set_file_opener([this](const QUrl& url) {
             opened.append(url);
@@ -219,6 +221,20 @@ TEST_F(ReportOfTheForm, ExportTextIsTheTableAndNeedsAPreviewFirst)
     EXPECT_TRUE(lines.contains(QStringLiteral("Project name:\t<b>A&B</b>")));
 }
 
+TEST_F(ReportOfTheForm, ExportTableCornerRunsTheExportInsteadOfSelectingTheTable)
+{
+    auto* corner = ui.tableWidget_export->findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    int exports = 0;
+    QObject::connect(ui.actionExportExcel, &QAction::triggered, [&exports] { ++exports; });
+    ui.tableWidget_export->setRowCount(2);
+    ui.tableWidget_export->setColumnCount(2);
+    corner->click();
+    EXPECT_EQ(exports, 1);
+    EXPECT_TRUE(ui.tableWidget_export->selectedItems().isEmpty());
+    EXPECT_TRUE(ui.tableWidget_export->selectionModel()->selectedIndexes().isEmpty());
+}
+
 TEST_F(ReportOfTheForm, ReportCommandRunsTheFirstVisibleCalculationAndRebuildsWhenItsBatchEnds)
 {
     actions[0]->setEnabled(true);
@@ -243,6 +259,61 @@ TEST_F(ReportOfTheForm, ReportCommandRunsTheFirstVisibleCalculationAndRebuildsWh
     delay_ms(700);
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(preview().notice()->isVisibleTo(&preview()));
+}
+
+TEST_F(ReportOfTheForm, HeadingAndPrintedByFollowTheProjectAndUserDetails)
+{
+    struct HeaderCase {
+        const char* name;
+        UserInfo user;
+        QString project_name;
+        const char* heading;
+        const char* printed_by; //!< "" when the block is empty
+    };
+    const HeaderCase cases[] = {
+        {"nobody, no name", {}, QString(), "Project Details", ""},
+        {"company only", {QString(), QStringLiteral("Firm"), {}, {}, {}}, QStringLiteral("Cold store"), "Cold store",
+         "Printed by: \nFirm"},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        user = c.user;
+        project.name = c.project_name;
+        QTextDocument document;
+        ReportRows rows;
+        preview().build_report(document, 96, rows);
+        const QString text = document.toPlainText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.heading)));
+        if (QString::fromUtf8(c.printed_by).isEmpty()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("Printed by:")));
+        } else {
+            // "Printed by: ", a line break, then the company.
+            const QRegularExpression block(QStringLiteral("Printed by: \\s+Firm"));
+            EXPECT_TRUE(text.contains(block)) << text.left(400).toStdString();
+        }
+    }
+}
+
+TEST(PdfFileName, AlwaysEndsInThePdfSuffix)
+{
+    EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report")), QStringLiteral("/a/report.pdf"));
+    EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report.PDF")), QStringLiteral("/a/report.PDF"));
+    EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report.txt")), QStringLiteral("/a/report.txt.pdf"));
+}
+
+TEST_F(ReportOfTheForm, CancelRequestedBeforeABuildEndsItAtTheFirstCheck)
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("previous report"));
+    ReportRows rows;
+    preview().requestTermination();
+    preview().build_report(document, 96, rows);
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("previous report"));
+    EXPECT_TRUE(rows.isEmpty());
+    // The request is used up: the next build runs to its end.
+    preview().build_report(document, 96, rows);
+    EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Disclaimer")));
+    EXPECT_FALSE(rows.isEmpty());
 }
 
 TEST(ReportImages, BuildsLeaveNothingInTheSharedTemporaryFolderAndThePrivateOneGoesWithTheWidget)

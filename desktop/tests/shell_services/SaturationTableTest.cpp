@@ -100,3 +100,29 @@ TEST(SaturationTableFailures, NullTableIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+//! Without the R744 file the table keeps its headers, has no rows and the
+//! user is told why. Run in a fresh process, where no fluid file was read yet.
+void table_without_fluid_file()
+{
+    const std::string folder = ::testing::TempDir() + "/no_fluids/";
+    set_fluid_path(folder.c_str());
+    QTableWidget table;
+    table.setRowCount(5);
+    int warnings = 0;
+    const bool filled = update_saturation_table(&table, ORVEK::Units::METRIC,
+                                                [&warnings](const QString&) { ++warnings; });
+    const bool headers = table.columnCount() == 8 &&
+                         table.horizontalHeaderItem(0)->text() == QStringLiteral("T [°C]");
+    std::exit(filled && headers && table.rowCount() == 0 && warnings == 1 ? 0 : 1);
+}
+
+TEST(SaturationTableFailuresDeathTest, WithoutTheFluidFileOnlyTheHeadersAndAWarning)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(table_without_fluid_file(), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
