@@ -20,8 +20,10 @@ class MainWindow;
 class QSettings;
 class QWidget;
 
-// repolish_widget, with the application style.
-#include "shell/ProxyStyle.h"
+//! Restyles a widget after a change of a dynamic property the style sheet
+//! reads ("validation", "class"): unpolish, polish, a style-change event and
+//! an update of the widget and its geometry.
+void repolish_widget(QWidget *widget);
 
 class QMainWindowUtilities : public QObject
 {
