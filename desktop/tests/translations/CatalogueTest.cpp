@@ -73,23 +73,27 @@ protected:
     std::unique_ptr<QTranslator> translator_;
 };
 
-// lupdate over the sources into copies of the shipped files adds every new
-// source text as unfinished and marks every vanished one: after the run no
-// message may be unfinished, vanished or obsolete.
-TEST(LupdateCheck, SourcesAndCataloguesAgree)
+//! Runs lupdate over the program's sources (and `extra` files) into copies of
+//! the shipped files: it adds every new source text as unfinished and marks
+//! every vanished one. Returns "<file>: <message>" for every message that is
+//! not finished afterwards, or the failure of the run.
+QStringList lupdate_offenders(const QStringList &extra = {})
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    if (!dir.isValid())
+        return {QStringLiteral("no temporary folder")};
     QStringList copies;
     for (const QString &locale : shipped_locales()) {
         const QString copy = dir.filePath(QStringLiteral("Glacimo_%1.ts").arg(locale));
-        ASSERT_TRUE(QFile::copy(shipped_ts_path(locale), copy)) << shipped_ts_path(locale).toStdString();
+        if (!QFile::copy(shipped_ts_path(locale), copy))
+            return {QStringLiteral("cannot copy ") + shipped_ts_path(locale)};
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         copies << copy;
     }
     QFile list(dir.filePath(QStringLiteral("sources.lst")));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Text));
-    QTextStream(&list) << program_sources().join(QLatin1Char('\n')) << '\n';
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Text))
+        return {QStringLiteral("cannot write the list of sources")};
+    QTextStream(&list) << (program_sources() + extra).join(QLatin1Char('\n')) << '\n';
     list.close();
 
     QProcess lupdate;
@@ -99,21 +103,42 @@ TEST(LupdateCheck, SourcesAndCataloguesAgree)
                               QStringLiteral(GLACIMO_DESKTOP_SOURCE_DIR), QStringLiteral("-locations"),
                               QStringLiteral("none"), QStringLiteral("-ts")} +
                       copies);
-    ASSERT_TRUE(lupdate.waitForFinished(120000));
-    const QString output = QString::fromUtf8(lupdate.readAll());
-    ASSERT_EQ(lupdate.exitCode(), 0) << output.toStdString();
+    if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
+        return {QStringLiteral("lupdate failed: ") + QString::fromUtf8(lupdate.readAll())};
 
+    QStringList offenders;
     for (const QString &copy : copies) {
-        QStringList offenders;
         const auto messages = read_ts_file(copy);
-        ASSERT_FALSE(messages.empty()) << copy.toStdString();
+        if (messages.empty())
+            offenders << QStringLiteral("cannot read ") + copy;
         for (const TsMessage &m : messages)
             if (!m.type.isEmpty())
-                offenders << describe(m);
-        EXPECT_TRUE(offenders.isEmpty()) << QFileInfo(copy).fileName().toStdString() << ":\n"
-                                         << offenders.join(QLatin1Char('\n')).toStdString() << "\n"
-                                         << output.toStdString();
+                offenders << QFileInfo(copy).fileName() + QStringLiteral(": ") + describe(m);
     }
+    return offenders;
+}
+
+TEST(LupdateCheck, SourcesAndCataloguesAgree)
+{
+    const QStringList offenders = lupdate_offenders();
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check itself: a source text that no catalogue knows is found in each.
+TEST(LupdateCheck, ANewSourceTextIsFoundInEveryCatalogue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile source(dir.filePath(QStringLiteral("NewText.cpp")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Text));
+    source.write("#include <QtCore/QCoreApplication>\n"
+                 "QString f() { return QCoreApplication::translate(\"MainWindow\", \"A text no catalogue knows\"); }\n");
+    source.close();
+    const QStringList offenders = lupdate_offenders({source.fileName()});
+    ASSERT_EQ(offenders.size(), shipped_locales().size()) << offenders.join(QLatin1Char('\n')).toStdString();
+    for (const QString &offender : offenders)
+        EXPECT_TRUE(offender.contains(QLatin1String("\"A text no catalogue knows\" (unfinished)")))
+            << offender.toStdString();
 }
 
 // Quantity names, numbers, shortcuts and format patterns are read back by the
