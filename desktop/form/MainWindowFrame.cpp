@@ -308,55 +308,55 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
 
 void Ui_MainWindow::retranslateFrame(QMainWindow *MainWindow)
 {
-    const auto key = [](const char *text) {
-        return QKeySequence(tr(text), QKeySequence::NativeText);
+    const auto key = [](const QString &text) {
+        return QKeySequence(text, QKeySequence::NativeText);
     };
     MainWindow->setWindowTitle(tr("Vantor Glacimo"));
     actionOpen->setText(tr("Open"));
-    actionOpen->setShortcut(key("Ctrl+O"));
+    actionOpen->setShortcut(key(tr("Ctrl+O")));
     actionSave->setText(tr("Save"));
-    actionSave->setShortcut(key("Ctrl+S"));
+    actionSave->setShortcut(key(tr("Ctrl+S")));
     actionClose->setText(tr("Close"));
     actionClose->setToolTip(tr("Close"));
-    actionClose->setShortcut(key("Ctrl+W"));
+    actionClose->setShortcut(key(tr("Ctrl+W")));
     actionExit->setText(tr("Exit"));
-    actionExit->setShortcut(key("Ctrl+Q"));
+    actionExit->setShortcut(key(tr("Ctrl+Q")));
     actionAbout->setText(tr("About"));
     actionDocumentation->setText(tr("Documentation"));
-    actionDocumentation->setShortcut(key("F1"));
+    actionDocumentation->setShortcut(key(tr("F1")));
     actionDebug->setText(tr("Debug"));
     actionCurrency->setText(tr("Currency"));
     actionUserDetails->setText(tr("User Details"));
-    actionUserDetails->setShortcut(key("F3"));
+    actionUserDetails->setShortcut(key(tr("F3")));
     actionProjectDetails->setText(tr("Project Details"));
-    actionProjectDetails->setShortcut(key("F4"));
+    actionProjectDetails->setShortcut(key(tr("F4")));
     actionCalculate->setText(tr("Design Calculation"));
     actionCalculate->setToolTip(tr("Calculate design conditions"));
-    actionCalculate->setShortcut(key("F5"));
+    actionCalculate->setShortcut(key(tr("F5")));
     actionCreateReport->setText(tr("Create Report"));
-    actionCreateReport->setShortcut(key("F7"));
+    actionCreateReport->setShortcut(key(tr("F7")));
     actionShowSummary->setText(tr("Summary"));
     actionSystemDiagram->setText(tr("System Diagram"));
     actionCycleDiagram->setText(tr("h-p Diagram"));
     actionCycleDiagram->setToolTip(tr("h-p Diagram"));
     actionNew->setText(tr("New"));
-    actionNew->setShortcut(key("Ctrl+N"));
+    actionNew->setShortcut(key(tr("Ctrl+N")));
     actionRestoreDefaultSettings->setText(tr("Restore Default Settings"));
     actionCancel->setText(tr("Cancel"));
-    actionCancel->setShortcut(key("Esc"));
+    actionCancel->setShortcut(key(tr("Esc")));
     actionSeasonal->setText(tr("Seasonal Efficiency"));
     actionSeasonal->setToolTip(tr("Calculate seasonal efficiency based on climate data"));
-    actionSeasonal->setShortcut(key("F6"));
+    actionSeasonal->setShortcut(key(tr("F6")));
     actionExportPdf->setText(tr("Save PDF Report"));
-    actionExportPdf->setShortcut(key("Ctrl+P"));
+    actionExportPdf->setShortcut(key(tr("Ctrl+P")));
     actionExportPrint->setText(tr("Print Report"));
     actionExportPrint->setToolTip(tr("Print"));
-    actionExportPrint->setShortcut(key("Ctrl+Shift+P"));
+    actionExportPrint->setShortcut(key(tr("Ctrl+Shift+P")));
     actionExportExcel->setText(tr("Export to Excel"));
     actionExportExcel->setToolTip(tr("Excel"));
-    actionExportExcel->setShortcut(key("Ctrl+E"));
+    actionExportExcel->setShortcut(key(tr("Ctrl+E")));
     actionSelectCondensingUnit->setText(tr("Selection Calculation"));
     // F4 belongs to "Project Details"; a key shared by two actions fires
     // neither, so the selection calculation has a key of its own.
-    actionSelectCondensingUnit->setShortcut(key("F8"));
+    actionSelectCondensingUnit->setShortcut(key(tr("F8")));
 }

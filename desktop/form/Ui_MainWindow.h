@@ -8,6 +8,7 @@
 // The record owns nothing: every object is a child of the window given to
 // setupUi and goes with it.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -47,6 +48,9 @@ class PrintPreviewWidget;
 
 class Ui_MainWindow
 {
+    // The form's texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     //! Builds the whole form on the window: actions, pages, menus, focus
     //! chain, texts; then selects the start pages and connects the window's

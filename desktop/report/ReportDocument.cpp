@@ -23,7 +23,11 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PrintPreviewWidget", text); }
+//! The report's texts belong to the preview's translation context.
+struct ReportTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintPreviewWidget)
+};
 
 QString strip_html(const QString& text) { return html_to_text(text, false); }
 
@@ -60,7 +64,7 @@ struct report_context {
 void image_not_written(const report_context& context, const QString& file_name)
 {
     const QString message =
-        tr("The report image %1 could not be written; the report leaves it out.").arg(file_name);
+        ReportTexts::tr("The report image %1 could not be written; the report leaves it out.").arg(file_name);
     qWarning().noquote() << message;
     if (context.sources.warn)
         context.sources.warn(message);
@@ -115,12 +119,12 @@ QString report_header(const report_context& context)
     if (!user.company.isEmpty())
         printed_by += QStringLiteral("<br/>") + escape_html_text(user.company, false);
     if (!printed_by.isEmpty())
-        printed_by = QStringLiteral("<div class=\"report_header\">%1</div>").arg(tr("Printed by: ") + printed_by);
+        printed_by = QStringLiteral("<div class=\"report_header\">%1</div>").arg(ReportTexts::tr("Printed by: ") + printed_by);
     const QString logo = image_block(
         context, QImage(QStringLiteral(":/vantor_logo-6504.png")), 30.0, QStringLiteral("WENLO_dunmere_logo.png"),
         "<div class=\"report_header\"><img src=\"%1\" alt=\"Vantor Logo\" width=\"%2\" height=\"%3\"></div>");
     const QString date = QStringLiteral("<div class=\"report_header\">%1 <br/>%2</div>")
-                             .arg(tr("Date of print: "), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+                             .arg(ReportTexts::tr("Date of print: "), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     const QString cell = QStringLiteral("<td class=\"report_header_table\" align=\"%1\" valign=\"%2\">%3</td>\n");
     QString header = QStringLiteral("\n<table width=\"100%\" class=\"report_header_table\">\n");
     header += QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("bottom"), version) +
@@ -137,7 +141,7 @@ QString project_details_section(const report_context& context, ReportRows& expor
 {
     const ProjectInfo project = context.sources.project_info ? context.sources.project_info() : ProjectInfo{};
     QString html = QStringLiteral("<h1>%1</h1>")
-                       .arg(project.name.isEmpty() ? tr("Project Details") : escape_html_text(project.name, false));
+                       .arg(project.name.isEmpty() ? ReportTexts::tr("Project Details") : escape_html_text(project.name, false));
     for (QLayout* layout : {context.sources.user_dialog_layout, context.sources.project_dialog_layout}) {
         ReportRows rows;
         if (layout == nullptr || !layout_to_table(layout, rows, ORVEK::Units::UNKNOWN_UNIT_SYSTEM) || rows.isEmpty())
@@ -164,7 +168,7 @@ QString system_data_section(const report_context& context)
 {
     const report_sources& sources = context.sources;
     Ui_MainWindow& ui = *sources.ui;
-    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("System Specifications"));
+    QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("System Specifications"));
     html += group_box_table(sources, ui.groupBox_tab1_lt, nullptr);
     html += group_box_table(sources, ui.groupBox_tab1_mt, nullptr);
     if (is_condensing_unit(sources)) {
@@ -184,7 +188,7 @@ QString system_data_section(const report_context& context)
 
 QString system_diagrams_section(const report_context& context)
 {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("System Diagrams"));
+    QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("System Diagrams"));
     if (context.sources.system_type)
         html += QStringLiteral("<p>%1</p>").arg(systemDescriptionHtml(context.sources.system_type()));
     html += image_block(context, system_drawing(context), 100.0, QStringLiteral("WENLO_dunmere_diagram_small.png"),
@@ -209,8 +213,8 @@ QString system_overview_section(const report_context& context, ReportRows& expor
 {
     const report_sources& sources = context.sources;
     Ui_MainWindow& ui = *sources.ui;
-    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("System Overview"));
-    append_export_row(export_rows, {tr("System Overview")});
+    QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("System Overview"));
+    append_export_row(export_rows, {ReportTexts::tr("System Overview")});
     if (is_condensing_unit(sources)) {
         html += group_box_table(sources, ui.groupBox_summary_cu_weight_cap, &export_rows);
         html += group_box_table(sources, ui.groupBox_summary_cu_min_cap, &export_rows);
@@ -234,19 +238,19 @@ QString compressor_selection_section(const report_context& context, ReportRows& 
 {
     const report_sources& sources = context.sources;
     Ui_MainWindow& ui = *sources.ui;
-    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("Compressor Selection"));
-    append_export_row(export_rows, {tr("Compressor Selection")});
+    QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Compressor Selection"));
+    append_export_row(export_rows, {ReportTexts::tr("Compressor Selection")});
     struct stage {
         CompressorTableWidget* table;
         QString title;
         QLabel* summary;
     };
-    QList<stage> stages{{ui.widget_compressor_selection_lt, tr("LT Stage"), ui.label_res_summary_lt_comp},
-                        {ui.widget_compressor_selection_mt, tr("MT Stage"), ui.label_res_summary_mt_comp}};
+    QList<stage> stages{{ui.widget_compressor_selection_lt, ReportTexts::tr("LT Stage"), ui.label_res_summary_lt_comp},
+                        {ui.widget_compressor_selection_mt, ReportTexts::tr("MT Stage"), ui.label_res_summary_mt_comp}};
     if (sources.has_ac_load && sources.has_ac_load())
-        stages.append({ui.widget_compressor_selection_ac, tr("AC Stage"), ui.label_res_summary_ac_comp});
+        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("AC Stage"), ui.label_res_summary_ac_comp});
     else if (sources.has_parallel_compression && sources.has_parallel_compression())
-        stages.append({ui.widget_compressor_selection_ac, tr("PC Stage"), ui.label_res_summary_ac_comp});
+        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("PC Stage"), ui.label_res_summary_ac_comp});
     for (const stage& s : stages) {
         QString table;
         int rows = 0;
@@ -269,12 +273,12 @@ QString heat_exchanger_section(const report_context& context, ReportRows& export
     const report_sources& sources = context.sources;
     Ui_MainWindow& ui = *sources.ui;
     const bool condensing_unit = is_condensing_unit(sources);
-    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("Heat Exchanger Configuration"));
-    append_export_row(export_rows, {tr("Heat Exchanger Configuration")});
+    QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Heat Exchanger Configuration"));
+    append_export_row(export_rows, {ReportTexts::tr("Heat Exchanger Configuration")});
     if (!condensing_unit)
         html += group_box_table(sources, ui.groupBox_addHX, &export_rows);
-    html += QStringLiteral("<h3>%1</h3>").arg(tr("Heat Exchanger Capacities"));
-    append_export_row(export_rows, {tr("Heat Exchanger Capacities")});
+    html += QStringLiteral("<h3>%1</h3>").arg(ReportTexts::tr("Heat Exchanger Capacities"));
+    append_export_row(export_rows, {ReportTexts::tr("Heat Exchanger Capacities")});
     QString rows;
     if (!condensing_unit)
         rows += capacity_row(ui.label_summary_ht_economizer_Qdot, {ui.label_res_summary_ht_economizer_Qdot},
@@ -295,20 +299,20 @@ QString heat_exchanger_section(const report_context& context, ReportRows& export
                      .arg(diagramElementName(element), diagramElementText(element));
     }
     html += QStringLiteral("<h3>%1</h3>").arg(escape_html_text(ui.groupBox_features->title(), false));
-    html += items.isEmpty() ? tr("No features activated") : QStringLiteral("<ul>%1</ul>").arg(items);
+    html += items.isEmpty() ? ReportTexts::tr("No features activated") : QStringLiteral("<ul>%1</ul>").arg(items);
     return strip_html(html);
 }
 
 QString detailed_pi_diagram_section(const report_context& context)
 {
-    return strip_html(QStringLiteral("<h2>%1</h2>").arg(tr("Detailed PI Diagram")) +
+    return strip_html(QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Detailed PI Diagram")) +
                       image_block(context, system_drawing(context), 160.0,
                                   QStringLiteral("WENLO_dunmere_diagram_large.png"), kDiagramBlock));
 }
 
 QString detailed_ph_diagram_section(const report_context& context)
 {
-    return strip_html(QStringLiteral("<h2>%1</h2>").arg(tr("Detailed ph-diagram")) +
+    return strip_html(QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Detailed ph-diagram")) +
                       image_block(context, ph_diagram(context, 125.0), 160.0,
                                   QStringLiteral("WENLO_dunmere_plot_large.png"), kPlotBlock));
 }
@@ -326,8 +330,8 @@ QString seasonal_efficiency_section(const report_context& context, ReportRows& e
 {
     const report_sources& sources = context.sources;
     Ui_MainWindow& ui = *sources.ui;
-    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("Seasonal Efficiency"));
-    append_export_row(export_rows, {tr("Seasonal Efficiency")});
+    QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Seasonal Efficiency"));
+    append_export_row(export_rows, {ReportTexts::tr("Seasonal Efficiency")});
     for (QGroupBox* group : {ui.groupBox_seasonal_location, ui.groupBox_seasonal_annual, ui.groupBox_seasonal_hours,
                              ui.groupBox_seasonal_performance, ui.groupBox_seasonal_mdot})
         html += group_box_table(sources, group, &export_rows) + QLatin1Char('\n');
@@ -344,7 +348,7 @@ QString seasonal_efficiency_section(const report_context& context, ReportRows& e
 
 QString disclaimer_text()
 {
-    return tr("<html><p>Glacimo is an aid for selecting compressors, condensing units and controls for "
+    return ReportTexts::tr("<html><p>Glacimo is an aid for selecting compressors, condensing units and controls for "
               "transcritical CO2 refrigeration systems by location, application and accessibility class "
               "under the applicable standards.</p>"
               "<p>The tool and all information it contains or generates are provided as they are, without "
@@ -441,7 +445,7 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
 
     ui.progressBar_system->setRange(0, 10);
     ui.progressBar_system->reset();
-    ui.label_system_status->setText(tr("Updating report preview..."));
+    ui.label_system_status->setText(ReportTexts::tr("Updating report preview..."));
     ui.progressBar_system->setValue(1);
 
     const auto insert = [&cursor](const QString& html) {
@@ -464,7 +468,7 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
         {[&] { return detailed_ph_diagram_section(context); }, false, true},
         {[&] { return seasonal_efficiency_section(context, export_rows, &cursor, page_break); }, false, true},
         {[&] {
-             return QStringLiteral("<h2>%1</h2>").arg(tr("Disclaimer")) + html_to_text(disclaimer_text(), false);
+             return QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Disclaimer")) + html_to_text(disclaimer_text(), false);
          },
          false, false},
     };
@@ -481,7 +485,7 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
     if (terminated())
         return;
     delay_ms(5);
-    ui.label_system_status->setText(tr("Finished report preview."));
+    ui.label_system_status->setText(ReportTexts::tr("Finished report preview."));
     ui.progressBar_system->setValue(ui.progressBar_system->maximum());
     delay_ms(5);
     if (run.finished)

@@ -143,19 +143,19 @@ void DialogAbout::changeEvent(QEvent* event)
 void DialogAbout::retranslate()
 {
     const char* const context = "DialogAbout";
-    labelContactHeadline->setText(QCoreApplication::translate(context, "Contact and Support"));
-    labelCompanyLogo->setText(QCoreApplication::translate(context, "Vantor Logo"));
+    labelContactHeadline->setText(QCoreApplication::translate("DialogAbout", "Contact and Support"));
+    labelCompanyLogo->setText(QCoreApplication::translate("DialogAbout", "Vantor Logo"));
     labelContactContent->setText(QCoreApplication::translate(
-        context,
+        "DialogAbout",
         "<html><p>Vantor Europe GmbH<br/>Kältering 12<br/>20457 Hamburg<br/>Germany</p>"
         "<p>Telephone: +49 40 5555 0100<br/>Fax: +49 40 5555 0199<br/>"
         "Email: <a href=\"mailto:support@vantor.example\">support@vantor.example</a><br/>"
         "Web: <a href=\"https://www.vantor.example\">www.vantor.example</a></p></html>"));
     labelThirdParty->setText(
-        QCoreApplication::translate(context, "Third Party Libraries, Components and Resources"));
-    tabWidget->setTabText(0, QCoreApplication::translate(context, "Used Software"));
+        QCoreApplication::translate("DialogAbout", "Third Party Libraries, Components and Resources"));
+    tabWidget->setTabText(0, QCoreApplication::translate("DialogAbout", "Used Software"));
     label_icon_license->setText(QCoreApplication::translate(
-        context,
+        "DialogAbout",
         "<html><p class=\"headline_2\">Icons and Images</p>"
         "<p>FatCow Web Hosting icons 3.9.2, licensed under the Creative Commons Attribution 3.0 "
         "licence (<a href=\"https://www.fatcow.com/free-icons\">www.fatcow.com/free-icons</a>).<br/>"
@@ -173,7 +173,7 @@ void DialogAbout::retranslate()
         "spdlog, MIT licence (<a href=\"https://github.com/gabime/spdlog\">github.com/gabime/spdlog</a>).</p></html>")
                                     .arg(QString::fromLatin1(qVersion()), QStringLiteral(QWT_VERSION_STR)));
     label_qt_license->setText(QCoreApplication::translate(
-        context,
+        "DialogAbout",
         "<html><p>This program uses the Qt 5 framework version %1 under the GNU Lesser General Public "
         "License version 3 (LGPL3), shown below. The Qt libraries in the application folder can be "
         "replaced by other builds of the same version to change them. The source code of Qt is "
@@ -182,7 +182,7 @@ void DialogAbout::retranslate()
     plainTextEdit_qt_license->setPlainText(QString::fromUtf8(
         reinterpret_cast<const char*>(glacimo::embedded::lgpl3_text),
         static_cast<int>(glacimo::embedded::lgpl3_text_size)));
-    set_title(this, context, "About the Glacimo");
+    set_title(this, context, QT_TRANSLATE_NOOP("DialogAbout", "About the Glacimo"));
 
     // The logo: as high as its label, but at least 75 pixels.
     const QPixmap logo(QStringLiteral(":/vantor_logo-6504.png"));
@@ -246,17 +246,17 @@ void DialogProjectInformation::changeEvent(QEvent* event)
 void DialogProjectInformation::retranslate()
 {
     const char* const context = "DialogProjectInformation";
-    labelHeadline->setText(QCoreApplication::translate(context, "Project Information"));
-    labelProjectName->setText(QCoreApplication::translate(context, "Project name:"));
-    lineEditProjectName->setPlaceholderText(QCoreApplication::translate(context, "Add your project name here"));
-    labelProjectCustomer->setText(QCoreApplication::translate(context, "Project customer:"));
+    labelHeadline->setText(QCoreApplication::translate("DialogProjectInformation", "Project Information"));
+    labelProjectName->setText(QCoreApplication::translate("DialogProjectInformation", "Project name:"));
+    lineEditProjectName->setPlaceholderText(QCoreApplication::translate("DialogProjectInformation", "Add your project name here"));
+    labelProjectCustomer->setText(QCoreApplication::translate("DialogProjectInformation", "Project customer:"));
     lineEditProjectCustomer->setPlaceholderText(
-        QCoreApplication::translate(context, "Add your customer's name here"));
-    labelProjectContact->setText(QCoreApplication::translate(context, "Customer details:"));
+        QCoreApplication::translate("DialogProjectInformation", "Add your customer's name here"));
+    labelProjectContact->setText(QCoreApplication::translate("DialogProjectInformation", "Customer details:"));
     plainTextEditCustomerDetails->setPlaceholderText(QCoreApplication::translate(
-        context, "This text can be used to describe the project or the customer. Use it to provide "
+        "DialogProjectInformation", "This text can be used to describe the project or the customer. Use it to provide "
                  "contact details or to add notes."));
-    set_title(this, context, "Project Information Dialog");
+    set_title(this, context, QT_TRANSLATE_NOOP("DialogProjectInformation", "Project Information Dialog"));
     show_logo(labelLogo, QString::fromLatin1(kProjectLogo));
 }
 
@@ -327,19 +327,19 @@ void DialogUserInformation::changeEvent(QEvent* event)
 void DialogUserInformation::retranslate()
 {
     const char* const context = "DialogUserInformation";
-    labelHeadline->setText(QCoreApplication::translate(context, "User Information"));
-    labelUserName->setText(QCoreApplication::translate(context, "Name:"));
-    lineEditUserName->setPlaceholderText(QCoreApplication::translate(context, "Enter your name here"));
-    labelUserCompany->setText(QCoreApplication::translate(context, "Company:"));
-    lineEditUserCompany->setPlaceholderText(QCoreApplication::translate(context, "Enter your company name here"));
-    labelUserTelephone->setText(QCoreApplication::translate(context, "Telephone:"));
+    labelHeadline->setText(QCoreApplication::translate("DialogUserInformation", "User Information"));
+    labelUserName->setText(QCoreApplication::translate("DialogUserInformation", "Name:"));
+    lineEditUserName->setPlaceholderText(QCoreApplication::translate("DialogUserInformation", "Enter your name here"));
+    labelUserCompany->setText(QCoreApplication::translate("DialogUserInformation", "Company:"));
+    lineEditUserCompany->setPlaceholderText(QCoreApplication::translate("DialogUserInformation", "Enter your company name here"));
+    labelUserTelephone->setText(QCoreApplication::translate("DialogUserInformation", "Telephone:"));
     lineEditUserTelephone->setPlaceholderText(
-        QCoreApplication::translate(context, "Enter your telephone number here"));
-    labelUserEmail->setText(QCoreApplication::translate(context, "Email:"));
-    lineEditUserEmail->setPlaceholderText(QCoreApplication::translate(context, "Enter your email address here"));
-    labelUserContact->setText(QCoreApplication::translate(context, "Contact:"));
+        QCoreApplication::translate("DialogUserInformation", "Enter your telephone number here"));
+    labelUserEmail->setText(QCoreApplication::translate("DialogUserInformation", "Email:"));
+    lineEditUserEmail->setPlaceholderText(QCoreApplication::translate("DialogUserInformation", "Enter your email address here"));
+    labelUserContact->setText(QCoreApplication::translate("DialogUserInformation", "Contact:"));
     plainTextEditUserContact->setPlaceholderText(
-        QCoreApplication::translate(context, "This text can be used to provide contact details."));
-    set_title(this, context, "User Information Dialog");
+        QCoreApplication::translate("DialogUserInformation", "This text can be used to provide contact details."));
+    set_title(this, context, QT_TRANSLATE_NOOP("DialogUserInformation", "User Information Dialog"));
     show_logo(labelLogo, QString::fromLatin1(kUserLogo));
 }

@@ -19,6 +19,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -343,6 +344,36 @@ TEST(ReportImages, BuildsLeaveNothingInTheSharedTemporaryFolderAndThePrivateOneG
     }
     EXPECT_FALSE(QDir(private_folder).exists());
     EXPECT_EQ(QDir::temp().entryList({QStringLiteral("WENLO_*"), QStringLiteral("_WENLO_*")}), before);
+}
+
+// In German the report's own titles, the form's group titles and the
+// disclaimer come from the German catalogue.
+TEST_F(ReportOfTheForm, GermanPdfHoldsTheGermanSectionTitles)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/translations/Glacimo_de_DE.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    const QString pdf = folder.filePath(QStringLiteral("bericht.pdf"));
+    const bool saved = preview().save_report_file(pdf);
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(saved);
+
+    const QString text =
+        run_tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+    for (const char* expected :
+         {"Gedruckt von:", "Anlagenspezifikation", "Tiefkühlung (TK)", "Anlagenschemata", "Anlagenübersicht",
+          "Verdichterauswahl", "Konfiguration der Wärmeübertrager", "Jahreseffizienz", "Haftungsausschluss",
+          "Der Standard-Booster ist die grundlegende transkritische CO2-Anlage"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected)));
+    }
+    for (const char* english : {"System Specifications", "System Overview", "Disclaimer", "Short description"}) {
+        SCOPED_TRACE(english);
+        EXPECT_FALSE(text.contains(QString::fromUtf8(english)));
+    }
 }
 
 } // namespace

@@ -35,8 +35,9 @@ TEST_F(MainWindowTest, LanguageMenuListsTheProgramsTranslations)
         names << action->text();
         EXPECT_FALSE(action->icon().isNull()) << "flag of " << action->data().toString().toStdString();
     }
-    EXPECT_EQ(locales, (QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")}));
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("français")}));
+    EXPECT_EQ(locales, (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Deutsch"), QLocale(QStringLiteral("en_US")).nativeLanguageName(),
+                                  QStringLiteral("français")}));
     EXPECT_EQ(w.translations_folder(), QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
 }
 
