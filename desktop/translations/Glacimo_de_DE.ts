@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Discharge pressure MT</source>
-        <translation>Verflüssigungsdruck NK</translation>
+        <translation>Hochdruck NK</translation>
     </message>
     <message>
         <source>Compressor suction temp. MT</source>

@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation>Modèle</translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Message</source>

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -211,6 +212,10 @@ TEST_P(CatalogueTest, ProseIsTranslated)
             same << describe(m);
     }
     ASSERT_GT(prose, 400);
+    // The figure the catalogues are judged by, printed for the record.
+    const QString percent = QString::number(100.0 * differing / prose, 'f', 1);
+    std::cout << GetParam().toStdString() << ": " << differing << " of " << prose
+              << " prose texts differ from English (" << percent.toStdString() << " %)\n";
     EXPECT_GE(differing * 100, prose * 95) << differing << " of " << prose << " differ; the same:\n"
                                            << same.join(QLatin1Char('\n')).toStdString();
 }
