@@ -41,6 +41,17 @@ LineStartTable table_of(const std::optional<SeriesGradient>& line, const Tempera
 //! Start from the two isobars around p (weight u of the upper one) when
 //! both give one; next to a boundary, where only one does, its start is
 //! closer than the boundary point.
+//! Weights of the cubic through four equally spaced nodes at -1, 0, 1 and 2,
+//! at the position u between the middle two.
+struct CubicWeights {
+    double w0, w1, w2, w3;
+};
+
+CubicWeights cubic_weights(double u) {
+    return {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,
+            -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
+}
+
 bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T,
            double& v) {
     if (a && b) {
@@ -117,7 +128,8 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       isobars_(isobars),
       samples_(samples),
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
-      usable_(static_cast<std::size_t>(isobars), false) {}
+      usable_(static_cast<std::size_t>(isobars), false),
+      per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
 
 double IsobarStartTable::pressure(int j) const {
     return std::exp(ln_p_low_ + d_ln_p_ * j);
@@ -136,9 +148,13 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
             usable = usable && n.h > nodes[k - 1].h && n.s > nodes[k - 1].s;
         }
     }
+    // The samples are evenly spaced in T.
+    const double spacing = (nodes.back().T - nodes.front().T) / (samples_ - 1);
+    usable = usable && spacing > 0.0;
     std::copy(nodes.begin(), nodes.end(),
               nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
     usable_[static_cast<std::size_t>(j)] = usable;
+    per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
 }
 
 bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v) const {
@@ -192,19 +208,30 @@ bool IsobarStartTable::locate(double p, int& j, double& u) const {
 }
 
 bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const {
-    if (!usable_[static_cast<std::size_t>(j)]) {
+    const auto jj = static_cast<std::size_t>(j);
+    if (!usable_[jj]) {
         return false;
     }
     const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
-    const double dT = (row[samples_ - 1].T - row[0].T) / (samples_ - 1);
-    const double position = (T - row[0].T) / dT;
-    if (!(position >= 0.0 && position <= samples_ - 1)) {
+    const double position = (T - row[0].T) * per_sample_[jj];
+    // Up to one spacing beyond either end the isobar's line through its two
+    // end samples serves: a state near its boundary at p lies beyond the
+    // first or last sample of the neighbouring isobar, whose boundary
+    // temperature differs by less than a spacing.
+    if (!(position >= -1.0 && position <= samples_)) {
         return false;
     }
-    const int k = std::min(static_cast<int>(position), samples_ - 2);
+    const int k = std::clamp(static_cast<int>(std::floor(position)), 0, samples_ - 2);
     const double w = position - k;
-    v = row[k].v + w * (row[k + 1].v - row[k].v);
-    return true;
+    if (k >= 1 && k + 2 < samples_) {
+        // Cubic through the four samples around T: each Newton step saved
+        // costs more than the interpolation.
+        const CubicWeights c = cubic_weights(w);
+        v = c.w0 * row[k - 1].v + c.w1 * row[k].v + c.w2 * row[k + 1].v + c.w3 * row[k + 2].v;
+    } else {
+        v = row[k].v + w * (row[k + 1].v - row[k].v);
+    }
+    return std::isfinite(v) && v > 0.0;
 }
 
 bool IsobarStartTable::volume(double p, double T, double& v) const {
@@ -217,8 +244,27 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     double v_b = 0.0;
     const bool a = volume_on_isobar(j, T, v_a);
     const bool b = volume_on_isobar(j + 1, T, v_b);
-    double T_unused = T;
-    return blend(a, b, u, T, v_a, T, v_b, T_unused, v);
+    double v_0 = 0.0;
+    double v_3 = 0.0;
+    if (a && b && j >= 1 && j + 2 < isobars_ && volume_on_isobar(j - 1, T, v_0) &&
+        volume_on_isobar(j + 2, T, v_3)) {
+        const CubicWeights c = cubic_weights(u);
+        v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+        if (std::isfinite(v) && v > 0.0) {
+            return true;
+        }
+    }
+    if (a && b) {
+        // Linear in ln v: exact where v goes as a power of p (a gas as 1/p,
+        // a liquid hardly at all).
+        v = v_a * std::pow(v_b / v_a, u);
+        return std::isfinite(v) && v > 0.0;
+    }
+    if (a || b) {
+        v = a ? v_a : v_b;
+        return true;
+    }
+    return false;
 }
 
 bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v) const {
@@ -239,13 +285,10 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
     double v_3 = 0.0;
     if (a && b && j >= 1 && j + 2 < isobars_ && on_isobar(j - 1, pair, y, T_0, v_0) &&
         on_isobar(j + 2, pair, y, T_3, v_3)) {
-        // Cubic in ln p through four isobars (nodes at -1, 0, 1, 2).
-        const double w0 = -u * (u - 1.0) * (u - 2.0) / 6.0;
-        const double w1 = (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0;
-        const double w2 = -(u + 1.0) * u * (u - 2.0) / 2.0;
-        const double w3 = (u + 1.0) * u * (u - 1.0) / 6.0;
-        T = w0 * T_0 + w1 * T_a + w2 * T_b + w3 * T_3;
-        v = w0 * v_0 + w1 * v_a + w2 * v_b + w3 * v_3;
+        // Cubic in ln p through four isobars.
+        const CubicWeights c = cubic_weights(u);
+        T = c.w0 * T_0 + c.w1 * T_a + c.w2 * T_b + c.w3 * T_3;
+        v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
         return std::isfinite(T) && std::isfinite(v);
     }
     return blend(a, b, u, T_a, v_a, T_b, v_b, T, v);

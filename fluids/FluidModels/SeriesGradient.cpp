@@ -233,32 +233,59 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
     }
 }
 
+//! sum_i a_i c_i, i < n: four lanes over i (added pairwise at the end), the
+//! last n mod 4 terms one by one.
+inline double lane_dot(const double* a, const double* c, int n) {
+    Lanes4 s = {0.0, 0.0, 0.0, 0.0};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes4 ai;
+        Lanes4 ci;
+        __builtin_memcpy(&ai, a + i, sizeof ai);
+        __builtin_memcpy(&ci, c + i, sizeof ci);
+        s += ci * ai;
+    }
+    double sum = (s[0] + s[1]) + (s[2] + s[3]);
+    for (; i < n; ++i) {
+        sum += c[i] * a[i];
+    }
+    return sum;
+}
+
 //! Column sums of a column-major n x m matrix C against the x terms:
-//! columns_j = sum_i a_i C_ij, two columns at a time on vector registers.
-void column_sums(const double* C, int n, int m, const double* a, double* columns) {
-    const int pairs = n / 2;
+//! columns_j = sum_i a_i C_ij, two columns at a time, each on four lanes.
+//! Built for 256-bit vectors as well, with the same sums bit for bit.
+__attribute__((target_clones("avx", "default"))) void column_sums(const double* C, int n, int m,
+                                                                  const double* a,
+                                                                  double* columns) {
+    const int whole = n - n % 4;
     int j = 0;
     for (; j + 2 <= m; j += 2) {
         const double* c0 = C + static_cast<std::ptrdiff_t>(j) * n;
         const double* c1 = c0 + n;
-        Lanes s0 = {0.0, 0.0};
-        Lanes s1 = {0.0, 0.0};
-        for (int k = 0; k < pairs; ++k) {
-            const Lanes ak = load(a + 2 * k);
-            s0 += load(c0 + 2 * k) * ak;
-            s1 += load(c1 + 2 * k) * ak;
+        Lanes4 s0 = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 s1 = s0;
+        for (int i = 0; i < whole; i += 4) {
+            Lanes4 ai;
+            Lanes4 x0;
+            Lanes4 x1;
+            __builtin_memcpy(&ai, a + i, sizeof ai);
+            __builtin_memcpy(&x0, c0 + i, sizeof x0);
+            __builtin_memcpy(&x1, c1 + i, sizeof x1);
+            s0 += x0 * ai;
+            s1 += x1 * ai;
         }
-        double sum0 = s0[0] + s0[1];
-        double sum1 = s1[0] + s1[1];
-        if (n % 2 != 0) {
-            sum0 += c0[n - 1] * a[n - 1];
-            sum1 += c1[n - 1] * a[n - 1];
+        double sum0 = (s0[0] + s0[1]) + (s0[2] + s0[3]);
+        double sum1 = (s1[0] + s1[1]) + (s1[2] + s1[3]);
+        for (int i = whole; i < n; ++i) {
+            sum0 += c0[i] * a[i];
+            sum1 += c1[i] * a[i];
         }
         columns[j] = sum0;
         columns[j + 1] = sum1;
     }
     if (j < m) {
-        columns[j] = dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
+        columns[j] = lane_dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
     }
 }
 
