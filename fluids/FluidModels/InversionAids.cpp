@@ -47,7 +47,7 @@ struct CubicWeights {
     double w0, w1, w2, w3;
 };
 
-CubicWeights cubic_weights(double u) {
+inline CubicWeights cubic_weights(double u) {
     return {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,
             -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
 }
@@ -221,7 +221,9 @@ bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const {
     if (!(position >= -1.0 && position <= samples_)) {
         return false;
     }
-    const int k = std::clamp(static_cast<int>(std::floor(position)), 0, samples_ - 2);
+    // The sample at or below T (position >= -1: the cast floors), held to
+    // an interval of the isobar.
+    const int k = std::clamp(static_cast<int>(position + 1.0) - 1, 0, samples_ - 2);
     const double w = position - k;
     if (k >= 1 && k + 2 < samples_) {
         // Cubic through the four samples around T: each Newton step saved
@@ -246,10 +248,19 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     const bool b = volume_on_isobar(j + 1, T, v_b);
     double v_0 = 0.0;
     double v_3 = 0.0;
-    if (a && b && j >= 1 && j + 2 < isobars_ && volume_on_isobar(j - 1, T, v_0) &&
-        volume_on_isobar(j + 2, T, v_3)) {
-        const CubicWeights c = cubic_weights(u);
-        v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+    const bool below = a && b && j >= 1 && volume_on_isobar(j - 1, T, v_0);
+    const bool above = a && b && j + 2 < isobars_ && volume_on_isobar(j + 2, T, v_3);
+    if (below || above) {
+        // Cubic in ln p through four isobars, else quadratic through the
+        // three that reach T (near a boundary the fourth lies beyond it).
+        if (below && above) {
+            const CubicWeights c = cubic_weights(u);
+            v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+        } else if (above) {
+            v = 0.5 * (u - 1.0) * (u - 2.0) * v_a - u * (u - 2.0) * v_b + 0.5 * u * (u - 1.0) * v_3;
+        } else {
+            v = 0.5 * u * (u - 1.0) * v_0 - (u + 1.0) * (u - 1.0) * v_a + 0.5 * (u + 1.0) * u * v_b;
+        }
         if (std::isfinite(v) && v > 0.0) {
             return true;
         }
