@@ -101,6 +101,16 @@ void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::
             eq.value(T, v + hv, up);
             eq.value(T, v - hv, down);
             EXPECT_NEAR(f_v * v, (up - down) / (2.0 * hv) * v, 1e-6 * (1.0 + std::fabs(f_v * v)));
+            // The isotherm through (T, v): the surface summed over its T
+            // terms first (every series size, remainders of the vector
+            // lanes included) gives the same value and slope in v.
+            VAPRIX::SeriesGradient::Isoline isotherm;
+            ASSERT_TRUE(g->isoline(T, isotherm));
+            double on_line = 0.0;
+            double on_line_v = 0.0;
+            ASSERT_TRUE(isotherm.value(v, on_line, on_line_v));
+            EXPECT_NEAR(on_line, expected, 1e-12 * (1.0 + std::fabs(expected)));
+            EXPECT_NEAR(on_line_v * v, f_v * v, 1e-10 * (1.0 + std::fabs(f_v * v)));
         }
         EXPECT_NEAR(f, expected, 1e-12 * (1.0 + std::fabs(expected)));
     }
