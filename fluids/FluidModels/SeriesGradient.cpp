@@ -119,6 +119,50 @@ void chebyshev_values(int n, double t, double* T) {
     }
 }
 
+//! sum_k c_k T_k(t), k < n, for a long series (n > kHead): the terms
+//! generated as in `chebyshev_values` and added as they come, never stored.
+double long_chebyshev_sum(int n, double t, const double* c) {
+    std::array<double, kHead> T;
+    chebyshev_head(t, T.data(), nullptr);
+    const double head = dot(T.data(), c, kHead);
+    const Lanes two_T8 = {2.0 * T[8], 2.0 * T[8]};
+    Lanes p0 = load(T.data()), p1 = load(T.data() + 2), p2 = load(T.data() + 4),
+          p3 = load(T.data() + 6);
+    Lanes q0 = load(T.data() + 8), q1 = load(T.data() + 10), q2 = load(T.data() + 12),
+          q3 = load(T.data() + 14);
+    Lanes s0 = {0.0, 0.0};
+    Lanes s1 = s0;
+    Lanes s2 = s0;
+    Lanes s3 = s0;
+    int k = kHead;
+    for (; k + kChains <= n; k += kChains) {
+        const Lanes r0 = two_T8 * q0 - p0;
+        const Lanes r1 = two_T8 * q1 - p1;
+        const Lanes r2 = two_T8 * q2 - p2;
+        const Lanes r3 = two_T8 * q3 - p3;
+        s0 += r0 * load(c + k);
+        s1 += r1 * load(c + k + 2);
+        s2 += r2 * load(c + k + 4);
+        s3 += r3 * load(c + k + 6);
+        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
+        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
+    }
+    double tail = 0.0;
+    if (k < n) {
+        // The last, partial block of terms, one by one.
+        double block[kChains];
+        store(block, two_T8 * q0 - p0);
+        store(block + 2, two_T8 * q1 - p1);
+        store(block + 4, two_T8 * q2 - p2);
+        store(block + 6, two_T8 * q3 - p3);
+        for (int i = 0; k + i < n; ++i) {
+            tail += block[i] * c[k + i];
+        }
+    }
+    const Lanes s = (s0 + s1) + (s2 + s3);
+    return head + (s[0] + s[1]) + tail;
+}
+
 //! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
 //! `chebyshev_values`; the derivatives follow
 //! T'_{k+8} = 2 T_8' T_k + 2 T_8 T_k' - T'_{k-8}.
@@ -421,11 +465,23 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
 
 bool SeriesGradient::curve_value(double x, double& f) const {
     const int n = static_cast<int>(coefficients_.rows());
-    Terms terms;
-    if (coefficients_.cols() != 1 || !x_.values(x, n, terms.data())) {
-        return false;
+    double r = 0.0;
+    if (n > 2 * kHead) {
+        // A long line (the saturated volumes and caloric properties): its
+        // terms summed as they are generated.
+        double tx = 0.0;
+        double dtx = 0.0;
+        if (!curve_argument(x, tx, dtx)) {
+            return false;
+        }
+        r = long_chebyshev_sum(n, tx, coefficients_.data());
+    } else {
+        Terms terms;
+        if (coefficients_.cols() != 1 || !x_.values(x, n, terms.data())) {
+            return false;
+        }
+        r = dot(terms.data(), coefficients_.data(), n);
     }
-    const double r = dot(terms.data(), coefficients_.data(), n);
     double unused_x = 0.0;
     double unused_y = 0.0;
     out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);

@@ -119,6 +119,8 @@ void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::
 TEST(SeriesGradient, GeneralFormWithEveryTransformMatchesValuesAndDifferences) {
     const Transforms cases[] = {
         {"plain curve, 120 terms", 120, 1, false, false, false, 1.0, 1.0, 1.0},
+        {"long curve ending in a partial block of terms", 45, 1, false, false, false, 1.0, 1.0,
+         1.0},
         {"curve with log x and normalised result", 80, 1, true, false, false, 1.0, 3.5, 1.0},
         {"curve with log result", 26, 1, false, true, false, 2.0, 1.0, 1.0},
         {"curve with normalised log result", 26, 1, false, true, false, 1.0, 10.0, 1.0},
