@@ -166,13 +166,19 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     if (!(y >= value(row[0]) && y <= value(row[samples_ - 1]))) {
         return false;
     }
-    // Bisection for the last sample at or below y.
-    int a = 0;
-    int b = samples_ - 1;
-    while (b - a > 1) {
-        const int m = (a + b) / 2;
-        (value(row[m]) <= y ? a : b) = m;
+    // The last sample at or below y (the samples rise strictly): from where
+    // y would lie if it rose evenly along the isobar, a step or two from it,
+    // which costs fewer mispredicted branches than a bisection.
+    const double y_first = value(row[0]);
+    const double y_span = value(row[samples_ - 1]) - y_first;
+    int a = std::clamp(static_cast<int>((y - y_first) / y_span * (samples_ - 1)), 0, samples_ - 2);
+    while (a > 0 && value(row[a]) > y) {
+        --a;
     }
+    while (a + 2 < samples_ && value(row[a + 1]) <= y) {
+        ++a;
+    }
+    const int b = a + 1;
     if (a >= 1 && b + 1 < samples_) {
         // Cubic through the four samples around y: T and v vary smoothly
         // along an isobar, and a start closer to the root saves Newton steps.
