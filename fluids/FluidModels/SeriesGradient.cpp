@@ -213,14 +213,7 @@ using Lanes4 = double __attribute__((vector_size(32)));
 __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, int n, int m,
                                                                const double* a, const double* b,
                                                                double* rows_a, double* rows_b) {
-    std::array<Lanes4, SeriesGradient::kMaxTerms> a4;
-    std::array<Lanes4, SeriesGradient::kMaxTerms> b4;
     const bool both = b != nullptr;
-    for (int j = 0; j < m; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        a4[k] = Lanes4{a[j], a[j], a[j], a[j]};
-        b4[k] = both ? Lanes4{b[j], b[j], b[j], b[j]} : Lanes4{0.0, 0.0, 0.0, 0.0};
-    }
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
@@ -228,23 +221,34 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
         Lanes4 sb0 = sa0;
         Lanes4 sb1 = sa0;
         const double* column = C + i;
-        for (int j = 0; j < m; ++j, column += n) {
-            Lanes4 c0;
-            Lanes4 c1;
-            __builtin_memcpy(&c0, column, sizeof c0);
-            __builtin_memcpy(&c1, column + 4, sizeof c1);
-            const auto k = static_cast<std::size_t>(j);
-            sa0 += c0 * a4[k];
-            sa1 += c1 * a4[k];
-            sb0 += c0 * b4[k];
-            sb1 += c1 * b4[k];
+        if (both) {
+            for (int j = 0; j < m; ++j, column += n) {
+                Lanes4 c0;
+                Lanes4 c1;
+                __builtin_memcpy(&c0, column, sizeof c0);
+                __builtin_memcpy(&c1, column + 4, sizeof c1);
+                const Lanes4 aj = {a[j], a[j], a[j], a[j]};
+                const Lanes4 bj = {b[j], b[j], b[j], b[j]};
+                sa0 += c0 * aj;
+                sa1 += c1 * aj;
+                sb0 += c0 * bj;
+                sb1 += c1 * bj;
+            }
+            __builtin_memcpy(rows_b + i, &sb0, sizeof sb0);
+            __builtin_memcpy(rows_b + i + 4, &sb1, sizeof sb1);
+        } else {
+            for (int j = 0; j < m; ++j, column += n) {
+                Lanes4 c0;
+                Lanes4 c1;
+                __builtin_memcpy(&c0, column, sizeof c0);
+                __builtin_memcpy(&c1, column + 4, sizeof c1);
+                const Lanes4 aj = {a[j], a[j], a[j], a[j]};
+                sa0 += c0 * aj;
+                sa1 += c1 * aj;
+            }
         }
         __builtin_memcpy(rows_a + i, &sa0, sizeof sa0);
         __builtin_memcpy(rows_a + i + 4, &sa1, sizeof sa1);
-        if (both) {
-            __builtin_memcpy(rows_b + i, &sb0, sizeof sb0);
-            __builtin_memcpy(rows_b + i + 4, &sb1, sizeof sb1);
-        }
     }
     for (; i + 4 <= n; i += 4) {
         Lanes4 sa = {0.0, 0.0, 0.0, 0.0};
@@ -253,9 +257,9 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
         for (int j = 0; j < m; ++j, column += n) {
             Lanes4 c;
             __builtin_memcpy(&c, column, sizeof c);
-            const auto k = static_cast<std::size_t>(j);
-            sa += c * a4[k];
-            sb += c * b4[k];
+            const double bj = both ? b[j] : 0.0;
+            sa += c * Lanes4{a[j], a[j], a[j], a[j]};
+            sb += c * Lanes4{bj, bj, bj, bj};
         }
         __builtin_memcpy(rows_a + i, &sa, sizeof sa);
         if (both) {
