@@ -205,6 +205,39 @@ void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
 //! every lane either way (so the same sums, bit for bit).
 using Lanes4 = double __attribute__((vector_size(32)));
 
+//! Eight rows of `row_sums` from `column` (the first of them in column 0):
+//! their sums against a and, with `kBoth`, against b. Inlined into each build
+//! of `row_sums`, so it runs on the vectors chosen there.
+template <bool kBoth>
+__attribute__((always_inline)) inline void eight_row_sums(const double* column, int n, int m,
+                                                          const double* a, const double* b,
+                                                          double* rows_a, double* rows_b) {
+    Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
+    Lanes4 sa1 = sa0;
+    Lanes4 sb0 = sa0;
+    Lanes4 sb1 = sa0;
+    for (int j = 0; j < m; ++j, column += n) {
+        Lanes4 c0;
+        Lanes4 c1;
+        __builtin_memcpy(&c0, column, sizeof c0);
+        __builtin_memcpy(&c1, column + 4, sizeof c1);
+        const Lanes4 aj = {a[j], a[j], a[j], a[j]};
+        sa0 += c0 * aj;
+        sa1 += c1 * aj;
+        if constexpr (kBoth) {
+            const Lanes4 bj = {b[j], b[j], b[j], b[j]};
+            sb0 += c0 * bj;
+            sb1 += c1 * bj;
+        }
+    }
+    __builtin_memcpy(rows_a, &sa0, sizeof sa0);
+    __builtin_memcpy(rows_a + 4, &sa1, sizeof sa1);
+    if constexpr (kBoth) {
+        __builtin_memcpy(rows_b, &sb0, sizeof sb0);
+        __builtin_memcpy(rows_b + 4, &sb1, sizeof sb1);
+    }
+}
+
 //! Row sums of a column-major n x m matrix C against the y terms:
 //! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
 //! sum_j C_ij b_j, in one pass over C; eight rows, then four, at a time in
@@ -216,39 +249,11 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
     const bool both = b != nullptr;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
-        Lanes4 sa1 = sa0;
-        Lanes4 sb0 = sa0;
-        Lanes4 sb1 = sa0;
-        const double* column = C + i;
         if (both) {
-            for (int j = 0; j < m; ++j, column += n) {
-                Lanes4 c0;
-                Lanes4 c1;
-                __builtin_memcpy(&c0, column, sizeof c0);
-                __builtin_memcpy(&c1, column + 4, sizeof c1);
-                const Lanes4 aj = {a[j], a[j], a[j], a[j]};
-                const Lanes4 bj = {b[j], b[j], b[j], b[j]};
-                sa0 += c0 * aj;
-                sa1 += c1 * aj;
-                sb0 += c0 * bj;
-                sb1 += c1 * bj;
-            }
-            __builtin_memcpy(rows_b + i, &sb0, sizeof sb0);
-            __builtin_memcpy(rows_b + i + 4, &sb1, sizeof sb1);
+            eight_row_sums<true>(C + i, n, m, a, b, rows_a + i, rows_b + i);
         } else {
-            for (int j = 0; j < m; ++j, column += n) {
-                Lanes4 c0;
-                Lanes4 c1;
-                __builtin_memcpy(&c0, column, sizeof c0);
-                __builtin_memcpy(&c1, column + 4, sizeof c1);
-                const Lanes4 aj = {a[j], a[j], a[j], a[j]};
-                sa0 += c0 * aj;
-                sa1 += c1 * aj;
-            }
+            eight_row_sums<false>(C + i, n, m, a, b, rows_a + i, rows_b + i);
         }
-        __builtin_memcpy(rows_a + i, &sa0, sizeof sa0);
-        __builtin_memcpy(rows_a + i + 4, &sa1, sizeof sa1);
     }
     for (; i + 4 <= n; i += 4) {
         Lanes4 sa = {0.0, 0.0, 0.0, 0.0};
