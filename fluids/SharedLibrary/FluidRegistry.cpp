@@ -75,9 +75,12 @@ EquationsPtr lookup(const char* name) {
     if (entry == nullptr || !*entry) {
         return nullptr;
     }
-    // Read under the lock: no change can come between the search and this.
-    last.generation = state.generation.load(std::memory_order_relaxed);
+    // The generation is read under the lock: no change can come between the
+    // search and this. The old record goes first, so that a failed copy of
+    // the name leaves nothing remembered.
+    last.record.reset();
     last.name = key;
+    last.generation = state.generation.load(std::memory_order_relaxed);
     last.record = *entry;
     return last.record;
 }
