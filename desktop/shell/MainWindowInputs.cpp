@@ -201,8 +201,13 @@ void MainWindow::_update_p_limits()
     if (glacimo::desktop::fluid_limits(r744, pCrit, TCrit, vCrit, pMin, pMax, TMin, TMax, TMinDew) &&
         pCrit > 0)
         intermediate_max = std::min(intermediate_max, pCrit - flash_tank_critical_margin_Pa);
-    f.doubleSpinBox_Pintermediate->setMaximumSI(intermediate_max);
-    f.doubleSpinBox_Pintermediate->setMinimumSI(1e6);
+    // A flash-tank limit minus its margin (or an MT suction limit) below the
+    // lowest flash-tank pressure leaves no range: the maximum then stays at
+    // the minimum. Were it set below, each setter would move the other bound
+    // and the value with it, and every value change re-runs these limits.
+    const double intermediate_min = 1e6;
+    f.doubleSpinBox_Pintermediate->setMinimumSI(intermediate_min);
+    f.doubleSpinBox_Pintermediate->setMaximumSI(std::max(intermediate_max, intermediate_min));
 
     const double a = std::min(dis, gc) + 1e5;
     const double b = std::min(7.3e6, f.doubleSpinBox_Pintermediate->valueSI() + 2e5) + 1e5;

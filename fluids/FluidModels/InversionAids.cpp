@@ -41,6 +41,17 @@ LineStartTable table_of(const std::optional<SeriesGradient>& line, const Tempera
 //! Start from the two isobars around p (weight u of the upper one) when
 //! both give one; next to a boundary, where only one does, its start is
 //! closer than the boundary point.
+//! Weights of the cubic through four equally spaced nodes at -1, 0, 1 and 2,
+//! at the position u between the middle two.
+struct CubicWeights {
+    double w0, w1, w2, w3;
+};
+
+inline CubicWeights cubic_weights(double u) {
+    return {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,
+            -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
+}
+
 bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T,
            double& v) {
     if (a && b) {
@@ -117,7 +128,8 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       isobars_(isobars),
       samples_(samples),
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
-      usable_(static_cast<std::size_t>(isobars), false) {}
+      usable_(static_cast<std::size_t>(isobars), false),
+      per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
 
 double IsobarStartTable::pressure(int j) const {
     return std::exp(ln_p_low_ + d_ln_p_ * j);
@@ -136,9 +148,13 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
             usable = usable && n.h > nodes[k - 1].h && n.s > nodes[k - 1].s;
         }
     }
+    // The samples are evenly spaced in T.
+    const double spacing = (nodes.back().T - nodes.front().T) / (samples_ - 1);
+    usable = usable && spacing > 0.0;
     std::copy(nodes.begin(), nodes.end(),
               nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
     usable_[static_cast<std::size_t>(j)] = usable;
+    per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
 }
 
 bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v) const {
@@ -150,13 +166,19 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     if (!(y >= value(row[0]) && y <= value(row[samples_ - 1]))) {
         return false;
     }
-    // Bisection for the last sample at or below y.
-    int a = 0;
-    int b = samples_ - 1;
-    while (b - a > 1) {
-        const int m = (a + b) / 2;
-        (value(row[m]) <= y ? a : b) = m;
+    // The last sample at or below y (the samples rise strictly): from where
+    // y would lie if it rose evenly along the isobar, a step or two from it,
+    // which costs fewer mispredicted branches than a bisection.
+    const double y_first = value(row[0]);
+    const double y_span = value(row[samples_ - 1]) - y_first;
+    int a = std::clamp(static_cast<int>((y - y_first) / y_span * (samples_ - 1)), 0, samples_ - 2);
+    while (a > 0 && value(row[a]) > y) {
+        --a;
     }
+    while (a + 2 < samples_ && value(row[a + 1]) <= y) {
+        ++a;
+    }
+    const int b = a + 1;
     if (a >= 1 && b + 1 < samples_) {
         // Cubic through the four samples around y: T and v vary smoothly
         // along an isobar, and a start closer to the root saves Newton steps.
@@ -192,19 +214,32 @@ bool IsobarStartTable::locate(double p, int& j, double& u) const {
 }
 
 bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const {
-    if (!usable_[static_cast<std::size_t>(j)]) {
+    const auto jj = static_cast<std::size_t>(j);
+    if (!usable_[jj]) {
         return false;
     }
     const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
-    const double dT = (row[samples_ - 1].T - row[0].T) / (samples_ - 1);
-    const double position = (T - row[0].T) / dT;
-    if (!(position >= 0.0 && position <= samples_ - 1)) {
+    const double position = (T - row[0].T) * per_sample_[jj];
+    // Up to one spacing beyond either end the isobar's line through its two
+    // end samples serves: a state near its boundary at p lies beyond the
+    // first or last sample of the neighbouring isobar, whose boundary
+    // temperature differs by less than a spacing.
+    if (!(position >= -1.0 && position <= samples_)) {
         return false;
     }
-    const int k = std::min(static_cast<int>(position), samples_ - 2);
+    // The sample at or below T (position >= -1: the cast floors), held to
+    // an interval of the isobar.
+    const int k = std::clamp(static_cast<int>(position + 1.0) - 1, 0, samples_ - 2);
     const double w = position - k;
-    v = row[k].v + w * (row[k + 1].v - row[k].v);
-    return true;
+    if (k >= 1 && k + 2 < samples_) {
+        // Cubic through the four samples around T: each Newton step saved
+        // costs more than the interpolation.
+        const CubicWeights c = cubic_weights(w);
+        v = c.w0 * row[k - 1].v + c.w1 * row[k].v + c.w2 * row[k + 1].v + c.w3 * row[k + 2].v;
+    } else {
+        v = row[k].v + w * (row[k + 1].v - row[k].v);
+    }
+    return std::isfinite(v) && v > 0.0;
 }
 
 bool IsobarStartTable::volume(double p, double T, double& v) const {
@@ -217,8 +252,36 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     double v_b = 0.0;
     const bool a = volume_on_isobar(j, T, v_a);
     const bool b = volume_on_isobar(j + 1, T, v_b);
-    double T_unused = T;
-    return blend(a, b, u, T, v_a, T, v_b, T_unused, v);
+    double v_0 = 0.0;
+    double v_3 = 0.0;
+    const bool below = a && b && j >= 1 && volume_on_isobar(j - 1, T, v_0);
+    const bool above = a && b && j + 2 < isobars_ && volume_on_isobar(j + 2, T, v_3);
+    if (below || above) {
+        // Cubic in ln p through four isobars, else quadratic through the
+        // three that reach T (near a boundary the fourth lies beyond it).
+        if (below && above) {
+            const CubicWeights c = cubic_weights(u);
+            v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+        } else if (above) {
+            v = 0.5 * (u - 1.0) * (u - 2.0) * v_a - u * (u - 2.0) * v_b + 0.5 * u * (u - 1.0) * v_3;
+        } else {
+            v = 0.5 * u * (u - 1.0) * v_0 - (u + 1.0) * (u - 1.0) * v_a + 0.5 * (u + 1.0) * u * v_b;
+        }
+        if (std::isfinite(v) && v > 0.0) {
+            return true;
+        }
+    }
+    if (a && b) {
+        // Linear in ln v: exact where v goes as a power of p (a gas as 1/p,
+        // a liquid hardly at all).
+        v = v_a * std::pow(v_b / v_a, u);
+        return std::isfinite(v) && v > 0.0;
+    }
+    if (a || b) {
+        v = a ? v_a : v_b;
+        return true;
+    }
+    return false;
 }
 
 bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v) const {
@@ -239,13 +302,10 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
     double v_3 = 0.0;
     if (a && b && j >= 1 && j + 2 < isobars_ && on_isobar(j - 1, pair, y, T_0, v_0) &&
         on_isobar(j + 2, pair, y, T_3, v_3)) {
-        // Cubic in ln p through four isobars (nodes at -1, 0, 1, 2).
-        const double w0 = -u * (u - 1.0) * (u - 2.0) / 6.0;
-        const double w1 = (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0;
-        const double w2 = -(u + 1.0) * u * (u - 2.0) / 2.0;
-        const double w3 = (u + 1.0) * u * (u - 1.0) / 6.0;
-        T = w0 * T_0 + w1 * T_a + w2 * T_b + w3 * T_3;
-        v = w0 * v_0 + w1 * v_a + w2 * v_b + w3 * v_3;
+        // Cubic in ln p through four isobars.
+        const CubicWeights c = cubic_weights(u);
+        T = c.w0 * T_0 + c.w1 * T_a + c.w2 * T_b + c.w3 * T_3;
+        v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
         return std::isfinite(T) && std::isfinite(v);
     }
     return blend(a, b, u, T_a, v_a, T_b, v_b, T, v);

@@ -76,13 +76,15 @@ public:
     //! Start (T, v) for the state of (p, y); false outside the table.
     bool start(double p, PressurePair pair, double y, double& T, double& v) const;
 
-    //! Start v for the state of (T, p); false outside the table.
+    //! Start v for the state of (T, p), cubic in T and ln p where four
+    //! samples and isobars exist; false outside the table.
     bool volume(double p, double T, double& v) const;
 
 private:
     //! Position of p between the isobars: isobar j and the weight u of j + 1.
     bool locate(double p, int& j, double& u) const;
-    //! Volume on isobar j alone by linear interpolation in T.
+    //! Volume on isobar j alone: cubic in T through four samples, linear
+    //! between the two at either end and up to one spacing beyond it.
     bool volume_on_isobar(int j, double T, double& v) const;
 
     //! Start on isobar j alone; false when y lies outside its samples.
@@ -94,6 +96,9 @@ private:
     int samples_ = 0;
     std::vector<Node> nodes_;
     std::vector<bool> usable_;
+    //! Samples per kelvin along each isobar (its samples are evenly spaced
+    //! in T). Units: 1/K.
+    std::vector<double> per_sample_;
 };
 
 //! Aids of one fluid record; a member is empty where the record lacks the

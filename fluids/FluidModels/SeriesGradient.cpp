@@ -119,6 +119,50 @@ void chebyshev_values(int n, double t, double* T) {
     }
 }
 
+//! sum_k c_k T_k(t), k < n, for a long series (n > kHead): the terms
+//! generated as in `chebyshev_values` and added as they come, never stored.
+double long_chebyshev_sum(int n, double t, const double* c) {
+    std::array<double, kHead> T;
+    chebyshev_head(t, T.data(), nullptr);
+    const double head = dot(T.data(), c, kHead);
+    const Lanes two_T8 = {2.0 * T[8], 2.0 * T[8]};
+    Lanes p0 = load(T.data()), p1 = load(T.data() + 2), p2 = load(T.data() + 4),
+          p3 = load(T.data() + 6);
+    Lanes q0 = load(T.data() + 8), q1 = load(T.data() + 10), q2 = load(T.data() + 12),
+          q3 = load(T.data() + 14);
+    Lanes s0 = {0.0, 0.0};
+    Lanes s1 = s0;
+    Lanes s2 = s0;
+    Lanes s3 = s0;
+    int k = kHead;
+    for (; k + kChains <= n; k += kChains) {
+        const Lanes r0 = two_T8 * q0 - p0;
+        const Lanes r1 = two_T8 * q1 - p1;
+        const Lanes r2 = two_T8 * q2 - p2;
+        const Lanes r3 = two_T8 * q3 - p3;
+        s0 += r0 * load(c + k);
+        s1 += r1 * load(c + k + 2);
+        s2 += r2 * load(c + k + 4);
+        s3 += r3 * load(c + k + 6);
+        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
+        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
+    }
+    double tail = 0.0;
+    if (k < n) {
+        // The last, partial block of terms, one by one.
+        double block[kChains];
+        store(block, two_T8 * q0 - p0);
+        store(block + 2, two_T8 * q1 - p1);
+        store(block + 4, two_T8 * q2 - p2);
+        store(block + 6, two_T8 * q3 - p3);
+        for (int i = 0; k + i < n; ++i) {
+            tail += block[i] * c[k + i];
+        }
+    }
+    const Lanes s = (s0 + s1) + (s2 + s3);
+    return head + (s[0] + s[1]) + tail;
+}
+
 //! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
 //! `chebyshev_values`; the derivatives follow
 //! T'_{k+8} = 2 T_8' T_k + 2 T_8 T_k' - T'_{k-8}.
@@ -161,6 +205,39 @@ void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
 //! every lane either way (so the same sums, bit for bit).
 using Lanes4 = double __attribute__((vector_size(32)));
 
+//! Eight rows of `row_sums` from `column` (the first of them in column 0):
+//! their sums against a and, with `kBoth`, against b. Inlined into each build
+//! of `row_sums`, so it runs on the vectors chosen there.
+template <bool kBoth>
+__attribute__((always_inline)) inline void eight_row_sums(const double* column, int n, int m,
+                                                          const double* a, const double* b,
+                                                          double* rows_a, double* rows_b) {
+    Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
+    Lanes4 sa1 = sa0;
+    Lanes4 sb0 = sa0;
+    Lanes4 sb1 = sa0;
+    for (int j = 0; j < m; ++j, column += n) {
+        Lanes4 c0;
+        Lanes4 c1;
+        __builtin_memcpy(&c0, column, sizeof c0);
+        __builtin_memcpy(&c1, column + 4, sizeof c1);
+        const Lanes4 aj = {a[j], a[j], a[j], a[j]};
+        sa0 += c0 * aj;
+        sa1 += c1 * aj;
+        if constexpr (kBoth) {
+            const Lanes4 bj = {b[j], b[j], b[j], b[j]};
+            sb0 += c0 * bj;
+            sb1 += c1 * bj;
+        }
+    }
+    __builtin_memcpy(rows_a, &sa0, sizeof sa0);
+    __builtin_memcpy(rows_a + 4, &sa1, sizeof sa1);
+    if constexpr (kBoth) {
+        __builtin_memcpy(rows_b, &sb0, sizeof sb0);
+        __builtin_memcpy(rows_b + 4, &sb1, sizeof sb1);
+    }
+}
+
 //! Row sums of a column-major n x m matrix C against the y terms:
 //! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
 //! sum_j C_ij b_j, in one pass over C; eight rows, then four, at a time in
@@ -169,37 +246,13 @@ using Lanes4 = double __attribute__((vector_size(32)));
 __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, int n, int m,
                                                                const double* a, const double* b,
                                                                double* rows_a, double* rows_b) {
-    std::array<Lanes4, SeriesGradient::kMaxTerms> a4;
-    std::array<Lanes4, SeriesGradient::kMaxTerms> b4;
     const bool both = b != nullptr;
-    for (int j = 0; j < m; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        a4[k] = Lanes4{a[j], a[j], a[j], a[j]};
-        b4[k] = both ? Lanes4{b[j], b[j], b[j], b[j]} : Lanes4{0.0, 0.0, 0.0, 0.0};
-    }
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
-        Lanes4 sa1 = sa0;
-        Lanes4 sb0 = sa0;
-        Lanes4 sb1 = sa0;
-        const double* column = C + i;
-        for (int j = 0; j < m; ++j, column += n) {
-            Lanes4 c0;
-            Lanes4 c1;
-            __builtin_memcpy(&c0, column, sizeof c0);
-            __builtin_memcpy(&c1, column + 4, sizeof c1);
-            const auto k = static_cast<std::size_t>(j);
-            sa0 += c0 * a4[k];
-            sa1 += c1 * a4[k];
-            sb0 += c0 * b4[k];
-            sb1 += c1 * b4[k];
-        }
-        __builtin_memcpy(rows_a + i, &sa0, sizeof sa0);
-        __builtin_memcpy(rows_a + i + 4, &sa1, sizeof sa1);
         if (both) {
-            __builtin_memcpy(rows_b + i, &sb0, sizeof sb0);
-            __builtin_memcpy(rows_b + i + 4, &sb1, sizeof sb1);
+            eight_row_sums<true>(C + i, n, m, a, b, rows_a + i, rows_b + i);
+        } else {
+            eight_row_sums<false>(C + i, n, m, a, b, rows_a + i, rows_b + i);
         }
     }
     for (; i + 4 <= n; i += 4) {
@@ -209,9 +262,9 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
         for (int j = 0; j < m; ++j, column += n) {
             Lanes4 c;
             __builtin_memcpy(&c, column, sizeof c);
-            const auto k = static_cast<std::size_t>(j);
-            sa += c * a4[k];
-            sb += c * b4[k];
+            const double bj = both ? b[j] : 0.0;
+            sa += c * Lanes4{a[j], a[j], a[j], a[j]};
+            sb += c * Lanes4{bj, bj, bj, bj};
         }
         __builtin_memcpy(rows_a + i, &sa, sizeof sa);
         if (both) {
@@ -233,32 +286,59 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
     }
 }
 
+//! sum_i a_i c_i, i < n: four lanes over i (added pairwise at the end), the
+//! last n mod 4 terms one by one.
+inline double lane_dot(const double* a, const double* c, int n) {
+    Lanes4 s = {0.0, 0.0, 0.0, 0.0};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes4 ai;
+        Lanes4 ci;
+        __builtin_memcpy(&ai, a + i, sizeof ai);
+        __builtin_memcpy(&ci, c + i, sizeof ci);
+        s += ci * ai;
+    }
+    double sum = (s[0] + s[1]) + (s[2] + s[3]);
+    for (; i < n; ++i) {
+        sum += c[i] * a[i];
+    }
+    return sum;
+}
+
 //! Column sums of a column-major n x m matrix C against the x terms:
-//! columns_j = sum_i a_i C_ij, two columns at a time on vector registers.
-void column_sums(const double* C, int n, int m, const double* a, double* columns) {
-    const int pairs = n / 2;
+//! columns_j = sum_i a_i C_ij, two columns at a time, each on four lanes.
+//! Built for 256-bit vectors as well, with the same sums bit for bit.
+__attribute__((target_clones("avx", "default"))) void column_sums(const double* C, int n, int m,
+                                                                  const double* a,
+                                                                  double* columns) {
+    const int whole = n - n % 4;
     int j = 0;
     for (; j + 2 <= m; j += 2) {
         const double* c0 = C + static_cast<std::ptrdiff_t>(j) * n;
         const double* c1 = c0 + n;
-        Lanes s0 = {0.0, 0.0};
-        Lanes s1 = {0.0, 0.0};
-        for (int k = 0; k < pairs; ++k) {
-            const Lanes ak = load(a + 2 * k);
-            s0 += load(c0 + 2 * k) * ak;
-            s1 += load(c1 + 2 * k) * ak;
+        Lanes4 s0 = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 s1 = s0;
+        for (int i = 0; i < whole; i += 4) {
+            Lanes4 ai;
+            Lanes4 x0;
+            Lanes4 x1;
+            __builtin_memcpy(&ai, a + i, sizeof ai);
+            __builtin_memcpy(&x0, c0 + i, sizeof x0);
+            __builtin_memcpy(&x1, c1 + i, sizeof x1);
+            s0 += x0 * ai;
+            s1 += x1 * ai;
         }
-        double sum0 = s0[0] + s0[1];
-        double sum1 = s1[0] + s1[1];
-        if (n % 2 != 0) {
-            sum0 += c0[n - 1] * a[n - 1];
-            sum1 += c1[n - 1] * a[n - 1];
+        double sum0 = (s0[0] + s0[1]) + (s0[2] + s0[3]);
+        double sum1 = (s1[0] + s1[1]) + (s1[2] + s1[3]);
+        for (int i = whole; i < n; ++i) {
+            sum0 += c0[i] * a[i];
+            sum1 += c1[i] * a[i];
         }
         columns[j] = sum0;
         columns[j + 1] = sum1;
     }
     if (j < m) {
-        columns[j] = dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
+        columns[j] = lane_dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
     }
 }
 
@@ -394,11 +474,23 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
 
 bool SeriesGradient::curve_value(double x, double& f) const {
     const int n = static_cast<int>(coefficients_.rows());
-    Terms terms;
-    if (coefficients_.cols() != 1 || !x_.values(x, n, terms.data())) {
-        return false;
+    double r = 0.0;
+    if (n > 2 * kHead) {
+        // A long line (the saturated volumes and caloric properties): its
+        // terms summed as they are generated.
+        double tx = 0.0;
+        double dtx = 0.0;
+        if (!curve_argument(x, tx, dtx)) {
+            return false;
+        }
+        r = long_chebyshev_sum(n, tx, coefficients_.data());
+    } else {
+        Terms terms;
+        if (coefficients_.cols() != 1 || !x_.values(x, n, terms.data())) {
+            return false;
+        }
+        r = dot(terms.data(), coefficients_.data(), n);
     }
-    const double r = dot(terms.data(), coefficients_.data(), n);
     double unused_x = 0.0;
     double unused_y = 0.0;
     out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);

@@ -80,9 +80,11 @@ public:
         friend class SeriesGradient;
         const SeriesGradient* surface_ = nullptr;
         //! The curve's Chebyshev coefficients in y and those of its
-        //! derivative in the scaled y (one term shorter).
-        std::array<double, kMaxTerms> columns_{};
-        std::array<double, kMaxTerms> slope_columns_{};
+        //! derivative in the scaled y (one term shorter). Only the leading
+        //! terms that `isoline` writes are read; the rest stay uninitialised
+        //! (an isoline is built at every volume search).
+        std::array<double, kMaxTerms> columns_;
+        std::array<double, kMaxTerms> slope_columns_;
     };
 
     //! The line x = const of this surface into `line`. False as for `curve`.

@@ -37,22 +37,52 @@ const EquationsPtr* find_entry(const FluidLibrary& library, const std::string& n
     return &found->second;
 }
 
+//! The last record a thread looked up, with the name it was asked for (byte
+//! for byte) and the registry's generation then. Every export looks its fluid
+//! up, most callers ask for one fluid over and over, and the registry's lock
+//! and case-insensitive search cost more than a short state function; while
+//! the generation stands, the registry still maps that name to that record.
+//! One per thread, so no lock guards it. It holds the record until the
+//! thread's next look-up after a change, as any caller holding it would.
+struct LastLookup {
+    std::uint64_t generation = 0;
+    std::string name;
+    EquationsPtr record;
+};
+
+thread_local LastLookup last_lookup;
+
 //! The record of `name`, loading it when it is not registered yet.
 EquationsPtr lookup(const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
     LibraryState& state = library_state();
+    LastLookup& last = last_lookup;
+    if (last.record && last.generation == state.generation.load(std::memory_order_acquire) &&
+        last.name == name) {
+        return last.record;
+    }
     const std::lock_guard<std::recursive_mutex> lock(state.fluid_library_mutex);
     const std::string key(name);
-    if (const EquationsPtr* entry = find_entry(state.fluid_library, key)) {
-        return *entry;
+    const EquationsPtr* entry = find_entry(state.fluid_library, key);
+    if (entry == nullptr) {
+        if (load_fluid(key) != 0) {
+            return nullptr;
+        }
+        entry = find_entry(state.fluid_library, key);
     }
-    if (load_fluid(key) != 0) {
+    if (entry == nullptr || !*entry) {
         return nullptr;
     }
-    const EquationsPtr* entry = find_entry(state.fluid_library, key);
-    return entry != nullptr ? *entry : nullptr;
+    // The generation is read under the lock: no change can come between the
+    // search and this. The old record goes first, so that a failed copy of
+    // the name leaves nothing remembered.
+    last.record.reset();
+    last.name = key;
+    last.generation = state.generation.load(std::memory_order_relaxed);
+    last.record = *entry;
+    return last.record;
 }
 
 //! The fluid file in `folder` whose stem equals `name` and whose extension is
@@ -97,6 +127,10 @@ bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b)
 LibraryState& library_state() {
     static LibraryState state;
     return state;
+}
+
+void registry_changed(LibraryState& state) {
+    state.generation.fetch_add(1, std::memory_order_release);
 }
 
 bool is_plain_fluid_name(const std::string& name) {
@@ -166,6 +200,7 @@ int load_fluid(const std::string& name) {
         }
         state.fluid_library.erase(name);
         state.fluid_library.emplace(name, std::move(record));
+        registry_changed(state);
         return 0;
     } catch (const std::exception& e) {
         VAPRIX_LOG_WARN(logger, "Error while loading fluid: \"{}\", loading failed.", e.what());

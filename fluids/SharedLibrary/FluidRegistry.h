@@ -6,6 +6,8 @@
 #include "FluidModels/EquationOfState.h"
 #include "FluidModels/Equations.h"
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,11 +27,19 @@ struct LibraryState {
     //! Guards `fluid_library`, every load and every change of `fluid_path`.
     std::recursive_mutex fluid_library_mutex;
     FluidLibrary fluid_library;
+    //! Raised, with the lock held, after every change of `fluid_library`: a
+    //! look-up remembered under an older value may name a record that is no
+    //! longer registered and is looked up again.
+    std::atomic<std::uint64_t> generation{0};
     //! Current fluid folder: a canonical absolute path.
     std::string fluid_path;
 };
 
 LibraryState& library_state();
+
+//! Marks a change of `state.fluid_library`; call with the lock held, after
+//! the change.
+void registry_changed(LibraryState& state);
 
 //! True when `name` can name a fluid file in the fluid folder: not empty, no
 //! path separator, no "..". A name is never a path.

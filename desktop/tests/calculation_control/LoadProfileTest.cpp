@@ -121,8 +121,9 @@ TEST_F(LoadProfileTest, DayNightAndDesignLoadsOfTheBins)
         EXPECT_NEAR(at(day_curve, T_C), 60.0 * factor, 1e-9);
         EXPECT_NEAR(at(night_curve, T_C), 36.0 * factor, 1e-9);
         EXPECT_NEAR(at(design_curve, T_C), 60.0, 1e-9);
-        if (T_C < 15.0)
+        if (T_C < 15.0) {
             EXPECT_NEAR(at(day_curve, T_C), 51.7, 0.05);
+        }
     }
     // The bars stand at 0 ... n - 1 and carry the bin temperatures.
     const QwtScaleDraw *ticks = ui.widget_seasonal_plot_top_left->axisScaleDraw(QwtPlot::xBottom);

@@ -162,14 +162,15 @@ TEST_F(StatesTest, AnyRunningStateLocksEverythingButTheFixedActions)
                 continue;
             const QString name = action->objectName();
             SCOPED_TRACE(name.toStdString());
-            if (name == QLatin1String("actionCancel"))
+            if (name == QLatin1String("actionCancel")) {
                 EXPECT_TRUE(action->isEnabled());
-            else if (name == QLatin1String("actionAbout"))
+            } else if (name == QLatin1String("actionAbout")) {
                 EXPECT_FALSE(action->isEnabled());
-            else if (name != QLatin1String("actionDocumentation") &&
-                     name != QLatin1String("actionClose") && name != QLatin1String("actionExit") &&
-                     name != QLatin1String("actionOpen"))
+            } else if (name != QLatin1String("actionDocumentation") &&
+                       name != QLatin1String("actionClose") && name != QLatin1String("actionExit") &&
+                       name != QLatin1String("actionOpen")) {
                 EXPECT_FALSE(action->isEnabled());
+            }
         }
         for (QWidget *area : {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
                               ui.tab_compressor_selection,

@@ -36,23 +36,23 @@ protected:
 
 TEST_F(SelectionCandidates, DeviationsAreSpareCapacity)
 {
-    double mt = 0, lt = 0;
-    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.9, 1.1), mt, lt));
-    EXPECT_NEAR(lt, 0.1, 1e-12);
+    double mt = 0, lt_deviation = 0;
+    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.9, 1.1), mt, lt_deviation));
+    EXPECT_NEAR(lt_deviation, 0.1, 1e-12);
     EXPECT_NEAR(mt, -0.1, 1e-12);
     // An LT pack below 99.9 %: the deviation is its unused share.
-    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.9, 1.0, 60.0), mt, lt));
-    EXPECT_NEAR(lt, 0.4, 1e-12);
+    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.9, 1.0, 60.0), mt, lt_deviation));
+    EXPECT_NEAR(lt_deviation, 0.4, 1e-12);
     // Without an LT load the MT deviation serves for both.
-    this->lt = false;
-    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.5, 0.8), mt, lt));
-    EXPECT_NEAR(lt, 0.2, 1e-12);
+    lt = false;
+    EXPECT_TRUE(store.evaluateSelectionCandidate(candidate(0.5, 0.8), mt, lt_deviation));
+    EXPECT_NEAR(lt_deviation, 0.2, 1e-12);
     EXPECT_NEAR(mt, 0.2, 1e-12);
     // A stage that failed ends the evaluation.
-    this->lt = true;
+    lt = true;
     CycleResults failed = candidate(1.0, 1.0);
     failed.outputs[0][CSOLVER_STAGE_MT].status = CSOLVER_ENVELOPE_EXCEEDED;
-    EXPECT_FALSE(store.evaluateSelectionCandidate(failed, mt, lt));
+    EXPECT_FALSE(store.evaluateSelectionCandidate(failed, mt, lt_deviation));
 }
 
 TEST_F(SelectionCandidates, TheFirstPassingCandidateIsChosenAndAFailingOneNever)

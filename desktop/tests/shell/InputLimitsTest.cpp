@@ -57,6 +57,28 @@ TEST_F(MainWindowTest, FlashTankPressureStaysBelowTheCriticalPressure)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
 }
 
+TEST_F(MainWindowTest, AMarginThatLeavesTheFlashTankNoRangeHoldsItAtItsLowestPressure)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    ui.page_welcome->select_system_type(STANDARD_BOOSTER);
+    // 45.9 bar less a 37 bar margin: 8.9 bar, below the lowest flash-tank
+    // pressure of 10 bar. The two bounds once chased each other through the
+    // value's change signal until the stack ran out.
+    ui.doubleSpinBox_pmax_flashtank->setValueSI(45.9e5);
+    ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(37e5);
+    QDoubleSpinBoxUnits &flash_tank = *ui.doubleSpinBox_Pintermediate;
+    EXPECT_NEAR(flash_tank.minimumSI(), 10e5, 1.0);
+    EXPECT_NEAR(flash_tank.maximumSI(), 10e5, 1.0);
+    EXPECT_NEAR(flash_tank.valueSI(), 10e5, 1.0);
+    // A margin of 2 bar opens the range again, up to 43.9 bar + 1 bar.
+    ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(2e5);
+    EXPECT_NEAR(flash_tank.maximumSI(), 44.9e5, 1.0);
+    EXPECT_NEAR(flash_tank.minimumSI(), 10e5, 1.0);
+    flash_tank.setValueSI(30e5);
+    EXPECT_NEAR(flash_tank.valueSI(), 30e5, 1.0);
+}
+
 TEST_F(MainWindowTest, UncheckingTheMtSuctionLimitCopiesTheFlashTankLimit)
 {
     MainWindow &w = build();

@@ -154,18 +154,23 @@ TEST_F(DiagramController, ResizeTakesTheCondensingUnitLabelInConfigurationFive)
 
 TEST_F(DiagramController, TheReportGetsAnImageOnceTheWorkerHasRendered)
 {
-    EXPECT_TRUE(controller.highResImage.isNull());
+    // The window's own reactions to the fixture's inputs have already had the
+    // fixture's controller render (they wait with the event loop running): a
+    // controller made now has rendered nothing yet.
+    SystemDiagramController fresh{&window};
+    ui.label_system_diagram->clear();
+    EXPECT_TRUE(fresh.highResImage.isNull());
     std::vector<int> results;
-    QObject::connect(&controller, &SystemDiagramController::systemResultsUpdated,
+    QObject::connect(&fresh, &SystemDiagramController::systemResultsUpdated,
                      [&results](const SvgStringIds &ids) { results.push_back(ids.size()); });
     emit window.system_setting_changed();
     emit window.system_results_changed();
     EXPECT_EQ(results, std::vector<int>{0});
     QElapsedTimer timer;
     timer.start();
-    while (controller.highResImage.isNull() && timer.elapsed() < 20000)
+    while (fresh.highResImage.isNull() && timer.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(controller.highResImage.width(), 2952);
+    EXPECT_EQ(fresh.highResImage.width(), 2952);
     EXPECT_FALSE(ui.label_system_diagram->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(ui.label_system_diagram->minimumSize(), QSize(1, 1));
 }

@@ -10,6 +10,7 @@
 #include "foundation/units/Quantity.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
+#include "shell/MessageBoxes.h"
 
 #include "support/QStringPrinter.h"
 
@@ -63,27 +64,30 @@ protected:
         QObject::connect(ui.actionRestoreDefaultSettings, &QAction::triggered,
                          [this] { events.append(QStringLiteral("defaults")); });
         window.set_current_unit_system(METRIC);
-        cycles = new QActionGroup(ui.menuCycles);
-        for (const char* name : {"STANDARD_BOOSTER", "BOOSTER_PARALLEL", "COND_UNIT_QVI"}) {
-            QAction* action = cycles->addAction(QString::fromLatin1(name));
-            action->setCheckable(true);
-            action->setData(QString::fromLatin1(name));
-        }
-        cycles->actions().at(0)->setChecked(true);
+        window.set_current_system_type(STANDARD_BOOSTER);
+        // The main window's own boxes (limits, Restore Default Settings) are
+        // answered Yes and counted instead of shown.
+        glacimo::shell::set_message_box_hook(
+            [this](glacimo::shell::BoxKind, const QString& title, const QString&) {
+                box_titles.append(title);
+                return true;
+            });
     }
+
+    void TearDown() override { glacimo::shell::set_message_box_hook({}); }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir folder;
     MainWindow window;
     Ui_MainWindow& ui = *window.ui;
-    QActionGroup* cycles = nullptr;
     ProjectInfo project;
     UserInfo user;
     bool blocked[3] = {false, false, false};
     std::map<CSolverStage, QVector<long>> ids;
     QStringList questions;
     QStringList events;
+    QStringList box_titles; //!< titles of the main window's boxes
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     settings_window target;
 };
@@ -120,6 +124,7 @@ TEST_F(ProjectFiles, FilesOfOtherVersionsAskUnknownFilesAreRefused)
         SCOPED_TRACE(c.name);
         questions.clear();
         events.clear();
+        box_titles.clear();
         answer = c.answer;
         project.name = QStringLiteral("before");
         QFile::remove(path("case.wenlo"));
@@ -140,15 +145,19 @@ TEST_F(ProjectFiles, FilesOfOtherVersionsAskUnknownFilesAreRefused)
             EXPECT_TRUE(questions[0].contains(QStringLiteral("You are running 1.4.2.0 and the file was saved with 1.4.3.0.")));
         }
         EXPECT_EQ(events.contains(QStringLiteral("defaults")), QString::fromLatin1(c.event) == QStringLiteral("defaults"));
+        // Restore Default Settings asks its own question before it resets the form.
+        EXPECT_EQ(box_titles.contains(QStringLiteral("Restore Default Settings")),
+                  QString::fromLatin1(c.event) == QStringLiteral("defaults"));
     }
 }
 
 //! Every stored input of the form with a value of its own: unit spin boxes a
-//! little above a third of their range.
+//! little above a third of their range. The values are taken once the form is
+//! filled, as the main window's limits left them.
 void fill_form(Ui_MainWindow& ui, std::map<QString, QVariant>& saved, std::map<QString, double>& saved_si)
 {
-    QList<QWidget*> containers{ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
-                               ui.groupBox_seasonal_location};
+    const QList<QWidget*> containers{ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
+                                     ui.groupBox_seasonal_location};
     ui.radioButton_ctrl_optCOP->setChecked(true);
     for (QWidget* container : containers)
         for (QWidget* widget : container->findChildren<QWidget*>()) {
@@ -162,6 +171,17 @@ void fill_form(Ui_MainWindow& ui, std::map<QString, QVariant>& saved, std::map<Q
                 combo->setCurrentIndex(combo->count() - 1);
             else if (auto* line = qobject_cast<QLineEdit*>(widget))
                 line->setText(QStringLiteral("EUR ") + widget->objectName().right(3));
+        }
+    // A flash-tank margin a third into its range leaves the flash-tank
+    // pressure no range of its own: a margin of 2 bar, then that pressure a
+    // third into the range it leaves.
+    ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(2e5);
+    QDoubleSpinBoxUnits* const flash_tank = ui.doubleSpinBox_Pintermediate;
+    flash_tank->setValue(flash_tank->minimum() + 0.37 * (flash_tank->maximum() - flash_tank->minimum()));
+    for (QWidget* container : containers)
+        for (QWidget* widget : container->findChildren<QWidget*>()) {
+            if (widget_value(widget).isNull())
+                continue;
             saved[widget->objectName()] = widget_value(widget);
             if (auto* unit = dynamic_cast<QDoubleSpinBoxUnits*>(widget))
                 saved_si[widget->objectName()] = unit->valueSI();
@@ -199,19 +219,19 @@ TEST_F(ProjectFiles, SavedProjectReadsBackInEveryUnitSystem)
     for (const auto& [save_system, read_system] : pairs) {
         SCOPED_TRACE(testing::Message() << "saved in " << save_system << ", read in " << read_system);
         window.set_current_unit_system(save_system);
+        window.set_current_system_type(BOOSTER_PARALLEL);
         std::map<QString, QVariant> saved;
         std::map<QString, double> saved_si;
         fill_form(ui, saved, saved_si);
         ASSERT_GT(saved.size(), 60u);
         ids = {{CSOLVER_STAGE_LT, {101, 101}}, {CSOLVER_STAGE_MT, {7}}, {CSOLVER_STAGE_IT, {}}};
         project = {QStringLiteral("<b>A&B</b>"), QStringLiteral("Customer"), QStringLiteral("line 1\nline 2")};
-        cycles->actions().at(1)->setChecked(true);
         ASSERT_TRUE(write_project_settings(target, path("round.wenlo")));
 
         scramble_form(ui);
         ids.clear();
         project = {};
-        cycles->actions().at(0)->setChecked(true);
+        window.set_current_system_type(STANDARD_BOOSTER);
         window.set_current_unit_system(read_system);
         ASSERT_TRUE(read_project_settings(target, path("round.wenlo")));
 
@@ -231,7 +251,7 @@ TEST_F(ProjectFiles, SavedProjectReadsBackInEveryUnitSystem)
         EXPECT_EQ(ids[CSOLVER_STAGE_MT], (QVector<long>{7}));
         EXPECT_EQ(project.name, QStringLiteral("<b>A&B</b>"));
         EXPECT_EQ(project.details, QStringLiteral("line 1\nline 2"));
-        EXPECT_TRUE(cycles->actions().at(1)->isChecked());
+        EXPECT_EQ(window.current_system_type(), BOOSTER_PARALLEL);
         for (bool flag : blocked)
             EXPECT_FALSE(flag);
     }
@@ -320,9 +340,11 @@ TEST_F(ProjectFiles, CompressorIdsSkipTextsAndAMissingGroupEmptiesEverySelection
 
 TEST_F(ProjectFiles, NoCheckedConfigurationAfterReadingShowsTheWelcomePage)
 {
-    cycles->setExclusive(false);
-    for (QAction* action : cycles->actions())
+    for (QAction* action : ui.menuCycles->actions()) {
+        if (action->actionGroup() != nullptr)
+            action->actionGroup()->setExclusive(false);
         action->setChecked(false);
+    }
     ASSERT_TRUE(write_project_settings(target, path("none.wenlo")));
     events.clear();
     ASSERT_TRUE(read_project_settings(target, path("none.wenlo")));

@@ -101,6 +101,16 @@ void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::
             eq.value(T, v + hv, up);
             eq.value(T, v - hv, down);
             EXPECT_NEAR(f_v * v, (up - down) / (2.0 * hv) * v, 1e-6 * (1.0 + std::fabs(f_v * v)));
+            // The isotherm through (T, v): the surface summed over its T
+            // terms first (every series size, remainders of the vector
+            // lanes included) gives the same value and slope in v.
+            VAPRIX::SeriesGradient::Isoline isotherm;
+            ASSERT_TRUE(g->isoline(T, isotherm));
+            double on_line = 0.0;
+            double on_line_v = 0.0;
+            ASSERT_TRUE(isotherm.value(v, on_line, on_line_v));
+            EXPECT_NEAR(on_line, expected, 1e-12 * (1.0 + std::fabs(expected)));
+            EXPECT_NEAR(on_line_v * v, f_v * v, 1e-10 * (1.0 + std::fabs(f_v * v)));
         }
         EXPECT_NEAR(f, expected, 1e-12 * (1.0 + std::fabs(expected)));
     }
@@ -109,6 +119,8 @@ void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::
 TEST(SeriesGradient, GeneralFormWithEveryTransformMatchesValuesAndDifferences) {
     const Transforms cases[] = {
         {"plain curve, 120 terms", 120, 1, false, false, false, 1.0, 1.0, 1.0},
+        {"long curve ending in a partial block of terms", 45, 1, false, false, false, 1.0, 1.0,
+         1.0},
         {"curve with log x and normalised result", 80, 1, true, false, false, 1.0, 3.5, 1.0},
         {"curve with log result", 26, 1, false, true, false, 2.0, 1.0, 1.0},
         {"curve with normalised log result", 26, 1, false, true, false, 1.0, 10.0, 1.0},

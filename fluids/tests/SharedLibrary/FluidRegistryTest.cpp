@@ -7,6 +7,7 @@
 #include "FluidModels/MartinHouEquation.h"
 #include "tests/support/LogCapture.h"
 
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -131,6 +132,62 @@ TEST_F(FluidFolderTest, HeldRecordOutlivesAFolderChange) {
     EXPECT_EQ(record->fluid_name, "TESTFLUID");
     EXPECT_FALSE(VAPRIX::find_fluid("TESTFLUID")) << "loaded from the new folder only";
     fs::remove_all(other);
+}
+
+// Each thread remembers its last look-up; a folder change on another thread
+// must still reach it, and the main thread's own look-ups stay right.
+TEST_F(FluidFolderTest, WorkerThreadSeesTheRecordOfTheNewFolder) {
+    write_test_fluid("TESTFLUID.ref");
+    const fs::path other = vaprix_test::make_unique_folder("vaprix_other");
+    auto replacement = vaprix_test::make_test_record();
+    replacement->author = "other folder";
+    ORVEK::write_fluid_file((other / "TESTFLUID.ref").string(),
+                            ORVEK::fluid_record_json(*replacement), 7);
+    std::promise<void> remembered;
+    std::promise<void> folder_changed;
+    VAPRIX::EquationsPtr before;
+    VAPRIX::EquationsPtr after;
+    VAPRIX::EquationsPtr again;
+    std::thread worker([&] {
+        before = VAPRIX::find_fluid("TESTFLUID");
+        remembered.set_value();
+        folder_changed.get_future().wait();
+        after = VAPRIX::find_fluid("TESTFLUID");
+        again = VAPRIX::find_fluid("TESTFLUID");
+    });
+    remembered.get_future().wait();
+    const VAPRIX::EquationsPtr main_before = VAPRIX::find_fluid("TESTFLUID");
+    ASSERT_EQ(set_fluid_path(other.c_str()), 0);
+    folder_changed.set_value();
+    worker.join();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(before, main_before);
+    EXPECT_EQ(before->author, "Glacimo tests");
+    EXPECT_EQ(after->author, "other folder");
+    EXPECT_EQ(again, after);
+    EXPECT_EQ(VAPRIX::find_fluid("TESTFLUID"), after) << "one record per registration";
+    EXPECT_EQ(registered_fluids(), 1u);
+    fs::remove_all(other);
+}
+
+// A look-up of another fluid (which registers it) leaves the remembered one
+// right, and a name that failed is never remembered.
+TEST_F(FluidFolderTest, AlternatingNamesAndFailedNames) {
+    write_test_fluid("TESTFLUID.ref");
+    write_test_fluid("SECOND.ref");
+    const VAPRIX::EquationsPtr first = VAPRIX::find_fluid("TESTFLUID");
+    const VAPRIX::EquationsPtr second = VAPRIX::find_fluid("SECOND");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(VAPRIX::find_fluid("TESTFLUID"), first);
+    EXPECT_EQ(VAPRIX::find_fluid("SECOND"), second);
+    EXPECT_FALSE(VAPRIX::find_fluid("MISSING"));
+    EXPECT_FALSE(VAPRIX::find_fluid("MISSING"));
+    write_test_fluid("MISSING.ref");
+    EXPECT_TRUE(VAPRIX::find_fluid("MISSING"));
+    EXPECT_EQ(registered_fluids(), 3u);
 }
 
 TEST_F(FluidFolderTest, ConcurrentFirstLookupsShareOneRecord) {

@@ -274,6 +274,10 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
             return result;
         }
 
+        // How far this pass moved the superheat the main compressors are rated at.
+        ratedSuperheatStep = std::fabs(DTshRate - ratedSuperheat);
+        ratedSuperheat = DTshRate;
+
         // Limits of the second balance: the superheat the compressors admit and
         // the discharge temperature limit.
         In = TBoosterMassFlowInputs{};

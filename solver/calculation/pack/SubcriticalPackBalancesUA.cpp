@@ -167,15 +167,7 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_Te_CondCap_Given_Qe_UAevap
     BracketCapacity(QeCst, QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
         CalcCombinationFindTe(Caps, Check, Conv);
     });
-    FContinuous = false;
-    if (QeCst > FMaxCalc.Qe) {
-        TakeLargestCombination(false);
-    } else if (FirstContinuous()) {
-        CalcContinuousFindTe();
-        FContinuous = true;
-    } else {
-        SetWeightsFromQe();
-    }
+    FinishQeBalance(false, [this] { CalcContinuousFindTe(); });
     return CommonEnd();
 }
 
@@ -189,15 +181,7 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_Te_Tc_Given_Qe_UAevap_Cond
     FInputData.UAEvap = UAEvap;
     FInputData.TSec = TSec;
     BracketCapacityTeTc();
-    FContinuous = false;
-    if (QeCst > FMaxCalc.Qe) {
-        TakeLargestCombination(false);
-    } else if (FirstContinuous()) {
-        CalcContinuousFindTeTc();
-        FContinuous = true;
-    } else {
-        SetWeightsFromQe();
-    }
+    FinishQeBalance(false, [this] { CalcContinuousFindTeTc(); });
     return CommonEnd();
 }
 

@@ -268,6 +268,19 @@ void TkemCompressorPackCalculation::TakeLargestCombination(bool SpeedAtFull)
     FWeight = FPropWeight = 1.0;
 }
 
+void TkemCompressorPackCalculation::FinishQeBalance(bool SpeedAtFull, const std::function<void()>& Continuous)
+{
+    FContinuous = false;
+    if (FInputData.QeCst > FMaxCalc.Qe) {
+        TakeLargestCombination(SpeedAtFull);
+    } else if (FirstContinuous()) {
+        Continuous();
+        FContinuous = true;
+    } else {
+        SetWeightsFromQe();
+    }
+}
+
 TWarnings TkemCompressorPackCalculation::Find_CompCap_CondCap_Given_Qe_Te_Tc(
     double Te, double DTsh, double DTshNonUse, double TdSat, double Tc, double DTsc, double TcMin, double EtaT,
     double DTshIhx, double QeCst, double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb, double TEndHR,
@@ -278,15 +291,7 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_CondCap_Given_Qe_Te_Tc(
     BracketCapacity(QeCst, QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
         CalcCombinationAtTc(Caps, Check, Conv);
     });
-    FContinuous = false;
-    if (QeCst > FMaxCalc.Qe) {
-        TakeLargestCombination(true);
-    } else if (FirstContinuous()) {
-        CalcContinuousAtTc();
-        FContinuous = true;
-    } else {
-        SetWeightsFromQe();
-    }
+    FinishQeBalance(true, [this] { CalcContinuousAtTc(); });
     return CommonEnd();
 }
 
@@ -314,15 +319,7 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_Tc_Given_Qe_Te_CondCap(
     BracketCapacity(QeCst, QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
         CalcCombinationFindTc(Caps, Check, Conv);
     });
-    FContinuous = false;
-    if (QeCst > FMaxCalc.Qe) {
-        TakeLargestCombination(false);
-    } else if (FirstContinuous()) {
-        CalcContinuousFindTc();
-        FContinuous = true;
-    } else {
-        SetWeightsFromQe();
-    }
+    FinishQeBalance(false, [this] { CalcContinuousFindTc(); });
     return CommonEnd();
 }
 

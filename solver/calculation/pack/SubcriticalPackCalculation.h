@@ -156,6 +156,10 @@ private:
     //! The requirement exceeds the largest combination: the largest, with
     //! the speed compressor shown at full capacity when SpeedAtFull.
     void TakeLargestCombination(bool SpeedAtFull);
+    //! After the bracket of the cooling requirement: the largest combination
+    //! above the pack (speed compressor at full when SpeedAtFull), the speed
+    //! search on a continuous first compressor, or the weights.
+    void FinishQeBalance(bool SpeedAtFull, const std::function<void()>& Continuous);
     //! Condensing temperature window of the searches. Units: °C.
     double TcLow() const;
     double TcHigh() const;

@@ -14,7 +14,117 @@ constexpr double SecondsPerHour = 3600.0;
 //! A delivered capacity below this counts as a failed hour. Units: W.
 constexpr double NegativeDeliveryLimit = -0.001;
 
+//! The yearly sums one stage adds to, beside the plant's totals.
+struct StageYearSums {
+    double TkemYearSums::*QeReqTot;
+    double TkemYearSums::*QeReqMech;
+    double TkemYearSums::*QeReqFree;
+    double TkemYearSums::*QeReqGround;
+    double TkemYearSums::*QeDelTot;
+    double TkemYearSums::*QeDelMech;
+    double TkemYearSums::*QeDelFree;
+    double TkemYearSums::*QeDelGround;
+    double TkemYearSums::*HR;
+    double TkemYearSums::*Free;
+    double TkemYearSums::*Ground;
+    double TkemYearSums::*Evap;
+    double TkemYearSums::*Mech;
+    double TkemYearSums::*Add;
+};
+
+constexpr StageYearSums MTYearSums{
+    &TkemYearSums::EYearQeReqTotMT, &TkemYearSums::EYearQeReqMechMT, &TkemYearSums::EYearQeReqFreeMT,
+    &TkemYearSums::EYearQeReqGroundMT, &TkemYearSums::EYearQeDelTotMT, &TkemYearSums::EYearQeDelMechMT,
+    &TkemYearSums::EYearQeDelFreeMT, &TkemYearSums::EYearQeDelGroundMT, &TkemYearSums::EYearHRMT,
+    &TkemYearSums::EYearFreeMT, &TkemYearSums::EYearGroundMT, &TkemYearSums::EYearEvapMT,
+    &TkemYearSums::EYearMechMT, &TkemYearSums::EYearAddMT};
+
+constexpr StageYearSums LTYearSums{
+    &TkemYearSums::EYearQeReqTotLT, &TkemYearSums::EYearQeReqMechLT, &TkemYearSums::EYearQeReqFreeLT,
+    &TkemYearSums::EYearQeReqGroundLT, &TkemYearSums::EYearQeDelTotLT, &TkemYearSums::EYearQeDelMechLT,
+    &TkemYearSums::EYearQeDelFreeLT, &TkemYearSums::EYearQeDelGroundLT, &TkemYearSums::EYearHRLT,
+    &TkemYearSums::EYearFreeLT, &TkemYearSums::EYearGroundLT, &TkemYearSums::EYearEvapLT,
+    &TkemYearSums::EYearMechLT, &TkemYearSums::EYearAddLT};
+
+//! Adds one hour's energy to a stage's sum and to the plant's. Units: J.
+void AddToStageAndPlant(TkemYearSums& y, double TkemYearSums::*Stage, double TkemYearSums::*Plant, double E)
+{
+    y.*Stage += E;
+    y.*Plant += E;
+}
+
+//! One stage's powers of one hour, as they enter the sums. Units: W.
+struct StageHour {
+    double QeReqTot, QeReqMech, QeFree, QeGround, QeMech;
+    double QHeatRecovery, WComp, WCondFan, WCondPump, WRefPump, WSecPump, WFreeCool, WGroundwater, WEvap;
+};
+
+//! Required and delivered cooling of one hour; returns the delivered total. Units: J.
+double AddCapacityHour(TkemYearSums& y, const StageYearSums& stage, const StageHour& q)
+{
+    const double h = SecondsPerHour;
+    AddToStageAndPlant(y, stage.QeReqTot, &TkemYearSums::EYearQeReqTot, q.QeReqTot * h);
+    AddToStageAndPlant(y, stage.QeReqMech, &TkemYearSums::EYearQeReqMech, q.QeReqMech * h);
+    AddToStageAndPlant(y, stage.QeReqFree, &TkemYearSums::EYearQeReqFree, q.QeFree * h);
+    AddToStageAndPlant(y, stage.QeReqGround, &TkemYearSums::EYearQeReqGround, q.QeGround * h);
+    const double delTot = (q.QeMech + q.QeFree + q.QeGround) * h;
+    AddToStageAndPlant(y, stage.QeDelTot, &TkemYearSums::EYearQeDelTot, delTot);
+    AddToStageAndPlant(y, stage.QeDelMech, &TkemYearSums::EYearQeDelMech, q.QeMech * h);
+    AddToStageAndPlant(y, stage.QeDelFree, &TkemYearSums::EYearQeDelFree, q.QeFree * h);
+    AddToStageAndPlant(y, stage.QeDelGround, &TkemYearSums::EYearQeDelGround, q.QeGround * h);
+    return delTot;
+}
+
+//! Energies of one hour other than the compressors'; compEnergy (J) joins
+//! the mechanical sum.
+void AddEnergyHour(TkemYearSums& y, const StageYearSums& stage, const StageHour& q, double compEnergy)
+{
+    const double h = SecondsPerHour;
+    AddToStageAndPlant(y, stage.HR, &TkemYearSums::EYearHR, q.QHeatRecovery * h);
+    AddToStageAndPlant(y, stage.Free, &TkemYearSums::EYearFree, q.WFreeCool * h);
+    AddToStageAndPlant(y, stage.Ground, &TkemYearSums::EYearGround, q.WGroundwater * h);
+    AddToStageAndPlant(y, stage.Evap, &TkemYearSums::EYearEvap, q.WEvap * h);
+    const double pumpsAndCondenser = (q.WCondFan + q.WCondPump + q.WRefPump + q.WSecPump) * h;
+    AddToStageAndPlant(y, stage.Mech, &TkemYearSums::EYearMech, compEnergy + pumpsAndCondenser);
+    const double add = pumpsAndCondenser + (q.WFreeCool + q.WGroundwater + q.WEvap) * h;
+    AddToStageAndPlant(y, stage.Add, &TkemYearSums::EYearAdd, add);
+}
+
+//! The month's energies of one stage's hour (compressors included).
+void AddMonthHour(TkemMonthResult& m, int Month, const StageHour& q)
+{
+    const double h = SecondsPerHour;
+    m.EMonthComp[Month] += q.WComp * h;
+    m.EMonthCondFan[Month] += q.WCondFan * h;
+    m.EMonthCondPump[Month] += q.WCondPump * h;
+    m.EMonthRefPump[Month] += q.WRefPump * h;
+    m.EMonthSecPump[Month] += q.WSecPump * h;
+    m.EHeatRecov[Month] += q.QHeatRecovery * h;
+    m.EQMonthFreeCool[Month] += q.QeFree * h;
+    m.EQMonthGround[Month] += q.QeGround * h;
+    m.EWMonthFreeCool[Month] += q.WFreeCool * h;
+    m.EWMonthGroundwater[Month] += q.WGroundwater * h;
+    m.EWMonthEvap[Month] += q.WEvap * h;
+}
+
+StageHour MTHour(const TkemSystemResultsStore& S)
+{
+    const TkemPackResults& W = S.WeightCalc();
+    return {S.QeReqTot(),     S.QeReqMech(),     S.QeFree(),       S.QeGround(),   W.Qe,
+            W.QHeatRecovery,  W.PackPerf.WComp,  W.WCondFan,       W.WCondPump,    S.WRefPump(),
+            S.WSecPump(),     S.WFreeCool(),     S.WGroundwater(), S.WEvap()};
+}
+
+StageHour LTHour(const TkemSystemResultsStore& S)
+{
+    const TkemPackResults& W = *S.WeightCalcLT();
+    return {S.QeReqTotLT(),   S.QeReqMechLT(),   S.QeFreeLT(),       S.QeGroundLT(), W.Qe,
+            W.QHeatRecovery,  W.PackPerf.WComp,  W.WCondFan,         W.WCondPump,    S.WRefPumpLT(),
+            S.WSecPumpLT(),   S.WFreeCoolLT(),   S.WGroundwaterLT(), S.WEvapLT()};
+}
+
 } // namespace
+
 
 double& TkemMonthArray::operator[](int Month)
 {
@@ -61,103 +171,34 @@ int TkemSystemResultsStoreList::Append(std::unique_ptr<TkemSystemResultsStore> A
 
 void TkemSystemResultsStoreList::AddMTEnergies(const TkemSystemResultsStore& S)
 {
-    const TkemPackResults& W = S.WeightCalc();
+    const StageHour q = MTHour(S);
     const double h = SecondsPerHour;
-    TkemMonthResult& m = FMonthResult;
-    const int c = FCurMonth;
-    m.EMonthComp[c] += W.PackPerf.WComp * h;
-    m.EMonthComp_pc[c] += W.PackPerfIt.WComp * h;
-    m.EMonthCondFan[c] += W.WCondFan * h;
-    m.EMonthCondPump[c] += W.WCondPump * h;
-    m.EMonthRefPump[c] += S.WRefPump() * h;
-    m.EMonthSecPump[c] += S.WSecPump() * h;
-    m.EHeatRecov[c] += W.QHeatRecovery * h;
-    m.EQMonthFreeCool[c] += S.QeFree() * h;
-    m.EQMonthGround[c] += S.QeGround() * h;
-    m.EWMonthFreeCool[c] += S.WFreeCool() * h;
-    m.EWMonthGroundwater[c] += S.WGroundwater() * h;
-    m.EWMonthEvap[c] += S.WEvap() * h;
+    AddMonthHour(FMonthResult, FCurMonth, q);
+    const double compPc = S.WeightCalc().PackPerfIt.WComp * h;
+    FMonthResult.EMonthComp_pc[FCurMonth] += compPc;
 
     TkemYearSums& y = FYear;
-    const double comp = W.PackPerf.WComp * h;
-    const double compPc = W.PackPerfIt.WComp * h;
+    const double comp = q.WComp * h;
     y.EYearCompMT += comp;
     y.EYearCompMT_pc += compPc;
     y.EYearComp += comp + compPc;
-    y.EYearHRMT += W.QHeatRecovery * h;
-    y.EYearHR += W.QHeatRecovery * h;
-    y.EYearFreeMT += S.WFreeCool() * h;
-    y.EYearFree += S.WFreeCool() * h;
-    y.EYearGroundMT += S.WGroundwater() * h;
-    y.EYearGround += S.WGroundwater() * h;
-    y.EYearEvapMT += S.WEvap() * h;
-    y.EYearEvap += S.WEvap() * h;
-    const double pumpsAndCondenser = (W.WCondFan + W.WCondPump + S.WRefPump() + S.WSecPump()) * h;
-    const double mech = comp + compPc + pumpsAndCondenser;
-    y.EYearMechMT += mech;
-    y.EYearMech += mech;
-    const double add = pumpsAndCondenser + (S.WFreeCool() + S.WGroundwater() + S.WEvap()) * h;
-    y.EYearAddMT += add;
-    y.EYearAdd += add;
+    AddEnergyHour(y, MTYearSums, q, comp + compPc);
     y.EYearTotMT = y.EYearCompMT + y.EYearCompMT_pc + y.EYearAddMT;
 }
 
 void TkemSystemResultsStoreList::AddLT(const TkemSystemResultsStore& S, bool MTCounted)
 {
-    const TkemPackResults& W = *S.WeightCalcLT();
+    const StageHour q = LTHour(S);
     const double h = SecondsPerHour;
-    TkemMonthResult& m = FMonthResultLT;
-    const int c = FCurMonth;
-    m.EMonthComp[c] += W.PackPerf.WComp * h;
-    m.EMonthCondFan[c] += W.WCondFan * h;
-    m.EMonthCondPump[c] += W.WCondPump * h;
-    m.EMonthRefPump[c] += S.WRefPumpLT() * h;
-    m.EMonthSecPump[c] += S.WSecPumpLT() * h;
-    m.EHeatRecov[c] += W.QHeatRecovery * h;
-    m.EQMonthFreeCool[c] += S.QeFreeLT() * h;
-    m.EQMonthGround[c] += S.QeGroundLT() * h;
-    m.EWMonthFreeCool[c] += S.WFreeCoolLT() * h;
-    m.EWMonthGroundwater[c] += S.WGroundwaterLT() * h;
-    m.EWMonthEvap[c] += S.WEvapLT() * h;
+    AddMonthHour(FMonthResultLT, FCurMonth, q);
 
     TkemYearSums& y = FYear;
-    y.EYearQeReqTotLT += S.QeReqTotLT() * h;
-    y.EYearQeReqTot += S.QeReqTotLT() * h;
-    y.EYearQeReqMechLT += S.QeReqMechLT() * h;
-    y.EYearQeReqMech += S.QeReqMechLT() * h;
-    y.EYearQeReqFreeLT += S.QeFreeLT() * h;
-    y.EYearQeReqFree += S.QeFreeLT() * h;
-    y.EYearQeReqGroundLT += S.QeGroundLT() * h;
-    y.EYearQeReqGround += S.QeGroundLT() * h;
-    const double delTot = (W.Qe + S.QeFreeLT() + S.QeGroundLT()) * h;
-    y.EYearQeDelTotLT += delTot;
-    y.EYearQeDelTot += delTot;
-    y.EYearQeDelMechLT += W.Qe * h;
-    y.EYearQeDelMech += W.Qe * h;
-    y.EYearQeDelFreeLT += S.QeFreeLT() * h;
-    y.EYearQeDelFree += S.QeFreeLT() * h;
-    y.EYearQeDelGroundLT += S.QeGroundLT() * h;
-    y.EYearQeDelGround += S.QeGroundLT() * h;
-    y.EYearQeDelUsefull += delTot;
-    const double comp = W.PackPerf.WComp * h;
-    y.EYearCompLT += comp;
-    y.EYearComp += comp;
-    y.EYearHRLT += W.QHeatRecovery * h;
-    y.EYearHR += W.QHeatRecovery * h;
-    y.EYearFreeLT += S.WFreeCoolLT() * h;
-    y.EYearFree += S.WFreeCoolLT() * h;
-    y.EYearGroundLT += S.WGroundwaterLT() * h;
-    y.EYearGround += S.WGroundwaterLT() * h;
-    y.EYearEvapLT += S.WEvapLT() * h;
-    y.EYearEvap += S.WEvapLT() * h;
-    const double pumpsAndCondenser = (W.WCondFan + W.WCondPump + S.WRefPumpLT() + S.WSecPumpLT()) * h;
-    y.EYearMechLT += comp + pumpsAndCondenser;
-    y.EYearMech += comp + pumpsAndCondenser;
-    const double add = pumpsAndCondenser + (S.WFreeCoolLT() + S.WGroundwaterLT() + S.WEvapLT()) * h;
-    y.EYearAddLT += add;
-    y.EYearAdd += add;
+    y.EYearQeDelUsefull += AddCapacityHour(y, LTYearSums, q);
+    const double comp = q.WComp * h;
+    AddToStageAndPlant(y, &TkemYearSums::EYearCompLT, &TkemYearSums::EYearComp, comp);
+    AddEnergyHour(y, LTYearSums, q, comp);
     y.EYearTotLT = y.EYearCompLT + y.EYearAddLT;
-    if (!WithinOnePercent(S.QeReqMechLT(), W.Qe)) {
+    if (!WithinOnePercent(q.QeReqMech, q.QeMech)) {
         ++y.HYearDQLT;
         if (!MTCounted)
             ++y.HYearDQ;
@@ -181,27 +222,9 @@ int TkemSystemResultsStoreList::Add(std::unique_ptr<TkemSystemResultsStore> ARes
     }
     bool mtCounted = false;
     if (S.PackState() != psNoLoad) {
-        const double h = SecondsPerHour;
-        y.EYearQeReqTotMT += S.QeReqTot() * h;
-        y.EYearQeReqTot += S.QeReqTot() * h;
-        y.EYearQeReqMechMT += S.QeReqMech() * h;
-        y.EYearQeReqMech += S.QeReqMech() * h;
-        y.EYearQeReqFreeMT += S.QeFree() * h;
-        y.EYearQeReqFree += S.QeFree() * h;
-        y.EYearQeReqGroundMT += S.QeGround() * h;
-        y.EYearQeReqGround += S.QeGround() * h;
-        const double delTot = (W.Qe + S.QeFree() + S.QeGround()) * h;
-        y.EYearQeDelTotMT += delTot;
-        y.EYearQeDelTot += delTot;
-        y.EYearQeDelMechMT += W.Qe * h;
-        y.EYearQeDelMech += W.Qe * h;
-        y.EYearQeDelFreeMT += S.QeFree() * h;
-        y.EYearQeDelFree += S.QeFree() * h;
-        y.EYearQeDelGroundMT += S.QeGround() * h;
-        y.EYearQeDelGround += S.QeGround() * h;
-        const double useful = (W.Qe - S.QeCondLT() + S.QeFree() + S.QeGround()) * h;
-        y.EYearQeDelUsefullMT += useful;
-        y.EYearQeDelUsefull += useful;
+        AddCapacityHour(y, MTYearSums, MTHour(S));
+        const double useful = (W.Qe - S.QeCondLT() + S.QeFree() + S.QeGround()) * SecondsPerHour;
+        AddToStageAndPlant(y, &TkemYearSums::EYearQeDelUsefullMT, &TkemYearSums::EYearQeDelUsefull, useful);
         AddMTEnergies(S);
         if (!WithinOnePercent(S.QeReqMech(), W.Qe)) {
             ++y.HYearDQMT;

@@ -106,8 +106,8 @@ TEST_F(BoosterCycleTest, APointDependsOnItsInputsAloneNotOnThePointBefore)
     test::Calc(after, b);
     ASSERT_GT(after.Qe(), 0.0);
     test::Calc(after, a);
-    EXPECT_NEAR(after.Qe(), QeAlone, 1e-4 * QeAlone);
-    EXPECT_NEAR(after.Perf().WComp, WAlone, 1e-4 * WAlone);
+    EXPECT_NEAR(after.Qe(), QeAlone, 1e-6 * QeAlone);
+    EXPECT_NEAR(after.Perf().WComp, WAlone, 1e-6 * WAlone);
     ExpectPhysical(after, a);
 }
 

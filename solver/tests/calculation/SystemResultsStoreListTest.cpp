@@ -68,6 +68,18 @@ TEST(SystemResultsStoreList, EnergiesOfOneHour)
     EXPECT_DOUBLE_EQ(y.EYearAddMT, 150.0 * 3600);
     EXPECT_DOUBLE_EQ(y.EYearTotMT, 4650.0 * 3600);
     EXPECT_DOUBLE_EQ(y.EYearTot, 6150.0 * 3600);
+    // Each stage's share and the plant's total of the same quantity.
+    EXPECT_DOUBLE_EQ(y.EYearQeReqTotLT, 3000.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearQeReqTot, 14000.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearQeDelTotLT, 3000.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearQeDelTot, 14000.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearMechMT, 4600.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearMechLT, 1500.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearMech, 6100.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearEvapMT, 50.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearAddLT, 0.0);
+    EXPECT_DOUBLE_EQ(y.EYearAdd, 150.0 * 3600);
+    EXPECT_DOUBLE_EQ(y.EYearTotLT, 1500.0 * 3600);
     EXPECT_DOUBLE_EQ(list.MonthResult().EMonthComp[1], 4000.0 * 3600);
     EXPECT_DOUBLE_EQ(list.MonthResult().EQMonthFreeCool[1], 1000.0 * 3600);
     EXPECT_DOUBLE_EQ(list.MonthResultLT().EMonthComp[1], 1500.0 * 3600);
