@@ -4,6 +4,10 @@
 #include "shell/MainWindow.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
+#include "results/BasePlot.h"
+#include "results/PlotThermoWidgetBooster.h"
+#include "shell/services/SaturationTable.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
@@ -221,11 +225,20 @@ void MainWindow::_on_unit_system_changed(ORVEK::Units::unit_systems unit_system)
     for (QWidget *child : findChildren<QWidget *>()) {
         if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child))
             unit_widget->setUnitSystem(unit_system);
-        // Charts and compressor tables follow the unit system with their
-        // own services.
+        else if (auto *plot = qobject_cast<BasePlot *>(child))
+            plot->setUnitSystem(unit_system);
+        else if (auto *table = qobject_cast<CompressorTableWidget *>(child))
+            table->setUnitSystem(unit_system);
     }
     update_valve_sizes_title(unit_system);
-    // The saturation table is rebuilt in the new units by its own service.
+    ui->tab_hp_diagram->on_toolButton_start_released();
+    update_saturation_table(ui->tableWidget_sat_table, unit_system, [this](const QString &text) {
+        if (utilities != nullptr)
+            utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, text);
+    });
+    // The load profile's bars hold display values: the calculator draws them again.
+    if (calculator != nullptr)
+        calculator->onUnitSystemChanged();
 }
 
 void MainWindow::update_valve_sizes_title(ORVEK::Units::unit_systems unit_system)
