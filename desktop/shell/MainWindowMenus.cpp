@@ -5,6 +5,7 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "calculation/control/MainWindowCalculator.h"
+#include "calculation/menus/QMainWindowQuarryLib.h"
 #include "results/BasePlot.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "shell/services/SaturationTable.h"
@@ -136,7 +137,9 @@ void MainWindow::setup_language_menu()
 {
     QActionGroup *group = make_menu_group(ui->menuLanguage);
     connect(group, &QActionGroup::triggered, this, &MainWindow::_on_languageChange_triggered);
-    // The selection library's language follows with the selection service.
+    // The selection library's texts follow the chosen language.
+    if (quarryLib != nullptr)
+        connect(group, &QActionGroup::triggered, quarryLib, &QMainWindowQuarryLib::languageChange_triggered);
 
     const QString system_locale = QLocale::system().name();
     translations_folder_ = application_folder_ + QStringLiteral("/translations");

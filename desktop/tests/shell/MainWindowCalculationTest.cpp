@@ -242,10 +242,39 @@ TEST_F(MainWindowCalculation, CalculateInTheCondensingUnitConfigurationRunsItsFo
     EXPECT_TRUE(std::isfinite(w.ui->label_res_cu_weight_cap_tot_power->valueSI()));
 }
 
+TEST_F(MainWindowCalculation, TheCondensingUnitsAutomaticSelectionIsFollowedByItsDesign)
+{
+    MainWindow &w = build_with(real_configurations().back());
+    QSignalSpy selections(w.calculator, &QMainWindowCalculator::selectionFinished);
+    for (const auto &[stage, table] : w.compressorTables)
+        table->setSelectedProductIds({});
+    delay_ms(20);
+    ASSERT_TRUE(w.states->isOuterState(QMainWindowStates::AutoSelection));
+    ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Pending));
+    ASSERT_TRUE(w.ui->actionSelectCondensingUnit->isEnabled());
+    w.ui->actionSelectCondensingUnit->trigger();
+    ASSERT_TRUE(design_finished());
+    EXPECT_EQ(selections.count(), 1);
+    // The chosen units are in the tables, and the design ran with them.
+    for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
+        SCOPED_TRACE(stage);
+        std::vector<long> ids;
+        EXPECT_TRUE(w.compressorTables.at(stage)->getSelectedProductIds(ids));
+        EXPECT_FALSE(ids.empty());
+    }
+    const std::vector<std::vector<int>> jobs = stored_jobs(*w.results);
+    ASSERT_FALSE(jobs.empty());
+    EXPECT_EQ(jobs.back(), (std::vector<int>{27, 30, 31, 32}));
+}
+
 TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherBinOfTheYear)
 {
     MainWindow &w = build_with(real_configurations().front());
     choose_twelve_bin_location(w);
+    // The load inputs just set make a selection pending; the standard booster
+    // selects nothing automatically, so the request goes on regardless.
+    ASSERT_TRUE(w.states->isOuterState(QMainWindowStates::AutoSelection));
+    ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Pending));
     w.ui->actionSeasonal->trigger();
     ASSERT_TRUE(design_finished());
     ASSERT_TRUE(year_finished());

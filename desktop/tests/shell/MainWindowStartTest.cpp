@@ -10,6 +10,7 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/CalculationJobs.h"
 #include "shell/SettingsFiles.h"
+#include "shell/SystemDiagramController.h"
 #include "shell/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
@@ -69,6 +70,25 @@ TEST_F(MainWindowTest, ChangeNotificationsFollowTheSpinBoxNames)
     EXPECT_EQ(selection.count(), 1);
     EXPECT_EQ(cancel_selection.count(), 1);
     EXPECT_GE(system.count(), 1) << "a selection input invalidates the design too";
+}
+
+TEST_F(MainWindowTest, TheSystemDrawingHearsEachChangeOnce)
+{
+    MainWindow &w = build();
+    w.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
+    delay_ms(50);
+    QSignalSpy settings(w.diagramController, &SystemDiagramController::systemSettingsUpdated);
+    QSignalSpy sizes(w.diagramController, &SystemDiagramController::sizeUpdated);
+    QSignalSpy types(w.diagramController, &SystemDiagramController::systemTypeUpdated);
+    emit w.system_setting_changed();
+    EXPECT_EQ(settings.count(), 1);
+    emit w.main_window_resized();
+    EXPECT_EQ(sizes.count(), 1);
+    // A settings change passes the type on as well.
+    EXPECT_EQ(types.count(), 1);
+    types.clear();
+    emit w.system_type_changed();
+    EXPECT_EQ(types.count(), 1);
 }
 
 TEST(CalculationJobs, BinsWithoutHoursAndBinsBeyondTwelveAskForNothing)
