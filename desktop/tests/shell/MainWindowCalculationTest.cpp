@@ -282,6 +282,9 @@ TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherB
     EXPECT_TRUE(w.states->isOuterState(QMainWindowStates::SeasonalCalculation));
     EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
     EXPECT_TRUE(w.ui->groupBox_seasonal_annual->isEnabled());
+    // Every bin's job counts in the year: the seasonal COP is shown.
+    EXPECT_TRUE(std::isfinite(w.ui->label_res_summary_cop_seas->valueSI()));
+    EXPECT_GT(w.ui->label_res_summary_cop_seas->valueSI(), 1.0);
 
     // Refused while blocked: no new batch.
     w.seasonalBlocked = true;
