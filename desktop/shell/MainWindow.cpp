@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "results/pages/QMainWindowResults.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
@@ -53,9 +54,8 @@ MainWindow::MainWindow(QWidget *parent)
     if (set_fluid_path(fluid_folder.constData()) != 0)
         qDebug() << "Could not initialize VAPRIX.";
 
-    utilities = new QMainWindowUtilities(this);
-    connect(ui->treeWidget_messages, &QTreeWidget::itemExpanded, utilities,
-            &QMainWindowUtilities::update_tree_cols);
+    create_services();
+    connect_services();
 
     for (QWidget *widget : ui->widget_system->findChildren<QWidget *>())
         repolish_widget(widget);
@@ -87,6 +87,7 @@ MainWindow::MainWindow(QWidget *parent)
     update_intermediate_temperature();
     _evap_settings_changed();
     emit system_setting_changed();
+    set_up_diagram_axes();
 
     connect(ui->buttonGroup_controlStrategy,
             QOverload<QAbstractButton *>::of(&QButtonGroup::buttonReleased), this,
@@ -97,14 +98,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::seasonal_setting_changed, this,
             &MainWindow::_on_seasonal_setting_changed);
 
-    compressorTables = {
-        {CSOLVER_STAGE_LT, ui->widget_compressor_selection_lt},
-        {CSOLVER_STAGE_MT, ui->widget_compressor_selection_mt},
-        {CSOLVER_STAGE_IT, ui->widget_compressor_selection_ac},
-    };
-    for (const auto &[stage, table] : compressorTables)
-        table->setEnabled(false);
-    ui->widget_compressor_selection_ac->setVisible(false);
+    set_up_stage_tables();
 
     connect_input_pages();
     connect_inputs();
@@ -140,7 +134,7 @@ MainWindow::MainWindow(QWidget *parent)
     delay_ms(state_change_wait_ms);
 
     selectionBlocked = designBlocked = seasonalBlocked = false;
-    // The stored results are emptied by the results service.
+    results->onCalculationCleared();
     emit selection_setting_changed();
     emit system_setting_changed();
     emit seasonal_setting_changed();
@@ -177,8 +171,12 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A calculation still running after 500 ms is not waited for; the
-    // program's end waits for the pool before anything is torn down.
+    // Running batches are asked to stop (the cancels reach the worker with
+    // the events processed in the short wait); one still running after
+    // 500 ms is not waited for, the program's end waits for the pool before
+    // anything is torn down.
+    on_actionCancel_triggered(false);
+    delay_ms(state_change_wait_ms);
     QThreadPool::globalInstance()->waitForDone(500);
     utilities->writeUserSettings(glacimo::shell::user_settings());
     utilities->writeProjectSettings(glacimo::shell::project_settings());

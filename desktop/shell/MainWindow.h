@@ -11,6 +11,7 @@
 #include "foundation/names/CalcTypes.h"
 #include "foundation/units/UnitTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
+#include "results/evaluation/CycleResults.h"
 
 #include <QtCore/QString>
 #include <QtCore/QTranslator>
@@ -23,8 +24,13 @@
 class CompressorTableWidget;
 class QAbstractButton;
 class QAction;
+class QComboBox;
+class QMainWindowCalculator;
+class QMainWindowQuarryLib;
+class QMainWindowResults;
 class QMainWindowStates;
 class QMainWindowUtilities;
+class SystemDiagramController;
 class Ui_MainWindow;
 
 class MainWindow : public QMainWindow
@@ -49,6 +55,12 @@ public:
     //! action).
     void set_current_unit_system(ORVEK::Units::unit_systems system);
 
+    //! After an automatic selection of the condensing unit: its compressors
+    //! go into the tables and the design calculation follows. Connected
+    //! (queued) to the results' selectionCompleted; a plain member, so the
+    //! form's connection by name does not take it for one of its own.
+    void on_system_autoselection_changed(QSharedPointer<glacimo::desktop::CycleResults> selected);
+
     //! Switches the user-interface language to `locale` ("de_DE"); nothing
     //! when it is the current language.
     void load_language(const QString &locale);
@@ -63,9 +75,19 @@ public:
     std::map<CSolverStage, CompressorTableWidget *> compressorTables;
     //! Messages, settings files and the saturation table.
     QMainWindowUtilities *utilities = nullptr;
-    //! The application state that enables the actions and inputs; set by
-    //! whoever makes it (the main window's services).
+    //! The application state that enables the actions and inputs.
     QMainWindowStates *states = nullptr;
+
+    // The services the constructor makes (children of the main window, in
+    // the order they are made after the states).
+    //! Turns the form into the system drawing and keeps its images.
+    SystemDiagramController *diagramController = nullptr;
+    //! Stores the batches' results and fills the result pages.
+    QMainWindowResults *results = nullptr;
+    //! Reads the form into solver jobs and runs them on the thread pool.
+    QMainWindowCalculator *calculator = nullptr;
+    //! The compressor-family menus from the selection server.
+    QMainWindowQuarryLib *quarryLib = nullptr;
 
     //! While set, the automatic selection, the design calculation (and the
     //! pressure limits) and the seasonal calculation are refused.
@@ -84,18 +106,6 @@ signals:
     void system_results_changed();
     void main_window_resized();
 
-    // Requests to the calculation control, which connects to them: the
-    // cancels and re-arms of pending work, and the job lists to calculate.
-    void cancelSelection();
-    void selectionPending();
-    void cancelCalculation();
-    void calculationPending();
-    void cancelSeasonal();
-    void seasonalPending();
-    //! A list of jobs to calculate in the background, in order.
-    void calculationRequested(QVector<WENLO::calc_types> jobs);
-    //! Start of the automatic compressor selection (condensing unit).
-    void selectionRequested();
 
 public slots:
     void _on_ui_layout_changed();
@@ -145,6 +155,12 @@ public slots:
     void on_actionDocumentation_triggered(bool checked);
     void on_actionDebug_triggered(bool checked);
 
+    // Compressor families (connected by name): the stage's table is filled
+    // with the chosen family.
+    void on_comboBox_compressor_lt_currentIndexChanged(int index);
+    void on_comboBox_compressor_mt_currentIndexChanged(int index);
+    void on_comboBox_compressor_ac_currentIndexChanged(int index);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -172,6 +188,30 @@ private:
     bool mt_pressure_limits(double &suction_Pa, double &discharge_Pa) const;
     //! Emits a signal, then lets queued work run for 5 ms.
     void emit_and_wait(void (MainWindow::*signal)());
+    //! Emits one of the calculator's signals on its behalf, then lets queued
+    //! work run for 5 ms.
+    void emit_calculator_and_wait(void (QMainWindowCalculator::*signal)());
+
+    // Services
+    //! The state is a pending automatic selection.
+    bool selection_pending() const;
+    //! Marks a pending selection done for any configuration but the
+    //! condensing unit.
+    void skip_selection_unless_condensing_unit();
+    //! Makes the services with the main window as parent.
+    void create_services();
+    //! Connects the services to each other and to the main window.
+    void connect_services();
+    //! The stage tables' stages, their map and their connections.
+    void set_up_stage_tables();
+    //! The tables' maximum suction and discharge pressures from the form.
+    void apply_stage_pressure_limits();
+    //! The tables' capacity-ratio warning and error limits from the form.
+    void apply_capacity_ratio_limits();
+    //! Fills a stage's table with the family chosen in its family box.
+    void load_compressor_family(CSolverStage stage, QComboBox *box);
+    //! Axis quantities of the pressure-enthalpy diagram.
+    void set_up_diagram_axes();
 
     QString application_folder_;
     QTranslator application_translator_;

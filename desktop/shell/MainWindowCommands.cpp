@@ -4,7 +4,10 @@
 
 #include "shell/MainWindow.h"
 
+#include "calculation/control/MainWindowCalculator.h"
+#include "calculation/control/MainWindowStates.h"
 #include "form/Ui_MainWindow.h"
+#include "shell/PrintPreviewWidget.h"
 #include "shell/WelcomeWidget.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
@@ -67,19 +70,22 @@ void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
         return;
     }
     if (design) {
-        emit_and_wait(&MainWindow::cancelCalculation);
-        emit_and_wait(&MainWindow::calculationPending);
+        emit_calculator_and_wait(&QMainWindowCalculator::cancelCalculation);
+        emit_calculator_and_wait(&QMainWindowCalculator::calculationPending);
     }
-    emit_and_wait(&MainWindow::cancelSeasonal);
-    emit_and_wait(&MainWindow::seasonalPending);
+    emit_calculator_and_wait(&QMainWindowCalculator::cancelSeasonal);
+    emit_calculator_and_wait(&QMainWindowCalculator::seasonalPending);
 
+    if (calculator == nullptr)
+        return;
     if (design)
-        emit calculationRequested(glacimo::shell::design_jobs(cycle));
+        calculator->calculate_cycle(glacimo::shell::design_jobs(cycle));
     if (seasonal) {
         const int index = ui->comboBox_seasonal->currentIndex();
         const auto &locations = climate_table();
         if (index >= 0 && static_cast<std::size_t>(index) < locations.size())
-            emit calculationRequested(glacimo::shell::seasonal_jobs(locations[static_cast<std::size_t>(index)]));
+            calculator->calculate_cycle(
+                glacimo::shell::seasonal_jobs(locations[static_cast<std::size_t>(index)]));
     }
 }
 
@@ -98,12 +104,27 @@ void MainWindow::_on_actionSelectCondensingUnit_base(bool selecting)
         qDebug() << "Invalid cycle type selected, aborting calculation request.";
         return;
     }
-    for (auto signal : {&MainWindow::cancelSelection, &MainWindow::selectionPending,
-                        &MainWindow::cancelCalculation, &MainWindow::calculationPending,
-                        &MainWindow::cancelSeasonal, &MainWindow::seasonalPending})
-        emit_and_wait(signal);
-    if (cycle == COND_UNIT_QVI)
-        emit selectionRequested();
+    for (auto signal : {&QMainWindowCalculator::cancelSelection, &QMainWindowCalculator::selectionPending,
+                        &QMainWindowCalculator::cancelCalculation, &QMainWindowCalculator::calculationPending,
+                        &QMainWindowCalculator::cancelSeasonal, &QMainWindowCalculator::seasonalPending})
+        emit_calculator_and_wait(signal);
+    if (cycle == COND_UNIT_QVI && calculator != nullptr)
+        calculator->select_products();
+}
+
+bool MainWindow::selection_pending() const
+{
+    return states != nullptr && states->isOuterState(QMainWindowStates::AutoSelection) &&
+           states->isInnerState(QMainWindowStates::Pending);
+}
+
+void MainWindow::skip_selection_unless_condensing_unit()
+{
+    // Only the condensing unit selects its compressors automatically; any
+    // other configuration has them chosen in the tables, so a pending
+    // selection is simply done and the design may start.
+    if (selection_pending() && current_system_type() != COND_UNIT_QVI)
+        states->setState(QMainWindowStates::AutoSelection, QMainWindowStates::Done);
 }
 
 void MainWindow::on_actionCalculate_triggered(bool checked)
@@ -111,6 +132,7 @@ void MainWindow::on_actionCalculate_triggered(bool checked)
     if (checked || (sender() != nullptr && sender()->objectName() == QLatin1String("MainWindow")))
         return;
     utilities->resetMessages();
+    skip_selection_unless_condensing_unit();
     _on_actionCalculate_base(ui->actionCalculate->isEnabled(), false);
 }
 
@@ -118,7 +140,13 @@ void MainWindow::on_actionSeasonal_triggered(bool checked)
 {
     (void)checked;
     utilities->resetMessages();
-    _on_actionCalculate_base(ui->actionCalculate->isEnabled(), ui->actionSeasonal->isEnabled());
+    // A pending selection of another configuration would otherwise swallow
+    // the request: its selection never starts, so no design would follow.
+    skip_selection_unless_condensing_unit();
+    if (selection_pending())
+        _on_actionSelectCondensingUnit_base(true);
+    else
+        _on_actionCalculate_base(ui->actionCalculate->isEnabled(), ui->actionSeasonal->isEnabled());
 }
 
 void MainWindow::on_actionSelectCondensingUnit_triggered(bool checked)
@@ -127,18 +155,33 @@ void MainWindow::on_actionSelectCondensingUnit_triggered(bool checked)
         return;
     utilities->resetMessages();
     // The condensing unit's design follows its automatic selection.
-    if (current_system_type() == COND_UNIT_QVI)
+    if (selection_pending())
         _on_actionSelectCondensingUnit_base(true);
     else
         _on_actionCalculate_base(ui->actionCalculate->isEnabled(), false);
 }
 
+void MainWindow::on_system_autoselection_changed(QSharedPointer<glacimo::desktop::CycleResults> selected)
+{
+    if (current_system_type() != COND_UNIT_QVI)
+        return;
+    if (!selected.isNull() && calculator != nullptr) {
+        glacimo::desktop::CSolverProductSelection selection = selected->products;
+        calculator->set_selected_compressors(selection);
+    }
+    _on_actionCalculate_base(ui->actionCalculate->isEnabled(), false);
+}
+
 void MainWindow::on_actionCancel_triggered(bool checked)
 {
     (void)checked;
-    emit cancelSelection();
-    emit cancelCalculation();
-    emit cancelSeasonal();
+    if (calculator != nullptr) {
+        emit calculator->cancelSelection();
+        emit calculator->cancelCalculation();
+        emit calculator->cancelSeasonal();
+    }
+    if (auto *preview = qobject_cast<PrintPreviewWidget *>(ui->widget_print_preview))
+        emit preview->cancelPreview();
 }
 
 void MainWindow::_emit_selection_setting_changed()
@@ -158,23 +201,23 @@ void MainWindow::_emit_seasonal_setting_changed()
 
 void MainWindow::_on_selection_setting_changed()
 {
-    emit_and_wait(&MainWindow::cancelSelection);
-    emit_and_wait(&MainWindow::selectionPending);
+    emit_calculator_and_wait(&QMainWindowCalculator::cancelSelection);
+    emit_calculator_and_wait(&QMainWindowCalculator::selectionPending);
     emit_and_wait(&MainWindow::system_setting_changed);
 }
 
 void MainWindow::_on_system_setting_changed()
 {
-    emit_and_wait(&MainWindow::cancelCalculation);
-    emit_and_wait(&MainWindow::calculationPending);
+    emit_calculator_and_wait(&QMainWindowCalculator::cancelCalculation);
+    emit_calculator_and_wait(&QMainWindowCalculator::calculationPending);
     emit_and_wait(&MainWindow::seasonal_setting_changed);
     _update_p_limits();
 }
 
 void MainWindow::_on_seasonal_setting_changed()
 {
-    emit_and_wait(&MainWindow::cancelSeasonal);
-    emit_and_wait(&MainWindow::seasonalPending);
+    emit_calculator_and_wait(&QMainWindowCalculator::cancelSeasonal);
+    emit_calculator_and_wait(&QMainWindowCalculator::seasonalPending);
 }
 
 void MainWindow::on_actionNew_triggered(bool checked)

@@ -4,6 +4,8 @@
 
 #include "shell/MainWindow.h"
 
+#include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
@@ -74,12 +76,20 @@ void MainWindow::connect_inputs()
          {f.doubleSpinBox_heat_reclaim, f.doubleSpinBox_lt_subcooler, f.doubleSpinBox_lt_desuperheat,
           f.doubleSpinBox_cu_special_comp_speed_lt, f.doubleSpinBox_cu_special_comp_speed_mt,
           f.doubleSpinBox_cu_special_heat_reclaim, f.doubleSpinBox_cu_special_gas_cooler_p_fixed,
-          f.doubleSpinBox_pmax_gas_cooler, f.doubleSpinBox_pmax_mt_suction,
-          f.doubleSpinBox_pmax_lt_suction, f.doubleSpinBox_comp_cap_high_error,
-          f.doubleSpinBox_comp_cap_low_error})
+          f.doubleSpinBox_comp_cap_high_error, f.doubleSpinBox_comp_cap_low_error})
         connect_value(box, this, &MainWindow::_emit_system_setting_changed);
     connect(f.checkBox_cu_special_mt_use_fixed_speed, &QCheckBox::stateChanged, this,
             &MainWindow::_emit_system_setting_changed);
+    // The stage tables follow the pressure and capacity-ratio limits; the
+    // pressure limits reach them before the change is announced.
+    for (QDoubleSpinBox *box :
+         {f.doubleSpinBox_pmax_gas_cooler, f.doubleSpinBox_pmax_mt_suction, f.doubleSpinBox_pmax_lt_suction}) {
+        connect_value(box, this, &MainWindow::apply_stage_pressure_limits);
+        connect_value(box, this, &MainWindow::_emit_system_setting_changed);
+    }
+    for (QDoubleSpinBox *box : {f.doubleSpinBox_comp_cap_high_error, f.doubleSpinBox_comp_cap_low_error,
+                                f.doubleSpinBox_comp_cap_high_warning, f.doubleSpinBox_comp_cap_low_warning})
+        connect_value(box, this, &MainWindow::apply_capacity_ratio_limits);
 
     connect(f.doubleSpinBox_Pintermediate, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             [this] {
@@ -108,6 +118,8 @@ void MainWindow::connect_inputs()
             if (state == Qt::Checked) {
                 if (!box->isEnabled()) {
                     box->setEnabled(true);
+                    if (box == ui->doubleSpinBox_pmax_mt_suction)
+                        apply_stage_pressure_limits();
                     emit system_setting_changed();
                 }
             } else {
@@ -128,13 +140,17 @@ void MainWindow::connect_inputs()
                 ui->doubleSpinBox_comp_cap_low_error->setMaximum(value);
                 emit selection_setting_changed();
             });
+    // These re-arm the seasonal calculation on the calculator's behalf.
+    const auto seasonal_pending = [this] {
+        if (calculator != nullptr)
+            emit calculator->seasonalPending();
+    };
     for (QDoubleSpinBox *box :
          {static_cast<QDoubleSpinBox *>(f.doubleSpinBox_seasonal_day_load_limit),
           static_cast<QDoubleSpinBox *>(f.doubleSpinBox_seasonal_night_load)})
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &MainWindow::seasonalPending);
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, seasonal_pending);
     connect(f.doubleSpinBox_seasonal_electricity_price, &QDoubleSpinBox::textChanged, this,
-            &MainWindow::seasonalPending);
+            seasonal_pending);
     connect(f.lineEdit_seasonal_electricity_price, &QLineEdit::textChanged, this,
             [this](const QString &text) {
                 ui->doubleSpinBox_seasonal_electricity_price->setSuffix(
@@ -159,19 +175,11 @@ void MainWindow::update_intermediate_temperature()
     ui->doubleSpinBox_Tintermediate->setValueSI(T_K);
 }
 
-void MainWindow::_evap_settings_changed()
-{
-    // The compressor tables take their capacity and volume-flow demands
-    // with the compressor selection.
-}
-
 bool MainWindow::mt_pressure_limits(double &suction_Pa, double &discharge_Pa) const
 {
-    // The MT table reports its selected products' limits with the
-    // compressor selection; until then there are none.
-    (void)suction_Pa;
-    (void)discharge_Pa;
-    return false;
+    const auto mt = compressorTables.find(CSOLVER_STAGE_MT);
+    return mt != compressorTables.end() && mt->second != nullptr &&
+           mt->second->pressureLimits(suction_Pa, discharge_Pa, true);
 }
 
 void MainWindow::_update_p_limits()
@@ -273,6 +281,8 @@ void MainWindow::_on_control_selection_changed()
 
 void MainWindow::_on_compressor_selection_changed()
 {
+    if (auto *table = qobject_cast<CompressorTableWidget *>(sender()))
+        table->updateRatedValues();
     double suction_Pa = 0.0;
     double discharge_Pa = 0.0;
     if (mt_pressure_limits(suction_Pa, discharge_Pa)) {

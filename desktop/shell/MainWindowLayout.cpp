@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/menus/QMainWindowQuarryLib.h"
 #include "form/Ui_MainWindow.h"
 #include "shell/WelcomeWidget.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
@@ -223,13 +224,18 @@ void MainWindow::apply_layout(CSolverCycle systemType)
         set_enabled({f.radioButton_ctrl_optCOP_tavrin}, tavrin);
         (tavrin ? f.radioButton_ctrl_optCOP_tavrin : f.radioButton_ctrl_optCOP)->setChecked(true);
     }
-    // The selection service refills the family lists and enables each table
-    // whose stage has products; until it is wired, the tables of the
-    // configuration's stages are enabled here.
-    if (!none) {
-        ui->widget_compressor_selection_lt->setEnabled(true);
-        ui->widget_compressor_selection_mt->setEnabled(true);
-        ui->widget_compressor_selection_ac->setEnabled(third_stage_of(systemType) != ThirdStage::Absent);
+    // The family lists of the configuration's stages; refilling re-emits a
+    // box's choice, which loads (and enables) its table.
+    // A stage the configuration has no products for keeps its table off.
+    if (quarryLib != nullptr) {
+        const long kind = cu ? 1 : 0;
+        for (const auto &[stage, table] : compressorTables) {
+            long product_type = -1;
+            if (!quarryLib->productTypeFor(stage, product_type))
+                table->setEnabled(false);
+            else if (!cu || stage != CSOLVER_STAGE_IT)
+                quarryLib->update_combobox_compressor_family(stage, kind);
+        }
     }
 
     set_visible({f.label_summary_kv_qvi_36, f.label_res_summary_kv_qvi_36, f.label_summary_kv_qvi_28,

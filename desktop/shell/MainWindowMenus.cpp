@@ -4,6 +4,11 @@
 #include "shell/MainWindow.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
+#include "calculation/menus/QMainWindowQuarryLib.h"
+#include "results/BasePlot.h"
+#include "results/PlotThermoWidgetBooster.h"
+#include "shell/services/SaturationTable.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
@@ -132,7 +137,9 @@ void MainWindow::setup_language_menu()
 {
     QActionGroup *group = make_menu_group(ui->menuLanguage);
     connect(group, &QActionGroup::triggered, this, &MainWindow::_on_languageChange_triggered);
-    // The selection library's language follows with the selection service.
+    // The selection library's texts follow the chosen language.
+    if (quarryLib != nullptr)
+        connect(group, &QActionGroup::triggered, quarryLib, &QMainWindowQuarryLib::languageChange_triggered);
 
     const QString system_locale = QLocale::system().name();
     translations_folder_ = application_folder_ + QStringLiteral("/translations");
@@ -221,11 +228,20 @@ void MainWindow::_on_unit_system_changed(ORVEK::Units::unit_systems unit_system)
     for (QWidget *child : findChildren<QWidget *>()) {
         if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child))
             unit_widget->setUnitSystem(unit_system);
-        // Charts and compressor tables follow the unit system with their
-        // own services.
+        else if (auto *plot = qobject_cast<BasePlot *>(child))
+            plot->setUnitSystem(unit_system);
+        else if (auto *table = qobject_cast<CompressorTableWidget *>(child))
+            table->setUnitSystem(unit_system);
     }
     update_valve_sizes_title(unit_system);
-    // The saturation table is rebuilt in the new units by its own service.
+    ui->tab_hp_diagram->on_toolButton_start_released();
+    update_saturation_table(ui->tableWidget_sat_table, unit_system, [this](const QString &text) {
+        if (utilities != nullptr)
+            utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, text);
+    });
+    // The load profile's bars hold display values: the calculator draws them again.
+    if (calculator != nullptr)
+        calculator->onUnitSystemChanged();
 }
 
 void MainWindow::update_valve_sizes_title(ORVEK::Units::unit_systems unit_system)

@@ -47,8 +47,8 @@ struct SeasonalSetup {
         set_fluid_path(folder.c_str());
         // Debug lines of the batches go nowhere, as in the program without a log.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        isolate_calculation_services(window);
         window.set_current_unit_system(ORVEK::Units::METRIC);
-        window.states = new QMainWindowStates(&window);
         for (const ClimateLocation &location : climate_table())
             window.ui->comboBox_seasonal->addItem(QString::fromStdString(location.name));
         set_up_real_configuration(window, real_configurations().front());

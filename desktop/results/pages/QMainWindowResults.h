@@ -111,6 +111,9 @@ private:
     //! The entry of a job, created (default) when missing. Caller holds the mutex.
     CycleResults &ensureEntry(int projID, WENLO::calc_types calcType);
     void startDesignCalculation();
+    //! A started design or selection batch: the overview is disabled, the
+    //! results it has delivered so far stay.
+    void markDesignRunning();
     void endDesignCalculation();
     void cancelDesignCalculation();
     void setSeasonalGroupsEnabled(bool enabled);

@@ -90,6 +90,14 @@ void QMainWindowResults::startDesignCalculation()
     delay_ms(5);
 }
 
+void QMainWindowResults::markDesignRunning()
+{
+    if (mainWindow == nullptr)
+        return;
+    mainWindow->ui->tab_overview->setEnabled(false);
+    delay_ms(5);
+}
+
 void QMainWindowResults::endDesignCalculation()
 {
     if (mainWindow == nullptr)
@@ -113,10 +121,14 @@ void QMainWindowResults::cancelDesignCalculation()
     delay_ms(5);
 }
 
+// The store is emptied when a batch becomes pending, which the main window
+// announces before it starts the batch. The start itself reaches this object
+// through the calculator, after the worker's first results may already have
+// arrived directly: it must not drop them.
 void QMainWindowResults::onSelectionPending() { startDesignCalculation(); }
-void QMainWindowResults::onSelectionStarted() { startDesignCalculation(); }
+void QMainWindowResults::onSelectionStarted() { markDesignRunning(); }
 void QMainWindowResults::onCalculationPending() { startDesignCalculation(); }
-void QMainWindowResults::onCalculationStarted() { startDesignCalculation(); }
+void QMainWindowResults::onCalculationStarted() { markDesignRunning(); }
 void QMainWindowResults::onSelectionFinished() { endDesignCalculation(); }
 void QMainWindowResults::onCalculationFinished() { endDesignCalculation(); }
 void QMainWindowResults::onSelectionCanceled() { cancelDesignCalculation(); }
@@ -188,6 +200,6 @@ void QMainWindowResults::onSeasonalPending()
     setSeasonalGroupsEnabled(false);
 }
 
-void QMainWindowResults::onSeasonalStarted() { onSeasonalPending(); }
+void QMainWindowResults::onSeasonalStarted() { setSeasonalGroupsEnabled(false); }
 void QMainWindowResults::onSeasonalFinished() { setSeasonalGroupsEnabled(true); }
 void QMainWindowResults::onSeasonalCanceled() { setSeasonalGroupsEnabled(false); }

@@ -26,15 +26,10 @@ QStringList entries(const QComboBox *box)
     return texts;
 }
 
-//! Refills the menus as the main window does after a change of configuration.
-void refill_for(MainWindow &window, QMainWindowQuarryLib &menus, CSolverCycle configuration)
+//! Chooses a configuration; the main window refills its family menus.
+void refill_for(MainWindow &window, CSolverCycle configuration)
 {
     window.set_current_system_type(configuration);
-    const long kindFilter = configuration == COND_UNIT_QVI ? 1 : 0;
-    menus.update_combobox_compressor_family(CSOLVER_STAGE_LT, kindFilter);
-    menus.update_combobox_compressor_family(CSOLVER_STAGE_MT, kindFilter);
-    if (configuration != COND_UNIT_QVI)
-        menus.update_combobox_compressor_family(CSOLVER_STAGE_IT, kindFilter);
 }
 
 struct MenuCase {
@@ -60,10 +55,10 @@ TEST(FamilyMenus, EachConfigurationOffersItsFamilies)
         {COND_UNIT_QVI, QStringList{all} + units, QStringList{all} + units, {all, "Tolvex CI"}},
     };
     MainWindow window;
-    QMainWindowQuarryLib menus(&window);
+    QMainWindowQuarryLib &menus = *window.quarryLib;
     for (const MenuCase &c : cases) {
         SCOPED_TRACE(c.configuration);
-        refill_for(window, menus, c.configuration);
+        refill_for(window, c.configuration);
         EXPECT_EQ(entries(window.ui->comboBox_compressor_lt), c.lt);
         EXPECT_EQ(entries(window.ui->comboBox_compressor_mt), c.mt);
         EXPECT_EQ(entries(window.ui->comboBox_compressor_ac), c.ac);
@@ -83,15 +78,14 @@ TEST(FamilyMenus, ChosenFamilyStaysChosenAndReloadsOnce)
 {
     ServerCatalogue server("");
     MainWindow window;
-    QMainWindowQuarryLib menus(&window);
-    refill_for(window, menus, STANDARD_BOOSTER);
+    refill_for(window, STANDARD_BOOSTER);
     QComboBox *lt = window.ui->comboBox_compressor_lt;
     lt->setCurrentIndex(lt->findText(QStringLiteral("Tolvex CL")));
     const QVariant family = lt->currentData();
     EXPECT_EQ(family.toInt(), 5);
 
     QSignalSpy changes(lt, QOverload<int>::of(&QComboBox::currentIndexChanged));
-    refill_for(window, menus, TAVRIN_QVI_ECO);
+    refill_for(window, TAVRIN_QVI_ECO);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(lt->currentData(), family);
 
@@ -99,7 +93,7 @@ TEST(FamilyMenus, ChosenFamilyStaysChosenAndReloadsOnce)
     QComboBox *mt = window.ui->comboBox_compressor_mt;
     mt->setCurrentIndex(1);
     QSignalSpy mtChanges(mt, QOverload<int>::of(&QComboBox::currentIndexChanged));
-    refill_for(window, menus, TAVRIN_QVI_FLASHTANK);
+    refill_for(window, TAVRIN_QVI_FLASHTANK);
     EXPECT_EQ(mtChanges.count(), 0);
 }
 
@@ -108,8 +102,8 @@ TEST(FamilyMenus, WithoutTheServerOnlyTheFirstEntryStays)
     ServerCatalogue server("");
     comshim::test_hooks::set_server_registered(false);
     MainWindow window;
-    QMainWindowQuarryLib menus(&window);
-    refill_for(window, menus, STANDARD_BOOSTER);
+    QMainWindowQuarryLib &menus = *window.quarryLib;
+    refill_for(window, STANDARD_BOOSTER);
     menus.update_combobox_condunit_family(CSOLVER_STAGE_LT);
     for (const QComboBox *box :
          {window.ui->comboBox_compressor_lt, window.ui->comboBox_compressor_mt, window.ui->comboBox_compressor_ac})
@@ -122,7 +116,7 @@ TEST(FamilyMenus, CondensingUnitMenuAndNoHost)
 {
     ServerCatalogue server("");
     MainWindow window;
-    QMainWindowQuarryLib menus(&window);
+    QMainWindowQuarryLib &menus = *window.quarryLib;
     menus.update_combobox_condunit_family(CSOLVER_STAGE_MT);
     EXPECT_EQ(window.ui->comboBox_compressor_mt->count(), 4);
     // The IT stage has no condensing units.

@@ -1,5 +1,7 @@
 #include "CalculatorFixture.h"
 
+#include "RealBatchSetup.h"
+
 #include "calculation/CompressorTableWidget.h"
 #include "foundation/climate/ClimateTable.h"
 #include "platform/ApplicationFolder.h"
@@ -20,9 +22,13 @@ void CalculatorFixture::SetUp()
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
     ASSERT_EQ(set_fluid_path(folder.c_str()), 0) << folder;
+    isolate_calculation_services(window);
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.set_current_system_type(STANDARD_BOOSTER);
-    window.states = new QMainWindowStates(&window);
+    // Enabled as the family menus enable the tables of the stages the
+    // catalogue has products for.
+    for (const auto &[stage, table] : window.compressorTables)
+        table->setEnabled(true);
     for (const ClimateLocation &location : climate_table())
         ui.comboBox_seasonal->addItem(QString::fromStdString(location.name));
     calculator = new QMainWindowCalculator(&window, &store, solver_library_);

@@ -5,6 +5,9 @@
 // seasonal batch benchmark.
 
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
+#include "calculation/control/MainWindowStates.h"
+#include "calculation/menus/QMainWindowQuarryLib.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/solver/SolverWrapper.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
@@ -19,6 +22,20 @@
 #include <vector>
 
 namespace calculation_test {
+
+//! Leaves a calculator under test alone with the main window: removes the
+//! window's own calculator (whose reactions to the set-up would drive the
+//! states as well) and its family menus (which would fill the stage tables
+//! from the catalogue), and starts the states afresh.
+inline void isolate_calculation_services(MainWindow &window)
+{
+    delete window.calculator;
+    window.calculator = nullptr;
+    delete window.quarryLib;
+    window.quarryLib = nullptr;
+    delete window.states;
+    window.states = new QMainWindowStates(&window);
+}
 
 //! Empty when the solver library in the application folder has all eight
 //! exports; else what is missing.
@@ -74,6 +91,10 @@ inline void set_up_real_configuration(MainWindow &window, const RealConfiguratio
 {
     Ui_MainWindow &ui = *window.ui;
     window.set_current_system_type(c.cycle);
+    // Enabled as the family menus enable the tables of the stages the
+    // catalogue has products for.
+    for (const auto &[stage, ids] : c.stages)
+        window.compressorTables.at(stage)->setEnabled(true);
     // The condensing unit's own conditions show for it alone.
     ui.groupbox_cu_cond->setVisible(c.cycle == COND_UNIT_QVI);
     // Evaporating at 5 °C, the AC compressor leaves its envelope below a

@@ -227,6 +227,11 @@ TEST_F(ReportOfTheForm, ExportTableCornerRunsTheExportInsteadOfSelectingTheTable
     ASSERT_NE(corner, nullptr);
     int exports = 0;
     QObject::connect(ui.actionExportExcel, &QAction::triggered, [&exports] { ++exports; });
+    // The main window's state enables the export and its table once a report
+    // exists; the state changes its start queued are let through first.
+    delay_ms(20);
+    ui.actionExportExcel->setEnabled(true);
+    ui.tableWidget_export->setEnabled(true);
     ui.tableWidget_export->setRowCount(2);
     ui.tableWidget_export->setColumnCount(2);
     corner->click();

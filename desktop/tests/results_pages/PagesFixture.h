@@ -1,10 +1,11 @@
 #pragma once
-// A main window in SI units with the results store, hooks that record what
+// A main window in SI units with its results store, hooks that record what
 // the compressor tables are given, and the store's messages collected.
 
 #include "results/evaluation/CycleFixture.h"
 
 #include "form/Ui_MainWindow.h"
+#include "foundation/gui/GuiHelpers.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "results/BasePlot.h"
@@ -61,6 +62,16 @@ protected:
                          [this](WENLO::calc_types job, QtMsgType level, QString text, QWidget *) {
                              messages.append({job, level, text});
                          });
+        settle();
+    }
+
+    //! Lets the window's own reactions to the set-up run (its changed inputs
+    //! make the design pending, which empties the pages and disables the
+    //! overview), then enables the overview as the end of a design batch does.
+    void settle()
+    {
+        delay_ms(20);
+        store.onCalculationFinished();
     }
 
     //! SI value shown in "label_res_<row>", NaN when the label is missing.
@@ -81,7 +92,7 @@ protected:
     }
 
     MainWindow window;
-    QMainWindowResults store{&window};
+    QMainWindowResults &store = *window.results;
     ResultHooks hooks;
     bool lt = true, ac = false, qvi = false;
     int variableUnits = 1;

@@ -76,6 +76,7 @@ protected:
         third->setMaximumSI(1e9);
         // The third input holds the AC capacity, or the parallel compressor's share.
         third->setValueSI(ac ? c.QeIT : parallel ? 0.3 : 0.0);
+        settle();
     }
 
     void screenshot(const QString &name, QWidget *page)

@@ -76,7 +76,7 @@ TEST(ResultStore, SnapshotsSurviveClearingAndEmptyStoresGiveEmptyMaps)
     EXPECT_EQ(held->at(3).size(), 2u);
 }
 
-TEST(ResultStore, ASeasonalStartKeepsTheDesignJobsADesignStartKeepsNothing)
+TEST(ResultStore, ASeasonalRequestKeepsTheDesignJobsADesignRequestKeepsNothing)
 {
     MainWindow window;
     QMainWindowResults store(&window);
@@ -84,7 +84,7 @@ TEST(ResultStore, ASeasonalStartKeepsTheDesignJobsADesignStartKeepsNothing)
         for (int job = 0; job <= WENLO::SPECIFIC_CAPACITY; ++job)
             store.cycleReady(project, static_cast<WENLO::calc_types>(job));
     }
-    store.onSeasonalStarted();
+    store.onSeasonalPending();
     ProjectResultMap copy = store.storeCopy();
     for (const int project : {1, 2}) {
         ASSERT_EQ(copy.at(project).size(), 7u);
@@ -94,7 +94,7 @@ TEST(ResultStore, ASeasonalStartKeepsTheDesignJobsADesignStartKeepsNothing)
     store.onSeasonalFinished();
     EXPECT_TRUE(window.ui->groupBox_seasonal_annual->isEnabled());
 
-    store.onCalculationStarted();
+    store.onCalculationPending();
     EXPECT_TRUE(store.storeCopy().empty());
     EXPECT_FALSE(window.ui->tab_overview->isEnabled());
     store.onCalculationFinished();
@@ -106,6 +106,28 @@ TEST(ResultStore, ASeasonalStartKeepsTheDesignJobsADesignStartKeepsNothing)
     EXPECT_FALSE(window.ui->tab_overview->isEnabled());
     store.onSelectionPending();
     EXPECT_TRUE(store.storeCopy().empty());
+}
+
+// The start of a batch reaches the store through the calculator, after the
+// worker's first job may already have been delivered straight to it.
+TEST(ResultStore, ABatchsStartKeepsWhatItHasAlreadyDelivered)
+{
+    MainWindow window;
+    QMainWindowResults store(&window);
+    store.onSeasonalPending();
+    store.cycleReady(4, WENLO::WEATHER_BIN_0_DAY);
+    store.onSeasonalStarted();
+    ASSERT_EQ(store.storeCopy().count(4), 1u);
+    EXPECT_EQ(store.storeCopy().at(4).count(WENLO::WEATHER_BIN_0_DAY), 1u);
+    EXPECT_FALSE(window.ui->groupBox_seasonal_annual->isEnabled());
+
+    store.onCalculationPending();
+    store.cycleReady(5, WENLO::CYCLE_CALCULATION);
+    store.onCalculationStarted();
+    EXPECT_EQ(store.storeCopy().count(5), 1u);
+    EXPECT_FALSE(window.ui->tab_overview->isEnabled());
+    store.onSelectionStarted();
+    EXPECT_EQ(store.storeCopy().count(5), 1u);
 }
 
 TEST(ResultStore, ASeasonalChangeKeepsTheFeatureListADesignStartClearsIt)

@@ -103,7 +103,8 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
         if (c.third_stage_shown)
             EXPECT_EQ(ui.doubleSpinBox_Tevap_ac->isEnabled(), c.ac_evaporator_enabled);
         EXPECT_EQ(ui.doubleSpinBox_comp_flash_lt->isEnabled(), c.flash_shares_enabled);
-        EXPECT_EQ(ui.groupBox_summary_ac->isEnabled(), c.third_stage_shown);
+        // The overview page itself stays disabled until a design has results.
+        EXPECT_EQ(ui.groupBox_summary_ac->isEnabledTo(ui.tab_overview), c.third_stage_shown);
         EXPECT_TRUE(ui.widget_compressor_selection_mt->isEnabled());
         EXPECT_EQ(ui.widget_compressor_selection_ac->isEnabled(), c.third_stage_shown);
     }

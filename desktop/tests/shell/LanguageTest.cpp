@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "calculation/control/MainWindowCalculator.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "shell/WelcomeWidget.h"
@@ -48,8 +49,8 @@ TEST_F(MainWindowTest, GermanThenFrenchChangesTextsAndKeepsInputsAndWork)
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     ui.doubleSpinBox_Tambient->setValue(25.0);
     ui.label_res_summary_ht_high_p->setValueSI(9.0e6);
-    QSignalSpy cancels(&w, &MainWindow::cancelCalculation);
-    QSignalSpy cancels_seasonal(&w, &MainWindow::cancelSeasonal);
+    QSignalSpy cancels(w.calculator, &QMainWindowCalculator::cancelCalculation);
+    QSignalSpy cancels_seasonal(w.calculator, &QMainWindowCalculator::cancelSeasonal);
     auto *headline = ui.page_welcome->findChild<QLabel *>(QStringLiteral("label"));
 
     switch_language(w, "de_DE");

@@ -5,10 +5,12 @@
 #include "MainWindowFixture.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/CalculationJobs.h"
 #include "shell/SettingsFiles.h"
+#include "shell/SystemDiagramController.h"
 #include "shell/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
@@ -22,34 +24,6 @@
 
 #include <atomic>
 #include <cmath>
-
-namespace {
-
-QVector<WENLO::calc_types> jobs(std::initializer_list<int> values)
-{
-    QVector<WENLO::calc_types> list;
-    for (int value : values)
-        list << static_cast<WENLO::calc_types>(value);
-    return list;
-}
-
-//! A location of the shipped climate table whose twelve bins all have day
-//! and night hours; -1 when there is none.
-int twelve_bin_location()
-{
-    const auto &locations = climate_table();
-    for (std::size_t i = 0; i < locations.size(); ++i) {
-        const auto &bins = locations[i].bins;
-        bool all = bins.size() == 12;
-        for (const ClimateBin &bin : bins)
-            all = all && bin.day_hours > 0 && bin.night_hours > 0;
-        if (all)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-} // namespace
 
 TEST_F(MainWindowTest, AFreshStartWritesTheDefaultsAndShowsTheWelcomePage)
 {
@@ -85,7 +59,7 @@ TEST_F(MainWindowTest, ChangeNotificationsFollowTheSpinBoxNames)
     QSignalSpy selection(&w, &MainWindow::selection_setting_changed);
     QSignalSpy system(&w, &MainWindow::system_setting_changed);
     QSignalSpy seasonal(&w, &MainWindow::seasonal_setting_changed);
-    QSignalSpy cancel_selection(&w, &MainWindow::cancelSelection);
+    QSignalSpy cancel_selection(w.calculator, &QMainWindowCalculator::cancelSelection);
 
     ui.doubleSpinBox_seasonal_day_load_lt->setValue(ui.doubleSpinBox_seasonal_day_load_lt->value() + 1);
     EXPECT_EQ(selection.count(), 0);
@@ -98,54 +72,23 @@ TEST_F(MainWindowTest, ChangeNotificationsFollowTheSpinBoxNames)
     EXPECT_GE(system.count(), 1) << "a selection input invalidates the design too";
 }
 
-TEST_F(MainWindowTest, CalculateRequestsTheDesignJobsOfTheConfiguration)
+TEST_F(MainWindowTest, TheSystemDrawingHearsEachChangeOnce)
 {
-    MainWindow &w = build();
-    std::vector<QVector<WENLO::calc_types>> requests;
-    QObject::connect(&w, &MainWindow::calculationRequested,
-                     [&](const QVector<WENLO::calc_types> &list) { requests.push_back(list); });
-    w.ui->actionCalculate->trigger();
-    EXPECT_TRUE(requests.empty()) << "no configuration chosen";
-
-    struct Case {
-        CSolverCycle cycle;
-        QVector<WENLO::calc_types> expected;
-    };
-    const Case cases[] = {{STANDARD_BOOSTER, jobs({27})},
-                          {TAVRIN_QVI_ECO, jobs({27})},
-                          {COND_UNIT_QVI, jobs({27, 30, 31, 32})}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.cycle);
-        w.ui->page_welcome->select_system_type(c.cycle);
-        requests.clear();
-        w.ui->actionCalculate->trigger();
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests.front(), c.expected);
-    }
-}
-
-TEST_F(MainWindowTest, ASeasonalRequestAsksForEveryWeatherBinOfTheLocation)
-{
-    const int location = twelve_bin_location();
-    ASSERT_GE(location, 0) << "the climate table ships locations with twelve bins";
     MainWindow &w = build();
     w.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
-    w.ui->comboBox_seasonal->setCurrentIndex(location);
-    std::vector<QVector<WENLO::calc_types>> requests;
-    QObject::connect(&w, &MainWindow::calculationRequested,
-                     [&](const QVector<WENLO::calc_types> &list) { requests.push_back(list); });
-    w.ui->actionSeasonal->trigger();
-    ASSERT_EQ(requests.size(), 2u) << "the design point, then the year";
-    QVector<WENLO::calc_types> expected;
-    for (int job = 0; job < 24; ++job)
-        expected << static_cast<WENLO::calc_types>(job);
-    EXPECT_EQ(requests.front(), jobs({27}));
-    EXPECT_EQ(requests.back(), expected);
-
-    w.seasonalBlocked = true;
-    requests.clear();
-    w.ui->actionSeasonal->trigger();
-    EXPECT_TRUE(requests.empty()) << "refused while blocked";
+    delay_ms(50);
+    QSignalSpy settings(w.diagramController, &SystemDiagramController::systemSettingsUpdated);
+    QSignalSpy sizes(w.diagramController, &SystemDiagramController::sizeUpdated);
+    QSignalSpy types(w.diagramController, &SystemDiagramController::systemTypeUpdated);
+    emit w.system_setting_changed();
+    EXPECT_EQ(settings.count(), 1);
+    emit w.main_window_resized();
+    EXPECT_EQ(sizes.count(), 1);
+    // A settings change passes the type on as well.
+    EXPECT_EQ(types.count(), 1);
+    types.clear();
+    emit w.system_type_changed();
+    EXPECT_EQ(types.count(), 1);
 }
 
 TEST(CalculationJobs, BinsWithoutHoursAndBinsBeyondTwelveAskForNothing)

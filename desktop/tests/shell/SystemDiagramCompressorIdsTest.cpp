@@ -43,8 +43,13 @@ protected:
     void select(CompressorTableWidget *table, int family, const std::vector<long> &units)
     {
         ASSERT_TRUE(table->loadFamily(family, 0, kProductType));
-        // Only products within the system's pressure limits count as selected.
-        ASSERT_TRUE(table->setPressureLimits(40e5, 120e5));
+        // Enabled as the family menu leaves a table it has filled.
+        table->setEnabled(true);
+        // Only products within the system's pressure limits count as
+        // selected: the main window gives the tables the form's limits,
+        // which these products (45 and 130 bar gauge) must stay within.
+        ui.doubleSpinBox_pmax_gas_cooler->setValueSI(120e5);
+        ui.doubleSpinBox_pmax_mt_suction->setValueSI(40e5);
         ASSERT_TRUE(table->setSelectedProductIds(units));
     }
 
@@ -58,7 +63,7 @@ protected:
     ServerCatalogue server{GLACIMO_SHELL_TEST_DATA "/diagram_selection_catalogue.json"};
     MainWindow window;
     Ui_MainWindow &ui = *window.ui;
-    SystemDiagramController controller{&window};
+    SystemDiagramController &controller = *window.diagramController;
 };
 
 } // namespace

@@ -1,0 +1,127 @@
+// The main window's services: made with the window as parent, connected to
+// each other and to the window; the pressure-enthalpy diagram's axes.
+
+#include "shell/MainWindow.h"
+
+#include "calculation/control/MainWindowCalculator.h"
+#include "calculation/control/MainWindowStates.h"
+#include "calculation/menus/QMainWindowQuarryLib.h"
+#include "form/Ui_MainWindow.h"
+#include "foundation/gui/GuiHelpers.h"
+#include "results/BasePlot.h"
+#include "results/CycleResults.h"
+#include "results/PlotThermoWidgetBooster.h"
+#include "results/pages/MainWindowHooks.h"
+#include "results/pages/QMainWindowResults.h"
+#include "shell/QMainWindowUtilities.h"
+#include "shell/SystemDiagramController.h"
+
+#include <QtCore/QPointer>
+
+namespace gd = glacimo::desktop;
+
+namespace {
+
+constexpr int state_change_wait_ms = 5;
+
+//! The store's results in the form the system drawing reads (the same
+//! records, held in Qt maps).
+QSharedPointer<ProjectResultMap> drawing_results(const QSharedPointer<gd::ProjectResultMap> &store)
+{
+    auto drawing = QSharedPointer<ProjectResultMap>::create();
+    if (store.isNull())
+        return drawing;
+    for (const auto &[project, jobs] : *store)
+        for (const auto &[type, job] : jobs)
+            (*drawing)[project][type] = {job.inputs, job.products, job.outputs, job.points};
+    return drawing;
+}
+
+} // namespace
+
+void MainWindow::create_services()
+{
+    states = new QMainWindowStates(this);
+    diagramController = new SystemDiagramController(this);
+    utilities = new QMainWindowUtilities(this);
+    results = new QMainWindowResults(this);
+    calculator = new QMainWindowCalculator(this, results);
+    quarryLib = new QMainWindowQuarryLib(this);
+}
+
+void MainWindow::connect_services()
+{
+    // The result pages ask the form's loads, the drawing's element lists, the
+    // stage tables and the diagram through these.
+    gd::ResultHooks hooks;
+    gd::connectMainWindowWidgets(*this, hooks);
+    const QPointer<SystemDiagramController> drawing(diagramController);
+    hooks.getOptionIds = [drawing] {
+        SvgStringIds ids;
+        if (!drawing.isNull())
+            drawing->getOptionIds(ids);
+        return QVector<SvgElementId>(ids.cbegin(), ids.cend());
+    };
+    hooks.getResultIds = [drawing](QSharedPointer<gd::ProjectResultMap> map) {
+        SvgStringIds ids;
+        if (!drawing.isNull() && !map.isNull())
+            drawing->getResultIds(ids, drawing_results(map));
+        return QVector<SvgElementId>(ids.cbegin(), ids.cend());
+    };
+    results->setHooks(std::move(hooks));
+
+    qRegisterMetaType<QSharedPointer<gd::ProjectResultMap>>("QSharedPointer<ProjectResultMap>");
+    connect(results, &QMainWindowResults::projectsAvailable, diagramController,
+            [drawing](QSharedPointer<gd::ProjectResultMap> map) {
+                if (!drawing.isNull())
+                    drawing->onProjectsAvailable(drawing_results(map));
+            });
+
+    using Message = bool (QMainWindowUtilities::*)(WENLO::calc_types, QtMsgType, QString, QWidget *);
+    using Messages =
+        bool (QMainWindowUtilities::*)(WENLO::calc_types, QtMsgType, QString, QVector<QWidget *>);
+    const auto add_message = static_cast<Message>(&QMainWindowUtilities::addMessage);
+    const auto add_messages = static_cast<Messages>(&QMainWindowUtilities::addMessage);
+    connect(calculator,
+            QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
+                &QMainWindowCalculator::calculationMessage),
+            utilities, add_message);
+    connect(results,
+            QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
+                &QMainWindowResults::resultMessage),
+            utilities, add_message);
+
+    qRegisterMetaType<QSharedPointer<gd::CycleResults>>("QSharedPointer<CycleResults>");
+    qRegisterMetaType<QSharedPointer<gd::CycleResults>>();
+    connect(results, &QMainWindowResults::selectionCompleted, this,
+            &MainWindow::on_system_autoselection_changed, Qt::QueuedConnection);
+    connect(ui->treeWidget_messages, &QTreeWidget::itemExpanded, utilities,
+            &QMainWindowUtilities::update_tree_cols);
+
+    qRegisterMetaType<QVector<QWidget *>>("QVector<QWidget *>");
+    connect(calculator,
+            QOverload<WENLO::calc_types, QtMsgType, QString, QVector<QWidget *>>::of(
+                &QMainWindowCalculator::calculationMessage),
+            utilities, add_messages);
+    connect(results,
+            QOverload<WENLO::calc_types, QtMsgType, QString, QVector<QWidget *>>::of(
+                &QMainWindowResults::resultMessage),
+            utilities, add_messages);
+    connect(this, &MainWindow::main_window_resized, diagramController,
+            &SystemDiagramController::onMainWindowResized);
+}
+
+void MainWindow::set_up_diagram_axes()
+{
+    for (BasePlot *plot : ui->tab_hp_diagram->findChildren<BasePlot *>())
+        plot->setAxisQuantities(ORVEK::Units::SPECIFIC_ENTHALPY, ORVEK::Units::PRESSURE);
+}
+
+void MainWindow::emit_calculator_and_wait(void (QMainWindowCalculator::*signal)())
+{
+    // Before the services exist (while the form is built) nothing is pending.
+    if (calculator == nullptr)
+        return;
+    (calculator->*signal)();
+    delay_ms(state_change_wait_ms);
+}

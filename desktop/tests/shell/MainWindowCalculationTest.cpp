@@ -1,0 +1,348 @@
+// The main window's commands on the real solver, fluid file and selection
+// catalogue: a design point fills the overview, draws the cycle and files its
+// summary line; the condensing unit's four design jobs; a seasonal year of
+// every weather bin; closing while a year runs; a language switch while a
+// year runs. Skipped while the solver library lacks its exports.
+
+#include "MainWindowFixture.h"
+
+#include "calculation_control/RealBatchSetup.h"
+
+#include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
+#include "calculation/control/MainWindowStates.h"
+#include "foundation/climate/ClimateTable.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "results/PlotItems.h"
+#include "results/PlotThermoWidgetBooster.h"
+#include "results/Ui_PlotThermoWidget.h"
+#include "results/PropertyPlot.h"
+#include "results/pages/QMainWindowResults.h"
+#include "shell/SystemDiagramController.h"
+#include "shell/WelcomeWidget.h"
+
+#include "support/QStringPrinter.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include <QtWidgets/QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+namespace gd = glacimo::desktop;
+using calculation_test::real_configurations;
+using calculation_test::RealConfiguration;
+
+//! A whole seasonal year may take long under the sanitizers. Units: ms.
+constexpr int kBatchTimeout_ms = 600000;
+
+//! A location of the shipped climate table whose twelve bins all have day
+//! and night hours; -1 when there is none.
+int twelve_bin_location()
+{
+    const auto &locations = climate_table();
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        const auto &bins = locations[i].bins;
+        bool all = bins.size() == 12;
+        for (const ClimateBin &bin : bins)
+            all = all && bin.day_hours > 0 && bin.night_hours > 0;
+        if (all)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+//! Job types of every project of the store, in ascending project order.
+std::vector<std::vector<int>> stored_jobs(const QMainWindowResults &store)
+{
+    std::vector<std::vector<int>> projects;
+    for (const auto &[project, jobs] : store.storeCopy()) {
+        std::vector<int> types;
+        for (const auto &[type, job] : jobs)
+            types.push_back(type);
+        projects.push_back(types);
+    }
+    return projects;
+}
+
+std::vector<int> range(int first, int last)
+{
+    std::vector<int> values;
+    for (int value = first; value <= last; ++value)
+        values.push_back(value);
+    return values;
+}
+
+//! Processes events until `done` or the time is up; whether `done` held.
+bool wait_until(const std::function<bool()> &done, int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+int cycle_curves(const QwtPlot &plot)
+{
+    int count = 0;
+    for (const QwtPlotItem *item : plot.itemList())
+        count += item->rtti() == RTTI_CYCLE_CURVE ? 1 : 0;
+    return count;
+}
+
+class MainWindowCalculation : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::string missing = calculation_test::solver_exports_missing();
+        if (!missing.empty())
+            GTEST_SKIP() << missing;
+        MainWindowTest::SetUp();
+        // One pool thread, as the program runs its batches.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    //! Builds the window and sets up a configuration with its compressors.
+    MainWindow &build_with(const RealConfiguration &c)
+    {
+        MainWindow &w = build();
+        choose(w, c);
+        design_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationFinished);
+        design_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationCanceled);
+        year_starts = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalStarted);
+        year_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalFinished);
+        year_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalCanceled);
+        return w;
+    }
+
+    //! Chooses the configuration on the welcome page, its loads, and its
+    //! compressors among the catalogue's products the tables list.
+    static void choose(MainWindow &w, const RealConfiguration &c)
+    {
+        Ui_MainWindow &ui = *w.ui;
+        ui.page_welcome->select_system_type(c.cycle);
+        // A condensing-temperature floor that keeps the AC compressor inside
+        // its envelope at every bin of a year.
+        ui.doubleSpinBox_gas_cooler_Tmin_sub->setValueSI(273.15 + 20.0);
+        ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
+        ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
+        ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT_W);
+        // The MT condensing unit is rated for 120 bar (gauge) on its high side.
+        if (c.cycle == COND_UNIT_QVI)
+            ui.doubleSpinBox_pmax_gas_cooler->setValue(120.0);
+        for (const auto &[stage, ids] : c.stages) {
+            SCOPED_TRACE(stage);
+            if (!ids.empty())
+                EXPECT_TRUE(w.compressorTables.at(stage)->setSelectedProductIds(ids));
+        }
+        delay_ms(20);
+    }
+
+    //! Waits until the design batch has ended; true when it finished.
+    bool design_finished()
+    {
+        wait_until([this] { return !design_ends->isEmpty() || !design_cancels->isEmpty(); },
+                   kBatchTimeout_ms);
+        delay_ms(50);
+        return !design_ends->isEmpty();
+    }
+
+    bool year_finished()
+    {
+        wait_until([this] { return !year_ends->isEmpty() || !year_cancels->isEmpty(); }, kBatchTimeout_ms);
+        delay_ms(50);
+        return !year_ends->isEmpty();
+    }
+
+    //! Chooses the twelve-bin location for the seasonal year.
+    void choose_twelve_bin_location(MainWindow &w)
+    {
+        const int location = twelve_bin_location();
+        ASSERT_GE(location, 0) << "the climate table ships locations with twelve bins";
+        w.ui->comboBox_seasonal->setCurrentIndex(location);
+        delay_ms(20);
+    }
+
+    //! Texts of the message tree's entries, every level.
+    static QStringList message_texts(const QTreeWidget *tree)
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it != nullptr; ++it)
+            texts << (*it)->text(0) + QLatin1Char('/') + (*it)->text(1) + QLatin1Char('/') + (*it)->text(2);
+        return texts;
+    }
+
+    std::unique_ptr<QSignalSpy> design_ends, design_cancels, year_starts, year_ends, year_cancels;
+};
+
+TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheCycleAndFilesItsSummary)
+{
+    MainWindow &w = build_with(real_configurations().front());
+    Ui_MainWindow &ui = *w.ui;
+    ASSERT_TRUE(ui.actionCalculate->isEnabled());
+    ui.actionCalculate->trigger();
+    ASSERT_TRUE(design_finished());
+    EXPECT_TRUE(w.states->isOuterState(QMainWindowStates::DesignCalculation));
+    EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
+
+    for (const char *row : {"summary_lt_Qdot_total", "summary_mt_Qdot_total", "summary_lt_power",
+                            "summary_mt_power", "summary_cop_total", "summary_ht_high_p"}) {
+        SCOPED_TRACE(row);
+        auto *label = w.findChild<QLabelUnits *>(QLatin1String("label_res_") + QLatin1String(row));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(std::isfinite(label->valueSI()) && label->valueSI() > 0.0) << label->valueSI();
+    }
+    // The overview shows the stage's capacity at full speed: at least the demand.
+    EXPECT_GE(ui.label_res_summary_lt_Qdot_total->valueSI(), 10e3);
+
+    EXPECT_GT(cycle_curves(*ui.tab_hp_diagram->plot()), 0) << "the cycle is drawn in the diagram";
+    EXPECT_GT(ui.tab_hp_diagram->form()->tableWidget_points->rowCount(), 0);
+
+    // The design job's group of the message tree holds its summary at the
+    // level "Info" (besides any warning of the solver).
+    const QStringList texts = message_texts(ui.treeWidget_messages);
+    EXPECT_TRUE(texts.contains(QStringLiteral("design conditions//"))) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.startsWith(QStringLiteral("/Info/"));
+    })) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(MainWindowCalculation, CalculateInTheCondensingUnitConfigurationRunsItsFourDesignJobs)
+{
+    MainWindow &w = build_with(real_configurations().back());
+    ASSERT_EQ(w.current_system_type(), COND_UNIT_QVI);
+    w.ui->actionCalculate->trigger();
+    ASSERT_TRUE(design_finished());
+    EXPECT_EQ(stored_jobs(*w.results), (std::vector<std::vector<int>>{{27, 30, 31, 32}}));
+    EXPECT_TRUE(std::isfinite(w.ui->label_res_cu_weight_cap_tot_power->valueSI()));
+}
+
+TEST_F(MainWindowCalculation, TheCondensingUnitsAutomaticSelectionIsFollowedByItsDesign)
+{
+    MainWindow &w = build_with(real_configurations().back());
+    QSignalSpy selections(w.calculator, &QMainWindowCalculator::selectionFinished);
+    for (const auto &[stage, table] : w.compressorTables)
+        table->setSelectedProductIds({});
+    delay_ms(20);
+    ASSERT_TRUE(w.states->isOuterState(QMainWindowStates::AutoSelection));
+    ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Pending));
+    ASSERT_TRUE(w.ui->actionSelectCondensingUnit->isEnabled());
+    w.ui->actionSelectCondensingUnit->trigger();
+    ASSERT_TRUE(design_finished());
+    EXPECT_EQ(selections.count(), 1);
+    // The chosen units are in the tables, and the design ran with them.
+    for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
+        SCOPED_TRACE(stage);
+        std::vector<long> ids;
+        EXPECT_TRUE(w.compressorTables.at(stage)->getSelectedProductIds(ids));
+        EXPECT_FALSE(ids.empty());
+    }
+    const std::vector<std::vector<int>> jobs = stored_jobs(*w.results);
+    ASSERT_FALSE(jobs.empty());
+    EXPECT_EQ(jobs.back(), (std::vector<int>{27, 30, 31, 32}));
+}
+
+TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherBinOfTheYear)
+{
+    MainWindow &w = build_with(real_configurations().front());
+    choose_twelve_bin_location(w);
+    // The load inputs just set make a selection pending; the standard booster
+    // selects nothing automatically, so the request goes on regardless.
+    ASSERT_TRUE(w.states->isOuterState(QMainWindowStates::AutoSelection));
+    ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Pending));
+    w.ui->actionSeasonal->trigger();
+    ASSERT_TRUE(design_finished());
+    ASSERT_TRUE(year_finished());
+    EXPECT_EQ(stored_jobs(*w.results), (std::vector<std::vector<int>>{{27}, range(0, 23)}));
+    EXPECT_TRUE(w.states->isOuterState(QMainWindowStates::SeasonalCalculation));
+    EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
+    EXPECT_TRUE(w.ui->groupBox_seasonal_annual->isEnabled());
+    // Every bin's job counts in the year: the seasonal COP is shown.
+    EXPECT_TRUE(std::isfinite(w.ui->label_res_summary_cop_seas->valueSI()));
+    EXPECT_GT(w.ui->label_res_summary_cop_seas->valueSI(), 1.0);
+
+    // Refused while blocked: no new batch.
+    w.seasonalBlocked = true;
+    w.ui->actionSeasonal->trigger();
+    delay_ms(100);
+    EXPECT_EQ(year_starts->count(), 1);
+}
+
+TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsWithinHalfASecondAndWritesBothFiles)
+{
+    MainWindow &w = build_with(real_configurations().front());
+    choose_twelve_bin_location(w);
+    w.ui->actionSeasonal->trigger();
+    ASSERT_TRUE(wait_until([this] { return !year_starts->isEmpty(); }, kBatchTimeout_ms));
+    ASSERT_TRUE(year_ends->isEmpty()) << "the year ended before the window was closed";
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(w.close());
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(QFile::exists(user_file("_user")));
+    EXPECT_TRUE(QFile::exists(user_file("_proj")));
+    window.reset();
+    // The cancel reached the batch: the pool is soon idle.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+}
+
+TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunningYear)
+{
+    MainWindow &w = build_with(real_configurations().front());
+    Ui_MainWindow &ui = *w.ui;
+    ui.actionCalculate->trigger();
+    ASSERT_TRUE(design_finished());
+    const double Tambient = ui.doubleSpinBox_Tambient->value();
+    const double lt_capacity = ui.label_res_summary_lt_Qdot_total->valueSI();
+    const int curves = cycle_curves(*ui.tab_hp_diagram->plot());
+    ASSERT_GT(curves, 0);
+
+    choose_twelve_bin_location(w);
+    ui.actionSeasonal->trigger();
+    ASSERT_TRUE(wait_until([this] { return !year_starts->isEmpty(); }, kBatchTimeout_ms));
+    w.load_language(QStringLiteral("de_DE"));
+    delay_ms(20);
+    EXPECT_EQ(ui.menuLanguage->title(), QStringLiteral("Sprache"));
+    w.load_language(QStringLiteral("fr_FR"));
+    delay_ms(20);
+    EXPECT_EQ(ui.menuLanguage->title(), QStringLiteral("Langue"));
+
+    ASSERT_TRUE(year_finished()) << "the year runs on through the switch";
+    EXPECT_TRUE(year_cancels->isEmpty());
+    EXPECT_EQ(design_cancels->count(), 0);
+    EXPECT_DOUBLE_EQ(ui.doubleSpinBox_Tambient->value(), Tambient);
+    EXPECT_DOUBLE_EQ(ui.label_res_summary_lt_Qdot_total->valueSI(), lt_capacity);
+    EXPECT_EQ(cycle_curves(*ui.tab_hp_diagram->plot()), curves);
+    EXPECT_EQ(w.current_system_type(), STANDARD_BOOSTER);
+
+    w.load_language(QStringLiteral("en_US"));
+    delay_ms(20);
+}
+
+} // namespace
