@@ -247,7 +247,9 @@ bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& set
 
 bool combo_select_by_data(QComboBox* box, const QVariant& value)
 {
-    if (box == nullptr)
+    // A missing key reads as an invalid value: it names no family, even where
+    // an item (such as "all families") carries no data either.
+    if (box == nullptr || !value.isValid())
         return false;
     for (int index = 0; index < box->count(); ++index) {
         if (box->itemData(index, Qt::UserRole) != value)

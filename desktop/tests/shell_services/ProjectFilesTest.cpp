@@ -9,7 +9,6 @@
 #include "form/Ui_MainWindow.h"
 #include "foundation/units/Quantity.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
-#include "calculation/menus/QMainWindowQuarryLib.h"
 #include "shell/MainWindow.h"
 #include "shell/MessageBoxes.h"
 
@@ -314,11 +313,6 @@ TEST_F(ProjectFiles, ValuesOutsideTheRangeLeftByOtherInputsAreAppliedOnceTheLimi
 
 TEST_F(ProjectFiles, CompressorIdsSkipTextsAndAMissingGroupEmptiesEverySelection)
 {
-    // The stored family index is the point here: the main window's family
-    // menus, which refill the lists for the configuration the file checks,
-    // stay out of it.
-    delete window.quarryLib;
-    window.quarryLib = nullptr;
     ASSERT_TRUE(write_project_settings(target, path("ids.wenlo")));
     {
         QSettings file(path("ids.wenlo"), QSettings::IniFormat);
