@@ -225,7 +225,8 @@ void MainWindow::_on_unit_system_changed(ORVEK::Units::unit_systems unit_system)
         // own services.
     }
     update_valve_sizes_title(unit_system);
-    // The saturation table is rebuilt in the new units by its own service.
+    if (utilities != nullptr)
+        utilities->update_saturation_table(ui->tableWidget_sat_table, unit_system);
 }
 
 void MainWindow::update_valve_sizes_title(ORVEK::Units::unit_systems unit_system)
