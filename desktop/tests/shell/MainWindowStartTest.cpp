@@ -18,6 +18,8 @@
 #include <QtCore/QRunnable>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
 
 #include <atomic>
@@ -183,6 +185,16 @@ TEST_F(MainWindowTest, ImperialUnitsAndBackToMetricThroughRestoreDefaults)
     EXPECT_EQ(ui.tableWidget_sat_table->horizontalHeaderItem(0)->text(), QStringLiteral("T [°F]"));
     EXPECT_EQ(ui.tableWidget_sat_table->horizontalHeaderItem(1)->text(), QStringLiteral("p [psia]"));
     EXPECT_NEAR(first_grid_step(), 2.0, 1e-9);
+    // Its copy: the headers, then each row on a line of its own, tab-separated,
+    // with no line break after the last row.
+    ui.toolButton_sat_export->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QStringList lines = copied.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), ui.tableWidget_sat_table->rowCount() + 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("T [°F]\tp [psia]\t")));
+    EXPECT_EQ(lines[1].split(QLatin1Char('\t')).size(), 8);
+    EXPECT_EQ(lines.last().split(QLatin1Char('\t')).at(0), ui.tableWidget_sat_table->item(lines.size() - 2, 0)->text());
+    EXPECT_FALSE(copied.endsWith(QLatin1Char('\n')));
 
     w.ui->page_welcome->select_system_type(BOOSTER_PARALLEL);
     ui.actionRestoreDefaultSettings->trigger();
