@@ -201,8 +201,13 @@ void MainWindow::_update_p_limits()
     if (glacimo::desktop::fluid_limits(r744, pCrit, TCrit, vCrit, pMin, pMax, TMin, TMax, TMinDew) &&
         pCrit > 0)
         intermediate_max = std::min(intermediate_max, pCrit - flash_tank_critical_margin_Pa);
-    f.doubleSpinBox_Pintermediate->setMaximumSI(intermediate_max);
-    f.doubleSpinBox_Pintermediate->setMinimumSI(1e6);
+    // A flash-tank limit whose margin leaves less than the lowest intermediate
+    // pressure must not set a maximum below that minimum: the two setters
+    // would then move the value back and forth, each move announcing a
+    // change that runs this update again, without end.
+    constexpr double intermediate_min_Pa = 1e6;
+    f.doubleSpinBox_Pintermediate->setMaximumSI(std::max(intermediate_max, intermediate_min_Pa));
+    f.doubleSpinBox_Pintermediate->setMinimumSI(intermediate_min_Pa);
 
     const double a = std::min(dis, gc) + 1e5;
     const double b = std::min(7.3e6, f.doubleSpinBox_Pintermediate->valueSI() + 2e5) + 1e5;

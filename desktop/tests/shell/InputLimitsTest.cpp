@@ -57,6 +57,21 @@ TEST_F(MainWindowTest, FlashTankPressureStaysBelowTheCriticalPressure)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
 }
 
+TEST_F(MainWindowTest, AFlashTankMarginThatLeavesLessThanTenBarPinsTheIntermediatePressure)
+{
+    MainWindow &w = build();
+    Ui_MainWindow &ui = *w.ui;
+    ui.page_welcome->select_system_type(STANDARD_BOOSTER);
+    // 20 bar less a 15 bar margin: 5 bar, below the lowest intermediate
+    // pressure. The limits must settle (they once moved the value back and
+    // forth until the stack ran out).
+    ui.doubleSpinBox_pmax_flashtank->setValueSI(2.0e6);
+    ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(1.5e6);
+    EXPECT_NEAR(ui.doubleSpinBox_Pintermediate->minimumSI(), 10e5, 1.0);
+    EXPECT_NEAR(ui.doubleSpinBox_Pintermediate->maximumSI(), 10e5, 1.0);
+    EXPECT_NEAR(ui.doubleSpinBox_Pintermediate->valueSI(), 10e5, 1.0);
+}
+
 TEST_F(MainWindowTest, UncheckingTheMtSuctionLimitCopiesTheFlashTankLimit)
 {
     MainWindow &w = build();

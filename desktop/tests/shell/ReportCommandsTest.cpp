@@ -290,6 +290,22 @@ TEST_F(ReportCommands, PdfCommandWritesAPdfWithItsSuffixAndReportsAWriteThatFail
         << messages.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(ReportCommands, PrintCommandAsksForThePrinterAndARejectedDialogPrintsNothing)
+{
+    MainWindow &w = build_report_window();
+    ASSERT_NE(page, nullptr);
+    QSignalSpy started(page, &PrintPreviewWidget::previewStarted);
+    QString title;
+    ModalAnswer answer([&](QDialog &dialog) {
+        title = dialog.windowTitle();
+        dialog.reject();
+    });
+    w.ui->actionExportPrint->trigger();
+    ASSERT_NE(answer.seen, nullptr);
+    EXPECT_EQ(title, QStringLiteral("Print Document"));
+    EXPECT_EQ(started.size(), 0) << "no report was built";
+}
+
 TEST_F(ReportCommands, CreateReportRunsTheCalculationFirstOrPaintsAndTheExportCopiesTheTable)
 {
     MainWindow &w = build_report_window();

@@ -10,6 +10,7 @@
 #include "foundation/units/Quantity.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
+#include "shell/MessageBoxes.h"
 
 #include "support/QStringPrinter.h"
 
@@ -40,6 +41,9 @@ class ProjectFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Arbitrary form values can bring the window's limit checks to a box:
+        // answered, never shown.
+        glacimo::shell::set_message_box_hook([](glacimo::shell::BoxKind, const QString&, const QString&) { return true; });
         QCoreApplication::setOrganizationName(QStringLiteral("Vantor Europe GmbH"));
         QCoreApplication::setApplicationName(QStringLiteral("Glacimo"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.4.2"));
@@ -71,6 +75,8 @@ protected:
         }
         cycles->actions().at(0)->setChecked(true);
     }
+
+    void TearDown() override { glacimo::shell::set_message_box_hook({}); }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
@@ -162,6 +168,13 @@ void fill_form(Ui_MainWindow& ui, std::map<QString, QVariant>& saved, std::map<Q
                 combo->setCurrentIndex(combo->count() - 1);
             else if (auto* line = qobject_cast<QLineEdit*>(widget))
                 line->setText(QStringLiteral("EUR ") + widget->objectName().right(3));
+        }
+    // The form as it is saved: the window's own limits may have moved a value
+    // set earlier while later ones were set.
+    for (QWidget* container : containers)
+        for (QWidget* widget : container->findChildren<QWidget*>()) {
+            if (widget_value(widget).isNull())
+                continue;
             saved[widget->objectName()] = widget_value(widget);
             if (auto* unit = dynamic_cast<QDoubleSpinBoxUnits*>(widget))
                 saved_si[widget->objectName()] = unit->valueSI();
@@ -199,6 +212,9 @@ TEST_F(ProjectFiles, SavedProjectReadsBackInEveryUnitSystem)
     for (const auto& [save_system, read_system] : pairs) {
         SCOPED_TRACE(testing::Message() << "saved in " << save_system << ", read in " << read_system);
         window.set_current_unit_system(save_system);
+        // The window shows the configuration the file names (its fields,
+        // the third capacity among them, mean what that configuration says).
+        window.set_current_system_type(BOOSTER_PARALLEL);
         std::map<QString, QVariant> saved;
         std::map<QString, double> saved_si;
         fill_form(ui, saved, saved_si);
