@@ -72,6 +72,8 @@ MainWindow::MainWindow(QWidget *parent)
     setup_unit_menu();
     setup_system_type_menu();
 
+    connect_report_page();
+
     ui->toolButton_short_design->setDefaultAction(ui->actionCalculate);
     ui->toolButton_short_seasonal->setDefaultAction(ui->actionSeasonal);
     ui->toolButton_short_report->setDefaultAction(ui->actionCreateReport);

@@ -12,6 +12,8 @@
 #include "foundation/units/UnitTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
 #include "results/evaluation/CycleResults.h"
+#include "shell/services/InformationDialogs.h"
+#include "shell/services/InformationRecords.h"
 
 #include <QtCore/QString>
 #include <QtCore/QTranslator>
@@ -22,6 +24,7 @@
 #include <memory>
 
 class CompressorTableWidget;
+class PrintPreviewWidget;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -218,6 +221,35 @@ private:
     QTranslator toolkit_translator_;
     QString current_language_;
     QString translations_folder_;
+
+    // ---- Dialogs, project and user details, report commands ----------------
+    // (MainWindowReportCommands.cpp; the settings files carry the records)
+public:
+    //! The dialogs live as long as the window and are reused; the records
+    //! are what the settings files store and the report header shows.
+    DialogAbout aboutDialog{nullptr};
+    DialogProjectInformation projectInformationDialog{nullptr};
+    ProjectInfo projectInfo;
+    DialogUserInformation userInformationDialog{nullptr};
+    UserInfo userInfo;
+
+    //! The report page of the form, when its report tab holds one.
+    PrintPreviewWidget *report_page() const;
+
+public slots:
+    void on_actionAbout_triggered(bool checked);
+    //! Edits the project (user) details in their dialog; an accepted dialog
+    //! updates the record and marks the report out of date.
+    void on_actionProjectDetails_triggered(bool checked);
+    void on_actionUserDetails_triggered(bool checked);
+    void on_actionCreateReport_triggered(bool checked);
+    void on_actionExportPdf_triggered(bool checked);
+    void on_actionExportPrint_triggered(bool checked);
+    void on_actionExportExcel_triggered(bool checked);
+
+private:
+    //! Gives the report page what it is built from and what it reports to.
+    void connect_report_page();
 };
 
 //! Removes `translator` from the application and loads

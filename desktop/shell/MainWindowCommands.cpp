@@ -14,6 +14,7 @@
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "shell/CalculationJobs.h"
+#include "shell/FileDialogs.h"
 #include "shell/MessageBoxes.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SettingsFiles.h"
@@ -24,7 +25,6 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QProgressDialog>
 
 namespace {
@@ -230,8 +230,8 @@ void MainWindow::on_actionOpen_triggered(bool checked)
 {
     (void)checked;
     const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open project file"), QString(),
-                                     tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
+        glacimo::shell::choose_open_file(this, tr("Open project file"), QString(),
+                                         tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
     if (path.isEmpty())
         return;
     with_progress(this, tr("Opening project file..."), [&] {
@@ -243,16 +243,22 @@ void MainWindow::on_actionOpen_triggered(bool checked)
 void MainWindow::on_actionSave_triggered(bool checked)
 {
     (void)checked;
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, tr("Save project file"), glacimo::shell::proposed_project_file_name(QString()),
+    const QString chosen = glacimo::shell::choose_save_file(
+        this, tr("Save project file"), glacimo::shell::proposed_project_file_name(projectInfo.name),
         tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
     if (chosen.isEmpty())
         return;
     const QString path = glacimo::shell::with_project_suffix(chosen);
+    bool saved = false;
     with_progress(this, tr("Saving project file..."), [&] {
-        utilities->writeProjectSettings(
+        saved = utilities->writeProjectSettings(
             glacimo::shell::make_settings_file(path, QSettings::IniFormat));
     });
+    // The settings store writes on its own; a file it could not write must
+    // not pass for a saved project.
+    if (!saved)
+        utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg,
+                              tr("The project could not be saved as %1.").arg(path));
 }
 
 void MainWindow::_trigger_actionRestoreDefaultSettings()

@@ -235,10 +235,8 @@ void MainWindow::_on_unit_system_changed(ORVEK::Units::unit_systems unit_system)
     }
     update_valve_sizes_title(unit_system);
     ui->tab_hp_diagram->on_toolButton_start_released();
-    update_saturation_table(ui->tableWidget_sat_table, unit_system, [this](const QString &text) {
-        if (utilities != nullptr)
-            utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, text);
-    });
+    if (utilities != nullptr)
+        utilities->update_saturation_table(ui->tableWidget_sat_table, unit_system);
     // The load profile's bars hold display values: the calculator draws them again.
     if (calculator != nullptr)
         calculator->onUnitSystemChanged();

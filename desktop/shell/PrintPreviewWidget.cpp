@@ -2,6 +2,7 @@
 
 #include "calculation/control/MainWindowStates.h"
 #include "form/Ui_MainWindow.h"
+#include "shell/FileDialogs.h"
 #include "foundation/gui/GuiHelpers.h"
 
 #include <QtCore/QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOptionHeader>
 #include <QtWidgets/QStylePainter>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
@@ -350,8 +350,8 @@ void PrintPreviewWidget::printReportTriggered()
 
 void PrintPreviewWidget::saveReportTriggered()
 {
-    QString name = QFileDialog::getSaveFileName(this, tr("Select output file"), QDir::currentPath(),
-                                                tr("PDF Files(*.pdf);;All Files (*)"));
+    QString name = glacimo::shell::choose_save_file(this, tr("Select output file"), QDir::currentPath(),
+                                                    tr("PDF Files(*.pdf);;All Files (*)"));
     if (name.isEmpty())
         return;
     name = pdf_file_name(name);

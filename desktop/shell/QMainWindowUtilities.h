@@ -8,6 +8,7 @@
 // shows the worst level seen since the last reset.
 
 #include "foundation/names/CalcTypes.h"
+#include "foundation/units/UnitTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
 
 #include <QtCore/QObject>
@@ -18,6 +19,7 @@
 
 class MainWindow;
 class QSettings;
+class QTableWidget;
 class QWidget;
 
 //! Restyles a widget after a change of a dynamic property the style sheet
@@ -49,6 +51,11 @@ public:
     int worstLevel() const { return worst_level_; }
 
 public slots:
+    //! Fills the R744 saturation table in the unit system's display units;
+    //! false for no table. Without the fluid's properties it keeps only its
+    //! headers and files a warning.
+    bool update_saturation_table(QTableWidget *table, ORVEK::Units::unit_systems unit_system);
+
     //! Files a message under its job type ("General issues" for
     //! NO_CALC_TYPE). Always true.
     bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message);

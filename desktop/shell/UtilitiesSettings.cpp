@@ -1,111 +1,76 @@
-// The settings-file operations of the main window's utilities: the header
-// and the checked actions of the three menus.
+// The settings-file operations of the main window's utilities: they hand the
+// main window's form, records, blocked flags and compressor tables to the
+// project and user settings files.
 
 #include "shell/QMainWindowUtilities.h"
 
-#include "form/Ui_MainWindow.h"
-#include "foundation/widgets/QDoubleSpinBoxUnits.h"
-#include "foundation/widgets/QLabelUnits.h"
-#include "foundation/gui/GuiHelpers.h"
+#include "calculation/CompressorTableWidget.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsFiles.h"
-
-#include <QtCore/QDebug>
-#include <QtCore/QSettings>
-#include <QtWidgets/QActionGroup>
+#include "shell/services/ProjectFiles.h"
 
 namespace {
 
-const QString menu_actions_group = QStringLiteral("MenuActions");
-
-//! The action groups below the window: those of the Cycles menu (project
-//! files) or all others (user files).
-QList<QActionGroup *> action_groups(MainWindow *window, bool cycles)
+CompressorTableWidget *stage_table(const MainWindow &window, CSolverStage stage)
 {
-    QList<QActionGroup *> groups;
-    for (QActionGroup *group : window->findChildren<QActionGroup *>()) {
-        const bool under_cycles =
-            group->parent() != nullptr && group->parent()->objectName() == QLatin1String("menuCycles");
-        if (under_cycles == cycles)
-            groups << group;
-    }
-    return groups;
+    const auto table = window.compressorTables.find(stage);
+    return table != window.compressorTables.end() ? table->second : nullptr;
 }
 
-void write_menu_actions(QSettings &settings, MainWindow *window, bool cycles)
+settings_window settings_target(MainWindow *window)
 {
-    settings.beginGroup(menu_actions_group);
-    for (QActionGroup *group : action_groups(window, cycles))
-        for (QAction *action : group->actions())
-            settings.setValue(action->data().toString(), action->isChecked());
-    settings.endGroup();
-}
-
-void read_menu_actions(QSettings &settings, MainWindow *window, bool cycles)
-{
-    settings.beginGroup(menu_actions_group);
-    const QStringList keys = settings.childKeys();
-    for (const QString &key : keys) {
-        if (!settings.value(key).toBool())
-            continue;
-        for (QActionGroup *group : action_groups(window, cycles))
-            for (QAction *action : group->actions())
-                if (action->data().toString() == key) {
-                    action->setChecked(true);
-                    action->activate(QAction::Trigger);
-                }
-    }
-    settings.endGroup();
-    delay_ms(5);
-}
-
-bool write_settings(const std::shared_ptr<QSettings> &settings, MainWindow *window, bool project)
-{
-    if (!settings)
-        return false;
-    glacimo::shell::settings_header_write(*settings);
-    write_menu_actions(*settings, window, project);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
-}
-
-bool read_settings(const std::shared_ptr<QSettings> &settings, MainWindow *window, bool project)
-{
-    if (!settings)
-        return false;
-    settings->sync();
-    if (!glacimo::shell::settings_header_matches(*settings)) {
-        qDebug() << "Unknown file format, cannot parse" << settings->fileName();
-        return false;
-    }
-    read_menu_actions(*settings, window, project);
-    return true;
+    settings_window target;
+    target.window = window;
+    target.ui = window->ui.get();
+    target.project_info = &window->projectInfo;
+    target.user_info = &window->userInfo;
+    target.blocked = {&window->selectionBlocked, &window->designBlocked, &window->seasonalBlocked};
+    target.current_unit_system = [window] { return window->current_unit_system(); };
+    target.product_ids = [window](CSolverStage stage) {
+        QVector<long> ids;
+        if (const CompressorTableWidget *table = stage_table(*window, stage))
+            table->getProductIds(ids);
+        return ids;
+    };
+    target.set_product_ids = [window](CSolverStage stage, const QVector<long> &ids) {
+        if (CompressorTableWidget *table = stage_table(*window, stage))
+            table->setProductIds(ids);
+    };
+    // The limits follow the inputs just read; the pressure limits are held
+    // back while the design is blocked, which reading a file does.
+    target.update_limits = [window] {
+        const bool blocked = window->designBlocked;
+        window->designBlocked = false;
+        window->_update_T_limits();
+        window->_update_p_limits();
+        window->designBlocked = blocked;
+    };
+    target.project_info_read = [window](const ProjectInfo &info) {
+        window->projectInformationDialog.setProjectInfo(info);
+    };
+    target.user_info_read = [window](const UserInfo &info) {
+        window->userInformationDialog.setUserInfo(info);
+    };
+    return target;
 }
 
 } // namespace
 
 bool QMainWindowUtilities::writeProjectSettings(std::shared_ptr<QSettings> settings)
 {
-    return write_settings(settings, window_, true);
+    return write_project_settings(settings_target(window_), settings);
 }
 
 bool QMainWindowUtilities::writeUserSettings(std::shared_ptr<QSettings> settings)
 {
-    if (settings)
-        qDebug() << "Saving user settings to" << settings->fileName();
-    return write_settings(settings, window_, false);
+    return write_user_settings(settings_target(window_), settings);
 }
 
 bool QMainWindowUtilities::readProjectSettings(std::shared_ptr<QSettings> settings)
 {
-    if (!read_settings(settings, window_, true))
-        return false;
-    if (window_->current_system_type() == 0)
-        window_->ui->actionNew->activate(QAction::Trigger);
-    return true;
+    return read_project_settings(settings_target(window_), settings);
 }
 
 bool QMainWindowUtilities::readUserSettings(std::shared_ptr<QSettings> settings)
 {
-    return read_settings(settings, window_, false);
+    return read_user_settings(settings_target(window_), settings);
 }

@@ -114,8 +114,17 @@ std::shared_ptr<QSettings> shared_settings(const QString& suffix)
     // Made on first use on the GUI thread; lives until the program ends.
     static std::map<QString, std::shared_ptr<QSettings>> files;
     std::shared_ptr<QSettings>& file = files[suffix];
-    if (!file)
-        file = make_settings(suffix);
+    if (file) {
+        // The same file a fresh object would use: keep the shared one. When
+        // the folder of the user files moved (tests give each window its
+        // own), the object is made anew.
+        const QSettings probe(QSettings::IniFormat, QSettings::UserScope,
+                              QCoreApplication::organizationName(),
+                              QCoreApplication::applicationName() + suffix);
+        if (probe.fileName() == file->fileName())
+            return file;
+    }
+    file = make_settings(suffix);
     return file;
 }
 

@@ -20,6 +20,8 @@
 #include <QtCore/QRunnable>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
 
 #include <atomic>
@@ -111,10 +113,31 @@ TEST_F(MainWindowTest, ImperialUnitsAndBackToMetricThroughRestoreDefaults)
 {
     MainWindow &w = build();
     Ui_MainWindow &ui = *w.ui;
+    // The saturation table follows every unit change: whole degrees
+    // Fahrenheit two apart, whole degrees Celsius one apart.
+    const auto first_grid_step = [&ui] {
+        return ui.tableWidget_sat_table->item(1, 0)->text().toDouble() -
+               ui.tableWidget_sat_table->item(0, 0)->text().toDouble();
+    };
+    ASSERT_GT(ui.tableWidget_sat_table->rowCount(), 30) << "filled at the start";
+    EXPECT_EQ(ui.tableWidget_sat_table->horizontalHeaderItem(0)->text(), QStringLiteral("T [°C]"));
     w.set_current_unit_system(ORVEK::Units::IMPERIAL);
     EXPECT_EQ(w.current_unit_system(), ORVEK::Units::IMPERIAL);
     EXPECT_NEAR(ui.doubleSpinBox_Tambient->value(), 86.0, 1e-9);
     EXPECT_EQ(ui.groupBox_summary_kv->title(), QStringLiteral("Cv Values"));
+    EXPECT_EQ(ui.tableWidget_sat_table->horizontalHeaderItem(0)->text(), QStringLiteral("T [°F]"));
+    EXPECT_EQ(ui.tableWidget_sat_table->horizontalHeaderItem(1)->text(), QStringLiteral("p [psia]"));
+    EXPECT_NEAR(first_grid_step(), 2.0, 1e-9);
+    // Its copy: the headers, then each row on a line of its own, tab-separated,
+    // with no line break after the last row.
+    ui.toolButton_sat_export->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QStringList lines = copied.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), ui.tableWidget_sat_table->rowCount() + 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("T [°F]\tp [psia]\t")));
+    EXPECT_EQ(lines[1].split(QLatin1Char('\t')).size(), 8);
+    EXPECT_EQ(lines.last().split(QLatin1Char('\t')).at(0), ui.tableWidget_sat_table->item(lines.size() - 2, 0)->text());
+    EXPECT_FALSE(copied.endsWith(QLatin1Char('\n')));
 
     w.ui->page_welcome->select_system_type(BOOSTER_PARALLEL);
     ui.actionRestoreDefaultSettings->trigger();
@@ -124,6 +147,8 @@ TEST_F(MainWindowTest, ImperialUnitsAndBackToMetricThroughRestoreDefaults)
     EXPECT_TRUE(ui.menuUnits->actions().at(1)->isChecked());
     EXPECT_NEAR(ui.doubleSpinBox_Tambient->value(), 30.0, 1e-9);
     EXPECT_EQ(ui.groupBox_summary_kv->title(), QStringLiteral("Kv Values"));
+    EXPECT_EQ(ui.tableWidget_sat_table->horizontalHeaderItem(0)->text(), QStringLiteral("T [°C]"));
+    EXPECT_NEAR(first_grid_step(), 1.0, 1e-9);
     EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.page_welcome);
     EXPECT_TRUE(ui.page_welcome->isEnabled());
 }
@@ -134,6 +159,10 @@ TEST_F(MainWindowTest, TheStateOfTheLastCloseComesBackAtTheNextStart)
         MainWindow &w = build();
         w.set_current_unit_system(ORVEK::Units::IMPERIAL);
         w.ui->page_welcome->select_system_type(TAVRIN_QVI_ECO);
+        // Inputs, project and user details travel with the two files.
+        w.ui->doubleSpinBox_Tambient->setValueSI(305.15);
+        w.projectInfo = {QStringLiteral("Store 12"), QStringLiteral("Cold Ltd"), QStringLiteral("Quay 4")};
+        w.userInfo = {QStringLiteral("Ann"), QStringLiteral("Cooling & Co"), QString(), QString(), QString()};
         w.close();
         window.reset();
     }
@@ -141,7 +170,12 @@ TEST_F(MainWindowTest, TheStateOfTheLastCloseComesBackAtTheNextStart)
     EXPECT_EQ(again.current_unit_system(), ORVEK::Units::IMPERIAL);
     EXPECT_EQ(again.current_system_type(), TAVRIN_QVI_ECO);
     EXPECT_EQ(again.ui->stackedWidget->currentWidget(), again.ui->page_main);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_NEAR(again.ui->doubleSpinBox_Tambient->valueSI(), 305.15, 0.01);
+    EXPECT_EQ(again.projectInfo.name, QStringLiteral("Store 12"));
+    EXPECT_EQ(again.projectInformationDialog.projectInfo().details, QStringLiteral("Quay 4"));
+    EXPECT_EQ(again.userInfo.company, QStringLiteral("Cooling & Co"));
+    EXPECT_EQ(again.userInformationDialog.userInfo().name, QStringLiteral("Ann"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
 }
 
 // Stands for a seasonal batch that runs on the pool thread.

@@ -41,6 +41,9 @@ class ProjectFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Arbitrary form values can bring the window's limit checks to a box:
+        // answered, never shown.
+        glacimo::shell::set_message_box_hook([](glacimo::shell::BoxKind, const QString&, const QString&) { return true; });
         QCoreApplication::setOrganizationName(QStringLiteral("Vantor Europe GmbH"));
         QCoreApplication::setApplicationName(QStringLiteral("Glacimo"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.4.2"));
@@ -178,6 +181,8 @@ void fill_form(Ui_MainWindow& ui, std::map<QString, QVariant>& saved, std::map<Q
     ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(2e5);
     QDoubleSpinBoxUnits* const flash_tank = ui.doubleSpinBox_Pintermediate;
     flash_tank->setValue(flash_tank->minimum() + 0.37 * (flash_tank->maximum() - flash_tank->minimum()));
+    // The form as it is saved: the window's own limits may have moved a value
+    // set earlier while later ones were set.
     for (QWidget* container : containers)
         for (QWidget* widget : container->findChildren<QWidget*>()) {
             if (widget_value(widget).isNull())
@@ -219,6 +224,8 @@ TEST_F(ProjectFiles, SavedProjectReadsBackInEveryUnitSystem)
     for (const auto& [save_system, read_system] : pairs) {
         SCOPED_TRACE(testing::Message() << "saved in " << save_system << ", read in " << read_system);
         window.set_current_unit_system(save_system);
+        // The window shows the configuration the file names (its fields,
+        // the third capacity among them, mean what that configuration says).
         window.set_current_system_type(BOOSTER_PARALLEL);
         std::map<QString, QVariant> saved;
         std::map<QString, double> saved_si;
