@@ -28,12 +28,6 @@
 
 namespace {
 
-//! The exclusive action group a menu's choices live in (its only group).
-QActionGroup *menu_group(QMenu *menu)
-{
-    return menu->findChild<QActionGroup *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 QActionGroup *make_menu_group(QMenu *menu)
 {
     auto *group = new QActionGroup(menu);

@@ -54,12 +54,9 @@ void MainWindow::connect_report_page()
     sources.user_info = [this] { return userInfo; };
     sources.user_dialog_layout = userInformationDialog.gridLayout;
     sources.project_dialog_layout = projectInformationDialog.gridLayout;
-    // The drawing's controller is one of the window's services; before it
-    // exists the report has no drawing.
+    // The drawing's controller is one of the window's services.
     sources.system_drawing = [this] {
-        const auto *controller =
-            findChild<SystemDiagramController *>(QString(), Qt::FindDirectChildrenOnly);
-        return controller != nullptr ? controller->highResImage : QImage();
+        return diagramController != nullptr ? diagramController->highResImage : QImage();
     };
     sources.has_ac_load = [this] { return form_has_ac_load(*this); };
     sources.has_parallel_compression = [this] { return form_has_parallel_compression(*this); };
@@ -81,8 +78,7 @@ void MainWindow::connect_report_page()
 
     // A report the command waits for is rebuilt when the batch it started
     // ends, finished or cancelled.
-    if (auto *calculator =
-            findChild<QMainWindowCalculator *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (calculator != nullptr) {
         connect(calculator, &QMainWindowCalculator::calculationFinished, page,
                 &PrintPreviewWidget::onCalculationFinished);
         connect(calculator, &QMainWindowCalculator::calculationCanceled, page,

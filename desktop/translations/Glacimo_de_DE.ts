@@ -1406,6 +1406,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <source>Valve Sizes</source>
         <translation>Ventilgrößen</translation>
     </message>
+    <message>
+        <source>The project could not be saved as %1.</source>
+        <translation>Das Projekt konnte nicht als %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

@@ -1406,6 +1406,10 @@ Please note that this will reset all current project settings.</translation>
         <source>Valve Sizes</source>
         <translation>Valve Sizes</translation>
     </message>
+    <message>
+        <source>The project could not be saved as %1.</source>
+        <translation>The project could not be saved as %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

@@ -1406,6 +1406,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <source>Valve Sizes</source>
         <translation>Tailles des vannes</translation>
     </message>
+    <message>
+        <source>The project could not be saved as %1.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

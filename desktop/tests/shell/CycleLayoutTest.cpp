@@ -98,10 +98,12 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
     if (c.cycle != 0) {
         EXPECT_EQ(visible(ui.groupBox_tab1_ac), c.third_stage_shown);
         EXPECT_EQ(visible(ui.widget_compressor_selection_ac), c.third_stage_shown);
-        if (c.third_stage_title != nullptr)
+        if (c.third_stage_title != nullptr) {
             EXPECT_EQ(ui.groupBox_tab1_ac->title(), QString::fromLatin1(c.third_stage_title));
-        if (c.third_stage_shown)
+        }
+        if (c.third_stage_shown) {
             EXPECT_EQ(ui.doubleSpinBox_Tevap_ac->isEnabled(), c.ac_evaporator_enabled);
+        }
         EXPECT_EQ(ui.doubleSpinBox_comp_flash_lt->isEnabled(), c.flash_shares_enabled);
         // The overview page itself stays disabled until a design has results.
         EXPECT_EQ(ui.groupBox_summary_ac->isEnabledTo(ui.tab_overview), c.third_stage_shown);
@@ -124,8 +126,9 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
 
     // The condensing unit ends with a selection change (which is followed
     // by a system change), the others with a system change.
-    if (c.cycle == 5)
+    if (c.cycle == 5) {
         EXPECT_GE(selection.count(), 1);
+    }
     EXPECT_GE(system.count(), 1);
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/shell_screenshots");
@@ -150,8 +153,8 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, CycleLayout, ::testing::ValuesIn(layout_cases),
-                         [](const ::testing::TestParamInfo<LayoutCase> &info) {
-                             return "Configuration" + std::to_string(info.param.cycle);
+                         [](const ::testing::TestParamInfo<LayoutCase> &param_info) {
+                             return "Configuration" + std::to_string(param_info.param.cycle);
                          });
 
 TEST_F(MainWindowTest, ParallelCompressionSharesReplaceTheAirConditioningCapacity)

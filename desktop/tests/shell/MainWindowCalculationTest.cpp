@@ -156,8 +156,9 @@ protected:
             ui.doubleSpinBox_pmax_gas_cooler->setValue(120.0);
         for (const auto &[stage, ids] : c.stages) {
             SCOPED_TRACE(stage);
-            if (!ids.empty())
+            if (!ids.empty()) {
                 EXPECT_TRUE(w.compressorTables.at(stage)->setSelectedProductIds(ids));
+            }
         }
         delay_ms(20);
     }

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "calculation/control/MainWindowCalculator.h"
 #include "shell/CalculationJobs.h"
 #include "shell/FileDialogs.h"
 #include "shell/PrintPreviewWidget.h"
@@ -313,27 +314,33 @@ TEST_F(ReportCommands, CreateReportRunsTheCalculationFirstOrPaintsAndTheExportCo
     Ui_MainWindow &ui = *w.ui;
     w.projectInfo.name = QStringLiteral("Cold Store 7");
     w.projectInformationDialog.setProjectInfo(w.projectInfo);
-    std::vector<QVector<WENLO::calc_types>> requests;
-    QObject::connect(&w, &MainWindow::calculationRequested,
-                     [&](const QVector<WENLO::calc_types> &list) { requests.push_back(list); });
+    ASSERT_NE(w.calculator, nullptr);
+    QSignalSpy design_requests(w.calculator, &QMainWindowCalculator::calculationPending);
+    QSignalSpy design_ends(w.calculator, &QMainWindowCalculator::calculationFinished);
+    QSignalSpy design_cancels(w.calculator, &QMainWindowCalculator::calculationCanceled);
 
     // A design still to run comes first; the report waits for its batch.
     ui.actionSelectCondensingUnit->setEnabled(false);
     ui.actionSeasonal->setEnabled(false);
     ui.actionCreateReport->trigger();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0], glacimo::shell::design_jobs(STANDARD_BOOSTER));
+    ASSERT_EQ(design_requests.size(), 1);
+    for (int wait = 0; wait < 600 && design_ends.isEmpty() && design_cancels.isEmpty(); ++wait)
+        delay_ms(50);
+    ASSERT_EQ(design_ends.size() + design_cancels.size(), 1) << "the design batch ended";
 
     // Nothing left to calculate: the notice shows and the preview paints.
-    ui.actionCalculate->setEnabled(false);
+    // (The end of the batch enabled the next commands again.)
+    for (QAction *action : {ui.actionSelectCondensingUnit, ui.actionCalculate, ui.actionSeasonal})
+        action->setEnabled(false);
     QSignalSpy update(page, &PrintPreviewWidget::reportUpdateRequested);
+    const int requests_before = design_requests.size();
     ui.actionCreateReport->trigger();
     EXPECT_TRUE(page->notice()->isVisibleTo(page));
     for (int wait = 0; wait < 600 && !page->dataAvailable(); ++wait)
         delay_ms(50);
     EXPECT_EQ(update.size(), 1);
     ASSERT_TRUE(page->dataAvailable());
-    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(design_requests.size(), requests_before) << "nothing left to calculate";
 
     // The export copies the export table as tab-separated text.
     QGuiApplication::clipboard()->clear();
