@@ -18,15 +18,23 @@
 #include "results/Ui_PlotThermoWidget.h"
 #include "results/PropertyPlot.h"
 #include "results/pages/QMainWindowResults.h"
+#include "shell/FileDialogs.h"
+#include "shell/PrintPreviewWidget.h"
 #include "shell/SystemDiagramController.h"
 #include "shell/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
+#include <QtGui/QTextDocument>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -344,6 +352,76 @@ TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunn
 
     w.load_language(QStringLiteral("en_US"));
     delay_ms(20);
+}
+
+//! Standard output of a poppler tool, or a marker that it failed.
+QString pdf_tool_output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What leaves the office: after a real design and year through the window's
+// own commands, the PDF holds the plant's figures, the drawings and the year.
+TEST_F(MainWindowCalculation, TheReportPdfAfterARealDesignAndYearHoldsTheirFiguresAndDrawings)
+{
+    MainWindow &w = build_with(real_configurations().front());
+    choose_twelve_bin_location(w);
+    w.ui->actionSeasonal->trigger();
+    ASSERT_TRUE(design_finished());
+    ASSERT_TRUE(year_finished());
+    // The system drawing renders on its own thread.
+    ASSERT_TRUE(wait_until([&w] { return !w.diagramController->highResImage.isNull(); }, 60000));
+
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString working_folder = QDir::currentPath();
+    glacimo::shell::set_file_dialog_hook(
+        [&files](glacimo::shell::FileDialogKind, const QString &, const QString &, const QString &) {
+            return files.filePath(QStringLiteral("plant"));
+        });
+    auto *page = qobject_cast<PrintPreviewWidget *>(w.ui->widget_print_preview);
+    ASSERT_NE(page, nullptr);
+    QList<QUrl> opened;
+    page->set_file_opener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    w.ui->actionExportPdf->trigger();
+    glacimo::shell::set_file_dialog_hook({});
+    QDir::setCurrent(working_folder);
+
+    const QString pdf = files.filePath(QStringLiteral("plant.pdf"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(pdf));
+    const QString info = pdf_tool_output(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+    EXPECT_GE(pages.captured(1).toInt(), 10);
+    // The system drawing, the p-h diagram and the seasonal charts are images.
+    const QString images = pdf_tool_output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    EXPECT_GE(images.count(QLatin1Char('\n')) - 2, 3) << images.toStdString();
+
+    const QString text = pdf_tool_output(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .normalized(QString::NormalizationForm_KC);
+    const Ui_MainWindow &ui = *w.ui;
+    // The result labels hold rich text; the PDF holds what they show.
+    const auto shown = [](const QLabel *label) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText().normalized(QString::NormalizationForm_KC).trimmed();
+    };
+    for (const QString &expected :
+         {ui.groupBox_summary_lt->title(), ui.groupBox_summary_mt->title(),
+          ui.groupBox_seasonal_annual->title(), shown(ui.label_res_summary_cop_seas),
+          shown(ui.label_res_summary_mt_power), QStringLiteral("Disclaimer")}) {
+        SCOPED_TRACE(expected.toStdString());
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(text.contains(expected));
+    }
 }
 
 } // namespace
