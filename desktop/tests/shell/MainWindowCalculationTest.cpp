@@ -354,16 +354,6 @@ TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunn
     delay_ms(20);
 }
 
-//! Standard output of a poppler tool, or a marker that it failed.
-QString pdf_tool_output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // What leaves the office: after a real design and year through the window's
 // own commands, the PDF holds the plant's figures, the drawings and the year.
 TEST_F(MainWindowCalculation, TheReportPdfAfterARealDesignAndYearHoldsTheirFiguresAndDrawings)
@@ -397,15 +387,15 @@ TEST_F(MainWindowCalculation, TheReportPdfAfterARealDesignAndYearHoldsTheirFigur
     const QString pdf = files.filePath(QStringLiteral("plant.pdf"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(pdf));
-    const QString info = pdf_tool_output(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = run_tool(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
     EXPECT_GE(pages.captured(1).toInt(), 10);
     // The system drawing, the p-h diagram and the seasonal charts are images.
-    const QString images = pdf_tool_output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    const QString images = run_tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_GE(images.count(QLatin1Char('\n')) - 2, 3) << images.toStdString();
 
-    const QString text = pdf_tool_output(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+    const QString text = run_tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .normalized(QString::NormalizationForm_KC);
     const Ui_MainWindow &ui = *w.ui;
     // The result labels hold rich text; the PDF holds what they show.

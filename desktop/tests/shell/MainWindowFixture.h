@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QLocale>
+#include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -63,3 +64,14 @@ protected:
     QStringList boxes;
     std::unique_ptr<MainWindow> window;
 };
+
+//! Standard output of a command-line tool (the PDF checks use poppler's), or
+//! a marker that it failed.
+inline QString run_tool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}

@@ -61,15 +61,6 @@ private:
     QTimer timer_;
 };
 
-QString run_tool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 //! Every message text of the message list.
 QStringList message_texts(const QTreeWidget &tree)
 {

@@ -105,9 +105,10 @@ TEST_P(TranslatedFormFit, NoTextIsCutInAnyConfiguration)
                 const QString page = tabs->widget(i)->objectName();
                 for (const QString &offender : cut_texts(ui.page_main))
                     offenders << QStringLiteral("configuration %1, %2: %3").arg(cycle).arg(page, offender);
-                if (tabs == ui.tabWidget_input || i < 2)
+                if (tabs == ui.tabWidget_input || i < 2) {
                     EXPECT_TRUE(w.grab().save(
                         QStringLiteral("%1/%2_%3_%4.png").arg(folder, locale).arg(cycle).arg(page)));
+                }
             }
             tabs->setCurrentIndex(0);
         }
