@@ -29,6 +29,9 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc)"
+# The GUI tests spend most of their time in the program's own short waits,
+# which sleep: three tests per core keep the cores busy.
+test_jobs=$((jobs * 3))
 cmake --preset release >/dev/null
 
 case "$mode" in
@@ -38,10 +41,10 @@ case "$mode" in
     ;;
   test)
     cmake --build --preset release --parallel "$jobs"
-    ctest --preset release -j "$jobs"
+    ctest --preset release -j "$test_jobs"
     cmake --preset asan >/dev/null
     cmake --build --preset asan --parallel "$jobs"
-    ctest --preset asan -j "$jobs"
+    ctest --preset asan -j "$test_jobs"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -8,7 +8,8 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
-#include <QTime>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <QtDebug>
 
@@ -99,8 +100,20 @@ bool collect_menu_actions(QWidget* widget, QList<QAction*>& actions)
 
 void delay_ms(int milliseconds)
 {
-    const QTime end = QTime::currentTime().addMSecs(milliseconds);
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (QTime::currentTime() < end);
+    // A monotonic clock: a wait timed by the time of day that was running at
+    // midnight would last until the same time the next day.
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Sleeps until the next event instead of spinning; the timer is the event
+    // that ends the wait when nothing else arrives.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 remaining_ms = milliseconds - clock.elapsed(); remaining_ms > 0;
+         remaining_ms = milliseconds - clock.elapsed()) {
+        if (!wake.isActive())
+            wake.start(static_cast<int>(remaining_ms));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
