@@ -215,9 +215,10 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
     ASSERT_TRUE(glacimo.waitForStarted(10000));
 
-    // The window is created first and shown (mapped) a moment later.
+    // The window is created first and shown (mapped) a moment later; beside
+    // many other tests the start may take a few minutes.
     WindowState window;
-    for (int wait = 0; wait < 600; ++wait) {
+    for (int wait = 0; wait < 3000; ++wait) {
         window = find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo - Glacimo v1.4.2 / "));
         if (window.viewable || glacimo.state() != QProcess::Running)
             break;

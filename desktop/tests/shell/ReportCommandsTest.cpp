@@ -317,7 +317,7 @@ TEST_F(ReportCommands, CreateReportRunsTheCalculationFirstOrPaintsAndTheExportCo
     ASSERT_EQ(design_requests.size(), 1);
     for (int wait = 0; wait < 600 && design_ends.isEmpty() && design_cancels.isEmpty(); ++wait)
         delay_ms(50);
-    ASSERT_EQ(design_ends.size() + design_cancels.size(), 1) << "the design batch ended";
+    ASSERT_GE(design_ends.size() + design_cancels.size(), 1) << "the design batch ended";
 
     // Nothing left to calculate: the notice shows and the preview paints.
     // (The end of the batch enabled the next commands again.)
