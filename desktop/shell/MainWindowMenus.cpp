@@ -219,8 +219,12 @@ void MainWindow::_on_unit_system_changed(QAction *action)
 
 void MainWindow::_on_unit_system_changed(ORVEK::Units::unit_systems unit_system)
 {
-    for (QWidget *child : findChildren<QWidget *>()) {
-        if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child))
+    // A plot or a table rebuilds its own child widgets when its unit system
+    // changes: children of the list that are gone by their turn are skipped.
+    for (const QPointer<QWidget> &child : tracked_descendants(this)) {
+        if (child.isNull())
+            continue;
+        if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child.data()))
             unit_widget->setUnitSystem(unit_system);
         else if (auto *plot = qobject_cast<BasePlot *>(child))
             plot->setUnitSystem(unit_system);

@@ -112,8 +112,12 @@ QString QMainWindowUtilities::getStagePrefix(const QWidget *related) const
 void QMainWindowUtilities::resetUnitFields(QWidget *parent)
 {
     const double no_value = std::numeric_limits<double>::quiet_NaN();
-    for (QWidget *child : parent->findChildren<QWidget *>()) {
-        if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child))
+    // Each emptied field announces its change, and the reactions may rebuild
+    // parts of the form: widgets gone by their turn are skipped.
+    for (const QPointer<QWidget> &child : tracked_descendants(parent)) {
+        if (child.isNull())
+            continue;
+        if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child.data()))
             unit_widget->setValueSI(no_value);
         else if (auto *label = qobject_cast<QLabel *>(child);
                    label != nullptr && label->objectName().startsWith(QLatin1String("label_res_")))

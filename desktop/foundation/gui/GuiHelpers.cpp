@@ -117,3 +117,13 @@ void delay_ms(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
+
+QList<QPointer<QWidget>> tracked_descendants(const QWidget* parent)
+{
+    QList<QPointer<QWidget>> widgets;
+    if (parent == nullptr)
+        return widgets;
+    for (QWidget* child : parent->findChildren<QWidget*>())
+        widgets.append(child);
+    return widgets;
+}

@@ -4,6 +4,7 @@
 // menu action collection and a wait that keeps the event loop running.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -31,6 +32,11 @@ bool visible_to_parent(QWidget* widget);
 //! own action, separators skipped. True when the list grew.
 bool collect_menu_actions(QWidget* widget, QList<QAction*>& actions);
 
-//! Processes events at least once and until `milliseconds` have passed. The
-//! end is a time of day: a wait across midnight ends after the first pass.
+//! Processes events at least once and until `milliseconds` have passed on a
+//! monotonic clock, sleeping while no event is pending.
 void delay_ms(int milliseconds);
+
+//! Every descendant widget of `parent`, each tracked: a widget deleted while
+//! the caller works through the list (a handler that rebuilds part of the
+//! form) reads as null.
+QList<QPointer<QWidget>> tracked_descendants(const QWidget* parent);
