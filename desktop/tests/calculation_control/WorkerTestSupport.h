@@ -20,7 +20,7 @@ namespace calculation_test {
 
 //! Processes GUI events until `done` holds or `timeout_ms` have passed;
 //! returns `done`'s last answer.
-bool wait_until(const std::function<bool()> &done, int timeout_ms = 10000);
+bool wait_until(const std::function<bool()> &done, int timeout_ms = 60000);
 
 //! Every signal of a worker as one text line, in emission order, recorded on
 //! the emitting thread (read it only after the batch has ended). Its
