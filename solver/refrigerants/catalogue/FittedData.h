@@ -12,8 +12,11 @@ namespace glacimo {
 enum class TFittedForm {
     // Vapour pressure: P1 triple-point form (a0..a3, e); P2 centred form
     // (Tm, s, b0..b7); P3 relative form (Tm, b0..b7); P4 logarithmic form
-    // (c0..c5).
-    P1, P2, P3, P4,
+    // (c0..c5); P5 low-temperature continuation of a line below its joint
+    // T_j (T_j, ln p_j, g, c2, c3, c4): ln p = ln p_j + g u + c2 u^2 +
+    // c3 u^3 + c4 u^4, u = 1/T - 1/T_j, with p_j and g the value and slope
+    // d(ln p)/d(1/T) of the line above the joint.
+    P1, P2, P3, P4, P5,
     // Saturated lines in theta = 1 - T/TCK, x = theta^(1/3): L1 (a0..a6),
     // L2 (a0..a5), L3 (a, e, b0..b5), L4 (b1..b8), L5 (a, e, c0..c2).
     L1, L2, L3, L4, L5,
@@ -48,6 +51,10 @@ struct TFittedData {
     TFittedCorrelation Dew;
     //! Own bubble line of a zeotropic blend; empty: the dew pressure.
     std::optional<TFittedCorrelation> Bubble;
+    //! P5 continuations that replace the dew or bubble line below their
+    //! joint temperature (the first coefficient).
+    std::optional<TFittedCorrelation> DewLowEnd;
+    std::optional<TFittedCorrelation> BubbleLowEnd;
     TFittedCorrelation LiquidVolume;
     std::optional<TFittedCorrelation> LiquidEnthalpy;
     std::optional<TFittedCorrelation> LiquidEntropy;

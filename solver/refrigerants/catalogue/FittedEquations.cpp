@@ -56,6 +56,10 @@ double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const {
     case TFittedForm::P4:
         return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T + a[4] * T * T +
                           a[5] * T * T * T);
+    case TFittedForm::P5: {
+        const double u = 1.0 / T - 1.0 / a[0];
+        return CheckedExp(Series(a, 1, a.size() - 1, u));
+    }
     case TFittedForm::L1: {
         const double th = theta();
         const double x = cubeRoot(th);
@@ -100,7 +104,15 @@ double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const {
 
 // ---- Saturation lines
 
-double TFittedEquations::PDewT(double T) const { return Evaluate(Data().Dew, T); }
+double TFittedEquations::OnLine(const TFittedCorrelation& line,
+                                const std::optional<TFittedCorrelation>& lowEnd, double T) const {
+    if (lowEnd && T < lowEnd->C[0]) {
+        return Evaluate(*lowEnd, T);
+    }
+    return Evaluate(line, T);
+}
+
+double TFittedEquations::PDewT(double T) const { return OnLine(Data().Dew, Data().DewLowEnd, T); }
 
 double TFittedEquations::DPDewDT(double T) const {
     constexpr double kDelta = 0.0001;
@@ -111,7 +123,7 @@ double TFittedEquations::PBubT(double T) const {
     const TCategorySet category = Category();
     if (category.Contains(TCategories::Mixture) && category.Contains(TCategories::Zeotropic) &&
         Data().Bubble) {
-        return Evaluate(*Data().Bubble, T);
+        return OnLine(*Data().Bubble, Data().BubbleLowEnd, T);
     }
     return PDewT(T);
 }

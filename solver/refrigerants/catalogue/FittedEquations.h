@@ -62,6 +62,10 @@ protected:
     //! available.
     double Evaluate(const std::optional<TFittedCorrelation>& c, double T, const char* what) const;
     double Evaluate(const TFittedCorrelation& c, double T) const;
+    //! A saturation line, continued below its joint by `lowEnd` where the
+    //! member has one.
+    double OnLine(const TFittedCorrelation& line, const std::optional<TFittedCorrelation>& lowEnd,
+                  double T) const;
     //! Raises EAbstractError when the pressure equation is not available.
     void CheckPressureEquation() const;
 };

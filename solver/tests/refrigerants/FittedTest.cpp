@@ -88,8 +88,8 @@ TEST(FittedMembers, SaturationEdges) {
     EXPECT_NEAR(r502.VBubT(r502.TCK() - 1e-9), r502.VCK(), 1e-3 * r502.VCK());
     // Tangent forms fail at the fit's base temperature.
     EXPECT_THROW(r32.MuGasT(136.34), EMathError);
-    // Not available: the liquid enthalpy of most members.
-    EXPECT_THROW(r502.HBubT(273.15, -1), EAbstractError);
+    // Not available: the transport of R502.
+    EXPECT_THROW(r502.MuBubT(273.15), EAbstractError);
 }
 
 TEST(FittedMembers, GasEquationCheckValues) {
@@ -214,8 +214,10 @@ TEST(FittedMembers, TransportCheckValues) {
     // R450A's gas viscosity above TCK needs only its dilute form.
     const TRefrigR450A r450a;
     EXPECT_EQ(r450a.MuGasTP(r450a.TCK() + 1.0, 2e5), r450a.MuGasT(r450a.TCK() + 1.0));
-    EXPECT_THROW(r450a.MuGasTP(300.0, 2e5), EAbstractError);
-    EXPECT_THROW(r450a.CondDewT(273.15), EAbstractError);
+    EXPECT_NEAR(r450a.MuGasTP(300.0, 1e5), r450a.MuGasT(300.0), 1e-18);
+    // Its dew conductivity, fitted to other reference data than the printed
+    // value, agrees with it to the accuracy of the transport fits.
+    EXPECT_NEAR(r450a.CondDewT(273.15), 0.0116355, 0.02 * 0.0116355);
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+#include "ReferenceTable.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+namespace glacimo::refrigerant_fit {
+
+namespace {
+
+std::vector<std::string> SplitCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream stream(line);
+    std::string cell;
+    while (std::getline(stream, cell, ',')) {
+        cells.push_back(cell);
+    }
+    if (!line.empty() && line.back() == ',') {
+        cells.emplace_back();
+    }
+    return cells;
+}
+
+} // namespace
+
+TReferenceTable::TReferenceTable(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        throw std::runtime_error("cannot read reference table " + path);
+    }
+    std::string line;
+    std::getline(file, line);
+    const std::vector<std::string> header = SplitCells(line);
+    std::vector<std::vector<std::string>> cells(header.size());
+    while (std::getline(file, line)) {
+        if (line.empty()) {
+            continue;
+        }
+        const std::vector<std::string> row = SplitCells(line);
+        if (row.size() != header.size()) {
+            throw std::runtime_error(path + ": a row has " + std::to_string(row.size()) +
+                                     " cells, the header " + std::to_string(header.size()));
+        }
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            cells[i].push_back(row[i]);
+        }
+        ++FRows;
+    }
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        std::vector<double> values;
+        bool numeric = true;
+        for (const std::string& text : cells[i]) {
+            if (text.empty()) {
+                values.push_back(std::numeric_limits<double>::quiet_NaN());
+                continue;
+            }
+            std::size_t used = 0;
+            try {
+                values.push_back(std::stod(text, &used));
+            } catch (const std::exception&) {
+                numeric = false;
+                break;
+            }
+            if (used != text.size()) {
+                numeric = false;
+                break;
+            }
+        }
+        if (numeric) {
+            FColumns[header[i]] = std::move(values);
+        } else {
+            FTexts[header[i]] = std::move(cells[i]);
+        }
+    }
+}
+
+const std::vector<double>& TReferenceTable::Column(const std::string& column) const {
+    const auto found = FColumns.find(column);
+    if (found == FColumns.end()) {
+        throw std::runtime_error("reference table has no numeric column " + column);
+    }
+    return found->second;
+}
+
+const std::vector<std::string>& TReferenceTable::Text(const std::string& column) const {
+    const auto found = FTexts.find(column);
+    if (found == FTexts.end()) {
+        throw std::runtime_error("reference table has no text column " + column);
+    }
+    return found->second;
+}
+
+std::string ReferenceDataDir() { return GLACIMO_REFRIGERANT_DATA_DIR; }
+
+} // namespace glacimo::refrigerant_fit
