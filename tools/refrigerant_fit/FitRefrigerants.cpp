@@ -6,6 +6,8 @@
 
 #include "FittedMemberFits.h"
 #include "LowTemperatureJoints.h"
+#include "MemberCorrelationFits.h"
+#include "ThirtyTwoTermFits.h"
 
 #include <exception>
 #include <fstream>
@@ -28,6 +30,12 @@ int main(int argc, char** argv) {
         }
         for (const TLowEndFit& fit : FitLowTemperatureEnds()) {
             WriteLowEnd(out, fit);
+        }
+        for (const TThirtyTwoTermFit& fit : FitThirtyTwoTermMembers()) {
+            WriteThirtyTwoTerm(out, fit);
+        }
+        for (const TCorrelationFit& fit : FitMemberCorrelations()) {
+            WriteCorrelation(out, fit);
         }
     } catch (const std::exception& error) {
         std::cerr << "refrigerant fit: " << error.what() << "\n";

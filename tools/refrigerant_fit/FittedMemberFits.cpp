@@ -1,5 +1,6 @@
 #include "FittedMemberFits.h"
 
+#include "CoefficientText.h"
 #include "ReferenceTable.h"
 
 #include <algorithm>
@@ -287,16 +288,6 @@ const char* FormName(TFittedForm form) {
     }
 }
 
-void WriteList(std::ostream& out, const std::vector<double>& c) {
-    out << "{";
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        char text[40];
-        std::snprintf(text, sizeof text, "%.17g", c[i]);
-        out << (i == 0 ? "" : ", ") << text;
-    }
-    out << "}";
-}
-
 } // namespace
 
 void WriteFittedMember(std::ostream& out, const TMemberConstants& m,
@@ -316,13 +307,10 @@ void WriteFittedMember(std::ostream& out, const TMemberConstants& m,
                       fit.Remark.empty() ? "" : "; ", fit.Remark.c_str());
         out << note;
         if (fit.Field == "Pressure") {
-            out << "        d.Pressure = ";
-            WriteList(out, fit.Coefficients);
-            out << ";\n";
+            out << "        d.Pressure = {" << CoefficientList(fit.Coefficients) << "};\n";
         } else {
-            out << "        d." << fit.Field << " = {TFittedForm::" << FormName(fit.Form.Form) << ", ";
-            WriteList(out, fit.Coefficients);
-            out << "};\n";
+            out << "        d." << fit.Field << " = {TFittedForm::" << FormName(fit.Form.Form)
+                << ", {" << CoefficientList(fit.Coefficients) << "}};\n";
         }
     }
 }

@@ -20,6 +20,7 @@ TMemberConstants FittedMemberConstants(int index, const std::string& name,
     member.TTriple_K = data.TTriple;
     member.RGas_J_kgK = 8314.462618 / entry.RMOL.value();
     member.Gamma_m6_kg2 = data.Gamma;
+    member.Line = {data.TTriple, data.PTriple, member.TCK_K, entry.PCK.value(), member.VCK_m3_kg};
     return member;
 }
 
@@ -114,14 +115,7 @@ TFitRow LineRow(const TLineForm& form, const TMemberConstants& m, double T_K, do
 
 double LineValue(const TLineForm& form, const TMemberConstants& m, double T_K,
                  const std::vector<double>& fitted) {
-    const double sum = Dot(Basis(form, m, T_K), fitted);
-    switch (form.Form) {
-    case TFittedForm::L1:
-    case TFittedForm::L2: return 1.0 / sum;
-    case TFittedForm::L3: return 1.0 / (sum + 1.0 / m.VCK_m3_kg);
-    case TFittedForm::L4: return m.VCK_m3_kg / (1.0 + sum);
-    default: return sum;
-    }
+    return EvaluateFittedCorrelation({form.Form, CatalogueCoefficients(form, fitted)}, m.Line, T_K);
 }
 
 std::vector<double> CatalogueCoefficients(const TLineForm& form, const std::vector<double>& fitted) {

@@ -6,6 +6,7 @@
 #include "LinearFit.h"
 
 #include "refrigerants/catalogue/FittedData.h"
+#include "refrigerants/catalogue/FittedEquations.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct TMemberConstants {
     double TTriple_K = 0.0;
     double RGas_J_kgK = 0.0;
     double Gamma_m6_kg2 = 0.0;
+    //! The constants the member's correlations read.
+    TFittedLineConstants Line;
 };
 
 //! The constants of the fitted-equation member with wrapper index `index`.

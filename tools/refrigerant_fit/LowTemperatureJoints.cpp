@@ -1,14 +1,12 @@
 #include "LowTemperatureJoints.h"
 
+#include "CoefficientText.h"
+#include "FormBasis.h"
 #include "LinearFit.h"
 #include "ReferenceTable.h"
 
-#include "refrigerants/model/Refrigerant.h"
-#include "refrigerants/wrapper/RefrigerantClassTable.h"
-
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <stdexcept>
 
 namespace glacimo::refrigerant_fit {
@@ -27,13 +25,12 @@ struct TJointPlan {
 };
 
 TLowEndFit FitLowEnd(const TJointPlan& plan, double Tj) {
-    const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(plan.Index);
-    if (refrigerantClass == nullptr) {
-        throw std::runtime_error(std::string("no catalogue member ") + plan.Member);
-    }
-    const std::unique_ptr<TRefrigerant> model = refrigerantClass->Create();
+    // The member's own line, without a low-temperature end it may have.
+    const TMemberConstants member = FittedMemberConstants(plan.Index, plan.Member, plan.Folder);
+    const TFittedData& data = FittedData(plan.Index);
+    const TFittedCorrelation& original = plan.Bubble ? data.Bubble.value() : data.Dew;
     const auto line = [&](double T_K) {
-        return plan.Bubble ? model->PBubT(T_K) : model->PDewT(T_K);
+        return EvaluateFittedCorrelation(original, member.Line, T_K);
     };
     // Slope in 1/T by a central difference small enough for the joint's
     // slope to agree to about 1e-8 of its size.
@@ -106,14 +103,15 @@ void WriteLowEnd(std::ostream& out, const TLowEndFit& fit) {
     char text[600];
     std::snprintf(text, sizeof text,
                   "== %s low-temperature end (3 coefficients fitted)\n"
-                  "        // %.2f-%.2f K, Pa; fitted to sat.csv; largest deviation %+.3g %% at "
-                  "%.2f K; the original line is %+.3g %% off the reference at the joint.\n"
-                  "        d.%s = {TFittedForm::P5, {%.17g, %.17g, %.17g, %.17g, %.17g, %.17g}};\n",
-                  fit.Member.c_str(), fit.TLow_K, fit.Coefficients[0], fit.MaxError_percent,
-                  fit.MaxErrorT_K, fit.JointOffset_percent, fit.Field.c_str(), fit.Coefficients[0],
-                  fit.Coefficients[1], fit.Coefficients[2], fit.Coefficients[3],
-                  fit.Coefficients[4], fit.Coefficients[5]);
-    out << text;
+                  "        // %s below its joint at %.0f K, continuous there in value and slope: "
+                  "%.2f-%.2f K, Pa; fitted to sat.csv (%s); largest deviation %+.3g %% at %.2f "
+                  "K, where the line above the joint is %+.3g %% off the reference.\n"
+                  "        d.%s = {TFittedForm::P5, {",
+                  fit.Member.c_str(), fit.Field == "BubbleLowEnd" ? "PBubT" : "PDewT",
+                  fit.Coefficients[0], fit.TLow_K, fit.Coefficients[0],
+                  fit.Field == "BubbleLowEnd" ? "p_bubble_Pa" : "p_dew_Pa", fit.MaxError_percent,
+                  fit.MaxErrorT_K, fit.JointOffset_percent, fit.Field.c_str());
+    out << text << CoefficientList(fit.Coefficients) << "}};\n";
 }
 
 } // namespace glacimo::refrigerant_fit

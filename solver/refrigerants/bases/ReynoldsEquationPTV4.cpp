@@ -36,20 +36,22 @@ constexpr TExponentialTerm kExponential[] = {
 
 double TemperaturePower(double T, double k) { return k == 0.5 ? std::sqrt(T) : std::pow(T, k); }
 
+} // namespace
 
-//! Residual energy U = int_0^rho (P - T dP/dT)/r^2 dr and entropy
-//! S = -int_0^rho (dP/dT - r R)/r^2 dr of the equation. For a term
-//! a T^k rho^n the integrals are (1 - k) a T^k rho^(n-1)/(n-1) and
-//! -k a T^(k-1) rho^(n-1)/(n-1); for an exponential term a T^k
-//! r^(2m+1) e^(-gamma r^2) they carry E_(m-1), where
+//! For a term a T^k rho^n the residual energy U = int_0^rho (P - T dP/dT)/r^2 dr
+//! and entropy S = -int_0^rho (dP/dT - r R)/r^2 dr are (1 - k) a T^k
+//! rho^(n-1)/(n-1) and -k a T^(k-1) rho^(n-1)/(n-1); for an exponential term
+//! a T^k r^(2m+1) e^(-gamma r^2) they carry E_(m-1), where
 //! E_n = int_0^rho r^(2n+1) e^(-gamma r^2) dr, E_0 = (1 - e)/(2 gamma),
 //! E_n = (n E_(n-1) - rho^(2n) e/2)/gamma.
-void ResidualEnergyEntropy(const std::array<double, 32>& A, double gamma, double T, double rho,
-                           double& U, double& S) {
+void TReynoldsEquationPTV4::ResidualTerms(const std::array<double, 32>& A, double gamma, double T,
+                                          double rho, double& P, double& U, double& S) {
+    P = 0.0;
     U = 0.0;
     S = 0.0;
     for (const TPolynomialTerm& term : kPolynomial) {
         const double aTk = A[term.i] * TemperaturePower(T, term.k);
+        P += aTk * std::pow(rho, term.n);
         const double r = std::pow(rho, term.n - 1) / (term.n - 1);
         U += (1.0 - term.k) * aTk * r;
         S -= term.k * aTk / T * r;
@@ -65,12 +67,11 @@ void ResidualEnergyEntropy(const std::array<double, 32>& A, double gamma, double
     }
     for (const TExponentialTerm& term : kExponential) {
         const double aTk = A[term.i] * TemperaturePower(T, term.k);
+        P += e * aTk * std::pow(rho, 2 * term.m + 1);
         U += (1.0 - term.k) * aTk * En[term.m - 1];
         S -= term.k * aTk / T * En[term.m - 1];
     }
 }
-
-} // namespace
 
 void TReynoldsEquationPTV4::CheckPressureEquation() const {
     for (const double a : A) {
@@ -85,24 +86,21 @@ double TReynoldsEquationPTV4::PTV(double T, double V, std::uint8_t) const {
     CheckPressureEquation();
     CheckPositiveState(T, V, "TReynoldsEquationPTV4", "PTV");
     const double rho = 1.0 / V;
-    double P = rho * RGas * T;
-    for (const TPolynomialTerm& term : kPolynomial) {
-        P += A[term.i] * TemperaturePower(T, term.k) * std::pow(rho, term.n);
-    }
-    const double e = std::exp(-Gamma * rho * rho);
-    for (const TExponentialTerm& term : kExponential) {
-        P += e * A[term.i] * TemperaturePower(T, term.k) * std::pow(rho, 2 * term.m + 1);
-    }
-    return CheckedFinite(P, "TReynoldsEquationPTV4.PTV");
+    double P = 0.0;
+    double U = 0.0;
+    double S = 0.0;
+    ResidualTerms(A, Gamma, T, rho, P, U, S);
+    return CheckedFinite(rho * RGas * T + P, "TReynoldsEquationPTV4.PTV");
 }
 
 double TReynoldsEquationPTV4::HTV(double T, double V, std::uint8_t) const {
     CheckPressureEquation();
     CheckPositiveState(T, V, "TReynoldsEquationPTV4", "HTV");
     const double P = PTV(T, V, 1);
+    double Pr = 0.0;
     double U = 0.0;
     double S = 0.0;
-    ResidualEnergyEntropy(A, Gamma, T, 1.0 / V, U, S);
+    ResidualTerms(A, Gamma, T, 1.0 / V, Pr, U, S);
     const double ideal = c0Integral(T, 1);
     if (ideal == NotDefValue) {
         return NotDefValue;
@@ -113,10 +111,11 @@ double TReynoldsEquationPTV4::HTV(double T, double V, std::uint8_t) const {
 double TReynoldsEquationPTV4::STV(double T, double V, std::uint8_t) const {
     CheckPressureEquation();
     CheckPositiveState(T, V, "TReynoldsEquationPTV4", "STV");
+    double Pr = 0.0;
     double U = 0.0;
     double S = 0.0;
     const double rho = 1.0 / V;
-    ResidualEnergyEntropy(A, Gamma, T, rho, U, S);
+    ResidualTerms(A, Gamma, T, rho, Pr, U, S);
     const double ideal = c0Integral(T, 2);
     if (ideal == NotDefValue) {
         return NotDefValue;

@@ -6,8 +6,13 @@
 #include <string>
 
 // Coefficients of the fitted-equation members, SI units (K, Pa, m3/kg, J/kg,
-// J/(kg K), Pa s, W/(m K)). Correlations whose coefficients are not
-// available are left out (see the README's list).
+// J/(kg K), Pa s, W/(m K)). Those with a note "fitted to <table>" were fitted
+// by the refrigerant fit (tools/refrigerant_fit) to the member's reference
+// table of that name in the fit's data folder (values of multiparameter
+// equations of state and their transport models; provenance in its README);
+// the note gives the range, the units of the property and its largest
+// deviation from the table. Correlations the tables do not cover are left out
+// (see the README's list).
 
 namespace glacimo {
 
@@ -237,7 +242,7 @@ std::vector<TFittedData> BuildTable() {
         d.CondDew = {TFittedForm::L4, {-19.747769601018245, 171.98470881553672, -823.65478487800112, 2397.7134405322722, -4345.3302036577161, 4796.5569822456573, -2955.3808212429244, 781.46005207386315}};
         // CondGasT: 173.15-569.70 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.227 % at 564.74 K.
         d.CondGas = {TFittedForm::T8, {0.003814902023670858, 0.014877561331361085, 0.012637670578465704, 0.0056284061992140583, -0.02377007994235544, 0.018071177559984653, -0.0064010363810861597, 0.0011161894066738962, -7.7315629258769373e-05}};
-        // 173.15-276.00 K, Pa; fitted to sat.csv; largest deviation +0.267 % at 275.40 K; the original line is +0.3 % off the reference at the joint.
+        // PDewT below its joint at 276 K, continuous there in value and slope: 173.15-276.00 K, Pa; fitted to sat.csv (p_dew_Pa); largest deviation +0.267 % at 275.40 K, where the line above the joint is +0.3 % off the reference.
         d.DewLowEnd = {TFittedForm::P5, {276, 10.235759070406216, -3420.9920088728295, -88703.505583195569, -44447765.619555168, 12631158888.333887}};
         table.push_back(d);
     }
@@ -523,7 +528,7 @@ std::vector<TFittedData> BuildTable() {
         d.CondDew = {TFittedForm::L4, {-27.777492231168818, 294.14218856676416, -1615.6617226071244, 5209.761272613764, -10239.041597960759, 12084.332753266848, -7880.7063465341498, 2185.8863937388924}};
         // CondGasT: 173.70-477.62 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -2.22 % at 173.70 K.
         d.CondGas = {TFittedForm::T6, {0.0025869411893471011, 0.01965391348144941, -0.0072739685216202249, 0.001419271080810856, -0.00014163309570432199, 6.3491549724064766e-06, -8.0663362017615151e-08}};
-        // 173.70-228.00 K, Pa; fitted to sat.csv; largest deviation +0.484 % at 216.59 K; the original line is -0.501 % off the reference at the joint.
+        // PBubT below its joint at 228 K, continuous there in value and slope: 173.70-228.00 K, Pa; fitted to sat.csv (p_bubble_Pa); largest deviation +0.484 % at 216.59 K, where the line above the joint is -0.501 % off the reference.
         d.BubbleLowEnd = {TFittedForm::P5, {228, 10.451298726220481, -2774.300728479986, -464233.05631705566, 367638439.65809691, -126858268600.5349}};
         table.push_back(d);
     }

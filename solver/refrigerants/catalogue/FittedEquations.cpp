@@ -34,24 +34,26 @@ double TFittedEquations::Evaluate(const std::optional<TFittedCorrelation>& c, do
     return Evaluate(*c, T);
 }
 
-double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const {
+double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineConstants& k,
+                                 double T) {
+    using Math = TRefrigerant;
     const std::vector<double>& a = c.C;
-    const double Tt = Data().TTriple;
-    const auto theta = [&] { return 1.0 - T / FTCK; };
-    const auto cubeRoot = [&](double th) { return Power(th, 1.0 / 3.0); };
+    const double Tt = k.TTriple_K;
+    const auto theta = [&] { return 1.0 - T / k.TCK_K; };
+    const auto cubeRoot = [&](double th) { return Math::Power(th, 1.0 / 3.0); };
     switch (c.Form) {
     case TFittedForm::P1: {
-        const double x = (1.0 - Tt / T) / (1.0 - Tt / FTCK);
-        return Data().PTriple *
-               CheckedExp(x * (a[0] + a[1] * x + a[2] * x * x + a[3] * Power(1.0 - x, a[4])));
+        const double x = (1.0 - Tt / T) / (1.0 - Tt / k.TCK_K);
+        return k.PTriple_Pa *
+               CheckedExp(x * (a[0] + a[1] * x + a[2] * x * x + a[3] * Math::Power(1.0 - x, a[4])));
     }
     case TFittedForm::P2: {
         const double y = (T - a[0]) * a[1];
-        return FPCK * CheckedExp((FTCK / T - 1.0) * Series(a, 2, 8, y));
+        return k.PCK_Pa * CheckedExp((k.TCK_K / T - 1.0) * Series(a, 2, 8, y));
     }
     case TFittedForm::P3: {
         const double y = T / a[0] - 1.0;
-        return FPCK * CheckedExp((FTCK / T - 1.0) * Series(a, 1, 8, y));
+        return k.PCK_Pa * CheckedExp((k.TCK_K / T - 1.0) * Series(a, 1, 8, y));
     }
     case TFittedForm::P4:
         return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T + a[4] * T * T +
@@ -69,22 +71,23 @@ double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const {
         return CheckedDiv(1.0, Series(a, 0, 6, cubeRoot(theta())));
     case TFittedForm::L3: {
         const double th = theta();
-        return CheckedDiv(1.0, a[0] * Power(th, a[1]) + 1.0 / FVCK + th * Series(a, 2, 6, cubeRoot(th)));
+        return CheckedDiv(1.0, a[0] * Math::Power(th, a[1]) + 1.0 / k.VCK_m3_kg +
+                                   th * Series(a, 2, 6, cubeRoot(th)));
     }
     case TFittedForm::L4: {
         const double x = cubeRoot(theta());
-        return CheckedDiv(FVCK, 1.0 + x * Series(a, 0, 8, x));
+        return CheckedDiv(k.VCK_m3_kg, 1.0 + x * Series(a, 0, 8, x));
     }
     case TFittedForm::L5: {
         const double th = theta();
-        return CheckedDiv(1.0, a[0] * Power(th, a[1]) + a[2] + a[3] * th + a[4] * th * th);
+        return CheckedDiv(1.0, a[0] * Math::Power(th, a[1]) + a[2] + a[3] * th + a[4] * th * th);
     }
     case TFittedForm::T6:
     case TFittedForm::T8: {
-        const double tau = std::tan((T - Tt) / (FTCK - Tt));
+        const double tau = std::tan((T - Tt) / (k.TCK_K - Tt));
         double sum = a[0] + a[1] * tau;
         for (std::size_t i = 2; i < a.size(); ++i) {
-            sum += a[i] * Power(tau, static_cast<double>(i));
+            sum += a[i] * Math::Power(tau, static_cast<double>(i));
         }
         return sum;
     }
@@ -100,6 +103,10 @@ double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const {
     }
     }
     return NotDefValue;
+}
+
+double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const {
+    return EvaluateFittedCorrelation(c, {Data().TTriple, Data().PTriple, FTCK, FPCK, FVCK}, T);
 }
 
 // ---- Saturation lines

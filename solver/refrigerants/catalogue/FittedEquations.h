@@ -13,6 +13,20 @@
 
 namespace glacimo {
 
+//! The constants a member's correlations read besides their coefficients.
+struct TFittedLineConstants {
+    double TTriple_K = 0.0;
+    double PTriple_Pa = 0.0;
+    double TCK_K = 0.0;
+    double PCK_Pa = 0.0;
+    double VCK_m3_kg = 0.0;
+};
+
+//! Value of the correlation `c` at T; raises EMathError outside the form's
+//! domain.
+double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineConstants& k,
+                                 double T);
+
 class TFittedEquations : public TRefrigerant {
 public:
     double PDewT(double T) const override;

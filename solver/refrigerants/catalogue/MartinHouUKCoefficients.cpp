@@ -131,9 +131,11 @@ TRefrigR113::TRefrigR113() {
     CPg = {0.07963, 0.0001159, 0, 0, 0};
     RF = 459.69;
     TCKR = 877;
-    // The temperature-squared term of the liquid density is not available;
-    // VBubT refuses rather than use a made-up value.
-    DL = {122.872, -0.0128, 0, 0, 0, 0, 0};
+    // Liquid density in lb/ft3 against TR in degR; the TR^2 term fitted to
+    // reference saturated-liquid densities from 238.15 to 440 K (428.69 to
+    // 791.97 degR), largest deviation +2.07 %; nearer the critical point the
+    // liquid density falls faster than the quadratic.
+    DL = {122.872, -0.0128, -6.4773907132987784e-05, 0, 0, 0, 0};
     SP = {33.0655, -4330.98, -9.2635, 0.0020539, 0, 0};
 }
 

@@ -30,6 +30,13 @@ double VapourViscosity(double T, double c0, double c1, double c2, double c3) {
     return 0.001 * (c0 + T * (c1 + T * (c2 + T * c3)));
 }
 
+//! Saturated-liquid volume from the density quadratic in TR, lb/ft3
+//! converted to kg/m3. Units: m3/kg.
+template <class Coefficients>
+double QuadraticLiquidVolume(const Coefficients& DL, double TR) {
+    return CheckedDiv(1.0, 16.01891 * (DL[0] + DL[1] * TR + DL[2] * TR * TR));
+}
+
 //! Liquid viscosity exp(a/T - b)/1000. Units: Pa s.
 double LiquidViscosityExp(double T, double a, double b) { return std::exp(a / T - b) / 1000.0; }
 
@@ -238,23 +245,19 @@ double TRefrigRC318::MuGasTP(double T, double P) const {
                      Line::LinearInLnP);
 }
 double TRefrigRC318::CondBubT(double T) const { return LiquidConductivity(T, 0.0737, 0.000338); }
-double TRefrigRC318::CondGasTP(double, double) const {
-    // The coefficient of T of this cubic is not available.
-    Abstract("TRefrigRC318.CondGasTP");
+// The coefficient of T fitted to reference dilute-gas conductivities from
+// 231.75 to 623 K; largest deviation +9.01 % (at 623 K; within 2 % up to
+// about 450 K).
+double TRefrigRC318::CondGasTP(double T, double) const {
+    return -0.01135114 + T * (0.00011554253296959639 + T * (-1.780429e-7 + T * 1.883028e-10));
 }
 
 // ---- Own saturated-liquid volume of R21 and R113: a quadratic in TR, also
 // above the critical temperature.
 
-double TRefrigR21::VBubT(double T) const {
-    const double TR = Rankine(T);
-    return CheckedDiv(1.0, 16.01891 * (DL[0] + DL[1] * TR + DL[2] * TR * TR));
-}
+double TRefrigR21::VBubT(double T) const { return QuadraticLiquidVolume(DL, Rankine(T)); }
 
-double TRefrigR113::VBubT(double) const {
-    // The temperature-squared coefficient of the quadratic is not available.
-    Abstract("TRefrigR113.VBubT");
-}
+double TRefrigR113::VBubT(double T) const { return QuadraticLiquidVolume(DL, Rankine(T)); }
 
 // ---- Own vapour pressure of R23: log10 P(psia) = p1 + p2/TR + p3 log10 TR
 // + p4 TR + p5 TR^2 + p6 TR^3.

@@ -78,8 +78,7 @@ public:
     static constexpr double kBeta_K = 3353.4061;
 };
 
-//! Oxygen; its 32 pressure-equation coefficients are not available, so
-//! PTV, HTV and STV are refused.
+//! Oxygen.
 class TRefrigR732 final
     : public TCatalogueMember<TRefrigR732, 43, TWithoutTransport<TReynoldsEquationPTV4>> {
 public:
@@ -89,8 +88,7 @@ public:
     static constexpr double kBeta_K = 2239.18105;
 };
 
-//! Air as a zeotropic blend with separate dew and bubble lines; its 32
-//! pressure-equation coefficients are not available.
+//! Air as a zeotropic blend with separate dew and bubble lines.
 class TRefrigR729 final
     : public TCatalogueMember<TRefrigR729, 44, TReynoldsEquationPTV4> {
 public:
@@ -118,8 +116,7 @@ public:
     double CondGasTP(double T, double P) const override;
 };
 
-//! Methane, with saturation and ideal-gas functions of its own; its 32
-//! pressure-equation coefficients are not available.
+//! Methane, with saturation and ideal-gas functions of its own.
 class TRefrigR50 final
     : public TCatalogueMember<TRefrigR50, 45, TReynoldsEquationPTV4> {
 public:
@@ -139,9 +136,8 @@ public:
     double CondGasTP(double T, double P) const override;
 };
 
-//! Hydrogen: only its gas constant and exponent are known; saturation and
-//! ideal-gas functions answer NotDefValue and the pressure equation is
-//! refused.
+//! Hydrogen (parahydrogen): only its pressure equation; saturation and
+//! ideal-gas functions answer NotDefValue, and so do enthalpy and entropy.
 class TRefrigR702 final
     : public TCatalogueMember<TRefrigR702, 50, TWithoutTransport<TReynoldsEquationPTV4>> {
 public:

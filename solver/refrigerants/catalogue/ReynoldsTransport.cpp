@@ -106,8 +106,11 @@ double TRefrigR50::MuBubT(double T) const {
     if (T <= 140.0) {
         return std::exp(266.385 / T - 4.54005) / 1000.0;
     }
-    // The correlation above 140 K is not available.
-    Abstract("TRefrigR50.MuBubT above 140 K");
+    // Above 140 K: fitted to reference saturated-liquid viscosities from 140
+    // to 185 K; largest deviation +3.9 %. At 140 K it gives 6.620e-5 Pa s
+    // against 7.155e-5 Pa s from below (-7.5 %; the reference itself gives
+    // 6.82e-5 there).
+    return std::exp(-13.233028404510533 + 2752.4755983270352 / T + -179196.14440671063 / (T * T)) / 1000.0;
 }
 
 double TRefrigR50::CondBubT(double T) const {
@@ -172,8 +175,12 @@ double TRefrigR729::CondBubT(double T) const {
     if (T < 120.0) {
         return 0.28425 - 0.001736 * T - 1.998e-6 * T * T;
     }
-    // The correlation from 120 K to TCK is not available.
-    Abstract("TRefrigR729.CondBubT from 120 K");
+    // From 120 K: fitted to reference saturated-liquid conductivities from
+    // 120 to 131.5 K; largest deviation -2.42 %. At 120 K it gives 0.0707
+    // W/(m K) against 0.0472 W/(m K) from below (+50 %: the reference lies
+    // there, 0.0714); above 131.5 K the reference's critical enhancement is
+    // not followed.
+    return Cubic(T, -46.388753192869814, 1.1248666548504886, -0.0090646919389156446, 2.430961152019459e-05);
 }
 
 double TRefrigR729::MuGasTP(double T, double P) const {

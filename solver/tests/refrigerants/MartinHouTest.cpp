@@ -168,12 +168,13 @@ TEST(MartinHouUKMembers, CorrelationBounds) {
     // R21's liquid volume comes from its quadratic also above TCK.
     const TRefrigR21 r21;
     EXPECT_GT(r21.VBubT(r21.TCK() + 10.0), 0.0);
-    // Missing coefficients: R113's liquid volume and RC318's vapour
-    // conductivity are refused.
+    // R113's liquid density at 20 degC (reference 1574.9 kg/m3) and RC318's
+    // vapour conductivity, which does not depend on pressure.
     const TRefrigR113 r113;
     const TRefrigRC318 rc318;
-    EXPECT_THROW(r113.VBubT(300.0), EAbstractError);
-    EXPECT_THROW(rc318.CondGasTP(300.0, 1e5), EAbstractError);
+    EXPECT_NEAR(1.0 / r113.VBubT(293.15), 1574.9, 0.01 * 1574.9);
+    EXPECT_GT(rc318.CondGasTP(300.0, 1e5), 0.0);
+    EXPECT_EQ(rc318.CondGasTP(300.0, 1e5), rc318.CondGasTP(300.0, 3e6));
     EXPECT_GT(r113.CondGasTP(300.0, 1e5), 0.0);
 }
 

@@ -45,9 +45,11 @@ TEST(ReynoldsMembers, MethaneEdgeValues) {
     const double T = 150.0;
     EXPECT_NEAR(r50.DPDewDT(T), (r50.PDewT(T + 1e-4) - r50.PDewT(T - 1e-4)) / 2e-4,
                 1e-6 * r50.DPDewDT(T));
-    // The liquid viscosity above 140 K is not available.
+    // The liquid viscosity above 140 K: its own correlation, falling with
+    // temperature, 7.5 % below the lower one at the joint.
     EXPECT_GT(r50.MuBubT(140.0), 0.0);
-    EXPECT_THROW(r50.MuBubT(140.1), EAbstractError);
+    EXPECT_NEAR(r50.MuBubT(140.0 + 1e-9) / r50.MuBubT(140.0), 0.925, 0.002);
+    EXPECT_LT(r50.MuBubT(180.0), r50.MuBubT(150.0));
 }
 
 TEST(ReynoldsMembers, ArgonIdealGas) {
@@ -79,10 +81,12 @@ TEST(ReynoldsMembers, AirEdgeValues) {
     // Slope against a central difference of the dew pressure.
     EXPECT_NEAR(r729.DPDewDT(100.0), (r729.PDewT(100.0 + 1e-4) - r729.PDewT(100.0 - 1e-4)) / 2e-4,
                 1e-6 * r729.DPDewDT(100.0));
-    // The liquid conductivity from 120 K is not available.
-    EXPECT_THROW(r729.CondBubT(125.0), EAbstractError);
-    // Neither is air's pressure equation.
-    EXPECT_THROW(r729.PTV(300.0, 0.1, 1), EAbstractError);
+    // The liquid conductivity from 120 K (reference 0.0637 W/(m K) at 125 K)
+    // falls with temperature.
+    EXPECT_NEAR(r729.CondBubT(125.0), 0.0637, 0.02 * 0.0637);
+    EXPECT_LT(r729.CondBubT(130.0), r729.CondBubT(121.0));
+    // Air's pressure equation: nearly the ideal gas at 300 K and 10 kg/m3.
+    EXPECT_NEAR(r729.PTV(300.0, 0.1, 1), 10.0 * 287.0686 * 300.0, 0.005 * 861205.8);
 }
 
 // Gas transport below TCK: the dilute-gas value at 100000 Pa, the

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -48,6 +49,12 @@ struct TTableCase {
 
 const TTableCase kCases[] = {
 #include "CatalogueTableCases.inc"
+    // Members of other families: one correlation each.
+    {"R113", 32, "R113", "VBubT", "sat_liquid_volume.csv", "v_liq_m3_kg", 238.15, 440.0, 2.1},
+    {"RC318", 35, "RC318", "CondGasTP", "vapour_conductivity.csv", "k_dilute_W_mK", 231.75, 623.0,
+     9.1},
+    {"R50", 45, "R50", "MuBubT", "transport_liquid.csv", "mu_liq_Pa_s", 140.91, 184.55, 4.0},
+    {"R729", 44, "R729", "CondBubT", "transport_liquid.csv", "k_liq_W_mK", 120.0, 131.5, 2.5},
 };
 
 // The property `operation` of `m` on the saturation line or in the dilute gas.
@@ -62,6 +69,9 @@ double LineProperty(const TRefrigerant& m, const std::string& operation, double 
     if (operation == "CondBubT") return m.CondBubT(T_K);
     if (operation == "CondDewT") return m.CondDewT(T_K);
     if (operation == "CondGasT") return m.CondGasT(T_K);
+    if (operation == "VBubT") return m.VBubT(T_K);
+    // A vapour conductivity that does not depend on pressure.
+    if (operation == "CondGasTP") return m.CondGasTP(T_K, 1e5);
     ADD_FAILURE() << "no such operation " << operation;
     return 0.0;
 }
@@ -126,6 +136,48 @@ TEST(CatalogueReferenceTables, FittedPropertiesMatchTheirTables) {
         } else {
             CheckLine(c, *m);
         }
+    }
+}
+
+// The 32-term pressure equations over their vapour, supercritical and
+// compressed-liquid reference states: the density at the reference pressure,
+// that is the pressure deviation over rho dP/drho (for a dilute gas the
+// relative pressure deviation), within 0.3 % or the fit's stated largest
+// deviation (hydrogen, next to its critical point).
+struct TDenseCase {
+    const char* Member;
+    int Index;
+    double Tolerance_percent;
+};
+
+TEST(CatalogueReferenceTables, ThirtyTwoTermEquationsMatchTheirTables) {
+    const TDenseCase cases[] = {
+        {"R50", 45, 0.3}, {"R702", 50, 2.9}, {"R729", 44, 0.3}, {"R732", 43, 0.3}};
+    for (const TDenseCase& c : cases) {
+        SCOPED_TRACE(c.Member);
+        const std::unique_ptr<TRefrigerant> m = Member(c.Index);
+        ASSERT_EQ(m->RNumber(), c.Member);
+        int compared = 0;
+        for (const char* file : {"pvt_gas.csv", "pvt_liquid.csv"}) {
+            const TReferenceTable table(ReferenceDataDir() + "/" + c.Member + "/" + file);
+            const std::vector<double>& T = table.Column("T_K");
+            const std::vector<double>& rho = table.Column("rho_kg_m3");
+            const std::vector<double>& p = table.Column("p_Pa");
+            for (std::size_t i = 0; i < table.Rows(); ++i) {
+                const double P = m->PTV(T[i], 1.0 / rho[i], 1);
+                constexpr double kStep = 1e-6;
+                const double stiffness_Pa =
+                    (m->PTV(T[i], 1.0 / (rho[i] * (1.0 + kStep)), 1) -
+                     m->PTV(T[i], 1.0 / (rho[i] * (1.0 - kStep)), 1)) /
+                    (2.0 * kStep);
+                EXPECT_LE(std::fabs(100.0 * (P - p[i]) / std::max(stiffness_Pa, p[i])),
+                          c.Tolerance_percent)
+                    << file << " at " << T[i] << " K and " << rho[i] << " kg/m3: " << P
+                    << " against " << p[i];
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 200);
     }
 }
 
