@@ -149,10 +149,12 @@ TFitResult FitLine(const TMemberConstants& m, const std::string& field, const st
 }
 
 //! Weights of the gas-equation fit: a pressure residual of 0.1 %, a residual
-//! energy of 50 J/kg and a residual entropy of 0.2 J/(kg K) count alike.
+//! energy of 400 J/kg and a residual entropy of 1.6 J/(kg K) count alike, so
+//! that the pressure comes first and the caloric terms stay within the
+//! accuracy of the members' fixed ideal-gas functions.
 constexpr double kPressureScale = 1e-3;
-constexpr double kEnergyScale_J_kg = 50.0;
-constexpr double kEntropyScale_J_kgK = 0.2;
+constexpr double kEnergyScale_J_kg = 400.0;
+constexpr double kEntropyScale_J_kgK = 1.6;
 
 constexpr double kSupercriticalDensityLimit = 1.5;
 
