@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -96,6 +97,10 @@ double SaturatedFitLimit_K(const std::vector<double>& T) {
     return T.back() - 3.0 + 1e-9;
 }
 
+//! Transport states that jump this far (relative) off the line through their
+//! neighbours are not fitted (see ReferenceJumps).
+constexpr double kJumpThreshold = 0.05;
+
 bool IsTangent(const TLineForm& form) {
     return form.Form == TFittedForm::T6 || form.Form == TFittedForm::T8;
 }
@@ -108,15 +113,25 @@ TFitResult FitLine(const TMemberConstants& m, const std::string& field, const st
     const std::vector<double>& T = table.Column("T_K");
     const std::vector<double>& v = table.Column(column);
     const bool saturated = file != "transport_gas.csv";
-    std::vector<std::size_t> used;
+    // The states of the fitted range.
+    std::vector<double> inRange(table.Rows(), std::numeric_limits<double>::quiet_NaN());
     for (std::size_t i = 0; i < table.Rows(); ++i) {
-        if (!std::isfinite(v[i])) {
+        const bool beyondPole = IsTangent(form) && T[i] > TangentLimit_K(m);
+        const bool nearCritical = saturated && T[i] > SaturatedFitLimit_K(T);
+        if (!beyondPole && !nearCritical) {
+            inRange[i] = v[i];
+        }
+    }
+    const std::vector<bool> jumps = relative ? ReferenceJumps(T, inRange, kJumpThreshold)
+                                             : std::vector<bool>(table.Rows(), false);
+    std::vector<std::size_t> used;
+    int jumpsLeftOut = 0;
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        if (!std::isfinite(inRange[i])) {
             continue;
         }
-        if (IsTangent(form) && T[i] > TangentLimit_K(m)) {
-            continue;
-        }
-        if (saturated && T[i] > SaturatedFitLimit_K(T)) {
+        if (jumps[i]) {
+            ++jumpsLeftOut;
             continue;
         }
         used.push_back(i);
@@ -124,6 +139,11 @@ TFitResult FitLine(const TMemberConstants& m, const std::string& field, const st
     std::vector<TFitRow> rows;
     for (const std::size_t i : used) {
         rows.push_back(LineRow(form, m, T[i], v[i], relative));
+    }
+    if (rows.size() < FittedCount(form)) {
+        throw std::runtime_error(m.Name + " " + op + ": " + std::to_string(rows.size()) +
+                                 " reference states, " + std::to_string(jumpsLeftOut) +
+                                 " left out as jumps");
     }
     const std::vector<double> fitted = SolveLeastSquares(rows);
     TFitResult result;
@@ -137,6 +157,10 @@ TFitResult FitLine(const TMemberConstants& m, const std::string& field, const st
     result.TLow_K = T[used.front()];
     result.THigh_K = T[used.back()];
     result.ErrorUnits = relative ? "%" : units;
+    if (jumpsLeftOut > 0) {
+        result.Remark = std::to_string(jumpsLeftOut) +
+                        " reference state(s) jumping more than 5 % above their neighbours left out";
+    }
     for (const std::size_t i : used) {
         const double value = LineValue(form, m, T[i], fitted);
         const double error = relative ? 100.0 * (value / v[i] - 1.0) : value - v[i];

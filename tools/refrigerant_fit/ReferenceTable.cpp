@@ -92,6 +92,38 @@ const std::vector<std::string>& TReferenceTable::Text(const std::string& column)
     return found->second;
 }
 
+std::vector<bool> ReferenceJumps(const std::vector<double>& T, const std::vector<double>& value,
+                                 double threshold) {
+    std::vector<bool> jump(value.size(), false);
+    for (;;) {
+        std::vector<std::size_t> kept;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (std::isfinite(value[i]) && !jump[i]) {
+                kept.push_back(i);
+            }
+        }
+        double largest = threshold;
+        std::size_t worst = value.size();
+        for (std::size_t k = 1; k + 1 < kept.size(); ++k) {
+            const std::size_t a = kept[k - 1];
+            const std::size_t i = kept[k];
+            const std::size_t b = kept[k + 1];
+            const double line = value[a] + (value[b] - value[a]) * (T[i] - T[a]) / (T[b] - T[a]);
+            // Only upwards: a rising, steepening line (towards the critical
+            // point) lies below the chord of its neighbours everywhere.
+            const double off = value[i] / line - 1.0;
+            if (off > largest) {
+                largest = off;
+                worst = i;
+            }
+        }
+        if (worst == value.size()) {
+            return jump;
+        }
+        jump[worst] = true;
+    }
+}
+
 std::string ReferenceDataDir() { return GLACIMO_REFRIGERANT_DATA_DIR; }
 
 } // namespace glacimo::refrigerant_fit

@@ -28,6 +28,15 @@ private:
     std::map<std::string, std::vector<std::string>> FTexts;
 };
 
+//! Marks the states of a column, ordered by T, that jump above the straight
+//! line through their neighbours by more than `threshold` (relative): single
+//! or paired spikes, where the reference's mixing rule puts a component at its
+//! own critical point. Marked states are taken out one at a time, the largest
+//! jump first, until no state jumps. Empty cells are never marked and do not
+//! count as neighbours.
+std::vector<bool> ReferenceJumps(const std::vector<double>& T, const std::vector<double>& value,
+                                 double threshold);
+
 //! Folder of the reference tables shipped with the fit.
 std::string ReferenceDataDir();
 

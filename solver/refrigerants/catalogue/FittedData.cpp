@@ -136,8 +136,8 @@ std::vector<TFittedData> BuildTable() {
         d.Pressure = {-0.091692285209922911, 233.07472800756935, -183990.98929123167, 43445784.844763972, -5135993423.8324757, -0.00086618061382916049, 1.8776591031165955, -1273.9640065774713, -2.0791981516511297e-07, -6.4853948810355191e-05, -2.7040957668273328e-09, 3.2091157294128889e-06, -9.4625382083981184e-10, 333483.23255382635, -8231807.6203304352, -5366781904.9762917, -0.2884267379551112, 139.47836968319314, -9340.6668185348717};
         // MuGasT: 173.15-451.87 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.781 % at 173.15 K.
         d.MuGas = {TFittedForm::T6, {6.3436440117363505e-06, 1.0374217726786183e-05, -4.3819835835114978e-06, 1.0304482947626163e-06, -1.3392666110547378e-07, 8.9475219159504922e-09, -2.3891811385726479e-10}};
-        // CondDewT: 217.46-350.38 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +24.6 % at 340.31 K.
-        d.CondDew = {TFittedForm::L1, {-9473.5836895182129, 312156.63929356099, 1284782.1290164371, -806041.27192662703, 371890.70205243153, -1101390.0508302343, -53062.458617883698}};
+        // CondDewT: 217.46-350.38 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -5.04 % at 330.24 K; 4 reference state(s) jumping more than 5 % above their neighbours left out.
+        d.CondDew = {TFittedForm::L1, {967.42280252287571, -41573.650598820714, -220624.12697638659, 172856.85730046057, -96916.866506446953, 167378.42325128807, 19588.018126521078}};
         // CondGasT: 173.15-451.87 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.622 % at 173.15 K.
         d.CondGas = {TFittedForm::T8, {0.0036120551609005775, 0.013517110131279257, -0.0011811601191741728, -0.002187629839157379, 0.0011377317274308615, -0.00025875434185723407, 3.1006436504931993e-05, -1.9006838702113244e-06, 4.6906442082729627e-08}};
         table.push_back(d);
@@ -272,8 +272,8 @@ std::vector<TFittedData> BuildTable() {
         d.MuDew = {TFittedForm::L3, {41468.085055844815, 0.018603208536268998, 1356231.7727757196, -3713898.0322520277, 2145721.8963072528, 5251671.1544753844, -9163911.7108593397, 4544170.7629200807}};
         // MuGasT: 173.15-455.75 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.687 % at 173.15 K.
         d.MuGas = {TFittedForm::T6, {6.1610982376006281e-06, 1.0716532676140343e-05, -4.4868245451197692e-06, 1.0374700648335817e-06, -1.315313505700318e-07, 8.51197881608282e-09, -2.1887370064860556e-10}};
-        // CondDewT: 219.56-350.73 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -17 % at 334.59 K.
-        d.CondDew = {TFittedForm::L1, {-137.78266323359054, -8878.1701639590283, -102395.83775246463, 109769.52267085441, -73171.393620324205, 58848.908684113521, 17762.779696499747}};
+        // CondDewT: 219.56-350.73 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -6.07 % at 328.54 K; 3 reference state(s) jumping more than 5 % above their neighbours left out.
+        d.CondDew = {TFittedForm::L1, {3259.7306267893036, -118582.69382955374, -545285.34312924836, 381926.82209702872, -196002.45589693316, 442303.60460174753, 34579.051126965016}};
         // CondGasT: 173.15-455.75 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.659 % at 173.15 K.
         d.CondGas = {TFittedForm::T8, {0.0035552110194910147, 0.013206591767350258, -0.00095248989134117084, -0.0020492267922689049, 0.00099435855319338377, -0.00021311259275071088, 2.4095736166693447e-05, -1.3936238553514544e-06, 3.2437491194737277e-08}};
         table.push_back(d);
@@ -338,8 +338,8 @@ std::vector<TFittedData> BuildTable() {
         d.MuDew = {TFittedForm::L3, {25345.543162271315, 0.046427286771346624, 8451249.8884803541, -54839295.064809456, 154925949.43201736, -227020162.54853389, 168873439.39079288, -50223428.694313675}};
         // MuGasT: 173.15-451.25 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.656 % at 173.15 K.
         d.MuGas = {TFittedForm::T6, {5.0930581190973391e-06, 1.2601349337970318e-05, -5.4952666428326313e-06, 1.3562152989621117e-06, -1.877990065973122e-07, 1.3531098444932594e-08, -3.9327062093732209e-10}};
-        // CondDewT: 232.17-346.29 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -16.2 % at 316.77 K.
-        d.CondDew = {TFittedForm::L1, {3392.5985411767278, -117101.16585190938, -510104.17864108033, 339212.67704501841, -165643.69917137845, 425031.28222054953, 26686.258501882465}};
+        // CondDewT: 232.17-346.29 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -4.22 % at 312.84 K; 2 reference state(s) jumping more than 5 % above their neighbours left out.
+        d.CondDew = {TFittedForm::L1, {656.60732685249752, -19968.768403400463, -75207.067420248553, 41124.027086137437, -15151.926570476742, 67816.68682801578, 858.5620445621546}};
         // CondGasT: 173.15-451.25 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.996 % at 173.15 K.
         d.CondGas = {TFittedForm::T6, {0.003141745024991224, 0.012484537352944372, -0.0010634726669409749, -0.00096569727884496443, 0.00033602812874323834, -4.1773676271222867e-05, 1.8322893281227474e-06}};
         table.push_back(d);
@@ -405,8 +405,8 @@ std::vector<TFittedData> BuildTable() {
         d.MuDew = {TFittedForm::L1, {183441.78150088733, -5755980.2349703433, -26461844.536763623, 18532933.354909237, -9826521.497556245, 21628424.077220574, 2105811.7602752782}};
         // MuGasT: 173.15-455.83 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.743 % at 173.15 K.
         d.MuGas = {TFittedForm::T6, {5.7049882869236484e-06, 1.1459822938995706e-05, -4.9544613025564559e-06, 1.2088029676227427e-06, -1.6521834288287209e-07, 1.1750057248940431e-08, -3.3757450425589661e-10}};
-        // CondDewT: 219.59-350.82 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +15.2 % at 340.72 K.
-        d.CondDew = {TFittedForm::L1, {-4925.3008867410235, 157365.01818895608, 623056.3526307256, -373896.58073461102, 164139.75946735195, -544929.21785080887, -20693.648197850882}};
+        // CondDewT: 219.59-350.82 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +4.98 % at 340.72 K; 3 reference state(s) jumping more than 5 % above their neighbours left out.
+        d.CondDew = {TFittedForm::L1, {898.36579033448288, -39939.079278935264, -216906.75138365303, 172648.00474607755, -97856.752728076142, 162853.63212549643, 20017.457926911877}};
         // CondGasT: 173.15-455.83 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -1.53 % at 173.15 K.
         d.CondGas = {TFittedForm::T6, {0.0026568393411367601, 0.015693081782314888, -0.0043769324192513949, 0.00049626442069953083, 7.6151438246776635e-06, -5.6130274258018303e-06, 2.9633007714293276e-07}};
         table.push_back(d);
@@ -437,8 +437,8 @@ std::vector<TFittedData> BuildTable() {
         d.MuDew = {TFittedForm::L1, {114565.88587257854, -3378317.350151313, -16973084.503120258, 12933843.121034605, -7432099.8033335097, 13321931.884274848, 1816531.2150105832}};
         // MuGasT: 173.15-455.22 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.715 % at 173.15 K.
         d.MuGas = {TFittedForm::T6, {5.6224486252084771e-06, 1.1472297386116854e-05, -4.9786466641691346e-06, 1.2219001457483317e-06, -1.6827895944268227e-07, 1.2074708952374195e-08, -3.5037918022810586e-10}};
-        // CondDewT: 219.43-350.21 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +28.9 % at 340.15 K.
-        d.CondDew = {TFittedForm::L1, {-11607.429330269264, 385666.6764929074, 1603162.6654297397, -1016992.719793993, 474949.75330694742, -1367340.9967005656, -69719.185793131983}};
+        // CondDewT: 219.43-350.21 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -4.93 % at 330.09 K; 4 reference state(s) jumping more than 5 % above their neighbours left out.
+        d.CondDew = {TFittedForm::L1, {1125.1185972323694, -47220.157437725371, -246314.91638269782, 190721.39745471242, -106027.05670521126, 188308.93146594815, 21165.964519670604}};
         // CondGasT: 173.15-455.22 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.399 % at 448.17 K.
         d.CondGas = {TFittedForm::T8, {0.0027131099730459789, 0.014030024837469813, -0.00039371128047604954, -0.0031873853025606168, 0.0016634513810787903, -0.00040478759957742318, 5.3052059158816734e-05, -3.6016406438975128e-06, 9.9291474036786175e-08}};
         table.push_back(d);
@@ -581,8 +581,8 @@ std::vector<TFittedData> BuildTable() {
         d.MuDew = {TFittedForm::L4, {-2357.9039915115086, 43511.801283447327, -276497.44298371597, 930250.06335960422, -1819595.171718616, 2083245.7564517818, -1298149.4133993869, 341251.43110776722}};
         // MuGasT: 173.15-450.25 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.67 % at 173.15 K.
         d.MuGas = {TFittedForm::T6, {5.1991156997915991e-06, 1.2440529517639379e-05, -5.4384130195599381e-06, 1.3493914964181321e-06, -1.8865168456333057e-07, 1.3797921085027077e-08, -4.0976776899976608e-10}};
-        // CondDewT: 231.83-345.29 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -6.57 % at 313.99 K.
-        d.CondDew = {TFittedForm::L1, {1029.3964388404186, -33422.686366584603, -136600.2431654353, 84150.756981629194, -37403.136674785179, 117744.99440528521, 4864.9383273420262}};
+        // CondDewT: 231.83-345.29 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -4.13 % at 312.04 K; 1 reference state(s) jumping more than 5 % above their neighbours left out.
+        d.CondDew = {TFittedForm::L1, {422.02716638536168, -12009.695670964396, -41443.190742500206, 19444.103909738446, -5004.3721120906739, 39286.485495980065, -601.92956457400089}};
         // CondGasT: 173.15-450.25 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -1.12 % at 173.15 K.
         d.CondGas = {TFittedForm::T6, {0.003253441407429297, 0.012502068513144147, -0.0013950816548668498, -0.00072735815350740579, 0.00026518733625662254, -3.2357727796339317e-05, 1.373274231770803e-06}};
         table.push_back(d);
@@ -613,8 +613,8 @@ std::vector<TFittedData> BuildTable() {
         d.MuDew = {TFittedForm::L4, {1135.5071579960493, -5816.8816246021115, 15593.369385403399, -10245.815276743982, -40148.812579101599, 102194.40900065917, -94699.742308531931, 33056.752233177031}};
         // MuGasT: 173.15-458.82 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.564 % at 173.15 K.
         d.MuGas = {TFittedForm::T6, {4.5921448114879143e-06, 1.2822914732810113e-05, -5.3524489117137606e-06, 1.1689637490250125e-06, -1.1757759705890442e-07, 2.4692250358404619e-09, 2.3514040619293064e-10}};
-        // CondDewT: 216.25-353.77 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +16.6 % at 349.66 K.
-        d.CondDew = {TFittedForm::L1, {-3820.3877304873567, 137689.35694504535, 608263.45761007594, -404580.86405555147, 195954.31832335101, -504126.55570080533, -29981.48707784673}};
+        // CondDewT: 216.25-353.77 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +2.5 % at 349.66 K; 4 reference state(s) jumping more than 5 % above their neighbours left out.
+        d.CondDew = {TFittedForm::L1, {-3288.7130171846975, 107248.36360967559, 430117.88073233661, -260471.28993868845, 114939.75061940931, -373935.07731405064, -14329.238169759416}};
         // CondGasT: 173.15-458.82 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.13 % at 451.68 K.
         d.CondGas = {TFittedForm::T8, {0.00098953767152911202, 0.015684674745863599, 0.0014493661064034484, -0.0064859230467243468, 0.0038179344009993585, -0.0011389146261127671, 0.00018998676461778026, -1.6813703549486847e-05, 6.1463428097074545e-07}};
         table.push_back(d);

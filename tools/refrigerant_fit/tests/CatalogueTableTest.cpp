@@ -3,7 +3,10 @@
 // range, within the accuracy asked of the fits (saturation pressures 0.2 %,
 // liquid enthalpy 0.5 kJ/kg, liquid entropy 2 J/(kg K), gas-equation
 // pressure 0.3 %, transport 2 %) or, where the correlation's form cannot reach
-// that, within the largest deviation stated beside its coefficients. Also
+// that, within the largest deviation stated beside its coefficients; transport
+// states where the reference jumps above its neighbours (its mixing rule
+// putting a blend component at its own critical point) are left out as in
+// the fit. Also
 // the low-temperature ends of R450A's bubble line and R601's dew line: joined
 // continuously in value and slope, bubble at or above dew, dew rising.
 
@@ -87,9 +90,22 @@ void CheckLine(const TTableCase& c, const TRefrigerant& m) {
     const std::vector<double>& reference = table.Column(c.Column);
     const std::string operation = c.Operation;
     const bool absolute = operation == "HBubT" || operation == "SBubT";
+    // Transport states where the reference jumps more than 5 % above its
+    // neighbours were not fitted; a few at most.
+    const bool transport = operation.rfind("Mu", 0) == 0 || operation.rfind("Cond", 0) == 0;
+    std::vector<double> inRange(table.Rows(), std::nan(""));
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        if (InRange(c, T[i])) {
+            inRange[i] = reference[i];
+        }
+    }
+    const std::vector<bool> jumps =
+        transport ? refrigerant_fit::ReferenceJumps(T, inRange, 0.05)
+                  : std::vector<bool>(table.Rows(), false);
+    EXPECT_LE(std::count(jumps.begin(), jumps.end(), true), 4);
     int compared = 0;
     for (std::size_t i = 0; i < table.Rows(); ++i) {
-        if (!InRange(c, T[i]) || !std::isfinite(reference[i])) {
+        if (!std::isfinite(inRange[i]) || jumps[i]) {
             continue;
         }
         const double value = LineProperty(m, operation, T[i]);
