@@ -130,7 +130,7 @@ void CompressorTableWidget::resetModel()
 {
     if (model_.rowCount() > 0)
         model_.removeRows(0, model_.rowCount());
-    delay_ms(5);
+    settle_events();
     form_->label_empty->show();
     form_->tableView->hide();
 }
@@ -320,7 +320,7 @@ void CompressorTableWidget::updateCellWidgets()
                 view->closePersistentEditor(cell);
         }
     }
-    delay_ms(5);
+    settle_events();
     for (int row = 0; row < model_.rowCount(); ++row) {
         for (const int column : columns) {
             const QModelIndex cell = proxy_.mapFromSource(model_.index(row, column));
@@ -347,7 +347,7 @@ void CompressorTableWidget::addEntry(ProductPair compressor)
 
 void CompressorTableWidget::anyCellChanged()
 {
-    delay_ms(5);
+    settle_events();
     emit compressorSelectionChanged();
 }
 
@@ -359,7 +359,7 @@ void CompressorTableWidget::progressPass(const QString &label, Visit &&visit)
     dialog.setWindowModality(Qt::WindowModal);
     for (int row = 0; row < rows; ++row) {
         dialog.setValue(row);
-        delay_ms(5);
+        settle_events();
         const ProductPair pair = model_.pairAt(row);
         for (const Product *product : {&pair.fixedSpeed, &pair.variableSpeed}) {
             if (product->isValid())
@@ -369,7 +369,7 @@ void CompressorTableWidget::progressPass(const QString &label, Visit &&visit)
             break;
     }
     dialog.setValue(rows);
-    delay_ms(100);
+    settle_events();
     dialog.close();
 }
 
@@ -424,7 +424,7 @@ bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
     proxy_.setDynamicSortFilter(false);
     if (model_.rowCount() > 0)
         model_.removeRows(0, model_.rowCount());
-    delay_ms(5);
+    settle_events();
     form_->label_empty->show();
     view->hide();
 
@@ -441,7 +441,7 @@ bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
         for (const QuarryLib::FamilyEntry &family : families)
             familyIds.push_back(family.id);
     }
-    delay_ms(5);
+    settle_events();
 
     // One product per id, in ascending id.
     std::map<int, Product> products;
@@ -454,18 +454,18 @@ bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
         for (const Product &product : listed)
             products.emplace(product.productId, product);
     }
-    delay_ms(5);
+    settle_events();
     if (products.empty())
         return false;
 
     QVector<ProductPair> pairs;
     for (const auto &entry : products) {
-        delay_ms(5);
+        settle_events();
         if (model_.acceptProduct(entry.second))
             addToPairs(entry.second, pairs);
     }
     for (const ProductPair &pair : pairs) {
-        delay_ms(5);
+        settle_events();
         const bool blocked = blockSignals(true);
         addEntry(pair);
         blockSignals(blocked);
@@ -502,7 +502,7 @@ bool CompressorTableWidget::setStage(CSolverStage stage)
 {
     model_.setStage(static_cast<int>(stage));
     stage_ = stage;
-    delay_ms(5);
+    settle_events();
     emit compressorSelectionChanged();
     return true;
 }
@@ -511,7 +511,7 @@ bool CompressorTableWidget::setUnitSystem(Units::unit_systems unitSystem)
 {
     model_.setUnitSystem(static_cast<int>(unitSystem));
     unitSystem_ = unitSystem;
-    delay_ms(5);
+    settle_events();
     emit compressorSelectionChanged();
     return true;
 }

@@ -289,7 +289,7 @@ QVariant ProductTableModel::data(const QModelIndex &index, int role) const
 
 bool ProductTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    delay_ms(5);
+    settle_events();
     if (role != Qt::EditRole || !checkIndex(index) || index.row() >= rows_.size())
         return false;
     const int column = index.column();
@@ -326,7 +326,7 @@ QVariant ProductTableModel::headerData(int section, Qt::Orientation orientation,
 
 bool ProductTableModel::insertRows(int row, int count, const QModelIndex &parent)
 {
-    delay_ms(5);
+    settle_events();
     if (count <= 0)
         return true;
     beginInsertRows(QModelIndex(), row, row + count - 1);
@@ -338,7 +338,7 @@ bool ProductTableModel::insertRows(int row, int count, const QModelIndex &parent
 
 bool ProductTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    delay_ms(5);
+    settle_events();
     if (count <= 0)
         return true;
     // Rows outside the table are never removed, whatever the caller asked.
@@ -421,7 +421,7 @@ bool ProductTableModel::setProductIds(QVector<long> ids)
     std::map<long, int> occurrences;
     for (const long id : ids)
         ++occurrences[id];
-    delay_ms(5);
+    settle_events();
     const auto count_of = [&occurrences](const Product &product) {
         const auto found = occurrences.find(product.productId);
         return found == occurrences.end() ? 0 : found->second;

@@ -476,7 +476,7 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
     for (const step& s : steps) {
         if (terminated())
             return;
-        delay_ms(5);
+        settle_events();
         const QString html = s.text();
         if (s.always || !html.isEmpty())
             insert(s.page_break ? html + page_break : html);
@@ -484,11 +484,11 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
     }
     if (terminated())
         return;
-    delay_ms(5);
+    settle_events();
     ui.label_system_status->setText(ReportTexts::tr("Finished report preview."));
     ui.progressBar_system->setValue(ui.progressBar_system->maximum());
-    delay_ms(5);
+    settle_events();
     if (run.finished)
         run.finished();
-    delay_ms(5);
+    settle_events();
 }

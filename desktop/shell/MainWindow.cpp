@@ -23,12 +23,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
-namespace {
-
-constexpr int state_change_wait_ms = 5;
-
-} // namespace
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>())
 {
@@ -41,7 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     selectionBlocked = designBlocked = seasonalBlocked = true;
     ui->setupUi(this);
-    delay_ms(100);
+    settle_events();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + about_version_text());
 
     on_actionDebug_triggered(ui->actionDebug->isChecked());
@@ -123,17 +117,17 @@ MainWindow::MainWindow(QWidget *parent)
     // The defaults files always hold this version's initial form; the state
     // of the last close is applied on top.
     utilities->writeUserSettings(glacimo::shell::user_default_settings());
-    delay_ms(state_change_wait_ms);
+    settle_events();
     utilities->writeProjectSettings(glacimo::shell::project_default_settings());
-    delay_ms(state_change_wait_ms);
+    settle_events();
     utilities->readUserSettings(glacimo::shell::user_default_settings());
-    delay_ms(state_change_wait_ms);
+    settle_events();
     utilities->readProjectSettings(glacimo::shell::project_default_settings());
-    delay_ms(state_change_wait_ms);
+    settle_events();
     utilities->readUserSettings(glacimo::shell::user_settings());
-    delay_ms(state_change_wait_ms);
+    settle_events();
     utilities->readProjectSettings(glacimo::shell::project_settings());
-    delay_ms(state_change_wait_ms);
+    settle_events();
 
     selectionBlocked = designBlocked = seasonalBlocked = false;
     results->onCalculationCleared();
@@ -178,7 +172,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // 500 ms is not waited for, the program's end waits for the pool before
     // anything is torn down.
     on_actionCancel_triggered(false);
-    delay_ms(state_change_wait_ms);
+    settle_events();
     QThreadPool::globalInstance()->waitForDone(500);
     utilities->writeUserSettings(glacimo::shell::user_settings());
     utilities->writeProjectSettings(glacimo::shell::project_settings());
@@ -188,7 +182,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::emit_and_wait(void (MainWindow::*signal)())
 {
     (this->*signal)();
-    delay_ms(state_change_wait_ms);
+    settle_events();
 }
 
 void MainWindow::on_actionDebug_triggered(bool checked)

@@ -97,6 +97,9 @@ public:
     bool selectionBlocked = true;
     bool designBlocked = true;
     bool seasonalBlocked = true;
+    //! True while a project file is being opened or saved: the events processed
+    //! meanwhile must not start a second open or save inside the first.
+    bool fileCommandRunning = false;
 
 signals:
     //! The system configuration changed.

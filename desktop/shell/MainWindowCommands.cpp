@@ -20,6 +20,7 @@
 #include "shell/SettingsFiles.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
@@ -28,8 +29,6 @@
 #include <QtWidgets/QProgressDialog>
 
 namespace {
-
-constexpr int state_change_wait_ms = 5;
 
 bool valid_cycle(CSolverCycle cycle)
 {
@@ -229,6 +228,9 @@ void MainWindow::on_actionNew_triggered(bool checked)
 void MainWindow::on_actionOpen_triggered(bool checked)
 {
     (void)checked;
+    if (fileCommandRunning)
+        return;
+    const QScopedValueRollback<bool> running(fileCommandRunning, true);
     const QString path =
         glacimo::shell::choose_open_file(this, tr("Open project file"), QString(),
                                          tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
@@ -243,6 +245,9 @@ void MainWindow::on_actionOpen_triggered(bool checked)
 void MainWindow::on_actionSave_triggered(bool checked)
 {
     (void)checked;
+    if (fileCommandRunning)
+        return;
+    const QScopedValueRollback<bool> running(fileCommandRunning, true);
     const QString chosen = glacimo::shell::choose_save_file(
         this, tr("Save project file"), glacimo::shell::proposed_project_file_name(projectInfo.name),
         tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));

@@ -22,8 +22,6 @@ namespace gd = glacimo::desktop;
 
 namespace {
 
-constexpr int state_change_wait_ms = 5;
-
 //! The store's results in the form the system drawing reads (the same
 //! records, held in Qt maps).
 QSharedPointer<ProjectResultMap> drawing_results(const QSharedPointer<gd::ProjectResultMap> &store)
@@ -123,5 +121,5 @@ void MainWindow::emit_calculator_and_wait(void (QMainWindowCalculator::*signal)(
     if (calculator == nullptr)
         return;
     (calculator->*signal)();
-    delay_ms(state_change_wait_ms);
+    settle_events();
 }

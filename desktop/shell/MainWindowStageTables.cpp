@@ -22,8 +22,6 @@
 using glacimo::desktop::FluidState;
 
 namespace {
-
-constexpr int state_change_wait_ms = 5;
 const std::string r744 = "R744";
 //! Superheat of the flash-tank vapour at the parallel compressor's suction. Units: K.
 constexpr double parallel_suction_superheat_K = 5.0;
@@ -161,7 +159,7 @@ void MainWindow::load_compressor_family(CSolverStage stage, QComboBox *box)
         table->setEnabled(false);
     }
     table->setProductIds(chosen);
-    delay_ms(state_change_wait_ms);
+    settle_events();
 }
 
 void MainWindow::on_comboBox_compressor_lt_currentIndexChanged(int index)

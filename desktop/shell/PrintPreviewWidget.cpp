@@ -221,7 +221,7 @@ bool PrintPreviewWidget::dataAvailable()
 void PrintPreviewWidget::scheduleReportUpdate()
 {
     QTimer::singleShot(500, this, [this] { emit reportUpdateRequested(); });
-    delay_ms(5);
+    settle_events();
 }
 
 void PrintPreviewWidget::requestTermination()
@@ -238,7 +238,7 @@ void PrintPreviewWidget::batch_ended(pending_batch batch)
             return;
         update_pending_ = pending_batch::none;
     }
-    delay_ms(100);
+    settle_events();
     updateReportTriggered();
 }
 
@@ -252,7 +252,7 @@ void PrintPreviewWidget::report_phase(int inner, bool clear_export)
     if (!connected_ || !main_window_.set_state)
         return;
     main_window_.set_state(QMainWindowStates::ReportGeneration, inner);
-    delay_ms(5);
+    settle_events();
     if (clear_export && main_window_.export_table != nullptr) {
         main_window_.export_table->clearContents();
         main_window_.export_table->setRowCount(1);
@@ -295,9 +295,9 @@ void PrintPreviewWidget::updateReportTriggered()
         preview_->hide();
         preview_->setEnabled(true);
         QTimer::singleShot(500, this, [this] { emit reportUpdateRequested(); });
-        delay_ms(5);
+        settle_events();
     }
-    delay_ms(5);
+    settle_events();
 }
 
 void PrintPreviewWidget::_to_printer(QPrinter *printer)
@@ -305,7 +305,7 @@ void PrintPreviewWidget::_to_printer(QPrinter *printer)
     if (printer == nullptr)
         return;
     if (connected_)
-        delay_ms(5);
+        settle_events();
     QTextDocument document;
     ReportRows rows;
     build_report(document, printer->resolution(), rows);
@@ -318,7 +318,7 @@ void PrintPreviewWidget::_to_printer(QPrinter *printer)
     }
     showExport(true);
     if (connected_)
-        delay_ms(5);
+        settle_events();
 }
 
 void PrintPreviewWidget::configure_printer(QPrinter &printer) const
@@ -333,7 +333,7 @@ void PrintPreviewWidget::configure_printer(QPrinter &printer) const
 void PrintPreviewWidget::printReportTriggered()
 {
     if (connected_)
-        delay_ms(5);
+        settle_events();
     QPrinter printer(QPrinter::HighResolution);
     configure_printer(printer);
     QPrintDialog dialog(&printer, this);
@@ -345,7 +345,7 @@ void PrintPreviewWidget::printReportTriggered()
     build_report(document, printer.resolution(), dropped);
     document.print(&printer);
     if (connected_)
-        delay_ms(5);
+        settle_events();
 }
 
 void PrintPreviewWidget::saveReportTriggered()
@@ -362,7 +362,7 @@ void PrintPreviewWidget::saveReportTriggered()
 bool PrintPreviewWidget::save_report_file(const QString &file_name)
 {
     if (connected_)
-        delay_ms(5);
+        settle_events();
     QPrinter printer(QPrinter::HighResolution);
     configure_printer(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -387,7 +387,7 @@ bool PrintPreviewWidget::save_report_file(const QString &file_name)
     if (opener_)
         opener_(QUrl::fromLocalFile(written.absoluteFilePath()));
     if (connected_)
-        delay_ms(5);
+        settle_events();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "calculation/control/CalculationWorker.h"
 
-#include "foundation/gui/GuiHelpers.h"
 #include "foundation/solver/SolverWrapper.h"
 
 #include <QtCore/QDebug>
@@ -12,12 +11,6 @@
 namespace gd = glacimo::desktop;
 
 namespace {
-
-//! Wait after the batch's start, so the GUI thread takes the queued `started`
-//! (and resets the progress bar) before the first results arrive. Units: ms.
-constexpr int kStartWait_ms = 100;
-//! Wait after the progress range and after each job. Units: ms.
-constexpr int kStepWait_ms = 5;
 
 void *current_thread_id() { return reinterpret_cast<void *>(QThread::currentThreadId()); }
 
@@ -79,10 +72,10 @@ void QMainWindowCalculationWorker::calculate()
     {
         QMutexLocker locker(&lock_);
         running_flag_ = true;
+        // Signals to the GUI thread are queued and delivered in the order they
+        // were emitted: it takes `started` (and resets the progress bar)
+        // before any result of this batch, without a wait here.
         emit started();
-        // A cancel in these first 100 ms waits for the lock (accepted: the
-        // batch has not called the solver yet).
-        delay_ms(kStartWait_ms);
         qDebug() << "Calculation started for worker" << this << "in thread"
                  << current_thread_id();
         if (inputs_.size() != n || constants_.size() != n || !outputs_.isEmpty() ||
@@ -99,7 +92,6 @@ void QMainWindowCalculationWorker::calculate()
     }
 
     emit progressRangeChanged(0, n);
-    delay_ms(kStepWait_ms);
 
     {
         const gd::CSolverWrapper solver(solver_library_);
@@ -131,7 +123,6 @@ void QMainWindowCalculationWorker::calculate()
             emit pointsReady(project, current_type, points_[i]);
             emit cycleReady(project, current_type);
             emit progressValueChanged(++progress);
-            delay_ms(kStepWait_ms);
         }
 
         bool cancelled = false;

@@ -19,9 +19,6 @@ namespace gd = glacimo::desktop;
 
 namespace {
 
-//! Wait after each step that queues events for the GUI thread. Units: ms.
-constexpr int kStepWait_ms = 5;
-
 //! The twelve progress signals, each connected to the results store's and
 //! this object's slot "on" + its name.
 const char *const kProgressSignals[] = {
@@ -90,19 +87,19 @@ void QMainWindowCalculator::setState(int outer, int inner)
         return;
     window_->states->setState(static_cast<QMainWindowStates::OuterState>(outer),
                               static_cast<QMainWindowStates::InnerState>(inner));
-    delay_ms(kStepWait_ms);
+    settle_events();
 }
 
 // clang-format off
-void QMainWindowCalculator::emitSelectionStarted() { emit selectionStarted(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitSelectionFinished() { emit selectionFinished(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitSelectionCanceled() { emit selectionCanceled(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitCalculationStarted() { emit calculationStarted(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitCalculationFinished() { emit calculationFinished(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitCalculationCanceled() { emit calculationCanceled(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitSeasonalStarted() { emit seasonalStarted(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitSeasonalFinished() { emit seasonalFinished(); delay_ms(kStepWait_ms); }
-void QMainWindowCalculator::emitSeasonalCanceled() { emit seasonalCanceled(); delay_ms(kStepWait_ms); }
+void QMainWindowCalculator::emitSelectionStarted() { emit selectionStarted(); settle_events(); }
+void QMainWindowCalculator::emitSelectionFinished() { emit selectionFinished(); settle_events(); }
+void QMainWindowCalculator::emitSelectionCanceled() { emit selectionCanceled(); settle_events(); }
+void QMainWindowCalculator::emitCalculationStarted() { emit calculationStarted(); settle_events(); }
+void QMainWindowCalculator::emitCalculationFinished() { emit calculationFinished(); settle_events(); }
+void QMainWindowCalculator::emitCalculationCanceled() { emit calculationCanceled(); settle_events(); }
+void QMainWindowCalculator::emitSeasonalStarted() { emit seasonalStarted(); settle_events(); }
+void QMainWindowCalculator::emitSeasonalFinished() { emit seasonalFinished(); settle_events(); }
+void QMainWindowCalculator::emitSeasonalCanceled() { emit seasonalCanceled(); settle_events(); }
 
 void QMainWindowCalculator::onSelectionPending() { setState(QMainWindowStates::AutoSelection, QMainWindowStates::Pending); }
 void QMainWindowCalculator::onSelectionStarted() { setState(QMainWindowStates::AutoSelection, QMainWindowStates::Running); }
@@ -125,19 +122,19 @@ void QMainWindowCalculator::onSeasonalPending()
     clearSeasonalCharts();
     if (!window_->seasonalBlocked)
         drawLoadProfile();
-    delay_ms(kStepWait_ms);
+    settle_events();
 }
 
 bool QMainWindowCalculator::batchRecords(gd::CSolverCycleInputs &inputs,
                                          gd::CSolverCycleIoObj &constants)
 {
-    delay_ms(kStepWait_ms);
+    settle_events();
     if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, get_cycle_settings(inputs), QString())) {
         qDebug() << "Could not retrieve the cycle solver inputs, no calculation scheduled.";
         return false;
     }
     constants = gd::CSolverCycleIoObj{};
-    delay_ms(kStepWait_ms);
+    settle_events();
     if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, solver_->GetCurrentConstants(constants),
                            QString())) {
         qDebug() << "Could not retrieve the cycle solver input/output data, no calculation "
@@ -291,7 +288,7 @@ void QMainWindowCalculator::startWorker(int kinds,
         connect_by_name(worker, signal, results_, signal, queued);
     connect(worker, &W::error, this, &QMainWindowCalculator::error, queued);
 
-    delay_ms(kStepWait_ms);
+    settle_events();
     worker->setJobs(jobs, selections, inputs, constants);
     QThreadPool::globalInstance()->start(worker, 0);
 }

@@ -143,7 +143,7 @@ void QMainWindowStates::setState(OuterState outer, InnerState inner)
                              ui.tab_advanced_input, ui.tab_other_input})
             reset_validation(tab);
     }
-    delay_ms(5);
+    settle_events();
 }
 
 void QMainWindowStates::updateWidgetStates()
@@ -177,7 +177,7 @@ void QMainWindowStates::updateStatusText()
     status->setProperty("text", statusText(outer_, inner_));
     status->setProperty("validation", QString::fromLatin1(kStatusValidation[inner_]));
     repolish_widget(status);
-    delay_ms(5);
+    settle_events();
 }
 
 void reset_validation(QWidget *widget)

@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QtDebug>
@@ -116,6 +118,50 @@ void delay_ms(int milliseconds)
             wake.start(static_cast<int>(remaining_ms));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+}
+
+namespace {
+
+//! Counts the events delivered on the GUI thread while it is installed on the
+//! application object.
+class DeliveredEventCounter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        Q_UNUSED(watched)
+        Q_UNUSED(event)
+        ++delivered;
+        return false;
+    }
+    long delivered = 0;
+};
+
+} // namespace
+
+void settle_events()
+{
+    // Events posted while the queue is being worked through wait for the next
+    // pass, so a chain of queued reactions takes one pass per link.
+    constexpr int kMaxPasses = 64;
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (application == nullptr)
+        return;
+    if (QThread::currentThread() != application->thread()) {
+        // Another thread has no application filter to count with: one pass.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    DeliveredEventCounter counter;
+    application->installEventFilter(&counter);
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        counter.delivered = 0;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (counter.delivered == 0)
+            break;
+    }
+    application->removeEventFilter(&counter);
 }
 
 QList<QPointer<QWidget>> tracked_descendants(const QWidget* parent)

@@ -36,6 +36,14 @@ bool collect_menu_actions(QWidget* widget, QList<QAction*>& actions);
 //! monotonic clock, sleeping while no event is pending.
 void delay_ms(int milliseconds);
 
+//! Runs every reaction already queued on the calling thread (posted events,
+//! queued signals, due timers), in the order they were queued, and those they
+//! queue in turn, then returns without waiting for time to pass. A step that
+//! must let its queued reactions run before it goes on calls this: the
+//! reactions have run when it returns, however busy the machine is. Passes are
+//! bounded, so a reaction that requeues itself for ever cannot hold the caller.
+void settle_events();
+
 //! Every descendant widget of `parent`, each tracked: a widget deleted while
 //! the caller works through the list (a handler that rebuilds part of the
 //! form) reads as null.

@@ -87,7 +87,7 @@ void QMainWindowResults::startDesignCalculation()
             table.resetResults();
     }
     mainWindow->ui->tab_overview->setEnabled(false);
-    delay_ms(5);
+    settle_events();
 }
 
 void QMainWindowResults::markDesignRunning()
@@ -95,7 +95,7 @@ void QMainWindowResults::markDesignRunning()
     if (mainWindow == nullptr)
         return;
     mainWindow->ui->tab_overview->setEnabled(false);
-    delay_ms(5);
+    settle_events();
 }
 
 void QMainWindowResults::endDesignCalculation()
@@ -103,7 +103,7 @@ void QMainWindowResults::endDesignCalculation()
     if (mainWindow == nullptr)
         return;
     mainWindow->ui->tab_overview->setEnabled(true);
-    delay_ms(5);
+    settle_events();
 }
 
 void QMainWindowResults::cancelDesignCalculation()
@@ -118,7 +118,7 @@ void QMainWindowResults::cancelDesignCalculation()
     if (hooks_.clearDiagramPoints)
         hooks_.clearDiagramPoints();
     mainWindow->ui->tab_overview->setEnabled(false);
-    delay_ms(5);
+    settle_events();
 }
 
 // The store is emptied when a batch becomes pending, which the main window

@@ -78,7 +78,7 @@ void read_menu_actions(QWidget* window, QSettings& settings, bool cycles)
                 }
     }
     settings.endGroup();
-    delay_ms(5);
+    settle_events();
 }
 
 bool any_cycle_checked(QWidget* window)
@@ -185,7 +185,7 @@ void compressor_selection_to_ui(const settings_window& target,
         combo_select_by_data(family_box(*target.ui, stage.stage), combo_box_values.value(stage.stage));
         if (compressor_ids.contains(stage.stage) && target.set_product_ids) {
             target.set_product_ids(stage.stage, compressor_ids.value(stage.stage));
-            delay_ms(5);
+            settle_events();
         }
     }
 }
@@ -310,9 +310,9 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
     QList<refused_widget_value> refused;
     for (QWidget* container : form_groups(ui))
         read_widget_group(container, settings, QString(), stored_system, &refused);
-    delay_ms(5);
+    settle_events();
     compressor_selection_from_settings(target, *settings);
-    delay_ms(5);
+    settle_events();
     if (!refused.isEmpty()) {
         if (target.update_limits)
             target.update_limits();

@@ -259,7 +259,7 @@ bool combo_select_by_data(QComboBox* box, const QVariant& value)
             box->setCurrentIndex(index);
         }
         emit box->currentIndexChanged(index);
-        delay_ms(5);
+        settle_events();
         return true;
     }
     return false;

@@ -3,6 +3,8 @@
 
 #include "shell/DisplayCheck.h"
 
+#include "support/VirtualDisplay.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -12,8 +14,6 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <string>
@@ -112,58 +112,6 @@ TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
     EXPECT_FALSE(display_available(1, plain));
 }
 
-//! What the X server knows of the top-level window whose title begins with
-//! `title`.
-struct WindowState {
-    bool found = false;
-    bool viewable = false;
-    int width = 0;
-    int height = 0;
-};
-
-WindowState find_window(const QByteArray &display, const QByteArray &title)
-{
-    WindowState state;
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    if (xcb_connection_has_error(connection) == 0) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_query_tree_reply_t *tree =
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        if (tree != nullptr) {
-            const xcb_window_t *children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree) && !state.found; ++i) {
-                xcb_get_property_reply_t *name = xcb_get_property_reply(
-                    connection,
-                    xcb_get_property(connection, 0, children[i], XCB_ATOM_WM_NAME,
-                                     XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                    nullptr);
-                if (name != nullptr &&
-                    QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
-                               xcb_get_property_value_length(name))
-                        .startsWith(title)) {
-                    state.found = true;
-                    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-                        connection, xcb_get_window_attributes(connection, children[i]), nullptr);
-                    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
-                        connection, xcb_get_geometry(connection, children[i]), nullptr);
-                    if (attributes != nullptr)
-                        state.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-                    if (geometry != nullptr) {
-                        state.width = geometry->width;
-                        state.height = geometry->height;
-                    }
-                    std::free(attributes);
-                    std::free(geometry);
-                }
-                std::free(name);
-            }
-            std::free(tree);
-        }
-    }
-    xcb_disconnect(connection);
-    return state;
-}
-
 // Under a virtual X display the program opens its titled window maximised
 // and keeps running. Its settings files go to a home folder of the test.
 TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
@@ -174,28 +122,10 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     // the start itself is checked by the release pass.
     GTEST_SKIP() << "the instrumented build does not time the start of the whole program";
 #endif
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         GTEST_SKIP() << "Xvfb not installed";
-
-    // The server picks a free display number itself and writes it to its
-    // standard output once it accepts connections.
-    // Nothing reads the server's diagnostics (keymap compiler warnings) or
-    // the program's output while the test polls the display, so neither goes
-    // to a pipe: a full pipe would stall the writer and the window would never
-    // appear.
     QProcess server;
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QString display;
-    for (int wait = 0; wait < 6 && server.state() == QProcess::Running && !server.canReadLine();
-         ++wait)
-        server.waitForReadyRead(5000);
-    if (server.canReadLine())
-        display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+    const QString display = desktop_test::start_virtual_display(server);
     ASSERT_FALSE(display.isEmpty()) << "no virtual display started";
 
     QProcessEnvironment env = without_display();
@@ -217,9 +147,9 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
 
     // The window is created first and shown (mapped) a moment later; beside
     // many other tests the start may take a few minutes.
-    WindowState window;
+    desktop_test::WindowState window;
     for (int wait = 0; wait < 3000; ++wait) {
-        window = find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo - Glacimo v1.4.2 / "));
+        window = desktop_test::find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo - Glacimo v1.4.2 / "));
         if (window.viewable || glacimo.state() != QProcess::Running)
             break;
         QThread::msleep(100);
@@ -233,14 +163,6 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     EXPECT_GE(window.width, 1365);
     EXPECT_GE(window.height, 848);
 
-    glacimo.terminate();
-    if (!glacimo.waitForFinished(10000)) {
-        glacimo.kill();
-        glacimo.waitForFinished(5000);
-    }
-    server.terminate();
-    if (!server.waitForFinished(10000)) {
-        server.kill();
-        server.waitForFinished(5000);
-    }
+    desktop_test::end_process(glacimo);
+    desktop_test::end_process(server);
 }
