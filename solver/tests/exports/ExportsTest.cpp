@@ -257,6 +257,23 @@ TEST_F(Exports, OutOfEnvelopeWritesEveryOutputFirst)
     EXPECT_NE(r.Warnings & (1 << 5), 0);
 }
 
+//! Calculates project Id on a thread of its own and cancels it while the
+//! selection server holds one of its ratings; the calculation's status.
+//! Held tells whether a rating was held (within a generous minute).
+std::int32_t CalculateCancelledDuringARating(const SolverClient& S, std::int32_t Id, const CSolverCycleInputs& In,
+                                             bool& Held)
+{
+    EXPECT_EQ(comshim::test_hooks::hold_next_rating(), comshim::S_OK);
+    auto running = std::async(std::launch::async, [&] { return S.Calculate(Id, In); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!comshim::test_hooks::rating_held() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Held = comshim::test_hooks::rating_held();
+    EXPECT_EQ(S.F.CancelCalculation(Id), CSOLVER_SUCCESS);
+    EXPECT_EQ(comshim::test_hooks::release_held_rating(), comshim::S_OK);
+    return running.get();
+}
+
 TEST_F(Exports, CancelFromAnotherThreadWhileARatingIsHeld)
 {
     const SolverClient s = Client();
@@ -264,17 +281,10 @@ TEST_F(Exports, CancelFromAnotherThreadWhileARatingIsHeld)
     const std::int32_t id = s.Create(p);
     // The catalogue loads on the first calculation; hold a rating of the second.
     ASSERT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-    ASSERT_EQ(comshim::test_hooks::hold_next_rating(), comshim::S_OK);
-    auto running = std::async(std::launch::async, [&] { return s.Calculate(id, p.Inputs); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!comshim::test_hooks::rating_held() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool held = comshim::test_hooks::rating_held();
     // The calculation holds no list lock while it rates: the cancel gets through.
-    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
-    ASSERT_EQ(comshim::test_hooks::release_held_rating(), comshim::S_OK);
+    bool held = false;
+    EXPECT_EQ(CalculateCancelledDuringARating(s, id, p.Inputs, held), CSOLVER_CANCELLED_OR_NO_RESULTS);
     ASSERT_TRUE(held);
-    EXPECT_EQ(running.get(), CSOLVER_CANCELLED_OR_NO_RESULTS);
     StageResults r;
     EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_CANCELLED_OR_NO_RESULTS);
     // The cancel was consumed by the run it ended: the next one completes.
@@ -344,16 +354,9 @@ TEST_F(Exports, CancelEndsACalculationOfTheLargestStage)
     ASSERT_EQ(s.Calculate(small, p.Inputs), CSOLVER_SUCCESS);
     const std::int32_t id = ProjectWithManyMtUnits(s, 100);
     ASSERT_GE(id, 0);
-    ASSERT_EQ(comshim::test_hooks::hold_next_rating(), comshim::S_OK);
-    auto running = std::async(std::launch::async, [&] { return s.Calculate(id, p.Inputs); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!comshim::test_hooks::rating_held() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool held = comshim::test_hooks::rating_held();
-    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
-    ASSERT_EQ(comshim::test_hooks::release_held_rating(), comshim::S_OK);
-    ASSERT_TRUE(held);
-    EXPECT_EQ(running.get(), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    bool held = false;
+    EXPECT_EQ(CalculateCancelledDuringARating(s, id, p.Inputs, held), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    EXPECT_TRUE(held);
 }
 
 } // namespace
