@@ -342,6 +342,11 @@ TEST_F(Exports, StagesBeyondTheUnitBoundAreRefused)
     EXPECT_EQ(F().AddProductToStage(id, 0, 1021), CSOLVER_INVALID_STAGE);
     EXPECT_EQ(F().ProjectClose(id), CSOLVER_SUCCESS);
     EXPECT_EQ(F().AddProductToStage(id, CSOLVER_STAGE_MT, 1021), CSOLVER_PROJECT_NOT_FOUND);
+    // One more than the bound is refused; the bound itself calculates.
+    const std::int32_t over = ProjectWithManyMtUnits(s, 101);
+    EXPECT_EQ(s.Calculate(over, p.Inputs), CSOLVER_UNEXPECTED_ERROR);
+    const std::int32_t at = ProjectWithManyMtUnits(s, 100);
+    EXPECT_EQ(s.Calculate(at, p.Inputs), CSOLVER_SUCCESS);
 }
 
 TEST_F(Exports, CancelEndsACalculationOfTheLargestStage)
