@@ -83,7 +83,7 @@ struct Absurd {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-//! The absurd values; the last two only where a full calculation is cheap.
+//! The absurd values.
 const Absurd AbsurdValues[] = {
     {"NaN", std::numeric_limits<double>::quiet_NaN()},
     {"+Inf", Inf},
@@ -110,10 +110,10 @@ TEST_P(InputRecord, AbsurdNumbersInEveryField)
     for (int field = 0; field < FieldCount; ++field) {
         const std::size_t offset = static_cast<std::size_t>(field) * sizeof(double);
         for (const Absurd& a : AbsurdValues) {
-#ifdef GLACIMO_SANITIZE
-            // Under the sanitizers the values a calculation may accept run
-            // for every eighth field only.
-            if (std::isfinite(a.value) && !IsAbsoluteTemperature(offset) && field % 8 != 0)
+#if defined(__SANITIZE_ADDRESS__)
+            // Under the sanitizers the finite values (full calculations where
+            // they are accepted) run for every eighth field only.
+            if (std::isfinite(a.value) && field % 8 != 0)
                 continue;
 #endif
             SCOPED_TRACE("field at offset " + std::to_string(offset) + " = " + a.name);
@@ -176,8 +176,8 @@ TEST_P(InputRecord, EvaporatingTemperaturesWithoutAPressureLevel)
 INSTANTIATE_TEST_SUITE_P(Configurations, InputRecord,
                          ::testing::Values(STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK,
                                            COND_UNIT_QVI),
-                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
-                             return "configuration_" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<std::int32_t>& param) {
+                             return "configuration_" + std::to_string(param.param);
                          });
 
 TEST(InputRecordLevels, AnyLevelOutsideZeroAndOneReadsTheMinimum)

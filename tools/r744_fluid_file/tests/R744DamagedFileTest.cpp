@@ -28,6 +28,13 @@ constexpr const char* kCopy = "COPY";
 //! Largest relative difference of a damaged file's answer that still counts
 //! as the same answer.
 constexpr double kSameAnswer = 0.005;
+//! Single-bit flips tried (each a whole load of a 116 kB file, deciphered
+//! and hashed); fewer under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kFlips = 100;
+#else
+constexpr int kFlips = 300;
+#endif
 
 ORVEK::Bytes read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -121,7 +128,7 @@ TEST_F(DamagedR744, EverySingleBitFlipIsRefusedOrAnswersTheSame) {
     std::mt19937_64 random(34);
     std::uniform_int_distribution<std::size_t> bit(0, shipped_.size() * 8 - 1);
     int loaded = 0;
-    for (int flip = 0; flip < 300; ++flip) {
+    for (int flip = 0; flip < kFlips; ++flip) {
         const std::size_t at = bit(random);
         ORVEK::Bytes damaged = shipped_;
         damaged[at / 8] = static_cast<std::uint8_t>(damaged[at / 8] ^ (1u << (at % 8)));
@@ -141,7 +148,7 @@ TEST_F(DamagedR744, EverySingleBitFlipIsRefusedOrAnswersTheSame) {
         EXPECT_EQ(differing, 0);
     }
     // The flips that load lie in the bytes the container ignores.
-    EXPECT_LT(loaded, 300);
+    EXPECT_LT(loaded, kFlips);
 }
 
 TEST_F(DamagedR744, FileWithoutChecksumLoadsWithTheSameAnswers) {
