@@ -1,5 +1,6 @@
 #include "FileWriter/FluidFileWriter.h"
 
+#include "FileFormats/RecordChecksum.h"
 #include "vaprix_generated/FluidFileKey.h"
 
 #include <tomcrypt.h>
@@ -93,6 +94,7 @@ Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& i
     }
     Bytes file(kSeparatorOffset + 1, 0);
     std::copy(iv.begin(), iv.end(), file.begin());
+    VAPRIX::add_record_checksum(file, plaintext);
     const Bytes ciphertext = ctr_transform(key_text, iv, Bytes(plaintext.begin(), plaintext.end()));
     file.insert(file.end(), ciphertext.begin(), ciphertext.end());
     return file;

@@ -3,7 +3,9 @@
 //! container that the fluid library reads.
 //!
 //! Container: bytes 0..15 the 16-byte initialisation vector (no byte 0), byte
-//! 16 a 0 ending the vector, bytes 17..127 zero, byte 128 the separator 0,
+//! 16 a 0 ending the vector, from byte 17 the record checksum
+//! (FileFormats/RecordChecksum.h), the rest up to byte 127 zero, byte 128 the
+//! separator 0,
 //! from byte 129 the ciphertext. Cipher: AES-256 in counter mode, the vector
 //! as the first counter block, incremented as a 128-bit little-endian number
 //! (byte 0 least significant); key: SHA-256 of the key text. The counter is

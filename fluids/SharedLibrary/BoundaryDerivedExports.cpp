@@ -30,6 +30,9 @@ unsigned short on_line(const char* fluid, double T, double* out, EquationSlot vo
             if (!record || !((*record).*volume_slot)) {
                 return VAPRIX::error;
             }
+            if (!VAPRIX::temperature_in_range(T)) {
+                return VAPRIX::errOutOfBounds;
+            }
             double v = 0.0;
             if (const ErrCodes code = ((*record).*volume_slot)->value(T, v); code != VAPRIX::noError) {
                 return code;

@@ -15,6 +15,14 @@ namespace VAPRIX {
 //! NaN or infinity for a property value.
 unsigned short map_export_result(ErrCodes code, bool outputs_finite) noexcept;
 
+//! False for a temperature at or below 0 K, which gives `errOutOfBounds`
+//! before an equation is evaluated (a fitted series would answer with a
+//! number all the same). NaN passes on: the equation answers NaN, which the
+//! result mapping turns into `errOutOfBounds`.
+inline bool temperature_in_range(double T_K) {
+    return !(T_K <= 0.0);
+}
+
 namespace detail {
 
 //! A null output is never written, so it holds no bad value.

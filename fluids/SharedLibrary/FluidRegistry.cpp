@@ -2,6 +2,7 @@
 
 #include "SharedLibrary/FluidRegistry.h"
 
+#include "FileFormats/RecordChecks.h"
 #include "FileFormats/RecordReader.h"
 #include "FluidModels/InversionAids.h"
 #include "FluidModels/Logger.h"
@@ -196,6 +197,13 @@ int load_fluid(const std::string& name) {
         }
         EquationsPtr record = read_fluid_record(json_text);
         if (record) {
+            // A damaged record whose text still reads must not answer with
+            // wrong values: refuse it as a failed load.
+            if (const std::string fault = record_fault(*record); !fault.empty()) {
+                VAPRIX_LOG_WARN(logger, "Fluid file \"{}\" is damaged: {}; loading failed.",
+                                candidate.string(), fault);
+                return 1;
+            }
             prepare_inversion_aids(*record);
         }
         state.fluid_library.erase(name);

@@ -13,7 +13,10 @@ unsigned short output_first_export(const char* fluid, double a, double b, double
     return run_export(
         [&] {
             const EquationsPtr record = find_fluid(fluid);
-            return record ? function(record, a, b, *out) : error;
+            if (!record) {
+                return error;
+            }
+            return temperature_in_range(a) ? function(record, a, b, *out) : errOutOfBounds;
         },
         out);
 }

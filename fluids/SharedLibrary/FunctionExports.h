@@ -18,7 +18,9 @@ using StateFunction = ErrCodes (*)(const EquationsPtr&, double, double, double&,
 using PhaseFunction = ErrCodes (*)(const EquationsPtr&, double, double, Phase&);
 
 //! Output checked first: a null `out` gives 1 without looking the fluid up
-//! (so an unloaded fluid stays unloaded); an unknown fluid gives 1.
+//! (so an unloaded fluid stays unloaded); an unknown fluid gives 1. The first
+//! input `a` is a temperature (the (T, v) functions): one that is not above
+//! 0 K gives `errOutOfBounds`.
 unsigned short output_first_export(const char* fluid, double a, double b, double* out,
                                    TwoInputFunction function);
 

@@ -15,6 +15,9 @@ unsigned short boundary_slot_export(const char* fluid, double T, double* out, Eq
             if (!record || !((*record).*slot)) {
                 return error;
             }
+            if (!temperature_in_range(T)) {
+                return errOutOfBounds;
+            }
             return ((*record).*slot)->value(T, *out);
         },
         out);
@@ -30,6 +33,9 @@ unsigned short region_slot_export(const char* fluid, double T, double v, double*
             const EquationsPtr record = find_fluid(fluid);
             if (!record || !((*record).*slot)) {
                 return error;
+            }
+            if (!temperature_in_range(T)) {
+                return errOutOfBounds;
             }
             return ((*record).*slot)->value(T, v, *out);
         },

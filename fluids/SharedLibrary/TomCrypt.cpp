@@ -1,5 +1,7 @@
 #include "SharedLibrary/TomCrypt.h"
 
+#include "FileFormats/RecordChecksum.h"
+
 #include <tomcrypt.h>
 
 #include <algorithm>
@@ -124,6 +126,11 @@ bool TomCrypt::read_encrypted_file(const std::string& path, std::string& out) {
         return false;
     }
     out.assign(plain.begin(), plain.end());
+    if (VAPRIX::check_record_checksum(content, out) == VAPRIX::RecordChecksum::damaged) {
+        logger_->warn("Corrupted file: the record does not match its checksum.");
+        out.clear();
+        return false;
+    }
     return true;
 }
 

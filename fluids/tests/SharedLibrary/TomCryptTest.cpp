@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -123,8 +124,15 @@ TEST_F(ContainerTest, TransformIsItsOwnInverse) {
 
 TEST_F(ContainerTest, AnotherKeyGivesAnotherText) {
     const std::string plaintext = "{\"equations\": {}}";
-    write(ORVEK::make_fluid_file("0123456789abcdef0123456789abcdef", counting_iv(), plaintext));
+    Bytes file = ORVEK::make_fluid_file("0123456789abcdef0123456789abcdef", counting_iv(), plaintext);
+    // With its record checksum the file is refused: the text read does not
+    // match it.
+    write(file);
     std::string text;
+    EXPECT_FALSE(crypt_->read_encrypted_file(path_.string(), text));
+    // Without it (as older writers made files) the other text is read.
+    std::fill(file.begin() + 17, file.begin() + 128, 0);
+    write(file);
     ASSERT_TRUE(crypt_->read_encrypted_file(path_.string(), text));
     EXPECT_NE(text, plaintext);
 }

@@ -6,7 +6,9 @@
 
 #include "base/StandardComponentDefaults.h"
 #include "base/ThreadUnitSelection.h"
+#include "calculation/CalculationCancel.h"
 #include "calculation/SolverInterfaceErrors.h"
+#include "calculation/interface/CalculationInputChecks.h"
 #include "calculation/interface/SystemCalculatorSetup.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
@@ -39,6 +41,48 @@ private:
 
 } // namespace
 
+//! Clears the run's cancel request under the project-list lock when the run
+//! ends by a failure or a cancel (a completed run has found it clear under
+//! that lock when it stored its results).
+class DunmereCycleSolverApi::TConsumeCancelOnExit {
+public:
+    TConsumeCancelOnExit(DunmereCycleSolverApi& Api, TCancelRequest Request)
+        : FApi(Api), FRequest(std::move(Request))
+    {
+    }
+    ~TConsumeCancelOnExit()
+    {
+        if (!FRequest)
+            return;
+        const std::lock_guard<std::recursive_mutex> lock(FApi.FProjectsLock);
+        FRequest->store(false);
+    }
+    TConsumeCancelOnExit(const TConsumeCancelOnExit&) = delete;
+    TConsumeCancelOnExit& operator=(const TConsumeCancelOnExit&) = delete;
+    void Dismiss() { FRequest.reset(); }
+
+private:
+    DunmereCycleSolverApi& FApi;
+    TCancelRequest FRequest;
+};
+
+namespace {
+
+//! Most compressor units a stage may hold. The pack calculations grow with
+//! the square of the units (and the condensing unit's with every
+//! combination of them); real packs hold a dozen or two.
+constexpr std::size_t MaxCompressorsPerStage = 100;
+
+void CheckStageSizes(const TCycleSolverProject& Project)
+{
+    for (const TCompressorKeyList* stage : {&Project.PackLT, &Project.PackMT, &Project.PackIT})
+        if (stage->size() > MaxCompressorsPerStage)
+            throw ESolverError("A stage holds more than " + std::to_string(MaxCompressorsPerStage) +
+                               " compressors");
+}
+
+} // namespace
+
 void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInputs& CalcInputs)
 {
     // The run collects its own warning sets and publishes them with its
@@ -47,10 +91,11 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     const THandleCondUnitWarnings HandleWarnings = [this, projId, &RunWarnings](
                                                        const TkemPackResults&, TkemCompressorPackModel& APack,
                                                        TkemSuctionSide&, TWarnings Warnings, double, bool) {
-        const TProjectLock locked = GetProjectAndLock(projId);
-        RunWarnings.handleCalcWarnings(APack, Warnings);
-        if (!locked.Project().FContinueCalc)
-            throw ECalculationCancelled();
+        {
+            const TProjectLock locked = GetProjectAndLock(projId);
+            RunWarnings.handleCalcWarnings(APack, Warnings);
+        }
+        ThrowIfCancelled();
     };
     auto Store = std::make_unique<TkemSystemResultsStore>(0.0);
 
@@ -62,13 +107,27 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     TIntermediateLoad IntermLoad = TIntermediateLoad::None;
     TkemPackSystem PackSystem;
     double QeReqIT = In.QeReqIT;
+    TCancelRequest CancelRequest;
     {
         const TProjectLock locked = GetProjectAndLock(projId);
         TCycleSolverProject& project = locked.Project();
-        project.FContinueCalc = true;
+        // A cancel issued before this point (also one that crossed the start
+        // of this call) is kept and ends this run; the run consumes it.
+        CancelRequest = project.FCancelRequest;
         project.FHasLtLoad = In.QeReqLT > 0.0;
         project.FResults.reset();
         project.Warnings = TStageWarnings();
+    }
+    // Every way out of the run consumes a cancel that arrived during it, so
+    // that it does not stop the next run as well.
+    TConsumeCancelOnExit consume(*this, CancelRequest);
+    const TCancelScope cancelScope(CancelRequest);
+    ThrowIfCancelled();
+    {
+        const TProjectLock locked = GetProjectAndLock(projId);
+        TCycleSolverProject& project = locked.Project();
+        CheckInputValues(In);
+        CheckStageSizes(project);
         if (IsParallelSystemType(project.CycleType))
             IntermLoad = TIntermediateLoad::Parallel;
         else if (In.QeReqIT > 0.01)
@@ -76,6 +135,9 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
         if (In.TeLT > In.TeMT)
             throw EPressureLevelError();
         project.ConfigPackSystem(*FQuarryLibContainer, PackSystem);
+        const bool ltUsed = project.FHasLtLoad || !project.PackLT.empty();
+        CheckPressureLevels(In, PackSystem.Properties().Pack().Refrig(),
+                            {ltUsed, IntermLoad == TIntermediateLoad::AC, !project.FCondensingUnit});
         if (IntermLoad == TIntermediateLoad::Parallel) {
             // For the parallel types QeReqIT is the share (0 to 1) of the flash
             // gas the parallel compressors may take; the bypass valve keeps
@@ -88,9 +150,15 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     TSystemCalculator Calculator = CreateSystemCalculator(PackSystem, IntermLoad, In);
     RunSystemCalculator(Calculator, In, QeReqIT, ssOn, HandleWarnings, *Store);
 
+    CheckResultsFinite(*Store, PackSystem.SystemType());
+
     const TProjectLock locked = GetProjectAndLock(projId);
+    // A cancel that came after the last check still ends the run: the
+    // caller asked for it while the call was under way.
+    ThrowIfCancelled();
     locked.Project().FResults = std::move(Store);
     locked.Project().Warnings = RunWarnings;
+    consume.Dismiss();
 }
 
 } // namespace glacimo

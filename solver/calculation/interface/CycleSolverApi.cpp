@@ -97,7 +97,7 @@ void DunmereCycleSolverApi::AddProductToStage(std::int32_t projId, std::int32_t 
 void DunmereCycleSolverApi::CancelCalculation(std::int32_t projId)
 {
     const TProjectLock locked = GetProjectAndLock(projId);
-    locked.Project().FContinueCalc = false;
+    locked.Project().FCancelRequest->store(true);
 }
 
 void DunmereCycleSolverApi::VisitProject(std::int32_t projId,

@@ -18,6 +18,7 @@ namespace glacimo {
 
 class DunmereQuarryLibContainer;
 class TkemPackResults;
+class TkemSystemResultsStore;
 
 //! The outputs of GetResults; the caller owns every buffer.
 struct TResultOutputs {
@@ -58,7 +59,9 @@ public:
     void AddProductToStage(std::int32_t projId, std::int32_t stage, std::int32_t prodId);
     void CancelCalculation(std::int32_t projId);
     //! One operating point of the project (the thread's constants were set
-    //! by the caller).
+    //! by the caller). A cancel issued at any moment before the call returns
+    //! ends it (status 12), also one issued while no run was under way, which
+    //! ends the next run at its start; each cancel ends one run.
     void Calculate(std::int32_t projId, const CSolverCycleInputs& CalcInputs);
     //! One stage of one result level; raises EOutOfEnvelopeError after
     //! writing every output when the stage's set holds wOutOfEnvelope.
@@ -75,6 +78,9 @@ public:
     static void MapStatePoints(const TStatePoints& LT, const TStatePoints& MT, TStatePoints& Out, double Fill);
 
 private:
+    class TConsumeCancelOnExit;
+    friend class TConsumeCancelOnExit;
+
     //! The list lock, held while the project is in use.
     class TProjectLock {
     public:
@@ -96,6 +102,11 @@ private:
     std::recursive_mutex FProjectsLock;
     std::vector<std::unique_ptr<TCycleSolverProject>> FProjects;
 };
+
+//! Raises ESolverError when a number that GetResults or GetStatePoints would
+//! hand out from Store, the results of a project of CycleType, is not finite
+//! (a run whose results cannot be used).
+void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType CycleType);
 
 //! The process-wide solver object, created once (thread-safely) on first use.
 DunmereCycleSolverApi& GetCycleSolverApi();

@@ -5,6 +5,7 @@
 
 #include "base/CompressorTypes.h"
 #include "base/PackTypes.h"
+#include "calculation/CalculationCancel.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,7 +53,9 @@ public:
     static void FillPack(const TCompressorKeyList& Keys, const TkemManufacturerList& ManList, AddFn Add,
                          std::size_t MinCount);
 
-    bool FContinueCalc = false;
+    //! Set by CancelCalculation; cleared by the run that it ends (or that
+    //! ends otherwise while it is set).
+    TCancelRequest FCancelRequest = std::make_shared<std::atomic<bool>>(false);
     bool FHasLtLoad = false;
     bool FCondensingUnit = false;
     TkemSystemType CycleType = stTwoStageTrans;

@@ -7,6 +7,8 @@
 #include "calculation/results/SystemResultsStore.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace glacimo {
 
@@ -58,7 +60,61 @@ bool OutputsPresent(const TResultOutputs& O)
     return singles && comps && fans;
 }
 
+//! The exported 50 points of quantity propId (1 to 4) of a level.
+TStatePoints ExportedPoints(TkemSystemType CycleType, const TLevel& Level, std::int32_t propId)
+{
+    TStatePoints TkemPackResults::*quantity = propId == 1   ? &TkemPackResults::H
+                                              : propId == 2 ? &TkemPackResults::P
+                                              : propId == 3 ? &TkemPackResults::T
+                                                            : &TkemPackResults::mDot;
+    const TStatePoints& mt = Level.MT->*quantity;
+    const TStatePoints& lt = Level.LT->*quantity;
+    if (IsInjectionSystemType(CycleType))
+        return mt;
+    TStatePoints out;
+    DunmereCycleSolverApi::MapStatePoints(lt, mt, out, (propId == 1 || propId == 2) ? UnsetPoint : 0.0);
+    if (propId == 4) {
+        out[22] = mt[14];
+        out[24] = lt[6];
+    }
+    if (propId == 1)
+        out[25] = mt[6];
+    return out;
+}
+
+template <typename Range>
+bool AllFinite(const Range& Values)
+{
+    return std::all_of(std::begin(Values), std::end(Values), [](double v) { return std::isfinite(v); });
+}
+
+//! The single values and arrays GetResults hands out of one pack result.
+bool StageValuesFinite(const TkemPackResults& R)
+{
+    const double singles[] = {R.Qe,          R.PackPerf.QComp,   R.PackPerf.WComp,  R.PackPerf.WFan,
+                              R.WCondFan,    R.PackPerf.I,       R.COP,             R.PackPerf.fQ,
+                              R.PackCompCap, R.TAmbCalc,         R.Qe_it,           R.PackPerfIt.QComp,
+                              R.PackPerfIt.WComp, R.PackPerfIt.I, R.COP_it,         R.PackPerfIt.fQ,
+                              R.PackCompCap_it};
+    return AllFinite(singles) && AllFinite(R.CompCap) && AllFinite(R.CompSpeed) && AllFinite(R.CompCap_it) &&
+           AllFinite(R.CompSpeed_it) && AllFinite(R.FanSpeed);
+}
+
 } // namespace
+
+void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType CycleType)
+{
+    bool finite = Store.HasLT() && std::isfinite(Store.LowestCalc().Qe) && std::isfinite(Store.LowestCalcLT()->Qe);
+    for (std::int32_t propLevel = 0; finite && propLevel < 3; ++propLevel) {
+        const TLevel level = SelectLevel(Store, propLevel);
+        finite = std::isfinite(level.RunTimeMT) && std::isfinite(level.RunTimeLT) && StageValuesFinite(*level.MT) &&
+                 StageValuesFinite(*level.LT);
+        for (std::int32_t propId = 1; finite && propId <= 4; ++propId)
+            finite = AllFinite(ExportedPoints(CycleType, level, propId));
+    }
+    if (!finite)
+        throw ESolverError("The calculation gave results that are not finite numbers");
+}
 
 void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel,
                                        const TResultOutputs& Out)
@@ -142,41 +198,11 @@ void DunmereCycleSolverApi::GetStatePoints(std::int32_t projId, std::int32_t pro
     if (!project.FResults)
         throw EResultsUnavailable();
     const TLevel level = SelectLevel(*project.FResults, propLevel);
-    TStatePoints TkemPackResults::*quantity = nullptr;
-    switch (propId) {
-    case 1:
-        quantity = &TkemPackResults::H;
-        break;
-    case 2:
-        quantity = &TkemPackResults::P;
-        break;
-    case 3:
-        quantity = &TkemPackResults::T;
-        break;
-    case 4:
-        quantity = &TkemPackResults::mDot;
-        break;
-    default:
+    if (propId < 1 || propId > 4)
         throw EInvalidStatePoint();
-    }
     if (numStatePoints > 0 && !statePoint)
         throw ESolverError("GetStatePoints: the output pointer is null");
-
-    const TStatePoints& mt = level.MT->*quantity;
-    const TStatePoints& lt = level.LT->*quantity;
-    TStatePoints out;
-    if (IsInjectionSystemType(project.CycleType)) {
-        out = mt;
-    } else {
-        const bool massFlow = propId == 4;
-        MapStatePoints(lt, mt, out, (propId == 1 || propId == 2) ? UnsetPoint : 0.0);
-        if (massFlow) {
-            out[22] = mt[14];
-            out[24] = lt[6];
-        }
-        if (propId == 1)
-            out[25] = mt[6];
-    }
+    const TStatePoints out = ExportedPoints(project.CycleType, level, propId);
     if (numStatePoints > 0)
         std::copy_n(out.begin(), std::min<std::size_t>(static_cast<std::size_t>(numStatePoints), out.size()),
                     statePoint);

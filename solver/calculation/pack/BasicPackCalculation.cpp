@@ -1,5 +1,6 @@
 #include "calculation/pack/BasicPackCalculation.h"
 
+#include "calculation/CalculationCancel.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "components/pack/CompressorPackModel.h"
 
@@ -36,6 +37,7 @@ void TkemBasicCompressorPackCalculation::InitCalc(TkemCombinationType Combinatio
 TCombinationRunner TkemBasicCompressorPackCalculation::Runner(const TCombinationCalc& Calc)
 {
     return [this, &Calc](int Index, TkemPackResults& Result) {
+        ThrowIfCancelled();
         Calc(TkemCapCombinations{FPackComb.Items(Index).CapComb}, true, false);
         FCycleCalc->StoreResults(Result);
     };

@@ -1,6 +1,7 @@
 #include "calculation/pack/PackCapCombination.h"
 
 #include "base/SolverErrors.h"
+#include "calculation/CalculationCancel.h"
 #include "calculation/cycles/PackUnits.h"
 #include "components/pack/CompressorPackModel.h"
 
@@ -8,6 +9,14 @@
 #include <string>
 
 namespace glacimo {
+
+namespace {
+
+//! Most combinations of a pack of mixed units (each is rated at the design
+//! condition): 16 units switched on and off, or 8 speed-controlled ones.
+constexpr int MaxMixedCombinations = 1 << 16;
+
+} // namespace
 
 TkemPackCapCombination::TkemPackCapCombination(int NCompressor)
     : CapComb(static_cast<std::size_t>(std::max(NCompressor, 0)), 0.0),
@@ -92,6 +101,14 @@ void TkemPackCapCombinationList::EnumerateMix(const TkemPossibleCaps& Caps)
 {
     // Every valid combination once, the last unit varying slowest and the
     // first fastest, the all-off one first (an odometer over the units).
+    // Their number is the product of the units' step counts: refused before
+    // it outgrows what can be held and rated.
+    double combinations = 1.0;
+    for (const TkemCompressorCaps& unit : Caps)
+        combinations *= static_cast<double>(unit.size());
+    if (combinations > MaxMixedCombinations)
+        throw ESolverError("TkemPackCapCombinationList::CreateCombination: the pack's units give more than " +
+                           std::to_string(MaxMixedCombinations) + " combinations");
     const std::size_t n = Caps.size();
     TkemCapCombinationIdx idx(n, 0);
     for (;;) {
@@ -125,6 +142,7 @@ void TkemPackCapCombinationList::RemoveFirstUnitOff(const TkemCompressorPackMode
 void TkemPackCapCombinationList::EvaluateCombinations(const TCombinationDesignRater& Rate)
 {
     for (std::size_t i = 1; i < FItems.size(); ++i) {
+        ThrowIfCancelled();
         const TCombinationDesignRating r = Rate(FItems[i].CapComb);
         FItems[i].Qe = r.Qe;
         FItems[i].Qc = r.Qc;

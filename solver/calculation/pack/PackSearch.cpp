@@ -1,5 +1,8 @@
 #include "calculation/pack/PackSearch.h"
 
+#include "calculation/CalculationCancel.h"
+#include "calculation/SolverInterfaceErrors.h"
+
 namespace glacimo {
 
 bool SecantSettled(double& X, int MaxIter, double Tol, const T1DResEqObj& F, double XMin, double XMax, bool Settle)
@@ -8,6 +11,7 @@ bool SecantSettled(double& X, int MaxIter, double Tol, const T1DResEqObj& F, dou
     double last = X;
     bool evaluated = false;
     const T1DResEqObj tracked = [&](double x) {
+        ThrowIfCancelled();
         last = x;
         evaluated = true;
         return F(x);
@@ -17,6 +21,8 @@ bool SecantSettled(double& X, int MaxIter, double Tol, const T1DResEqObj& F, dou
         if (found && Settle && (!evaluated || last != X))
             F(X);
         return found;
+    } catch (const ECalculationCancelled&) {
+        throw;
     } catch (...) {
         // A cycle that cannot be calculated at some trial point ends the
         // search as a failure; the caller's fallback takes over.
@@ -31,6 +37,7 @@ bool Newton2DSettled(TDoublePair& X, int MaxIter, double Tol, const T2DResEqObj&
     TDoublePair last = X;
     bool evaluated = false;
     const T2DResEqObj tracked = [&](TDoublePair& R, const TDoublePair& x) {
+        ThrowIfCancelled();
         last = x;
         evaluated = true;
         F(R, x);
@@ -42,6 +49,8 @@ bool Newton2DSettled(TDoublePair& X, int MaxIter, double Tol, const T2DResEqObj&
             F(R, X);
         }
         return found;
+    } catch (const ECalculationCancelled&) {
+        throw;
     } catch (...) {
         X = start;
         return false;

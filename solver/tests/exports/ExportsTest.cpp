@@ -257,6 +257,23 @@ TEST_F(Exports, OutOfEnvelopeWritesEveryOutputFirst)
     EXPECT_NE(r.Warnings & (1 << 5), 0);
 }
 
+//! Calculates project Id on a thread of its own and cancels it while the
+//! selection server holds one of its ratings; the calculation's status.
+//! Held tells whether a rating was held (within a generous minute).
+std::int32_t CalculateCancelledDuringARating(const SolverClient& S, std::int32_t Id, const CSolverCycleInputs& In,
+                                             bool& Held)
+{
+    EXPECT_EQ(comshim::test_hooks::hold_next_rating(), comshim::S_OK);
+    auto running = std::async(std::launch::async, [&] { return S.Calculate(Id, In); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!comshim::test_hooks::rating_held() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Held = comshim::test_hooks::rating_held();
+    EXPECT_EQ(S.F.CancelCalculation(Id), CSOLVER_SUCCESS);
+    EXPECT_EQ(comshim::test_hooks::release_held_rating(), comshim::S_OK);
+    return running.get();
+}
+
 TEST_F(Exports, CancelFromAnotherThreadWhileARatingIsHeld)
 {
     const SolverClient s = Client();
@@ -264,22 +281,87 @@ TEST_F(Exports, CancelFromAnotherThreadWhileARatingIsHeld)
     const std::int32_t id = s.Create(p);
     // The catalogue loads on the first calculation; hold a rating of the second.
     ASSERT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-    ASSERT_EQ(comshim::test_hooks::hold_next_rating(), comshim::S_OK);
-    auto running = std::async(std::launch::async, [&] { return s.Calculate(id, p.Inputs); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!comshim::test_hooks::rating_held() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool held = comshim::test_hooks::rating_held();
     // The calculation holds no list lock while it rates: the cancel gets through.
-    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
-    ASSERT_EQ(comshim::test_hooks::release_held_rating(), comshim::S_OK);
+    bool held = false;
+    EXPECT_EQ(CalculateCancelledDuringARating(s, id, p.Inputs, held), CSOLVER_CANCELLED_OR_NO_RESULTS);
     ASSERT_TRUE(held);
-    EXPECT_EQ(running.get(), CSOLVER_CANCELLED_OR_NO_RESULTS);
     StageResults r;
     EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_CANCELLED_OR_NO_RESULTS);
-    // A cancel before a calculation starts has no effect on it.
-    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
+    // The cancel was consumed by the run it ended: the next one completes.
     EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+}
+
+TEST_F(Exports, CancelIssuedBeforeTheRunTakesItsProjectIsKept)
+{
+    // The other order of a cancel that crosses the start of a calculation:
+    // the cancel reaches the project first. It is kept, ends that run, and
+    // only that one.
+    const SolverClient s = Client();
+    const example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
+    const std::int32_t id = s.Create(p);
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    StageResults r;
+    EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+    // Two cancels before a run still end one run.
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+    // A run that fails otherwise consumes a pending cancel as well.
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
+    CSolverCycleInputs bad = p.Inputs;
+    bad.TeLT = bad.TeMT + 1.0;
+    EXPECT_NE(s.Calculate(id, bad), CSOLVER_SUCCESS);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+}
+
+//! A project with Units compressors of one product in its MT stage.
+std::int32_t ProjectWithManyMtUnits(const SolverClient& S, int Units)
+{
+    example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
+    p.Stages = {{CSOLVER_STAGE_LT, {3005, 3005}}};
+    const std::int32_t id = S.Create(p);
+    for (int k = 0; k < Units; ++k)
+        if (S.F.AddProductToStage(id, CSOLVER_STAGE_MT, 1021) != CSOLVER_SUCCESS)
+            return -1;
+    return id;
+}
+
+TEST_F(Exports, StagesBeyondTheUnitBoundAreRefused)
+{
+    const SolverClient s = Client();
+    const example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
+    // AddProductToStage takes any number; the calculation refuses the stage.
+    const std::int32_t id = ProjectWithManyMtUnits(s, 10000);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_UNEXPECTED_ERROR);
+    StageResults r;
+    EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    EXPECT_EQ(F().AddProductToStage(id, 0, 1021), CSOLVER_INVALID_STAGE);
+    EXPECT_EQ(F().ProjectClose(id), CSOLVER_SUCCESS);
+    EXPECT_EQ(F().AddProductToStage(id, CSOLVER_STAGE_MT, 1021), CSOLVER_PROJECT_NOT_FOUND);
+    // One more than the bound is refused; the bound itself calculates.
+    const std::int32_t over = ProjectWithManyMtUnits(s, 101);
+    EXPECT_EQ(s.Calculate(over, p.Inputs), CSOLVER_UNEXPECTED_ERROR);
+    const std::int32_t at = ProjectWithManyMtUnits(s, 100);
+    EXPECT_EQ(s.Calculate(at, p.Inputs), CSOLVER_SUCCESS);
+}
+
+TEST_F(Exports, CancelEndsACalculationOfTheLargestStage)
+{
+    const SolverClient s = Client();
+    const example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
+    // The catalogue loads on the first calculation (under the project list's
+    // lock); load it with a small project first.
+    const std::int32_t small = s.Create(p);
+    ASSERT_EQ(s.Calculate(small, p.Inputs), CSOLVER_SUCCESS);
+    const std::int32_t id = ProjectWithManyMtUnits(s, 100);
+    ASSERT_GE(id, 0);
+    bool held = false;
+    EXPECT_EQ(CalculateCancelledDuringARating(s, id, p.Inputs, held), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    EXPECT_TRUE(held);
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+// Absurd numbers in every field of the input record, through the exports of
+// the library loaded at run time, for every configuration: a number that is
+// not finite or an absolute temperature at or below 0 K gives status 1, an
+// evaporating temperature without a pressure level status 10, and whatever
+// a calculation accepts reads back as finite numbers only.
+
+#include "ExportsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace glacimo::test {
+namespace {
+
+constexpr int FieldCount = 32;
+
+//! Field offsets of the record's absolute temperatures (TeLT, TeMT, TeAC,
+//! Tinterm, Tamb, T_sc_min, T_sc_max, T_tc_min).
+bool IsAbsoluteTemperature(std::size_t Offset)
+{
+    for (const std::size_t o :
+         {offsetof(CSolverCycleInputs, TeLT), offsetof(CSolverCycleInputs, TeMT), offsetof(CSolverCycleInputs, TeAC),
+          offsetof(CSolverCycleInputs, Tinterm), offsetof(CSolverCycleInputs, Tamb),
+          offsetof(CSolverCycleInputs, T_sc_min), offsetof(CSolverCycleInputs, T_sc_max),
+          offsetof(CSolverCycleInputs, T_tc_min)})
+        if (o == Offset)
+            return true;
+    return false;
+}
+
+//! The record with field Index (0 to 31, in declaration order) set to Value.
+CSolverCycleInputs WithField(CSolverCycleInputs In, int Index, double Value)
+{
+    static_assert(sizeof(CSolverCycleInputs) == FieldCount * sizeof(double) + 8, "32 doubles and the flag");
+    std::memcpy(reinterpret_cast<unsigned char*>(&In) + Index * sizeof(double), &Value, sizeof(double));
+    return In;
+}
+
+bool Finite(const StageResults& R, int Compressors)
+{
+    for (const double v : {R.Qe, R.QComp, R.WComp, R.WFan, R.Current, R.COP, R.fQ, R.PackCompCap, R.runTime, R.Tamb,
+                           R.QeMin})
+        if (!std::isfinite(v))
+            return false;
+    for (int i = 0; i < Compressors; ++i)
+        if (!std::isfinite(R.CompSpeed[i]) || !std::isfinite(R.CompCap[i]))
+            return false;
+    return true;
+}
+
+//! Every level, stage and quantity of a calculated project: finite.
+void ExpectFiniteReadout(const SolverClient& S, std::int32_t Id, std::int32_t Cycle)
+{
+    const bool itStage = Cycle != TAVRIN_QVI_FLASHTANK && Cycle != COND_UNIT_QVI;
+    for (int level = 0; level < 3; ++level) {
+        for (int stage = CSOLVER_STAGE_LT; stage <= (itStage ? CSOLVER_STAGE_IT : CSOLVER_STAGE_MT); ++stage) {
+            StageResults r;
+            const std::int32_t status = S.Results(Id, stage, level, r);
+            EXPECT_TRUE(status == CSOLVER_SUCCESS || status == CSOLVER_ENVELOPE_EXCEEDED) << status;
+            EXPECT_TRUE(Finite(r, r.CompressorsWritten())) << "level " << level << " stage " << stage;
+        }
+        for (int quantity = 1; quantity <= 4; ++quantity) {
+            std::array<double, CSOLVER_MAX_STATE_POINTS> points{};
+            EXPECT_EQ(S.F.GetStatePoints(Id, quantity, level, CSOLVER_MAX_STATE_POINTS, points.data()),
+                      CSOLVER_SUCCESS);
+            for (std::size_t n = 0; n < points.size(); ++n)
+                EXPECT_TRUE(std::isfinite(points[n])) << "level " << level << " quantity " << quantity << " point "
+                                                      << n;
+        }
+    }
+}
+
+struct Absurd {
+    const char* name;
+    double value;
+};
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+//! The absurd values.
+const Absurd AbsurdValues[] = {
+    {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    {"+Inf", Inf},
+    {"-Inf", -Inf},
+    {"-1", -1.0},
+    {"0", 0.0},
+    {"+1e308", 1e308},
+    {"-1e308", -1e308},
+};
+
+class InputRecord : public ::testing::TestWithParam<std::int32_t> {
+protected:
+    void SetUp() override { ASSERT_TRUE(Library().loaded()) << Library().error(); }
+    SolverClient Client() const { return SolverClient(Library().functions()); }
+};
+
+TEST_P(InputRecord, AbsurdNumbersInEveryField)
+{
+    const std::int32_t cycle = GetParam();
+    const SolverClient s = Client();
+    const example::ExamplePoint p = example::DesignPoint(cycle);
+    const std::int32_t id = s.Create(p);
+    const bool condensingUnit = cycle == COND_UNIT_QVI;
+    for (int field = 0; field < FieldCount; ++field) {
+        const std::size_t offset = static_cast<std::size_t>(field) * sizeof(double);
+        for (const Absurd& a : AbsurdValues) {
+#if defined(__SANITIZE_ADDRESS__)
+            // Under the sanitizers the finite values (full calculations where
+            // they are accepted) run for every eighth field only.
+            if (std::isfinite(a.value) && field % 8 != 0)
+                continue;
+#endif
+            SCOPED_TRACE("field at offset " + std::to_string(offset) + " = " + a.name);
+            const std::int32_t status = s.Calculate(id, WithField(p.Inputs, field, a.value));
+            const bool invalid = !std::isfinite(a.value) || (IsAbsoluteTemperature(offset) && a.value <= 0.0);
+            if (invalid) {
+                EXPECT_EQ(status, CSOLVER_UNEXPECTED_ERROR);
+            } else if (offset == offsetof(CSolverCycleInputs, TeLT) || offset == offsetof(CSolverCycleInputs, TeMT) ||
+                       (offset == offsetof(CSolverCycleInputs, Tinterm) && !condensingUnit)) {
+                // 1e308 K has no saturation pressure.
+                EXPECT_EQ(status, CSOLVER_PRESSURE_LEVELS_INCORRECT);
+            }
+            if (status == CSOLVER_SUCCESS) {
+                ExpectFiniteReadout(s, id, cycle);
+            } else {
+                StageResults r;
+                EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_CANCELLED_OR_NO_RESULTS);
+            }
+        }
+    }
+    // The record as given still calculates.
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+    Library().functions().ProjectClose(id);
+}
+
+TEST_P(InputRecord, EvaporatingTemperaturesWithoutAPressureLevel)
+{
+    const std::int32_t cycle = GetParam();
+    const SolverClient s = Client();
+    const example::ExamplePoint p = example::DesignPoint(cycle);
+    const std::int32_t id = s.Create(p);
+    struct Case {
+        const char* name;
+        double CSolverCycleInputs::*field;
+        double T_K;
+    };
+    // CO2 saturates between its triple point (216.6 K) and its critical
+    // point (304.1 K).
+    const Case cases[] = {
+        {"MT above the critical point", &CSolverCycleInputs::TeMT, 310.0},
+        {"MT and LT below the triple point", &CSolverCycleInputs::TeMT, 150.0},
+        {"LT below the triple point", &CSolverCycleInputs::TeLT, 150.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSolverCycleInputs in = p.Inputs;
+        in.*c.field = c.T_K;
+        if (c.field == &CSolverCycleInputs::TeMT && c.T_K < in.TeLT)
+            in.TeLT = c.T_K;
+        EXPECT_EQ(s.Calculate(id, in), CSOLVER_PRESSURE_LEVELS_INCORRECT);
+    }
+    if (cycle != COND_UNIT_QVI) {
+        CSolverCycleInputs in = p.Inputs;
+        in.Tinterm = 320.0;
+        EXPECT_EQ(s.Calculate(id, in), CSOLVER_PRESSURE_LEVELS_INCORRECT) << "receiver above the critical point";
+    }
+    Library().functions().ProjectClose(id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, InputRecord,
+                         ::testing::Values(STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK,
+                                           COND_UNIT_QVI),
+                         [](const ::testing::TestParamInfo<std::int32_t>& param) {
+                             return "configuration_" + std::to_string(param.param);
+                         });
+
+TEST(InputRecordLevels, AnyLevelOutsideZeroAndOneReadsTheMinimum)
+{
+    ASSERT_TRUE(Library().loaded()) << Library().error();
+    const SolverClient s(Library().functions());
+    const example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
+    const std::int32_t id = s.Create(p);
+    ASSERT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+    StageResults minimum;
+    ASSERT_EQ(s.Results(id, CSOLVER_STAGE_MT, 2, minimum), CSOLVER_SUCCESS);
+    for (const std::int32_t level : {-1, 3, 7, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        StageResults r;
+        EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, level, r), CSOLVER_SUCCESS);
+        EXPECT_EQ(r.Qe, minimum.Qe);
+        EXPECT_EQ(r.WComp, minimum.WComp);
+        EXPECT_EQ(r.runTime, minimum.runTime);
+    }
+    Library().functions().ProjectClose(id);
+}
+
+} // namespace
+} // namespace glacimo::test
