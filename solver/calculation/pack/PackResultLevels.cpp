@@ -35,6 +35,12 @@ void SizeUnitArrays(TkemPackResults& R, int NUnits, int NUnitsIt)
     R.CompSpeed_it.assign(nIt, 0.0);
 }
 
+//! Heat loss as a share of the power, percent; Fallback when no power is drawn.
+double HeatLossShare(double QComp_W, double WComp_W, double Fallback)
+{
+    return WComp_W > 1e-12 ? QComp_W / WComp_W * 100.0 : Fallback;
+}
+
 //! Capacity with its own parasitic load, as the bracketing compares it.
 double QeWithParasitic(const TkemPackResults& R)
 {
@@ -145,7 +151,9 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.PackPerf.WComp = Mix(lo.PackPerf.WComp, hi.PackPerf.WComp, w);
     r.PackPerf.WFan = Mix(lo.PackPerf.WFan, hi.PackPerf.WFan, w);
     r.PackPerf.QComp = Mix(lo.PackPerf.QComp, hi.PackPerf.QComp, w);
-    r.PackPerf.fQ = Mix(lo.PackPerf.fQ, hi.PackPerf.fQ, w);
+    // The heat-loss share belongs to the weighted heats, not to the average
+    // of the two shares (an all-off bracket has none).
+    r.PackPerf.fQ = HeatLossShare(r.PackPerf.QComp, r.PackPerf.WComp, Mix(lo.PackPerf.fQ, hi.PackPerf.fQ, w));
     r.PackPerf.I = Mix(lo.PackPerf.I, hi.PackPerf.I, w);
     r.WCondTot = Mix(lo.WCondTot, hi.WCondTot, w);
     r.WCondFan = Mix(lo.WCondFan, hi.WCondFan, w);
@@ -206,9 +214,10 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.PackCompCap_it = Mix(lo.PackCompCap_it, hi.PackCompCap_it, wi);
     r.PackPerfIt.VDisp = Mix(lo.PackPerfIt.VDisp, hi.PackPerfIt.VDisp, wi);
     r.PackPerfIt.VSuc = Mix(lo.PackPerfIt.VSuc, hi.PackPerfIt.VSuc, wi);
-    r.PackPerfIt.fQ = Mix(lo.PackPerfIt.fQ, hi.PackPerfIt.fQ, wi);
     r.PackPerfIt.WComp = Mix(lo.PackPerfIt.WComp, hi.PackPerfIt.WComp, wi);
     r.PackPerfIt.QComp = Mix(lo.PackPerfIt.QComp, hi.PackPerfIt.QComp, wi);
+    r.PackPerfIt.fQ =
+        HeatLossShare(r.PackPerfIt.QComp, r.PackPerfIt.WComp, Mix(lo.PackPerfIt.fQ, hi.PackPerfIt.fQ, wi));
     r.Qe_it = Mix(lo.Qe_it, hi.Qe_it, wi);
     MixArray(r.CompCap_it, lo.CompCap_it, hi.CompCap_it, wi);
     MixArray(r.CompSpeed_it, lo.CompSpeed_it, hi.CompSpeed_it, wi);
