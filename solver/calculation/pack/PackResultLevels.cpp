@@ -1,8 +1,11 @@
 #include "calculation/pack/PackResultLevels.h"
 
 #include "calculation/SolverInterfaceErrors.h"
+#include "calculation/cycles/TwoStageStates.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glacimo {
 namespace {
@@ -33,6 +36,38 @@ void SizeUnitArrays(TkemPackResults& R, int NUnits, int NUnitsIt)
     R.CompCap_it.assign(nIt, 0.0);
     R.CompStatus_it.assign(nIt, 0);
     R.CompSpeed_it.assign(nIt, 0.0);
+}
+
+bool Unset(double Value) { return Value < -1e99; }
+
+//! State point i of the weighted result r (its flow already weighted by w).
+void MixStatePoint(const TkemPackResults& lo, const TkemPackResults& hi, std::size_t i, double w, double wp,
+                   TkemPackResults& r, const TRefrigerantWrapper* Refrig)
+{
+    const bool loSet = !Unset(lo.H[i]) && !Unset(lo.P[i]);
+    const bool hiSet = !Unset(hi.H[i]) && !Unset(hi.P[i]);
+    if (loSet != hiSet) {
+        // Set in one result only: that result's state.
+        const TkemPackResults& from = hiSet ? hi : lo;
+        r.H[i] = from.H[i];
+        r.T[i] = from.T[i];
+        r.P[i] = from.P[i];
+        return;
+    }
+    r.P[i] = Mix(lo.P[i], hi.P[i], wp);
+    const double mLo = (1.0 - w) * lo.mDot[i];
+    const double mHi = w * hi.mDot[i];
+    const bool bothFlow = loSet && lo.mDot[i] > 0.0 && hi.mDot[i] > 0.0 && mLo + mHi > 0.0;
+    r.H[i] = bothFlow ? (mLo * lo.H[i] + mHi * hi.H[i]) / (mLo + mHi) : Mix(lo.H[i], hi.H[i], wp);
+    r.T[i] = Mix(lo.T[i], hi.T[i], wp);
+    const bool sameState = r.H[i] == hi.H[i] && r.P[i] == hi.P[i];
+    if (Refrig && loSet && !sameState && r.T[i] > 0.0) {
+        // The temperature of the weighted enthalpy at the weighted pressure.
+        const unsigned char branch = r.H[i] < Refrig->HCK() ? 0 : 1;
+        const double T = two_stage::TemperatureFromHP(*Refrig, r.H[i], r.P[i], branch, r.T[i]);
+        if (T > 0.0 && std::isfinite(T))
+            r.T[i] = T;
+    }
 }
 
 //! Heat loss as a share of the power, percent; Fallback when no power is drawn.
@@ -135,11 +170,11 @@ void TkemPackResultLevels::BracketQuantity(double Required, double TkemPackResul
 
 void TkemPackResultLevels::CalcWeightedResults()
 {
-    MixResults(FMinCalc, FMaxCalc, FWeight, FPropWeight, FItWeight, FWeightCalc);
+    MixResults(FMinCalc, FMaxCalc, FWeight, FPropWeight, FItWeight, FWeightCalc, Refrigerant());
 }
 
 void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackResults& hi, double w, double wp,
-                                      double wi, TkemPackResults& r)
+                                      double wi, TkemPackResults& r, const TRefrigerantWrapper* Refrig)
 {
 
     // Energies and flows follow the running time.
@@ -201,11 +236,8 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.T_wi = Mix(lo.T_wi, hi.T_wi, wp);
     r.T_wo = Mix(lo.T_wo, hi.T_wo, wp);
     r.Ta_out = Mix(lo.Ta_out, hi.Ta_out, wp);
-    for (std::size_t i = 0; i < StatePointCount; ++i) {
-        r.H[i] = Mix(lo.H[i], hi.H[i], wp);
-        r.T[i] = Mix(lo.T[i], hi.T[i], wp);
-        r.P[i] = Mix(lo.P[i], hi.P[i], wp);
-    }
+    for (std::size_t i = 0; i < StatePointCount; ++i)
+        MixStatePoint(lo, hi, i, w, wp, r, Refrig);
     r.PackPerfIt.EtaIs = Mix(lo.PackPerfIt.EtaIs, hi.PackPerfIt.EtaIs, wp);
     r.PackPerfIt.EtaVol = Mix(lo.PackPerfIt.EtaVol, hi.PackPerfIt.EtaVol, wp);
     r.COP_it = Mix(lo.COP_it, hi.COP_it, wp);

@@ -4,6 +4,7 @@
 #include "base/SolverErrors.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
+#include "calculation/pack/BoosterOnOffAverage.h"
 #include "calculation/pack/PackSearch.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/gascooler_control/OptimumCopCalc.h"
@@ -315,6 +316,8 @@ void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
     FItWeight = FMtWeight = FWeight;
     FWeightCalc.TAmbCalc = FInputData.CondAmb.TAmb + T0C;
     CalcWeightedResults();
+    if (FMinCap == 0)
+        AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
 }
 
 void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
