@@ -511,7 +511,11 @@ bool OrvekCycleCalcTranscriticalGbp::RunParallelCompression()
             const double etaVol = comp.Perf().VDisp > 0.0 ? comp.Perf().EtaVol : 0.0;
             Vmin = DivOrZero(comp.MinCapacity(), comp.MaxCapacity()) * comp.V_disp_100() * etaVol;
         }
-        running = FPackModel->MinParallelCap() / 100.0 * Vmin < FPerf_it.VSuc - 1e-5;
+        // A compressor runs when the flash gas it takes reaches its least
+        // volume flow: a fixed-speed one taking exactly its full flow runs
+        // (equality within a relative 1e-9 counts as reached).
+        const double least = FPackModel->MinParallelCap() / 100.0 * Vmin;
+        running = FPerf_it.VSuc > 1e-12 && least <= FPerf_it.VSuc * (1.0 + 1e-9);
     }
     FParallelCompressorRunning = running;
     return running;

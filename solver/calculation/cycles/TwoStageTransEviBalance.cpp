@@ -142,6 +142,15 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     double hSuc = refrig.HTP(tSuc, pSuc, Vapour, NoGuess);
     // 7. Discharge limit.
     hSuc = LimitDischarge({tInj, Mts.pInj}, tSuc, hSuc);
+    // A wet suction (below the dew enthalpy) is rated as saturated vapour,
+    // but the gas the compressors take in is the mixed suction itself: the
+    // discharge carries the suction's real enthalpy plus the shaft work.
+    const double hSucVapour = refrig.HTP(tSuc, pSuc, Vapour, NoGuess);
+    const double mComp = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
+    if (DTsh <= 0.0 && Mts.hSucCalc < hSucVapour && hSuc >= hSucVapour - DischargeLimitTolerance && mComp > 0.0) {
+        H[1] -= Mts.PackPerf.mDotSuc * (hSucVapour - Mts.hSucCalc) / mComp;
+        T[1] = two_stage::TemperatureFromHP(refrig, H[1], P[1], Vapour, T[1]);
+    }
     H[2] = H[1];
 
     const double mMt = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;

@@ -53,4 +53,9 @@ void TkemBasicCompressorPackCalculation::BracketCondenserCapacity(double QcRequi
     TkemPackResultLevels::BracketCondenserCapacity(QcRequired, FPackComb.Count(), Runner(Calc));
 }
 
+const TRefrigerantWrapper* TkemBasicCompressorPackCalculation::Refrigerant() const
+{
+    return &FPack->Refrig();
+}
+
 } // namespace glacimo

@@ -32,6 +32,7 @@ public:
 
     const TkemPackCapCombinationList& PackComb() const { return FPackComb; }
     TkemCompressorPackModel& Pack() const { return *FPack; }
+    const TRefrigerantWrapper* Refrigerant() const override;
     OrvekCycleCalcDelegate& CycleCalc() const { return *FCycleCalc; }
     //! Cycle runs made by the balances of this object so far (the capacity
     //! combinations' ratings at the design condition not counted).

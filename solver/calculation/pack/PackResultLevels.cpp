@@ -1,8 +1,11 @@
 #include "calculation/pack/PackResultLevels.h"
 
 #include "calculation/SolverInterfaceErrors.h"
+#include "calculation/cycles/TwoStageStates.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glacimo {
 namespace {
@@ -33,6 +36,44 @@ void SizeUnitArrays(TkemPackResults& R, int NUnits, int NUnitsIt)
     R.CompCap_it.assign(nIt, 0.0);
     R.CompStatus_it.assign(nIt, 0);
     R.CompSpeed_it.assign(nIt, 0.0);
+}
+
+bool Unset(double Value) { return Value < -1e99; }
+
+//! State point i of the weighted result r (its flow already weighted by w).
+void MixStatePoint(const TkemPackResults& lo, const TkemPackResults& hi, std::size_t i, double w, double wp,
+                   TkemPackResults& r, const TRefrigerantWrapper* Refrig)
+{
+    const bool loSet = !Unset(lo.H[i]) && !Unset(lo.P[i]);
+    const bool hiSet = !Unset(hi.H[i]) && !Unset(hi.P[i]);
+    if (loSet != hiSet) {
+        // Set in one result only: that result's state.
+        const TkemPackResults& from = hiSet ? hi : lo;
+        r.H[i] = from.H[i];
+        r.T[i] = from.T[i];
+        r.P[i] = from.P[i];
+        return;
+    }
+    r.P[i] = Mix(lo.P[i], hi.P[i], wp);
+    const double mLo = (1.0 - w) * lo.mDot[i];
+    const double mHi = w * hi.mDot[i];
+    const bool bothFlow = loSet && lo.mDot[i] > 0.0 && hi.mDot[i] > 0.0 && mLo + mHi > 0.0;
+    r.H[i] = bothFlow ? (mLo * lo.H[i] + mHi * hi.H[i]) / (mLo + mHi) : Mix(lo.H[i], hi.H[i], wp);
+    r.T[i] = Mix(lo.T[i], hi.T[i], wp);
+    const bool sameState = r.H[i] == hi.H[i] && r.P[i] == hi.P[i];
+    if (Refrig && loSet && !sameState && r.T[i] > 0.0) {
+        // The temperature of the weighted enthalpy at the weighted pressure.
+        const unsigned char branch = r.H[i] < Refrig->HCK() ? 0 : 1;
+        const double T = two_stage::TemperatureFromHP(*Refrig, r.H[i], r.P[i], branch, r.T[i]);
+        if (T > 0.0 && std::isfinite(T))
+            r.T[i] = T;
+    }
+}
+
+//! Heat loss as a share of the power, percent; Fallback when no power is drawn.
+double HeatLossShare(double QComp_W, double WComp_W, double Fallback)
+{
+    return WComp_W > 1e-12 ? QComp_W / WComp_W * 100.0 : Fallback;
 }
 
 //! Capacity with its own parasitic load, as the bracketing compares it.
@@ -129,11 +170,11 @@ void TkemPackResultLevels::BracketQuantity(double Required, double TkemPackResul
 
 void TkemPackResultLevels::CalcWeightedResults()
 {
-    MixResults(FMinCalc, FMaxCalc, FWeight, FPropWeight, FItWeight, FWeightCalc);
+    MixResults(FMinCalc, FMaxCalc, FWeight, FPropWeight, FItWeight, FWeightCalc, Refrigerant());
 }
 
 void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackResults& hi, double w, double wp,
-                                      double wi, TkemPackResults& r)
+                                      double wi, TkemPackResults& r, const TRefrigerantWrapper* Refrig)
 {
 
     // Energies and flows follow the running time.
@@ -145,7 +186,9 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.PackPerf.WComp = Mix(lo.PackPerf.WComp, hi.PackPerf.WComp, w);
     r.PackPerf.WFan = Mix(lo.PackPerf.WFan, hi.PackPerf.WFan, w);
     r.PackPerf.QComp = Mix(lo.PackPerf.QComp, hi.PackPerf.QComp, w);
-    r.PackPerf.fQ = Mix(lo.PackPerf.fQ, hi.PackPerf.fQ, w);
+    // The heat-loss share belongs to the weighted heats, not to the average
+    // of the two shares (an all-off bracket has none).
+    r.PackPerf.fQ = HeatLossShare(r.PackPerf.QComp, r.PackPerf.WComp, Mix(lo.PackPerf.fQ, hi.PackPerf.fQ, w));
     r.PackPerf.I = Mix(lo.PackPerf.I, hi.PackPerf.I, w);
     r.WCondTot = Mix(lo.WCondTot, hi.WCondTot, w);
     r.WCondFan = Mix(lo.WCondFan, hi.WCondFan, w);
@@ -193,11 +236,8 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.T_wi = Mix(lo.T_wi, hi.T_wi, wp);
     r.T_wo = Mix(lo.T_wo, hi.T_wo, wp);
     r.Ta_out = Mix(lo.Ta_out, hi.Ta_out, wp);
-    for (std::size_t i = 0; i < StatePointCount; ++i) {
-        r.H[i] = Mix(lo.H[i], hi.H[i], wp);
-        r.T[i] = Mix(lo.T[i], hi.T[i], wp);
-        r.P[i] = Mix(lo.P[i], hi.P[i], wp);
-    }
+    for (std::size_t i = 0; i < StatePointCount; ++i)
+        MixStatePoint(lo, hi, i, w, wp, r, Refrig);
     r.PackPerfIt.EtaIs = Mix(lo.PackPerfIt.EtaIs, hi.PackPerfIt.EtaIs, wp);
     r.PackPerfIt.EtaVol = Mix(lo.PackPerfIt.EtaVol, hi.PackPerfIt.EtaVol, wp);
     r.COP_it = Mix(lo.COP_it, hi.COP_it, wp);
@@ -206,9 +246,10 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.PackCompCap_it = Mix(lo.PackCompCap_it, hi.PackCompCap_it, wi);
     r.PackPerfIt.VDisp = Mix(lo.PackPerfIt.VDisp, hi.PackPerfIt.VDisp, wi);
     r.PackPerfIt.VSuc = Mix(lo.PackPerfIt.VSuc, hi.PackPerfIt.VSuc, wi);
-    r.PackPerfIt.fQ = Mix(lo.PackPerfIt.fQ, hi.PackPerfIt.fQ, wi);
     r.PackPerfIt.WComp = Mix(lo.PackPerfIt.WComp, hi.PackPerfIt.WComp, wi);
     r.PackPerfIt.QComp = Mix(lo.PackPerfIt.QComp, hi.PackPerfIt.QComp, wi);
+    r.PackPerfIt.fQ =
+        HeatLossShare(r.PackPerfIt.QComp, r.PackPerfIt.WComp, Mix(lo.PackPerfIt.fQ, hi.PackPerfIt.fQ, wi));
     r.Qe_it = Mix(lo.Qe_it, hi.Qe_it, wi);
     MixArray(r.CompCap_it, lo.CompCap_it, hi.CompCap_it, wi);
     MixArray(r.CompSpeed_it, lo.CompSpeed_it, hi.CompSpeed_it, wi);

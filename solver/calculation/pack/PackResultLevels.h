@@ -13,6 +13,8 @@
 
 namespace glacimo {
 
+class TRefrigerantWrapper;
+
 //! Runs combination Index of a pack's combination list and stores the cycle's
 //! results in Result.
 using TCombinationRunner = std::function<void(int Index, TkemPackResults& Result)>;
@@ -46,11 +48,17 @@ public:
     //! Weight, state quantities by PropWeight, intermediate-stage energies by
     //! ItWeight.
     virtual void CalcWeightedResults();
+    //! The pack's refrigerant, for the temperatures of weighted state points.
+    virtual const TRefrigerantWrapper* Refrigerant() const { return nullptr; }
     //! The time-weighted result r of a lower and an upper result: energies
     //! and flows by w, state quantities by wp, intermediate-stage energies by
     //! wi (the weighting of CalcWeightedResults).
+    //! A state point set in one result only is taken from it; one set in
+    //! both carries the flow-weighted enthalpy of the two, so that every
+    //! node of the weighted points balances, and, given Refrig, the
+    //! temperature of that enthalpy.
     static void MixResults(const TkemPackResults& lo, const TkemPackResults& hi, double w, double wp, double wi,
-                           TkemPackResults& r);
+                           TkemPackResults& r, const TRefrigerantWrapper* Refrig = nullptr);
 
     //! Result at the lower starting combination of the last search that ran.
     TkemPackResults& LowestCalc() { return FLowestCalc; }

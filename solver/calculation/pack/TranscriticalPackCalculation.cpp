@@ -4,6 +4,7 @@
 #include "base/SolverErrors.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
+#include "calculation/pack/BoosterOnOffAverage.h"
 #include "calculation/pack/PackSearch.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/gascooler_control/OptimumCopCalc.h"
@@ -315,6 +316,8 @@ void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
     FItWeight = FMtWeight = FWeight;
     FWeightCalc.TAmbCalc = FInputData.CondAmb.TAmb + T0C;
     CalcWeightedResults();
+    if (FMinCap == 0)
+        AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
 }
 
 void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
@@ -368,6 +371,28 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
             lo = lo / 2.0;
         found = SecantSettled(X, 50, 0.001, residual, lo, hi, !converts);
     }
+    // The search's step test can accept a point on a flat stretch of the
+    // residual: a result that misses the load is never reported as met.
+    const auto meetsLoad = [this] {
+        const double QeFound = FCycleCalc->TranscriticalGbp().Qe();
+        return std::fabs(FInputData.QeCst - QeFound) <= SpeedSearchTolerance * FInputData.QeCst;
+    };
+    if (FIntermediateLoad == TIntermediateLoad::Parallel && !(found && meetsLoad())) {
+        // A fixed-speed parallel compressor switching on part-way through the
+        // speed range makes the capacity jump past the load: the bypass valve
+        // alone then carries the flash gas.
+        FForceBypassValve = true;
+        const double Xbypass = (lo + hi) / 2.0;
+        double Xb = Xbypass;
+        if (SecantSettled(Xb, 50, SpeedSearchTolerance, residual, lo, hi, !converts) && meetsLoad()) {
+            found = true;
+            X = Xb;
+        } else {
+            FForceBypassValve = false;
+            if (found)
+                SpeedResidual(X);  // back to the parallel search's point
+        }
+    }
     if (!found) {
         // The pack at the speed compressor's top speed; the result belongs to
         // that speed whether or not it needs converting.
@@ -378,12 +403,10 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         FInputCap[0] = X;
         CalcCombination(TkemCapCombinations{FInputCap}, false, true);
     }
-    // The search's step test can accept a point on a flat stretch of the
-    // residual: a result that misses the load is never reported as met.
-    const double QeFound = FCycleCalc->TranscriticalGbp().Qe();
-    if (found && std::fabs(FInputData.QeCst - QeFound) > SpeedSearchTolerance * FInputData.QeCst)
+    if (found && !meetsLoad())
         FWarnings.Include(wTcNotFound);
     StoreIntoAllLevels();
+    FForceBypassValve = false;
 }
 
 TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_Tc(const TTransBalanceArgs& A)

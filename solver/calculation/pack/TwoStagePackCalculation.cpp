@@ -1,7 +1,9 @@
 #include "calculation/pack/TwoStagePackCalculation.h"
 
 #include "base/RootFinders.h"
+#include "calculation/cycles/TwoStageStates.h"
 #include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +12,18 @@ namespace glacimo {
 namespace {
 
 // State points of the two-stage cycles used by the weighting.
+// Root of the gas branch of the temperature inversion.
+constexpr unsigned char GasBranch = 1;
+constexpr std::size_t PtGasCoolerOut = 5;
+constexpr std::size_t PtEconLiquid = 6;
+constexpr std::size_t PtReceiverInlet = 7;
 constexpr std::size_t PtReceiverLiquid = 8;
+constexpr std::size_t PtReceiverVapour = 9;
+constexpr std::size_t PtVapourToSuction = 10;
+constexpr std::size_t PtEconInjIn = 16;
+constexpr std::size_t PtFlashInjection = 19;
+constexpr std::size_t PtItDischarge = 23;
+constexpr std::size_t PtLtToMtSuction = 30;
 constexpr std::size_t PtLiquidLine = 11;
 constexpr std::size_t PtMtEvapIn = 12;
 constexpr std::size_t PtLiquidInjection = 15;
@@ -76,20 +89,74 @@ void TkemTwoStagePackCalculation::CalcWeightedResults()
         }
     }
     TkemBasicCompressorPackCalculation::CalcWeightedResults();
-    if (!onOff)
-        return;
-    TStatePoints& m = FWeightCalc.mDot;
-    m = hi.mDot;
+    if (onOff)
+        TimeAveragedFlows(FWeightCalc, hi);
+}
+
+void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const TkemPackResults& hi) const
+{
+    // While the MT pack cycles on and off, the LT stage, the AC stage and the
+    // liquid injection keep their flows; the MT evaporators take what is left
+    // of the weighted MT capacity. The receiver's vapour share, the
+    // economiser's share and every enthalpy the running combination sets
+    // stay; the flows follow from the nodes, and the mixed suction and the
+    // discharge enthalpies from their energy balances.
+    const TStatePoints& mh = hi.mDot;
+    const TStatePoints& H = hi.H;
+    TStatePoints& m = r.mDot;
+    TStatePoints& h = r.H;
+    m = mh;
+    h = H;
+    r.T = hi.T;
+    const double dhMtEvap = H[PtMtEvapIn + 1] - H[PtMtEvapIn];
+    const double QeMtEvapHi = mh[PtMtEvapIn] * dhMtEvap;
+    const double mMtEvap = dhMtEvap > 0.0 ? std::max(r.Qe - (hi.Qe - QeMtEvapHi), 0.0) / dhMtEvap : 0.0;
     for (std::size_t i = PtMtEvapIn; i <= PtMtEvapIn + 2; ++i)
-        m[i] = FMtWeight * hi.mDot[i];
-    m[PtLiquidInjection] = hi.mDot[PtLiquidInjection];
+        m[i] = mMtEvap;
+    // Receiver liquid: every liquid consumer.
     m[PtLiquidLine] = m[PtMtEvapIn] + m[PtLtEvapIn] + m[PtAcEvapIn] + m[PtLiquidInjection];
-    const double r =
-        hi.mDot[PtLiquidLine] > 0.0 ? std::max(FWeight, m[PtLiquidLine] / hi.mDot[PtLiquidLine]) : FWeight;
-    for (const std::size_t i : {0u, 1u, 2u, 16u, 17u, 18u, 19u})
-        m[i] = FWeight * hi.mDot[i];
-    for (std::size_t i = 3; i <= 10; ++i)
-        m[i] = r * hi.mDot[i];
+    m[PtReceiverLiquid] = m[PtLiquidLine];
+    const double liquidShare = mh[PtReceiverInlet] > 0.0 ? mh[PtReceiverLiquid] / mh[PtReceiverInlet] : 1.0;
+    m[PtReceiverInlet] = liquidShare > 0.0 ? m[PtReceiverLiquid] / liquidShare : m[PtReceiverLiquid];
+    m[PtReceiverVapour] = m[PtReceiverInlet] - m[PtReceiverLiquid];
+    m[PtEconLiquid] = m[PtReceiverInlet];
+    const double econShare = mh[PtGasCoolerOut] > 0.0 ? mh[PtEconInjIn] / mh[PtGasCoolerOut] : 0.0;
+    m[PtGasCoolerOut] = econShare < 1.0 ? m[PtEconLiquid] / (1.0 - econShare) : m[PtEconLiquid];
+    for (const std::size_t i : {PtEconInjIn, PtEconInjIn + 1, PtEconInjIn + 2})
+        m[i] = m[PtGasCoolerOut] - m[PtEconLiquid];
+    const double vapourScale = mh[PtReceiverVapour] > 0.0 ? m[PtReceiverVapour] / mh[PtReceiverVapour] : 0.0;
+    m[PtFlashInjection] = std::min(mh[PtFlashInjection] * vapourScale, m[PtReceiverVapour]);
+    m[PtVapourToSuction] = m[PtReceiverVapour] - m[PtFlashInjection];
+    for (std::size_t i = 3; i <= 5; ++i)
+        m[i] = m[PtGasCoolerOut];
+    m[1] = m[2] = m[PtGasCoolerOut] - m[PtItDischarge];
+    m[0] = m[PtLtToMtSuction] + m[PtMtEvapIn + 2] + m[PtVapourToSuction] + m[PtLiquidInjection];
+
+    const TRefrigerantWrapper& refrig = FPack->Refrig();
+    const auto stateAt = [&](std::size_t i, double hNew) {
+        if (SameWithin1e12(hNew, h[i]))
+            return;
+        h[i] = hNew;
+        r.T[i] = two_stage::TemperatureFromHP(refrig, hNew, r.P[i], GasBranch, r.T[i]);
+    };
+    if (m[0] > 0.0) {
+        const double mixed = (m[PtLtToMtSuction] * H[PtLtToMtSuction] + m[PtMtEvapIn + 2] * H[PtMtEvapIn + 2] +
+                              m[PtVapourToSuction] * H[PtVapourToSuction] +
+                              m[PtLiquidInjection] * H[PtLiquidInjection]) /
+                             m[0];
+        stateAt(0, mixed);
+    }
+    if (m[1] > 0.0) {
+        const double shaft = r.PackPerf.WComp * (1.0 - r.PackPerf.fQ / 100.0);
+        const double discharge = (m[0] * h[0] + m[PtEconInjIn + 2] * H[PtEconInjIn + 2] +
+                                  m[PtFlashInjection] * H[PtFlashInjection] + shaft) /
+                                 m[1];
+        stateAt(1, discharge);
+        stateAt(2, discharge);
+        const double gasCoolerIn = (m[1] * h[1] + m[PtItDischarge] * H[PtItDischarge]) / m[3];
+        stateAt(4, gasCoolerIn + (H[4] - H[3]));
+        stateAt(3, gasCoolerIn);
+    }
 }
 
 double TkemTwoStagePackCalculation::ResMtCompCap(double x)

@@ -13,8 +13,8 @@ public:
     using TkemBasicCompressorPackCalculation::TkemBasicCompressorPackCalculation;
 
     //! The base's weighting; in the on/off case the MT share follows the
-    //! flows, and the state-point flows are those of the upper combination
-    //! scaled by the running time.
+    //! flows, and the state points are the time average of the running
+    //! combination (TimeAveragedFlows).
     void CalcWeightedResults() override;
 
 protected:
@@ -30,6 +30,10 @@ protected:
     virtual void BeforeSpeedSearch() {}
 
     bool FirstContinuous() const;
+    //! The state points of the weighted result r of an on/off operation
+    //! whose running combination is hi: one set of flows that closes every
+    //! node, with the weighted MT capacity in the MT evaporators.
+    void TimeAveragedFlows(TkemPackResults& r, const TkemPackResults& hi) const;
     //! Weights between MinCalc and MaxCalc for the requirement, with the
     //! parasitic loads of the two results.
     void CalcWeight();

@@ -3,22 +3,28 @@
 #include "base/PumpPower.h"
 #include "calculation/pack/PackResultLevels.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glacimo {
 
 void CalcStoreCops(TkemPackResults& Results, double QeCondLT, double WFreeCool, double WGroundWater, double WEvap)
 {
+    // The stage's own capacity: what it takes beyond the LT heat it lifts.
+    // Without a load of its own the balance tolerance leaves a residue of
+    // either sign; a COP of a capacity below zero is none, 0.
+    const double QeOwn = std::max(Results.Qe - QeCondLT, 0.0);
+    const double QeStarOwn = std::max(Results.QeStar - QeCondLT, 0.0);
     const double W = Results.PackPerf.WComp;
     if (std::fabs(W) <= 1e-12) {
         Results.COP = 0.0;
         Results.COPStar = 0.0;
     } else {
-        Results.COP = (Results.Qe - QeCondLT) / W;
-        Results.COPStar = (Results.QeStar - QeCondLT) / W;
+        Results.COP = QeOwn / W;
+        Results.COPStar = QeStarOwn / W;
     }
     const double D = W + Results.WCondTot + WFreeCool + WGroundWater + WEvap;
-    Results.COSP = std::fabs(D) <= 1e-16 ? 0.0 : (Results.Qe - QeCondLT) / D;
+    Results.COSP = std::fabs(D) <= 1e-16 ? 0.0 : QeOwn / D;
 }
 
 TkemSystemResultsStore::TkemSystemResultsStore(TDateTime ADateTime)

@@ -101,7 +101,11 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
             const double QeLtBalance = Balance.WeightCalcLT().Qe;
             const double ratio = QeReqLT < QeLtBalance - 10.0 ? std::min(QeReqLT / QeLtBalance, 1.0) : 1.0;
             Balance.CorrectWeight(Balance.WeightCalcLT().Qc * ratio + QeReqMT);
-            if (!CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings)) {
+            // An MT evaporator flow that vanishes beside the suction flow means
+            // the MT load is not met; without an MT load of its own the MT
+            // stage only lifts the LT heat and its evaporators carry nothing.
+            const bool mtLoadUnmet = QeReqMT > 0.01 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
+            if (!mtLoadUnmet) {
                 FPackCalcLT->WeightCalc().Assign(Balance.WeightCalcLT());
                 FPackCalcLT->MaxCalc().Assign(Balance.WeightCalcLT());
                 // The two-stage cycle leaves the ambient of its LT result unset.

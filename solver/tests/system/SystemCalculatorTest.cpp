@@ -206,15 +206,16 @@ TEST_F(SystemCalculators, InjectionCapacityAtAFixedPressure)
     EXPECT_NEAR(store->WeightCalc().pDisc, 9e6, 1e-6 * 9e6);
     // Without a fixed pressure a negative MT load is no full-capacity request:
     // the load is 0 plus the LT heat, rated at the given ambient; the MT
-    // evaporators then carry (almost) no flow, which the calculator reports
-    // as too little capacity with cleared levels.
+    // evaporators then carry no flow, and the MT stage lifts the LT heat with
+    // its power and no capacity warning.
     p.Inputs.PgcFixed = -1.0;
     Run(p);
     ASSERT_FALSE(calls.empty());
     EXPECT_FALSE(calls.back().warnings.Contains(wTcNotFound));
-    EXPECT_TRUE(calls.back().warnings.Contains(wCapTooLow));
-    EXPECT_EQ(store->WeightCalc().Qe, 0.0);
+    EXPECT_FALSE(calls.back().warnings.Contains(wCapTooLow));
     EXPECT_GT(store->QeCondLT(), 0.0);
+    EXPECT_NEAR(store->WeightCalc().Qe, store->QeCondLT(), 0.01 * store->QeCondLT());
+    EXPECT_GT(store->WeightCalc().PackPerf.WComp, 0.0);
 }
 
 TEST_F(SystemCalculators, HeatRecoveryFollowsItsOutletTemperature)

@@ -1,0 +1,118 @@
+#pragma once
+//! Balance sheets on the exported state points of one result level: the mass
+//! and energy balance of every node of the configuration's cycle, the
+//! compressors' energy against their shaft power, and the evaporators against
+//! the reported capacities, as an engineer checks the results by hand.
+
+#include "glacimo/GlacimoCycleSolver.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace glacimo::test {
+
+using ExportedPoints = std::array<double, CSOLVER_MAX_STATE_POINTS>;
+
+//! One stream at a node: a point and its sign (+1 in, -1 out).
+struct Stream {
+    int point;
+    double sign;
+};
+
+//! A node: its streams, and heat or shaft work added (W) besides them.
+struct Node {
+    std::string name;
+    std::vector<Stream> streams;
+    double heatIn_W = 0.0;
+    bool energy = true;
+    //! The node joins the flows of the LT and the MT pack.
+    bool joinsPacks = false;
+};
+
+//! What one level's exports give: enthalpy (J/kg) and mass flow (kg/s) per
+//! point, and the stage figures the balances need.
+struct LevelReadout {
+    ExportedPoints H{};
+    ExportedPoints m{};
+    double shaftLT_W = 0.0;  //!< LT compressor power less its heat loss
+    double shaftMT_W = 0.0;
+    double shaftIT_W = 0.0;
+};
+
+inline double Shaft(double WComp_W, double fQ_percent) { return WComp_W * (1.0 - fQ_percent / 100.0); }
+
+//! Nodes of the booster layout (configurations 1 and 2).
+inline std::vector<Node> BoosterNodes(const LevelReadout& r, bool parallel)
+{
+    const ExportedPoints& H = r.H;
+    const ExportedPoints& m = r.m;
+    // The suction-line heat exchanger gives the suction gas what the
+    // gas-cooler outlet loses between points 5 and 6.
+    const double slhx = m[5] * (H[5] - H[6]);
+    std::vector<Node> nodes = {
+        {"receiver", {{7, 1}, {8, -1}, {9, -1}}},
+        {"MT suction", {{14, 1}, {10, 1}, {30, 1}, {15, 1}, {0, -1}}, slhx, true, true},
+        {"MT compressors", {{0, 1}, {1, -1}}, r.shaftMT_W},
+        {"discharge mixing", {{1, 1}, {23, 1}, {3, -1}}},
+        {"gas cooler flow", {{3, 1}, {5, -1}}, 0.0, false},
+        {"liquid split", {{11, 1}, {12, -1}, {24, -1}, {15, -1}, {20, -1}}, 0.0, false, true},
+        {"LT compressors", {{27, 1}, {28, -1}}, r.shaftLT_W},
+    };
+    nodes.push_back({"flash gas", {{9, 1}, {10, -1}, {22, parallel ? -1.0 : 0.0}}, 0.0, false});
+    if (m[23] > 0.0)
+        nodes.push_back({"IT compressors", {{22, 1}, {23, -1}}, r.shaftIT_W});
+    return nodes;
+}
+
+//! Nodes of the two-stage layout (configurations 3 to 5).
+inline std::vector<Node> TwoStageNodes(const LevelReadout& r)
+{
+    const ExportedPoints& H = r.H;
+    const ExportedPoints& m = r.m;
+    // Economiser: the liquid side loses what the injection side gains.
+    const double econ = m[16] * (H[17] - H[16]) - m[6] * (H[5] - H[6]);
+    // LT suction heat exchanger: the liquid heats the LT suction gas.
+    const double ltIhx = m[8] * (H[8] - H[11]) - m[27] * (H[27] - H[35]);
+    std::vector<Node> nodes = {
+        {"MT suction", {{30, 1}, {14, 1}, {10, 1}, {15, 1}, {0, -1}}},
+        {"MT compressors", {{0, 1}, {18, 1}, {19, 1}, {1, -1}}, r.shaftMT_W},
+        {"discharge mixing", {{1, 1}, {23, 1}, {3, -1}}},
+        {"gas cooler flow", {{3, 1}, {5, -1}}, 0.0, false},
+        {"economiser split", {{5, 1}, {6, -1}, {16, -1}}, 0.0, false},
+        {"receiver", {{7, 1}, {8, -1}, {9, -1}}},
+        {"receiver vapour", {{9, 1}, {10, -1}, {19, -1}}, 0.0, false},
+        {"liquid split", {{11, 1}, {12, -1}, {25, -1}, {20, -1}, {15, -1}}, 0.0, false},
+        {"LT compressors", {{27, 1}, {28, -1}}, r.shaftLT_W},
+    };
+    nodes.push_back({"economiser", {}, -econ});
+    nodes.push_back({"LT suction heat exchanger", {}, -ltIhx});
+    if (m[23] > 0.0 && m[20] > 0.0)
+        nodes.push_back({"IT compressors", {{22, 1}, {23, -1}}, r.shaftIT_W});
+    return nodes;
+}
+
+//! Mass imbalance of a node, kg/s.
+inline double MassImbalance(const Node& n, const ExportedPoints& m)
+{
+    double sum = 0.0;
+    for (const Stream& s : n.streams)
+        sum += s.sign * m[static_cast<std::size_t>(s.point)];
+    return sum;
+}
+
+//! Energy imbalance of a node, W. A stream without flow carries nothing,
+//! whatever its (possibly unset) enthalpy.
+inline double EnergyImbalance(const Node& n, const ExportedPoints& H, const ExportedPoints& m)
+{
+    double sum = n.heatIn_W;
+    for (const Stream& s : n.streams) {
+        const auto k = static_cast<std::size_t>(s.point);
+        if (s.sign != 0.0 && m[k] != 0.0)
+            sum += s.sign * m[k] * H[k];
+    }
+    return sum;
+}
+
+} // namespace glacimo::test

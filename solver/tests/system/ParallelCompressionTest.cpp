@@ -1,0 +1,79 @@
+// Parallel compression with one fixed-speed compressor smaller than the
+// flash gas, through the exports: it runs at its full volume flow, the bypass
+// valve takes the rest, and the plant needs less power than the same booster
+// without it.
+
+#include "BalanceSheets.h"
+#include "../exports/ExportsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace glacimo::test {
+namespace {
+
+constexpr double T0 = 273.15;
+
+//! Compressor power of every stage plus the gas-cooler fans, weighted level. Units: W.
+double PlantPower(const SolverClient& S, std::int32_t id, bool withIt)
+{
+    StageResults lt, mt, it;
+    EXPECT_EQ(S.Results(id, CSOLVER_STAGE_LT, 0, lt), CSOLVER_SUCCESS);
+    EXPECT_EQ(S.Results(id, CSOLVER_STAGE_MT, 0, mt), CSOLVER_SUCCESS);
+    double W = lt.WComp + mt.WComp + mt.WFan;
+    if (withIt) {
+        EXPECT_EQ(S.Results(id, CSOLVER_STAGE_IT, 0, it), CSOLVER_SUCCESS);
+        W += it.WComp;
+    }
+    return W;
+}
+
+struct FixedSpeedCase {
+    std::int32_t product;
+    double ambC;
+};
+
+class FixedSpeedParallel : public ::testing::TestWithParam<FixedSpeedCase> {
+protected:
+    const example::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+};
+
+TEST_P(FixedSpeedParallel, RunsBesideTheBypassAndSavesPower)
+{
+    const FixedSpeedCase c = GetParam();
+    example::ExamplePoint parallel = example::DesignPoint(BOOSTER_PARALLEL, T0 + c.ambC);
+    parallel.Stages.back().Products = {c.product};
+    const example::ExamplePoint standard = example::DesignPoint(STANDARD_BOOSTER, T0 + c.ambC);
+
+    const std::int32_t idStd = S.Create(standard);
+    ASSERT_EQ(S.Calculate(idStd, standard.Inputs), CSOLVER_SUCCESS);
+    const double WStandard = PlantPower(S, idStd, false);
+
+    const std::int32_t idPar = S.Create(parallel);
+    ASSERT_EQ(S.Calculate(idPar, parallel.Inputs), CSOLVER_SUCCESS);
+    ExportedPoints m{};
+    ASSERT_EQ(F.GetStatePoints(idPar, 4, 0, CSOLVER_MAX_STATE_POINTS, m.data()), CSOLVER_SUCCESS);
+    StageResults it;
+    ASSERT_EQ(S.Results(idPar, CSOLVER_STAGE_IT, 0, it), CSOLVER_SUCCESS);
+    // The parallel compressor carries flash gas and draws power; the bypass
+    // valve carries the rest of the receiver vapour.
+    EXPECT_GT(m[22], 0.0) << "IT suction flow";
+    EXPECT_GT(it.WComp, 0.0);
+    EXPECT_GT(m[10], 0.0) << "bypass flow";
+    EXPECT_NEAR(m[9], m[10] + m[22], 1e-9);
+    EXPECT_LT(PlantPower(S, idPar, true), WStandard);
+    EXPECT_EQ(F.ProjectClose(idStd), CSOLVER_SUCCESS);
+    EXPECT_EQ(F.ProjectClose(idPar), CSOLVER_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallerThanTheFlashGas, FixedSpeedParallel,
+                         ::testing::Values(FixedSpeedCase{2005, 32.0}, FixedSpeedCase{2001, 40.0}),
+                         [](const ::testing::TestParamInfo<FixedSpeedCase>& info) {
+                             return "product" + std::to_string(info.param.product) + "_at" +
+                                    std::to_string(static_cast<int>(info.param.ambC)) + "C";
+                         });
+
+} // namespace
+} // namespace glacimo::test
