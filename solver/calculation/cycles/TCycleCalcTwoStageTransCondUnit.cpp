@@ -23,6 +23,12 @@ constexpr double NoGuess = -1.0;
 constexpr double LtCapacityTolerance = 0.005;
 //! Upper end of the ambient search. Units: K.
 constexpr double HighestSearchAmbientK = 315.15;
+//! Passes and relative tolerance of the LT run share against the LT load.
+constexpr int MaxOnOffPasses = 30;
+constexpr double OnOffTolerance = 1e-7;
+//! Passes and relative tolerance of the MT suction enthalpy.
+constexpr int MaxSuctionPasses = 30;
+constexpr double SuctionTolerance = 1e-10;
 
 const bool registered = (OrvekCycleCalcDelegate::RegisterCycle(
                              CycleCalcClass<TCycleCalcTwoStageTransCondUnit>(TCycleCalcTwoStageTransCondUnit::ClassName)),
@@ -81,6 +87,7 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
     FInputsMT = &AInputsMT;
     FInputsLT = &AInputsLT;
     FConvSpeedCap = false;
+    FLtRunShare = 1.0;
     const double hOld = Mts.hSucCalc;
 
     Mts.Assign(AInputsMT);
@@ -147,6 +154,20 @@ double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap) {
     return r;
 }
 
+void TCycleCalcTwoStageTransCondUnit::RunLtOnOff(double cMin) {
+    // The LT load per unit of run share changes little with the share (only
+    // through the MT suction state): a few fixed-point passes settle it.
+    const double QeCst = FInputsLT->QeCst;
+    for (int pass = 0; pass < MaxOnOffPasses && Lts.Qe > 0.0; ++pass) {
+        FLtRunShare = std::clamp(FLtRunShare * QeCst / Lts.Qe, 0.0, 1.0);
+        const double hSuc = Mts.hSucCalc;
+        ResLtCompCap(cMin);
+        if (std::fabs(Lts.Qe - QeCst) <= OnOffTolerance * QeCst &&
+            std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc)
+            break;
+    }
+}
+
 double TCycleCalcTwoStageTransCondUnit::ResTamb(double Tamb) {
     Mts.TAmbCalc = Lts.TAmbCalc = Tamb;
     Balance(false);
@@ -170,14 +191,18 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
                 ResLtCompCap(Lts.CompCap[0]);
                 ResLtCompCap(Lts.CompCap[0]);
             } else if (ResLtCompCap(cMin) > LtCapacityTolerance) {
-                // Even the least capacity covers more than the LT load.
+                RunLtOnOff(cMin);
             } else if (ResLtCompCap(cMax) < -LtCapacityTolerance) {
                 // Even full capacity falls short of the LT load.
             } else if (Brent1Obj(c0, 20, 0.1, ltResidual, cMin, cMax)) {
                 ResLtCompCap(c0);
             }
         } else if (lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
-            ResLtCompCap(Lts.CompCap[0]);
+            // The MT suction state follows the LT discharge gas mixed into
+            // it: passes until it no longer moves.
+            for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
+                if (std::fabs(ResLtCompCap(Lts.CompCap[0])) <= SuctionTolerance) break;
+            }
         }
         const double PgcPa = FInputsMT->PgcPa;
         if (PgcPa > 0.1) {

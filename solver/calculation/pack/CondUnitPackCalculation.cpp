@@ -16,6 +16,9 @@ const char* const CondUnitCycleName = "TCycleCalcTwoStageTransCondUnit";
 constexpr std::size_t PtReceiverLiquid = 8;
 constexpr std::size_t PtMtEvapIn = 12;
 
+//! Share of its load below which the LT pack is reported as falling short.
+constexpr double LtShortfallShare = 0.99;
+
 //! Lowest speed the minimum-speed result asks for (the model limits it).
 constexpr double LowestSpeedRequest = 10.0;
 
@@ -108,29 +111,25 @@ bool TVantorCondUnitCalculationTwoStage::LtRequirementMet() const
     return std::fabs(CondUnitCycle().QeLt() - req) <= 0.01 * std::fabs(req);
 }
 
-double TVantorCondUnitCalculationTwoStage::LtRunShare() const
+void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
 {
+    // The cycle's LT result is time-averaged when the LT pack runs on and
+    // off; the upper level is the running pack, the lower one the idle pack.
+    FWeightLT = CondUnitCycle().LtRunShare();
+    CondUnitCycle().StoreResultsLT(FWeightCalcLT);
+    FWeightCalcLT.TAmbCalc = AmbientK();
+    FMaxCalcLT.Assign(FWeightCalcLT);
+    FMinCalcLT.Assign(FWeightCalcLT);
+    // An LT pack that cannot meet its load, even at full capacity or because
+    // the cycle has no solution, says so.
     const double req = FInputDataLt->QeCst;
-    const double QeLt = CondUnitCycle().QeLt();
-    if (!(req > 1e-12) || !(QeLt > req * 1.01))
-        return 1.0;
-    return req / QeLt;
-}
-
-void TVantorCondUnitCalculationTwoStage::StoreLtLevels(bool OnOff)
-{
-    FWeightLT = OnOff ? LtRunShare() : 1.0;
-    CondUnitCycle().StoreResultsLT(FMaxCalcLT);
-    FMaxCalcLT.TAmbCalc = AmbientK();
-    FMinCalcLT.Assign(FMaxCalcLT);
-    if (FWeightLT < 1.0) {
-        // Idle the rest of the time: energies and flows by the run share,
-        // states those of the running pack.
+    FLtWarnings = {};
+    if (req > 0.0 && !(FWeightCalcLT.Qe >= LtShortfallShare * req))
+        FLtWarnings.Include(wCapTooLow);
+    if (FWeightLT < 1.0 && FWeightLT > 0.0) {
         FMinCalcLT.ZeroEnergy(AmbientK());
-        MixResults(FMinCalcLT, FMaxCalcLT, FWeightLT, 1.0, FWeightLT, FWeightCalcLT);
-        FWeightCalcLT.TAmbCalc = AmbientK();
-    } else {
-        FWeightCalcLT.Assign(FMaxCalcLT);
+        MixResults(FMinCalcLT, FWeightCalcLT, 1.0 / FWeightLT, 1.0, 1.0 / FWeightLT, FMaxCalcLT);
+        FMaxCalcLT.TAmbCalc = AmbientK();
     }
 }
 
@@ -223,12 +222,12 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
     });
     const bool ltGiven = std::fabs(InputsLt.QeCst) > 1e-12;
     // The MT unit takes up the heat the LT pack passes on: when the LT pack
-    // does not run at its requirement, the requirement is the MT evaporators'
-    // own plus that heat (on average, when the LT pack runs on and off), and
-    // the bracket is searched again for it.
-    const bool ltSettledByCycle = !ltGiven || !LtRequirementMet();
+    // does not run at its requirement by its speed, the requirement is the
+    // MT evaporators' own plus that heat (on average, when the LT pack runs
+    // on and off), and the bracket is searched again for it.
+    const bool ltSettledByCycle = !ltGiven || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
     if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
-        InputsMt.QeCst = LtRunShare() * CondUnitCycle().QcLt() + InputsMt.QeOnly;
+        InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
         BracketCapacity(InputsMt.QeCst, InputsMt.QeCst,
                         [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
                             CalcCombination(Caps, Check, Conv);
@@ -249,7 +248,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
     } else {
         CalcWeight();
     }
-    StoreLtLevels(true);
+    StoreLtLevels();
     return Finish();
 }
 
@@ -267,7 +266,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels(false);
+    StoreLtLevels();
     if (!FWeightCalc.CompSpeed.empty() && std::fabs(FWeightCalc.CompSpeed[0] - InputsMt.VarSpeedFreq) > 1.0)
         FWarnings.Include(wFixedCapNotRespected);
     if (!FInputCapLt.empty() && !FWeightCalcLT.CompSpeed.empty() &&
@@ -316,7 +315,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     }
     // The LT result of the last run, before an on/off replacement below (no
     // LT bracket exists to weight it against).
-    StoreLtLevels(false);
+    StoreLtLevels();
     if (FWarnings.Contains(wPackOnOff)) {
         FWeightCalc.Assign(FMaxCalc);
         FWarnings.Exclude(wPackOnOff);
@@ -337,7 +336,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMax_Given_Te_Tamb_CompCap(T
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels(false);
+    StoreLtLevels();
     return Finish();
 }
 

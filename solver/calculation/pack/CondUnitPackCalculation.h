@@ -41,11 +41,14 @@ public:
                                               bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
                                               TCycleInputsSubCuTandem& InputsLt);
 
-    //! Fraction of the time the LT pack runs: below 1 when, at the least
-    //! capacity the cycle gives it, it delivers more than its requirement
-    //! (it then runs on and off). MaxCalcLT is its running result, MinCalcLT
+    //! Fraction of the time the LT pack runs: below 1 when, at its least
+    //! capacity, it delivers more than its requirement (it then runs on and
+    //! off). MaxCalcLT is its running result, MinCalcLT
     //! the idle one, WeightCalcLT their time-weighted mean. Units: 1.
     double WeightLT() const { return FWeightLT; }
+    //! Warnings of the LT pack of the last balance: wCapTooLow when its
+    //! weighted capacity falls short of its load by more than 1 %.
+    const TWarnings& LtWarnings() const { return FLtWarnings; }
 
 protected:
     double RequiredQe() const override;
@@ -67,12 +70,9 @@ private:
     void TakeLargest();
     //! The cycle's LT capacity meets the LT requirement within 1 %.
     bool LtRequirementMet() const;
-    //! Share of the time the LT pack of the last cycle run must run to meet
-    //! its requirement: 1 unless it delivers more than 1 % too much.
-    double LtRunShare() const;
-    //! The LT levels from the last cycle run; with OnOff the LT pack runs the
-    //! share LtRunShare of the time.
-    void StoreLtLevels(bool OnOff);
+    //! The LT levels from the last cycle run: weighted the cycle's
+    //! (time-averaged) result, upper the running and lower the idle pack.
+    void StoreLtLevels();
 
     TkemCompressorPackModel* FPackLT = nullptr;
     TkemCapCombination FInputCapLt;
@@ -81,6 +81,7 @@ private:
     bool FHrActiveMt = false;
     bool FMtHasTandem = false;
     double FWeightLT = 1.0;
+    TWarnings FLtWarnings;
 };
 
 } // namespace glacimo

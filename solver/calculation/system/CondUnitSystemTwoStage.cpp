@@ -60,13 +60,26 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, d
         TWarnings Warnings = CalculateTwoStageTransEvi(Amb, TeLTK, TeMTK, QeReqLT, QeReqMT, VarCompSpeedLT,
                                                        VarCompSpeedMT, FixedCompMT, RangeLT, RangeMT, HrActiveMt,
                                                        PgcPa);
-        if (!CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings)) {
+        TWarnings LtWarnings = Balance.LtWarnings();
+        // Without an MT load of its own the MT evaporators carry no flow: the
+        // unit only lifts the LT heat, which is no failure.
+        const bool mtFailed = QeReqMT > 0.0 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
+        if (!mtFailed) {
             FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
             FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());
             FPackCalcLT->WeightCalc().Assign(Balance.WeightCalcLT());
             // An LT pack running on and off shows its running state.
             FPackCalcLT->SetWeights(Balance.WeightLT(), 1.0, 1.0, 1.0);
+        } else {
+            // The LT pack has nowhere to put its heat: it has no solution
+            // either, and says so instead of showing figures.
+            FPackCalcLT->InitResults(Amb.TAmb);
+            LtWarnings.Include(wTcNotFound);
+            if (QeReqLT > 0.0)
+                LtWarnings.Include(wCapTooLow);
         }
+        // The LT warnings first: the MT set hands some of its own on to them.
+        HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), LtWarnings, QeReqLT, true);
         HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         QcLT = FPackCalcLT->WeightCalc().Qc;
         if (QcLT > 0.0)
