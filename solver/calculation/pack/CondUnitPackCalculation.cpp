@@ -114,23 +114,24 @@ bool TVantorCondUnitCalculationTwoStage::LtRequirementMet() const
 void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
 {
     // The cycle's LT result is time-averaged when the LT pack runs on and
-    // off; the upper level is the running pack, the lower one the idle pack.
+    // off (WeightLT below 1): it is the weighted level, the upper level the
+    // running pack, the lower one the idle pack.
     FWeightLT = CondUnitCycle().LtRunShare();
     CondUnitCycle().StoreResultsLT(FWeightCalcLT);
     FWeightCalcLT.TAmbCalc = AmbientK();
     FMaxCalcLT.Assign(FWeightCalcLT);
     FMinCalcLT.Assign(FWeightCalcLT);
+    if (FWeightLT < 1.0 && FWeightLT > 0.0) {
+        FMinCalcLT.ZeroEnergy(AmbientK());
+        MixResults(FMinCalcLT, FWeightCalcLT, 1.0 / FWeightLT, 1.0, 1.0 / FWeightLT, FMaxCalcLT);
+        FMaxCalcLT.TAmbCalc = AmbientK();
+    }
     // An LT pack that cannot meet its load, even at full capacity or because
     // the cycle has no solution, says so.
     const double req = FInputDataLt->QeCst;
     FLtWarnings = {};
     if (req > 0.0 && !(FWeightCalcLT.Qe >= LtShortfallShare * req))
         FLtWarnings.Include(wCapTooLow);
-    if (FWeightLT < 1.0 && FWeightLT > 0.0) {
-        FMinCalcLT.ZeroEnergy(AmbientK());
-        MixResults(FMinCalcLT, FWeightCalcLT, 1.0 / FWeightLT, 1.0, 1.0 / FWeightLT, FMaxCalcLT);
-        FMaxCalcLT.TAmbCalc = AmbientK();
-    }
 }
 
 void TVantorCondUnitCalculationTwoStage::TakeLargest()

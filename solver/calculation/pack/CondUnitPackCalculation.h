@@ -43,8 +43,8 @@ public:
 
     //! Fraction of the time the LT pack runs: below 1 when, at its least
     //! capacity, it delivers more than its requirement (it then runs on and
-    //! off). MaxCalcLT is its running result, MinCalcLT
-    //! the idle one, WeightCalcLT their time-weighted mean. Units: 1.
+    //! off: MaxCalcLT is its running result, MinCalcLT the idle one,
+    //! WeightCalcLT the time-averaged one). Units: 1.
     double WeightLT() const { return FWeightLT; }
     //! Warnings of the LT pack of the last balance: wCapTooLow when its
     //! weighted capacity falls short of its load by more than 1 %.
@@ -70,8 +70,8 @@ private:
     void TakeLargest();
     //! The cycle's LT capacity meets the LT requirement within 1 %.
     bool LtRequirementMet() const;
-    //! The LT levels from the last cycle run: weighted the cycle's
-    //! (time-averaged) result, upper the running and lower the idle pack.
+    //! The LT levels from the last cycle run (time-averaged when the LT pack
+    //! runs on and off) and the LT warnings.
     void StoreLtLevels();
 
     TkemCompressorPackModel* FPackLT = nullptr;
