@@ -16,8 +16,9 @@ const char* const CondUnitCycleName = "TCycleCalcTwoStageTransCondUnit";
 constexpr std::size_t PtReceiverLiquid = 8;
 constexpr std::size_t PtMtEvapIn = 12;
 
-//! Share of its load below which the LT pack is reported as falling short.
-constexpr double LtShortfallShare = 0.99;
+//! Passes and relative tolerance of the LT load while an on/off MT unit runs.
+constexpr int MaxLtLoadPasses = 8;
+constexpr double LtLoadTolerance = 1e-4;
 
 //! Lowest speed the minimum-speed result asks for (the model limits it).
 constexpr double LowestSpeedRequest = 10.0;
@@ -111,27 +112,42 @@ bool TVantorCondUnitCalculationTwoStage::LtRequirementMet() const
     return std::fabs(CondUnitCycle().QeLt() - req) <= 0.01 * std::fabs(req);
 }
 
+double TVantorCondUnitCalculationTwoStage::MtRunShare() const
+{
+    const bool onOff = std::fabs(FPropWeight - 1.0) <= 0.001;
+    return onOff && FWeight < 1.0 ? std::max(FWeight, 0.0) : 1.0;
+}
+
+void TVantorCondUnitCalculationTwoStage::CalcWeightedResults()
+{
+    // Every flow and energy follows the MT unit's run share alike (on and
+    // off: the running state for the share of the time), so that the
+    // weighted state points close their balances node by node.
+    FMtWeight = FWeight;
+    TkemPackResultLevels::CalcWeightedResults();
+}
+
 void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
 {
-    // The cycle's LT result is time-averaged when the LT pack runs on and
-    // off (WeightLT below 1): it is the weighted level, the upper level the
-    // running pack, the lower one the idle pack.
-    FWeightLT = CondUnitCycle().LtRunShare();
-    CondUnitCycle().StoreResultsLT(FWeightCalcLT);
-    FWeightCalcLT.TAmbCalc = AmbientK();
-    FMaxCalcLT.Assign(FWeightCalcLT);
-    FMinCalcLT.Assign(FWeightCalcLT);
-    if (FWeightLT < 1.0 && FWeightLT > 0.0) {
+    // The cycle's LT result is averaged over the LT pack's own on and off
+    // operation while the MT unit runs; the LT pack runs only while the MT
+    // unit takes its heat. Weighted: that result for the MT unit's run
+    // share; upper level: the running LT pack; lower level: the idle one.
+    TkemPackResults cycleLt;
+    CondUnitCycle().StoreResultsLT(cycleLt);
+    cycleLt.TAmbCalc = AmbientK();
+    const double mtShare = MtRunShare();
+    const double ltShare = CondUnitCycle().LtRunShare();
+    FWeightLT = ltShare * mtShare;
+    FWeightCalcLT.Assign(cycleLt);
+    FMaxCalcLT.Assign(cycleLt);
+    FMinCalcLT.Assign(cycleLt);
+    if (FWeightLT < 1.0 && ltShare > 0.0) {
         FMinCalcLT.ZeroEnergy(AmbientK());
-        MixResults(FMinCalcLT, FWeightCalcLT, 1.0 / FWeightLT, 1.0, 1.0 / FWeightLT, FMaxCalcLT);
-        FMaxCalcLT.TAmbCalc = AmbientK();
+        MixResults(FMinCalcLT, cycleLt, mtShare, 1.0, mtShare, FWeightCalcLT);
+        MixResults(FMinCalcLT, cycleLt, 1.0 / ltShare, 1.0, 1.0 / ltShare, FMaxCalcLT);
+        FWeightCalcLT.TAmbCalc = FMaxCalcLT.TAmbCalc = AmbientK();
     }
-    // An LT pack that cannot meet its load, even at full capacity or because
-    // the cycle has no solution, says so.
-    const double req = FInputDataLt->QeCst;
-    FLtWarnings = {};
-    if (req > 0.0 && !(FWeightCalcLT.Qe >= LtShortfallShare * req))
-        FLtWarnings.Include(wCapTooLow);
 }
 
 void TVantorCondUnitCalculationTwoStage::TakeLargest()
@@ -215,6 +231,28 @@ void TVantorCondUnitCalculationTwoStage::SolveMtLtCapacity()
 TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_Tamb(
     TkemCompressorPackModel& PackLt, const TkemHeatRecovery&, bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
     TCycleInputsSubCuTandem& InputsLt)
+{
+    // The LT pack runs only while the MT unit takes its heat: when the MT
+    // unit runs on and off, the LT load while it runs is raised until the LT
+    // pack meets its load on average (or runs at its full capacity).
+    const double QeCstMt = InputsMt.QeCst;
+    const double QeReqLt = InputsLt.QeCst;
+    TWarnings warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
+    for (int pass = 0; pass < MaxLtLoadPasses && QeReqLt > 0.0 && MtRunShare() < 1.0; ++pass) {
+        const double delivered = FWeightCalcLT.Qe;
+        if (!(delivered > 0.0) || std::fabs(delivered - QeReqLt) <= LtLoadTolerance * QeReqLt)
+            break;
+        InputsLt.QeCst *= QeReqLt / delivered;
+        InputsMt.QeCst = QeCstMt;
+        warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
+    }
+    InputsLt.QeCst = QeReqLt;
+    return warnings;
+}
+
+TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorPackModel& PackLt, bool HrActiveMt,
+                                                                 TCycleInputsSubCuTandem& InputsMt,
+                                                                 TCycleInputsSubCuTandem& InputsLt)
 {
     constexpr double OverTolerance = 0.05;
     CommonStart(PackLt, HrActiveMt, InputsMt, InputsLt);

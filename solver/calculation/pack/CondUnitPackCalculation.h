@@ -46,9 +46,11 @@ public:
     //! off: MaxCalcLT is its running result, MinCalcLT the idle one,
     //! WeightCalcLT the time-averaged one). Units: 1.
     double WeightLT() const { return FWeightLT; }
-    //! Warnings of the LT pack of the last balance: wCapTooLow when its
-    //! weighted capacity falls short of its load by more than 1 %.
-    const TWarnings& LtWarnings() const { return FLtWarnings; }
+    //! Fraction of the time the MT unit runs: below 1 when even its least
+    //! speed exceeds its requirement and it runs on and off. Units: 1.
+    double MtRunShare() const;
+    //! Weighted result: flows and energies by the MT run share alike.
+    void CalcWeightedResults() override;
 
 protected:
     double RequiredQe() const override;
@@ -65,13 +67,15 @@ private:
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void ResMtLtCompCap(TDoublePair& F, const TDoublePair& X);
     void SolveMtLtCapacity();
+    //! One balance at the required MT capacity with the LT load as given.
+    TWarnings SolveAtRequirement(TkemCompressorPackModel& PackLt, bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                 TCycleInputsSubCuTandem& InputsLt);
     //! The requirement above the largest combination: the largest, with a
     //! speed compressor shown at full capacity.
     void TakeLargest();
     //! The cycle's LT capacity meets the LT requirement within 1 %.
     bool LtRequirementMet() const;
-    //! The LT levels from the last cycle run (time-averaged when the LT pack
-    //! runs on and off) and the LT warnings.
+    //! The LT levels from the last cycle run and the MT unit's run share.
     void StoreLtLevels();
 
     TkemCompressorPackModel* FPackLT = nullptr;
@@ -81,7 +85,6 @@ private:
     bool FHrActiveMt = false;
     bool FMtHasTandem = false;
     double FWeightLT = 1.0;
-    TWarnings FLtWarnings;
 };
 
 } // namespace glacimo
