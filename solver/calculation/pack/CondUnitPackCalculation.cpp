@@ -59,6 +59,30 @@ double TVantorCondUnitCalculationTwoStage::AmbientK() const
 void TVantorCondUnitCalculationTwoStage::StoreCycle(TkemPackResults& Result) const
 {
     CondUnitCycle().StoreResults(Result);
+    RecordLtRun();
+}
+
+void TVantorCondUnitCalculationTwoStage::RecordLtRun() const
+{
+    const TCycleCalcTwoStageTransCondUnit& cycle = CondUnitCycle();
+    const TkemPackResults& mt = cycle.MtResults();
+    TLtRun run;
+    run.WComp = mt.PackPerf.WComp;
+    run.mDotComp = mt.PackPerf.mDotComp;
+    run.Qe = mt.Qe;
+    run.LtShare = cycle.LtRunShare();
+    cycle.StoreResultsLT(run.Lt);
+    FLtRuns.push_back(std::move(run));
+}
+
+const TVantorCondUnitCalculationTwoStage::TLtRun* TVantorCondUnitCalculationTwoStage::LtRunOf(
+    const TkemPackResults& Mt) const
+{
+    for (auto it = FLtRuns.rbegin(); it != FLtRuns.rend(); ++it) {
+        if (it->WComp == Mt.PackPerf.WComp && it->mDotComp == Mt.PackPerf.mDotComp && it->Qe == Mt.Qe)
+            return &*it;
+    }
+    return nullptr;
 }
 
 void TVantorCondUnitCalculationTwoStage::RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap)
@@ -72,6 +96,7 @@ void TVantorCondUnitCalculationTwoStage::CalcCombination(const TkemCapCombinatio
     CountCycleRun();
     FInputDataMt->CompCap = FInputCap;
     FCycleWarnings = CondUnitCycle().CalcCycle(*FInputDataMt, *FInputDataLt);
+    RecordLtRun();
 }
 
 void TVantorCondUnitCalculationTwoStage::CommonStart(TkemCompressorPackModel& PackLt, bool HrActiveMt,
@@ -83,6 +108,7 @@ void TVantorCondUnitCalculationTwoStage::CommonStart(TkemCompressorPackModel& Pa
         InputsMt.TEndHrK = 0.0;
     FInputDataMt = &InputsMt;
     FInputDataLt = &InputsLt;
+    FLtRuns.clear();
     FWarnings = {};
     FCycleWarnings = {};
     FContinuous = true;
@@ -133,11 +159,17 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
     // operation while the MT unit runs; the LT pack runs only while the MT
     // unit takes its heat. Weighted: that result for the MT unit's run
     // share; upper level: the running LT pack; lower level: the idle one.
+    // The LT result of the cycle run whose MT result is the upper level.
     TkemPackResults cycleLt;
-    CondUnitCycle().StoreResultsLT(cycleLt);
+    double ltShare = CondUnitCycle().LtRunShare();
+    if (const TLtRun* run = LtRunOf(FMaxCalc)) {
+        cycleLt.Assign(run->Lt);
+        ltShare = run->LtShare;
+    } else {
+        CondUnitCycle().StoreResultsLT(cycleLt);
+    }
     cycleLt.TAmbCalc = AmbientK();
     const double mtShare = MtRunShare();
-    const double ltShare = CondUnitCycle().LtRunShare();
     FWeightLT = ltShare * mtShare;
     FWeightCalcLT.Assign(cycleLt);
     FMaxCalcLT.Assign(cycleLt);

@@ -12,6 +12,8 @@
 #include "base/RootFinders.h"
 #include "calculation/pack/TwoStagePackCalculation.h"
 
+#include <vector>
+
 namespace glacimo {
 
 class TCycleCalcTwoStageTransCondUnit;
@@ -77,6 +79,22 @@ private:
     bool LtRequirementMet() const;
     //! The LT levels from the last cycle run and the MT unit's run share.
     void StoreLtLevels();
+
+    //! The LT result of one cycle run, keyed by its MT result.
+    struct TLtRun {
+        double WComp = 0.0;
+        double mDotComp = 0.0;
+        double Qe = 0.0;
+        double LtShare = 1.0;
+        TkemPackResults Lt;
+    };
+    //! Keeps the LT result of the cycle's last run.
+    void RecordLtRun() const;
+    //! The latest run whose MT result is Mt; null when none.
+    const TLtRun* LtRunOf(const TkemPackResults& Mt) const;
+    //! The runs of the current balance (the levels take their MT results
+    //! from any of them).
+    mutable std::vector<TLtRun> FLtRuns;
 
     TkemCompressorPackModel* FPackLT = nullptr;
     TkemCapCombination FInputCapLt;

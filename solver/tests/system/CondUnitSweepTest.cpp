@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -169,6 +170,7 @@ TEST_F(CondUnitSweep, DISABLED_BalancesCloseAndShortfallsAreWarnedOverTheAmbient
             }
             const double power = w.lt.WComp + w.lt.WFan + w.mt.WComp + w.mt.WFan;
             const double cop = power > 0.0 ? (std::max(w.lt.Qe, 0.0) + std::max(mtOwn, 0.0)) / power : 0.0;
+            if (ambC >= 26.0 && ambC <= 29.0 && load.mtFactor == 1.0) std::printf("DBG %.2f LT Qe %.1f W %.1f cap %.1f w%x | MT Qe %.1f own %.1f W %.1f fan %.1f cap %.1f rt %.3f w%x cop %.4f\n", ambC, w.lt.Qe, w.lt.WComp, w.lt.PackCompCap, w.lt.Warnings, w.mt.Qe, mtOwn, w.mt.WComp, w.mt.WFan, w.mt.PackCompCap, w.mt.runTime, w.mt.Warnings, cop);
             if (lastCop > 0.0) {
                 EXPECT_LE(cop, lastCop * 1.005) << "plant COP " << lastCop << " at " << lastAmb << " °C, " << cop;
             }
