@@ -134,10 +134,12 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
 }
 
 void TCycleCalcTwoStageTransCondUnit::TakeSuctionState() {
+    // The compressors suck point 0: the suction gas with the flash gas the
+    // injection ports do not take and the liquid injected.
     const auto& H = FPoints.H;
-    Mts.hSucCalc = H[36];
+    Mts.hSucCalc = H[0];
     Mts.hDiscCalc = H[1];
-    Mts.TsucCalc = FPoints.T[36];
+    Mts.TsucCalc = FPoints.T[0];
     Mts.hLiqCalc = H[11];
     if (!(Mts.hSucCalc >= 0.0 && Mts.hSucCalc <= 1e6)) {
         throw ESolverError("Suction temperature not found, iteration halted");
@@ -149,7 +151,7 @@ double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap) {
     if (!Mts.CompCap.empty() && !FInputsMT->CompCap.empty()) Mts.CompCap[0] = FInputsMT->CompCap[0];
     Balance(false);
     const double QeCst = FInputsLT->QeCst;
-    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[36]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
+    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[0]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
     TakeSuctionState();
     return r;
 }
@@ -212,6 +214,14 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
                 double T = TAmb + 2.0;
                 Brent1Obj(T, 20, 0.1, [this](double t) { return ResTamb(t); }, TAmb, HighestSearchAmbientK);
             }
+        }
+        // The MT units are rated at the suction state of the previous pass:
+        // passes until the mixed suction gas no longer moves.
+        for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
+            const double hSuc = Mts.hSucCalc;
+            Balance(false);
+            TakeSuctionState();
+            if (std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc) break;
         }
         Balance(false);
         return true;

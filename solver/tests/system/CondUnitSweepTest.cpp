@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -74,8 +73,11 @@ protected:
     Level Read(std::int32_t id, int level) const
     {
         Level l;
-        EXPECT_EQ(S.Results(id, CSOLVER_STAGE_LT, level, l.lt), CSOLVER_SUCCESS);
-        EXPECT_EQ(S.Results(id, CSOLVER_STAGE_MT, level, l.mt), CSOLVER_SUCCESS);
+        // Beyond the units' envelope the results are filled and flagged.
+        for (const auto& [stage, r] : {std::pair{CSOLVER_STAGE_LT, &l.lt}, std::pair{CSOLVER_STAGE_MT, &l.mt}}) {
+            const std::int32_t status = S.Results(id, stage, level, *r);
+            EXPECT_TRUE(status == CSOLVER_SUCCESS || status == CSOLVER_ENVELOPE_EXCEEDED) << status;
+        }
         Points* q[] = {&l.H, &l.P, &l.T, &l.m};
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(F.GetStatePoints(id, k + 1, level, CSOLVER_MAX_STATE_POINTS, q[k]->data()), CSOLVER_SUCCESS);
@@ -170,7 +172,6 @@ TEST_F(CondUnitSweep, DISABLED_BalancesCloseAndShortfallsAreWarnedOverTheAmbient
             }
             const double power = w.lt.WComp + w.lt.WFan + w.mt.WComp + w.mt.WFan;
             const double cop = power > 0.0 ? (std::max(w.lt.Qe, 0.0) + std::max(mtOwn, 0.0)) / power : 0.0;
-            if (ambC >= 26.0 && ambC <= 29.0 && load.mtFactor == 1.0) std::printf("DBG %.2f LT Qe %.1f W %.1f cap %.1f w%x | MT Qe %.1f own %.1f W %.1f fan %.1f cap %.1f rt %.3f w%x cop %.4f\n", ambC, w.lt.Qe, w.lt.WComp, w.lt.PackCompCap, w.lt.Warnings, w.mt.Qe, mtOwn, w.mt.WComp, w.mt.WFan, w.mt.PackCompCap, w.mt.runTime, w.mt.Warnings, cop);
             if (lastCop > 0.0) {
                 EXPECT_LE(cop, lastCop * 1.005) << "plant COP " << lastCop << " at " << lastAmb << " °C, " << cop;
             }
