@@ -19,6 +19,9 @@ constexpr double NoGuess = -1.0;
 //! Desuperheat of the LT discharge gas above the MT dew point that its
 //! desuperheater aims at. Units: K.
 constexpr double LtDesuperheatK = 20.0;
+//! The injection ports take all of the flash gas when their own flow lies
+//! within this share of it. Units: 1.
+constexpr double AllFlashGasShare = 0.01;
 
 } // namespace
 
@@ -70,16 +73,20 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const double pRec = Mts.pLiq;
 
     // The injection ports take no more than the flash gas the receiver
-    // gives. The gas-cooler outlet and the receiver pressure fix its vapour
-    // share x, so the flash gas is x / (1 - x) of the suction flow.
+    // gives, and all of it when they would take it within 1 %: the
+    // compressors' discharge then holds exactly the injected flow. The
+    // gas-cooler outlet and the receiver pressure fix the vapour share x, so
+    // the flash gas is x / (1 - x) of the suction flow.
     {
         const double h6 = refrig.HTP(Mts.TdSatCalc, pGC, Liquid, NoGuess);
         const double h8 = refrig.HBubP(pRec, NoGuess, NoGuess);
         const double h9 = refrig.HDewP(pRec, NoGuess, NoGuess);
         const double x = std::clamp((h6 - h8) / (h9 - h8), 0.0, 1.0);
         TCompressorPerformance& perf = Mts.PackPerf;
-        if (x < 1.0 && perf.mDotInj > x / (1.0 - x) * perf.mDotSuc) {
-            perf.mDotInj = x / (1.0 - x) * perf.mDotSuc;
+        const double flash = x / (1.0 - x) * perf.mDotSuc;
+        if (x < 1.0 && perf.mDotInj > 0.0 &&
+            (perf.mDotInj > flash || std::fabs(perf.mDotInj - flash) <= AllFlashGasShare * flash)) {
+            perf.mDotInj = flash;
             perf.mDotComp = perf.mDotSuc + perf.mDotInj;
         }
     }
@@ -164,9 +171,9 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     T[11] = two_stage::TemperatureFromHP(refrig, H[11], pRec, Liquid, T[11]);
 
     // Flash gas to the injection ports; all of it when the units take it
-    // within 1 %.
+    // within 1 % (their injection flow was set to it above).
     const double injected = Mts.PackPerf.mDotInj;
-    m[19] = std::fabs(injected - m[9]) <= 0.01 * m[9] ? m[9] : std::min(injected, m[9]);
+    m[19] = std::fabs(injected - m[9]) <= AllFlashGasShare * m[9] ? m[9] : std::min(injected, m[9]);
     m[10] = std::max(0.0, m[9] - m[19]);
 
     // LT discharge (no injection), desuperheated by ambient air towards
