@@ -84,8 +84,10 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
         const double x = std::clamp((h6 - h8) / (h9 - h8), 0.0, 1.0);
         TCompressorPerformance& perf = Mts.PackPerf;
         const double flash = x / (1.0 - x) * perf.mDotSuc;
+        // The flash gas the rated flows give, as the receiver below splits it.
+        const double ratedFlash = x * (perf.mDotSuc + perf.mDotInj);
         if (x < 1.0 && perf.mDotInj > 0.0 &&
-            (perf.mDotInj > flash || std::fabs(perf.mDotInj - flash) <= AllFlashGasShare * flash)) {
+            (perf.mDotInj > flash || std::fabs(perf.mDotInj - ratedFlash) <= AllFlashGasShare * ratedFlash)) {
             perf.mDotInj = flash;
             perf.mDotComp = perf.mDotSuc + perf.mDotInj;
         }

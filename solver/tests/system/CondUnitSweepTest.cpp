@@ -142,7 +142,7 @@ protected:
 
 bool AnyWarning(const StageResults& s) { return s.Warnings != 0; }
 
-TEST_F(CondUnitSweep, DISABLED_BalancesCloseAndShortfallsAreWarnedOverTheAmbient)
+TEST_F(CondUnitSweep, BalancesCloseAndShortfallsAreWarnedOverTheAmbient)
 {
     const example::ExamplePoint design = example::DesignPoint(COND_UNIT_QVI);
     const std::int32_t id = S.Create(design);
