@@ -33,21 +33,22 @@ struct LoadCase {
 constexpr LoadCase LoadCases[] = {
     {"full load", 1.0, 1.0}, {"30 % load", 0.3, 0.3}, {"LT only", 0.0, 1.0}, {"eightfold load", 8.0, 8.0}};
 
-//! Ambients of the sweep, °C: 0-60 every 5 K and 20-35 every 0.25 K, in
-//! rising order; coarser under the sanitizers.
+//! Ambients of the sweep, °C, in rising order: 0-60 every 5 K and 20-35
+//! every 0.25 K; under the sanitizers 0-60 every 5 K and 26-29 (where the LT
+//! unit starts to run on and off) every 0.5 K.
 std::vector<double> SweepAmbients()
 {
-    std::vector<double> a;
-#ifdef GLACIMO_SANITIZE
-    const double fine = 1.0;
+#if defined(__SANITIZE_ADDRESS__)
+    const double fineFrom = 26.0, fineTo = 29.0, fine = 0.5;
 #else
-    const double fine = 0.25;
+    const double fineFrom = 20.0, fineTo = 35.0, fine = 0.25;
 #endif
-    for (double t = 0.0; t < 20.0 - 1e-9; t += 5.0)
+    std::vector<double> a;
+    for (double t = 0.0; t < fineFrom - 1e-9; t += 5.0)
         a.push_back(t);
-    for (double t = 20.0; t <= 35.0 + 1e-9; t += fine)
+    for (double t = fineFrom; t <= fineTo + 1e-9; t += fine)
         a.push_back(t);
-    for (double t = 40.0; t <= 60.0 + 1e-9; t += 5.0)
+    for (double t = 5.0 * std::ceil((fineTo + 1e-9) / 5.0); t <= 60.0 + 1e-9; t += 5.0)
         a.push_back(t);
     return a;
 }
