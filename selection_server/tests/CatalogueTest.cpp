@@ -95,6 +95,11 @@ TEST(ProductCatalogue, FollowsTheClientsRules) {
             ASSERT_NE(techData(p, key), nullptr) << key;
             EXPECT_GT(std::stod(techData(p, key)->value), 0.0);
         }
+        // Transcritical products hold at least the highest gas-cooler
+        // pressure a design asks of them by default (135 bar).
+        if (p.transcritical) {
+            EXPECT_GE(std::stod(techData(p, "TechData2378")->value), 135.0);
+        }
         if (p.kind == KIND_COMPRESSOR) {
             ASSERT_NE(techData(p, "TechData2508"), nullptr);
             EXPECT_DOUBLE_EQ(std::stod(techData(p, "TechData2508")->value), p.displacement_m3h);

@@ -248,6 +248,13 @@ TEST_F(ServerRating, CondensingUnitWithVapourInjection) {
     // Injection at the geometric mean of suction (-10 °C) and discharge (90 bar).
     EXPECT_NEAR(unitResult(unit, 0x0B), std::sqrt(kPsatMinus10 * 90.0), 1e-9);
     EXPECT_GT(unitResult(unit, 0x09), 0.0);
+    // The injected vapour cools the compression: the discharge lies below that
+    // of a single-stage compression from the suction (-10 °C, 10 K superheat)
+    // and above the injection's saturation temperature.
+    const double singleStageC =
+        (273.15 - 10.0 + 10.0) * (1.0 + (std::pow(90.0 / kPsatMinus10, 0.3 / 1.3) - 1.0) / 0.7) - 273.15;
+    EXPECT_LT(unitResult(unit, 0x0E), singleStageC - 5.0);
+    EXPECT_GT(unitResult(unit, 0x0E), unitResult(unit, 0x0A));
     // With injection the solver takes suction = U03 + U0F + U16 and liquid = U0F.
     EXPECT_GT(unitResult(unit, 0x03), 0.0);
     EXPECT_EQ(unitResult(unit, 0x0F), 0.0);

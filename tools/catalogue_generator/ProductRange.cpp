@@ -84,7 +84,7 @@ std::vector<ModelLine> product_range() {
     mtUnits.map = MapKind::AmbientUnit;
     mtUnits.te_range_C = {-20, 0};
     mtUnits.envelope = kUnitEnvelope;
-    mtUnits.pressure_limits_bar = {90, 120};
+    mtUnits.pressure_limits_bar = {90, 135};
     mtUnits.speed_range = {1500, 4200};
     mtUnits.fan_power_W = 80.0;
     // The two-stage condensing unit takes the receiver's flash gas into its

@@ -50,7 +50,11 @@ HRESULT ensureLoaded(LoadedServer& server) {
     if (server.entries.getClassObject != nullptr) {
         return S_OK;
     }
-    const std::string path = glacimo::platform::inApplicationFolder(SELECTION_SERVER_LIBRARY);
+    // Beside the module that holds this runtime (the solver library, or the
+    // program it is linked into), wherever the calling program sits.
+    const std::string path =
+        glacimo::platform::moduleFolder(reinterpret_cast<const void*>(&server_class_object)) + "/" +
+        SELECTION_SERVER_LIBRARY;
     glacimo::platform::DynamicLibrary library(path);
     if (!library.isLoaded()) {
         return CO_E_DLLNOTFOUND;

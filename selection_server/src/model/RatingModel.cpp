@@ -37,6 +37,19 @@ double dischargeTemperatureC(double suctionC, double pressureRatio) {
     return t2 - kKelvinOffset;
 }
 
+//! The same estimate for a compressor with vapour injection: the suction gas
+//! is compressed to the injection pressure, mixes there with the injected
+//! vapour (taken as saturated, equal specific heats), and the mixture is
+//! compressed on to the discharge. The cool injected vapour lowers the
+//! discharge temperature below that of a single-stage compression.
+double injectedDischargeTemperatureC(double suctionC, double suctionBar, double injectionBar, double dischargeBar,
+                                     double suctionFlow, double injectedFlow, double injectionC) {
+    const double midC = dischargeTemperatureC(suctionC, injectionBar / suctionBar);
+    const double total = suctionFlow + injectedFlow;
+    const double mixedC = total > 0.0 ? (suctionFlow * midC + injectedFlow * injectionC) / total : midC;
+    return dischargeTemperatureC(mixedC, dischargeBar / injectionBar);
+}
+
 double currentA(const PowerSupply& supply, double powerKW) {
     const double phaseFactor = supply.phases >= 3 ? std::sqrt(3.0) : 1.0;
     return powerKW * 1000.0 / (phaseFactor * supply.voltage_V * kPowerFactor);
@@ -218,6 +231,11 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
         r.power_kW *= 1.0 + 0.5 * (lift - 1.0) * referenceInjection / r.mass_flow_gs;
         r.intermediate_bar = injectionBar;
         r.intermediate_C = catalogue.saturation.temperature_C(injectionBar).value_or(0.0);
+        if (injectionBar > *suctionBar && injectionBar < side->discharge_bar) {
+            r.discharge_C = injectedDischargeTemperatureC(*teC + c.superheat_K, *suctionBar, injectionBar,
+                                                          side->discharge_bar, r.mass_flow_gs, r.injection_flow_gs,
+                                                          r.intermediate_C);
+        }
     }
 
     r.current_A = supply != nullptr ? currentA(*supply, r.power_kW) : 0.0;

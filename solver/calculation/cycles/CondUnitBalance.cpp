@@ -16,8 +16,22 @@ namespace {
 constexpr unsigned char Liquid = 0;
 constexpr unsigned char Vapour = 1;
 constexpr double NoGuess = -1.0;
+//! Desuperheat of the LT discharge gas above the MT dew point that its
+//! desuperheater aims at. Units: K.
+constexpr double LtDesuperheatK = 20.0;
+//! The injection ports take all of the flash gas when their own flow lies
+//! within this share of it. Units: 1.
+constexpr double AllFlashGasShare = 0.01;
 
 } // namespace
+
+void TCycleCalcTwoStageTransCondUnit::ScaleRunningPerformance(TkemPackResults& R, double share) {
+    TCompressorPerformance& p = R.PackPerf;
+    for (double* v : {&p.QComp, &p.WComp, &p.mDotComp, &p.mDotSuc, &p.mDotInj, &p.mDotLiq, &p.VSuc, &p.VInj,
+                      &p.VDisp, &p.WFan, &p.I, &R.PackCompCap}) {
+        *v *= share;
+    }
+}
 
 void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const TRefrigerantWrapper& refrig = Refrig();
@@ -58,6 +72,27 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     Mts.hLiqCalc = refrig.HBubP(Mts.pLiq, NoGuess, NoGuess);
     const double pRec = Mts.pLiq;
 
+    // The injection ports take no more than the flash gas the receiver
+    // gives, and all of it when they would take it within 1 %: the
+    // compressors' discharge then holds exactly the injected flow. The
+    // gas-cooler outlet and the receiver pressure fix the vapour share x, so
+    // the flash gas is x / (1 - x) of the suction flow.
+    {
+        const double h6 = refrig.HTP(Mts.TdSatCalc, pGC, Liquid, NoGuess);
+        const double h8 = refrig.HBubP(pRec, NoGuess, NoGuess);
+        const double h9 = refrig.HDewP(pRec, NoGuess, NoGuess);
+        const double x = std::clamp((h6 - h8) / (h9 - h8), 0.0, 1.0);
+        TCompressorPerformance& perf = Mts.PackPerf;
+        const double flash = x / (1.0 - x) * perf.mDotSuc;
+        // The flash gas the rated flows give, as the receiver below splits it.
+        const double ratedFlash = x * (perf.mDotSuc + perf.mDotInj);
+        if (x < 1.0 && perf.mDotInj > 0.0 &&
+            (perf.mDotInj > flash || std::fabs(perf.mDotInj - ratedFlash) <= AllFlashGasShare * ratedFlash)) {
+            perf.mDotInj = flash;
+            perf.mDotComp = perf.mDotSuc + perf.mDotInj;
+        }
+    }
+
     // MT discharge and its limit.
     const double T1s = tSat + DTshMT;
     const double TLiq = refrig.TBubP(Mts.pLiq, NoGuess);
@@ -73,11 +108,16 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
         T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour, T[35]);
     }
 
-    // LT pack, rated when it has a load or runs above 5 %.
-    FdT_LT = 20.0;
+    // LT pack, rated when it has a load or runs above 5 %. Its outlet
+    // temperature is that of a condenser at the MT evaporating temperature,
+    // not of a desuperheater: it does not set the LT gas's desuperheat.
     TkemCompressorPackModel& lt = *FPackModelLT;
     if (FInputsLT->QeCst > 0.0 || (lt.NCompModels() > 0 && !Lts.CompCap.empty() && Lts.CompCap[0] > 5.0)) {
-        CalcPackPerformance(lt, Lts, FdT_LT, DTshLT);
+        double DTgoLt = 0.0;
+        CalcPackPerformance(lt, Lts, DTgoLt, DTshLT);
+        // A pack that runs on and off delivers its running figures the
+        // share of the time it runs.
+        if (FLtRunShare < 1.0) ScaleRunningPerformance(Lts, FLtRunShare);
     }
     const double mLT = Lts.PackPerf.mDotSuc;
 
@@ -133,21 +173,28 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     T[11] = two_stage::TemperatureFromHP(refrig, H[11], pRec, Liquid, T[11]);
 
     // Flash gas to the injection ports; all of it when the units take it
-    // within 1 %.
+    // within 1 % (their injection flow was set to it above).
     const double injected = Mts.PackPerf.mDotInj;
-    m[19] = std::fabs(injected - m[9]) <= 0.01 * m[9] ? m[9] : std::min(injected, m[9]);
+    m[19] = std::fabs(injected - m[9]) <= AllFlashGasShare * m[9] ? m[9] : std::min(injected, m[9]);
     m[10] = std::max(0.0, m[9] - m[19]);
 
-    // LT discharge (no injection), desuperheated to dT_LT above the MT dew
-    // point, never below it.
+    // LT discharge (no injection), desuperheated by ambient air towards
+    // LtDesuperheatK above the MT dew point: never below the ambient that
+    // cools it, never heated.
     const two_stage::TInjectionState noInjection{0.0, Lts.pLiq};
     two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection, T[27], H[28],
                               T[28]);
     Lts.TDisc = T[28];
     H[29] = H[28];
     T[29] = T[28];
-    T[30] = refrig.TDewP(P[29], NoGuess) + std::max(FdT_LT, 0.0);
-    H[30] = refrig.HTP(T[30], P[29], Vapour, NoGuess);
+    const double TDesupK = std::max(refrig.TDewP(P[29], NoGuess) + LtDesuperheatK, Lts.TAmbCalc);
+    if (T[29] > TDesupK) {
+        T[30] = TDesupK;
+        H[30] = refrig.HTP(T[30], P[29], Vapour, NoGuess);
+    } else {
+        T[30] = T[29];
+        H[30] = H[29];
+    }
 
     m[15] = Mts.PackPerf.mDotLiq;
     m[34] = Lts.PackPerf.mDotLiq;

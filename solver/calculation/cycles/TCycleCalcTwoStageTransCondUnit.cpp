@@ -23,6 +23,12 @@ constexpr double NoGuess = -1.0;
 constexpr double LtCapacityTolerance = 0.005;
 //! Upper end of the ambient search. Units: K.
 constexpr double HighestSearchAmbientK = 315.15;
+//! Passes and relative tolerance of the LT run share against the LT load.
+constexpr int MaxOnOffPasses = 30;
+constexpr double OnOffTolerance = 1e-7;
+//! Passes and relative tolerance of the MT suction enthalpy.
+constexpr int MaxSuctionPasses = 30;
+constexpr double SuctionTolerance = 1e-10;
 
 const bool registered = (OrvekCycleCalcDelegate::RegisterCycle(
                              CycleCalcClass<TCycleCalcTwoStageTransCondUnit>(TCycleCalcTwoStageTransCondUnit::ClassName)),
@@ -81,6 +87,7 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
     FInputsMT = &AInputsMT;
     FInputsLT = &AInputsLT;
     FConvSpeedCap = false;
+    FLtRunShare = 1.0;
     const double hOld = Mts.hSucCalc;
 
     Mts.Assign(AInputsMT);
@@ -127,10 +134,12 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
 }
 
 void TCycleCalcTwoStageTransCondUnit::TakeSuctionState() {
+    // The compressors suck point 0: the suction gas with the flash gas the
+    // injection ports do not take and the liquid injected.
     const auto& H = FPoints.H;
-    Mts.hSucCalc = H[36];
+    Mts.hSucCalc = H[0];
     Mts.hDiscCalc = H[1];
-    Mts.TsucCalc = FPoints.T[36];
+    Mts.TsucCalc = FPoints.T[0];
     Mts.hLiqCalc = H[11];
     if (!(Mts.hSucCalc >= 0.0 && Mts.hSucCalc <= 1e6)) {
         throw ESolverError("Suction temperature not found, iteration halted");
@@ -142,9 +151,23 @@ double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap) {
     if (!Mts.CompCap.empty() && !FInputsMT->CompCap.empty()) Mts.CompCap[0] = FInputsMT->CompCap[0];
     Balance(false);
     const double QeCst = FInputsLT->QeCst;
-    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[36]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
+    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[0]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
     TakeSuctionState();
     return r;
+}
+
+void TCycleCalcTwoStageTransCondUnit::RunLtOnOff(double cMin) {
+    // The LT load per unit of run share changes little with the share (only
+    // through the MT suction state): a few fixed-point passes settle it.
+    const double QeCst = FInputsLT->QeCst;
+    for (int pass = 0; pass < MaxOnOffPasses && Lts.Qe > 0.0; ++pass) {
+        FLtRunShare = std::clamp(FLtRunShare * QeCst / Lts.Qe, 0.0, 1.0);
+        const double hSuc = Mts.hSucCalc;
+        ResLtCompCap(cMin);
+        if (std::fabs(Lts.Qe - QeCst) <= OnOffTolerance * QeCst &&
+            std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc)
+            break;
+    }
 }
 
 double TCycleCalcTwoStageTransCondUnit::ResTamb(double Tamb) {
@@ -170,14 +193,18 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
                 ResLtCompCap(Lts.CompCap[0]);
                 ResLtCompCap(Lts.CompCap[0]);
             } else if (ResLtCompCap(cMin) > LtCapacityTolerance) {
-                // Even the least capacity covers more than the LT load.
+                RunLtOnOff(cMin);
             } else if (ResLtCompCap(cMax) < -LtCapacityTolerance) {
                 // Even full capacity falls short of the LT load.
             } else if (Brent1Obj(c0, 20, 0.1, ltResidual, cMin, cMax)) {
                 ResLtCompCap(c0);
             }
         } else if (lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
-            ResLtCompCap(Lts.CompCap[0]);
+            // The MT suction state follows the LT discharge gas mixed into
+            // it: passes until it no longer moves.
+            for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
+                if (std::fabs(ResLtCompCap(Lts.CompCap[0])) <= SuctionTolerance) break;
+            }
         }
         const double PgcPa = FInputsMT->PgcPa;
         if (PgcPa > 0.1) {
@@ -187,6 +214,14 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
                 double T = TAmb + 2.0;
                 Brent1Obj(T, 20, 0.1, [this](double t) { return ResTamb(t); }, TAmb, HighestSearchAmbientK);
             }
+        }
+        // The MT units are rated at the suction state of the previous pass:
+        // passes until the mixed suction gas no longer moves.
+        for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
+            const double hSuc = Mts.hSucCalc;
+            Balance(false);
+            TakeSuctionState();
+            if (std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc) break;
         }
         Balance(false);
         return true;

@@ -46,6 +46,9 @@ public:
     //! Residual of the LT capacity Cap: the LT load (or, without one, the MT
     //! suction enthalpy) relative to its target.
     double ResLtCompCap(double Cap);
+    //! Share of the time the LT pack runs (1 unless it runs on and off);
+    //! the LT result holds its time-averaged energies and flows. Units: 1.
+    double LtRunShare() const { return FLtRunShare; }
     //! Residual of the ambient temperature Tamb (K): the required gas-cooler
     //! pressure against the units' own, relative.
     double ResTamb(double Tamb);
@@ -59,6 +62,12 @@ private:
     void RateUnit(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap, double TandemCap,
                   double& DTsh);
 
+    //! Energies, flows and capacity of R's pack by the share of the time it runs.
+    static void ScaleRunningPerformance(TkemPackResults& R, double share);
+    //! The LT pack at its least capacity, on and off for the share of the
+    //! time that meets the LT load.
+    void RunLtOnOff(double cMin);
+
     void Balance(bool ConvSpeedCap);
     //! The suction-side update after a residual's balance, with its range check.
     void TakeSuctionState();
@@ -66,8 +75,9 @@ private:
     bool FAllowFixedSpeed = false;
     const TCycleInputsSubCuTandem* FInputsMT = nullptr;
     const TCycleInputsSubCuTandem* FInputsLT = nullptr;
-    //! Desuperheat of the LT discharge gas above the MT dew point. Units: K.
-    double FdT_LT = 20.0;
+    //! Share of the time the LT pack runs: below 1 when even its least
+    //! capacity exceeds the LT load. Units: 1.
+    double FLtRunShare = 1.0;
 };
 
 } // namespace glacimo

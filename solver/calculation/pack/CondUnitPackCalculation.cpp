@@ -16,6 +16,10 @@ const char* const CondUnitCycleName = "TCycleCalcTwoStageTransCondUnit";
 constexpr std::size_t PtReceiverLiquid = 8;
 constexpr std::size_t PtMtEvapIn = 12;
 
+//! Passes and relative tolerance of the LT load while an on/off MT unit runs.
+constexpr int MaxLtLoadPasses = 8;
+constexpr double LtLoadTolerance = 1e-4;
+
 //! Lowest speed the minimum-speed result asks for (the model limits it).
 constexpr double LowestSpeedRequest = 10.0;
 
@@ -55,6 +59,30 @@ double TVantorCondUnitCalculationTwoStage::AmbientK() const
 void TVantorCondUnitCalculationTwoStage::StoreCycle(TkemPackResults& Result) const
 {
     CondUnitCycle().StoreResults(Result);
+    RecordLtRun();
+}
+
+void TVantorCondUnitCalculationTwoStage::RecordLtRun() const
+{
+    const TCycleCalcTwoStageTransCondUnit& cycle = CondUnitCycle();
+    const TkemPackResults& mt = cycle.MtResults();
+    TLtRun run;
+    run.WComp = mt.PackPerf.WComp;
+    run.mDotComp = mt.PackPerf.mDotComp;
+    run.Qe = mt.Qe;
+    run.LtShare = cycle.LtRunShare();
+    cycle.StoreResultsLT(run.Lt);
+    FLtRuns.push_back(std::move(run));
+}
+
+const TVantorCondUnitCalculationTwoStage::TLtRun* TVantorCondUnitCalculationTwoStage::LtRunOf(
+    const TkemPackResults& Mt) const
+{
+    for (auto it = FLtRuns.rbegin(); it != FLtRuns.rend(); ++it) {
+        if (it->WComp == Mt.PackPerf.WComp && it->mDotComp == Mt.PackPerf.mDotComp && it->Qe == Mt.Qe)
+            return &*it;
+    }
+    return nullptr;
 }
 
 void TVantorCondUnitCalculationTwoStage::RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap)
@@ -68,6 +96,7 @@ void TVantorCondUnitCalculationTwoStage::CalcCombination(const TkemCapCombinatio
     CountCycleRun();
     FInputDataMt->CompCap = FInputCap;
     FCycleWarnings = CondUnitCycle().CalcCycle(*FInputDataMt, *FInputDataLt);
+    RecordLtRun();
 }
 
 void TVantorCondUnitCalculationTwoStage::CommonStart(TkemCompressorPackModel& PackLt, bool HrActiveMt,
@@ -79,6 +108,7 @@ void TVantorCondUnitCalculationTwoStage::CommonStart(TkemCompressorPackModel& Pa
         InputsMt.TEndHrK = 0.0;
     FInputDataMt = &InputsMt;
     FInputDataLt = &InputsLt;
+    FLtRuns.clear();
     FWarnings = {};
     FCycleWarnings = {};
     FContinuous = true;
@@ -108,29 +138,47 @@ bool TVantorCondUnitCalculationTwoStage::LtRequirementMet() const
     return std::fabs(CondUnitCycle().QeLt() - req) <= 0.01 * std::fabs(req);
 }
 
-double TVantorCondUnitCalculationTwoStage::LtRunShare() const
+double TVantorCondUnitCalculationTwoStage::MtRunShare() const
 {
-    const double req = FInputDataLt->QeCst;
-    const double QeLt = CondUnitCycle().QeLt();
-    if (!(req > 1e-12) || !(QeLt > req * 1.01))
-        return 1.0;
-    return req / QeLt;
+    const bool onOff = std::fabs(FPropWeight - 1.0) <= 0.001;
+    return onOff && FWeight < 1.0 ? std::max(FWeight, 0.0) : 1.0;
 }
 
-void TVantorCondUnitCalculationTwoStage::StoreLtLevels(bool OnOff)
+void TVantorCondUnitCalculationTwoStage::CalcWeightedResults()
 {
-    FWeightLT = OnOff ? LtRunShare() : 1.0;
-    CondUnitCycle().StoreResultsLT(FMaxCalcLT);
-    FMaxCalcLT.TAmbCalc = AmbientK();
-    FMinCalcLT.Assign(FMaxCalcLT);
-    if (FWeightLT < 1.0) {
-        // Idle the rest of the time: energies and flows by the run share,
-        // states those of the running pack.
-        FMinCalcLT.ZeroEnergy(AmbientK());
-        MixResults(FMinCalcLT, FMaxCalcLT, FWeightLT, 1.0, FWeightLT, FWeightCalcLT);
-        FWeightCalcLT.TAmbCalc = AmbientK();
+    // Every flow and energy follows the MT unit's run share alike (on and
+    // off: the running state for the share of the time), so that the
+    // weighted state points close their balances node by node.
+    FMtWeight = FWeight;
+    TkemPackResultLevels::CalcWeightedResults();
+}
+
+void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
+{
+    // The cycle's LT result is averaged over the LT pack's own on and off
+    // operation while the MT unit runs; the LT pack runs only while the MT
+    // unit takes its heat. Weighted: that result for the MT unit's run
+    // share; upper level: the running LT pack; lower level: the idle one.
+    // The LT result of the cycle run whose MT result is the upper level.
+    TkemPackResults cycleLt;
+    double ltShare = CondUnitCycle().LtRunShare();
+    if (const TLtRun* run = LtRunOf(FMaxCalc)) {
+        cycleLt.Assign(run->Lt);
+        ltShare = run->LtShare;
     } else {
-        FWeightCalcLT.Assign(FMaxCalcLT);
+        CondUnitCycle().StoreResultsLT(cycleLt);
+    }
+    cycleLt.TAmbCalc = AmbientK();
+    const double mtShare = MtRunShare();
+    FWeightLT = ltShare * mtShare;
+    FWeightCalcLT.Assign(cycleLt);
+    FMaxCalcLT.Assign(cycleLt);
+    FMinCalcLT.Assign(cycleLt);
+    if (FWeightLT < 1.0 && ltShare > 0.0) {
+        FMinCalcLT.ZeroEnergy(AmbientK());
+        MixResults(FMinCalcLT, cycleLt, mtShare, 1.0, mtShare, FWeightCalcLT);
+        MixResults(FMinCalcLT, cycleLt, 1.0 / ltShare, 1.0, 1.0 / ltShare, FMaxCalcLT);
+        FWeightCalcLT.TAmbCalc = FMaxCalcLT.TAmbCalc = AmbientK();
     }
 }
 
@@ -216,6 +264,28 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
     TkemCompressorPackModel& PackLt, const TkemHeatRecovery&, bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
     TCycleInputsSubCuTandem& InputsLt)
 {
+    // The LT pack runs only while the MT unit takes its heat: when the MT
+    // unit runs on and off, the LT load while it runs is raised until the LT
+    // pack meets its load on average (or runs at its full capacity).
+    const double QeCstMt = InputsMt.QeCst;
+    const double QeReqLt = InputsLt.QeCst;
+    TWarnings warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
+    for (int pass = 0; pass < MaxLtLoadPasses && QeReqLt > 0.0 && MtRunShare() < 1.0; ++pass) {
+        const double delivered = FWeightCalcLT.Qe;
+        if (!(delivered > 0.0) || std::fabs(delivered - QeReqLt) <= LtLoadTolerance * QeReqLt)
+            break;
+        InputsLt.QeCst *= QeReqLt / delivered;
+        InputsMt.QeCst = QeCstMt;
+        warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
+    }
+    InputsLt.QeCst = QeReqLt;
+    return warnings;
+}
+
+TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorPackModel& PackLt, bool HrActiveMt,
+                                                                 TCycleInputsSubCuTandem& InputsMt,
+                                                                 TCycleInputsSubCuTandem& InputsLt)
+{
     constexpr double OverTolerance = 0.05;
     CommonStart(PackLt, HrActiveMt, InputsMt, InputsLt);
     BracketCapacity(InputsMt.QeCst, InputsMt.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
@@ -223,12 +293,12 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
     });
     const bool ltGiven = std::fabs(InputsLt.QeCst) > 1e-12;
     // The MT unit takes up the heat the LT pack passes on: when the LT pack
-    // does not run at its requirement, the requirement is the MT evaporators'
-    // own plus that heat (on average, when the LT pack runs on and off), and
-    // the bracket is searched again for it.
-    const bool ltSettledByCycle = !ltGiven || !LtRequirementMet();
+    // does not run at its requirement by its speed, the requirement is the
+    // MT evaporators' own plus that heat (on average, when the LT pack runs
+    // on and off), and the bracket is searched again for it.
+    const bool ltSettledByCycle = !ltGiven || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
     if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
-        InputsMt.QeCst = LtRunShare() * CondUnitCycle().QcLt() + InputsMt.QeOnly;
+        InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
         BracketCapacity(InputsMt.QeCst, InputsMt.QeCst,
                         [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
                             CalcCombination(Caps, Check, Conv);
@@ -249,7 +319,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
     } else {
         CalcWeight();
     }
-    StoreLtLevels(true);
+    StoreLtLevels();
     return Finish();
 }
 
@@ -267,7 +337,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels(false);
+    StoreLtLevels();
     if (!FWeightCalc.CompSpeed.empty() && std::fabs(FWeightCalc.CompSpeed[0] - InputsMt.VarSpeedFreq) > 1.0)
         FWarnings.Include(wFixedCapNotRespected);
     if (!FInputCapLt.empty() && !FWeightCalcLT.CompSpeed.empty() &&
@@ -316,7 +386,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     }
     // The LT result of the last run, before an on/off replacement below (no
     // LT bracket exists to weight it against).
-    StoreLtLevels(false);
+    StoreLtLevels();
     if (FWarnings.Contains(wPackOnOff)) {
         FWeightCalc.Assign(FMaxCalc);
         FWarnings.Exclude(wPackOnOff);
@@ -337,7 +407,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMax_Given_Te_Tamb_CompCap(T
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels(false);
+    StoreLtLevels();
     return Finish();
 }
 

@@ -12,6 +12,8 @@
 #include "base/RootFinders.h"
 #include "calculation/pack/TwoStagePackCalculation.h"
 
+#include <vector>
+
 namespace glacimo {
 
 class TCycleCalcTwoStageTransCondUnit;
@@ -41,11 +43,16 @@ public:
                                               bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
                                               TCycleInputsSubCuTandem& InputsLt);
 
-    //! Fraction of the time the LT pack runs: below 1 when, at the least
-    //! capacity the cycle gives it, it delivers more than its requirement
-    //! (it then runs on and off). MaxCalcLT is its running result, MinCalcLT
-    //! the idle one, WeightCalcLT their time-weighted mean. Units: 1.
+    //! Fraction of the time the LT pack runs: below 1 when, at its least
+    //! capacity, it delivers more than its requirement (it then runs on and
+    //! off: MaxCalcLT is its running result, MinCalcLT the idle one,
+    //! WeightCalcLT the time-averaged one). Units: 1.
     double WeightLT() const { return FWeightLT; }
+    //! Fraction of the time the MT unit runs: below 1 when even its least
+    //! speed exceeds its requirement and it runs on and off. Units: 1.
+    double MtRunShare() const;
+    //! Weighted result: flows and energies by the MT run share alike.
+    void CalcWeightedResults() override;
 
 protected:
     double RequiredQe() const override;
@@ -62,17 +69,32 @@ private:
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void ResMtLtCompCap(TDoublePair& F, const TDoublePair& X);
     void SolveMtLtCapacity();
+    //! One balance at the required MT capacity with the LT load as given.
+    TWarnings SolveAtRequirement(TkemCompressorPackModel& PackLt, bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                 TCycleInputsSubCuTandem& InputsLt);
     //! The requirement above the largest combination: the largest, with a
     //! speed compressor shown at full capacity.
     void TakeLargest();
     //! The cycle's LT capacity meets the LT requirement within 1 %.
     bool LtRequirementMet() const;
-    //! Share of the time the LT pack of the last cycle run must run to meet
-    //! its requirement: 1 unless it delivers more than 1 % too much.
-    double LtRunShare() const;
-    //! The LT levels from the last cycle run; with OnOff the LT pack runs the
-    //! share LtRunShare of the time.
-    void StoreLtLevels(bool OnOff);
+    //! The LT levels from the last cycle run and the MT unit's run share.
+    void StoreLtLevels();
+
+    //! The LT result of one cycle run, keyed by its MT result.
+    struct TLtRun {
+        double WComp = 0.0;
+        double mDotComp = 0.0;
+        double Qe = 0.0;
+        double LtShare = 1.0;
+        TkemPackResults Lt;
+    };
+    //! Keeps the LT result of the cycle's last run.
+    void RecordLtRun() const;
+    //! The latest run whose MT result is Mt; null when none.
+    const TLtRun* LtRunOf(const TkemPackResults& Mt) const;
+    //! The runs of the current balance (the levels take their MT results
+    //! from any of them).
+    mutable std::vector<TLtRun> FLtRuns;
 
     TkemCompressorPackModel* FPackLT = nullptr;
     TkemCapCombination FInputCapLt;

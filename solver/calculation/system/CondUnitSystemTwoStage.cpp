@@ -9,6 +9,7 @@
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glacimo {
 
@@ -20,6 +21,8 @@ constexpr double BalanceVolt = 400.0;
 constexpr double LtHeatFactor = 1.2;
 //! Gas-cooler pressures at or below this are left to the unit. Units: Pa.
 constexpr double PgcFixedMinPa = 3e6;
+//! Share of its load below which the LT pack is reported as falling short.
+constexpr double LtShortfallShare = 0.99;
 
 } // namespace
 
@@ -60,13 +63,29 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, d
         TWarnings Warnings = CalculateTwoStageTransEvi(Amb, TeLTK, TeMTK, QeReqLT, QeReqMT, VarCompSpeedLT,
                                                        VarCompSpeedMT, FixedCompMT, RangeLT, RangeMT, HrActiveMt,
                                                        PgcPa);
-        if (!CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings)) {
+        // An LT pack that falls short of its load says so.
+        TWarnings LtWarnings;
+        if (QeReqLT > 0.0 && !(Balance.WeightCalcLT().Qe >= LtShortfallShare * QeReqLT))
+            LtWarnings.Include(wCapTooLow);
+        // Without an MT load of its own the MT evaporators carry no flow: the
+        // unit only lifts the LT heat, which is no failure.
+        const bool mtFailed = QeReqMT > 0.0 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
+        if (!mtFailed) {
             FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
             FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());
             FPackCalcLT->WeightCalc().Assign(Balance.WeightCalcLT());
             // An LT pack running on and off shows its running state.
             FPackCalcLT->SetWeights(Balance.WeightLT(), 1.0, 1.0, 1.0);
+        } else {
+            // The LT pack has nowhere to put its heat: it has no solution
+            // either, and says so instead of showing figures.
+            FPackCalcLT->InitResults(Amb.TAmb);
+            LtWarnings.Include(wTcNotFound);
+            if (QeReqLT > 0.0)
+                LtWarnings.Include(wCapTooLow);
         }
+        // The LT warnings first: the MT set hands some of its own on to them.
+        HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), LtWarnings, QeReqLT, true);
         HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         QcLT = FPackCalcLT->WeightCalc().Qc;
         if (QcLT > 0.0)

@@ -16,6 +16,9 @@ namespace {
 
 using namespace rating_states;
 constexpr double R = NoRatingResult;
+//! Largest heat loss of a condensing unit's compressors as a share of their
+//! power: all but a trace of the power leaves through the shell. Units: %.
+constexpr double HighestHeatLossPercent = 99.0;
 
 //! Every result of the rating by pressures set to `value`.
 void SetPressureRatingResults(TCompressorRatingOutputs& Out, double value) {
@@ -178,7 +181,10 @@ void TkemCompressorPolynomial::CompEfficiencyCU(double TeK, double TcK, double T
                                 ? ((suc.h + W1 / Out.mDotSuc) * Out.mDotSuc + hinj * Out.mDotInj) / mDotComp +
                                       W2 / mDotComp
                                 : suc.h + Out.W / mDotComp;
-        Out.fQ = (hbal - hdisc) * mDotComp / Out.W * 100.0;
+        // The reported discharge temperature is an estimate: a loss that
+        // would make the compressor give off more heat than it takes in
+        // power, or take heat in, is no heat loss; it stays within 0..100 %.
+        Out.fQ = std::clamp((hbal - hdisc) * mDotComp / Out.W * 100.0, 0.0, HighestHeatLossPercent);
     }
     ElectricalValues(Volt, true, Out);
 }

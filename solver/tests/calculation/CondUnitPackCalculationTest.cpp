@@ -161,7 +161,8 @@ TEST_F(CondUnitBalance, SpeedTheUnitCannotKeepIsReported)
 
 // At its lowest speed a small MT unit cannot take its LT unit's heat: the
 // requirement becomes that heat, the MT result the upper combination, and
-// the LT result of the lowest-speed run stays (not an empty level).
+// the LT result of the lowest-speed run stays (not an empty level). The LT
+// load exceeds what the LT unit gives, so that it runs all the time.
 TEST_F(CondUnitBalance, LowestSpeedBelowTheLowStageHeat)
 {
     mt = Catalogue().Pack({"UMT-045"});
@@ -170,7 +171,7 @@ TEST_F(CondUnitBalance, LowestSpeedBelowTheLowStageHeat)
     calc = std::make_unique<TVantorCondUnitCalculationTwoStage>(*mt);
     calc->InitCalc(ctSequential);
     TCycleInputsSubCuTandem in = MtInputs(303.15, 0.0, 0.0);
-    TCycleInputsSubCuTandem ltIn = LtInputs(5000.0);
+    TCycleInputsSubCuTandem ltIn = LtInputs(20000.0);
     const TWarnings w = calc->Find_QeMin_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
     EXPECT_FALSE(w.Contains(wPackOnOff));
     EXPECT_DOUBLE_EQ(in.QeCst, calc->WeightCalcLT().Qc);
