@@ -94,7 +94,6 @@ const char* OpenFault(const std::string& row)
     static const char* const highAmbient =
         "injection cycle at 40-60 degC: the LT result of the minimum level does not close, and the MT "
         "compressors of the weighted level at 30 % load lack 0.8 % of the load";
-    static const char* const condUnits = "condensing units: negative compressor heat loss, LT heat and LT warnings";
     static const Open open[] = {
         {"config1_full_20to25_step25", nearCritical},      {"config1_30pct_20to25_step25", nearCritical},
         {"config1_LTonly_20to25_step25", nearCritical},    {"config1_eightfold_20to25_step25", nearCritical},
@@ -110,12 +109,6 @@ const char* OpenFault(const std::string& row)
         {"config4_LTonly_25to30_step25", nearCritical},
         {"config4_eightfold_0to60_step500", ltMinLevel},   {"config4_eightfold_20to25_step25", ltMinLevel},
         {"config4_eightfold_25to30_step25", ltMinLevel},   {"config4_eightfold_30to35_step25", ltMinLevel},
-        {"config5_full_0to60_step500", condUnits},         {"config5_full_20to25_step25", condUnits},
-        {"config5_full_25to30_step25", condUnits},         {"config5_full_30to35_step25", condUnits},
-        {"config5_30pct_0to60_step500", condUnits},        {"config5_30pct_30to35_step25", condUnits},
-        {"config5_LTonly_0to60_step500", condUnits},       {"config5_eightfold_0to60_step500", condUnits},
-        {"config5_eightfold_20to25_step25", condUnits},    {"config5_eightfold_25to30_step25", condUnits},
-        {"config5_eightfold_30to35_step25", condUnits},
     };
     for (const Open& o : open)
         if (row == o.row)
