@@ -318,8 +318,9 @@ void MainWindow::retranslate_run_time_texts()
             label->quantity() != ORVEK::Units::UNKNOWN_QUANTITY)
             label->updateUnits();
     }
+    // The load profile's plots are drawn again with the legend's new words.
     if (calculator != nullptr)
-        calculator->drawLoadProfile();
+        calculator->onUnitSystemChanged();
 
     // Longer texts need a wider input panel; the drawing follows the new room.
     _on_ui_layout_changed();

@@ -21,6 +21,7 @@
 #include "foundation/widgets/QLabelFlowCoefficient.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "results/PlotThermoWidgetBooster.h"
+#include "results/BasePlot.h"
 #include "results/PropertyPlot.h"
 #include "results/Ui_PlotThermoWidget.h"
 #include "shell/WelcomeWidget.h"
@@ -264,6 +265,17 @@ TEST_F(WindowLanguageAndUnits, GermanAndFrenchKeepTheDrawingTheStateAndFitTheInp
             EXPECT_FALSE(note.startsWith(QStringLiteral("Tabulated"))) << note.toStdString();
         }
         EXPECT_NE(ui.comboBox_compressor_lt->itemText(0), QStringLiteral("All available families"));
+
+        // The load profile's legend speaks the language.
+        QStringList legend;
+        for (const QwtPlotItem *item : ui.widget_seasonal_plot_bottom_right->itemList(QwtPlotItem::Rtti_PlotCurve))
+            legend << item->title().text();
+        ASSERT_FALSE(legend.isEmpty()) << "the load profile of the default location is drawn";
+        EXPECT_TRUE(legend.contains(QCoreApplication::translate("BasePlot", "Day"))) << legend.join(", ").toStdString();
+        EXPECT_FALSE(legend.contains(QStringLiteral("Day"))) << legend.join(", ").toStdString();
+        ui.tabWidget_centre->setCurrentWidget(ui.tab_seasonal);
+        delay_ms(50);
+        screenshot(w, locale + QStringLiteral("_seasonal"));
         ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
         delay_ms(50);
         screenshot(w, locale + QStringLiteral("_compressor_selection"));
