@@ -98,11 +98,11 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
     }
 
-    //! The window at full-HD size, configuration 1 chosen on the welcome page.
+    //! The window at the size it opens with, configuration 1 chosen on the
+    //! welcome page.
     MainWindow &start()
     {
         MainWindow &w = build();
-        w.resize(1920, 1080);
         w.show();
         w.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
         delay_ms(50);
@@ -193,13 +193,20 @@ protected:
                 if (!is_input || !input->isVisible())
                     continue;
                 const QSize hint = input->sizeHint();
-                if (input->width() < hint.width() || input->height() < hint.height())
-                    offenders << QStringLiteral("%1: %2 (%3x%4 of %5x%6)")
+                // The panel scrolls down, never sideways: a widget past the
+                // viewport's right edge is cut for the user.
+                QWidget *viewport = w.ui->scrollArea_left->viewport();
+                const int right_edge = input->mapTo(viewport, QPoint(input->width(), 0)).x();
+                if (input->width() < hint.width() || input->height() < hint.height() ||
+                    right_edge > viewport->width())
+                    offenders << QStringLiteral("%1: %2 (%3x%4 of %5x%6, right edge %7 of %8)")
                                      .arg(page->objectName(), input->objectName())
                                      .arg(input->width())
                                      .arg(input->height())
                                      .arg(hint.width())
-                                     .arg(hint.height());
+                                     .arg(hint.height())
+                                     .arg(right_edge)
+                                     .arg(viewport->width());
             }
             screenshot(w, QStringLiteral("%1_%2").arg(shot_prefix, page->objectName()));
         }
