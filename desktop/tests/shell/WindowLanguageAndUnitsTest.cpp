@@ -1,8 +1,9 @@
 // The whole window as a user drives it from factory defaults: configuration 1
 // with compressors picked in the stage tables' count cells, a design point,
 // then German and French chosen in the Language menu (no input widget
-// narrower or lower than it asks for, the system drawing and the calculation
-// state stay, numbers written the language's way in inputs and results) and
+// narrower or lower than it asks for or past the input panel's edge, the
+// system drawing and the calculation state stay, numbers written the
+// language's way in inputs and results, stage tables and legends translated) and
 // English again; and the same design shown in imperial units (Cv in US gpm,
 // enthalpies with three significant figures, no diagram label that is only
 // rounding noise). Screenshots of the pages checked are saved beside the
