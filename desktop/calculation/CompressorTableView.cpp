@@ -149,6 +149,11 @@ void CompressorSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex
     }
     // A count above the room left (set from stored ids) is kept rather than
     // clamped, which would write the clamped count back to the model.
+    // The rated capacity beside the count follows the unit system.
+    int shown = 0;
+    QString suffix;
+    splitCountText(index.model()->data(index, Qt::EditRole).toString(), shown, suffix);
+    spinBox->setSuffix(suffix);
     spinBox->setMinimum(0);
     spinBox->setMaximum(std::max(maximum, value));
     spinBox->setValue(value);

@@ -399,7 +399,8 @@ bool ProductTableModel::setUnitSystem(const int &unitSystem)
 {
     if (unitSystem != unitSystem_) {
         unitSystem_ = unitSystem;
-        emitColumnsChanged(DISPLACEMENT, DISPLACEMENT);
+        // Displacement, capacity and the counts' rated capacities.
+        emitColumnsChanged(DISPLACEMENT, FIXED_SPEED);
     }
     return true;
 }

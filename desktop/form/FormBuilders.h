@@ -6,6 +6,7 @@
 #include "form/Ui_MainWindow.h"
 
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelFlowCoefficient.h"
 #include "foundation/widgets/QLabelUnits.h"
 
 #include <QtCore/QCoreApplication>
@@ -79,6 +80,7 @@ inline void mark_headline(QWidget *widget)
 
 //! One result row of a group's grid: the caption in column 0 and the
 //! unit-aware value label in column 1, both children of the group box.
+template <class Label = QLabelUnits>
 inline void add_result_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption,
                            const char *caption_name, QLabelUnits *&value, const char *value_name,
                            const char *quantity, int row_span = 1)
@@ -86,7 +88,7 @@ inline void add_result_row(QGroupBox *group, QGridLayout *grid, int row, QLabel 
     caption = new QLabel(group);
     caption->setObjectName(QString::fromLatin1(caption_name));
     grid->addWidget(caption, row, 0, row_span, 1);
-    value = new QLabelUnits(group);
+    value = new Label(group);
     value->setObjectName(QString::fromLatin1(value_name));
     set_unit_label(value, quantity);
     grid->addWidget(value, row, 1, row_span, 1);
@@ -121,3 +123,7 @@ inline QSpacerItem *result_spacer()
 //! A result row named after its two members.
 #define FORM_RESULT_ROW(group, grid, row, caption, value, quantity)                      \
     form_detail::add_result_row(group, grid, row, caption, #caption, value, #value, quantity)
+//! A result row of a valve's flow coefficient (Kv, or Cv in imperial units).
+#define FORM_VALVE_ROW(group, grid, row, caption, value)                                                  \
+    form_detail::add_result_row<QLabelFlowCoefficient>(group, grid, row, caption, #caption, value, #value, \
+                                                       "VOLUME_FLOW_RATE")

@@ -4,6 +4,8 @@
 
 #include "FormBuilders.h"
 
+#include "foundation/widgets/RatePerKelvinSpinBox.h"
+
 using form_detail::mark_headline;
 using form_detail::set_policy;
 using form_detail::set_range;
@@ -70,19 +72,19 @@ void Ui_MainWindow::buildOtherInputs()
     FORM_NEW(gridLayout_11, QGridLayout, groupBox_seasonal);
     FORM_NEW(label_seasonal_day_load_lt, QLabel, groupBox_seasonal);
     gridLayout_11->addWidget(label_seasonal_day_load_lt, 0, 0, 1, 2);
-    FORM_NEW(doubleSpinBox_seasonal_day_load_lt, QDoubleSpinBox, groupBox_seasonal);
+    FORM_NEW(doubleSpinBox_seasonal_day_load_lt, RatePerKelvinSpinBox, groupBox_seasonal);
     set_range(doubleSpinBox_seasonal_day_load_lt, 0, 50);
     doubleSpinBox_seasonal_day_load_lt->setValue(1);
     gridLayout_11->addWidget(doubleSpinBox_seasonal_day_load_lt, 0, 2, 1, 1);
     FORM_NEW(label_seasonal_day_load_mt, QLabel, groupBox_seasonal);
     gridLayout_11->addWidget(label_seasonal_day_load_mt, 1, 0, 1, 2);
-    FORM_NEW(doubleSpinBox_seasonal_day_load_mt, QDoubleSpinBox, groupBox_seasonal);
+    FORM_NEW(doubleSpinBox_seasonal_day_load_mt, RatePerKelvinSpinBox, groupBox_seasonal);
     set_range(doubleSpinBox_seasonal_day_load_mt, 0, 50);
     doubleSpinBox_seasonal_day_load_mt->setValue(1);
     gridLayout_11->addWidget(doubleSpinBox_seasonal_day_load_mt, 1, 2, 1, 1);
     FORM_NEW(label_seasonal_day_load_ac, QLabel, groupBox_seasonal);
     gridLayout_11->addWidget(label_seasonal_day_load_ac, 2, 0, 1, 2);
-    FORM_NEW(doubleSpinBox_seasonal_day_load_ac, QDoubleSpinBox, groupBox_seasonal);
+    FORM_NEW(doubleSpinBox_seasonal_day_load_ac, RatePerKelvinSpinBox, groupBox_seasonal);
     set_range(doubleSpinBox_seasonal_day_load_ac, 0, 50);
     doubleSpinBox_seasonal_day_load_ac->setValue(1);
     gridLayout_11->addWidget(doubleSpinBox_seasonal_day_load_ac, 2, 2, 1, 1);

@@ -126,13 +126,13 @@ void Ui_MainWindow::buildOverview()
     FORM_NEW(gridLayout_18, QGridLayout, groupBox_summary_kv);
     g = groupBox_summary_kv;
     l = gridLayout_18;
-    FORM_RESULT_ROW(g, l, 1, label_summary_kv_hpv, label_res_summary_kv_hpv, "VOLUME_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 2, label_summary_kv_bpv, label_res_summary_kv_bpv, "VOLUME_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 3, label_summary_kv_eev, label_res_summary_kv_eev, "VOLUME_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 4, label_summary_kv_qvi_16, label_res_summary_kv_qvi_16, "VOLUME_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 5, label_summary_kv_qvi_21, label_res_summary_kv_qvi_21, "VOLUME_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 6, label_summary_kv_qvi_28, label_res_summary_kv_qvi_28, "VOLUME_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 7, label_summary_kv_qvi_36, label_res_summary_kv_qvi_36, "VOLUME_FLOW_RATE");
+    FORM_VALVE_ROW(g, l, 1, label_summary_kv_hpv, label_res_summary_kv_hpv);
+    FORM_VALVE_ROW(g, l, 2, label_summary_kv_bpv, label_res_summary_kv_bpv);
+    FORM_VALVE_ROW(g, l, 3, label_summary_kv_eev, label_res_summary_kv_eev);
+    FORM_VALVE_ROW(g, l, 4, label_summary_kv_qvi_16, label_res_summary_kv_qvi_16);
+    FORM_VALVE_ROW(g, l, 5, label_summary_kv_qvi_21, label_res_summary_kv_qvi_21);
+    FORM_VALVE_ROW(g, l, 6, label_summary_kv_qvi_28, label_res_summary_kv_qvi_28);
+    FORM_VALVE_ROW(g, l, 7, label_summary_kv_qvi_36, label_res_summary_kv_qvi_36);
     verticalLayout_6->addWidget(groupBox_summary_kv);
 
     // COPs are bare numbers.

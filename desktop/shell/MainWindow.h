@@ -185,6 +185,12 @@ private:
     //! The texts that depend on the configuration (headline, third stage).
     void apply_configuration_texts(CSolverCycle systemType);
     void update_valve_sizes_title(ORVEK::Units::unit_systems unit_system);
+    //! The day-load variations' unit: %/K, or %/°F in imperial units.
+    void update_rate_suffixes(ORVEK::Units::unit_systems unit_system);
+    //! After a language change: the texts the program set at run time (the
+    //! drawing, the status line, the tables' summaries, the families' first
+    //! entry, the load profile) and the number format of shown results.
+    void retranslate_run_time_texts();
     //! Sets the intermediate temperature to the dew temperature at the
     //! intermediate pressure; a result at or below 0 K leaves it and posts
     //! a warning.

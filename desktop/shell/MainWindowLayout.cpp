@@ -99,10 +99,17 @@ void MainWindow::apply_configuration_texts(CSolverCycle systemType)
 {
     Ui_MainWindow &f = *ui;
     f.label_system_headline->setText(systemTypeName(systemType));
+    const QString rating_note =
+        tr("Tabulated values for displacement and capacity are calculated at rating conditions.");
+    for (const auto &[stage, table] : compressorTables)
+        table->setStatus(rating_note);
+    f.widget_compressor_selection_lt->setHeadline(tr("LT Compressor Selection"));
+    f.widget_compressor_selection_mt->setHeadline(tr("MT Compressor Selection"));
     switch (third_stage_of(systemType)) {
     case ThirdStage::None:
         return;
     case ThirdStage::AirConditioning:
+        f.widget_compressor_selection_ac->setHeadline(tr("AC Compressor Selection"));
         f.groupBox_tab1_ac->setTitle(tr("Air Conditioning Settings (AC)"));
         f.label_capacity_ac->setText(tr("AC cooling capacity"));
         f.label_dTsup_ac_add->setText(tr("AC suction line superheat"));
@@ -111,6 +118,7 @@ void MainWindow::apply_configuration_texts(CSolverCycle systemType)
         f.label_seasonal_mdot_ac->setText(tr("AC evaporators"));
         return;
     case ThirdStage::ParallelCompression:
+        f.widget_compressor_selection_ac->setHeadline(tr("Parallel Compressor Selection"));
         f.groupBox_tab1_ac->setTitle(tr("Parallel Stage Settings"));
         f.label_capacity_ac->setText(tr("PC compressor share"));
         f.label_dTsup_ac_add->setText(tr("PC suction line superheat"));
@@ -119,6 +127,7 @@ void MainWindow::apply_configuration_texts(CSolverCycle systemType)
         f.label_seasonal_mdot_ac->setText(tr("Parallel compression"));
         return;
     case ThirdStage::Absent:
+        f.widget_compressor_selection_ac->setHeadline(tr("Compressor Selection"));
         f.groupBox_summary_ac->setTitle(tr("Parallel Compression Stage"));
         f.label_summary_mdot_ac->setText(tr("Parallel compression"));
         f.label_seasonal_mdot_ac->setText(tr("Parallel compression"));

@@ -5,6 +5,7 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "calculation/control/MainWindowCalculator.h"
+#include "calculation/control/MainWindowStates.h"
 #include "calculation/menus/QMainWindowQuarryLib.h"
 #include "results/BasePlot.h"
 #include "results/PlotThermoWidgetBooster.h"
@@ -12,18 +13,21 @@
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
+#include "foundation/widgets/RatePerKelvinSpinBox.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/names/NameTables.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/widgets/VirtualUnitWidget.h"
 #include "shell/QMainWindowUtilities.h"
+#include "shell/SystemDiagramController.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QStatusBar>
 
 namespace {
@@ -200,6 +204,12 @@ void MainWindow::load_language(const QString &locale)
     switch_translator(application_translator_, translations_folder_, QStringLiteral("Glacimo"),
                       locale);
     switch_translator(toolkit_translator_, translations_folder_, QStringLiteral("qt"), locale);
+    // Widgets take the default locale only when they are made: the window's
+    // parts get the new one, so spin boxes format their numbers in it. The
+    // window itself keeps its own, since a locale change of the window stands
+    // for one of the operating system.
+    for (QWidget *part : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        part->setLocale(chosen);
     statusBar()->clearMessage();
     statusBar()->showMessage(tr("Current Language changed to %1.").arg(chosen.nativeLanguageName()));
 }
@@ -230,14 +240,25 @@ void MainWindow::_on_unit_system_changed(ORVEK::Units::unit_systems unit_system)
             plot->setUnitSystem(unit_system);
         else if (auto *table = qobject_cast<CompressorTableWidget *>(child))
             table->setUnitSystem(unit_system);
+        else if (auto *rate = dynamic_cast<RatePerKelvinSpinBox *>(child.data()))
+            rate->setUnitSystem(unit_system);
     }
     update_valve_sizes_title(unit_system);
+    update_rate_suffixes(unit_system);
     ui->tab_hp_diagram->on_toolButton_start_released();
     if (utilities != nullptr)
         utilities->update_saturation_table(ui->tableWidget_sat_table, unit_system);
     // The load profile's bars hold display values: the calculator draws them again.
     if (calculator != nullptr)
         calculator->onUnitSystemChanged();
+}
+
+void MainWindow::update_rate_suffixes(ORVEK::Units::unit_systems unit_system)
+{
+    const QString suffix = unit_system == ORVEK::Units::IMPERIAL ? tr(" %/°F") : tr(" %/K");
+    for (QDoubleSpinBox *box : {ui->doubleSpinBox_seasonal_day_load_lt, ui->doubleSpinBox_seasonal_day_load_mt,
+                                ui->doubleSpinBox_seasonal_day_load_ac})
+        box->setSuffix(suffix);
 }
 
 void MainWindow::update_valve_sizes_title(ORVEK::Units::unit_systems unit_system)
@@ -262,9 +283,46 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(QStringLiteral("%1 - %2").arg(windowTitle(), about_version_text()));
         update_valve_sizes_title(current_unit_system());
+        update_rate_suffixes(current_unit_system());
         apply_configuration_texts(current_system_type());
+        retranslate_run_time_texts();
     } else if (event->type() == QEvent::LocaleChange) {
         load_language(QLocale::system().name());
     }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate_run_time_texts()
+{
+    // The form's texts replaced what the program shows at run time: the
+    // system drawing, the state of the calculations.
+    if (diagramController != nullptr && !diagramController->screenImage.isNull())
+        diagramController->onScreenImageReady(diagramController->screenImage);
+    if (states != nullptr &&
+        !(states->isOuterState(QMainWindowStates::InitialState) && states->isInnerState(QMainWindowStates::Init)))
+        ui->label_system_status->setText(
+            QMainWindowStates::statusText(states->outerState(), states->innerState()));
+
+    // The families' first entry keeps its place and the user's choice.
+    for (QComboBox *families :
+         {ui->comboBox_compressor_lt, ui->comboBox_compressor_mt, ui->comboBox_compressor_ac})
+        if (families->count() > 0)
+            families->setItemText(0, tr("All available families"));
+    for (const auto &[stage, table] : compressorTables)
+        table->updateLabels(false);
+
+    // Numbers shown as results are written in the language's format again.
+    for (QLabel *child : findChildren<QLabel *>()) {
+        auto *label = dynamic_cast<QLabelUnits *>(child);
+        if (label != nullptr && label->unitSystem() != ORVEK::Units::UNKNOWN_UNIT_SYSTEM &&
+            label->quantity() != ORVEK::Units::UNKNOWN_QUANTITY)
+            label->updateUnits();
+    }
+    // The load profile's plots are drawn again with the legend's new words.
+    if (calculator != nullptr)
+        calculator->onUnitSystemChanged();
+
+    // Longer texts need a wider input panel; the drawing follows the new room.
+    _on_ui_layout_changed();
+    emit main_window_resized();
 }

@@ -1410,6 +1410,30 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <source>The project could not be saved as %1.</source>
         <translation>Das Projekt konnte nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Tabulated values for displacement and capacity are calculated at rating conditions.</source>
+        <translation>Die Tabellenwerte für Fördervolumen und Leistung gelten bei Nennbedingungen.</translation>
+    </message>
+    <message>
+        <source>LT Compressor Selection</source>
+        <translation>TK-Verdichterauswahl</translation>
+    </message>
+    <message>
+        <source>MT Compressor Selection</source>
+        <translation>NK-Verdichterauswahl</translation>
+    </message>
+    <message>
+        <source>AC Compressor Selection</source>
+        <translation>AC-Verdichterauswahl</translation>
+    </message>
+    <message>
+        <source>Parallel Compressor Selection</source>
+        <translation>Auswahl der Parallelverdichter</translation>
+    </message>
+    <message>
+        <source> %/°F</source>
+        <translation> %/°F</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -2716,6 +2740,11 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <source>N/A</source>
         <comment>Label for an invalid number.</comment>
         <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>US gpm</source>
+        <comment>Unit of the flow coefficient Cv</comment>
+        <translation>US gpm</translation>
     </message>
 </context>
 <context>

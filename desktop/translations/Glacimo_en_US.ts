@@ -1410,6 +1410,30 @@ Please note that this will reset all current project settings.</translation>
         <source>The project could not be saved as %1.</source>
         <translation>The project could not be saved as %1.</translation>
     </message>
+    <message>
+        <source>Tabulated values for displacement and capacity are calculated at rating conditions.</source>
+        <translation>Tabulated values for displacement and capacity are calculated at rating conditions.</translation>
+    </message>
+    <message>
+        <source>LT Compressor Selection</source>
+        <translation>LT Compressor Selection</translation>
+    </message>
+    <message>
+        <source>MT Compressor Selection</source>
+        <translation>MT Compressor Selection</translation>
+    </message>
+    <message>
+        <source>AC Compressor Selection</source>
+        <translation>AC Compressor Selection</translation>
+    </message>
+    <message>
+        <source>Parallel Compressor Selection</source>
+        <translation>Parallel Compressor Selection</translation>
+    </message>
+    <message>
+        <source> %/°F</source>
+        <translation> %/°F</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -2716,6 +2740,11 @@ Please note that this will reset all current project settings.</translation>
         <source>N/A</source>
         <comment>Label for an invalid number.</comment>
         <translation>N/A</translation>
+    </message>
+    <message>
+        <source>US gpm</source>
+        <comment>Unit of the flow coefficient Cv</comment>
+        <translation>US gpm</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,30 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <source>The project could not be saved as %1.</source>
         <translation>Le projet n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
+    <message>
+        <source>Tabulated values for displacement and capacity are calculated at rating conditions.</source>
+        <translation>Les volumes balayés et puissances du tableau sont calculés aux conditions nominales.</translation>
+    </message>
+    <message>
+        <source>LT Compressor Selection</source>
+        <translation>Sélection des compresseurs BT</translation>
+    </message>
+    <message>
+        <source>MT Compressor Selection</source>
+        <translation>Sélection des compresseurs MT</translation>
+    </message>
+    <message>
+        <source>AC Compressor Selection</source>
+        <translation>Sélection des compresseurs AC</translation>
+    </message>
+    <message>
+        <source>Parallel Compressor Selection</source>
+        <translation>Sélection des compresseurs parallèles</translation>
+    </message>
+    <message>
+        <source> %/°F</source>
+        <translation> %/°F</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -2716,6 +2740,11 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <source>N/A</source>
         <comment>Label for an invalid number.</comment>
         <translation>n. d.</translation>
+    </message>
+    <message>
+        <source>US gpm</source>
+        <comment>Unit of the flow coefficient Cv</comment>
+        <translation>gpm US</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -16,11 +17,6 @@ QString html_to_plain(const QString& html)
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText();
-}
-
-QString format_number(double value, int precision, char format)
-{
-    return QStringLiteral("%L1").arg(value, 0, format, precision, QLatin1Char(' '));
 }
 
 //! Source text and disambiguation comment of a quantity label.
@@ -82,10 +78,12 @@ LabelSource label_source(quantity_types id)
     }
 }
 
-//! Display precision of the quantities with a fixed format, metric and imperial.
+//! Display precision of the quantities with a fixed format, metric and
+//! imperial; the imperial format is 'f' or 's' (significant figures).
 struct FixedPrecision {
     int metric;
     int imperial;
+    char imperial_format = 'f';
 };
 
 const std::map<quantity_types, FixedPrecision>& fixed_precisions()
@@ -105,7 +103,9 @@ const std::map<quantity_types, FixedPrecision>& fixed_precisions()
         {ROTATIONAL_SPEED, {1, 0}},
         {ROTATIONS_PER_MINUTE, {0, 0}},
         {DENSITY, {5, 4}},
-        {SPECIFIC_ENTHALPY, {1, 1}},
+        // Enthalpies of refrigerants are fractions of a kBTU/lb: a fixed
+        // number of decimals would show 0.1 or 0.2 for every state.
+        {SPECIFIC_ENTHALPY, {1, 3, 's'}},
         {SPECIFIC_ENTROPY, {3, 4}},
     };
     return table;
@@ -131,9 +131,34 @@ bool quantity_format(const unit_systems& system, const quantity_types& id, int& 
     const auto it = table.find(id);
     if (it == table.end())
         return true;
-    format = 'f';
+    format = system == METRIC ? 'f' : it->second.imperial_format;
     precision = system == METRIC ? it->second.metric : it->second.imperial;
     return true;
+}
+
+QString number_text(double value, int precision, char format)
+{
+    // Conversions between offset units leave rounding noise where a round
+    // display value is zero (0 F back from kelvin is -1.1e-13 F).
+    if (std::fabs(value) < kDisplayNoise)
+        value = 0.0;
+    if (format == 's') {
+        const int digits = std::max(precision, 1);
+        int decimals = digits - 1;
+        if (value != 0.0 && std::isfinite(value)) {
+            const auto decimals_for = [digits](double v) {
+                return std::max(0, digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+            };
+            decimals = decimals_for(value);
+            // Rounding may carry into the next power of ten (0.09996 -> 0.1000).
+            const double scale = std::pow(10.0, decimals);
+            const double rounded = std::round(value * scale) / scale;
+            if (rounded != 0.0)
+                decimals = std::min(decimals, decimals_for(rounded));
+        }
+        return QStringLiteral("%L1").arg(value, 0, 'f', decimals, QLatin1Char(' '));
+    }
+    return QStringLiteral("%L1").arg(value, 0, format, precision, QLatin1Char(' '));
 }
 
 QString value_text(const unit_systems& system, const quantity_types& id, double value_si, int precision,
@@ -142,7 +167,7 @@ QString value_text(const unit_systems& system, const quantity_types& id, double 
     const double shown = make_quantity(system, id)->from_si(value_si);
     if (precision == -2)
         quantity_format(system, id, precision, format);
-    return format_number(shown, precision, format);
+    return number_text(shown, precision, format);
 }
 
 QString value_with_unit_text(const unit_systems& system, const quantity_types& id, double value_si,

@@ -14,8 +14,16 @@ namespace ORVEK::Units {
 //! Translated lower-case label of the quantity ("temperature"); empty for ids without one.
 QString quantity_label(const unit_systems& system, const quantity_types& id);
 
-//! Number format of a quantity in a unit system ('f' with a precision, or 'g' with -1). Always true.
+//! Number format of a quantity in a unit system ('f' or 's' with a precision, or 'g' with -1). Always true.
 bool quantity_format(const unit_systems& system, const quantity_types& id, int& precision, char& format);
+
+//! Display values smaller in magnitude than this are conversion noise and show as 0.
+constexpr double kDisplayNoise = 1e-9;
+
+//! Localised number in a display unit. `format` is one of QString::arg's
+//! ('f', 'e', 'g', ...) or 's': `precision` significant figures in fixed
+//! notation (0.215, 0.0861, 12.3). Values below kDisplayNoise show as 0.
+QString number_text(double value, int precision, char format);
 
 //! Localised display value of an SI value, without unit. Precision -2 takes the quantity's own format.
 QString value_text(const unit_systems& system, const quantity_types& id, double value_si,

@@ -94,7 +94,7 @@ void QLabelUnits::updateUnits()
         return;
     }
 
-    const QString number = QStringLiteral("%L1").arg(v, 0, format_, precision_, QLatin1Char(' '));
+    const QString number = ORVEK::Units::number_text(v, precision_, format_);
     const QString unit = QString::fromStdString(quantity->html_symbol());
     if (unit.isEmpty())
         setTextQuietly(number);

@@ -26,8 +26,11 @@ public:
     int displayPrecision() const { return precision_; }
     char displayFormat() const { return format_; }
 
-private:
+protected:
+    //! Sets the text without the label's signals.
     void setTextQuietly(const QString& text);
+
+private:
 
     int precision_ = 4;
     char format_ = 'g';

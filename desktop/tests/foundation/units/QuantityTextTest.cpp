@@ -31,6 +31,7 @@ TEST(QuantityText, NumberFormatPerSystem)
         {METRIC, PRESSURE, 1, 'f'},   {IMPERIAL, PRESSURE, 0, 'f'},  {METRIC, DENSITY, 5, 'f'},
         {IMPERIAL, DENSITY, 4, 'f'},  {METRIC, NONE, 2, 'f'},        {METRIC, ROTATIONS_PER_MINUTE, 0, 'f'},
         {IMPERIAL, SPECIFIC_ENTROPY, 4, 'f'}, {METRIC, MASS, -1, 'g'}, {IMPERIAL, THERMAL_ENERGY, -1, 'g'},
+        {METRIC, SPECIFIC_ENTHALPY, 1, 'f'},  {IMPERIAL, SPECIFIC_ENTHALPY, 3, 's'},
         {SI, PRESSURE, -1, 'g'},      {UNKNOWN_UNIT_SYSTEM, PRESSURE, -1, 'g'},
     };
     for (const auto& c : cases) {
@@ -41,6 +42,32 @@ TEST(QuantityText, NumberFormatPerSystem)
         EXPECT_EQ(precision, c.precision);
         EXPECT_EQ(format, c.format);
     }
+}
+
+TEST(QuantityText, NumbersWithSignificantFiguresAndWithoutConversionNoise)
+{
+    struct Case {
+        double value;
+        int precision;
+        char format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.21549, 3, 's', "0.215"},  {0.086123, 3, 's', "0.0861"}, {0.12, 3, 's', "0.120"},
+        {0.099996, 3, 's', "0.100"}, {12.345, 3, 's', "12.3"},     {-0.0645, 3, 's', "-0.0645"},
+        {1234.5, 3, 's', "1235"},    {0.0, 3, 's', "0.00"},
+        // 0 F converted to kelvin and back.
+        {-1.1368683772161603e-13, 3, 'g', "0"}, {-1.1368683772161603e-13, 1, 'f', "0.0"},
+        {2e-9, 3, 'g', "2e-09"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " " << c.precision << c.format);
+        EXPECT_EQ(number_text(c.value, c.precision, c.format), QString::fromLatin1(c.text));
+    }
+    // Imperial enthalpies of a refrigerant cycle: 150 and 450 kJ/kg.
+    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTHALPY, 150e3), "0.0645");
+    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTHALPY, 450e3), "0.193");
+    EXPECT_EQ(value_with_unit_text(IMPERIAL, TEMPERATURE, (0.0 + 459.67) * 5.0 / 9.0, 3, 'g'), "0 °F");
 }
 
 TEST(QuantityText, ValuesAndUnits)
