@@ -22,10 +22,14 @@ namespace {
 
 TReynoldsEquationPTV3::TReynoldsEquationPTV3() { FSupportLiq = true; }
 
+void TReynoldsEquationPTV3::CoefficientsFilled() {
+    FCoefficientsSet = RGas > 0.0 && Gamma != 0.0 && FTCK > 0.0 && FPCK > 0.0 && Tp > 0.0;
+}
+
 void TReynoldsEquationPTV3::CheckCoefficients() const {
     // A class on this base whose equation is not filled in yet must not answer
     // numbers computed from zero coefficients.
-    if (!(RGas > 0.0) || Gamma == 0.0 || !(FTCK > 0.0) || !(FPCK > 0.0) || !(Tp > 0.0)) {
+    if (!FCoefficientsSet) {
         throw EAbstractError("TReynoldsEquationPTV3: equation coefficients not set");
     }
 }

@@ -35,6 +35,12 @@ public:
     //! (J/kg), any other Mode the entropy integral of c0/T (J/(kg K)). Base:
     //! c0 = sum G_k T^(k-1), k = 1..8.
     virtual double c0Integral(double T, std::uint8_t Mode) const;
+    //! Ideal-gas heat capacity, the temperature derivative of c0Integral's
+    //! Mode 1 (a class that replaces c0Integral replaces this too). Units:
+    //! J/(kg K).
+    virtual double HeatCapacity0(double T) const;
+    //! Pressure, enthalpy or entropy and their closed-form derivatives.
+    TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override;
 
 protected:
     //! Raises EAbstractError while the coefficients are not set (a class on
@@ -43,6 +49,9 @@ protected:
     void CheckState(double T, double V) const;
     //! Raises EAbstractError while the coefficients are not set.
     void CheckCoefficients() const;
+    //! Tests the coefficients once; each constructor that fills them calls it
+    //! last, so that the equations need not test them on every evaluation.
+    void CoefficientsFilled();
 
     //! Coefficients A1..A19 of the pressure equation (SI).
     std::array<double, 19> A{};
@@ -58,6 +67,10 @@ protected:
     std::array<double, 6> DL{};
     //! Ideal-gas heat-capacity coefficients G1..G8.
     std::array<double, 8> G{};
+
+private:
+    //! Set by CoefficientsFilled when the coefficients make an equation.
+    bool FCoefficientsSet = false;
 };
 
 } // namespace glacimo

@@ -252,6 +252,13 @@ TEST(RefrigerantModel, DewStateOfAnEntropyStopsAfterTheIterationLimit) {
 class TFailingEntropy : public TRefrigR744 {
 public:
     double STV(double, double, std::uint8_t) const override { throw EMathError("test"); }
+    //! The inversions evaluate the entropy with its derivatives in one pass.
+    TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override {
+        if (Pair != TSlopePair::PressureEnthalpy) {
+            throw EMathError("test");
+        }
+        return TRefrigR744::SlopesTV(T, V, Pair);
+    }
 };
 
 TEST(RefrigerantModel, LiquidEntropyPressureInversionReportsAFailedEquation) {
