@@ -69,6 +69,20 @@ protected:
     std::array<double, 8> G{};
 
 private:
+    //! Powers of the density rho = 1/V (kg/m3) and of tau = 1/T (1/K) and the
+    //! exponential of one state, shared by the equations.
+    struct TTerms {
+        double T, V, rho, rho2, rho3, rho4, rho5, rho6, tau, tau2, tau3, tau4, e;
+    };
+    //! The terms of a checked state (CheckState).
+    TTerms Terms(double T, double V) const;
+    //! Pressure. Units: Pa.
+    double Pressure(const TTerms& x) const;
+    //! Internal energy without FHRef and FH0. Units: J/kg.
+    double InternalEnergy(const TTerms& x) const;
+    //! Entropy including FSRef and FS0. Units: J/(kg K).
+    double Entropy(const TTerms& x) const;
+
     //! Set by CoefficientsFilled when the coefficients make an equation.
     bool FCoefficientsSet = false;
 };

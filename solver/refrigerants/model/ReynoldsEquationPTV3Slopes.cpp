@@ -13,18 +13,18 @@
 namespace glacimo {
 
 TStateSlopes TReynoldsEquationPTV3::SlopesTV(double T, double V, TSlopePair Pair) const {
-    CheckState(T, V);
-    const double rho = 1.0 / V;
-    const double tau = 1.0 / T;
-    const double rho2 = rho * rho;
-    const double rho3 = rho2 * rho;
-    const double rho4 = rho3 * rho;
-    const double rho5 = rho4 * rho;
-    const double rho6 = rho5 * rho;
-    const double tau2 = tau * tau;
-    const double tau3 = tau2 * tau;
-    const double tau4 = tau3 * tau;
-    const double e = std::exp(-Gamma * rho2);
+    const TTerms x = Terms(T, V);
+    const double rho = x.rho;
+    const double tau = x.tau;
+    const double rho2 = x.rho2;
+    const double rho3 = x.rho3;
+    const double rho4 = x.rho4;
+    const double rho5 = x.rho5;
+    const double rho6 = x.rho6;
+    const double tau2 = x.tau2;
+    const double tau3 = x.tau3;
+    const double tau4 = x.tau4;
+    const double e = x.e;
     // Temperature functions of the exponential terms and their T-derivatives.
     const double g1 = tau2 * (A[13] + A[14] * tau + A[15] * tau2);
     const double g2 = tau2 * (A[16] + A[17] * tau + A[18] * tau2);
@@ -38,14 +38,7 @@ TStateSlopes TReynoldsEquationPTV3::SlopesTV(double T, double V, TSlopePair Pair
     const double b2T = A[0] - A[2] * tau2 - 2.0 * A[3] * tau3 - 3.0 * A[4] * tau4;
     const double b3T = A[5] - A[7] * tau2;
 
-    const double P =
-        CheckedFinite(rho * RGas * T +
-                          rho2 * (A[0] * T + A[1] + A[2] * tau + A[3] * tau2 + A[4] * tau2 * tau) +
-                          rho3 * (A[5] * T + A[6] + A[7] * tau) + rho4 * (A[8] * T + A[9]) +
-                          rho5 * (A[10] * T + A[11]) + rho6 * A[12] +
-                          e * (rho3 * tau2 * (A[13] + A[14] * tau + A[15] * tau2) +
-                               rho5 * tau2 * (A[16] + A[17] * tau + A[18] * tau2)),
-                      "TReynoldsEquationPTV3.PTV");
+    const double P = Pressure(x);
     const double PT = rho * RGas + rho2 * b2T + rho3 * b3T + rho4 * A[8] + rho5 * A[10] +
                       e * (rho3 * g1T + rho5 * g2T);
     const double Prho = RGas * T + 2.0 * rho * b2 + 3.0 * rho2 * b3 + 4.0 * rho3 * b4 +
@@ -64,37 +57,24 @@ TStateSlopes TReynoldsEquationPTV3::SlopesTV(double T, double V, TSlopePair Pair
         const double c17 = tau2 * (3.0 * A[16] + 4.0 * A[17] * tau + 5.0 * A[18] * tau2);
         const double c14T = -tau3 * (6.0 * A[13] + 12.0 * A[14] * tau + 20.0 * A[15] * tau2);
         const double c17T = -tau3 * (6.0 * A[16] + 12.0 * A[17] * tau + 20.0 * A[18] * tau2);
-        const double b1 = A[1] + 2.0 * A[2] * tau + 3.0 * A[3] * tau2 + 4.0 * A[4] * tau2 * tau;
-        const double u = c0Integral(T, 1) + rho * b1 + rho2 / 2.0 * (A[6] + 2.0 * A[7] * tau) +
-                         rho2 * rho / 3.0 * A[9] + rho2 * rho2 / 4.0 * A[11] +
-                         rho2 * rho2 * rho / 5.0 * A[12] +
-                         (c14 / (2.0 * Gamma) + c17 / (2.0 * Gamma * Gamma)) * (1.0 - e) -
-                         rho2 / (2.0 * Gamma) * e * c17;
+        const double b1 = A[1] + 2.0 * A[2] * tau + 3.0 * A[3] * tau2 + 4.0 * A[4] * tau3;
         const double uT = c0 - rho * (2.0 * A[2] * tau2 + 6.0 * A[3] * tau3 + 12.0 * A[4] * tau4) -
                           rho2 * A[7] * tau2 +
                           (c14T / (2.0 * Gamma) + c17T / (2.0 * Gamma * Gamma)) * (1.0 - e) -
                           rho2 / (2.0 * Gamma) * e * c17T;
         const double urho = b1 + rho * (A[6] + 2.0 * A[7] * tau) + rho2 * A[9] + rho3 * A[11] +
                             rho4 * A[12] + e * (c14 * rho + c17 * rho3);
-        const double H = CheckedFinite(P * V + u + FHRef + FH0, "TReynoldsEquationPTV3.HTV");
+        const double H = CheckedFinite(P * V + InternalEnergy(x) + FHRef + FH0, "TReynoldsEquationPTV3.HTV");
         out.H = {H, V * PT + uT, P + V * PV - rho2 * urho};
     }
     if (Pair != TSlopePair::PressureEnthalpy) {
-        const double d14 = g1T;
-        const double d17 = g2T;
         const double d14T = tau4 * (6.0 * A[13] + 12.0 * A[14] * tau + 20.0 * A[15] * tau2);
         const double d17T = tau4 * (6.0 * A[16] + 12.0 * A[17] * tau + 20.0 * A[18] * tau2);
-        const double s = c0Integral(T, 2) - RGas * CheckedLn(rho) -
-                         rho * (A[0] - A[2] * tau2 - 2.0 * A[3] * tau3 - 3.0 * A[4] * tau3 * tau) -
-                         rho2 / 2.0 * (A[5] - A[7] * tau2) - rho2 * rho / 3.0 * A[8] -
-                         rho2 * rho2 / 4.0 * A[10] -
-                         (d14 / (2.0 * Gamma) + d17 / (2.0 * Gamma * Gamma)) * (1.0 - e) +
-                         rho2 / (2.0 * Gamma) * d17 * e + FSRef + FS0;
         const double sT = c0 / T - rho * (2.0 * A[2] * tau3 + 6.0 * A[3] * tau4 + 12.0 * A[4] * tau4 * tau) -
                           rho2 * A[7] * tau3 -
                           (d14T / (2.0 * Gamma) + d17T / (2.0 * Gamma * Gamma)) * (1.0 - e) +
                           rho2 / (2.0 * Gamma) * d17T * e;
-        out.S = {CheckedFinite(s, "TReynoldsEquationPTV3.STV"), sT, PT};
+        out.S = {Entropy(x), sT, PT};
     }
     return out;
 }
