@@ -241,6 +241,11 @@ public:
     //! the forward differences above; a model with closed-form derivatives
     //! answers them in one pass.
     virtual TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const;
+    //! Pressure at (T, V) and its volume derivative dV, as the volume
+    //! iterations at constant temperature use them (dT is not set). Base: the
+    //! equation and the forward difference over the relative volume step
+    //! dVRel; a model with closed-form derivatives answers them in one pass.
+    virtual TPropertySlopes PressureVolumeSlopeTV(double T, double V, double dVRel) const;
     //! Gas-cooler pinch temperature (K) from the sink slope (K per J/kg) and the
     //! gas-cooler pressure (Pa). Abstract; R744 only.
     virtual double GetGasCoolerPinch_DTDH_P(double DTDHSink, double Pgc) const;

@@ -52,6 +52,11 @@ TStateSlopes TRefrigerant::SlopesTV(double T, double V, TSlopePair Pair) const {
     return out;
 }
 
+TPropertySlopes TRefrigerant::PressureVolumeSlopeTV(double T, double V, double dVRel) const {
+    const double P = PTV(T, V, 1);
+    return {P, 0.0, (PTV(T, V * (1.0 + dVRel), 1) - P) / (dVRel * V)};
+}
+
 double TRefrigerant::CpGasTP(double T, double P, double VGuess) const {
     const double V1 = VTP(T, P, 1, VGuess);
     const double V2 = VTP(T + kDT, P, 1, VGuess);

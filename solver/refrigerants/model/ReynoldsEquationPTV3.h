@@ -41,6 +41,8 @@ public:
     virtual double HeatCapacity0(double T) const;
     //! Pressure, enthalpy or entropy and their closed-form derivatives.
     TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override;
+    //! Pressure and its closed-form volume derivative (dVRel is not used).
+    TPropertySlopes PressureVolumeSlopeTV(double T, double V, double dVRel) const override;
 
 protected:
     //! Raises EAbstractError while the coefficients are not set (a class on
@@ -78,6 +80,8 @@ private:
     TTerms Terms(double T, double V) const;
     //! Pressure. Units: Pa.
     double Pressure(const TTerms& x) const;
+    //! Density derivative of the pressure at constant temperature. Units: Pa m3/kg.
+    double PressureDensitySlope(const TTerms& x) const;
     //! Internal energy without FHRef and FH0. Units: J/kg.
     double InternalEnergy(const TTerms& x) const;
     //! Entropy including FSRef and FS0. Units: J/(kg K).

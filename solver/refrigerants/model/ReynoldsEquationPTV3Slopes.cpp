@@ -20,32 +20,21 @@ TStateSlopes TReynoldsEquationPTV3::SlopesTV(double T, double V, TSlopePair Pair
     const double rho3 = x.rho3;
     const double rho4 = x.rho4;
     const double rho5 = x.rho5;
-    const double rho6 = x.rho6;
     const double tau2 = x.tau2;
     const double tau3 = x.tau3;
     const double tau4 = x.tau4;
     const double e = x.e;
-    // Temperature functions of the exponential terms and their T-derivatives.
-    const double g1 = tau2 * (A[13] + A[14] * tau + A[15] * tau2);
-    const double g2 = tau2 * (A[16] + A[17] * tau + A[18] * tau2);
+    // Temperature derivatives of the exponential terms' temperature functions.
     const double g1T = tau3 * (-2.0 * A[13] - 3.0 * A[14] * tau - 4.0 * A[15] * tau2);
     const double g2T = tau3 * (-2.0 * A[16] - 3.0 * A[17] * tau - 4.0 * A[18] * tau2);
-    // The density polynomial of the pressure, per power of rho.
-    const double b2 = A[0] * T + A[1] + A[2] * tau + A[3] * tau2 + A[4] * tau3;
-    const double b3 = A[5] * T + A[6] + A[7] * tau;
-    const double b4 = A[8] * T + A[9];
-    const double b5 = A[10] * T + A[11];
+    // Temperature derivatives of the density polynomial's coefficients.
     const double b2T = A[0] - A[2] * tau2 - 2.0 * A[3] * tau3 - 3.0 * A[4] * tau4;
     const double b3T = A[5] - A[7] * tau2;
 
     const double P = Pressure(x);
     const double PT = rho * RGas + rho2 * b2T + rho3 * b3T + rho4 * A[8] + rho5 * A[10] +
                       e * (rho3 * g1T + rho5 * g2T);
-    const double Prho = RGas * T + 2.0 * rho * b2 + 3.0 * rho2 * b3 + 4.0 * rho3 * b4 +
-                        5.0 * rho4 * b5 + 6.0 * rho5 * A[12] +
-                        e * ((3.0 * rho2 - 2.0 * Gamma * rho4) * g1 +
-                             (5.0 * rho4 - 2.0 * Gamma * rho6) * g2);
-    const double PV = -rho2 * Prho;
+    const double PV = -rho2 * PressureDensitySlope(x);
 
     TStateSlopes out;
     if (Pair != TSlopePair::EnthalpyEntropy) {
@@ -77,6 +66,29 @@ TStateSlopes TReynoldsEquationPTV3::SlopesTV(double T, double V, TSlopePair Pair
         out.S = {Entropy(x), sT, PT};
     }
     return out;
+}
+
+double TReynoldsEquationPTV3::PressureDensitySlope(const TTerms& x) const {
+    const double T = x.T;
+    const double tau = x.tau;
+    const double tau2 = x.tau2;
+    // The density polynomial of the pressure, per power of rho, and the
+    // temperature functions of the exponential terms.
+    const double b2 = A[0] * T + A[1] + A[2] * tau + A[3] * tau2 + A[4] * x.tau3;
+    const double b3 = A[5] * T + A[6] + A[7] * tau;
+    const double b4 = A[8] * T + A[9];
+    const double b5 = A[10] * T + A[11];
+    const double g1 = tau2 * (A[13] + A[14] * tau + A[15] * tau2);
+    const double g2 = tau2 * (A[16] + A[17] * tau + A[18] * tau2);
+    return RGas * T + 2.0 * x.rho * b2 + 3.0 * x.rho2 * b3 + 4.0 * x.rho3 * b4 +
+           5.0 * x.rho4 * b5 + 6.0 * x.rho5 * A[12] +
+           x.e * ((3.0 * x.rho2 - 2.0 * Gamma * x.rho4) * g1 +
+                  (5.0 * x.rho4 - 2.0 * Gamma * x.rho6) * g2);
+}
+
+TPropertySlopes TReynoldsEquationPTV3::PressureVolumeSlopeTV(double T, double V, double) const {
+    const TTerms x = Terms(T, V);
+    return {Pressure(x), 0.0, -x.rho2 * PressureDensitySlope(x)};
 }
 
 double TReynoldsEquationPTV3::HeatCapacity0(double T) const {
