@@ -98,7 +98,10 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t x
     } else {
         V = CheckedDiv(R * T, P);
     }
-    const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, P), true, false, FTMIN, FTMax, FVCK};
+    // Damped first passes guard the start at the critical point; a caller's
+    // guess lies near the answer and takes full steps.
+    const bool damped = !(TGuess > 0.0);
+    const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, P), damped, false, FTMIN, FTMax, FVCK};
     Newton2D(
         EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s, FMaxIter);
 }

@@ -30,7 +30,6 @@ struct TVolumeIteration {
 double IterateVolume(const TRefrigerant& model, double T, double P, double V,
                      const TVolumeIteration& it, int maxIter) {
     for (int i = 0; i <= maxIter; ++i) {
-        const double c = i > it.dampedPasses ? 1.0 : it.c;
         const TPropertySlopes p = model.PressureVolumeSlopeTV(T, V, it.dv);
         const double f = p.Value - P;
         const double d = p.dV;
@@ -42,7 +41,11 @@ double IterateVolume(const TRefrigerant& model, double T, double P, double V,
             }
             V = d > 0.0 ? V * (1.0 + it.dvs) : V * (1.0 - it.dvs);
         } else {
-            const double VNext = V - c * f / d;
+            // The damping guards the large first steps from a distant start;
+            // a step within 2 % of the volume is taken whole.
+            const double step = f / d;
+            const double c = i > it.dampedPasses || std::fabs(step) < 0.02 * V ? 1.0 : it.c;
+            const double VNext = V - c * step;
             if (std::fabs((VNext - V) / it.V0) < 1e-4 && relResidual < 1e-4) {
                 return V;
             }
