@@ -39,6 +39,11 @@ public:
     //! Mode 1 (a class that replaces c0Integral replaces this too). Units:
     //! J/(kg K).
     virtual double HeatCapacity0(double T) const;
+    //! Saturated-liquid enthalpy and entropy as the base builds them (dew value
+    //! less the latent heat) with the saturated-vapour volume solved once
+    //! instead of twice; with a volume guess, the base's way.
+    double HBubT(double T, double VGuess) const override;
+    double SBubT(double T, double VGuess) const override;
     //! Pressure, enthalpy or entropy and their closed-form derivatives.
     TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override;
     //! Pressure and its closed-form volume derivative (dVRel is not used).
@@ -86,6 +91,10 @@ private:
     double InternalEnergy(const TTerms& x) const;
     //! Entropy including FSRef and FS0. Units: J/(kg K).
     double Entropy(const TTerms& x) const;
+
+    //! Saturated-vapour volume (m3/kg) and latent heat (J/kg) at T (K), as
+    //! VDewT and RT give them, from one volume iteration.
+    void DewVolumeAndLatentHeat(double T, double& VDew, double& r) const;
 
     //! Set by CoefficientsFilled when the coefficients make an equation.
     bool FCoefficientsSet = false;
