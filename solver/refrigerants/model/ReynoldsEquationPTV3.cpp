@@ -136,29 +136,20 @@ double TReynoldsEquationPTV3::VBubT(double T) const {
     return ReynoldsLiquidVolume(DL, FTCK, T);
 }
 
-void TReynoldsEquationPTV3::DewVolumeAndLatentHeat(double T, double& VDew, double& r) const {
-    VDew = VDewT(T, -1.0);
-    r = T * DPDewDT(T) * (VDew - VBubT(T));
+double TReynoldsEquationPTV3::BubbleFromDew(double T, bool Entropy) const {
+    const double VDew = VDewT(T, -1.0);
+    const double r = T * DPDewDT(T) * (VDew - VBubT(T));
+    return Entropy ? STV(T, VDew, 1) - CheckedDiv(r, T) : HTV(T, VDew, 1) - r;
 }
 
 double TReynoldsEquationPTV3::HBubT(double T, double VGuess) const {
-    if (VGuess > 0.0 || Category().Contains(TCategories::Zeotropic)) {
-        return TRefrigerant::HBubT(T, VGuess);
-    }
-    double VDew = 0.0;
-    double r = 0.0;
-    DewVolumeAndLatentHeat(T, VDew, r);
-    return HTV(T, VDew, 1) - r;
+    const bool ownWay = VGuess > 0.0 || Category().Contains(TCategories::Zeotropic);
+    return ownWay ? TRefrigerant::HBubT(T, VGuess) : BubbleFromDew(T, false);
 }
 
 double TReynoldsEquationPTV3::SBubT(double T, double VGuess) const {
-    if (VGuess > 0.0 || Category().Contains(TCategories::Zeotropic)) {
-        return TRefrigerant::SBubT(T, VGuess);
-    }
-    double VDew = 0.0;
-    double r = 0.0;
-    DewVolumeAndLatentHeat(T, VDew, r);
-    return STV(T, VDew, 1) - CheckedDiv(r, T);
+    const bool ownWay = VGuess > 0.0 || Category().Contains(TCategories::Zeotropic);
+    return ownWay ? TRefrigerant::SBubT(T, VGuess) : BubbleFromDew(T, true);
 }
 
 double TReynoldsEquationPTV3::c0Integral(double T, std::uint8_t Mode) const {

@@ -92,9 +92,10 @@ private:
     //! Entropy including FSRef and FS0. Units: J/(kg K).
     double Entropy(const TTerms& x) const;
 
-    //! Saturated-vapour volume (m3/kg) and latent heat (J/kg) at T (K), as
-    //! VDewT and RT give them, from one volume iteration.
-    void DewVolumeAndLatentHeat(double T, double& VDew, double& r) const;
+    //! Saturated-liquid enthalpy (J/kg) or, with Entropy, entropy (J/(kg K))
+    //! at T (K): the dew value less the latent heat (VDewT and RT), both from
+    //! one saturated-vapour volume.
+    double BubbleFromDew(double T, bool Entropy) const;
 
     //! Set by CoefficientsFilled when the coefficients make an equation.
     bool FCoefficientsSet = false;
