@@ -24,6 +24,9 @@ using fluid_eval::kInf;
 
 //! 2^-27: bubble and dew values this close count as one (no glide). Units: 1.
 constexpr double kNoGlide = 7.450580596923828e-9;
+//! A lever-rule volume whose quality is this close to the asked one is the
+//! answer (the search would stop within its volume step of it). Units: 1.
+constexpr double kLeverQualityTol = 1e-12;
 //! Tolerance of the vapour Newton iterations on the equation of state. Units: 1.
 constexpr double kVapourTol = 5e-10;
 
@@ -264,6 +267,16 @@ ErrCodes v_TP_Tx(const EquationsPtr& fluid, double T, double x, double& v) {
     double v_D = 0.0;
     if (const ErrCodes r = dome_volumes(*fluid, T, v_B, v_D); r != noError) {
         return r;
+    }
+    // Where the quality of the dome is the lever rule of its volumes (no
+    // two-phase surface, or one that agrees), the lever rule is the root: one
+    // evaluation of the quality confirms it. Elsewhere the search.
+    const double v_lever = v_B + x * (v_D - v_B);
+    double x_lever = 0.0;
+    if (x >= 0.0 && x <= 1.0 && x_TP_Tv(fluid, T, v_lever, x_lever) == noError &&
+        std::fabs(x_lever - x) <= kLeverQualityTol) {
+        v = v_lever;
+        return noError;
     }
     v = v_B + (v_D - v_B) / 5.0;
     const auto residual = [&fluid, T](const double& y, double& out) {

@@ -217,8 +217,9 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
 
         // Superheat the balance gives at the compressor inlet, and the suction
         // temperature that full use of the heat exchanger gives.
+        // The suction temperature of the previous pass is the start.
         double vSuc = 0.0;
-        R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, NoGuess, NoGuess);
+        R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, FT[0], NoGuess);
         const double DTsh_req = FT[0] - TeK;
         const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[22];
         FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour) - T0C;
@@ -441,8 +442,9 @@ void OrvekCycleCalcTranscriticalGbp::MtFlows(double v1)
 void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& result)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
+    // The balance's last pass solved this suction state: it is the start.
     double vSuc = 0.0;
-    R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, NoGuess, NoGuess);
+    R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, FT[0], NoGuess);
     FH[5] = FH[6] = FH[18] = FH[21] = FH[17];
     if (FP[24] == Fp_it) FH[24] = FH[17];
     FH[11] = std::max(FH[11], FH[9]);
@@ -454,7 +456,7 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
     const double s1 = R.STV(FT[0], vSuc, Vapour);
     double T2s = 0.0;
     double v2s = 0.0;
-    R.TVSP(s1, Fp_gc, T2s, v2s, Vapour, NoGuess, NoGuess);
+    FMtIsentrope.EndState(R, s1, Fp_gc, T2s, v2s);
     const double h2s = R.HTV(T2s, v2s, Vapour);
     FPerf.WComp = FPerf.QComp = FPerf.I = 0.0;
     for (int i = 0; i < FPackModel->NCompModels(); ++i) {
@@ -485,7 +487,7 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
     const double s23 = R.STV(FT[23], vItSuc, Vapour);
     double T2s = 0.0;
     double v2s = 0.0;
-    R.TVSP(s23, Fp_gc, T2s, v2s, Vapour, NoGuess, NoGuess);
+    FItIsentrope.EndState(R, s23, Fp_gc, T2s, v2s);
     const double h2s = R.HTV(T2s, v2s, Vapour);
 
     FPerf_it.VDisp = FPerf_it.WComp = FPerf_it.QComp = FPerf_it.I = 0.0;

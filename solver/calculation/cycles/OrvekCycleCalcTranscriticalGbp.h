@@ -24,6 +24,7 @@
 #include "calculation/cycles/BoosterBalance.h"
 #include "calculation/cycles/CompressorShareOut.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
+#include "calculation/cycles/IsentropeStart.h"
 
 namespace glacimo {
 
@@ -121,6 +122,9 @@ private:
     //! Kept ratings of the balance's share-outs and the superheat they carry.
     TShareOutMemo FItMemo;
     double FItMemoDTsh = 0.0;
+    //! Where the next isentropes of the MT and intermediate compression start.
+    TIsentropeStart FMtIsentrope;
+    TIsentropeStart FItIsentrope;
     //! The mixing did not settle at the last point.
     bool FUnsettled = false;
     bool FParallelCompressorRunning = false;

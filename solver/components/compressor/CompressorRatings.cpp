@@ -231,10 +231,12 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
         Out.EtaIs = (h2s - h1) * Out.mDotSuc / Out.W;
     }
 
-    const double hgo = refrig.HTP(Out.T3_cat, Pdisc, Liquid, NoGuess);
+    const double vgo = refrig.VTP(Out.T3_cat, Pdisc, Liquid, NoGuess);
+    const double hgo = refrig.HTV(Out.T3_cat, vgo, Liquid);
     Out.Qe = (h1 - hgo) * Out.mDotSuc;
+    // The outlet state is the answer within rounding: it is the guess.
     double v3 = 0.0;
-    refrig.TVHP(h1 - Out.Qe / Out.mDotSuc, Pdisc, Out.T3_cat, v3, Liquid, NoGuess, NoGuess);
+    refrig.TVHP(h1 - Out.Qe / Out.mDotSuc, Pdisc, Out.T3_cat, v3, Liquid, Out.T3_cat, vgo);
 
     FFq100CalcTranscritical = false;
     Out.fQ = FQFacDefined ? FQFactor : HeatLossPercent(h1 + Out.W / mDotComp, hgo, mDotComp, Out.Qe, Out.W, Qc);

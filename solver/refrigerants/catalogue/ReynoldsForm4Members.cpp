@@ -27,6 +27,8 @@ double TRefrigR740::c0Integral(double T, std::uint8_t Mode) const {
     return ArgonIntegral(FTRef, T, Mode);
 }
 
+double TRefrigR740::HeatCapacity0(double) const { return kArgonCv0; }
+
 // ---- R728 (nitrogen)
 
 const std::array<double, 8> TRefrigR728::kIdealGas{

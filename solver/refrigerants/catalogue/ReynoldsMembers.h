@@ -55,6 +55,8 @@ public:
     //! Ideal gas of constant cv0 = 312.192 J/(kg K) from FTRef: Mode 1 in
     //! J/kg, any other Mode in J/(kg K).
     double c0Integral(double T, std::uint8_t Mode) const override;
+    //! The constant cv0. Units: J/(kg K).
+    double HeatCapacity0(double T) const override;
 };
 
 class TRefrigR1150 final

@@ -24,6 +24,25 @@
 
 namespace glacimo {
 
+//! One property of a (T, V) state with its partial derivatives: dT at
+//! constant volume (per K), dV at constant temperature (per m3/kg).
+struct TPropertySlopes {
+    double Value = 0.0;
+    double dT = 0.0;
+    double dV = 0.0;
+};
+
+//! The two properties a two-dimensional iteration on (T, V) matches.
+enum class TSlopePair : std::uint8_t { PressureEnthalpy, PressureEntropy, EnthalpyEntropy };
+
+//! Pressure (Pa), enthalpy (J/kg) and entropy (J/(kg K)) of one (T, V) state
+//! with their derivatives; only the two of the TSlopePair asked for are set.
+struct TStateSlopes {
+    TPropertySlopes P;
+    TPropertySlopes H;
+    TPropertySlopes S;
+};
+
 class TRefrigerant {
 public:
     //! Sets the defaults of every model (the base part of each class's
@@ -217,6 +236,16 @@ public:
     virtual double DHDT(double T, double V) const;
     //! Units: J/m3.
     virtual double DHDV(double T, double V) const;
+    //! The two properties of Pair at (T, V) with their derivatives, as the
+    //! two-dimensional iterations on (T, V) use them. Base: the equations and
+    //! the forward differences above; a model with closed-form derivatives
+    //! answers them in one pass.
+    virtual TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const;
+    //! Pressure at (T, V) and its volume derivative dV, as the volume
+    //! iterations at constant temperature use them (dT is not set). Base: the
+    //! equation and the forward difference over the relative volume step
+    //! dVRel; a model with closed-form derivatives answers them in one pass.
+    virtual TPropertySlopes PressureVolumeSlopeTV(double T, double V, double dVRel) const;
     //! Gas-cooler pinch temperature (K) from the sink slope (K per J/kg) and the
     //! gas-cooler pressure (Pa). Abstract; R744 only.
     virtual double GetGasCoolerPinch_DTDH_P(double DTDHSink, double Pgc) const;

@@ -38,6 +38,25 @@ double TRefrigerant::DHDV(double T, double V) const {
     return CheckedDiv(HTV(T, V + kDVRel * V, 1) - HTV(T, V, 1), kDVRel * V);
 }
 
+TStateSlopes TRefrigerant::SlopesTV(double T, double V, TSlopePair Pair) const {
+    TStateSlopes out;
+    if (Pair != TSlopePair::EnthalpyEntropy) {
+        out.P = {PTV(T, V, 1), DPDT(T, V), DPDV(T, V)};
+    }
+    if (Pair != TSlopePair::PressureEntropy) {
+        out.H = {HTV(T, V, 1), DHDT(T, V), DHDV(T, V)};
+    }
+    if (Pair != TSlopePair::PressureEnthalpy) {
+        out.S = {STV(T, V, 1), DSDT(T, V), DSDV(T, V)};
+    }
+    return out;
+}
+
+TPropertySlopes TRefrigerant::PressureVolumeSlopeTV(double T, double V, double dVRel) const {
+    const double P = PTV(T, V, 1);
+    return {P, 0.0, (PTV(T, V * (1.0 + dVRel), 1) - P) / (dVRel * V)};
+}
+
 double TRefrigerant::CpGasTP(double T, double P, double VGuess) const {
     const double V1 = VTP(T, P, 1, VGuess);
     const double V2 = VTP(T + kDT, P, 1, VGuess);

@@ -72,8 +72,9 @@ void Newton2D(TResiduals residuals, TConverged converged, double& T, double& V,
 //! Residuals s(T, V) - S and p(T, V) - P with their derivatives.
 auto EntropyPressureResiduals(const TRefrigerant& model, double S, double P) {
     return [&model, S, P](double t, double v, TResidual& r1, TResidual& r2) {
-        r1 = {model.STV(t, v, 1) - S, model.DSDT(t, v), model.DSDV(t, v)};
-        r2 = {model.PTV(t, v, 1) - P, model.DPDT(t, v), model.DPDV(t, v)};
+        const TStateSlopes x = model.SlopesTV(t, v, TSlopePair::PressureEntropy);
+        r1 = {x.S.Value - S, x.S.dT, x.S.dV};
+        r2 = {x.P.Value - P, x.P.dT, x.P.dV};
     };
 }
 
@@ -97,7 +98,10 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t x
     } else {
         V = CheckedDiv(R * T, P);
     }
-    const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, P), true, false, FTMIN, FTMax, FVCK};
+    // Damped first passes guard the start at the critical point; a caller's
+    // guess lies near the answer and takes full steps.
+    const bool damped = !(TGuess > 0.0);
+    const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, P), damped, false, FTMIN, FTMax, FVCK};
     Newton2D(
         EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s, FMaxIter);
 }
@@ -118,8 +122,9 @@ void TRefrigerant::TVHP(double H, double P, double& T, double& V, std::uint8_t x
     const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, P), false, true, FTMIN, FTMax, FVCK};
     Newton2D(
         [&](double t, double v, TResidual& r1, TResidual& r2) {
-            r1 = {HTV(t, v, 1) - H, DHDT(t, v), DHDV(t, v)};
-            r2 = {PTV(t, v, 1) - P, DPDT(t, v), DPDV(t, v)};
+            const TStateSlopes x = SlopesTV(t, v, TSlopePair::PressureEnthalpy);
+            r1 = {x.H.Value - H, x.H.dT, x.H.dV};
+            r2 = {x.P.Value - P, x.P.dT, x.P.dV};
         },
         [&](double r1, double r2) {
             return std::fabs(r1) < 100.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4;
@@ -141,8 +146,9 @@ void TRefrigerant::TVHS(double H, double S, double& T, double& V, std::uint8_t x
     const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, Pm), false, true, FTMIN, FTMax, FVCK};
     Newton2D(
         [&](double t, double v, TResidual& r1, TResidual& r2) {
-            r1 = {HTV(t, v, 1) - H, DHDT(t, v), DHDV(t, v)};
-            r2 = {STV(t, v, 1) - S, DSDT(t, v), DSDV(t, v)};
+            const TStateSlopes x = SlopesTV(t, v, TSlopePair::EnthalpyEntropy);
+            r1 = {x.H.Value - H, x.H.dT, x.H.dV};
+            r2 = {x.S.Value - S, x.S.dT, x.S.dV};
         },
         [](double r1, double r2) { return std::fabs(r1) < 100.0 && std::fabs(r2) < 1.0; },
         T, V, s, FMaxIter);

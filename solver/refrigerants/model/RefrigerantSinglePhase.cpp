@@ -12,8 +12,9 @@ namespace glacimo {
 namespace {
 
 //! Newton iteration for the volume where PTV(T, V) = P, shared by the vapour
-//! and the liquid branch. The difference quotient uses the probe volume
-//! V (1 + dv); a flat isotherm moves V by the relative step dvs. Returns the
+//! and the liquid branch. The slope is the model's (a difference quotient over
+//! the probe volume V (1 + dv) where it has no closed form); a flat isotherm
+//! moves V by the relative step dvs. Returns the
 //! volume before the last Newton step once both the step (relative to V0) and
 //! the pressure residual are below 1e-4.
 struct TVolumeIteration {
@@ -26,14 +27,12 @@ struct TVolumeIteration {
     double c;            // damping of the first passes
 };
 
-template <class TPressureOf>
-double IterateVolume(TPressureOf pressureOf, double P, double V, const TVolumeIteration& it,
-                     int maxIter) {
+double IterateVolume(const TRefrigerant& model, double T, double P, double V,
+                     const TVolumeIteration& it, int maxIter) {
     for (int i = 0; i <= maxIter; ++i) {
-        const double c = i > it.dampedPasses ? 1.0 : it.c;
-        const double f = pressureOf(V) - P;
-        const double f2 = pressureOf(V * (1.0 + it.dv)) - P;
-        const double d = (f2 - f) / (it.dv * V);
+        const TPropertySlopes p = model.PressureVolumeSlopeTV(T, V, it.dv);
+        const double f = p.Value - P;
+        const double d = p.dV;
         const double relResidual = std::fabs(CheckedDiv(f, P));
         if (std::fabs(d) < 1e-6) {
             // Flat isotherm: accept the point or creep along it.
@@ -42,7 +41,11 @@ double IterateVolume(TPressureOf pressureOf, double P, double V, const TVolumeIt
             }
             V = d > 0.0 ? V * (1.0 + it.dvs) : V * (1.0 - it.dvs);
         } else {
-            const double VNext = V - c * f / d;
+            // The damping guards the large first steps from a distant start;
+            // a step within 2 % of the volume is taken whole.
+            const double step = f / d;
+            const double c = i > it.dampedPasses || std::fabs(step) < 0.02 * V ? 1.0 : it.c;
+            const double VNext = V - c * step;
             if (std::fabs((VNext - V) / it.V0) < 1e-4 && relResidual < 1e-4) {
                 return V;
             }
@@ -78,7 +81,7 @@ double TRefrigerant::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess
     it.V0 = V;
     it.VLow = 0.1 * FVCK;
     it.VReset = 0.2 * FVCK;
-    return IterateVolume([&](double v) { return PTV(T, v, 1); }, P, V, it, FMaxIter);
+    return IterateVolume(*this, T, P, V, it, FMaxIter);
 }
 
 double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
@@ -96,7 +99,7 @@ double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
     it.V0 = VGuess > 0.0 ? VGuess : Vs;
     it.VLow = 0.1 * it.V0;
     it.VReset = 0.2 * it.V0;
-    return IterateVolume([&](double v) { return PTV(T, v, 1); }, P, Vs, it, FMaxIter);
+    return IterateVolume(*this, T, P, Vs, it, FMaxIter);
 }
 
 double TRefrigerant::HTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const {
@@ -184,7 +187,10 @@ double TRefrigerant::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess
             return P > 0.0 && P <= FPMax ? P : NotDefValue;
         }
         const double f2 = HTP(T, P + 0.1, xLiqGas, -1.0) - H;
-        P -= CheckedDiv(f, (f2 - f) / 0.1);
+        const double PNext = P - CheckedDiv(f, (f2 - f) / 0.1);
+        // Where the quotient is dominated by the volume iteration's tolerance
+        // the step can overshoot below zero pressure; halve the pressure then.
+        P = PNext > 0.0 ? PNext : 0.5 * P;
     }
     return NotDefValue;
 }

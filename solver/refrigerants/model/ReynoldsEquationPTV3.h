@@ -35,6 +35,19 @@ public:
     //! (J/kg), any other Mode the entropy integral of c0/T (J/(kg K)). Base:
     //! c0 = sum G_k T^(k-1), k = 1..8.
     virtual double c0Integral(double T, std::uint8_t Mode) const;
+    //! Ideal-gas heat capacity, the temperature derivative of c0Integral's
+    //! Mode 1 (a class that replaces c0Integral replaces this too). Units:
+    //! J/(kg K).
+    virtual double HeatCapacity0(double T) const;
+    //! Saturated-liquid enthalpy and entropy as the base builds them (dew value
+    //! less the latent heat) with the saturated-vapour volume solved once
+    //! instead of twice; with a volume guess, the base's way.
+    double HBubT(double T, double VGuess) const override;
+    double SBubT(double T, double VGuess) const override;
+    //! Pressure, enthalpy or entropy and their closed-form derivatives.
+    TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override;
+    //! Pressure and its closed-form volume derivative (dVRel is not used).
+    TPropertySlopes PressureVolumeSlopeTV(double T, double V, double dVRel) const override;
 
 protected:
     //! Raises EAbstractError while the coefficients are not set (a class on
@@ -43,6 +56,9 @@ protected:
     void CheckState(double T, double V) const;
     //! Raises EAbstractError while the coefficients are not set.
     void CheckCoefficients() const;
+    //! Tests the coefficients once; each constructor that fills them calls it
+    //! last, so that the equations need not test them on every evaluation.
+    void CoefficientsFilled();
 
     //! Coefficients A1..A19 of the pressure equation (SI).
     std::array<double, 19> A{};
@@ -58,6 +74,31 @@ protected:
     std::array<double, 6> DL{};
     //! Ideal-gas heat-capacity coefficients G1..G8.
     std::array<double, 8> G{};
+
+private:
+    //! Powers of the density rho = 1/V (kg/m3) and of tau = 1/T (1/K) and the
+    //! exponential of one state, shared by the equations.
+    struct TTerms {
+        double T, V, rho, rho2, rho3, rho4, rho5, rho6, tau, tau2, tau3, tau4, e;
+    };
+    //! The terms of a checked state (CheckState).
+    TTerms Terms(double T, double V) const;
+    //! Pressure. Units: Pa.
+    double Pressure(const TTerms& x) const;
+    //! Density derivative of the pressure at constant temperature. Units: Pa m3/kg.
+    double PressureDensitySlope(const TTerms& x) const;
+    //! Internal energy without FHRef and FH0. Units: J/kg.
+    double InternalEnergy(const TTerms& x) const;
+    //! Entropy including FSRef and FS0. Units: J/(kg K).
+    double Entropy(const TTerms& x) const;
+
+    //! Saturated-liquid enthalpy (J/kg) or, with Entropy, entropy (J/(kg K))
+    //! at T (K): the dew value less the latent heat (VDewT and RT), both from
+    //! one saturated-vapour volume.
+    double BubbleFromDew(double T, bool Entropy) const;
+
+    //! Set by CoefficientsFilled when the coefficients make an equation.
+    bool FCoefficientsSet = false;
 };
 
 } // namespace glacimo

@@ -45,6 +45,7 @@ TRefrigR744::TRefrigR744() {
     // Ideal-gas heat capacity c0 = G1/T + G2 + G3 T + G4 T^2 + G5 T^3 + G6 T^4.
     G = {8726.361, 184.004, 1.914025, -0.001667825, 7.30595e-07, -1.25529e-10, 0.0, 0.0};
     RGas = 8314.3 / FRMOL;
+    CoefficientsFilled();
 
     // Start values of the property diagrams, as stored for a client.
     FInitDiagramVals.PInitMin = 10;
@@ -116,6 +117,10 @@ double TRefrigR744::c0Integral(double T, std::uint8_t Mode) const {
         sum += G[k - 1] / (k - 2) * (Tk - T0k);
     }
     return sum;
+}
+
+double TRefrigR744::HeatCapacity0(double T) const {
+    return G[0] / T + G[1] + T * (G[2] + T * (G[3] + T * (G[4] + T * G[5])));
 }
 
 // ---- Transport properties

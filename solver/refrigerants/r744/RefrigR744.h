@@ -46,6 +46,8 @@ public:
     //! Ideal-gas integral of c0 = G1/T + G2 + G3 T + ... + G6 T^4 from FTRef
     //! to T: Mode 1 in J/kg, any other Mode of c0/T in J/(kg K).
     double c0Integral(double T, std::uint8_t Mode) const override;
+    //! Ideal-gas heat capacity c0 = G1/T + G2 + G3 T + ... + G6 T^4. Units: J/(kg K).
+    double HeatCapacity0(double T) const override;
 
     //! Surface tension of the saturated liquid. Units: N/m.
     static double SigmaBubT(double T);

@@ -201,11 +201,12 @@ protected:
             // saturated liquid at TMIN (compressed liquid at -55 and -50 C).
             {"TVP [liquid]", 31},
             // Start pressure 0.9 PCK lies on the wrong side of saturation for
-            // vapour (19 of these meet the enthalpy again above 5000 bar and
-            // are refused); h hardly depends on P in liquid and dilute vapour.
-            {"PHT (h residual) [vapour]", 82},
+            // vapour (a step below zero pressure halves the pressure instead;
+            // the rest meet the enthalpy again above 5000 bar and are
+            // refused); h hardly depends on P in liquid and dilute vapour.
+            {"PHT (h residual) [vapour]", 12},
             {"PHT (h residual) [liquid]", 16},
-            {"PHT (h residual) [supercritical]", 4},
+            {"PHT (h residual) [supercritical]", 1},
             // Above PCK the liquid start is the ideal-gas volume.
             {"TVSP [liquid]", 4},
             // Start in the middle of the saturation range, far from 5 bar vapour.

@@ -133,12 +133,13 @@ TEST(RefrigerantModel, SaturationTemperatureOnAFlatCurveCreepsUpToJustBelowTheCr
     EXPECT_EQ(r.TBubP(2e6, TCK - 0.5), NotDefValue);
 }
 
-//! R744 recording the volumes at which the pressure equation is evaluated.
+//! R744 recording the volumes at which the volume iteration evaluates the
+//! pressure equation (with its closed-form slope, one evaluation a pass).
 class TRecordingR744 : public TRefrigR744 {
 public:
-    double PTV(double T, double V, std::uint8_t xLiqGas) const override {
+    TPropertySlopes PressureVolumeSlopeTV(double T, double V, double dVRel) const override {
         volumes.push_back(V);
-        return TRefrigR744::PTV(T, V, xLiqGas);
+        return TRefrigR744::PressureVolumeSlopeTV(T, V, dVRel);
     }
     mutable std::vector<double> volumes;
 };
@@ -147,10 +148,10 @@ TEST(RefrigerantModel, VolumeIterationReturnsTheVolumeBeforeItsLastStep) {
     const TRecordingR744 r;
     const double V = r.VTP(300.0, 2e6, 1, -1);
     ASSERT_NE(V, NotDefValue);
-    // Each pass evaluates the iterate and its probe; the answer is the last
-    // iterate, not a further Newton step from it.
+    // Each pass evaluates the iterate; the answer is the last iterate, not a
+    // further Newton step from it.
     ASSERT_GE(r.volumes.size(), 2u);
-    EXPECT_EQ(V, r.volumes[r.volumes.size() - 2]);
+    EXPECT_EQ(V, r.volumes.back());
 }
 
 TEST(RefrigerantModel, DenseSupercriticalVolumeIterationStartsAtHalfTheCriticalVolume) {
@@ -252,6 +253,13 @@ TEST(RefrigerantModel, DewStateOfAnEntropyStopsAfterTheIterationLimit) {
 class TFailingEntropy : public TRefrigR744 {
 public:
     double STV(double, double, std::uint8_t) const override { throw EMathError("test"); }
+    //! The inversions evaluate the entropy with its derivatives in one pass.
+    TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override {
+        if (Pair != TSlopePair::PressureEnthalpy) {
+            throw EMathError("test");
+        }
+        return TRefrigR744::SlopesTV(T, V, Pair);
+    }
 };
 
 TEST(RefrigerantModel, LiquidEntropyPressureInversionReportsAFailedEquation) {
