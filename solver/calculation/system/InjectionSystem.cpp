@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace glacimo {
 
@@ -21,6 +22,9 @@ namespace {
 
 //! Supply voltage written into the balances' input records. Units: V.
 constexpr double BalanceVolt = 400.0;
+
+//! State point of the LT evaporator inlet in the two-stage layout.
+constexpr std::size_t LtEvaporatorInlet = 25;
 
 TkemDischargeSideAmb InCelsius(TkemDischargeSideAmb Amb)
 {
@@ -106,11 +110,19 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
             // stage only lifts the LT heat and its evaporators carry nothing.
             const bool mtLoadUnmet = QeReqMT > 0.01 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
             if (!mtLoadUnmet) {
-                FPackCalcLT->WeightCalc().Assign(Balance.WeightCalcLT());
-                FPackCalcLT->MaxCalc().Assign(Balance.WeightCalcLT());
-                // The two-stage cycle leaves the ambient of its LT result unset.
-                FPackCalcLT->WeightCalc().TAmbCalc = Amb.TAmb;
-                FPackCalcLT->MaxCalc().TAmbCalc = Amb.TAmb;
+                // A level reports the LT result its state points carry: the
+                // balance's one LT result wherever the MT bracket runs the LT
+                // flow (at its lower bracket too when the LT stage cannot
+                // meet its load), the LT stage's own all-off bracket where
+                // the MT bracket stands still.
+                std::vector<TkemPackResults*> levels = {&FPackCalcLT->WeightCalc(), &FPackCalcLT->MaxCalc()};
+                if (Balance.MinCalc().mDot[LtEvaporatorInlet] > 0.0)
+                    levels.push_back(&FPackCalcLT->MinCalc());
+                for (TkemPackResults* level : levels) {
+                    level->Assign(Balance.WeightCalcLT());
+                    // The two-stage cycle leaves the ambient of its LT result unset.
+                    level->TAmbCalc = Amb.TAmb;
+                }
             }
             HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         }

@@ -89,26 +89,19 @@ const char* OpenFault(const std::string& row)
     static const char* const ltHeatApart =
         "on/off booster with LT load only: the LT heat the MT pack balances differs from the LT stage's by "
         "0.15 %";
-    static const char* const ltMinLevel =
-        "injection cycle, minimum level: the LT result of the lower bracket does not close";
-    static const char* const highAmbient =
-        "injection cycle at 40-60 degC: the LT result of the minimum level does not close, and the MT "
-        "compressors of the weighted level at 30 % load lack 0.8 % of the load";
+    static const char* const mtShaftShort =
+        "injection cycle at 30 % load: the MT compressors of the weighted level lack 0.8 % of the load";
     static const Open open[] = {
         {"config1_full_20to25_step25", nearCritical},      {"config1_30pct_20to25_step25", nearCritical},
         {"config1_LTonly_20to25_step25", nearCritical},    {"config1_eightfold_20to25_step25", nearCritical},
         {"config2_full_20to25_step25", parallelSwitch},    {"config2_full_25to30_step25", parallelSwitch},
         {"config2_30pct_20to25_step25", nearCritical},     {"config2_LTonly_0to60_step500", ltHeatApart},
         {"config2_LTonly_20to25_step25", nearCritical},    {"config2_eightfold_20to25_step25", nearCritical},
-        {"config3_full_0to60_step500", highAmbient},       {"config3_full_25to30_step25", nearCritical},
-        {"config3_30pct_25to30_step25", nearCritical},     {"config3_LTonly_25to30_step25", nearCritical},
-        {"config3_eightfold_0to60_step500", ltMinLevel},   {"config3_eightfold_20to25_step25", ltMinLevel},
-        {"config3_eightfold_25to30_step25", ltMinLevel},   {"config3_eightfold_30to35_step25", ltMinLevel},
-        {"config4_full_0to60_step500", highAmbient},       {"config4_full_25to30_step25", nearCritical},
-        {"config4_30pct_0to60_step500", highAmbient},      {"config4_30pct_25to30_step25", nearCritical},
-        {"config4_LTonly_25to30_step25", nearCritical},
-        {"config4_eightfold_0to60_step500", ltMinLevel},   {"config4_eightfold_20to25_step25", ltMinLevel},
-        {"config4_eightfold_25to30_step25", ltMinLevel},   {"config4_eightfold_30to35_step25", ltMinLevel},
+        {"config3_full_25to30_step25", nearCritical},      {"config3_30pct_25to30_step25", nearCritical},
+        {"config3_LTonly_25to30_step25", nearCritical},    {"config3_eightfold_25to30_step25", nearCritical},
+        {"config4_full_25to30_step25", nearCritical},      {"config4_30pct_0to60_step500", mtShaftShort},
+        {"config4_30pct_25to30_step25", nearCritical},     {"config4_LTonly_25to30_step25", nearCritical},
+        {"config4_eightfold_25to30_step25", nearCritical},
     };
     for (const Open& o : open)
         if (row == o.row)
