@@ -92,11 +92,8 @@ const char* OpenFault(const std::string& row)
     static const char* const mtShaftShort =
         "injection cycle at 30 % load: the MT compressors of the weighted level lack 0.8 % of the load";
     static const Open open[] = {
-        {"config1_full_20to25_step25", nearCritical},      {"config1_30pct_20to25_step25", nearCritical},
-        {"config1_LTonly_20to25_step25", nearCritical},    {"config1_eightfold_20to25_step25", nearCritical},
         {"config2_full_20to25_step25", parallelSwitch},    {"config2_full_25to30_step25", parallelSwitch},
-        {"config2_30pct_20to25_step25", nearCritical},     {"config2_LTonly_0to60_step500", ltHeatApart},
-        {"config2_LTonly_20to25_step25", nearCritical},    {"config2_eightfold_20to25_step25", nearCritical},
+        {"config2_LTonly_0to60_step500", ltHeatApart},
         {"config3_full_25to30_step25", nearCritical},      {"config3_30pct_25to30_step25", nearCritical},
         {"config3_LTonly_25to30_step25", nearCritical},    {"config3_eightfold_25to30_step25", nearCritical},
         {"config4_full_25to30_step25", nearCritical},      {"config4_30pct_0to60_step500", mtShaftShort},
