@@ -399,7 +399,8 @@ bool ProductTableModel::setUnitSystem(const int &unitSystem)
 {
     if (unitSystem != unitSystem_) {
         unitSystem_ = unitSystem;
-        emitColumnsChanged(DISPLACEMENT, DISPLACEMENT);
+        // Displacement and rated capacity both show in the unit system.
+        emitColumnsChanged(DISPLACEMENT, CAPACITY);
     }
     return true;
 }

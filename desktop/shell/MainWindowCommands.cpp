@@ -169,6 +169,8 @@ void MainWindow::on_system_autoselection_changed(QSharedPointer<glacimo::desktop
         glacimo::desktop::CSolverProductSelection selection = selected->products;
         calculator->set_selected_compressors(selection);
     }
+    // The design follows only when every loaded stage got its units; the
+    // design request itself says which stage is empty.
     _on_actionCalculate_base(ui->actionCalculate->isEnabled(), false);
 }
 
@@ -203,6 +205,9 @@ void MainWindow::_on_selection_setting_changed()
 {
     emit_calculator_and_wait(&QMainWindowCalculator::cancelSelection);
     emit_calculator_and_wait(&QMainWindowCalculator::selectionPending);
+    // Only the condensing unit has a selection step; the others go on to
+    // their design, which the status then names.
+    skip_selection_unless_condensing_unit();
     emit_and_wait(&MainWindow::system_setting_changed);
 }
 
@@ -301,8 +306,13 @@ void MainWindow::on_actionCurrency_triggered(bool checked)
 void MainWindow::on_actionDocumentation_triggered(bool checked)
 {
     (void)checked;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(application_folder_ + QDir::separator() +
-                                                  QStringLiteral("Glacimo.pdf")));
+    const QString manual = application_folder_ + QDir::separator() + QStringLiteral("Glacimo.pdf");
+    // Without a program for PDF files nothing would open: say so.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        glacimo::shell::show_information(
+            this, tr("Documentation"),
+            tr("The manual %1 could not be opened, please open it with a PDF viewer.")
+                .arg(QDir::toNativeSeparators(manual)));
 }
 
 void MainWindow::on_toolButton_sat_export_released()

@@ -262,6 +262,9 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(QStringLiteral("%1 - %2").arg(windowTitle(), about_version_text()));
         update_valve_sizes_title(current_unit_system());
+        set_seasonal_axis_titles();
+        for (const auto &[stage, table] : compressorTables)
+            set_stage_table_headline(stage, table);
         apply_configuration_texts(current_system_type());
     } else if (event->type() == QEvent::LocaleChange) {
         load_language(QLocale::system().name());

@@ -53,6 +53,7 @@ void MainWindow::set_up_stage_tables()
         {CSOLVER_STAGE_IT, ui->widget_compressor_selection_ac}};
     for (const auto &[stage, table] : stages) {
         table->setStage(stage);
+        set_stage_table_headline(stage, table);
         table->setEnabled(false);
         compressorTables.emplace(stage, table);
     }
@@ -67,6 +68,24 @@ void MainWindow::set_up_stage_tables()
         connect(table, &CompressorTableWidget::compressorSelectionMessage, utilities,
                 QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
                     &QMainWindowUtilities::addMessage));
+    }
+    // The result pages read the selections and write the delivered and
+    // available capacities through the tables just entered in the map.
+    connect_result_hooks();
+}
+
+void MainWindow::set_stage_table_headline(CSolverStage stage, CompressorTableWidget *table)
+{
+    switch (stage) {
+    case CSOLVER_STAGE_LT:
+        table->setHeadline(tr("LT Compressor Selection"));
+        break;
+    case CSOLVER_STAGE_MT:
+        table->setHeadline(tr("MT Compressor Selection"));
+        break;
+    default:
+        table->setHeadline(tr("Compressor Selection"));
+        break;
     }
 }
 

@@ -154,11 +154,25 @@ report_run PrintPreviewWidget::make_run()
         const std::lock_guard<std::mutex> guard(lock_);
         return termination_requested_;
     };
-    run.started = [this] { emit previewStarted(); };
-    run.finished = [this] { emit previewFinished(); };
+    run.started = [this] {
+        {
+            const std::lock_guard<std::mutex> guard(lock_);
+            building_ = true;
+        }
+        emit previewStarted();
+    };
+    run.finished = [this] {
+        {
+            const std::lock_guard<std::mutex> guard(lock_);
+            building_ = false;
+            termination_requested_ = false;
+        }
+        emit previewFinished();
+    };
     run.canceled = [this] {
         emit previewCanceled();
         const std::lock_guard<std::mutex> guard(lock_);
+        building_ = false;
         termination_requested_ = false;
     };
     return run;
@@ -226,11 +240,14 @@ void PrintPreviewWidget::scheduleReportUpdate()
 
 void PrintPreviewWidget::requestTermination()
 {
+    // A cancel with no report being built changes nothing: the next report
+    // must not end at its first check.
     const std::lock_guard<std::mutex> guard(lock_);
-    termination_requested_ = true;
+    if (building_)
+        termination_requested_ = true;
 }
 
-void PrintPreviewWidget::batch_ended(pending_batch batch)
+void PrintPreviewWidget::batch_ended(pending_batch batch, bool finished)
 {
     {
         const std::lock_guard<std::mutex> guard(lock_);
@@ -238,14 +255,16 @@ void PrintPreviewWidget::batch_ended(pending_batch batch)
             return;
         update_pending_ = pending_batch::none;
     }
+    if (!finished)
+        return;
     delay_ms(100);
     updateReportTriggered();
 }
 
-void PrintPreviewWidget::onCalculationFinished() { batch_ended(pending_batch::design); }
-void PrintPreviewWidget::onCalculationCanceled() { batch_ended(pending_batch::design); }
-void PrintPreviewWidget::onSeasonalFinished() { batch_ended(pending_batch::seasonal); }
-void PrintPreviewWidget::onSeasonalCanceled() { batch_ended(pending_batch::seasonal); }
+void PrintPreviewWidget::onCalculationFinished() { batch_ended(pending_batch::design, true); }
+void PrintPreviewWidget::onCalculationCanceled() { batch_ended(pending_batch::design, false); }
+void PrintPreviewWidget::onSeasonalFinished() { batch_ended(pending_batch::seasonal, true); }
+void PrintPreviewWidget::onSeasonalCanceled() { batch_ended(pending_batch::seasonal, false); }
 
 void PrintPreviewWidget::report_phase(int inner, bool clear_export)
 {
@@ -413,4 +432,8 @@ void PrintPreviewWidget::exportReportTriggered()
     join_export_text(text, copy, QStringLiteral("\n"), QStringLiteral("\t"));
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Finished);
+    // The export has no file: the status says where the table went.
+    if (main_window_.sources.ui != nullptr)
+        main_window_.sources.ui->label_system_status->setText(
+            tr("The results were copied to the clipboard, paste them into a spreadsheet."));
 }

@@ -361,7 +361,7 @@
         <translation>Max. NK-Saugdruck</translation>
     </message>
     <message>
-        <source>Max, LT suction pressure</source>
+        <source>Max. LT suction pressure</source>
         <translation>Max. TK-Saugdruck</translation>
     </message>
     <message>
@@ -933,10 +933,6 @@
         <translation>Anlagenstatus</translation>
     </message>
     <message>
-        <source>Generate Report</source>
-        <translation>Bericht erzeugen</translation>
-    </message>
-    <message>
         <source>Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
@@ -1410,6 +1406,44 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <source>The project could not be saved as %1.</source>
         <translation>Das Projekt konnte nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC compressor family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature Bins</source>
+        <comment>x-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <comment>x-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Hours</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cooling Demand</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of Performance - COP</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cooling Capacity</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -1556,6 +1590,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <source>Finished report preview.</source>
         <translation>Berichtsvorschau fertig.</translation>
     </message>
+    <message>
+        <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1662,6 +1700,14 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
         <translation>%1: Der maximale Gaskühlerdruck wurde wegen der gewählten Verdichter auf %2 gesenkt.</translation>
+    </message>
+    <message>
+        <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2765,21 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     </message>
 </context>
 <context>
+    <name>ResultPlausibility</name>
+    <message>
+        <source>LT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UnitSystem</name>
     <message>
         <source>%1 [%2]</source>
@@ -2774,6 +2835,17 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source>Welcome to the Vantor Glacimo</source>
         <translation>Willkommen bei Vantor Glacimo</translation>
+    </message>
+</context>
+<context>
+    <name>glacimo::desktop</name>
+    <message>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -361,7 +361,7 @@
         <translation>Pression d&apos;aspiration MT max.</translation>
     </message>
     <message>
-        <source>Max, LT suction pressure</source>
+        <source>Max. LT suction pressure</source>
         <translation>Pression d&apos;aspiration BT max.</translation>
     </message>
     <message>
@@ -933,10 +933,6 @@
         <translation>État du système</translation>
     </message>
     <message>
-        <source>Generate Report</source>
-        <translation>Générer le rapport</translation>
-    </message>
-    <message>
         <source>Shortcuts</source>
         <translation>Raccourcis</translation>
     </message>
@@ -1410,6 +1406,44 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <source>The project could not be saved as %1.</source>
         <translation>Le projet n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
+    <message>
+        <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC compressor family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature Bins</source>
+        <comment>x-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <comment>x-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Hours</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cooling Demand</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of Performance - COP</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cooling Capacity</source>
+        <comment>y-axis property on diagram</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -1556,6 +1590,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <source>Finished report preview.</source>
         <translation>Aperçu du rapport terminé.</translation>
     </message>
+    <message>
+        <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1662,6 +1700,14 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
         <translation>%1 : la pression maximale du refroidisseur de gaz a été abaissée à %2 en raison des compresseurs choisis.</translation>
+    </message>
+    <message>
+        <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2765,21 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     </message>
 </context>
 <context>
+    <name>ResultPlausibility</name>
+    <message>
+        <source>LT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UnitSystem</name>
     <message>
         <source>%1 [%2]</source>
@@ -2774,6 +2835,17 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source>Welcome to the Vantor Glacimo</source>
         <translation>Bienvenue dans Vantor Glacimo</translation>
+    </message>
+</context>
+<context>
+    <name>glacimo::desktop</name>
+    <message>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "foundation/solver/SolverWrapper.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "shell/MainWindow.h"
+#include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QThreadPool>
@@ -71,7 +72,10 @@ bool QMainWindowCalculator::checkSolverStatus(WENLO::calc_types calcType, gd::CS
 {
     if (status == CSOLVER_SUCCESS)
         return true;
-    const QString text = message.isEmpty() ? solverErrorText(status) : message;
+    QString text = message.isEmpty() ? solverErrorText(status) : message;
+    // The message ends its own sentence; the frame adds the full stop.
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
     emit calculationMessage(calcType, QtCriticalMsg,
                             tr("Error %L1: %2.").arg(static_cast<int>(status)).arg(text),
                             static_cast<QWidget *>(nullptr));
@@ -207,6 +211,22 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         jobs.append({-1, type});
     }
 
+    // A loaded stage without units would only come back as the solver's
+    // "stage is empty": ask for the compressors instead, and end the request
+    // as cancelled so nothing waits for it.
+    const QVector<CSolverStage> missing = stagesWithoutCompressors();
+    if (!missing.isEmpty()) {
+        for (const CSolverStage stage : missing)
+            emit calculationMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg,
+                                    tr("Please select the compressors of the %1 in the compressor tables.")
+                                        .arg(window_->utilities->getStagePrefix(stage)),
+                                    static_cast<QWidget *>(nullptr));
+        if ((kinds & DesignBatch) != 0)
+            emitCalculationCanceled();
+        if ((kinds & SeasonalBatch) != 0)
+            emitSeasonalCanceled();
+        return false;
+    }
     gd::CSolverProductSelection selection;
     get_selected_compressors(selection);
     QVector<gd::CSolverCycleInputs> inputs(jobs.size(), form);

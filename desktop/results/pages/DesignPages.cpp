@@ -61,8 +61,10 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
     }
     if (!outputs.contains(CSOLVER_STAGE_IT))
         return false;
+    // Points 21 and 22 are the AC evaporator's; a parallel compressor has
+    // none, only its suction line 24.
     StatePointMap sp;
-    if (!extractStatePoints(points, {21, 22, 24}, sp, 1))
+    if (!extractStatePoints(points, acActive ? QVector<int>{21, 22, 24} : QVector<int>{24}, sp, 1))
         return false;
     const CSolverStageOutputs &it = outputs[CSOLVER_STAGE_IT];
     const bool variable = variableSpeedUnits(CSOLVER_STAGE_IT) > 0 && !it.CompCap.isEmpty() && !it.CompSpeed.isEmpty();
