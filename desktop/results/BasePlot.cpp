@@ -302,12 +302,17 @@ void BasePlot::addCurveLabel(QwtPlotCurve *curve, const QString &label,
     const QwtText text = label_text(label, color);
     double x = 0.0, y = 0.0, slope = 0.0;
     bool found = false;
-    for (int i = 0; i < locations.size() && !found; ++i) {
-        if (!labelPositionOnCurve(this, curve, locations[i], fractions[i], x, y, slope))
-            continue;
-        keep_label_on_canvas(*this, text, x, y);
-        found = !covers_curve_label(*this, text, x, y);
-    }
+    // Along each place the label may also slide inwards, a tenth of the
+    // curve's extent at a time, to get clear of its neighbours.
+    constexpr int kSlides = 5;
+    constexpr double kSlide = 0.1;
+    for (int i = 0; i < locations.size() && !found; ++i)
+        for (int k = 0; k < kSlides && !found; ++k) {
+            if (!labelPositionOnCurve(this, curve, locations[i], fractions[i] + k * kSlide, x, y, slope))
+                continue;
+            keep_label_on_canvas(*this, text, x, y);
+            found = !covers_curve_label(*this, text, x, y);
+        }
     if (!found) {
         qDebug() << "Could not find marker location, aborting.";
         return;

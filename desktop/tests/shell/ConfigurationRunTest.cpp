@@ -378,7 +378,11 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
             std::vector<long> ids;
             EXPECT_TRUE(table->getSelectedProductIds(ids) && !ids.empty()) << stage;
         }
-        EXPECT_GT(ui.label_res_cu_weight_cap_lt_varcomp_speed->valueSI(), 0.0);
+        // The LT unit's speed: a value when it has a speed drive, greyed for
+        // a fixed-speed unit, never 0 while the unit draws power.
+        QLabelUnits *lt_speed = ui.label_res_cu_weight_cap_lt_varcomp_speed;
+        EXPECT_GT(ui.label_res_cu_weight_cap_lt_power->valueSI(), 0.0);
+        EXPECT_TRUE(!lt_speed->isEnabled() || lt_speed->valueSI() > 0.0) << lt_speed->valueSI();
     } else {
         const std::pair<CSolverStage, QLabel *> blocks[] = {{CSOLVER_STAGE_LT, ui.label_res_summary_lt_comp},
                                                             {CSOLVER_STAGE_MT, ui.label_res_summary_mt_comp},
