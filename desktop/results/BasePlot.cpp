@@ -54,9 +54,18 @@ QRectF label_rect(const QwtPlot &plot, const QwtText &text, double x, double y)
     return QRectF(px - size.width() / 2.0, py - size.height() / 2.0, size.width(), size.height());
 }
 
+//! Whether the canvas has a size on which label places can be judged:
+//! before the plot is laid out every label maps to the same few pixels.
+bool canvas_judged(const QwtPlot &plot)
+{
+    return plot.canvas()->width() >= kMinimumJudgedCanvas_px && plot.canvas()->height() >= kMinimumJudgedCanvas_px;
+}
+
 //! Moves a centred label at (x, y) so that it lies wholly on the canvas.
 void keep_label_on_canvas(const QwtPlot &plot, const QwtText &text, double &x, double &y)
 {
+    if (!canvas_judged(plot))
+        return;
     const QRectF canvas = QRectF(QPointF(0.0, 0.0), QSizeF(plot.canvas()->size()))
                               .adjusted(kLabelMargin_px, kLabelMargin_px, -kLabelMargin_px, -kLabelMargin_px);
     const QRectF rect = label_rect(plot, text, x, y);
@@ -78,9 +87,7 @@ void keep_label_on_canvas(const QwtPlot &plot, const QwtText &text, double &x, d
 //! Whether a centred label at (x, y) would cover a curve label already placed.
 bool covers_curve_label(const QwtPlot &plot, const QwtText &text, double x, double y)
 {
-    // Before the plot has its size on the screen every label maps to the same
-    // pixels: nothing can be judged then.
-    if (plot.canvas()->width() < kMinimumJudgedCanvas_px || plot.canvas()->height() < kMinimumJudgedCanvas_px)
+    if (!canvas_judged(plot))
         return false;
     const QRectF rect = label_rect(plot, text, x, y);
     for (const QwtPlotItem *item : plot.itemList(QwtPlotItem::Rtti_PlotMarker)) {
@@ -309,7 +316,7 @@ void BasePlot::addCurveLabel(QwtPlotCurve *curve, const QString &label,
     for (int i = 0; i < locations.size() && !found; ++i)
         for (int k = 0; k < kSlides && !found; ++k) {
             if (!labelPositionOnCurve(this, curve, locations[i], fractions[i] + k * kSlide, x, y, slope))
-                continue;
+                break;
             keep_label_on_canvas(*this, text, x, y);
             found = !covers_curve_label(*this, text, x, y);
         }

@@ -78,6 +78,21 @@ void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
 
     if (calculator == nullptr)
         return;
+    // A loaded stage without units would only come back as the solver's
+    // "stage is empty": ask for the compressors instead, and end the request
+    // as cancelled so that nothing waits for it.
+    const QVector<CSolverStage> missing = calculator->stagesWithoutCompressors();
+    if (!missing.isEmpty()) {
+        for (const CSolverStage stage : missing)
+            utilities->addMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg,
+                                  tr("Please select the compressors of the %1 in the compressor tables.")
+                                      .arg(utilities->getStagePrefix(stage)));
+        if (design)
+            calculator->emitCalculationCanceled();
+        if (seasonal)
+            calculator->emitSeasonalCanceled();
+        return;
+    }
     if (design)
         calculator->calculate_cycle(glacimo::shell::design_jobs(cycle));
     if (seasonal) {

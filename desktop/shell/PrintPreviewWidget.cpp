@@ -182,6 +182,13 @@ void PrintPreviewWidget::build_report(QTextDocument &document, int resolution, R
 {
     if (!connected_)
         return;
+    // A build waits for events between its steps; a second paint request
+    // taken then must not start a build inside the first.
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (building_)
+            return;
+    }
     ::build_report(main_window_.sources, make_run(), document, resolution, export_rows);
 }
 
@@ -255,10 +262,11 @@ void PrintPreviewWidget::batch_ended(pending_batch batch, bool finished)
             return;
         update_pending_ = pending_batch::none;
     }
-    if (!finished)
-        return;
     delay_ms(100);
-    updateReportTriggered();
+    if (finished)
+        updateReportTriggered();
+    else
+        show_notice_and_rebuild();
 }
 
 void PrintPreviewWidget::onCalculationFinished() { batch_ended(pending_batch::design, true); }
@@ -284,6 +292,28 @@ void PrintPreviewWidget::onPreviewStarted() { report_phase(QMainWindowStates::Ru
 void PrintPreviewWidget::onPreviewFinished() { report_phase(QMainWindowStates::Finished, false); }
 void PrintPreviewWidget::onPreviewCanceled() { report_phase(QMainWindowStates::Canceled, true); }
 
+void PrintPreviewWidget::show_notice_and_rebuild()
+{
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        update_pending_ = pending_batch::none;
+    }
+    notice_->setEnabled(true);
+    notice_->show();
+    preview_->setEnabled(false);
+    preview_->hide();
+    preview_->setEnabled(true);
+    // One rebuild is asked for at a time.
+    if (!rebuild_scheduled_) {
+        rebuild_scheduled_ = true;
+        QTimer::singleShot(500, this, [this] {
+            rebuild_scheduled_ = false;
+            emit reportUpdateRequested();
+        });
+    }
+    delay_ms(5);
+}
+
 void PrintPreviewWidget::updateReportTriggered()
 {
     // The first calculation command the user could run now; hidden commands
@@ -304,17 +334,7 @@ void PrintPreviewWidget::updateReportTriggered()
         }
         pending->trigger();
     } else {
-        {
-            const std::lock_guard<std::mutex> guard(lock_);
-            update_pending_ = pending_batch::none;
-        }
-        notice_->setEnabled(true);
-        notice_->show();
-        preview_->setEnabled(false);
-        preview_->hide();
-        preview_->setEnabled(true);
-        QTimer::singleShot(500, this, [this] { emit reportUpdateRequested(); });
-        delay_ms(5);
+        show_notice_and_rebuild();
     }
     delay_ms(5);
 }

@@ -1408,41 +1408,53 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     </message>
     <message>
         <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch %1 konnte nicht geöffnet werden, bitte öffnen Sie es mit einem PDF-Betrachter.</translation>
     </message>
     <message>
         <source>PC compressor family</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Verdichterbaureihe</translation>
     </message>
     <message>
         <source>Ambient Temperature Bins</source>
         <comment>x-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klassen der Umgebungstemperatur</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
         <comment>x-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>Number of Hours</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Stunden</translation>
     </message>
     <message>
         <source>Total Cooling Demand</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Kältebedarf</translation>
     </message>
     <message>
         <source>Coefficient of Performance - COP</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leistungszahl - COP</translation>
     </message>
     <message>
         <source>Total Cooling Capacity</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Kälteleistung</translation>
+    </message>
+    <message>
+        <source>LT Compressor Selection</source>
+        <translation>TK-Verdichterauswahl</translation>
+    </message>
+    <message>
+        <source>MT Compressor Selection</source>
+        <translation>NK-Verdichterauswahl</translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation>Bitte wählen Sie die Verdichter der %1 in den Verdichtertabellen.</translation>
     </message>
 </context>
 <context>
@@ -1592,7 +1604,7 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     </message>
     <message>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse wurden in die Zwischenablage kopiert, fügen Sie sie in eine Tabellenkalkulation ein.</translation>
     </message>
 </context>
 <context>
@@ -1703,11 +1715,7 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     </message>
     <message>
         <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select the compressors of the %1 in the compressor tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Verflüssigungssatz der gewählten Baureihen ist für die maximalen Drücke der Anlage zugelassen, bitte prüfen Sie Baureihen und Drücke.</translation>
     </message>
 </context>
 <context>
@@ -2767,16 +2775,12 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
 <context>
     <name>ResultPlausibility</name>
     <message>
-        <source>LT</source>
-        <translation type="unfinished"></translation>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>Die %1-Kälteleistung ist negativ, keine Anlage kann so betrieben werden, bitte prüfen Sie Lasten und Temperaturen</translation>
     </message>
     <message>
-        <source>MT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AC</source>
-        <translation type="unfinished"></translation>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>Der Massenstrom des %1-Verdampfers ist negativ, keine Anlage kann so betrieben werden, bitte prüfen Sie Lasten und Temperaturen</translation>
     </message>
 </context>
 <context>
@@ -2835,17 +2839,6 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source>Welcome to the Vantor Glacimo</source>
         <translation>Willkommen bei Vantor Glacimo</translation>
-    </message>
-</context>
-<context>
-    <name>glacimo::desktop</name>
-    <message>
-        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1408,41 +1408,53 @@ Please note that this will reset all current project settings.</translation>
     </message>
     <message>
         <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The manual %1 could not be opened, please open it with a PDF viewer.</translation>
     </message>
     <message>
         <source>PC compressor family</source>
-        <translation type="unfinished"></translation>
+        <translation>PC compressor family</translation>
     </message>
     <message>
         <source>Ambient Temperature Bins</source>
         <comment>x-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature Bins</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
         <comment>x-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature</translation>
     </message>
     <message>
         <source>Number of Hours</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Number of Hours</translation>
     </message>
     <message>
         <source>Total Cooling Demand</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Total Cooling Demand</translation>
     </message>
     <message>
         <source>Coefficient of Performance - COP</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient of Performance - COP</translation>
     </message>
     <message>
         <source>Total Cooling Capacity</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Total Cooling Capacity</translation>
+    </message>
+    <message>
+        <source>LT Compressor Selection</source>
+        <translation>LT Compressor Selection</translation>
+    </message>
+    <message>
+        <source>MT Compressor Selection</source>
+        <translation>MT Compressor Selection</translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation>Please select the compressors of the %1 in the compressor tables.</translation>
     </message>
 </context>
 <context>
@@ -1592,7 +1604,7 @@ Please note that this will reset all current project settings.</translation>
     </message>
     <message>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The results were copied to the clipboard, paste them into a spreadsheet.</translation>
     </message>
 </context>
 <context>
@@ -1703,11 +1715,7 @@ Please note that this will reset all current project settings.</translation>
     </message>
     <message>
         <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select the compressors of the %1 in the compressor tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</translation>
     </message>
 </context>
 <context>
@@ -2767,16 +2775,12 @@ Please note that this will reset all current project settings.</translation>
 <context>
     <name>ResultPlausibility</name>
     <message>
-        <source>LT</source>
-        <translation type="unfinished"></translation>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</translation>
     </message>
     <message>
-        <source>MT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AC</source>
-        <translation type="unfinished"></translation>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</translation>
     </message>
 </context>
 <context>
@@ -2835,17 +2839,6 @@ Please note that this will reset all current project settings.</translation>
     <message>
         <source>Welcome to the Vantor Glacimo</source>
         <translation>Welcome to the Vantor Glacimo</translation>
-    </message>
-</context>
-<context>
-    <name>glacimo::desktop</name>
-    <message>
-        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

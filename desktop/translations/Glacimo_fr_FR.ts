@@ -1408,41 +1408,53 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     </message>
     <message>
         <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel %1 n&apos;a pas pu être ouvert, veuillez l&apos;ouvrir avec un lecteur PDF.</translation>
     </message>
     <message>
         <source>PC compressor family</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme de compresseurs PC</translation>
     </message>
     <message>
         <source>Ambient Temperature Bins</source>
         <comment>x-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Classes de température ambiante</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
         <comment>x-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <source>Number of Hours</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;heures</translation>
     </message>
     <message>
         <source>Total Cooling Demand</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Besoin total en froid</translation>
     </message>
     <message>
         <source>Coefficient of Performance - COP</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de performance - COP</translation>
     </message>
     <message>
         <source>Total Cooling Capacity</source>
         <comment>y-axis property on diagram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Puissance frigorifique totale</translation>
+    </message>
+    <message>
+        <source>LT Compressor Selection</source>
+        <translation>Sélection des compresseurs BT</translation>
+    </message>
+    <message>
+        <source>MT Compressor Selection</source>
+        <translation>Sélection des compresseurs MT</translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation>Veuillez choisir les compresseurs de l&apos;%1 dans les tableaux de compresseurs.</translation>
     </message>
 </context>
 <context>
@@ -1592,7 +1604,7 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     </message>
     <message>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ont été copiés dans le presse-papiers, collez-les dans un tableur.</translation>
     </message>
 </context>
 <context>
@@ -1703,11 +1715,7 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     </message>
     <message>
         <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select the compressors of the %1 in the compressor tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe de condensation des gammes choisies n&apos;est admis aux pressions maximales du système, veuillez vérifier les gammes et les pressions.</translation>
     </message>
 </context>
 <context>
@@ -2767,16 +2775,12 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
 <context>
     <name>ResultPlausibility</name>
     <message>
-        <source>LT</source>
-        <translation type="unfinished"></translation>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>La puissance frigorifique %1 est négative, aucune installation ne peut fonctionner ainsi, veuillez vérifier les charges et les températures</translation>
     </message>
     <message>
-        <source>MT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AC</source>
-        <translation type="unfinished"></translation>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>Le débit massique de l&apos;évaporateur %1 est négatif, aucune installation ne peut fonctionner ainsi, veuillez vérifier les charges et les températures</translation>
     </message>
 </context>
 <context>
@@ -2835,17 +2839,6 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source>Welcome to the Vantor Glacimo</source>
         <translation>Bienvenue dans Vantor Glacimo</translation>
-    </message>
-</context>
-<context>
-    <name>glacimo::desktop</name>
-    <message>
-        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

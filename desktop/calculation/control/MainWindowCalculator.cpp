@@ -10,7 +10,6 @@
 #include "foundation/solver/SolverWrapper.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "shell/MainWindow.h"
-#include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QThreadPool>
@@ -211,22 +210,6 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         jobs.append({-1, type});
     }
 
-    // A loaded stage without units would only come back as the solver's
-    // "stage is empty": ask for the compressors instead, and end the request
-    // as cancelled so nothing waits for it.
-    const QVector<CSolverStage> missing = stagesWithoutCompressors();
-    if (!missing.isEmpty()) {
-        for (const CSolverStage stage : missing)
-            emit calculationMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg,
-                                    tr("Please select the compressors of the %1 in the compressor tables.")
-                                        .arg(window_->utilities->getStagePrefix(stage)),
-                                    static_cast<QWidget *>(nullptr));
-        if ((kinds & DesignBatch) != 0)
-            emitCalculationCanceled();
-        if ((kinds & SeasonalBatch) != 0)
-            emitSeasonalCanceled();
-        return false;
-    }
     gd::CSolverProductSelection selection;
     get_selected_compressors(selection);
     QVector<gd::CSolverCycleInputs> inputs(jobs.size(), form);

@@ -19,12 +19,13 @@ struct Evaporator {
 };
 
 constexpr Evaporator kEvaporators[] = {
-    {CSOLVER_STAGE_LT, QT_TRANSLATE_NOOP("ResultPlausibility", "LT"), 26},
-    {CSOLVER_STAGE_MT, QT_TRANSLATE_NOOP("ResultPlausibility", "MT"), 13},
-    {CSOLVER_STAGE_IT, QT_TRANSLATE_NOOP("ResultPlausibility", "AC"), 21},
+    {CSOLVER_STAGE_LT, "LT", 26},
+    {CSOLVER_STAGE_MT, "MT", 13},
+    {CSOLVER_STAGE_IT, "AC", 21},
 };
 
-QString stage_name(const Evaporator &e) { return QCoreApplication::translate("ResultPlausibility", e.name); }
+//! The stage's short name, the same in every language.
+QString stage_name(const Evaporator &e) { return QString::fromLatin1(e.name); }
 
 } // namespace
 

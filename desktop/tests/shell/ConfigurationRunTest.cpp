@@ -98,20 +98,6 @@ const std::vector<ConfigurationRun> &configuration_runs()
     return runs;
 }
 
-//! Processes events until `done` or the time is up; whether `done` held.
-bool wait_until(const std::function<bool()> &done, int timeout_ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 //! What a label shows, without its markup.
 QString shown_text(const QLabel *label)
 {

@@ -93,20 +93,6 @@ std::vector<int> range(int first, int last)
     return values;
 }
 
-//! Processes events until `done` or the time is up; whether `done` held.
-bool wait_until(const std::function<bool()> &done, int timeout_ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 int cycle_curves(const QwtPlot &plot)
 {
     int count = 0;

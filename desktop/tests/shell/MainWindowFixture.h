@@ -12,12 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QLocale>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <memory>
 
 class MainWindowTest : public ::testing::Test
@@ -64,6 +67,20 @@ protected:
     QStringList boxes;
     std::unique_ptr<MainWindow> window;
 };
+
+//! Processes events until `done` or the time is up; whether `done` held.
+inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
 
 //! Standard output of a command-line tool (the PDF checks use poppler's), or
 //! a marker that it failed.
