@@ -307,6 +307,18 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     if (HasFatalFailure())
         return;
     const bool cu = run.cycle == COND_UNIT_QVI;
+    if (cu) {
+        // The selection can only choose units rated for the form's default
+        // maximum gas-cooler pressure; a catalogue without any has nothing
+        // to offer this run.
+        CompressorTableWidget *mt = w.compressorTables.at(CSOLVER_STAGE_MT);
+        bool usable = false;
+        for (const QuarryLib::ProductPair &pair : mt->productPairs())
+            usable = usable || mt->model().checkPressureLimits(pair.variableSpeed, nullptr);
+        if (!usable)
+            GTEST_SKIP() << "no MT condensing unit of the catalogue is rated for the default maximum "
+                            "gas-cooler pressure";
+    }
 
     // Before any step: the status names the configuration's own first step.
     EXPECT_EQ(ui.label_system_status->text().startsWith(QLatin1String("Selection")), cu)
