@@ -147,5 +147,5 @@ void Ui_MainWindow::retranslateAdvancedInputs()
     label_pmax_flashtank->setText(tr("Max. flashtank pressure"));
     label_pmax_flashtank_delta->setText(tr("Safety margin flashtank"));
     label_pmax_mt_suction->setText(tr("Max. MT suction pressure"));
-    label_pmax_lt_suction->setText(tr("Max, LT suction pressure"));
+    label_pmax_lt_suction->setText(tr("Max. LT suction pressure"));
 }

@@ -231,13 +231,13 @@ void Ui_MainWindow::retranslateSystemPanelAndShortcuts()
     toolButton_system_autoselect->setText(tr("Selection Calculation"));
     toolButton_system_design->setText(tr("Design Calculation"));
     toolButton_system_seasonal->setText(tr("Seasonal Efficiency"));
-    toolButton_system_report->setText(tr("Generate Report"));
+    toolButton_system_report->setText(tr("Create Report"));
     toolButton_system_cancel->setText(tr("Cancel"));
 
     groupBox_shortcuts->setTitle(tr("Shortcuts"));
     toolButton_short_design->setText(tr("Design Calculation"));
     toolButton_short_seasonal->setText(tr("Seasonal Efficiency"));
-    toolButton_short_report->setText(tr("Generate Report"));
+    toolButton_short_report->setText(tr("Create Report"));
     toolButton_short_cancel->setText(tr("Cancel"));
     toolButton_short_projectDetails->setText(tr("Project Details"));
     toolButton_short_userDetails->setText(tr("User Details"));

@@ -243,14 +243,13 @@ QString compressor_selection_section(const report_context& context, ReportRows& 
     struct stage {
         CompressorTableWidget* table;
         QString title;
-        QLabel* summary;
     };
-    QList<stage> stages{{ui.widget_compressor_selection_lt, ReportTexts::tr("LT Stage"), ui.label_res_summary_lt_comp},
-                        {ui.widget_compressor_selection_mt, ReportTexts::tr("MT Stage"), ui.label_res_summary_mt_comp}};
+    QList<stage> stages{{ui.widget_compressor_selection_lt, ReportTexts::tr("LT Stage")},
+                        {ui.widget_compressor_selection_mt, ReportTexts::tr("MT Stage")}};
     if (sources.has_ac_load && sources.has_ac_load())
-        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("AC Stage"), ui.label_res_summary_ac_comp});
+        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("AC Stage")});
     else if (sources.has_parallel_compression && sources.has_parallel_compression())
-        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("PC Stage"), ui.label_res_summary_ac_comp});
+        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("PC Stage")});
     for (const stage& s : stages) {
         QString table;
         int rows = 0;
@@ -262,7 +261,13 @@ QString compressor_selection_section(const report_context& context, ReportRows& 
         table.replace(QStringLiteral("<th>"), QStringLiteral("<th width='%1%' class='report_table'>").arg(width));
         table.replace(QStringLiteral("<td>"), QStringLiteral("<td width='%1%' class='report_table'>").arg(width));
         html += QStringLiteral("<h3>%1</h3>\n").arg(s.title) + strip_html(table);
-        append_export_row(export_rows, {s.title, s.summary != nullptr ? s.summary->text() : QString()});
+        // The export lists the stage's units as its table holds them; a
+        // stage without units gets no row.
+        QVector<QString> units;
+        if (s.table != nullptr)
+            s.table->selectedProductList(units, true);
+        if (!units.isEmpty())
+            append_export_row(export_rows, {s.title, QStringList(units.cbegin(), units.cend()).join(QStringLiteral(", "))});
     }
     html += QStringLiteral("<br/><br/><br/>");
     return strip_html(html);
@@ -382,12 +387,13 @@ QString capacity_row(QLabel* caption, const QList<QLabel*>& values, ReportRows* 
             cells += QStringLiteral("<td class='report_table'></td>");
             export_row.append(QString());
         }
-        const QStringList parts = export_row.last().toString().split(QLatin1Char(' '));
-        if (parts.size() > 1) {
+        QString number;
+        QString unit;
+        if (split_value_and_unit(export_row.last().toString(), number, unit)) {
             if (export_row[1].toString().isEmpty())
-                export_row[1] = parts[1];
-            if (export_row[1].toString() == parts[1])
-                export_row.last() = parts[0];
+                export_row[1] = unit;
+            if (export_row[1].toString() == unit)
+                export_row.last() = number;
         }
     }
     if (export_rows != nullptr)

@@ -6,6 +6,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QLocale>
 #include <QtCore/QSet>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
@@ -173,13 +174,11 @@ bool widget_report_text(const QList<QWidget*>& widgets, ReportRow& row,
         value.value = html_to_text(value.value, true).trimmed();
         if (!value.unit.isEmpty())
             continue;
-        QStringList parts;
-        for (const QString& part : value.value.split(QLatin1Char(' ')))
-            if (!part.trimmed().isEmpty())
-                parts.append(part.trimmed());
-        if (parts.size() == 2) {
-            value.value = parts[0];
-            value.unit = parts[1];
+        QString number;
+        QString unit;
+        if (split_value_and_unit(value.value, number, unit)) {
+            value.value = number;
+            value.unit = unit;
         }
     }
     if (row[1].toString().isEmpty() && !noted.isEmpty())
@@ -331,5 +330,25 @@ bool join_export_text(QString& text, const ReportRows& rows, const QString& row_
             text += cell;
         }
     }
+    return true;
+}
+
+bool split_value_and_unit(const QString& text, QString& number, QString& unit)
+{
+    QStringList parts;
+    for (const QString& part : text.split(QLatin1Char(' ')))
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed());
+    if (parts.size() != 2)
+        return false;
+    // Shown values follow the program's locale; a plain C number passes too.
+    bool is_number = false;
+    QLocale().toDouble(parts[0], &is_number);
+    if (!is_number)
+        QLocale::c().toDouble(parts[0], &is_number);
+    if (!is_number)
+        return false;
+    number = parts[0];
+    unit = parts[1];
     return true;
 }

@@ -41,6 +41,10 @@ bool layout_to_table(QLayout* layout, ReportRows& rows, ORVEK::Units::unit_syste
 bool widget_report_text(const QList<QWidget*>& widgets, ReportRow& row,
                         ORVEK::Units::unit_systems system);
 
+//! A shown value "<number> <unit>" split into its number and unit; false
+//! (both left alone) for any other text, such as a name with a blank in it.
+bool split_value_and_unit(const QString& text, QString& number, QString& unit);
+
 //! Appends each row's unit (cell 1) to its values and removes the unit cell.
 bool merge_unit_column(ReportRows& rows);
 //! Extends every row with empty cells to the length of the longest.

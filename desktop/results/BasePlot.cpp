@@ -6,6 +6,7 @@
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_layout.h>
+#include <qwt_plot_marker.h>
 #include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
@@ -38,6 +39,66 @@ QwtText label_text(const QString &label, const QColor &color)
 }
 
 bool finite_point(const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+//! Space kept between a curve label and the canvas edge. Units: pixels.
+constexpr double kLabelMargin_px = 2.0;
+//! Smallest canvas on which label places are judged. Units: pixels.
+constexpr int kMinimumJudgedCanvas_px = 50;
+
+//! The canvas rectangle (pixels) a centred label at plot point (x, y) covers.
+QRectF label_rect(const QwtPlot &plot, const QwtText &text, double x, double y)
+{
+    const QSizeF size = text.textSize(text.font());
+    const double px = plot.transform(QwtPlot::xBottom, x);
+    const double py = plot.transform(QwtPlot::yLeft, y);
+    return QRectF(px - size.width() / 2.0, py - size.height() / 2.0, size.width(), size.height());
+}
+
+//! Whether the canvas has a size on which label places can be judged:
+//! before the plot is laid out every label maps to the same few pixels.
+bool canvas_judged(const QwtPlot &plot)
+{
+    return plot.canvas()->width() >= kMinimumJudgedCanvas_px && plot.canvas()->height() >= kMinimumJudgedCanvas_px;
+}
+
+//! Moves a centred label at (x, y) so that it lies wholly on the canvas.
+void keep_label_on_canvas(const QwtPlot &plot, const QwtText &text, double &x, double &y)
+{
+    if (!canvas_judged(plot))
+        return;
+    const QRectF canvas = QRectF(QPointF(0.0, 0.0), QSizeF(plot.canvas()->size()))
+                              .adjusted(kLabelMargin_px, kLabelMargin_px, -kLabelMargin_px, -kLabelMargin_px);
+    const QRectF rect = label_rect(plot, text, x, y);
+    if (canvas.width() < rect.width() || canvas.height() < rect.height())
+        return;
+    double dx = 0.0, dy = 0.0;
+    if (rect.left() < canvas.left())
+        dx = canvas.left() - rect.left();
+    else if (rect.right() > canvas.right())
+        dx = canvas.right() - rect.right();
+    if (rect.top() < canvas.top())
+        dy = canvas.top() - rect.top();
+    else if (rect.bottom() > canvas.bottom())
+        dy = canvas.bottom() - rect.bottom();
+    x = plot.invTransform(QwtPlot::xBottom, plot.transform(QwtPlot::xBottom, x) + dx);
+    y = plot.invTransform(QwtPlot::yLeft, plot.transform(QwtPlot::yLeft, y) + dy);
+}
+
+//! Whether a centred label at (x, y) would cover a curve label already placed.
+bool covers_curve_label(const QwtPlot &plot, const QwtText &text, double x, double y)
+{
+    if (!canvas_judged(plot))
+        return false;
+    const QRectF rect = label_rect(plot, text, x, y);
+    for (const QwtPlotItem *item : plot.itemList(QwtPlotItem::Rtti_PlotMarker)) {
+        const auto *marker = static_cast<const QwtPlotMarker *>(item);
+        if (marker->symbol() != nullptr || marker->label().isEmpty())
+            continue;
+        if (rect.intersects(label_rect(plot, marker->label(), marker->xValue(), marker->yValue())))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -242,16 +303,29 @@ void BasePlot::addCurveLabel(QwtPlotCurve *curve, const QString &label,
 {
     if (locations.size() != fractions.size())
         return;
+    // The first place of the list that keeps the label whole on the canvas
+    // and clear of the labels already there; a label with no such place is
+    // left out rather than drawn over another.
+    const QwtText text = label_text(label, color);
     double x = 0.0, y = 0.0, slope = 0.0;
     bool found = false;
+    // Along each place the label may also slide inwards, a tenth of the
+    // curve's extent at a time, to get clear of its neighbours.
+    constexpr int kSlides = 5;
+    constexpr double kSlide = 0.1;
     for (int i = 0; i < locations.size() && !found; ++i)
-        found = labelPositionOnCurve(this, curve, locations[i], fractions[i], x, y, slope);
+        for (int k = 0; k < kSlides && !found; ++k) {
+            if (!labelPositionOnCurve(this, curve, locations[i], fractions[i] + k * kSlide, x, y, slope))
+                break;
+            keep_label_on_canvas(*this, text, x, y);
+            found = !covers_curve_label(*this, text, x, y);
+        }
     if (!found) {
         qDebug() << "Could not find marker location, aborting.";
         return;
     }
     auto *marker = new QwtPlotMarker();
-    marker->setLabel(label_text(label, color));
+    marker->setLabel(text);
     marker->setLabelAlignment(Qt::AlignCenter);
     marker->setValue(x, y);
     marker->attach(this);

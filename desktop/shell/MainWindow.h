@@ -214,6 +214,9 @@ private:
     void create_services();
     //! Connects the services to each other and to the main window.
     void connect_services();
+    //! Hands the result pages the form's tests, the drawing's element lists,
+    //! the diagram and the stage tables as they are now.
+    void connect_result_hooks();
     //! The stage tables' stages, their map and their connections.
     void set_up_stage_tables();
     //! The tables' maximum suction and discharge pressures from the form.
@@ -222,8 +225,11 @@ private:
     void apply_capacity_ratio_limits();
     //! Fills a stage's table with the family chosen in its family box.
     void load_compressor_family(CSolverStage stage, QComboBox *box);
-    //! Axis quantities of the pressure-enthalpy diagram.
+    //! Axis quantities and titles of the pressure-enthalpy diagram and the
+    //! four seasonal charts.
     void set_up_diagram_axes();
+    //! Axis titles of the four seasonal charts in the current language.
+    void set_seasonal_axis_titles();
 
     QString application_folder_;
     QTranslator application_translator_;

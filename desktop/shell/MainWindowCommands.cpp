@@ -77,6 +77,21 @@ void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
 
     if (calculator == nullptr)
         return;
+    // A loaded stage without units would only come back as the solver's
+    // "stage is empty": ask for the compressors instead, and end the request
+    // as cancelled so that nothing waits for it.
+    const QVector<CSolverStage> missing = calculator->stagesWithoutCompressors();
+    if (!missing.isEmpty()) {
+        for (const CSolverStage stage : missing)
+            utilities->addMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg,
+                                  tr("Please select the compressors of the %1 in the compressor tables.")
+                                      .arg(utilities->getStagePrefix(stage)));
+        if (design)
+            calculator->emitCalculationCanceled();
+        if (seasonal)
+            calculator->emitSeasonalCanceled();
+        return;
+    }
     if (design)
         calculator->calculate_cycle(glacimo::shell::design_jobs(cycle));
     if (seasonal) {
@@ -168,6 +183,8 @@ void MainWindow::on_system_autoselection_changed(QSharedPointer<glacimo::desktop
         glacimo::desktop::CSolverProductSelection selection = selected->products;
         calculator->set_selected_compressors(selection);
     }
+    // The design follows only when every loaded stage got its units; the
+    // design request itself says which stage is empty.
     _on_actionCalculate_base(ui->actionCalculate->isEnabled(), false);
 }
 
@@ -202,6 +219,9 @@ void MainWindow::_on_selection_setting_changed()
 {
     emit_calculator_and_wait(&QMainWindowCalculator::cancelSelection);
     emit_calculator_and_wait(&QMainWindowCalculator::selectionPending);
+    // Only the condensing unit has a selection step; the others go on to
+    // their design, which the status then names.
+    skip_selection_unless_condensing_unit();
     emit_and_wait(&MainWindow::system_setting_changed);
 }
 
@@ -306,8 +326,13 @@ void MainWindow::on_actionCurrency_triggered(bool checked)
 void MainWindow::on_actionDocumentation_triggered(bool checked)
 {
     (void)checked;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(application_folder_ + QDir::separator() +
-                                                  QStringLiteral("Glacimo.pdf")));
+    const QString manual = application_folder_ + QDir::separator() + QStringLiteral("Glacimo.pdf");
+    // Without a program for PDF files nothing would open: say so.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        glacimo::shell::show_information(
+            this, tr("Documentation"),
+            tr("The manual %1 could not be opened, please open it with a PDF viewer.")
+                .arg(QDir::toNativeSeparators(manual)));
 }
 
 void MainWindow::on_toolButton_sat_export_released()

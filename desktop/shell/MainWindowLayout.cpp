@@ -14,6 +14,7 @@
 #include "foundation/names/NameTables.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "shell/LayoutHelpers.h"
+#include "shell/QMainWindowUtilities.h"
 #include "shell/StageLoads.h"
 
 #include <initializer_list>
@@ -59,6 +60,32 @@ void set_tab_visible(QTabWidget *tabs, QWidget *page, bool visible)
         tabs->setTabVisible(index, visible);
 }
 
+//! The LT and MT tables go where the configuration shows them: beside the
+//! drawing on the condensing unit's Unit Selection page (whose compressor
+//! selection page is hidden), else on the compressor selection page.
+void place_stage_tables(Ui_MainWindow &f, bool cu)
+{
+    QWidget *lt = f.widget_compressor_selection_lt;
+    QWidget *mt = f.widget_compressor_selection_mt;
+    const QString name = QStringLiteral("widget_unit_selection_tables");
+    auto *column = f.tab_unit_selection->findChild<QWidget *>(name);
+    if (column == nullptr) {
+        column = new QWidget(f.tab_unit_selection);
+        column->setObjectName(name);
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        f.horizontalLayout_3->insertWidget(1, column, 1);
+    }
+    if (cu && lt->parentWidget() != column) {
+        column->layout()->addWidget(lt);
+        column->layout()->addWidget(mt);
+    } else if (!cu && lt->parentWidget() != f.tab_compressor_selection) {
+        f.verticalLayout->insertWidget(0, lt);
+        f.verticalLayout->insertWidget(1, mt);
+    }
+    column->setVisible(cu);
+}
+
 } // namespace
 
 void MainWindow::_on_system_type_changed(QAction *action)
@@ -85,12 +112,18 @@ void MainWindow::_on_system_type_changed(CSolverCycle systemType)
     designBlocked = was_design_blocked;
     seasonalBlocked = was_seasonal_blocked;
 
+    // The messages spoke of the configuration left behind.
+    if (utilities != nullptr)
+        utilities->resetMessages();
     _evap_settings_changed();
     _on_control_selection_changed();
-    if (systemType == COND_UNIT_QVI)
+    if (systemType == COND_UNIT_QVI) {
         emit selection_setting_changed();
-    else
+    } else {
+        // A selection left pending by the condensing unit is no step of this one.
+        skip_selection_unless_condensing_unit();
         emit system_setting_changed();
+    }
     _on_ui_layout_changed();
     emit main_window_resized();
 }
@@ -111,6 +144,7 @@ void MainWindow::apply_configuration_texts(CSolverCycle systemType)
     case ThirdStage::AirConditioning:
         f.widget_compressor_selection_ac->setHeadline(tr("AC Compressor Selection"));
         f.groupBox_tab1_ac->setTitle(tr("Air Conditioning Settings (AC)"));
+        f.label_family_ac->setText(tr("AC compressor family"));
         f.label_capacity_ac->setText(tr("AC cooling capacity"));
         f.label_dTsup_ac_add->setText(tr("AC suction line superheat"));
         f.groupBox_summary_ac->setTitle(tr("Air Conditioning Stage"));
@@ -120,6 +154,7 @@ void MainWindow::apply_configuration_texts(CSolverCycle systemType)
     case ThirdStage::ParallelCompression:
         f.widget_compressor_selection_ac->setHeadline(tr("Parallel Compressor Selection"));
         f.groupBox_tab1_ac->setTitle(tr("Parallel Stage Settings"));
+        f.label_family_ac->setText(tr("PC compressor family"));
         f.label_capacity_ac->setText(tr("PC compressor share"));
         f.label_dTsup_ac_add->setText(tr("PC suction line superheat"));
         f.groupBox_summary_ac->setTitle(tr("Parallel Compression Stage"));
@@ -154,6 +189,7 @@ void MainWindow::apply_layout(CSolverCycle systemType)
     set_tab_visible(f.tabWidget_centre, f.tab_compressor_selection, !cu);
     set_tab_visible(f.tabWidget_centre, f.tab_overview_cu, cu);
     set_tab_visible(f.tabWidget_centre, f.tab_unit_selection, cu);
+    place_stage_tables(f, cu);
     f.groupBox_hx_limits->setVisible(!cu);
     f.actionSelectCondensingUnit->setVisible(cu);
     f.actionSelectCondensingUnit->setEnabled(cu);
@@ -178,10 +214,16 @@ void MainWindow::apply_layout(CSolverCycle systemType)
                                                         : ORVEK::Units::VAPOUR_QUALITY);
             f.doubleSpinBox_capacity_ac->setValueSI(ac ? 0.0 : 1.0);
         }
-        if (present)
+        // The parallel compressor has no evaporator of its own: its
+        // evaporator inputs are not shown at all.
+        if (present) {
             set_enabled({f.label_Tevap_ac, f.doubleSpinBox_Tevap_ac, f.label_dTsup_ac,
                          f.doubleSpinBox_dTsup_ac},
                         ac);
+            set_visible({f.label_Tevap_ac, f.doubleSpinBox_Tevap_ac, f.label_dTsup_ac,
+                         f.doubleSpinBox_dTsup_ac},
+                        ac);
+        }
         f.widget_compressor_selection_ac->setVisible(present);
         set_enabled({f.label_comp_flash_lt, f.doubleSpinBox_comp_flash_lt, f.label_comp_flash_mt,
                      f.doubleSpinBox_comp_flash_mt},

@@ -284,6 +284,7 @@ void MainWindow::changeEvent(QEvent *event)
         setWindowTitle(QStringLiteral("%1 - %2").arg(windowTitle(), about_version_text()));
         update_valve_sizes_title(current_unit_system());
         update_rate_suffixes(current_unit_system());
+        set_seasonal_axis_titles();
         apply_configuration_texts(current_system_type());
         retranslate_run_time_texts();
     } else if (event->type() == QEvent::LocaleChange) {

@@ -47,7 +47,7 @@ void MainWindow::create_services()
     quarryLib = new QMainWindowQuarryLib(this);
 }
 
-void MainWindow::connect_services()
+void MainWindow::connect_result_hooks()
 {
     // The result pages ask the form's loads, the drawing's element lists, the
     // stage tables and the diagram through these.
@@ -67,8 +67,15 @@ void MainWindow::connect_services()
         return QVector<SvgElementId>(ids.cbegin(), ids.cend());
     };
     results->setHooks(std::move(hooks));
+}
+
+void MainWindow::connect_services()
+{
+    // The stage tables join the hooks once they are set up.
+    connect_result_hooks();
 
     qRegisterMetaType<QSharedPointer<gd::ProjectResultMap>>("QSharedPointer<ProjectResultMap>");
+    const QPointer<SystemDiagramController> drawing(diagramController);
     connect(results, &QMainWindowResults::projectsAvailable, diagramController,
             [drawing](QSharedPointer<gd::ProjectResultMap> map) {
                 if (!drawing.isNull())
@@ -113,6 +120,27 @@ void MainWindow::set_up_diagram_axes()
 {
     for (BasePlot *plot : ui->tab_hp_diagram->findChildren<BasePlot *>())
         plot->setAxisQuantities(ORVEK::Units::SPECIFIC_ENTHALPY, ORVEK::Units::PRESSURE);
+    // All four seasonal charts run over the ambient temperature; without a
+    // quantity per axis every value they convert would be NaN.
+    using namespace ORVEK::Units;
+    ui->widget_seasonal_plot_top_left->setAxisQuantities(TEMPERATURE, TIME_HOURS);
+    ui->widget_seasonal_plot_top_right->setAxisQuantities(TEMPERATURE, THERMAL_ENERGY);
+    ui->widget_seasonal_plot_bottom_left->setAxisQuantities(TEMPERATURE, NONE);
+    ui->widget_seasonal_plot_bottom_right->setAxisQuantities(TEMPERATURE, THERMAL_POWER);
+    set_seasonal_axis_titles();
+}
+
+void MainWindow::set_seasonal_axis_titles()
+{
+    const QString bins = tr("Ambient Temperature Bins", "x-axis property on diagram");
+    const QString ambient = tr("Ambient Temperature", "x-axis property on diagram");
+    ui->widget_seasonal_plot_top_left->setAxisLabels(bins, tr("Number of Hours", "y-axis property on diagram"));
+    ui->widget_seasonal_plot_top_right->setAxisLabels(bins,
+                                                      tr("Total Cooling Demand", "y-axis property on diagram"));
+    ui->widget_seasonal_plot_bottom_left->setAxisLabels(
+        ambient, tr("Coefficient of Performance - COP", "y-axis property on diagram"));
+    ui->widget_seasonal_plot_bottom_right->setAxisLabels(
+        ambient, tr("Total Cooling Capacity", "y-axis property on diagram"));
 }
 
 void MainWindow::emit_calculator_and_wait(void (QMainWindowCalculator::*signal)())

@@ -66,6 +66,9 @@ void MainWindow::set_up_stage_tables()
                 QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
                     &QMainWindowUtilities::addMessage));
     }
+    // The result pages read the selections and write the delivered and
+    // available capacities through the tables just entered in the map.
+    connect_result_hooks();
 }
 
 void MainWindow::apply_stage_pressure_limits()

@@ -154,11 +154,25 @@ report_run PrintPreviewWidget::make_run()
         const std::lock_guard<std::mutex> guard(lock_);
         return termination_requested_;
     };
-    run.started = [this] { emit previewStarted(); };
-    run.finished = [this] { emit previewFinished(); };
+    run.started = [this] {
+        {
+            const std::lock_guard<std::mutex> guard(lock_);
+            building_ = true;
+        }
+        emit previewStarted();
+    };
+    run.finished = [this] {
+        {
+            const std::lock_guard<std::mutex> guard(lock_);
+            building_ = false;
+            termination_requested_ = false;
+        }
+        emit previewFinished();
+    };
     run.canceled = [this] {
         emit previewCanceled();
         const std::lock_guard<std::mutex> guard(lock_);
+        building_ = false;
         termination_requested_ = false;
     };
     return run;
@@ -168,6 +182,13 @@ void PrintPreviewWidget::build_report(QTextDocument &document, int resolution, R
 {
     if (!connected_)
         return;
+    // A build waits for events between its steps; a second paint request
+    // taken then must not start a build inside the first.
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (building_)
+            return;
+    }
     ::build_report(main_window_.sources, make_run(), document, resolution, export_rows);
 }
 
@@ -226,11 +247,14 @@ void PrintPreviewWidget::scheduleReportUpdate()
 
 void PrintPreviewWidget::requestTermination()
 {
+    // A cancel with no report being built changes nothing: the next report
+    // must not end at its first check.
     const std::lock_guard<std::mutex> guard(lock_);
-    termination_requested_ = true;
+    if (building_)
+        termination_requested_ = true;
 }
 
-void PrintPreviewWidget::batch_ended(pending_batch batch)
+void PrintPreviewWidget::batch_ended(pending_batch batch, bool finished)
 {
     {
         const std::lock_guard<std::mutex> guard(lock_);
@@ -239,13 +263,16 @@ void PrintPreviewWidget::batch_ended(pending_batch batch)
         update_pending_ = pending_batch::none;
     }
     settle_events();
-    updateReportTriggered();
+    if (finished)
+        updateReportTriggered();
+    else
+        show_notice_and_rebuild();
 }
 
-void PrintPreviewWidget::onCalculationFinished() { batch_ended(pending_batch::design); }
-void PrintPreviewWidget::onCalculationCanceled() { batch_ended(pending_batch::design); }
-void PrintPreviewWidget::onSeasonalFinished() { batch_ended(pending_batch::seasonal); }
-void PrintPreviewWidget::onSeasonalCanceled() { batch_ended(pending_batch::seasonal); }
+void PrintPreviewWidget::onCalculationFinished() { batch_ended(pending_batch::design, true); }
+void PrintPreviewWidget::onCalculationCanceled() { batch_ended(pending_batch::design, false); }
+void PrintPreviewWidget::onSeasonalFinished() { batch_ended(pending_batch::seasonal, true); }
+void PrintPreviewWidget::onSeasonalCanceled() { batch_ended(pending_batch::seasonal, false); }
 
 void PrintPreviewWidget::report_phase(int inner, bool clear_export)
 {
@@ -264,6 +291,28 @@ void PrintPreviewWidget::onPreviewPending() { report_phase(QMainWindowStates::Pe
 void PrintPreviewWidget::onPreviewStarted() { report_phase(QMainWindowStates::Running, true); }
 void PrintPreviewWidget::onPreviewFinished() { report_phase(QMainWindowStates::Finished, false); }
 void PrintPreviewWidget::onPreviewCanceled() { report_phase(QMainWindowStates::Canceled, true); }
+
+void PrintPreviewWidget::show_notice_and_rebuild()
+{
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        update_pending_ = pending_batch::none;
+    }
+    notice_->setEnabled(true);
+    notice_->show();
+    preview_->setEnabled(false);
+    preview_->hide();
+    preview_->setEnabled(true);
+    // One rebuild is asked for at a time.
+    if (!rebuild_scheduled_) {
+        rebuild_scheduled_ = true;
+        QTimer::singleShot(500, this, [this] {
+            rebuild_scheduled_ = false;
+            emit reportUpdateRequested();
+        });
+    }
+    settle_events();
+}
 
 void PrintPreviewWidget::updateReportTriggered()
 {
@@ -285,17 +334,7 @@ void PrintPreviewWidget::updateReportTriggered()
         }
         pending->trigger();
     } else {
-        {
-            const std::lock_guard<std::mutex> guard(lock_);
-            update_pending_ = pending_batch::none;
-        }
-        notice_->setEnabled(true);
-        notice_->show();
-        preview_->setEnabled(false);
-        preview_->hide();
-        preview_->setEnabled(true);
-        QTimer::singleShot(500, this, [this] { emit reportUpdateRequested(); });
-        settle_events();
+        show_notice_and_rebuild();
     }
     settle_events();
 }
@@ -413,4 +452,8 @@ void PrintPreviewWidget::exportReportTriggered()
     join_export_text(text, copy, QStringLiteral("\n"), QStringLiteral("\t"));
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Finished);
+    // The export has no file: the status says where the table went.
+    if (main_window_.sources.ui != nullptr)
+        main_window_.sources.ui->label_system_status->setText(
+            tr("The results were copied to the clipboard, paste them into a spreadsheet."));
 }

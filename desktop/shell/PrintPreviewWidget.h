@@ -105,7 +105,12 @@ private:
     enum class pending_batch { none, design, seasonal };
 
     void retranslate();
-    void batch_ended(pending_batch batch);
+    //! A finished batch the report waits for runs the report command again; a
+    //! cancelled or failed one ends the wait and rebuilds the preview from
+    //! what there is, so a failing calculation is not restarted over and over.
+    void batch_ended(pending_batch batch, bool finished);
+    //! Shows the notice and asks the preview for its pages 500 ms later.
+    void show_notice_and_rebuild();
     void report_phase(int inner, bool clear_export);
     void configure_printer(QPrinter &printer) const;
     void connect_corner_button();
@@ -114,6 +119,10 @@ private:
     std::mutex lock_;
     pending_batch update_pending_ = pending_batch::none;
     bool termination_requested_ = false;
+    //! A report is being built: only then does a cancel command apply.
+    bool building_ = false;
+    //! The notice's rebuild of the preview is scheduled and not yet asked for.
+    bool rebuild_scheduled_ = false;
     std::shared_ptr<ReportRows> export_rows_;
     QLabel *notice_;
     QPrintPreviewWidget *preview_;

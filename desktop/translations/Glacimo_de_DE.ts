@@ -361,7 +361,7 @@
         <translation>Max. NK-Saugdruck</translation>
     </message>
     <message>
-        <source>Max, LT suction pressure</source>
+        <source>Max. LT suction pressure</source>
         <translation>Max. TK-Saugdruck</translation>
     </message>
     <message>
@@ -933,10 +933,6 @@
         <translation>Anlagenstatus</translation>
     </message>
     <message>
-        <source>Generate Report</source>
-        <translation>Bericht erzeugen</translation>
-    </message>
-    <message>
         <source>Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
@@ -1415,6 +1411,44 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <translation>Die Tabellenwerte für Fördervolumen und Leistung gelten bei Nennbedingungen.</translation>
     </message>
     <message>
+        <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
+        <translation>Das Handbuch %1 konnte nicht geöffnet werden, bitte öffnen Sie es mit einem PDF-Betrachter.</translation>
+    </message>
+    <message>
+        <source>PC compressor family</source>
+        <translation>PC-Verdichterbaureihe</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature Bins</source>
+        <comment>x-axis property on diagram</comment>
+        <translation>Klassen der Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <comment>x-axis property on diagram</comment>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Number of Hours</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Anzahl Stunden</translation>
+    </message>
+    <message>
+        <source>Total Cooling Demand</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Gesamter Kältebedarf</translation>
+    </message>
+    <message>
+        <source>Coefficient of Performance - COP</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Leistungszahl - COP</translation>
+    </message>
+    <message>
+        <source>Total Cooling Capacity</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Gesamte Kälteleistung</translation>
+    </message>
+    <message>
         <source>LT Compressor Selection</source>
         <translation>TK-Verdichterauswahl</translation>
     </message>
@@ -1433,6 +1467,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source> %/°F</source>
         <translation> %/°F</translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation>Bitte wählen Sie die Verdichter der %1 in den Verdichtertabellen.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1618,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <source>Finished report preview.</source>
         <translation>Berichtsvorschau fertig.</translation>
     </message>
+    <message>
+        <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
+        <translation>Die Ergebnisse wurden in die Zwischenablage kopiert, fügen Sie sie in eine Tabellenkalkulation ein.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1686,6 +1728,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
         <translation>%1: Der maximale Gaskühlerdruck wurde wegen der gewählten Verdichter auf %2 gesenkt.</translation>
+    </message>
+    <message>
+        <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
+        <translation>Kein Verflüssigungssatz der gewählten Baureihen ist für die maximalen Drücke der Anlage zugelassen, bitte prüfen Sie Baureihen und Drücke.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2791,17 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <source>US gpm</source>
         <comment>Unit of the flow coefficient Cv</comment>
         <translation>US gpm</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPlausibility</name>
+    <message>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>Die %1-Kälteleistung ist negativ, keine Anlage kann so betrieben werden, bitte prüfen Sie Lasten und Temperaturen</translation>
+    </message>
+    <message>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>Der Massenstrom des %1-Verdampfers ist negativ, keine Anlage kann so betrieben werden, bitte prüfen Sie Lasten und Temperaturen</translation>
     </message>
 </context>
 <context>

@@ -361,8 +361,8 @@
         <translation>Max. MT suction pressure</translation>
     </message>
     <message>
-        <source>Max, LT suction pressure</source>
-        <translation>Max, LT suction pressure</translation>
+        <source>Max. LT suction pressure</source>
+        <translation>Max. LT suction pressure</translation>
     </message>
     <message>
         <source>Low Temperature Settings (LT)</source>
@@ -933,10 +933,6 @@
         <translation>System status</translation>
     </message>
     <message>
-        <source>Generate Report</source>
-        <translation>Generate Report</translation>
-    </message>
-    <message>
         <source>Shortcuts</source>
         <translation>Shortcuts</translation>
     </message>
@@ -1415,6 +1411,44 @@ Please note that this will reset all current project settings.</translation>
         <translation>Tabulated values for displacement and capacity are calculated at rating conditions.</translation>
     </message>
     <message>
+        <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
+        <translation>The manual %1 could not be opened, please open it with a PDF viewer.</translation>
+    </message>
+    <message>
+        <source>PC compressor family</source>
+        <translation>PC compressor family</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature Bins</source>
+        <comment>x-axis property on diagram</comment>
+        <translation>Ambient Temperature Bins</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <comment>x-axis property on diagram</comment>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>Number of Hours</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Number of Hours</translation>
+    </message>
+    <message>
+        <source>Total Cooling Demand</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Total Cooling Demand</translation>
+    </message>
+    <message>
+        <source>Coefficient of Performance - COP</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Coefficient of Performance - COP</translation>
+    </message>
+    <message>
+        <source>Total Cooling Capacity</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Total Cooling Capacity</translation>
+    </message>
+    <message>
         <source>LT Compressor Selection</source>
         <translation>LT Compressor Selection</translation>
     </message>
@@ -1433,6 +1467,10 @@ Please note that this will reset all current project settings.</translation>
     <message>
         <source> %/°F</source>
         <translation> %/°F</translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation>Please select the compressors of the %1 in the compressor tables.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1618,10 @@ Please note that this will reset all current project settings.</translation>
         <source>Finished report preview.</source>
         <translation>Finished report preview.</translation>
     </message>
+    <message>
+        <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
+        <translation>The results were copied to the clipboard, paste them into a spreadsheet.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1686,6 +1728,10 @@ Please note that this will reset all current project settings.</translation>
     <message>
         <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
         <translation>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</translation>
+    </message>
+    <message>
+        <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
+        <translation>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2791,17 @@ Please note that this will reset all current project settings.</translation>
         <source>US gpm</source>
         <comment>Unit of the flow coefficient Cv</comment>
         <translation>US gpm</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPlausibility</name>
+    <message>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</translation>
+    </message>
+    <message>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</translation>
     </message>
 </context>
 <context>

@@ -361,7 +361,7 @@
         <translation>Pression d&apos;aspiration MT max.</translation>
     </message>
     <message>
-        <source>Max, LT suction pressure</source>
+        <source>Max. LT suction pressure</source>
         <translation>Pression d&apos;aspiration BT max.</translation>
     </message>
     <message>
@@ -933,10 +933,6 @@
         <translation>État du système</translation>
     </message>
     <message>
-        <source>Generate Report</source>
-        <translation>Générer le rapport</translation>
-    </message>
-    <message>
         <source>Shortcuts</source>
         <translation>Raccourcis</translation>
     </message>
@@ -1415,6 +1411,44 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <translation>Les volumes balayés et puissances du tableau sont calculés aux conditions nominales.</translation>
     </message>
     <message>
+        <source>The manual %1 could not be opened, please open it with a PDF viewer.</source>
+        <translation>Le manuel %1 n&apos;a pas pu être ouvert, veuillez l&apos;ouvrir avec un lecteur PDF.</translation>
+    </message>
+    <message>
+        <source>PC compressor family</source>
+        <translation>Gamme de compresseurs PC</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature Bins</source>
+        <comment>x-axis property on diagram</comment>
+        <translation>Classes de température ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <comment>x-axis property on diagram</comment>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Number of Hours</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Nombre d&apos;heures</translation>
+    </message>
+    <message>
+        <source>Total Cooling Demand</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Besoin total en froid</translation>
+    </message>
+    <message>
+        <source>Coefficient of Performance - COP</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Coefficient de performance - COP</translation>
+    </message>
+    <message>
+        <source>Total Cooling Capacity</source>
+        <comment>y-axis property on diagram</comment>
+        <translation>Puissance frigorifique totale</translation>
+    </message>
+    <message>
         <source>LT Compressor Selection</source>
         <translation>Sélection des compresseurs BT</translation>
     </message>
@@ -1433,6 +1467,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source> %/°F</source>
         <translation> %/°F</translation>
+    </message>
+    <message>
+        <source>Please select the compressors of the %1 in the compressor tables.</source>
+        <translation>Veuillez choisir les compresseurs de l&apos;%1 dans les tableaux de compresseurs.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1618,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <source>Finished report preview.</source>
         <translation>Aperçu du rapport terminé.</translation>
     </message>
+    <message>
+        <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
+        <translation>Les résultats ont été copiés dans le presse-papiers, collez-les dans un tableur.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1686,6 +1728,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source>%1: The maximum gas cooler pressure has been decreased to %2 due to the selected compressors.</source>
         <translation>%1 : la pression maximale du refroidisseur de gaz a été abaissée à %2 en raison des compresseurs choisis.</translation>
+    </message>
+    <message>
+        <source>No condensing unit of the chosen families can be used at the system&apos;s maximum pressures, please check the families and pressures.</source>
+        <translation>Aucun groupe de condensation des gammes choisies n&apos;est admis aux pressions maximales du système, veuillez vérifier les gammes et les pressions.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2791,17 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <source>US gpm</source>
         <comment>Unit of the flow coefficient Cv</comment>
         <translation>gpm US</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPlausibility</name>
+    <message>
+        <source>The %1 refrigeration capacity is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>La puissance frigorifique %1 est négative, aucune installation ne peut fonctionner ainsi, veuillez vérifier les charges et les températures</translation>
+    </message>
+    <message>
+        <source>The %1 evaporator mass flow is negative, no plant can run at these conditions, please check the loads and temperatures</source>
+        <translation>Le débit massique de l&apos;évaporateur %1 est négatif, aucune installation ne peut fonctionner ainsi, veuillez vérifier les charges et les températures</translation>
     </message>
 </context>
 <context>

@@ -18,12 +18,14 @@ namespace {
 //! LT loads up to this are none. Units: W.
 constexpr double kNoLtLoad_W = 0.1;
 
-//! The product ids of the table's valid variable-speed variants, in table order.
-QVector<int32_t> variable_speed_ids(const CompressorTableWidget &table)
+//! The product ids of the table's variable-speed variants that it would
+//! take at the system's maximum pressures, in table order: a unit the table
+//! refuses could be rated but never chosen.
+QVector<int32_t> variable_speed_ids(CompressorTableWidget &table)
 {
     QVector<int32_t> ids;
     for (const QuarryLib::ProductPair &row : table.productPairs())
-        if (row.variableSpeed.isValid())
+        if (table.model().checkPressureLimits(row.variableSpeed, nullptr))
             ids.append(row.variableSpeed.productId);
     return ids;
 }
@@ -47,6 +49,16 @@ bool QMainWindowCalculator::select_products()
     const Ui_MainWindow &ui = *window_->ui;
     const QVector<int32_t> mt_ids = variable_speed_ids(*ui.widget_compressor_selection_mt);
     const QVector<int32_t> lt_ids = variable_speed_ids(*ui.widget_compressor_selection_lt);
+    // With no usable unit for a loaded stage every candidate would leave it
+    // empty: the selection fails here instead of succeeding with no units.
+    if (mt_ids.isEmpty() || (inputs.QeReqLT > kNoLtLoad_W && lt_ids.isEmpty())) {
+        emit calculationMessage(WENLO::AUTO_SELECTION, QtCriticalMsg,
+                                tr("No condensing unit of the chosen families can be used at the "
+                                   "system's maximum pressures, please check the families and pressures."),
+                                static_cast<QWidget *>(nullptr));
+        emitSelectionCanceled();
+        return false;
+    }
     QVector<gd::CSolverProductSelection> candidates;
     for (const int32_t mt : mt_ids) {
         gd::CSolverProductSelection candidate;

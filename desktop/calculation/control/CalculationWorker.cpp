@@ -1,5 +1,6 @@
 #include "calculation/control/CalculationWorker.h"
 
+#include "calculation/control/ResultPlausibility.h"
 #include "foundation/solver/SolverWrapper.h"
 
 #include <QtCore/QDebug>
@@ -99,6 +100,8 @@ void QMainWindowCalculationWorker::calculate()
         // Becomes 0 only through a successful solver call, so a batch without
         // jobs ends as an error.
         gd::CSolverStatus status = CSOLVER_UNEXPECTED_ERROR;
+        // Set when a job's results are unphysical: the batch ends as an error.
+        QString implausible;
         int progress = 0;
         for (int i = 0; i < n && !cancel_flag_; ++i) {
             // Read-only access: `cancel` reads the jobs on the GUI thread.
@@ -120,6 +123,14 @@ void QMainWindowCalculationWorker::calculate()
             status = solver.GetStatePoints(project, points_[i]);
             if (status != CSOLVER_SUCCESS || cancel_flag_)
                 break;
+            // A selection candidate that cannot run is only a poor candidate;
+            // any other job that cannot run leaves the user no result.
+            if (current_type != WENLO::AUTO_SELECTION)
+                implausible = gd::unphysical_result_text(outputs_[i], points_[i]);
+            if (!implausible.isEmpty()) {
+                status = CSOLVER_UNEXPECTED_ERROR;
+                break;
+            }
             emit pointsReady(project, current_type, points_[i]);
             emit cycleReady(project, current_type);
             emit progressValueChanged(++progress);
@@ -135,7 +146,8 @@ void QMainWindowCalculationWorker::calculate()
             qDebug() << "Calculation terminated for worker" << this << "in thread"
                      << current_thread_id();
         } else if (status != CSOLVER_SUCCESS) {
-            const QString message = QString::fromStdString(solver.errorText());
+            const QString message =
+                implausible.isEmpty() ? QString::fromStdString(solver.errorText()) : implausible;
             emit error(current_type, status, message);
             emit canceled();
             qDebug() << "Calculation error encountered for worker" << this << "in thread"

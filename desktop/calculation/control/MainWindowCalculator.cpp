@@ -68,7 +68,10 @@ bool QMainWindowCalculator::checkSolverStatus(WENLO::calc_types calcType, gd::CS
 {
     if (status == CSOLVER_SUCCESS)
         return true;
-    const QString text = message.isEmpty() ? solverErrorText(status) : message;
+    QString text = message.isEmpty() ? solverErrorText(status) : message;
+    // The message ends its own sentence; the frame adds the full stop.
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
     emit calculationMessage(calcType, QtCriticalMsg,
                             tr("Error %L1: %2.").arg(static_cast<int>(status)).arg(text),
                             static_cast<QWidget *>(nullptr));

@@ -40,6 +40,10 @@ public:
     bool checkSolverStatus(WENLO::calc_types calcType, glacimo::desktop::CSolverStatus status,
                            const QString &message);
 
+    //! Stages the form has a load for whose table has no unit selected, in
+    //! stage order; the solver cannot calculate with such a stage.
+    QVector<CSolverStage> stagesWithoutCompressors();
+
     //! Deletes the seasonal plots' items, disables the plots and gives each a
     //! fresh grid.
     void clearSeasonalCharts();

@@ -262,6 +262,24 @@ gd::CSolverStatus QMainWindowCalculator::get_selected_compressors(
     return CSOLVER_SUCCESS;
 }
 
+QVector<CSolverStage> QMainWindowCalculator::stagesWithoutCompressors()
+{
+    QVector<CSolverStage> missing;
+    if (window_ == nullptr)
+        return missing;
+    gd::CSolverProductSelection selection;
+    get_selected_compressors(selection);
+    MainWindow &w = *window_;
+    const std::pair<CSolverStage, bool> stages[] = {
+        {CSOLVER_STAGE_LT, form_has_lt_load(w)},
+        {CSOLVER_STAGE_MT, form_has_mt_load(w)},
+        {CSOLVER_STAGE_IT, form_has_ac_load(w) || form_has_parallel_compression(w)}};
+    for (const auto &[stage, loaded] : stages)
+        if (loaded && selection.value(stage).isEmpty())
+            missing.append(stage);
+    return missing;
+}
+
 gd::CSolverStatus QMainWindowCalculator::set_selected_compressors(
     gd::CSolverProductSelection &compressors)
 {

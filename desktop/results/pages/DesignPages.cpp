@@ -44,6 +44,15 @@ double first(const QVector<double> &list)
     return list.isEmpty() ? kNoValue : list.first();
 }
 
+//! Speed of the stage's variable-speed unit (rev/min from the rating's Hz).
+//! A unit that draws power at no speed is a fixed-speed one: it has no
+//! variable speed to show, rather than a speed of 0.
+double variableSpeed_rpm(const CSolverStageOutputs &stage)
+{
+    const double speed_Hz = first(stage.CompSpeed);
+    return speed_Hz > 0.0 ? speed_Hz * 60.0 : kNoValue;
+}
+
 } // namespace
 
 bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
@@ -61,8 +70,10 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
     }
     if (!outputs.contains(CSOLVER_STAGE_IT))
         return false;
+    // Points 21 and 22 are the AC evaporator's; a parallel compressor has
+    // none, only its suction line 24.
     StatePointMap sp;
-    if (!extractStatePoints(points, {21, 22, 24}, sp, 1))
+    if (!extractStatePoints(points, acActive ? QVector<int>{21, 22, 24} : QVector<int>{24}, sp, 1))
         return false;
     const CSolverStageOutputs &it = outputs[CSOLVER_STAGE_IT];
     const bool variable = variableSpeedUnits(CSOLVER_STAGE_IT) > 0 && !it.CompCap.isEmpty() && !it.CompSpeed.isEmpty();
@@ -148,8 +159,8 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
     row("lt_power", lt.WComp + lt.WFan);
     row("mt_fan_power", lt.WFan + mt.WFan);
     row("tot_power", mt.WComp + mt.WFan + lt.WComp + lt.WFan);
-    row("lt_varcomp_speed", first(lt.CompSpeed) * 60.0);
-    row("mt_varcomp_speed", first(mt.CompSpeed) * 60.0);
+    row("lt_varcomp_speed", variableSpeed_rpm(lt));
+    row("mt_varcomp_speed", variableSpeed_rpm(mt));
     row("mt_fan_speed", first(mt.FanSpeed));
     row("mt_current", mt.Current);
     row("lt_current", lt.Current);

@@ -125,6 +125,9 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
                 selectionSeen = true;
                 double a = kNoValue, b = kNoValue;
                 flag = evaluateSelectionCandidate(result, a, b) && flag;
+                // A candidate without units for a loaded stage is no configuration.
+                flag = flag && !result.products.value(CSOLVER_STAGE_MT).isEmpty() &&
+                       (!hook(hooks_.hasLtLoad) || !result.products.value(CSOLVER_STAGE_LT).isEmpty());
                 if (flag) {
                     bool choose = (std::fabs(a) < std::fabs(bestMt) + 0.08 || threshold > std::fabs(bestMt)) &&
                                   (std::fabs(b) < std::fabs(bestLt) + 0.08 || threshold > std::fabs(bestLt)) &&

@@ -144,7 +144,12 @@ void QMainWindowResults::onCalculationCleared()
     if (mainWindow != nullptr) {
         Ui_MainWindow &ui = *mainWindow->ui;
         QMainWindowUtilities::resetUnitFields(ui.tab_overview);
-        for (QLabel *label : {ui.label_res_summary_lt_comp, ui.label_res_summary_mt_comp, ui.label_res_summary_ac_comp})
+        QMainWindowUtilities::resetUnitFields(ui.tab_overview_cu);
+        // The plain text rows: the stages' units and the condensing unit's
+        // fixed-speed state, blank until a design fills them.
+        for (QLabel *label : {ui.label_res_summary_lt_comp, ui.label_res_summary_mt_comp, ui.label_res_summary_ac_comp,
+                              ui.label_res_cu_weight_cap_lt_unit_name, ui.label_res_cu_weight_cap_mt_unit_name,
+                              ui.label_res_cu_weight_cap_lt_varcomp_speed_3})
             label->setText(QString());
         // The feature list belongs to the design point: a new seasonal run keeps it.
         if (QLayout *layout = ui.groupBox_features->layout()) {

@@ -95,7 +95,11 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
     showTextRow(root, QStringLiteral("seasonal_prf_cooling"), annualEnergyText(sum.cooling));
     showRange(root, QStringLiteral("seasonal_prf_Qdot"), sum.cooling);
     showRange(root, QStringLiteral("seasonal_prf_cop"), sum.cop);
-    showTextRow(root, QStringLiteral("seasonal_prf_heat"), annualEnergyText(sum.heatReclaim));
+    // Without heat reclaim the year has no reclaimed energy: the row is greyed.
+    showTextRow(root, QStringLiteral("seasonal_prf_heat"),
+                std::isfinite(sum.heatReclaim.mean) && std::isfinite(sum.heatReclaim.total_s)
+                    ? annualEnergyText(sum.heatReclaim)
+                    : QString());
     showRange(root, QStringLiteral("seasonal_prf_heat"), sum.heatReclaim);
     const bool heatShown = mainWindow->current_system_type() != COND_UNIT_QVI;
     for (const char *stem : {"seasonal_prf_heat", "seasonal_prf_heat_mean", "seasonal_prf_heat_min",
@@ -169,7 +173,8 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
             bool attached;
         } curves[] = {{std::move(lt), y[0], stages.lt},
                       {std::move(mt), y[1], true},
-                      {std::move(ac), y[2], stages.it},
+                      // The parallel compressor cools nothing of its own: no AC COP.
+                      {std::move(ac), y[2], stages.it && hook(hooks_.hasAcLoad)},
                       {std::move(total), y[3], true}};
         for (Curve &c : curves) {
             c.curve->setTitle(QStringLiteral("%1, %2").arg(c.curve->title().text(),

@@ -347,13 +347,16 @@ TEST_F(CalculatorTest, SelectionWithoutCandidatesEndsCanceled)
     window.set_current_system_type(COND_UNIT_QVI);
     add_rows(ui.widget_compressor_selection_mt, {{11, 101}});
     ui.doubleSpinBox_capacity_lt->setValueSI(5000.0);
-    ASSERT_TRUE(calculator->select_products());
+    // An LT load with no LT unit to rate: no batch starts, the selection
+    // says why and ends cancelled.
+    EXPECT_FALSE(calculator->select_products());
     ASSERT_TRUE(wait_for_call(QStringLiteral("onSelectionCanceled")));
     wait_until([&] { return inner() == S::Canceled && !messages.empty(); }, 2000);
     EXPECT_EQ(solver.created(), 0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].type, WENLO::NO_CALC_TYPE);
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Error 1: ")));
+    EXPECT_EQ(messages[0].type, WENLO::AUTO_SELECTION);
+    EXPECT_EQ(messages[0].level, QtCriticalMsg);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("No condensing unit")));
     EXPECT_EQ(outer(), S::AutoSelection);
     EXPECT_EQ(inner(), S::Canceled);
 }

@@ -144,6 +144,33 @@ TEST(InformationDialogRows, UserTextIsEscapedAndAButtonBoxGivesTwoEmptyCells)
     EXPECT_EQ(export_texts(exported)[0], QStringLiteral("Project name:|<b>A&B</b> 5 €"));
 }
 
+// A shown value splits into number and unit for the export's unit column; a
+// location name with a blank stays one cell.
+TEST(SplitValueAndUnit, OnlyANumberWithItsUnitSplits)
+{
+    struct Case {
+        const char *text;
+        bool split;
+        const char *number;
+        const char *unit;
+    };
+    const Case cases[] = {
+        {"8.00 kW", true, "8.00", "kW"},
+        {"-35.0 °C", true, "-35.0", "°C"},
+        {"AF-Addis Ababa", false, "", ""},
+        {"1x CTM-090", false, "", ""},
+        {"12.5", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QString number, unit;
+        EXPECT_EQ(split_value_and_unit(QString::fromUtf8(c.text), number, unit), c.split);
+        EXPECT_EQ(number, QString::fromUtf8(c.number));
+        EXPECT_EQ(unit, QString::fromUtf8(c.unit));
+    }
+}
+
 TEST(EscapeHtmlText, EntitiesForMarkupAndCharactersAbove255)
 {
     EXPECT_EQ(escape_html_text(QString(), true), QString());

@@ -306,16 +306,27 @@ TEST(PdfFileName, AlwaysEndsInThePdfSuffix)
     EXPECT_EQ(pdf_file_name(QStringLiteral("/a/report.txt")), QStringLiteral("/a/report.txt.pdf"));
 }
 
-TEST_F(ReportOfTheForm, CancelRequestedBeforeABuildEndsItAtTheFirstCheck)
+// A cancel with no report being built changes nothing: the next build runs
+// to its end. A cancel while one is built ends it at its next check.
+TEST_F(ReportOfTheForm, CancelEndsOnlyABuildInProgress)
 {
     QTextDocument document;
-    document.setPlainText(QStringLiteral("previous report"));
     ReportRows rows;
     preview().requestTermination();
+    delay_ms(20);
     preview().build_report(document, 96, rows);
-    EXPECT_EQ(document.toPlainText(), QStringLiteral("previous report"));
-    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Disclaimer")));
+    EXPECT_FALSE(rows.isEmpty());
+
+    const QMetaObject::Connection cancel = QObject::connect(
+        &preview(), &PrintPreviewWidget::previewStarted, [this] { preview().requestTermination(); });
+    document.setPlainText(QStringLiteral("previous report"));
+    rows.clear();
+    preview().build_report(document, 96, rows);
+    QObject::disconnect(cancel);
+    EXPECT_FALSE(document.toPlainText().contains(QStringLiteral("Disclaimer")));
     // The request is used up: the next build runs to its end.
+    rows.clear();
     preview().build_report(document, 96, rows);
     EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Disclaimer")));
     EXPECT_FALSE(rows.isEmpty());

@@ -25,6 +25,9 @@ protected:
         r.outputs[0][CSOLVER_STAGE_LT].PackCompCap = ltPack;
         r.inputs.QeReqLT = ltShare * qLt();
         r.inputs.QeReqMT = mtShare * qMt();
+        // The candidate's units: one LT and one MT condensing unit.
+        r.products[CSOLVER_STAGE_LT] = {9001};
+        r.products[CSOLVER_STAGE_MT] = {7003};
         return r;
     }
     double qLt() const { return (pts.h(27) - pts.h(26)) * pts.m(26); }
@@ -83,6 +86,27 @@ TEST_F(SelectionCandidates, TheFirstPassingCandidateIsChosenAndAFailingOneNever)
     store.processResults(none);
     EXPECT_TRUE(chosen.isNull());
     EXPECT_EQ(messages.last().level, QtCriticalMsg);
+}
+
+TEST_F(SelectionCandidates, ACandidateThatLeavesALoadedStageEmptyIsNeverASuccess)
+{
+    QObject::connect(&store, &QMainWindowResults::selectionCompleted,
+                     [this](QSharedPointer<CycleResults> r) { chosen = r; });
+    for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
+        SCOPED_TRACE(stage);
+        chosen.reset();
+        messages.clear();
+        CycleResults empty = candidate(0.95, 0.95);
+        empty.products[stage].clear();
+        auto snapshot = QSharedPointer<ProjectResultMap>::create();
+        (*snapshot)[1][WENLO::AUTO_SELECTION] = empty;
+        store.processResults(snapshot);
+        EXPECT_TRUE(chosen.isNull());
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last().level, QtCriticalMsg);
+        for (const auto &message : messages)
+            EXPECT_FALSE(message.text.contains(QLatin1String("succeeded"))) << message.text.toStdString();
+    }
 }
 
 } // namespace

@@ -227,6 +227,27 @@ TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheC
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
 }
 
+// At 60 °C ambient the MT compressors cannot carry a 9999 kW load: the
+// solver closes its balances with a negative MT capacity and mass flow. No
+// plant runs like that, so the design ends as an error, not as finished.
+TEST_F(MainWindowCalculation, ADesignNoPlantCouldRunEndsAsAnErrorNotAsFinished)
+{
+    MainWindow &w = build_with(real_configurations().front());
+    Ui_MainWindow &ui = *w.ui;
+    ui.doubleSpinBox_Tambient->setValueSI(273.15 + 60.0);
+    ui.doubleSpinBox_capacity_mt->setValueSI(9999e3);
+    delay_ms(20);
+    ui.actionCalculate->trigger();
+    EXPECT_FALSE(design_finished());
+    EXPECT_FALSE(w.states->isInnerState(QMainWindowStates::Finished));
+    const QStringList texts = message_texts(ui.treeWidget_messages);
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.contains(QStringLiteral("/Error/")) && text.contains(QStringLiteral("negative"));
+    })) << texts.join(QStringLiteral(" | ")).toStdString();
+    // Nothing of it reaches the overview.
+    EXPECT_FALSE(ui.label_res_summary_mt_Qdot_total->valueSI() < 0.0);
+}
+
 TEST_F(MainWindowCalculation, CalculateInTheCondensingUnitConfigurationRunsItsFourDesignJobs)
 {
     MainWindow &w = build_with(real_configurations().back());
@@ -266,9 +287,9 @@ TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherB
 {
     MainWindow &w = build_with(real_configurations().front());
     choose_twelve_bin_location(w);
-    // The load inputs just set make a selection pending; the standard booster
-    // selects nothing automatically, so the request goes on regardless.
-    ASSERT_TRUE(w.states->isOuterState(QMainWindowStates::AutoSelection));
+    // The load inputs just set change the selection; the standard booster
+    // has no selection step, so its design is what is pending.
+    ASSERT_TRUE(w.states->isOuterState(QMainWindowStates::DesignCalculation));
     ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Pending));
     w.ui->actionSeasonal->trigger();
     ASSERT_TRUE(design_finished());

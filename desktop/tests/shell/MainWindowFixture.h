@@ -68,6 +68,20 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+//! Processes events until `done` or the time is up; whether `done` held.
+inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 //! Standard output of a command-line tool (the PDF checks use poppler's), or
 //! a marker that it failed.
 inline QString run_tool(const QString &program, const QStringList &arguments)

@@ -1,0 +1,465 @@
+// Each system configuration as an engineer uses it: a fresh start with the
+// factory defaults, the configuration chosen on the welcome page, compressors
+// typed into the stage tables, the configuration's own first step, then the
+// seasonal year of the default location. What the window then shows is
+// checked page by page, and every page is saved as a screenshot
+// (bin/configuration_screenshots) for a look by eye. Skipped while the solver
+// library lacks its exports.
+
+#include "MainWindowFixture.h"
+
+#include "calculation_control/RealBatchSetup.h"
+
+#include "calculation/CompressorTableView.h"
+#include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
+#include "calculation/control/MainWindowStates.h"
+#include "foundation/widgets/QLabelUnits.h"
+#include "results/BasePlot.h"
+#include "shell/PrintPreviewWidget.h"
+
+#include "support/QStringPrinter.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
+#include <QtGui/QTextDocument>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QTreeWidgetItemIterator>
+
+#include <qwt_plot_curve.h>
+#include <qwt_plot_multi_barchart.h>
+#include <qwt_scale_div.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+//! A seasonal year may take long under the sanitizers. Units: ms.
+constexpr int kBatchTimeout_ms = 600000;
+
+//! Units of one model typed into a stage table's variable- or fixed-speed column.
+struct Pick {
+    CSolverStage stage;
+    const char *model;
+    int column;
+    int units;
+};
+
+struct ConfigurationRun {
+    const char *name;
+    //! The welcome page's button of the configuration.
+    const char *button;
+    CSolverCycle cycle;
+    std::vector<Pick> picks;
+    //! Whether this run also cancels with nothing running and creates the report.
+    bool report;
+};
+
+void PrintTo(const ConfigurationRun &run, std::ostream *os) { *os << run.name; }
+
+constexpr int kVariable = ProductTableModel::VARIABLE_SPEED;
+constexpr int kFixed = ProductTableModel::FIXED_SPEED;
+
+const std::vector<ConfigurationRun> &configuration_runs()
+{
+    static const std::vector<ConfigurationRun> runs = {
+        {"StandardBooster", "toolButton_standardbooster", STANDARD_BOOSTER,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+          {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
+          {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}},
+         true},
+        // The parallel compressor with its speed drive; the flash gas of the
+        // default loads needs the smaller model (2003; 2007 would deliver
+        // about twice the flash gas, a capacity surplus the table rejects).
+        {"BoosterParallel", "toolButton_boosterparallel", BOOSTER_PARALLEL,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+          {CSOLVER_STAGE_MT, "CTM-090", kVariable, 1},
+          {CSOLVER_STAGE_MT, "CTM-045", kFixed, 1},
+          {CSOLVER_STAGE_IT, "CTI-045", kVariable, 1}},
+         false},
+        {"TavrinQviEconomiser", "toolButton_tavrinqvieco", TAVRIN_QVI_ECO,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TE", kFixed, 1}},
+         false},
+        {"TavrinQviFlashTank", "toolButton_tavrinqviflashtank", TAVRIN_QVI_FLASHTANK,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
+         false},
+        // The automatic selection chooses the condensing units.
+        {"CondensingUnit", "toolButton_condunitqvi", COND_UNIT_QVI, {}, false},
+    };
+    return runs;
+}
+
+//! What a label shows, without its markup.
+QString shown_text(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().trimmed();
+}
+
+//! Texts of the form that stand in for values until something fills them.
+bool is_placeholder(const QString &text)
+{
+    for (const char *word : {"TextLabel", "Headline", "placeholder"})
+        if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+//! The text a result shows when it has no value.
+bool is_not_available(const QString &text) { return text.contains(QLatin1String("N/A")); }
+
+//! Finite bounds and ticks of a plot axis.
+bool axis_finite(const QwtPlot &plot, int axis)
+{
+    const QwtScaleDiv &div = plot.axisScaleDiv(axis);
+    if (!std::isfinite(div.lowerBound()) || !std::isfinite(div.upperBound()))
+        return false;
+    for (int type = QwtScaleDiv::MinorTick; type < QwtScaleDiv::NTickTypes; ++type)
+        for (const double tick : div.ticks(type))
+            if (!std::isfinite(tick))
+                return false;
+    return true;
+}
+
+//! Number of drawn series, and the titles of those without a finite sample.
+struct PlotSeries {
+    int count = 0;
+    QStringList empty;
+};
+
+PlotSeries plot_series(const QwtPlot &plot)
+{
+    PlotSeries series;
+    for (const QwtPlotItem *item : plot.itemList()) {
+        if (const auto *curve = dynamic_cast<const QwtPlotCurve *>(item)) {
+            ++series.count;
+            bool drawn = false;
+            for (size_t i = 0; i < curve->dataSize(); ++i) {
+                const QPointF p = curve->sample(static_cast<int>(i));
+                drawn = drawn || (std::isfinite(p.x()) && std::isfinite(p.y()));
+            }
+            if (!drawn)
+                series.empty << curve->title().text();
+        } else if (const auto *bars = dynamic_cast<const QwtPlotMultiBarChart *>(item)) {
+            ++series.count;
+            bool drawn = false;
+            for (size_t i = 0; i < bars->dataSize(); ++i) {
+                const QwtSetSample s = bars->sample(static_cast<int>(i));
+                for (const double v : s.set)
+                    drawn = drawn || (std::isfinite(s.value) && std::isfinite(v) && v > 0.0);
+            }
+            if (!drawn)
+                series.empty << bars->title().text();
+        }
+    }
+    return series;
+}
+
+class ConfigurationRunTest : public MainWindowTest, public ::testing::WithParamInterface<ConfigurationRun>
+{
+protected:
+    void SetUp() override
+    {
+        const std::string missing = calculation_test::solver_exports_missing();
+        if (!missing.empty())
+            GTEST_SKIP() << missing;
+        MainWindowTest::SetUp();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    MainWindow &start()
+    {
+        MainWindow &w = build();
+        w.resize(1600, 1000);
+        w.show();
+        delay_ms(50);
+        design_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationFinished);
+        design_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationCanceled);
+        year_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalFinished);
+        year_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalCanceled);
+        selection_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::selectionCanceled);
+        return w;
+    }
+
+    //! Clicks the configuration's button on the welcome page.
+    static void choose_configuration(MainWindow &w, const ConfigurationRun &run)
+    {
+        auto *button = w.findChild<QToolButton *>(QLatin1String(run.button));
+        ASSERT_NE(button, nullptr) << run.button;
+        button->click();
+        delay_ms(100);
+        ASSERT_EQ(w.current_system_type(), run.cycle);
+    }
+
+    //! Types the units of a model into its cell of the stage table.
+    static void type_units(MainWindow &w, const Pick &pick)
+    {
+        SCOPED_TRACE(pick.model);
+        CompressorTableWidget *table = w.compressorTables.at(pick.stage);
+        ASSERT_TRUE(table->isEnabled());
+        QSortFilterProxyModel &proxy = table->proxy();
+        int row = -1;
+        for (int r = 0; r < proxy.rowCount() && row < 0; ++r)
+            if (proxy.index(r, ProductTableModel::MODEL).data().toString() == QLatin1String(pick.model))
+                row = r;
+        ASSERT_GE(row, 0) << "the table lists the model";
+        auto *box = qobject_cast<UnitCountSpinBox *>(
+            table->tableView()->indexWidget(proxy.index(row, pick.column)));
+        ASSERT_NE(box, nullptr) << "the cell has its unit-count editor";
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(pick.units));
+        QTest::keyClick(box, Qt::Key_Tab);
+        delay_ms(20);
+        ASSERT_EQ(box->value(), pick.units);
+    }
+
+    //! Waits until the design batch has ended; true when it finished.
+    bool design_finished()
+    {
+        wait_until(
+            [this] {
+                return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty();
+            },
+            kBatchTimeout_ms);
+        delay_ms(50);
+        return !design_ends->isEmpty();
+    }
+
+    bool year_finished()
+    {
+        wait_until([this] { return !year_ends->isEmpty() || !year_cancels->isEmpty(); }, kBatchTimeout_ms);
+        delay_ms(50);
+        return !year_ends->isEmpty();
+    }
+
+    //! Level and text of every message of the message tree.
+    static QStringList messages(const QTreeWidget *tree)
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it != nullptr; ++it)
+            texts << (*it)->text(1) + QLatin1String(": ") + (*it)->text(2);
+        return texts;
+    }
+
+    //! Result labels on `page` that the user sees and that show no value.
+    static QStringList unfilled_results(QWidget *page)
+    {
+        QStringList found;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(page))
+                continue;
+            const QString text = shown_text(label);
+            const bool result = label->objectName().startsWith(QLatin1String("label_res_"));
+            // A greyed row is one the configuration or the results leave
+            // out; no row ever shows the form's placeholder.
+            if (is_placeholder(text) || (is_not_available(text) && label->isEnabled()))
+                found << label->objectName() + QLatin1String(" = ") + text;
+            else if (result && label->isEnabled() && text.isEmpty() &&
+                     label->objectName() != QLatin1String("label_res_seasonal_degradation"))
+                found << label->objectName() + QLatin1String(" is empty");
+        }
+        return found;
+    }
+
+    //! Saves every page of the centre tabs the configuration shows.
+    static void save_screenshots(MainWindow &w, const ConfigurationRun &run)
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/configuration_screenshots");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QTabWidget *tabs = w.ui->tabWidget_centre;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            delay_ms(50);
+            const QString file = QStringLiteral("%1/%2_%3.png").arg(folder, QLatin1String(run.name),
+                                                                  tabs->widget(i)->objectName());
+            EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
+        }
+    }
+
+    std::unique_ptr<QSignalSpy> design_ends, design_cancels, year_ends, year_cancels, selection_cancels;
+};
+
+TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYear)
+{
+    const ConfigurationRun &run = GetParam();
+    MainWindow &w = start();
+    Ui_MainWindow &ui = *w.ui;
+    choose_configuration(w, run);
+    if (HasFatalFailure())
+        return;
+    const bool cu = run.cycle == COND_UNIT_QVI;
+    if (cu) {
+        // The selection can only choose units rated for the form's default
+        // maximum gas-cooler pressure; a catalogue without any has nothing
+        // to offer this run.
+        CompressorTableWidget *mt = w.compressorTables.at(CSOLVER_STAGE_MT);
+        bool usable = false;
+        for (const QuarryLib::ProductPair &pair : mt->productPairs())
+            usable = usable || mt->model().checkPressureLimits(pair.variableSpeed, nullptr);
+        if (!usable)
+            GTEST_SKIP() << "no MT condensing unit of the catalogue is rated for the default maximum "
+                            "gas-cooler pressure";
+    }
+
+    // Before any step: the status names the configuration's own first step.
+    EXPECT_EQ(ui.label_system_status->text().startsWith(QLatin1String("Selection")), cu)
+        << ui.label_system_status->text().toStdString();
+
+    ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
+    delay_ms(50);
+    for (const Pick &pick : run.picks) {
+        type_units(w, pick);
+        if (HasFatalFailure())
+            return;
+    }
+
+    // The configuration's own first step.
+    QAction *first = cu ? ui.actionSelectCondensingUnit : ui.actionCalculate;
+    ASSERT_TRUE(first->isEnabled() && first->isVisible());
+    first->trigger();
+    ASSERT_TRUE(design_finished()) << messages(ui.treeWidget_messages).join(QLatin1String("\n")).toStdString();
+    ui.actionSeasonal->trigger();
+    ASSERT_TRUE(year_finished()) << messages(ui.treeWidget_messages).join(QLatin1String("\n")).toStdString();
+    EXPECT_TRUE(w.states->isOuterState(QMainWindowStates::SeasonalCalculation));
+    EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
+
+    // No error among the messages.
+    for (const QString &message : messages(ui.treeWidget_messages)) {
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_FALSE(message.startsWith(QLatin1String("Error:")));
+        EXPECT_FALSE(message.contains(QLatin1String("..")));
+    }
+
+    // Every shown result is filled, on the overview, the seasonal page and
+    // the selection pages.
+    QWidget *overview = cu ? ui.tab_overview_cu : ui.tab_overview;
+    for (QWidget *page : {overview, ui.tab_seasonal,
+                          cu ? ui.tab_unit_selection : ui.tab_compressor_selection}) {
+        ui.tabWidget_centre->setCurrentWidget(page);
+        delay_ms(50);
+        SCOPED_TRACE(page->objectName().toStdString());
+        EXPECT_EQ(unfilled_results(page), QStringList());
+    }
+
+    // The selected compressors in each stage block.
+    if (cu) {
+        for (QLabel *label : {ui.label_res_cu_weight_cap_lt_unit_name, ui.label_res_cu_weight_cap_mt_unit_name}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_TRUE(label->isEnabled());
+            EXPECT_FALSE(shown_text(label).isEmpty());
+        }
+        // The unit selection shows the tables the selection filled.
+        ui.tabWidget_centre->setCurrentWidget(ui.tab_unit_selection);
+        delay_ms(50);
+        for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
+            CompressorTableWidget *table = w.compressorTables.at(stage);
+            EXPECT_TRUE(table->isVisible()) << stage;
+            std::vector<long> ids;
+            EXPECT_TRUE(table->getSelectedProductIds(ids) && !ids.empty()) << stage;
+        }
+        // The LT unit's speed: a value when it has a speed drive, greyed for
+        // a fixed-speed unit, never 0 while the unit draws power.
+        QLabelUnits *lt_speed = ui.label_res_cu_weight_cap_lt_varcomp_speed;
+        EXPECT_GT(ui.label_res_cu_weight_cap_lt_power->valueSI(), 0.0);
+        EXPECT_TRUE(!lt_speed->isEnabled() || lt_speed->valueSI() > 0.0) << lt_speed->valueSI();
+    } else {
+        const std::pair<CSolverStage, QLabel *> blocks[] = {{CSOLVER_STAGE_LT, ui.label_res_summary_lt_comp},
+                                                            {CSOLVER_STAGE_MT, ui.label_res_summary_mt_comp},
+                                                            {CSOLVER_STAGE_IT, ui.label_res_summary_ac_comp}};
+        for (const Pick &pick : run.picks)
+            for (const auto &[stage, label] : blocks)
+                if (stage == pick.stage) {
+                    SCOPED_TRACE(pick.model);
+                    EXPECT_TRUE(shown_text(label).contains(QLatin1String(pick.model))) << shown_text(label).toStdString();
+                }
+        // A stage with a variable-speed unit reports its load and speed.
+        const std::pair<CSolverStage, std::pair<QLabelUnits *, QLabelUnits *>> variable_rows[] = {
+            {CSOLVER_STAGE_LT, {ui.label_res_summary_lt_var_load, ui.label_res_summary_lt_var_speed}},
+            {CSOLVER_STAGE_MT, {ui.label_res_summary_mt_var_load, ui.label_res_summary_mt_var_speed}},
+            {CSOLVER_STAGE_IT, {ui.label_res_summary_ac_var_load, ui.label_res_summary_ac_var_speed}}};
+        for (const Pick &pick : run.picks)
+            for (const auto &[stage, rows] : variable_rows)
+                if (stage == pick.stage && pick.column == kVariable)
+                    for (QLabelUnits *label : {rows.first, rows.second}) {
+                        SCOPED_TRACE(label->objectName().toStdString());
+                        EXPECT_TRUE(label->isEnabled());
+                        EXPECT_TRUE(std::isfinite(label->valueSI()) && label->valueSI() > 0.0)
+                            << label->valueSI();
+                    }
+        // The stage tables show what the design delivered.
+        ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
+        delay_ms(50);
+        for (const Pick &pick : run.picks) {
+            SCOPED_TRACE(pick.model);
+            const QString summary =
+                shown_text(w.compressorTables.at(pick.stage)->findChild<QLabel *>(QStringLiteral("label_summary")));
+            EXPECT_FALSE(summary.isEmpty());
+        }
+    }
+    if (run.cycle == BOOSTER_PARALLEL) {
+        EXPECT_TRUE(ui.groupBox_summary_ac->isEnabled());
+        EXPECT_TRUE(ui.label_res_summary_ac_power->isEnabled());
+        EXPECT_GT(ui.label_res_summary_ac_power->valueSI(), 0.0);
+        EXPECT_GT(ui.label_res_summary_ac_var_speed->valueSI(), 0.0);
+    }
+
+    // Each seasonal chart: finite axes and every series drawn.
+    for (BasePlot *plot : {ui.widget_seasonal_plot_top_left, ui.widget_seasonal_plot_top_right,
+                           ui.widget_seasonal_plot_bottom_left, ui.widget_seasonal_plot_bottom_right}) {
+        SCOPED_TRACE(plot->objectName().toStdString());
+        EXPECT_TRUE(axis_finite(*plot, QwtPlot::xBottom));
+        EXPECT_TRUE(axis_finite(*plot, QwtPlot::yLeft));
+        const PlotSeries series = plot_series(*plot);
+        EXPECT_GT(series.count, 0);
+        EXPECT_EQ(series.empty, QStringList());
+    }
+
+    save_screenshots(w, run);
+
+    if (run.report) {
+        // Esc with nothing running changes nothing: the report that follows is made.
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        ui.actionCancel->trigger();
+        delay_ms(100);
+        ui.actionCreateReport->trigger();
+        ASSERT_TRUE(wait_until(
+            [&w] {
+                return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
+                       (w.states->isInnerState(QMainWindowStates::Finished) ||
+                        w.states->isInnerState(QMainWindowStates::Canceled));
+            },
+            kBatchTimeout_ms));
+        EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished))
+            << ui.label_system_status->text().toStdString();
+        ui.tabWidget_centre->setCurrentWidget(ui.tab_report);
+        delay_ms(50);
+        save_screenshots(w, run);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryConfiguration, ConfigurationRunTest, ::testing::ValuesIn(configuration_runs()),
+                         [](const ::testing::TestParamInfo<ConfigurationRun> &row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace
