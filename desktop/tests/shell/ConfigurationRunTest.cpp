@@ -309,15 +309,13 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     const bool cu = run.cycle == COND_UNIT_QVI;
     if (cu) {
         // The selection can only choose units rated for the form's default
-        // maximum gas-cooler pressure; a catalogue without any has nothing
-        // to offer this run.
+        // maximum gas-cooler pressure: the catalogue must offer some.
         CompressorTableWidget *mt = w.compressorTables.at(CSOLVER_STAGE_MT);
         bool usable = false;
         for (const QuarryLib::ProductPair &pair : mt->productPairs())
             usable = usable || mt->model().checkPressureLimits(pair.variableSpeed, nullptr);
-        if (!usable)
-            GTEST_SKIP() << "no MT condensing unit of the catalogue is rated for the default maximum "
-                            "gas-cooler pressure";
+        ASSERT_TRUE(usable) << "no MT condensing unit of the catalogue is rated for the default maximum "
+                               "gas-cooler pressure";
     }
 
     // Before any step: the status names the configuration's own first step.
