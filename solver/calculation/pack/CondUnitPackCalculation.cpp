@@ -155,11 +155,12 @@ void TVantorCondUnitCalculationTwoStage::CalcWeightedResults()
 
 void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
 {
-    // The cycle's LT result is averaged over the LT pack's own on and off
-    // operation while the MT unit runs; the LT pack runs only while the MT
-    // unit takes its heat. Weighted: that result for the MT unit's run
-    // share; upper level: the running LT pack; lower level: the idle one.
-    // The LT result of the cycle run whose MT result is the upper level.
+    // Each level's LT result is the one its state points carry: the cycle's
+    // LT result (averaged over the LT pack's own on and off operation while
+    // the MT unit runs) of the run that gave that level's MT result. The LT
+    // pack runs only while the MT unit takes its heat, so the weighted level
+    // is that of the upper level for the MT unit's run share, and an MT unit
+    // that moves nothing leaves the LT pack idle.
     TkemPackResults cycleLt;
     double ltShare = CondUnitCycle().LtRunShare();
     if (const TLtRun* run = LtRunOf(FMaxCalc)) {
@@ -171,14 +172,24 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
     cycleLt.TAmbCalc = AmbientK();
     const double mtShare = MtRunShare();
     FWeightLT = ltShare * mtShare;
+    if (!(FMaxCalc.PackPerf.mDotComp > 0.0))
+        cycleLt.ZeroEnergy(AmbientK());
     FWeightCalcLT.Assign(cycleLt);
     FMaxCalcLT.Assign(cycleLt);
     FMinCalcLT.Assign(cycleLt);
-    if (FWeightLT < 1.0 && ltShare > 0.0) {
+    const TLtRun* lowerRun = FMinCalc.PackPerf.mDotComp > 0.0 ? LtRunOf(FMinCalc) : nullptr;
+    if (lowerRun) {
+        FMinCalcLT.Assign(lowerRun->Lt);
+    } else {
         FMinCalcLT.ZeroEnergy(AmbientK());
-        MixResults(FMinCalcLT, cycleLt, mtShare, 1.0, mtShare, FWeightCalcLT);
-        MixResults(FMinCalcLT, cycleLt, 1.0 / ltShare, 1.0, 1.0 / ltShare, FMaxCalcLT);
-        FWeightCalcLT.TAmbCalc = FMaxCalcLT.TAmbCalc = AmbientK();
+    }
+    FMinCalcLT.TAmbCalc = AmbientK();
+    if (mtShare < 1.0) {
+        TkemPackResults idle;
+        idle.Assign(cycleLt);
+        idle.ZeroEnergy(AmbientK());
+        MixResults(idle, cycleLt, mtShare, 1.0, mtShare, FWeightCalcLT);
+        FWeightCalcLT.TAmbCalc = AmbientK();
     }
 }
 
