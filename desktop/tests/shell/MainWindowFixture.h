@@ -17,6 +17,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 
@@ -74,4 +75,14 @@ inline QString run_tool(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QStringLiteral("<%1 failed>").arg(program);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+//! Every message text of the message list, in the list's order.
+inline QStringList message_texts(const QTreeWidget &tree)
+{
+    QStringList texts;
+    for (int group = 0; group < tree.topLevelItemCount(); ++group)
+        for (int row = 0; row < tree.topLevelItem(group)->childCount(); ++row)
+            texts << tree.topLevelItem(group)->child(row)->text(2);
+    return texts;
 }
