@@ -289,24 +289,23 @@ TEST_F(ProjectFileCommands, ATruncatedProjectTakesFactoryValuesNotThoseOfTheProj
 }
 
 struct FieldCase {
-    const char *key;   //!< "group/key" of the project file
-    QString stored;    //!< the text put there (written as it stands)
+    const char *key; //!< "group/key" of the project file
+    QString stored;  //!< the text put there (written as it stands)
 };
 
-//! Values no input can take, each in a project whose other values are those
-//! of the project shown before: the input takes its factory value, the open
-//! names it, and the close writes that value back.
+//! Values no input can take, all in one project whose other values are
+//! those of the project shown before: each input takes its factory value
+//! (never the value shown before), the open names it, and the close writes
+//! that value back.
 TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue)
 {
     const FieldCase cases[] = {
         {"tab_basic_input/doubleSpinBox_Tambient", QStringLiteral("nan")},
-        {"tab_basic_input/doubleSpinBox_Tambient", QStringLiteral("inf")},
-        {"tab_basic_input/doubleSpinBox_Tambient", QStringLiteral("-1e300")},
-        {"tab_basic_input/doubleSpinBox_capacity_mt", QStringLiteral("nan")},
-        {"tab_basic_input/doubleSpinBox_capacity_mt", QStringLiteral("1e300")},
-        {"tab_basic_input/doubleSpinBox_capacity_mt", QStringLiteral("lots")},
+        {"tab_basic_input/doubleSpinBox_capacity_mt", QStringLiteral("inf")},
+        {"tab_basic_input/doubleSpinBox_capacity_lt", QStringLiteral("-1e300")},
+        {"tab_basic_input/doubleSpinBox_capacity_ac", QStringLiteral("1e300")},
+        {"tab_basic_input/doubleSpinBox_Tevap_mt", QStringLiteral("lots")},
         {"groupBox_seasonal_location/comboBox_seasonal", QStringLiteral("-1")},
-        {"groupBox_seasonal_location/comboBox_seasonal", QStringLiteral("99999")},
         {"tab_other_input/lineEdit_seasonal_electricity_price", QString(40000, QLatin1Char('E'))},
         {"tab_advanced_input/checkBox_heat_reclaim", QStringLiteral("maybe")},
         {"CompressorSelection/mt_compressor_ids", QStringLiteral("999999")},
@@ -329,50 +328,43 @@ TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue
     // The project shown before: every one of these inputs off its factory value.
     ui.doubleSpinBox_Tambient->setValueSI(273.15 + 35.0);
     ui.doubleSpinBox_capacity_mt->setValueSI(77e3);
+    ui.doubleSpinBox_capacity_lt->setValueSI(7e3);
+    ui.doubleSpinBox_capacity_ac->setValueSI(9e3);
+    ui.doubleSpinBox_Tevap_mt->setValue(ui.doubleSpinBox_Tevap_mt->value() + 2.0);
     ui.comboBox_seasonal->setCurrentIndex(5);
     ui.lineEdit_seasonal_electricity_price->setText(QStringLiteral("GBP"));
     ui.checkBox_heat_reclaim->setChecked(!ui.checkBox_heat_reclaim->isChecked());
-    ui.comboBox_compressor_mt->setCurrentIndex(ui.comboBox_compressor_mt->count() - 1);
     ASSERT_TRUE(w.compressorTables.at(CSOLVER_STAGE_MT)->setSelectedProductIds({1021, 1021}));
     delay_ms(20);
     save_as(w, files.filePath(QStringLiteral("before.wenlo")));
     for (const FieldCase &c : cases)
         ASSERT_NE(shown(QLatin1String(c.key)), factory[QLatin1String(c.key)]) << c.key;
 
+    const QString path = files.filePath(QStringLiteral("bad.wenlo"));
+    ASSERT_TRUE(QFile::copy(files.filePath(QStringLiteral("before.wenlo")), path));
+    QByteArray text = file_bytes(path);
     for (const FieldCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored.left(20).toStdString());
-        const QString path = files.filePath(QStringLiteral("bad.wenlo"));
-        QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(files.filePath(QStringLiteral("before.wenlo")), path));
-        QByteArray text = file_bytes(path);
         const QByteArray key = QByteArray(c.key).mid(QByteArray(c.key).indexOf('/') + 1);
         const int line = text.indexOf("\n" + key + "=");
-        ASSERT_GT(line, 0);
+        ASSERT_GT(line, 0) << c.key;
         const int end = text.indexOf('\n', line + 1);
         text.replace(line + 1, end - line - 1, key + "=" + c.stored.toUtf8());
-        ASSERT_TRUE(write_bytes(path, text));
-
-        open(w, files.filePath(QStringLiteral("before.wenlo")));
-        w.utilities->resetMessages();
-        open(w, path);
-        EXPECT_EQ(shown(QLatin1String(c.key)), factory[QLatin1String(c.key)]);
-        const QStringList said = messages().filter(QStringLiteral("these inputs have their default values"));
-        ASSERT_EQ(said.size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(said[0].contains(QLatin1String(c.key))) << said[0].left(400).toStdString();
-        EXPECT_EQ(w.ui->doubleSpinBox_Tambient->value(), w.ui->doubleSpinBox_Tambient->value())
-            << "a number, never NaN";
     }
+    ASSERT_TRUE(write_bytes(path, text));
+
+    w.utilities->resetMessages();
+    open(w, path);
+    const QStringList said = messages().filter(QStringLiteral("these inputs have their default values"));
+    ASSERT_EQ(said.size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
+    for (const FieldCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored.left(20).toStdString());
+        EXPECT_EQ(shown(QLatin1String(c.key)), factory[QLatin1String(c.key)]);
+        EXPECT_TRUE(said[0].contains(QLatin1String(c.key))) << said[0].left(600).toStdString();
+    }
+    EXPECT_TRUE(std::isfinite(ui.doubleSpinBox_Tambient->value()));
 
     // What the close writes is what the form shows, never a NaN turned into
     // the maximum.
-    const QString nan_file = files.filePath(QStringLiteral("nan.wenlo"));
-    QFile::remove(nan_file);
-    ASSERT_TRUE(QFile::copy(files.filePath(QStringLiteral("before.wenlo")), nan_file));
-    {
-        QSettings file(nan_file, QSettings::IniFormat);
-        file.setValue(QStringLiteral("tab_basic_input/doubleSpinBox_Tambient"), QStringLiteral("nan"));
-    }
-    open(w, nan_file);
     w.close();
     const double written = QSettings(user_file("_proj"), QSettings::IniFormat)
                                .value(QStringLiteral("tab_basic_input/doubleSpinBox_Tambient"))

@@ -431,11 +431,11 @@ QByteArray read_bytes(const QString& file_path)
 
 //! One damaged copy of a project file: truncated, with flipped or replaced
 //! bytes, without a line, with a value no input takes, or random bytes.
-QByteArray mutated(const QByteArray& original, QRandomGenerator& random)
+QByteArray mutated(const QByteArray& original, QRandomGenerator& random, quint32 kind)
 {
     QByteArray bytes = original;
     const auto position = [&] { return static_cast<int>(random.bounded(static_cast<quint32>(bytes.size()))); };
-    switch (random.bounded(6)) {
+    switch (kind) {
     case 0:
         bytes.truncate(position());
         break;
@@ -507,10 +507,25 @@ TEST_F(ProjectFiles, DamagedProjectFilesNeverMixTwoProjects)
     ASSERT_GT(telling.size(), 40);
 
     QRandomGenerator random(20261214);
+    // Each case reads two projects into the whole form: few cases, fewer
+    // still under the sanitizers. The first is random bytes, the second a
+    // project without one line; the rest are drawn.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kCases = 3;
+#else
     constexpr int kCases = 8;
+#endif
     int refused = 0;
     for (int index = 0; index < kCases; ++index) {
-        const QByteArray bytes = mutated(original, random);
+        QByteArray bytes;
+        if (index == 1) {
+            bytes = original;
+            const int line = bytes.indexOf("\ndoubleSpinBox_Tambient=");
+            ASSERT_GT(line, 0);
+            bytes.remove(line, bytes.indexOf('\n', line + 1) - line);
+        } else {
+            bytes = mutated(original, random, index == 0 ? 5 : random.bounded(6));
+        }
         SCOPED_TRACE(testing::Message() << "case " << index << ", " << bytes.size() << " bytes");
         {
             QFile file(path("damaged.wenlo"));
