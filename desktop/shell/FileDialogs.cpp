@@ -28,11 +28,13 @@ QString choose_open_file(QWidget *parent, const QString &caption, const QString 
 }
 
 QString choose_save_file(QWidget *parent, const QString &caption, const QString &start,
-                         const QString &filter)
+                         const QString &filter, bool confirm_replace)
 {
     if (hook())
         return hook()(FileDialogKind::Save, caption, start, filter);
-    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    const QFileDialog::Options options =
+        confirm_replace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(parent, caption, start, filter, nullptr, options);
 }
 
 } // namespace glacimo::shell

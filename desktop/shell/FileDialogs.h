@@ -23,8 +23,10 @@ void set_file_dialog_hook(FileDialogHook hook);
 //! The name of an existing file to open; empty when cancelled.
 QString choose_open_file(QWidget *parent, const QString &caption, const QString &start,
                          const QString &filter);
-//! The name to save under; empty when cancelled.
+//! The name to save under; empty when cancelled. With `confirm_replace`
+//! false the dialog does not ask about an existing file: the caller asks,
+//! once it knows the final name.
 QString choose_save_file(QWidget *parent, const QString &caption, const QString &start,
-                         const QString &filter);
+                         const QString &filter, bool confirm_replace = true);
 
 } // namespace glacimo::shell

@@ -203,6 +203,8 @@ private:
     //! Emits one of the calculator's signals on its behalf, then lets queued
     //! work run for 5 ms.
     void emit_calculator_and_wait(void (QMainWindowCalculator::*signal)());
+    //! Files a problem of a file command in the message list and shows it.
+    void report_file_problem(QtMsgType level, const QString &text);
 
     // Services
     //! The state is a pending automatic selection.

@@ -18,15 +18,18 @@
 #include "shell/MessageBoxes.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SettingsFiles.h"
+#include "shell/services/ProjectFiles.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QStatusBar>
 
 namespace {
 
@@ -256,10 +259,28 @@ void MainWindow::on_actionOpen_triggered(bool checked)
                                          tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
     if (path.isEmpty())
         return;
-    with_progress(this, tr("Opening project file..."), [&] {
-        utilities->readProjectSettings(
-            glacimo::shell::make_settings_file(path, QSettings::IniFormat));
-    });
+    project_read_issues issues;
+    bool opened = false;
+    with_progress(this, tr("Opening project file..."),
+                  [&] { opened = utilities->openProjectFile(path, &issues); });
+    if (!opened) {
+        // A version the user declined needs no word; anything else does.
+        if (!issues.reason.isEmpty())
+            report_file_problem(QtCriticalMsg,
+                                tr("The project file could not be opened. %1").arg(issues.reason));
+        return;
+    }
+    if (issues.missing.isEmpty() && issues.rejected.isEmpty())
+        return;
+    QStringList parts;
+    if (!issues.rejected.isEmpty())
+        parts << tr("values that cannot be used: %1").arg(issues.rejected.join(QStringLiteral(", ")));
+    if (!issues.missing.isEmpty())
+        parts << tr("values missing: %1").arg(issues.missing.join(QStringLiteral(", ")));
+    report_file_problem(QtWarningMsg,
+                        tr("The project file %1 was opened; these inputs have their default "
+                           "values instead. %2.")
+                            .arg(path, parts.join(QStringLiteral("; "))));
 }
 
 void MainWindow::on_actionSave_triggered(bool checked)
@@ -268,22 +289,43 @@ void MainWindow::on_actionSave_triggered(bool checked)
     if (fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(fileCommandRunning, true);
+    // The suffix may be added after the dialog: the dialog does not ask
+    // about an existing file, this command asks once it knows the name.
     const QString chosen = glacimo::shell::choose_save_file(
         this, tr("Save project file"), glacimo::shell::proposed_project_file_name(projectInfo.name),
-        tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
+        tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"), false);
     if (chosen.isEmpty())
         return;
     const QString path = glacimo::shell::with_project_suffix(chosen);
+    if (QFileInfo::exists(path) &&
+        !glacimo::shell::ask_yes_no(
+            this, tr("Save project file"),
+            tr("The file %1 already exists.\nDo you want to replace it?").arg(path)))
+        return;
     bool saved = false;
-    with_progress(this, tr("Saving project file..."), [&] {
-        saved = utilities->writeProjectSettings(
-            glacimo::shell::make_settings_file(path, QSettings::IniFormat));
-    });
-    // The settings store writes on its own; a file it could not write must
-    // not pass for a saved project.
-    if (!saved)
-        utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg,
-                              tr("The project could not be saved as %1.").arg(path));
+    QString reason;
+    with_progress(this, tr("Saving project file..."),
+                  [&] { saved = utilities->saveProjectFile(path, &reason); });
+    if (saved) {
+        statusBar()->showMessage(tr("The project was saved as %1.").arg(path), 10000);
+        return;
+    }
+    report_file_problem(QtCriticalMsg, reason);
+}
+
+void MainWindow::report_file_problem(QtMsgType level, const QString &text)
+{
+    // Filed under "General issues" and brought to the front: the user did
+    // not ask for a calculation and would not look at the messages.
+    utilities->addMessage(WENLO::NO_CALC_TYPE, level, text);
+    QTreeWidget *tree = ui->treeWidget_messages;
+    for (int group = 0; group < tree->topLevelItemCount(); ++group) {
+        QTreeWidgetItem *item = tree->topLevelItem(group);
+        if (item->childCount() > 0 && item->child(item->childCount() - 1)->text(2) == text)
+            item->setExpanded(true);
+    }
+    ui->tabWidget_centre->setCurrentWidget(ui->tab_messages);
+    statusBar()->showMessage(text.left(200));
 }
 
 void MainWindow::_trigger_actionRestoreDefaultSettings()

@@ -5,6 +5,7 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"
+#include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/VirtualUnitWidget.h"
 #include "shell/MainWindow.h"
@@ -198,6 +199,13 @@ bool QMainWindowUtilities::resetMessages()
     ui.treeWidget_messages->clear();
     worst_level_ = 0;
     update_message_tab_icon();
+    // A selection server that could not be reached stays in the list with its
+    // reason: every calculation that needs it fails for that reason.
+    const std::shared_ptr<QuarryLib::Wrapper> client = QuarryLib::selection_client;
+    if (client && !client->isValid())
+        addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg,
+                   tr("The compressor selection is not available: %1")
+                       .arg(QString::fromStdString(client->errorText())));
     return true;
 }
 

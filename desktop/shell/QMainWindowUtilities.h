@@ -19,6 +19,7 @@
 
 class MainWindow;
 class QSettings;
+struct project_read_issues;
 class QTableWidget;
 class QWidget;
 
@@ -83,6 +84,15 @@ public slots:
     bool writeProjectSettings(std::shared_ptr<QSettings> settings);
     bool readUserSettings(std::shared_ptr<QSettings> settings);
     bool writeUserSettings(std::shared_ptr<QSettings> settings);
+
+    //! Opens a project file the user chose: every input starts from its
+    //! factory value and takes the file's value where it is usable. False,
+    //! with the window unchanged, when the file is refused; `issues` tells
+    //! why, or which values the file could not give.
+    bool openProjectFile(const QString &path, project_read_issues *issues);
+    //! Saves the project to a file the user chose, replacing it whole; false
+    //! with `reason` when it could not be written (the file is then unchanged).
+    bool saveProjectFile(const QString &path, QString *reason);
 
 private:
     MainWindow *window_;

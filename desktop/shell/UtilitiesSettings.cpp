@@ -6,6 +6,7 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsFiles.h"
 #include "shell/services/ProjectFiles.h"
 
 namespace {
@@ -32,9 +33,10 @@ settings_window settings_target(MainWindow *window)
         return ids;
     };
     target.set_product_ids = [window](CSolverStage stage, const QVector<long> &ids) {
-        if (CompressorTableWidget *table = stage_table(*window, stage))
-            table->setProductIds(ids);
+        CompressorTableWidget *table = stage_table(*window, stage);
+        return table != nullptr ? table->setProductIds(ids) : ids.isEmpty();
     };
+    target.defaults = glacimo::shell::project_default_settings();
     // The limits follow the inputs just read; the pressure limits are held
     // back while the design is blocked, which reading a file does.
     target.update_limits = [window] {
@@ -73,4 +75,14 @@ bool QMainWindowUtilities::readProjectSettings(std::shared_ptr<QSettings> settin
 bool QMainWindowUtilities::readUserSettings(std::shared_ptr<QSettings> settings)
 {
     return read_user_settings(settings_target(window_), settings);
+}
+
+bool QMainWindowUtilities::openProjectFile(const QString &path, project_read_issues *issues)
+{
+    return read_project_settings(settings_target(window_), path, issues);
+}
+
+bool QMainWindowUtilities::saveProjectFile(const QString &path, QString *reason)
+{
+    return write_project_settings(settings_target(window_), path, reason);
 }

@@ -3,6 +3,10 @@
 #include "foundation/selection/QuarryDispIds.h"
 
 #include <comshim/Com.h>
+#include <comshim/ServerExports.h>
+
+#include <QtCore/QDebug>
+#include <QtCore/QString>
 
 #include <exception>
 
@@ -41,9 +45,12 @@ Wrapper::Wrapper()
 
         // Apartment-threaded, as the GUI thread that makes every call; a
         // thread that is already initialised counts as success.
-        if (comshim::failed(comshim::co_initialize_ex(comshim::COINIT_APARTMENTTHREADED |
-                                                      comshim::COINIT_DISABLE_OLE1DDE)))
+        const comshim::HRESULT initialised = comshim::co_initialize_ex(
+            comshim::COINIT_APARTMENTTHREADED | comshim::COINIT_DISABLE_OLE1DDE);
+        if (comshim::failed(initialised)) {
+            record_failure("Could not initialise the component layer: ", initialised);
             return;
+        }
 
         comshim::Guid clsid;
         if (comshim::failed(comshim::clsid_from_progid(comshim::QUARRY_PROGID, clsid)))
@@ -53,20 +60,36 @@ Wrapper::Wrapper()
             return;
         }
 
-        // The class factory of an in-process server.
+        // The class factory of an in-process server: loading the server
+        // library happens here.
         const bool factory_step = run_step("Could not initialize class factory in COM: ", error_text_, [this, &clsid] {
             class_factory_.reset();
-            if (comshim::failed(comshim::co_get_class_object(clsid, comshim::CLSCTX_INPROC_SERVER, class_factory_)))
+            const comshim::HRESULT loaded =
+                comshim::co_get_class_object(clsid, comshim::CLSCTX_INPROC_SERVER, class_factory_);
+            if (comshim::failed(loaded)) {
                 class_factory_.reset();
+                record_failure(std::string("Could not load the compressor-selection server ") +
+                                   comshim::SELECTION_SERVER_LIBRARY + ": ",
+                               loaded);
+            }
         });
         if (!factory_step)
             class_factory_.reset();
 
-        // The server object for IQuarryAPI; the factory is kept with it.
+        // The server object for IQuarryAPI; the factory is kept with it. The
+        // server reads its catalogue here: an unspecified failure is one it
+        // cannot read.
         if (class_factory_) {
             const bool server_step = run_step("Could not get interface from class factory in COM: ", error_text_, [this] {
-                if (comshim::failed(class_factory_->create_instance(comshim::IID_IQuarryAPI, server_)))
+                const comshim::HRESULT created = class_factory_->create_instance(comshim::IID_IQuarryAPI, server_);
+                if (comshim::failed(created)) {
                     server_.reset();
+                    record_failure(created == comshim::E_FAIL
+                                       ? std::string("The compressor-selection server cannot read its catalogue ") +
+                                             comshim::CATALOGUE_FILE + ": "
+                                       : std::string("The compressor-selection server did not start: "),
+                                   created);
+                }
             });
             if (!server_step || !server_) {
                 class_factory_.reset();
@@ -85,6 +108,14 @@ Wrapper::Wrapper()
 
     if (!setLanguage(language_))
         error_text_ = "Language setting failed";
+    // The program's log: the reason a user's "Error in QuarryLib" stands for.
+    if (!error_text_.empty())
+        qDebug().noquote() << "QuarryLib:" << QString::fromStdString(error_text_);
+}
+
+void Wrapper::record_failure(const std::string& what, comshim::HRESULT code)
+{
+    error_text_ = what + comshim::describe_hresult(code);
 }
 
 Wrapper::~Wrapper()

@@ -7,6 +7,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 
@@ -62,23 +65,44 @@ void write_menu_actions(QWidget* window, QSettings& settings, bool cycles)
 }
 
 //! Checks and triggers every action whose data text is a key stored as true,
-//! in key order.
-void read_menu_actions(QWidget* window, QSettings& settings, bool cycles)
+//! in key order. With `issues`, the actions without a key and the keys that
+//! hold no boolean are named. True when a key read as true named an action.
+bool read_menu_actions(QWidget* window, QSettings& settings, bool cycles,
+                       project_read_issues* issues = nullptr)
 {
-    settings.beginGroup(QStringLiteral("MenuActions"));
+    const QString group = QStringLiteral("MenuActions");
+    settings.beginGroup(group);
     const QStringList keys = settings.childKeys();
+    bool any_checked = false;
     for (const QString& key : keys) {
-        if (!settings.value(key).toBool())
+        bool is_bool = false;
+        const bool checked = stored_boolean(settings.value(key), is_bool);
+        if (!checked)
             continue;
-        for (QActionGroup* group : action_groups(window, cycles))
-            for (QAction* action : group->actions())
+        for (QActionGroup* action_group : action_groups(window, cycles))
+            for (QAction* action : action_group->actions())
                 if (action->data().toString() == key) {
                     action->setChecked(true);
                     action->activate(QAction::Trigger);
+                    any_checked = true;
                 }
     }
+    if (issues != nullptr)
+        for (QActionGroup* action_group : action_groups(window, cycles))
+            for (const QAction* action : action_group->actions()) {
+                const QString key = action->data().toString();
+                if (!keys.contains(key)) {
+                    issues->missing.append(group + QLatin1Char('/') + key);
+                    continue;
+                }
+                bool is_bool = false;
+                stored_boolean(settings.value(key), is_bool);
+                if (!is_bool)
+                    issues->rejected.append(group + QLatin1Char('/') + key);
+            }
     settings.endGroup();
     settle_events();
+    return any_checked;
 }
 
 bool any_cycle_checked(QWidget* window)
@@ -175,19 +199,30 @@ void compressor_selection_from_ui(const settings_window& target,
     }
 }
 
-void compressor_selection_to_ui(const settings_window& target,
-                                const QMap<CSolverStage, QVariant>& combo_box_values,
-                                const QMap<CSolverStage, QVector<long>>& compressor_ids)
+QStringList compressor_selection_to_ui(const settings_window& target,
+                                       const QMap<CSolverStage, QVariant>& combo_box_values,
+                                       const QMap<CSolverStage, QVector<long>>& compressor_ids)
 {
+    QStringList unusable;
     for (const stage_keys& stage : kStages) {
-        if (!combo_box_values.contains(stage.stage))
-            continue;
-        combo_select_by_data(family_box(*target.ui, stage.stage), combo_box_values.value(stage.stage));
+        const QString prefix = QLatin1String(stage.prefix);
+        if (combo_box_values.contains(stage.stage)) {
+            QComboBox* box = family_box(*target.ui, stage.stage);
+            const QVariant family = combo_box_values.value(stage.stage);
+            // A stored invalid value is the entry without a family.
+            const bool selected = family.isValid() ? combo_select_by_data(box, family)
+                                                   : combo_select_without_data(box);
+            if (!selected)
+                unusable.append(prefix + QLatin1String("_compressor_family"));
+        }
         if (compressor_ids.contains(stage.stage) && target.set_product_ids) {
-            target.set_product_ids(stage.stage, compressor_ids.value(stage.stage));
+            // Ids the stage's family does not hold are left out by the table.
+            if (!target.set_product_ids(stage.stage, compressor_ids.value(stage.stage)))
+                unusable.append(prefix + QLatin1String("_compressor_ids"));
             settle_events();
         }
     }
+    return unusable;
 }
 
 void compressor_selection_to_settings(const settings_window& target, QSettings& settings)
@@ -209,26 +244,49 @@ void compressor_selection_to_settings(const settings_window& target, QSettings& 
     settings.endGroup();
 }
 
-void compressor_selection_from_settings(const settings_window& target, QSettings& settings)
+void compressor_selection_from_settings(const settings_window& target, QSettings& settings,
+                                        project_read_issues* issues)
 {
     QMap<CSolverStage, QVariant> families;
     QMap<CSolverStage, QVector<long>> ids;
-    settings.beginGroup(QStringLiteral("CompressorSelection"));
+    QStringList unusable;
+    QStringList missing;
+    const QString group = QStringLiteral("CompressorSelection");
+    settings.beginGroup(group);
     for (const stage_keys& stage : kStages) {
         const QString prefix = QLatin1String(stage.prefix);
-        families.insert(stage.stage, settings.value(prefix + QLatin1String("_compressor_family")));
+        const QString family_key = prefix + QLatin1String("_compressor_family");
+        const QString ids_key = prefix + QLatin1String("_compressor_ids");
+        if (settings.contains(family_key))
+            families.insert(stage.stage, settings.value(family_key));
+        else
+            missing.append(family_key);
+        if (!settings.contains(ids_key))
+            missing.append(ids_key);
         QVector<long> stage_ids;
-        for (const QString& text :
-             settings.value(prefix + QLatin1String("_compressor_ids")).toStringList()) {
+        bool every_entry = true;
+        for (const QString& text : settings.value(ids_key).toStringList()) {
             bool ok = false;
             const long id = text.toLong(&ok, 10);
             if (ok)
                 stage_ids.append(id);
+            else
+                every_entry = false;
         }
+        if (!every_entry)
+            unusable.append(ids_key);
         ids.insert(stage.stage, stage_ids);
     }
     settings.endGroup();
-    compressor_selection_to_ui(target, families, ids);
+    for (const QString& key : compressor_selection_to_ui(target, families, ids))
+        if (!unusable.contains(key))
+            unusable.append(key);
+    if (issues != nullptr) {
+        for (const QString& key : unusable)
+            issues->rejected.append(group + QLatin1Char('/') + key);
+        for (const QString& key : missing)
+            issues->missing.append(group + QLatin1Char('/') + key);
+    }
 }
 
 bool write_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings)
@@ -236,6 +294,9 @@ bool write_project_settings(const settings_window& target, const std::shared_ptr
     if (!settings || target.ui == nullptr)
         return false;
     qDebug().noquote().nospace() << "Saving project settings to " << settings->fileName();
+    // The file holds this project alone: keys an earlier file had, or that
+    // another program added, are not carried over.
+    settings->clear();
     settings_header_write(*settings);
     if (target.current_unit_system) {
         const ORVEK::Units::unit_systems system = target.current_unit_system();
@@ -280,23 +341,70 @@ bool write_user_settings(const settings_window& target, const std::shared_ptr<QS
     return true;
 }
 
-bool read_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings)
-{
-    if (!settings || target.ui == nullptr)
-        return false;
-    Ui_MainWindow& ui = *target.ui;
-    qDebug().noquote().nospace() << "Reading project settings from " << settings->fileName();
-    if (!settings_header_check(*settings, target.ask_version,
-                               [&ui] { ui.actionRestoreDefaultSettings->trigger(); }))
-        return false;
-    // Files of earlier versions hold no unit system: their numbers are read
-    // as shown now.
-    const ORVEK::Units::unit_systems stored_system =
-        settings->contains(kUnitSystemKey)
-            ? ORVEK::Units::unit_system_by_name(settings->value(kUnitSystemKey).toString().toStdString())
-            : ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
+namespace {
 
-    read_menu_actions(target.window, *settings, true);
+//! Logs why a file is not read and hands the reason to the caller; false.
+bool refuse_file(project_read_issues* issues, const QString& reason)
+{
+    qDebug().noquote().nospace() << reason;
+    if (issues != nullptr)
+        issues->reason = reason;
+    return false;
+}
+
+//! The unit system the file's numbers were written in; UNKNOWN_UNIT_SYSTEM
+//! (numbers read as shown) for files of earlier versions, which hold none,
+//! and for a name this version does not know, which is named.
+ORVEK::Units::unit_systems stored_unit_system(QSettings& settings, project_read_issues* issues)
+{
+    if (!settings.contains(kUnitSystemKey))
+        return ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
+    const ORVEK::Units::unit_systems system =
+        ORVEK::Units::unit_system_by_name(settings.value(kUnitSystemKey).toString().toStdString());
+    if (system == ORVEK::Units::UNKNOWN_UNIT_SYSTEM && issues != nullptr)
+        issues->rejected.append(kUnitSystemKey);
+    return system;
+}
+
+//! The project information; a missing key empties its field, a text longer
+//! than the dialog's line fields accept is refused and empties it too.
+ProjectInfo read_project_information(QSettings& settings, project_read_issues* issues)
+{
+    const QString group = QStringLiteral("ProjectInformation");
+    settings.beginGroup(group);
+    const auto text = [&](const char* name, int max_length) {
+        const QString key = QLatin1String(name);
+        if (!settings.contains(key)) {
+            if (issues != nullptr)
+                issues->missing.append(group + QLatin1Char('/') + key);
+            return QString();
+        }
+        const QString value = settings.value(key).toString();
+        if (max_length >= 0 && value.size() > max_length) {
+            if (issues != nullptr)
+                issues->rejected.append(group + QLatin1Char('/') + key);
+            return QString();
+        }
+        return value;
+    };
+    ProjectInfo info;
+    info.name = text("name", kLineFieldLength);
+    info.customer = text("customer", kLineFieldLength);
+    info.details = text("details", -1);
+    settings.endGroup();
+    return info;
+}
+
+//! Applies a project file whose header was accepted. With `issues`, every
+//! input the file gives no usable value is named.
+void apply_project(const settings_window& target, const std::shared_ptr<QSettings>& settings,
+                   project_read_issues* issues)
+{
+    Ui_MainWindow& ui = *target.ui;
+    const ORVEK::Units::unit_systems stored_system = stored_unit_system(*settings, issues);
+    // A file without a checked configuration shows the welcome page below,
+    // never the configuration of the project read before.
+    const bool configuration = read_menu_actions(target.window, *settings, true, issues);
 
     std::array<bool, 3> saved_blocked{};
     for (std::size_t flag = 0; flag < target.blocked.size(); ++flag)
@@ -308,24 +416,35 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
     // Values refused by a range that depends on other inputs (the compressor
     // selection among them) are tried again once those are all read.
     QList<refused_widget_value> refused;
-    for (QWidget* container : form_groups(ui))
-        read_widget_group(container, settings, QString(), stored_system, &refused);
+    for (QWidget* container : form_groups(ui)) {
+        group_read_issues group_issues;
+        read_widget_group(container, settings, QString(), stored_system, &group_issues);
+        const QString prefix = container->objectName() + QLatin1Char('/');
+        for (refused_widget_value& value : group_issues.refused) {
+            value.key.prepend(prefix);
+            refused.append(value);
+        }
+        if (issues != nullptr) {
+            for (const QString& key : group_issues.rejected)
+                issues->rejected.append(prefix + key);
+            for (const QString& key : group_issues.missing)
+                issues->missing.append(prefix + key);
+        }
+    }
     settle_events();
-    compressor_selection_from_settings(target, *settings);
+    compressor_selection_from_settings(target, *settings, issues);
     settle_events();
     if (!refused.isEmpty()) {
         if (target.update_limits)
             target.update_limits();
         for (const refused_widget_value& value : refused)
-            set_widget_value(value.widget, value.value, value.stored_system);
+            if (set_widget_value(value.widget, value.value, value.stored_system) !=
+                    widget_value_result::applied &&
+                issues != nullptr)
+                issues->rejected.append(value.key);
     }
 
-    settings->beginGroup(QStringLiteral("ProjectInformation"));
-    ProjectInfo info;
-    info.name = settings->value(QStringLiteral("name"), QString()).toString();
-    info.customer = settings->value(QStringLiteral("customer"), QString()).toString();
-    info.details = settings->value(QStringLiteral("details"), QString()).toString();
-    settings->endGroup();
+    const ProjectInfo info = read_project_information(*settings, issues);
     if (target.project_info != nullptr)
         *target.project_info = info;
 
@@ -333,10 +452,41 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
         if (target.blocked[flag] != nullptr)
             *target.blocked[flag] = saved_blocked[flag];
 
-    if (!any_cycle_checked(target.window))
+    if (!configuration || !any_cycle_checked(target.window))
         ui.actionNew->trigger();
     if (target.project_info_read)
         target.project_info_read(info);
+}
+
+} // namespace
+
+bool read_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings,
+                           project_read_issues* issues)
+{
+    if (!settings || target.ui == nullptr)
+        return false;
+    Ui_MainWindow& ui = *target.ui;
+    qDebug().noquote().nospace() << "Reading project settings from " << settings->fileName();
+    // A file the settings store could not parse may hold any part of a
+    // project: none of it is applied.
+    if (settings->status() == QSettings::AccessError)
+        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 cannot be read.").arg(settings->fileName()));
+    if (settings->status() == QSettings::FormatError)
+        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 is damaged: it is no settings file.").arg(settings->fileName()));
+    if (!settings_header_known(*settings))
+        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 is not a project file of %2.")
+                          .arg(settings->fileName(), QCoreApplication::applicationName()));
+    // Other versions ask; the answer Cancel or Discard is the user's choice
+    // and needs no reason.
+    if (!settings_header_check(*settings, target.ask_version,
+                               [&ui] { ui.actionRestoreDefaultSettings->trigger(); }))
+        return false;
+
+    // Every input starts from its factory value, so that nothing the file
+    // lacks keeps the value of the project shown before.
+    if (target.defaults && target.defaults != settings)
+        apply_project(target, target.defaults, nullptr);
+    apply_project(target, settings, issues);
     qDebug().noquote().nospace() << "Finished reading project settings from " << settings->fileName();
     return true;
 }
@@ -369,13 +519,54 @@ bool read_user_settings(const settings_window& target, const std::shared_ptr<QSe
     return true;
 }
 
-bool write_project_settings(const settings_window& target, const QString& path)
+bool write_project_settings(const settings_window& target, const QString& path, QString* reason)
 {
-    return !empty_path(path) && write_project_settings(target, make_settings_file(path, QSettings::IniFormat));
+    if (empty_path(path))
+        return false;
+    const auto fail = [&](const QString& why) {
+        const QString text = QCoreApplication::translate("ProjectFiles", "The project could not be saved as %1: %2").arg(path, why);
+        qDebug().noquote().nospace() << text;
+        if (reason != nullptr)
+            *reason = text;
+        return false;
+    };
+    // The project is written to a fresh file first, so that nothing of a file
+    // it replaces is merged into it; the chosen file is then replaced in one
+    // step, and stays as it was when anything fails.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return fail(scratch.errorString());
+    const QString draft = scratch.filePath(QStringLiteral("project.wenlo"));
+    {
+        const std::shared_ptr<QSettings> settings = make_settings_file(draft, QSettings::IniFormat);
+        if (!write_project_settings(target, settings))
+            return fail(QCoreApplication::translate("ProjectFiles", "the temporary file %1 could not be written").arg(draft));
+    }
+    QFile written(draft);
+    if (!written.open(QIODevice::ReadOnly))
+        return fail(written.errorString());
+    const QByteArray contents = written.readAll();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+        return fail(file.errorString());
+    return true;
 }
-bool read_project_settings(const settings_window& target, const QString& path)
+bool read_project_settings(const settings_window& target, const QString& path, project_read_issues* issues)
 {
-    return !empty_path(path) && read_project_settings(target, make_settings_file(path, QSettings::IniFormat));
+    if (empty_path(path))
+        return false;
+    // Checked before the settings store reads the whole file into memory.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 cannot be opened: %2.").arg(path, file.errorString()));
+    const qint64 size = file.size();
+    file.close();
+    if (size > kMaxProjectFileBytes)
+        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 is too large for a project file (%2 MB; at most %3 MB).")
+                          .arg(path)
+                          .arg(static_cast<double>(size) / (1024.0 * 1024.0), 0, 'f', 1)
+                          .arg(kMaxProjectFileBytes / (1024 * 1024)));
+    return read_project_settings(target, make_settings_file(path, QSettings::IniFormat), issues);
 }
 bool write_user_settings(const settings_window& target, const QString& path)
 {

@@ -10,6 +10,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QSettings>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 
@@ -19,6 +20,25 @@
 
 class Ui_MainWindow;
 class QWidget;
+
+//! The largest project file that is read: a project of three stages with
+//! ten thousand units each takes well under one megabyte.
+constexpr qint64 kMaxProjectFileBytes = 4 * 1024 * 1024;
+//! The longest text the line fields of the information dialogs accept.
+constexpr int kLineFieldLength = 32767;
+
+//! What reading a project file could not do, for the message to the user.
+struct project_read_issues {
+    //! Why the file was not read at all; empty when it was read or the user
+    //! declined a file of another version.
+    QString reason;
+    //! "group/key" of the values the form could not take (not finite, out of
+    //! range, unknown ids, bad indexes, too long); their inputs kept the
+    //! factory value.
+    QStringList rejected;
+    //! "group/key" of the inputs the file holds no value for.
+    QStringList missing;
+};
 
 //! A settings object of the user scope, organisation's and application's
 //! name with `suffix` ("_proj", "_proj_default", "_user", "_user_default").
@@ -46,8 +66,12 @@ struct settings_window {
     std::function<ORVEK::Units::unit_systems()> current_unit_system;
     //! The selected compressor ids of a stage's table, one per unit.
     std::function<QVector<long>(CSolverStage)> product_ids;
-    //! Gives a stage's table its selected compressor ids.
-    std::function<void(CSolverStage, const QVector<long>&)> set_product_ids;
+    //! Gives a stage's table its selected compressor ids; false when the
+    //! table left some of them out (ids its family does not hold).
+    std::function<bool(CSolverStage, const QVector<long>&)> set_product_ids;
+    //! The project file of factory values, read before any other project file
+    //! so that nothing of the project shown before remains; none: no reset.
+    std::shared_ptr<QSettings> defaults;
     //! Re-runs the form's temperature and pressure limit updates, which the
     //! blocked flags hold back while a project is read.
     std::function<void()> update_limits;
@@ -60,16 +84,26 @@ struct settings_window {
 
 //! Writes the project state; false when the file could not be written.
 bool write_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
-//! Reads a project file into the main window; false when it was refused.
-bool read_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
+//! Reads a project file into the main window; false when it was refused
+//! (unreadable, damaged, foreign, or another version the user declined), and
+//! then the window is unchanged. With `issues`, the reason of a refusal and
+//! the values that could not be used are handed back.
+bool read_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings,
+                           project_read_issues* issues = nullptr);
 //! Writes the user state; false when the file could not be written.
 bool write_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
 //! Reads a user file into the main window; false when it was refused.
 bool read_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
 
 //! The path forms: an empty path is refused with a debug line.
-bool write_project_settings(const settings_window& target, const QString& path);
-bool read_project_settings(const settings_window& target, const QString& path);
+//! Writing builds the project in a fresh file and then replaces the file at
+//! `path` in one step; on failure `reason` says why and the file is unchanged.
+bool write_project_settings(const settings_window& target, const QString& path,
+                            QString* reason = nullptr);
+//! Reading refuses a file that cannot be opened or is larger than
+//! kMaxProjectFileBytes before anything of it is read.
+bool read_project_settings(const settings_window& target, const QString& path,
+                           project_read_issues* issues = nullptr);
 bool write_user_settings(const settings_window& target, const QString& path);
 bool read_user_settings(const settings_window& target, const QString& path);
 
@@ -77,8 +111,15 @@ bool read_user_settings(const settings_window& target, const QString& path);
 void compressor_selection_from_ui(const settings_window& target,
                                   QMap<CSolverStage, QVariant>& combo_box_values,
                                   QMap<CSolverStage, QVector<long>>& compressor_ids);
-void compressor_selection_to_ui(const settings_window& target,
-                                const QMap<CSolverStage, QVariant>& combo_box_values,
-                                const QMap<CSolverStage, QVector<long>>& compressor_ids);
+//! Selects each family given and hands each stage its ids; returns the keys
+//! ("mt_compressor_family", "mt_compressor_ids", ...) whose value the form
+//! could not take. A stored invalid family is the entry without data.
+QStringList compressor_selection_to_ui(const settings_window& target,
+                                       const QMap<CSolverStage, QVariant>& combo_box_values,
+                                       const QMap<CSolverStage, QVector<long>>& compressor_ids);
 void compressor_selection_to_settings(const settings_window& target, QSettings& settings);
-void compressor_selection_from_settings(const settings_window& target, QSettings& settings);
+//! A missing family key leaves the family box; a missing ids key empties the
+//! stage's selection; entries that are no number are skipped. With `issues`,
+//! all of these are named.
+void compressor_selection_from_settings(const settings_window& target, QSettings& settings,
+                                        project_read_issues* issues = nullptr);

@@ -60,17 +60,24 @@ QMessageBox::StandardButton ask_version_question(const QString& title, const QSt
                                 QMessageBox::NoButton);
 }
 
+bool settings_header_known(QSettings& settings)
+{
+    const WENLO::file_format_header header = file_header();
+    const QString identification =
+        settings.value(QStringLiteral("Header/identification"), QString()).toString();
+    if (identification == QString::fromUtf8(header.identification))
+        return true;
+    qDebug().noquote().nospace() << "Unknown file format, cannot parse " << settings.fileName();
+    return false;
+}
+
 bool settings_header_check(QSettings& settings, const version_question& ask,
                            const std::function<void()>& restore_defaults)
 {
+    if (!settings_header_known(settings))
+        return false;
     const WENLO::file_format_header header = file_header();
     settings.beginGroup(QStringLiteral("Header"));
-    const QString identification = settings.value(QStringLiteral("identification"), QString()).toString();
-    if (identification != QString::fromUtf8(header.identification)) {
-        qDebug().noquote().nospace() << "Unknown file format, cannot parse " << settings.fileName();
-        settings.endGroup();
-        return false;
-    }
     const QString file_version_text = settings.value(QStringLiteral("version_number"), QString()).toString();
     const version_numbers running = version_parse(QString::fromUtf8(header.version));
     const version_numbers stored = version_parse(file_version_text);

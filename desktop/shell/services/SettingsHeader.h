@@ -34,6 +34,10 @@ using version_question =
 //! The warning box without parent that asks the version question.
 QMessageBox::StandardButton ask_version_question(const QString& title, const QString& message);
 
+//! True when the file's "Header" identifies a file of this program (any
+//! version); otherwise logs "Unknown file format, cannot parse" and the name.
+bool settings_header_known(QSettings& settings);
+
 //! True when the file was written by this program in this version, or the
 //! user chose to read a file of another version (OK). Discard also runs
 //! `restore_defaults` (when given); Cancel and unknown files give false.

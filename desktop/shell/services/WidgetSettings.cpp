@@ -61,6 +61,12 @@ widget_value_result set_double_spin_box(QDoubleSpinBox* box, const QVariant& val
     const double stored = value.toDouble(&ok);
     if (!ok)
         return widget_value_result::ignored;
+    // NaN passes both range comparisons and the box would show its maximum;
+    // infinities are no input either.
+    if (!std::isfinite(stored)) {
+        qDebug().noquote().nospace() << "Cannot set double spinbox, value not finite: " << stored;
+        return widget_value_result::ignored;
+    }
     const double shown = converted_display_value(box, stored, stored_system);
     if (shown > box->maximum()) {
         qDebug().noquote().nospace() << "Cannot set double spinbox, value too high: " << box->maximum()
@@ -106,6 +112,20 @@ widget_value_result set_spin_box(QSpinBox* box, const QVariant& value)
 
 } // namespace
 
+bool stored_boolean(const QVariant& value, bool& ok)
+{
+    ok = true;
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1"))
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"))
+        return false;
+    ok = false;
+    return false;
+}
+
 QVariant widget_value(QObject* widget)
 {
     if (widget == nullptr || widget->objectName() == kSpinBoxEditor)
@@ -136,8 +156,16 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
         widget->objectName() == kSpinBoxEditor)
         return widget_value_result::ignored;
 
+    const bool button = qobject_cast<QAction*>(widget) != nullptr ||
+                        qobject_cast<QRadioButton*>(widget) != nullptr ||
+                        qobject_cast<QCheckBox*>(widget) != nullptr;
+    bool is_bool = false;
+    const bool checked = button ? stored_boolean(value, is_bool) : false;
+    if (button && !is_bool) {
+        qDebug().noquote().nospace() << "Cannot set button, no boolean: " << value.toString().left(40);
+        return widget_value_result::ignored;
+    }
     if (auto* action = qobject_cast<QAction*>(widget)) {
-        const bool checked = value.toBool();
         {
             const QSignalBlocker blocker(action);
             action->setChecked(checked);
@@ -146,7 +174,6 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
         return widget_value_result::applied;
     }
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-        const bool checked = value.toBool();
         {
             const QSignalBlocker blocker(radio);
             radio->setChecked(checked);
@@ -156,7 +183,6 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
         return widget_value_result::applied;
     }
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        const bool checked = value.toBool();
         {
             const QSignalBlocker blocker(check);
             check->setChecked(checked);
@@ -169,6 +195,12 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
         bool ok = false;
         const int index = value.toInt(&ok);
         if (ok) {
+            // A negative index would leave the box without a current item,
+            // which no user can choose.
+            if (index < 0) {
+                qDebug().noquote().nospace() << "Cannot set combobox index, negative: " << index;
+                return widget_value_result::refused;
+            }
             if (index < combo->count()) {
                 qDebug().noquote().nospace() << "Set combobox index to: " << index << " / " << combo->count();
                 {
@@ -189,6 +221,12 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
         return set_spin_box(box, value);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         const QString text = value.toString();
+        // The field would cut the text silently.
+        if (text.size() > line->maxLength()) {
+            qDebug().noquote().nospace() << "Cannot set line edit, text longer than "
+                                         << line->maxLength() << " characters";
+            return widget_value_result::ignored;
+        }
         {
             const QSignalBlocker blocker(line);
             line->setText(text);
@@ -221,14 +259,14 @@ bool write_widget_group(QWidget* container, const std::shared_ptr<QSettings>& se
         settings->setValue(widget->objectName(), value);
     }
     settings->endGroup();
-    // One write for the whole group: the file holds every key once this returns.
-    settings->sync();
+    // No flush here: the caller writes the whole file at once, so a write that
+    // fails half-way never leaves half a project on the disk.
     return true;
 }
 
 bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
                        const QString& group, ORVEK::Units::unit_systems stored_system,
-                       QList<refused_widget_value>* refused)
+                       group_read_issues* issues)
 {
     if (container == nullptr || !settings)
         return true;
@@ -237,13 +275,37 @@ bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& set
     for (const QString& key : keys) {
         QWidget* widget = container->findChild<QWidget*>(key);
         const QVariant value = settings->value(key);
-        if (set_widget_value(widget, value, stored_system) == widget_value_result::refused &&
-            refused != nullptr)
-            refused->append({widget, value, stored_system});
+        const widget_value_result result = set_widget_value(widget, value, stored_system);
+        // Keys of no input of the form are foreign and pass unnamed.
+        if (issues == nullptr || widget == nullptr || widget_value(widget).isNull())
+            continue;
+        if (result == widget_value_result::refused)
+            issues->refused.append({widget, value, stored_system, key});
+        else if (result == widget_value_result::ignored)
+            issues->rejected.append(key);
     }
     settings->endGroup();
+    if (issues != nullptr)
+        for (QWidget* widget : container->findChildren<QWidget*>())
+            if (!widget_value(widget).isNull() && !keys.contains(widget->objectName()))
+                issues->missing.append(widget->objectName());
     return true;
 }
+
+namespace {
+
+//! Makes `index` current with the box's signals blocked, then announces it.
+void select_combo_index(QComboBox* box, int index)
+{
+    {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index);
+    }
+    emit box->currentIndexChanged(index);
+    settle_events();
+}
+
+} // namespace
 
 bool combo_select_by_data(QComboBox* box, const QVariant& value)
 {
@@ -254,12 +316,20 @@ bool combo_select_by_data(QComboBox* box, const QVariant& value)
     for (int index = 0; index < box->count(); ++index) {
         if (box->itemData(index, Qt::UserRole) != value)
             continue;
-        {
-            const QSignalBlocker blocker(box);
-            box->setCurrentIndex(index);
-        }
-        emit box->currentIndexChanged(index);
-        settle_events();
+        select_combo_index(box, index);
+        return true;
+    }
+    return false;
+}
+
+bool combo_select_without_data(QComboBox* box)
+{
+    if (box == nullptr)
+        return false;
+    for (int index = 0; index < box->count(); ++index) {
+        if (box->itemData(index, Qt::UserRole).isValid())
+            continue;
+        select_combo_index(box, index);
         return true;
     }
     return false;

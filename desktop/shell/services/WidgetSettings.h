@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 #include <memory>
@@ -19,8 +20,12 @@ class QWidget;
 //! What `set_widget_value` did with a value.
 enum class widget_value_result {
     applied, //!< the widget shows the value and has announced it once
-    ignored, //!< a widget or value that stores nothing, or a value that does not convert
-    refused, //!< a value outside the widget's present range or item count; widget unchanged
+    //! a widget or value that stores nothing, or a value the widget can never
+    //! show (no number, not finite, no boolean, longer than the field); widget unchanged
+    ignored,
+    //! a value outside the widget's present range or item count, or a negative
+    //! index; widget unchanged
+    refused,
 };
 
 //! A value refused while reading a group, kept for a later attempt.
@@ -29,7 +34,23 @@ struct refused_widget_value {
     QVariant value;
     //! Unit system the value was stored in (UNKNOWN_UNIT_SYSTEM: as shown).
     ORVEK::Units::unit_systems stored_system = ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
+    //! The key it was stored under.
+    QString key;
 };
+
+//! What reading a group could not apply, by object name.
+struct group_read_issues {
+    //! Values refused for a range that other inputs may still move.
+    QList<refused_widget_value> refused;
+    //! Values no input could take (not finite, no number, too long, ...).
+    QStringList rejected;
+    //! Inputs of the container the group holds no key for.
+    QStringList missing;
+};
+
+//! A stored boolean: the settings store's "true" and "false" (any case) or
+//! the numbers 1 and 0. Anything else does not convert: `ok` false, result false.
+bool stored_boolean(const QVariant& value, bool& ok);
 
 //! The stored value of an input widget; invalid for types that store nothing
 //! and for the spin boxes' internal editors.
@@ -44,17 +65,21 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
                                          ORVEK::Units::UNKNOWN_UNIT_SYSTEM);
 
 //! Writes every descendant input widget of `container` into the group (its
-//! object name when `group` is empty). Always true.
+//! object name when `group` is empty), without flushing the file. Always true.
 bool write_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
                         const QString& group = QString());
 
-//! Applies every key of the group to the descendant of that name. Values
-//! refused for their range are appended to `refused` when it is given.
+//! Applies every key of the group to the descendant of that name. When
+//! `issues` is given it collects the values refused or rejected and the inputs
+//! without a key; keys that name no input are left out.
 bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
                        const QString& group = QString(),
                        ORVEK::Units::unit_systems stored_system = ORVEK::Units::UNKNOWN_UNIT_SYSTEM,
-                       QList<refused_widget_value>* refused = nullptr);
+                       group_read_issues* issues = nullptr);
 
 //! Makes the first item whose data equals `value` current and announces it.
 //! False, and the box unchanged, when no item has that data.
 bool combo_select_by_data(QComboBox* box, const QVariant& value);
+//! Makes the first item without data current and announces it; false, and
+//! the box unchanged, when every item has data.
+bool combo_select_without_data(QComboBox* box);

@@ -19,6 +19,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -93,3 +94,12 @@ inline QString run_tool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+//! Every message text of the message list, in the list's order.
+inline QStringList message_texts(const QTreeWidget &tree)
+{
+    QStringList texts;
+    for (int group = 0; group < tree.topLevelItemCount(); ++group)
+        for (int row = 0; row < tree.topLevelItem(group)->childCount(); ++row)
+            texts << tree.topLevelItem(group)->child(row)->text(2);
+    return texts;
+}

@@ -61,16 +61,6 @@ private:
     QTimer timer_;
 };
 
-//! Every message text of the message list.
-QStringList message_texts(const QTreeWidget &tree)
-{
-    QStringList texts;
-    for (int group = 0; group < tree.topLevelItemCount(); ++group)
-        for (int row = 0; row < tree.topLevelItem(group)->childCount(); ++row)
-            texts << tree.topLevelItem(group)->child(row)->text(2);
-    return texts;
-}
-
 class ReportCommands : public MainWindowTest
 {
 protected:

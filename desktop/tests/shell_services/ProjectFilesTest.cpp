@@ -18,6 +18,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
@@ -27,6 +28,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -58,6 +60,7 @@ protected:
         target.set_product_ids = [this](CSolverStage stage, const QVector<long>& stage_ids) {
             ids[stage] = stage_ids;
             events.append(QStringLiteral("ids"));
+            return true;
         };
         target.ask_version = [this](const QString& title, const QString& message) {
             questions.append(title + QLatin1Char('|') + message);
@@ -400,6 +403,154 @@ TEST_F(ProjectFiles, WritesThatCannotReachTheDiskAndEmptyPathsFail)
     EXPECT_FALSE(read_project_settings(target, QString()));
     EXPECT_FALSE(read_user_settings(target, QString()));
     EXPECT_FALSE(read_project_settings(target, path("missing.wenlo")));
+}
+
+//! The stored value of every input of the four form groups, by object name,
+//! with the project's name and compressor ids.
+std::map<QString, QVariant> project_state(Ui_MainWindow& ui, const ProjectInfo& project,
+                                          std::map<CSolverStage, QVector<long>>& ids)
+{
+    std::map<QString, QVariant> state;
+    for (QWidget* container : {static_cast<QWidget*>(ui.tab_basic_input), static_cast<QWidget*>(ui.tab_advanced_input),
+                               static_cast<QWidget*>(ui.tab_other_input),
+                               static_cast<QWidget*>(ui.groupBox_seasonal_location)})
+        for (QWidget* widget : container->findChildren<QWidget*>())
+            if (!widget_value(widget).isNull())
+                state[widget->objectName()] = widget_value(widget);
+    state[QStringLiteral("name")] = project.name;
+    for (CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT})
+        state[QStringLiteral("ids %1").arg(stage)] = QVariant::fromValue(ids[stage].size());
+    return state;
+}
+
+QByteArray read_bytes(const QString& file_path)
+{
+    QFile file(file_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+//! One damaged copy of a project file: truncated, with flipped or replaced
+//! bytes, without a line, with a value no input takes, or random bytes.
+QByteArray mutated(const QByteArray& original, QRandomGenerator& random, quint32 kind)
+{
+    QByteArray bytes = original;
+    const auto position = [&] { return static_cast<int>(random.bounded(static_cast<quint32>(bytes.size()))); };
+    switch (kind) {
+    case 0:
+        bytes.truncate(position());
+        break;
+    case 1:
+        for (int flip = 0, flips = 1 + static_cast<int>(random.bounded(8)); flip < flips; ++flip)
+            bytes[position()] = static_cast<char>(bytes[position()] ^ (1 << random.bounded(8)));
+        break;
+    case 2:
+        for (int change = 0, changes = 1 + static_cast<int>(random.bounded(8)); change < changes; ++change)
+            bytes[position()] = static_cast<char>(random.bounded(256));
+        break;
+    case 3: {
+        const int start = bytes.lastIndexOf('\n', position());
+        const int end = bytes.indexOf('\n', start + 1);
+        bytes.remove(start + 1, (end < 0 ? bytes.size() : end) - start);
+        break;
+    }
+    case 4: {
+        static const char* const values[] = {"nan", "inf", "-inf", "-1e300", "1e300", "-1", "", "@Invalid()",
+                                             "true", "x"};
+        const int equals = bytes.indexOf('=', position());
+        if (equals < 0)
+            break;
+        const int end = bytes.indexOf('\n', equals);
+        bytes.replace(equals + 1, (end < 0 ? bytes.size() : end) - equals - 1,
+                      values[random.bounded(static_cast<quint32>(std::size(values)))]);
+        break;
+    }
+    default:
+        bytes = QByteArray(static_cast<int>(random.bounded(2048)), '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random.bounded(256));
+        break;
+    }
+    return bytes;
+}
+
+// Damaged copies of a project, each opened after another project: either
+// the file is refused with a reason and the project before stays whole, or
+// it is read and no input keeps the value of the project before (where
+// that value differs from the file's and from the factory value).
+TEST_F(ProjectFiles, DamagedProjectFilesNeverMixTwoProjects)
+{
+    ASSERT_TRUE(write_project_settings(target, path("defaults.wenlo")));
+    target.defaults = make_settings_file(path("defaults.wenlo"), QSettings::IniFormat);
+    std::map<QString, QVariant> defaults = project_state(ui, project, ids);
+
+    std::map<QString, QVariant> saved;
+    std::map<QString, double> saved_si;
+    fill_form(ui, saved, saved_si);
+    ids = {{CSOLVER_STAGE_LT, {101, 101}}, {CSOLVER_STAGE_MT, {7, 7, 7}}, {CSOLVER_STAGE_IT, {3}}};
+    project = {QStringLiteral("Project before"), QStringLiteral("A"), QStringLiteral("a")};
+    ASSERT_TRUE(write_project_settings(target, path("before.wenlo")));
+    const std::map<QString, QVariant> before = project_state(ui, project, ids);
+
+    scramble_form(ui);
+    ui.comboBox_seasonal->setCurrentIndex(3);
+    ids = {{CSOLVER_STAGE_LT, {}}, {CSOLVER_STAGE_MT, {7}}, {CSOLVER_STAGE_IT, {}}};
+    project = {QStringLiteral("Project opened"), QStringLiteral("B"), QStringLiteral("b")};
+    ASSERT_TRUE(write_project_settings(target, path("opened.wenlo")));
+    const std::map<QString, QVariant> opened = project_state(ui, project, ids);
+    const QByteArray original = read_bytes(path("opened.wenlo"));
+
+    // Inputs whose value tells the project before apart from both others.
+    QStringList telling;
+    for (const auto& [name, value] : before)
+        if (value != opened.at(name) && value != defaults.at(name))
+            telling.append(name);
+    ASSERT_GT(telling.size(), 40);
+
+    QRandomGenerator random(20261214);
+    // Each case reads two projects into the whole form: few cases, fewer
+    // still under the sanitizers. The first is random bytes, the second a
+    // project without one line; the rest are drawn.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kCases = 3;
+#else
+    constexpr int kCases = 8;
+#endif
+    int refused = 0;
+    for (int index = 0; index < kCases; ++index) {
+        QByteArray bytes;
+        if (index == 1) {
+            bytes = original;
+            const int line = bytes.indexOf("\ndoubleSpinBox_Tambient=");
+            ASSERT_GT(line, 0);
+            bytes.remove(line, bytes.indexOf('\n', line + 1) - line);
+        } else {
+            bytes = mutated(original, random, index == 0 ? 5 : random.bounded(6));
+        }
+        SCOPED_TRACE(testing::Message() << "case " << index << ", " << bytes.size() << " bytes");
+        {
+            QFile file(path("damaged.wenlo"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        ASSERT_TRUE(read_project_settings(target, path("before.wenlo")));
+        ASSERT_EQ(project_state(ui, project, ids), before);
+        project_read_issues issues;
+        if (!read_project_settings(target, path("damaged.wenlo"), &issues)) {
+            ++refused;
+            EXPECT_FALSE(issues.reason.isEmpty());
+            EXPECT_EQ(project_state(ui, project, ids), before) << "a refused file changes nothing";
+            continue;
+        }
+        EXPECT_TRUE(issues.reason.isEmpty());
+        const std::map<QString, QVariant> now = project_state(ui, project, ids);
+        for (const QString& name : telling)
+            EXPECT_NE(now.at(name), before.at(name)) << name.toStdString() << " kept the value of the project before";
+        for (bool flag : blocked)
+            EXPECT_FALSE(flag);
+    }
+    // The table reaches both outcomes.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, kCases);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -125,15 +127,80 @@ TEST(SetWidgetValue, SpinBoxLimitsAreInclusiveAndValuesBeyondThemLeaveTheBox)
     }
 }
 
-TEST(SetWidgetValue, ComboIndexEqualToTheCountIsRefusedANegativeOneClearsTheBox)
+TEST(SetWidgetValue, ComboIndexEqualToTheCountOrNegativeIsRefusedAndLeavesTheBox)
 {
     QComboBox box;
     box.addItems({QStringLiteral("a"), QStringLiteral("b")});
     box.setCurrentIndex(1);
     EXPECT_EQ(set_widget_value(&box, 2), widget_value_result::refused);
     EXPECT_EQ(box.currentIndex(), 1);
-    EXPECT_EQ(set_widget_value(&box, -1), widget_value_result::applied);
-    EXPECT_EQ(box.currentIndex(), -1);
+    // A box without a current item is no choice a user can make.
+    EXPECT_EQ(set_widget_value(&box, -1), widget_value_result::refused);
+    EXPECT_EQ(box.currentIndex(), 1);
+}
+
+struct UnusableCase {
+    const char* name;
+    QVariant value;
+};
+
+TEST(SetWidgetValue, ValuesNoInputCanShowAreIgnoredAndLeaveTheInput)
+{
+    const UnusableCase numbers[] = {
+        {"NaN", std::nan("")},
+        {"NaN as text", QStringLiteral("nan")},
+        {"infinity", QStringLiteral("inf")},
+        {"minus infinity", -HUGE_VAL},
+    };
+    for (const UnusableCase& c : numbers) {
+        SCOPED_TRACE(c.name);
+        QDoubleSpinBox box;
+        box.setRange(-150, 150);
+        box.setValue(30);
+        EXPECT_EQ(set_widget_value(&box, c.value), widget_value_result::ignored);
+        EXPECT_DOUBLE_EQ(box.value(), 30.0);
+    }
+    const UnusableCase booleans[] = {
+        {"a word", QStringLiteral("maybe")}, {"a number", QStringLiteral("2")}, {"empty", QString()}};
+    for (const UnusableCase& c : booleans) {
+        SCOPED_TRACE(c.name);
+        QCheckBox check;
+        check.setChecked(true);
+        EXPECT_EQ(set_widget_value(&check, c.value), widget_value_result::ignored);
+        EXPECT_TRUE(check.isChecked());
+    }
+    for (const char* text : {"true", "FALSE", "1", "0"}) {
+        SCOPED_TRACE(text);
+        QCheckBox check;
+        EXPECT_EQ(set_widget_value(&check, QString::fromLatin1(text)), widget_value_result::applied);
+    }
+    QLineEdit line;
+    line.setMaxLength(10);
+    line.setText(QStringLiteral("kept"));
+    EXPECT_EQ(set_widget_value(&line, QString(11, QLatin1Char('x'))), widget_value_result::ignored);
+    EXPECT_EQ(line.text(), QStringLiteral("kept"));
+    EXPECT_EQ(set_widget_value(&line, QString(10, QLatin1Char('x'))), widget_value_result::applied);
+}
+
+TEST_F(WidgetGroup, ReadingNamesRejectedValuesAndInputsWithoutAKey)
+{
+    page.setObjectName(QStringLiteral("tab_page"));
+    auto* real = named<QDoubleSpinBox>(page, "doubleSpinBox_a");
+    real->setRange(-50, 50);
+    named<QDoubleSpinBox>(page, "doubleSpinBox_b");
+    named<QCheckBox>(page, "checkBox_a");
+    {
+        const auto settings = file();
+        settings->setValue(QStringLiteral("tab_page/doubleSpinBox_a"), 60.0);
+        settings->setValue(QStringLiteral("tab_page/checkBox_a"), QStringLiteral("perhaps"));
+        settings->setValue(QStringLiteral("tab_page/label_foreign"), 1);
+    }
+    group_read_issues issues;
+    ASSERT_TRUE(read_widget_group(&page, file(), QString(), ORVEK::Units::UNKNOWN_UNIT_SYSTEM, &issues));
+    ASSERT_EQ(issues.refused.size(), 1);
+    EXPECT_EQ(issues.refused[0].key, QStringLiteral("doubleSpinBox_a"));
+    EXPECT_EQ(issues.rejected, QStringList{QStringLiteral("checkBox_a")});
+    EXPECT_EQ(issues.missing, QStringList{QStringLiteral("doubleSpinBox_b")});
 }
 
 TEST(SetWidgetValue, RadioButtonsOfAnExclusiveGroup)

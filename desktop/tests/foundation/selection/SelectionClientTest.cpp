@@ -61,7 +61,9 @@ TEST_F(SelectionClientFixture, UnregisteredServerGivesAnInvalidWrapper)
     comshim::test_hooks::set_server_registered(false);
     QuarryLib::selection_client = std::make_shared<QuarryLib::Wrapper>();
     EXPECT_FALSE(QuarryLib::selection_client->isValid());
-    EXPECT_EQ(QuarryLib::selection_client->errorText(), "");
+    // The wrapper keeps why it could not connect, for the message list and the log.
+    EXPECT_EQ(QuarryLib::selection_client->errorText(),
+              "Could not load the compressor-selection server libGlacimoSelectionServer.so: Class not registered.");
     EXPECT_EQ(QuarryLib::selection_client->getLibraryVersion(), "Error in QuarryLib");
     EXPECT_EQ(about_version_text(), "Glacimo v0.1.0 / data version: Error in QuarryLib / schema version: Error in "
                                     "QuarryLib / library version: Error in QuarryLib");

@@ -1,0 +1,109 @@
+#include "shell/ProgramRun.h"
+
+#include "shell/AppIdentity.h"
+#include "shell/CrashHandler.h"
+#include "shell/MainWindow.h"
+#include "shell/SplashPulse.h"
+#include "shell/StyleSheet.h"
+#include "shell/TerminationSignals.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QSplashScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace glacimo::shell {
+
+namespace {
+
+void log_crash_handler_error()
+{
+    char text[256];
+    crash_handler_last_error(text);
+    qDebug() << text;
+}
+
+} // namespace
+
+int run_program(int argc, char **argv, const std::function<void(MainWindow &)> &shown)
+{
+    apply_application_identity();
+    if (crash_handler_install(crash_report_path(), crash_report_text().toUtf8()) != 0)
+        log_crash_handler_error();
+    if (crash_handler_configure(2, 0) != 0)
+        log_crash_handler_error();
+
+    QApplication application(argc, argv);
+    apply_application_identity();
+
+    SplashPulse pulse;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPixmap image = QPixmap(QStringLiteral(":/vantor_logo_splash.png"))
+                              .scaledToWidth(splash_width(screen ? std::optional<int>(
+                                                                       screen->geometry().width())
+                                                                 : std::nullopt),
+                                             Qt::SmoothTransformation);
+    auto splash = std::make_unique<QSplashScreen>(image);
+    splash->show();
+    QCoreApplication::processEvents();
+
+    auto timer = std::make_unique<QTimer>();
+    pulse.splash = splash.get();
+    pulse.timer = timer.get();
+    pulse.message = QCoreApplication::translate("main", "Loading %1").arg(application_name());
+    QObject::connect(timer.get(), &QTimer::timeout, [&pulse] { splash_pulse(pulse); });
+    timer->setInterval(50);
+    timer->start();
+
+    const QString debug_files =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/*.pdb"));
+    if (crash_handler_add_file(debug_files, QString(), QStringLiteral("PDB files"), 1) != 0)
+        log_crash_handler_error();
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    application.setStyleSheet(application_style_sheet());
+
+    int result = 0;
+    {
+        MainWindow window;
+        // SIGTERM and SIGINT close the window as the user would, so the
+        // session's state is written and the calculations are cancelled;
+        // quitting also ends any dialog's event loop.
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
+                         [&window](int) {
+                             window.close();
+                             QCoreApplication::quit();
+                         });
+        window.setWindowState(Qt::WindowMaximized);
+        window.show();
+        splash->finish(&window);
+        if (shown)
+            shown(window);
+        result = QApplication::exec();
+        // Work still running on the pool ends before the window and the
+        // program's static objects go, but a calculation that does not stop
+        // must not keep the process alive: the window has written the
+        // session, so the process ends without tearing down what that
+        // calculation may still use.
+        if (!QThreadPool::globalInstance()->waitForDone(kPoolWaitAtExit_ms)) {
+            qDebug() << "A calculation did not stop in time; ending without waiting for it.";
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(result);
+        }
+    }
+    timer.reset();
+    splash.reset();
+    return result;
+}
+
+} // namespace glacimo::shell
