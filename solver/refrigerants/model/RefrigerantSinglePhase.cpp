@@ -15,8 +15,8 @@ namespace {
 //! and the liquid branch. The slope is the model's (a difference quotient over
 //! the probe volume V (1 + dv) where it has no closed form); a flat isotherm
 //! moves V by the relative step dvs. Returns the
-//! volume before the last Newton step once both the step (relative to V0) and
-//! the pressure residual are below 1e-4.
+//! volume after the last Newton step once both that step (relative to V0) and
+//! the pressure residual before it are below 1e-4.
 struct TVolumeIteration {
     double dv;           // relative probe step
     double dvs;          // relative step on a flat isotherm
@@ -47,7 +47,10 @@ double IterateVolume(const TRefrigerant& model, double T, double P, double V,
             const double c = i > it.dampedPasses || std::fabs(step) < 0.02 * V ? 1.0 : it.c;
             const double VNext = V - c * step;
             if (std::fabs((VNext - V) / it.V0) < 1e-4 && relResidual < 1e-4) {
-                return V;
+                // The step is taken: near the critical point the isotherm is
+                // flat enough that the volume before it is still several 1e-5
+                // off, which would make H(T, P) jump between neighbouring T.
+                return VNext;
             }
             V = VNext;
         }

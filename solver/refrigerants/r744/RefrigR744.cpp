@@ -18,8 +18,8 @@ TRefrigR744::TRefrigR744() {
     FTRef = 216.54;
     // Offsets that put the saturated liquid at 273.15 K at h = 200 kJ/kg and
     // s = 1 kJ/(kg K) before any reference-state choice.
-    FHRef = 400115.1058844;
-    FSRef = 2653.2646875;
+    FHRef = 400115.1174720;
+    FSRef = 2653.2647256;
     FGWP = 1.0;
     FGWP_20 = 1.0;
     FChemicalType = TRefCompositionSet{};

@@ -204,7 +204,10 @@ protected:
             // vapour (a step below zero pressure halves the pressure instead;
             // the rest meet the enthalpy again above 5000 bar and are
             // refused); h hardly depends on P in liquid and dilute vapour.
-            {"PHT (h residual) [vapour]", 12},
+            // Which of the vapour states just below saturation (60 bar at
+            // 25 C) the oscillation between the liquid above and the halved
+            // pressure below happens to meet depends on the exact quotients.
+            {"PHT (h residual) [vapour]", 13},
             {"PHT (h residual) [liquid]", 16},
             {"PHT (h residual) [supercritical]", 1},
             // Above PCK the liquid start is the ideal-gas volume.
@@ -232,9 +235,9 @@ constexpr double kTolT = 1e-3;     // K
 constexpr double kTolV = 1e-6;     // relative
 constexpr double kSkip = -1.0;     // no comparison
 
-//! The volume iteration returns the volume before its last Newton step, once
-//! the pressure residual is below 1e-4 relative: its answer is judged by that
-//! test, the volume error is reported.
+//! The volume iteration stops once the pressure residual is below 1e-4
+//! relative and returns the Newton step from there: its answer must at least
+//! meet that test, the volume error is reported.
 constexpr double kVtpPressureResidual = 1e-4;
 
 TEST_F(R744InversionGrid, SinglePhaseStatesRoundTrip) {

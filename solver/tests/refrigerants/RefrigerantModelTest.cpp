@@ -144,14 +144,47 @@ public:
     mutable std::vector<double> volumes;
 };
 
-TEST(RefrigerantModel, VolumeIterationReturnsTheVolumeBeforeItsLastStep) {
+TEST(RefrigerantModel, VolumeIterationReturnsItsConvergedIterate) {
     const TRecordingR744 r;
     const double V = r.VTP(300.0, 2e6, 1, -1);
     ASSERT_NE(V, NotDefValue);
-    // Each pass evaluates the iterate; the answer is the last iterate, not a
-    // further Newton step from it.
+    // The answer is the Newton step from the last evaluated iterate, so it
+    // lies beyond the last volume evaluated and meets the pressure far closer
+    // than the 1e-4 stopping test.
     ASSERT_GE(r.volumes.size(), 2u);
-    EXPECT_EQ(V, r.volumes.back());
+    EXPECT_NE(V, r.volumes.back());
+    EXPECT_LT(std::fabs(r.PTV(300.0, V, 1) / 2e6 - 1.0), 1e-8);
+}
+
+TEST(RefrigerantModel, DenseLiquidEnthalpyNearTheCriticalPointIsSmoothInTemperature) {
+    // On the flat isotherms just below the critical point a volume taken
+    // before the last Newton step was up to 2e-4 relative off, and where the
+    // iteration took one pass more or less h(T, p) jumped by several J/kg
+    // between neighbouring temperatures, some mK in T. Over 0.1 mK steps the
+    // enthalpy must rise with the heat capacity, the same from step to step.
+    const TRefrigR744 r;
+    const double P = 71.50e5;
+    const double dT = 1e-4;
+    for (const std::uint8_t x : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SCOPED_TRACE(static_cast<int>(x));
+        double hPrevious = r.HTP(299.9, P, x, -1);
+        double slopePrevious = 0.0;
+        double worst = 0.0;
+        double TWorst = 0.0;
+        for (int i = 1; i <= 3000; ++i) {
+            const double T = 299.9 + i * dT;
+            const double h = r.HTP(T, P, x, -1);
+            const double slope = (h - hPrevious) / dT;
+            if (slopePrevious > 0.0 && std::fabs(slope / slopePrevious - 1.0) > worst) {
+                worst = std::fabs(slope / slopePrevious - 1.0);
+                TWorst = T;
+            }
+            slopePrevious = slope;
+            hPrevious = h;
+        }
+        // 5 % of cp dT is 5 microkelvin in temperature.
+        EXPECT_LT(worst, 0.05) << "at T " << TWorst << " K";
+    }
 }
 
 TEST(RefrigerantModel, DenseSupercriticalVolumeIterationStartsAtHalfTheCriticalVolume) {

@@ -81,8 +81,6 @@ const char* OpenFault(const std::string& row)
         const char* row;
         const char* fault;
     };
-    static const char* const nearCritical =
-        "gas-cooler outlet near the critical point (24.25 degC ambient): T and h(T, p) differ by 1.5 mK";
     static const char* const parallelSwitch =
         "parallel compression switching on between two ambients: the weighted MT evaporators exceed the MT "
         "load and the plant COP jumps";
@@ -92,13 +90,10 @@ const char* OpenFault(const std::string& row)
     static const char* const mtShaftShort =
         "injection cycle at 30 % load: the MT compressors of the weighted level lack 0.8 % of the load";
     static const Open open[] = {
-        {"config2_full_20to25_step25", parallelSwitch},    {"config2_full_25to30_step25", parallelSwitch},
+        {"config2_full_20to25_step25", parallelSwitch},
+        {"config2_full_25to30_step25", parallelSwitch},
         {"config2_LTonly_0to60_step500", ltHeatApart},
-        {"config3_full_25to30_step25", nearCritical},      {"config3_30pct_25to30_step25", nearCritical},
-        {"config3_LTonly_25to30_step25", nearCritical},    {"config3_eightfold_25to30_step25", nearCritical},
-        {"config4_full_25to30_step25", nearCritical},      {"config4_30pct_0to60_step500", mtShaftShort},
-        {"config4_30pct_25to30_step25", nearCritical},     {"config4_LTonly_25to30_step25", nearCritical},
-        {"config4_eightfold_25to30_step25", nearCritical},
+        {"config4_30pct_0to60_step500", mtShaftShort},
     };
     for (const Open& o : open)
         if (row == o.row)
