@@ -1403,10 +1403,6 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <translation>Ventilgrößen</translation>
     </message>
     <message>
-        <source>The project could not be saved as %1.</source>
-        <translation>Das Projekt konnte nicht als %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Tabulated values for displacement and capacity are calculated at rating conditions.</source>
         <translation>Die Tabellenwerte für Fördervolumen und Leistung gelten bei Nennbedingungen.</translation>
     </message>
@@ -1471,6 +1467,32 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source>Please select the compressors of the %1 in the compressor tables.</source>
         <translation>Bitte wählen Sie die Verdichter der %1 in den Verdichtertabellen.</translation>
+    </message>
+    <message>
+        <source>The project file could not be opened. %1</source>
+        <translation>Die Projektdatei konnte nicht geöffnet werden. %1</translation>
+    </message>
+    <message>
+        <source>values that cannot be used: %1</source>
+        <translation>unbrauchbare Werte: %1</translation>
+    </message>
+    <message>
+        <source>values missing: %1</source>
+        <translation>fehlende Werte: %1</translation>
+    </message>
+    <message>
+        <source>The project file %1 was opened; these inputs have their default values instead. %2.</source>
+        <translation>Die Projektdatei %1 wurde geöffnet; diese Eingaben haben stattdessen ihre Standardwerte. %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>The project was saved as %1.</source>
+        <translation>Das Projekt wurde als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1731,37 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source>Amount</source>
         <translation>Anzahl</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFiles</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: it is no settings file.</source>
+        <translation>Die Datei %1 ist beschädigt: Sie ist keine Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a project file of %2.</source>
+        <translation>Die Datei %1 ist keine Projektdatei von %2.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as %1: %2</source>
+        <translation>Das Projekt konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 could not be written</source>
+        <translation>die temporäre Datei %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a project file (%2 MB; at most %3 MB).</source>
+        <translation>Die Datei %1 ist zu groß für eine Projektdatei (%2 MB; höchstens %3 MB).</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +2114,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
     <message>
         <source>General issues</source>
         <translation>Allgemeine Hinweise</translation>
+    </message>
+    <message>
+        <source>The compressor selection is not available: %1</source>
+        <translation>Die Verdichterauswahl ist nicht verfügbar: %1</translation>
     </message>
 </context>
 <context>

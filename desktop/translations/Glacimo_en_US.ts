@@ -1403,10 +1403,6 @@ Please note that this will reset all current project settings.</translation>
         <translation>Valve Sizes</translation>
     </message>
     <message>
-        <source>The project could not be saved as %1.</source>
-        <translation>The project could not be saved as %1.</translation>
-    </message>
-    <message>
         <source>Tabulated values for displacement and capacity are calculated at rating conditions.</source>
         <translation>Tabulated values for displacement and capacity are calculated at rating conditions.</translation>
     </message>
@@ -1471,6 +1467,32 @@ Please note that this will reset all current project settings.</translation>
     <message>
         <source>Please select the compressors of the %1 in the compressor tables.</source>
         <translation>Please select the compressors of the %1 in the compressor tables.</translation>
+    </message>
+    <message>
+        <source>The project file could not be opened. %1</source>
+        <translation>The project file could not be opened. %1</translation>
+    </message>
+    <message>
+        <source>values that cannot be used: %1</source>
+        <translation>values that cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>values missing: %1</source>
+        <translation>values missing: %1</translation>
+    </message>
+    <message>
+        <source>The project file %1 was opened; these inputs have their default values instead. %2.</source>
+        <translation>The project file %1 was opened; these inputs have their default values instead. %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.
+Do you want to replace it?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>The project was saved as %1.</source>
+        <translation>The project was saved as %1.</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1731,37 @@ Please note that this will reset all current project settings.</translation>
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFiles</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: it is no settings file.</source>
+        <translation>The file %1 is damaged: it is no settings file.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a project file of %2.</source>
+        <translation>The file %1 is not a project file of %2.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as %1: %2</source>
+        <translation>The project could not be saved as %1: %2</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 could not be written</source>
+        <translation>the temporary file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2.</source>
+        <translation>The file %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a project file (%2 MB; at most %3 MB).</source>
+        <translation>The file %1 is too large for a project file (%2 MB; at most %3 MB).</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +2114,10 @@ Please note that this will reset all current project settings.</translation>
     <message>
         <source>General issues</source>
         <translation>General issues</translation>
+    </message>
+    <message>
+        <source>The compressor selection is not available: %1</source>
+        <translation>The compressor selection is not available: %1</translation>
     </message>
 </context>
 <context>

@@ -1403,10 +1403,6 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <translation>Tailles des vannes</translation>
     </message>
     <message>
-        <source>The project could not be saved as %1.</source>
-        <translation>Le projet n&apos;a pas pu être enregistré sous %1.</translation>
-    </message>
-    <message>
         <source>Tabulated values for displacement and capacity are calculated at rating conditions.</source>
         <translation>Les volumes balayés et puissances du tableau sont calculés aux conditions nominales.</translation>
     </message>
@@ -1471,6 +1467,32 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source>Please select the compressors of the %1 in the compressor tables.</source>
         <translation>Veuillez choisir les compresseurs de l&apos;%1 dans les tableaux de compresseurs.</translation>
+    </message>
+    <message>
+        <source>The project file could not be opened. %1</source>
+        <translation>Le fichier de projet n’a pas pu être ouvert. %1</translation>
+    </message>
+    <message>
+        <source>values that cannot be used: %1</source>
+        <translation>valeurs inutilisables : %1</translation>
+    </message>
+    <message>
+        <source>values missing: %1</source>
+        <translation>valeurs manquantes : %1</translation>
+    </message>
+    <message>
+        <source>The project file %1 was opened; these inputs have their default values instead. %2.</source>
+        <translation>Le fichier de projet %1 a été ouvert ; ces entrées prennent leur valeur par défaut. %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The project was saved as %1.</source>
+        <translation>Le projet a été enregistré sous %1.</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1731,37 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source>Amount</source>
         <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFiles</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: it is no settings file.</source>
+        <translation>Le fichier %1 est endommagé : ce n’est pas un fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a project file of %2.</source>
+        <translation>Le fichier %1 n’est pas un fichier de projet de %2.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as %1: %2</source>
+        <translation>Le projet n’a pas pu être enregistré sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 could not be written</source>
+        <translation>le fichier temporaire %1 n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2.</source>
+        <translation>Le fichier %1 ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a project file (%2 MB; at most %3 MB).</source>
+        <translation>Le fichier %1 est trop volumineux pour un fichier de projet (%2 Mo ; au plus %3 Mo).</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +2114,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
     <message>
         <source>General issues</source>
         <translation>Questions générales</translation>
+    </message>
+    <message>
+        <source>The compressor selection is not available: %1</source>
+        <translation>La sélection des compresseurs n’est pas disponible : %1</translation>
     </message>
 </context>
 <context>

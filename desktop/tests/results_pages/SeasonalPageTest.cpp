@@ -140,7 +140,8 @@ TEST_F(SeasonalPage, YearFiguresAreTheHourWeightedSumsOfTheJobs)
         copWarnings += m.level == QtWarningMsg && m.text.startsWith("The COP calculation failed for ");
     EXPECT_EQ(copWarnings, 1);
     EXPECT_TRUE(window.ui->groupBox_seasonal_performance->isEnabled());
-    EXPECT_EQ(text("seasonal_prf_heat"), QStringLiteral("N/A"));
+    // No heat reclaim: the row stays empty (and greyed), never "N/A".
+    EXPECT_EQ(text("seasonal_prf_heat"), QString());
 }
 
 TEST_F(SeasonalPage, ChartHoldsDayAndNightCurvesOnceAfterTwoRuns)

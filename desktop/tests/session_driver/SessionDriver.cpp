@@ -7,7 +7,7 @@
 // program's own, wherever the environment's home places them.
 
 #include "calculation/CompressorTableWidget.h"
-#include "calculation/control/MainWindowStates.h"
+#include "calculation/control/MainWindowCalculator.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
@@ -35,13 +35,6 @@ void say(const char *line)
     std::fflush(stdout);
 }
 
-bool design_running(const MainWindow &window)
-{
-    return window.states != nullptr &&
-           window.states->isOuterState(QMainWindowStates::DesignCalculation) &&
-           window.states->isInnerState(QMainWindowStates::Running);
-}
-
 void set_up_session(MainWindow &window)
 {
     Ui_MainWindow &ui = *window.ui;
@@ -67,27 +60,30 @@ int main(int argc, char **argv)
     int program_argc = 1;
     return glacimo::shell::run_program(program_argc, argv, [press_ctrl_q](MainWindow &window) {
         QTimer::singleShot(500, &window, [&window, press_ctrl_q] {
+            // The design batch's start is the moment to end the session: the
+            // solver refuses a stage of ten thousand units at once, so the
+            // batch may end right after it started.
+            QObject::connect(window.calculator, &QMainWindowCalculator::calculationStarted, &window,
+                             [&window, press_ctrl_q] {
+                                 static bool announced = false;
+                                 if (announced)
+                                     return;
+                                 announced = true;
+                                 say("calculating");
+                                 if (!press_ctrl_q)
+                                     return;
+                                 QTimer::singleShot(300, &window, [&window] {
+                                     say("closing");
+                                     window.activateWindow();
+                                     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+                                     // Where the platform gives the window no keyboard
+                                     // focus the menu command does what the shortcut does.
+                                     if (window.isVisible())
+                                         window.ui->actionExit->trigger();
+                                 });
+                             });
             set_up_session(window);
             window.ui->actionCalculate->trigger();
-            auto *poll = new QTimer(&window);
-            QObject::connect(poll, &QTimer::timeout, &window, [&window, press_ctrl_q, poll] {
-                if (!design_running(window))
-                    return;
-                poll->stop();
-                say("calculating");
-                if (!press_ctrl_q)
-                    return;
-                QTimer::singleShot(300, &window, [&window] {
-                    say("closing");
-                    window.activateWindow();
-                    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-                    // Where the platform gives the window no keyboard focus
-                    // the menu command does what the shortcut does.
-                    if (window.isVisible())
-                        window.ui->actionExit->trigger();
-                });
-            });
-            poll->start(20);
         });
     });
 }
