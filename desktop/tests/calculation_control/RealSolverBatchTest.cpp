@@ -8,6 +8,7 @@
 
 #include "calculation/control/JobRecords.h"
 #include "foundation/climate/ClimateTable.h"
+#include "foundation/gui/GuiHelpers.h"
 
 #include "support/QStringPrinter.h"
 
@@ -158,8 +159,11 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const int cycles = store.calls.filter(QStringLiteral("cycleReady")).size();
         if (cycles >= 8 && cycles_at_cancel < 0) {
-            cycles_at_cancel = cycles;
             emit calculator->cancelSeasonal();
+            // The cancel reaches the worker through the queue, behind the
+            // results it had already sent: counted once it has arrived.
+            settle_events();
+            cycles_at_cancel = store.calls.filter(QStringLiteral("cycleReady")).size();
         }
     });
     timer.start(5);
