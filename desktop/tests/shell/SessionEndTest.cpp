@@ -50,6 +50,12 @@ class SessionEnd : public ::testing::TestWithParam<EndCase>
 
 TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The instrumented program writes and closes ten thousand units many
+    // times slower than the program users run; its end is timed by the
+    // release pass.
+    GTEST_SKIP() << "the instrumented build does not time the end of the whole program";
+#endif
     const EndCase &c = GetParam();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
