@@ -313,6 +313,16 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
         FWeightCalcLT.Qe = m[PtLtEvapIn] * (H[PtLtEvapIn + 1] - H[PtLtEvapIn]);
 }
 
+void TVantorCondUnitCalculationTwoStage::TakeRatedRun()
+{
+    // A rating runs the units at the speeds asked for: that one run is the
+    // upper, the lower and the weighted level alike, and the LT pack runs
+    // with the MT unit that takes its heat.
+    FMaxCalc.Assign(FWeightCalc);
+    FMinCalc.Assign(FWeightCalc);
+    StoreLtLevels();
+}
+
 void TVantorCondUnitCalculationTwoStage::TakeLargest()
 {
     FWarnings.Include(wCapTooLow);
@@ -473,7 +483,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels();
+    TakeRatedRun();
     if (!FWeightCalc.CompSpeed.empty() && std::fabs(FWeightCalc.CompSpeed[0] - InputsMt.VarSpeedFreq) > 1.0)
         FWarnings.Include(wFixedCapNotRespected);
     if (!FInputCapLt.empty() && !FWeightCalcLT.CompSpeed.empty() &&
@@ -498,7 +508,8 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
     CondUnitCycle().StoreResultsLT(FWeightCalcLT);
-    if (FWeightCalc.Qe < 0.0) {
+    const bool rated = !(FWeightCalc.Qe < 0.0);
+    if (!rated) {
         // The MT unit cannot take even the LT heat at its lowest speed: it
         // runs on and off against the LT heat rejection.
         InputsMt.QeCst = FWeightCalcLT.Qc;
@@ -522,7 +533,10 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     }
     // The LT result of the last run, before an on/off replacement below (no
     // LT bracket exists to weight it against).
-    StoreLtLevels();
+    if (rated)
+        TakeRatedRun();
+    else
+        StoreLtLevels();
     if (FWarnings.Contains(wPackOnOff)) {
         FWeightCalc.Assign(FMaxCalc);
         FWarnings.Exclude(wPackOnOff);
@@ -543,7 +557,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMax_Given_Te_Tamb_CompCap(T
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels();
+    TakeRatedRun();
     return Finish();
 }
 

@@ -80,6 +80,8 @@ private:
     bool LtRequirementMet() const;
     //! The LT levels from the last cycle run and the MT unit's run share.
     void StoreLtLevels();
+    //! The rated run (the weighted result) as every level, with its LT levels.
+    void TakeRatedRun();
     //! The time average r of an MT unit that runs on and off: its
     //! evaporators carry the MT load alone (see the definition). Leaves r
     //! and returns false where they carry no more than the share excess

@@ -89,28 +89,11 @@ const char* OpenFault(const std::string& row)
         "0.15 %";
     static const char* const mtShaftShort =
         "injection cycle at 30 % load: the MT compressors of the weighted level lack 0.8 % of the load";
-    static const char* const condUnitLevels =
-        "condensing units: the LT stage's bracket levels are the running and idle pack while their state points "
-        "carry the averaged LT flows, and an on/off MT unit's weighted flows give its evaporators more than the "
-        "MT load";
     static const Open open[] = {
         {"config2_full_20to25_step25", parallelSwitch},
         {"config2_full_25to30_step25", parallelSwitch},
         {"config2_LTonly_0to60_step500", ltHeatApart},
         {"config4_30pct_0to60_step500", mtShaftShort},
-        {"config5_full_0to60_step500", condUnitLevels},
-        {"config5_full_20to25_step25", condUnitLevels},
-        {"config5_full_25to30_step25", condUnitLevels},
-        {"config5_full_30to35_step25", condUnitLevels},
-        {"config5_30pct_0to60_step500", condUnitLevels},
-        {"config5_30pct_20to25_step25", condUnitLevels},
-        {"config5_30pct_25to30_step25", condUnitLevels},
-        {"config5_30pct_30to35_step25", condUnitLevels},
-        {"config5_LTonly_0to60_step500", condUnitLevels},
-        {"config5_LTonly_20to25_step25", condUnitLevels},
-        {"config5_LTonly_25to30_step25", condUnitLevels},
-        {"config5_LTonly_30to35_step25", condUnitLevels},
-        {"config5_eightfold_0to60_step500", condUnitLevels},
     };
     for (const Open& o : open)
         if (row == o.row)
