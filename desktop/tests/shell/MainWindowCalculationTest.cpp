@@ -146,9 +146,6 @@ protected:
         ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
         ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
         ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT_W);
-        // The MT condensing unit is rated for 120 bar (gauge) on its high side.
-        if (c.cycle == COND_UNIT_QVI)
-            ui.doubleSpinBox_pmax_gas_cooler->setValue(120.0);
         for (const auto &[stage, ids] : c.stages) {
             SCOPED_TRACE(stage);
             if (!ids.empty()) {
