@@ -76,9 +76,11 @@ QVector<double> family_values(const std::string &fluid, ORVEK::Units::unit_syste
     ::pmin(name, &pMin_Pa);
 
     // Round values in the user's display unit, so that the isotherms carry
-    // round numbers in every unit system.
+    // round numbers in every unit system. Limits the library could not give
+    // stay NaN and give no values: rounding works on finite numbers only.
     double start = TMinDew_K, end = TMax_K, step = kLineStep_K;
-    ORVEK::Units::round_range(system, ORVEK::Units::TEMPERATURE, start, end, step);
+    if (std::isfinite(start) && std::isfinite(end))
+        ORVEK::Units::round_range(system, ORVEK::Units::TEMPERATURE, start, end, step);
 
     QVector<double> result;
     // A step that is not positive would never end the loops below.
