@@ -289,8 +289,9 @@ bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
     if (!wrapper)
         return false;
 
-    const std::optional<QVector<ProductPair>> pairs = compressor_family::load_pairs(
-        *wrapper, familyId, kind, productType, [this](const Product &product) { return model_.acceptProduct(product); });
+    const auto accept = [this](const Product &product) { return model_.acceptProduct(product); };
+    const std::optional<QVector<ProductPair>> pairs =
+        compressor_family::load_pairs(*wrapper, familyId, kind, productType, accept);
     if (!pairs)
         return false;
     for (const ProductPair &pair : *pairs) {

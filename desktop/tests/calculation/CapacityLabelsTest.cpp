@@ -157,6 +157,7 @@ TEST(ProductTableHtml, CellsEscapedAndTakenAsTheyAre)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(product_table_html({QStringLiteral("Model"), QStringLiteral("%1")}, c.rows), QString::fromUtf8(c.html));
+        const QStringList header{QStringLiteral("Model"), QStringLiteral("%1")};
+        EXPECT_EQ(product_table_html(header, c.rows), QString::fromUtf8(c.html));
     }
 }
