@@ -44,6 +44,9 @@ case "$mode" in
     ctest --preset release -j "$test_jobs"
     cmake --preset asan >/dev/null
     cmake --build --preset asan --parallel "$jobs"
+    # The sanitizer test preset keeps every check and trims only ASan's
+    # malloc fill, quarantine and recorded stack depth, which the
+    # allocation-heavy GUI tests pay for on every allocation.
     ctest --preset asan -j "$test_jobs"
     ;;
   *)

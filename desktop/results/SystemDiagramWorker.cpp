@@ -49,6 +49,9 @@ void SystemDiagramWorker::updateSystemType(CSolverCycle systemType, bool hasAcLo
         systemIds_.clear();
         settingIds_.clear();
         resultIds_.clear();
+        // A draw still waiting would only repeat the placeholder.
+        screenPending_ = false;
+        highResPending_ = false;
         QImage image;
         placeholder_image(image);
         emit screenImageReady(image);
@@ -68,8 +71,7 @@ void SystemDiagramWorker::updateSystemType(CSolverCycle systemType, bool hasAcLo
     fileName_ = path;
     systemIds_ = base;
     renderer_ = std::make_unique<QSvgRenderer>(path);
-    drawSystemDiagram();
-    drawHighResDiagram();
+    request_draw(true);
 }
 
 void SystemDiagramWorker::updateSystemSettings(SvgStringIds _settingIds)
@@ -77,8 +79,7 @@ void SystemDiagramWorker::updateSystemSettings(SvgStringIds _settingIds)
     if (_settingIds == settingIds_)
         return;
     settingIds_ = _settingIds;
-    drawSystemDiagram();
-    drawHighResDiagram();
+    request_draw(true);
 }
 
 void SystemDiagramWorker::updateSystemResults(SvgStringIds _resultIds)
@@ -86,8 +87,7 @@ void SystemDiagramWorker::updateSystemResults(SvgStringIds _resultIds)
     if (_resultIds == resultIds_)
         return;
     resultIds_ = _resultIds;
-    drawSystemDiagram();
-    drawHighResDiagram();
+    request_draw(true);
 }
 
 void SystemDiagramWorker::updateSize(QSize _size)
@@ -95,7 +95,7 @@ void SystemDiagramWorker::updateSize(QSize _size)
     if (_size.width() == size_.width() && _size.height() == size_.height())
         return;
     size_ = _size;
-    drawSystemDiagram();
+    request_draw(false);
 }
 
 void SystemDiagramWorker::updateDevicePixelRatio(double _dpr)
@@ -103,7 +103,37 @@ void SystemDiagramWorker::updateDevicePixelRatio(double _dpr)
     if (_dpr == dpr_)
         return;
     dpr_ = _dpr;
-    drawSystemDiagram();
+    request_draw(false);
+}
+
+void SystemDiagramWorker::request_draw(bool highRes)
+{
+    if (!coalesce_) {
+        drawSystemDiagram();
+        if (highRes)
+            drawHighResDiagram();
+        return;
+    }
+    screenPending_ = true;
+    highResPending_ = highResPending_ || highRes;
+    if (drawPosted_)
+        return;
+    // Posted behind the changes already queued, so it sees all of them.
+    drawPosted_ = true;
+    QMetaObject::invokeMethod(this, &SystemDiagramWorker::draw_pending, Qt::QueuedConnection);
+}
+
+void SystemDiagramWorker::draw_pending()
+{
+    drawPosted_ = false;
+    if (screenPending_) {
+        screenPending_ = false;
+        drawSystemDiagram();
+    }
+    if (highResPending_) {
+        highResPending_ = false;
+        drawHighResDiagram();
+    }
 }
 
 void SystemDiagramWorker::drawSystemDiagram()

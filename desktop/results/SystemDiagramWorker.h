@@ -33,6 +33,12 @@ public:
     //! The name under which an element is looked for in the drawing.
     static QString elementName(SvgElementId id);
 
+    //! Off (the default), each change is drawn before its slot returns. On,
+    //! the changes that reach the worker's event loop together are drawn once,
+    //! after the last of them: a worker on a thread of its own then renders
+    //! the final state of a burst of changes instead of every step of it.
+    void setCoalesceChanges(bool on) { coalesce_ = on; }
+
 signals:
     void screenImageReady(QImage image);
     void highResImageReady(QImage image);
@@ -54,6 +60,10 @@ private:
     //! image then carries.
     void render_diagram(QImage &image, QSize target, double ratio) const;
     static void placeholder_image(QImage &image);
+    //! Draws the screen image and, when `highRes`, the report's image: now,
+    //! or once the changes already queued have been taken in.
+    void request_draw(bool highRes);
+    void draw_pending();
 
     QString fileName_;
     std::unique_ptr<QSvgRenderer> renderer_;
@@ -62,4 +72,8 @@ private:
     SvgStringIds resultIds_;
     QSize size_;
     double dpr_ = 1.0;
+    bool coalesce_ = false;
+    bool drawPosted_ = false;
+    bool screenPending_ = false;
+    bool highResPending_ = false;
 };

@@ -62,6 +62,7 @@ SystemDiagramController::SystemDiagramController(QObject *parent)
     qRegisterMetaType<bool>("bool");
 
     auto *worker = new SystemDiagramWorker();
+    worker->setCoalesceChanges(true);
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &SystemDiagramController::systemTypeUpdated, worker,

@@ -221,6 +221,10 @@ bool round_range(const unit_systems& system, const quantity_types& id, double& s
     double d = q->from_si(start_si + step_si) - q->from_si(start_si);
     double a = q->from_si(start_si);
     double b = q->from_si(end_si);
+    // A range the fluid library could not give (NaN or infinite ends) or a
+    // zero step has no power of ten to round to: the range stays as it is.
+    if (!std::isfinite(d) || d == 0.0 || !std::isfinite(a) || !std::isfinite(b))
+        return false;
 
     // Step to one significant digit.
     double e = std::floor(std::log10(std::fabs(d)));

@@ -46,7 +46,8 @@ unit_systems unit_system_by_name(const std::string& name);
 quantity_types quantity_by_name(const std::string& name);
 
 //! Rounds a range to a one-digit display step; start, end and step in SI
-//! units, rewritten in SI. The step must not be zero. Always true.
+//! units, rewritten in SI. False, with the range unchanged, when an end is
+//! not finite or the step is zero or not finite.
 bool round_range(const unit_systems& system, const quantity_types& id, double& start_si, double& end_si,
                  double& step_si);
 

@@ -163,6 +163,32 @@ TEST(SystemDiagramWorker, PlaceholderUntilASizeArrivesThenImagesOnlyForChanges)
     EXPECT_EQ(worker.fileName(), QStringLiteral(":/systems/SystemDiagrams.svg"));
 }
 
+TEST(SystemDiagramWorker, CoalescedChangesAreDrawnOnceInTheirFinalState)
+{
+    SystemDiagramWorker worker;
+    worker.setCoalesceChanges(true);
+    Sent sent(worker);
+    worker.updateSystemType(STANDARD_BOOSTER, false, true);
+    worker.updateSize(QSize(600, 400));
+    worker.updateSystemSettings({SVG_MT1_RECIP});
+    worker.updateSystemSettings({SVG_LT_SUCTION_INTHX_COMPLETION, SVG_MT1_RECIP});
+    worker.updateSystemResults({SVG_LIQUID_INJECTION});
+    EXPECT_TRUE(sent.images.empty()) << "nothing is drawn before the event loop turns";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sent.kinds(), (std::vector<std::string>{"screen", "highres"}));
+    EXPECT_FALSE(is_placeholder(sent.images[0].second));
+    EXPECT_EQ(sent.images[1].second.width(), 2952);
+
+    EXPECT_EQ(worker.settingIds(), (SvgStringIds{SVG_LT_SUCTION_INTHX_COMPLETION, SVG_MT1_RECIP}));
+    EXPECT_EQ(worker.resultIds(), SvgStringIds{SVG_LIQUID_INJECTION});
+
+    // A size alone brings a screen image only.
+    worker.updateSize(QSize(500, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent.kinds().back(), "screen");
+    EXPECT_EQ(sent.images.size(), 3u);
+}
+
 TEST(SystemDiagramWorker, ScreenImageCarriesThePixelRatio)
 {
     SystemDiagramWorker worker;

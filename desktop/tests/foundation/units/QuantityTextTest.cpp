@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace ORVEK::Units;
 
@@ -133,5 +134,25 @@ TEST(QuantityText, RoundRangeInDisplayUnits)
         EXPECT_NEAR(start, c.rounded_start, 1e-12 * c.rounded_start);
         EXPECT_NEAR(end, c.rounded_end, 1e-12 * c.rounded_end);
         EXPECT_NEAR(step, c.rounded_step, 1e-12 * c.rounded_end);
+    }
+}
+
+TEST(QuantityText, RoundRangeLeavesARangeWithoutScaleAsItIs)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double start, end, step;
+    };
+    const Case cases[] = {{nan, nan, 1.0}, {250.0, 320.0, 0.0}, {250.0, inf, 3.3},
+                          {250.0, 320.0, nan}, {-inf, 320.0, 3.3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " to " << c.end << " by " << c.step);
+        double start = c.start, end = c.end, step = c.step;
+        EXPECT_FALSE(round_range(METRIC, TEMPERATURE, start, end, step));
+        const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+        EXPECT_TRUE(same(start, c.start));
+        EXPECT_TRUE(same(end, c.end));
+        EXPECT_TRUE(same(step, c.step));
     }
 }
