@@ -35,6 +35,8 @@ TkemCompressorPolynomial::~TkemCompressorPolynomial() = default;
 
 void TkemCompressorPolynomial::Load(DunmereQuarryLibContainer* AQuarryLibContainer,
                                     const TDunmereCompressorOrCondUnit& Comp, const std::string& manName) {
+    // Remembered ratings belong to the data they were rated with.
+    FRatingMemo.Clear();
     FQuarryLibContainer = AQuarryLibContainer;
     FQuarryApiProdId = Comp.ProdId;
     FName = Comp.Name;
@@ -76,6 +78,7 @@ void TkemCompressorPolynomial::Assign(const TkemCompressorPolynomial& ACompPoly)
         return;
     }
     const TkemCompressorPolynomial& s = ACompPoly;
+    FRatingMemo.Clear();
     FQuarryLibContainer = s.FQuarryLibContainer;
     FQuarryApiProdId = s.FQuarryApiProdId;
     FName = s.FName;
@@ -211,11 +214,13 @@ TRefrigerantWrapper& TkemCompressorPolynomial::Refrigerant() {
 }
 
 void TkemCompressorPolynomial::SetTestCondition(const TTestCondition& value) {
+    FRatingMemo.Clear();
     FTestCondition = MakeTestCondition(value.Name, value.TestConditionType, value.TestApplication, value.Te,
                                        value.DTsh, value.T1, value.Tc, value.DTsc, value.Transcritical);
 }
 
 void TkemCompressorPolynomial::SetRNumber(const std::string& value) {
+    FRatingMemo.Clear();
     FRNumber = value;
     if (FRefrig) {
         FRefrig->SetRNumber(value);

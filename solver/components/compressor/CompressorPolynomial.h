@@ -13,6 +13,7 @@
 #include "base/DateTimeText.h"
 #include "components/compressor/CompressorEnvelope.h"
 #include "components/compressor/CompressorRatingTypes.h"
+#include "components/compressor/RatingMemo.h"
 #include "components/compressor/TestCondition.h"
 
 #include <array>
@@ -91,6 +92,15 @@ public:
     //! "QuarryApiReferenceMissing" without a container.
     void CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap, double Volt,
                         const TCapacityControl& Control, TCompressorRatingOutputs& Out);
+    //! Remembers the ratings by temperatures of compressors (not of
+    //! condensing units) and answers the same operating point again from
+    //! them, with the same results and status fields to the bit; off for a
+    //! new model. Switching clears what is remembered. A model whose data or
+    //! server change must not have it on: its entries would not see that.
+    void SetRatingMemo(bool On);
+    bool RatingMemo() const { return FRatingMemoOn; }
+    //! Ratings answered from the memo since the model was made.
+    std::size_t RatingMemoHits() const { return FRatingMemo.Hits(); }
     //! The same at full capacity, rated voltage and default control settings.
     void CompEfficiency(double Te, double Tc, double DTsh, double DTsc, TCompressorRatingOutputs& Out);
     //! Rating at evaporating temperature Te (°C) and gas-cooler pressure Tc
@@ -222,6 +232,12 @@ private:
     //! Current at the operating voltage and power factor; `guarded`: a zero
     //! current gives no power factor.
     void ElectricalValues(double Volt, bool Guarded, TCompressorRatingOutputs& Out) const;
+    //! The rating by temperatures itself (CompEfficiency without the memo).
+    void RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap,
+                            double Volt, const TCapacityControl& Control, TCompressorRatingOutputs& Out);
+    //! The in-out fields of a rating by temperatures, and back.
+    TRatingMemo::TFields MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const;
+    void TakeMemoFields(const TRatingMemo::TFields& Fields, double& DTsh, TCompressorRatingOutputs& Out);
     //! Enthalpy and entropy of the isentrope from (s) to P. Units: J/kg.
     double IsentropicEnthalpy(double s, double P);
 
@@ -279,6 +295,8 @@ private:
     bool FQeContainsM = false;
     int FTag = 0;
     TTodayFunc FToday;
+    bool FRatingMemoOn = false;
+    TRatingMemo FRatingMemo;
 };
 
 } // namespace glacimo

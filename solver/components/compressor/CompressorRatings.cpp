@@ -111,9 +111,94 @@ void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double DTsh,
     CompEfficiency(Te, Tc, DTsh, DTsc, 100.0, 100.0, FVoltage, TCapacityControl{}, Out);
 }
 
+void TkemCompressorPolynomial::SetRatingMemo(bool On) {
+    FRatingMemoOn = On;
+    FRatingMemo.Clear();
+}
+
+TRatingMemo::TFields TkemCompressorPolynomial::MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const {
+    return {Out.Qe,
+            Out.W,
+            Out.fQ,
+            Out.SpeedCur,
+            Out.ICur,
+            Out.CosPhi,
+            Out.WFan,
+            Out.SpeedFan,
+            Out.EtaIs,
+            Out.EtaVol,
+            Out.EtaVolInj,
+            Out.VDisp,
+            Out.Psuc,
+            Out.Pinj,
+            Out.Pdisc,
+            Out.mDotSuc,
+            Out.mDotInj,
+            Out.mDotLiq,
+            Out.T3_cat,
+            DTsh,
+            FOutsideEnvelope ? 1.0 : 0.0,
+            FOutsideEnvelopeTeTc[0],
+            FOutsideEnvelopeTeTc[1],
+            static_cast<double>(FLatestErrorStatus),
+            FV_disp_cat,
+            FFq100Calc ? 1.0 : 0.0,
+            FFq100CalcTranscritical ? 1.0 : 0.0};
+}
+
+void TkemCompressorPolynomial::TakeMemoFields(const TRatingMemo::TFields& F, double& DTsh,
+                                              TCompressorRatingOutputs& Out) {
+    Out.Qe = F[0];
+    Out.W = F[1];
+    Out.fQ = F[2];
+    Out.SpeedCur = F[3];
+    Out.ICur = F[4];
+    Out.CosPhi = F[5];
+    Out.WFan = F[6];
+    Out.SpeedFan = F[7];
+    Out.EtaIs = F[8];
+    Out.EtaVol = F[9];
+    Out.EtaVolInj = F[10];
+    Out.VDisp = F[11];
+    Out.Psuc = F[12];
+    Out.Pinj = F[13];
+    Out.Pdisc = F[14];
+    Out.mDotSuc = F[15];
+    Out.mDotInj = F[16];
+    Out.mDotLiq = F[17];
+    Out.T3_cat = F[18];
+    DTsh = F[19];
+    FOutsideEnvelope = F[20] != 0.0;
+    FOutsideEnvelopeTeTc = {{F[21], F[22]}};
+    FLatestErrorStatus = static_cast<std::int8_t>(F[23]);
+    FV_disp_cat = F[24];
+    FFq100Calc = F[25] != 0.0;
+    FFq100CalcTranscritical = F[26] != 0.0;
+}
+
 void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                               double TandemCap, double Volt, const TCapacityControl& Control,
                                               TCompressorRatingOutputs& Out) {
+    // The condensing-unit rating reads the injection pressure it is given:
+    // its results do not follow from the key alone.
+    if (!FRatingMemoOn || FIsCondensingUnit) {
+        RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out);
+        return;
+    }
+    const TRatingMemo::TKey key = TRatingMemo::Key(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control);
+    const TRatingMemo::TFields before = MemoFields(DTsh, Out);
+    TRatingMemo::TFields after{};
+    if (FRatingMemo.Find(key, before, after)) {
+        TakeMemoFields(after, DTsh, Out);
+        return;
+    }
+    RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out);
+    FRatingMemo.Store(key, before, MemoFields(DTsh, Out));
+}
+
+void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap,
+                                                  double TandemCap, double Volt, const TCapacityControl& Control,
+                                                  TCompressorRatingOutputs& Out) {
     const double TeK = Te + 273.15;
     const double TcK = Tc + 273.15;
     const double TdSatK = std::max(TcK + 5.0, 273.15);
