@@ -92,9 +92,9 @@ public:
     //! "QuarryApiReferenceMissing" without a container.
     void CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap, double Volt,
                         const TCapacityControl& Control, TCompressorRatingOutputs& Out);
-    //! Remembers the ratings by temperatures of compressors (not of
-    //! condensing units) and answers the same operating point again from
-    //! them, with the same results and status fields to the bit; off for a
+    //! Remembers the ratings by temperatures (of compressors and condensing
+    //! units) and answers the same operating point again from them, with
+    //! the same results and status fields to the bit; off for a
     //! new model. Switching clears what is remembered. A model whose data or
     //! server change must not have it on: its entries would not see that.
     void SetRatingMemo(bool On);

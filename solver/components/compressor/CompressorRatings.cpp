@@ -179,13 +179,14 @@ void TkemCompressorPolynomial::TakeMemoFields(const TRatingMemo::TFields& F, dou
 void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                               double TandemCap, double Volt, const TCapacityControl& Control,
                                               TCompressorRatingOutputs& Out) {
-    // The condensing-unit rating reads the injection pressure it is given:
-    // its results do not follow from the key alone.
-    if (!FRatingMemoOn || FIsCondensingUnit) {
+    if (!FRatingMemoOn) {
         RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out);
         return;
     }
-    const TRatingMemo::TKey key = TRatingMemo::Key(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control);
+    // A condensing unit's rating reads the injection pressure it is given
+    // (the compressor ratings read none of their in-out fields).
+    const double fieldRead = FIsCondensingUnit ? Out.Pinj : 0.0;
+    const TRatingMemo::TKey key = TRatingMemo::Key(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, fieldRead);
     const TRatingMemo::TFields before = MemoFields(DTsh, Out);
     TRatingMemo::TFields after{};
     if (FRatingMemo.Find(key, before, after)) {

@@ -27,7 +27,7 @@ bool SameBits(const std::array<double, N>& a, const std::array<double, N>& b)
 } // namespace
 
 TRatingMemo::TKey TRatingMemo::Key(double Te, double Tc, double DTsh, double DTsc, double Cap, double TandemCap,
-                                   double Volt, const TCapacityControl& Control)
+                                   double Volt, const TCapacityControl& Control, double FieldRead)
 {
     return {Te,
             Tc,
@@ -43,7 +43,8 @@ TRatingMemo::TKey TRatingMemo::Key(double Te, double Tc, double DTsh, double DTs
             Control.ExtDriveLossPercent,
             static_cast<double>(Control.ExtDriveEffCorr),
             Control.HotGasByPass ? 1.0 : 0.0,
-            Control.HotGasByPassMinCap};
+            Control.HotGasByPassMinCap,
+            FieldRead};
 }
 
 bool TRatingMemo::Find(const TKey& Key, const TFields& Before, TFields& After)

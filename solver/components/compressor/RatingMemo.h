@@ -11,9 +11,8 @@
 //! again on a hit whatever the caller holds; a field that did not change may
 //! have been left alone, so a hit needs the caller to hold the same value
 //! there, else the rating runs again. The written values must depend on the
-//! inputs of the key only (not on the in-out fields the caller holds), which
-//! holds for the compressor ratings by temperatures and not for the
-//! condensing-unit rating (it reads the injection pressure it is given).
+//! inputs of the key only: an in-out field that a rating reads (the
+//! injection pressure a condensing unit is given) belongs to the key.
 
 #include "components/compressor/CompressorRatingTypes.h"
 
@@ -26,8 +25,9 @@ namespace glacimo {
 class TRatingMemo {
 public:
     //! The inputs of a rating: Te, Tc, superheat, subcooling, capacity,
-    //! tandem capacity, voltage and the capacity-control settings, as bits.
-    using TKey = std::array<double, 15>;
+    //! tandem capacity, voltage, the capacity-control settings and the
+    //! in-out field the rating reads (0 where it reads none), as bits.
+    using TKey = std::array<double, 16>;
     //! The in-out fields of a rating: the 19 result fields, the superheat and
     //! the model's status fields (outside-envelope flag, its two coordinates,
     //! latest status, catalogue displacement and the two heat-loss flags).
@@ -37,7 +37,7 @@ public:
     static constexpr std::size_t Capacity = 64;
 
     static TKey Key(double Te, double Tc, double DTsh, double DTsc, double Cap, double TandemCap, double Volt,
-                    const TCapacityControl& Control);
+                    const TCapacityControl& Control, double FieldRead);
 
     //! The remembered fields after the rating of Key from the fields Before,
     //! into After; false when no entry applies.
