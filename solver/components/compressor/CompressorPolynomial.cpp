@@ -37,6 +37,7 @@ void TkemCompressorPolynomial::Load(DunmereQuarryLibContainer* AQuarryLibContain
                                     const TDunmereCompressorOrCondUnit& Comp, const std::string& manName) {
     // Remembered ratings belong to the data they were rated with.
     FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FQuarryLibContainer = AQuarryLibContainer;
     FQuarryApiProdId = Comp.ProdId;
     FName = Comp.Name;
@@ -79,6 +80,7 @@ void TkemCompressorPolynomial::Assign(const TkemCompressorPolynomial& ACompPoly)
     }
     const TkemCompressorPolynomial& s = ACompPoly;
     FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FQuarryLibContainer = s.FQuarryLibContainer;
     FQuarryApiProdId = s.FQuarryApiProdId;
     FName = s.FName;
@@ -215,12 +217,14 @@ TRefrigerantWrapper& TkemCompressorPolynomial::Refrigerant() {
 
 void TkemCompressorPolynomial::SetTestCondition(const TTestCondition& value) {
     FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FTestCondition = MakeTestCondition(value.Name, value.TestConditionType, value.TestApplication, value.Te,
                                        value.DTsh, value.T1, value.Tc, value.DTsc, value.Transcritical);
 }
 
 void TkemCompressorPolynomial::SetRNumber(const std::string& value) {
     FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FRNumber = value;
     if (FRefrig) {
         FRefrig->SetRNumber(value);

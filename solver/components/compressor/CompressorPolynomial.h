@@ -238,6 +238,13 @@ private:
     //! The in-out fields of a rating by temperatures, and back.
     TRatingMemo::TFields MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const;
     void TakeMemoFields(const TRatingMemo::TFields& Fields, double& DTsh, TCompressorRatingOutputs& Out);
+    //! Gas-cooler outlet temperature of the model's rating condition at the
+    //! discharge pressure P (GasCoolerOutletTemperature), and the volume and
+    //! enthalpy of that outlet state; with the memo on, the latest pressure's
+    //! answers are kept and given again for the same pressure. Units: Pa, K,
+    //! m3/kg, J/kg.
+    double RatingOutletTemperature(double P);
+    void RatingOutletState(double T, double P, double& v, double& h);
     //! Enthalpy and entropy of the isentrope from (s) to P. Units: J/kg.
     double IsentropicEnthalpy(double s, double P);
 
@@ -297,6 +304,19 @@ private:
     TTodayFunc FToday;
     bool FRatingMemoOn = false;
     TRatingMemo FRatingMemo;
+    //! The latest rating outlet: outlet temperature of the rating condition
+    //! (°C) and pressure it was found for, the outlet temperature (K), and
+    //! volume and enthalpy once found.
+    struct TRatingOutlet {
+        double TgoC = 0.0;
+        double P = 0.0;
+        double T = 0.0;
+        double v = 0.0;
+        double h = 0.0;
+        bool Valid = false;
+        bool HasState = false;
+    };
+    TRatingOutlet FRatingOutlet;
 };
 
 } // namespace glacimo

@@ -114,6 +114,35 @@ void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double DTsh,
 void TkemCompressorPolynomial::SetRatingMemo(bool On) {
     FRatingMemoOn = On;
     FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
+}
+
+double TkemCompressorPolynomial::RatingOutletTemperature(double P) {
+    const double TgoC = FTestCondition.DTsc;
+    TRatingOutlet& o = FRatingOutlet;
+    if (FRatingMemoOn && o.Valid && SameBits(o.TgoC, TgoC) && SameBits(o.P, P)) {
+        return o.T;
+    }
+    const double T = GasCoolerOutletTemperature(Refrigerant(), TgoC, P);
+    o = TRatingOutlet{TgoC, P, T, 0.0, 0.0, FRatingMemoOn, false};
+    return T;
+}
+
+void TkemCompressorPolynomial::RatingOutletState(double T, double P, double& v, double& h) {
+    TRatingOutlet& o = FRatingOutlet;
+    if (FRatingMemoOn && o.HasState && SameBits(o.T, T) && SameBits(o.P, P)) {
+        v = o.v;
+        h = o.h;
+        return;
+    }
+    const TRefrigerantWrapper& refrig = Refrigerant();
+    v = refrig.VTP(T, P, Liquid, NoGuess);
+    h = refrig.HTV(T, v, Liquid);
+    if (FRatingMemoOn && o.Valid && SameBits(o.T, T) && SameBits(o.P, P)) {
+        o.v = v;
+        o.h = h;
+        o.HasState = true;
+    }
 }
 
 TRatingMemo::TFields TkemCompressorPolynomial::MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const {
@@ -274,7 +303,7 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
     const bool subcritical = refrig.PCK() - 200000.0 > Pdisc;
     // The outlet temperature of the model's own rating condition, so the
     // capacity belongs to that outlet and not to the cycle's.
-    Out.T3_cat = GasCoolerOutletTemperature(refrig, FTestCondition.DTsc, Pdisc);
+    Out.T3_cat = RatingOutletTemperature(Pdisc);
 
     double Qc = 0.0;
     double TinjK = 0.0;
@@ -317,8 +346,9 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
         Out.EtaIs = (h2s - h1) * Out.mDotSuc / Out.W;
     }
 
-    const double vgo = refrig.VTP(Out.T3_cat, Pdisc, Liquid, NoGuess);
-    const double hgo = refrig.HTV(Out.T3_cat, vgo, Liquid);
+    double vgo = 0.0;
+    double hgo = 0.0;
+    RatingOutletState(Out.T3_cat, Pdisc, vgo, hgo);
     Out.Qe = (h1 - hgo) * Out.mDotSuc;
     // The outlet state is the answer within rounding: it is the guess.
     double v3 = 0.0;

@@ -5,10 +5,6 @@
 
 namespace glacimo {
 
-namespace {
-
-//! Equal to the bit: a remembered rating answers only for exactly the inputs
-//! it ran with (and -0.0 or a NaN payload count as other inputs).
 bool SameBits(double a, double b)
 {
     std::uint64_t x = 0;
@@ -17,6 +13,8 @@ bool SameBits(double a, double b)
     std::memcpy(&y, &b, sizeof y);
     return x == y;
 }
+
+namespace {
 
 template <std::size_t N>
 bool SameBits(const std::array<double, N>& a, const std::array<double, N>& b)

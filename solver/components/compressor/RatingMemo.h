@@ -22,6 +22,10 @@
 
 namespace glacimo {
 
+//! Equal to the bit: a remembered value answers only for exactly the inputs
+//! it was found for (-0.0 and NaN payloads count as other inputs).
+bool SameBits(double a, double b);
+
 class TRatingMemo {
 public:
     //! The inputs of a rating: Te, Tc, superheat, subcooling, capacity,
