@@ -371,7 +371,8 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
 }
 
 bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
-                     double T_B, double T_D, double& T_out, double& v_out) {
+                     double T_B, double T_D, double y_B_known, double y_D_known, double& T_out,
+                     double& v_out) {
     const std::optional<SeriesGradient>& y_Bc = property == Property::enthalpy ? aids.h_B : aids.s_B;
     const std::optional<SeriesGradient>& y_Dc = property == Property::enthalpy ? aids.h_D : aids.s_D;
     if (!y_Bc || !y_Dc || !aids.p_B || !aids.p_D || !aids.v_B || !aids.v_D) {
@@ -392,9 +393,17 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     // Start: the quality that the lever rule gives y at the bubble
     // temperature, and the temperature that far along the glide. Without
     // glide this is the state itself, which values alone confirm.
+    // The line values the phase test found serve where they belong to the
+    // temperature asked for: the dew value at T_D is the one at T_B without
+    // glide.
     Point1 y_B;
     Point1 y_D;
-    if (!y_Bc->curve_value(T_B, y_B.f) || !y_Dc->curve_value(T_B, y_D.f) || y_D.f == y_B.f) {
+    const bool bubble_known = std::isfinite(y_B_known);
+    const bool dew_known = std::isfinite(y_D_known) && T_D == T_B;
+    y_B.f = y_B_known;
+    y_D.f = y_D_known;
+    if ((!bubble_known && !y_Bc->curve_value(T_B, y_B.f)) ||
+        (!dew_known && !y_Dc->curve_value(T_B, y_D.f)) || y_D.f == y_B.f) {
         return false;
     }
     const double x0 = (y - y_B.f) / (y_D.f - y_B.f);

@@ -57,9 +57,12 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
 //! lines (records without two-phase surfaces), started at the lever-rule
 //! point at the bubble temperature; accepted when both residuals lie below
 //! 1e-9 (absolute or relative) inside the box of the two-dimensional search,
-//! [T_B lo, T_D hi] x [v_B(T_B) lo, v_D(T_D) hi].
+//! [T_B lo, T_D hi] x [v_B(T_B) lo, v_D(T_D) hi]. `y_B_known` and
+//! `y_D_known` are the property's bubble value at T_B and dew value at T_D
+//! when the caller has them (NaN otherwise).
 bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
-                     double T_B, double T_D, double& T, double& v);
+                     double T_B, double T_D, double y_B_known, double y_D_known, double& T,
+                     double& v);
 
 } // namespace fast
 } // namespace VAPRIX

@@ -152,9 +152,19 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
         }
         v_b = record.fluid->v_crit;
     }
+    // The surface's value at the boundary point: by its gradient form where
+    // the fluid has one (the same series, summed without the general
+    // transforms), else by the slot itself.
     double y_b = 0.0;
-    if (const ErrCodes r = surface(y_L, T_b, v_b, y_b); r != noError) {
-        return r;
+    const std::optional<SeriesGradient>* y_fast =
+        record.inversion_aids ? &(which.property == fast::Property::enthalpy
+                                      ? record.inversion_aids->h_L
+                                      : record.inversion_aids->s_L)
+                              : nullptr;
+    if (y_fast == nullptr || !*y_fast || !(*y_fast)->surface_value(T_b, v_b, y_b)) {
+        if (const ErrCodes r = surface(y_L, T_b, v_b, y_b); r != noError) {
+            return r;
+        }
     }
     const bool below_critical = p < record.fluid->p_crit;
     if (rel_diff(y, y_b) < kStep13 || (below_critical && in_bubble_gap(record, which, y, y_b, T_b))) {

@@ -98,6 +98,11 @@ ErrCodes evaluate_elements(const ORVEK::Chebyshev& f, const std::vector<double>&
 } // namespace
 
 bool is_normalisation_factor(double f) {
+    // Most series are not normalised (factor exactly 1): that answer needs
+    // no closeness test, which would otherwise run on every evaluation.
+    if (f == 1.0 || f == 0.0) {
+        return false;
+    }
     return std::isfinite(f) && !is_close(f, 0.0, kDoubleEpsilon) &&
            !is_close(f, 1.0, kDoubleEpsilon);
 }

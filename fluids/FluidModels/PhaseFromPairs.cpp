@@ -67,6 +67,9 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
     if (const ErrCodes r = line_value(record, lines.dew, T_D, y_D); r != noError) {
         return r;
     }
+    if (known != nullptr) {
+        known->y_D = y_D;
+    }
     if (y >= y_D * kDewBand) {
         phase = vapour;
         return noError;
@@ -81,6 +84,9 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
     double y_B = 0.0;
     if (const ErrCodes r = line_value(record, lines.bubble, T_B, y_B); r != noError) {
         return r;
+    }
+    if (known != nullptr) {
+        known->y_B = y_B;
     }
     phase = y <= y_B * kBubbleBand ? liquid : twophase;
     return noError;

@@ -74,7 +74,8 @@ ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
     }
     const bool own = volumes == DomeVolumes::at_pressure;
     if (own && fluid->inversion_aids && !has_twophase_equations(fluid) &&
-        fast::two_phase_state(*fluid->inversion_aids, property, p, y, T_B, T_D, T, v)) {
+        fast::two_phase_state(*fluid->inversion_aids, property, p, y, T_B, T_D, known.y_B,
+                              known.y_D, T, v)) {
         return noError;
     }
     double v_D = 0.0;

@@ -18,10 +18,15 @@ ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c);
 
 //! Saturation temperatures at the pressure of a state that its phase test
 //! found already (NaN where it did not): the region solvers that take them
-//! use them instead of searching the same lines again. Units: K.
+//! use them instead of searching the same lines again. Units: K. With them
+//! the values of the tested property (h or s) on the bubble line at T_B and
+//! on the dew line at T_D, which the two-phase solver need not evaluate
+//! again. Units: J/kg or J/(kg K).
 struct KnownSaturation {
     double T_B = std::numeric_limits<double>::quiet_NaN();
     double T_D = std::numeric_limits<double>::quiet_NaN();
+    double y_B = std::numeric_limits<double>::quiet_NaN();
+    double y_D = std::numeric_limits<double>::quiet_NaN();
 };
 
 //! The (h, p) and (p, s) solvers of the liquid and two-phase regions with

@@ -134,7 +134,7 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
             IntermLoad = TIntermediateLoad::AC;
         if (In.TeLT > In.TeMT)
             throw EPressureLevelError();
-        project.ConfigPackSystem(*FQuarryLibContainer, PackSystem);
+        project.ConfigPackSystem(*Catalogue(), PackSystem);
         const bool ltUsed = project.FHasLtLoad || !project.PackLT.empty();
         CheckPressureLevels(In, PackSystem.Properties().Pack().Refrig(),
                             {ltUsed, IntermLoad == TIntermediateLoad::AC, !project.FCondensingUnit});

@@ -3,6 +3,7 @@
 #include "base/ThreadUnitSelection.h"
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "components/compressor/ManufacturerList.h"
 #include "components/selection/DunmereQuarryLibContainer.h"
 
 #include <comshim/Com.h>
@@ -25,6 +26,19 @@ DunmereCycleSolverApi::~DunmereCycleSolverApi()
     FQuarryLibContainer.reset();
     if (FComInitialised)
         comshim::co_uninitialize();
+}
+
+std::shared_ptr<const TkemManufacturerList> DunmereCycleSolverApi::Catalogue()
+{
+    const std::lock_guard<std::mutex> lock(FCatalogueLock);
+    if (FCatalogue)
+        return FCatalogue;
+    auto catalogue = std::make_shared<TkemManufacturerList>();
+    // 0: the container's products were read and at least one loaded; an
+    // empty read serves this calculation only.
+    if (catalogue->LoadFromQuarryDatabase(FQuarryLibContainer.get()) == 0)
+        FCatalogue = catalogue;
+    return catalogue;
 }
 
 DunmereCycleSolverApi::TProjectLock::TProjectLock(DunmereCycleSolverApi& Api, std::int32_t projId)

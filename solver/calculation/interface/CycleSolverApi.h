@@ -97,8 +97,17 @@ private:
     //! lock released) for an id outside the list or a closed one.
     TProjectLock GetProjectAndLock(std::int32_t projId) { return TProjectLock(*this, projId); }
 
+    //! The server's catalogue as compressor models, read on the first
+    //! calculation that finds it complete and kept from then on (the
+    //! container's product cache does not change once loaded); a failed or
+    //! empty read is tried again by the next calculation. Shared: a
+    //! calculation reads it while others may start.
+    std::shared_ptr<const TkemManufacturerList> Catalogue();
+
     bool FComInitialised = false;
     std::unique_ptr<DunmereQuarryLibContainer> FQuarryLibContainer;
+    std::mutex FCatalogueLock;
+    std::shared_ptr<const TkemManufacturerList> FCatalogue;
     std::recursive_mutex FProjectsLock;
     std::vector<std::unique_ptr<TCycleSolverProject>> FProjects;
 };

@@ -70,6 +70,9 @@ void TCycleSolverProject::FillPack(const TCompressorKeyList& Keys, const TkemMan
             throw ECompressorNotFound(id);
         auto model = std::make_unique<TkemCompressorModel>();
         model->SetCompressorPoly(*poly);
+        // A fresh model serves one calculation: the ratings it remembers
+        // belong to that operating point's balances alone.
+        model->CompressorPoly().SetRatingMemo(true);
         if (poly->ContinuousStep() || poly->IgnoreFrequency())
             model->SetBuildInCapacityControlled(true);
         Add(std::move(model));
@@ -78,6 +81,13 @@ void TCycleSolverProject::FillPack(const TCompressorKeyList& Keys, const TkemMan
 
 void TCycleSolverProject::ConfigPackSystem(DunmereQuarryLibContainer& AQuarryLibContainer,
                                            TkemPackSystem& PackSystem) const
+{
+    TkemManufacturerList ManList;
+    ManList.LoadFromQuarryDatabase(&AQuarryLibContainer);
+    ConfigPackSystem(ManList, PackSystem);
+}
+
+void TCycleSolverProject::ConfigPackSystem(const TkemManufacturerList& ManList, TkemPackSystem& PackSystem) const
 {
     PackSystem.SetSystemType(CycleType);
     PackSystem.SetCondUnit(FCondensingUnit);
@@ -88,8 +98,6 @@ void TCycleSolverProject::ConfigPackSystem(DunmereQuarryLibContainer& AQuarryLib
     mt.SuctionSide().DefaultDLLProperties();
     mt.Pack().DesignCondition() = DefaultTestConditionTranscritical();
     {
-        TkemManufacturerList ManList;
-        ManList.LoadFromQuarryDatabase(&AQuarryLibContainer);
         TkemCompressorPackModel& ltPack = lt.Pack();
         TkemCompressorPackModel& mtPack = mt.Pack();
         FillPack(

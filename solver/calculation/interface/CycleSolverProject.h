@@ -47,6 +47,9 @@ public:
     //! the selection server's catalogue. Raises ECompressorPackEmpty for a
     //! stage with too few ids, ECompressorNotFound for an unknown id.
     void ConfigPackSystem(DunmereQuarryLibContainer& AQuarryLibContainer, TkemPackSystem& PackSystem) const;
+    //! The same from a catalogue already read from the server (ManList holds
+    //! the server's products under their manufacturer).
+    void ConfigPackSystem(const TkemManufacturerList& ManList, TkemPackSystem& PackSystem) const;
 
     //! Turns the ids Keys into compressor models handed to Add.
     template <typename AddFn>

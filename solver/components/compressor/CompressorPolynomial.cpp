@@ -35,6 +35,9 @@ TkemCompressorPolynomial::~TkemCompressorPolynomial() = default;
 
 void TkemCompressorPolynomial::Load(DunmereQuarryLibContainer* AQuarryLibContainer,
                                     const TDunmereCompressorOrCondUnit& Comp, const std::string& manName) {
+    // Remembered ratings belong to the data they were rated with.
+    FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FQuarryLibContainer = AQuarryLibContainer;
     FQuarryApiProdId = Comp.ProdId;
     FName = Comp.Name;
@@ -76,6 +79,8 @@ void TkemCompressorPolynomial::Assign(const TkemCompressorPolynomial& ACompPoly)
         return;
     }
     const TkemCompressorPolynomial& s = ACompPoly;
+    FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FQuarryLibContainer = s.FQuarryLibContainer;
     FQuarryApiProdId = s.FQuarryApiProdId;
     FName = s.FName;
@@ -211,11 +216,15 @@ TRefrigerantWrapper& TkemCompressorPolynomial::Refrigerant() {
 }
 
 void TkemCompressorPolynomial::SetTestCondition(const TTestCondition& value) {
+    FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FTestCondition = MakeTestCondition(value.Name, value.TestConditionType, value.TestApplication, value.Te,
                                        value.DTsh, value.T1, value.Tc, value.DTsc, value.Transcritical);
 }
 
 void TkemCompressorPolynomial::SetRNumber(const std::string& value) {
+    FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
     FRNumber = value;
     if (FRefrig) {
         FRefrig->SetRNumber(value);

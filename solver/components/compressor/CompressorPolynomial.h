@@ -13,6 +13,7 @@
 #include "base/DateTimeText.h"
 #include "components/compressor/CompressorEnvelope.h"
 #include "components/compressor/CompressorRatingTypes.h"
+#include "components/compressor/RatingMemo.h"
 #include "components/compressor/TestCondition.h"
 
 #include <array>
@@ -91,6 +92,15 @@ public:
     //! "QuarryApiReferenceMissing" without a container.
     void CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap, double Volt,
                         const TCapacityControl& Control, TCompressorRatingOutputs& Out);
+    //! Remembers the ratings by temperatures (of compressors and condensing
+    //! units) and answers the same operating point again from them, with
+    //! the same results and status fields to the bit; off for a
+    //! new model. Switching clears what is remembered. A model whose data or
+    //! server change must not have it on: its entries would not see that.
+    void SetRatingMemo(bool On);
+    bool RatingMemo() const { return FRatingMemoOn; }
+    //! Ratings answered from the memo since the model was made.
+    std::size_t RatingMemoHits() const { return FRatingMemo.Hits(); }
     //! The same at full capacity, rated voltage and default control settings.
     void CompEfficiency(double Te, double Tc, double DTsh, double DTsc, TCompressorRatingOutputs& Out);
     //! Rating at evaporating temperature Te (°C) and gas-cooler pressure Tc
@@ -222,6 +232,19 @@ private:
     //! Current at the operating voltage and power factor; `guarded`: a zero
     //! current gives no power factor.
     void ElectricalValues(double Volt, bool Guarded, TCompressorRatingOutputs& Out) const;
+    //! The rating by temperatures itself (CompEfficiency without the memo).
+    void RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap,
+                            double Volt, const TCapacityControl& Control, TCompressorRatingOutputs& Out);
+    //! The in-out fields of a rating by temperatures, and back.
+    TRatingMemo::TFields MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const;
+    void TakeMemoFields(const TRatingMemo::TFields& Fields, double& DTsh, TCompressorRatingOutputs& Out);
+    //! Gas-cooler outlet temperature of the model's rating condition at the
+    //! discharge pressure P (GasCoolerOutletTemperature), and the volume and
+    //! enthalpy of that outlet state; with the memo on, the latest pressure's
+    //! answers are kept and given again for the same pressure. Units: Pa, K,
+    //! m3/kg, J/kg.
+    double RatingOutletTemperature(double P);
+    void RatingOutletState(double T, double P, double& v, double& h);
     //! Enthalpy and entropy of the isentrope from (s) to P. Units: J/kg.
     double IsentropicEnthalpy(double s, double P);
 
@@ -279,6 +302,21 @@ private:
     bool FQeContainsM = false;
     int FTag = 0;
     TTodayFunc FToday;
+    bool FRatingMemoOn = false;
+    TRatingMemo FRatingMemo;
+    //! The latest rating outlet: outlet temperature of the rating condition
+    //! (°C) and pressure it was found for, the outlet temperature (K), and
+    //! volume and enthalpy once found.
+    struct TRatingOutlet {
+        double TgoC = 0.0;
+        double P = 0.0;
+        double T = 0.0;
+        double v = 0.0;
+        double h = 0.0;
+        bool Valid = false;
+        bool HasState = false;
+    };
+    TRatingOutlet FRatingOutlet;
 };
 
 } // namespace glacimo

@@ -111,9 +111,124 @@ void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double DTsh,
     CompEfficiency(Te, Tc, DTsh, DTsc, 100.0, 100.0, FVoltage, TCapacityControl{}, Out);
 }
 
+void TkemCompressorPolynomial::SetRatingMemo(bool On) {
+    FRatingMemoOn = On;
+    FRatingMemo.Clear();
+    FRatingOutlet = TRatingOutlet{};
+}
+
+double TkemCompressorPolynomial::RatingOutletTemperature(double P) {
+    const double TgoC = FTestCondition.DTsc;
+    TRatingOutlet& o = FRatingOutlet;
+    if (FRatingMemoOn && o.Valid && SameBits(o.TgoC, TgoC) && SameBits(o.P, P)) {
+        return o.T;
+    }
+    const double T = GasCoolerOutletTemperature(Refrigerant(), TgoC, P);
+    o = TRatingOutlet{TgoC, P, T, 0.0, 0.0, FRatingMemoOn, false};
+    return T;
+}
+
+void TkemCompressorPolynomial::RatingOutletState(double T, double P, double& v, double& h) {
+    TRatingOutlet& o = FRatingOutlet;
+    if (FRatingMemoOn && o.HasState && SameBits(o.T, T) && SameBits(o.P, P)) {
+        v = o.v;
+        h = o.h;
+        return;
+    }
+    const TRefrigerantWrapper& refrig = Refrigerant();
+    v = refrig.VTP(T, P, Liquid, NoGuess);
+    h = refrig.HTV(T, v, Liquid);
+    if (FRatingMemoOn && o.Valid && SameBits(o.T, T) && SameBits(o.P, P)) {
+        o.v = v;
+        o.h = h;
+        o.HasState = true;
+    }
+}
+
+TRatingMemo::TFields TkemCompressorPolynomial::MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const {
+    return {Out.Qe,
+            Out.W,
+            Out.fQ,
+            Out.SpeedCur,
+            Out.ICur,
+            Out.CosPhi,
+            Out.WFan,
+            Out.SpeedFan,
+            Out.EtaIs,
+            Out.EtaVol,
+            Out.EtaVolInj,
+            Out.VDisp,
+            Out.Psuc,
+            Out.Pinj,
+            Out.Pdisc,
+            Out.mDotSuc,
+            Out.mDotInj,
+            Out.mDotLiq,
+            Out.T3_cat,
+            DTsh,
+            FOutsideEnvelope ? 1.0 : 0.0,
+            FOutsideEnvelopeTeTc[0],
+            FOutsideEnvelopeTeTc[1],
+            static_cast<double>(FLatestErrorStatus),
+            FV_disp_cat,
+            FFq100Calc ? 1.0 : 0.0,
+            FFq100CalcTranscritical ? 1.0 : 0.0};
+}
+
+void TkemCompressorPolynomial::TakeMemoFields(const TRatingMemo::TFields& F, double& DTsh,
+                                              TCompressorRatingOutputs& Out) {
+    Out.Qe = F[0];
+    Out.W = F[1];
+    Out.fQ = F[2];
+    Out.SpeedCur = F[3];
+    Out.ICur = F[4];
+    Out.CosPhi = F[5];
+    Out.WFan = F[6];
+    Out.SpeedFan = F[7];
+    Out.EtaIs = F[8];
+    Out.EtaVol = F[9];
+    Out.EtaVolInj = F[10];
+    Out.VDisp = F[11];
+    Out.Psuc = F[12];
+    Out.Pinj = F[13];
+    Out.Pdisc = F[14];
+    Out.mDotSuc = F[15];
+    Out.mDotInj = F[16];
+    Out.mDotLiq = F[17];
+    Out.T3_cat = F[18];
+    DTsh = F[19];
+    FOutsideEnvelope = F[20] != 0.0;
+    FOutsideEnvelopeTeTc = {{F[21], F[22]}};
+    FLatestErrorStatus = static_cast<std::int8_t>(F[23]);
+    FV_disp_cat = F[24];
+    FFq100Calc = F[25] != 0.0;
+    FFq100CalcTranscritical = F[26] != 0.0;
+}
+
 void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                               double TandemCap, double Volt, const TCapacityControl& Control,
                                               TCompressorRatingOutputs& Out) {
+    if (!FRatingMemoOn) {
+        RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out);
+        return;
+    }
+    // A condensing unit's rating reads the injection pressure it is given
+    // (the compressor ratings read none of their in-out fields).
+    const double fieldRead = FIsCondensingUnit ? Out.Pinj : 0.0;
+    const TRatingMemo::TKey key = TRatingMemo::Key(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, fieldRead);
+    const TRatingMemo::TFields before = MemoFields(DTsh, Out);
+    TRatingMemo::TFields after{};
+    if (FRatingMemo.Find(key, before, after)) {
+        TakeMemoFields(after, DTsh, Out);
+        return;
+    }
+    RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out);
+    FRatingMemo.Store(key, before, MemoFields(DTsh, Out));
+}
+
+void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap,
+                                                  double TandemCap, double Volt, const TCapacityControl& Control,
+                                                  TCompressorRatingOutputs& Out) {
     const double TeK = Te + 273.15;
     const double TcK = Tc + 273.15;
     const double TdSatK = std::max(TcK + 5.0, 273.15);
@@ -188,7 +303,7 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
     const bool subcritical = refrig.PCK() - 200000.0 > Pdisc;
     // The outlet temperature of the model's own rating condition, so the
     // capacity belongs to that outlet and not to the cycle's.
-    Out.T3_cat = GasCoolerOutletTemperature(refrig, FTestCondition.DTsc, Pdisc);
+    Out.T3_cat = RatingOutletTemperature(Pdisc);
 
     double Qc = 0.0;
     double TinjK = 0.0;
@@ -231,8 +346,9 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
         Out.EtaIs = (h2s - h1) * Out.mDotSuc / Out.W;
     }
 
-    const double vgo = refrig.VTP(Out.T3_cat, Pdisc, Liquid, NoGuess);
-    const double hgo = refrig.HTV(Out.T3_cat, vgo, Liquid);
+    double vgo = 0.0;
+    double hgo = 0.0;
+    RatingOutletState(Out.T3_cat, Pdisc, vgo, hgo);
     Out.Qe = (h1 - hgo) * Out.mDotSuc;
     // The outlet state is the answer within rounding: it is the guess.
     double v3 = 0.0;

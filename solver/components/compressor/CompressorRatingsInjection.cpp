@@ -58,7 +58,7 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
     }
     const double TeK = refrig.TDewP(PsucPa, NoGuess);
     Cap = std::min(Cap, 100.0);
-    const double T3 = GasCoolerOutletTemperature(refrig, FTestCondition.DTsc, PdiscPa);
+    const double T3 = RatingOutletTemperature(PdiscPa);
     const bool subcritical = refrig.PCK() - 200000.0 > PdiscPa;
 
     const int status = container.CalcCompressor(FQuarryApiProdId, PsucPa, PdiscPa, T3, PinjPa, DTshInj, Cap,

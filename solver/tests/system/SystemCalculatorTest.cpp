@@ -2,6 +2,7 @@
 // which packs run, which callbacks come, what the store receives, and how the
 // warnings of a pack calculation are filed per stage.
 
+#include "ExampleSystemFixture.h"
 #include "ExamplePoints.h"
 
 #include "base/CurrentConstants.h"
@@ -69,40 +70,14 @@ struct Callback {
     TWarnings warnings;
 };
 
-class SystemCalculators : public ::testing::Test {
+class SystemCalculators : public ExampleSystemFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
-        Container() = std::make_unique<DunmereQuarryLibContainer>();
-    }
-    static void TearDownTestSuite() { Container().reset(); }
-    static std::unique_ptr<DunmereQuarryLibContainer>& Container()
-    {
-        static std::unique_ptr<DunmereQuarryLibContainer> container;
-        return container;
-    }
-    void SetUp() override
-    {
-        InitThreadUnits();
-        ResetCurrentConstants();
-        ResetStandardComponentDefaults();
-    }
-
     //! Builds the pack system of Point as a calculation does and runs its
     //! calculator; the callbacks are recorded.
     void Run(const example::ExamplePoint& Point, TkemSystemState State = ssOn)
     {
         TCycleSolverProject project;
-        project.CycleType = Point.Cycle == BOOSTER_PARALLEL       ? stTwoStageTransParallel
-                            : Point.Cycle == TAVRIN_QVI_ECO       ? stTwoStageTransInjectEcon
-                            : Point.Cycle >= TAVRIN_QVI_FLASHTANK ? stTwoStageTransInjectFlash
-                                                                  : stTwoStageTrans;
-        project.FCondensingUnit = Point.Cycle == COND_UNIT_QVI;
-        project.FHasLtLoad = Point.Inputs.QeReqLT > 0.0;
-        for (const auto& s : Point.Stages)
-            for (const std::int32_t id : s.Products)
-                (s.Stage == 1 ? project.PackLT : s.Stage == 2 ? project.PackMT : project.PackIT).push_back(id);
+        FillProject(Point, project);
         calc = TSystemCalculator(); // before the system it works on
         system = std::make_unique<TkemPackSystem>();
         project.ConfigPackSystem(*Container(), *system);

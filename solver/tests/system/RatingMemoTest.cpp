@@ -1,0 +1,155 @@
+// A calculation whose compressors remember their ratings gives the results of
+// one whose compressors rate every point again, to the bit: every result
+// level of both packs, with its state points, compressor figures and statuses,
+// in every configuration and at several ambients and loads.
+
+#include "ExampleSystemFixture.h"
+
+#include "calculation/interface/SystemCalculatorSetup.h"
+#include "calculation/packsystem/PackSystem.h"
+#include "calculation/results/SystemResultsStore.h"
+#include "components/compressor/CompressorModel.h"
+#include "components/pack/CompressorPackModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace glacimo {
+namespace {
+
+constexpr double T0 = 273.15;
+
+//! Every number of one result level, in a fixed order.
+std::vector<double> Numbers(const TkemPackResults& R)
+{
+    std::vector<double> v;
+    for (const TCompressorPerformance* p : {&R.PackPerf, &R.PackPerfIt})
+        v.insert(v.end(), {p->QComp, p->WComp, p->mDotComp, p->mDotSuc, p->mDotInj, p->mDotLiq, p->VSuc, p->VInj,
+                           p->VDisp, p->WFan, p->I, p->EtaIs, p->EtaVol, p->EtaVolInj, p->CosPhi, p->fQ});
+    v.insert(v.end(), {R.pSuc,      R.pSucIT,    R.pInj,      R.pDisc,   R.pLiq,       R.pInjOpt,   R.Qe,
+                       R.Qc,        R.QeStar,    R.QDesup,    R.QLiqSubc, R.TDisc,      R.TeCalc,    R.TsucCalc,
+                       R.TdSatCalc, R.TcCalc,    R.TAmbCalc,  R.hSucCalc, R.hDiscCalc,  R.TLiquid,   R.hLiqCalc,
+                       R.COP,       R.COSP,      R.COPStar,   R.PackCompCap, R.DpLiqMax, R.EtaTCalc,  R.WCondTot,
+                       R.WCondFan,  R.CondCap,   R.CondSpeed, R.PackCompCap_it, R.Qe_it, R.COP_it,    R.x_int,
+                       static_cast<double>(R.nIter)});
+    for (const TStatePoints* points : {&R.H, &R.T, &R.P, &R.mDot})
+        v.insert(v.end(), points->begin(), points->end());
+    for (const TCompStatus* status : {&R.CompStatus, &R.CompStatus_it})
+        for (const int s : *status)
+            v.push_back(s);
+    for (const TkemCapCombination* c : {&R.CompSpeed, &R.CompSpeed_it, &R.FanSpeed})
+        v.insert(v.end(), c->begin(), c->end());
+    return v;
+}
+
+//! The results of a run: every level of the MT pack and, where there is one,
+//! of the LT pack, and the states of both.
+struct RunResults {
+    std::vector<double> Values;
+    std::size_t MemoHits = 0;
+};
+
+//! Every compressor of the system's packs.
+std::vector<TkemCompressorModel*> Compressors(TkemPackSystem& System)
+{
+    std::vector<TkemCompressorModel*> all;
+    for (TkemPackProperties* props : {&System.LTProperties(), &System.Properties(), &System.ACProperties()}) {
+        TkemCompressorPackModel& pack = props->Pack();
+        for (int i = 0; i < pack.NCompModels(); ++i)
+            all.push_back(&pack.GetCompressor(i));
+        for (int i = 0; i < pack.NCompModels_it(); ++i)
+            all.push_back(&pack.GetCompressor_it(i));
+    }
+    return all;
+}
+
+class RatingMemo : public ExampleSystemFixture {
+protected:
+    //! Builds the pack system of Point as a calculation does, with the
+    //! rating memo of every compressor as `Memo` says, and runs it.
+    static RunResults Run(const example::ExamplePoint& Point, bool Memo)
+    {
+        TCycleSolverProject project;
+        FillProject(Point, project);
+        TSystemCalculator calc;
+        auto system = std::make_unique<TkemPackSystem>();
+        project.ConfigPackSystem(*Container(), *system);
+        for (TkemCompressorModel* c : Compressors(*system)) {
+            EXPECT_TRUE(c->CompressorPoly().RatingMemo()) << "a calculation's compressors remember ratings";
+            c->CompressorPoly().SetRatingMemo(Memo);
+        }
+        calc = CreateSystemCalculator(*system, TIntermediateLoad::None, Point.Inputs);
+        TkemSystemResultsStore store(0.0);
+        RunSystemCalculator(
+            calc, Point.Inputs, 0.0, ssOn,
+            [](const TkemPackResults&, TkemCompressorPackModel&, TkemSuctionSide&, TWarnings, double, bool) {},
+            store);
+        RunResults out;
+        for (const TkemPackResults* level : {&store.LowestCalc(), &store.MinCalc(), &store.MaxCalc(),
+                                             &store.WeightCalc(), store.LowestCalcLT(), store.MinCalcLT(),
+                                             store.MaxCalcLT(), store.WeightCalcLT()}) {
+            if (level == nullptr)
+                continue;
+            const std::vector<double> numbers = Numbers(*level);
+            out.Values.insert(out.Values.end(), numbers.begin(), numbers.end());
+        }
+        out.Values.push_back(static_cast<double>(store.PackState()));
+        out.Values.push_back(static_cast<double>(store.PackStateLT()));
+        for (TkemCompressorModel* c : Compressors(*system))
+            out.MemoHits += c->CompressorPoly().RatingMemoHits();
+        return out;
+    }
+};
+
+struct MemoCase {
+    const char* Name;
+    std::int32_t Cycle;
+    double TambC;
+    //! Share of the design loads. Units: 1.
+    double LoadShare;
+};
+
+const MemoCase Cases[] = {
+    {"standard booster", STANDARD_BOOSTER, 32.0, 1.0},
+    {"standard booster, cold day at part load", STANDARD_BOOSTER, -10.0, 0.6},
+    {"parallel compression", BOOSTER_PARALLEL, 32.0, 1.0},
+    {"parallel compression, mild day at part load", BOOSTER_PARALLEL, 15.0, 0.6},
+    {"economiser injection", TAVRIN_QVI_ECO, 32.0, 1.0},
+    {"flash-tank injection", TAVRIN_QVI_FLASHTANK, 32.0, 1.0},
+    {"condensing units", COND_UNIT_QVI, 32.0, 1.0},
+    {"condensing units, warm day at part load", COND_UNIT_QVI, 25.0, 0.6},
+};
+
+TEST_F(RatingMemo, RememberedRatingsGiveTheSameResultsToTheBit)
+{
+    std::size_t hits = 0;
+    for (const MemoCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        example::ExamplePoint p = example::DesignPoint(c.Cycle, T0 + c.TambC);
+        p.Inputs.QeReqMT *= c.LoadShare;
+        p.Inputs.QeReqLT *= c.LoadShare;
+        const RunResults rated = Run(p, false);
+        const RunResults remembered = Run(p, true);
+        EXPECT_EQ(rated.MemoHits, 0u);
+        hits += remembered.MemoHits;
+        ASSERT_EQ(rated.Values.size(), remembered.Values.size());
+        for (std::size_t k = 0; k < rated.Values.size(); ++k) {
+            // Bit for bit, NaN and signed zeros included.
+            if (std::memcmp(&rated.Values[k], &remembered.Values[k], sizeof(double)) != 0) {
+                ADD_FAILURE() << "value " << k << ": rated " << rated.Values[k] << ", remembered "
+                              << remembered.Values[k];
+                break;
+            }
+        }
+    }
+    // The balances ask for points again: the memo answered some of them.
+    EXPECT_GT(hits, 0u);
+}
+
+} // namespace
+} // namespace glacimo
