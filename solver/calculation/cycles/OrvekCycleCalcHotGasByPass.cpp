@@ -2,6 +2,7 @@
 //! every running compressor at full load, the requested capacity share of
 //! the pack scaling the useful evaporator capacity.
 
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
 #include "components/pack/CompressorPackModel.h"
@@ -24,7 +25,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     // Ratings at full load; the bypass, not the compressor, follows the load.
     FPerf.VDisp = 0.0;
     double sumV100 = 0.0;
-    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + T0C) / 100000.0 : TdSat;
+    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + T0C) / PaPerBar : TdSat;
     const int nModels = FPackModel->NCompModels();
     std::vector<double> cycleCap(static_cast<std::size_t>(nModels), 0.0);
     for (int i = 0; i < nModels; ++i) {

@@ -1,6 +1,7 @@
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
 
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "components/pack/CompressorPackModel.h"
 
@@ -239,7 +240,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
     FPerf.VDisp = 0.0;
     double sumVmax = 0.0;
     const double TeC = Te - DpSuc;
-    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + DpDisc + T0C) / 100000.0 : TdSat + DpDisc;
+    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + DpDisc + T0C) / PaPerBar : TdSat + DpDisc;
     double DTshC = FTsucCalc - Te;
     const int nModels = FPackModel->NCompModels();
     // Capacity handed to the cycle recalculation: 0 for a compressor that is

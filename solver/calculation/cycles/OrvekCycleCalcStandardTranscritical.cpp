@@ -1,6 +1,7 @@
 //! Single-stage transcritical point at a given gas-cooler pressure and outlet
 //! temperature; nothing is iterated.
 
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
 #include "components/pack/CompressorPackModel.h"
@@ -75,7 +76,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     }
     if (FPackModel->CondensingUnit()) {
         const TkemCompressorModel& unit = FPackModel->GetCompressor(firstRated);
-        Pgc = unit.PDisc() / 100000.0;
+        Pgc = unit.PDisc() / PaPerBar;
         Tgo = unit.Tgo() - T0C;
         FTdSatCalc = Pgc;
         FTcCalc = Pgc;
@@ -85,8 +86,8 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     const double P7 = R.PDewT(Te + T0C);
     const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
     const double P0 = P8;
-    const double P2 = Pgc * 100000.0;
-    const double P1 = P2 + DpDisc * 100000.0;
+    const double P2 = Pgc * PaPerBar;
+    const double P1 = P2 + DpDisc * PaPerBar;
     FP[0] = P0;
     FP[1] = P1;
     FP[2] = P2;

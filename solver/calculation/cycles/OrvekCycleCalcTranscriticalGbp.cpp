@@ -6,6 +6,7 @@
 
 #include "base/Sentinels.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "components/pack/CompressorPackModel.h"
 
@@ -101,7 +102,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     const double DTsh_it = acLoad ? DTshIT + DTshNonUseIT : DTshNonUseIT;
 
     // Pressures.
-    Fp_gc = Pgc * 100000.0;
+    Fp_gc = Pgc * PaPerBar;
     Fp_rec = R.PDewT(TInterm + T0C);
     Fp_it = R.PDewT(T_it + T0C);
     for (const int i : {0, 6, 7, 8, 12, 13, 18, 19, 20, 21}) FP[static_cast<std::size_t>(i)] = Fp_suc;

@@ -1,6 +1,7 @@
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
 #include "base/RootFinders.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/TwoStageTransEviErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -13,8 +14,6 @@ namespace glacimo {
 
 namespace {
 
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! The injection pressure starts at least this far below the critical pressure. Units: Pa.
 constexpr double CriticalMarginPa = 500000.0;
 

@@ -1,6 +1,7 @@
 #include "calculation/cycles/TwoStageCycleCalc.h"
 
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/SolverInterfaceErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -13,8 +14,6 @@ namespace glacimo {
 
 namespace {
 
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! Passes of the discharge-limit correction before the point counts as failed.
 constexpr int MaxDischargeLimitPasses = 50;
 //! The discharge limit holds within this enthalpy. Units: J/kg.

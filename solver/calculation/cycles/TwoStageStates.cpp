@@ -1,6 +1,7 @@
 #include "calculation/cycles/TwoStageStates.h"
 
 #include "base/Sentinels.h"
+#include "base/UnitConversions.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -10,10 +11,6 @@
 namespace glacimo::two_stage {
 
 namespace {
-
-constexpr unsigned char Liquid = 0;
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 
 //! Enthalpy and entropy of a vapour state.
 struct TVapour {

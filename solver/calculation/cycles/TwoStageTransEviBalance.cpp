@@ -4,6 +4,7 @@
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/TwoStageTransEviErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -15,9 +16,6 @@ namespace glacimo {
 
 namespace {
 
-constexpr unsigned char Liquid = 0;
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! Suction gas cooled by more than this comes with liquid injection. Units: J/kg.
 constexpr double DischargeLimitTolerance = 1000.0;
 
@@ -131,7 +129,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
             const double vLt = refrig.VTP(T[27], P[27], Vapour, NoGuess);
             const double vRequested = mLt * vLt;
             double vRest = vRequested;
-            SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, Lts.TcCalc - 273.15, Lts.TeK - 273.15);
+            SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, Lts.TcCalc - T0C, Lts.TeK - T0C);
             mLt = (vRequested - vRest) / vLt;
         }
     }

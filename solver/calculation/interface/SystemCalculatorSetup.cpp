@@ -1,8 +1,8 @@
 #include "calculation/interface/SystemCalculatorSetup.h"
 
 #include "base/SuctionSide.h"
+#include "base/UnitConversions.h"
 #include "calculation/SolverInterfaceErrors.h"
-#include "calculation/cycles/CycleNumerics.h"
 #include "calculation/interface/CycleSolverProject.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
@@ -18,8 +18,6 @@
 namespace glacimo {
 
 namespace {
-
-using cycle::T0C;
 
 //! The gas-cooler control polynomial of every system type.
 constexpr TTransPolyParams DefaultPolyParams = {29.0, -1.5115, 0.0, 0.1528, 0.0, 0.0, -0.0017};

@@ -3,6 +3,7 @@
 //! temperature, the evaporator drawing from a heat source.
 
 #include "base/CurrentConstants.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/pack/PackSearch.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
@@ -14,8 +15,6 @@
 
 namespace glacimo {
 namespace {
-
-constexpr double T0C = 273.15;
 
 bool SameWithin1e12(double a, double b)
 {

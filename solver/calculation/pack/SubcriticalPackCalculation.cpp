@@ -1,6 +1,7 @@
 #include "calculation/pack/SubcriticalPackCalculation.h"
 
 #include "base/CurrentConstants.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/pack/PackSearch.h"
 #include "components/pack/CompressorPackModel.h"
@@ -10,8 +11,6 @@
 
 namespace glacimo {
 namespace {
-
-constexpr double T0C = 273.15;
 
 //! Sets the pack's IgnoreTranscritical for one standard-cycle run and clears
 //! it again, also when the cycle raises.

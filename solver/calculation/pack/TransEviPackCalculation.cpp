@@ -2,6 +2,7 @@
 
 #include "base/HeatRecovery.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 #include "calculation/pack/PackSearch.h"
@@ -15,7 +16,6 @@
 namespace glacimo {
 namespace {
 
-constexpr double T0C = 273.15;
 //! A fixed gas-cooler pressure above this selects the fixed-pressure law. Units: Pa.
 constexpr double PgcFixedMinPa = 1000.0;
 //! The marker of InputsMt.pgcPa that asks for the optimum-COP law with injection.

@@ -2,6 +2,7 @@
 
 #include "base/HeatRecovery.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
 #include "calculation/pack/BoosterOnOffAverage.h"
@@ -16,8 +17,6 @@
 namespace glacimo {
 namespace {
 
-constexpr double T0C = 273.15;
-constexpr double PaPerBar = 1e5;
 //! Supply voltage of the cycle runs. Units: V.
 constexpr double CycleVoltage = 400.0;
 //! Highest gas-cooler outlet temperature the outlet search considers. Units: °C.

@@ -1,7 +1,7 @@
 #include "calculation/system/BoosterSystem.h"
 
 #include "base/SuctionSide.h"
-#include "calculation/cycles/CycleNumerics.h"
+#include "base/UnitConversions.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
@@ -12,8 +12,6 @@
 #include <algorithm>
 
 namespace glacimo {
-
-using cycle::T0C;
 
 TCondUnitSystemTwoStageTrans::TCondUnitSystemTwoStageTrans(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
     : TCondUnitSystem(ASystem), FIntermediateLoad(IntermLoad)
@@ -99,7 +97,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                                              TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
                                              TkemSystemResultsStore& ResStore)
 {
-    const bool FixedPressure = PgcPa > 1e5;
+    const bool FixedPressure = PgcPa > PaPerBar;
     const bool LtFullCap = FixedPressure && QeReqLT < -0.1;
     QeReqLT = std::max(QeReqLT, 0.0);
     TkemPackState StateLT = psNoLoad;
@@ -116,7 +114,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         if (PackStateCompressorsOn(StateMT)) {
             const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
             TWarnings Warnings = CalculateTranscritical(
-                FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(), TeMT, TeAC, PgcPa / 1e5,
+                FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(), TeMT, TeAC, PgcPa / PaPerBar,
                 CalcGasCooler, FloodedMT, HrActive, AmbC, QeReqAC, MtLoad, FIntermediateLoad);
             // A negative flow through the MT evaporators means the MT pack
             // cannot carry even the LT pack's heat; a flow near 0 is
@@ -182,8 +180,8 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
     A.DTgco_trans = DTgco_trans;
     A.TC_factor_1 = TC_factor_1;
     A.TC_factor_2 = TC_factor_2;
-    A.PMaxReceiver = PMaxReceiver / 1e5;
-    A.PMaxGasCooler = PMaxGasCooler / 1e5;
+    A.PMaxReceiver = PMaxReceiver / PaPerBar;
+    A.PMaxGasCooler = PMaxGasCooler / PaPerBar;
     A.TDiscMax = TDiscMax - T0C;
     A.CalcGasCooler = CalcGasCooler;
     A.IntermLoad = IntermLoad;

@@ -1,6 +1,7 @@
 #include "calculation/system/InjectionSystem.h"
 
 #include "base/SuctionSide.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TransEviPackCalculation.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace glacimo {
-
-using cycle::T0C;
 
 namespace {
 
@@ -68,7 +67,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
                                                const THandleCondUnitWarnings& HandleWarnings,
                                                TkemSystemResultsStore& ResStore)
 {
-    const bool MtFullCap = QeReqMT < -0.1 && PgcPa > 1e5;
+    const bool MtFullCap = QeReqMT < -0.1 && PgcPa > PaPerBar;
     const bool LtFullCap = QeReqLT < -0.1;
     QeReqMT = std::max(QeReqMT, 0.0);
     QeReqLT = std::max(QeReqLT, 0.0);

@@ -1,6 +1,7 @@
 #include "refrigerants/r744/RefrigR744.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -177,15 +178,15 @@ double TRefrigR744::CondGasTP(double T, double P) const {
 }
 
 double TRefrigR744::SigmaBubT(double T) {
-    const double t = T - 273.15;
+    const double t = T - T0C;
     return ((4.81837027e-9 * t + 7.84492264e-7) * t - 0.000172716603) * t + 0.00432960701;
 }
 
 // ---- Gas-cooler functions
 
 double TRefrigR744::GetGasCoolerPseudoTc(double Pgc) const {
-    const double p = Pgc / 1e5;
-    return -0.00170628331 * p * p + 0.816516013 * p - 19.6376911 + 273.15;
+    const double p = Pgc / PaPerBar;
+    return -0.00170628331 * p * p + 0.816516013 * p - 19.6376911 + T0C;
 }
 
 double TRefrigR744::GetGasCoolerPseudoPc(double TcPseudo) const {
