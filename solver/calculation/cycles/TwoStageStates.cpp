@@ -151,6 +151,15 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
     }
 }
 
+void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
+                   double TeK, double DTsh, double DTshAdd) {
+    s.T[in] = TeK;
+    s.T[out] = s.T[in] + DTsh;
+    s.H[out] = refrig.HTP(s.T[out], s.P[out], Vapour, NoGuess);
+    s.T[line] = s.T[out] + DTshAdd;
+    s.H[line] = DTshAdd == 0.0 ? s.H[out] : refrig.HTP(s.T[line], s.P[line], Vapour, NoGuess);
+}
+
 void GasCoolerOutletState(const TRefrigerantWrapper& refrig, double& T, double& h, double hIn, double P, double TIn,
                           double TEnd) {
     h = hIn;

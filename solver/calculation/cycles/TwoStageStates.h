@@ -79,6 +79,12 @@ void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& p
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
                    const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin);
 
+//! Evaporator inlet `in` at TeK, its outlet `out` at TeK + DTsh and the gas
+//! `line` after the added superheat DTshAdd (the outlet state when DTshAdd is
+//! 0), at the pressures the points hold. Units: K.
+void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
+                   double TeK, double DTsh, double DTshAdd);
+
 //! State after heat recovery down to TEnd (K) from the gas-cooler inlet
 //! (hIn, TIn) at P: no heat recovery when TEnd is 200 K or less or when the
 //! state at TEnd lies above the inlet enthalpy.

@@ -2,6 +2,7 @@
 
 #include "base/SuctionSide.h"
 #include "base/UnitConversions.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
@@ -119,7 +120,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             // A negative flow through the MT evaporators means the MT pack
             // cannot carry even the LT pack's heat; a flow near 0 is
             // legitimate when only the LT heat loads the MT pack.
-            CheckFlowRatio(*FPackCalcMT, 7, -0.01, AmbC.TAmb + T0C, Warnings);
+            CheckFlowRatio(*FPackCalcMT, state_points::booster::MtEvapOut, -0.01, AmbC.TAmb + T0C, Warnings);
             HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         }
         QcLT = FPackCalcLT->WeightCalc().Qc;
@@ -166,8 +167,8 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
         const TkemPackResults& lt = PackCalcLT->WeightCalc();
         A.QeCst = QeReqMT + lt.Qc;
         A.QSubcCommonLiq = lt.QLiqSubc;
-        A.hDiscLT = lt.H[9];
-        A.hLtEvOut = lt.H[7];
+        A.hDiscLT = lt.H[state_points::single_stage::AfterHeatRecovery];
+        A.hLtEvOut = lt.H[state_points::single_stage::EvapOut];
         A.QeLT = lt.Qe;
     }
     A.QeAc = QeReqAC;

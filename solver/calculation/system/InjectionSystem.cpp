@@ -3,6 +3,7 @@
 #include "base/SuctionSide.h"
 #include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TransEviPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
@@ -107,7 +108,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
             // stage only lifts the LT heat and its evaporators carry nothing.
-            const bool mtLoadUnmet = QeReqMT > 0.01 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
+            const bool mtLoadUnmet = QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
+                                                                      Amb.TAmb, Warnings);
             if (!mtLoadUnmet) {
                 // A level reports the LT result its state points carry: the
                 // balance's one LT result wherever the MT bracket runs the LT
