@@ -26,12 +26,6 @@ constexpr double TambSearchMismatch = 0.01;
 //! Upper end of the ambient search before the outlet approach. Units: K.
 constexpr double TambSearchMax = 333.15;
 
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
-
 } // namespace
 
 TTambSearchRange TambMaxSearchRange(const TCycleInputsTransCu& InputsMt)

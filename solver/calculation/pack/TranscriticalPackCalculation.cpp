@@ -29,12 +29,6 @@ constexpr double PgcFixedMin = 10.0;
 //! Relative distance from the load within which the speed search meets it.
 constexpr double SpeedSearchTolerance = 0.003;
 
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
-
 //! Clears a flag of the calculation again when a cycle run raises.
 class FlagScope {
 public:
@@ -303,20 +297,10 @@ double TkemCompressorPackCalculationTrans::SpeedResidual(double Cap0)
 void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
 {
     FContinuous = false;
-    const double lo = FMinCalc.Qe;
-    const double hi = FMaxCalc.Qe;
-    FWeight = SameWithin1e12(lo, hi) ? 1.0 : (FInputData.QeCst - lo) / (hi - lo);
-    if (FMinCap == 0) {
-        FPropWeight = 1.0;
+    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, FInputData.CondAmb.TAmb + T0C)) {
         FWarnings.Include(wPackOnOff);
-    } else {
-        FPropWeight = FWeight;
-    }
-    FItWeight = FMtWeight = FWeight;
-    FWeightCalc.TAmbCalc = FInputData.CondAmb.TAmb + T0C;
-    CalcWeightedResults();
-    if (FMinCap == 0)
         AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
+    }
 }
 
 void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
@@ -345,15 +329,16 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         // load from its minimum speed up.
         lo = capMin;
         hi = capMax;
-        FInputCap[0] = capMin;
-        RunCombination(FInputCap, true);
-        TkemPackResults atMin;
-        FCycleCalc->TranscriticalGbp().StoreResults(atMin);
-        if (!(atMin.Qe < FInputData.QeCst - 0.01)) {
-            FMaxCalc.Assign(atMin);
-            SetWeightsFromQe();
+        const bool covered = CoveredAtMinimumSpeed(
+            FInputCap,
+            [this](TkemPackResults& atMin) {
+                RunCombination(FInputCap, true);
+                FCycleCalc->TranscriticalGbp().StoreResults(atMin);
+            },
+            [this](const TkemPackResults& atMin) { return !(atMin.Qe < FInputData.QeCst - 0.01); },
+            [this] { SetWeightsFromQe(); });
+        if (covered)
             return;
-        }
     }
     FWarnings = {};
     const auto residual = [this](double C) { return SpeedResidual(C); };

@@ -18,12 +18,6 @@ namespace {
 // Root of the gas branch of the temperature inversion.
 constexpr unsigned char GasBranch = 1;
 
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
-
 } // namespace
 
 bool TkemTwoStagePackCalculation::FirstContinuous() const
