@@ -124,11 +124,11 @@ void RunSystemCalculator(TSystemCalculator& C, const CSolverCycleInputs& In, dou
                          TkemSystemResultsStore& ResStore)
 {
     if (C.CondUnit) {
-        C.CondUnit->Calculate(InitDischargeSideAmb(In.Tamb), In.TeLT, In.TeMT, In.QeReqLT, In.QeReqMT,
+        C.CondUnit->Calculate(InitDischargeSideAmbK(In.Tamb), In.TeLT, In.TeMT, In.QeReqLT, In.QeReqMT,
                               In.CU_VarSpeedLt, In.CU_VarSpeedMt, In.CU_FixedSpeedMt != 0, C.HrActiveMt,
                               In.PgcFixed, SystemState, HandleWarnings, ResStore);
     } else if (C.Injection) {
-        C.Injection->Calculate(InitDischargeSideAmb(In.Tamb), In.TeLT, In.TeMT, In.TeAC, In.PgcFixed, In.QeReqLT,
+        C.Injection->Calculate(InitDischargeSideAmbK(In.Tamb), In.TeLT, In.TeMT, In.TeAC, In.PgcFixed, In.QeReqLT,
                                In.QeReqMT, QeReqIT, false, false, C.HrActiveMt, SystemState, HandleWarnings,
                                ResStore);
     } else {

@@ -143,7 +143,8 @@ void TCompressorPackCalculationTransEvi::CalcCycleAtTgo(double Tgo)
     if (mt.CalcGasCooler) {
         const double Qc = FCycleCalc->TwoStageTransEvi().Qc();
         if (std::fabs(Qc) > 1e-12)
-            FPack->Condenser().CalcCondenser(FPack->Refrig().TDewP(mt.pgcPa, -1.0) - T0C, Qc, mt.DiscAmb, true);
+            FPack->Condenser().CalcCondenser(FPack->Refrig().TDewP(mt.pgcPa, -1.0) - T0C, Qc, InCelsius(mt.DiscAmb),
+                                             true);
     } else {
         FPack->Condenser().FullCapacity();
     }
@@ -271,7 +272,7 @@ TWarnings TCompressorPackCalculationTransEvi::Find_Qe_Given_Te_Pgc(TkemCompresso
 double TCompressorPackCalculationTransEvi::ResTambMax(double Tamb)
 {
     TCycleInputsTransCu& mt = *FInputDataMt;
-    mt.DiscAmb = InitDischargeSideAmb(Tamb);
+    mt.DiscAmb = InitDischargeSideAmbK(Tamb);
     CalcCombination({FPackComb.Last().CapComb}, true, false);
     const double Qe = FCycleCalc->TwoStageTransEvi().Qe();
     // A cycle that failed delivers nothing: point away from the failing side.

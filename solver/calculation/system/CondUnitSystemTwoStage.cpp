@@ -40,7 +40,7 @@ void TVantorCondUnitSystemTwoStage::InitCalc()
     FPackCalcTwoStageEvi->InitCalc(ctMix);
 }
 
-void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, double TeLTK, double TeMTK,
+void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK,
                                               double QeReqLT, double QeReqMT, double VarCompSpeedLT,
                                               double VarCompSpeedMT, bool FixedCompMT, bool HrActiveMt, double PgcPa,
                                               TkemSystemState SystemState,
@@ -97,7 +97,7 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, d
                           FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
 }
 
-TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDischargeSideAmb& Amb, double TeLT,
+TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDischargeSideAmbK& Amb, double TeLT,
                                                                    double TeMT, double QeReqLT, double QeReqMT,
                                                                    double VarCompSpeedLT, double VarCompSpeedMT,
                                                                    bool FixedCompMT, bool CompCapRangeLT,

@@ -26,15 +26,6 @@ constexpr double BalanceVolt = 400.0;
 //! State point of the LT evaporator inlet in the two-stage layout.
 constexpr std::size_t LtEvaporatorInlet = 25;
 
-TkemDischargeSideAmb InCelsius(TkemDischargeSideAmb Amb)
-{
-    Amb.TAmb -= T0C;
-    Amb.Tdry -= T0C;
-    Amb.Twb -= T0C;
-    Amb.TDayMean -= T0C;
-    return Amb;
-}
-
 } // namespace
 
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
@@ -61,7 +52,7 @@ void TCoolingSystemTwoStageTransEvi::InitCalc()
     FPackCalcTwoStageEvi->InitCalc(ctSequential);
 }
 
-void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, double TeLTK, double TeMTK,
+void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK,
                                                double TeACK, double PgcPa, double QeReqLT, double QeReqMT,
                                                double QeReqAC, bool CalcGasCooler, bool HrActiveLt, bool HrActiveMt,
                                                TkemSystemState SystemState,
@@ -136,7 +127,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
 }
 
 TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
-    const TkemCapCombination& LtCap, const TkemDischargeSideAmb& Amb, double TeLT, double TeMT, double TeAC,
+    const TkemCapCombination& LtCap, const TkemDischargeSideAmbK& Amb, double TeLT, double TeMT, double TeAC,
     double PgcPa, double QeReqLT, double QeReqMT, double QeReqAC, double QeReqMTOnly, bool CalcGasCooler,
     bool FullCompCap, bool HrActiveLt, bool HrActiveMt)
 {
