@@ -146,7 +146,7 @@ double TRefrigR744::MuGasTP(double T, double P) const {
     const double Ps = PDewT(T);
     const double muSatVap =
         (0.00691154 * T - 0.5576 - 2.81036e-5 * T2 + 3.83723e-8 * T2 * T) * 0.001;
-    return muSatVap + CheckedDiv(muSatVap - muGas, Ps - 100000.0) * (P - Ps);
+    return muSatVap + CheckedDiv(muSatVap - muGas, Ps - PaPerBar) * (P - Ps);
 }
 
 double TRefrigR744::CondBubT(double T) const {
@@ -174,7 +174,7 @@ double TRefrigR744::CondGasTP(double T, double P) const {
     const double kSatVap = (3.162260317 - 0.001882066 * T - 2.52625e-5 * T * T) /
                            (1.0 - 0.005756698 * T + 8.17013e-6 * T * T) / 1000.0;
     const double Ps = PDewT(T);
-    return kSatVap + CheckedDiv(kSatVap - kGas, Ps - 100000.0) * (P - Ps);
+    return kSatVap + CheckedDiv(kSatVap - kGas, Ps - PaPerBar) * (P - Ps);
 }
 
 double TRefrigR744::SigmaBubT(double T) {
