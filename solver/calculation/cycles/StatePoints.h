@@ -102,6 +102,8 @@ enum TPoint : std::size_t {
     LtSuctionLine = 35,     //!< LT gas after the added superheat
     MtWithLt = 36,          //!< MT evaporator gas mixed with the LT discharge (condensing unit)
 };
+//! Number of points of the two-stage cycles.
+inline constexpr std::size_t PointCount = MtWithLt + 1;
 } // namespace two_stage
 
 } // namespace glacimo::state_points

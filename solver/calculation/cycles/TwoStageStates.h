@@ -8,6 +8,7 @@
 
 #include "base/CompressorPerformance.h"
 #include "base/PackResults.h"
+#include "calculation/cycles/StatePoints.h"
 
 #include <array>
 #include <cstddef>
@@ -20,7 +21,7 @@ class TkemCompressorPackModel;
 namespace two_stage {
 
 //! Number of state points of the two-stage cycles (points 0 to 36).
-inline constexpr std::size_t PointCount = 37;
+inline constexpr std::size_t PointCount = state_points::two_stage::PointCount;
 //! One quantity of the 37 state points; entry n holds point n.
 using TPoints = std::array<double, PointCount>;
 

@@ -23,9 +23,6 @@ namespace {
 //! Supply voltage written into the balances' input records. Units: V.
 constexpr double BalanceVolt = 400.0;
 
-//! State point of the LT evaporator inlet in the two-stage layout.
-constexpr std::size_t LtEvaporatorInlet = 25;
-
 } // namespace
 
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
@@ -108,7 +105,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // meet its load), the LT stage's own all-off bracket where
                 // the MT bracket stands still.
                 std::vector<TkemPackResults*> levels = {&FPackCalcLT->WeightCalc(), &FPackCalcLT->MaxCalc()};
-                if (Balance.MinCalc().mDot[LtEvaporatorInlet] > 0.0)
+                if (Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0)
                     levels.push_back(&FPackCalcLT->MinCalc());
                 for (TkemPackResults* level : levels) {
                     level->Assign(Balance.WeightCalcLT());
