@@ -1,8 +1,8 @@
 #include "calculation/CompressorTableWidget.h"
 
+#include "calculation/CompressorFamilyLoading.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/selection/QuarryLibWrapper.h"
-#include "foundation/units/QuantityText.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QMetaType>
@@ -10,12 +10,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QStyle>
-
-#include <algorithm>
-#include <cmath>
-#include <map>
 
 using QuarryLib::Product;
 using QuarryLib::ProductPair;
@@ -24,10 +19,8 @@ namespace Units = ORVEK::Units;
 namespace {
 
 constexpr double TINY = 1e-10;
+//! Evaporating temperature at which the envelopes are fetched ahead. Units: K.
 constexpr double ENVELOPE_PREFETCH_TE_K = 273.15;
-
-//! A demand, result, rated value or limit counts only when finite and positive.
-bool is_set(double value) { return std::isfinite(value) && value > TINY; }
 
 } // namespace
 
@@ -145,15 +138,15 @@ void CompressorTableWidget::resetCount()
 
 void CompressorTableWidget::resetVdot()
 {
-    actualVolumeFlow_m3s_ = -1.0;
-    maximumVolumeFlow_m3s_ = -1.0;
+    figures_.actualVolumeFlow_m3s = -1.0;
+    figures_.maximumVolumeFlow_m3s = -1.0;
     updateLabels(false);
 }
 
 void CompressorTableWidget::resetQdot()
 {
-    deliveredCapacity_W_ = -1.0;
-    availableCapacity_W_ = -1.0;
+    figures_.deliveredCapacity_W = -1.0;
+    figures_.availableCapacity_W = -1.0;
     updateLabels(false);
 }
 
@@ -196,112 +189,22 @@ bool CompressorTableWidget::updateLabels() { return updateLabels(true); }
 
 bool CompressorTableWidget::updateLabels(bool checkValues)
 {
-    // Summary of the selected units.
     int variable = 0;
     int fixed = 0;
     int maxVariable = 1;
     int maxUnits = 10;
-    QString summary;
-    QString validation = QStringLiteral("none");
-    if (selectedUnitCounts(variable, fixed, maxVariable, maxUnits)) {
-        summary = tr("Selected units: %L1 of %L3 variable speed, %L2 fixed speed, total %L4 of %L5")
-                      .arg(variable)
-                      .arg(fixed)
-                      .arg(maxVariable)
-                      .arg(variable + fixed)
-                      .arg(maxUnits);
-        const int freeUnits = maxUnits - variable - fixed;
-        validation = freeUnits < 1 ? QStringLiteral("error")
-                                   : (freeUnits == 1 ? QStringLiteral("warning") : QStringLiteral("none"));
-    } else {
-        summary = tr("No compressors selected.");
-    }
-    setSummary(summary);
-    setSummary(summary, {{"validation", validation}});
-
-    // The demand and what the selection delivers.
-    QStringList texts;
-    const auto add = [&texts, this](const QString &format, int quantity, double value) {
-        if (value > TINY) {
-            texts << format.arg(Units::value_with_unit_text(unitSystem_, static_cast<Units::quantity_types>(quantity),
-                                                            value, -2, 'g'));
-        }
-    };
-    if (is_set(volumeFlowDemand_m3s_)) {
-        add(tr("estimated demand %L1"), Units::VOLUME_FLOW_RATE, volumeFlowDemand_m3s_);
-        add(tr("rated displacement %L1"), Units::VOLUME_FLOW_RATE, ratedVolumeFlow_m3s_);
-        add(tr("actual volume flow %L1"), Units::VOLUME_FLOW_RATE, actualVolumeFlow_m3s_);
-        add(tr("maximum volume flow %L1"), Units::VOLUME_FLOW_RATE, maximumVolumeFlow_m3s_);
-    } else if (is_set(capacityDemand_W_)) {
-        add(tr("estimated demand %L1"), Units::THERMAL_POWER, capacityDemand_W_);
-        add(tr("rated capacity %L1"), Units::THERMAL_POWER, ratedCapacity_W_);
-        add(tr("delivered capacity %L1"), Units::THERMAL_POWER, deliveredCapacity_W_);
-        add(tr("available capacity %L1"), Units::THERMAL_POWER, availableCapacity_W_);
-    }
-    form_->label_subhead->setText(texts.join(QStringLiteral(", ")));
+    const bool any = selectedUnitCounts(variable, fixed, maxVariable, maxUnits);
+    const SelectionSummary summary = CapacityLabels::selectionSummary(any, variable, fixed, maxVariable, maxUnits);
+    setSummary(summary.text);
+    setSummary(summary.text, {{"validation", summary.validation}});
+    form_->label_subhead->setText(CapacityLabels::figuresLine(figures_, unitSystem_));
 
     if (!checkValues)
         return true;
-
-    const bool demand = is_set(capacityDemand_W_) || is_set(volumeFlowDemand_m3s_);
-    const bool rated = is_set(ratedCapacity_W_) || is_set(ratedVolumeFlow_m3s_);
-    const bool delivered = is_set(deliveredCapacity_W_) || is_set(actualVolumeFlow_m3s_);
-    const bool available = is_set(availableCapacity_W_) || is_set(maximumVolumeFlow_m3s_);
-    const bool limits = is_set(capacityLowWarningLimit_) && is_set(capacityLowErrorLimit_) &&
-                        is_set(capacityHighWarningLimit_) && is_set(capacityHighErrorLimit_);
-    const bool r = demand && rated;
-    const bool s = delivered && available;
-    const auto message = [this](QtMsgType level, const QString &text) {
-        emit compressorSelectionMessage(WENLO::CYCLE_CALCULATION, level, text, form_->label_subhead);
-        return false;
-    };
-    if (r && !s)
-        return message(QtCriticalMsg, tr("Error: No capacity delivered, but a demand estimate exists."));
-    if (s && !r)
-        return message(QtWarningMsg, tr("Warning: The pack is running, but no load estimate is available."));
-    if (!(r && s) || !limits)
-        return false;
-
-    double a = 0.0;
-    double d = 0.0;
-    double q = 0.0;
-    if (is_set(volumeFlowDemand_m3s_)) {
-        a = maximumVolumeFlow_m3s_;
-        d = actualVolumeFlow_m3s_;
-        q = volumeFlowDemand_m3s_;
-    } else if (is_set(capacityDemand_W_)) {
-        a = availableCapacity_W_;
-        d = deliveredCapacity_W_;
-        q = capacityDemand_W_;
-    } else {
-        return message(QtCriticalMsg, tr("Error: Could not determine load ratio."));
-    }
-    double ratio = a / d;
-    // At its maximum the stage may fall short of the demand itself.
-    if (ratio < 1.0001)
-        ratio = a / std::max(d, q);
-    const QString ratioText = Units::value_with_unit_text(unitSystem_, Units::VAPOUR_QUALITY, ratio, -2, 'g');
-    if (ratio < capacityLowErrorLimit_) {
-        return message(QtCriticalMsg,
-                       tr("Error: Capacity deficit detected, the system can only deliver %L1 of the specified load.")
-                           .arg(ratioText));
-    }
-    if (ratio < capacityLowWarningLimit_) {
-        return message(QtWarningMsg,
-                       tr("Warning: Capacity deficit detected, the system can only deliver %L1 of the specified load.")
-                           .arg(ratioText));
-    }
-    if (ratio > capacityHighErrorLimit_) {
-        return message(QtCriticalMsg,
-                       tr("Error: Capacity surplus detected, the system can deliver %L1 of the specified load.")
-                           .arg(ratioText));
-    }
-    if (ratio > capacityHighWarningLimit_) {
-        return message(QtWarningMsg,
-                       tr("Warning: Capacity surplus detected, the system can deliver %L1 of the specified load.")
-                           .arg(ratioText));
-    }
-    return true;
+    const CapacityCheck check = CapacityLabels::check(figures_, unitSystem_);
+    if (!check.message.isEmpty())
+        emit compressorSelectionMessage(WENLO::CYCLE_CALCULATION, check.level, check.message, form_->label_subhead);
+    return check.passed;
 }
 
 void CompressorTableWidget::updateCellWidgets()
@@ -351,32 +254,10 @@ void CompressorTableWidget::anyCellChanged()
     emit compressorSelectionChanged();
 }
 
-template <typename Visit>
-void CompressorTableWidget::progressPass(const QString &label, Visit &&visit)
-{
-    const int rows = model_.rowCount();
-    QProgressDialog dialog(label, QString(), 0, rows, this, Qt::FramelessWindowHint);
-    dialog.setWindowModality(Qt::WindowModal);
-    for (int row = 0; row < rows; ++row) {
-        dialog.setValue(row);
-        settle_events();
-        const ProductPair pair = model_.pairAt(row);
-        for (const Product *product : {&pair.fixedSpeed, &pair.variableSpeed}) {
-            if (product->isValid())
-                visit(*product);
-        }
-        if (dialog.wasCanceled())
-            break;
-    }
-    dialog.setValue(rows);
-    settle_events();
-    dialog.close();
-}
-
 void CompressorTableWidget::onUpdateCompressorCapacities()
 {
-    progressPass(tr("Updating compressor capacities ..."),
-                 [this](const Product &product) { model_.ratedCapacity(product, nullptr); });
+    compressor_family::progress_pass(this, model_, tr("Updating compressor capacities ..."),
+                                     [this](const Product &product) { model_.ratedCapacity(product, nullptr); });
 }
 
 void CompressorTableWidget::onUpdateCompressorEnvelopes()
@@ -384,37 +265,13 @@ void CompressorTableWidget::onUpdateCompressorEnvelopes()
     const auto wrapper = QuarryLib::selection_client;
     if (!wrapper)
         return;
-    progressPass(tr("Updating compressor envelopes ..."), [&wrapper](const Product &product) {
-        double upper = 0.0;
-        double lower = 0.0;
-        wrapper->envelopeRange(product.productId, product.kind, ENVELOPE_PREFETCH_TE_K, upper, lower);
-    });
-}
-
-bool CompressorTableWidget::addToPairs(const Product &product, QVector<ProductPair> &pairs) const
-{
-    std::string commonName;
-    QuarryLib::Wrapper::stripInverterSuffix(commonName, product.modelName);
-    const auto wrapper = QuarryLib::selection_client;
-    const bool variableSpeed = wrapper && wrapper->isVariableSpeed(product.productId, product.kind);
-
-    ProductPair *pair = nullptr;
-    for (ProductPair &candidate : pairs) {
-        if (candidate.modelName() == commonName) {
-            pair = &candidate;
-            break;
-        }
-    }
-    if (pair == nullptr) {
-        pairs.append(ProductPair());
-        pair = &pairs.last();
-    }
-    Product &slot = variableSpeed ? pair->variableSpeed : pair->fixedSpeed;
-    if (slot.productId < 0) {
-        slot = product;
-        return true;
-    }
-    return slot.productId == product.productId;
+    compressor_family::progress_pass(this, model_, tr("Updating compressor envelopes ..."),
+                                     [&wrapper](const Product &product) {
+                                         double upper = 0.0;
+                                         double lower = 0.0;
+                                         wrapper->envelopeRange(product.productId, product.kind,
+                                                                ENVELOPE_PREFETCH_TE_K, upper, lower);
+                                     });
 }
 
 bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
@@ -432,39 +289,12 @@ bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
     if (!wrapper)
         return false;
 
-    std::vector<int> familyIds;
-    if (familyId > 0) {
-        familyIds.push_back(familyId);
-    } else {
-        std::vector<QuarryLib::FamilyEntry> families;
-        wrapper->listFamilies(families, {kind});
-        for (const QuarryLib::FamilyEntry &family : families)
-            familyIds.push_back(family.id);
-    }
-    settle_events();
-
-    // One product per id, in ascending id.
-    std::map<int, Product> products;
-    for (const int id : familyIds) {
-        std::vector<int> variants;
-        std::string baseName;
-        wrapper->getFamilyVariants(variants, baseName, id);
-        std::vector<Product> listed;
-        wrapper->listProducts(listed, {10}, {}, variants, {kind}, {static_cast<int>(productType)});
-        for (const Product &product : listed)
-            products.emplace(product.productId, product);
-    }
-    settle_events();
-    if (products.empty())
+    const auto accept = [this](const Product &product) { return model_.acceptProduct(product); };
+    const std::optional<QVector<ProductPair>> pairs =
+        compressor_family::load_pairs(*wrapper, familyId, kind, productType, accept);
+    if (!pairs)
         return false;
-
-    QVector<ProductPair> pairs;
-    for (const auto &entry : products) {
-        settle_events();
-        if (model_.acceptProduct(entry.second))
-            addToPairs(entry.second, pairs);
-    }
-    for (const ProductPair &pair : pairs) {
+    for (const ProductPair &pair : *pairs) {
         settle_events();
         const bool blocked = blockSignals(true);
         addEntry(pair);
@@ -481,17 +311,12 @@ bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
     onUpdateCompressorCapacities();
     onUpdateCompressorEnvelopes();
 
-    actualVolumeFlow_m3s_ = -1.0;
-    maximumVolumeFlow_m3s_ = -1.0;
-    updateLabels(false);
-    deliveredCapacity_W_ = -1.0;
-    availableCapacity_W_ = -1.0;
-    updateLabels(false);
+    resetResults();
 
     double total = 0.0;
-    ratedVolumeFlow_m3s_ = model_.totalDisplacement(&total) ? total : -1.0;
+    figures_.ratedVolumeFlow_m3s = model_.totalDisplacement(&total) ? total : -1.0;
     updateLabels(false);
-    ratedCapacity_W_ = model_.totalRatedCapacity(&total) ? total : -1.0;
+    figures_.ratedCapacity_W = model_.totalRatedCapacity(&total) ? total : -1.0;
     updateLabels(false);
 
     updateCellWidgets();
@@ -518,14 +343,14 @@ bool CompressorTableWidget::setUnitSystem(Units::unit_systems unitSystem)
 
 bool CompressorTableWidget::setCapacityDemand(double capacity_W, bool check)
 {
-    capacityDemand_W_ = capacity_W;
+    figures_.capacityDemand_W = capacity_W;
     updateLabels(check);
     return true;
 }
 
 bool CompressorTableWidget::setVolumeFlowDemand(double volumeFlow_m3s, bool check)
 {
-    volumeFlowDemand_m3s_ = volumeFlow_m3s;
+    figures_.volumeFlowDemand_m3s = volumeFlow_m3s;
     updateLabels(check);
     return true;
 }
@@ -546,48 +371,48 @@ bool store_result(Widget &widget, double &field, double value, bool check)
 
 bool CompressorTableWidget::setDeliveredCapacity(double capacity_W, bool check)
 {
-    return store_result(*this, deliveredCapacity_W_, capacity_W, check);
+    return store_result(*this, figures_.deliveredCapacity_W, capacity_W, check);
 }
 
 bool CompressorTableWidget::setAvailableCapacity(double capacity_W, bool check)
 {
-    return store_result(*this, availableCapacity_W_, capacity_W, check);
+    return store_result(*this, figures_.availableCapacity_W, capacity_W, check);
 }
 
 bool CompressorTableWidget::setActualVolumeFlow(double volumeFlow_m3s, bool check)
 {
-    return store_result(*this, actualVolumeFlow_m3s_, volumeFlow_m3s, check);
+    return store_result(*this, figures_.actualVolumeFlow_m3s, volumeFlow_m3s, check);
 }
 
 bool CompressorTableWidget::setMaximumVolumeFlow(double volumeFlow_m3s, bool check)
 {
-    return store_result(*this, maximumVolumeFlow_m3s_, volumeFlow_m3s, check);
+    return store_result(*this, figures_.maximumVolumeFlow_m3s, volumeFlow_m3s, check);
 }
 
 bool CompressorTableWidget::setCapacityLowWarningLimit(double ratio)
 {
-    capacityLowWarningLimit_ = ratio;
+    figures_.lowWarningRatio = ratio;
     updateLabels(false);
     return true;
 }
 
 bool CompressorTableWidget::setCapacityLowErrorLimit(double ratio)
 {
-    capacityLowErrorLimit_ = ratio;
+    figures_.lowErrorRatio = ratio;
     updateLabels(false);
     return true;
 }
 
 bool CompressorTableWidget::setCapacityHighWarningLimit(double ratio)
 {
-    capacityHighWarningLimit_ = ratio;
+    figures_.highWarningRatio = ratio;
     updateLabels(false);
     return true;
 }
 
 bool CompressorTableWidget::setCapacityHighErrorLimit(double ratio)
 {
-    capacityHighErrorLimit_ = ratio;
+    figures_.highErrorRatio = ratio;
     updateLabels(false);
     return true;
 }
@@ -598,10 +423,10 @@ bool CompressorTableWidget::updateRatedValues()
     bool result = true;
     if (estimatedVolumeFlowDemand() > TINY) {
         result = model_.totalDisplacement(&total);
-        ratedVolumeFlow_m3s_ = result ? total : -1.0;
+        figures_.ratedVolumeFlow_m3s = result ? total : -1.0;
     } else {
         result = model_.totalRatedCapacity(&total);
-        ratedCapacity_W_ = result ? total : -1.0;
+        figures_.ratedCapacity_W = result ? total : -1.0;
     }
     updateLabels(false);
     return result;
@@ -609,7 +434,7 @@ bool CompressorTableWidget::updateRatedValues()
 
 double CompressorTableWidget::estimatedVolumeFlowDemand() const
 {
-    return is_set(volumeFlowDemand_m3s_) ? volumeFlowDemand_m3s_ : -1.0;
+    return CapacityLabels::isSet(figures_.volumeFlowDemand_m3s) ? figures_.volumeFlowDemand_m3s : -1.0;
 }
 
 bool CompressorTableWidget::getProductIds(QVector<long> &ids) const { return model_.getProductIds(&ids); }

@@ -2,8 +2,11 @@
 // One stage's compressor selection: the table of the chosen family's models,
 // one row per model with its variable-speed and fixed-speed variant, where
 // the user enters the units of each, and the lines above it that summarise
-// the selection and check the stage's capacity against its demand.
+// the selection and check the stage's capacity against its demand. The texts
+// of those lines come from CapacityLabels, the family's rows from
+// CompressorFamilyLoading; the widget lays them out.
 
+#include "calculation/CapacityLabels.h"
 #include "calculation/CompressorTableView.h"
 #include "calculation/ProductTableModel.h"
 #include "foundation/names/CalcTypes.h"
@@ -103,11 +106,7 @@ public slots:
 private:
     struct Form;
 
-    bool addToPairs(const QuarryLib::Product &product, QVector<QuarryLib::ProductPair> &pairs) const;
     void setLabel(QLabel *label, const QString &text, const QMap<std::string, QString> &props);
-    //! Runs `visit` on every valid product of every row under a progress dialog.
-    template <typename Visit>
-    void progressPass(const QString &label, Visit &&visit);
 
     std::unique_ptr<Form> form_;
     ProductTableModel model_;
@@ -116,16 +115,5 @@ private:
     ORVEK::Units::unit_systems unitSystem_ = ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
     CSolverStage stage_ = static_cast<CSolverStage>(0);
 
-    double volumeFlowDemand_m3s_ = -1.0;
-    double actualVolumeFlow_m3s_ = -1.0;
-    double maximumVolumeFlow_m3s_ = -1.0;
-    double ratedVolumeFlow_m3s_ = -1.0;
-    double capacityDemand_W_ = -1.0;
-    double deliveredCapacity_W_ = -1.0;
-    double availableCapacity_W_ = -1.0;
-    double ratedCapacity_W_ = -1.0;
-    double capacityLowWarningLimit_ = -1.0;
-    double capacityLowErrorLimit_ = -1.0;
-    double capacityHighWarningLimit_ = -1.0;
-    double capacityHighErrorLimit_ = -1.0;
+    CapacityFigures figures_;
 };

@@ -1,5 +1,7 @@
 #include "calculation/ProductTableModel.h"
 
+#include "calculation/ProductTableHtml.h"
+#include "calculation/StageRating.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/units/QuantityText.h"
@@ -22,9 +24,6 @@ namespace Units = ORVEK::Units;
 namespace {
 
 constexpr double TINY = 1e-10;
-constexpr int STAGE_LT = 1;
-constexpr int STAGE_MT = 2;
-constexpr int STAGE_IT = 3;
 constexpr int ERROR_COLOUR = 24;
 
 std::shared_ptr<QuarryLib::Wrapper> client() { return QuarryLib::selection_client; }
@@ -113,31 +112,24 @@ double ProductTableModel::ratedCapacityUnlocked(const Product &product, QString 
         return -1.0;
     double capacity_W = -1.0;
     QuarryLib::OperatingConditions point;
-    bool rated = false;
-    switch (stage_) {
-    case STAGE_LT: rated = wrapper->getRatedCapacityLt(product.productId, product.kind, capacity_W, point); break;
-    case STAGE_MT: rated = wrapper->getRatedCapacityMt(product.productId, product.kind, capacity_W, point); break;
-    case STAGE_IT: rated = wrapper->getRatedCapacityIt(product.productId, product.kind, capacity_W, point); break;
-    default: break;
-    }
-    if (!rated)
+    if (!StageRating(*wrapper, stage_).rate(product, capacity_W, point))
         return -1.0;
-    if (conditions != nullptr) {
-        const auto field = [this](const QString &name, int quantity, double value) {
-            return QStringLiteral("%1=%2").arg(name, valueText(quantity, value));
-        };
-        QString text = tr("Operating conditions: ") + field(tr("T_evap"), Units::TEMPERATURE, point.evaporatingTemperature);
-        if (point.subcritical) {
-            text += QStringLiteral(", ") + field(tr("T_cond"), Units::TEMPERATURE, point.condensingTemperature);
-            text += QStringLiteral(", ") + field(tr("p_liq"), Units::PRESSURE, point.liquidPressure);
-        } else {
-            text += QStringLiteral(", ") + field(tr("T_gc"), Units::TEMPERATURE, point.gasCoolerTemperature);
-        }
-        text += QStringLiteral(", ") + field(tr("p_disc"), Units::PRESSURE, point.dischargePressure);
-        if (wrapper->isVariableSpeed(product.productId, product.kind))
-            text += QStringLiteral(", ") + valueText(Units::ROTATIONAL_SPEED, point.speed);
-        *conditions = text;
+    if (conditions == nullptr)
+        return capacity_W;
+    const auto field = [this](const QString &name, int quantity, double value) {
+        return QStringLiteral("%1=%2").arg(name, valueText(quantity, value));
+    };
+    QString text = tr("Operating conditions: ") + field(tr("T_evap"), Units::TEMPERATURE, point.evaporatingTemperature);
+    if (point.subcritical) {
+        text += QStringLiteral(", ") + field(tr("T_cond"), Units::TEMPERATURE, point.condensingTemperature);
+        text += QStringLiteral(", ") + field(tr("p_liq"), Units::PRESSURE, point.liquidPressure);
+    } else {
+        text += QStringLiteral(", ") + field(tr("T_gc"), Units::TEMPERATURE, point.gasCoolerTemperature);
     }
+    text += QStringLiteral(", ") + field(tr("p_disc"), Units::PRESSURE, point.dischargePressure);
+    if (wrapper->isVariableSpeed(product.productId, product.kind))
+        text += QStringLiteral(", ") + valueText(Units::ROTATIONAL_SPEED, point.speed);
+    *conditions = text;
     return capacity_W;
 }
 
@@ -524,16 +516,8 @@ bool ProductTableModel::productsTableHtml(QString *html, int *rowCount, int *col
         header << headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     header << tr("Amount");
 
-    const auto cell = [](const QString &tag, const QString &text) {
-        return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
-    };
-    QString headerCells;
-    for (const QString &caption : header)
-        headerCells += cell(QStringLiteral("th"), caption);
-    const QString headerRow = QStringLiteral("\n<tr>%1</tr>").arg(headerCells);
-
-    QString dataRows;
-    int dataRowCount = 0;
+    // Variable-speed variants first; each shows its own side of the capacity cell.
+    QVector<QStringList> rows;
     for (const bool variable : {true, false}) {
         for (int row = 0; row < rows_.size(); ++row) {
             const ProductPair &pair = rows_[row];
@@ -543,19 +527,16 @@ bool ProductTableModel::productsTableHtml(QString *html, int *rowCount, int *col
             const Product &product = variable ? pair.variableSpeed : pair.fixedSpeed;
             const QStringList capacities =
                 data(index(row, CAPACITY), Qt::DisplayRole).toString().split(QStringLiteral(" / "));
-            QString cells = cell(QStringLiteral("td"), QString::fromStdString(product.modelName));
-            cells += cell(QStringLiteral("td"), data(index(row, POWER_SUPPLY), Qt::DisplayRole).toString());
-            cells += cell(QStringLiteral("td"), data(index(row, DISPLACEMENT), Qt::DisplayRole).toString());
-            cells += cell(QStringLiteral("td"), variable ? capacities.first() : capacities.last());
-            cells += cell(QStringLiteral("td"), QStringLiteral("%1").arg(units));
-            dataRows += QStringLiteral("\n<tr>%1</tr>").arg(cells);
-            ++dataRowCount;
+            rows.append({QString::fromStdString(product.modelName),
+                         data(index(row, POWER_SUPPLY), Qt::DisplayRole).toString(),
+                         data(index(row, DISPLACEMENT), Qt::DisplayRole).toString(),
+                         variable ? capacities.first() : capacities.last(), QStringLiteral("%1").arg(units)});
         }
     }
     if (html != nullptr)
-        *html = QStringLiteral("<html><table>\n%1%2\n</table></html>").arg(headerRow, dataRows);
+        *html = product_table_html(header, rows);
     if (rowCount != nullptr)
-        *rowCount = 1 + dataRowCount;
+        *rowCount = 1 + rows.size();
     if (columnCount != nullptr)
         *columnCount = header.size();
     return true;
@@ -589,45 +570,28 @@ bool ProductTableModel::pressureLimits(double *suction_Pa, double *discharge_Pa,
 
 bool ProductTableModel::envelopePressureLimits(double abscissa_K, double *upper_Pa, double *lower_Pa) const
 {
-    double upper = std::numeric_limits<double>::infinity();
-    double lower = -std::numeric_limits<double>::infinity();
+    StageRating::PressureBand band{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     const auto wrapper = client();
     if (wrapper) {
         const QVector<Product> products = selectedProducts();
         const std::lock_guard<std::mutex> guard(QuarryLib::selection_call_mutex);
-        for (const Product &product : products) {
-            double productUpper = std::numeric_limits<double>::quiet_NaN();
-            double productLower = std::numeric_limits<double>::quiet_NaN();
-            bool pressureAxis = false;
-            // Only envelopes over the discharge pressure answer in Pa.
-            if (!wrapper->envelopeRange(product.productId, product.kind, abscissa_K, productUpper, productLower,
-                                        &pressureAxis) ||
-                !pressureAxis)
-                continue;
-            if (productUpper < upper)
-                upper = productUpper;
-            if (productLower > lower)
-                lower = productLower;
-        }
+        band = StageRating(*wrapper, stage_).envelopeBand(products, abscissa_K);
     }
     if (upper_Pa != nullptr)
-        *upper_Pa = upper;
+        *upper_Pa = band.upper_Pa;
     if (lower_Pa != nullptr)
-        *lower_Pa = lower;
-    return std::isfinite(upper) && std::isfinite(lower);
+        *lower_Pa = band.lower_Pa;
+    return band.bounded();
 }
 
 bool ProductTableModel::totalRatedCapacity(double *total_W) const
 {
     double total = 0.0;
-    const QVector<Product> products = selectedProducts();
-    {
+    const auto wrapper = client();
+    if (wrapper) {
+        const QVector<Product> products = selectedProducts();
         const std::lock_guard<std::mutex> guard(QuarryLib::selection_call_mutex);
-        for (const Product &product : products) {
-            const double capacity_W = ratedCapacityUnlocked(product, nullptr);
-            if (capacity_W >= 0.0)
-                total += capacity_W;
-        }
+        total = StageRating(*wrapper, stage_).totalRatedCapacity_W(products);
     }
     if (total_W != nullptr)
         *total_W = total;
@@ -641,11 +605,7 @@ bool ProductTableModel::totalDisplacement(double *total_m3s) const
     if (wrapper) {
         const QVector<Product> products = selectedProducts();
         const std::lock_guard<std::mutex> guard(QuarryLib::selection_call_mutex);
-        for (const Product &product : products) {
-            double displacement_m3s = 0.0;
-            if (wrapper->getDisplacement(product.productId, product.kind, displacement_m3s))
-                total += displacement_m3s;
-        }
+        total = StageRating(*wrapper, stage_).totalDisplacement_m3s(products);
     }
     if (total_m3s != nullptr)
         *total_m3s = total;
@@ -654,15 +614,9 @@ bool ProductTableModel::totalDisplacement(double *total_m3s) const
 
 bool ProductTableModel::acceptProduct(const Product &product) const
 {
-    if (!product.condensingUnit)
-        return true;
     const auto wrapper = client();
     if (!wrapper)
-        return false;
-    const bool transcritical = wrapper->isTranscritical(product.productId, product.kind);
-    if (stage_ == STAGE_LT ? transcritical : !transcritical)
-        return false;
-    if (ratedCapacity(product, nullptr) <= TINY)
-        return false;
-    return product.kind != 0 || product.displacement_m3s > TINY;
+        return !product.condensingUnit;
+    const std::lock_guard<std::mutex> guard(QuarryLib::selection_call_mutex);
+    return StageRating(*wrapper, stage_).belongsToStage(product);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The rows of one stage's compressor table: one model per row with its
 // fixed-speed and variable-speed variant and the units chosen of each. Cells
-// are computed on demand from the rows and the process-wide selection client;
-// the model caches nothing itself.
+// are computed on demand from the rows and the process-wide selection client,
+// whose ratings StageRating works out under the model's lock; the model
+// caches nothing itself.
 
 #include "foundation/selection/ProductRecords.h"
 

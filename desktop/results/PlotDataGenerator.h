@@ -1,8 +1,9 @@
 #pragma once
 // Background lines of the pressure-enthalpy diagram of R744: the saturation
 // line, lines of constant vapour quality, isotherms and isentropes, computed
-// with the fluid property library on a pool thread and handed out line by
-// line through queued signals (enthalpy in J/kg as x, pressure in Pa as y).
+// (results/PropertyLines) on a pool thread and handed out line by line
+// through queued signals (enthalpy in J/kg as x, pressure in Pa as y), with
+// progress and cancel.
 
 #include "foundation/units/UnitTypes.h"
 
@@ -14,6 +15,9 @@
 
 #include <atomic>
 #include <string>
+
+class PropertyPlot;
+class QProgressBar;
 
 class PlotDataGenerator : public QObject, public QRunnable
 {
@@ -33,12 +37,12 @@ public:
     //! The requested values by quantity id.
     QMap<int, QVector<double>> lineValues() const;
 
-    //! Connects finished and canceled to the receiver's reset(), the range and
+    //! Connects finished and canceled to the bar's reset(), the range and
     //! value signals to its setRange and setValue. Nothing when null.
-    void connect_progress_bar(QObject *receiver);
-    //! Connects the seven line signals to the receiver's add_saturation ...
+    void connect_progress_bar(QProgressBar *receiver);
+    //! Connects the seven line signals to the plot's add_saturation ...
     //! add_isentrop slots. Nothing when null.
-    void connect_plot(QObject *receiver);
+    void connect_plot(PropertyPlot *receiver);
 
     //! True once a cancel was asked for; never cleared after a run began.
     bool cancelIsRequested() const { return cancelRequested_.load(); }
@@ -73,13 +77,6 @@ signals:
     void runEnded();
 
 private:
-    //! The fluid's limits, narrowed as the program uses them (Tmin, Tmax,
-    //! Tmin_dew by 10 K inwards, pmax at most 15 MPa). Units: SI.
-    struct Limits {
-        double pCrit_Pa, TCrit_K, vCrit_m3kg, pMin_Pa, pMax_Pa, TMin_K, TMax_K, TMinDew_K;
-    };
-
-    Limits limits() const;
     std::string fluidName() const;
     int points() const;
     QVector<double> values(ORVEK::Units::quantity_types quantity) const;

@@ -100,6 +100,9 @@ void MainWindow::connect_services()
     qRegisterMetaType<QSharedPointer<gd::CycleResults>>();
     connect(results, &QMainWindowResults::selectionCompleted, this,
             &MainWindow::on_system_autoselection_changed, Qt::QueuedConnection);
+    // A selection that chose nothing ends as canceled: no design is coming.
+    connect(results, &QMainWindowResults::selectionFailed, calculator,
+            &QMainWindowCalculator::emitSelectionCanceled, Qt::QueuedConnection);
     connect(ui->treeWidget_messages, &QTreeWidget::itemExpanded, utilities,
             &QMainWindowUtilities::update_tree_cols);
 

@@ -103,7 +103,8 @@ std::vector<ModelLine> product_range() {
     ltUnits.kind = 1;
     ltUnits.family_fixed = "Tolvex LT Two-stage Units";
     ltUnits.name_prefix = "ULT-";
-    ltUnits.models = {{"030", 3.0}, {"060", 6.0}};
+    // Sizes up to the LT loads of a small store (10 kW at -35 °C takes the 9 m³/h unit).
+    ltUnits.models = {{"030", 3.0}, {"060", 6.0}, {"090", 9.0}, {"120", 12.0}};
     ltUnits.types = {2, 5, 7};
     ltUnits.map = MapKind::Subcritical;
     ltUnits.te_range_C = {-50, -20};

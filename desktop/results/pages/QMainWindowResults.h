@@ -81,6 +81,9 @@ signals:
                        QVector<QWidget *> related);
     void projectsAvailable(QSharedPointer<glacimo::desktop::ProjectResultMap>);
     void selectionCompleted(QSharedPointer<glacimo::desktop::CycleResults> results);
+    //! The automatic selection ended with no candidate passing its checks:
+    //! no design follows it.
+    void selectionFailed();
 
 public slots:
     void inputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleInputs inputs,

@@ -172,5 +172,6 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
         emit resultMessage(WENLO::AUTO_SELECTION, QtCriticalMsg,
                            tr("Configuration of condensing units failed, please check your calculation."),
                            static_cast<QWidget *>(nullptr));
+        emit selectionFailed();
     }
 }

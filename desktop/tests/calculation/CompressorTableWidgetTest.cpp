@@ -352,7 +352,7 @@ TEST(CompressorTable, CondensingUnitsGoToTheStageOfTheirSide)
         long productType;
         QStringList names;
     } cases[] = {
-        {CSOLVER_STAGE_LT, 105, {"ULT-030", "ULT-060"}},
+        {CSOLVER_STAGE_LT, 105, {"ULT-030", "ULT-060", "ULT-090", "ULT-120"}},
         {CSOLVER_STAGE_MT, 104, {"UMT-045", "UMT-090", "UMT-180 Tandem", "UMT-250 Tandem"}},
     };
     for (const auto &c : cases) {

@@ -307,9 +307,6 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     if (HasFatalFailure())
         return;
     const bool cu = run.cycle == COND_UNIT_QVI;
-    if (cu)
-        GTEST_SKIP() << "the automatic selection from factory defaults does not yet find a pair of condensing "
-                        "units whose checks pass, so no design follows it";
     if (cu) {
         // The selection can only choose units rated for the form's default
         // maximum gas-cooler pressure: the catalogue must offer some.

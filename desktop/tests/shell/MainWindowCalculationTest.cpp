@@ -127,6 +127,7 @@ protected:
         choose(w, c);
         design_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationFinished);
         design_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationCanceled);
+        selection_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::selectionCanceled);
         year_starts = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalStarted);
         year_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalFinished);
         year_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalCanceled);
@@ -145,9 +146,6 @@ protected:
         ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
         ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
         ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT_W);
-        // The MT condensing unit is rated for 120 bar (gauge) on its high side.
-        if (c.cycle == COND_UNIT_QVI)
-            ui.doubleSpinBox_pmax_gas_cooler->setValue(120.0);
         for (const auto &[stage, ids] : c.stages) {
             SCOPED_TRACE(stage);
             if (!ids.empty()) {
@@ -157,11 +155,15 @@ protected:
         delay_ms(20);
     }
 
-    //! Waits until the design batch has ended; true when it finished.
+    //! Waits until the design batch has ended, or the selection before it
+    //! ended with no design to follow; true when the design finished.
     bool design_finished()
     {
-        wait_until([this] { return !design_ends->isEmpty() || !design_cancels->isEmpty(); },
-                   kBatchTimeout_ms);
+        wait_until(
+            [this] {
+                return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty();
+            },
+            kBatchTimeout_ms);
         delay_ms(50);
         return !design_ends->isEmpty();
     }
@@ -191,7 +193,7 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<QSignalSpy> design_ends, design_cancels, year_starts, year_ends, year_cancels;
+    std::unique_ptr<QSignalSpy> design_ends, design_cancels, selection_cancels, year_starts, year_ends, year_cancels;
 };
 
 TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheCycleAndFilesItsSummary)
@@ -269,7 +271,7 @@ TEST_F(MainWindowCalculation, TheCondensingUnitsAutomaticSelectionIsFollowedByIt
     ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Pending));
     ASSERT_TRUE(w.ui->actionSelectCondensingUnit->isEnabled());
     w.ui->actionSelectCondensingUnit->trigger();
-    ASSERT_TRUE(design_finished());
+    ASSERT_TRUE(design_finished()) << message_texts(w.ui->treeWidget_messages).join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(selections.count(), 1);
     // The chosen units are in the tables, and the design ran with them.
     for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
@@ -281,6 +283,33 @@ TEST_F(MainWindowCalculation, TheCondensingUnitsAutomaticSelectionIsFollowedByIt
     const std::vector<std::vector<int>> jobs = stored_jobs(*w.results);
     ASSERT_FALSE(jobs.empty());
     EXPECT_EQ(jobs.back(), (std::vector<int>{27, 30, 31, 32}));
+}
+
+// An LT load no unit of the catalogue can carry: every candidate falls short
+// and is refused. The selection ends as canceled with its reason among the
+// messages, and no design is started for it.
+TEST_F(MainWindowCalculation, ASelectionNoCandidatePassesEndsAsCanceledWithItsReason)
+{
+    MainWindow &w = build_with(real_configurations().back());
+    QSignalSpy selections(w.calculator, &QMainWindowCalculator::selectionFinished);
+    QSignalSpy design_starts(w.calculator, &QMainWindowCalculator::calculationStarted);
+    for (const auto &[stage, table] : w.compressorTables)
+        table->setSelectedProductIds({});
+    w.ui->doubleSpinBox_capacity_lt->setValueSI(9999e3);
+    delay_ms(20);
+    ASSERT_TRUE(w.ui->actionSelectCondensingUnit->isEnabled());
+    w.ui->actionSelectCondensingUnit->trigger();
+    EXPECT_FALSE(design_finished());
+    EXPECT_EQ(selection_cancels->count(), 1);
+    EXPECT_TRUE(w.states->isOuterState(QMainWindowStates::AutoSelection));
+    EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Canceled));
+    delay_ms(100);
+    EXPECT_EQ(design_starts.count(), 0);
+    const QStringList texts = message_texts(w.ui->treeWidget_messages);
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.contains(QStringLiteral("/Error/")) &&
+               text.contains(QStringLiteral("Configuration of condensing units failed"));
+    })) << texts.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherBinOfTheYear)

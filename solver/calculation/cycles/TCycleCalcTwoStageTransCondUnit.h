@@ -22,6 +22,8 @@ class TRefrigerantWrapper;
 
 class TCycleCalcTwoStageTransCondUnit : public TwoStageCycleCalc {
 public:
+    //! Energies, flows and capacity of R's pack by the share of the time it runs.
+    static void ScaleRunningPerformance(TkemPackResults& R, double share);
     //! Name under which the solver registry holds the class.
     static constexpr const char* ClassName = "TCycleCalcTwoStageTransCondUnit";
 
@@ -62,8 +64,6 @@ private:
     void RateUnit(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap, double TandemCap,
                   double& DTsh);
 
-    //! Energies, flows and capacity of R's pack by the share of the time it runs.
-    static void ScaleRunningPerformance(TkemPackResults& R, double share);
     //! The LT pack at its least capacity, on and off for the share of the
     //! time that meets the LT load.
     void RunLtOnOff(double cMin);

@@ -3,8 +3,11 @@
 #include "base/SolverErrors.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
+#include "calculation/cycles/TwoStageStates.h"
 #include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glacimo {
@@ -13,8 +16,29 @@ namespace {
 //! Registry name of the condensing-unit cycle.
 const char* const CondUnitCycleName = "TCycleCalcTwoStageTransCondUnit";
 
+// State points of the condensing-unit cycle.
+constexpr unsigned char LiquidBranch = 0;
+constexpr unsigned char GasBranch = 1;
+constexpr std::size_t PtGasCoolerOut = 5;
+constexpr std::size_t PtEconLiquid = 6;
+constexpr std::size_t PtReceiverInlet = 7;
 constexpr std::size_t PtReceiverLiquid = 8;
+constexpr std::size_t PtReceiverVapour = 9;
+constexpr std::size_t PtVapourToSuction = 10;
+constexpr std::size_t PtLiquidLine = 11;
 constexpr std::size_t PtMtEvapIn = 12;
+constexpr std::size_t PtLiquidInjection = 15;
+constexpr std::size_t PtEconInjIn = 16;
+constexpr std::size_t PtFlashInjection = 19;
+constexpr std::size_t PtAcEvapIn = 20;
+constexpr std::size_t PtItDischarge = 23;
+constexpr std::size_t PtLtLiquid = 24;
+constexpr std::size_t PtLtEvapIn = 25;
+constexpr std::size_t PtLtSuction = 27;
+constexpr std::size_t PtLtToMtSuction = 30;
+constexpr std::size_t PtLtDesuperheatLiquid = 34;
+constexpr std::size_t PtLtEvapOut2 = 35;
+constexpr std::size_t PtMtSuctionMix = 36;
 
 //! Passes and relative tolerance of the LT load while an on/off MT unit runs.
 constexpr int MaxLtLoadPasses = 8;
@@ -140,7 +164,9 @@ bool TVantorCondUnitCalculationTwoStage::LtRequirementMet() const
 
 double TVantorCondUnitCalculationTwoStage::MtRunShare() const
 {
-    const bool onOff = std::fabs(FPropWeight - 1.0) <= 0.001;
+    // Only a weighted result runs on and off: a continuous one leaves the
+    // weights of an earlier balance behind.
+    const bool onOff = !FContinuous && std::fabs(FPropWeight - 1.0) <= 0.001;
     return onOff && FWeight < 1.0 ? std::max(FWeight, 0.0) : 1.0;
 }
 
@@ -151,15 +177,105 @@ void TVantorCondUnitCalculationTwoStage::CalcWeightedResults()
     // weighted state points close their balances node by node.
     FMtWeight = FWeight;
     TkemPackResultLevels::CalcWeightedResults();
+    if (MtRunShare() < 1.0)
+        MtEvaporatorsAtTheirLoad(FWeightCalc, 0.0);
+}
+
+bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResults& r, double excess) const
+{
+    // The running unit at its least speed passes more than the MT load and
+    // the LT heat; it pulls its suction down and stops, so over its on and
+    // off time the MT evaporators take the MT load alone and the compressors
+    // move what flows in. The LT, AC and liquid-injection flows stay; the
+    // liquid, receiver, flash-gas and compressor flows follow from the
+    // nodes, the compressor energies from the compressor flow, and the
+    // liquid enthalpy from the LT suction heat exchanger's heat.
+    TStatePoints& m = r.mDot;
+    TStatePoints& H = r.H;
+    const double QeMt = FInputDataMt ? std::max(FInputDataMt->QeOnly, 0.0) : 0.0;
+    const double mOthers = m[PtLtLiquid] + m[PtAcEvapIn] + m[PtLiquidInjection] + m[PtLtDesuperheatLiquid];
+    const double Qihx = m[PtLtSuction] * (H[PtLtSuction] - H[PtLtEvapOut2]);
+    const double hRec = H[PtReceiverLiquid];
+    const auto liquidEnthalpy = [&](double mMtEvap) {
+        const double mLiq = mMtEvap + mOthers;
+        return mLiq > 0.0 ? hRec - Qihx / mLiq : hRec;
+    };
+    double mEvap = m[PtMtEvapIn];
+    for (int k = 0; k < 50; ++k) {
+        const double dh = H[PtMtEvapIn + 1] - liquidEnthalpy(mEvap);
+        const double next = dh > 0.0 ? std::min(QeMt / dh, m[PtMtEvapIn]) : m[PtMtEvapIn];
+        const bool settled = std::fabs(next - mEvap) <= 1e-12 * std::max(m[PtMtEvapIn], 1e-9);
+        mEvap = next;
+        if (settled)
+            break;
+    }
+    if (!(m[1] > 0.0) || mEvap >= m[PtMtEvapIn] * (1.0 - std::max(excess, 1e-12)))
+        return false;
+    const TStatePoints mOld = m;
+    for (std::size_t i = PtMtEvapIn; i <= PtMtEvapIn + 2; ++i)
+        m[i] = mEvap;
+    m[PtLiquidLine] = m[PtReceiverLiquid] = mEvap + mOthers;
+    const double liquidShare = mOld[PtReceiverInlet] > 0.0 ? mOld[PtReceiverLiquid] / mOld[PtReceiverInlet] : 1.0;
+    m[PtReceiverInlet] = liquidShare > 0.0 ? m[PtReceiverLiquid] / liquidShare : m[PtReceiverLiquid];
+    m[PtReceiverVapour] = m[PtReceiverInlet] - m[PtReceiverLiquid];
+    const double vapourScale =
+        mOld[PtReceiverVapour] > 0.0 ? m[PtReceiverVapour] / mOld[PtReceiverVapour] : 0.0;
+    m[PtFlashInjection] = std::min(mOld[PtFlashInjection] * vapourScale, m[PtReceiverVapour]);
+    m[PtVapourToSuction] = m[PtReceiverVapour] - m[PtFlashInjection];
+    m[PtEconLiquid] = m[PtReceiverInlet];
+    for (std::size_t i = 3; i <= 5; ++i)
+        m[i] = m[PtEconLiquid] + m[PtEconInjIn];
+    m[1] = m[2] = m[PtGasCoolerOut] - m[PtItDischarge];
+    m[PtMtSuctionMix] = m[PtLtToMtSuction] + m[PtMtEvapIn + 2];
+    m[0] = m[PtMtSuctionMix] + m[PtVapourToSuction] + m[PtLiquidInjection];
+
+    // The compressors' energies follow their flow.
+    const double share = m[1] / mOld[1];
+    TCycleCalcTwoStageTransCondUnit::ScaleRunningPerformance(r, share);
+    r.Qc *= share;
+
+    const TRefrigerantWrapper& refrig = FPack->Refrig();
+    const auto gasAt = [&](std::size_t i, double h) {
+        H[i] = h;
+        r.T[i] = two_stage::TemperatureFromHP(refrig, h, r.P[i], GasBranch, r.T[i]);
+    };
+    const double hLiq = liquidEnthalpy(mEvap);
+    if (std::fabs(hLiq - H[PtLiquidLine]) > 1e-9 * std::fabs(hLiq)) {
+        for (const std::size_t i : {PtLiquidLine, PtLtLiquid, PtLiquidInjection, PtLtDesuperheatLiquid})
+            H[i] = hLiq;
+        H[PtMtEvapIn] = H[PtLtEvapIn] = H[PtAcEvapIn] = hLiq;
+        r.T[PtLiquidLine] = two_stage::TemperatureFromHP(refrig, hLiq, r.P[PtLiquidLine], LiquidBranch,
+                                                         r.T[PtLiquidLine]);
+        for (const std::size_t i : {PtLtLiquid, PtLiquidInjection, PtLtDesuperheatLiquid})
+            r.T[i] = r.T[PtLiquidLine];
+    }
+    if (m[PtMtSuctionMix] > 0.0)
+        gasAt(PtMtSuctionMix, (m[PtLtToMtSuction] * H[PtLtToMtSuction] + m[PtMtEvapIn + 2] * H[PtMtEvapIn + 2]) /
+                                  m[PtMtSuctionMix]);
+    gasAt(0, (m[PtMtSuctionMix] * H[PtMtSuctionMix] + m[PtVapourToSuction] * H[PtVapourToSuction] +
+              m[PtLiquidInjection] * H[PtLiquidInjection]) /
+                 m[0]);
+    const double shaft = r.PackPerf.WComp * (1.0 - r.PackPerf.fQ / 100.0);
+    const double discharge = (m[0] * H[0] + m[PtFlashInjection] * H[PtFlashInjection] + shaft) / m[1];
+    const double dhGasCooler = H[4] - H[3];
+    gasAt(1, discharge);
+    gasAt(2, discharge);
+    gasAt(3, (m[1] * H[1] + m[PtItDischarge] * H[PtItDischarge]) / m[3]);
+    gasAt(4, H[3] + dhGasCooler);
+    // The MT capacity: its evaporators' and the LT heat it takes.
+    r.Qe = m[PtMtEvapIn] * (H[PtMtEvapIn + 1] - H[PtMtEvapIn]) +
+           m[PtLtToMtSuction] * (H[PtLtToMtSuction] - H[PtReceiverLiquid]);
+    return true;
 }
 
 void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
 {
-    // The cycle's LT result is averaged over the LT pack's own on and off
-    // operation while the MT unit runs; the LT pack runs only while the MT
-    // unit takes its heat. Weighted: that result for the MT unit's run
-    // share; upper level: the running LT pack; lower level: the idle one.
-    // The LT result of the cycle run whose MT result is the upper level.
+    // Each level's LT result is the one its state points carry: the cycle's
+    // LT result (averaged over the LT pack's own on and off operation while
+    // the MT unit runs) of the run that gave that level's MT result. The LT
+    // pack runs only while the MT unit takes its heat, so the weighted level
+    // is that of the upper level for the MT unit's run share, and an MT unit
+    // that moves nothing leaves the LT pack idle.
     TkemPackResults cycleLt;
     double ltShare = CondUnitCycle().LtRunShare();
     if (const TLtRun* run = LtRunOf(FMaxCalc)) {
@@ -171,15 +287,40 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
     cycleLt.TAmbCalc = AmbientK();
     const double mtShare = MtRunShare();
     FWeightLT = ltShare * mtShare;
+    if (!(FMaxCalc.PackPerf.mDotComp > 0.0))
+        cycleLt.ZeroEnergy(AmbientK());
     FWeightCalcLT.Assign(cycleLt);
     FMaxCalcLT.Assign(cycleLt);
     FMinCalcLT.Assign(cycleLt);
-    if (FWeightLT < 1.0 && ltShare > 0.0) {
+    const TLtRun* lowerRun = FMinCalc.PackPerf.mDotComp > 0.0 ? LtRunOf(FMinCalc) : nullptr;
+    if (lowerRun) {
+        FMinCalcLT.Assign(lowerRun->Lt);
+    } else {
         FMinCalcLT.ZeroEnergy(AmbientK());
-        MixResults(FMinCalcLT, cycleLt, mtShare, 1.0, mtShare, FWeightCalcLT);
-        MixResults(FMinCalcLT, cycleLt, 1.0 / ltShare, 1.0, 1.0 / ltShare, FMaxCalcLT);
-        FWeightCalcLT.TAmbCalc = FMaxCalcLT.TAmbCalc = AmbientK();
     }
+    FMinCalcLT.TAmbCalc = AmbientK();
+    if (mtShare < 1.0) {
+        TkemPackResults idle;
+        idle.Assign(cycleLt);
+        idle.ZeroEnergy(AmbientK());
+        MixResults(idle, cycleLt, mtShare, 1.0, mtShare, FWeightCalcLT);
+        FWeightCalcLT.TAmbCalc = AmbientK();
+    }
+    // The LT evaporators' capacity at the weighted level's liquid.
+    const TStatePoints& m = FWeightCalc.mDot;
+    const TStatePoints& H = FWeightCalc.H;
+    if (m[PtLtEvapIn] > 0.0 && FWeightCalcLT.Qe > 0.0)
+        FWeightCalcLT.Qe = m[PtLtEvapIn] * (H[PtLtEvapIn + 1] - H[PtLtEvapIn]);
+}
+
+void TVantorCondUnitCalculationTwoStage::TakeRatedRun()
+{
+    // A rating runs the units at the speeds asked for: that one run is the
+    // upper, the lower and the weighted level alike, and the LT pack runs
+    // with the MT unit that takes its heat.
+    FMaxCalc.Assign(FWeightCalc);
+    FMinCalc.Assign(FWeightCalc);
+    StoreLtLevels();
 }
 
 void TVantorCondUnitCalculationTwoStage::TakeLargest()
@@ -319,6 +460,11 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     } else {
         CalcWeight();
     }
+    // A unit held at its least speed above its load (beyond the tolerance of
+    // the speed search) runs on and off as well: its lower level is idle.
+    constexpr double SpeedSearchExcess = 1e-3;
+    if (MtRunShare() >= 1.0 && MtEvaporatorsAtTheirLoad(FWeightCalc, SpeedSearchExcess))
+        FMinCalc.ZeroEnergy(AmbientK());
     StoreLtLevels();
     return Finish();
 }
@@ -337,7 +483,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels();
+    TakeRatedRun();
     if (!FWeightCalc.CompSpeed.empty() && std::fabs(FWeightCalc.CompSpeed[0] - InputsMt.VarSpeedFreq) > 1.0)
         FWarnings.Include(wFixedCapNotRespected);
     if (!FInputCapLt.empty() && !FWeightCalcLT.CompSpeed.empty() &&
@@ -362,7 +508,8 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
     CondUnitCycle().StoreResultsLT(FWeightCalcLT);
-    if (FWeightCalc.Qe < 0.0) {
+    const bool rated = !(FWeightCalc.Qe < 0.0);
+    if (!rated) {
         // The MT unit cannot take even the LT heat at its lowest speed: it
         // runs on and off against the LT heat rejection.
         InputsMt.QeCst = FWeightCalcLT.Qc;
@@ -386,7 +533,10 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     }
     // The LT result of the last run, before an on/off replacement below (no
     // LT bracket exists to weight it against).
-    StoreLtLevels();
+    if (rated)
+        TakeRatedRun();
+    else
+        StoreLtLevels();
     if (FWarnings.Contains(wPackOnOff)) {
         FWeightCalc.Assign(FMaxCalc);
         FWarnings.Exclude(wPackOnOff);
@@ -407,7 +557,7 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMax_Given_Te_Tamb_CompCap(T
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
-    StoreLtLevels();
+    TakeRatedRun();
     return Finish();
 }
 

@@ -45,8 +45,9 @@ public:
 
     //! Fraction of the time the LT pack runs: below 1 when, at its least
     //! capacity, it delivers more than its requirement (it then runs on and
-    //! off: MaxCalcLT is its running result, MinCalcLT the idle one,
-    //! WeightCalcLT the time-averaged one). Units: 1.
+    //! off; each LT level is the result that level's state points carry:
+    //! MaxCalcLT and MinCalcLT those of the MT levels' own runs, WeightCalcLT
+    //! the upper one for the MT unit's run share). Units: 1.
     double WeightLT() const { return FWeightLT; }
     //! Fraction of the time the MT unit runs: below 1 when even its least
     //! speed exceeds its requirement and it runs on and off. Units: 1.
@@ -79,6 +80,13 @@ private:
     bool LtRequirementMet() const;
     //! The LT levels from the last cycle run and the MT unit's run share.
     void StoreLtLevels();
+    //! The rated run (the weighted result) as every level, with its LT levels.
+    void TakeRatedRun();
+    //! The time average r of an MT unit that runs on and off: its
+    //! evaporators carry the MT load alone (see the definition). Leaves r
+    //! and returns false where they carry no more than the share excess
+    //! beyond it.
+    bool MtEvaporatorsAtTheirLoad(TkemPackResults& r, double excess) const;
 
     //! The LT result of one cycle run, keyed by its MT result.
     struct TLtRun {

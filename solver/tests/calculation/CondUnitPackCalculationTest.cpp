@@ -76,11 +76,14 @@ TEST_F(CondUnitBalance, LoadsOfTheUnit)
                 ltIn = LtInputs(0.0);
                 const TWarnings w = calc->Find_CompCap_CondCap_Given_Qe_Te_Tamb(*lt, hr, false, in, ltIn);
                 const TkemPackResults& W = calc->WeightCalc();
-                // The requirement may have grown by the LT heat: judge against it.
-                if (in.QeCst - W.Qe > 0.05 * in.QeCst) {
+                // The requirement may have grown by the LT heat: judge against
+                // it; a unit on and off takes the LT heat only while it runs.
+                const double required =
+                    calc->MtRunShare() < 1.0 ? in.QeOnly + calc->WeightCalcLT().Qc : in.QeCst;
+                if (required - W.Qe > 0.05 * required) {
                     EXPECT_TRUE(w.Contains(wCapTooLow) || w.Contains(wTcNotFound));
                 } else if (!w.Contains(wCapTooLow) && !w.Contains(wTcNotFound)) {
-                    EXPECT_NEAR(W.Qe, in.QeCst, 0.05 * in.QeCst);
+                    EXPECT_NEAR(W.Qe, required, 0.05 * required);
                 }
                 EXPECT_LE(calc->MinCalc().Qe, W.Qe + 1e-9 * load);
                 EXPECT_LE(W.Qe, calc->MaxCalc().Qe + 1e-9 * load);
@@ -109,7 +112,14 @@ TEST_F(CondUnitBalance, LtPackAboveItsLoadRunsOnAndOffAndTheUnitCarriesItsHeat)
         ASSERT_GT(maxLt.Qe, 1.05 * QeLt) << "the LT pack no longer exceeds its load";
         EXPECT_LT(calc->WeightLT(), 1.0);
         EXPECT_NEAR(wLt.Qe, QeLt, 0.05 * QeLt);
-        EXPECT_NEAR(wLt.Qe, calc->WeightLT() * maxLt.Qe, 1e-9 * QeLt);
+        // The upper level is the LT result its state points carry (the LT
+        // pack's own on and off operation while the unit runs); the weighted
+        // one is that for the unit's run share, its evaporators fed with the
+        // weighted level's liquid (subcooled a little further by the LT
+        // suction gas while the MT evaporators take less).
+        const TkemPackResults& Wp = calc->WeightCalc();
+        EXPECT_NEAR(wLt.Qe, Wp.mDot[25] * (Wp.H[26] - Wp.H[25]), 1e-9 * QeLt);
+        EXPECT_NEAR(wLt.Qe, calc->MtRunShare() * maxLt.Qe, 1e-3 * QeLt);
         EXPECT_LE(minLt.Qe, wLt.Qe);
         for (const TkemPackResults* r : {&maxLt, &minLt, &wLt})
             EXPECT_EQ(r->TAmbCalc, amb);

@@ -93,6 +93,26 @@ inline std::vector<Node> TwoStageNodes(const LevelReadout& r)
     return nodes;
 }
 
+//! Nodes of the condensing-unit layout (configuration 5): the LT liquid (24)
+//! feeds the LT evaporators (25); the LT discharge takes the LT liquid
+//! injection (34) and, cooled by the ambient air on its way (29 to 30, no
+//! energy balance), joins the MT evaporators' gas at 36 before the flash gas
+//! and the MT liquid injection reach the MT suction (0).
+inline std::vector<Node> CondUnitNodes(const LevelReadout& r)
+{
+    std::vector<Node> nodes = TwoStageNodes(r);
+    for (Node& n : nodes) {
+        if (n.name == "liquid split")
+            n.streams = {{11, 1}, {12, -1}, {24, -1}, {20, -1}, {15, -1}, {34, -1}};
+        else if (n.name == "MT suction")
+            n.streams = {{36, 1}, {10, 1}, {15, 1}, {0, -1}};
+    }
+    nodes.push_back({"LT liquid", {{24, 1}, {25, -1}}, 0.0, false});
+    nodes.push_back({"LT discharge", {{28, 1}, {34, 1}, {30, -1}}, 0.0, false});
+    nodes.push_back({"LT gas and MT evaporators", {{30, 1}, {14, 1}, {36, -1}}});
+    return nodes;
+}
+
 //! Mass imbalance of a node, kg/s.
 inline double MassImbalance(const Node& n, const ExportedPoints& m)
 {

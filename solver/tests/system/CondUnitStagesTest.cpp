@@ -89,5 +89,58 @@ TEST(CondUnitStages, HeatReachesTheMtSuctionAndShortfallsAreWarned)
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
+// A unit pair rated at the MT unit's full capacity (as a selection rates its
+// candidates): the MT unit takes the LT heat of the LT load, so the LT stage
+// carries its load, with the flows its points carry, or says that it cannot.
+struct RatingCase {
+    const char* name;
+    double ambC;
+    double QeReqLT;
+    bool ltShortfall; //!< the LT unit cannot meet its load
+};
+
+constexpr RatingCase RatingCases[] = {
+    {"design point", 32.0, 2e3, false},
+    {"cold ambient", 5.0, 2e3, false},
+    {"warm ambient", 40.0, 2e3, false},
+    {"LT load beyond the LT unit", 32.0, 16e3, true},
+};
+
+TEST(CondUnitStages, AtFullMtCapacityTheLtStageCarriesItsLoad)
+{
+    const example::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+    const std::int32_t id = S.Create(example::DesignPoint(COND_UNIT_QVI));
+    for (const RatingCase& c : RatingCases) {
+        SCOPED_TRACE(c.name);
+        example::ExamplePoint p = example::DesignPoint(COND_UNIT_QVI, T0 + c.ambC);
+        p.Inputs.QeReqLT = c.QeReqLT;
+        p.Inputs.QeReqMT = -1.0;
+        p.Inputs.CU_FixedSpeedMt = 1;
+        p.Inputs.CU_VarSpeedMt = 100.0;
+        p.Inputs.CU_VarSpeedLt = -1.0;
+        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+        StageResults lt, mt;
+        ASSERT_EQ(S.Results(id, CSOLVER_STAGE_LT, 0, lt), CSOLVER_SUCCESS);
+        ASSERT_EQ(S.Results(id, CSOLVER_STAGE_MT, 0, mt), CSOLVER_SUCCESS);
+        Points H{}, m{};
+        ASSERT_EQ(F.GetStatePoints(id, 1, 0, CSOLVER_MAX_STATE_POINTS, H.data()), CSOLVER_SUCCESS);
+        ASSERT_EQ(F.GetStatePoints(id, 4, 0, CSOLVER_MAX_STATE_POINTS, m.data()), CSOLVER_SUCCESS);
+
+        EXPECT_GT(mt.WComp, 0.0);
+        EXPECT_GT(mt.Qe, 0.0);
+        EXPECT_GT(lt.WComp, 0.0);
+        EXPECT_NEAR(lt.Qe, m[25] * (H[26] - H[25]), 1e-3 * c.QeReqLT);
+        if (c.ltShortfall) {
+            EXPECT_LT(lt.Qe, 0.99 * c.QeReqLT);
+            EXPECT_NE(lt.Warnings, 0);
+        } else {
+            EXPECT_NEAR(lt.Qe, c.QeReqLT, 0.01 * c.QeReqLT);
+            EXPECT_EQ(lt.Warnings, 0) << example::WarningNames(lt.Warnings);
+        }
+    }
+    EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+}
+
 } // namespace
 } // namespace glacimo::test

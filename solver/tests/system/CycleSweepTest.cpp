@@ -89,28 +89,11 @@ const char* OpenFault(const std::string& row)
         "0.15 %";
     static const char* const mtShaftShort =
         "injection cycle at 30 % load: the MT compressors of the weighted level lack 0.8 % of the load";
-    static const char* const condUnitLevels =
-        "condensing units: the LT stage's bracket levels are the running and idle pack while their state points "
-        "carry the averaged LT flows, and an on/off MT unit's weighted flows give its evaporators more than the "
-        "MT load";
     static const Open open[] = {
         {"config2_full_20to25_step25", parallelSwitch},
         {"config2_full_25to30_step25", parallelSwitch},
         {"config2_LTonly_0to60_step500", ltHeatApart},
         {"config4_30pct_0to60_step500", mtShaftShort},
-        {"config5_full_0to60_step500", condUnitLevels},
-        {"config5_full_20to25_step25", condUnitLevels},
-        {"config5_full_25to30_step25", condUnitLevels},
-        {"config5_full_30to35_step25", condUnitLevels},
-        {"config5_30pct_0to60_step500", condUnitLevels},
-        {"config5_30pct_20to25_step25", condUnitLevels},
-        {"config5_30pct_25to30_step25", condUnitLevels},
-        {"config5_30pct_30to35_step25", condUnitLevels},
-        {"config5_LTonly_0to60_step500", condUnitLevels},
-        {"config5_LTonly_20to25_step25", condUnitLevels},
-        {"config5_LTonly_25to30_step25", condUnitLevels},
-        {"config5_LTonly_30to35_step25", condUnitLevels},
-        {"config5_eightfold_0to60_step500", condUnitLevels},
     };
     for (const Open& o : open)
         if (row == o.row)
@@ -225,7 +208,11 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
 
         // Each point the cycle sets is one R744 state.
         for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
-            if (r.H[n] < -1e99 || !(P[n] > 0.0) || r.m[n] <= 0.0)
+            // The condensing-unit cycle sets its points whether or not
+            // they carry flow (not 16-18, 21-23, 31-33).
+            const bool setWithoutFlow = cycle == COND_UNIT_QVI &&
+                                        (n <= 15 || n == 19 || n == 20 || (n >= 24 && n <= 30) || (n >= 34 && n <= 36));
+            if (r.H[n] < -1e99 || !(P[n] > 0.0) || (r.m[n] <= 0.0 && !setWithoutFlow))
                 continue;
             // Within 1 mK of the wrapper's inversion or of the forward
             // equation (the two differ by up to 2 mK between themselves).
@@ -238,7 +225,9 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
 
         // Nodes: mass within 0.1 % of the largest flow through the node,
         // energy within 0.1 % of the load.
-        const std::vector<Node> nodes = booster ? BoosterNodes(r, cycle == BOOSTER_PARALLEL) : TwoStageNodes(r);
+        const std::vector<Node> nodes = booster                    ? BoosterNodes(r, cycle == BOOSTER_PARALLEL)
+                                        : cycle == COND_UNIT_QVI ? CondUnitNodes(r)
+                                                                 : TwoStageNodes(r);
         for (const Node& n : nodes) {
             // The booster's maximum and minimum levels are the brackets of
             // two packs calculated apart (the MT pack's brackets balance the
@@ -252,6 +241,19 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
             EXPECT_LE(std::fabs(MassImbalance(n, r.m)), 1e-3 * flow + 1e-9) << n.name << " mass";
             if (n.energy) {
                 EXPECT_LE(std::fabs(EnergyImbalance(n, r.H, r.m)), 1e-3 * load) << n.name << " energy";
+            }
+        }
+        if (cycle == COND_UNIT_QVI) {
+            // The compressors lose heat, never gain it; the LT discharge gas
+            // is cooled on its way to the MT suction, never heated, and never
+            // below the ambient air that cools it.
+            for (const auto& [name, s] : stages) {
+                if (s != &it)
+                    EXPECT_GE(s->QComp, 0.0) << name;
+            }
+            if (r.m[28] > 0.0) {
+                EXPECT_LE(r.H[30], r.H[29] + 1e-6 * std::fabs(r.H[29])) << "LT desuperheating";
+                EXPECT_GE(T[30], std::min(T[29], p.Inputs.Tamb) - 1e-3) << "LT desuperheating";
             }
         }
         // The evaporators give what the stages report: LT its own capacity;

@@ -1,0 +1,61 @@
+#pragma once
+// Texts of the lines above a stage's compressor table, without the widgets
+// that show them: the summary of the selected units, the figures of demand
+// and delivery, and the check of the stage's capacity against its demand.
+
+#include "foundation/units/UnitTypes.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+//! A stage's demand, rated values and results, and the limits of the ratio
+//! of capacity to demand. A value counts only when finite and positive; -1.0
+//! marks one not set.
+struct CapacityFigures {
+    double volumeFlowDemand_m3s = -1.0;
+    double actualVolumeFlow_m3s = -1.0;
+    double maximumVolumeFlow_m3s = -1.0;
+    double ratedVolumeFlow_m3s = -1.0;
+    double capacityDemand_W = -1.0;
+    double deliveredCapacity_W = -1.0;
+    double availableCapacity_W = -1.0;
+    double ratedCapacity_W = -1.0;
+    double lowWarningRatio = -1.0;
+    double lowErrorRatio = -1.0;
+    double highWarningRatio = -1.0;
+    double highErrorRatio = -1.0;
+};
+
+//! The summary line and its style class ("none", "warning" when one unit is
+//! left free, "error" when none is).
+struct SelectionSummary {
+    QString text;
+    QString validation;
+};
+
+//! Outcome of the capacity check: passed, or the message to show (none when
+//! the figures are too few to judge).
+struct CapacityCheck {
+    bool passed = false;
+    QtMsgType level = QtInfoMsg;
+    QString message;
+};
+
+class CapacityLabels {
+    Q_DECLARE_TR_FUNCTIONS(CompressorTableWidget)
+
+public:
+    //! A value counts only when finite and positive.
+    static bool isSet(double value);
+    //! Summary of the selected units; `anySelected` false gives the "none selected" line.
+    static SelectionSummary selectionSummary(bool anySelected, int variableUnits, int fixedUnits,
+                                             int maxVariableUnits, int maxUnits);
+    //! Demand and delivery in the unit system: by volume flow when a volume
+    //! flow demand is set, else by capacity when a capacity demand is.
+    static QString figuresLine(const CapacityFigures &figures, ORVEK::Units::unit_systems unitSystem);
+    //! The ratio of available to delivered capacity (or volume flow) against
+    //! the four limits; at its maximum the stage is judged against the
+    //! demand itself.
+    static CapacityCheck check(const CapacityFigures &figures, ORVEK::Units::unit_systems unitSystem);
+};
