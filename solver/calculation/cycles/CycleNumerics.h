@@ -13,12 +13,6 @@
 
 namespace glacimo::cycle {
 
-// The shared constants, also under the cycle solvers' own namespace.
-using glacimo::Liquid;
-using glacimo::NoGuess;
-using glacimo::T0C;
-using glacimo::Vapour;
-
 inline bool IsZero(double x) { return std::fabs(x) <= 1e-12; }
 
 inline bool SameValue(double a, double b)

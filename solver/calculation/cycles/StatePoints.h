@@ -98,7 +98,7 @@ enum TPoint : std::size_t {
     LtInjectionIn = 31,     //!< LT injection line: three points that carry no flow
     LtInjectionMid = 32,
     LtInjectionOut = 33,
-    LtLiquidInjection = 34, //!< liquid injection of the LT compressors (condensing unit)
+    LtLiquidInjection = 34, //!< liquid that desuperheats the LT discharge (condensing unit)
     LtSuctionLine = 35,     //!< LT gas after the added superheat
     MtWithLt = 36,          //!< MT evaporator gas mixed with the LT discharge (condensing unit)
 };

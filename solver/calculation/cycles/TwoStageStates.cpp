@@ -160,6 +160,33 @@ void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t 
     s.H[line] = DTshAdd == 0.0 ? s.H[out] : refrig.HTP(s.T[line], s.P[line], Vapour, NoGuess);
 }
 
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK) {
+    namespace sp = state_points::two_stage;
+    auto& H = s.H;
+    auto& T = s.T;
+    const auto& P = s.P;
+    T[sp::MixedDischarge] =
+        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge]);
+    H[sp::GasCoolerIn] = H[sp::MixedDischarge];
+    T[sp::GasCoolerIn] = T[sp::MixedDischarge];
+    T[sp::GasCoolerOut] = TgoK;
+    H[sp::GasCoolerOut] = refrig.HTP(T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid, NoGuess);
+}
+
+void ReceiverFlows(TPointSet& s, double mLt) {
+    namespace sp = state_points::two_stage;
+    const auto& H = s.H;
+    auto& m = s.mDot;
+    const double x = std::clamp((H[sp::ReceiverIn] - H[sp::ReceiverLiquid]) /
+                                    (H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]),
+                                0.0, 1.0);
+    m[sp::ReceiverLiquid] = (1.0 - x) * m[sp::ReceiverIn];
+    m[sp::ReceiverVapour] = m[sp::ReceiverIn] - m[sp::ReceiverLiquid];
+    m[sp::LiquidLine] = m[sp::ReceiverLiquid];
+    for (const auto n : {sp::LtLiquid, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine})
+        m[n] = mLt;
+}
+
 void GasCoolerOutletState(const TRefrigerantWrapper& refrig, double& T, double& h, double hIn, double P, double TIn,
                           double TEnd) {
     h = hIn;

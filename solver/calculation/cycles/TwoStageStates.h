@@ -86,6 +86,17 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
 void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
                    double TeK, double DTsh, double DTshAdd);
 
+//! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
+//! inlet at that state (heat recovery follows later) and the gas-cooler
+//! outlet at TgoK (K) on the liquid branch.
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK);
+
+//! Flows out of the receiver: its inlet flow split into liquid and vapour at
+//! the inlet's vapour quality (between the bubble and dew enthalpies the
+//! receiver points hold), the liquid line carrying the receiver liquid, and
+//! the LT points from the liquid line to the LT suction carrying mLt (kg/s).
+void ReceiverFlows(TPointSet& s, double mLt);
+
 //! State after heat recovery down to TEnd (K) from the gas-cooler inlet
 //! (hIn, TIn) at P: no heat recovery when TEnd is 200 K or less or when the
 //! state at TEnd lies above the inlet enthalpy.

@@ -189,12 +189,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     m[sp::AcEvapIn] = m[sp::AcEvapOut] = m[sp::ItSuction] = m[sp::ItDischarge] = mIt;
     m[sp::MixedDischarge] = m[sp::GasCoolerIn] = m[sp::GasCoolerOut] = mMt + mIt;
     H[sp::MixedDischarge] = (mMt * H[sp::Discharge] + mIt * H[sp::ItDischarge]) / (mMt + mIt);
-    T[sp::MixedDischarge] = two_stage::TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour,
-                                                         T[sp::Discharge]);
-    H[sp::GasCoolerIn] = H[sp::MixedDischarge];
-    T[sp::GasCoolerIn] = T[sp::MixedDischarge];
-    T[sp::GasCoolerOut] = Mts.TdSatCalc;
-    H[sp::GasCoolerOut] = refrig.HTP(T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid, NoGuess);
+    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc);
 
     // 10. Economiser: its branch evaporates at the injection pressure and
     // subcools the rest of the gas-cooler outlet flow (m5, with the AC flow).
@@ -260,12 +255,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
     // 13.
-    const double x = std::clamp((H[sp::ReceiverIn] - H[sp::ReceiverLiquid]) /
-                                (H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]), 0.0, 1.0);
-    m[sp::ReceiverLiquid] = (1.0 - x) * m[sp::ReceiverIn];
-    m[sp::ReceiverVapour] = m[sp::ReceiverIn] - m[sp::ReceiverLiquid];
-    m[sp::LiquidLine] = m[sp::ReceiverLiquid];
-    for (const auto n : {sp::LtLiquid, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine}) m[n] = mLt;
+    two_stage::ReceiverFlows(FPoints, mLt);
 
     // 14. LT suction heat exchanger.
     const double duty = mLt * (H[sp::LtSuction] - H[sp::LtSuctionLine]);

@@ -1,6 +1,7 @@
 #include "calculation/system/CondUnitSystemTwoStage.h"
 
 #include "base/SuctionSide.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/CondUnitPackCalculation.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
@@ -69,7 +70,8 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
             LtWarnings.Include(wCapTooLow);
         // Without an MT load of its own the MT evaporators carry no flow: the
         // unit only lifts the LT heat, which is no failure.
-        const bool mtFailed = QeReqMT > 0.0 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
+        const bool mtFailed = QeReqMT > 0.0 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
+                                                                Amb.TAmb, Warnings);
         if (!mtFailed) {
             FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
             FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());
