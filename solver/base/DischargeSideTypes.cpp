@@ -1,20 +1,31 @@
 #include "base/DischargeSideTypes.h"
 
+#include "base/UnitConversions.h"
+
 namespace glacimo {
 
-void TkemDischargeSideAmb::SetConstTemp(double AValue)
-{
-    TAmb = AValue;
-    Tdry = AValue;
-    Twb = AValue;
-    RH = 50.0;
-    TDayMean = AValue;
-}
-
-TkemDischargeSideAmb InitDischargeSideAmb(double T)
+TkemDischargeSideAmb InitDischargeSideAmb(double T_C)
 {
     TkemDischargeSideAmb amb;
-    amb.SetConstTemp(T);
+    amb.SetConstTemp(T_C);
+    return amb;
+}
+
+TkemDischargeSideAmbK InitDischargeSideAmbK(double T_K)
+{
+    TkemDischargeSideAmbK amb;
+    amb.SetConstTemp(T_K);
+    return amb;
+}
+
+TkemDischargeSideAmb InCelsius(const TkemDischargeSideAmbK& Amb)
+{
+    TkemDischargeSideAmb amb;
+    amb.TAmb = Amb.TAmb - T0C;
+    amb.Tdry = Amb.Tdry - T0C;
+    amb.Twb = Amb.Twb - T0C;
+    amb.RH = Amb.RH;
+    amb.TDayMean = Amb.TDayMean - T0C;
     return amb;
 }
 

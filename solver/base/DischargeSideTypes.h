@@ -17,26 +17,46 @@ enum TkemCondenserType : std::uint8_t {
     ctHybridCooler = 5
 };
 
-//! Ambient state seen by a condenser or gas cooler, passed by value. The
-//! temperatures are in the unit of the code that fills the record (degrees
-//! Celsius for the condensing-temperature rule and the condenser models).
-struct TkemDischargeSideAmb {
-    //! Ambient temperature. Units: °C or K, as filled.
+//! Ambient state seen by a condenser or gas cooler, passed by value, its
+//! temperatures in the unit TUnit names: `TkemDischargeSideAmb` in degrees
+//! Celsius (the condensing-temperature rule, the condenser models and the
+//! pack balances of the booster and subcritical systems),
+//! `TkemDischargeSideAmbK` in kelvin (the two-stage cycles and their inputs).
+template <typename TUnit>
+struct TkemAmbientState {
+    //! Ambient temperature. Units: TUnit.
     double TAmb = 0.0;
-    //! Dry-bulb temperature. Units: °C or K, as filled.
+    //! Dry-bulb temperature. Units: TUnit.
     double Tdry = 0.0;
-    //! Wet-bulb temperature. Units: °C or K, as filled.
+    //! Wet-bulb temperature. Units: TUnit.
     double Twb = 0.0;
     //! Relative humidity. Units: %.
     double RH = 0.0;
-    //! Daily mean temperature. Units: °C or K, as filled.
+    //! Daily mean temperature. Units: TUnit.
     double TDayMean = 0.0;
 
     //! All four temperatures := AValue, RH := 50 %.
-    void SetConstTemp(double AValue);
+    void SetConstTemp(double AValue)
+    {
+        TAmb = Tdry = Twb = TDayMean = AValue;
+        RH = 50.0;
+    }
 };
 
-//! A record with all four temperatures T and RH 50 %.
-TkemDischargeSideAmb InitDischargeSideAmb(double T);
+//! Temperature units of an ambient state.
+struct TCelsiusUnit {};
+struct TKelvinUnit {};
+
+//! Ambient state in degrees Celsius.
+using TkemDischargeSideAmb = TkemAmbientState<TCelsiusUnit>;
+//! Ambient state in kelvin.
+using TkemDischargeSideAmbK = TkemAmbientState<TKelvinUnit>;
+
+//! A record with all four temperatures T_C (°C) and RH 50 %.
+TkemDischargeSideAmb InitDischargeSideAmb(double T_C);
+//! A record with all four temperatures T_K (K) and RH 50 %.
+TkemDischargeSideAmbK InitDischargeSideAmbK(double T_K);
+//! The same ambient state in degrees Celsius.
+TkemDischargeSideAmb InCelsius(const TkemDischargeSideAmbK& Amb);
 
 } // namespace glacimo

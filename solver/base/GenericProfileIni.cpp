@@ -5,6 +5,7 @@
 #include "base/BinaryIniFile.h"
 #include "base/LittleEndian.h"
 #include "base/ProfileTiming.h"
+#include "base/UnitConversions.h"
 #include "base/ValueWithUnit.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace glacimo {
 namespace {
 
 //! A temperature below 100 read from a file is taken as degrees Celsius.
-double TemperatureRule(double value) { return value < 100.0 ? value + 273.15 : value; }
+double TemperatureRule(double value) { return value < 100.0 ? value + T0C : value; }
 
 //! The same rule for a value object that holds a value read from a file; an
 //! unset value stays unset.

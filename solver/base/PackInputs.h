@@ -73,8 +73,8 @@ public:
     double DpDisc = 0.0;
     //! Liquid line loss as a drop of saturation temperature. Units: K.
     double DpLiq = 0.0;
-    //! Ambient state of the discharge side.
-    TkemDischargeSideAmb DiscAmb;
+    //! Ambient state of the discharge side. Units: K.
+    TkemDischargeSideAmbK DiscAmb;
     //! Highest discharge temperature. Units: K.
     double TDiscMax = 0.0;
 };

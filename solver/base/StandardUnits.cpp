@@ -10,6 +10,8 @@
 
 #include "base/StandardUnits.h"
 
+#include "base/UnitConversions.h"
+
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -73,9 +75,7 @@ double DaysToJulian(double days) { return days + kJulianOfDayZero; }
 double ModifiedJulianToDays(double mjd) { return JulianToDays(mjd + kModifiedJulianOffset); }
 double DaysToModifiedJulian(double days) { return DaysToJulian(days) - kModifiedJulianOffset; }
 
-// Temperatures to and from degrees Celsius.
-double KelvinToCelsius(double t) { return t - 273.15; }
-double CelsiusToKelvin(double t) { return t + 273.15; }
+// Temperatures to and from degrees Celsius (kelvin: base/UnitConversions.h).
 double FahrenheitToCelsius(double t) { return (t - 32.0) * 5.0 / 9.0; }
 double CelsiusToFahrenheit(double t) { return t * 9.0 / 5.0 + 32.0; }
 double RankineToCelsius(double t) { return (t - 459.67 - 32.0) * 5.0 / 9.0; }
@@ -302,7 +302,7 @@ const TUnitDef kSpecificVolume[] = {
 const TUnitDef kPressure[] = {
     {"Pascal", "Pa", 1},
     {"Kilopascal", "kPa", 1e3},
-    {"Bar", "bar", 1e5},
+    {"Bar", "bar", PaPerBar},
     {"Millibar", "mbar", 1e2},
     {"Atmosphere standard", "atm", 101325},
     {"Atmosphere technical", "at", 98066.5},

@@ -9,6 +9,7 @@
 #include "calculation/cycles/CompressorShareOut.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <exception>
 
 namespace glacimo {
+
+namespace sp = state_points::booster;
 
 using namespace cycle;
 
@@ -217,7 +220,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
                                                         bool RunAC, bool& RunPc, double& v1Guess, bool& settled)
 {
     RunPc = AllowPc;
-    const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[21]) : 0.0;
+    const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[sp::LiquidInjection]) : 0.0;
     // Shares of the streams they join, from the flows of the last evaluation
     // (or of the last point).
     const double mReturn = FmDotEvap - FmDotAC;
@@ -262,7 +265,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         FPerf_it.VSuc = 0.0;
     }
     if (RunAC) {
-        const double mAvail = In.QeAC / (In.hAcEvOut - FH[17]);
+        const double mAvail = In.QeAC / (In.hAcEvOut - FH[sp::SubcooledLiquid]);
         const double VAvailable = mAvail * In.vItSuc;
         double VRest = VAvailable;
         ShareOutIt(VRest, In);
@@ -287,46 +290,48 @@ TBoosterSuctionBalance OrvekCycleCalcTranscriticalGbp::BalanceStates(const TBoos
     B.hSucMin = In.hSucMin;
     B.hSucMax = In.hSucMax;
     B.hDiscMax = In.hDiscMax;
-    B.H3 = FH[3];
+    B.H3 = FH[sp::GasCoolerOut];
     B.h4g = In.h4g;
-    B.H8 = FH[8];
-    B.H11 = FH[11];
-    B.H19 = FH[19];
-    B.H21 = FH[21];
+    B.H8 = FH[sp::MtSuctionLine];
+    B.H11 = FH[sp::ReceiverVapour];
+    B.H19 = FH[sp::LtDischarge];
+    B.H21 = FH[sp::LiquidInjection];
     B.H10 = FH10Bubble;
     return B;
 }
 
 void OrvekCycleCalcTranscriticalGbp::StoreSuctionStates(const TBoosterSuctionBalance& B)
 {
-    FH[0] = B.H0;
-    FH[4] = B.H4;
-    FH[13] = B.H13;
-    FH[10] = B.H10;
-    FH[20] = B.H20;
-    FH[22] = B.H22;
+    FH[sp::Suction] = B.H0;
+    FH[sp::ValveIn] = B.H4;
+    FH[sp::AfterLiquidInjection] = B.H13;
+    FH[sp::ReceiverLiquid] = B.H10;
+    FH[sp::MtWithLt] = B.H20;
+    FH[sp::SuctionMixed] = B.H22;
 }
 
 double OrvekCycleCalcTranscriticalGbp::SuctionFlowsAndQuality(double& v1Guess)
 {
     double v1 = 0.0;
-    FPackModel->Refrig().TVHP(FH[0], Fp_suc, FT[0], v1, Vapour, NoGuess, v1Guess);
+    FPackModel->Refrig().TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], v1, Vapour, NoGuess, v1Guess);
     v1Guess = v1;
     MtFlows(v1);
-    FH[9] = FH[4];
-    Fx_10 = std::min(DivOrZero(FH[9] - FH[10], FH[11] - FH[10]), 1.0);
+    FH[sp::ReceiverIn] = FH[sp::ValveIn];
+    Fx_10 = std::min(DivOrZero(FH[sp::ReceiverIn] - FH[sp::ReceiverLiquid],
+                               FH[sp::ReceiverVapour] - FH[sp::ReceiverLiquid]),
+                     1.0);
     if (!(Fx_10 > 1e-5)) {
         // No flash gas: the valve outlet is the receiver liquid.
         Fx_10 = 0.0;
-        FH[10] = FH[9];
+        FH[sp::ReceiverLiquid] = FH[sp::ReceiverIn];
     }
     return FPerf.mDotComp;
 }
 
 void OrvekCycleCalcTranscriticalGbp::LiquidLine(const TBoosterMassFlowInputs& In, double mLT)
 {
-    FH[17] = In.QSc <= 1e-10 ? FH[10] : FH[10] - In.QSc / FmDotEvap;
-    FH[21] = FH[17];
+    FH[sp::SubcooledLiquid] = In.QSc <= 1e-10 ? FH[sp::ReceiverLiquid] : FH[sp::ReceiverLiquid] - In.QSc / FmDotEvap;
+    FH[sp::LiquidInjection] = FH[sp::SubcooledLiquid];
     FmDotLT = mLT;
     FLiqBypassCalc = FmDotEvap > 0.0 ? FphiLiqInjMix * (FmDotEvap - FmDotAC) / FmDotEvap : 0.0;
 }
@@ -339,7 +344,7 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
     const double mPC = RunPc ? FmDotPC : 0.0;
     const double mAC = RunAC ? FmDotAC : 0.0;
     for (int pass = 0; pass < 50; ++pass) {
-        const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[21]) : 0.0;
+        const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[sp::LiquidInjection]) : 0.0;
         const double mMT = FPerf.mDotComp;
         const double mJoin = (FmDotEvap - FmDotAC) * (1.0 - FphiLiqInjMix);
 
@@ -348,7 +353,7 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
         B.BypassWeight = mMT > 0.0 ? FmDotBP / mMT : 0.0;
         B.MtShare = FmDotCond > 0.0 ? mMT / FmDotCond : 1.0;
         B.PhiLt = mJoin > 0.0 ? mLT / mJoin : 0.0;
-        const TMixing m = Mix(B, FH[4], FEtaTCalc, FphiLiqInjMix);
+        const TMixing m = Mix(B, FH[sp::ValveIn], FEtaTCalc, FphiLiqInjMix);
         B.H0 = m.h1;
         B.H4 = m.h5;
         B.H13 = m.h14;
@@ -356,7 +361,7 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
         B.H20 = m.h21;
         B.H22 = m.h23;
 
-        const double before[] = {FH[0], FH[4], Fx_10, FmDotCond, FmDotLT, FH[17]};
+        const double before[] = {FH[sp::Suction], FH[sp::ValveIn], Fx_10, FmDotCond, FmDotLT, FH[sp::SubcooledLiquid]};
         FphiLtMix = Clamp01(B.PhiLt);
         StoreSuctionStates(B);
         const double mMTnew = SuctionFlowsAndQuality(v1Guess);
@@ -379,7 +384,7 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
         LiquidLine(In, mLT);
         FphiLtCap = FmDotEvap > 0.0 ? mLT / FmDotEvap : 0.0;
 
-        const double after[] = {FH[0], FH[4], Fx_10, FmDotCond, FmDotLT, FH[17]};
+        const double after[] = {FH[sp::Suction], FH[sp::ValveIn], Fx_10, FmDotCond, FmDotLT, FH[sp::SubcooledLiquid]};
         bool done = pass > 0;
         for (std::size_t k = 0; k < std::size(after) && done; ++k) done = RelativeChange(after[k], before[k]) <= 1e-10;
         if (done) return true;

@@ -3,6 +3,8 @@
 
 #include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
 
+#include "base/UnitConversions.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -11,11 +13,10 @@
 
 namespace glacimo {
 
+namespace sp = state_points::two_stage;
+
 namespace {
 
-constexpr unsigned char Liquid = 0;
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! Desuperheat of the LT discharge gas above the MT dew point that its
 //! desuperheater aims at. Units: K.
 constexpr double LtDesuperheatK = 20.0;
@@ -43,32 +44,33 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     FConvSpeedCap = ConvSpeedCap;
     const double pMT = Mts.pSuc;
     const double pLT = Lts.pSuc;
-    for (int n : {25, 26, 27, 35}) P[n] = pLT;
+    for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine}) P[n] = pLT;
 
     const double tSat = refrig.TDewP(pMT, NoGuess);
     double DTshMT =
         std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc) - tSat);
 
-    T[25] = Lts.TeK;
-    T[26] = T[25] + Lts.DTshSuc;
-    H[26] = refrig.HTP(T[26], P[26], Vapour, NoGuess);
-    T[35] = T[26] + Lts.DTshSucAdd;
-    H[35] = Lts.DTshSucAdd == 0.0 ? H[26] : refrig.HTP(T[35], P[35], Vapour, NoGuess);
+    two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
+                             Lts.DTshSucAdd);
     double DTshLT = Lts.DTshSuc + Lts.DTshSucAdd;
-    T[27] = T[35] + Lts.DTshIhx;
+    T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
 
     // MT units; their rating sets the gas-cooler pressure and the receiver
     // (injection) pressure.
     double DTgo = 0.0;
     CalcPackPerformance(*FPackModel, Mts, DTgo, DTshMT);
     const double pGC = Mts.pDisc;
-    for (int n : {0, 10, 12, 13, 14, 15, 28, 29, 30, 34, 36}) P[n] = pMT;
-    for (int n : {1, 2, 3, 4, 5, 6, 23}) P[n] = pGC;
+    for (const auto n : {sp::Suction, sp::VapourToSuction, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine,
+                         sp::LiquidInjection, sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction,
+                         sp::LtLiquidInjection, sp::MtWithLt})
+        P[n] = pMT;
+    for (const auto n : {sp::Discharge, sp::DischargeLine, sp::MixedDischarge, sp::GasCoolerIn, sp::GasCoolerOut,
+                         sp::EconLiquid, sp::ItDischarge}) P[n] = pGC;
     Mts.pLiq = Mts.pInj;
     Lts.pLiq = Mts.pInj;
     Lts.TdSatCalc = refrig.TBubP(Lts.pLiq, NoGuess);
     const double pIt = Mts.pSucIT > 100.0 ? Mts.pSucIT : pMT;
-    for (int n : {20, 21, 22}) P[n] = pIt;
+    for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction}) P[n] = pIt;
     Mts.hLiqCalc = refrig.HBubP(Mts.pLiq, NoGuess, NoGuess);
     const double pRec = Mts.pLiq;
 
@@ -97,15 +99,17 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const double T1s = tSat + DTshMT;
     const double TLiq = refrig.TBubP(Mts.pLiq, NoGuess);
     LimitDischarge({TLiq, Mts.pLiq}, T1s, Mts.hSucCalc);
-    Mts.TDisc = T[1];
+    Mts.TDisc = T[sp::Discharge];
 
     // LT suction heat exchanger against the receiver liquid.
-    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[8]);
-    if (Lts.DTshIhx > 0.0 && T[27] < T[8]) {
-        H[27] = refrig.HTP(T[27], P[27], Vapour, NoGuess);
+    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[sp::ReceiverLiquid]);
+    if (Lts.DTshIhx > 0.0 && T[sp::LtSuction] < T[sp::ReceiverLiquid]) {
+        H[sp::LtSuction] = refrig.HTP(T[sp::LtSuction], P[sp::LtSuction], Vapour, NoGuess);
     } else {
-        H[27] = (1.0 - Lts.EtaT) * H[35] + Lts.EtaT * refrig.HTP(T[8], P[27], Vapour, NoGuess);
-        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour, T[35]);
+        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
+            refrig.HTP(T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour, NoGuess);
+        T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
+                                                        T[sp::LtSuctionLine]);
     }
 
     // LT pack, rated when it has a load or runs above 5 %. Its outlet
@@ -122,111 +126,115 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const double mLT = Lts.PackPerf.mDotSuc;
 
     // Discharge mixing, gas cooler.
-    H[2] = H[1];
-    T[2] = T[1];
-    m[1] = m[2] = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
+    H[sp::DischargeLine] = H[sp::Discharge];
+    T[sp::DischargeLine] = T[sp::Discharge];
+    m[sp::Discharge] = m[sp::DischargeLine] = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
     const double mIt = Mts.PackPerfIt.mDotComp;
-    m[20] = m[21] = m[22] = m[23] = mIt;
-    m[3] = m[4] = m[5] = m[2] + m[23];
-    H[3] = m[23] != 0.0 ? (H[1] * m[1] + H[23] * m[23]) / m[3] : H[1];
-    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour, T[1]);
-    H[4] = H[3];
-    T[4] = T[3];
-    T[5] = Mts.TdSatCalc;
-    H[5] = refrig.HTP(T[5], P[5], Liquid, NoGuess);
-    T[6] = T[5];
-    H[6] = H[5];
-    m[16] = m[17] = m[18] = 0.0;
-    m[6] = m[5] - m[16];
-    m[7] = m[6];
-    H[7] = H[6];
+    m[sp::AcEvapIn] = m[sp::AcEvapOut] = m[sp::ItSuction] = m[sp::ItDischarge] = mIt;
+    m[sp::MixedDischarge] = m[sp::GasCoolerIn] = m[sp::GasCoolerOut] = m[sp::DischargeLine] + m[sp::ItDischarge];
+    H[sp::MixedDischarge] =
+        m[sp::ItDischarge] != 0.0
+            ? (H[sp::Discharge] * m[sp::Discharge] + H[sp::ItDischarge] * m[sp::ItDischarge]) / m[sp::MixedDischarge]
+            : H[sp::Discharge];
+    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc);
+    T[sp::EconLiquid] = T[sp::GasCoolerOut];
+    H[sp::EconLiquid] = H[sp::GasCoolerOut];
+    m[sp::EconInjIn] = m[sp::EconInjOut] = m[sp::InjectionLine] = 0.0;
+    m[sp::EconLiquid] = m[sp::GasCoolerOut] - m[sp::EconInjIn];
+    m[sp::ReceiverIn] = m[sp::EconLiquid];
+    H[sp::ReceiverIn] = H[sp::EconLiquid];
 
     // Receiver at the units' injection pressure.
-    H[8] = refrig.HBubP(pRec, NoGuess, NoGuess);
-    H[9] = refrig.HDewP(pRec, NoGuess, NoGuess);
-    if (H[8] > H[6]) {
-        H[8] = H[6];
-        T[8] = two_stage::TemperatureFromHP(refrig, H[8], pRec, Liquid);
-    } else if (H[9] < H[6]) {
+    H[sp::ReceiverLiquid] = refrig.HBubP(pRec, NoGuess, NoGuess);
+    H[sp::ReceiverVapour] = refrig.HDewP(pRec, NoGuess, NoGuess);
+    if (H[sp::ReceiverLiquid] > H[sp::EconLiquid]) {
+        H[sp::ReceiverLiquid] = H[sp::EconLiquid];
+        T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], pRec, Liquid);
+    } else if (H[sp::ReceiverVapour] < H[sp::EconLiquid]) {
         // Superheated inlet: all vapour; the liquid point stays saturated.
-        H[9] = H[6];
-        T[8] = refrig.TBubP(pRec, NoGuess);
+        H[sp::ReceiverVapour] = H[sp::EconLiquid];
+        T[sp::ReceiverLiquid] = refrig.TBubP(pRec, NoGuess);
     } else {
-        T[8] = refrig.TBubP(pRec, NoGuess);
+        T[sp::ReceiverLiquid] = refrig.TBubP(pRec, NoGuess);
     }
-    Lts.TLiquid = T[8];
-    Mts.TLiquid = T[8];
-    for (int n : {7, 8, 9, 11, 19, 24}) P[n] = pRec;
-    H[19] = H[9];
-    T[19] = refrig.TBubP(pRec, NoGuess);
-    H[10] = H[9];
+    Lts.TLiquid = T[sp::ReceiverLiquid];
+    Mts.TLiquid = T[sp::ReceiverLiquid];
+    for (const auto n : {sp::ReceiverIn, sp::ReceiverLiquid, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection,
+                         sp::LtLiquid}) P[n] = pRec;
+    H[sp::FlashInjection] = H[sp::ReceiverVapour];
+    T[sp::FlashInjection] = refrig.TBubP(pRec, NoGuess);
+    H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
-    const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
-    m[8] = (1.0 - x) * m[7];
-    m[9] = m[7] - m[8];
-    m[11] = m[8];
-
-    for (int n : {24, 25, 26, 27, 35}) m[n] = mLT;
-    const double Qihx = (H[27] - H[35]) * m[27];
-    H[11] = m[11] > 1e-15 ? H[8] - Qihx / m[11] : H[8];
-    H[15] = H[34] = H[11];
-    T[11] = two_stage::TemperatureFromHP(refrig, H[11], pRec, Liquid, T[11]);
+    two_stage::ReceiverFlows(FPoints, mLT);
+    const double Qihx = (H[sp::LtSuction] - H[sp::LtSuctionLine]) * m[sp::LtSuction];
+    H[sp::LiquidLine] = m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - Qihx / m[sp::LiquidLine]
+                                                  : H[sp::ReceiverLiquid];
+    H[sp::LiquidInjection] = H[sp::LtLiquidInjection] = H[sp::LiquidLine];
+    T[sp::LiquidLine] = two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], pRec, Liquid, T[sp::LiquidLine]);
 
     // Flash gas to the injection ports; all of it when the units take it
     // within 1 % (their injection flow was set to it above).
     const double injected = Mts.PackPerf.mDotInj;
-    m[19] = std::fabs(injected - m[9]) <= AllFlashGasShare * m[9] ? m[9] : std::min(injected, m[9]);
-    m[10] = std::max(0.0, m[9] - m[19]);
+    m[sp::FlashInjection] = std::fabs(injected - m[sp::ReceiverVapour]) <= AllFlashGasShare * m[sp::ReceiverVapour]
+                                ? m[sp::ReceiverVapour]
+                                : std::min(injected, m[sp::ReceiverVapour]);
+    m[sp::VapourToSuction] = std::max(0.0, m[sp::ReceiverVapour] - m[sp::FlashInjection]);
 
     // LT discharge (no injection), desuperheated by ambient air towards
     // LtDesuperheatK above the MT dew point: never below the ambient that
     // cools it, never heated.
     const two_stage::TInjectionState noInjection{0.0, Lts.pLiq};
-    two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection, T[27], H[28],
-                              T[28]);
-    Lts.TDisc = T[28];
-    H[29] = H[28];
-    T[29] = T[28];
-    const double TDesupK = std::max(refrig.TDewP(P[29], NoGuess) + LtDesuperheatK, Lts.TAmbCalc);
-    if (T[29] > TDesupK) {
-        T[30] = TDesupK;
-        H[30] = refrig.HTP(T[30], P[29], Vapour, NoGuess);
+    two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection,
+                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge]);
+    Lts.TDisc = T[sp::LtDischarge];
+    H[sp::LtDischargeLine] = H[sp::LtDischarge];
+    T[sp::LtDischargeLine] = T[sp::LtDischarge];
+    const double TDesupK = std::max(refrig.TDewP(P[sp::LtDischargeLine], NoGuess) + LtDesuperheatK, Lts.TAmbCalc);
+    if (T[sp::LtDischargeLine] > TDesupK) {
+        T[sp::LtToMtSuction] = TDesupK;
+        H[sp::LtToMtSuction] = refrig.HTP(T[sp::LtToMtSuction], P[sp::LtDischargeLine], Vapour, NoGuess);
     } else {
-        T[30] = T[29];
-        H[30] = H[29];
+        T[sp::LtToMtSuction] = T[sp::LtDischargeLine];
+        H[sp::LtToMtSuction] = H[sp::LtDischargeLine];
     }
 
-    m[15] = Mts.PackPerf.mDotLiq;
-    m[34] = Lts.PackPerf.mDotLiq;
-    m[12] = m[13] = m[14] = m[11] - m[25] - m[20] - m[15] - m[34];
+    m[sp::LiquidInjection] = Mts.PackPerf.mDotLiq;
+    m[sp::LtLiquidInjection] = Lts.PackPerf.mDotLiq;
+    m[sp::MtEvapIn] = m[sp::MtEvapOut] = m[sp::MtSuctionLine] =
+        m[sp::LiquidLine] - m[sp::LtEvapIn] - m[sp::AcEvapIn] - m[sp::LiquidInjection] - m[sp::LtLiquidInjection];
 
-    T[24] = T[11];
-    H[24] = H[11];
-    m[31] = m[32] = m[33] = 0.0;
-    H[12] = H[11];
-    T[12] = Mts.TeK;
-    H[25] = H[24];
-    T[25] = Lts.TeK;
-    H[20] = H[24];
-    T[13] = T[12] + Mts.DTshSuc;
-    H[13] = refrig.HTP(T[13], P[13], Vapour, NoGuess);
-    T[14] = T[13] + Mts.DTshSucAdd;
-    H[14] = Mts.DTshSucAdd == 0.0 ? H[13] : refrig.HTP(T[14], P[14], Vapour, NoGuess);
+    T[sp::LtLiquid] = T[sp::LiquidLine];
+    H[sp::LtLiquid] = H[sp::LiquidLine];
+    m[sp::LtInjectionIn] = m[sp::LtInjectionMid] = m[sp::LtInjectionOut] = 0.0;
+    H[sp::MtEvapIn] = H[sp::LiquidLine];
+    H[sp::LtEvapIn] = H[sp::LtLiquid];
+    T[sp::LtEvapIn] = Lts.TeK;
+    H[sp::AcEvapIn] = H[sp::LtLiquid];
+    two_stage::EvaporatorGas(refrig, FPoints, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, Mts.TeK, Mts.DTshSuc,
+                             Mts.DTshSucAdd);
 
-    m[28] = m[29] = mLT + Lts.PackPerf.mDotInj;
-    m[30] = m[28] + m[34];
-    m[36] = m[30] + m[14];
-    H[36] = m[36] != 0.0 ? (m[30] * H[30] + m[14] * H[14]) / m[36] : H[14];
-    T[36] = two_stage::TemperatureFromHP(refrig, H[36], P[36], Vapour, T[36]);
-    m[0] = m[36] + m[10] + m[15];
-    H[0] = m[0] != 0.0 ? (m[36] * H[36] + m[10] * H[10] + m[15] * H[15]) / m[0] : H[36];
-    T[0] = two_stage::TemperatureFromHP(refrig, H[0], P[0], Vapour, T[0]);
+    m[sp::LtDischarge] = m[sp::LtDischargeLine] = mLT + Lts.PackPerf.mDotInj;
+    m[sp::LtToMtSuction] = m[sp::LtDischarge] + m[sp::LtLiquidInjection];
+    m[sp::MtWithLt] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine];
+    H[sp::MtWithLt] =
+        m[sp::MtWithLt] != 0.0
+            ? (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine]) /
+                  m[sp::MtWithLt]
+            : H[sp::MtSuctionLine];
+    T[sp::MtWithLt] = two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt]);
+    m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
+    H[sp::Suction] = m[sp::Suction] != 0.0 ? (m[sp::MtWithLt] * H[sp::MtWithLt] +
+                                              m[sp::VapourToSuction] * H[sp::VapourToSuction] +
+                                              m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+                                                 m[sp::Suction]
+                                           : H[sp::MtWithLt];
+    T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction]);
 
-    Mts.Qe_it = (H[21] - H[20]) * m[20];
-    Lts.Qe = (H[26] - H[25]) * m[25];
-    Lts.Qc = (H[30] - H[8]) * m[30];
-    const double ltSign = m[0] != 0.0 && m[12] / m[0] < 0.01 ? -1.0 : 1.0;
-    Mts.Qe = (H[13] - H[12]) * m[12] + ltSign * Lts.Qc;
+    Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
+    Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
+    Lts.Qc = (H[sp::LtToMtSuction] - H[sp::ReceiverLiquid]) * m[sp::LtToMtSuction];
+    const double ltSign = m[sp::Suction] != 0.0 && m[sp::MtEvapIn] / m[sp::Suction] < 0.01 ? -1.0 : 1.0;
+    Mts.Qe = (H[sp::MtEvapOut] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + ltSign * Lts.Qc;
     ++Mts.nIter;
 }
 

@@ -6,19 +6,12 @@
 //! 1e-12.
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace glacimo::cycle {
-
-//! Vapour and liquid root selectors of the refrigerant functions.
-inline constexpr unsigned char Vapour = 1;
-inline constexpr unsigned char Liquid = 0;
-//! No starting guess for a refrigerant function.
-inline constexpr double NoGuess = -1.0;
-//! Offset of the Celsius scale. Units: K.
-inline constexpr double T0C = 273.15;
 
 inline bool IsZero(double x) { return std::fabs(x) <= 1e-12; }
 

@@ -4,9 +4,6 @@
 
 namespace glacimo {
 
-using cycle::NoGuess;
-using cycle::Vapour;
-
 void TIsentropeStart::EndState(const TRefrigerantWrapper& Refrig, double s, double P, double& T, double& V) {
     const bool guessed = FT_K > 0.0 && FV_m3kg > 0.0;
     Refrig.TVSP(s, P, T, V, Vapour, guessed ? FT_K : NoGuess, guessed ? FV_m3kg : NoGuess);

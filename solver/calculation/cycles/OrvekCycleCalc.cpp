@@ -69,7 +69,7 @@ void OrvekCycleCalc::CompleteTemperatures(TkemPackResults& results) const
         const double p = results.P[i];
         if (results.T[i] != UnsetStatePoint || h == UnsetStatePoint || p == UnsetStatePoint) continue;
         if (Undefined(h) || Undefined(p) || !(p > 0.0)) continue;
-        const unsigned char side = h < R.HCK() ? cycle::Liquid : cycle::Vapour;
+        const unsigned char side = h < R.HCK() ? Liquid : Vapour;
         const double T = two_stage::TemperatureFromHP(R, h, p, side);
         if (!Undefined(T) && T > 0.0) results.T[i] = T;
     }

@@ -2,12 +2,15 @@
 
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <cmath>
 #include <vector>
 
 namespace glacimo {
+
+namespace sp = state_points::single_stage;
 
 using namespace cycle;
 
@@ -39,33 +42,33 @@ void OrvekCycleCalcStandard::CalcCycle100Simple(double Te, double DTsh, double T
     const double P7 = R.PDewT(Te + T0C);
     const double P2 = R.PDewT(Tc + T0C);
     const double Tbub = R.TBubP(P2, NoGuess);
-    FP[0] = FP[6] = FP[7] = FP[8] = P7;
-    FP[1] = FP[2] = FP[3] = FP[4] = FP[5] = P2;
+    FP[sp::Suction] = FP[sp::EvapIn] = FP[sp::EvapOut] = FP[sp::SuctionLine] = P7;
+    FP[sp::Discharge] = FP[sp::CondenserIn] = FP[sp::CondenserOut] = FP[sp::LiquidAfterHx] = FP[sp::LiquidLine] = P2;
     FPSuc = P7;
     FPDisc = P2;
     FPLiq = P2;
 
-    FT[7] = Te + T0C + DTsh;
-    FH[7] = R.HTP(FT[7], P7, Vapour, NoGuess);
-    FT[8] = FT[7];
-    FH[8] = FH[7];
-    FT[3] = Tbub - DTsc;
-    FH[0] = FH[8];
+    FT[sp::EvapOut] = Te + T0C + DTsh;
+    FH[sp::EvapOut] = R.HTP(FT[sp::EvapOut], P7, Vapour, NoGuess);
+    FT[sp::SuctionLine] = FT[sp::EvapOut];
+    FH[sp::SuctionLine] = FH[sp::EvapOut];
+    FT[sp::CondenserOut] = Tbub - DTsc;
+    FH[sp::Suction] = FH[sp::SuctionLine];
     double v0 = 0.0;
-    R.TVHP(FH[0], P7, FT[0], v0, Vapour, NoGuess, NoGuess);
-    FTsucCalc = FT[0] - T0C;
-    const double s0 = R.STV(FT[0], v0, Vapour);
-    FH[3] = R.HBubT(FT[3], NoGuess);
-    FH[4] = FH[3] + FH[8] - FH[0];
-    FTliq = R.TBubH(FH[4], NoGuess) - T0C;
-    FH[5] = FH[6] = FH[4];
+    R.TVHP(FH[sp::Suction], P7, FT[sp::Suction], v0, Vapour, NoGuess, NoGuess);
+    FTsucCalc = FT[sp::Suction] - T0C;
+    const double s0 = R.STV(FT[sp::Suction], v0, Vapour);
+    FH[sp::CondenserOut] = R.HBubT(FT[sp::CondenserOut], NoGuess);
+    FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
+    FTliq = R.TBubH(FH[sp::LiquidAfterHx], NoGuess) - T0C;
+    FH[sp::LiquidLine] = FH[sp::EvapIn] = FH[sp::LiquidAfterHx];
 
     const double h1s = IsentropicDischarge(s0, P2);
-    SumCompressorCycle(v0, FH[0], h1s, cycleCap);
+    SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);
     SetPackEfficiencies(h1s, FPerf.VDisp);
     // No discharge temperature is computed here.
-    FH[1] = FH[0] + DivOrZero(h1s - FH[0], FPerf.EtaIs) * (1.0 - FPerf.fQ / 100.0);
-    FH[2] = FH[1];
+    FH[sp::Discharge] = FH[sp::Suction] + DivOrZero(h1s - FH[sp::Suction], FPerf.EtaIs) * (1.0 - FPerf.fQ / 100.0);
+    FH[sp::CondenserIn] = FH[sp::Discharge];
 
     Capacities();
     FQHeatRecovery = 0.0;

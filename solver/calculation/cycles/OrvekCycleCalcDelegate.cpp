@@ -1,5 +1,6 @@
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
@@ -124,7 +125,7 @@ TWarnings OrvekCycleCalcDelegate::CapacityAtDesign(const TkemCapCombination& Cap
         const TEnvelopeTestOff envelopeOff(*FPackModel);
         result = CalcStandardCycle(Te, DTsh, 0.0, Te + DTsh, cond.Tc, cond.Tc, cond.DTsc, 0.0, 0.0, 0.0, 0.0, 0.0,
                                    Volt, 0.0, InitDischargeSideAmb(30.0), Cap, false, false, false, false, false,
-                                   -273.15, false, 0.0);
+                                   -T0C, false, 0.0);
     }
     AQe = FStandardCycle->Qe();
     return result;

@@ -4,12 +4,15 @@
 
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <cmath>
 #include <vector>
 
 namespace glacimo {
+
+namespace sp = state_points::single_stage;
 
 using namespace cycle;
 
@@ -69,25 +72,26 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
 
     const double Tbub = SubcriticalPressures(Te, TdSat, Tc, DpSuc, DpDisc, DpLiq);
     EvaporatorOutlet(Te, DTsh, DTshNonUse);
-    FT[3] = Tbub - DTsc;
+    FT[sp::CondenserOut] = Tbub - DTsc;
 
     // Heat exchanger by its effectiveness only.
-    const double hMax = R.HTP(FT[3], FP[0], Vapour, NoGuess);
-    FH[0] = (1.0 - EtaT) * FH[8] + EtaT * hMax;
+    const double hMax = R.HTP(FT[sp::CondenserOut], FP[sp::Suction], Vapour, NoGuess);
+    FH[sp::Suction] = (1.0 - EtaT) * FH[sp::SuctionLine] + EtaT * hMax;
     double v0 = 0.0;
     const double s0 = SuctionState(EtaT, v0);
     SubcooledLiquid(Tbub, DpLiq, result);
 
-    const double h1s = IsentropicDischarge(s0, FP[1]);
-    SumCompressorCycle(v0, FH[0], h1s, cycleCap);
+    const double h1s = IsentropicDischarge(s0, FP[sp::Discharge]);
+    SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);
     for (int n = 0; n <= 9; ++n) FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
-    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[1]);
+    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[sp::Discharge]);
     Capacities();
 
     // Heat recovery; point 9 is not written here.
     FQHeatRecovery = 0.0;
     if (TEndHR > -270.0)
-        FQHeatRecovery = std::min((FH[2] - RecoveredEnthalpy(TEndHR + T0C, FP[2])) * FPerf.mDotComp, FQc);
+        FQHeatRecovery = std::min((FH[sp::CondenserIn] - RecoveredEnthalpy(TEndHR + T0C, FP[sp::CondenserIn])) *
+                                  FPerf.mDotComp, FQc);
     FQc -= FQHeatRecovery;
     FinishWithCondenser(CalcCondenser, Tc, QcAdd, CondAmb);
     return result;

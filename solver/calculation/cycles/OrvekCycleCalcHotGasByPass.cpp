@@ -2,13 +2,17 @@
 //! every running compressor at full load, the requested capacity share of
 //! the pack scaling the useful evaporator capacity.
 
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <vector>
 
 namespace glacimo {
+
+namespace sp = state_points::single_stage;
 
 using namespace cycle;
 
@@ -24,7 +28,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     // Ratings at full load; the bypass, not the compressor, follows the load.
     FPerf.VDisp = 0.0;
     double sumV100 = 0.0;
-    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + T0C) / 100000.0 : TdSat;
+    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + T0C) / PaPerBar : TdSat;
     const int nModels = FPackModel->NCompModels();
     std::vector<double> cycleCap(static_cast<std::size_t>(nModels), 0.0);
     for (int i = 0; i < nModels; ++i) {
@@ -54,41 +58,41 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     const double P2 = R.PDewT(TdSat + T0C);
     const double Pc = R.PDewT(Tc + T0C);
     const double Tbub = R.TBubP(Pc, NoGuess);
-    FP[0] = FP[6] = FP[7] = FP[8] = P7;
-    FP[1] = FP[2] = P2;
-    FP[3] = FP[4] = FP[5] = Pc;
+    FP[sp::Suction] = FP[sp::EvapIn] = FP[sp::EvapOut] = FP[sp::SuctionLine] = P7;
+    FP[sp::Discharge] = FP[sp::CondenserIn] = P2;
+    FP[sp::CondenserOut] = FP[sp::LiquidAfterHx] = FP[sp::LiquidLine] = Pc;
     FPSuc = P7;
     FPDisc = P2;
     FPLiq = Pc;
 
-    FT[7] = Te + T0C + DTsh;
-    FT[8] = FT[7] + DTshNonUse;
-    FT[0] = FT[8];
-    FT[3] = Tbub - DTsc;
-    FTsucCalc = FT[0] - T0C;
-    FTliq = FT[3] - T0C;
+    FT[sp::EvapOut] = Te + T0C + DTsh;
+    FT[sp::SuctionLine] = FT[sp::EvapOut] + DTshNonUse;
+    FT[sp::Suction] = FT[sp::SuctionLine];
+    FT[sp::CondenserOut] = Tbub - DTsc;
+    FTsucCalc = FT[sp::Suction] - T0C;
+    FTliq = FT[sp::CondenserOut] - T0C;
 
-    const double v0 = R.VTP(FT[0], P7, Vapour, NoGuess);
-    FH[0] = R.HTV(FT[0], v0, Vapour);
-    const double s0 = R.STV(FT[0], v0, Vapour);
-    FH[3] = R.HBubT(FT[3], NoGuess);
+    const double v0 = R.VTP(FT[sp::Suction], P7, Vapour, NoGuess);
+    FH[sp::Suction] = R.HTV(FT[sp::Suction], v0, Vapour);
+    const double s0 = R.STV(FT[sp::Suction], v0, Vapour);
+    FH[sp::CondenserOut] = R.HBubT(FT[sp::CondenserOut], NoGuess);
 
     const double h1s = IsentropicDischarge(s0, P2);
 
-    FH[8] = FH[0];
-    FH[7] = DTshNonUse > 0.01 ? R.HTP(FT[7], P7, Vapour, NoGuess) : FH[0];
-    FH[4] = FH[5] = FH[6] = FH[3];
+    FH[sp::SuctionLine] = FH[sp::Suction];
+    FH[sp::EvapOut] = DTshNonUse > 0.01 ? R.HTP(FT[sp::EvapOut], P7, Vapour, NoGuess) : FH[sp::Suction];
+    FH[sp::LiquidAfterHx] = FH[sp::LiquidLine] = FH[sp::EvapIn] = FH[sp::CondenserOut];
 
-    SumCompressorCycle(v0, FH[0], h1s, cycleCap);
+    SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);
 
     // The bypassed hot gas lowers the useful capacity to the requested share.
-    const double QeFull = (FH[7] - FH[4]) * FPerf.mDotComp;
+    const double QeFull = (FH[sp::EvapOut] - FH[sp::LiquidAfterHx]) * FPerf.mDotComp;
     FQe = QeFull * FPackCompCap / 100.0;
-    const double hBypass = FH[7] - DivOrZero(FQe, FPerf.mDotComp);
+    const double hBypass = FH[sp::EvapOut] - DivOrZero(FQe, FPerf.mDotComp);
 
     SetEfficienciesAndDischarge(h1s, sumV100, P2);
 
-    FQeStar = (FH[0] - hBypass) * FPerf.mDotComp;
+    FQeStar = (FH[sp::Suction] - hBypass) * FPerf.mDotComp;
     FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
     FQc = FPerf.WComp + FQeStar - FPerf.QComp;
     FQDesup = 0.0;

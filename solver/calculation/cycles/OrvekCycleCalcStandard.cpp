@@ -1,7 +1,9 @@
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
 
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <cmath>
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace glacimo {
+
+namespace sp = state_points::single_stage;
 
 using namespace cycle;
 
@@ -80,7 +84,7 @@ void OrvekCycleCalcStandard::SetPackEfficiencies(double h1s, double VDispRef)
 {
     bool ok = true;
     const double etaVol = GuardedDiv(FPerf.VSuc, VDispRef, ok);
-    const double etaIs = GuardedDiv((h1s - FH[0]) * FPerf.mDotComp, FPerf.WComp, ok);
+    const double etaIs = GuardedDiv((h1s - FH[sp::Suction]) * FPerf.mDotComp, FPerf.WComp, ok);
     const double fQ = GuardedDiv(FPerf.QComp, FPerf.WComp, ok) * 100.0;
     FPerf.EtaVol = ok ? etaVol : 0.0;
     FPerf.EtaIs = ok ? etaIs : 0.0;
@@ -91,11 +95,11 @@ void OrvekCycleCalcStandard::SetEfficienciesAndDischarge(double h1s, double VDis
 {
     SetPackEfficiencies(h1s, VDispRef);
 
-    FH[1] = FH[0] + DivOrZero(h1s - FH[0], FPerf.EtaIs) * (1.0 - FPerf.fQ / 100.0);
+    FH[sp::Discharge] = FH[sp::Suction] + DivOrZero(h1s - FH[sp::Suction], FPerf.EtaIs) * (1.0 - FPerf.fQ / 100.0);
     double v1 = 0.0;
-    FPackModel->Refrig().TVHP(FH[1], P1, FT[1], v1, Vapour, NoGuess, NoGuess);
-    FTDisc = FT[1] - T0C;
-    FH[2] = FH[1];
+    FPackModel->Refrig().TVHP(FH[sp::Discharge], P1, FT[sp::Discharge], v1, Vapour, NoGuess, NoGuess);
+    FTDisc = FT[sp::Discharge] - T0C;
+    FH[sp::CondenserIn] = FH[sp::Discharge];
 }
 
 double OrvekCycleCalcStandard::SubcriticalPressures(double Te, double TdSat, double Tc, double DpSuc, double DpDisc,
@@ -108,13 +112,13 @@ double OrvekCycleCalcStandard::SubcriticalPressures(double Te, double TdSat, dou
     const double P1 = DpDisc > 0.01 ? R.PDewT(TdSat + T0C + DpDisc) : P2;
     const double Pc = R.PDewT(Tc + T0C);
     const double Tbub = R.TBubP(Pc, NoGuess);
-    FP[0] = FP[8] = P8;
-    FP[1] = P1;
-    FP[2] = FP[9] = P2;
-    FP[3] = FP[4] = Pc;
-    FP[5] = DpLiq > 0.01 ? R.PBubT(Tbub - DpLiq) : Pc;
-    FP[6] = FP[7] = P7;
-    FPSuc = FP[0];
+    FP[sp::Suction] = FP[sp::SuctionLine] = P8;
+    FP[sp::Discharge] = P1;
+    FP[sp::CondenserIn] = FP[sp::AfterHeatRecovery] = P2;
+    FP[sp::CondenserOut] = FP[sp::LiquidAfterHx] = Pc;
+    FP[sp::LiquidLine] = DpLiq > 0.01 ? R.PBubT(Tbub - DpLiq) : Pc;
+    FP[sp::EvapIn] = FP[sp::EvapOut] = P7;
+    FPSuc = FP[sp::Suction];
     FPDisc = P1;
     FPLiq = Pc;
     return Tbub;
@@ -123,33 +127,34 @@ double OrvekCycleCalcStandard::SubcriticalPressures(double Te, double TdSat, dou
 void OrvekCycleCalcStandard::EvaporatorOutlet(double Te, double DTsh, double DTshNonUse)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    FT[7] = Te + T0C + DTsh;
-    FH[7] = R.HTP(FT[7], FP[7], Vapour, NoGuess);
-    FT[8] = FT[7] + DTshNonUse;
-    FH[8] = IsZero(DTshNonUse) ? FH[7] : R.HTP(FT[8], FP[8], Vapour, NoGuess);
+    FT[sp::EvapOut] = Te + T0C + DTsh;
+    FH[sp::EvapOut] = R.HTP(FT[sp::EvapOut], FP[sp::EvapOut], Vapour, NoGuess);
+    FT[sp::SuctionLine] = FT[sp::EvapOut] + DTshNonUse;
+    FH[sp::SuctionLine] = IsZero(DTshNonUse) ? FH[sp::EvapOut]
+                                             : R.HTP(FT[sp::SuctionLine], FP[sp::SuctionLine], Vapour, NoGuess);
 }
 
 double OrvekCycleCalcStandard::SuctionState(double EtaT, double& v0)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    R.TVHP(FH[0], FP[0], FT[0], v0, Vapour, NoGuess, NoGuess);
+    R.TVHP(FH[sp::Suction], FP[sp::Suction], FT[sp::Suction], v0, Vapour, NoGuess, NoGuess);
     FEtaTCalc = EtaT;
-    FTsucCalc = FT[0] - T0C;
-    return R.STV(FT[0], v0, Vapour);
+    FTsucCalc = FT[sp::Suction] - T0C;
+    return R.STV(FT[sp::Suction], v0, Vapour);
 }
 
 void OrvekCycleCalcStandard::SubcooledLiquid(double Tbub, double DpLiq, TWarnings& result)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    FH[3] = R.HBubT(FT[3], NoGuess);
-    FH[4] = FH[3] + FH[8] - FH[0];
-    FH[5] = FH[6] = FH[4];
-    FT[4] = R.TBubH(FH[4], NoGuess);
-    FTliq = FT[4] - T0C;
+    FH[sp::CondenserOut] = R.HBubT(FT[sp::CondenserOut], NoGuess);
+    FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
+    FH[sp::LiquidLine] = FH[sp::EvapIn] = FH[sp::LiquidAfterHx];
+    FT[sp::LiquidAfterHx] = R.TBubH(FH[sp::LiquidAfterHx], NoGuess);
+    FTliq = FT[sp::LiquidAfterHx] - T0C;
     // Flash gas when the liquid line drops below the liquid's own bubble pressure.
     if (DpLiq > 0.01) {
-        const double P4sat = R.PBubT(FT[4]);
-        if (P4sat > FP[5]) {
+        const double P4sat = R.PBubT(FT[sp::LiquidAfterHx]);
+        if (P4sat > FP[sp::LiquidLine]) {
             result.Include(wFlashGas);
             FDpLiqMax = Tbub - R.TBubP(P4sat, NoGuess);
         }
@@ -167,8 +172,8 @@ double OrvekCycleCalcStandard::IsentropicDischarge(double s0, double P1) const
 
 void OrvekCycleCalcStandard::Capacities()
 {
-    FQe = (FH[7] - FH[4]) * FPerf.mDotComp;
-    FQeStar = (FH[0] - FH[4]) * FPerf.mDotComp;
+    FQe = (FH[sp::EvapOut] - FH[sp::LiquidAfterHx]) * FPerf.mDotComp;
+    FQeStar = (FH[sp::Suction] - FH[sp::LiquidAfterHx]) * FPerf.mDotComp;
     FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
     FQc = FPerf.WComp + FQeStar - FPerf.QComp;
     FQDesup = 0.0;
@@ -239,7 +244,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
     FPerf.VDisp = 0.0;
     double sumVmax = 0.0;
     const double TeC = Te - DpSuc;
-    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + DpDisc + T0C) / 100000.0 : TdSat + DpDisc;
+    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + DpDisc + T0C) / PaPerBar : TdSat + DpDisc;
     double DTshC = FTsucCalc - Te;
     const int nModels = FPackModel->NCompModels();
     // Capacity handed to the cycle recalculation: 0 for a compressor that is
@@ -298,45 +303,45 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
 
     const double Tbub = SubcriticalPressures(Te, TdSat, Tc, DpSuc, DpDisc, DpLiq);
     EvaporatorOutlet(Te, DTsh, DTshNonUse);
-    FT[3] = Tbub - DTsc;
+    FT[sp::CondenserOut] = Tbub - DTsc;
 
     // Suction-gas heat exchanger: the suction gas can at most reach the
     // liquid temperature; a required superheat gain sets the effectiveness.
-    const double hMax = R.HTP(FT[3], FP[0], Vapour, NoGuess);
-    const double T0req = FT[8] + DTshIhx;
-    if (!IsZero(DTshIhx) && T0req < FT[3]) {
-        FH[0] = R.HTP(T0req, FP[0], Vapour, NoGuess);
-        EtaT = (FH[0] - FH[8]) / (hMax - FH[8]);
+    const double hMax = R.HTP(FT[sp::CondenserOut], FP[sp::Suction], Vapour, NoGuess);
+    const double T0req = FT[sp::SuctionLine] + DTshIhx;
+    if (!IsZero(DTshIhx) && T0req < FT[sp::CondenserOut]) {
+        FH[sp::Suction] = R.HTP(T0req, FP[sp::Suction], Vapour, NoGuess);
+        EtaT = (FH[sp::Suction] - FH[sp::SuctionLine]) / (hMax - FH[sp::SuctionLine]);
     } else {
-        FH[0] = (1.0 - EtaT) * FH[8] + EtaT * hMax;
+        FH[sp::Suction] = (1.0 - EtaT) * FH[sp::SuctionLine] + EtaT * hMax;
     }
     double v0 = 0.0;
     const double s0 = SuctionState(EtaT, v0);
     SubcooledLiquid(Tbub, DpLiq, result);
 
-    const double h1s = IsentropicDischarge(s0, FP[1]);
-    SumCompressorCycle(v0, FH[0], h1s, cycleCap);
+    const double h1s = IsentropicDischarge(s0, FP[sp::Discharge]);
+    SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);
     for (int n = 0; n <= 9; ++n) FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
-    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[1]);
+    SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[sp::Discharge]);
 
     Capacities();
-    FQLiqSubc = (FH[0] - FH[8]) * FPerf.mDotComp;
-    const double P2 = FP[2];
-    if (CalcQDesup) FQDesup = (FH[2] - R.HDewP(P2, NoGuess, NoGuess)) * FPerf.mDotComp;
+    FQLiqSubc = (FH[sp::Suction] - FH[sp::SuctionLine]) * FPerf.mDotComp;
+    const double P2 = FP[sp::CondenserIn];
+    if (CalcQDesup) FQDesup = (FH[sp::CondenserIn] - R.HDewP(P2, NoGuess, NoGuess)) * FPerf.mDotComp;
 
     // Heat recovery from the discharge gas.
     FQHeatRecovery = 0.0;
     if (!CalcQDesup && DTrefDesup > 0.1) {
         const double Td = R.TDewP(P2, NoGuess);
-        FT[9] = FT[1] - DTrefDesup > Td ? FT[1] - DTrefDesup : Td;
-        FH[9] = R.HTP(FT[9], P2, Vapour, NoGuess);
-        FQHeatRecovery = std::min((FH[2] - FH[9]) * FPerf.mDotComp, FQc);
+        FT[sp::AfterHeatRecovery] = FT[sp::Discharge] - DTrefDesup > Td ? FT[sp::Discharge] - DTrefDesup : Td;
+        FH[sp::AfterHeatRecovery] = R.HTP(FT[sp::AfterHeatRecovery], P2, Vapour, NoGuess);
+        FQHeatRecovery = std::min((FH[sp::CondenserIn] - FH[sp::AfterHeatRecovery]) * FPerf.mDotComp, FQc);
     } else if (TEndHR > -270.0) {
-        FT[9] = TEndHR + T0C;
-        FH[9] = RecoveredEnthalpy(FT[9], P2);
-        FQHeatRecovery = std::min((FH[2] - FH[9]) * FPerf.mDotComp, FQc);
+        FT[sp::AfterHeatRecovery] = TEndHR + T0C;
+        FH[sp::AfterHeatRecovery] = RecoveredEnthalpy(FT[sp::AfterHeatRecovery], P2);
+        FQHeatRecovery = std::min((FH[sp::CondenserIn] - FH[sp::AfterHeatRecovery]) * FPerf.mDotComp, FQc);
     } else {
-        FH[9] = FH[2];
+        FH[sp::AfterHeatRecovery] = FH[sp::CondenserIn];
     }
     FQc -= FQHeatRecovery;
 

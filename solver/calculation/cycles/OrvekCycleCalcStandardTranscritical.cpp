@@ -1,14 +1,18 @@
 //! Single-stage transcritical point at a given gas-cooler pressure and outlet
 //! temperature; nothing is iterated.
 
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <cmath>
 #include <vector>
 
 namespace glacimo {
+
+namespace sp = state_points::single_stage;
 
 using namespace cycle;
 
@@ -75,7 +79,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     }
     if (FPackModel->CondensingUnit()) {
         const TkemCompressorModel& unit = FPackModel->GetCompressor(firstRated);
-        Pgc = unit.PDisc() / 100000.0;
+        Pgc = unit.PDisc() / PaPerBar;
         Tgo = unit.Tgo() - T0C;
         FTdSatCalc = Pgc;
         FTcCalc = Pgc;
@@ -85,35 +89,35 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     const double P7 = R.PDewT(Te + T0C);
     const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
     const double P0 = P8;
-    const double P2 = Pgc * 100000.0;
-    const double P1 = P2 + DpDisc * 100000.0;
-    FP[0] = P0;
-    FP[1] = P1;
-    FP[2] = P2;
-    FP[3] = FP[4] = FP[5] = P2;
-    FP[6] = FP[7] = P7;
-    FP[8] = P8;
+    const double P2 = Pgc * PaPerBar;
+    const double P1 = P2 + DpDisc * PaPerBar;
+    FP[sp::Suction] = P0;
+    FP[sp::Discharge] = P1;
+    FP[sp::CondenserIn] = P2;
+    FP[sp::CondenserOut] = FP[sp::LiquidAfterHx] = FP[sp::LiquidLine] = P2;
+    FP[sp::EvapIn] = FP[sp::EvapOut] = P7;
+    FP[sp::SuctionLine] = P8;
     FPSuc = P0;
     FPDisc = P1;
     FPLiq = P2;
 
     EvaporatorOutlet(Te, DTsh, DTshNonUse);
-    FT[3] = Tgo + T0C;
+    FT[sp::CondenserOut] = Tgo + T0C;
 
     // Suction-gas heat exchanger by its effectiveness.
-    const double hMax = R.HTP(FT[3], P0, Vapour, NoGuess);
-    FH[0] = (1.0 - EtaT) * FH[8] + EtaT * hMax;
+    const double hMax = R.HTP(FT[sp::CondenserOut], P0, Vapour, NoGuess);
+    FH[sp::Suction] = (1.0 - EtaT) * FH[sp::SuctionLine] + EtaT * hMax;
     double v0 = 0.0;
     const double s0 = SuctionState(EtaT, v0);
 
-    FH[3] = R.HTP(FT[3], P2, Liquid, NoGuess);
-    FH[4] = FH[3] + FH[8] - FH[0];
+    FH[sp::CondenserOut] = R.HTP(FT[sp::CondenserOut], P2, Liquid, NoGuess);
+    FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
     double v4 = 0.0;
-    R.TVHP(FH[4], P2, FT[4], v4, Liquid, NoGuess, NoGuess);
-    FTliq = FT[4] - T0C;
+    R.TVHP(FH[sp::LiquidAfterHx], P2, FT[sp::LiquidAfterHx], v4, Liquid, NoGuess, NoGuess);
+    FTliq = FT[sp::LiquidAfterHx] - T0C;
 
     const double h1s = IsentropicDischarge(s0, P1);
-    SumCompressorCycle(v0, FH[0], h1s, cycleCap);
+    SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);
     SetEfficienciesAndDischarge(h1s, FPerf.VDisp, P1);
 
     Capacities();

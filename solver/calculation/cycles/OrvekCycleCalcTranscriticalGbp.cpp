@@ -6,7 +6,9 @@
 
 #include "base/Sentinels.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include <string>
 
 namespace glacimo {
+
+namespace sp = state_points::booster;
 
 using namespace cycle;
 
@@ -101,41 +105,43 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     const double DTsh_it = acLoad ? DTshIT + DTshNonUseIT : DTshNonUseIT;
 
     // Pressures.
-    Fp_gc = Pgc * 100000.0;
+    Fp_gc = Pgc * PaPerBar;
     Fp_rec = R.PDewT(TInterm + T0C);
     Fp_it = R.PDewT(T_it + T0C);
     for (const int i : {0, 6, 7, 8, 12, 13, 18, 19, 20, 21}) FP[static_cast<std::size_t>(i)] = Fp_suc;
     for (const int i : {5, 9, 10, 11, 17}) FP[static_cast<std::size_t>(i)] = Fp_rec;
     for (const int i : {1, 2, 3, 4, 14, 15, 16}) FP[static_cast<std::size_t>(i)] = Fp_gc;
-    FP[23] = Fp_it;
-    if (acLoad) FP[24] = FP[25] = Fp_it;
+    FP[sp::ItSuction] = Fp_it;
+    if (acLoad) FP[sp::AcEvapIn] = FP[sp::AcEvapOut] = Fp_it;
     if (Fp_gc > R.PMax() || Fp_gc < Fp_suc) {
         ClearResults();
         return result;
     }
 
     // Fixed states.
-    FH[11] = R.HDewP(Fp_rec, NoGuess, NoGuess);
+    FH[sp::ReceiverVapour] = R.HDewP(Fp_rec, NoGuess, NoGuess);
     FH10Bubble = R.HBubP(Fp_rec, NoGuess, NoGuess);
-    FH[10] = FH10Bubble;
-    FH[21] = FH[10];
-    FT[3] = Tgo + T0C;
-    FT[9] = FT[10] = FT[11] = TInterm + T0C;
-    FT[6] = TeK;
-    FT[7] = TeK + DTsh;
-    FH[7] = R.HTP(FT[7], Fp_suc, Vapour, NoGuess);
-    FT[8] = FT[7] + DTshNonUse;
-    FH[8] = IsZero(DTshNonUse) ? FH[7] : R.HTP(FT[8], Fp_suc, Vapour, NoGuess);
+    FH[sp::ReceiverLiquid] = FH10Bubble;
+    FH[sp::LiquidInjection] = FH[sp::ReceiverLiquid];
+    FT[sp::GasCoolerOut] = Tgo + T0C;
+    FT[sp::ReceiverIn] = FT[sp::ReceiverLiquid] = FT[sp::ReceiverVapour] = TInterm + T0C;
+    FT[sp::MtEvapIn] = TeK;
+    FT[sp::MtEvapOut] = TeK + DTsh;
+    FH[sp::MtEvapOut] = R.HTP(FT[sp::MtEvapOut], Fp_suc, Vapour, NoGuess);
+    FT[sp::MtSuctionLine] = FT[sp::MtEvapOut] + DTshNonUse;
+    FH[sp::MtSuctionLine] = IsZero(DTshNonUse) ? FH[sp::MtEvapOut]
+                                               : R.HTP(FT[sp::MtSuctionLine], Fp_suc, Vapour, NoGuess);
     if (acLoad) {
-        FT[24] = TeAC + T0C;
-        FT[25] = FT[24] + DTshIT;
-        FH[25] = R.HTP(FT[25], Fp_it, Vapour, NoGuess);
+        FT[sp::AcEvapIn] = TeAC + T0C;
+        FT[sp::AcEvapOut] = FT[sp::AcEvapIn] + DTshIT;
+        FH[sp::AcEvapOut] = R.HTP(FT[sp::AcEvapOut], Fp_it, Vapour, NoGuess);
     }
-    FH[3] = R.HTP(FT[3], Fp_gc, Liquid, R.VTP(FT[3], Fp_gc, Liquid, NoGuess));
-    FH[19] = hDiscLT;
-    const double h4g = R.HTP(FT[3], Fp_suc, Vapour, NoGuess);
-    FT[23] = T_it + T0C + DTsh_it;
-    FH[23] = R.HTP(FT[23], Fp_it, Vapour, NoGuess);
+    FH[sp::GasCoolerOut] = R.HTP(FT[sp::GasCoolerOut], Fp_gc, Liquid,
+                                 R.VTP(FT[sp::GasCoolerOut], Fp_gc, Liquid, NoGuess));
+    FH[sp::LtDischarge] = hDiscLT;
+    const double h4g = R.HTP(FT[sp::GasCoolerOut], Fp_suc, Vapour, NoGuess);
+    FT[sp::ItSuction] = T_it + T0C + DTsh_it;
+    FH[sp::ItSuction] = R.HTP(FT[sp::ItSuction], Fp_it, Vapour, NoGuess);
 
     // Intermediate compressors at full capacity.
     const auto rateItAtFull = [&]() {
@@ -197,31 +203,26 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
             acShareUsed = B.AcShare;
             B.PhiLt = FphiLtMix;
             phiLtUsed = B.PhiLt;
-            B.H3 = FH[3];
+            B.H3 = FH[sp::GasCoolerOut];
             B.h4g = h4g;
-            B.H8 = FH[8];
-            B.H11 = FH[11];
-            B.H19 = FH[19];
-            B.H21 = FH[21];
+            B.H8 = FH[sp::MtSuctionLine];
+            B.H11 = FH[sp::ReceiverVapour];
+            B.H19 = FH[sp::LtDischarge];
+            B.H21 = FH[sp::LiquidInjection];
             B.EtaT = EtaT;
-            B.H10 = FH[10];
+            B.H10 = FH[sp::ReceiverLiquid];
             if (!CalcSuctionEnthalpy(B))
                 throw ESolverError("Suction enthalpy cannot be solved. Probably programmer error");
-            FH[0] = B.H0;
-            FH[4] = B.H4;
-            FH[13] = B.H13;
-            FH[20] = B.H20;
-            FH[22] = B.H22;
-            FH[10] = B.H10;
+            StoreSuctionStates(B);
         }
 
         // Superheat the balance gives at the compressor inlet, and the suction
         // temperature that full use of the heat exchanger gives.
         // The suction temperature of the previous pass is the start.
         double vSuc = 0.0;
-        R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, FT[0], NoGuess);
-        const double DTsh_req = FT[0] - TeK;
-        const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[22];
+        R.TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], vSuc, Vapour, FT[sp::Suction], NoGuess);
+        const double DTsh_req = FT[sp::Suction] - TeK;
+        const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[sp::SuctionMixed];
         FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour) - T0C;
 
         // Main compressors.
@@ -285,7 +286,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         const double T_req = TeK + DTshRate;
         const double h_req = R.HTP(T_req, Fp_suc, Vapour, NoGuess);
         In.hDiscMax = TDiscMax + T0C > T_req ? R.HTP(TDiscMax + T0C, Fp_gc, Vapour, NoGuess) : 0.0;
-        In.vItSuc = R.VTP(FT[23], Fp_it, Vapour, NoGuess);
+        In.vItSuc = R.VTP(FT[sp::ItSuction], Fp_it, Vapour, NoGuess);
         if (h_req < h_ihx - 1.0)
             In.hSucMax = h_req;
         else if (h_req > h_ihx + 1.0)
@@ -315,13 +316,13 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
             In.hSucMin = std::max(In.hSucMin, R.HDewP(Fp_suc, NoGuess, NoGuess) + 1000.0);
 
         // Second balance.
-        FH[17] = FH[10];
+        FH[sp::SubcooledLiquid] = FH[sp::ReceiverLiquid];
         In.h4g = h4g;
         In.PhiBypassMin = phiBypassMin;
         In.hLtEvOut = hLtEvOut;
         In.QeLT = QeLT;
         In.QeAC = QeAC;
-        In.hAcEvOut = FH[25];
+        In.hAcEvOut = FH[sp::AcEvapOut];
         In.QSc = QScCommonLiquidLine;
         In.TSucIT = T_it;
         In.PDiscIT = Pgc;
@@ -365,22 +366,23 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     const double mMT = FPerf.mDotComp;
     const double mInj = FmDotEvap * FLiqBypassCalc;
     const double mMTevap = FmDotEvap - FmDotAC - FmDotLT - mInj;
-    FmDot[0] = FmDot[1] = FmDot[2] = mMT;
-    FmDot[3] = FmDot[4] = FmDot[9] = FmDot[15] = FmDot[16] = FmDotCond;
-    FmDot[5] = FmDot[10] = FmDot[17] = FmDotEvap;
-    FmDot[6] = FmDot[7] = FmDot[8] = mMTevap;
-    FmDot[11] = FmDotBP + FmDotPC;
-    FmDot[12] = FmDotBP;
-    FmDot[18] = FmDot[19] = FmDotLT;
-    FmDot[20] = mMTevap + FmDotLT;
-    FmDot[21] = mInj;
-    if (acLoad && IntermLoad == TIntermediateLoad::AC) FmDot[24] = FmDot[25] = FmDotAC;
+    FmDot[sp::Suction] = FmDot[sp::Discharge] = FmDot[sp::DischargeLine] = mMT;
+    FmDot[sp::GasCoolerOut] =
+        FmDot[sp::ValveIn] = FmDot[sp::ReceiverIn] = FmDot[sp::MixedDischarge] = FmDot[sp::GasCoolerIn] = FmDotCond;
+    FmDot[sp::LiquidLine] = FmDot[sp::ReceiverLiquid] = FmDot[sp::SubcooledLiquid] = FmDotEvap;
+    FmDot[sp::MtEvapIn] = FmDot[sp::MtEvapOut] = FmDot[sp::MtSuctionLine] = mMTevap;
+    FmDot[sp::ReceiverVapour] = FmDotBP + FmDotPC;
+    FmDot[sp::BypassOut] = FmDotBP;
+    FmDot[sp::LtLiquid] = FmDot[sp::LtDischarge] = FmDotLT;
+    FmDot[sp::MtWithLt] = mMTevap + FmDotLT;
+    FmDot[sp::LiquidInjection] = mInj;
+    if (acLoad && IntermLoad == TIntermediateLoad::AC) FmDot[sp::AcEvapIn] = FmDot[sp::AcEvapOut] = FmDotAC;
 
     // Capacities.
-    FQe = (FH[7] - FH[6]) * mMTevap + (FH[19] - FH[18]) * FmDotLT;
-    FQeStar = (FH[8] - FH[6]) * mMTevap + (FH[19] - FH[18]) * FmDotLT;
+    FQe = (FH[sp::MtEvapOut] - FH[sp::MtEvapIn]) * mMTevap + (FH[sp::LtDischarge] - FH[sp::LtLiquid]) * FmDotLT;
+    FQeStar = (FH[sp::MtSuctionLine] - FH[sp::MtEvapIn]) * mMTevap + (FH[sp::LtDischarge] - FH[sp::LtLiquid]) * FmDotLT;
     FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
-    FQc = (FH[15] - FH[3]) * FmDotCond;
+    FQc = (FH[sp::MixedDischarge] - FH[sp::GasCoolerOut]) * FmDotCond;
     FQcCheck = FPerf.WComp + FQeStar + FPerf_it.WComp - FPerf.QComp - FPerf_it.QComp;
     FQDesup = 0.0;
     FCOP = DivOrZero(FQe, FPerf.WComp);
@@ -393,34 +395,36 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         if (Fp_gc < R.PCK()) {
             const double Tsat = R.TDewP(Fp_gc, NoGuess);
             if (SameValue(T16, Tsat))
-                FH[16] = R.HBubP(Fp_gc, NoGuess, NoGuess);
+                FH[sp::GasCoolerIn] = R.HBubP(Fp_gc, NoGuess, NoGuess);
             else
-                FH[16] = R.HTP(T16, Fp_gc, T16 > Tsat ? Vapour : Liquid, NoGuess);
+                FH[sp::GasCoolerIn] = R.HTP(T16, Fp_gc, T16 > Tsat ? Vapour : Liquid, NoGuess);
         } else {
-            FH[16] = R.HTP(T16, Fp_gc, Liquid, NoGuess);
+            FH[sp::GasCoolerIn] = R.HTP(T16, Fp_gc, Liquid, NoGuess);
         }
-        FT[16] = T16;
-        recovered = !(FH[16] > FH[15]);
+        FT[sp::GasCoolerIn] = T16;
+        recovered = !(FH[sp::GasCoolerIn] > FH[sp::MixedDischarge]);
     }
     if (!recovered) {
-        FT[16] = FT[15];
-        FH[16] = FH[15];
+        FT[sp::GasCoolerIn] = FT[sp::MixedDischarge];
+        FH[sp::GasCoolerIn] = FH[sp::MixedDischarge];
     }
-    FQHeatRecovery = std::min((FH[15] - FH[16]) * FmDotCond, FQc);
+    FQHeatRecovery = std::min((FH[sp::MixedDischarge] - FH[sp::GasCoolerIn]) * FmDotCond, FQc);
     FQc -= FQHeatRecovery;
 
     // Temperatures of the receiver-pressure states, saturated or not.
     const double hDewRec = R.HDewP(Fp_rec, NoGuess, NoGuess);
     // Evaporator inlets after expansion: two-phase, or still liquid when the
     // subcooled liquid lies below the bubble enthalpy of the evaporator.
-    FT[6] = TOfHPSubcritical(R, FH[6], Fp_suc, R.HBubP(Fp_suc, NoGuess, NoGuess), R.HDewP(Fp_suc, NoGuess, NoGuess));
-    if (FT[24] != UnsetStatePoint)
-        FT[24] = TOfHPSubcritical(R, FH[24], Fp_it, R.HBubP(Fp_it, NoGuess, NoGuess), R.HDewP(Fp_it, NoGuess, NoGuess));
-    FT[17] = TOfHPSubcritical(R, FH[17], Fp_rec, FH10Bubble, hDewRec);
-    FT[5] = FT[17];
-    FT[9] = TOfHPSubcritical(R, FH[9], Fp_rec, FH10Bubble, hDewRec);
-    FT[10] = TOfHPSubcritical(R, FH[10], Fp_rec, FH10Bubble, hDewRec);
-    FT[11] = TOfHPSubcritical(R, FH[11], Fp_rec, FH10Bubble, hDewRec);
+    FT[sp::MtEvapIn] = TOfHPSubcritical(R, FH[sp::MtEvapIn], Fp_suc, R.HBubP(Fp_suc, NoGuess, NoGuess),
+                                        R.HDewP(Fp_suc, NoGuess, NoGuess));
+    if (FT[sp::AcEvapIn] != UnsetStatePoint)
+        FT[sp::AcEvapIn] = TOfHPSubcritical(R, FH[sp::AcEvapIn], Fp_it, R.HBubP(Fp_it, NoGuess, NoGuess),
+                                            R.HDewP(Fp_it, NoGuess, NoGuess));
+    FT[sp::SubcooledLiquid] = TOfHPSubcritical(R, FH[sp::SubcooledLiquid], Fp_rec, FH10Bubble, hDewRec);
+    FT[sp::LiquidLine] = FT[sp::SubcooledLiquid];
+    FT[sp::ReceiverIn] = TOfHPSubcritical(R, FH[sp::ReceiverIn], Fp_rec, FH10Bubble, hDewRec);
+    FT[sp::ReceiverLiquid] = TOfHPSubcritical(R, FH[sp::ReceiverLiquid], Fp_rec, FH10Bubble, hDewRec);
+    FT[sp::ReceiverVapour] = TOfHPSubcritical(R, FH[sp::ReceiverVapour], Fp_rec, FH10Bubble, hDewRec);
 
     ClearResultsIfUndefined();
     return result;
@@ -444,16 +448,16 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     // The balance's last pass solved this suction state: it is the start.
     double vSuc = 0.0;
-    R.TVHP(FH[0], Fp_suc, FT[0], vSuc, Vapour, FT[0], NoGuess);
-    FH[5] = FH[6] = FH[18] = FH[21] = FH[17];
-    if (FP[24] == Fp_it) FH[24] = FH[17];
-    FH[11] = std::max(FH[11], FH[9]);
-    FH[12] = FH[11];
-    FPSuc = FP[0];
-    FPDisc = FP[1];
-    FPLiq = FP[10];
+    R.TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], vSuc, Vapour, FT[sp::Suction], NoGuess);
+    FH[sp::LiquidLine] = FH[sp::MtEvapIn] = FH[sp::LtLiquid] = FH[sp::LiquidInjection] = FH[sp::SubcooledLiquid];
+    if (FP[sp::AcEvapIn] == Fp_it) FH[sp::AcEvapIn] = FH[sp::SubcooledLiquid];
+    FH[sp::ReceiverVapour] = std::max(FH[sp::ReceiverVapour], FH[sp::ReceiverIn]);
+    FH[sp::BypassOut] = FH[sp::ReceiverVapour];
+    FPSuc = FP[sp::Suction];
+    FPDisc = FP[sp::Discharge];
+    FPLiq = FP[sp::ReceiverLiquid];
 
-    const double s1 = R.STV(FT[0], vSuc, Vapour);
+    const double s1 = R.STV(FT[sp::Suction], vSuc, Vapour);
     double T2s = 0.0;
     double v2s = 0.0;
     FMtIsentrope.EndState(R, s1, Fp_gc, T2s, v2s);
@@ -461,30 +465,30 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
     FPerf.WComp = FPerf.QComp = FPerf.I = 0.0;
     for (int i = 0; i < FPackModel->NCompModels(); ++i) {
         TkemCompressorModel& comp = FPackModel->GetCompressor(i);
-        comp.CalcCompCycle(vSuc, FH[0], h2s, FCap[static_cast<std::size_t>(i)]);
+        comp.CalcCompCycle(vSuc, FH[sp::Suction], h2s, FCap[static_cast<std::size_t>(i)]);
         FPerf.WComp += comp.Perf().WComp;
         FPerf.QComp += comp.Perf().QComp;
         FPerf.I += comp.Perf().I;
     }
     bool ok = true;
-    const double etaIs = GuardedDiv((h2s - FH[0]) * FPerf.mDotComp, FPerf.WComp, ok);
+    const double etaIs = GuardedDiv((h2s - FH[sp::Suction]) * FPerf.mDotComp, FPerf.WComp, ok);
     const double fQ = GuardedDiv(FPerf.QComp, FPerf.WComp, ok) * 100.0;
     FPerf.EtaIs = ok ? etaIs : 0.0;
     FPerf.fQ = ok ? fQ : 0.0;
 
-    FH[1] = FH[0] + (1.0 - FPerf.fQ / 100.0) * DivOrZero(h2s - FH[0], FPerf.EtaIs);
-    FH[2] = FH[1];
-    FT[1] = TOfHP(R, FH[1], Fp_gc, Vapour);
-    FTDisc = FT[1] - T0C;
-    FT[2] = FT[1];
-    if (TDiscMax + T0C > FT[0] && FT[1] > TDiscMax + T0C + 1.0) result.Include(wTDiscTooHigh);
+    FH[sp::Discharge] = FH[sp::Suction] + (1.0 - FPerf.fQ / 100.0) * DivOrZero(h2s - FH[sp::Suction], FPerf.EtaIs);
+    FH[sp::DischargeLine] = FH[sp::Discharge];
+    FT[sp::Discharge] = TOfHP(R, FH[sp::Discharge], Fp_gc, Vapour);
+    FTDisc = FT[sp::Discharge] - T0C;
+    FT[sp::DischargeLine] = FT[sp::Discharge];
+    if (TDiscMax + T0C > FT[sp::Suction] && FT[sp::Discharge] > TDiscMax + T0C + 1.0) result.Include(wTDiscTooHigh);
 }
 
 bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, double vItSuc, double DTsh_it,
                                              double T_it, double Pgc, double Volt, TWarnings& result)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    const double s23 = R.STV(FT[23], vItSuc, Vapour);
+    const double s23 = R.STV(FT[sp::ItSuction], vItSuc, Vapour);
     double T2s = 0.0;
     double v2s = 0.0;
     FItIsentrope.EndState(R, s23, Fp_gc, T2s, v2s);
@@ -525,7 +529,7 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
         // displacement: its entry is a share like the others, not a speed.
         const bool atTop = maxCap < 100.0 && FCap_it[u] >= maxCap;
         if (!(FCap_it[u] > 0.001)) FCap_it[u] = 0.0;
-        comp.CalcCompCycle(vItSuc, FH[23], h2s, FCap_it[u]);
+        comp.CalcCompCycle(vItSuc, FH[sp::ItSuction], h2s, FCap_it[u]);
         if (FCap_it[u] > 0.0) {
             if (atTop)
                 FCap_it[u] = 100.0;
@@ -544,37 +548,38 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
     const double m_it = parallel ? FmDotPC : FmDotAC;
     bool ok = true;
     const double etaVol = GuardedDiv(FPerf_it.VSuc, FPerf_it.VDisp, ok);
-    const double etaIs = GuardedDiv((h2s - FH[23]) * m_it, FPerf_it.WComp, ok);
+    const double etaIs = GuardedDiv((h2s - FH[sp::ItSuction]) * m_it, FPerf_it.WComp, ok);
     const double fQ = GuardedDiv(FPerf_it.QComp, FPerf_it.WComp, ok) * 100.0;
-    const double h14 = FH[23] + (1.0 - fQ / 100.0) * GuardedDiv(h2s - FH[23], etaIs, ok);
-    const double h15 = GuardedDiv(FPerf.mDotComp * FH[2] + m_it * h14, FPerf.mDotComp + m_it, ok);
-    const double Qe_it = parallel ? (FH[9] - FH[10]) * FmDotPC : (FH[25] - FH[24]) * FmDotAC;
+    const double h14 = FH[sp::ItSuction] + (1.0 - fQ / 100.0) * GuardedDiv(h2s - FH[sp::ItSuction], etaIs, ok);
+    const double h15 = GuardedDiv(FPerf.mDotComp * FH[sp::DischargeLine] + m_it * h14, FPerf.mDotComp + m_it, ok);
+    const double Qe_it = parallel ? (FH[sp::ReceiverIn] - FH[sp::ReceiverLiquid]) * FmDotPC
+                                  : (FH[sp::AcEvapOut] - FH[sp::AcEvapIn]) * FmDotAC;
     const double COP_it = GuardedDiv(Qe_it, FPerf_it.WComp, ok);
     if (!ok || !(m_it > 0.0)) return false;
     FPerf_it.EtaVol = etaVol;
     FPerf_it.EtaIs = etaIs;
     FPerf_it.fQ = fQ;
     FPerf_it.mDotComp = FPerf_it.mDotSuc = m_it;
-    FH[14] = h14;
-    FH[15] = h15;
+    FH[sp::ItDischarge] = h14;
+    FH[sp::MixedDischarge] = h15;
     FQe_it = Qe_it;
     FCOP_it = COP_it;
-    FmDot[14] = FmDot[23] = m_it;
+    FmDot[sp::ItDischarge] = FmDot[sp::ItSuction] = m_it;
     return true;
 }
 
 void OrvekCycleCalcTranscriticalGbp::NoItStage()
 {
-    FH[14] = UnsetStatePoint;
-    FT[14] = UnsetStatePoint;
-    FH[15] = FH[2];
-    FT[15] = FT[2];
+    FH[sp::ItDischarge] = UnsetStatePoint;
+    FT[sp::ItDischarge] = UnsetStatePoint;
+    FH[sp::MixedDischarge] = FH[sp::DischargeLine];
+    FT[sp::MixedDischarge] = FT[sp::DischargeLine];
     InitCompressorPerformance(FPerf_it);
     FQe_it = 0.0;
     FCOP_it = 0.0;
     std::fill(FCap_it.begin(), FCap_it.end(), 0.0);
     FPackCompCap_it = 0.0;
-    FmDot[14] = FmDot[23] = 0.0;
+    FmDot[sp::ItDischarge] = FmDot[sp::ItSuction] = 0.0;
 }
 
 } // namespace glacimo

@@ -1,6 +1,8 @@
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
 #include "base/RootFinders.h"
+#include "base/UnitConversions.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TwoStageTransEviErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -11,10 +13,10 @@
 
 namespace glacimo {
 
+namespace sp = state_points::two_stage;
+
 namespace {
 
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! The injection pressure starts at least this far below the critical pressure. Units: Pa.
 constexpr double CriticalMarginPa = 500000.0;
 
@@ -210,34 +212,39 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     auto& H = s.H;
     auto& T = s.T;
     auto& m = s.mDot;
-    if (FMtInjType != TVapourInjection::Flash && P[8] < Mts.pLiq - 10000.0) {
+    if (FMtInjType != TVapourInjection::Flash && P[sp::ReceiverLiquid] < Mts.pLiq - 10000.0) {
         warnings.Include(wFlashTankPressureLimited);
     }
 
     // Suction with the liquid injected.
-    m[0] = m[30] + m[14] + m[10] + m[15];
-    if (m[0] > 0.0) {
-        H[0] = (m[30] * H[30] + m[14] * H[14] + m[10] * H[10] + m[15] * H[15]) / m[0];
-        T[0] = two_stage::TemperatureFromHP(refrig, H[0], P[0], Vapour);
+    m[sp::Suction] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
+    if (m[sp::Suction] > 0.0) {
+        H[sp::Suction] = (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
+                          m[sp::VapourToSuction] * H[sp::VapourToSuction] +
+                          m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+                         m[sp::Suction];
+        T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour);
     }
 
     // LT pack.
-    Lts.Qe = (H[26] - H[25]) * m[25];
-    Lts.QeStar = (H[27] - H[25]) * m[25];
+    Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
+    Lts.QeStar = (H[sp::LtSuction] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
     Lts.PackPerf.QComp = Lts.PackPerf.fQ / 100.0 * Lts.PackPerf.WComp;
-    Lts.Qc = (H[29] - H[8]) * m[30];
-    Lts.QHeatRecovery = std::min((H[29] - H[30]) * m[30], Lts.Qc);
+    Lts.Qc = (H[sp::LtDischargeLine] - H[sp::ReceiverLiquid]) * m[sp::LtToMtSuction];
+    Lts.QHeatRecovery = std::min((H[sp::LtDischargeLine] - H[sp::LtToMtSuction]) * m[sp::LtToMtSuction], Lts.Qc);
     Lts.Qc -= Lts.QHeatRecovery;
 
     // IT (AC) compressors.
-    Mts.Qe_it = (H[21] - H[20]) * m[20];
-    Mts.QeStar_it = (H[22] - H[20]) * m[20];
+    Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
+    Mts.QeStar_it = (H[sp::ItSuction] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     Mts.PackPerfIt.QComp = Mts.PackPerfIt.fQ / 100.0 * Mts.PackPerfIt.WComp;
     Mts.COP_it = DivOrZero(Mts.Qe_it, Mts.PackPerfIt.WComp);
     Mts.COPStar_it = DivOrZero(Mts.QeStar_it, Mts.PackPerfIt.WComp);
 
-    Mts.x_int = std::clamp(DivOrZero(H[7] - H[8], H[9] - H[8]), 0.0, 1.0);
-    Mts.Qe_liqBypass = (H[0] - H[15]) * m[15];
+    Mts.x_int = std::clamp(DivOrZero(H[sp::ReceiverIn] - H[sp::ReceiverLiquid],
+                                     H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]),
+                           0.0, 1.0);
+    Mts.Qe_liqBypass = (H[sp::Suction] - H[sp::LiquidInjection]) * m[sp::LiquidInjection];
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
     MtCapacitiesAndHeatRecovery();
@@ -246,8 +253,8 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     Lts.COP = DivOrZero(Lts.Qe, Lts.PackPerf.WComp);
     Lts.COPStar = DivOrZero(Lts.QeStar, Lts.PackPerf.WComp);
 
-    if (FMtInjType == TVapourInjection::Flash) m[19] = std::max(m[19], 1e-9);
-    if (FMtInjType == TVapourInjection::Econ) m[18] = std::max(m[18], 1e-9);
+    if (FMtInjType == TVapourInjection::Flash) m[sp::FlashInjection] = std::max(m[sp::FlashInjection], 1e-9);
+    if (FMtInjType == TVapourInjection::Econ) m[sp::InjectionLine] = std::max(m[sp::InjectionLine], 1e-9);
     Mts.Qc -= Mts.QHeatRecovery;
 }
 

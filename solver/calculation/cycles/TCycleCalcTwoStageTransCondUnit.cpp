@@ -1,10 +1,12 @@
 #include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
 
 #include "base/RootFinders.h"
+#include "base/UnitConversions.h"
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/cycles/CondUnitErrors.h"
 #include "calculation/cycles/CycleCalcRegistry.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/compressor/CompressorModel.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -15,10 +17,10 @@
 
 namespace glacimo {
 
+namespace sp = state_points::two_stage;
+
 namespace {
 
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! Tolerance of the LT capacity residual around 0.
 constexpr double LtCapacityTolerance = 0.005;
 //! Upper end of the ambient search. Units: K.
@@ -137,10 +139,10 @@ void TCycleCalcTwoStageTransCondUnit::TakeSuctionState() {
     // The compressors suck point 0: the suction gas with the flash gas the
     // injection ports do not take and the liquid injected.
     const auto& H = FPoints.H;
-    Mts.hSucCalc = H[0];
-    Mts.hDiscCalc = H[1];
-    Mts.TsucCalc = FPoints.T[0];
-    Mts.hLiqCalc = H[11];
+    Mts.hSucCalc = H[sp::Suction];
+    Mts.hDiscCalc = H[sp::Discharge];
+    Mts.TsucCalc = FPoints.T[sp::Suction];
+    Mts.hLiqCalc = H[sp::LiquidLine];
     if (!(Mts.hSucCalc >= 0.0 && Mts.hSucCalc <= 1e6)) {
         throw ESolverError("Suction temperature not found, iteration halted");
     }
@@ -151,7 +153,8 @@ double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap) {
     if (!Mts.CompCap.empty() && !FInputsMT->CompCap.empty()) Mts.CompCap[0] = FInputsMT->CompCap[0];
     Balance(false);
     const double QeCst = FInputsLT->QeCst;
-    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[0]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
+    const double r =
+        QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[sp::Suction]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
     TakeSuctionState();
     return r;
 }
@@ -236,19 +239,21 @@ void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
     auto& m = FPoints.mDot;
 
     // LT pack: its heat goes into the MT suction from the liquid state 8.
-    Lts.Qe = (H[26] - H[25]) * m[25];
-    Lts.QeStar = (H[27] - H[25]) * m[25];
+    Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
+    Lts.QeStar = (H[sp::LtSuction] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
     Lts.PackPerf.QComp = Lts.PackPerf.fQ / 100.0 * Lts.PackPerf.WComp;
-    Lts.Qc = (H[30] - H[8]) * m[30];
+    Lts.Qc = (H[sp::LtToMtSuction] - H[sp::ReceiverLiquid]) * m[sp::LtToMtSuction];
 
     TCompressorPerformance& it = Mts.PackPerfIt;
-    Mts.Qe_it = (H[21] - H[20]) * m[20];
-    Mts.QeStar_it = (H[22] - H[20]) * m[20];
+    Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
+    Mts.QeStar_it = (H[sp::ItSuction] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     it.QComp = it.fQ / 100.0 * it.WComp;
     Mts.COP_it = it.WComp == 0.0 ? 0.0 : Mts.Qe_it / (it.WComp + it.WFan);
     Mts.COPStar_it = it.WComp == 0.0 ? 0.0 : Mts.QeStar_it / (it.WComp + it.WFan);
 
-    Mts.x_int = std::clamp(DivOrZero(H[7] - H[8], H[9] - H[8]), 0.0, 1.0);
+    Mts.x_int = std::clamp(DivOrZero(H[sp::ReceiverIn] - H[sp::ReceiverLiquid],
+                                     H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]),
+                           0.0, 1.0);
     Mts.Qe_liqBypass = 0.0;
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
@@ -258,7 +263,7 @@ void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
         R->COP = p.WComp == 0.0 ? 0.0 : R->Qe / (p.WComp + p.WFan);
         R->COPStar = p.WComp == 0.0 ? 0.0 : R->QeStar / (p.WComp + p.WFan);
     }
-    m[19] = std::max(m[19], 1e-9);
+    m[sp::FlashInjection] = std::max(m[sp::FlashInjection], 1e-9);
 
     // Gas-cooler fans: heat recovery takes part of the load; the fans slow
     // down with the conductance the rest needs.

@@ -1,7 +1,9 @@
 #include "calculation/cycles/TwoStageCycleCalc.h"
 
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/SolverInterfaceErrors.h"
+#include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -11,10 +13,10 @@
 
 namespace glacimo {
 
+namespace sp = state_points::two_stage;
+
 namespace {
 
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! Passes of the discharge-limit correction before the point counts as failed.
 constexpr int MaxDischargeLimitPasses = 50;
 //! The discharge limit holds within this enthalpy. Units: J/kg.
@@ -77,7 +79,7 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
     auto& T = FPoints.T;
     double hMax = 0.0;
     double hMin = 0.0;
-    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[1], T[1], hMax, hMin);
+    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[sp::Discharge], T[sp::Discharge], hMax, hMin);
     const double hLim = Mts.TDiscMax > TSucK ? refrig.HTP(Mts.TDiscMax, Mts.pDisc, Vapour, NoGuess) : 2.0 * hMax;
     if (hMax - hLim <= DischargeLimitTolerance) return hSuc;
     // Cooler suction gas (liquid injected into the suction) until the
@@ -88,7 +90,7 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
             throw ESolverError("Suction temperature not found, iteration halted");
         }
         const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK);
-        two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[1], T[1], hMax, hMin);
+        two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[sp::Discharge], T[sp::Discharge], hMax, hMin);
         if (std::fabs(hMax - hLim) < DischargeLimitTolerance) return hSuc;
         hSuc -= hMax - hLim;
     }
@@ -99,23 +101,24 @@ void TwoStageCycleCalc::MtCapacitiesAndHeatRecovery() {
     auto& H = FPoints.H;
     auto& T = FPoints.T;
     const auto& m = FPoints.mDot;
-    const double ltSign = m[0] != 0.0 && m[12] / m[0] < 0.01 ? -1.0 : 1.0;
-    Mts.Qe = (H[13] - H[12]) * m[12] + ltSign * Lts.Qc;
-    Mts.QeStar = (H[14] - H[12]) * m[12] + ltSign * Lts.Qc;
+    const double ltSign = m[sp::Suction] != 0.0 && m[sp::MtEvapIn] / m[sp::Suction] < 0.01 ? -1.0 : 1.0;
+    Mts.Qe = (H[sp::MtEvapOut] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + ltSign * Lts.Qc;
+    Mts.QeStar = (H[sp::MtSuctionLine] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + ltSign * Lts.Qc;
     Mts.PackPerf.QComp = Mts.PackPerf.fQ / 100.0 * Mts.PackPerf.WComp;
-    Mts.Qc = (H[3] - H[5]) * m[3];
+    Mts.Qc = (H[sp::MixedDischarge] - H[sp::GasCoolerOut]) * m[sp::MixedDischarge];
 
-    double t4 = T[3];
-    double h4 = H[3];
-    two_stage::GasCoolerOutletState(Refrig(), t4, h4, H[3], P[3], T[3], Mts.TEndHrK);
-    if (t4 > T[5]) {
-        T[4] = t4;
-        H[4] = h4;
+    double t4 = T[sp::MixedDischarge];
+    double h4 = H[sp::MixedDischarge];
+    two_stage::GasCoolerOutletState(Refrig(), t4, h4, H[sp::MixedDischarge], P[sp::MixedDischarge],
+                                    T[sp::MixedDischarge], Mts.TEndHrK);
+    if (t4 > T[sp::GasCoolerOut]) {
+        T[sp::GasCoolerIn] = t4;
+        H[sp::GasCoolerIn] = h4;
     } else {
-        T[4] = T[5];
-        H[4] = H[5];
+        T[sp::GasCoolerIn] = T[sp::GasCoolerOut];
+        H[sp::GasCoolerIn] = H[sp::GasCoolerOut];
     }
-    Mts.QHeatRecovery = std::min((H[3] - H[4]) * m[4], Mts.Qc);
+    Mts.QHeatRecovery = std::min((H[sp::MixedDischarge] - H[sp::GasCoolerIn]) * m[sp::GasCoolerIn], Mts.Qc);
 }
 
 } // namespace glacimo

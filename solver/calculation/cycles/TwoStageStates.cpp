@@ -1,6 +1,7 @@
 #include "calculation/cycles/TwoStageStates.h"
 
 #include "base/Sentinels.h"
+#include "base/UnitConversions.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -10,10 +11,6 @@
 namespace glacimo::two_stage {
 
 namespace {
-
-constexpr unsigned char Liquid = 0;
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 
 //! Enthalpy and entropy of a vapour state.
 struct TVapour {
@@ -152,6 +149,42 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
         hMax = std::max(hMax, h);
         hMin = std::min(hMin, h);
     }
+}
+
+void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
+                   double TeK, double DTsh, double DTshAdd) {
+    s.T[in] = TeK;
+    s.T[out] = s.T[in] + DTsh;
+    s.H[out] = refrig.HTP(s.T[out], s.P[out], Vapour, NoGuess);
+    s.T[line] = s.T[out] + DTshAdd;
+    s.H[line] = DTshAdd == 0.0 ? s.H[out] : refrig.HTP(s.T[line], s.P[line], Vapour, NoGuess);
+}
+
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK) {
+    namespace sp = state_points::two_stage;
+    auto& H = s.H;
+    auto& T = s.T;
+    const auto& P = s.P;
+    T[sp::MixedDischarge] =
+        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge]);
+    H[sp::GasCoolerIn] = H[sp::MixedDischarge];
+    T[sp::GasCoolerIn] = T[sp::MixedDischarge];
+    T[sp::GasCoolerOut] = TgoK;
+    H[sp::GasCoolerOut] = refrig.HTP(T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid, NoGuess);
+}
+
+void ReceiverFlows(TPointSet& s, double mLt) {
+    namespace sp = state_points::two_stage;
+    const auto& H = s.H;
+    auto& m = s.mDot;
+    const double x = std::clamp((H[sp::ReceiverIn] - H[sp::ReceiverLiquid]) /
+                                    (H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]),
+                                0.0, 1.0);
+    m[sp::ReceiverLiquid] = (1.0 - x) * m[sp::ReceiverIn];
+    m[sp::ReceiverVapour] = m[sp::ReceiverIn] - m[sp::ReceiverLiquid];
+    m[sp::LiquidLine] = m[sp::ReceiverLiquid];
+    for (const auto n : {sp::LtLiquid, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine})
+        m[n] = mLt;
 }
 
 void GasCoolerOutletState(const TRefrigerantWrapper& refrig, double& T, double& h, double hIn, double P, double TIn,

@@ -8,6 +8,7 @@
 
 #include "base/CompressorPerformance.h"
 #include "base/PackResults.h"
+#include "calculation/cycles/StatePoints.h"
 
 #include <array>
 #include <cstddef>
@@ -20,7 +21,7 @@ class TkemCompressorPackModel;
 namespace two_stage {
 
 //! Number of state points of the two-stage cycles (points 0 to 36).
-inline constexpr std::size_t PointCount = 37;
+inline constexpr std::size_t PointCount = state_points::two_stage::PointCount;
 //! One quantity of the 37 state points; entry n holds point n.
 using TPoints = std::array<double, PointCount>;
 
@@ -78,6 +79,23 @@ void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& p
 //! (those whose capacity entry exceeds 0.001) into hMax and hMin.
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
                    const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin);
+
+//! Evaporator inlet `in` at TeK, its outlet `out` at TeK + DTsh and the gas
+//! `line` after the added superheat DTshAdd (the outlet state when DTshAdd is
+//! 0), at the pressures the points hold. Units: K.
+void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
+                   double TeK, double DTsh, double DTshAdd);
+
+//! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
+//! inlet at that state (heat recovery follows later) and the gas-cooler
+//! outlet at TgoK (K) on the liquid branch.
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK);
+
+//! Flows out of the receiver: its inlet flow split into liquid and vapour at
+//! the inlet's vapour quality (between the bubble and dew enthalpies the
+//! receiver points hold), the liquid line carrying the receiver liquid, and
+//! the LT points from the liquid line to the LT suction carrying mLt (kg/s).
+void ReceiverFlows(TPointSet& s, double mLt);
 
 //! State after heat recovery down to TEnd (K) from the gas-cooler inlet
 //! (hIn, TIn) at P: no heat recovery when TEnd is 200 K or less or when the

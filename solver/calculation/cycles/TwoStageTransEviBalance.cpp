@@ -4,6 +4,8 @@
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TwoStageTransEviErrors.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -13,11 +15,10 @@
 
 namespace glacimo {
 
+namespace sp = state_points::two_stage;
+
 namespace {
 
-constexpr unsigned char Liquid = 0;
-constexpr unsigned char Vapour = 1;
-constexpr double NoGuess = -1.0;
 //! Suction gas cooled by more than this comes with liquid injection. Units: J/kg.
 constexpr double DischargeLimitTolerance = 1000.0;
 
@@ -39,19 +40,20 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
     const double injected = Mts.PackPerf.mDotInj;
     double residual = 0.0;
     if (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) {
-        residual = m[9] - injected;
+        residual = m[sp::ReceiverVapour] - injected;
     } else if (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch) {
-        residual = (m[18] - injected) / Mts.PackPerf.mDotSuc;
+        residual = (m[sp::InjectionLine] - injected) / Mts.PackPerf.mDotSuc;
     } else if (FMtInjType == TVapourInjection::Econ) {
-        residual = H[6] - refrig.HTP(FPoints.T[5] - Mts.DTpinchEcon, FPoints.P[5], Liquid, NoGuess);
+        residual = H[sp::EconLiquid] - refrig.HTP(FPoints.T[sp::GasCoolerOut] - Mts.DTpinchEcon,
+                                                  FPoints.P[sp::GasCoolerOut], Liquid, NoGuess);
     } else {
-        residual = Mts.hSucCalc - H[0];
+        residual = Mts.hSucCalc - H[sp::Suction];
     }
     FLastResidual = residual;
-    Mts.hSucCalc = H[0];
-    Mts.hDiscCalc = H[1];
-    Mts.TsucCalc = FPoints.T[0];
-    Mts.hLiqCalc = H[11];
+    Mts.hSucCalc = H[sp::Suction];
+    Mts.hDiscCalc = H[sp::Discharge];
+    Mts.TsucCalc = FPoints.T[sp::Suction];
+    Mts.hLiqCalc = H[sp::LiquidLine];
     if (!(Mts.hSucCalc >= 0.0 && Mts.hSucCalc <= 1e6) || !std::isfinite(residual)) {
         SuctionNotFound();
     }
@@ -67,9 +69,9 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     auto& m = FPoints.mDot;
     const bool flash = FMtInjType == TVapourInjection::Flash;
     const bool econ = FMtInjType == TVapourInjection::Econ;
-    const double t18Before = T[18];
-    const double t5Before = T[5];
-    const double m12Before = m[12];
+    const double t18Before = T[sp::InjectionLine];
+    const double t5Before = T[sp::GasCoolerOut];
+    const double m12Before = m[sp::MtEvapIn];
 
     // 1. Pressures.
     FConvSpeedCap = ConvSpeedCap;
@@ -80,12 +82,14 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double pLiq = Mts.pLiq;
     const double pIt = Mts.pSucIT > 100.0 ? Mts.pSucIT : pSuc;
     const double pLts = Lts.pSuc;
-    for (int n : {0, 10, 12, 13, 14, 15, 28, 29, 30}) P[n] = pSuc;
-    for (int n : {1, 2, 3, 4, 5, 6, 23}) P[n] = pDis;
-    for (int n : {20, 21, 22}) P[n] = pIt;
-    for (int n : {25, 26, 27, 35}) P[n] = pLts;
+    for (const auto n : {sp::Suction, sp::VapourToSuction, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine,
+                         sp::LiquidInjection, sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction}) P[n] = pSuc;
+    for (const auto n : {sp::Discharge, sp::DischargeLine, sp::MixedDischarge, sp::GasCoolerIn, sp::GasCoolerOut,
+                         sp::EconLiquid, sp::ItDischarge}) P[n] = pDis;
+    for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction}) P[n] = pIt;
+    for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine}) P[n] = pLts;
     if (econ) {
-        for (int n : {16, 17, 18}) P[n] = pInj;
+        for (const auto n : {sp::EconInjIn, sp::EconInjOut, sp::InjectionLine}) P[n] = pInj;
     }
 
     // 2. Suction superheat of the MT compressors from the suction enthalpy.
@@ -103,19 +107,18 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     }
 
     // 4. LT suction and the LT suction heat exchanger.
-    T[25] = Lts.TeK;
-    T[26] = T[25] + Lts.DTshSuc;
-    H[26] = refrig.HTP(T[26], P[26], Vapour, NoGuess);
-    T[35] = T[26] + Lts.DTshSucAdd;
-    H[35] = Lts.DTshSucAdd == 0.0 ? H[26] : refrig.HTP(T[35], P[35], Vapour, NoGuess);
+    two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
+                             Lts.DTshSucAdd);
     double DTshLt = Lts.DTshSuc + Lts.DTshSucAdd;
-    T[27] = T[35] + Lts.DTshIhx;
-    T[8] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[8]);
-    if (Lts.DTshIhx <= 0.0 || T[27] >= T[8]) {
-        H[27] = (1.0 - Lts.EtaT) * H[35] + Lts.EtaT * refrig.HTP(T[8], P[27], Vapour, NoGuess);
-        T[27] = two_stage::TemperatureFromHP(refrig, H[27], P[27], Vapour, T[35]);
+    T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
+    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid]);
+    if (Lts.DTshIhx <= 0.0 || T[sp::LtSuction] >= T[sp::ReceiverLiquid]) {
+        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
+            refrig.HTP(T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour, NoGuess);
+        T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
+                                                        T[sp::LtSuctionLine]);
     } else {
-        H[27] = refrig.HTP(T[27], P[27], Vapour, NoGuess);
+        H[sp::LtSuction] = refrig.HTP(T[sp::LtSuction], P[sp::LtSuction], Vapour, NoGuess);
     }
 
     // 5. LT flow. With the flash tank and an LT load the LT pack is shared
@@ -126,12 +129,12 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
             CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
             mLt = Lts.PackPerf.mDotSuc;
         } else {
-            mLt = lt.QeCst / (H[26] - Mts.hLiqCalc);
+            mLt = lt.QeCst / (H[sp::LtEvapOut] - Mts.hLiqCalc);
             if (m12Before < 0.0) mLt = std::max(0.0, mLt + m12Before);
-            const double vLt = refrig.VTP(T[27], P[27], Vapour, NoGuess);
+            const double vLt = refrig.VTP(T[sp::LtSuction], P[sp::LtSuction], Vapour, NoGuess);
             const double vRequested = mLt * vLt;
             double vRest = vRequested;
-            SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, Lts.TcCalc - 273.15, Lts.TeK - 273.15);
+            SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, Lts.TcCalc - T0C, Lts.TeK - T0C);
             mLt = (vRequested - vRest) / vLt;
         }
     }
@@ -148,156 +151,159 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double hSucVapour = refrig.HTP(tSuc, pSuc, Vapour, NoGuess);
     const double mComp = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
     if (DTsh <= 0.0 && Mts.hSucCalc < hSucVapour && hSuc >= hSucVapour - DischargeLimitTolerance && mComp > 0.0) {
-        H[1] -= Mts.PackPerf.mDotSuc * (hSucVapour - Mts.hSucCalc) / mComp;
-        T[1] = two_stage::TemperatureFromHP(refrig, H[1], P[1], Vapour, T[1]);
+        H[sp::Discharge] -= Mts.PackPerf.mDotSuc * (hSucVapour - Mts.hSucCalc) / mComp;
+        T[sp::Discharge] = two_stage::TemperatureFromHP(refrig, H[sp::Discharge], P[sp::Discharge], Vapour,
+                                                        T[sp::Discharge]);
     }
-    H[2] = H[1];
+    H[sp::DischargeLine] = H[sp::Discharge];
 
     const double mMt = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
 
     // 8. AC stage, served by the IT compressors.
     if (econ && FPackModel->NCompModels_it() > 0 && FQeAC > 0.01) {
         double DTshIt = Mts.DTshSucIT + Mts.DTshSucITAdd;
-        T[20] = Mts.TeItK;
-        H[20] = Mts.hLiqCalc;
-        T[21] = T[20] + Mts.DTshSucIT;
-        H[21] = Mts.DTshSucIT == 0.0 ? refrig.HDewP(P[21], NoGuess, NoGuess)
-                                     : refrig.HTP(T[21], P[21], Vapour, NoGuess);
-        T[22] = T[21] + Mts.DTshSucITAdd;
-        H[22] = Mts.DTshSucITAdd == 0.0 ? H[21] : refrig.HTP(T[22], P[22], Vapour, NoGuess);
-        const double vIt = refrig.VTP(T[22], P[22], Vapour, NoGuess);
-        const double mAc = FQeAC / (H[21] - H[20]);
+        T[sp::AcEvapIn] = Mts.TeItK;
+        H[sp::AcEvapIn] = Mts.hLiqCalc;
+        T[sp::AcEvapOut] = T[sp::AcEvapIn] + Mts.DTshSucIT;
+        H[sp::AcEvapOut] = Mts.DTshSucIT == 0.0 ? refrig.HDewP(P[sp::AcEvapOut], NoGuess, NoGuess)
+                                                : refrig.HTP(T[sp::AcEvapOut], P[sp::AcEvapOut], Vapour, NoGuess);
+        T[sp::ItSuction] = T[sp::AcEvapOut] + Mts.DTshSucITAdd;
+        H[sp::ItSuction] = Mts.DTshSucITAdd == 0.0 ? H[sp::AcEvapOut]
+                                                   : refrig.HTP(T[sp::ItSuction], P[sp::ItSuction], Vapour, NoGuess);
+        const double vIt = refrig.VTP(T[sp::ItSuction], P[sp::ItSuction], Vapour, NoGuess);
+        const double mAc = FQeAC / (H[sp::AcEvapOut] - H[sp::AcEvapIn]);
         CalcIntermPackPerformance(*FPackModel, Mts, DTshIt);
         double vRest = mAc * vIt;
-        SetIntermStagePackCapacities(vRest, DTshIt, pDis, P[22]);
-        CalcIntermDischarge(Mts, H[23], T[23], T[22]);
+        SetIntermStagePackCapacities(vRest, DTshIt, pDis, P[sp::ItSuction]);
+        CalcIntermDischarge(Mts, H[sp::ItDischarge], T[sp::ItDischarge], T[sp::ItSuction]);
     } else {
         std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
         Mts.PackPerfIt.mDotComp = 0.0;
-        H[23] = H[1];
-        T[23] = T[1];
+        H[sp::ItDischarge] = H[sp::Discharge];
+        T[sp::ItDischarge] = T[sp::Discharge];
     }
     const double mIt = Mts.PackPerfIt.mDotComp;
 
     // 9. Discharge mixing and gas cooler.
-    m[1] = m[2] = mMt;
-    m[20] = m[21] = m[22] = m[23] = mIt;
-    m[3] = m[4] = m[5] = mMt + mIt;
-    H[3] = (mMt * H[1] + mIt * H[23]) / (mMt + mIt);
-    T[3] = two_stage::TemperatureFromHP(refrig, H[3], P[3], Vapour, T[1]);
-    H[4] = H[3];
-    T[4] = T[3];
-    T[5] = Mts.TdSatCalc;
-    H[5] = refrig.HTP(T[5], P[5], Liquid, NoGuess);
+    m[sp::Discharge] = m[sp::DischargeLine] = mMt;
+    m[sp::AcEvapIn] = m[sp::AcEvapOut] = m[sp::ItSuction] = m[sp::ItDischarge] = mIt;
+    m[sp::MixedDischarge] = m[sp::GasCoolerIn] = m[sp::GasCoolerOut] = mMt + mIt;
+    H[sp::MixedDischarge] = (mMt * H[sp::Discharge] + mIt * H[sp::ItDischarge]) / (mMt + mIt);
+    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc);
 
     // 10. Economiser: its branch evaporates at the injection pressure and
     // subcools the rest of the gas-cooler outlet flow (m5, with the AC flow).
     if (econ) {
-        H[16] = H[5];
-        T[16] = refrig.TDewP(P[17], NoGuess);
-        T[17] = T[16] + Mts.DTshEvi;
-        H[17] = refrig.HTP(T[17], P[17], Vapour, NoGuess);
-        T[6] = std::min(T[5], refrig.TBubP(P[17], NoGuess) + Mts.DTpinchEcon);
-        H[6] = refrig.HTP(T[6], P[6], Liquid, NoGuess);
+        H[sp::EconInjIn] = H[sp::GasCoolerOut];
+        T[sp::EconInjIn] = refrig.TDewP(P[sp::EconInjOut], NoGuess);
+        T[sp::EconInjOut] = T[sp::EconInjIn] + Mts.DTshEvi;
+        H[sp::EconInjOut] = refrig.HTP(T[sp::EconInjOut], P[sp::EconInjOut], Vapour, NoGuess);
+        T[sp::EconLiquid] = std::min(T[sp::GasCoolerOut], refrig.TBubP(P[sp::EconInjOut], NoGuess) + Mts.DTpinchEcon);
+        H[sp::EconLiquid] = refrig.HTP(T[sp::EconLiquid], P[sp::EconLiquid], Liquid, NoGuess);
         if (FMaintainEconPinch) {
             // Liquid held at the pinch; the branch share from the heat balance
             // (m5 - m16)(H5 - H6) = m16 (H17 - H5), explicit in y = 1 - m16/m5.
             double y = 1.0;
-            if (H[6] < H[5]) y = std::clamp((H[17] - H[5]) / (H[17] - H[6]), 0.0, 1.0);
-            m[16] = (1.0 - y) * m[5];
+            if (H[sp::EconLiquid] < H[sp::GasCoolerOut]) {
+                y = std::clamp((H[sp::EconInjOut] - H[sp::GasCoolerOut]) / (H[sp::EconInjOut] - H[sp::EconLiquid]),
+                               0.0, 1.0);
+            }
+            m[sp::EconInjIn] = (1.0 - y) * m[sp::GasCoolerOut];
         } else {
-            const double J = 1.0 - Mts.PackPerf.mDotInj / m[5];
-            H[6] = std::min(H[5], EconLiquidEnthalpy(J));
-            T[6] = two_stage::TemperatureFromHP(refrig, H[6], P[6], Liquid);
-            m[16] = Mts.PackPerf.mDotInj;
+            const double J = 1.0 - Mts.PackPerf.mDotInj / m[sp::GasCoolerOut];
+            H[sp::EconLiquid] = std::min(H[sp::GasCoolerOut], EconLiquidEnthalpy(J));
+            T[sp::EconLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::EconLiquid], P[sp::EconLiquid], Liquid);
+            m[sp::EconInjIn] = Mts.PackPerf.mDotInj;
         }
-        T[18] = T[17];
-        H[18] = H[17];
+        T[sp::InjectionLine] = T[sp::EconInjOut];
+        H[sp::InjectionLine] = H[sp::EconInjOut];
     } else {
-        T[6] = T[5];
-        H[6] = H[5];
-        m[16] = 0.0;
+        T[sp::EconLiquid] = T[sp::GasCoolerOut];
+        H[sp::EconLiquid] = H[sp::GasCoolerOut];
+        m[sp::EconInjIn] = 0.0;
     }
     // 11.
-    m[17] = m[18] = m[16];
-    m[6] = m[7] = m[5] - m[16];
-    H[7] = H[6];
+    m[sp::EconInjOut] = m[sp::InjectionLine] = m[sp::EconInjIn];
+    m[sp::EconLiquid] = m[sp::ReceiverIn] = m[sp::GasCoolerOut] - m[sp::EconInjIn];
+    H[sp::ReceiverIn] = H[sp::EconLiquid];
 
     // 12. Receiver.
-    H[8] = refrig.HBubP(pLiq, NoGuess, NoGuess);
-    H[9] = refrig.HDewP(pLiq, NoGuess, NoGuess);
-    if (H[8] > H[6]) {
+    H[sp::ReceiverLiquid] = refrig.HBubP(pLiq, NoGuess, NoGuess);
+    H[sp::ReceiverVapour] = refrig.HDewP(pLiq, NoGuess, NoGuess);
+    if (H[sp::ReceiverLiquid] > H[sp::EconLiquid]) {
         // Subcooled inlet: the receiver holds liquid at its bubble pressure.
-        H[8] = H[6];
-        T[8] = refrig.TBubH(H[6], NoGuess);
-        P[8] = refrig.PBubT(T[8]);
-        H[9] = refrig.HDewP(P[8], NoGuess, NoGuess);
-        T[8] = two_stage::TemperatureFromHP(refrig, H[8], P[8], Liquid);
-    } else if (H[6] <= H[9]) {
-        P[8] = pLiq;
-        T[8] = refrig.TBubP(pLiq, NoGuess);
+        H[sp::ReceiverLiquid] = H[sp::EconLiquid];
+        T[sp::ReceiverLiquid] = refrig.TBubH(H[sp::EconLiquid], NoGuess);
+        P[sp::ReceiverLiquid] = refrig.PBubT(T[sp::ReceiverLiquid]);
+        H[sp::ReceiverVapour] = refrig.HDewP(P[sp::ReceiverLiquid], NoGuess, NoGuess);
+        T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], P[sp::ReceiverLiquid],
+                                                             Liquid);
+    } else if (H[sp::EconLiquid] <= H[sp::ReceiverVapour]) {
+        P[sp::ReceiverLiquid] = pLiq;
+        T[sp::ReceiverLiquid] = refrig.TBubP(pLiq, NoGuess);
     } else {
         // Superheated inlet: all vapour; the liquid point stays saturated.
-        H[9] = H[6];
-        P[8] = pLiq;
-        T[8] = refrig.TBubP(pLiq, NoGuess);
+        H[sp::ReceiverVapour] = H[sp::EconLiquid];
+        P[sp::ReceiverLiquid] = pLiq;
+        T[sp::ReceiverLiquid] = refrig.TBubP(pLiq, NoGuess);
     }
-    Lts.TLiquid = T[8];
-    for (int n : {7, 9, 11, 19, 24}) P[n] = P[8];
-    H[19] = H[9];
-    T[19] = refrig.TBubP(P[8], NoGuess);
-    H[10] = H[9];
+    Lts.TLiquid = T[sp::ReceiverLiquid];
+    for (const auto n : {sp::ReceiverIn, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection,
+                         sp::LtLiquid}) P[n] = P[sp::ReceiverLiquid];
+    H[sp::FlashInjection] = H[sp::ReceiverVapour];
+    T[sp::FlashInjection] = refrig.TBubP(P[sp::ReceiverLiquid], NoGuess);
+    H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
     // 13.
-    const double x = std::clamp((H[7] - H[8]) / (H[9] - H[8]), 0.0, 1.0);
-    m[8] = (1.0 - x) * m[7];
-    m[9] = m[7] - m[8];
-    m[11] = m[8];
-    for (int n : {24, 25, 26, 27, 35}) m[n] = mLt;
+    two_stage::ReceiverFlows(FPoints, mLt);
 
     // 14. LT suction heat exchanger.
-    const double duty = mLt * (H[27] - H[35]);
-    H[11] = m[11] > 1e-15 ? H[8] - duty / m[11] : H[8];
-    H[15] = H[11];
-    T[11] = two_stage::TemperatureFromHP(refrig, H[11], P[11], Liquid, T[11]);
+    const double duty = mLt * (H[sp::LtSuction] - H[sp::LtSuctionLine]);
+    H[sp::LiquidLine] = m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - duty / m[sp::LiquidLine]
+                                                  : H[sp::ReceiverLiquid];
+    H[sp::LiquidInjection] = H[sp::LiquidLine];
+    T[sp::LiquidLine] = two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], P[sp::LiquidLine], Liquid,
+                                                     T[sp::LiquidLine]);
 
     // 15. Liquid injected into the MT suction for the discharge limit.
-    m[15] = 0.0;
+    m[sp::LiquidInjection] = 0.0;
     if (hSuc < Mts.hSucCalc - DischargeLimitTolerance) {
-        m[15] = (Mts.hSucCalc - hSuc) / (Mts.hSucCalc - H[11]) * Mts.PackPerf.mDotSuc;
+        m[sp::LiquidInjection] = (Mts.hSucCalc - hSuc) / (Mts.hSucCalc - H[sp::LiquidLine]) * Mts.PackPerf.mDotSuc;
     }
 
     // 16. Vapour to the injection ports and to the MT suction.
-    m[19] = flash ? std::min(Mts.PackPerf.mDotInj, m[9]) : 0.0;
-    m[10] = std::max(0.0, m[9] - m[19]);
-    m[12] = m[11] - m[25] - m[20] - m[15];
-    m[13] = m[14] = m[12];
+    m[sp::FlashInjection] = flash ? std::min(Mts.PackPerf.mDotInj, m[sp::ReceiverVapour]) : 0.0;
+    m[sp::VapourToSuction] = std::max(0.0, m[sp::ReceiverVapour] - m[sp::FlashInjection]);
+    m[sp::MtEvapIn] = m[sp::LiquidLine] - m[sp::LtEvapIn] - m[sp::AcEvapIn] - m[sp::LiquidInjection];
+    m[sp::MtEvapOut] = m[sp::MtSuctionLine] = m[sp::MtEvapIn];
 
     // 17.
-    T[24] = T[11];
-    H[24] = H[12] = H[25] = H[20] = H[11];
-    m[31] = 0.0;
-    T[12] = Mts.TeK;
-    T[25] = Lts.TeK;
-    T[13] = T[12] + Mts.DTshSuc;
-    H[13] = refrig.HTP(T[13], P[13], Vapour, NoGuess);
-    T[14] = T[13] + Mts.DTshSucAdd;
-    H[14] = Mts.DTshSucAdd == 0.0 ? H[13] : refrig.HTP(T[14], P[14], Vapour, NoGuess);
+    T[sp::LtLiquid] = T[sp::LiquidLine];
+    H[sp::LtLiquid] = H[sp::MtEvapIn] = H[sp::LtEvapIn] = H[sp::AcEvapIn] = H[sp::LiquidLine];
+    m[sp::LtInjectionIn] = 0.0;
+    T[sp::LtEvapIn] = Lts.TeK;
+    two_stage::EvaporatorGas(refrig, FPoints, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, Mts.TeK, Mts.DTshSuc,
+                             Mts.DTshSucAdd);
 
     // 18. LT discharge (no injection) and desuperheater.
-    two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, {0.0, Lts.pInj}, T[27],
-                              H[28], T[28]);
-    H[29] = H[28];
-    T[29] = T[28];
-    CalcLtDesuperheat(T[30], H[30], P[29], T[29], Lts.DTrefDesup);
-    m[32] = m[33] = m[31];
-    m[28] = m[29] = m[30] = mLt + Lts.PackPerf.mDotInj;
+    two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, {0.0, Lts.pInj},
+                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge]);
+    H[sp::LtDischargeLine] = H[sp::LtDischarge];
+    T[sp::LtDischargeLine] = T[sp::LtDischarge];
+    CalcLtDesuperheat(T[sp::LtToMtSuction], H[sp::LtToMtSuction], P[sp::LtDischargeLine], T[sp::LtDischargeLine],
+                      Lts.DTrefDesup);
+    m[sp::LtInjectionMid] = m[sp::LtInjectionOut] = m[sp::LtInjectionIn];
+    m[sp::LtDischarge] = m[sp::LtDischargeLine] = m[sp::LtToMtSuction] = mLt + Lts.PackPerf.mDotInj;
 
     // 19. MT suction before liquid injection.
-    m[0] = m[30] + m[14] + m[10];
-    H[0] = m[0] != 0.0 ? (m[30] * H[30] + m[14] * H[14] + m[10] * H[10]) / m[0] : Mts.hSucCalc;
-    T[0] = two_stage::TemperatureFromHP(refrig, H[0], pSuc, Vapour, T[0]);
-    Mts.Qe_it = (H[21] - H[20]) * m[20];
+    m[sp::Suction] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine] + m[sp::VapourToSuction];
+    H[sp::Suction] = m[sp::Suction] != 0.0
+                         ? (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
+                            m[sp::VapourToSuction] * H[sp::VapourToSuction]) /
+                               m[sp::Suction]
+                         : Mts.hSucCalc;
+    T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], pSuc, Vapour, T[sp::Suction]);
+    Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     ++Mts.nIter;
 }
 
@@ -328,19 +334,19 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, dou
 
 double OrvekCycleCalcTwoStageTransEvi::EconLiquidEnthalpy(double J) const {
     const auto& H = FPoints.H;
-    const double hMin = Refrig().HTP(FPoints.T[16], FPoints.P[6], Liquid, NoGuess);
+    const double hMin = Refrig().HTP(FPoints.T[sp::EconInjIn], FPoints.P[sp::EconLiquid], Liquid, NoGuess);
     if (J >= 1.0 - 1e-5) {
         // No injection flow: the economiser carries nothing and cools nothing.
-        return H[5];
+        return H[sp::GasCoolerOut];
     }
     if (J <= 0.0) return hMin;
-    return std::max(hMin, H[5] - (1.0 - J) / J * (H[17] - H[16]));
+    return std::max(hMin, H[sp::GasCoolerOut] - (1.0 - J) / J * (H[sp::EconInjOut] - H[sp::EconInjIn]));
 }
 
 void OrvekCycleCalcTwoStageTransEvi::CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT) const {
     const TRefrigerantWrapper& refrig = Refrig();
     T = TIn;
-    h = FPoints.H[29];
+    h = FPoints.H[sp::LtDischargeLine];
     if (refrig.PCK() >= P && DT > 0.1) {
         T = std::max(TIn - DT, refrig.TDewP(P, NoGuess));
         h = refrig.HTP(T, P, Vapour, NoGuess);

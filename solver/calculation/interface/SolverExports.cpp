@@ -13,27 +13,12 @@
 
 #include <glacimo/GlacimoCycleSolver.h>
 
+#include <cstddef>
+#include <exception>
+#include <stdexcept>
+
 namespace glacimo {
 namespace {
-
-//! Runs Body and maps a raised failure by Map (status 1 for anything Map
-//! does not name, and for anything that is not an exception class at all).
-template <typename Body, typename Map>
-std::int32_t Guarded(Body&& body, Map&& map) noexcept
-{
-    try {
-        body();
-        return CSOLVER_SUCCESS;
-    } catch (const std::exception& e) {
-        try {
-            return map(e);
-        } catch (...) {
-            return CSOLVER_UNEXPECTED_ERROR;
-        }
-    } catch (...) {
-        return CSOLVER_UNEXPECTED_ERROR;
-    }
-}
 
 template <typename E>
 bool Is(const std::exception& e)
@@ -41,71 +26,66 @@ bool Is(const std::exception& e)
     return dynamic_cast<const E*>(&e) != nullptr;
 }
 
-std::int32_t MapCreate(const std::exception& e)
+//! A failure class an export reports, and its status.
+struct TFailureStatus {
+    bool (*Matches)(const std::exception&);
+    std::int32_t Status;
+};
+
+template <typename E>
+constexpr TFailureStatus FailureOf(std::int32_t status)
 {
-    return Is<EInvalidSystemType>(e) ? CSOLVER_INVALID_SYSTEM_TYPE : CSOLVER_UNEXPECTED_ERROR;
+    return {&Is<E>, status};
 }
 
-std::int32_t MapProject(const std::exception& e)
+//! Runs Body and maps a raised failure to the status of the first entry of
+//! Failures whose class it belongs to (status 1 for a failure none names, and
+//! for anything that is not an exception class at all).
+template <typename Body, std::size_t N>
+std::int32_t Guarded(Body&& body, const TFailureStatus (&failures)[N]) noexcept
 {
-    return Is<EProjectNotFound>(e) ? CSOLVER_PROJECT_NOT_FOUND : CSOLVER_UNEXPECTED_ERROR;
+    try {
+        body();
+        return CSOLVER_SUCCESS;
+    } catch (const std::exception& e) {
+        for (const TFailureStatus& f : failures) {
+            if (f.Matches(e))
+                return f.Status;
+        }
+        return CSOLVER_UNEXPECTED_ERROR;
+    } catch (...) {
+        return CSOLVER_UNEXPECTED_ERROR;
+    }
 }
 
-std::int32_t MapAddProduct(const std::exception& e)
-{
-    if (Is<EProjectNotFound>(e))
-        return CSOLVER_PROJECT_NOT_FOUND;
-    if (Is<EInvalidStage>(e))
-        return CSOLVER_INVALID_STAGE;
-    return CSOLVER_UNEXPECTED_ERROR;
-}
-
-std::int32_t MapCalculate(const std::exception& e)
-{
-    if (Is<EProjectNotFound>(e))
-        return CSOLVER_PROJECT_NOT_FOUND;
-    if (Is<ECompressorNotFound>(e))
-        return CSOLVER_ELEMENT_NOT_FOUND;
-    if (Is<ECompressorPackEmpty>(e))
-        return CSOLVER_STAGE_EMPTY;
-    if (Is<EGasCoolerCapTooLow>(e))
-        return CSOLVER_GAS_COOLER_CAP_TOO_LOW;
-    if (Is<EPressureLevelError>(e))
-        return CSOLVER_PRESSURE_LEVELS_INCORRECT;
-    if (Is<EInvalidSystemType>(e))
-        return CSOLVER_INVALID_SYSTEM_TYPE;
-    if (Is<ECalculationCancelled>(e))
-        return CSOLVER_CANCELLED_OR_NO_RESULTS;
-    if (Is<comshim::ComError>(e))
-        return CSOLVER_COMPONENT_LIBRARY_ERROR;
-    return CSOLVER_UNEXPECTED_ERROR;
-}
-
-std::int32_t MapGetResults(const std::exception& e)
-{
-    if (Is<EProjectNotFound>(e))
-        return CSOLVER_PROJECT_NOT_FOUND;
-    if (Is<EResultsUnavailable>(e))
-        return CSOLVER_CANCELLED_OR_NO_RESULTS;
-    if (Is<EOutOfEnvelopeError>(e))
-        return CSOLVER_ENVELOPE_EXCEEDED;
-    if (Is<EInvalidStage>(e))
-        return CSOLVER_INVALID_STAGE;
-    return CSOLVER_UNEXPECTED_ERROR;
-}
-
-std::int32_t MapGetStatePoints(const std::exception& e)
-{
-    if (Is<EProjectNotFound>(e))
-        return CSOLVER_PROJECT_NOT_FOUND;
-    if (Is<EResultsUnavailable>(e))
-        return CSOLVER_CANCELLED_OR_NO_RESULTS;
-    if (Is<EInvalidStage>(e))
-        return CSOLVER_INVALID_STAGE;
-    if (Is<EInvalidStatePoint>(e))
-        return CSOLVER_ELEMENT_NOT_FOUND;
-    return CSOLVER_UNEXPECTED_ERROR;
-}
+// The failures each export reports.
+constexpr TFailureStatus CreateFailures[] = {FailureOf<EInvalidSystemType>(CSOLVER_INVALID_SYSTEM_TYPE)};
+constexpr TFailureStatus ProjectFailures[] = {FailureOf<EProjectNotFound>(CSOLVER_PROJECT_NOT_FOUND)};
+constexpr TFailureStatus AddProductFailures[] = {FailureOf<EProjectNotFound>(CSOLVER_PROJECT_NOT_FOUND),
+                                                 FailureOf<EInvalidStage>(CSOLVER_INVALID_STAGE)};
+constexpr TFailureStatus ConstantsFailures[] = {FailureOf<std::length_error>(CSOLVER_ELEMENT_LIMIT_REACHED)};
+constexpr TFailureStatus CalculateFailures[] = {
+    FailureOf<EProjectNotFound>(CSOLVER_PROJECT_NOT_FOUND),
+    FailureOf<ECompressorNotFound>(CSOLVER_ELEMENT_NOT_FOUND),
+    FailureOf<ECompressorPackEmpty>(CSOLVER_STAGE_EMPTY),
+    FailureOf<EGasCoolerCapTooLow>(CSOLVER_GAS_COOLER_CAP_TOO_LOW),
+    FailureOf<EPressureLevelError>(CSOLVER_PRESSURE_LEVELS_INCORRECT),
+    FailureOf<EInvalidSystemType>(CSOLVER_INVALID_SYSTEM_TYPE),
+    FailureOf<ECalculationCancelled>(CSOLVER_CANCELLED_OR_NO_RESULTS),
+    FailureOf<comshim::ComError>(CSOLVER_COMPONENT_LIBRARY_ERROR),
+};
+constexpr TFailureStatus GetResultsFailures[] = {
+    FailureOf<EProjectNotFound>(CSOLVER_PROJECT_NOT_FOUND),
+    FailureOf<EResultsUnavailable>(CSOLVER_CANCELLED_OR_NO_RESULTS),
+    FailureOf<EOutOfEnvelopeError>(CSOLVER_ENVELOPE_EXCEEDED),
+    FailureOf<EInvalidStage>(CSOLVER_INVALID_STAGE),
+};
+constexpr TFailureStatus GetStatePointsFailures[] = {
+    FailureOf<EProjectNotFound>(CSOLVER_PROJECT_NOT_FOUND),
+    FailureOf<EResultsUnavailable>(CSOLVER_CANCELLED_OR_NO_RESULTS),
+    FailureOf<EInvalidStage>(CSOLVER_INVALID_STAGE),
+    FailureOf<EInvalidStatePoint>(CSOLVER_ELEMENT_NOT_FOUND),
+};
 
 } // namespace
 } // namespace glacimo
@@ -119,17 +99,17 @@ int32_t ProjectCreate(int32_t* projId, int32_t cycleType)
     if (!projId)
         return CSOLVER_UNEXPECTED_ERROR;
     *projId = -1;
-    return Guarded([&] { *projId = GetCycleSolverApi().CreateProject(cycleType); }, MapCreate);
+    return Guarded([&] { *projId = GetCycleSolverApi().CreateProject(cycleType); }, CreateFailures);
 }
 
 int32_t ProjectClose(int32_t projId)
 {
-    return Guarded([&] { GetCycleSolverApi().CloseProject(projId); }, MapProject);
+    return Guarded([&] { GetCycleSolverApi().CloseProject(projId); }, ProjectFailures);
 }
 
 int32_t AddProductToStage(int32_t projId, int32_t stage, int32_t prodId)
 {
-    return Guarded([&] { GetCycleSolverApi().AddProductToStage(projId, stage, prodId); }, MapAddProduct);
+    return Guarded([&] { GetCycleSolverApi().AddProductToStage(projId, stage, prodId); }, AddProductFailures);
 }
 
 int32_t GetCurrentConstants(int32_t n, double* values)
@@ -147,9 +127,7 @@ int32_t GetCurrentConstants(int32_t n, double* values)
                 values[i] = GetCurrentConstant(i);
             ClearStandardComponentDefaults();
         },
-        [](const std::exception& e) {
-            return Is<std::length_error>(e) ? CSOLVER_ELEMENT_LIMIT_REACHED : CSOLVER_UNEXPECTED_ERROR;
-        });
+        ConstantsFailures);
 }
 
 int32_t Calculate(int32_t projId, const CSolverCycleInputs* CalcInputs, int32_t n, const double* constants)
@@ -165,12 +143,12 @@ int32_t Calculate(int32_t projId, const CSolverCycleInputs* CalcInputs, int32_t 
                 SetCurrentConstant(i, constants[i]);
             api.Calculate(projId, *CalcInputs);
         },
-        MapCalculate);
+        CalculateFailures);
 }
 
 int32_t CancelCalculation(int32_t projId)
 {
-    return Guarded([&] { GetCycleSolverApi().CancelCalculation(projId); }, MapProject);
+    return Guarded([&] { GetCycleSolverApi().CancelCalculation(projId); }, ProjectFailures);
 }
 
 int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel, double* Qe, double* QComp, double* WComp,
@@ -180,14 +158,14 @@ int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel, double* Qe,
 {
     const TResultOutputs out{Qe,      QComp,    WComp, WFan,       Current,   COP,     f_Q,  PackCompCap, runTime,
                              Tamb,    QeMin,    Warnings, nComp, CompStatus, CompSpeed, CompCap, nFan, FanSpeed};
-    return Guarded([&] { GetCycleSolverApi().GetResults(projId, stage, propLevel, out); }, MapGetResults);
+    return Guarded([&] { GetCycleSolverApi().GetResults(projId, stage, propLevel, out); }, GetResultsFailures);
 }
 
 int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel, int32_t numStatePoints,
                        double* statePoint)
 {
     return Guarded([&] { GetCycleSolverApi().GetStatePoints(projId, propId, propLevel, numStatePoints, statePoint); },
-                   MapGetStatePoints);
+                   GetStatePointsFailures);
 }
 
 } // extern "C"

@@ -1,8 +1,8 @@
 #include "calculation/interface/SystemCalculatorSetup.h"
 
 #include "base/SuctionSide.h"
+#include "base/UnitConversions.h"
 #include "calculation/SolverInterfaceErrors.h"
-#include "calculation/cycles/CycleNumerics.h"
 #include "calculation/interface/CycleSolverProject.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
@@ -18,8 +18,6 @@
 namespace glacimo {
 
 namespace {
-
-using cycle::T0C;
 
 //! The gas-cooler control polynomial of every system type.
 constexpr TTransPolyParams DefaultPolyParams = {29.0, -1.5115, 0.0, 0.1528, 0.0, 0.0, -0.0017};
@@ -126,11 +124,11 @@ void RunSystemCalculator(TSystemCalculator& C, const CSolverCycleInputs& In, dou
                          TkemSystemResultsStore& ResStore)
 {
     if (C.CondUnit) {
-        C.CondUnit->Calculate(InitDischargeSideAmb(In.Tamb), In.TeLT, In.TeMT, In.QeReqLT, In.QeReqMT,
+        C.CondUnit->Calculate(InitDischargeSideAmbK(In.Tamb), In.TeLT, In.TeMT, In.QeReqLT, In.QeReqMT,
                               In.CU_VarSpeedLt, In.CU_VarSpeedMt, In.CU_FixedSpeedMt != 0, C.HrActiveMt,
                               In.PgcFixed, SystemState, HandleWarnings, ResStore);
     } else if (C.Injection) {
-        C.Injection->Calculate(InitDischargeSideAmb(In.Tamb), In.TeLT, In.TeMT, In.TeAC, In.PgcFixed, In.QeReqLT,
+        C.Injection->Calculate(InitDischargeSideAmbK(In.Tamb), In.TeLT, In.TeMT, In.TeAC, In.PgcFixed, In.QeReqLT,
                                In.QeReqMT, QeReqIT, false, false, C.HrActiveMt, SystemState, HandleWarnings,
                                ResStore);
     } else {

@@ -58,4 +58,9 @@ const TRefrigerantWrapper* TkemBasicCompressorPackCalculation::Refrigerant() con
     return &FPack->Refrig();
 }
 
+double TkemBasicCompressorPackCalculation::FirstMinCapacity() const
+{
+    return FPack->GetCompressor(0).MinCapacity();
+}
+
 } // namespace glacimo

@@ -46,6 +46,28 @@ protected:
     //! Brackets a required condenser heat.
     void BracketCondenserCapacity(double QcRequired, const TCombinationCalc& Calc);
 
+    //! First step of a continuous-capacity search: Caps := the upper
+    //! combination with its speed compressor (the first) at its minimum
+    //! capacity, rated by Run(Result). When Covers(Result) finds that point
+    //! already meets the load, the pack runs on and off between the lower
+    //! combination and minimum speed: MaxCalc takes the point, Weigh() sets
+    //! the weights, and true is returned.
+    template <typename TRun, typename TCovers, typename TWeigh>
+    bool CoveredAtMinimumSpeed(TkemCapCombination& Caps, TRun&& Run, TCovers&& Covers, TWeigh&& Weigh)
+    {
+        Caps = FPackComb.Items(FMaxCap).CapComb;
+        Caps.at(0) = FirstMinCapacity();
+        TkemPackResults atMin;
+        Run(atMin);
+        if (!Covers(atMin))
+            return false;
+        FMaxCalc.Assign(atMin);
+        Weigh();
+        return true;
+    }
+    //! Lowest capacity of the pack's first (speed-controlled) compressor. Units: %.
+    double FirstMinCapacity() const;
+
     //! Counts one cycle run of a balance.
     void CountCycleRun() { ++FCycleRuns; }
 

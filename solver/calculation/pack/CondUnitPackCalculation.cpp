@@ -2,6 +2,7 @@
 
 #include "base/SolverErrors.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
 #include "calculation/cycles/TwoStageStates.h"
 #include "components/pack/CompressorPackModel.h"
@@ -11,34 +12,17 @@
 #include <cmath>
 
 namespace glacimo {
+
+namespace sp = state_points::two_stage;
+
 namespace {
 
 //! Registry name of the condensing-unit cycle.
 const char* const CondUnitCycleName = "TCycleCalcTwoStageTransCondUnit";
 
-// State points of the condensing-unit cycle.
+//! Branch selectors of the temperature inversion.
 constexpr unsigned char LiquidBranch = 0;
 constexpr unsigned char GasBranch = 1;
-constexpr std::size_t PtGasCoolerOut = 5;
-constexpr std::size_t PtEconLiquid = 6;
-constexpr std::size_t PtReceiverInlet = 7;
-constexpr std::size_t PtReceiverLiquid = 8;
-constexpr std::size_t PtReceiverVapour = 9;
-constexpr std::size_t PtVapourToSuction = 10;
-constexpr std::size_t PtLiquidLine = 11;
-constexpr std::size_t PtMtEvapIn = 12;
-constexpr std::size_t PtLiquidInjection = 15;
-constexpr std::size_t PtEconInjIn = 16;
-constexpr std::size_t PtFlashInjection = 19;
-constexpr std::size_t PtAcEvapIn = 20;
-constexpr std::size_t PtItDischarge = 23;
-constexpr std::size_t PtLtLiquid = 24;
-constexpr std::size_t PtLtEvapIn = 25;
-constexpr std::size_t PtLtSuction = 27;
-constexpr std::size_t PtLtToMtSuction = 30;
-constexpr std::size_t PtLtDesuperheatLiquid = 34;
-constexpr std::size_t PtLtEvapOut2 = 35;
-constexpr std::size_t PtMtSuctionMix = 36;
 
 //! Passes and relative tolerance of the LT load while an on/off MT unit runs.
 constexpr int MaxLtLoadPasses = 8;
@@ -193,44 +177,44 @@ bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResult
     TStatePoints& m = r.mDot;
     TStatePoints& H = r.H;
     const double QeMt = FInputDataMt ? std::max(FInputDataMt->QeOnly, 0.0) : 0.0;
-    const double mOthers = m[PtLtLiquid] + m[PtAcEvapIn] + m[PtLiquidInjection] + m[PtLtDesuperheatLiquid];
-    const double Qihx = m[PtLtSuction] * (H[PtLtSuction] - H[PtLtEvapOut2]);
-    const double hRec = H[PtReceiverLiquid];
+    const double mOthers = m[sp::LtLiquid] + m[sp::AcEvapIn] + m[sp::LiquidInjection] + m[sp::LtLiquidInjection];
+    const double Qihx = m[sp::LtSuction] * (H[sp::LtSuction] - H[sp::LtSuctionLine]);
+    const double hRec = H[sp::ReceiverLiquid];
     const auto liquidEnthalpy = [&](double mMtEvap) {
         const double mLiq = mMtEvap + mOthers;
         return mLiq > 0.0 ? hRec - Qihx / mLiq : hRec;
     };
-    double mEvap = m[PtMtEvapIn];
+    double mEvap = m[sp::MtEvapIn];
     for (int k = 0; k < 50; ++k) {
-        const double dh = H[PtMtEvapIn + 1] - liquidEnthalpy(mEvap);
-        const double next = dh > 0.0 ? std::min(QeMt / dh, m[PtMtEvapIn]) : m[PtMtEvapIn];
-        const bool settled = std::fabs(next - mEvap) <= 1e-12 * std::max(m[PtMtEvapIn], 1e-9);
+        const double dh = H[sp::MtEvapOut] - liquidEnthalpy(mEvap);
+        const double next = dh > 0.0 ? std::min(QeMt / dh, m[sp::MtEvapIn]) : m[sp::MtEvapIn];
+        const bool settled = std::fabs(next - mEvap) <= 1e-12 * std::max(m[sp::MtEvapIn], 1e-9);
         mEvap = next;
         if (settled)
             break;
     }
-    if (!(m[1] > 0.0) || mEvap >= m[PtMtEvapIn] * (1.0 - std::max(excess, 1e-12)))
+    if (!(m[sp::Discharge] > 0.0) || mEvap >= m[sp::MtEvapIn] * (1.0 - std::max(excess, 1e-12)))
         return false;
     const TStatePoints mOld = m;
-    for (std::size_t i = PtMtEvapIn; i <= PtMtEvapIn + 2; ++i)
+    for (const std::size_t i : {sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine})
         m[i] = mEvap;
-    m[PtLiquidLine] = m[PtReceiverLiquid] = mEvap + mOthers;
-    const double liquidShare = mOld[PtReceiverInlet] > 0.0 ? mOld[PtReceiverLiquid] / mOld[PtReceiverInlet] : 1.0;
-    m[PtReceiverInlet] = liquidShare > 0.0 ? m[PtReceiverLiquid] / liquidShare : m[PtReceiverLiquid];
-    m[PtReceiverVapour] = m[PtReceiverInlet] - m[PtReceiverLiquid];
+    m[sp::LiquidLine] = m[sp::ReceiverLiquid] = mEvap + mOthers;
+    const double liquidShare = mOld[sp::ReceiverIn] > 0.0 ? mOld[sp::ReceiverLiquid] / mOld[sp::ReceiverIn] : 1.0;
+    m[sp::ReceiverIn] = liquidShare > 0.0 ? m[sp::ReceiverLiquid] / liquidShare : m[sp::ReceiverLiquid];
+    m[sp::ReceiverVapour] = m[sp::ReceiverIn] - m[sp::ReceiverLiquid];
     const double vapourScale =
-        mOld[PtReceiverVapour] > 0.0 ? m[PtReceiverVapour] / mOld[PtReceiverVapour] : 0.0;
-    m[PtFlashInjection] = std::min(mOld[PtFlashInjection] * vapourScale, m[PtReceiverVapour]);
-    m[PtVapourToSuction] = m[PtReceiverVapour] - m[PtFlashInjection];
-    m[PtEconLiquid] = m[PtReceiverInlet];
-    for (std::size_t i = 3; i <= 5; ++i)
-        m[i] = m[PtEconLiquid] + m[PtEconInjIn];
-    m[1] = m[2] = m[PtGasCoolerOut] - m[PtItDischarge];
-    m[PtMtSuctionMix] = m[PtLtToMtSuction] + m[PtMtEvapIn + 2];
-    m[0] = m[PtMtSuctionMix] + m[PtVapourToSuction] + m[PtLiquidInjection];
+        mOld[sp::ReceiverVapour] > 0.0 ? m[sp::ReceiverVapour] / mOld[sp::ReceiverVapour] : 0.0;
+    m[sp::FlashInjection] = std::min(mOld[sp::FlashInjection] * vapourScale, m[sp::ReceiverVapour]);
+    m[sp::VapourToSuction] = m[sp::ReceiverVapour] - m[sp::FlashInjection];
+    m[sp::EconLiquid] = m[sp::ReceiverIn];
+    for (const std::size_t i : {sp::MixedDischarge, sp::GasCoolerIn, sp::GasCoolerOut})
+        m[i] = m[sp::EconLiquid] + m[sp::EconInjIn];
+    m[sp::Discharge] = m[sp::DischargeLine] = m[sp::GasCoolerOut] - m[sp::ItDischarge];
+    m[sp::MtWithLt] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine];
+    m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
 
     // The compressors' energies follow their flow.
-    const double share = m[1] / mOld[1];
+    const double share = m[sp::Discharge] / mOld[sp::Discharge];
     TCycleCalcTwoStageTransCondUnit::ScaleRunningPerformance(r, share);
     r.Qc *= share;
 
@@ -240,31 +224,34 @@ bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResult
         r.T[i] = two_stage::TemperatureFromHP(refrig, h, r.P[i], GasBranch, r.T[i]);
     };
     const double hLiq = liquidEnthalpy(mEvap);
-    if (std::fabs(hLiq - H[PtLiquidLine]) > 1e-9 * std::fabs(hLiq)) {
-        for (const std::size_t i : {PtLiquidLine, PtLtLiquid, PtLiquidInjection, PtLtDesuperheatLiquid})
+    if (std::fabs(hLiq - H[sp::LiquidLine]) > 1e-9 * std::fabs(hLiq)) {
+        for (const std::size_t i : {sp::LiquidLine, sp::LtLiquid, sp::LiquidInjection, sp::LtLiquidInjection})
             H[i] = hLiq;
-        H[PtMtEvapIn] = H[PtLtEvapIn] = H[PtAcEvapIn] = hLiq;
-        r.T[PtLiquidLine] = two_stage::TemperatureFromHP(refrig, hLiq, r.P[PtLiquidLine], LiquidBranch,
-                                                         r.T[PtLiquidLine]);
-        for (const std::size_t i : {PtLtLiquid, PtLiquidInjection, PtLtDesuperheatLiquid})
-            r.T[i] = r.T[PtLiquidLine];
+        H[sp::MtEvapIn] = H[sp::LtEvapIn] = H[sp::AcEvapIn] = hLiq;
+        r.T[sp::LiquidLine] = two_stage::TemperatureFromHP(refrig, hLiq, r.P[sp::LiquidLine], LiquidBranch,
+                                                         r.T[sp::LiquidLine]);
+        for (const std::size_t i : {sp::LtLiquid, sp::LiquidInjection, sp::LtLiquidInjection})
+            r.T[i] = r.T[sp::LiquidLine];
     }
-    if (m[PtMtSuctionMix] > 0.0)
-        gasAt(PtMtSuctionMix, (m[PtLtToMtSuction] * H[PtLtToMtSuction] + m[PtMtEvapIn + 2] * H[PtMtEvapIn + 2]) /
-                                  m[PtMtSuctionMix]);
-    gasAt(0, (m[PtMtSuctionMix] * H[PtMtSuctionMix] + m[PtVapourToSuction] * H[PtVapourToSuction] +
-              m[PtLiquidInjection] * H[PtLiquidInjection]) /
-                 m[0]);
+    if (m[sp::MtWithLt] > 0.0)
+        gasAt(sp::MtWithLt,
+              (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine]) /
+                  m[sp::MtWithLt]);
+    gasAt(sp::Suction, (m[sp::MtWithLt] * H[sp::MtWithLt] + m[sp::VapourToSuction] * H[sp::VapourToSuction] +
+                        m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+                           m[sp::Suction]);
     const double shaft = r.PackPerf.WComp * (1.0 - r.PackPerf.fQ / 100.0);
-    const double discharge = (m[0] * H[0] + m[PtFlashInjection] * H[PtFlashInjection] + shaft) / m[1];
-    const double dhGasCooler = H[4] - H[3];
-    gasAt(1, discharge);
-    gasAt(2, discharge);
-    gasAt(3, (m[1] * H[1] + m[PtItDischarge] * H[PtItDischarge]) / m[3]);
-    gasAt(4, H[3] + dhGasCooler);
+    const double discharge =
+        (m[sp::Suction] * H[sp::Suction] + m[sp::FlashInjection] * H[sp::FlashInjection] + shaft) / m[sp::Discharge];
+    const double dhGasCooler = H[sp::GasCoolerIn] - H[sp::MixedDischarge];
+    gasAt(sp::Discharge, discharge);
+    gasAt(sp::DischargeLine, discharge);
+    gasAt(sp::MixedDischarge,
+          (m[sp::Discharge] * H[sp::Discharge] + m[sp::ItDischarge] * H[sp::ItDischarge]) / m[sp::MixedDischarge]);
+    gasAt(sp::GasCoolerIn, H[sp::MixedDischarge] + dhGasCooler);
     // The MT capacity: its evaporators' and the LT heat it takes.
-    r.Qe = m[PtMtEvapIn] * (H[PtMtEvapIn + 1] - H[PtMtEvapIn]) +
-           m[PtLtToMtSuction] * (H[PtLtToMtSuction] - H[PtReceiverLiquid]);
+    r.Qe = m[sp::MtEvapIn] * (H[sp::MtEvapOut] - H[sp::MtEvapIn]) +
+           m[sp::LtToMtSuction] * (H[sp::LtToMtSuction] - H[sp::ReceiverLiquid]);
     return true;
 }
 
@@ -309,8 +296,8 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
     // The LT evaporators' capacity at the weighted level's liquid.
     const TStatePoints& m = FWeightCalc.mDot;
     const TStatePoints& H = FWeightCalc.H;
-    if (m[PtLtEvapIn] > 0.0 && FWeightCalcLT.Qe > 0.0)
-        FWeightCalcLT.Qe = m[PtLtEvapIn] * (H[PtLtEvapIn + 1] - H[PtLtEvapIn]);
+    if (m[sp::LtEvapIn] > 0.0 && FWeightCalcLT.Qe > 0.0)
+        FWeightCalcLT.Qe = m[sp::LtEvapIn] * (H[sp::LtEvapOut] - H[sp::LtEvapIn]);
 }
 
 void TVantorCondUnitCalculationTwoStage::TakeRatedRun()
@@ -343,8 +330,8 @@ void TVantorCondUnitCalculationTwoStage::ResMtLtCompCap(TDoublePair& F, const TD
     if (std::fabs(F[1]) < 0.01) {
         TkemPackResults R;
         cycle.StoreResults(R);
-        if (R.mDot[PtMtEvapIn] < 0.001 && R.mDot[PtReceiverLiquid] > 0.0)
-            F[1] = R.mDot[PtMtEvapIn] / R.mDot[PtReceiverLiquid];
+        if (R.mDot[sp::MtEvapIn] < 0.001 && R.mDot[sp::ReceiverLiquid] > 0.0)
+            F[1] = R.mDot[sp::MtEvapIn] / R.mDot[sp::ReceiverLiquid];
     }
 }
 

@@ -91,6 +91,25 @@ TkemPackResultLevels::TkemPackResultLevels(int NUnits, int NUnitsIt)
         SizeUnitArrays(*r, NUnits, NUnitsIt);
 }
 
+bool SameWithin1e12(double a, double b)
+{
+    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
+    return std::fabs(a - b) <= 1e-12 * scale;
+}
+
+bool TkemPackResultLevels::WeightBetweenLevels(double Required, double TkemPackResults::*Quantity, double TAmbK)
+{
+    const double lo = FMinCalc.*Quantity;
+    const double hi = FMaxCalc.*Quantity;
+    FWeight = SameWithin1e12(lo, hi) ? 1.0 : (Required - lo) / (hi - lo);
+    const bool onOff = FMinCap == 0;
+    FPropWeight = onOff ? 1.0 : FWeight;
+    FMtWeight = FItWeight = FWeight;
+    FWeightCalc.TAmbCalc = TAmbK;
+    CalcWeightedResults();
+    return onOff;
+}
+
 void TkemPackResultLevels::InitResults(double TCondAmb)
 {
     for (TkemPackResults* r :

@@ -19,6 +19,9 @@ class TRefrigerantWrapper;
 //! results in Result.
 using TCombinationRunner = std::function<void(int Index, TkemPackResults& Result)>;
 
+//! Two values agree within 1e-12 of the smaller magnitude (of 1 below it).
+bool SameWithin1e12(double a, double b);
+
 class TkemPackResultLevels {
 public:
     //! Levels with zeroed results and weights of 1; the per-unit arrays
@@ -99,6 +102,15 @@ public:
     }
 
 protected:
+    //! Weights of a required load between the minimum and the maximum
+    //! level's Quantity: Weight the upper level's share of the time (1 where
+    //! the two levels agree within 1e-12). A lower combination with every
+    //! compressor off (MinCap 0) makes the pack cycle on and off, and the
+    //! state points show its running combination (PropWeight 1). Then
+    //! WeightCalc at the ambient TAmbK (K). True when the pack cycles on and
+    //! off.
+    bool WeightBetweenLevels(double Required, double TkemPackResults::*Quantity, double TAmbK);
+
     TkemPackResults FLowestCalc;
     TkemPackResults FMinCalc;
     TkemPackResults FMaxCalc;

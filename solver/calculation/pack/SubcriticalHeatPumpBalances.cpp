@@ -3,6 +3,7 @@
 //! temperature, the evaporator drawing from a heat source.
 
 #include "base/CurrentConstants.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/pack/PackSearch.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
@@ -13,17 +14,6 @@
 #include <cmath>
 
 namespace glacimo {
-namespace {
-
-constexpr double T0C = 273.15;
-
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
-
-} // namespace
 
 void TkemCompressorPackCalculation::CommonStartHP(TkemSuctionSideHP& SucSideHP, double Te, double TeMax,
                                                   double DTSh, double DTshNonUse, double UAEvap, double TSupply,
@@ -160,13 +150,19 @@ void TkemCompressorPackCalculation::CalcCombinationHPFindTeTc(const TkemCapCombi
 
 void TkemCompressorPackCalculation::SetWeightsFromQc()
 {
-    const double lo = FMinCalc.Qc;
-    const double hi = FMaxCalc.Qc;
-    FWeight = SameWithin1e12(lo, hi) ? 1.0 : (FInputDataHP.QcCst - lo) / (hi - lo);
-    FPropWeight = FMinCap == 0 ? 1.0 : FWeight;
-    FMtWeight = FItWeight = FWeight;
-    FWeightCalc.TAmbCalc = FInputDataHP.EvapAmb.TAmb + T0C;
-    CalcWeightedResults();
+    WeightBetweenLevels(FInputDataHP.QcCst, &TkemPackResults::Qc, FInputDataHP.EvapAmb.TAmb + T0C);
+}
+
+bool TkemCompressorPackCalculation::QcCoveredAtMinimumSpeed(const std::function<void()>& Run)
+{
+    return CoveredAtMinimumSpeed(
+        FInputCap,
+        [&](TkemPackResults& atMin) {
+            Run();
+            atMin.Assign(FWeightCalc);
+        },
+        [this](const TkemPackResults& atMin) { return atMin.Qc >= FInputDataHP.QcCst; },
+        [this] { SetWeightsFromQc(); });
 }
 
 void TkemCompressorPackCalculation::SolveSpeedCapacityHP()
@@ -207,18 +203,10 @@ void TkemCompressorPackCalculation::SolveSpeedCapacityHP()
 
 void TkemCompressorPackCalculation::CalcContinuousHPFindTc()
 {
-    FInputCap = FPackComb.Items(FMaxCap).CapComb;
-    const double capMin = FPack->GetCompressor(0).MinCapacity();
-    FInputCap.at(0) = capMin;
-    CalcCombinationHPFindTc({FInputCap}, true, false);
-    TkemPackResults atMin;
-    atMin.Assign(FWeightCalc);
-    const TInputDataHP& d = FInputDataHP;
-    if (atMin.Qc >= d.QcCst) {
-        FMaxCalc.Assign(atMin);
-        SetWeightsFromQc();
+    if (QcCoveredAtMinimumSpeed([this] { CalcCombinationHPFindTc({FInputCap}, true, false); }))
         return;
-    }
+    const double capMin = FirstMinCapacity();
+    const TInputDataHP& d = FInputDataHP;
     double X = d.QcCst / d.UACond + d.TSupply;
     const bool found = SecantSettled(
         X, 50, 0.1,
@@ -235,18 +223,10 @@ void TkemCompressorPackCalculation::CalcContinuousHPFindTc()
 
 void TkemCompressorPackCalculation::CalcContinuousHPFindTeTc()
 {
-    FInputCap = FPackComb.Items(FMaxCap).CapComb;
-    const double capMin = FPack->GetCompressor(0).MinCapacity();
-    const double capMax = FPack->GetCompressor(0).MaxCapacity();
-    FInputCap.at(0) = capMin;
-    CalcCombinationHPFindTeTc({FInputCap}, true, false);
-    TkemPackResults atMin;
-    atMin.Assign(FWeightCalc);
-    if (atMin.Qc >= FInputDataHP.QcCst) {
-        FMaxCalc.Assign(atMin);
-        SetWeightsFromQc();
+    if (QcCoveredAtMinimumSpeed([this] { CalcCombinationHPFindTeTc({FInputCap}, true, false); }))
         return;
-    }
+    const double capMin = FirstMinCapacity();
+    const double capMax = FPack->GetCompressor(0).MaxCapacity();
     double X = (capMin + capMax) / 2.0;
     const bool found = SecantSettled(
         X, 50, 0.1,

@@ -100,17 +100,9 @@ void TkemCompressorPackCalculation::BracketCapacityTeTc()
 
 void TkemCompressorPackCalculation::CalcContinuousFindTe()
 {
-    FInputCap = FPackComb.Items(FMaxCap).CapComb;
-    const double capMin = FPack->GetCompressor(0).MinCapacity();
-    FInputCap.at(0) = capMin;
-    CalcCombinationFindTe({FInputCap}, true, false);
-    TkemPackResults atMin;
-    FCycleCalc->StoreResults(atMin);
-    if (atMin.Qe >= FInputData.QeCst) {
-        FMaxCalc.Assign(atMin);
-        SetWeightsFromQe();
+    if (QeCoveredAtMinimumSpeed([this] { CalcCombinationFindTe({FInputCap}, true, false); }))
         return;
-    }
+    const double capMin = FirstMinCapacity();
     // Te such that the speed that meets the load also matches the evaporator.
     const double TSec = FInputData.TSec;
     double X = TSec - 10.0;
@@ -129,18 +121,10 @@ void TkemCompressorPackCalculation::CalcContinuousFindTe()
 
 void TkemCompressorPackCalculation::CalcContinuousFindTeTc()
 {
-    FInputCap = FPackComb.Items(FMaxCap).CapComb;
-    const double capMin = FPack->GetCompressor(0).MinCapacity();
-    const double capMax = FPack->GetCompressor(0).MaxCapacity();
-    FInputCap.at(0) = capMin;
-    CalcCombinationFindTeTc({FInputCap}, true, false);
-    TkemPackResults atMin;
-    FCycleCalc->StoreResults(atMin);
-    if (atMin.Qe >= FInputData.QeCst) {
-        FMaxCalc.Assign(atMin);
-        SetWeightsFromQe();
+    if (QeCoveredAtMinimumSpeed([this] { CalcCombinationFindTeTc({FInputCap}, true, false); }))
         return;
-    }
+    const double capMin = FirstMinCapacity();
+    const double capMax = FPack->GetCompressor(0).MaxCapacity();
     double X = (capMin + capMax) / 2.0;
     const bool found = SecantSettled(
         X, 50, 0.1,

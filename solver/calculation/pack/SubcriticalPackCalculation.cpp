@@ -1,6 +1,7 @@
 #include "calculation/pack/SubcriticalPackCalculation.h"
 
 #include "base/CurrentConstants.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/pack/PackSearch.h"
 #include "components/pack/CompressorPackModel.h"
@@ -10,8 +11,6 @@
 
 namespace glacimo {
 namespace {
-
-constexpr double T0C = 273.15;
 
 //! Sets the pack's IgnoreTranscritical for one standard-cycle run and clears
 //! it again, also when the cycle raises.
@@ -25,12 +24,6 @@ public:
 private:
     TkemCompressorPackModel& FPack;
 };
-
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
 
 } // namespace
 
@@ -155,20 +148,20 @@ void TkemCompressorPackCalculation::SpeedTcResidual(TDoublePair& F, const TDoubl
 
 void TkemCompressorPackCalculation::SetWeightsFromQe()
 {
-    const double lo = FMinCalc.Qe;
-    const double hi = FMaxCalc.Qe;
-    FWeight = SameWithin1e12(lo, hi) ? 1.0 : (FInputData.QeCst - lo) / (hi - lo);
-    if (FMinCap == 0) {
-        // The lower combination is all off: the pack cycles on and off and
-        // shows the state of its running combination.
-        FPropWeight = 1.0;
+    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, FInputData.CondAmb.TAmb + T0C))
         FWarnings.Include(wPackOnOff);
-    } else {
-        FPropWeight = FWeight;
-    }
-    FMtWeight = FItWeight = FWeight;
-    FWeightCalc.TAmbCalc = FInputData.CondAmb.TAmb + T0C;
-    CalcWeightedResults();
+}
+
+bool TkemCompressorPackCalculation::QeCoveredAtMinimumSpeed(const std::function<void()>& Run)
+{
+    return CoveredAtMinimumSpeed(
+        FInputCap,
+        [&](TkemPackResults& atMin) {
+            Run();
+            FCycleCalc->StoreResults(atMin);
+        },
+        [this](const TkemPackResults& atMin) { return atMin.Qe >= FInputData.QeCst; },
+        [this] { SetWeightsFromQe(); });
 }
 
 bool TkemCompressorPackCalculation::FirstContinuous() const
@@ -213,35 +206,16 @@ void TkemCompressorPackCalculation::SolveSpeedCapacity()
 
 void TkemCompressorPackCalculation::CalcContinuousAtTc()
 {
-    FInputCap = FPackComb.Items(FMaxCap).CapComb;
-    FInputCap.at(0) = FPack->GetCompressor(0).MinCapacity();
-    CalcCombinationAtTc({FInputCap}, false, true);
-    TkemPackResults atMin;
-    FCycleCalc->StoreResults(atMin);
-    if (atMin.Qe >= FInputData.QeCst) {
-        // Minimum speed already covers the load: on/off between the lower
-        // combination and minimum speed.
-        FMaxCalc.Assign(atMin);
-        SetWeightsFromQe();
-    } else {
+    if (!QeCoveredAtMinimumSpeed([this] { CalcCombinationAtTc({FInputCap}, false, true); }))
         SolveSpeedCapacity();
-    }
 }
 
 void TkemCompressorPackCalculation::CalcContinuousFindTc()
 {
-    FInputCap = FPackComb.Items(FMaxCap).CapComb;
-    const double capMin = FPack->GetCompressor(0).MinCapacity();
-    const double capMax = FPack->GetCompressor(0).MaxCapacity();
-    FInputCap.at(0) = capMin;
-    CalcCombinationFindTc({FInputCap}, true, false);
-    TkemPackResults atMin;
-    FCycleCalc->StoreResults(atMin);
-    if (atMin.Qe >= FInputData.QeCst) {
-        FMaxCalc.Assign(atMin);
-        SetWeightsFromQe();
+    if (QeCoveredAtMinimumSpeed([this] { CalcCombinationFindTc({FInputCap}, true, false); }))
         return;
-    }
+    const double capMin = FirstMinCapacity();
+    const double capMax = FPack->GetCompressor(0).MaxCapacity();
     FWarnings = {};
     const double lo = TcLow();
     TDoublePair X{(lo + TcHigh()) / 2.0, (capMin + capMax) / 2.0};

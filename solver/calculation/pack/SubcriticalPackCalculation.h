@@ -117,6 +117,9 @@ private:
     void TeTcResidualHP(TDoublePair& F, const TDoublePair& X);
     void CalcCombinationHPFindTeTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void SetWeightsFromQc();
+    //! The continuous search's start on the heating load: Run rates FInputCap
+    //! and leaves the point in WeightCalc (see CoveredAtMinimumSpeed).
+    bool QcCoveredAtMinimumSpeed(const std::function<void()>& Run);
     void SolveSpeedCapacityHP();
     void CalcContinuousHPFindTc();
     void CalcContinuousHPFindTeTc();
@@ -150,6 +153,9 @@ private:
     double SpeedResidual(double C);
     void SpeedTcResidual(TDoublePair& F, const TDoublePair& X);
     void SetWeightsFromQe();
+    //! The continuous search's start on the cooling load: Run rates FInputCap
+    //! through the cycle (see CoveredAtMinimumSpeed).
+    bool QeCoveredAtMinimumSpeed(const std::function<void()>& Run);
     void SolveSpeedCapacity();
     void CalcContinuousAtTc();
     void CalcContinuousFindTc();

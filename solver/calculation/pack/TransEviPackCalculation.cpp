@@ -2,6 +2,7 @@
 
 #include "base/HeatRecovery.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 #include "calculation/pack/PackSearch.h"
@@ -15,7 +16,6 @@
 namespace glacimo {
 namespace {
 
-constexpr double T0C = 273.15;
 //! A fixed gas-cooler pressure above this selects the fixed-pressure law. Units: Pa.
 constexpr double PgcFixedMinPa = 1000.0;
 //! The marker of InputsMt.pgcPa that asks for the optimum-COP law with injection.
@@ -25,12 +25,6 @@ constexpr double PgcOptimumCopMarker = -2.0;
 constexpr double TambSearchMismatch = 0.01;
 //! Upper end of the ambient search before the outlet approach. Units: K.
 constexpr double TambSearchMax = 333.15;
-
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
 
 } // namespace
 
@@ -149,7 +143,8 @@ void TCompressorPackCalculationTransEvi::CalcCycleAtTgo(double Tgo)
     if (mt.CalcGasCooler) {
         const double Qc = FCycleCalc->TwoStageTransEvi().Qc();
         if (std::fabs(Qc) > 1e-12)
-            FPack->Condenser().CalcCondenser(FPack->Refrig().TDewP(mt.pgcPa, -1.0) - T0C, Qc, mt.DiscAmb, true);
+            FPack->Condenser().CalcCondenser(FPack->Refrig().TDewP(mt.pgcPa, -1.0) - T0C, Qc, InCelsius(mt.DiscAmb),
+                                             true);
     } else {
         FPack->Condenser().FullCapacity();
     }
@@ -277,7 +272,7 @@ TWarnings TCompressorPackCalculationTransEvi::Find_Qe_Given_Te_Pgc(TkemCompresso
 double TCompressorPackCalculationTransEvi::ResTambMax(double Tamb)
 {
     TCycleInputsTransCu& mt = *FInputDataMt;
-    mt.DiscAmb = InitDischargeSideAmb(Tamb);
+    mt.DiscAmb = InitDischargeSideAmbK(Tamb);
     CalcCombination({FPackComb.Last().CapComb}, true, false);
     const double Qe = FCycleCalc->TwoStageTransEvi().Qe();
     // A cycle that failed delivers nothing: point away from the failing side.

@@ -2,6 +2,7 @@
 
 #include "base/HeatRecovery.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
 #include "calculation/pack/BoosterOnOffAverage.h"
@@ -16,8 +17,6 @@
 namespace glacimo {
 namespace {
 
-constexpr double T0C = 273.15;
-constexpr double PaPerBar = 1e5;
 //! Supply voltage of the cycle runs. Units: V.
 constexpr double CycleVoltage = 400.0;
 //! Highest gas-cooler outlet temperature the outlet search considers. Units: °C.
@@ -29,12 +28,6 @@ constexpr double TambSearchMismatch = 0.01;
 constexpr double PgcFixedMin = 10.0;
 //! Relative distance from the load within which the speed search meets it.
 constexpr double SpeedSearchTolerance = 0.003;
-
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
 
 //! Clears a flag of the calculation again when a cycle run raises.
 class FlagScope {
@@ -304,20 +297,10 @@ double TkemCompressorPackCalculationTrans::SpeedResidual(double Cap0)
 void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
 {
     FContinuous = false;
-    const double lo = FMinCalc.Qe;
-    const double hi = FMaxCalc.Qe;
-    FWeight = SameWithin1e12(lo, hi) ? 1.0 : (FInputData.QeCst - lo) / (hi - lo);
-    if (FMinCap == 0) {
-        FPropWeight = 1.0;
+    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, FInputData.CondAmb.TAmb + T0C)) {
         FWarnings.Include(wPackOnOff);
-    } else {
-        FPropWeight = FWeight;
-    }
-    FItWeight = FMtWeight = FWeight;
-    FWeightCalc.TAmbCalc = FInputData.CondAmb.TAmb + T0C;
-    CalcWeightedResults();
-    if (FMinCap == 0)
         AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
+    }
 }
 
 void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
@@ -346,15 +329,16 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         // load from its minimum speed up.
         lo = capMin;
         hi = capMax;
-        FInputCap[0] = capMin;
-        RunCombination(FInputCap, true);
-        TkemPackResults atMin;
-        FCycleCalc->TranscriticalGbp().StoreResults(atMin);
-        if (!(atMin.Qe < FInputData.QeCst - 0.01)) {
-            FMaxCalc.Assign(atMin);
-            SetWeightsFromQe();
+        const bool covered = CoveredAtMinimumSpeed(
+            FInputCap,
+            [this](TkemPackResults& atMin) {
+                RunCombination(FInputCap, true);
+                FCycleCalc->TranscriticalGbp().StoreResults(atMin);
+            },
+            [this](const TkemPackResults& atMin) { return !(atMin.Qe < FInputData.QeCst - 0.01); },
+            [this] { SetWeightsFromQe(); });
+        if (covered)
             return;
-        }
     }
     FWarnings = {};
     const auto residual = [this](double C) { return SpeedResidual(C); };

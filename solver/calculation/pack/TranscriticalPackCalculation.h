@@ -13,6 +13,7 @@
 #include "base/PackInputs.h"
 #include "base/PackTypes.h"
 #include "base/RootFinders.h"
+#include "base/UnitConversions.h"
 #include "calculation/pack/BasicPackCalculation.h"
 
 #include <memory>
@@ -121,7 +122,7 @@ private:
     TTransInputData FInputData;
     const TkemDischargeSide* FDiscSide = nullptr;
     bool FHrActive = false;
-    double FTEndHR = -273.15;
+    double FTEndHR = -T0C;
     TIntermediateLoad FIntermediateLoad = TIntermediateLoad::None;
     bool FForceParallelCompressors = false;
     bool FForceBypassValve = false;

@@ -1,6 +1,7 @@
 #include "calculation/pack/TwoStagePackCalculation.h"
 
 #include "base/RootFinders.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TwoStageStates.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -9,35 +10,13 @@
 #include <cmath>
 
 namespace glacimo {
+
+namespace sp = state_points::two_stage;
+
 namespace {
 
-// State points of the two-stage cycles used by the weighting.
 // Root of the gas branch of the temperature inversion.
 constexpr unsigned char GasBranch = 1;
-constexpr std::size_t PtGasCoolerOut = 5;
-constexpr std::size_t PtEconLiquid = 6;
-constexpr std::size_t PtReceiverInlet = 7;
-constexpr std::size_t PtReceiverLiquid = 8;
-constexpr std::size_t PtReceiverVapour = 9;
-constexpr std::size_t PtVapourToSuction = 10;
-constexpr std::size_t PtEconInjIn = 16;
-constexpr std::size_t PtFlashInjection = 19;
-constexpr std::size_t PtItDischarge = 23;
-constexpr std::size_t PtLtToMtSuction = 30;
-constexpr std::size_t PtLiquidLine = 11;
-constexpr std::size_t PtMtEvapIn = 12;
-constexpr std::size_t PtLiquidInjection = 15;
-constexpr std::size_t PtAcEvapIn = 20;
-constexpr std::size_t PtItSuction = 22;
-constexpr std::size_t PtLtEvapIn = 25;
-constexpr std::size_t PtLtSuction = 27;
-constexpr std::size_t PtLtDischarge = 28;
-
-bool SameWithin1e12(double a, double b)
-{
-    const double scale = std::max(std::min(std::fabs(a), std::fabs(b)), 1.0);
-    return std::fabs(a - b) <= 1e-12 * scale;
-}
 
 } // namespace
 
@@ -60,9 +39,9 @@ void TkemTwoStagePackCalculation::CalcWeight()
         FPropWeight = 1.0;
         FItWeight = 1.0;
         FWarnings.Include(wPackOnOff);
-        if (hi.mDot[PtLtSuction] > 1e-5)
+        if (hi.mDot[sp::LtSuction] > 1e-5)
             FWarnings.Include(wLtResultsAccuracy);
-        if (hi.mDot[PtItSuction] > 1e-5)
+        if (hi.mDot[sp::ItSuction] > 1e-5)
             FWarnings.Include(wItResultsAccuracy);
     } else {
         FPropWeight = FWeight;
@@ -78,14 +57,14 @@ void TkemTwoStagePackCalculation::CalcWeightedResults()
     const bool onOff = std::fabs(FPropWeight - 1.0) <= 0.001;
     const double QeCst = RequiredQe();
     if (onOff) {
-        const double S = hi.mDot[PtMtEvapIn] + hi.mDot[PtLtEvapIn] + hi.mDot[PtLiquidInjection];
+        const double S = hi.mDot[sp::MtEvapIn] + hi.mDot[sp::LtEvapIn] + hi.mDot[sp::LiquidInjection];
         const double X = S - S * FWeight;  // flow not delivered while off
         if (std::fabs(QeCst) > 1e-12 &&
-            std::fabs((hi.H[PtLtDischarge] - hi.H[PtLtEvapIn]) * hi.mDot[PtLtEvapIn] / QeCst - 1.0) <= 0.005) {
+            std::fabs((hi.H[sp::LtDischarge] - hi.H[sp::LtEvapIn]) * hi.mDot[sp::LtEvapIn] / QeCst - 1.0) <= 0.005) {
             // The MT requirement is the LT stage's heat alone.
             FMtWeight = 0.0;
-        } else if (hi.mDot[PtMtEvapIn] > 0.0) {
-            FMtWeight = std::max(FMtWeight, (hi.mDot[PtMtEvapIn] - X) / hi.mDot[PtMtEvapIn]);
+        } else if (hi.mDot[sp::MtEvapIn] > 0.0) {
+            FMtWeight = std::max(FMtWeight, (hi.mDot[sp::MtEvapIn] - X) / hi.mDot[sp::MtEvapIn]);
         }
     }
     TkemBasicCompressorPackCalculation::CalcWeightedResults();
@@ -108,29 +87,29 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
     m = mh;
     h = H;
     r.T = hi.T;
-    const double dhMtEvap = H[PtMtEvapIn + 1] - H[PtMtEvapIn];
-    const double QeMtEvapHi = mh[PtMtEvapIn] * dhMtEvap;
+    const double dhMtEvap = H[sp::MtEvapOut] - H[sp::MtEvapIn];
+    const double QeMtEvapHi = mh[sp::MtEvapIn] * dhMtEvap;
     const double mMtEvap = dhMtEvap > 0.0 ? std::max(r.Qe - (hi.Qe - QeMtEvapHi), 0.0) / dhMtEvap : 0.0;
-    for (std::size_t i = PtMtEvapIn; i <= PtMtEvapIn + 2; ++i)
+    for (const std::size_t i : {sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine})
         m[i] = mMtEvap;
     // Receiver liquid: every liquid consumer.
-    m[PtLiquidLine] = m[PtMtEvapIn] + m[PtLtEvapIn] + m[PtAcEvapIn] + m[PtLiquidInjection];
-    m[PtReceiverLiquid] = m[PtLiquidLine];
-    const double liquidShare = mh[PtReceiverInlet] > 0.0 ? mh[PtReceiverLiquid] / mh[PtReceiverInlet] : 1.0;
-    m[PtReceiverInlet] = liquidShare > 0.0 ? m[PtReceiverLiquid] / liquidShare : m[PtReceiverLiquid];
-    m[PtReceiverVapour] = m[PtReceiverInlet] - m[PtReceiverLiquid];
-    m[PtEconLiquid] = m[PtReceiverInlet];
-    const double econShare = mh[PtGasCoolerOut] > 0.0 ? mh[PtEconInjIn] / mh[PtGasCoolerOut] : 0.0;
-    m[PtGasCoolerOut] = econShare < 1.0 ? m[PtEconLiquid] / (1.0 - econShare) : m[PtEconLiquid];
-    for (const std::size_t i : {PtEconInjIn, PtEconInjIn + 1, PtEconInjIn + 2})
-        m[i] = m[PtGasCoolerOut] - m[PtEconLiquid];
-    const double vapourScale = mh[PtReceiverVapour] > 0.0 ? m[PtReceiverVapour] / mh[PtReceiverVapour] : 0.0;
-    m[PtFlashInjection] = std::min(mh[PtFlashInjection] * vapourScale, m[PtReceiverVapour]);
-    m[PtVapourToSuction] = m[PtReceiverVapour] - m[PtFlashInjection];
-    for (std::size_t i = 3; i <= 5; ++i)
-        m[i] = m[PtGasCoolerOut];
-    m[1] = m[2] = m[PtGasCoolerOut] - m[PtItDischarge];
-    m[0] = m[PtLtToMtSuction] + m[PtMtEvapIn + 2] + m[PtVapourToSuction] + m[PtLiquidInjection];
+    m[sp::LiquidLine] = m[sp::MtEvapIn] + m[sp::LtEvapIn] + m[sp::AcEvapIn] + m[sp::LiquidInjection];
+    m[sp::ReceiverLiquid] = m[sp::LiquidLine];
+    const double liquidShare = mh[sp::ReceiverIn] > 0.0 ? mh[sp::ReceiverLiquid] / mh[sp::ReceiverIn] : 1.0;
+    m[sp::ReceiverIn] = liquidShare > 0.0 ? m[sp::ReceiverLiquid] / liquidShare : m[sp::ReceiverLiquid];
+    m[sp::ReceiverVapour] = m[sp::ReceiverIn] - m[sp::ReceiverLiquid];
+    m[sp::EconLiquid] = m[sp::ReceiverIn];
+    const double econShare = mh[sp::GasCoolerOut] > 0.0 ? mh[sp::EconInjIn] / mh[sp::GasCoolerOut] : 0.0;
+    m[sp::GasCoolerOut] = econShare < 1.0 ? m[sp::EconLiquid] / (1.0 - econShare) : m[sp::EconLiquid];
+    for (const std::size_t i : {sp::EconInjIn, sp::EconInjOut, sp::InjectionLine})
+        m[i] = m[sp::GasCoolerOut] - m[sp::EconLiquid];
+    const double vapourScale = mh[sp::ReceiverVapour] > 0.0 ? m[sp::ReceiverVapour] / mh[sp::ReceiverVapour] : 0.0;
+    m[sp::FlashInjection] = std::min(mh[sp::FlashInjection] * vapourScale, m[sp::ReceiverVapour]);
+    m[sp::VapourToSuction] = m[sp::ReceiverVapour] - m[sp::FlashInjection];
+    for (const std::size_t i : {sp::MixedDischarge, sp::GasCoolerIn, sp::GasCoolerOut})
+        m[i] = m[sp::GasCoolerOut];
+    m[sp::Discharge] = m[sp::DischargeLine] = m[sp::GasCoolerOut] - m[sp::ItDischarge];
+    m[sp::Suction] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
 
     const TRefrigerantWrapper& refrig = FPack->Refrig();
     const auto stateAt = [&](std::size_t i, double hNew) {
@@ -139,23 +118,24 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
         h[i] = hNew;
         r.T[i] = two_stage::TemperatureFromHP(refrig, hNew, r.P[i], GasBranch, r.T[i]);
     };
-    if (m[0] > 0.0) {
-        const double mixed = (m[PtLtToMtSuction] * H[PtLtToMtSuction] + m[PtMtEvapIn + 2] * H[PtMtEvapIn + 2] +
-                              m[PtVapourToSuction] * H[PtVapourToSuction] +
-                              m[PtLiquidInjection] * H[PtLiquidInjection]) /
-                             m[0];
-        stateAt(0, mixed);
+    if (m[sp::Suction] > 0.0) {
+        const double mixed = (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
+                              m[sp::VapourToSuction] * H[sp::VapourToSuction] +
+                              m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+                             m[sp::Suction];
+        stateAt(sp::Suction, mixed);
     }
-    if (m[1] > 0.0) {
+    if (m[sp::Discharge] > 0.0) {
         const double shaft = r.PackPerf.WComp * (1.0 - r.PackPerf.fQ / 100.0);
-        const double discharge = (m[0] * h[0] + m[PtEconInjIn + 2] * H[PtEconInjIn + 2] +
-                                  m[PtFlashInjection] * H[PtFlashInjection] + shaft) /
-                                 m[1];
-        stateAt(1, discharge);
-        stateAt(2, discharge);
-        const double gasCoolerIn = (m[1] * h[1] + m[PtItDischarge] * H[PtItDischarge]) / m[3];
-        stateAt(4, gasCoolerIn + (H[4] - H[3]));
-        stateAt(3, gasCoolerIn);
+        const double discharge = (m[sp::Suction] * h[sp::Suction] + m[sp::InjectionLine] * H[sp::InjectionLine] +
+                                  m[sp::FlashInjection] * H[sp::FlashInjection] + shaft) /
+                                 m[sp::Discharge];
+        stateAt(sp::Discharge, discharge);
+        stateAt(sp::DischargeLine, discharge);
+        const double gasCoolerIn =
+            (m[sp::Discharge] * h[sp::Discharge] + m[sp::ItDischarge] * H[sp::ItDischarge]) / m[sp::MixedDischarge];
+        stateAt(sp::GasCoolerIn, gasCoolerIn + (H[sp::GasCoolerIn] - H[sp::MixedDischarge]));
+        stateAt(sp::MixedDischarge, gasCoolerIn);
     }
 }
 
@@ -169,8 +149,8 @@ double TkemTwoStagePackCalculation::ResMtCompCap(double x)
     double r = (QeCst - R.Qe) / std::max(QeCst, 1000.0);
     // Near the requirement with no MT evaporator flow left: steer by the
     // share of the receiver liquid that still goes there.
-    if (std::fabs(r) < 0.01 && R.mDot[PtMtEvapIn] < 0.001 && R.mDot[PtReceiverLiquid] > 0.0)
-        r = R.mDot[PtMtEvapIn] / R.mDot[PtReceiverLiquid];
+    if (std::fabs(r) < 0.01 && R.mDot[sp::MtEvapIn] < 0.001 && R.mDot[sp::ReceiverLiquid] > 0.0)
+        r = R.mDot[sp::MtEvapIn] / R.mDot[sp::ReceiverLiquid];
     return r;
 }
 

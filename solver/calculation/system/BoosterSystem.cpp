@@ -1,7 +1,8 @@
 #include "calculation/system/BoosterSystem.h"
 
 #include "base/SuctionSide.h"
-#include "calculation/cycles/CycleNumerics.h"
+#include "base/UnitConversions.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace glacimo {
-
-using cycle::T0C;
 
 TCondUnitSystemTwoStageTrans::TCondUnitSystemTwoStageTrans(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
     : TCondUnitSystem(ASystem), FIntermediateLoad(IntermLoad)
@@ -99,7 +98,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                                              TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
                                              TkemSystemResultsStore& ResStore)
 {
-    const bool FixedPressure = PgcPa > 1e5;
+    const bool FixedPressure = PgcPa > PaPerBar;
     const bool LtFullCap = FixedPressure && QeReqLT < -0.1;
     QeReqLT = std::max(QeReqLT, 0.0);
     TkemPackState StateLT = psNoLoad;
@@ -116,12 +115,12 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         if (PackStateCompressorsOn(StateMT)) {
             const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
             TWarnings Warnings = CalculateTranscritical(
-                FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(), TeMT, TeAC, PgcPa / 1e5,
+                FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(), TeMT, TeAC, PgcPa / PaPerBar,
                 CalcGasCooler, FloodedMT, HrActive, AmbC, QeReqAC, MtLoad, FIntermediateLoad);
             // A negative flow through the MT evaporators means the MT pack
             // cannot carry even the LT pack's heat; a flow near 0 is
             // legitimate when only the LT heat loads the MT pack.
-            CheckFlowRatio(*FPackCalcMT, 7, -0.01, AmbC.TAmb + T0C, Warnings);
+            CheckFlowRatio(*FPackCalcMT, state_points::booster::MtEvapOut, -0.01, AmbC.TAmb + T0C, Warnings);
             HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         }
         QcLT = FPackCalcLT->WeightCalc().Qc;
@@ -168,8 +167,8 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
         const TkemPackResults& lt = PackCalcLT->WeightCalc();
         A.QeCst = QeReqMT + lt.Qc;
         A.QSubcCommonLiq = lt.QLiqSubc;
-        A.hDiscLT = lt.H[9];
-        A.hLtEvOut = lt.H[7];
+        A.hDiscLT = lt.H[state_points::single_stage::AfterHeatRecovery];
+        A.hLtEvOut = lt.H[state_points::single_stage::EvapOut];
         A.QeLT = lt.Qe;
     }
     A.QeAc = QeReqAC;
@@ -182,8 +181,8 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
     A.DTgco_trans = DTgco_trans;
     A.TC_factor_1 = TC_factor_1;
     A.TC_factor_2 = TC_factor_2;
-    A.PMaxReceiver = PMaxReceiver / 1e5;
-    A.PMaxGasCooler = PMaxGasCooler / 1e5;
+    A.PMaxReceiver = PMaxReceiver / PaPerBar;
+    A.PMaxGasCooler = PMaxGasCooler / PaPerBar;
     A.TDiscMax = TDiscMax - T0C;
     A.CalcGasCooler = CalcGasCooler;
     A.IntermLoad = IntermLoad;

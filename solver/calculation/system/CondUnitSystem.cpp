@@ -1,7 +1,7 @@
 #include "calculation/system/CondUnitSystem.h"
 
 #include "base/SuctionSide.h"
-#include "calculation/cycles/CycleNumerics.h"
+#include "base/UnitConversions.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/GroundWaterCooling.h"
@@ -68,13 +68,13 @@ TkemPackState TCondUnitSystem::GetPackState(TkemBasicCompressorPackCalculation& 
         TkemGroundWaterCooling& gw = FSystem->GWCooling();
         if (fc.FreeCooling()) {
             if (fc.FreeCoolType() == fcOnOff) {
-                if (AmbC.Tdry <= fc.FreeCoolOn().SIValue() - cycle::T0C) {
+                if (AmbC.Tdry <= fc.FreeCoolOn().SIValue() - T0C) {
                     Loads.QeMech = 0.0;
                     State = psFreeCoolOnly;
                 }
             } else {
-                const double TOn = fc.FreeCoolOnCont().SIValue() - cycle::T0C;
-                const double T100 = fc.FreeCool100Cont().SIValue() - cycle::T0C;
+                const double TOn = fc.FreeCoolOnCont().SIValue() - T0C;
+                const double T100 = fc.FreeCool100Cont().SIValue() - T0C;
                 if (AmbC.Tdry <= T100) {
                     Loads.QeMech = 0.0;
                     State = psFreeCoolOnly;
@@ -101,7 +101,7 @@ TkemPackState TCondUnitSystem::GetPackState(TkemBasicCompressorPackCalculation& 
         }
     }
     if (!PackStateCompressorsOn(State))
-        PackCalc.InitResults(AmbC.TAmb + cycle::T0C);
+        PackCalc.InitResults(AmbC.TAmb + T0C);
     return State;
 }
 
@@ -119,7 +119,7 @@ TWarnings TCondUnitSystem::CalculateSubcritical(TkemCompressorPackCalculation& P
     const double DTshIhx = SucSide.DTshIhx().SIValue();
     double Tc = TcCst;
     double DTsc = 0.0;
-    double TEndHR = -cycle::T0C;
+    double TEndHR = -T0C;
     DiscSide.GetTc(AmbC, TcCst, TcMin, LTInTwoStage, HrActive, Tc, DTsc, TEndHR);
     const double DTrefDesup = DiscSide.DtDesup().SIValue();
     const bool CalcQDesup = DTrefDesup < 0.1;

@@ -1,6 +1,7 @@
 #include "calculation/system/CondUnitSystemTwoStage.h"
 
 #include "base/SuctionSide.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/CondUnitPackCalculation.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
@@ -40,7 +41,7 @@ void TVantorCondUnitSystemTwoStage::InitCalc()
     FPackCalcTwoStageEvi->InitCalc(ctMix);
 }
 
-void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, double TeLTK, double TeMTK,
+void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK,
                                               double QeReqLT, double QeReqMT, double VarCompSpeedLT,
                                               double VarCompSpeedMT, bool FixedCompMT, bool HrActiveMt, double PgcPa,
                                               TkemSystemState SystemState,
@@ -69,7 +70,8 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, d
             LtWarnings.Include(wCapTooLow);
         // Without an MT load of its own the MT evaporators carry no flow: the
         // unit only lifts the LT heat, which is no failure.
-        const bool mtFailed = QeReqMT > 0.0 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
+        const bool mtFailed = QeReqMT > 0.0 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
+                                                                Amb.TAmb, Warnings);
         if (!mtFailed) {
             FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
             FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());
@@ -97,7 +99,7 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmb& Amb, d
                           FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
 }
 
-TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDischargeSideAmb& Amb, double TeLT,
+TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDischargeSideAmbK& Amb, double TeLT,
                                                                    double TeMT, double QeReqLT, double QeReqMT,
                                                                    double VarCompSpeedLT, double VarCompSpeedMT,
                                                                    bool FixedCompMT, bool CompCapRangeLT,

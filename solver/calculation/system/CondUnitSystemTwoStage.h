@@ -22,13 +22,13 @@ public:
 
     //! One operating point. Amb and temperatures in K, loads in W (below
     //! -0.1: capacity-range mode), frequencies in Hz, PgcPa in Pa.
-    void Calculate(const TkemDischargeSideAmb& Amb, double TeLTK, double TeMTK, double QeReqLT, double QeReqMT,
+    void Calculate(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK, double QeReqLT, double QeReqMT,
                    double VarCompSpeedLT, double VarCompSpeedMT, bool FixedCompMT, bool HrActiveMt, double PgcPa,
                    TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
                    TkemSystemResultsStore& ResStore);
 
     //! One condensing-unit balance; the method follows the modes.
-    TWarnings CalculateTwoStageTransEvi(const TkemDischargeSideAmb& Amb, double TeLT, double TeMT, double QeReqLT,
+    TWarnings CalculateTwoStageTransEvi(const TkemDischargeSideAmbK& Amb, double TeLT, double TeMT, double QeReqLT,
                                         double QeReqMT, double VarCompSpeedLT, double VarCompSpeedMT,
                                         bool FixedCompMT, bool CompCapRangeLT, bool CompCapRangeMT, bool HrActiveMt,
                                         double PgcPa);

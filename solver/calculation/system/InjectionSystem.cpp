@@ -1,7 +1,9 @@
 #include "calculation/system/InjectionSystem.h"
 
 #include "base/SuctionSide.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TransEviPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
@@ -16,24 +18,10 @@
 
 namespace glacimo {
 
-using cycle::T0C;
-
 namespace {
 
 //! Supply voltage written into the balances' input records. Units: V.
 constexpr double BalanceVolt = 400.0;
-
-//! State point of the LT evaporator inlet in the two-stage layout.
-constexpr std::size_t LtEvaporatorInlet = 25;
-
-TkemDischargeSideAmb InCelsius(TkemDischargeSideAmb Amb)
-{
-    Amb.TAmb -= T0C;
-    Amb.Tdry -= T0C;
-    Amb.Twb -= T0C;
-    Amb.TDayMean -= T0C;
-    return Amb;
-}
 
 } // namespace
 
@@ -61,14 +49,14 @@ void TCoolingSystemTwoStageTransEvi::InitCalc()
     FPackCalcTwoStageEvi->InitCalc(ctSequential);
 }
 
-void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, double TeLTK, double TeMTK,
+void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK,
                                                double TeACK, double PgcPa, double QeReqLT, double QeReqMT,
                                                double QeReqAC, bool CalcGasCooler, bool HrActiveLt, bool HrActiveMt,
                                                TkemSystemState SystemState,
                                                const THandleCondUnitWarnings& HandleWarnings,
                                                TkemSystemResultsStore& ResStore)
 {
-    const bool MtFullCap = QeReqMT < -0.1 && PgcPa > 1e5;
+    const bool MtFullCap = QeReqMT < -0.1 && PgcPa > PaPerBar;
     const bool LtFullCap = QeReqLT < -0.1;
     QeReqMT = std::max(QeReqMT, 0.0);
     QeReqLT = std::max(QeReqLT, 0.0);
@@ -108,7 +96,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
             // stage only lifts the LT heat and its evaporators carry nothing.
-            const bool mtLoadUnmet = QeReqMT > 0.01 && CheckFlowRatio(Balance, 12, 0.01, Amb.TAmb, Warnings);
+            const bool mtLoadUnmet = QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
+                                                                      Amb.TAmb, Warnings);
             if (!mtLoadUnmet) {
                 // A level reports the LT result its state points carry: the
                 // balance's one LT result wherever the MT bracket runs the LT
@@ -116,7 +105,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
                 // meet its load), the LT stage's own all-off bracket where
                 // the MT bracket stands still.
                 std::vector<TkemPackResults*> levels = {&FPackCalcLT->WeightCalc(), &FPackCalcLT->MaxCalc()};
-                if (Balance.MinCalc().mDot[LtEvaporatorInlet] > 0.0)
+                if (Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0)
                     levels.push_back(&FPackCalcLT->MinCalc());
                 for (TkemPackResults* level : levels) {
                     level->Assign(Balance.WeightCalcLT());
@@ -135,7 +124,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmb& Amb, 
 }
 
 TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
-    const TkemCapCombination& LtCap, const TkemDischargeSideAmb& Amb, double TeLT, double TeMT, double TeAC,
+    const TkemCapCombination& LtCap, const TkemDischargeSideAmbK& Amb, double TeLT, double TeMT, double TeAC,
     double PgcPa, double QeReqLT, double QeReqMT, double QeReqAC, double QeReqMTOnly, bool CalcGasCooler,
     bool FullCompCap, bool HrActiveLt, bool HrActiveMt)
 {

@@ -24,7 +24,7 @@ public:
 
     //! One operating point. Amb in K (below 200 K: not given), temperatures
     //! in K, PgcPa in Pa, loads in W.
-    void Calculate(const TkemDischargeSideAmb& Amb, double TeLTK, double TeMTK, double TeACK, double PgcPa,
+    void Calculate(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK, double TeACK, double PgcPa,
                    double QeReqLT, double QeReqMT, double QeReqAC, bool CalcGasCooler, bool HrActiveLt,
                    bool HrActiveMt, TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
                    TkemSystemResultsStore& ResStore);
@@ -32,7 +32,7 @@ public:
     //! One two-stage balance with the LT compressors at LtCap. QeReqMT is the
     //! MT pack's mechanical load (with the LT heat); QeReqMTOnly the MT
     //! evaporators' own.
-    TWarnings CalculateTwoStageTransEvi(const TkemCapCombination& LtCap, const TkemDischargeSideAmb& Amb,
+    TWarnings CalculateTwoStageTransEvi(const TkemCapCombination& LtCap, const TkemDischargeSideAmbK& Amb,
                                         double TeLT, double TeMT, double TeAC, double PgcPa, double QeReqLT,
                                         double QeReqMT, double QeReqAC, double QeReqMTOnly, bool CalcGasCooler,
                                         bool FullCompCap, bool HrActiveLt, bool HrActiveMt);

@@ -3,6 +3,7 @@
 #include "base/CheckedMath.h"
 #include "base/CurrentConstants.h"
 #include "base/Sentinels.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -185,8 +186,8 @@ void TkemCompressorModel::CompEfficiencyInj(double Cap, double TandemCap) {
 
 void TkemCompressorModel::CompEfficiencyCU(double Te, double Tc, double TdSat, double Tamb, double& DTsh,
                                            double DTsc, double Cap, double TandemCap, double Volt) {
-    FTe = Te - 273.15;
-    FTc = Tc - 273.15;
+    FTe = Te - T0C;
+    FTc = Tc - T0C;
     FDTsh = DTsh;
     FDTsc = DTsc;
     FVolt = Volt;

@@ -5,6 +5,7 @@
 
 #include "base/CheckedMath.h"
 #include "base/Sentinels.h"
+#include "base/UnitConversions.h"
 #include "components/compressor/RatingStates.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -15,7 +16,6 @@ namespace glacimo {
 namespace {
 
 using namespace rating_states;
-constexpr double ZeroCelsius = 273.15;
 
 //! Line losses shrink with the flow: (Cap / 100)^1.8.
 double FlowScaling(double Cap) { return std::pow(Cap / 100.0, 1.8); }
@@ -26,8 +26,8 @@ TkemCompressorModel::TSuctionSide TkemCompressorModel::SuctionSide(double Te, do
                                                                    double Pe, double Ps, double T3K, double EtaT) {
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
     TSuctionSide s{};
-    s.he = refrig.HTP(Te + ZeroCelsius + DTsh, Pe, Vapour, NoGuess);
-    s.hn = DTshNonUse == 0.0 ? s.he : refrig.HTP(Te + ZeroCelsius + DTsh + DTshNonUse, Ps, Vapour, NoGuess);
+    s.he = refrig.HTP(Te + T0C + DTsh, Pe, Vapour, NoGuess);
+    s.hn = DTshNonUse == 0.0 ? s.he : refrig.HTP(Te + T0C + DTsh + DTshNonUse, Ps, Vapour, NoGuess);
     // The heat exchanger warms the suction gas towards the liquid temperature.
     const double hx = refrig.HTP(T3K, Ps, Vapour, NoGuess);
     s.hs = (1.0 - EtaT) * s.hn + EtaT * hx;
@@ -48,7 +48,7 @@ double TkemCompressorModel::CompressionAndFlows(const TSuctionSide& suc, double 
     double T2 = 0.0;
     double v2 = 0.0;
     refrig.TVHP(h2, Pd, T2, v2, Vapour, NoGuess, NoGuess);
-    FTDisc = T2 - ZeroCelsius;
+    FTDisc = T2 - T0C;
 
     FVSuc = FEtaVol * FVDisp;
     FmDotSuc = FVSuc / suc.vs;
@@ -84,7 +84,7 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
     }
     FWarnings = TWarnings{};
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
-    if (refrig.TCK() < Tc + ZeroCelsius) {
+    if (refrig.TCK() < Tc + T0C) {
         MarkResultsInvalid();
         return 0.0;
     }
@@ -108,10 +108,10 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
         return 0.0;
     }
 
-    const double Pe = refrig.PDewT(Te + ZeroCelsius);
-    const double Ps = DpSuc > 0.01 ? refrig.PDewT(Te + ZeroCelsius - DpSuc) : Pe;
-    const double Pd = DpDisc > 0.01 ? refrig.PDewT(Td + ZeroCelsius + DpDisc) : refrig.PDewT(Td + ZeroCelsius);
-    const double Pc = refrig.PDewT(Tc + ZeroCelsius);
+    const double Pe = refrig.PDewT(Te + T0C);
+    const double Ps = DpSuc > 0.01 ? refrig.PDewT(Te + T0C - DpSuc) : Pe;
+    const double Pd = DpDisc > 0.01 ? refrig.PDewT(Td + T0C + DpDisc) : refrig.PDewT(Td + T0C);
+    const double Pc = refrig.PDewT(Tc + T0C);
     const double Tb = refrig.TBubP(Pc, NoGuess);
     const double PLmin = DpLiq > 0.01 ? refrig.PBubT(Tb - DpLiq) : Pc;
     FPSuc = Ps;
@@ -125,14 +125,14 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
     const double h3 = refrig.HBubT(T3, NoGuess);
     const double h3p = h3 + suc.hn - suc.hs;
     const double T3p = refrig.TBubH(h3p, NoGuess);
-    FTLiq = T3p - ZeroCelsius;
+    FTLiq = T3p - T0C;
     if (DpLiq > 0.01 && refrig.PBubT(T3p) > PLmin) {
         FWarnings.Include(wFlashGas);
         FDpLiqMax = Tb - refrig.TBubP(refrig.PBubT(T3p), NoGuess);
     }
 
     const double h2 = CompressionAndFlows(suc, h3p, Pd, Volt);
-    FQDesup = CalcQDesup ? (h2 - refrig.HDewP(refrig.PDewT(Td + ZeroCelsius), NoGuess, NoGuess)) * FmDotSuc : 0.0;
+    FQDesup = CalcQDesup ? (h2 - refrig.HDewP(refrig.PDewT(Td + T0C), NoGuess, NoGuess)) * FmDotSuc : 0.0;
     StorePerformance(false);
     return FQe;
 }
@@ -160,15 +160,15 @@ double TkemCompressorModel::CapacityAtConditionTranscritical(double Cap, double 
         return 0.0;
     }
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
-    const double Pe = refrig.PDewT(Te + ZeroCelsius);
-    const double Ps = DpSuc > 0.01 ? refrig.PDewT(Te + ZeroCelsius - DpSuc) : Pe;
-    const double Pgc = Tc * 1e5;
-    const double Pd = (Tc + DpDisc) * 1e5;
+    const double Pe = refrig.PDewT(Te + T0C);
+    const double Ps = DpSuc > 0.01 ? refrig.PDewT(Te + T0C - DpSuc) : Pe;
+    const double Pgc = Tc * PaPerBar;
+    const double Pd = (Tc + DpDisc) * PaPerBar;
     FPSuc = Ps;
     FPDisc = Pd;
     FPLiq = Pgc;
 
-    const double Tgo = DTsc + ZeroCelsius;
+    const double Tgo = DTsc + T0C;
     FTLiq = DTsc;
     const TSuctionSide suc = SuctionSide(Te, DTsh, DTshNonUse, Pe, Ps, Tgo, EtaT);
     const double hgo = refrig.HTP(Tgo, Pgc, Liquid, NoGuess);

@@ -2,6 +2,7 @@
 
 #include "base/CurrentConstants.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "components/selection/DunmereProductRecords.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 #include "refrigerants/wrapper/WrapperText.h"
@@ -183,22 +184,22 @@ std::string TkemCompressorPolynomial::IDName() const {
 
 double TkemCompressorPolynomial::TeMin() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TeMin();
-    return GetCurrentConstant(ccTeMin) - 273.15;
+    return GetCurrentConstant(ccTeMin) - T0C;
 }
 
 double TkemCompressorPolynomial::TeMax() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TeMax();
-    return GetCurrentConstant(ccTeMax) - 273.15;
+    return GetCurrentConstant(ccTeMax) - T0C;
 }
 
 double TkemCompressorPolynomial::TcMin() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TcMin();
-    return FTranscritical ? GetCurrentConstant(ccPgcMin) / 1e5 : GetCurrentConstant(ccTcMin) - 273.15;
+    return FTranscritical ? GetCurrentConstant(ccPgcMin) / PaPerBar : GetCurrentConstant(ccTcMin) - T0C;
 }
 
 double TkemCompressorPolynomial::TcMax() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TcMax();
-    return FTranscritical ? GetCurrentConstant(ccPgcMax) / 1e5 : GetCurrentConstant(ccTcMax) - 273.15;
+    return FTranscritical ? GetCurrentConstant(ccPgcMax) / PaPerBar : GetCurrentConstant(ccTcMax) - T0C;
 }
 
 TDateTime TkemCompressorPolynomial::DataDate() const {

@@ -1,6 +1,7 @@
 //! Ratings of a compressor model by temperatures, by gas-cooler pressure and
 //! at its own rating condition, with the helpers shared by every rating.
 
+#include "base/UnitConversions.h"
 #include "components/compressor/CompressorPolynomial.h"
 #include "components/compressor/RatingStates.h"
 
@@ -33,7 +34,7 @@ double GasCoolerOutletTemperature(const TRefrigerantWrapper& Refrig, double Tgo,
     if (Refrig.PCK() - 200000.0 > P) {
         return Refrig.TBubP(P, NoGuess);
     }
-    double T = Tgo + 273.15;
+    double T = Tgo + T0C;
     if (Refrig.HTP(T, P, Vapour, NoGuess) > Refrig.HCK()) {
         double v = 0.0;
         Refrig.TVHP(Refrig.HCK(), P, T, v, Vapour, NoGuess, NoGuess);
@@ -229,9 +230,9 @@ void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double& DTsh
 void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                                   double TandemCap, double Volt, const TCapacityControl& Control,
                                                   TCompressorRatingOutputs& Out) {
-    const double TeK = Te + 273.15;
-    const double TcK = Tc + 273.15;
-    const double TdSatK = std::max(TcK + 5.0, 273.15);
+    const double TeK = Te + T0C;
+    const double TcK = Tc + T0C;
+    const double TdSatK = std::max(TcK + 5.0, T0C);
     if (FIsCondensingUnit) {
         // The Tc argument serves as both the condensing and the ambient temperature.
         CompEfficiencyCU(TeK, TcK, TdSatK, TcK, DTsh, DTsc, Cap, TandemCap, Volt, Out);
@@ -297,8 +298,8 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
     FOutsideEnvelope = false;
     Cap = std::min(Cap, 100.0);
     const TRefrigerantWrapper& refrig = Refrigerant();
-    const double TeK = Te + 273.15;
-    Out.Pdisc = Tc * 1e5;
+    const double TeK = Te + T0C;
+    Out.Pdisc = Tc * PaPerBar;
     const double Pdisc = Out.Pdisc;
     const bool subcritical = refrig.PCK() - 200000.0 > Pdisc;
     // The outlet temperature of the model's own rating condition, so the
@@ -322,7 +323,7 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
         Out.Qe = Out.W = Out.fQ = Out.ICur = Out.CosPhi = Out.EtaIs = Out.EtaVol = Out.VDisp = R;
         return;
     }
-    double T1 = FTestCondition.T1 > -273.0 ? FTestCondition.T1 + 273.15 : TeK + DTsh;
+    double T1 = FTestCondition.T1 > -273.0 ? FTestCondition.T1 + T0C : TeK + DTsh;
     T1 = std::max(T1, TeK);
     if (Out.VDisp < 1e-8) {
         Out.Qe = Out.W = Out.fQ = Out.ICur = Out.EtaIs = Out.EtaVol = Out.VDisp = 0.0;

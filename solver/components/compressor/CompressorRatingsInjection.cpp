@@ -1,6 +1,7 @@
 //! Ratings of a compressor model by suction, discharge and injection pressure
 //! (vapour-injection cycles), and of a condensing unit.
 
+#include "base/UnitConversions.h"
 #include "components/compressor/CompressorPolynomial.h"
 #include "components/compressor/RatingStates.h"
 
@@ -39,7 +40,7 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
     Out.Pinj = PinjPa;
     const TRefrigerantWrapper& refrig = Refrigerant();
     const bool rejected = PsucPa > PdiscPa || (FVapourInjection && (PinjPa > PdiscPa || PsucPa > PinjPa)) ||
-                          PinjPa > refrig.PCK() - 1e5;
+                          PinjPa > refrig.PCK() - PaPerBar;
     if (rejected) {
         SetPressureRatingResults(Out, R);
         return;
@@ -74,7 +75,7 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
         }
     }
     if (status < 0) {
-        StoreStatus(status, false, T3 - 273.15, PdiscPa / 1e5);
+        StoreStatus(status, false, T3 - T0C, PdiscPa / PaPerBar);
         SetPressureRatingResults(Out, R);
         return;
     }
@@ -122,7 +123,7 @@ void TkemCompressorPolynomial::CompEfficiencyCU(double TeK, double TcK, double T
         Out.Pdisc = refrig.PDewT(TcK);
     }
     if (status < 0) {
-        StoreStatus(status, true, TeK - 273.15, TcK - 273.15);
+        StoreStatus(status, true, TeK - T0C, TcK - T0C);
         Out.Qe = Out.W = Out.WFan = Out.fQ = Out.ICur = Out.CosPhi = Out.EtaIs = R;
         Out.Psuc = Out.Pinj = Out.Pdisc = Out.EtaVol = Out.VDisp = R;
         return;
@@ -132,7 +133,7 @@ void TkemCompressorPolynomial::CompEfficiencyCU(double TeK, double TcK, double T
         Out.Qe = Out.W = Out.WFan = Out.fQ = Out.ICur = Out.CosPhi = Out.EtaIs = Out.EtaVol = Out.VDisp = R;
         return;
     }
-    double T1 = FTestCondition.T1 > -273.0 ? FTestCondition.T1 + 273.15 : TeK + DTsh;
+    double T1 = FTestCondition.T1 > -273.0 ? FTestCondition.T1 + T0C : TeK + DTsh;
     T1 = std::max(T1, TeK);
     if (Out.W < 1e-8) {
         Out.Qe = Out.W = Out.WFan = Out.fQ = Out.ICur = Out.EtaIs = Out.EtaVol = Out.VDisp = 0.0;

@@ -1,18 +1,11 @@
 #pragma once
 //! Refrigerant states shared by the compressor ratings (internal).
 
+#include "base/UnitConversions.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
-
-#include <cstdint>
 
 namespace glacimo {
 namespace rating_states {
-
-//! Phase hints of the refrigerant calls.
-inline constexpr std::uint8_t Liquid = 0;
-inline constexpr std::uint8_t Vapour = 1;
-//! No starting guess.
-inline constexpr double NoGuess = -1.0;
 
 //! Specific volume, enthalpy and entropy of a vapour state. Units: m3/kg,
 //! J/kg, J/(kg K).

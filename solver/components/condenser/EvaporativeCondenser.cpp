@@ -3,6 +3,7 @@
 #include "base/BinaryIniFile.h"
 #include "base/CheckedMath.h"
 #include "base/StandardComponentDefaults.h"
+#include "base/UnitConversions.h"
 #include "components/condenser/QcFactor.h"
 
 namespace glacimo {
@@ -81,7 +82,7 @@ void TkemEvaporativeCondenser::Load(TkemBinaryIniFile& AIni, const std::string& 
     TkemBasicCondenser::Load(AIni, Section);
     const TStandardComponentDefaults& defaults = StandardComponentDefaults();
     FDTNom = AIni.ReadFloat(Section, "Evap_DTNom", defaults.EvapCondDTNom);
-    FTcNom = AIni.ReadFloat(Section, "Evap_TcNom", defaults.EvapCondTcNom - 273.15);
+    FTcNom = AIni.ReadFloat(Section, "Evap_TcNom", defaults.EvapCondTcNom - T0C);
     InitCondenser();
 }
 

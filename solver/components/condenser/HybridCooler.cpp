@@ -2,13 +2,13 @@
 
 #include "base/BinaryIniFile.h"
 #include "base/StandardComponentDefaults.h"
+#include "base/UnitConversions.h"
 
 #include <algorithm>
 
 namespace glacimo {
 namespace {
 
-constexpr double T0 = 273.15;
 //! Design water flow per W of nominal heat rejection: QcNom / 21000 (a water
 //! range of 5 K at 4200 J/(kg K)). Units: J/kg.
 constexpr double DesignWaterDivisor = 21000.0;
@@ -20,7 +20,7 @@ constexpr double AirFlowPerFanPower = 8.5733;
 TkemHybridCooler::TkemHybridCooler()
     : TkemAirCooledCondenser(true),
       FTempEff(StandardComponentDefaults().HybridTempEff),
-      FTambMin(StandardComponentDefaults().HybridTambMin - T0)
+      FTambMin(StandardComponentDefaults().HybridTambMin - T0C)
 {
 }
 
@@ -62,10 +62,10 @@ void TkemHybridCooler::CalcCondenser(double Tc, double Qc, const TkemDischargeSi
     if (wet) {
         double I = 0.0;
         double w = 0.0;
-        FHumAir.IWTRH(CondAmb.Tdry + T0, CondAmb.RH / 100.0, I, w);
-        const double rho = FHumAir.RhoWetTW(CondAmb.Tdry + T0, w);
+        FHumAir.IWTRH(CondAmb.Tdry + T0C, CondAmb.RH / 100.0, I, w);
+        const double rho = FHumAir.RhoWetTW(CondAmb.Tdry + T0C, w);
         // Adiabatic pre-cooling keeps the enthalpy: the humidity after it.
-        const double wOut = FHumAir.WTI(CondAmb.TAmb + T0, I);
+        const double wOut = FHumAir.WTI(CondAmb.TAmb + T0C, I);
         FmWater = (wOut - w) * rho * FVair;
     } else {
         FmWater = 0.0;
@@ -78,7 +78,7 @@ void TkemHybridCooler::StandardCondenser(double NominalQc, double NominalTc)
     StandardCooler(NominalQc, defaults.HybridDTNom, defaults.HybridQc0Pct, defaults.HybridFanPumpPowerPct);
     FmwDesign = NominalQc / DesignWaterDivisor;
     FTempEff = defaults.HybridTempEff;
-    FTambMin = defaults.HybridTambMin - T0;
+    FTambMin = defaults.HybridTambMin - T0C;
     FVairNom = FWFanNom * AirFlowPerFanPower / 3600.0;
     InitCondenser();
 }
@@ -100,7 +100,7 @@ void TkemHybridCooler::Load(TkemBinaryIniFile& AIni, const std::string& Section)
     FDT_0 = AIni.ReadFloat(Section, "Hybrid_DT_0", defaults.HybridDTNom);
     FDTNom = AIni.ReadFloat(Section, "Hybrid_DTNom", defaults.HybridDTNom);
     FTempEff = AIni.ReadFloat(Section, "Hybrid_TempEff", defaults.HybridTempEff);
-    FTambMin = AIni.ReadFloat(Section, "Hybrid_TambMin", defaults.HybridTambMin - T0);
+    FTambMin = AIni.ReadFloat(Section, "Hybrid_TambMin", defaults.HybridTambMin - T0C);
     FVairNom = AIni.ReadFloat(Section, "Hybrid_VairNom", 0.0);
     InitCondenser();
 }

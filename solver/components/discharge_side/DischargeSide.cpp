@@ -3,6 +3,7 @@
 #include "base/BinaryIniFile.h"
 #include "base/SettingsEnum.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "components/condenser/AirCooledCondenser.h"
 #include "components/condenser/Condenser.h"
 #include "components/condenser/CoolingTower.h"
@@ -17,7 +18,6 @@
 namespace glacimo {
 namespace {
 
-constexpr double T0 = 273.15;
 constexpr int CondenserTypeCount = 6;
 //! Heating condensing temperature of a new side. Units: K.
 constexpr double DefaultTcHeating = 303.15;
@@ -46,7 +46,7 @@ T& ModelAs(TkemCondenser& ACondenser)
 //! In °C.
 double Celsius(const TkemValueWithUnit& ATemperature)
 {
-    return ATemperature.SIValue() - T0;
+    return ATemperature.SIValue() - T0C;
 }
 
 } // namespace
@@ -223,7 +223,7 @@ void TkemDischargeSide::GetTc(const TkemDischargeSideAmb& CondAmb, double TcCst,
 {
     const TkemCondenserCtrl& ctrl = FCondenserCtrl;
     const TkemHeatRecovery& hr = FHeatRecovery;
-    TEndHR = -T0;
+    TEndHR = -T0C;
     switch (ctrl.TcCtrl()) {
     case cmCst:
         Tc = TcCst;

@@ -3,6 +3,7 @@
 #include "base/BinaryIniFile.h"
 #include "base/SettingsEnum.h"
 #include "base/StandardComponentDefaults.h"
+#include "base/UnitConversions.h"
 
 namespace glacimo {
 namespace {
@@ -86,7 +87,7 @@ void TkemFreeCooling::Update()
 
 double TkemFreeCooling::PowerConsumptionSI(double QFree, const TkemDischargeSideAmb& CondAmb)
 {
-    FFreeCooler.CalcCondenser(FTSupply.SIValue() - 273.15, QFree, CondAmb, true);
+    FFreeCooler.CalcCondenser(FTSupply.SIValue() - T0C, QFree, CondAmb, true);
     return FFreeCooler.WCond();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/HeatRecovery.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
@@ -9,12 +10,6 @@
 #include <sstream>
 
 namespace glacimo {
-
-namespace {
-
-constexpr double PaPerBar = 1e5;
-
-} // namespace
 
 void TDunmereTavrinOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min,
                                                       double T_sc_max, double T_sc_min, double DT_cond_sc,

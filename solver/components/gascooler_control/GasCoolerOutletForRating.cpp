@@ -2,6 +2,8 @@
 
 #include "components/gascooler_control/OptimumCopCalc.h"
 
+#include "base/UnitConversions.h"
+
 #include <cmath>
 
 namespace glacimo {
@@ -20,9 +22,9 @@ double RatingSaturationPressure_bar(double T_C) { return c0 + c1 * T_C + c2 * T_
 
 double GasCoolerOutletForRating(const TRefrigerantWrapper* /*ARefrig*/, const TTestCondition& ACondition, double P) {
     if (ACondition.Transcritical) {
-        return ACondition.DTsc + 273.15;
+        return ACondition.DTsc + T0C;
     }
-    const double p_bar = P / 1e5;
+    const double p_bar = P / PaPerBar;
     const double DTsc = ACondition.DTsc;
 
     // Saturated branch: the condensing temperature of the inverted quadratic,
@@ -45,7 +47,7 @@ double GasCoolerOutletForRating(const TRefrigerantWrapper* /*ARefrig*/, const TT
         const double p26 = RatingSaturationPressure_bar(26.0 + DTsc);
         T = 26.0 + (p_bar - p26) / ((OptimumCopCriticalPressure_bar - p26) / 3.0);
     }
-    return T + 273.15;
+    return T + T0C;
 }
 
 } // namespace glacimo

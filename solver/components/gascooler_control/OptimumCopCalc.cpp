@@ -1,19 +1,13 @@
 #include "components/gascooler_control/OptimumCopCalc.h"
 
 #include "base/HeatRecovery.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace glacimo {
-
-namespace {
-
-constexpr double ZeroCelsius = 273.15;
-constexpr double PaPerBar = 1e5;
-
-} // namespace
 
 // ---- TOptimumCopCalc
 
@@ -30,7 +24,7 @@ void TOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hrControl, doub
     // The ramp runs from the condensing pressure at the top of the
     // subcritical regime to the critical pressure at the start of the
     // transcritical one.
-    d.PgcCst1 = FRefrig->PDewT(T_sc_max + DT_sc + ZeroCelsius) / PaPerBar;
+    d.PgcCst1 = FRefrig->PDewT(T_sc_max + DT_sc + T0C) / PaPerBar;
     const double pCritical_bar = FRefrig->PCK() / PaPerBar;
     d.PgcCst2 = T_tc_min != T_sc_max ? (pCritical_bar - d.PgcCst1) / (T_tc_min - T_sc_max)
                                      : pCritical_bar - d.PgcCst1;
@@ -54,7 +48,7 @@ double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const {
     double p_bar;
     if (T <= d.T_sc_max + RegimeTolerance) {
         // Condensing pressure of an outlet subcooled by DT_sc.
-        p_bar = FRefrig->PDewT(T + d.DT_sc + ZeroCelsius) / PaPerBar;
+        p_bar = FRefrig->PDewT(T + d.DT_sc + T0C) / PaPerBar;
     } else if (T < d.T_tc_min - RegimeTolerance) {
         p_bar = d.PgcCst1 + (T - d.T_sc_max) * d.PgcCst2;
     } else {
@@ -75,14 +69,14 @@ double TOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoa
 void TOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
                                      double& ATgo) const {
     const TTransControlData& d = FControlData;
-    ATendHR = -ZeroCelsius;
+    ATendHR = -T0C;
     if (!d.HR || !d.HR->HeatRecovery() || !HrActive) {
         return;
     }
     const TkemHeatRecovery& hr = *d.HR;
-    if (ApplyHeatRecoveryPressure(hr, TDry, TAmb, ZeroCelsius, PaPerBar, APgc)) {
+    if (ApplyHeatRecoveryPressure(hr, TDry, TAmb, T0C, PaPerBar, APgc)) {
         ATgo = std::max(std::min(ATgo, TAmb + d.TAmbApproach), d.T_sc_min - d.DT_sc);
-        ATendHR = std::max(hr.HR_TRefrigOut().SIValue() - ZeroCelsius, ATgo);
+        ATendHR = std::max(hr.HR_TRefrigOut().SIValue() - T0C, ATgo);
     }
 }
 
@@ -92,28 +86,28 @@ void TOptimumCopCalcSI::StoreControlParams(const TkemHeatRecovery& hrControl, do
                                            double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
                                            double TC_factor_1, double TC_factor_2, double pMaxReceiver,
                                            double pMaxGasCooler, const TTransPolyParams& polyParams) {
-    TOptimumCopCalc::StoreControlParams(hrControl, T_tc_min - ZeroCelsius, T_sc_max - ZeroCelsius,
-                                        T_sc_min - ZeroCelsius, DT_cond_sc, DT_sc, DTgco_trans, TC_factor_1,
+    TOptimumCopCalc::StoreControlParams(hrControl, T_tc_min - T0C, T_sc_max - T0C,
+                                        T_sc_min - T0C, DT_cond_sc, DT_sc, DTgco_trans, TC_factor_1,
                                         TC_factor_2, pMaxReceiver / PaPerBar, pMaxGasCooler / PaPerBar, polyParams);
 }
 
 double TOptimumCopCalcSI::CalcGasCoolerPressure(double T_gc_out) const {
-    return TOptimumCopCalc::CalcGasCoolerPressure(T_gc_out - ZeroCelsius) * PaPerBar;
+    return TOptimumCopCalc::CalcGasCoolerPressure(T_gc_out - T0C) * PaPerBar;
 }
 
 double TOptimumCopCalcSI::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const {
-    return TOptimumCopCalc::TgoFromGasCooler(Tgo - ZeroCelsius, TAmb - ZeroCelsius, CondLoad) + ZeroCelsius;
+    return TOptimumCopCalc::TgoFromGasCooler(Tgo - T0C, TAmb - T0C, CondLoad) + T0C;
 }
 
 void TOptimumCopCalcSI::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
                                        double& ATgo) const {
-    double TendHR_C = ATendHR - ZeroCelsius;
+    double TendHR_C = ATendHR - T0C;
     double Pgc_bar = APgc / PaPerBar;
-    double Tgo_C = ATgo - ZeroCelsius;
-    TOptimumCopCalc::ApplyHrControl(TDry - ZeroCelsius, TAmb - ZeroCelsius, HrActive, TendHR_C, Pgc_bar, Tgo_C);
-    ATendHR = TendHR_C + ZeroCelsius;
+    double Tgo_C = ATgo - T0C;
+    TOptimumCopCalc::ApplyHrControl(TDry - T0C, TAmb - T0C, HrActive, TendHR_C, Pgc_bar, Tgo_C);
+    ATendHR = TendHR_C + T0C;
     APgc = Pgc_bar * PaPerBar;
-    ATgo = Tgo_C + ZeroCelsius;
+    ATgo = Tgo_C + T0C;
 }
 
 // ---- TFixedHighPressureControlNonSI

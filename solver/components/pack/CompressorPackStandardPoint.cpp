@@ -3,6 +3,7 @@
 #include "base/CheckedMath.h"
 #include "base/CurrentConstants.h"
 #include "base/SolverErrors.h"
+#include "base/UnitConversions.h"
 #include "components/gascooler_control/OptimumCopCalc.h"
 
 #include <algorithm>
@@ -12,12 +13,6 @@
 namespace glacimo {
 namespace {
 
-constexpr double T0 = 273.15;
-constexpr double PaPerBar = 100000.0;
-//! Refrigerant calls without a guess.
-constexpr double NoGuess = -1.0;
-constexpr std::uint8_t Liquid = 0;
-constexpr std::uint8_t Vapour = 1;
 //! A suction gas temperature counts as given from this value up. Units: °C.
 constexpr double T1GivenFrom = -273.0;
 //! Below this total displacement the pack has no compressors to rate. Units: m³/s.
@@ -64,14 +59,14 @@ TCompressionStart CompressionStart(const TRefrigerantWrapper& refrig, double t1K
 void TkemCompressorPackModel::StandardTeTc(bool LowTemp, double& Te, double& Tc) const
 {
     const bool trans = Transcritical();
-    const double lt = trans ? GetCurrentConstant(ccPgcStdLT) / PaPerBar : GetCurrentConstant(ccTcStdLT) - T0;
-    const double mt = trans ? GetCurrentConstant(ccPgcStdMT) / PaPerBar : GetCurrentConstant(ccTcStdMT) - T0;
+    const double lt = trans ? GetCurrentConstant(ccPgcStdLT) / PaPerBar : GetCurrentConstant(ccTcStdLT) - T0C;
+    const double mt = trans ? GetCurrentConstant(ccPgcStdMT) / PaPerBar : GetCurrentConstant(ccTcStdMT) - T0C;
     const TkemCompressorPolynomial& poly = GetCompressor(0).CompressorPoly();
     if (LowTemp) {
-        Te = std::min(GetCurrentConstant(ccTeStdLT) - T0, poly.TeMax());
+        Te = std::min(GetCurrentConstant(ccTeStdLT) - T0C, poly.TeMax());
         Tc = std::max(lt, poly.TcMin());
     } else {
-        Te = std::min(GetCurrentConstant(ccTeStdMT) - T0, poly.TeMax());
+        Te = std::min(GetCurrentConstant(ccTeStdMT) - T0C, poly.TeMax());
         Tc = std::max(mt, poly.TcMin());
     }
     Te = std::max(Te, poly.TeMin());
@@ -162,7 +157,7 @@ void TkemCompressorPackModel::StandardPointCycle(double v1, double h1, double h2
     double t2 = 0.0;
     double v2 = 0.0;
     FRefrig->TVHP(h2, PdiscPa, t2, v2, Vapour, NoGuess, NoGuess);
-    FTDisc = t2 - T0;
+    FTDisc = t2 - T0C;
     FQe = (hE - h3) * FmDotComp;
     FQeStar = (h1 - h3) * FmDotComp;
     FQComp = Ff_Q / 100.0 * FWComp;
@@ -203,10 +198,10 @@ void TkemCompressorPackModel::CalcStandardPoint(double Te, double Tc, double QcA
         return;
     }
     const TRefrigerantWrapper& refrig = *FRefrig;
-    const double teK = Te + T0;
+    const double teK = Te + T0C;
     const double pe = refrig.PDewT(teK);
-    const double pc = refrig.PDewT(Tc + T0);
-    const TCompressionStart start = CompressionStart(refrig, t1 + T0, pe, pc);
+    const double pc = refrig.PDewT(Tc + T0C);
+    const TCompressionStart start = CompressionStart(refrig, t1 + T0C, pe, pc);
     const double t3 = refrig.TBubP(pc, NoGuess) - dtsc;
     const double h3 = refrig.HBubT(t3, NoGuess);
     const double hE = refrig.HTP(teK + dtsh, pe, Vapour, NoGuess);
@@ -235,13 +230,13 @@ void TkemCompressorPackModel::CalcStandardPointTrans(double Te, double Tc)
         return;
     }
     const TRefrigerantWrapper& refrig = *FRefrig;
-    const double teK = Te + T0;
+    const double teK = Te + T0C;
     const double pgcPa = pgc * PaPerBar;
     // A transcritical condition holds the gas-cooler outlet temperature in
     // its subcooling field.
-    const double t3K = c.Transcritical ? c.DTsc + T0 : GasCoolerOutletForRating(FRefrig.get(), c, pgcPa);
+    const double t3K = c.Transcritical ? c.DTsc + T0C : GasCoolerOutletForRating(FRefrig.get(), c, pgcPa);
     const double pe = refrig.PDewT(teK);
-    const TCompressionStart start = CompressionStart(refrig, t1 + T0, pe, pgcPa);
+    const TCompressionStart start = CompressionStart(refrig, t1 + T0C, pe, pgcPa);
     const double h3 = refrig.HTP(t3K, pgcPa, Liquid, NoGuess);
     const double hE = refrig.HTP(teK + dtsh, pe, Vapour, NoGuess);
     StandardPointCycle(start.v1, start.h1, start.h2s, h3, hE, pgcPa);

@@ -51,10 +51,10 @@ TQuarryStatus DunmereQuarryLibContainer::GetPinjMax(std::int32_t ProdId, double&
     session.PutCondition(conditions::RatingMode, session.ServerValue(mode));
     session.PutCondition(conditions::SuctionByTemperature, false);
     session.PutCondition(conditions::DischargeByTemperature, false);
-    session.PutCondition(conditions::SuctionPressure_bar, ToBar(PsucPa));
-    session.PutCondition(conditions::DischargePressure_bar, ToBar(PdiscPa));
+    session.PutCondition(conditions::SuctionPressure_bar, PaToBar(PsucPa));
+    session.PutCondition(conditions::DischargePressure_bar, PaToBar(PdiscPa));
     session.PutCondition(conditions::Speed_Hz, Speed);
-    PinjMaxPa = ToPascal(session.ProductValue(compressor::MaxInjectionPressure));
+    PinjMaxPa = BarToPa(session.ProductValue(compressor::MaxInjectionPressure));
     return session.ReadStatus();
 }
 
@@ -71,7 +71,7 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     session.Select();
     session.PutCondition(conditions::RatingMode, session.ServerValue(server::ModeCompressor));
     session.PutCondition(conditions::DischargeByTemperature, true);
-    session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(TcK));
+    session.PutCondition(conditions::CondensingTemperature_C, KelvinToCelsius(TcK));
     session.WriteSuctionByTemperature(TeK, DTsh, DTsc);
 
     double f = 1.0;
@@ -131,11 +131,11 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
     const QuarryRatingSession session(QuarryApi(), *product);
     session.Select();
     session.PutCondition(conditions::RatingMode, session.ServerValue(server::ModeCompressor));
-    session.PutCondition(conditions::GasCoolerOutletTemperature_C, ToCelsius(T3K));
-    session.PutCondition(conditions::DischargePressure_bar, ToBar(PgcPa));
+    session.PutCondition(conditions::GasCoolerOutletTemperature_C, KelvinToCelsius(T3K));
+    session.PutCondition(conditions::DischargePressure_bar, PaToBar(PgcPa));
     // Transcritical: the discharge is given by pressure; the condensing
     // temperature written is a neutral placeholder the server does not use.
-    session.PutCondition(conditions::CondensingTemperature_C, Subcritical ? ToCelsius(T3K) : 25.0);
+    session.PutCondition(conditions::CondensingTemperature_C, Subcritical ? KelvinToCelsius(T3K) : 25.0);
     session.PutCondition(conditions::DischargeByTemperature, Subcritical);
     session.WriteSuctionByTemperature(TeK, DTsh, DTsc);
 
@@ -173,8 +173,8 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
     ReadCompressorResults(session, f, W, Qc, ICur, VDisp, mDotSuc);
     if (session.ProductFlag(product::VapourInjection)) {
         mDotInj = session.Result(compresults::InjectionMassFlow_gs) * f / GramPerKilogram;
-        TintermK = ToKelvin(session.Result(compresults::IntermediateTemperature_C));
-        PintermPa = ToPascal(session.Result(compresults::IntermediatePressure_bar));
+        TintermK = CelsiusToKelvin(session.Result(compresults::IntermediateTemperature_C));
+        PintermPa = BarToPa(session.Result(compresults::IntermediatePressure_bar));
     } else {
         mDotInj = 0.0;
         TintermK = 0.0;
@@ -207,17 +207,17 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
                          session.ServerValue(injection ? server::ModeInjectionGiven : server::ModeCompressor));
     if (injection) {
         session.PutCondition(conditions::InjectionFlag2C, false);
-        session.PutCondition(conditions::InjectionPressure_bar, ToBar(PinjPa));
+        session.PutCondition(conditions::InjectionPressure_bar, PaToBar(PinjPa));
         session.PutCondition(conditions::InjectionSuperheat_K, DTshInj);
     }
     session.PutCondition(conditions::SuctionByTemperature, false);
-    session.PutCondition(conditions::SuctionPressure_bar, ToBar(PsucPa));
+    session.PutCondition(conditions::SuctionPressure_bar, PaToBar(PsucPa));
     session.PutCondition(conditions::Flag10, false);
     session.PutCondition(conditions::Superheat_K, DTsh);
     session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
-    session.PutCondition(conditions::DischargePressure_bar, ToBar(PdiscPa));
-    session.PutCondition(conditions::GasCoolerOutletTemperature_C, ToCelsius(T3K));
-    session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(T3K));
+    session.PutCondition(conditions::DischargePressure_bar, PaToBar(PdiscPa));
+    session.PutCondition(conditions::GasCoolerOutletTemperature_C, KelvinToCelsius(T3K));
+    session.PutCondition(conditions::CondensingTemperature_C, KelvinToCelsius(T3K));
     session.PutCondition(conditions::DischargeByTemperature, Subcritical);
 
     const double f = session.WriteCapacityLoadFirst(Cap, SpeedCur);
@@ -241,8 +241,8 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     // 19 come with a rating made at the pressures alone.
     if (status == 18 || status == 19) {
         const auto fault = status == 18 ? TInjectionPressureFault::TooHigh : TInjectionPressureFault::TooLow;
-        PinjPa = ToPascal(session.FindInjectionPressure(fault));
-        session.PutCondition(conditions::InjectionPressure_bar, ToBar(PinjPa));
+        PinjPa = BarToPa(session.FindInjectionPressure(fault));
+        session.PutCondition(conditions::InjectionPressure_bar, PaToBar(PinjPa));
     }
 
     status = session.ReadStatus();

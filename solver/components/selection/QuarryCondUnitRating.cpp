@@ -47,13 +47,13 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
     session.Select();
     session.PutCondition(conditions::RatingMode, session.ServerValue(server::ModeCondUnit));
     session.PutCondition(conditions::SuctionByTemperature, true);
-    session.PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
-    session.PutCondition(conditions::AmbientTemperature_C, ToCelsius(TambK));
+    session.PutCondition(conditions::EvaporatingTemperature_C, KelvinToCelsius(TeK));
+    session.PutCondition(conditions::AmbientTemperature_C, KelvinToCelsius(TambK));
     session.PutCondition(conditions::DischargeByTemperature, true);
     if (condensingGiven) {
-        session.PutCondition(conditions::CondensingTemperature_C, ToCelsius(TcK));
+        session.PutCondition(conditions::CondensingTemperature_C, KelvinToCelsius(TcK));
         session.PutCondition(conditions::IntermediatePressure_bar,
-                             PinjPa > PascalPerBar ? ToBar(PinjPa - 10.0) : DefaultIntermediatePressureBar);
+                             PinjPa > PaPerBar ? PaToBar(PinjPa - 10.0) : DefaultIntermediatePressureBar);
     }
     session.PutCondition(conditions::Flag10, false);
     session.PutCondition(conditions::Superheat_K, DTsh);
@@ -98,14 +98,14 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
     ICur = session.Result(curesults::Current_A) * f;
     SpeedFan = session.ResultI4(curesults::FanSpeed);
     mDotLiq = session.Result(curesults::LiquidMassFlow_gs) * f / GramPerKilogram;
-    TdiscK = ToKelvin(session.Result(curesults::DischargeTemperature_C));
+    TdiscK = CelsiusToKelvin(session.Result(curesults::DischargeTemperature_C));
     const double flow_gs = session.Result(curesults::MassFlow_gs);
     const double liquid_gs = session.Result(curesults::LiquidMassFlow_gs);
     const double third_gs = session.Result(curesults::ThirdMassFlow_gs);
     if (product->IsEvi) {
         mDotInj = session.Result(curesults::InjectionMassFlow_gs) * f / GramPerKilogram;
-        Pinj = ToPascal(session.Result(curesults::InjectionPressure_bar));
-        TinjK = ToKelvin(session.Result(curesults::InjectionTemperature_C));
+        Pinj = BarToPa(session.Result(curesults::InjectionPressure_bar));
+        TinjK = CelsiusToKelvin(session.Result(curesults::InjectionTemperature_C));
         mDotSuc = (flow_gs + liquid_gs + third_gs) * f / GramPerKilogram;
     } else {
         mDotInj = 0.0;
@@ -115,10 +115,10 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
     }
     if (condensingGiven) {
         Pdisc = -1.0;
-        T3_cat = ToKelvin(session.Result(curesults::CondenserOutletTemperature_C));
+        T3_cat = CelsiusToKelvin(session.Result(curesults::CondenserOutletTemperature_C));
     } else {
-        Pdisc = ToPascal(session.Result(curesults::DischargePressure_bar));
-        T3_cat = ToKelvin(session.Result(curesults::OutletTemperature_C));
+        Pdisc = BarToPa(session.Result(curesults::DischargePressure_bar));
+        T3_cat = CelsiusToKelvin(session.Result(curesults::OutletTemperature_C));
     }
     return status;
 }

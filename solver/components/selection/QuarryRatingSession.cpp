@@ -104,7 +104,7 @@ void QuarryRatingSession::RaiseSuperheatWhileTooLow(double& DTsh, TQuarryStatus&
 
 void QuarryRatingSession::WriteSuctionByTemperature(double TeK, double DTsh, double DTsc) const {
     PutCondition(conditions::SuctionByTemperature, true);
-    PutCondition(conditions::EvaporatingTemperature_C, ToCelsius(TeK));
+    PutCondition(conditions::EvaporatingTemperature_C, KelvinToCelsius(TeK));
     PutCondition(conditions::Flag10, false);
     PutCondition(conditions::Superheat_K, DTsh);
     PutCondition(conditions::AdjustedSuperheat_K, DTsh);

@@ -1,6 +1,8 @@
 #pragma once
-//! Conversions between the solver's SI units and the selection server's units,
-//! and the capacity setting shared by the rating procedures.
+//! Units of the selection server beyond the solver's shared conversions
+//! (base/UnitConversions.h), and the capacity setting shared by the rating procedures.
+
+#include "base/UnitConversions.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,8 +11,6 @@
 
 namespace glacimo::quarry {
 
-inline constexpr double KelvinOffset = 273.15;
-inline constexpr double PascalPerBar = 100000.0;
 inline constexpr double WattPerKilowatt = 1000.0;
 inline constexpr double GramPerKilogram = 1000.0;
 inline constexpr double SecondsPerHour = 3600.0;
@@ -18,15 +18,6 @@ inline constexpr double SecondsPerHour = 3600.0;
 //! Speed that decides whether a refused variable-speed product is searched down
 //! to its highest or up to its lowest accepted speed. Units: Hz.
 inline constexpr double SpeedSearchPivotHz = 50.0;
-
-//! Temperature in degrees Celsius from K.
-constexpr double ToCelsius(double kelvin) { return kelvin - KelvinOffset; }
-//! Temperature in K from degrees Celsius.
-constexpr double ToKelvin(double celsius) { return celsius + KelvinOffset; }
-//! Pressure in bar from Pa.
-constexpr double ToBar(double pascal) { return pascal / PascalPerBar; }
-//! Pressure in Pa from bar.
-constexpr double ToPascal(double bar) { return bar * PascalPerBar; }
 
 //! Capacity step of a variable-load product: the percentage cut to a whole
 //! number (62.7 gives 62), kept inside the 32-bit range the server takes.

@@ -1,6 +1,7 @@
 #include "refrigerants/catalogue/FittedEquations.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/bases/PositiveState.h"
 
 #include <cmath>
@@ -467,7 +468,7 @@ double TFittedEquations::MuGasTP(double T, double P) const {
     }
     const double ps = PDewT(T);
     const double s = MuDewT(T);
-    return s + CheckedDiv(s - g, ps - 100000.0) * (P - ps);
+    return s + CheckedDiv(s - g, ps - PaPerBar) * (P - ps);
 }
 
 double TFittedEquations::CondGasTP(double T, double P) const {
@@ -477,7 +478,7 @@ double TFittedEquations::CondGasTP(double T, double P) const {
     }
     const double ps = PDewT(T);
     const double s = CondDewT(T);
-    return s + CheckedDiv(s - g, ps - 100000.0) * (P - ps);
+    return s + CheckedDiv(s - g, ps - PaPerBar) * (P - ps);
 }
 
 } // namespace glacimo

@@ -1,11 +1,12 @@
 #include "refrigerants/catalogue/GasTransportLine.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 namespace glacimo {
 
 double GasTransportOnLine(double X0, double Xs, double P, double Ps, TGasTransportLine line) {
-    constexpr double kDilutePressure_Pa = 100000.0;
+    constexpr double kDilutePressure_Pa = PaPerBar;
     if (line == TGasTransportLine::LinearInP) {
         return Xs + (Xs - X0) * CheckedDiv(P - Ps, Ps - kDilutePressure_Pa);
     }

@@ -1,6 +1,7 @@
 #include "refrigerants/catalogue/MartinHouMembers.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/bases/BlendSaturationSeries.h"
 #include "refrigerants/bases/BubbleLineSearch.h"
 
@@ -12,8 +13,6 @@
 namespace glacimo {
 
 namespace {
-
-constexpr double kPa_per_bar = 100000.0;
 
 //! x = (1 - T/TCK)^(1/3); raises at and above TCK.
 double CubeRootDistance(double T, double TCK) {
@@ -49,7 +48,7 @@ struct TCubicInLnP {
     double c0, c1, c2, c3;
 
     double T(double P) const {
-        const double L = CheckedLn(P / kPa_per_bar);
+        const double L = CheckedLn(P / PaPerBar);
         return c0 + L * (c1 + L * (c2 + L * c3));
     }
 
@@ -67,7 +66,7 @@ struct TCubicInLnP {
             const double f2 = (2.0 * c2 * (1.0 - L) + 3.0 * c3 * L * (2.0 - L) - c1) / (p * p);
             const double pnew = p - CheckedDiv(f, f1) - CheckedDiv(f * f * f2, 2.0 * f1 * f1 * f1);
             if (std::fabs(p - pnew) < 1e-5) {
-                return p * kPa_per_bar;
+                return p * PaPerBar;
             }
             p = pnew;
         }
@@ -147,27 +146,27 @@ TRefrigR406A::TRefrigR406A() {
     CDot = 0;
     CPg = {0.2026644, 0.002187572, 8.479702e-07, 3.858637e-10, 0, 0, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {
-        AP[i] *= kPa_per_bar;
-        BP[i] *= kPa_per_bar;
-        CP[i] *= kPa_per_bar;
+        AP[i] *= PaPerBar;
+        BP[i] *= PaPerBar;
+        CP[i] *= PaPerBar;
     }
-    R *= kPa_per_bar;
+    R *= PaPerBar;
     for (int i = 0; i < 5; ++i) {
         CPg[i] *= 1000.0;
     }
 }
 
 double TRefrigR406A::PDewT(double T) const {
-    return kPa_per_bar * CheckedExp(9.931376 - CheckedDiv(2261.115, T - 22.0412));
+    return PaPerBar * CheckedExp(9.931376 - CheckedDiv(2261.115, T - 22.0412));
 }
 double TRefrigR406A::PBubT(double T) const {
-    return kPa_per_bar * CheckedExp(9.559264 - CheckedDiv(2096.669, T - 21.3515));
+    return PaPerBar * CheckedExp(9.559264 - CheckedDiv(2096.669, T - 21.3515));
 }
 double TRefrigR406A::TDewP(double P, double) const {
-    return CheckedDiv(2261.115, 9.931376 - CheckedLn(P / kPa_per_bar)) + 22.0412;
+    return CheckedDiv(2261.115, 9.931376 - CheckedLn(P / PaPerBar)) + 22.0412;
 }
 double TRefrigR406A::TBubP(double P, double) const {
-    return CheckedDiv(2096.669, 9.559264 - CheckedLn(P / kPa_per_bar)) + 21.3515;
+    return CheckedDiv(2096.669, 9.559264 - CheckedLn(P / PaPerBar)) + 21.3515;
 }
 double TRefrigR406A::DPDewDT(double) const { return NotDefValue; }
 

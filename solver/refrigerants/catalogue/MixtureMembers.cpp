@@ -6,6 +6,7 @@
 #include "refrigerants/catalogue/MixtureMembers.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/catalogue/GasTransportLine.h"
 
 #include <array>
@@ -257,10 +258,10 @@ double TRefrigR402A::VBubT(double T) const {
 }
 
 double TRefrigR408A::PBubT(double T) const {
-    return 100000.0 * CheckedExp(67.72347 - 3855.733 / T - 10.0804 * CheckedLn(T) + 0.0170862 * T);
+    return PaPerBar * CheckedExp(67.72347 - 3855.733 / T - 10.0804 * CheckedLn(T) + 0.0170862 * T);
 }
 double TRefrigR408A::PDewT(double T) const {
-    return 100000.0 * CheckedExp(73.8129 - 4036.913 / T - 11.13038 * CheckedLn(T) + 0.0187284 * T);
+    return PaPerBar * CheckedExp(73.8129 - 4036.913 / T - 11.13038 * CheckedLn(T) + 0.0187284 * T);
 }
 double TRefrigR408A::VBubT(double T) const {
     const double X = Power(1.0 - T / FTCK, 1.0 / 3.0);

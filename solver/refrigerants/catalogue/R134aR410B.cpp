@@ -1,6 +1,7 @@
 #include "refrigerants/catalogue/OwnEquationMembers.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/bases/BlendSaturationSeries.h"
 #include "refrigerants/bases/BubbleLineSearch.h"
 #include "refrigerants/bases/MartinHouTerms.h"
@@ -108,7 +109,7 @@ double TRefrigR134a::MuGasTP(double T, double P) const {
         return mu0;
     }
     const double Ps = PDewT(T);
-    if (std::fabs(Ps - 100000.0) < 0.001) {
+    if (std::fabs(Ps - PaPerBar) < 0.001) {
         return mu0;
     }
     const double mus = (-0.32671694 + T * (0.003456914 + T * (-1.1836e-5 + T * 1.3599e-8))) / 1000.0;
@@ -121,7 +122,7 @@ double TRefrigR134a::CondGasTP(double T, double P) const {
         return k0;
     }
     const double Ps = PDewT(T);
-    if (std::fabs(Ps - 100000.0) < 0.001) {
+    if (std::fabs(Ps - PaPerBar) < 0.001) {
         return k0;
     }
     const double ks = -0.52938315 + T * (0.005516987 + T * (-1.8908e-5 + T * 2.1859e-8));

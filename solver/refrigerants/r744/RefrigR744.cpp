@@ -1,6 +1,7 @@
 #include "refrigerants/r744/RefrigR744.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -145,7 +146,7 @@ double TRefrigR744::MuGasTP(double T, double P) const {
     const double Ps = PDewT(T);
     const double muSatVap =
         (0.00691154 * T - 0.5576 - 2.81036e-5 * T2 + 3.83723e-8 * T2 * T) * 0.001;
-    return muSatVap + CheckedDiv(muSatVap - muGas, Ps - 100000.0) * (P - Ps);
+    return muSatVap + CheckedDiv(muSatVap - muGas, Ps - PaPerBar) * (P - Ps);
 }
 
 double TRefrigR744::CondBubT(double T) const {
@@ -173,19 +174,19 @@ double TRefrigR744::CondGasTP(double T, double P) const {
     const double kSatVap = (3.162260317 - 0.001882066 * T - 2.52625e-5 * T * T) /
                            (1.0 - 0.005756698 * T + 8.17013e-6 * T * T) / 1000.0;
     const double Ps = PDewT(T);
-    return kSatVap + CheckedDiv(kSatVap - kGas, Ps - 100000.0) * (P - Ps);
+    return kSatVap + CheckedDiv(kSatVap - kGas, Ps - PaPerBar) * (P - Ps);
 }
 
 double TRefrigR744::SigmaBubT(double T) {
-    const double t = T - 273.15;
+    const double t = T - T0C;
     return ((4.81837027e-9 * t + 7.84492264e-7) * t - 0.000172716603) * t + 0.00432960701;
 }
 
 // ---- Gas-cooler functions
 
 double TRefrigR744::GetGasCoolerPseudoTc(double Pgc) const {
-    const double p = Pgc / 1e5;
-    return -0.00170628331 * p * p + 0.816516013 * p - 19.6376911 + 273.15;
+    const double p = Pgc / PaPerBar;
+    return -0.00170628331 * p * p + 0.816516013 * p - 19.6376911 + T0C;
 }
 
 double TRefrigR744::GetGasCoolerPseudoPc(double TcPseudo) const {

@@ -1,5 +1,6 @@
 #include "refrigerants/refprop/RefProp.h"
 
+#include "base/UnitConversions.h"
 #include "platform/ApplicationFolder.h"
 #include "refrigerants/refprop/RefPropFluidList.h"
 
@@ -276,10 +277,10 @@ std::unique_ptr<TRefProp> TRefProp::Initialize(const std::string& FluidDir,
         m->FCategory = TCategorySet{};
     }
     // Diagram start values.
-    const double pbar = std::min(m->FPCK, m->FPMax) / 1e5;
-    const double tc = std::min(m->FTCK + 10.0, m->FTMax) - 273.15;
-    const double Tmin = m->TDewP((pbar - 5.0) * 1e5, -1.0);
-    const double tmin = Tmin == NotDefValue ? NotDefValue : Tmin - 273.15;
+    const double pbar = std::min(m->FPCK, m->FPMax) / PaPerBar;
+    const double tc = std::min(m->FTCK + 10.0, m->FTMax) - T0C;
+    const double Tmin = m->TDewP((pbar - 5.0) * PaPerBar, -1.0);
+    const double tmin = Tmin == NotDefValue ? NotDefValue : Tmin - T0C;
     TInitDiagramVals& d = m->FInitDiagramVals;
     d.PInitMin = pbar - 5;
     d.PInitMax = pbar;

@@ -1,22 +1,20 @@
 #include "refrigerants/wrapper/UnitConversions.h"
 
+#include "base/UnitConversions.h"
+
 namespace glacimo {
 
 namespace {
 
-// Temperature. Units: K <-> °C, °F, °R.
-double CToK(double x) { return x + 273.15; }
-double KToC(double y) { return y - 273.15; }
-double FToK(double x) { return (x - 32.0) * 5.0 / 9.0 + 273.15; }
-double KToF(double y) { return (y - 273.15) * 9.0 / 5.0 + 32.0; }
+// Temperature. Units: K <-> °F, °R (°C: base/UnitConversions.h).
+double FToK(double x) { return (x - 32.0) * 5.0 / 9.0 + T0C; }
+double KToF(double y) { return (y - T0C) * 9.0 / 5.0 + 32.0; }
 double RToK(double x) { return x * 5.0 / 9.0; }
 double KToR(double y) { return y * 9.0 / 5.0; }
 
-// Pressure. Units: Pa <-> kPa, bar, psia.
+// Pressure. Units: Pa <-> kPa, psia (bar: base/UnitConversions.h).
 double KPaToPa(double x) { return x * 1000.0; }
 double PaToKPa(double y) { return y / 1000.0; }
-double BarToPa(double x) { return x * 100000.0; }
-double PaToBar(double y) { return y / 100000.0; }
 double PsiaToPa(double x) { return x * 6894.76; }
 double PaToPsia(double y) { return y / 6894.76; }
 
@@ -71,7 +69,7 @@ double IdentityConversion(double value) { return value; }
 TUnitConversion ConversionOf(TTemperatureUnit unit) {
     switch (unit) {
     case TTemperatureUnit::tuK: return kIdentity;
-    case TTemperatureUnit::tuC: return {&CToK, &KToC};
+    case TTemperatureUnit::tuC: return {&CelsiusToKelvin, &KelvinToCelsius};
     case TTemperatureUnit::tuF: return {&FToK, &KToF};
     case TTemperatureUnit::tuR: return {&RToK, &KToR};
     }

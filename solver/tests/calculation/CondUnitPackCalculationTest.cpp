@@ -18,7 +18,7 @@ TCycleInputsSubCuTandem MtInputs(double TAmbK, double QeCst, double QeOnly)
     in.DTshSuc = 5.0;
     in.DTshSucAdd = 5.0;
     in.Volt = 400.0;
-    in.DiscAmb = InitDischargeSideAmb(TAmbK);
+    in.DiscAmb = InitDischargeSideAmbK(TAmbK);
     in.QeCst = QeCst;
     in.QeOnly = QeOnly;
     return in;

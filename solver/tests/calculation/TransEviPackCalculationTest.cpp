@@ -41,7 +41,7 @@ TCycleInputsTransCu MtInputs(const TkemCompressorPackModel& mt, double TAmbK, do
     in.DT_cond_sc = 8.0;
     in.DTgco_trans = 3.0;
     in.PolyParams = InjectionLaw;
-    in.DiscAmb = InitDischargeSideAmb(TAmbK);
+    in.DiscAmb = InitDischargeSideAmbK(TAmbK);
     in.QeCst = QeCst;
     return in;
 }
@@ -190,6 +190,27 @@ TEST_F(TransEviPackBalance, CorrectWeightOnlyForAnOnOffResult)
     calc->MinCalc().Qe = 1.0;
     calc->CorrectWeight(2000.0);
     EXPECT_NEAR(calc->Weight(), w / 2.0, 1e-9);
+}
+
+// A subcritical MT point rates its gas cooler as a condenser in °C against
+// the ambient the inputs carry in K: at cold ambients the gas cooler's load
+// lies within its range, and the balance still meets the load.
+TEST_F(TransEviPackBalance, SubcriticalGasCoolerLoadAtColdAmbients)
+{
+    Make({"QJ21KD-TF", "QJ21KD-TF"});
+    mt->StandardCondenser(0.0);
+    for (const double amb : {263.15, 273.15, 283.15}) {
+        SCOPED_TRACE(std::to_string(amb) + " K");
+        TCycleInputsTransCu in = MtInputs(*mt, amb, 20000.0);
+        in.pgcPa = 0.0;
+        const TWarnings w =
+            calc->Find_CompCap_CondCap_Given_Qe_Te_Tc(*lt, hr, false, false, in, ltIn, true, TVapourInjection::Flash);
+        EXPECT_FALSE(w.Contains(wTcNotFound));
+        const double cap = mt->Condenser().Capacity();
+        EXPECT_GT(cap, 0.0);
+        EXPECT_LE(cap, 100.0 + 0.01); // the outlet search settles the capacity within 0.01 %
+        EXPECT_NEAR(calc->WeightCalc().Qe, 20000.0, 200.0);
+    }
 }
 
 // With an AC load on CTI compressors the weight is defined with the parasitic
