@@ -136,7 +136,7 @@ protected:
         }
     }
 
-    const example::SolverFunctions F = LinkedFunctions();
+    const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
     TRefrigerantWrapper r744;
 };
