@@ -7,8 +7,7 @@ namespace glacimo::client {
 namespace {
 
 template <typename Fn>
-void Resolve(platform::DynamicLibrary& library, const char* name, Fn& target, std::string* error)
-{
+void Resolve(platform::DynamicLibrary& library, const char* name, Fn& target, std::string* error) {
     target = library.function<Fn>(name);
     if (!target && error != nullptr && error->empty())
         *error = std::string("the solver library lacks ") + name + ": " + library.errorText();
@@ -16,8 +15,7 @@ void Resolve(platform::DynamicLibrary& library, const char* name, Fn& target, st
 
 } // namespace
 
-SolverFunctions ResolveSolverFunctions(platform::DynamicLibrary& library, std::string* error)
-{
+SolverFunctions ResolveSolverFunctions(platform::DynamicLibrary& library, std::string* error) {
     SolverFunctions f;
     Resolve(library, "ProjectCreate", f.ProjectCreate, error);
     Resolve(library, "ProjectClose", f.ProjectClose, error);
@@ -30,8 +28,7 @@ SolverFunctions ResolveSolverFunctions(platform::DynamicLibrary& library, std::s
     return f;
 }
 
-SolverLibrary::SolverLibrary() : library_(platform::inApplicationFolder(SolverLibraryFileName))
-{
+SolverLibrary::SolverLibrary() : library_(platform::inApplicationFolder(SolverLibraryFileName)) {
     if (!library_.isLoaded()) {
         error_ = "cannot load " + library_.path() + ": " + library_.errorText();
         return;

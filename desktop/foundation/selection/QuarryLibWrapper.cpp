@@ -144,9 +144,18 @@ std::string Wrapper::versionText(comshim::DispId id)
     }
 }
 
-std::string Wrapper::getDataVersion() { return versionText(quarry::server::DataVersion); }
-std::string Wrapper::getSchemaVersion() { return versionText(quarry::server::SchemaVersion); }
-std::string Wrapper::getLibraryVersion() { return versionText(quarry::server::LibraryVersion); }
+std::string Wrapper::getDataVersion()
+{
+    return versionText(quarry::server::DataVersion);
+}
+std::string Wrapper::getSchemaVersion()
+{
+    return versionText(quarry::server::SchemaVersion);
+}
+std::string Wrapper::getLibraryVersion()
+{
+    return versionText(quarry::server::LibraryVersion);
+}
 
 bool Wrapper::setLanguage(std::string language)
 {

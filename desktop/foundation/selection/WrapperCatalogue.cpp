@@ -104,7 +104,9 @@ bool Wrapper::listCategories(std::vector<CategoryEntry>& categories)
                 call(sel, quarry::selector::CategoryStep, InvokeKind::Method,
                      {comshim::byref(status), comshim::byref(id), comshim::byref(name), comshim::byref(flag)});
             },
-            [&] { read.push_back({id.as_i4(), name.as_bstr(), flag.as_bool()}); });
+            [&] {
+                read.push_back({id.as_i4(), name.as_bstr(), flag.as_bool()});
+            });
         if (read.empty())
             return false;
         categories = std::move(read);
@@ -133,7 +135,9 @@ bool Wrapper::listPowerSupplies(std::vector<PowerSupply>& supplies)
                      {comshim::byref(status), comshim::byref(id), comshim::byref(name), comshim::byref(frequency),
                       comshim::byref(phases), comshim::byref(voltage)});
             },
-            [&] { read.push_back({id.as_i4(), name.as_bstr(), frequency.as_i4(), phases.as_i4(), voltage.as_r8()}); });
+            [&] {
+                read.push_back({id.as_i4(), name.as_bstr(), frequency.as_i4(), phases.as_i4(), voltage.as_r8()});
+            });
         if (read.empty())
             return false;
         supplies = std::move(read);
@@ -175,7 +179,9 @@ bool Wrapper::listFamilies(std::vector<FamilyEntry>& families, std::vector<int> 
                     call(sel, quarry::selector::ProductStep, InvokeKind::Method,
                          {Arg(std::int32_t{kind}), comshim::byref(status), comshim::byref(id), comshim::byref(name)});
                 },
-                [&] { read.push_back({kind, id.as_i4(), name.as_bstr()}); });
+                [&] {
+                    read.push_back({kind, id.as_i4(), name.as_bstr()});
+                });
         }
         families = std::move(read);
         return !families.empty();
@@ -283,8 +289,8 @@ bool Wrapper::listProducts(std::vector<Product>& products, std::vector<int> cate
                 args.push_back(comshim::byref(id));
                 args.push_back(comshim::byref(kind));
                 args.push_back(comshim::byref(name));
-                call(sel, productType != nullptr ? quarry::selector::VariantOfTypeStep : quarry::selector::VariantStep, InvokeKind::Method,
-                     std::move(args));
+                call(sel, productType != nullptr ? quarry::selector::VariantOfTypeStep : quarry::selector::VariantStep,
+                     InvokeKind::Method, std::move(args));
             };
             detail::read_list(status, step, [&] {
                 Product product;
@@ -345,8 +351,9 @@ bool Wrapper::selectProduct(int productId, int kind)
         return false;
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
-        call(selector(), kind == KIND_CONDENSING_UNIT ? quarry::selector::SelectCondUnit : quarry::selector::SelectCompressor, InvokeKind::Method,
-             {Arg(std::int32_t{productId})});
+        call(selector(),
+             kind == KIND_CONDENSING_UNIT ? quarry::selector::SelectCondUnit : quarry::selector::SelectCompressor,
+             InvokeKind::Method, {Arg(std::int32_t{productId})});
         return true;
     });
 }
@@ -373,9 +380,10 @@ bool Wrapper::isTranscritical(const int productId, const int kind)
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
         const bool compressor = kind == KIND_COMPRESSOR;
-        call(sel, compressor ? quarry::selector::SelectCompressor : quarry::selector::SelectCondUnit, InvokeKind::Method,
-             {Arg(std::int32_t{productId})});
-        return get(getObject(sel, compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit), quarry::product::Transcritical)
+        call(sel, compressor ? quarry::selector::SelectCompressor : quarry::selector::SelectCondUnit,
+             InvokeKind::Method, {Arg(std::int32_t{productId})});
+        return get(getObject(sel, compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit),
+                   quarry::product::Transcritical)
             .as_bool();
     });
 }
@@ -389,10 +397,12 @@ bool Wrapper::getProductTechnology(std::string& technology, const int productId,
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
         const bool compressor = kind == KIND_COMPRESSOR;
-        call(sel, compressor ? quarry::selector::SelectCompressor : quarry::selector::SelectCondUnit, InvokeKind::Method,
-             {Arg(std::int32_t{productId})});
+        call(sel, compressor ? quarry::selector::SelectCompressor : quarry::selector::SelectCondUnit,
+             InvokeKind::Method, {Arg(std::int32_t{productId})});
         const int family =
-            get(getObject(sel, compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit), quarry::product::Family).as_i4();
+            get(getObject(sel, compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit),
+                quarry::product::Family)
+                .as_i4();
         return getFamilyName(technology, family);
     });
 }

@@ -40,7 +40,8 @@ bool Wrapper::readEnvelope(int productId, int kind, Envelope& envelope, int enve
         put(getObject(sel, quarry::selector::OperatingConditions), quarry::conditions::Speed_Hz, Variant(50.0));
 
         const bool unit = kind == KIND_CONDENSING_UNIT;
-        const comshim::DispatchPtr product = getObject(sel, unit ? quarry::selector::CurrentCondUnit : quarry::selector::CurrentCompressor);
+        const comshim::DispatchPtr product =
+            getObject(sel, unit ? quarry::selector::CurrentCondUnit : quarry::selector::CurrentCompressor);
         Variant status(std::int32_t{0});
         Variant type(std::int32_t{-1});
         Variant flag(false);

@@ -125,14 +125,16 @@ bool Wrapper::getTechData(int productId, int kind, std::map<std::string, TechDat
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         techData.clear();
         const bool compressor = kind == KIND_COMPRESSOR;
-        const comshim::DispatchPtr product = getObject(selector(), compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit);
+        const comshim::DispatchPtr product =
+            getObject(selector(), compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit);
         Variant status(std::int32_t{0});
         Variant key(SOME_TEXT);
         Variant number(std::int32_t{0});
         Variant text(SOME_TEXT);
         Variant value(SOME_TEXT);
         const auto step = [&] {
-            call(product, compressor ? quarry::compressor::TechDataStep : quarry::condunit::TechDataStep, InvokeKind::Method,
+            call(product, compressor ? quarry::compressor::TechDataStep : quarry::condunit::TechDataStep,
+                 InvokeKind::Method,
                  {comshim::byref(status), comshim::byref(key), comshim::byref(number), comshim::byref(text),
                   comshim::byref(value)});
         };
@@ -244,7 +246,8 @@ bool Wrapper::setOperatingConditions(const OperatingConditions& conditions)
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
-        call(sel, quarry::selector::Initialise, InvokeKind::Method, {Arg(std::int32_t{serverInt(quarry::server::InitialisationValue)})});
+        call(sel, quarry::selector::Initialise, InvokeKind::Method,
+             {Arg(std::int32_t{serverInt(quarry::server::InitialisationValue)})});
         const comshim::DispatchPtr object = getObject(sel, quarry::selector::OperatingConditions);
         for (const BoolField& f : BOOL_FIELDS)
             put(object, f.id, Variant(conditions.*f.field));
@@ -261,9 +264,10 @@ bool Wrapper::loadStandardConditions(int kind, int ratingPoint, OperatingConditi
     const bool loaded = guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
-        call(sel, quarry::selector::Initialise, InvokeKind::Method, {Arg(std::int32_t{serverInt(quarry::server::InitialisationValue)})});
-        call(getObject(sel, quarry::selector::OperatingConditions), quarry::conditions::LoadStandard, InvokeKind::Method,
-             {Arg(std::int32_t{kind}), Arg(std::int32_t{ratingPoint})});
+        call(sel, quarry::selector::Initialise, InvokeKind::Method,
+             {Arg(std::int32_t{serverInt(quarry::server::InitialisationValue)})});
+        call(getObject(sel, quarry::selector::OperatingConditions), quarry::conditions::LoadStandard,
+             InvokeKind::Method, {Arg(std::int32_t{kind}), Arg(std::int32_t{ratingPoint})});
         return true;
     });
     return loaded && getOperatingConditions(conditions);
@@ -274,8 +278,11 @@ bool Wrapper::yieldsCapacityAt(int kind, double speed_Hz)
     const comshim::DispatchPtr sel = selector();
     put(getObject(sel, quarry::selector::OperatingConditions), quarry::conditions::Speed_Hz, Variant(speed_Hz));
     const bool unit = kind == KIND_CONDENSING_UNIT;
-    const comshim::DispatchPtr product = getObject(sel, unit ? quarry::selector::CurrentCondUnit : quarry::selector::CurrentCompressor);
-    const double capacity_kW = get(getObject(product, unit ? quarry::condunit::Results : quarry::compressor::Results), quarry::results::Capacity_kW).as_r8();
+    const comshim::DispatchPtr product =
+        getObject(sel, unit ? quarry::selector::CurrentCondUnit : quarry::selector::CurrentCompressor);
+    const double capacity_kW = get(getObject(product, unit ? quarry::condunit::Results : quarry::compressor::Results),
+                                   quarry::results::Capacity_kW)
+                                   .as_r8();
     return capacity_kW * 1000.0 > 1e-20;
 }
 
@@ -312,7 +319,8 @@ bool Wrapper::findUsableSpeedRange(int productId, int kind, const OperatingCondi
             }
             low = b;
         }
-        put(getObject(selector(), quarry::selector::OperatingConditions), quarry::conditions::Speed_Hz, Variant((low + high) / 2.0));
+        put(getObject(selector(), quarry::selector::OperatingConditions), quarry::conditions::Speed_Hz,
+            Variant((low + high) / 2.0));
         min_Hz = low;
         max_Hz = high;
         return true;
@@ -349,11 +357,13 @@ bool Wrapper::rateProduct(int productId, int kind, int ratingPoint, double& capa
             const comshim::DispatchPtr result = getObject(unit, quarry::condunit::Results);
             capacity_W = get(result, quarry::results::Capacity_kW).as_r8() * 1000.0;
             if (ratingPoint == 2)
-                conditions.dischargePressure = get(result, quarry::curesults::DischargePressure_bar).as_r8() * PA_PER_BAR;
+                conditions.dischargePressure =
+                    get(result, quarry::curesults::DischargePressure_bar).as_r8() * PA_PER_BAR;
             return get(unit, quarry::condunit::Status).as_i4() >= 0;
         }
         const comshim::DispatchPtr compressor = getObject(sel, quarry::selector::CurrentCompressor);
-        capacity_W = get(getObject(compressor, quarry::compressor::Results), quarry::results::Capacity_kW).as_r8() * 1000.0;
+        capacity_W =
+            get(getObject(compressor, quarry::compressor::Results), quarry::results::Capacity_kW).as_r8() * 1000.0;
         return get(compressor, quarry::compressor::Status).as_i4() >= 0;
     });
 }

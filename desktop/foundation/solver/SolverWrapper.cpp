@@ -8,8 +8,8 @@
 
 namespace glacimo::desktop {
 
-const char* const kSolverLibraryFileName = client::SolverLibraryFileName;
-const char* const kSolverNotLoadedText =
+const char *const kSolverLibraryFileName = client::SolverLibraryFileName;
+const char *const kSolverNotLoadedText =
     "CSOLVER is not loaded, make sure you call this function after loading the library.";
 
 namespace {
@@ -84,8 +84,7 @@ void CSolverWrapper::resolveExports() {
 }
 
 CSolverStatus CSolverWrapper::GetCurrentConstants(CSolverCycleIoObj& constants) const {
-    return call_export(exports_.GetCurrentConstants, int32_t{CSOLVER_CONSTANT_COUNT},
-                       constants.values.data());
+    return call_export(exports_.GetCurrentConstants, int32_t{CSOLVER_CONSTANT_COUNT}, constants.values.data());
 }
 
 CSolverStatus CSolverWrapper::ProjectCreate(int32_t& projectId, CSolverCycle cycleType) const {

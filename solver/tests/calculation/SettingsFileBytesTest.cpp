@@ -39,8 +39,7 @@ namespace {
 
 //! Moves every item of `Section` off its stored value, keeping its type: a
 //! flag flips, a number grows, a text gets a letter more.
-void MoveOffStoredValues(TkemBinaryIniFile& ini, const std::string& Section)
-{
+void MoveOffStoredValues(TkemBinaryIniFile& ini, const std::string& Section) {
     for (const std::string& key : testing_records::KeysOf(ini, Section)) {
         TItemType type = TItemType::itBinary;
         ini.ItemTypeOf(Section, key, type);
@@ -48,7 +47,9 @@ void MoveOffStoredValues(TkemBinaryIniFile& ini, const std::string& Section)
         case TItemType::itBoolean: ini.WriteBool(Section, key, !ini.ReadBool(Section, key, false)); break;
         case TItemType::itInteger: ini.WriteInteger(Section, key, ini.ReadInteger(Section, key, 0) + 1); break;
         case TItemType::itDouble: ini.WriteDouble(Section, key, ini.ReadDouble(Section, key, 0.0) * 1.25 + 0.5); break;
-        case TItemType::itSingle: ini.WriteSingle(Section, key, ini.ReadSingle(Section, key, 0.0f) * 1.25f + 0.5f); break;
+        case TItemType::itSingle:
+            ini.WriteSingle(Section, key, ini.ReadSingle(Section, key, 0.0f) * 1.25f + 0.5f);
+            break;
         case TItemType::itExtended:
             ini.WriteExtended(Section, key, ini.ReadExtended(Section, key, 0.0L) * 1.25L + 0.5L);
             break;
@@ -68,8 +69,7 @@ struct SettingsClass {
 };
 
 //! Sections a class writes besides its own (profiles and designs it holds).
-void MoveOffAll(TkemBinaryIniFile& ini)
-{
+void MoveOffAll(TkemBinaryIniFile& ini) {
     std::vector<std::string> sections;
     ini.ReadSections(sections);
     for (const std::string& section : sections)
@@ -78,8 +78,7 @@ void MoveOffAll(TkemBinaryIniFile& ini)
 
 //! A class with LoadFromIni(ini, section) and SaveToIni(ini, section).
 template <typename T, typename Make, typename AssignTo = T>
-SettingsClass SectionClass(const std::string& Name, Make make)
-{
+SettingsClass SectionClass(const std::string& Name, Make make) {
     return {Name, [make](TkemBinaryIniFile& out, const std::string& Section) {
                 TkemBinaryIniFile moved;
                 std::unique_ptr<T> fresh = make();
@@ -96,8 +95,7 @@ SettingsClass SectionClass(const std::string& Name, Make make)
 
 //! A value with LoadFromIni(ini, section, key) and SaveToIni(ini, section, key).
 template <typename T, typename Make>
-SettingsClass KeyClass(const std::string& Name, Make make)
-{
+SettingsClass KeyClass(const std::string& Name, Make make) {
     return {Name, [make](TkemBinaryIniFile& out, const std::string& Section) {
                 TkemBinaryIniFile moved;
                 std::unique_ptr<T> fresh = make();
@@ -113,13 +111,11 @@ SettingsClass KeyClass(const std::string& Name, Make make)
 }
 
 template <typename T, typename... Args>
-auto Maker(Args... args)
-{
+auto Maker(Args... args) {
     return [args...] { return std::make_unique<T>(args...); };
 }
 
-std::vector<SettingsClass> SettingsClasses()
-{
+std::vector<SettingsClass> SettingsClasses() {
     return {
         KeyClass<TkemTemperature>("Temperature", Maker<TkemTemperature>(273.15 + 20.0)),
         KeyClass<TkemPower>("Power", Maker<TkemPower>(1500.0)),
@@ -137,15 +133,13 @@ std::vector<SettingsClass> SettingsClasses()
         SectionClass<TkemAirCooledCondenserDesign, decltype(Maker<TkemAirCooledCondenserDesign>()),
                      TkemBasicCondenserDesign>("AirCooledCondenserDesign", Maker<TkemAirCooledCondenserDesign>()),
         SectionClass<TkemEvaporativeCondenserDesign, decltype(Maker<TkemEvaporativeCondenserDesign>()),
-                     TkemBasicCondenserDesign>("EvaporativeCondenserDesign",
-                                               Maker<TkemEvaporativeCondenserDesign>()),
+                     TkemBasicCondenserDesign>("EvaporativeCondenserDesign", Maker<TkemEvaporativeCondenserDesign>()),
         SectionClass<TkemHybridCoolerDesign, decltype(Maker<TkemHybridCoolerDesign>()), TkemBasicCondenserDesign>(
             "HybridCoolerDesign", Maker<TkemHybridCoolerDesign>()),
         SectionClass<TkemCoolingTowerDesign, decltype(Maker<TkemCoolingTowerDesign>()), TkemBasicCondenserDesign>(
             "CoolingTowerDesign", Maker<TkemCoolingTowerDesign>()),
         SectionClass<TkemWaterCooledCondenserDesign, decltype(Maker<TkemWaterCooledCondenserDesign>()),
-                     TkemBasicCondenserDesign>("WaterCooledCondenserDesign",
-                                               Maker<TkemWaterCooledCondenserDesign>()),
+                     TkemBasicCondenserDesign>("WaterCooledCondenserDesign", Maker<TkemWaterCooledCondenserDesign>()),
         SectionClass<TkemWaterCooledCondenserDesignHP, decltype(Maker<TkemWaterCooledCondenserDesignHP>()),
                      TkemBasicCondenserDesign>("WaterCooledCondenserDesignHP",
                                                Maker<TkemWaterCooledCondenserDesignHP>()),
@@ -158,15 +152,13 @@ std::vector<SettingsClass> SettingsClasses()
     };
 }
 
-std::string StoreBytes(TkemBinaryIniFile& ini)
-{
+std::string StoreBytes(TkemBinaryIniFile& ini) {
     std::ostringstream bytes;
     ini.SaveToStream(bytes);
     return bytes.str();
 }
 
-std::string FileBytes(const std::string& file)
-{
+std::string FileBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -175,8 +167,7 @@ std::string FileBytes(const std::string& file)
 
 class SettingsFileBytes : public test::ThreadDefaultsTest {};
 
-TEST_F(SettingsFileBytes, EveryClassWritesTheStoredReferenceBytes)
-{
+TEST_F(SettingsFileBytes, EveryClassWritesTheStoredReferenceBytes) {
     TkemBinaryIniFile actual;
     for (const SettingsClass& c : SettingsClasses()) {
         SCOPED_TRACE(c.Name);
@@ -191,8 +182,8 @@ TEST_F(SettingsFileBytes, EveryClassWritesTheStoredReferenceBytes)
     std::ofstream("SettingsFileBytes.actual.bin", std::ios::binary) << actualBytes;
     std::stringstream stream(expectedBytes);
     TkemBinaryIniFile expected;
-    ASSERT_TRUE(expected.LoadFromStream(stream)) << "the stored reference " << GLACIMO_SETTINGS_BYTES_FILE
-                                                 << " does not read";
+    ASSERT_TRUE(expected.LoadFromStream(stream))
+        << "the stored reference " << GLACIMO_SETTINGS_BYTES_FILE << " does not read";
     const std::string diff =
         testing_records::DiffOf(testing_records::ContentOf(actual), testing_records::ContentOf(expected));
     ADD_FAILURE() << "settings bytes differ from " << GLACIMO_SETTINGS_BYTES_FILE << "\n"
