@@ -1,6 +1,7 @@
 #include "base/EvaporatorDesign.h"
 
 #include "base/BinaryIniFile.h"
+#include "base/SettingsFields.h"
 #include "base/StandardComponentDefaults.h"
 
 namespace glacimo {
@@ -14,14 +15,22 @@ TkemEvaporatorDesign::TkemEvaporatorDesign()
 {
 }
 
+template <typename Walk>
+void TkemEvaporatorDesign::SettingsFields(Walk& walk)
+{
+    using T = TkemEvaporatorDesign;
+    walk.Bool(&T::FNonStandardEvap, "NonStandardEvap", false);
+    walk.Value(&T::FDT_0, "DT_0");
+    walk.Value(&T::FDTNom, "DTNom");
+    walk.Value(&T::FQe_0, "Qe_0");
+    walk.Value(&T::FQeNom, "QeNom");
+    walk.Value(&T::FWFanPumpNom, "WFanPumpNom");
+}
+
 void TkemEvaporatorDesign::Assign(const TkemEvaporatorDesign& AEvapDesign)
 {
-    FNonStandardEvap = AEvapDesign.FNonStandardEvap;
-    FDT_0.Assign(AEvapDesign.FDT_0);
-    FDTNom.Assign(AEvapDesign.FDTNom);
-    FQe_0.Assign(AEvapDesign.FQe_0);
-    FQeNom.Assign(AEvapDesign.FQeNom);
-    FWFanPumpNom.Assign(AEvapDesign.FWFanPumpNom);
+    settings_fields::TAssignWalk walk(*this, AEvapDesign);
+    SettingsFields(walk);
 }
 
 void TkemEvaporatorDesign::DefaultDLLProperties()
@@ -37,22 +46,14 @@ void TkemEvaporatorDesign::DefaultDLLProperties()
 
 void TkemEvaporatorDesign::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section) const
 {
-    AIni.WriteBool(Section, "NonStandardEvap", FNonStandardEvap);
-    FDT_0.SaveToIni(AIni, Section, "DT_0");
-    FDTNom.SaveToIni(AIni, Section, "DTNom");
-    FQe_0.SaveToIni(AIni, Section, "Qe_0");
-    FQeNom.SaveToIni(AIni, Section, "QeNom");
-    FWFanPumpNom.SaveToIni(AIni, Section, "WFanPumpNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemEvaporatorDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FNonStandardEvap = AIni.ReadBool(Section, "NonStandardEvap", false);
-    FDT_0.LoadFromIni(AIni, Section, "DT_0");
-    FDTNom.LoadFromIni(AIni, Section, "DTNom");
-    FQe_0.LoadFromIni(AIni, Section, "Qe_0");
-    FQeNom.LoadFromIni(AIni, Section, "QeNom");
-    FWFanPumpNom.LoadFromIni(AIni, Section, "WFanPumpNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 } // namespace glacimo

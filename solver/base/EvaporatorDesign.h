@@ -52,6 +52,10 @@ public:
     const TkemPower& WFanPumpNom() const { return FWFanPumpNom; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     bool FNonStandardEvap = false;
     TkemTemperatureDiff FDT_0;
     TkemTemperatureDiff FDTNom;

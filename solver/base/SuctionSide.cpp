@@ -3,7 +3,7 @@
 #include "base/BinaryIniFile.h"
 #include "base/CurrentConstants.h"
 #include "base/PerThreadUnitHelpers.h"
-#include "base/SettingsEnum.h"
+#include "base/SettingsFields.h"
 #include "base/StandardComponentDefaults.h"
 
 namespace glacimo {
@@ -80,35 +80,43 @@ TkemSuctionSide::TkemSuctionSide(bool IsLowStage)
     SettleConstantProfile(FTeProfile);
 }
 
+template <typename Walk>
+void TkemSuctionSide::SettingsFields(Walk& walk)
+{
+    using T = TkemSuctionSide;
+    walk.Section(&T::FQeProfile, "_QeProfile");
+    walk.Section(&T::FTeProfile, "_TeProfile");
+    walk.Value(&T::FDTshNonUse, "DTshNonUse");
+    walk.Value(&T::FDTshNonUsePc, "DTshNonUsePc");
+    walk.Value(&T::FDTshTot, "DTshTot");
+    walk.Value(&T::FDTshEviTot, "DTshEviTot");
+    walk.Value(&T::FDTshIhx, "DTshIhx");
+    walk.Value(&T::FDPSuc, "DPSuc");
+    walk.Bool(&T::FDpSucV, "DpSucV", false);
+    walk.Value(&T::FEtaT, "EtaT");
+    walk.Value(&T::FEtaInterm, "EtaInterm");
+    walk.Bool(&T::FEEV, "EEV", false);
+    walk.Float(&T::FRelSize, "RelSize", DefaultRelSize);
+    walk.Value(&T::FCircNum, "CircNum");
+    walk.Value(&T::FRefPumpPower, "RefPumpPower");
+    walk.Value(&T::FCO2PumpPower, "CO2PumpPower");
+    walk.Value(&T::FSecPumpPower, "SecPumpPower");
+    walk.Enum(&T::FCirculation, "Circulation", cirForced, 2);
+    // Stored files spell this key so.
+    walk.Value(&T::FPIntermediate, "PItermediate");
+    walk.Value(&T::FDTCascade, "DTCascade");
+    walk.Bool(&T::FSecondary, "Secondary", false);
+    walk.Bool(&T::FTeKnown, "TeKnown", true);
+    walk.Value(&T::FTSupply, "TSupply");
+    walk.Bool(&T::FSpeedCtrlEvapFanPump, "SpeedCtrlEvapFanPump", StandardComponentDefaults().CondSpeedCtrlFans);
+    walk.Section(&T::FEvapDesign, "_EvapDesign");
+    walk.Value(&T::FPMaxReceiver, "PMaxReceiver");
+}
+
 void TkemSuctionSide::Assign(TkemSuctionSide& ASuctionSide)
 {
-    TkemSuctionSide& s = ASuctionSide;
-    FQeProfile.Assign(s.FQeProfile);
-    FTeProfile.Assign(s.FTeProfile);
-    FDTshNonUse.Assign(s.FDTshNonUse);
-    FDTshTot.Assign(s.FDTshTot);
-    FDTshNonUsePc.Assign(s.FDTshNonUsePc);
-    FDTshEviTot.Assign(s.FDTshEviTot);
-    FDTshIhx.Assign(s.FDTshIhx);
-    FDPSuc.Assign(s.FDPSuc);
-    FEtaT.Assign(s.FEtaT);
-    FEtaInterm.Assign(s.FEtaInterm);
-    FDpSucV = s.FDpSucV;
-    FEEV = s.FEEV;
-    FRelSize = s.FRelSize;
-    FCircNum.Assign(s.FCircNum);
-    FRefPumpPower.Assign(s.FRefPumpPower);
-    FCO2PumpPower.Assign(s.FCO2PumpPower);
-    FSecPumpPower.Assign(s.FSecPumpPower);
-    FCirculation = s.FCirculation;
-    FPIntermediate.Assign(s.FPIntermediate);
-    FDTCascade.Assign(s.FDTCascade);
-    FPMaxReceiver.Assign(s.FPMaxReceiver);
-    FSecondary = s.FSecondary;
-    FEvapDesign.Assign(s.FEvapDesign);
-    FTeKnown = s.FTeKnown;
-    FTSupply.Assign(s.FTSupply);
-    FSpeedCtrlEvapFanPump = s.FSpeedCtrlEvapFanPump;
+    settings_fields::TAssignWalk walk(*this, ASuctionSide);
+    SettingsFields(walk);
 }
 
 void TkemSuctionSide::DefaultDLLProperties()
@@ -142,64 +150,14 @@ void TkemSuctionSide::DefaultDLLProperties()
 
 void TkemSuctionSide::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FQeProfile.SaveToIni(AIni, Section + "_QeProfile");
-    FTeProfile.SaveToIni(AIni, Section + "_TeProfile");
-    FDTshNonUse.SaveToIni(AIni, Section, "DTshNonUse");
-    FDTshNonUsePc.SaveToIni(AIni, Section, "DTshNonUsePc");
-    FDTshTot.SaveToIni(AIni, Section, "DTshTot");
-    FDTshEviTot.SaveToIni(AIni, Section, "DTshEviTot");
-    FDTshIhx.SaveToIni(AIni, Section, "DTshIhx");
-    FDPSuc.SaveToIni(AIni, Section, "DPSuc");
-    AIni.WriteBool(Section, "DpSucV", FDpSucV);
-    FEtaT.SaveToIni(AIni, Section, "EtaT");
-    FEtaInterm.SaveToIni(AIni, Section, "EtaInterm");
-    AIni.WriteBool(Section, "EEV", FEEV);
-    AIni.WriteFloat(Section, "RelSize", FRelSize);
-    FCircNum.SaveToIni(AIni, Section, "CircNum");
-    FRefPumpPower.SaveToIni(AIni, Section, "RefPumpPower");
-    FCO2PumpPower.SaveToIni(AIni, Section, "CO2PumpPower");
-    FSecPumpPower.SaveToIni(AIni, Section, "SecPumpPower");
-    AIni.WriteInteger(Section, "Circulation", FCirculation);
-    // Stored files spell this key so.
-    FPIntermediate.SaveToIni(AIni, Section, "PItermediate");
-    FDTCascade.SaveToIni(AIni, Section, "DTCascade");
-    AIni.WriteBool(Section, "Secondary", FSecondary);
-    AIni.WriteBool(Section, "TeKnown", FTeKnown);
-    FTSupply.SaveToIni(AIni, Section, "TSupply");
-    AIni.WriteBool(Section, "SpeedCtrlEvapFanPump", FSpeedCtrlEvapFanPump);
-    FEvapDesign.SaveToIni(AIni, Section + "_EvapDesign");
-    FPMaxReceiver.SaveToIni(AIni, Section, "PMaxReceiver");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemSuctionSide::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FQeProfile.LoadFromIni(AIni, Section + "_QeProfile");
-    FTeProfile.LoadFromIni(AIni, Section + "_TeProfile");
-    FDTshNonUse.LoadFromIni(AIni, Section, "DTshNonUse");
-    FDTshNonUsePc.LoadFromIni(AIni, Section, "DTshNonUsePc");
-    FDTshTot.LoadFromIni(AIni, Section, "DTshTot");
-    FDTshEviTot.LoadFromIni(AIni, Section, "DTshEviTot");
-    FDTshIhx.LoadFromIni(AIni, Section, "DTshIhx");
-    FDPSuc.LoadFromIni(AIni, Section, "DPSuc");
-    FDpSucV = AIni.ReadBool(Section, "DpSucV", false);
-    FEtaT.LoadFromIni(AIni, Section, "EtaT");
-    FEtaInterm.LoadFromIni(AIni, Section, "EtaInterm");
-    FEEV = AIni.ReadBool(Section, "EEV", false);
-    FRelSize = AIni.ReadFloat(Section, "RelSize", DefaultRelSize);
-    FCircNum.LoadFromIni(AIni, Section, "CircNum");
-    FRefPumpPower.LoadFromIni(AIni, Section, "RefPumpPower");
-    FCO2PumpPower.LoadFromIni(AIni, Section, "CO2PumpPower");
-    FSecPumpPower.LoadFromIni(AIni, Section, "SecPumpPower");
-    FCirculation = ReadEnumSetting(AIni, Section, "Circulation", cirForced, 2);
-    FPIntermediate.LoadFromIni(AIni, Section, "PItermediate");
-    FDTCascade.LoadFromIni(AIni, Section, "DTCascade");
-    FSecondary = AIni.ReadBool(Section, "Secondary", false);
-    FTeKnown = AIni.ReadBool(Section, "TeKnown", true);
-    FTSupply.LoadFromIni(AIni, Section, "TSupply");
-    FSpeedCtrlEvapFanPump =
-        AIni.ReadBool(Section, "SpeedCtrlEvapFanPump", StandardComponentDefaults().CondSpeedCtrlFans);
-    FEvapDesign.LoadFromIni(AIni, Section + "_EvapDesign");
-    FPMaxReceiver.LoadFromIni(AIni, Section, "PMaxReceiver");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 } // namespace glacimo

@@ -95,6 +95,10 @@ public:
     void SetSpeedCtrlEvapFanPump(bool value) { FSpeedCtrlEvapFanPump = value; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemGenericProfile FQeProfile;
     TkemGenericProfile FTeProfile;
     TkemTemperatureDiff FDTshNonUse;

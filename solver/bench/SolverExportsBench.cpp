@@ -4,7 +4,7 @@
 // process also loads the selection server's catalogue: it is measured apart.
 
 #include "ExamplePoints.h"
-#include "SolverFunctions.h"
+#include "glacimo/client/SolverFunctions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,13 +16,13 @@ namespace {
 
 using glacimo::example::DesignPoint;
 using glacimo::example::ExamplePoint;
-using glacimo::example::SolverFunctions;
+using glacimo::client::SolverFunctions;
 
 constexpr double T0 = 273.15;
 
-const glacimo::example::SolverLibrary& Library()
+const glacimo::client::SolverLibrary& Library()
 {
-    static const glacimo::example::SolverLibrary library;
+    static const glacimo::client::SolverLibrary library;
     if (!library.loaded())
         throw std::runtime_error(library.error());
     return library;

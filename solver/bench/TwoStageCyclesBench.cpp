@@ -17,7 +17,7 @@
 #include "components/gascooler_control/DunmereTavrinOptimumCopCalc.h"
 #include "components/pack/CompressorPackModel.h"
 #include "components/selection/DunmereQuarryLibContainer.h"
-#include "components/selection/QuarryDispatchIds.h"
+#include "quarry/QuarryDispatchIds.h"
 
 #include <benchmark/benchmark.h>
 #include <comshim/Com.h>

@@ -6,7 +6,7 @@
 //   glacimo-solver-example [1-5]   (default 1, the standard booster)
 
 #include "ExamplePoints.h"
-#include "SolverFunctions.h"
+#include "glacimo/client/SolverFunctions.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using glacimo::example::SolverFunctions;
+using glacimo::client::SolverFunctions;
 
 const char* const StageNames[] = {"", "LT", "MT", "IT"};
 const char* const LevelNames[] = {"weighted", "maximum", "minimum"};
@@ -87,7 +87,7 @@ void PrintStatePoints(const SolverFunctions& s, std::int32_t id)
 
 int Run(std::int32_t cycle)
 {
-    const glacimo::example::SolverLibrary library;
+    const glacimo::client::SolverLibrary library;
     if (!library.loaded()) {
         std::fprintf(stderr, "glacimo-solver-example: %s\n", library.error().c_str());
         return 1;

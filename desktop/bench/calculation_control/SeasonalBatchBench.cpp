@@ -5,9 +5,12 @@
 
 #include "RealBatchSetup.h"
 
+#include "support/OffscreenApplication.h"
+
 #include "calculation/control/MainWindowCalculator.h"
 #include "calculation/control/MainWindowStates.h"
 #include "foundation/climate/ClimateTable.h"
+#include "platform/ApplicationFolder.h"
 
 #include "vaprix/vaprix.h"
 
@@ -27,15 +30,6 @@ namespace {
 
 using namespace calculation_test;
 namespace gd = glacimo::desktop;
-
-QApplication &application()
-{
-    static int argc = 3;
-    static char name[] = "bench", option[] = "-platform", platform[] = "offscreen";
-    static char *argv[] = {name, option, platform, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 //! A main window set up for the seasonal year, with its calculator.
 struct SeasonalSetup {
@@ -117,7 +111,7 @@ struct SeasonalSetup {
     }
 
     //! The application exists before the window.
-    QApplication &app = application();
+    QApplication &app = desktop_test::offscreen_application();
     MainWindow window;
     QMainWindowCalculator *calculator = nullptr;
     QVector<WENLO::calc_types> jobs;

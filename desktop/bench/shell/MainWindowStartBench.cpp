@@ -3,6 +3,7 @@
 // the first start's defaults are written too), and a saved project opened
 // through the Open command until its values are in the form.
 
+#include "support/OffscreenApplication.h"
 #include "support/VirtualDisplay.h"
 
 #include "form/Ui_MainWindow.h"
@@ -28,20 +29,11 @@
 
 namespace {
 
-QApplication &application()
-{
-    static int argc = 3;
-    static char name[] = "bench", option[] = "-platform", platform[] = "offscreen";
-    static char *argv[] = {name, option, platform, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 const QByteArray kWindowTitle = QByteArrayLiteral("Vantor Glacimo - Glacimo v");
 
 void BM_ProgramStartToVisibleWindow(benchmark::State &state)
 {
-    application();
+    desktop_test::offscreen_application();
     QProcess server;
     const QString display = desktop_test::start_virtual_display(server);
     if (display.isEmpty()) {
@@ -85,7 +77,7 @@ BENCHMARK(BM_ProgramStartToVisibleWindow)->UseManualTime()->Unit(benchmark::kMil
 
 void BM_OpenSavedProject(benchmark::State &state)
 {
-    application();
+    desktop_test::offscreen_application();
     QTemporaryDir home;
     glacimo::shell::apply_application_identity();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());

@@ -1,6 +1,6 @@
 #include "foundation/selection/QuarryLibWrapper.h"
 
-#include "foundation/selection/QuarryDispIds.h"
+#include "quarry/QuarryDispatchIds.h"
 
 #include <comshim/Com.h>
 #include <comshim/ServerExports.h>
@@ -13,7 +13,7 @@
 namespace QuarryLib {
 namespace {
 
-using namespace dispid;
+namespace quarry = glacimo::quarry;
 
 constexpr const char* ERROR_IN_QUARRYLIB = "Error in QuarryLib";
 
@@ -101,7 +101,7 @@ Wrapper::Wrapper()
         // wrapper invalid rather than failing its maker.
         if (server_) {
             if (!run_step("Could not get the selector of QuarryLib: ", error_text_,
-                          [this] { selector_ = comshim::get_object(server_, SERVER_SELECTOR); }))
+                          [this] { selector_ = comshim::get_object(server_, quarry::server::Selector); }))
                 selector_.reset();
         }
     }
@@ -144,9 +144,18 @@ std::string Wrapper::versionText(comshim::DispId id)
     }
 }
 
-std::string Wrapper::getDataVersion() { return versionText(SERVER_DATA_VERSION); }
-std::string Wrapper::getSchemaVersion() { return versionText(SERVER_SCHEMA_VERSION); }
-std::string Wrapper::getLibraryVersion() { return versionText(SERVER_LIBRARY_VERSION); }
+std::string Wrapper::getDataVersion()
+{
+    return versionText(quarry::server::DataVersion);
+}
+std::string Wrapper::getSchemaVersion()
+{
+    return versionText(quarry::server::SchemaVersion);
+}
+std::string Wrapper::getLibraryVersion()
+{
+    return versionText(quarry::server::LibraryVersion);
+}
 
 bool Wrapper::setLanguage(std::string language)
 {

@@ -1,7 +1,7 @@
 // Catalogue queries of the selection client: versions, product types,
 // categories, power supplies, families, products and product flags.
 
-#include "foundation/selection/QuarryDispIds.h"
+#include "quarry/QuarryDispatchIds.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/selection/WrapperSupport.h"
 
@@ -13,7 +13,7 @@ namespace QuarryLib {
 using comshim::Arg;
 using comshim::InvokeKind;
 using comshim::Variant;
-using namespace dispid;
+namespace quarry = glacimo::quarry;
 using detail::guarded;
 using detail::KIND_COMPRESSOR;
 using detail::KIND_CONDENSING_UNIT;
@@ -59,7 +59,7 @@ bool Wrapper::getLanguage(std::string& language)
     if (!isValid())
         return false;
     return guarded(false, [&] {
-        std::string read = get(selector(), SEL_LANGUAGE).as_bstr();
+        std::string read = get(selector(), quarry::selector::Language).as_bstr();
         language = read;
         return !read.empty();
     });
@@ -75,7 +75,7 @@ bool Wrapper::productTypeId(const int type, int& id)
     }
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
-        id = get(server_, SERVER_PRODUCT_TYPE_FIRST + (type - 1)).as_i4();
+        id = get(server_, quarry::server::ProductTypeFirst + (type - 1)).as_i4();
         return true;
     });
 }
@@ -101,10 +101,12 @@ bool Wrapper::listCategories(std::vector<CategoryEntry>& categories)
         detail::read_list(
             status,
             [&] {
-                call(sel, SEL_LIST_CATEGORIES, InvokeKind::Method,
+                call(sel, quarry::selector::CategoryStep, InvokeKind::Method,
                      {comshim::byref(status), comshim::byref(id), comshim::byref(name), comshim::byref(flag)});
             },
-            [&] { read.push_back({id.as_i4(), name.as_bstr(), flag.as_bool()}); });
+            [&] {
+                read.push_back({id.as_i4(), name.as_bstr(), flag.as_bool()});
+            });
         if (read.empty())
             return false;
         categories = std::move(read);
@@ -129,11 +131,13 @@ bool Wrapper::listPowerSupplies(std::vector<PowerSupply>& supplies)
         detail::read_list(
             status,
             [&] {
-                call(sel, SEL_LIST_POWER_SUPPLIES, InvokeKind::Method,
+                call(sel, quarry::selector::PowerSupplyStep, InvokeKind::Method,
                      {comshim::byref(status), comshim::byref(id), comshim::byref(name), comshim::byref(frequency),
                       comshim::byref(phases), comshim::byref(voltage)});
             },
-            [&] { read.push_back({id.as_i4(), name.as_bstr(), frequency.as_i4(), phases.as_i4(), voltage.as_r8()}); });
+            [&] {
+                read.push_back({id.as_i4(), name.as_bstr(), frequency.as_i4(), phases.as_i4(), voltage.as_r8()});
+            });
         if (read.empty())
             return false;
         supplies = std::move(read);
@@ -162,7 +166,7 @@ bool Wrapper::listFamilies(std::vector<FamilyEntry>& families, std::vector<int> 
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         if (kinds.empty())
-            kinds = {serverInt(SERVER_COMPRESSOR_KIND), serverInt(SERVER_UNIT_KIND)};
+            kinds = {serverInt(quarry::server::CompressorKind), serverInt(quarry::server::CondUnitKind)};
         std::vector<FamilyEntry> read;
         const comshim::DispatchPtr sel = selector();
         for (const int kind : kinds) {
@@ -172,10 +176,12 @@ bool Wrapper::listFamilies(std::vector<FamilyEntry>& families, std::vector<int> 
             detail::read_list(
                 status,
                 [&] {
-                    call(sel, SEL_LIST_FAMILIES, InvokeKind::Method,
+                    call(sel, quarry::selector::ProductStep, InvokeKind::Method,
                          {Arg(std::int32_t{kind}), comshim::byref(status), comshim::byref(id), comshim::byref(name)});
                 },
-                [&] { read.push_back({kind, id.as_i4(), name.as_bstr()}); });
+                [&] {
+                    read.push_back({kind, id.as_i4(), name.as_bstr()});
+                });
         }
         families = std::move(read);
         return !families.empty();
@@ -257,7 +263,7 @@ bool Wrapper::listProducts(std::vector<Product>& products, std::vector<int> cate
                 powerSupplies.push_back(entry.id);
         }
         if (kinds.empty())
-            kinds.push_back(serverInt(SERVER_COMPRESSOR_KIND));
+            kinds.push_back(serverInt(quarry::server::CompressorKind));
         if (families.empty()) {
             std::vector<FamilyEntry> all;
             if (!listFamilies(all, kinds))
@@ -283,8 +289,8 @@ bool Wrapper::listProducts(std::vector<Product>& products, std::vector<int> cate
                 args.push_back(comshim::byref(id));
                 args.push_back(comshim::byref(kind));
                 args.push_back(comshim::byref(name));
-                call(sel, productType != nullptr ? SEL_LIST_PRODUCTS_OF_TYPE : SEL_LIST_PRODUCTS, InvokeKind::Method,
-                     std::move(args));
+                call(sel, productType != nullptr ? quarry::selector::VariantOfTypeStep : quarry::selector::VariantStep,
+                     InvokeKind::Method, std::move(args));
             };
             detail::read_list(status, step, [&] {
                 Product product;
@@ -345,8 +351,9 @@ bool Wrapper::selectProduct(int productId, int kind)
         return false;
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
-        call(selector(), kind == KIND_CONDENSING_UNIT ? SEL_SELECT_UNIT : SEL_SELECT_COMPRESSOR, InvokeKind::Method,
-             {Arg(std::int32_t{productId})});
+        call(selector(),
+             kind == KIND_CONDENSING_UNIT ? quarry::selector::SelectCondUnit : quarry::selector::SelectCompressor,
+             InvokeKind::Method, {Arg(std::int32_t{productId})});
         return true;
     });
 }
@@ -360,8 +367,8 @@ bool Wrapper::isVariableSpeed(const int productId, const int kind)
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
-        call(sel, SEL_SELECT_COMPRESSOR, InvokeKind::Method, {Arg(std::int32_t{productId})});
-        return get(getObject(sel, SEL_CURRENT_COMPRESSOR), COMP_VARIABLE_SPEED).as_bool();
+        call(sel, quarry::selector::SelectCompressor, InvokeKind::Method, {Arg(std::int32_t{productId})});
+        return get(getObject(sel, quarry::selector::CurrentCompressor), quarry::product::VariableSpeed).as_bool();
     });
 }
 
@@ -373,9 +380,10 @@ bool Wrapper::isTranscritical(const int productId, const int kind)
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
         const bool compressor = kind == KIND_COMPRESSOR;
-        call(sel, compressor ? SEL_SELECT_COMPRESSOR : SEL_SELECT_UNIT, InvokeKind::Method,
-             {Arg(std::int32_t{productId})});
-        return get(getObject(sel, compressor ? SEL_CURRENT_COMPRESSOR : SEL_CURRENT_UNIT), PROD_TRANSCRITICAL)
+        call(sel, compressor ? quarry::selector::SelectCompressor : quarry::selector::SelectCondUnit,
+             InvokeKind::Method, {Arg(std::int32_t{productId})});
+        return get(getObject(sel, compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit),
+                   quarry::product::Transcritical)
             .as_bool();
     });
 }
@@ -389,10 +397,12 @@ bool Wrapper::getProductTechnology(std::string& technology, const int productId,
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
         const bool compressor = kind == KIND_COMPRESSOR;
-        call(sel, compressor ? SEL_SELECT_COMPRESSOR : SEL_SELECT_UNIT, InvokeKind::Method,
-             {Arg(std::int32_t{productId})});
+        call(sel, compressor ? quarry::selector::SelectCompressor : quarry::selector::SelectCondUnit,
+             InvokeKind::Method, {Arg(std::int32_t{productId})});
         const int family =
-            get(getObject(sel, compressor ? SEL_CURRENT_COMPRESSOR : SEL_CURRENT_UNIT), PROD_FAMILY).as_i4();
+            get(getObject(sel, compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit),
+                quarry::product::Family)
+                .as_i4();
         return getFamilyName(technology, family);
     });
 }

@@ -1,7 +1,7 @@
 // Application envelopes of the selection client: read once per product and
 // type, then the upper and lower limit at an evaporating temperature.
 
-#include "foundation/selection/QuarryDispIds.h"
+#include "quarry/QuarryDispatchIds.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/selection/WrapperSupport.h"
 
@@ -13,7 +13,7 @@ namespace QuarryLib {
 
 using comshim::InvokeKind;
 using comshim::Variant;
-using namespace dispid;
+namespace quarry = glacimo::quarry;
 using detail::guarded;
 using detail::KIND_CONDENSING_UNIT;
 
@@ -37,10 +37,11 @@ bool Wrapper::readEnvelope(int productId, int kind, Envelope& envelope, int enve
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
-        put(getObject(sel, SEL_CONDITIONS), COND_SPEED_HZ, Variant(50.0));
+        put(getObject(sel, quarry::selector::OperatingConditions), quarry::conditions::Speed_Hz, Variant(50.0));
 
         const bool unit = kind == KIND_CONDENSING_UNIT;
-        const comshim::DispatchPtr product = getObject(sel, unit ? SEL_CURRENT_UNIT : SEL_CURRENT_COMPRESSOR);
+        const comshim::DispatchPtr product =
+            getObject(sel, unit ? quarry::selector::CurrentCondUnit : quarry::selector::CurrentCompressor);
         Variant status(std::int32_t{0});
         Variant type(std::int32_t{-1});
         Variant flag(false);
@@ -48,7 +49,7 @@ bool Wrapper::readEnvelope(int productId, int kind, Envelope& envelope, int enve
         Variant count(std::int32_t{0});
         Variant points(comshim::SafeArrayR8(MAX_ENVELOPE_POINTS, 2));
         while (status.as_i4() >= 0 && type.as_i4() != envelopeType) {
-            call(product, unit ? UNIT_ENVELOPES : COMP_ENVELOPES, InvokeKind::Method,
+            call(product, unit ? quarry::condunit::Envelopes : quarry::compressor::Envelopes, InvokeKind::Method,
                  {comshim::byref(status), comshim::byref(type), comshim::byref(flag), comshim::byref(temperature),
                   comshim::byref(count), comshim::byref(points)});
         }

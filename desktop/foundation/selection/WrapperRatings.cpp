@@ -1,7 +1,7 @@
 // Ratings, limits and technical data of the selection client. The server
 // speaks °C, bar, kW, Hz and rpm; everything handed out here is SI.
 
-#include "foundation/selection/QuarryDispIds.h"
+#include "quarry/QuarryDispatchIds.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/selection/WrapperSupport.h"
 
@@ -14,7 +14,7 @@ namespace QuarryLib {
 using comshim::Arg;
 using comshim::InvokeKind;
 using comshim::Variant;
-using namespace dispid;
+namespace quarry = glacimo::quarry;
 using detail::guarded;
 using detail::KIND_COMPRESSOR;
 using detail::KIND_CONDENSING_UNIT;
@@ -66,7 +66,7 @@ const DoubleField DOUBLE_FIELDS[] = {
     {0x60020014, &OperatingConditions::differenceB, Conversion::Unchanged},
     {0x60020016, &OperatingConditions::gasCoolerTemperature, Conversion::Temperature},
     {0x6002001a, &OperatingConditions::temperatureC, Conversion::Temperature},
-    {COND_SPEED_HZ, &OperatingConditions::speed, Conversion::Unchanged},
+    {quarry::conditions::Speed_Hz, &OperatingConditions::speed, Conversion::Unchanged},
     {0x60020020, &OperatingConditions::fraction, Conversion::Percent},
     {0x60020032, &OperatingConditions::liquidPressure, Conversion::Pressure},
 };
@@ -125,14 +125,16 @@ bool Wrapper::getTechData(int productId, int kind, std::map<std::string, TechDat
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         techData.clear();
         const bool compressor = kind == KIND_COMPRESSOR;
-        const comshim::DispatchPtr product = getObject(selector(), compressor ? SEL_CURRENT_COMPRESSOR : SEL_CURRENT_UNIT);
+        const comshim::DispatchPtr product =
+            getObject(selector(), compressor ? quarry::selector::CurrentCompressor : quarry::selector::CurrentCondUnit);
         Variant status(std::int32_t{0});
         Variant key(SOME_TEXT);
         Variant number(std::int32_t{0});
         Variant text(SOME_TEXT);
         Variant value(SOME_TEXT);
         const auto step = [&] {
-            call(product, compressor ? COMP_TECH_DATA : UNIT_TECH_DATA, InvokeKind::Method,
+            call(product, compressor ? quarry::compressor::TechDataStep : quarry::condunit::TechDataStep,
+                 InvokeKind::Method,
                  {comshim::byref(status), comshim::byref(key), comshim::byref(number), comshim::byref(text),
                   comshim::byref(value)});
         };
@@ -226,7 +228,7 @@ bool Wrapper::getOperatingConditions(OperatingConditions& conditions)
         return false;
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
-        const comshim::DispatchPtr object = getObject(selector(), SEL_CONDITIONS);
+        const comshim::DispatchPtr object = getObject(selector(), quarry::selector::OperatingConditions);
         OperatingConditions read;
         for (const BoolField& f : BOOL_FIELDS)
             read.*f.field = get(object, f.id).as_bool();
@@ -244,8 +246,9 @@ bool Wrapper::setOperatingConditions(const OperatingConditions& conditions)
     return guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
-        call(sel, SEL_PREPARE, InvokeKind::Method, {Arg(std::int32_t{serverInt(SERVER_PREPARE_ARGUMENT)})});
-        const comshim::DispatchPtr object = getObject(sel, SEL_CONDITIONS);
+        call(sel, quarry::selector::Initialise, InvokeKind::Method,
+             {Arg(std::int32_t{serverInt(quarry::server::InitialisationValue)})});
+        const comshim::DispatchPtr object = getObject(sel, quarry::selector::OperatingConditions);
         for (const BoolField& f : BOOL_FIELDS)
             put(object, f.id, Variant(conditions.*f.field));
         for (const DoubleField& f : DOUBLE_FIELDS)
@@ -261,9 +264,10 @@ bool Wrapper::loadStandardConditions(int kind, int ratingPoint, OperatingConditi
     const bool loaded = guarded(false, [&] {
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
-        call(sel, SEL_PREPARE, InvokeKind::Method, {Arg(std::int32_t{serverInt(SERVER_PREPARE_ARGUMENT)})});
-        call(getObject(sel, SEL_CONDITIONS), COND_LOAD_STANDARD, InvokeKind::Method,
-             {Arg(std::int32_t{kind}), Arg(std::int32_t{ratingPoint})});
+        call(sel, quarry::selector::Initialise, InvokeKind::Method,
+             {Arg(std::int32_t{serverInt(quarry::server::InitialisationValue)})});
+        call(getObject(sel, quarry::selector::OperatingConditions), quarry::conditions::LoadStandard,
+             InvokeKind::Method, {Arg(std::int32_t{kind}), Arg(std::int32_t{ratingPoint})});
         return true;
     });
     return loaded && getOperatingConditions(conditions);
@@ -272,10 +276,13 @@ bool Wrapper::loadStandardConditions(int kind, int ratingPoint, OperatingConditi
 bool Wrapper::yieldsCapacityAt(int kind, double speed_Hz)
 {
     const comshim::DispatchPtr sel = selector();
-    put(getObject(sel, SEL_CONDITIONS), COND_SPEED_HZ, Variant(speed_Hz));
+    put(getObject(sel, quarry::selector::OperatingConditions), quarry::conditions::Speed_Hz, Variant(speed_Hz));
     const bool unit = kind == KIND_CONDENSING_UNIT;
-    const comshim::DispatchPtr product = getObject(sel, unit ? SEL_CURRENT_UNIT : SEL_CURRENT_COMPRESSOR);
-    const double capacity_kW = get(getObject(product, unit ? UNIT_RESULT : COMP_RESULT), RESULT_CAPACITY_KW).as_r8();
+    const comshim::DispatchPtr product =
+        getObject(sel, unit ? quarry::selector::CurrentCondUnit : quarry::selector::CurrentCompressor);
+    const double capacity_kW = get(getObject(product, unit ? quarry::condunit::Results : quarry::compressor::Results),
+                                   quarry::results::Capacity_kW)
+                                   .as_r8();
     return capacity_kW * 1000.0 > 1e-20;
 }
 
@@ -312,7 +319,8 @@ bool Wrapper::findUsableSpeedRange(int productId, int kind, const OperatingCondi
             }
             low = b;
         }
-        put(getObject(selector(), SEL_CONDITIONS), COND_SPEED_HZ, Variant((low + high) / 2.0));
+        put(getObject(selector(), quarry::selector::OperatingConditions), quarry::conditions::Speed_Hz,
+            Variant((low + high) / 2.0));
         min_Hz = low;
         max_Hz = high;
         return true;
@@ -345,16 +353,18 @@ bool Wrapper::rateProduct(int productId, int kind, int ratingPoint, double& capa
         const std::lock_guard<std::recursive_mutex> guard(lock_);
         const comshim::DispatchPtr sel = selector();
         if (kind == KIND_CONDENSING_UNIT) {
-            const comshim::DispatchPtr unit = getObject(sel, SEL_CURRENT_UNIT);
-            const comshim::DispatchPtr result = getObject(unit, UNIT_RESULT);
-            capacity_W = get(result, RESULT_CAPACITY_KW).as_r8() * 1000.0;
+            const comshim::DispatchPtr unit = getObject(sel, quarry::selector::CurrentCondUnit);
+            const comshim::DispatchPtr result = getObject(unit, quarry::condunit::Results);
+            capacity_W = get(result, quarry::results::Capacity_kW).as_r8() * 1000.0;
             if (ratingPoint == 2)
-                conditions.dischargePressure = get(result, RESULT_UNIT_DISCHARGE_BAR).as_r8() * PA_PER_BAR;
-            return get(unit, UNIT_STATUS).as_i4() >= 0;
+                conditions.dischargePressure =
+                    get(result, quarry::curesults::DischargePressure_bar).as_r8() * PA_PER_BAR;
+            return get(unit, quarry::condunit::Status).as_i4() >= 0;
         }
-        const comshim::DispatchPtr compressor = getObject(sel, SEL_CURRENT_COMPRESSOR);
-        capacity_W = get(getObject(compressor, COMP_RESULT), RESULT_CAPACITY_KW).as_r8() * 1000.0;
-        return get(compressor, COMP_STATUS).as_i4() >= 0;
+        const comshim::DispatchPtr compressor = getObject(sel, quarry::selector::CurrentCompressor);
+        capacity_W =
+            get(getObject(compressor, quarry::compressor::Results), quarry::results::Capacity_kW).as_r8() * 1000.0;
+        return get(compressor, quarry::compressor::Status).as_i4() >= 0;
     });
 }
 
@@ -396,17 +406,17 @@ bool Wrapper::ratedCapacityAt(comshim::DispId ratingPointId, int productId, int 
 
 bool Wrapper::getRatedCapacityLt(int productId, int kind, double& capacity_W, OperatingConditions& conditions)
 {
-    return ratedCapacityAt(SERVER_RATING_POINT_LT, productId, kind, capacity_W, conditions);
+    return ratedCapacityAt(quarry::server::RatingPointLT, productId, kind, capacity_W, conditions);
 }
 
 bool Wrapper::getRatedCapacityMt(int productId, int kind, double& capacity_W, OperatingConditions& conditions)
 {
-    return ratedCapacityAt(SERVER_RATING_POINT_MT, productId, kind, capacity_W, conditions);
+    return ratedCapacityAt(quarry::server::RatingPointMT, productId, kind, capacity_W, conditions);
 }
 
 bool Wrapper::getRatedCapacityIt(int productId, int kind, double& capacity_W, OperatingConditions& conditions)
 {
-    return ratedCapacityAt(SERVER_RATING_POINT_IT, productId, kind, capacity_W, conditions);
+    return ratedCapacityAt(quarry::server::RatingPointIT, productId, kind, capacity_W, conditions);
 }
 
 } // namespace QuarryLib

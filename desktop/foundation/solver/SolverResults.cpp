@@ -79,7 +79,7 @@ QVector<CSolverStatePoint> build_points(
 
 CSolverStatus CSolverWrapper::GetResults(int32_t projectId,
                                          CSolverCycleOutputsPartLoads& outputs) const {
-    if (exports_.getResults == nullptr) {
+    if (exports_.GetResults == nullptr) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
     outputs.clear();
@@ -88,11 +88,10 @@ CSolverStatus CSolverWrapper::GetResults(int32_t projectId,
         for (const CSolverStage stage : kStages) {
             CSolverStageOutputs record;
             int32_t warnings = 0;
-            const int32_t result = exports_.getResults(
-                projectId, stage, level, &record.Qe, &record.QComp, &record.WComp, &record.WFan,
-                &record.Current, &record.COP, &record.f_Q, &record.PackCompCap, &record.runTime,
-                &record.Tamb, &record.QeMin, &warnings, record.CompSpeed.size(),
-                record.CompStatus.data(), record.CompSpeed.data(), record.CompCap.data(),
+            const int32_t result = exports_.GetResults(
+                projectId, stage, level, &record.Qe, &record.QComp, &record.WComp, &record.WFan, &record.Current,
+                &record.COP, &record.f_Q, &record.PackCompCap, &record.runTime, &record.Tamb, &record.QeMin, &warnings,
+                record.CompSpeed.size(), record.CompStatus.data(), record.CompSpeed.data(), record.CompCap.data(),
                 record.FanSpeed.size(), record.FanSpeed.data());
             record.status = solver_status_from_result(result);
             // A system without an IT stage answers 6 for stage 3: stored, but
@@ -114,7 +113,7 @@ CSolverStatus CSolverWrapper::GetResults(int32_t projectId,
 
 CSolverStatus CSolverWrapper::GetStatePoints(int32_t projectId,
                                              CSolverCyclePointsPartLoads& points) const {
-    if (exports_.getStatePoints == nullptr) {
+    if (exports_.GetStatePoints == nullptr) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
     CSolverStatus overall = CSOLVER_SUCCESS;
@@ -124,8 +123,8 @@ CSolverStatus CSolverWrapper::GetStatePoints(int32_t projectId,
         QMap<CSolverStatePointProperty, QVector<double>> kept;
         for (const CSolverStatePointProperty property : kStatePointProperties) {
             QVector<double> buffer(kStatePointBufferLength, kNoValue);
-            const CSolverStatus status = solver_status_from_result(exports_.getStatePoints(
-                projectId, property, level, kStatePointBufferLength, buffer.data()));
+            const CSolverStatus status = solver_status_from_result(
+                exports_.GetStatePoints(projectId, property, level, kStatePointBufferLength, buffer.data()));
             if (status != CSOLVER_SUCCESS) {
                 overall = status;
                 continue;

@@ -8,8 +8,8 @@
 
 namespace glacimo::desktop {
 
-const char* const kSolverLibraryFileName = "libGlacimoCycleSolver.so";
-const char* const kSolverNotLoadedText =
+const char *const kSolverLibraryFileName = client::SolverLibraryFileName;
+const char *const kSolverNotLoadedText =
     "CSOLVER is not loaded, make sure you call this function after loading the library.";
 
 namespace {
@@ -73,35 +73,26 @@ bool CSolverWrapper::load(const std::string& path) {
 bool CSolverWrapper::unload() {
     const std::lock_guard<std::mutex> guard(lock_);
     library_.close();
-    exports_ = Exports{};
+    exports_ = client::SolverFunctions{};
     return true;
 }
 
 void CSolverWrapper::resolveExports() {
     const std::lock_guard<std::mutex> guard(lock_);
     // An export the library lacks stays empty; its call then answers 1.
-    exports_.getCurrentConstants =
-        library_.function<GetCurrentConstantsFn>("GetCurrentConstants");
-    exports_.projectCreate = library_.function<ProjectCreateFn>("ProjectCreate");
-    exports_.projectClose = library_.function<ProjectCloseFn>("ProjectClose");
-    exports_.addProductToStage = library_.function<AddProductToStageFn>("AddProductToStage");
-    exports_.calculate = library_.function<CalculateFn>("Calculate");
-    exports_.cancelCalculation = library_.function<CancelCalculationFn>("CancelCalculation");
-    exports_.getResults = library_.function<GetResultsFn>("GetResults");
-    exports_.getStatePoints = library_.function<GetStatePointsFn>("GetStatePoints");
+    exports_ = client::ResolveSolverFunctions(library_);
 }
 
 CSolverStatus CSolverWrapper::GetCurrentConstants(CSolverCycleIoObj& constants) const {
-    return call_export(exports_.getCurrentConstants, int32_t{CSOLVER_CONSTANT_COUNT},
-                       constants.values.data());
+    return call_export(exports_.GetCurrentConstants, int32_t{CSOLVER_CONSTANT_COUNT}, constants.values.data());
 }
 
 CSolverStatus CSolverWrapper::ProjectCreate(int32_t& projectId, CSolverCycle cycleType) const {
-    return call_export(exports_.projectCreate, &projectId, static_cast<int32_t>(cycleType));
+    return call_export(exports_.ProjectCreate, &projectId, static_cast<int32_t>(cycleType));
 }
 
 CSolverStatus CSolverWrapper::ProjectClose(int32_t projectId) const {
-    return call_export(exports_.projectClose, projectId);
+    return call_export(exports_.ProjectClose, projectId);
 }
 
 CSolverStatus CSolverWrapper::AddProductToStage(int32_t projectId, CSolverStage stage,
@@ -111,19 +102,19 @@ CSolverStatus CSolverWrapper::AddProductToStage(int32_t projectId, CSolverStage 
         productId > std::numeric_limits<int32_t>::max()) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
-    return call_export(exports_.addProductToStage, projectId, static_cast<int32_t>(stage),
+    return call_export(exports_.AddProductToStage, projectId, static_cast<int32_t>(stage),
                        static_cast<int32_t>(productId));
 }
 
 CSolverStatus CSolverWrapper::Calculate(int32_t projectId, const CSolverCycleInputs& inputs,
                                         const CSolverCycleIoObj& constants) const {
     const ::CSolverCycleInputs& record = inputs;
-    return call_export(exports_.calculate, projectId, &record, int32_t{CSOLVER_CONSTANT_COUNT},
+    return call_export(exports_.Calculate, projectId, &record, int32_t{CSOLVER_CONSTANT_COUNT},
                        constants.values.data());
 }
 
 CSolverStatus CSolverWrapper::CancelCalculation(int32_t projectId) const {
-    return call_export(exports_.cancelCalculation, projectId);
+    return call_export(exports_.CancelCalculation, projectId);
 }
 
 } // namespace glacimo::desktop

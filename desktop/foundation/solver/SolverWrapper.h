@@ -11,6 +11,7 @@
 
 #include "foundation/solver/SolverRecords.h"
 
+#include "glacimo/client/SolverFunctions.h"
 #include "platform/DynamicLibrary.h"
 
 #include <QMap>
@@ -88,30 +89,6 @@ public:
     bool cycle_part_point_indices(const CSolverCyclePoints& points, CSolverCyclePartPoints& parts);
 
 private:
-    using GetCurrentConstantsFn = int32_t (*)(int32_t, double*);
-    using ProjectCreateFn = int32_t (*)(int32_t*, int32_t);
-    using ProjectCloseFn = int32_t (*)(int32_t);
-    using AddProductToStageFn = int32_t (*)(int32_t, int32_t, int32_t);
-    using CalculateFn = int32_t (*)(int32_t, const ::CSolverCycleInputs*, int32_t, const double*);
-    using CancelCalculationFn = int32_t (*)(int32_t);
-    using GetResultsFn = int32_t (*)(int32_t, int32_t, int32_t, double*, double*, double*, double*,
-                                     double*, double*, double*, double*, double*, double*, double*,
-                                     int32_t*, int32_t, int32_t*, double*, double*, int32_t,
-                                     double*);
-    using GetStatePointsFn = int32_t (*)(int32_t, int32_t, int32_t, int32_t, double*);
-
-    //! The eight exports, empty when not resolved.
-    struct Exports {
-        GetCurrentConstantsFn getCurrentConstants = nullptr;
-        ProjectCreateFn projectCreate = nullptr;
-        ProjectCloseFn projectClose = nullptr;
-        AddProductToStageFn addProductToStage = nullptr;
-        CalculateFn calculate = nullptr;
-        CancelCalculationFn cancelCalculation = nullptr;
-        GetResultsFn getResults = nullptr;
-        GetStatePointsFn getStatePoints = nullptr;
-    };
-
     void resolveExports();
 
     std::string errorText_;
@@ -119,7 +96,8 @@ private:
     //! Guards loading, unloading and the resolution of the exports.
     mutable std::mutex lock_;
     platform::DynamicLibrary library_;
-    Exports exports_;
+    //! The eight exports, empty when not resolved.
+    client::SolverFunctions exports_;
 };
 
 } // namespace glacimo::desktop

@@ -13,8 +13,7 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
 
-#include "platform/ApplicationFolder.h"
-#include "platform/DynamicLibrary.h"
+#include "glacimo/client/SolverFunctions.h"
 
 #include <algorithm>
 #include <string>
@@ -41,16 +40,8 @@ inline void isolate_calculation_services(MainWindow &window)
 //! exports; else what is missing.
 inline std::string solver_exports_missing()
 {
-    glacimo::platform::DynamicLibrary library(
-        glacimo::platform::inApplicationFolder(glacimo::desktop::kSolverLibraryFileName));
-    if (!library.isLoaded())
-        return library.errorText();
-    for (const char *name : {"GetCurrentConstants", "ProjectCreate", "ProjectClose",
-                             "AddProductToStage", "Calculate", "CancelCalculation", "GetResults",
-                             "GetStatePoints"})
-        if (library.symbol(name) == nullptr)
-            return std::string("the solver library does not export ") + name + " yet";
-    return {};
+    const glacimo::client::SolverLibrary library;
+    return library.error();
 }
 
 //! A configuration with loads (W) its catalogue compressors carry; the

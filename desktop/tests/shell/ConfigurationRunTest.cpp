@@ -165,24 +165,9 @@ PlotSeries plot_series(const QwtPlot &plot)
     return series;
 }
 
-class ConfigurationRunTest : public MainWindowTest, public ::testing::WithParamInterface<ConfigurationRun>
+class ConfigurationRunTest : public RealSolverWindowTest, public ::testing::WithParamInterface<ConfigurationRun>
 {
 protected:
-    void SetUp() override
-    {
-        const std::string missing = calculation_test::solver_exports_missing();
-        if (!missing.empty())
-            GTEST_SKIP() << missing;
-        MainWindowTest::SetUp();
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-    }
-
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        QThreadPool::globalInstance()->waitForDone();
-    }
-
     MainWindow &start()
     {
         MainWindow &w = build();

@@ -101,25 +101,9 @@ int cycle_curves(const QwtPlot &plot)
     return count;
 }
 
-class MainWindowCalculation : public MainWindowTest
+class MainWindowCalculation : public RealSolverWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        const std::string missing = calculation_test::solver_exports_missing();
-        if (!missing.empty())
-            GTEST_SKIP() << missing;
-        MainWindowTest::SetUp();
-        // One pool thread, as the program runs its batches.
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-    }
-
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        QThreadPool::globalInstance()->waitForDone();
-    }
-
     //! Builds the window and sets up a configuration with its compressors.
     MainWindow &build_with(const RealConfiguration &c)
     {

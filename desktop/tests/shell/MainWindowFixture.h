@@ -3,6 +3,7 @@
 // in a fresh folder of per-user settings files, with message boxes answered
 // (Yes) and counted instead of shown.
 
+#include "calculation_control/RealBatchSetup.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "shell/AppIdentity.h"
@@ -18,6 +19,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
@@ -67,6 +69,28 @@ protected:
     QTemporaryDir home;
     QStringList boxes;
     std::unique_ptr<MainWindow> window;
+};
+
+//! A window that calculates with the solver library of the application
+//! folder: skipped while that library lacks an export, and with one pool
+//! thread, as the program runs its batches.
+class RealSolverWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::string missing = calculation_test::solver_exports_missing();
+        if (!missing.empty())
+            GTEST_SKIP() << missing;
+        MainWindowTest::SetUp();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        QThreadPool::globalInstance()->waitForDone();
+    }
 };
 
 //! Processes events until `done` or the time is up; whether `done` held.

@@ -79,24 +79,16 @@ int significant_figures(QString number)
     return number.size();
 }
 
-class WindowLanguageAndUnits : public MainWindowTest
+class WindowLanguageAndUnits : public RealSolverWindowTest
 {
 protected:
     void SetUp() override
     {
-        const std::string missing = calculation_test::solver_exports_missing();
-        if (!missing.empty())
-            GTEST_SKIP() << missing;
-        MainWindowTest::SetUp();
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        RealSolverWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         folder = QCoreApplication::applicationDirPath() + QStringLiteral("/window_screenshots");
         ASSERT_TRUE(QDir().mkpath(folder));
-    }
-
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        QThreadPool::globalInstance()->waitForDone();
     }
 
     //! The window at the size it opens with, configuration 1 chosen on the

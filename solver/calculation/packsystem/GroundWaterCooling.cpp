@@ -1,6 +1,7 @@
 #include "calculation/packsystem/GroundWaterCooling.h"
 
 #include "base/BinaryIniFile.h"
+#include "base/SettingsFields.h"
 #include "base/SolverErrors.h"
 #include "calculation/results/SystemResultsStoreList.h"
 
@@ -36,54 +37,40 @@ void TkemGroundWaterCooling::DefaultDLLProperties()
     FCustomTGround.SetSIValue(282.15);
 }
 
+template <typename Walk>
+void TkemGroundWaterCooling::SettingsFields(Walk& walk)
+{
+    using T = TkemGroundWaterCooling;
+    walk.Value(&T::Feta_storage, "eta_storage");
+    walk.Value(&T::FT_gw_cool_out, "T_gw_cool_out");
+    walk.Value(&T::FDT_gw_hot_out, "DT_gw_hot_out");
+    walk.Value(&T::FDP_gw_flow, "DP_gw_flow");
+    walk.Value(&T::Feta_pump, "eta_pump");
+    walk.Value(&T::FCOP_balance_cooler, "COP_balance_cooler");
+    walk.Value(&T::FQeDim, "QeDim");
+    walk.Value(&T::FT_gw_reference, "T_gw_reference");
+    walk.Value(&T::FCustomTGround, "CustomTGround");
+    walk.Bools(&T::FGW_Months, "GW_Month_", true);
+    walk.Bool(&T::FEnabled, "Enabled", false);
+    walk.Bool(&T::FUseCustomTGround, "UseCustomTGround", false);
+}
+
 void TkemGroundWaterCooling::Assign(const TkemGroundWaterCooling& A)
 {
-    Feta_storage.Assign(A.Feta_storage);
-    FT_gw_cool_out.Assign(A.FT_gw_cool_out);
-    FDT_gw_hot_out.Assign(A.FDT_gw_hot_out);
-    FDP_gw_flow.Assign(A.FDP_gw_flow);
-    Feta_pump.Assign(A.Feta_pump);
-    FCOP_balance_cooler.Assign(A.FCOP_balance_cooler);
-    FQeDim.Assign(A.FQeDim);
-    FT_gw_reference.Assign(A.FT_gw_reference);
-    FCustomTGround.Assign(A.FCustomTGround);
-    FUseCustomTGround = A.FUseCustomTGround;
-    FGW_Months = A.FGW_Months;
-    FEnabled = A.FEnabled;
+    settings_fields::TAssignWalk walk(*this, A);
+    SettingsFields(walk);
 }
 
 void TkemGroundWaterCooling::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    Feta_storage.LoadFromIni(AIni, Section, "eta_storage");
-    FT_gw_cool_out.LoadFromIni(AIni, Section, "T_gw_cool_out");
-    FDT_gw_hot_out.LoadFromIni(AIni, Section, "DT_gw_hot_out");
-    FDP_gw_flow.LoadFromIni(AIni, Section, "DP_gw_flow");
-    Feta_pump.LoadFromIni(AIni, Section, "eta_pump");
-    FCOP_balance_cooler.LoadFromIni(AIni, Section, "COP_balance_cooler");
-    FQeDim.LoadFromIni(AIni, Section, "QeDim");
-    FT_gw_reference.LoadFromIni(AIni, Section, "T_gw_reference");
-    FCustomTGround.LoadFromIni(AIni, Section, "CustomTGround");
-    for (int m = 1; m <= 12; ++m)
-        FGW_Months[static_cast<std::size_t>(m - 1)] = AIni.ReadBool(Section, "GW_Month_" + std::to_string(m), true);
-    FEnabled = AIni.ReadBool(Section, "Enabled", false);
-    FUseCustomTGround = AIni.ReadBool(Section, "UseCustomTGround", false);
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemGroundWaterCooling::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section) const
 {
-    Feta_storage.SaveToIni(AIni, Section, "eta_storage");
-    FT_gw_cool_out.SaveToIni(AIni, Section, "T_gw_cool_out");
-    FDT_gw_hot_out.SaveToIni(AIni, Section, "DT_gw_hot_out");
-    FDP_gw_flow.SaveToIni(AIni, Section, "DP_gw_flow");
-    Feta_pump.SaveToIni(AIni, Section, "eta_pump");
-    FCOP_balance_cooler.SaveToIni(AIni, Section, "COP_balance_cooler");
-    FQeDim.SaveToIni(AIni, Section, "QeDim");
-    FT_gw_reference.SaveToIni(AIni, Section, "T_gw_reference");
-    FCustomTGround.SaveToIni(AIni, Section, "CustomTGround");
-    for (int m = 1; m <= 12; ++m)
-        AIni.WriteBool(Section, "GW_Month_" + std::to_string(m), FGW_Months[static_cast<std::size_t>(m - 1)]);
-    AIni.WriteBool(Section, "Enabled", FEnabled);
-    AIni.WriteBool(Section, "UseCustomTGround", FUseCustomTGround);
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 bool TkemGroundWaterCooling::GW_Month(int Month) const

@@ -67,6 +67,10 @@ public:
     double VYearCool() const { return FVYearCool; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemNoUnit Feta_storage{0.8};
     TkemTemperature FT_gw_cool_out{289.15};
     TkemTemperatureDiff FDT_gw_hot_out{1.0};

@@ -2,6 +2,7 @@
 
 #include "base/BinaryIniFile.h"
 #include "base/PerThreadUnitHelpers.h"
+#include "base/SettingsFields.h"
 #include "base/SuctionSide.h"
 #include "calculation/packsystem/GroundWaterCooling.h"
 #include "calculation/packsystem/Rainwater.h"
@@ -69,30 +70,31 @@ void TkemPackProperties::SaveToIni(TkemBinaryIniFile& AProjFile, const std::stri
     FDischargeSideHP->SaveToIni(AProjFile, Section + "_DischargeHP");
 }
 
+template <typename Walk>
+void TkemPackSystemLCCInfo::SettingsFields(Walk& walk)
+{
+    using T = TkemPackSystemLCCInfo;
+    walk.Float(&T::FEquipmentCost, "EquipmentCost", 0.0);
+    walk.Float(&T::FInstallationCost, "InstallationCost", 0.0);
+    walk.Float(&T::FMaintenanceCost, "MaintenanceCost", 0.0);
+    walk.Float(&T::FChargeMT, "Charge", 0.0);
+    walk.Float(&T::FLeakageRateMT, "LeakageRate", 0.0);
+    walk.Float(&T::FRecycleRateMT, "RecycleRate", 0.0);
+    walk.Float(&T::FChargeLT, "ChargeLT", 0.0);
+    walk.Float(&T::FLeakageRateLT, "LeakageRateLT", 0.0);
+    walk.Float(&T::FRecycleRateLT, "RecycleRateLT", 0.0);
+}
+
 void TkemPackSystemLCCInfo::LoadFromIni(TkemBinaryIniFile& AProjFile, const std::string& Section)
 {
-    FEquipmentCost = AProjFile.ReadFloat(Section, "EquipmentCost", 0.0);
-    FInstallationCost = AProjFile.ReadFloat(Section, "InstallationCost", 0.0);
-    FMaintenanceCost = AProjFile.ReadFloat(Section, "MaintenanceCost", 0.0);
-    FChargeMT = AProjFile.ReadFloat(Section, "Charge", 0.0);
-    FLeakageRateMT = AProjFile.ReadFloat(Section, "LeakageRate", 0.0);
-    FRecycleRateMT = AProjFile.ReadFloat(Section, "RecycleRate", 0.0);
-    FChargeLT = AProjFile.ReadFloat(Section, "ChargeLT", 0.0);
-    FLeakageRateLT = AProjFile.ReadFloat(Section, "LeakageRateLT", 0.0);
-    FRecycleRateLT = AProjFile.ReadFloat(Section, "RecycleRateLT", 0.0);
+    settings_fields::TLoadWalk walk(*this, AProjFile, Section);
+    SettingsFields(walk);
 }
 
 void TkemPackSystemLCCInfo::SaveToIni(TkemBinaryIniFile& AProjFile, const std::string& Section) const
 {
-    AProjFile.WriteFloat(Section, "EquipmentCost", FEquipmentCost);
-    AProjFile.WriteFloat(Section, "InstallationCost", FInstallationCost);
-    AProjFile.WriteFloat(Section, "MaintenanceCost", FMaintenanceCost);
-    AProjFile.WriteFloat(Section, "Charge", FChargeMT);
-    AProjFile.WriteFloat(Section, "LeakageRate", FLeakageRateMT);
-    AProjFile.WriteFloat(Section, "RecycleRate", FRecycleRateMT);
-    AProjFile.WriteFloat(Section, "ChargeLT", FChargeLT);
-    AProjFile.WriteFloat(Section, "LeakageRateLT", FLeakageRateLT);
-    AProjFile.WriteFloat(Section, "RecycleRateLT", FRecycleRateLT);
+    settings_fields::TSaveWalk walk(*this, AProjFile, Section);
+    SettingsFields(walk);
 }
 
 double TkemPackSystemLCCInfo::DispChargeLT() const { return MassFromSI(FChargeLT); }

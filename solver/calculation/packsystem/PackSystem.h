@@ -76,6 +76,11 @@ public:
     double FMaintenanceCost = 0.0;
     double FEquipmentCost = 0.0;
     double FInstallationCost = 0.0;
+
+private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
 };
 
 class TkemPackSystem {

@@ -3,6 +3,7 @@
 #include "base/BinaryIniFile.h"
 #include "base/CurrentConstants.h"
 #include "base/SettingsEnum.h"
+#include "base/SettingsFields.h"
 #include "base/SolverErrors.h"
 #include "base/StandardComponentDefaults.h"
 
@@ -13,10 +14,14 @@ namespace {
 
 constexpr int TcCtrlMethodCount = 5;
 
-void CheckSameClass(const TkemBasicCondenserCtrl& Target, const TkemBasicCondenserCtrl& Source)
+//! `Source` as a control of the class of `Target`; a control of another
+//! class cannot be copied.
+template <typename Ctrl>
+const Ctrl& SameClass(const TkemBasicCondenserCtrl& Target, const TkemBasicCondenserCtrl& Source)
 {
     if (typeid(Target) != typeid(Source))
         throw ESolverError("TkemBasicCondenserCtrl::Assign: the source is a control of another class");
+    return static_cast<const Ctrl&>(Source);
 }
 
 } // namespace
@@ -44,16 +49,23 @@ void TkemBasicCondenserCtrl::SetBasicValues(double AAlpha, double ABeta, double 
     FTDiscMax.SetSIValue(defaults.CondTDiscMax);
 }
 
+template <typename Walk>
+void TkemBasicCondenserCtrl::SettingsFields(Walk& walk)
+{
+    using T = TkemBasicCondenserCtrl;
+    walk.Value(&T::FTcTAmbAlpha, "TcTAmbAlpha");
+    walk.Value(&T::FTcTAmbBeta, "TcTAmbBeta");
+    walk.Value(&T::FTcMin, "TcMin");
+    walk.Value(&T::FDTsc, "DTsc");
+    walk.Bool(&T::FSpeedCtrlFans, "SpeedCtrlFans", StandardComponentDefaults().CondSpeedCtrlFans);
+    walk.Bool(&T::FSpeedCtrlPump, "SpeedCtrlPump", StandardComponentDefaults().CondSpeedCtrlPump);
+    walk.Value(&T::FTDiscMax, "TDiscMax");
+}
+
 void TkemBasicCondenserCtrl::Assign(const TkemBasicCondenserCtrl& ACtrl)
 {
-    CheckSameClass(*this, ACtrl);
-    FTcTAmbAlpha.Assign(ACtrl.FTcTAmbAlpha);
-    FTcTAmbBeta.Assign(ACtrl.FTcTAmbBeta);
-    FTcMin.Assign(ACtrl.FTcMin);
-    FDTsc.Assign(ACtrl.FDTsc);
-    FSpeedCtrlFans = ACtrl.FSpeedCtrlFans;
-    FSpeedCtrlPump = ACtrl.FSpeedCtrlPump;
-    FTDiscMax.Assign(ACtrl.FTDiscMax);
+    settings_fields::TAssignWalk walk(*this, SameClass<TkemBasicCondenserCtrl>(*this, ACtrl));
+    SettingsFields(walk);
 }
 
 void TkemBasicCondenserCtrl::DefaultDLLProperties()
@@ -64,25 +76,14 @@ void TkemBasicCondenserCtrl::DefaultDLLProperties()
 
 void TkemBasicCondenserCtrl::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section) const
 {
-    FTcTAmbAlpha.SaveToIni(AIni, Section, "TcTAmbAlpha");
-    FTcTAmbBeta.SaveToIni(AIni, Section, "TcTAmbBeta");
-    FTcMin.SaveToIni(AIni, Section, "TcMin");
-    FDTsc.SaveToIni(AIni, Section, "DTsc");
-    AIni.WriteBool(Section, "SpeedCtrlFans", FSpeedCtrlFans);
-    AIni.WriteBool(Section, "SpeedCtrlPump", FSpeedCtrlPump);
-    FTDiscMax.SaveToIni(AIni, Section, "TDiscMax");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemBasicCondenserCtrl::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    const TStandardComponentDefaults& defaults = StandardComponentDefaults();
-    FTcTAmbAlpha.LoadFromIni(AIni, Section, "TcTAmbAlpha");
-    FTcTAmbBeta.LoadFromIni(AIni, Section, "TcTAmbBeta");
-    FTcMin.LoadFromIni(AIni, Section, "TcMin");
-    FDTsc.LoadFromIni(AIni, Section, "DTsc");
-    FSpeedCtrlFans = AIni.ReadBool(Section, "SpeedCtrlFans", defaults.CondSpeedCtrlFans);
-    FSpeedCtrlPump = AIni.ReadBool(Section, "SpeedCtrlPump", defaults.CondSpeedCtrlPump);
-    FTDiscMax.LoadFromIni(AIni, Section, "TDiscMax");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 // --- condenser control --------------------------------------------------------
@@ -95,12 +96,19 @@ TkemCondenserCtrl::TkemCondenserCtrl()
 {
 }
 
+template <typename Walk>
+void TkemCondenserCtrl::SettingsFields(Walk& walk)
+{
+    using T = TkemCondenserCtrl;
+    TkemBasicCondenserCtrl::SettingsFields(walk);
+    walk.Enum(&T::FTcCtrl, "TcCtrl", cmCst, TcCtrlMethodCount);
+    walk.Value(&T::FTcConst, "TcConst");
+}
+
 void TkemCondenserCtrl::Assign(const TkemBasicCondenserCtrl& ACtrl)
 {
-    TkemBasicCondenserCtrl::Assign(ACtrl);
-    const auto& source = static_cast<const TkemCondenserCtrl&>(ACtrl);
-    FTcCtrl = source.FTcCtrl;
-    FTcConst.Assign(source.FTcConst);
+    settings_fields::TAssignWalk walk(*this, SameClass<TkemCondenserCtrl>(*this, ACtrl));
+    SettingsFields(walk);
 }
 
 void TkemCondenserCtrl::DefaultDLLProperties()
@@ -112,16 +120,14 @@ void TkemCondenserCtrl::DefaultDLLProperties()
 
 void TkemCondenserCtrl::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section) const
 {
-    TkemBasicCondenserCtrl::SaveToIni(AIni, Section);
-    AIni.WriteInteger(Section, "TcCtrl", FTcCtrl);
-    FTcConst.SaveToIni(AIni, Section, "TcConst");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemCondenserCtrl::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserCtrl::LoadFromIni(AIni, Section);
-    FTcCtrl = ReadEnumSetting(AIni, Section, "TcCtrl", cmCst, TcCtrlMethodCount);
-    FTcConst.LoadFromIni(AIni, Section, "TcConst");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 // --- gas-cooler control -------------------------------------------------------
@@ -149,16 +155,23 @@ void TkemGasCoolerCtrl::SetOwnValues()
     FPMaxGasCooler.SetSIValue(GetCurrentConstant(ccPgcMax));
 }
 
+template <typename Walk>
+void TkemGasCoolerCtrl::SettingsFields(Walk& walk)
+{
+    using T = TkemGasCoolerCtrl;
+    TkemBasicCondenserCtrl::SettingsFields(walk);
+    walk.Value(&T::FT_tc_min, "T_tc_min");
+    walk.Value(&T::FT_sc_max, "T_sc_max");
+    walk.Value(&T::FTC_factor_1, "TC_factor_1");
+    walk.Value(&T::FTC_factor_2, "TC_factor_2");
+    walk.Value(&T::FDTgco_trans, "DTgco_trans");
+    walk.Value(&T::FPMaxGasCooler, "PMaxGasCooler");
+}
+
 void TkemGasCoolerCtrl::Assign(const TkemBasicCondenserCtrl& ACtrl)
 {
-    TkemBasicCondenserCtrl::Assign(ACtrl);
-    const auto& source = static_cast<const TkemGasCoolerCtrl&>(ACtrl);
-    FT_tc_min.Assign(source.FT_tc_min);
-    FT_sc_max.Assign(source.FT_sc_max);
-    FTC_factor_1.Assign(source.FTC_factor_1);
-    FTC_factor_2.Assign(source.FTC_factor_2);
-    FDTgco_trans.Assign(source.FDTgco_trans);
-    FPMaxGasCooler.Assign(source.FPMaxGasCooler);
+    settings_fields::TAssignWalk walk(*this, SameClass<TkemGasCoolerCtrl>(*this, ACtrl));
+    SettingsFields(walk);
 }
 
 void TkemGasCoolerCtrl::DefaultDLLProperties()
@@ -170,24 +183,14 @@ void TkemGasCoolerCtrl::DefaultDLLProperties()
 
 void TkemGasCoolerCtrl::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section) const
 {
-    TkemBasicCondenserCtrl::SaveToIni(AIni, Section);
-    FT_tc_min.SaveToIni(AIni, Section, "T_tc_min");
-    FT_sc_max.SaveToIni(AIni, Section, "T_sc_max");
-    FTC_factor_1.SaveToIni(AIni, Section, "TC_factor_1");
-    FTC_factor_2.SaveToIni(AIni, Section, "TC_factor_2");
-    FDTgco_trans.SaveToIni(AIni, Section, "DTgco_trans");
-    FPMaxGasCooler.SaveToIni(AIni, Section, "PMaxGasCooler");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemGasCoolerCtrl::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserCtrl::LoadFromIni(AIni, Section);
-    FT_tc_min.LoadFromIni(AIni, Section, "T_tc_min");
-    FT_sc_max.LoadFromIni(AIni, Section, "T_sc_max");
-    FTC_factor_1.LoadFromIni(AIni, Section, "TC_factor_1");
-    FTC_factor_2.LoadFromIni(AIni, Section, "TC_factor_2");
-    FDTgco_trans.LoadFromIni(AIni, Section, "DTgco_trans");
-    FPMaxGasCooler.LoadFromIni(AIni, Section, "PMaxGasCooler");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 } // namespace glacimo

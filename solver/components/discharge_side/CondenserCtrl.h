@@ -57,6 +57,11 @@ protected:
     //! defaults.
     void SetBasicValues(double AAlpha, double ABeta, double ATcMin, double ADTsc);
 
+protected:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
 private:
     TkemNoUnit FTcTAmbAlpha;
     TkemTemperatureDiff FTcTAmbBeta;
@@ -86,6 +91,10 @@ public:
     const TkemTemperature& TcConst() const { return FTcConst; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemTcCtrlMethod FTcCtrl;
     TkemTemperature FTcConst;
 };
@@ -122,6 +131,10 @@ public:
     const TkemPressure& PMaxGasCooler() const { return FPMaxGasCooler; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     void SetOwnValues();
 
     TkemTemperature FT_tc_min;

@@ -2,6 +2,7 @@
 
 #include "base/BinaryIniFile.h"
 #include "base/PerThreadUnitHelpers.h"
+#include "base/SettingsFields.h"
 #include "base/SolverErrors.h"
 #include "base/StandardComponentDefaults.h"
 
@@ -33,16 +34,19 @@ std::unique_ptr<TkemGenericProfile> NewWaterTemperatureProfile()
 
 // --- basic ----------------------------------------------------------------------
 
+void TkemBasicCondenserDesign::CheckSameClass(const TkemBasicCondenserDesign& ADesign) const
+{
+    if (typeid(*this) != typeid(ADesign))
+        throw ESolverError("TkemBasicCondenserDesign::Assign: the source is a design of another class");
+}
+
 TkemBasicCondenserDesign::TkemBasicCondenserDesign() : FQcNom(0.0), FWFanNom(0.0), FWPumpNom(0.0) {}
 
 void TkemBasicCondenserDesign::Assign(TkemBasicCondenserDesign& ADesign)
 {
-    if (typeid(*this) != typeid(ADesign))
-        throw ESolverError("TkemBasicCondenserDesign::Assign: the source is a design of another class");
-    FNonStandardCond = ADesign.FNonStandardCond;
-    FQcNom.Assign(ADesign.FQcNom);
-    FWFanNom.Assign(ADesign.FWFanNom);
-    FWPumpNom.Assign(ADesign.FWPumpNom);
+    CheckSameClass(ADesign);
+    settings_fields::TAssignWalk walk(*this, ADesign);
+    SettingsFields(walk);
 }
 
 void TkemBasicCondenserDesign::DefaultDLLProperties()
@@ -55,18 +59,14 @@ void TkemBasicCondenserDesign::DefaultDLLProperties()
 
 void TkemBasicCondenserDesign::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    AIni.WriteBool(Section, "NonStandardCond", FNonStandardCond);
-    FQcNom.SaveToIni(AIni, Section, "QcNom");
-    FWFanNom.SaveToIni(AIni, Section, "WFanNom");
-    FWPumpNom.SaveToIni(AIni, Section, "WPumpNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemBasicCondenserDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FNonStandardCond = AIni.ReadBool(Section, "NonStandardCond", false);
-    FQcNom.LoadFromIni(AIni, Section, "QcNom");
-    FWFanNom.LoadFromIni(AIni, Section, "WFanNom");
-    FWPumpNom.LoadFromIni(AIni, Section, "WPumpNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 // --- air-cooled family -------------------------------------------------------------
@@ -94,29 +94,33 @@ void TkemAirCooledCondenserDesign::DefaultDLLProperties()
     SetAirValues(StandardComponentDefaults().AirDTNom);
 }
 
+template <typename Walk>
+void TkemAirCooledCondenserDesign::SettingsFields(Walk& walk)
+{
+    using T = TkemAirCooledCondenserDesign;
+    TkemBasicCondenserDesign::SettingsFields(walk);
+    walk.Value(&T::FDT_0, "DT_0");
+    walk.Value(&T::FQc_0, "Qc_0");
+    walk.Value(&T::FDTNom, "DTNom");
+}
+
 void TkemAirCooledCondenserDesign::Assign(TkemBasicCondenserDesign& ADesign)
 {
-    TkemBasicCondenserDesign::Assign(ADesign);
-    auto& source = static_cast<TkemAirCooledCondenserDesign&>(ADesign);
-    FDT_0.Assign(source.FDT_0);
-    FQc_0.Assign(source.FQc_0);
-    FDTNom.Assign(source.FDTNom);
+    CheckSameClass(ADesign);
+    settings_fields::TAssignWalk walk(*this, static_cast<TkemAirCooledCondenserDesign&>(ADesign));
+    SettingsFields(walk);
 }
 
 void TkemAirCooledCondenserDesign::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::SaveToIni(AIni, Section);
-    FDT_0.SaveToIni(AIni, Section, "DT_0");
-    FQc_0.SaveToIni(AIni, Section, "Qc_0");
-    FDTNom.SaveToIni(AIni, Section, "DTNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemAirCooledCondenserDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::LoadFromIni(AIni, Section);
-    FDT_0.LoadFromIni(AIni, Section, "DT_0");
-    FQc_0.LoadFromIni(AIni, Section, "Qc_0");
-    FDTNom.LoadFromIni(AIni, Section, "DTNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 TkemDryCoolerDesign::TkemDryCoolerDesign()
@@ -156,29 +160,33 @@ void TkemHybridCoolerDesign::DefaultDLLProperties()
     FVairNom.SetSIValue(0.0);
 }
 
+template <typename Walk>
+void TkemHybridCoolerDesign::SettingsFields(Walk& walk)
+{
+    using T = TkemHybridCoolerDesign;
+    TkemAirCooledCondenserDesign::SettingsFields(walk);
+    walk.Value(&T::FTempEff, "TempEff");
+    walk.Value(&T::FTambMin, "TambMin");
+    walk.Value(&T::FVairNom, "VairNom");
+}
+
 void TkemHybridCoolerDesign::Assign(TkemBasicCondenserDesign& ADesign)
 {
-    TkemAirCooledCondenserDesign::Assign(ADesign);
-    auto& source = static_cast<TkemHybridCoolerDesign&>(ADesign);
-    FTempEff.Assign(source.FTempEff);
-    FTambMin.Assign(source.FTambMin);
-    FVairNom.Assign(source.FVairNom);
+    CheckSameClass(ADesign);
+    settings_fields::TAssignWalk walk(*this, static_cast<TkemHybridCoolerDesign&>(ADesign));
+    SettingsFields(walk);
 }
 
 void TkemHybridCoolerDesign::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemAirCooledCondenserDesign::SaveToIni(AIni, Section);
-    FTempEff.SaveToIni(AIni, Section, "TempEff");
-    FTambMin.SaveToIni(AIni, Section, "TambMin");
-    FVairNom.SaveToIni(AIni, Section, "VairNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemHybridCoolerDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemAirCooledCondenserDesign::LoadFromIni(AIni, Section);
-    FTempEff.LoadFromIni(AIni, Section, "TempEff");
-    FTambMin.LoadFromIni(AIni, Section, "TambMin");
-    FVairNom.LoadFromIni(AIni, Section, "VairNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 // --- evaporative condenser and cooling tower ------------------------------------------
@@ -207,26 +215,32 @@ void TkemEvaporativeCondenserDesign::DefaultDLLProperties()
     SetEvaporativeValues(defaults.EvapCondTcNom, defaults.EvapCondDTNom);
 }
 
+template <typename Walk>
+void TkemEvaporativeCondenserDesign::SettingsFields(Walk& walk)
+{
+    using T = TkemEvaporativeCondenserDesign;
+    TkemBasicCondenserDesign::SettingsFields(walk);
+    walk.Value(&T::FTcNom, "TcNom");
+    walk.Value(&T::FDTNom, "DTNom");
+}
+
 void TkemEvaporativeCondenserDesign::Assign(TkemBasicCondenserDesign& ADesign)
 {
-    TkemBasicCondenserDesign::Assign(ADesign);
-    auto& source = static_cast<TkemEvaporativeCondenserDesign&>(ADesign);
-    FTcNom.Assign(source.FTcNom);
-    FDTNom.Assign(source.FDTNom);
+    CheckSameClass(ADesign);
+    settings_fields::TAssignWalk walk(*this, static_cast<TkemEvaporativeCondenserDesign&>(ADesign));
+    SettingsFields(walk);
 }
 
 void TkemEvaporativeCondenserDesign::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::SaveToIni(AIni, Section);
-    FTcNom.SaveToIni(AIni, Section, "TcNom");
-    FDTNom.SaveToIni(AIni, Section, "DTNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemEvaporativeCondenserDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::LoadFromIni(AIni, Section);
-    FTcNom.LoadFromIni(AIni, Section, "TcNom");
-    FDTNom.LoadFromIni(AIni, Section, "DTNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 TkemCoolingTowerDesign::TkemCoolingTowerDesign()
@@ -242,22 +256,31 @@ void TkemCoolingTowerDesign::DefaultDLLProperties()
     FLGNom.SetSIValue(defaults.CTLGNom);
 }
 
+template <typename Walk>
+void TkemCoolingTowerDesign::SettingsFields(Walk& walk)
+{
+    using T = TkemCoolingTowerDesign;
+    TkemEvaporativeCondenserDesign::SettingsFields(walk);
+    walk.Value(&T::FLGNom, "LGNom");
+}
+
 void TkemCoolingTowerDesign::Assign(TkemBasicCondenserDesign& ADesign)
 {
-    TkemEvaporativeCondenserDesign::Assign(ADesign);
-    FLGNom.Assign(static_cast<TkemCoolingTowerDesign&>(ADesign).FLGNom);
+    CheckSameClass(ADesign);
+    settings_fields::TAssignWalk walk(*this, static_cast<TkemCoolingTowerDesign&>(ADesign));
+    SettingsFields(walk);
 }
 
 void TkemCoolingTowerDesign::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemEvaporativeCondenserDesign::SaveToIni(AIni, Section);
-    FLGNom.SaveToIni(AIni, Section, "LGNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemCoolingTowerDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemEvaporativeCondenserDesign::LoadFromIni(AIni, Section);
-    FLGNom.LoadFromIni(AIni, Section, "LGNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 // --- water-cooled ------------------------------------------------------------------------
@@ -274,26 +297,32 @@ void TkemWaterCooledCondenserDesign::DefaultDLLProperties()
     FDTNom.SetSIValue(StandardComponentDefaults().WaterDTNom);
 }
 
+template <typename Walk>
+void TkemWaterCooledCondenserDesign::SettingsFields(Walk& walk)
+{
+    using T = TkemWaterCooledCondenserDesign;
+    TkemBasicCondenserDesign::SettingsFields(walk);
+    walk.Section(&T::FProfile, "_WaterProfile");
+    walk.Value(&T::FDTNom, "DTNom");
+}
+
 void TkemWaterCooledCondenserDesign::Assign(TkemBasicCondenserDesign& ADesign)
 {
-    TkemBasicCondenserDesign::Assign(ADesign);
-    auto& source = static_cast<TkemWaterCooledCondenserDesign&>(ADesign);
-    FProfile->Assign(*source.FProfile);
-    FDTNom.Assign(source.FDTNom);
+    CheckSameClass(ADesign);
+    settings_fields::TAssignWalk walk(*this, static_cast<TkemWaterCooledCondenserDesign&>(ADesign));
+    SettingsFields(walk);
 }
 
 void TkemWaterCooledCondenserDesign::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::SaveToIni(AIni, Section);
-    FProfile->SaveToIni(AIni, Section + "_WaterProfile");
-    FDTNom.SaveToIni(AIni, Section, "DTNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemWaterCooledCondenserDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::LoadFromIni(AIni, Section);
-    FProfile->LoadFromIni(AIni, Section + "_WaterProfile");
-    FDTNom.LoadFromIni(AIni, Section, "DTNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 } // namespace glacimo

@@ -47,12 +47,32 @@ public:
     TkemPower& WPumpNom() { return FWPumpNom; }
     const TkemPower& WPumpNom() const { return FWPumpNom; }
 
+protected:
+    //! ESolverError when `ADesign` is a design of another class than this
+    //! one: only a design of the same class can be copied.
+    void CheckSameClass(const TkemBasicCondenserDesign& ADesign) const;
+
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
 private:
     bool FNonStandardCond = false;
     TkemHeatFlowRate FQcNom;
     TkemPower FWFanNom;
     TkemPower FWPumpNom;
 };
+
+// Defined here: the heat-pump side's water-cooled design stores these too.
+template <typename Walk>
+void TkemBasicCondenserDesign::SettingsFields(Walk& walk)
+{
+    using T = TkemBasicCondenserDesign;
+    walk.Bool(&T::FNonStandardCond, "NonStandardCond", false);
+    walk.Value(&T::FQcNom, "QcNom");
+    walk.Value(&T::FWFanNom, "WFanNom");
+    walk.Value(&T::FWPumpNom, "WPumpNom");
+}
 
 //! Air-cooled condenser: capacity Qc_0 at DT_0 with the fans off and the
 //! nominal temperature difference.
@@ -82,6 +102,10 @@ protected:
     //! Basic and air-cooled settings at their creation values, with both
     //! temperature differences ADTNom (K).
     void SetAirValues(double ADTNom);
+
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
 
 private:
     TkemTemperatureDiff FDT_0;
@@ -126,6 +150,10 @@ public:
     const TkemVolumeFlow& VairNom() const { return FVairNom; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemNoUnit FTempEff;
     TkemTemperature FTambMin;
     TkemVolumeFlow FVairNom;
@@ -153,6 +181,10 @@ protected:
     TkemEvaporativeCondenserDesign(double ATcNom, double ADTNom);
     void SetEvaporativeValues(double ATcNom, double ADTNom);
 
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
 private:
     TkemTemperature FTcNom;
     TkemTemperatureDiff FDTNom;
@@ -173,6 +205,10 @@ public:
     const TkemNoUnit& LGNom() const { return FLGNom; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemNoUnit FLGNom;
 };
 
@@ -196,6 +232,10 @@ public:
     const TkemTemperatureDiff& DTNom() const { return FDTNom; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     std::unique_ptr<TkemGenericProfile> FProfile;
     TkemTemperatureDiff FDTNom;
 };

@@ -2,6 +2,7 @@
 
 #include "base/BinaryIniFile.h"
 #include "base/SettingsEnum.h"
+#include "base/SettingsFields.h"
 #include "base/SolverErrors.h"
 #include "base/UnitConversions.h"
 #include "components/condenser/AirCooledCondenser.h"
@@ -92,21 +93,31 @@ bool TkemDischargeSide::AutoCondenser() const
     return design != nullptr && !design->NonStandardCond();
 }
 
+template <typename Walk>
+void TkemDischargeSide::SettingsFields(Walk& walk)
+{
+    using T = TkemDischargeSide;
+    walk.Enum(&T::FCondenserType, "CondenserType", ctAirCooled, CondenserTypeCount);
+    walk.Section(&T::FAirCooledCondenserDesign, "_AirCooledCondenserDesign");
+    walk.Section(&T::FDryCoolerDesign, "_DryCoolerDesign");
+    walk.Section(&T::FEvaporativeCondenserDesign, "_EvaporativeCondenserDesign");
+    walk.Section(&T::FCoolingTowerDesign, "_CoolingTowerDesign");
+    // Stored only while it is the condenser in use; Assign copies it always.
+    walk.SectionIf(&T::FWaterCooledCondenserDesign, "_WaterCooledCondenserDesign",
+                   [](const T& side) { return side.FCondenserType == ctWaterCooled; });
+    walk.Section(&T::FHybridCoolerDesign, "_HybridCoolerDesign");
+    walk.Section(&T::FCondenserCtrl, "_CondenserCtrl");
+    walk.Section(&T::FGasCoolerCtrl, "_GasCoolerCtrl");
+    walk.Section(&T::FFreeCooling, "_FreeCool");
+    walk.Section(&T::FHeatRecovery, "_HeatRecovery");
+    walk.Value(&T::FTcHeating, "TcHeating");
+    walk.Bool(&T::FUseQcForHeating, "UseQcForHeating", false);
+}
+
 void TkemDischargeSide::Assign(TkemDischargeSide& ADischargeSide)
 {
-    SetCondenserType(ADischargeSide.FCondenserType);
-    FAirCooledCondenserDesign.Assign(ADischargeSide.FAirCooledCondenserDesign);
-    FDryCoolerDesign.Assign(ADischargeSide.FDryCoolerDesign);
-    FEvaporativeCondenserDesign.Assign(ADischargeSide.FEvaporativeCondenserDesign);
-    FCoolingTowerDesign.Assign(ADischargeSide.FCoolingTowerDesign);
-    FWaterCooledCondenserDesign.Assign(ADischargeSide.FWaterCooledCondenserDesign);
-    FHybridCoolerDesign.Assign(ADischargeSide.FHybridCoolerDesign);
-    FCondenserCtrl.Assign(ADischargeSide.FCondenserCtrl);
-    FGasCoolerCtrl.Assign(ADischargeSide.FGasCoolerCtrl);
-    FFreeCooling.Assign(ADischargeSide.FFreeCooling);
-    FHeatRecovery.Assign(ADischargeSide.FHeatRecovery);
-    FTcHeating.Assign(ADischargeSide.FTcHeating);
-    FUseQcForHeating = ADischargeSide.FUseQcForHeating;
+    settings_fields::TAssignWalk walk(*this, ADischargeSide);
+    SettingsFields(walk);
 }
 
 void TkemDischargeSide::DefaultDLLProperties()
@@ -127,38 +138,14 @@ void TkemDischargeSide::DefaultDLLProperties()
 
 void TkemDischargeSide::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    AIni.WriteInteger(Section, "CondenserType", FCondenserType);
-    FAirCooledCondenserDesign.SaveToIni(AIni, Section + "_AirCooledCondenserDesign");
-    FDryCoolerDesign.SaveToIni(AIni, Section + "_DryCoolerDesign");
-    FEvaporativeCondenserDesign.SaveToIni(AIni, Section + "_EvaporativeCondenserDesign");
-    FCoolingTowerDesign.SaveToIni(AIni, Section + "_CoolingTowerDesign");
-    if (FCondenserType == ctWaterCooled)
-        FWaterCooledCondenserDesign.SaveToIni(AIni, Section + "_WaterCooledCondenserDesign");
-    FHybridCoolerDesign.SaveToIni(AIni, Section + "_HybridCoolerDesign");
-    FCondenserCtrl.SaveToIni(AIni, Section + "_CondenserCtrl");
-    FGasCoolerCtrl.SaveToIni(AIni, Section + "_GasCoolerCtrl");
-    FFreeCooling.SaveToIni(AIni, Section + "_FreeCool");
-    FHeatRecovery.SaveToIni(AIni, Section + "_HeatRecovery");
-    FTcHeating.SaveToIni(AIni, Section, "TcHeating");
-    AIni.WriteBool(Section, "UseQcForHeating", FUseQcForHeating);
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemDischargeSide::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    SetCondenserType(ReadEnumSetting(AIni, Section, "CondenserType", ctAirCooled, CondenserTypeCount));
-    FAirCooledCondenserDesign.LoadFromIni(AIni, Section + "_AirCooledCondenserDesign");
-    FDryCoolerDesign.LoadFromIni(AIni, Section + "_DryCoolerDesign");
-    FEvaporativeCondenserDesign.LoadFromIni(AIni, Section + "_EvaporativeCondenserDesign");
-    FCoolingTowerDesign.LoadFromIni(AIni, Section + "_CoolingTowerDesign");
-    if (FCondenserType == ctWaterCooled)
-        FWaterCooledCondenserDesign.LoadFromIni(AIni, Section + "_WaterCooledCondenserDesign");
-    FHybridCoolerDesign.LoadFromIni(AIni, Section + "_HybridCoolerDesign");
-    FCondenserCtrl.LoadFromIni(AIni, Section + "_CondenserCtrl");
-    FGasCoolerCtrl.LoadFromIni(AIni, Section + "_GasCoolerCtrl");
-    FFreeCooling.LoadFromIni(AIni, Section + "_FreeCool");
-    FHeatRecovery.LoadFromIni(AIni, Section + "_HeatRecovery");
-    FTcHeating.LoadFromIni(AIni, Section, "TcHeating");
-    FUseQcForHeating = AIni.ReadBool(Section, "UseQcForHeating", false);
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemDischargeSide::DesignToCond(TkemCondenser& ACondenser, bool TransCrit)

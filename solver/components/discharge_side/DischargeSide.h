@@ -77,6 +77,10 @@ public:
     void SetUseQcForHeating(bool value) { FUseQcForHeating = value; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     //! The design of `Type`, or null for a type outside the enumeration.
     TkemBasicCondenserDesign* DesignOf(TkemCondenserType Type);
     const TkemBasicCondenserDesign* DesignOf(TkemCondenserType Type) const;

@@ -2,6 +2,7 @@
 
 #include "base/BinaryIniFile.h"
 #include "base/SettingsEnum.h"
+#include "base/SettingsFields.h"
 #include "base/StandardComponentDefaults.h"
 #include "base/UnitConversions.h"
 
@@ -20,17 +21,25 @@ TkemFreeCooling::TkemFreeCooling()
 {
 }
 
+template <typename Walk>
+void TkemFreeCooling::SettingsFields(Walk& walk)
+{
+    using T = TkemFreeCooling;
+    walk.Bool(&T::FFreeCooling, "FreeCool", false);
+    walk.Enum(&T::FFreeCoolType, "FreeCoolType", fcOnOff, FreeCoolingTypeCount);
+    walk.Value(&T::FFreeCoolOn, "FreeCoolOn");
+    walk.Value(&T::FFreeCoolOnCont, "FreeCoolOnCont");
+    walk.Value(&T::FFreeCool100Cont, "FreeCool100Cont");
+    walk.Value(&T::FTSupply, "TSupply");
+    walk.Bool(&T::FSpeedCtrlFans, "SpeedCtrlFans", false);
+    walk.Bool(&T::FSpeedCtrlPump, "SpeedCtrlPump", false);
+    walk.Section(&T::FFreeCoolerDesign, "_FreeCoolDesign");
+}
+
 void TkemFreeCooling::Assign(TkemFreeCooling& AFreeCooling)
 {
-    FFreeCooling = AFreeCooling.FFreeCooling;
-    FFreeCoolType = AFreeCooling.FFreeCoolType;
-    FFreeCoolOn.Assign(AFreeCooling.FFreeCoolOn);
-    FFreeCoolOnCont.Assign(AFreeCooling.FFreeCoolOnCont);
-    FFreeCool100Cont.Assign(AFreeCooling.FFreeCool100Cont);
-    FTSupply.Assign(AFreeCooling.FTSupply);
-    FSpeedCtrlFans = AFreeCooling.FSpeedCtrlFans;
-    FSpeedCtrlPump = AFreeCooling.FSpeedCtrlPump;
-    FFreeCoolerDesign.Assign(AFreeCooling.FFreeCoolerDesign);
+    settings_fields::TAssignWalk walk(*this, AFreeCooling);
+    SettingsFields(walk);
 }
 
 void TkemFreeCooling::DefaultDLLProperties()
@@ -49,29 +58,16 @@ void TkemFreeCooling::DefaultDLLProperties()
 
 void TkemFreeCooling::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    AIni.WriteBool(Section, "FreeCool", FFreeCooling);
-    AIni.WriteInteger(Section, "FreeCoolType", FFreeCoolType);
-    FFreeCoolOn.SaveToIni(AIni, Section, "FreeCoolOn");
-    FFreeCoolOnCont.SaveToIni(AIni, Section, "FreeCoolOnCont");
-    FFreeCool100Cont.SaveToIni(AIni, Section, "FreeCool100Cont");
-    FTSupply.SaveToIni(AIni, Section, "TSupply");
-    AIni.WriteBool(Section, "SpeedCtrlFans", FSpeedCtrlFans);
-    AIni.WriteBool(Section, "SpeedCtrlPump", FSpeedCtrlPump);
-    FFreeCoolerDesign.SaveToIni(AIni, Section + "_FreeCoolDesign");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
+    // The free cooler's model follows its design; Assign leaves it as it is.
     FFreeCooler.Save(AIni, Section + "_FreeCooler");
 }
 
 void TkemFreeCooling::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FFreeCooling = AIni.ReadBool(Section, "FreeCool", false);
-    FFreeCoolType = ReadEnumSetting(AIni, Section, "FreeCoolType", fcOnOff, FreeCoolingTypeCount);
-    FFreeCoolOn.LoadFromIni(AIni, Section, "FreeCoolOn");
-    FFreeCoolOnCont.LoadFromIni(AIni, Section, "FreeCoolOnCont");
-    FFreeCool100Cont.LoadFromIni(AIni, Section, "FreeCool100Cont");
-    FTSupply.LoadFromIni(AIni, Section, "TSupply");
-    FSpeedCtrlFans = AIni.ReadBool(Section, "SpeedCtrlFans", false);
-    FSpeedCtrlPump = AIni.ReadBool(Section, "SpeedCtrlPump", false);
-    FFreeCoolerDesign.LoadFromIni(AIni, Section + "_FreeCoolDesign");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
     FFreeCooler.Load(AIni, Section + "_FreeCooler");
 }
 

@@ -59,6 +59,10 @@ public:
     TkemFreeCooler& FreeCooler() { return FFreeCooler; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     bool FFreeCooling = false;
     TkemFreeCoolingType FFreeCoolType = fcOnOff;
     TkemTemperature FFreeCoolOn;

@@ -1,6 +1,7 @@
 #include "components/heat_pump/DischargeSideHP.h"
 
 #include "base/BinaryIniFile.h"
+#include "base/SettingsFields.h"
 #include "base/StandardComponentDefaults.h"
 
 namespace glacimo {
@@ -31,16 +32,24 @@ TkemDischargeSideHP::TkemDischargeSideHP()
     FQcProfile.SetWeekVary(false);
 }
 
+template <typename Walk>
+void TkemDischargeSideHP::SettingsFields(Walk& walk)
+{
+    using T = TkemDischargeSideHP;
+    walk.Section(&T::FQcProfile, "_QcProfile");
+    walk.Float(&T::FRelSize, "RelSize", DefaultRelSize);
+    walk.Value(&T::FTSupply, "TSupply");
+    walk.Value(&T::FTSupplyDay, "TSupplyDay");
+    walk.Value(&T::FTSupplyNight, "TSupplyNight");
+    walk.Bool(&T::FIsDayNight, "IsDayNight", false);
+    walk.Section(&T::FCondenserDesign, "_CondenserDesign");
+    walk.Value(&T::FDTsc, "DTsc");
+}
+
 void TkemDischargeSideHP::Assign(TkemDischargeSideHP& ADischargeSideHP)
 {
-    FQcProfile.Assign(ADischargeSideHP.FQcProfile);
-    FRelSize = ADischargeSideHP.FRelSize;
-    FTSupply.Assign(ADischargeSideHP.FTSupply);
-    FTSupplyDay.Assign(ADischargeSideHP.FTSupplyDay);
-    FTSupplyNight.Assign(ADischargeSideHP.FTSupplyNight);
-    FIsDayNight = ADischargeSideHP.FIsDayNight;
-    FCondenserDesign.Assign(ADischargeSideHP.FCondenserDesign);
-    FDTsc.Assign(ADischargeSideHP.FDTsc);
+    settings_fields::TAssignWalk walk(*this, ADischargeSideHP);
+    SettingsFields(walk);
 }
 
 void TkemDischargeSideHP::DefaultDLLProperties()
@@ -57,26 +66,14 @@ void TkemDischargeSideHP::DefaultDLLProperties()
 
 void TkemDischargeSideHP::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FQcProfile.SaveToIni(AIni, Section + "_QcProfile");
-    AIni.WriteFloat(Section, "RelSize", FRelSize);
-    FTSupply.SaveToIni(AIni, Section, "TSupply");
-    FTSupplyDay.SaveToIni(AIni, Section, "TSupplyDay");
-    FTSupplyNight.SaveToIni(AIni, Section, "TSupplyNight");
-    AIni.WriteBool(Section, "IsDayNight", FIsDayNight);
-    FCondenserDesign.SaveToIni(AIni, Section + "_CondenserDesign");
-    FDTsc.SaveToIni(AIni, Section, "DTsc");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemDischargeSideHP::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FQcProfile.LoadFromIni(AIni, Section + "_QcProfile");
-    FRelSize = AIni.ReadFloat(Section, "RelSize", DefaultRelSize);
-    FTSupply.LoadFromIni(AIni, Section, "TSupply");
-    FTSupplyDay.LoadFromIni(AIni, Section, "TSupplyDay");
-    FTSupplyNight.LoadFromIni(AIni, Section, "TSupplyNight");
-    FIsDayNight = AIni.ReadBool(Section, "IsDayNight", false);
-    FCondenserDesign.LoadFromIni(AIni, Section + "_CondenserDesign");
-    FDTsc.LoadFromIni(AIni, Section, "DTsc");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 } // namespace glacimo

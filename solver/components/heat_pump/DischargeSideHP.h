@@ -50,6 +50,10 @@ public:
     TkemTemperatureDiff& DTsc() { return FDTsc; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemGenericProfile FQcProfile;
     double FRelSize = 100.0;
     TkemTemperature FTSupply;

@@ -2,6 +2,7 @@
 
 #include "base/BinaryIniFile.h"
 #include "base/SettingsEnum.h"
+#include "base/SettingsFields.h"
 #include "base/StandardComponentDefaults.h"
 
 namespace glacimo {
@@ -23,18 +24,26 @@ TkemSuctionSideHP::TkemSuctionSideHP()
 {
 }
 
+template <typename Walk>
+void TkemSuctionSideHP::SettingsFields(Walk& walk)
+{
+    using T = TkemSuctionSideHP;
+    walk.Enum(&T::FTeCtrl, "TeCtrl", cmCst, TcCtrlMethodCount);
+    walk.Value(&T::FTeConst, "TeConst");
+    walk.Value(&T::FTeTAmbBeta, "TeTAmbBeta");
+    walk.Value(&T::FTeMax, "TeMax");
+    walk.Value(&T::FDTshTot, "DTshTot");
+    walk.Value(&T::FDTshNonUse, "DTshNonUse");
+    walk.Bool(&T::FSpeedCtrlEvapFanPump, "SpeedCtrlEvapFanPump", false);
+    walk.Value(&T::FEtaT, "EtaT");
+    walk.Section(&T::FEvapDesign, "_EvapDesign");
+    walk.Enum(&T::FHeatPumpSource, "HeatPumpSource", hpsGround, HeatPumpSourceCount);
+}
+
 void TkemSuctionSideHP::Assign(const TkemSuctionSideHP& ASuctionSide)
 {
-    FTeCtrl = ASuctionSide.FTeCtrl;
-    FTeConst.Assign(ASuctionSide.FTeConst);
-    FTeTAmbBeta.Assign(ASuctionSide.FTeTAmbBeta);
-    FTeMax.Assign(ASuctionSide.FTeMax);
-    FDTshTot.Assign(ASuctionSide.FDTshTot);
-    FDTshNonUse.Assign(ASuctionSide.FDTshNonUse);
-    FSpeedCtrlEvapFanPump = ASuctionSide.FSpeedCtrlEvapFanPump;
-    FEtaT.Assign(ASuctionSide.FEtaT);
-    FEvapDesign.Assign(ASuctionSide.FEvapDesign);
-    FHeatPumpSource = ASuctionSide.FHeatPumpSource;
+    settings_fields::TAssignWalk walk(*this, ASuctionSide);
+    SettingsFields(walk);
 }
 
 void TkemSuctionSideHP::DefaultDLLProperties()
@@ -54,30 +63,14 @@ void TkemSuctionSideHP::DefaultDLLProperties()
 
 void TkemSuctionSideHP::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section) const
 {
-    AIni.WriteInteger(Section, "TeCtrl", FTeCtrl);
-    FTeConst.SaveToIni(AIni, Section, "TeConst");
-    FTeTAmbBeta.SaveToIni(AIni, Section, "TeTAmbBeta");
-    FTeMax.SaveToIni(AIni, Section, "TeMax");
-    FDTshTot.SaveToIni(AIni, Section, "DTshTot");
-    FDTshNonUse.SaveToIni(AIni, Section, "DTshNonUse");
-    AIni.WriteBool(Section, "SpeedCtrlEvapFanPump", FSpeedCtrlEvapFanPump);
-    FEtaT.SaveToIni(AIni, Section, "EtaT");
-    FEvapDesign.SaveToIni(AIni, Section + "_EvapDesign");
-    AIni.WriteInteger(Section, "HeatPumpSource", FHeatPumpSource);
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemSuctionSideHP::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    FTeCtrl = ReadEnumSetting(AIni, Section, "TeCtrl", cmCst, TcCtrlMethodCount);
-    FTeConst.LoadFromIni(AIni, Section, "TeConst");
-    FTeTAmbBeta.LoadFromIni(AIni, Section, "TeTAmbBeta");
-    FTeMax.LoadFromIni(AIni, Section, "TeMax");
-    FDTshTot.LoadFromIni(AIni, Section, "DTshTot");
-    FDTshNonUse.LoadFromIni(AIni, Section, "DTshNonUse");
-    FSpeedCtrlEvapFanPump = AIni.ReadBool(Section, "SpeedCtrlEvapFanPump", false);
-    FEtaT.LoadFromIni(AIni, Section, "EtaT");
-    FEvapDesign.LoadFromIni(AIni, Section + "_EvapDesign");
-    FHeatPumpSource = ReadEnumSetting(AIni, Section, "HeatPumpSource", hpsGround, HeatPumpSourceCount);
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 } // namespace glacimo

@@ -58,6 +58,10 @@ public:
     void SetHeatPumpSource(TkemHeatPumpSource value) { FHeatPumpSource = value; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemTcCtrlMethod FTeCtrl = cmCst;
     TkemTemperature FTeConst;
     TkemTemperatureDiff FTeTAmbBeta;

@@ -1,6 +1,7 @@
 #include "components/heat_pump/WaterCooledCondenserDesignHP.h"
 
 #include "base/BinaryIniFile.h"
+#include "base/SettingsFields.h"
 #include "base/StandardComponentDefaults.h"
 
 namespace glacimo {
@@ -10,10 +11,19 @@ TkemWaterCooledCondenserDesignHP::TkemWaterCooledCondenserDesignHP()
 {
 }
 
+template <typename Walk>
+void TkemWaterCooledCondenserDesignHP::SettingsFields(Walk& walk)
+{
+    using T = TkemWaterCooledCondenserDesignHP;
+    TkemBasicCondenserDesign::SettingsFields(walk);
+    walk.Value(&T::FDTNom, "DTNom");
+}
+
 void TkemWaterCooledCondenserDesignHP::Assign(TkemBasicCondenserDesign& ADesign)
 {
-    TkemBasicCondenserDesign::Assign(ADesign);
-    FDTNom.Assign(static_cast<TkemWaterCooledCondenserDesignHP&>(ADesign).FDTNom);
+    CheckSameClass(ADesign);
+    settings_fields::TAssignWalk walk(*this, static_cast<TkemWaterCooledCondenserDesignHP&>(ADesign));
+    SettingsFields(walk);
 }
 
 void TkemWaterCooledCondenserDesignHP::DefaultDLLProperties()
@@ -24,14 +34,14 @@ void TkemWaterCooledCondenserDesignHP::DefaultDLLProperties()
 
 void TkemWaterCooledCondenserDesignHP::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::SaveToIni(AIni, Section);
-    FDTNom.SaveToIni(AIni, Section, "DTNom");
+    settings_fields::TSaveWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 void TkemWaterCooledCondenserDesignHP::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
 {
-    TkemBasicCondenserDesign::LoadFromIni(AIni, Section);
-    FDTNom.LoadFromIni(AIni, Section, "DTNom");
+    settings_fields::TLoadWalk walk(*this, AIni, Section);
+    SettingsFields(walk);
 }
 
 } // namespace glacimo

@@ -21,6 +21,10 @@ public:
     const TkemTemperatureDiff& DTNom() const { return FDTNom; }
 
 private:
+    //! The stored fields, in the order the section holds them.
+    template <typename Walk>
+    static void SettingsFields(Walk& walk);
+
     TkemTemperatureDiff FDTNom;
 };
 

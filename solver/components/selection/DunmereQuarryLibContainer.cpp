@@ -1,6 +1,6 @@
 #include "components/selection/DunmereQuarryLibContainer.h"
 
-#include "components/selection/QuarryDispatchIds.h"
+#include "quarry/QuarryDispatchIds.h"
 #include "components/selection/QuarryErrors.h"
 #include "components/selection/QuarryTechData.h"
 

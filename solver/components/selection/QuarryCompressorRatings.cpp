@@ -4,7 +4,7 @@
 
 #include "components/selection/DunmereQuarryLibContainer.h"
 
-#include "components/selection/QuarryDispatchIds.h"
+#include "quarry/QuarryDispatchIds.h"
 #include "components/selection/QuarryRatingSession.h"
 #include "components/selection/QuarryRatingUnits.h"
 

@@ -1,6 +1,6 @@
 #include "components/selection/QuarryRatingSession.h"
 
-#include "components/selection/QuarryDispatchIds.h"
+#include "quarry/QuarryDispatchIds.h"
 #include "components/selection/QuarryRatingUnits.h"
 
 #include <comshim/Com.h>

@@ -22,7 +22,7 @@ constexpr double Untouched = -12345.0;
 class Exports : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Library().loaded()) << Library().error(); }
-    const example::SolverFunctions& F() const { return Library().functions(); }
+    const client::SolverFunctions& F() const { return Library().functions(); }
     SolverClient Client() const { return SolverClient(F()); }
 };
 

@@ -3,7 +3,7 @@
 //! application folder, its eight functions resolved by name.
 
 #include "ExamplePoints.h"
-#include "SolverFunctions.h"
+#include "glacimo/client/SolverFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 namespace glacimo::test {
 
 //! The library, loaded once per test program.
-inline const example::SolverLibrary& Library()
+inline const client::SolverLibrary& Library()
 {
-    static const example::SolverLibrary library;
+    static const client::SolverLibrary library;
     return library;
 }
 
@@ -68,9 +68,9 @@ struct StageResults {
 //! The exports of one library (loaded or linked), and the helpers the tests use on them.
 class SolverClient {
 public:
-    explicit SolverClient(const example::SolverFunctions& f) : F(f) {}
+    explicit SolverClient(const client::SolverFunctions& f) : F(f) {}
 
-    const example::SolverFunctions& F;
+    const client::SolverFunctions& F;
 
     std::vector<double> Constants() const
     {
@@ -105,9 +105,9 @@ public:
 };
 
 //! The exports linked from the static solver library.
-inline example::SolverFunctions LinkedFunctions()
+inline client::SolverFunctions LinkedFunctions()
 {
-    example::SolverFunctions f;
+    client::SolverFunctions f;
     f.ProjectCreate = &::ProjectCreate;
     f.ProjectClose = &::ProjectClose;
     f.AddProductToStage = &::AddProductToStage;

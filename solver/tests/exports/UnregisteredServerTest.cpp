@@ -13,7 +13,7 @@ namespace {
 
 TEST(UnregisteredServer, FirstCalculateReportsTheComponentLibrary)
 {
-    const example::SolverFunctions linked = LinkedFunctions();
+    const client::SolverFunctions linked = LinkedFunctions();
     const SolverClient s(linked);
     const example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
     const std::int32_t id = s.Create(p);

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <golden file>\n", argv[0]);
         return 2;
     }
-    const glacimo::example::SolverLibrary library;
+    const glacimo::client::SolverLibrary library;
     if (!library.loaded()) {
         std::fprintf(stderr, "cannot load the solver library: %s\n", library.error().c_str());
         return 1;

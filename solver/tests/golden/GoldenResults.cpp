@@ -29,7 +29,7 @@ private:
     std::string Prefix_;
 };
 
-void ReadStage(const example::SolverFunctions& F, std::int32_t Id, int Level, int Stage, Collector& c)
+void ReadStage(const client::SolverFunctions& F, std::int32_t Id, int Level, int Stage, Collector& c)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::array<double, 11> v;
@@ -62,7 +62,7 @@ void ReadStage(const example::SolverFunctions& F, std::int32_t Id, int Level, in
         c.Add(at + "fan " + std::to_string(n) + " speed", fans[n]);
 }
 
-void ReadPoint(const example::SolverFunctions& F, std::int32_t Id, std::int32_t CalculateStatus, Collector& c)
+void ReadPoint(const client::SolverFunctions& F, std::int32_t Id, std::int32_t CalculateStatus, Collector& c)
 {
     c.Add("Calculate status", CalculateStatus);
     for (int level = 0; level < 3; ++level) {
@@ -81,7 +81,7 @@ void ReadPoint(const example::SolverFunctions& F, std::int32_t Id, std::int32_t 
 }
 
 //! A project of Point's configuration with its compressors; -1 on failure.
-std::int32_t Create(const example::SolverFunctions& F, const example::ExamplePoint& Point)
+std::int32_t Create(const client::SolverFunctions& F, const example::ExamplePoint& Point)
 {
     std::int32_t id = -1;
     if (F.ProjectCreate(&id, Point.Cycle) != CSOLVER_SUCCESS)
@@ -92,7 +92,7 @@ std::int32_t Create(const example::SolverFunctions& F, const example::ExamplePoi
     return id;
 }
 
-std::int32_t Calculate(const example::SolverFunctions& F, std::int32_t Id, const CSolverCycleInputs& In)
+std::int32_t Calculate(const client::SolverFunctions& F, std::int32_t Id, const CSolverCycleInputs& In)
 {
     std::array<double, CSOLVER_CONSTANT_COUNT> constants{};
     F.GetCurrentConstants(CSOLVER_CONSTANT_COUNT, constants.data());
@@ -110,7 +110,7 @@ std::string FormatValue(double Value)
 
 } // namespace
 
-std::vector<GoldenValue> CalculateGoldenValues(const example::SolverFunctions& F)
+std::vector<GoldenValue> CalculateGoldenValues(const client::SolverFunctions& F)
 {
     std::vector<GoldenValue> values;
     for (std::int32_t cycle = 1; cycle <= 5; ++cycle) {

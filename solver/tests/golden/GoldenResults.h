@@ -4,7 +4,7 @@
 //! and named value by value, so that a change of the numerics can be checked
 //! against the results of the head it started from.
 
-#include "SolverFunctions.h"
+#include "glacimo/client/SolverFunctions.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ struct GoldenValue {
 //! standard booster's year (ambient -20 to 40 °C in 5 K steps, design and
 //! 60 % loads), each calculated through F and read back at every level,
 //! stage and state-point quantity.
-std::vector<GoldenValue> CalculateGoldenValues(const example::SolverFunctions& F);
+std::vector<GoldenValue> CalculateGoldenValues(const client::SolverFunctions& F);
 
 //! True for a value that is a status, a warning mask or a compressor status:
 //! compared exactly, never within a tolerance.

@@ -36,7 +36,7 @@ constexpr StageCase Cases[] = {
 
 TEST(CondUnitStages, HeatReachesTheMtSuctionAndShortfallsAreWarned)
 {
-    const example::SolverFunctions F = LinkedFunctions();
+    const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
     const std::int32_t id = S.Create(example::DesignPoint(COND_UNIT_QVI));
     for (const StageCase& c : Cases) {

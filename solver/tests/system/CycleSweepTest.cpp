@@ -156,7 +156,7 @@ double TemperatureFromHP(const TRefrigerantWrapper& R, double h, double p)
 
 class CycleSweep : public ::testing::TestWithParam<SweepRow> {
 protected:
-    const example::SolverFunctions F = LinkedFunctions();
+    const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
     static inline const TRefrigerantWrapper r744{"R744", false, "", ""};
 

@@ -36,7 +36,7 @@ struct FixedSpeedCase {
 
 class FixedSpeedParallel : public ::testing::TestWithParam<FixedSpeedCase> {
 protected:
-    const example::SolverFunctions F = LinkedFunctions();
+    const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
 };
 

@@ -125,7 +125,7 @@ const TStatePoints& Quantity(const TkemPackResults& R, int q)
 
 class SystemExports : public ::testing::TestWithParam<std::int32_t> {
 protected:
-    const example::SolverFunctions F = LinkedFunctions();
+    const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
 };
 
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(EveryConfiguration, SystemExports,
 
 TEST(SystemExportsThreads, TwoProjectsAtOnceMatchOneAfterTheOther)
 {
-    const example::SolverFunctions F = LinkedFunctions();
+    const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
     const example::ExamplePoint a = example::DesignPoint(STANDARD_BOOSTER);
     const example::ExamplePoint b = example::DesignPoint(TAVRIN_QVI_ECO, T0 + 25.0);

@@ -1,6 +1,6 @@
 #pragma once
-//! The eight functions of the cycle solver library, resolved from the library
-//! loaded at run time by absolute path from the application folder.
+//! The eight functions of the cycle solver library, resolved by name from the
+//! library loaded at run time by absolute path from the application folder.
 
 #include <glacimo/GlacimoCycleSolver.h>
 
@@ -8,11 +8,12 @@
 
 #include <string>
 
-namespace glacimo::example {
+namespace glacimo::client {
 
 //! File name of the cycle solver library in the application folder.
 inline constexpr const char* SolverLibraryFileName = "libGlacimoCycleSolver.so";
 
+//! The eight exports; one the library lacks stays empty.
 struct SolverFunctions {
     decltype(&::ProjectCreate) ProjectCreate = nullptr;
     decltype(&::ProjectClose) ProjectClose = nullptr;
@@ -23,6 +24,10 @@ struct SolverFunctions {
     decltype(&::GetResults) GetResults = nullptr;
     decltype(&::GetStatePoints) GetStatePoints = nullptr;
 };
+
+//! Resolves the eight exports of an opened library. An export the library
+//! lacks stays empty, and `error` (when given and still empty) names it.
+SolverFunctions ResolveSolverFunctions(platform::DynamicLibrary& library, std::string* error = nullptr);
 
 //! The solver library and its functions. `error()` tells why loading failed.
 class SolverLibrary {
@@ -39,4 +44,4 @@ private:
     std::string error_;
 };
 
-} // namespace glacimo::example
+} // namespace glacimo::client

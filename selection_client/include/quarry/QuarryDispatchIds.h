@@ -1,8 +1,11 @@
 #pragma once
-//! Dispatch identifiers of the selection server's members that the client uses.
+//! Dispatch identifiers of the compressor-selection server's members, as its
+//! clients (the solver and the desktop program) call them.
 //!
 //! Numbers count per interface from 0x60020000, so one number names different
-//! members on different objects; each object has its own namespace here.
+//! members on different objects; each object has its own namespace here. The
+//! stand-in server keeps its own table, so that the two sides are checked
+//! against each other rather than against one shared copy.
 
 #include <comshim/Dispatch.h>
 
@@ -23,7 +26,17 @@ inline constexpr DispId ModeCondUnit = 0x60020016;
 //! Rating mode of vapour-injection compressors with the injection pressure given.
 inline constexpr DispId ModeInjectionGiven = 0x60020017;
 //! Speed-unit code meaning Hz.
+//! The three rating points of a level: LT, MT and IT.
+inline constexpr DispId RatingPointLT = 0x6002000F;
+inline constexpr DispId RatingPointMT = 0x60020010;
+inline constexpr DispId RatingPointIT = 0x60020011;
+//! Product type 1; types 2 to 8 follow one number each.
+inline constexpr DispId ProductTypeFirst = 0x60020018;
+//! Speed-unit code meaning Hz.
 inline constexpr DispId SpeedUnitHz = 0x60020020;
+inline constexpr DispId DataVersion = 0x60020022;
+inline constexpr DispId SchemaVersion = 0x60020023;
+inline constexpr DispId LibraryVersion = 0x60020024;
 inline constexpr DispId Selector = 0x60020027;
 } // namespace server
 
@@ -32,12 +45,20 @@ namespace selector {
 inline constexpr DispId CurrentCompressor = 0x60020000;
 inline constexpr DispId CurrentCondUnit = 0x60020001;
 inline constexpr DispId OperatingConditions = 0x60020002;
+inline constexpr DispId Language = 0x60020003;
 inline constexpr DispId Initialise = 0x60020006;
 inline constexpr DispId SelectCompressor = 0x60020007;
 inline constexpr DispId SelectCondUnit = 0x60020009;
+// Enumerations: each call returns one entry and a status (> 0 an entry,
+// < 0 the end).
+inline constexpr DispId CategoryStep = 0x6002000B;
 inline constexpr DispId PowerSupplyStep = 0x6002000C;
+//! The product families of one kind (compressor or condensing unit).
 inline constexpr DispId ProductStep = 0x6002000D;
+//! The products (variants) of one family.
 inline constexpr DispId VariantStep = 0x6002000F;
+//! The products (variants) of one family and product type.
+inline constexpr DispId VariantOfTypeStep = 0x60020010;
 //! Category argument of the variant enumeration.
 inline constexpr std::int32_t VariantCategory = 10;
 } // namespace selector
@@ -45,6 +66,7 @@ inline constexpr std::int32_t VariantCategory = 10;
 //! Members shared by the current compressor and the current condensing unit.
 namespace product {
 inline constexpr DispId Name = 0x60020001;
+inline constexpr DispId Family = 0x60020004;
 inline constexpr DispId VapourInjection = 0x60020005;
 inline constexpr DispId Transcritical = 0x60020006;
 inline constexpr DispId VariableSpeed = 0x60020007;
@@ -58,6 +80,7 @@ inline constexpr DispId ResultsValid = 0x6002000A;
 inline constexpr DispId Results = 0x6002000B;
 inline constexpr DispId SpeedRange = 0x6002000C;
 inline constexpr DispId TechDataStep = 0x6002000D;
+inline constexpr DispId Envelopes = 0x60020010;
 //! Maximum injection pressure at the current conditions, bar.
 inline constexpr DispId MaxInjectionPressure = 0x60020014;
 } // namespace compressor
@@ -68,6 +91,7 @@ inline constexpr DispId Status = 0x6002000C;
 inline constexpr DispId ResultsValid = 0x6002000D;
 inline constexpr DispId Results = 0x6002000E;
 inline constexpr DispId TechDataStep = 0x60020010;
+inline constexpr DispId Envelopes = 0x60020013;
 inline constexpr DispId Tandem = 0x60020016;
 } // namespace condunit
 
@@ -77,6 +101,11 @@ inline constexpr DispId Minimum = 0x60020000;
 inline constexpr DispId Maximum = 0x60020001;
 inline constexpr DispId UnitCode = 0x60020002;
 } // namespace speedrange
+
+//! Members shared by compressor and condensing-unit results.
+namespace results {
+inline constexpr DispId Capacity_kW = 0x60020000;
+} // namespace results
 
 //! Compressor results, in the server's units.
 namespace compresults {
@@ -131,6 +160,8 @@ inline constexpr DispId RatingMode = 0x60020024;
 inline constexpr DispId InjectionSuperheat_K = 0x60020026;
 inline constexpr DispId InjectionPressure_bar = 0x6002002A;
 inline constexpr DispId InjectionFlag2C = 0x6002002C;
+//! Method: loads the standard rating conditions of a standard.
+inline constexpr DispId LoadStandard = 0x6002002E;
 inline constexpr DispId TandemOperation = 0x60020030;
 inline constexpr DispId IntermediatePressure_bar = 0x60020032;
 } // namespace conditions
