@@ -108,7 +108,7 @@ constexpr RatingCase RatingCases[] = {
 
 TEST(CondUnitStages, AtFullMtCapacityTheLtStageCarriesItsLoad)
 {
-    const example::SolverFunctions F = LinkedFunctions();
+    const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
     const std::int32_t id = S.Create(example::DesignPoint(COND_UNIT_QVI));
     for (const RatingCase& c : RatingCases) {
