@@ -40,13 +40,21 @@ function(glacimo_add_test name)
   else()
     set(test_main GTest::gtest_main)
   endif()
+  # A GUI test builds a whole window and lasts far longer than the others:
+  # started first, the long ones do not trail at the end of a parallel run
+  # (CTest starts tests of higher cost first while it has no timings yet).
+  if(ARG_GUI)
+    set(cost 100)
+  else()
+    set(cost 1)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${test_main})
   glacimo_apply_defaults(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${GLACIMO_APP_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} COST ${cost})
 endfunction()
 
 # glacimo_add_test_dir(<name> <dir> [GUI] LIBS ...): every *.cpp of <dir> as
