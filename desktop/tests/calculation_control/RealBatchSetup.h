@@ -12,6 +12,7 @@
 #include "foundation/solver/SolverWrapper.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
+#include "shell/MainWindowForms.h"
 
 #include "platform/ApplicationFolder.h"
 #include "platform/DynamicLibrary.h"
@@ -34,7 +35,7 @@ inline void isolate_calculation_services(MainWindow &window)
     delete window.quarryLib;
     window.quarryLib = nullptr;
     delete window.states;
-    window.states = new QMainWindowStates(&window);
+    window.states = new QMainWindowStates(&window, state_widgets(window));
 }
 
 //! Empty when the solver library in the application folder has all eight
