@@ -102,6 +102,7 @@ gd::CSolverCycleInputs MainWindowForms::cycleInputs() const
     } else {
         settings.PgcFixed = -1.0;
     }
+    settings.capacityLowWarning = si(ui.doubleSpinBox_comp_cap_low_warning);
     return settings;
 }
 

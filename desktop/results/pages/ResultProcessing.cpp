@@ -76,8 +76,6 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
     double bestMt = 2.0, bestLt = 2.0;
     int chosenProject = -1;
     CycleResults chosen;
-    const double threshold =
-        (form_ != nullptr ? page<QDoubleSpinBoxUnits>("doubleSpinBox_comp_cap_low_warning")->valueSI() : kNoValue) - 1.0;
 
     for (const auto &[projID, jobs] : *keep) {
         for (const auto &[job, result] : jobs) {
@@ -121,6 +119,9 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
 
             if (job == WENLO::AUTO_SELECTION) {
                 selectionSeen = true;
+                // The deviation the candidate's batch was started with, not the
+                // form's value now: the form may have changed since.
+                const double threshold = result.inputs.capacityLowWarning - 1.0;
                 double a = kNoValue, b = kNoValue;
                 flag = evaluateSelectionCandidate(result, a, b) && flag;
                 // A candidate without units for a loaded stage is no configuration.
