@@ -102,8 +102,12 @@ gd::CSolverCycleInputs MainWindowForms::cycleInputs() const
     } else {
         settings.PgcFixed = -1.0;
     }
-    settings.capacityLowWarning = si(ui.doubleSpinBox_comp_cap_low_warning);
     return settings;
+}
+
+double MainWindowForms::capacityLowWarning() const
+{
+    return si(window_.ui->doubleSpinBox_comp_cap_low_warning);
 }
 
 FormLoads MainWindowForms::loads() const

@@ -25,6 +25,7 @@ public:
 
     // The calculator's.
     glacimo::desktop::CSolverCycleInputs cycleInputs() const override;
+    double capacityLowWarning() const override;
     FormLoads loads() const override;
     SeasonalLoadInputs seasonalLoads() const override;
     int locationIndex() const override;

@@ -42,7 +42,8 @@ bool QMainWindowCalculator::select_products()
     const CSolverCycle cycle = form_->systemType();
     gd::CSolverCycleInputs inputs;
     gd::CSolverCycleIoObj constants;
-    if (!batchRecords(inputs, constants))
+    double capacity_low_warning = gd::kNoValue;
+    if (!batchRecords(inputs, constants, capacity_low_warning))
         return false;
     // Every candidate is rated at the MT stage's full capacity.
     inputs.CU_FixedSpeedMt = 1;
@@ -90,6 +91,6 @@ bool QMainWindowCalculator::select_products()
         jobs.append({project, WENLO::AUTO_SELECTION});
     }
     startWorker(SelectionBatch, jobs, candidates, QVector<gd::CSolverCycleInputs>(jobs.size(), inputs),
-                QVector<gd::CSolverCycleIoObj>(jobs.size(), constants));
+                QVector<gd::CSolverCycleIoObj>(jobs.size(), constants), capacity_low_warning);
     return true;
 }

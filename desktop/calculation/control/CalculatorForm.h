@@ -75,6 +75,9 @@ public:
     //! The solver record as the form gives it, before the selected
     //! compressors' envelopes narrow its limits.
     virtual glacimo::desktop::CSolverCycleInputs cycleInputs() const = 0;
+    //! The capacity ratio below which a stage counts as too small. Units:
+    //! fraction (0.95 for 95 %).
+    virtual double capacityLowWarning() const = 0;
     virtual FormLoads loads() const = 0;
     virtual SeasonalLoadInputs seasonalLoads() const = 0;
     //! The chosen climate location's index in the climate table; -1 when none.

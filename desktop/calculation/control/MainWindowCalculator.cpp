@@ -128,13 +128,17 @@ void QMainWindowCalculator::onSeasonalPending()
 }
 
 bool QMainWindowCalculator::batchRecords(gd::CSolverCycleInputs &inputs,
-                                         gd::CSolverCycleIoObj &constants)
+                                         gd::CSolverCycleIoObj &constants,
+                                         double &capacityLowWarning)
 {
     settle_events();
     if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, get_cycle_settings(inputs), QString())) {
         qDebug() << "Could not retrieve the cycle solver inputs, no calculation scheduled.";
         return false;
     }
+    // Read with the record: the results are judged by what the batch was
+    // started with, whatever the form shows when they arrive.
+    capacityLowWarning = form_ != nullptr ? form_->capacityLowWarning() : gd::kNoValue;
     constants = gd::CSolverCycleIoObj{};
     settle_events();
     if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, solver_->GetCurrentConstants(constants),
@@ -189,7 +193,8 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         form_ != nullptr ? form_->systemType() : static_cast<CSolverCycle>(0);
     gd::CSolverCycleInputs form;
     gd::CSolverCycleIoObj constants;
-    if (!batchRecords(form, constants))
+    double capacity_low_warning = gd::kNoValue;
+    if (!batchRecords(form, constants, capacity_low_warning))
         return false;
 
     int kinds = 0;
@@ -250,7 +255,7 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         return false;
     for (auto &job : jobs)
         job.first = project;
-    startWorker(kinds, jobs, selections, inputs, job_constants);
+    startWorker(kinds, jobs, selections, inputs, job_constants, capacity_low_warning);
     return true;
 }
 
@@ -258,7 +263,8 @@ void QMainWindowCalculator::startWorker(int kinds,
                                         const QVector<QMainWindowCalculationWorker::Job> &jobs,
                                         const QVector<gd::CSolverProductSelection> &selections,
                                         const QVector<gd::CSolverCycleInputs> &inputs,
-                                        const QVector<gd::CSolverCycleIoObj> &constants)
+                                        const QVector<gd::CSolverCycleIoObj> &constants,
+                                        double capacityLowWarning)
 {
     using W = QMainWindowCalculationWorker;
     auto *worker = new W(nullptr, solver_library_);
@@ -291,6 +297,6 @@ void QMainWindowCalculator::startWorker(int kinds,
     connect(worker, &W::error, this, &QMainWindowCalculator::error, queued);
 
     settle_events();
-    worker->setJobs(jobs, selections, inputs, constants);
+    worker->setJobs(jobs, selections, inputs, constants, capacityLowWarning);
     QThreadPool::globalInstance()->start(worker, 0);
 }

@@ -128,10 +128,11 @@ private:
     //! Which progress signals a batch drives.
     enum BatchKind { DesignBatch = 1, SeasonalBatch = 2, SelectionBatch = 4 };
 
-    //! Reads the form and the solver's constants for a batch; false (with the
-    //! debug line) when either fails.
+    //! Reads the form (its record and capacity warning, a fraction) and the
+    //! solver's constants for a batch; false (with the debug line) when
+    //! either fails.
     bool batchRecords(glacimo::desktop::CSolverCycleInputs &inputs,
-                      glacimo::desktop::CSolverCycleIoObj &constants);
+                      glacimo::desktop::CSolverCycleIoObj &constants, double &capacityLowWarning);
     //! Creates a project with the selection's compressors; -1 (with the
     //! message and the debug line) when that fails.
     int createProject(CSolverCycle cycle, const glacimo::desktop::CSolverProductSelection &selection,
@@ -140,7 +141,8 @@ private:
     void startWorker(int kinds, const QVector<QMainWindowCalculationWorker::Job> &jobs,
                      const QVector<glacimo::desktop::CSolverProductSelection> &selections,
                      const QVector<glacimo::desktop::CSolverCycleInputs> &inputs,
-                     const QVector<glacimo::desktop::CSolverCycleIoObj> &constants);
+                     const QVector<glacimo::desktop::CSolverCycleIoObj> &constants,
+                     double capacityLowWarning);
     void setState(int outer, int inner);
     //! The chosen climate location's index, -1 when none is chosen.
     int locationIndex() const;

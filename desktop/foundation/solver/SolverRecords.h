@@ -52,12 +52,6 @@ enum CSolverStatePointProperty : int32_t {
 //! value nobody set is noticed by the solver's checks) and the flag set.
 struct CSolverCycleInputs : ::CSolverCycleInputs {
     CSolverCycleInputs();
-
-    //! The desktop's own part of a job, never passed to the solver: the
-    //! capacity ratio below which a compressor stage's capacity is too low,
-    //! as the form gave it when the job was made. Units: fraction (0.95 for
-    //! 95 %); NaN when the job was made without a form.
-    double capacityLowWarning = std::numeric_limits<double>::quiet_NaN();
 };
 
 //! The 24 calculation constants in the solver's order, read with

@@ -85,7 +85,8 @@ signals:
 
 public slots:
     void inputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleInputs inputs,
-                     glacimo::desktop::CSolverProductSelection products);
+                     glacimo::desktop::CSolverProductSelection products,
+                     double capacityLowWarning = glacimo::desktop::kNoValue);
     void outputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleOutputsPartLoads outputs);
     void pointsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCyclePointsPartLoads points);
     void cycleReady(int projID, WENLO::calc_types calcType);

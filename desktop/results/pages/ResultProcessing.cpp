@@ -121,7 +121,7 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
                 selectionSeen = true;
                 // The deviation the candidate's batch was started with, not the
                 // form's value now: the form may have changed since.
-                const double threshold = result.inputs.capacityLowWarning - 1.0;
+                const double threshold = result.capacityLowWarning - 1.0;
                 double a = kNoValue, b = kNoValue;
                 flag = evaluateSelectionCandidate(result, a, b) && flag;
                 // A candidate without units for a loaded stage is no configuration.

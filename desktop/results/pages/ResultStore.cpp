@@ -44,12 +44,13 @@ CycleResults &QMainWindowResults::ensureEntry(int projID, WENLO::calc_types calc
 }
 
 void QMainWindowResults::inputsReady(int projID, WENLO::calc_types calcType, CSolverCycleInputs inputs,
-                                     CSolverProductSelection products)
+                                     CSolverProductSelection products, double capacityLowWarning)
 {
     const QMutexLocker lock(&mutex);
     CycleResults &entry = ensureEntry(projID, calcType);
     entry.inputs = inputs;
     entry.products = products;
+    entry.capacityLowWarning = capacityLowWarning;
 }
 
 void QMainWindowResults::outputsReady(int projID, WENLO::calc_types calcType, CSolverCycleOutputsPartLoads outputs)

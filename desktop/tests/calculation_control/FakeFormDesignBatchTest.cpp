@@ -48,7 +48,6 @@ public:
         // A condensing floor of 20 °C keeps the AC compressor inside its
         // envelope, as in the main window's real-solver set-up.
         inputs_.T_sc_min = 273.15 + 20.0;
-        inputs_.capacityLowWarning = 0.95;
         loads_.lt = c.QeLT_W > 0.0;
         loads_.mt = c.QeMT_W > 0.0 || loads_.lt;
         loads_.ac = c.QeIT_W > 0.0;
@@ -63,6 +62,7 @@ public:
     CSolverCycle systemType() const override { return cycle_; }
     ORVEK::Units::unit_systems unitSystem() const override { return ORVEK::Units::METRIC; }
     gd::CSolverCycleInputs cycleInputs() const override { return inputs_; }
+    double capacityLowWarning() const override { return 0.95; }
     FormLoads loads() const override { return loads_; }
     SeasonalLoadInputs seasonalLoads() const override { return {}; }
     int locationIndex() const override { return -1; }
@@ -156,7 +156,7 @@ TEST_P(FakeFormDesign, DesignBatchRunsOnTheRealSolverWithoutAMainWindow)
     for (int i = 0; i < jobs.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(store.inputTypes[i], jobs[i]);
-        EXPECT_EQ(store.inputs[i].capacityLowWarning, 0.95);
+        EXPECT_EQ(store.capacityLowWarnings[i], 0.95);
         EXPECT_EQ(store.inputs[i].TeLT, form.cycleInputs().TeLT);
     }
     EXPECT_EQ(store.inputs.front().QeReqLT, c.QeLT_W);

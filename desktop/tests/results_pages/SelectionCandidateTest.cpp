@@ -145,7 +145,7 @@ TEST_F(SelectionCandidates, TheChoiceFollowsTheCapacityWarningTheBatchWasStarted
         for (const auto &[project, share] : {std::pair<int, double>{1, 0.8}, {2, 1.07}}) {
             CycleResults r = candidate(share, share);
             r.inputs.TeLT = project;
-            r.inputs.capacityLowWarning = row.job_fraction;
+            r.capacityLowWarning = row.job_fraction;
             (*snapshot)[project][WENLO::AUTO_SELECTION] = r;
         }
         store.processResults(snapshot);
