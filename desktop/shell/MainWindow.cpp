@@ -9,6 +9,7 @@
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/log/Logger.h"
+#include "shell/MainWindowForms.h"
 #include "shell/ProxyStyle.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SettingsFiles.h"

@@ -24,6 +24,7 @@
 #include <memory>
 
 class CompressorTableWidget;
+class MainWindowForms;
 class PrintPreviewWidget;
 class QAbstractButton;
 class QAction;
@@ -74,6 +75,8 @@ public:
 
     //! The form; every widget is reached through the member of its name.
     std::unique_ptr<Ui_MainWindow> ui;
+    //! The window as the calculator and the result pages read and write it.
+    std::unique_ptr<MainWindowForms> forms;
     //! The compressor table of each stage, walked in ascending stage.
     std::map<CSolverStage, CompressorTableWidget *> compressorTables;
     //! Messages, settings files and the saturation table.

@@ -11,7 +11,8 @@
 #include "results/BasePlot.h"
 #include "results/CycleResults.h"
 #include "results/PlotThermoWidgetBooster.h"
-#include "results/pages/MainWindowHooks.h"
+#include "shell/MainWindowForms.h"
+#include "shell/MainWindowHooks.h"
 #include "results/pages/QMainWindowResults.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SystemDiagramController.h"
@@ -39,12 +40,13 @@ QSharedPointer<ProjectResultMap> drawing_results(const QSharedPointer<gd::Projec
 
 void MainWindow::create_services()
 {
-    states = new QMainWindowStates(this);
+    forms = std::make_unique<MainWindowForms>(*this);
+    states = new QMainWindowStates(this, state_widgets(*this));
     diagramController = new SystemDiagramController(this);
     utilities = new QMainWindowUtilities(this);
-    results = new QMainWindowResults(this);
-    calculator = new QMainWindowCalculator(this, results);
-    quarryLib = new QMainWindowQuarryLib(this);
+    results = new QMainWindowResults(this, forms.get());
+    calculator = new QMainWindowCalculator(this, forms.get(), results);
+    quarryLib = new QMainWindowQuarryLib(this, family_menu_boxes(*this));
 }
 
 void MainWindow::connect_result_hooks()

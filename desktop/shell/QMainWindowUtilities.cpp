@@ -61,18 +61,6 @@ void mark_widget(QWidget *widget, const QString &validation)
 
 } // namespace
 
-void repolish_widget(QWidget *widget)
-{
-    if (widget == nullptr)
-        return;
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    QEvent event(QEvent::StyleChange);
-    QCoreApplication::sendEvent(widget, &event);
-    widget->update();
-    widget->updateGeometry();
-}
-
 QMainWindowUtilities::QMainWindowUtilities(MainWindow *window) : QObject(window), window_(window)
 {
     window_->ui->widget_show_msgs->setVisible(false);

@@ -23,11 +23,6 @@ struct project_read_issues;
 class QTableWidget;
 class QWidget;
 
-//! Restyles a widget after a change of a dynamic property the style sheet
-//! reads ("validation", "class"): unpolish, polish, a style-change event and
-//! an update of the widget and its geometry.
-void repolish_widget(QWidget *widget);
-
 class QMainWindowUtilities : public QObject
 {
     Q_OBJECT

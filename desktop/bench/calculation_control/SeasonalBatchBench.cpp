@@ -53,7 +53,7 @@ struct SeasonalSetup {
             }
         for (int bin = 0; bin < 12; ++bin)
             jobs << WENLO::weather_bin_job(bin, false) << WENLO::weather_bin_job(bin, true);
-        calculator = new QMainWindowCalculator(&window, nullptr, solver_library);
+        calculator = new QMainWindowCalculator(&window, window.forms.get(), nullptr, solver_library);
         QObject::connect(calculator, &QMainWindowCalculator::seasonalFinished, [this] { ended = true; });
         QObject::connect(calculator, &QMainWindowCalculator::seasonalCanceled, [this] { ended = true; });
     }

@@ -6,6 +6,7 @@
 #include "platform/ApplicationFolder.h"
 #include "results/pages/QMainWindowResults.h"
 #include "shell/MainWindow.h"
+#include "shell/MainWindowForms.h"
 #include "vaprix/vaprix.h"
 
 #include <benchmark/benchmark.h>
@@ -90,7 +91,7 @@ void BM_ProcessResultsDesignAndSeasonal(benchmark::State &state)
     for (const ClimateLocation &l : climate_table())
         window.ui->comboBox_seasonal->addItem(QString::fromLatin1(l.name.c_str()));
     window.ui->comboBox_seasonal->setCurrentIndex(0);
-    QMainWindowResults store(&window);
+    QMainWindowResults store(&window, window.forms.get());
     ResultHooks hooks;
     hooks.hasLtLoad = [] { return true; };
     hooks.hasMtLoad = [] { return true; };

@@ -4,10 +4,8 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "calculation/control/MainWindowCalculator.h"
-#include "form/Ui_MainWindow.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/solver/SolverWrapper.h"
-#include "shell/MainWindow.h"
 
 #include <QtCore/QDebug>
 
@@ -21,9 +19,14 @@ constexpr double kNoLtLoad_W = 0.1;
 //! The product ids of the table's variable-speed variants that it would
 //! take at the system's maximum pressures, in table order: a unit the table
 //! refuses could be rated but never chosen.
-QVector<int32_t> variable_speed_ids(CompressorTableWidget &table)
+QVector<int32_t> variable_speed_ids(const std::map<CSolverStage, CompressorTableWidget *> &tables,
+                                    CSolverStage stage)
 {
     QVector<int32_t> ids;
+    const auto found = tables.find(stage);
+    if (found == tables.end() || found->second == nullptr)
+        return ids;
+    CompressorTableWidget &table = *found->second;
     for (const QuarryLib::ProductPair &row : table.productPairs())
         if (table.model().checkPressureLimits(row.variableSpeed, nullptr))
             ids.append(row.variableSpeed.productId);
@@ -34,21 +37,22 @@ QVector<int32_t> variable_speed_ids(CompressorTableWidget &table)
 
 bool QMainWindowCalculator::select_products()
 {
-    if (window_ == nullptr)
+    if (form_ == nullptr)
         return false;
-    const CSolverCycle cycle = window_->current_system_type();
+    const CSolverCycle cycle = form_->systemType();
     gd::CSolverCycleInputs inputs;
     gd::CSolverCycleIoObj constants;
-    if (!batchRecords(inputs, constants))
+    double capacity_low_warning = gd::kNoValue;
+    if (!batchRecords(inputs, constants, capacity_low_warning))
         return false;
     // Every candidate is rated at the MT stage's full capacity.
     inputs.CU_FixedSpeedMt = 1;
     inputs.CU_VarSpeedLt = -1.0;
     inputs.CU_VarSpeedMt = 100.0;
 
-    const Ui_MainWindow &ui = *window_->ui;
-    const QVector<int32_t> mt_ids = variable_speed_ids(*ui.widget_compressor_selection_mt);
-    const QVector<int32_t> lt_ids = variable_speed_ids(*ui.widget_compressor_selection_lt);
+    const std::map<CSolverStage, CompressorTableWidget *> tables = form_->stageTables();
+    const QVector<int32_t> mt_ids = variable_speed_ids(tables, CSOLVER_STAGE_MT);
+    const QVector<int32_t> lt_ids = variable_speed_ids(tables, CSOLVER_STAGE_LT);
     // With no usable unit for a loaded stage every candidate would leave it
     // empty: the selection fails here instead of succeeding with no units.
     if (mt_ids.isEmpty() || (inputs.QeReqLT > kNoLtLoad_W && lt_ids.isEmpty())) {
@@ -87,6 +91,6 @@ bool QMainWindowCalculator::select_products()
         jobs.append({project, WENLO::AUTO_SELECTION});
     }
     startWorker(SelectionBatch, jobs, candidates, QVector<gd::CSolverCycleInputs>(jobs.size(), inputs),
-                QVector<gd::CSolverCycleIoObj>(jobs.size(), constants));
+                QVector<gd::CSolverCycleIoObj>(jobs.size(), constants), capacity_low_warning);
     return true;
 }

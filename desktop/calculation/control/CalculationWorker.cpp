@@ -37,8 +37,10 @@ QMainWindowCalculationWorker::~QMainWindowCalculationWorker() { reset(); }
 bool QMainWindowCalculationWorker::setJobs(const QVector<Job> &jobs,
                                            const QVector<gd::CSolverProductSelection> &selections,
                                            const QVector<gd::CSolverCycleInputs> &inputs,
-                                           const QVector<gd::CSolverCycleIoObj> &constants)
+                                           const QVector<gd::CSolverCycleIoObj> &constants,
+                                           double capacityLowWarning)
 {
+    capacity_low_warning_ = capacityLowWarning;
     if (!jobs_.isSharedWith(jobs))
         jobs_ = jobs;
     if (!selections_.isSharedWith(selections))
@@ -107,7 +109,8 @@ void QMainWindowCalculationWorker::calculate()
             // Read-only access: `cancel` reads the jobs on the GUI thread.
             current_type = jobs_.at(i).second;
             const int project = jobs_.at(i).first;
-            emit inputsReady(project, current_type, inputs_.at(i), selections_.value(i));
+            emit inputsReady(project, current_type, inputs_.at(i), selections_.value(i),
+                             capacity_low_warning_);
             // An automatic selection rates the compressors at their full MT
             // capacity; the signal above carried the form's capacity.
             if (current_type == WENLO::AUTO_SELECTION)

@@ -13,6 +13,7 @@
 #include <QtCore/QVector>
 
 #include <atomic>
+#include <limits>
 #include <string>
 
 class QProgressBar;
@@ -35,11 +36,14 @@ public:
     ~QMainWindowCalculationWorker() override;
 
     //! Hands the batch over: one project selection, input record and set of
-    //! constants per job. Called once, before the worker is started.
+    //! constants per job, and the capacity ratio below which the batch's
+    //! stages count as too small (fraction, NaN for none), which every job's
+    //! inputsReady carries. Called once, before the worker is started.
     bool setJobs(const QVector<Job> &jobs,
                  const QVector<glacimo::desktop::CSolverProductSelection> &selections,
                  const QVector<glacimo::desktop::CSolverCycleInputs> &inputs,
-                 const QVector<glacimo::desktop::CSolverCycleIoObj> &constants);
+                 const QVector<glacimo::desktop::CSolverCycleIoObj> &constants,
+                 double capacityLowWarning = std::numeric_limits<double>::quiet_NaN());
 
     //! The pool's entry point: runs the batch unless one is running.
     void run() override;
@@ -54,7 +58,8 @@ public:
 signals:
     void inputsReady(int projID, WENLO::calc_types calcType,
                      glacimo::desktop::CSolverCycleInputs _inputs,
-                     glacimo::desktop::CSolverProductSelection _products);
+                     glacimo::desktop::CSolverProductSelection _products,
+                     double capacityLowWarning);
     void outputsReady(int projID, WENLO::calc_types calcType,
                       glacimo::desktop::CSolverCycleOutputsPartLoads _outputs);
     void pointsReady(int projID, WENLO::calc_types calcType,
@@ -92,5 +97,6 @@ private:
     QVector<glacimo::desktop::CSolverCycleInputs> inputs_;
     QVector<glacimo::desktop::CSolverCycleOutputsPartLoads> outputs_;
     QVector<glacimo::desktop::CSolverCyclePointsPartLoads> points_;
+    double capacity_low_warning_ = std::numeric_limits<double>::quiet_NaN();
     const std::string solver_library_;
 };

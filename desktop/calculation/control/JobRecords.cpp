@@ -3,6 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+glacimo::desktop::CSolverCycleInputs default_cycle_inputs()
+{
+    glacimo::desktop::CSolverCycleInputs in;
+    in.TeLT = 238.15;
+    in.TeMT = 263.15;
+    in.TeAC = 267.15;
+    in.Tinterm = 269.15;
+    in.Tamb = 303.15;
+    in.QeReqLT = 9000.0;
+    in.QeReqMT = 9000.0;
+    in.QeReqIT = 0.0;
+    in.DTshLT = in.DTshLT_add = in.DTshMT = in.DTshMT_add = in.DTshIT = in.DTshIT_add = 5.0;
+    in.PMaxReceiver = 4000000.0;
+    in.PMaxGasCooler = 12000000.0;
+    in.PgcFixed = 0.0;
+    in.T_sc_min = 283.15;
+    in.T_sc_max = 299.15;
+    in.T_tc_min = 302.15;
+    in.DTsc = 2.0;
+    in.DT_amb_sc = 7.0;
+    in.DT_amb_tc = 2.0;
+    in.DTltDesupMax = 0.0;
+    in.TMtHrOut = 0.0;
+    in.EtaSubcooler = 0.0;
+    in.DTshSubcooler = 0.0;
+    in.DTpinchEcon = 5.0;
+    in.DTshEvi = 5.0;
+    in.TDiscMax = 0.0;
+    in.CU_VarSpeedLt = 50.0;
+    in.CU_VarSpeedMt = 50.0;
+    in.CU_FixedSpeedMt = 1;
+    return in;
+}
+
 LoadFactors load_factors(double Tambient_K, double Tdesign_K, double Tlimit_K, double g_lt,
                          double g_mt, double g_ac, double night_factor)
 {

@@ -6,6 +6,10 @@
 #include "foundation/names/CalcTypes.h"
 #include "foundation/solver/SolverRecords.h"
 
+//! The record before the form is read: the values a field keeps when the
+//! form does not give it.
+glacimo::desktop::CSolverCycleInputs default_cycle_inputs();
+
 //! Day load factors of the three stages and the night factor of one ambient
 //! temperature.
 struct LoadFactors {

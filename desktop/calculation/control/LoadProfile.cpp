@@ -4,12 +4,10 @@
 
 #include "calculation/control/MainWindowCalculator.h"
 #include "calculation/control/TempScaleDraw.h"
-#include "form/Ui_MainWindow.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "results/BasePlot.h"
-#include "shell/MainWindow.h"
 
 #include <qwt_column_symbol.h>
 #include <qwt_plot_curve.h>
@@ -79,9 +77,12 @@ QwtPlotCurve *line(const QString &title, const QColor &colour)
 
 void QMainWindowCalculator::clearSeasonalCharts()
 {
-    if (window_ == nullptr)
+    if (form_ == nullptr)
         return;
-    for (BasePlot *plot : window_->ui->tab_seasonal->findChildren<BasePlot *>()) {
+    const SeasonalCharts charts = form_->seasonalCharts();
+    for (BasePlot *plot : {charts.hours, charts.demand, charts.cop, charts.loads}) {
+        if (plot == nullptr)
+            continue;
         clear_plot(plot);
         plot->setEnabled(false);
     }
@@ -90,22 +91,27 @@ void QMainWindowCalculator::clearSeasonalCharts()
 void QMainWindowCalculator::drawLoadProfile()
 {
     const int location = locationIndex();
-    if (window_ == nullptr || location < 0)
+    if (form_ == nullptr || location < 0)
         return;
-    Ui_MainWindow &ui = *window_->ui;
+    const SeasonalCharts charts = form_->seasonalCharts();
+    if (charts.hours == nullptr || charts.demand == nullptr || charts.cop == nullptr ||
+        charts.loads == nullptr)
+        return;
     const std::vector<ClimateBin> &bins = climate_table()[location].bins;
 
     int total_hours = 0;
     double mean = NAN, minimum = NAN, maximum = NAN;
     climate_statistics(bins, total_hours, mean, minimum, maximum);
-    ui.label_res_seasonal_loc_T_mean->setValueSI(mean);
-    ui.label_res_seasonal_loc_T_min->setValueSI(minimum);
-    ui.label_res_seasonal_loc_T_max->setValueSI(maximum);
+    for (const auto &[label, value] : {std::pair<QLabelUnits *, double>{charts.T_mean, mean},
+                                       {charts.T_min, minimum},
+                                       {charts.T_max, maximum}})
+        if (label != nullptr)
+            label->setValueSI(value);
     QVector<double> range{minimum - kRangeMargin_K, maximum + kRangeMargin_K};
 
     // Hours per bin, as seconds.
     {
-        BasePlot *plot = ui.widget_seasonal_plot_top_left;
+        BasePlot *plot = charts.hours;
         QVector<QVector<double>> samples;
         QVector<double> temperatures;
         for (const ClimateBin &bin : bins) {
@@ -132,7 +138,7 @@ void QMainWindowCalculator::drawLoadProfile()
                        bin.night_hours * kSecondsPerHour * night_W});
     }
     {
-        BasePlot *plot = ui.widget_seasonal_plot_bottom_right;
+        BasePlot *plot = charts.loads;
         QVector<double> x = temperatures;
         plot->xValuesToDisplay(x);
         plot->yValuesToDisplay(day);
@@ -149,14 +155,14 @@ void QMainWindowCalculator::drawLoadProfile()
         plot->replot();
     }
     {
-        BasePlot *plot = ui.widget_seasonal_plot_top_right;
+        BasePlot *plot = charts.demand;
         plot->yValueListsToDisplay(demand);
         QVector<double> x = temperatures;
         plot->xValuesToDisplay(x);
         draw_day_night_bars(plot, demand, x);
     }
     {
-        BasePlot *plot = ui.widget_seasonal_plot_bottom_left;
+        BasePlot *plot = charts.cop;
         plot->xValuesToDisplay(range);
         plot->setAxisScale(QwtPlot::xBottom, range[0], range[1]);
         plot->setEnabled(false);
@@ -166,18 +172,20 @@ void QMainWindowCalculator::drawLoadProfile()
 
 void QMainWindowCalculator::onUnitSystemChanged()
 {
-    if (window_ == nullptr)
+    if (form_ == nullptr)
         return;
-    Ui_MainWindow &ui = *window_->ui;
+    const SeasonalCharts charts = form_->seasonalCharts();
+    if (charts.hours == nullptr || charts.demand == nullptr || charts.cop == nullptr ||
+        charts.loads == nullptr)
+        return;
     // The bars and curves hold display values: the three load-profile plots
     // are drawn again; the COP plot's curves are converted by the plot itself
     // and stay.
-    for (BasePlot *plot : {ui.widget_seasonal_plot_top_left, ui.widget_seasonal_plot_top_right,
-                           ui.widget_seasonal_plot_bottom_right})
+    for (BasePlot *plot : {charts.hours, charts.demand, charts.loads})
         clear_plot(plot);
-    BasePlot *cop = ui.widget_seasonal_plot_bottom_left;
+    BasePlot *cop = charts.cop;
     const bool cop_enabled = cop->isEnabled();
-    if (!window_->seasonalBlocked)
+    if (!form_->seasonalBlocked())
         drawLoadProfile();
     cop->setEnabled(cop_enabled);
 }

@@ -1,15 +1,12 @@
 #include "calculation/control/MainWindowCalculator.h"
 
 #include "calculation/control/ConnectByName.h"
-#include "shell/FormLoadPredicates.h"
 #include "calculation/control/JobRecords.h"
 #include "calculation/control/MainWindowStates.h"
-#include "form/Ui_MainWindow.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/solver/SolverWrapper.h"
 #include "foundation/texts/EnumerationTexts.h"
-#include "shell/MainWindow.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QThreadPool>
@@ -44,9 +41,9 @@ bool is_weather_bin_job(int type) { return type >= WENLO::WEATHER_BIN_0_DAY && t
 
 } // namespace
 
-QMainWindowCalculator::QMainWindowCalculator(QObject *parent, QObject *results,
-                                             std::string solver_library)
-    : QObject(parent), window_(qobject_cast<MainWindow *>(parent)), results_(results),
+QMainWindowCalculator::QMainWindowCalculator(QObject *parent, CalculatorForm *form,
+                                             QObject *results, std::string solver_library)
+    : QObject(parent), form_(form), results_(results),
       solver_library_(std::move(solver_library))
 {
     register_solver_meta_types();
@@ -86,10 +83,11 @@ void QMainWindowCalculator::error(WENLO::calc_types clc_type, gd::CSolverStatus 
 
 void QMainWindowCalculator::setState(int outer, int inner)
 {
-    if (window_ == nullptr || window_->states == nullptr)
+    QMainWindowStates *states = form_ != nullptr ? form_->states() : nullptr;
+    if (states == nullptr)
         return;
-    window_->states->setState(static_cast<QMainWindowStates::OuterState>(outer),
-                              static_cast<QMainWindowStates::InnerState>(inner));
+    states->setState(static_cast<QMainWindowStates::OuterState>(outer),
+                     static_cast<QMainWindowStates::InnerState>(inner));
     settle_events();
 }
 
@@ -119,23 +117,28 @@ void QMainWindowCalculator::onSeasonalCanceled() { setState(QMainWindowStates::S
 
 void QMainWindowCalculator::onSeasonalPending()
 {
-    if (window_ == nullptr || window_->states == nullptr)
+    QMainWindowStates *states = form_ != nullptr ? form_->states() : nullptr;
+    if (states == nullptr)
         return;
-    window_->states->setState(QMainWindowStates::SeasonalCalculation, QMainWindowStates::Pending);
+    states->setState(QMainWindowStates::SeasonalCalculation, QMainWindowStates::Pending);
     clearSeasonalCharts();
-    if (!window_->seasonalBlocked)
+    if (!form_->seasonalBlocked())
         drawLoadProfile();
     settle_events();
 }
 
 bool QMainWindowCalculator::batchRecords(gd::CSolverCycleInputs &inputs,
-                                         gd::CSolverCycleIoObj &constants)
+                                         gd::CSolverCycleIoObj &constants,
+                                         double &capacityLowWarning)
 {
     settle_events();
     if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, get_cycle_settings(inputs), QString())) {
         qDebug() << "Could not retrieve the cycle solver inputs, no calculation scheduled.";
         return false;
     }
+    // Read with the record: the results are judged by what the batch was
+    // started with, whatever the form shows when they arrive.
+    capacityLowWarning = form_ != nullptr ? form_->capacityLowWarning() : gd::kNoValue;
     constants = gd::CSolverCycleIoObj{};
     settle_events();
     if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, solver_->GetCurrentConstants(constants),
@@ -176,9 +179,9 @@ int QMainWindowCalculator::createProject(CSolverCycle cycle,
 
 int QMainWindowCalculator::locationIndex() const
 {
-    if (window_ == nullptr)
+    if (form_ == nullptr)
         return -1;
-    const int index = window_->ui->comboBox_seasonal->currentIndex();
+    const int index = form_->locationIndex();
     return index < static_cast<int>(climate_table().size()) ? index : -1;
 }
 
@@ -187,10 +190,11 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
     if (types.isEmpty())
         return false;
     const CSolverCycle cycle =
-        window_ != nullptr ? window_->current_system_type() : static_cast<CSolverCycle>(0);
+        form_ != nullptr ? form_->systemType() : static_cast<CSolverCycle>(0);
     gd::CSolverCycleInputs form;
     gd::CSolverCycleIoObj constants;
-    if (!batchRecords(form, constants))
+    double capacity_low_warning = gd::kNoValue;
+    if (!batchRecords(form, constants, capacity_low_warning))
         return false;
 
     int kinds = 0;
@@ -222,7 +226,7 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         qDebug() << "No climate location chosen, no calculation scheduled.";
         return false;
     }
-    const bool it_is_share = window_ != nullptr && form_has_parallel_compression(*window_);
+    const bool it_is_share = form_ != nullptr && form_->loads().parallelCompression;
     for (int i = 0; i < jobs.size(); ++i) {
         const WENLO::calc_types type = jobs[i].second;
         if (is_weather_bin_job(type)) {
@@ -251,7 +255,7 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         return false;
     for (auto &job : jobs)
         job.first = project;
-    startWorker(kinds, jobs, selections, inputs, job_constants);
+    startWorker(kinds, jobs, selections, inputs, job_constants, capacity_low_warning);
     return true;
 }
 
@@ -259,7 +263,8 @@ void QMainWindowCalculator::startWorker(int kinds,
                                         const QVector<QMainWindowCalculationWorker::Job> &jobs,
                                         const QVector<gd::CSolverProductSelection> &selections,
                                         const QVector<gd::CSolverCycleInputs> &inputs,
-                                        const QVector<gd::CSolverCycleIoObj> &constants)
+                                        const QVector<gd::CSolverCycleIoObj> &constants,
+                                        double capacityLowWarning)
 {
     using W = QMainWindowCalculationWorker;
     auto *worker = new W(nullptr, solver_library_);
@@ -285,13 +290,13 @@ void QMainWindowCalculator::startWorker(int kinds,
         connect(this, &QMainWindowCalculator::cancelCalculation, worker, &W::cancel, queued);
     if ((kinds & SeasonalBatch) != 0)
         connect(this, &QMainWindowCalculator::cancelSeasonal, worker, &W::cancel, queued);
-    if (window_ != nullptr)
-        worker->connectProgressBar(window_->ui->progressBar_system);
+    if (QProgressBar *bar = form_ != nullptr ? form_->progressBar() : nullptr)
+        worker->connectProgressBar(bar);
     for (const char *signal : kResultSignals)
         connect_by_name(worker, signal, results_, signal, queued);
     connect(worker, &W::error, this, &QMainWindowCalculator::error, queued);
 
     settle_events();
-    worker->setJobs(jobs, selections, inputs, constants);
+    worker->setJobs(jobs, selections, inputs, constants, capacityLowWarning);
     QThreadPool::globalInstance()->start(worker, 0);
 }

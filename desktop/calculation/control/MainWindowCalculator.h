@@ -6,6 +6,7 @@
 // and draws the seasonal load profile.
 
 #include "calculation/control/CalculationWorker.h"
+#include "calculation/control/CalculatorForm.h"
 #include "foundation/names/CalcTypes.h"
 #include "foundation/solver/SolverRecords.h"
 
@@ -16,7 +17,6 @@
 #include <memory>
 #include <string>
 
-class MainWindow;
 class QWidget;
 
 namespace glacimo::desktop {
@@ -28,11 +28,14 @@ class QMainWindowCalculator : public QObject
     Q_OBJECT
 
 public:
-    //! `parent` is the main window (the form's owner); `results` the results
-    //! store, whose slots of the progress signals' and the worker's result
-    //! signals' names are connected by name. `solver_library` is the solver
-    //! library's absolute path; empty for the application folder's.
-    QMainWindowCalculator(QObject *parent, QObject *results, std::string solver_library = {});
+    //! `form` is what the calculator reads and writes (null: a calculator
+    //! that reads defaults and draws nothing); it must outlive the
+    //! calculator. `results` is the results store, whose slots of the
+    //! progress signals' and the worker's result signals' names are connected
+    //! by name. `solver_library` is the solver library's absolute path; empty
+    //! for the application folder's.
+    QMainWindowCalculator(QObject *parent, CalculatorForm *form, QObject *results,
+                          std::string solver_library = {});
     ~QMainWindowCalculator() override;
 
     //! True for status 0; otherwise files "Error <status>: <text>." as a
@@ -125,10 +128,11 @@ private:
     //! Which progress signals a batch drives.
     enum BatchKind { DesignBatch = 1, SeasonalBatch = 2, SelectionBatch = 4 };
 
-    //! Reads the form and the solver's constants for a batch; false (with the
-    //! debug line) when either fails.
+    //! Reads the form (its record and capacity warning, a fraction) and the
+    //! solver's constants for a batch; false (with the debug line) when
+    //! either fails.
     bool batchRecords(glacimo::desktop::CSolverCycleInputs &inputs,
-                      glacimo::desktop::CSolverCycleIoObj &constants);
+                      glacimo::desktop::CSolverCycleIoObj &constants, double &capacityLowWarning);
     //! Creates a project with the selection's compressors; -1 (with the
     //! message and the debug line) when that fails.
     int createProject(CSolverCycle cycle, const glacimo::desktop::CSolverProductSelection &selection,
@@ -137,12 +141,13 @@ private:
     void startWorker(int kinds, const QVector<QMainWindowCalculationWorker::Job> &jobs,
                      const QVector<glacimo::desktop::CSolverProductSelection> &selections,
                      const QVector<glacimo::desktop::CSolverCycleInputs> &inputs,
-                     const QVector<glacimo::desktop::CSolverCycleIoObj> &constants);
+                     const QVector<glacimo::desktop::CSolverCycleIoObj> &constants,
+                     double capacityLowWarning);
     void setState(int outer, int inner);
     //! The chosen climate location's index, -1 when none is chosen.
     int locationIndex() const;
 
-    MainWindow *window_;
+    CalculatorForm *form_;
     QObject *results_;
     const std::string solver_library_;
     std::shared_ptr<glacimo::desktop::CSolverWrapper> solver_;

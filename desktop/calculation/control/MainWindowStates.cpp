@@ -1,14 +1,11 @@
 #include "calculation/control/MainWindowStates.h"
 
-#include "form/Ui_MainWindow.h"
 #include "foundation/gui/GuiHelpers.h"
-#include "shell/MainWindow.h"
-#include "shell/PrintPreviewWidget.h"
-#include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariant>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStyle>
@@ -94,12 +91,9 @@ bool fixed_action(const QString &name)
 
 } // namespace
 
-QMainWindowStates::QMainWindowStates(MainWindow *parent) : QObject(parent), window_(parent)
+QMainWindowStates::QMainWindowStates(QObject *parent, StateWidgets widgets)
+    : QObject(parent), widgets_(std::move(widgets))
 {
-    const Ui_MainWindow &ui = *window_->ui;
-    input_areas_ = {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
-                    ui.tab_compressor_selection};
-    seasonal_widgets_ = {ui.groupBox_seasonal_location};
 }
 
 QString QMainWindowStates::statusText(int outer, int inner)
@@ -132,16 +126,16 @@ void QMainWindowStates::setState(OuterState outer, InnerState inner)
 
     const bool report = (outer_ == ReportGeneration && (inner_ == Finished || inner_ == Done)) ||
                         outer_ == ResultExport;
-    Ui_MainWindow &ui = *window_->ui;
-    ui.widget_print_preview->showReport(report);
-    ui.tableWidget_export->setEnabled(report);
+    if (widgets_.showReport)
+        widgets_.showReport(report);
+    if (widgets_.exportTable != nullptr)
+        widgets_.exportTable->setEnabled(report);
 
     updateStatusText();
 
     if (inner_ == Init || inner_ == Ready || inner_ == Pending || inner_ == Running) {
-        for (QWidget *tab : {ui.tab_compressor_selection, ui.tab_basic_input,
-                             ui.tab_advanced_input, ui.tab_other_input})
-            reset_validation(tab);
+        for (QWidget *area : qAsConst(widgets_.inputAreas))
+            reset_validation(area);
     }
     settle_events();
 }
@@ -149,20 +143,22 @@ void QMainWindowStates::setState(OuterState outer, InnerState inner)
 void QMainWindowStates::updateWidgetStates()
 {
     const bool enabled = inner_ != Running;
-    for (QWidget *widget : qAsConst(input_areas_))
+    for (QWidget *widget : qAsConst(widgets_.inputAreas))
         widget->setProperty("enabled", enabled);
-    for (QWidget *widget : qAsConst(seasonal_widgets_))
+    for (QWidget *widget : qAsConst(widgets_.seasonalWidgets))
         widget->setProperty("enabled", enabled);
 }
 
 void QMainWindowStates::updateActionStates()
 {
-    Ui_MainWindow &ui = *window_->ui;
-    ui.menuActions->setProperty("enabled", outer_ != InitialState && outer_ != CycleSelection);
+    if (widgets_.actionsMenu != nullptr)
+        widgets_.actionsMenu->setProperty("enabled",
+                                          outer_ != InitialState && outer_ != CycleSelection);
 
     QList<QAction *> actions;
-    for (QMenu *menu : ui.menubar->findChildren<QMenu *>())
-        collect_menu_actions(menu, actions);
+    if (widgets_.menuBar != nullptr)
+        for (QMenu *menu : widgets_.menuBar->findChildren<QMenu *>())
+            collect_menu_actions(menu, actions);
     for (QAction *action : qAsConst(actions)) {
         const QString name = action->objectName();
         if (fixed_action(name))
@@ -173,7 +169,9 @@ void QMainWindowStates::updateActionStates()
 
 void QMainWindowStates::updateStatusText()
 {
-    QLabel *status = window_->ui->label_system_status;
+    QLabel *status = widgets_.status;
+    if (status == nullptr)
+        return;
     status->setProperty("text", statusText(outer_, inner_));
     status->setProperty("validation", QString::fromLatin1(kStatusValidation[inner_]));
     repolish_widget(status);

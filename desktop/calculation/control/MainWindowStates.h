@@ -8,8 +8,29 @@
 #include <QtCore/QObject>
 #include <QtCore/QVector>
 
-class MainWindow;
+#include <functional>
+
+class QLabel;
 class QWidget;
+
+//! The main window's parts whose enabling and texts the application state
+//! sets; null members and an empty `showReport` are left alone.
+struct StateWidgets {
+    //! Input areas that are disabled while an operation runs and whose
+    //! validation marks a new operation clears.
+    QVector<QWidget *> inputAreas;
+    //! Seasonal widgets that are disabled while an operation runs.
+    QVector<QWidget *> seasonalWidgets;
+    //! The Actions menu, usable once a configuration is chosen.
+    QWidget *actionsMenu = nullptr;
+    //! The menu bar whose menus' actions follow the state.
+    QWidget *menuBar = nullptr;
+    //! The export list, usable while a report is shown.
+    QWidget *exportTable = nullptr;
+    QLabel *status = nullptr;
+    //! Shows (true) or hides the report preview.
+    std::function<void(bool)> showReport;
+};
 
 class QMainWindowStates : public QObject
 {
@@ -42,7 +63,7 @@ public:
 
     //! Changes no widget: the form's own enabling and status text stay until
     //! the first accepted state.
-    explicit QMainWindowStates(MainWindow *parent);
+    QMainWindowStates(QObject *parent, StateWidgets widgets);
 
     //! Requests a new state; an unchanged or refused request does nothing.
     void setState(OuterState outer, InnerState inner);
@@ -61,13 +82,9 @@ private:
     void updateActionStates();
     void updateStatusText();
 
-    MainWindow *window_;
+    StateWidgets widgets_;
     OuterState outer_ = InitialState;
     InnerState inner_ = Init;
-    //! Input areas that are disabled while an operation runs.
-    QVector<QWidget *> input_areas_;
-    //! Seasonal widgets that are disabled while an operation runs.
-    QVector<QWidget *> seasonal_widgets_;
 };
 
 //! Clears the "validation" mark of a widget and of every widget below it.

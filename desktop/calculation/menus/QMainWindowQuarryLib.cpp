@@ -1,8 +1,6 @@
 #include "calculation/menus/QMainWindowQuarryLib.h"
 
 #include "foundation/selection/QuarryLibWrapper.h"
-#include "form/Ui_MainWindow.h"
-#include "shell/MainWindow.h"
 
 #include <QtCore/QDebug>
 #include <QtGui/QIcon>
@@ -18,8 +16,8 @@ constexpr int ALL_CATEGORIES_ID = 10;
 
 } // namespace
 
-QMainWindowQuarryLib::QMainWindowQuarryLib(QObject *parent)
-    : QObject(parent), mainWindow_(qobject_cast<MainWindow *>(parent)),
+QMainWindowQuarryLib::QMainWindowQuarryLib(QObject *parent, FamilyMenuBoxes boxes)
+    : QObject(parent), boxes_(std::move(boxes)),
       client_(std::make_shared<QuarryLib::Wrapper>())
 {
 }
@@ -44,10 +42,10 @@ int QMainWindowQuarryLib::productTypeNumber(int configuration, int stage)
 
 bool QMainWindowQuarryLib::productTypeFor(CSolverStage stage, long &productType) const
 {
-    if (mainWindow_ == nullptr || !client_)
+    if (!boxes_.systemType || !client_)
         return false;
     productType = -1;
-    const int number = productTypeNumber(mainWindow_->current_system_type(), stage);
+    const int number = productTypeNumber(boxes_.systemType(), stage);
     if (number == 0)
         return false;
     int id = -1;
@@ -58,12 +56,12 @@ bool QMainWindowQuarryLib::productTypeFor(CSolverStage stage, long &productType)
 
 QComboBox *QMainWindowQuarryLib::comboBoxFor(CSolverStage stage, bool condensingUnits) const
 {
-    if (mainWindow_ == nullptr || !mainWindow_->ui)
+    if (!boxes_.systemType)
         return nullptr;
     switch (stage) {
-    case CSOLVER_STAGE_LT: return mainWindow_->ui->comboBox_compressor_lt;
-    case CSOLVER_STAGE_MT: return mainWindow_->ui->comboBox_compressor_mt;
-    case CSOLVER_STAGE_IT: return condensingUnits ? nullptr : mainWindow_->ui->comboBox_compressor_ac;
+    case CSOLVER_STAGE_LT: return boxes_.lt;
+    case CSOLVER_STAGE_MT: return boxes_.mt;
+    case CSOLVER_STAGE_IT: return condensingUnits ? nullptr : boxes_.ac;
     }
     return nullptr;
 }
@@ -77,9 +75,9 @@ void QMainWindowQuarryLib::update_combobox_compressor_family(CSolverStage stage,
         qDebug() << "Cannot set the product family selection menu, aborting.";
         return;
     }
-    if (mainWindow_ == nullptr || !client_)
+    if (!boxes_.systemType || !client_)
         return;
-    const int number = productTypeNumber(mainWindow_->current_system_type(), stage);
+    const int number = productTypeNumber(boxes_.systemType(), stage);
     int typeId = -1;
     if (number == 0 || !client_->productTypeId(number, typeId))
         return;

@@ -8,11 +8,21 @@
 
 #include <QtCore/QObject>
 
+#include <functional>
 #include <memory>
 
-class MainWindow;
 class QAction;
 class QComboBox;
+
+//! The form's family menus and the configuration they are filled for.
+struct FamilyMenuBoxes {
+    //! The chosen configuration; 0 when none is chosen.
+    std::function<CSolverCycle()> systemType;
+    QComboBox *lt = nullptr;
+    QComboBox *mt = nullptr;
+    //! The third stage's menu; the condensing units have none.
+    QComboBox *ac = nullptr;
+};
 
 namespace QuarryLib {
 class Wrapper;
@@ -23,8 +33,9 @@ class QMainWindowQuarryLib : public QObject
     Q_OBJECT
 
 public:
-    //! parent: the main window (the object works without one, but then does nothing).
-    explicit QMainWindowQuarryLib(QObject *parent);
+    //! `boxes`: the menus to fill (without a configuration the object does
+    //! nothing).
+    explicit QMainWindowQuarryLib(QObject *parent, FamilyMenuBoxes boxes = {});
     ~QMainWindowQuarryLib() override;
 
     //! The server's product-type id for the current configuration and a
@@ -48,6 +59,6 @@ private:
     //! Refills `box` with the families of the products the query lists.
     void refill(QComboBox *box, int kind, const std::vector<int> &productTypes);
 
-    MainWindow *mainWindow_ = nullptr;
+    FamilyMenuBoxes boxes_;
     std::shared_ptr<QuarryLib::Wrapper> client_;
 };

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QStyle>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
@@ -172,4 +173,16 @@ QList<QPointer<QWidget>> tracked_descendants(const QWidget* parent)
     for (QWidget* child : parent->findChildren<QWidget*>())
         widgets.append(child);
     return widgets;
+}
+
+void repolish_widget(QWidget* widget)
+{
+    if (widget == nullptr)
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    QEvent event(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &event);
+    widget->update();
+    widget->updateGeometry();
 }

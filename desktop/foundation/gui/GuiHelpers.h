@@ -28,6 +28,11 @@ bool enabled_to_parent(QWidget* widget);
 //! Visible relative to its parent widget (itself when it has none); false for null.
 bool visible_to_parent(QWidget* widget);
 
+//! Restyles a widget after a change of a dynamic property the style sheet
+//! reads ("validation", "class"): unpolish, polish, a style-change event and
+//! an update of the widget and its geometry. Nothing for null.
+void repolish_widget(QWidget* widget);
+
 //! Appends the actions of a widget or menu, submenus scanned in place of their
 //! own action, separators skipped. True when the list grew.
 bool collect_menu_actions(QWidget* widget, QList<QAction*>& actions);

@@ -23,6 +23,10 @@ struct CycleResults {
     CSolverCycleOutputsPartLoads outputs;
     //! Result level to the state points.
     CSolverCyclePointsPartLoads points;
+    //! The capacity ratio below which a stage counts as too small, as the
+    //! form gave it when the job's batch was started. Units: fraction (0.95
+    //! for 95 %); NaN when the job came without one.
+    double capacityLowWarning = kNoValue;
 };
 
 //! Jobs of one project, weather bins 0 to 25 before the design jobs 26 to 32.

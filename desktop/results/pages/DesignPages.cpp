@@ -2,14 +2,12 @@
 // list of system features.
 #include "results/pages/QMainWindowResults.h"
 
-#include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "results/evaluation/StatePointExtraction.h"
 #include "results/pages/ResultLabels.h"
-#include "shell/MainWindow.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -57,15 +55,15 @@ double variableSpeed_rpm(const CSolverStageOutputs &stage)
 
 bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
 {
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return false;
-    Ui_MainWindow &ui = *mainWindow->ui;
-    QWidget *root = mainWindow;
-    const double capacity = ui.doubleSpinBox_capacity_ac->valueSI();
+    QWidget *root = pageRoot();
+    QWidget *group = page("groupBox_summary_ac");
+    const double capacity = page<QDoubleSpinBoxUnits>("doubleSpinBox_capacity_ac")->valueSI();
     const bool acActive = hook(hooks_.hasAcLoad) && capacity > 1e-10;
     const bool parallelActive = hook(hooks_.hasParallelCompression) && capacity > 1e-10;
     if (!acActive && !parallelActive) {
-        ui.groupBox_summary_ac->setEnabled(false);
+        group->setEnabled(false);
         return true;
     }
     if (!outputs.contains(CSOLVER_STAGE_IT))
@@ -88,11 +86,11 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
     showRow(root, "summary_ac_load", it.PackCompCap / 100.0);
     showRow(root, "summary_ac_var_load", variable ? first(it.CompCap) / 100.0 : kNoValue);
     showRow(root, "summary_ac_var_speed", variable ? first(it.CompSpeed) : kNoValue);
-    ui.label_res_summary_ac_comp->setText(compressorListText(CSOLVER_STAGE_IT));
-    ui.label_summary_ac_comp->setEnabled(true);
-    ui.label_res_summary_ac_comp->setEnabled(true);
-    ui.groupBox_summary_ac->setVisible(true);
-    ui.groupBox_summary_ac->setEnabled(true);
+    page<QLabel>("label_res_summary_ac_comp")->setText(compressorListText(CSOLVER_STAGE_IT));
+    page("label_summary_ac_comp")->setEnabled(true);
+    page("label_res_summary_ac_comp")->setEnabled(true);
+    group->setVisible(true);
+    group->setEnabled(true);
     return true;
 }
 
@@ -101,11 +99,11 @@ bool QMainWindowResults::fillCopSummary(const CSolverCycleOutputs &outputs, cons
     double lt = 0, mt = 0, ac = 0, total = 0;
     calculateStageCops(outputs, points, lt, mt, ac, total);
     // Shown whatever the plausibility: only non-finite values are greyed.
-    showRow(mainWindow, "summary_cop_lt", lt);
-    showRow(mainWindow, "summary_cop_mt", mt);
-    showRow(mainWindow, "summary_cop_ac", ac);
-    showRow(mainWindow, "summary_cop_total", total);
-    showRow(mainWindow, "summary_cop_seas", kNoValue);
+    showRow(pageRoot(), "summary_cop_lt", lt);
+    showRow(pageRoot(), "summary_cop_mt", mt);
+    showRow(pageRoot(), "summary_cop_ac", ac);
+    showRow(pageRoot(), "summary_cop_total", total);
+    showRow(pageRoot(), "summary_cop_seas", kNoValue);
     return true;
 }
 
@@ -118,7 +116,7 @@ bool QMainWindowResults::fillHighSideSummary(WENLO::calc_types calcType, const C
         return false;
     double reclaim = kNoValue;
     checkHeatReclaim(calcType, points, false, reclaim);
-    QWidget *root = mainWindow;
+    QWidget *root = pageRoot();
     const FluidState p5 = statePoint(sp, 5);
     showRow(root, "summary_ht_heat_reclaim", reclaim);
     showRow(root, "summary_ht_gascooler_Qdot", (p5.h - statePoint(sp, 6).h) * massFlow(sp, 6));
@@ -151,7 +149,7 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
     const CSolverStageOutputs &mt = outputs[CSOLVER_STAGE_MT];
     const QString prefix = QStringLiteral("cu_%1_").arg(column);
     const auto row = [this, &prefix](const char *name, double value) {
-        showRow(mainWindow, prefix + QLatin1String(name), value);
+        showRow(pageRoot(), prefix + QLatin1String(name), value);
     };
     row("mt_Qdot_evap", (statePoint(sp, 14).h - statePoint(sp, 13).h) * massFlow(sp, 13));
     row("lt_Qdot_evap", lt.Qe);
@@ -171,13 +169,12 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
     row("mt_tgco", statePoint(sp, 7).T);
     row("mt_pdisc", statePoint(sp, 5).p);
     row("mt_tsuc", statePoint(sp, 1).T);
-    if (column == QLatin1String("weight_cap") && mainWindow != nullptr) {
-        Ui_MainWindow &ui = *mainWindow->ui;
+    if (column == QLatin1String("weight_cap") && form_ != nullptr) {
         const double fixedCap = mt.CompCap.size() > 1 ? mt.CompCap[1] : kNoValue;
-        ui.label_res_cu_weight_cap_lt_varcomp_speed_3->setText(fixedCap > 0.0 ? QObject::tr("On")
-                                                                               : QObject::tr("Off"));
-        ui.label_res_cu_weight_cap_lt_varcomp_speed_3->setEnabled(true);
-        ui.label_cu_weight_cap_mt_fixcomp_on->setEnabled(true);
+        auto *fixedOn = page<QLabel>("label_res_cu_weight_cap_lt_varcomp_speed_3");
+        fixedOn->setText(fixedCap > 0.0 ? QObject::tr("On") : QObject::tr("Off"));
+        fixedOn->setEnabled(true);
+        page("label_cu_weight_cap_mt_fixcomp_on")->setEnabled(true);
     }
     double copLt = 0, copMt = 0, copAc = 0, copTotal = 0;
     const bool ok = calculateStageCops(outputs, points, copLt, copMt, copAc, copTotal);
@@ -193,15 +190,12 @@ bool QMainWindowResults::fillCondUnitWeighted(const CSolverCycleOutputs &outputs
 {
     if (!fillCondUnitColumn(QStringLiteral("weight_cap"), {1, 5, 7, 9, 13, 14, 26}, outputs, points, nullptr))
         return false;
-    if (mainWindow != nullptr) {
-        Ui_MainWindow &ui = *mainWindow->ui;
-        ui.label_res_cu_weight_cap_mt_unit_name->setText(compressorListText(CSOLVER_STAGE_MT));
-        ui.label_res_cu_weight_cap_lt_unit_name->setText(compressorListText(CSOLVER_STAGE_LT));
-        for (QWidget *w : {static_cast<QWidget *>(ui.label_res_cu_weight_cap_mt_unit_name),
-                           static_cast<QWidget *>(ui.label_res_cu_weight_cap_lt_unit_name),
-                           static_cast<QWidget *>(ui.label_cu_weight_cap_mt_unit_name),
-                           static_cast<QWidget *>(ui.label_cu_weight_cap_lt_unit_name)})
-            w->setEnabled(true);
+    if (form_ != nullptr) {
+        page<QLabel>("label_res_cu_weight_cap_mt_unit_name")->setText(compressorListText(CSOLVER_STAGE_MT));
+        page<QLabel>("label_res_cu_weight_cap_lt_unit_name")->setText(compressorListText(CSOLVER_STAGE_LT));
+        for (const char *name : {"label_res_cu_weight_cap_mt_unit_name", "label_res_cu_weight_cap_lt_unit_name",
+                                 "label_cu_weight_cap_mt_unit_name", "label_cu_weight_cap_lt_unit_name"})
+            page(name)->setEnabled(true);
     }
     return true;
 }
@@ -223,16 +217,16 @@ bool QMainWindowResults::fillCondUnitSelected(const CSolverCycleOutputs &outputs
         return false;
     StatePointMap sp;
     extractStatePoints(points, {4, 5}, sp, 1);
-    showRow(mainWindow, QStringLiteral("cu_selected_mt_Qdot_hr"),
+    showRow(pageRoot(), QStringLiteral("cu_selected_mt_Qdot_hr"),
             (statePoint(sp, 4).h - statePoint(sp, 5).h) * massFlow(sp, 4));
     return plausible;
 }
 
 bool QMainWindowResults::fillFeatureList(QSharedPointer<ProjectResultMap> snapshot)
 {
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return true;
-    QGroupBox *box = mainWindow->ui->groupBox_features;
+    QWidget *box = page("groupBox_features");
     if (QLayout *old = box->layout()) {
         clear_layout(old);
         delete old;

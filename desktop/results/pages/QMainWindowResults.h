@@ -11,13 +11,13 @@
 #include "results/evaluation/SeasonalEvaluation.h"
 #include "results/evaluation/StageCops.h"
 #include "results/pages/ResultHooks.h"
+#include "results/pages/ResultPageForm.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QVector>
 
-class MainWindow;
 class QWidget;
 
 class QMainWindowResults : public QObject
@@ -34,8 +34,9 @@ public:
     using CSolverCyclePoints = glacimo::desktop::CSolverCyclePoints;
     using CSolverCyclePointsPartLoads = glacimo::desktop::CSolverCyclePointsPartLoads;
 
-    //! The main window passes itself; any other parent leaves the pages alone.
-    explicit QMainWindowResults(QObject *parent);
+    //! `form`: the pages to fill, which must outlive the store; without one
+    //! the store keeps results and leaves every page alone.
+    explicit QMainWindowResults(QObject *parent, ResultPageForm *form = nullptr);
 
     //! The tests and tables of the main window the pages use.
     void setHooks(glacimo::desktop::ResultHooks hooks) { hooks_ = std::move(hooks); }
@@ -87,7 +88,8 @@ signals:
 
 public slots:
     void inputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleInputs inputs,
-                     glacimo::desktop::CSolverProductSelection products);
+                     glacimo::desktop::CSolverProductSelection products,
+                     double capacityLowWarning = glacimo::desktop::kNoValue);
     void outputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleOutputsPartLoads outputs);
     void pointsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCyclePointsPartLoads points);
     void cycleReady(int projID, WENLO::calc_types calcType);
@@ -135,8 +137,16 @@ private:
     int variableSpeedUnits(glacimo::desktop::CSolverStage stage) const;
     bool hook(const std::function<bool()> &test) const { return test && test(); }
     glacimo::desktop::StageSet stageSet() const;
+    //! The widget the pages' labels are found under; null without a form.
+    QWidget *pageRoot() const { return form_ != nullptr ? form_->pageRoot() : nullptr; }
+    //! The form's widget of that object name; only while there is a form.
+    template <typename Widget = QWidget>
+    Widget *page(const char *name) const
+    {
+        return form_->widget<Widget>(name);
+    }
 
-    MainWindow *mainWindow;
+    ResultPageForm *form_;
     mutable QMutex mutex;
     ProjectResultMap results;
     glacimo::desktop::ResultHooks hooks_;

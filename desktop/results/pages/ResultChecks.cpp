@@ -2,15 +2,12 @@
 // evaporator state points, and the capacity deviations of a selection candidate.
 #include "results/pages/QMainWindowResults.h"
 
-#include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/units/QuantityText.h"
 #include "results/evaluation/StatePointExtraction.h"
-#include "shell/MainWindow.h"
-#include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QDebug>
 
@@ -44,21 +41,21 @@ HeatReclaimSettings QMainWindowResults::heatReclaimSettings(WENLO::calc_types ca
 {
     HeatReclaimSettings settings;
     *related = nullptr;
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return settings;
-    Ui_MainWindow &ui = *mainWindow->ui;
-    QDoubleSpinBoxUnits *input = ui.doubleSpinBox_heat_reclaim;
+    auto *input = page<QDoubleSpinBoxUnits>("doubleSpinBox_heat_reclaim");
     bool active = enabled_to_parent(input);
-    if (mainWindow->current_system_type() == COND_UNIT_QVI) {
+    if (form_->systemType() == COND_UNIT_QVI) {
         // The condensing unit reclaims heat only in its fixed-capacity job.
-        input = ui.doubleSpinBox_cu_special_heat_reclaim;
+        input = page<QDoubleSpinBoxUnits>("doubleSpinBox_cu_special_heat_reclaim");
         active = calcType == WENLO::SPECIFIC_CAPACITY && enabled_to_parent(input);
     }
     *related = input;
     settings.active = active;
     settings.Tset_K = input->valueSI();
-    settings.minimumActive = enabled_to_parent(ui.doubleSpinBox_min_heat_reclaim);
-    settings.minimum_W = ui.doubleSpinBox_min_heat_reclaim->valueSI();
+    auto *minimum = page<QDoubleSpinBoxUnits>("doubleSpinBox_min_heat_reclaim");
+    settings.minimumActive = enabled_to_parent(minimum);
+    settings.minimum_W = minimum->valueSI();
     return settings;
 }
 
@@ -70,7 +67,7 @@ bool QMainWindowResults::checkHeatReclaim(WENLO::calc_types calcType, const CSol
     QVector<HeatReclaimFinding> findings;
     const bool consistent = evaluateHeatReclaim(points, settings, capacity, findings);
     const ORVEK::Units::unit_systems system =
-        mainWindow != nullptr ? mainWindow->current_unit_system() : ORVEK::Units::SI;
+        form_ != nullptr ? form_->unitSystem() : ORVEK::Units::SI;
     const auto text = [system](ORVEK::Units::quantity_types q, double v) {
         return ORVEK::Units::value_with_unit_text(system, q, v, -2, 'g');
     };
@@ -98,9 +95,9 @@ bool QMainWindowResults::checkHeatReclaim(WENLO::calc_types calcType, const CSol
             qDebug().noquote() << message;
         if (!emitMessages)
             continue;
-        if (f.kind == HeatReclaimFinding::CapacityTooLow && mainWindow != nullptr)
+        if (f.kind == HeatReclaimFinding::CapacityTooLow && form_ != nullptr)
             emit resultMessage(calcType, QtWarningMsg, message,
-                               QVector<QWidget *>{related, mainWindow->ui->doubleSpinBox_min_heat_reclaim});
+                               QVector<QWidget *>{related, page("doubleSpinBox_min_heat_reclaim")});
         else
             emit resultMessage(calcType, QtWarningMsg, message, related);
     }
@@ -111,7 +108,7 @@ bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverC
 {
     bool ok = true;
     for (const CSolverStage stage : stageSet().stages()) {
-        const QString prefix = mainWindow != nullptr ? mainWindow->utilities->getStagePrefix(stage) : QString();
+        const QString prefix = form_ != nullptr ? form_->stagePrefix(stage) : QString();
         if (!outputs.contains(stage)) {
             emit resultMessage(job, QtCriticalMsg,
                                tr("No %1 results available, please check your calculation.").arg(prefix),
@@ -146,8 +143,8 @@ bool QMainWindowResults::checkStatePoints(WENLO::calc_types job, const CSolverCy
     bool ok = extractStatePoints(points, {13, 14}, sp, 1);
     if (hook(hooks_.hasAcLoad) || hook(hooks_.hasParallelCompression))
         ok = extractStatePoints(points, {21, 22}, sp, 1) && ok;
-    if (mainWindow != nullptr && (enabled_to_parent(mainWindow->ui->doubleSpinBox_heat_reclaim) ||
-                                  enabled_to_parent(mainWindow->ui->doubleSpinBox_cu_special_heat_reclaim))) {
+    if (form_ != nullptr && (enabled_to_parent(page("doubleSpinBox_heat_reclaim")) ||
+                             enabled_to_parent(page("doubleSpinBox_cu_special_heat_reclaim")))) {
         double capacity = 0.0;
         ok = checkHeatReclaim(job, points, true, capacity) && ok;
     }

@@ -3,12 +3,10 @@
 // selection, the chosen condensing-unit candidate.
 #include "results/pages/QMainWindowResults.h"
 
-#include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "results/evaluation/StatePointExtraction.h"
-#include "shell/MainWindow.h"
 
 #include <cmath>
 
@@ -72,14 +70,12 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
     if (snapshot.isNull())
         return;
     const QSharedPointer<ProjectResultMap> keep = snapshot; // held for the whole run
-    const bool condensingUnit = mainWindow != nullptr && mainWindow->current_system_type() == COND_UNIT_QVI;
+    const bool condensingUnit = form_ != nullptr && form_->systemType() == COND_UNIT_QVI;
     const CSolverCyclePoints *designPoints = nullptr;
     bool selectionSeen = false;
     double bestMt = 2.0, bestLt = 2.0;
     int chosenProject = -1;
     CycleResults chosen;
-    const double threshold =
-        (mainWindow != nullptr ? mainWindow->ui->doubleSpinBox_comp_cap_low_warning->valueSI() : kNoValue) - 1.0;
 
     for (const auto &[projID, jobs] : *keep) {
         for (const auto &[job, result] : jobs) {
@@ -123,6 +119,9 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
 
             if (job == WENLO::AUTO_SELECTION) {
                 selectionSeen = true;
+                // The deviation the candidate's batch was started with, not the
+                // form's value now: the form may have changed since.
+                const double threshold = result.capacityLowWarning - 1.0;
                 double a = kNoValue, b = kNoValue;
                 flag = evaluateSelectionCandidate(result, a, b) && flag;
                 // A candidate without units for a loaded stage is no configuration.

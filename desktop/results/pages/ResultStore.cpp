@@ -2,13 +2,10 @@
 // design calculations and seasonal calculations.
 #include "results/pages/QMainWindowResults.h"
 
-#include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "results/pages/ResultLabels.h"
-#include "shell/MainWindow.h"
-#include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtWidgets/QLabel>
@@ -18,8 +15,16 @@
 
 using namespace glacimo::desktop;
 
-QMainWindowResults::QMainWindowResults(QObject *parent)
-    : QObject(parent), mainWindow(qobject_cast<MainWindow *>(parent))
+namespace {
+
+//! The seasonal page's result groups.
+const char *const kSeasonalGroups[] = {"groupBox_seasonal_annual", "groupBox_seasonal_hours",
+                                       "groupBox_seasonal_performance", "groupBox_seasonal_mdot"};
+
+} // namespace
+
+QMainWindowResults::QMainWindowResults(QObject *parent, ResultPageForm *form)
+    : QObject(parent), form_(form)
 {
     qRegisterMetaType<QSharedPointer<ProjectResultMap>>("QSharedPointer<ProjectResultMap>");
     // A direct call: the processing runs before any other receiver of the snapshot.
@@ -39,12 +44,13 @@ CycleResults &QMainWindowResults::ensureEntry(int projID, WENLO::calc_types calc
 }
 
 void QMainWindowResults::inputsReady(int projID, WENLO::calc_types calcType, CSolverCycleInputs inputs,
-                                     CSolverProductSelection products)
+                                     CSolverProductSelection products, double capacityLowWarning)
 {
     const QMutexLocker lock(&mutex);
     CycleResults &entry = ensureEntry(projID, calcType);
     entry.inputs = inputs;
     entry.products = products;
+    entry.capacityLowWarning = capacityLowWarning;
 }
 
 void QMainWindowResults::outputsReady(int projID, WENLO::calc_types calcType, CSolverCycleOutputsPartLoads outputs)
@@ -78,7 +84,7 @@ void QMainWindowResults::projectsReady()
 
 void QMainWindowResults::startDesignCalculation()
 {
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return;
     onCalculationCleared();
     for (const auto &[stage, table] : hooks_.compressorTables.toStdMap()) {
@@ -86,29 +92,29 @@ void QMainWindowResults::startDesignCalculation()
         if (table.resetResults)
             table.resetResults();
     }
-    mainWindow->ui->tab_overview->setEnabled(false);
+    page("tab_overview")->setEnabled(false);
     settle_events();
 }
 
 void QMainWindowResults::markDesignRunning()
 {
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return;
-    mainWindow->ui->tab_overview->setEnabled(false);
+    page("tab_overview")->setEnabled(false);
     settle_events();
 }
 
 void QMainWindowResults::endDesignCalculation()
 {
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return;
-    mainWindow->ui->tab_overview->setEnabled(true);
+    page("tab_overview")->setEnabled(true);
     settle_events();
 }
 
 void QMainWindowResults::cancelDesignCalculation()
 {
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return;
     for (const auto &[stage, table] : hooks_.compressorTables.toStdMap()) {
         Q_UNUSED(stage)
@@ -117,7 +123,7 @@ void QMainWindowResults::cancelDesignCalculation()
     }
     if (hooks_.clearDiagramPoints)
         hooks_.clearDiagramPoints();
-    mainWindow->ui->tab_overview->setEnabled(false);
+    page("tab_overview")->setEnabled(false);
     settle_events();
 }
 
@@ -141,18 +147,17 @@ void QMainWindowResults::onCalculationCleared()
         const QMutexLocker lock(&mutex);
         results.clear();
     }
-    if (mainWindow != nullptr) {
-        Ui_MainWindow &ui = *mainWindow->ui;
-        QMainWindowUtilities::resetUnitFields(ui.tab_overview);
-        QMainWindowUtilities::resetUnitFields(ui.tab_overview_cu);
+    if (form_ != nullptr) {
+        form_->resetUnitFields(page("tab_overview"));
+        form_->resetUnitFields(page("tab_overview_cu"));
         // The plain text rows: the stages' units and the condensing unit's
         // fixed-speed state, blank until a design fills them.
-        for (QLabel *label : {ui.label_res_summary_lt_comp, ui.label_res_summary_mt_comp, ui.label_res_summary_ac_comp,
-                              ui.label_res_cu_weight_cap_lt_unit_name, ui.label_res_cu_weight_cap_mt_unit_name,
-                              ui.label_res_cu_weight_cap_lt_varcomp_speed_3})
-            label->setText(QString());
+        for (const char *name : {"label_res_summary_lt_comp", "label_res_summary_mt_comp", "label_res_summary_ac_comp",
+                                 "label_res_cu_weight_cap_lt_unit_name", "label_res_cu_weight_cap_mt_unit_name",
+                                 "label_res_cu_weight_cap_lt_varcomp_speed_3"})
+            page<QLabel>(name)->setText(QString());
         // The feature list belongs to the design point: a new seasonal run keeps it.
-        if (QLayout *layout = ui.groupBox_features->layout()) {
+        if (QLayout *layout = page("groupBox_features")->layout()) {
             clear_layout(layout);
             delete layout;
         }
@@ -162,13 +167,10 @@ void QMainWindowResults::onCalculationCleared()
 
 void QMainWindowResults::setSeasonalGroupsEnabled(bool enabled)
 {
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return;
-    Ui_MainWindow &ui = *mainWindow->ui;
-    for (QWidget *box : {static_cast<QWidget *>(ui.groupBox_seasonal_annual), static_cast<QWidget *>(ui.groupBox_seasonal_hours),
-                         static_cast<QWidget *>(ui.groupBox_seasonal_performance),
-                         static_cast<QWidget *>(ui.groupBox_seasonal_mdot)})
-        box->setEnabled(enabled);
+    for (const char *box : kSeasonalGroups)
+        page(box)->setEnabled(enabled);
 }
 
 void QMainWindowResults::onSeasonalCleared()
@@ -185,17 +187,14 @@ void QMainWindowResults::onSeasonalCleared()
             }
         }
     }
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return;
-    Ui_MainWindow &ui = *mainWindow->ui;
     const double none = std::numeric_limits<double>::quiet_NaN();
-    ui.label_res_summary_cop_seas->setValueSI(none);
-    for (QWidget *box : {static_cast<QWidget *>(ui.groupBox_seasonal_annual), static_cast<QWidget *>(ui.groupBox_seasonal_hours),
-                         static_cast<QWidget *>(ui.groupBox_seasonal_performance),
-                         static_cast<QWidget *>(ui.groupBox_seasonal_mdot)})
-        QMainWindowUtilities::resetUnitFields(box);
-    showResultValue(none, ui.label_seasonal_loc_Qdot_max_gc, ui.label_res_seasonal_loc_Qdot_max_gc);
-    showResultValue(none, ui.label_seasonal_loc_load_max, ui.label_res_seasonal_loc_load_max);
+    page<QLabelUnits>("label_res_summary_cop_seas")->setValueSI(none);
+    for (const char *box : kSeasonalGroups)
+        form_->resetUnitFields(page(box));
+    showRow(form_->pageRoot(), QStringLiteral("seasonal_loc_Qdot_max_gc"), none);
+    showRow(form_->pageRoot(), QStringLiteral("seasonal_loc_load_max"), none);
     setSeasonalGroupsEnabled(false);
 }
 

@@ -3,7 +3,6 @@
 // COP chart over ambient temperature.
 #include "results/pages/QMainWindowResults.h"
 
-#include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/climate/ClimateTable.h"
@@ -11,11 +10,14 @@
 #include "results/BasePlot.h"
 #include "results/pages/CopCurves.h"
 #include "results/pages/ResultLabels.h"
-#include "shell/MainWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QLocale>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 #include <qwt_plot_curve.h>
 
@@ -46,18 +48,17 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
 {
     if (snapshot.isNull())
         return false;
-    if (mainWindow == nullptr)
+    if (form_ == nullptr)
         return true;
-    Ui_MainWindow &ui = *mainWindow->ui;
-    QWidget *root = mainWindow;
+    QWidget *root = pageRoot();
 
     SeasonalSettings settings;
     settings.stages = stageSet();
     const std::vector<ClimateLocation> &locations = climate_table();
-    const int location = ui.comboBox_seasonal->currentIndex();
+    const int location = page<QComboBox>("comboBox_seasonal")->currentIndex();
     if (location >= 0 && location < static_cast<int>(locations.size()))
         settings.bins = &locations[static_cast<std::size_t>(location)].bins;
-    settings.Cd = ui.doubleSpinBox_seasonal_degradation->value();
+    settings.Cd = page<QDoubleSpinBox>("doubleSpinBox_seasonal_degradation")->value();
     settings.cops = [this](const CSolverCycleOutputs &out, const CSolverCyclePoints &pts, StageCops &cops) {
         return calculateStageCops(out, pts, cops.lt, cops.mt, cops.ac, cops.total);
     };
@@ -75,14 +76,15 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
     if (rows.day.size() == 0 && rows.night.size() == 0)
         return true;
 
+    auto *degradation = page<QLabel>("label_res_seasonal_degradation");
     if (rows.lastPenalty_W > 1e-10)
-        ui.label_res_seasonal_degradation->setText(
+        degradation->setText(
             QStringLiteral(" Cd = %L1").arg(QLocale().toString(settings.Cd, 'g', QLocale::FloatingPointShortest)));
     else
-        ui.label_res_seasonal_degradation->clear();
+        degradation->clear();
 
-    const double Tsub = ui.doubleSpinBox_gas_cooler_Tmax_sub->valueSI();
-    const double Ttrans = ui.doubleSpinBox_gas_cooler_Tmin->valueSI();
+    const double Tsub = page<QDoubleSpinBoxUnits>("doubleSpinBox_gas_cooler_Tmax_sub")->valueSI();
+    const double Ttrans = page<QDoubleSpinBoxUnits>("doubleSpinBox_gas_cooler_Tmin")->valueSI();
     const SeasonalSummary sum = summariseSeasonalRows(rows, Tsub, Ttrans);
 
     showRow(root, QStringLiteral("seasonal_loc_Qdot_max_gc"), sum.gasCoolerMax_W);
@@ -101,7 +103,7 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
                     ? annualEnergyText(sum.heatReclaim)
                     : QString());
     showRange(root, QStringLiteral("seasonal_prf_heat"), sum.heatReclaim);
-    const bool heatShown = mainWindow->current_system_type() != COND_UNIT_QVI;
+    const bool heatShown = form_->systemType() != COND_UNIT_QVI;
     for (const char *stem : {"seasonal_prf_heat", "seasonal_prf_heat_mean", "seasonal_prf_heat_min",
                              "seasonal_prf_heat_max"}) {
         for (const char *kind : {"label_", "label_res_"}) {
@@ -113,10 +115,11 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
     const double kWh = annualElectricity_kWh(sum.power);
     showTextRow(root, QStringLiteral("seasonal_prf_electricity"), integerPartText(kWh / 1000.0, QStringLiteral("MWh")));
     showTextRow(root, QStringLiteral("seasonal_prf_electricity_price"),
-                integerPartText(ui.doubleSpinBox_seasonal_electricity_price->value() * kWh,
-                                ui.lineEdit_seasonal_electricity_price->text()));
+                integerPartText(page<QDoubleSpinBox>("doubleSpinBox_seasonal_electricity_price")->value() * kWh,
+                                page<QLineEdit>("lineEdit_seasonal_electricity_price")->text()));
     showTextRow(root, QStringLiteral("seasonal_co2"),
-                integerPartText(ui.doubleSpinBox_seasonal_co2_per_kWh->value() * kWh / 1000.0, QStringLiteral("kg")));
+                integerPartText(page<QDoubleSpinBox>("doubleSpinBox_seasonal_co2_per_kWh")->value() * kWh / 1000.0,
+                                QStringLiteral("kg")));
     showRow(root, QStringLiteral("seasonal_prf_cop_annual"), sum.annualCop);
     showRow(root, QStringLiteral("summary_cop_seas"), sum.annualCop);
 
@@ -143,15 +146,15 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
                 li.found ? li.p_Pa : kNoValue);
     }
 
-    ui.groupBox_seasonal_performance->setEnabled(true);
-    ui.groupBox_seasonal_performance->setVisible(true);
-    ui.groupBox_seasonal_annual->setEnabled(true);
-    ui.groupBox_seasonal_annual->setVisible(true);
-    for (BasePlot *plot : ui.tab_seasonal->findChildren<BasePlot *>())
+    for (const char *group : {"groupBox_seasonal_performance", "groupBox_seasonal_annual"}) {
+        page(group)->setEnabled(true);
+        page(group)->setVisible(true);
+    }
+    for (BasePlot *plot : page("tab_seasonal")->findChildren<BasePlot *>())
         plot->setEnabled(true);
 
     // The COP chart: one curve per stage and series, the earlier call's removed first.
-    BasePlot *plot = ui.widget_seasonal_plot_bottom_left;
+    BasePlot *plot = page<BasePlot>("widget_seasonal_plot_bottom_left");
     for (QwtPlotItem *item : plot->itemList(kSeasonalCopCurveRtti)) {
         item->detach();
         delete item;

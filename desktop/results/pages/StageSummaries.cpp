@@ -3,7 +3,6 @@
 
 #include "results/evaluation/StatePointExtraction.h"
 #include "results/pages/ResultLabels.h"
-#include "shell/MainWindow.h"
 
 #include <cmath>
 
@@ -41,7 +40,7 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     const CSolverStageOutputs &min = *minLevel.constFind(stage);
     const QString prefix = lt ? QStringLiteral("summary_lt_") : QStringLiteral("summary_mt_");
     const auto row = [this, &prefix](const char *name, double value) {
-        showRow(mainWindow, prefix + QLatin1String(name), value);
+        showRow(pageRoot(), prefix + QLatin1String(name), value);
     };
     const FluidState d = statePoint(sp, disc);
     row("Qdot_total", max.Qe);
@@ -56,7 +55,7 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     const bool variable = variableSpeedUnits(stage) > 0 && !max.CompCap.isEmpty() && !max.CompSpeed.isEmpty();
     row("var_load", variable ? max.CompCap.first() / 100.0 : kNoValue);
     row("var_speed", variable ? max.CompSpeed.first() : kNoValue);
-    showTextRow(mainWindow, prefix + QLatin1String("comp"), compressorListText(stage));
+    showTextRow(pageRoot(), prefix + QLatin1String("comp"), compressorListText(stage));
     if (!lt)
         return true;
     StatePointMap hx;
@@ -91,7 +90,7 @@ bool QMainWindowResults::fillMassFlowSummary(const CSolverCycleOutputs &outputs,
                 {"summary_mdot_flashtank_liq", 9}, {"summary_mdot_gascooler", 6}, {"summary_mdot_mt_discharge", 2},
                 {"summary_mdot_ac", 24},      {"summary_mdot_bypass", 11},       {"summary_mdot_liq_inj", 16}};
     for (const auto &r : rows)
-        showRow(mainWindow, QLatin1String(r.row), massFlow(sp, r.point));
-    showRow(mainWindow, QStringLiteral("summary_mdot_qvi"), massFlow(sp, 19) + massFlow(sp, 20));
+        showRow(pageRoot(), QLatin1String(r.row), massFlow(sp, r.point));
+    showRow(pageRoot(), QStringLiteral("summary_mdot_qvi"), massFlow(sp, 19) + massFlow(sp, 20));
     return true;
 }

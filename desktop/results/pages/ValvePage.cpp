@@ -3,7 +3,6 @@
 
 #include "results/evaluation/ValveSizing.h"
 #include "results/pages/ResultLabels.h"
-#include "shell/MainWindow.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
@@ -24,10 +23,10 @@ bool QMainWindowResults::fillValveSizing(const CSolverCycleOutputs &outputs, con
 {
     Q_UNUSED(outputs)
     const DesignValveKv kv = designValveKv(points);
-    showRow(mainWindow, QStringLiteral("summary_kv_eev"), kv.eev_m3s);
+    showRow(pageRoot(), QStringLiteral("summary_kv_eev"), kv.eev_m3s);
     // A valve that cannot be sized is blank, as the expansion valve's row.
-    showRow(mainWindow, QStringLiteral("summary_kv_hpv"), kv.hpv_m3s);
-    showRow(mainWindow, QStringLiteral("summary_kv_bpv"), kv.bpv_m3s);
+    showRow(pageRoot(), QStringLiteral("summary_kv_hpv"), kv.hpv_m3s);
+    showRow(pageRoot(), QStringLiteral("summary_kv_bpv"), kv.bpv_m3s);
     if (!hook(hooks_.isTavrinQviSystem))
         return true;
 
@@ -48,7 +47,7 @@ bool QMainWindowResults::fillValveSizing(const CSolverCycleOutputs &outputs, con
         }
         bool ok = false;
         const double value = QLocale::c().toDouble(text, &ok);
-        showRow(mainWindow, QLatin1String(kInjectionRows[i]), ok ? value / 3600.0 : kNoValue);
+        showRow(pageRoot(), QLatin1String(kInjectionRows[i]), ok ? value / 3600.0 : kNoValue);
     }
     return true;
 }

@@ -31,7 +31,7 @@ void CalculatorFixture::SetUp()
         table->setEnabled(true);
     for (const ClimateLocation &location : climate_table())
         ui.comboBox_seasonal->addItem(QString::fromStdString(location.name));
-    calculator = new QMainWindowCalculator(&window, &store, solver_library_);
+    calculator = new QMainWindowCalculator(&window, window.forms.get(), &store, solver_library_);
     QObject::connect(calculator,
                      QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
                          &QMainWindowCalculator::calculationMessage),

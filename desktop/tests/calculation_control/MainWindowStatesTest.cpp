@@ -5,6 +5,7 @@
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
+#include "shell/MainWindowForms.h"
 #include "shell/PrintPreviewWidget.h"
 
 #include "support/QStringPrinter.h"
@@ -31,7 +32,7 @@ protected:
     //! A state object of its own that starts in (outer, inner).
     S &start_in(S::OuterState outer, S::InnerState inner)
     {
-        states_ = std::make_unique<S>(&window);
+        states_ = std::make_unique<S>(&window, state_widgets(window));
         if (outer != S::InitialState || inner != S::Init)
             states_->setState(outer, inner);
         EXPECT_TRUE(states_->isOuterState(outer) && states_->isInnerState(inner));

@@ -2,8 +2,10 @@
 
 void RecordingStore::inputsReady(int projID, WENLO::calc_types calcType,
                                  glacimo::desktop::CSolverCycleInputs _inputs,
-                                 glacimo::desktop::CSolverProductSelection)
+                                 glacimo::desktop::CSolverProductSelection,
+                                 double capacityLowWarning)
 {
+    capacityLowWarnings.append(capacityLowWarning);
     calls << QStringLiteral("inputsReady %1 %2").arg(projID).arg(calcType);
     inputs.append(_inputs);
     inputTypes.append(calcType);

@@ -18,6 +18,8 @@ public:
     QStringList calls;
     QVector<glacimo::desktop::CSolverCycleInputs> inputs;
     QVector<WENLO::calc_types> inputTypes;
+    //! The capacity warning (fraction) each job carried.
+    QVector<double> capacityLowWarnings;
     int projectsReadyCount = 0;
 
 public slots:
@@ -35,7 +37,8 @@ public slots:
     void onSeasonalCanceled() { calls << "onSeasonalCanceled"; }
     void inputsReady(int projID, WENLO::calc_types calcType,
                      glacimo::desktop::CSolverCycleInputs _inputs,
-                     glacimo::desktop::CSolverProductSelection _products);
+                     glacimo::desktop::CSolverProductSelection _products,
+                     double capacityLowWarning);
     void outputsReady(int projID, WENLO::calc_types calcType,
                       glacimo::desktop::CSolverCycleOutputsPartLoads _outputs);
     void pointsReady(int projID, WENLO::calc_types calcType,

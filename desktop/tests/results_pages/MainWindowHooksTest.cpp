@@ -4,7 +4,7 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "calculation/control/CalculationWorker.h"
-#include "results/pages/MainWindowHooks.h"
+#include "shell/MainWindowHooks.h"
 
 #include <QtCore/QMetaMethod>
 

@@ -4,6 +4,7 @@
 
 #include "form/Ui_MainWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/MainWindowForms.h"
 
 #include "support/QStringPrinter.h"
 
@@ -79,7 +80,7 @@ TEST(ResultStore, SnapshotsSurviveClearingAndEmptyStoresGiveEmptyMaps)
 TEST(ResultStore, ASeasonalRequestKeepsTheDesignJobsADesignRequestKeepsNothing)
 {
     MainWindow window;
-    QMainWindowResults store(&window);
+    QMainWindowResults store(&window, window.forms.get());
     for (const int project : {1, 2}) {
         for (int job = 0; job <= WENLO::SPECIFIC_CAPACITY; ++job)
             store.cycleReady(project, static_cast<WENLO::calc_types>(job));
@@ -113,7 +114,7 @@ TEST(ResultStore, ASeasonalRequestKeepsTheDesignJobsADesignRequestKeepsNothing)
 TEST(ResultStore, ABatchsStartKeepsWhatItHasAlreadyDelivered)
 {
     MainWindow window;
-    QMainWindowResults store(&window);
+    QMainWindowResults store(&window, window.forms.get());
     store.onSeasonalPending();
     store.cycleReady(4, WENLO::WEATHER_BIN_0_DAY);
     store.onSeasonalStarted();
@@ -133,7 +134,7 @@ TEST(ResultStore, ABatchsStartKeepsWhatItHasAlreadyDelivered)
 TEST(ResultStore, ASeasonalChangeKeepsTheFeatureListADesignStartClearsIt)
 {
     MainWindow window;
-    QMainWindowResults store(&window);
+    QMainWindowResults store(&window, window.forms.get());
     ResultHooks hooks;
     hooks.getOptionIds = [] { return QVector<SvgElementId>{SVG_HEAT_RECLAIM, SVG_LT_SUCTION_INTHX_COMPLETION}; };
     store.setHooks(hooks);

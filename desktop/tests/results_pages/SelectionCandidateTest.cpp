@@ -109,5 +109,53 @@ TEST_F(SelectionCandidates, ACandidateThatLeavesALoadedStageEmptyIsNeverASuccess
     }
 }
 
+TEST_F(SelectionCandidates, TheChoiceFollowsTheCapacityWarningTheBatchWasStartedWith)
+{
+    // Candidate 1 has 20 % spare capacity on both stages, candidate 2 lacks
+    // 7 %. A warning at 95 % keeps the spare one (a 7 % shortfall is below
+    // the warning), one at 90 % lets the closer one win; the form's value at
+    // the time the results arrive plays no part.
+    struct Row {
+        const char *name;
+        double job_fraction;
+        double form_fraction;
+        int chosen_project;
+    };
+    const Row rows[] = {
+        {"job 90 %, form 95 %", 0.90, 0.95, 2},
+        {"job 95 %, form 90 %", 0.95, 0.90, 1},
+        {"job and form 95 %", 0.95, 0.95, 1},
+        {"job and form 90 %", 0.90, 0.90, 2},
+    };
+    QObject::connect(&store, &QMainWindowResults::selectionCompleted,
+                     [this](QSharedPointer<CycleResults> r) { chosen = r; });
+    // Metric units show the warning in whole percent, as a user enters it.
+    window.set_current_unit_system(ORVEK::Units::METRIC);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto *warning = dynamic_cast<QDoubleSpinBoxUnits *>(
+            window.findChild<QWidget *>(QStringLiteral("doubleSpinBox_comp_cap_low_warning")));
+        ASSERT_NE(warning, nullptr);
+        warning->setValueSI(row.form_fraction);
+        settle();
+        ASSERT_NEAR(warning->valueSI(), row.form_fraction, 1e-9);
+        chosen.reset();
+        messages.clear();
+        auto snapshot = QSharedPointer<ProjectResultMap>::create();
+        for (const auto &[project, share] : {std::pair<int, double>{1, 0.8}, {2, 1.07}}) {
+            CycleResults r = candidate(share, share);
+            r.inputs.TeLT = project;
+            r.capacityLowWarning = row.job_fraction;
+            (*snapshot)[project][WENLO::AUTO_SELECTION] = r;
+        }
+        store.processResults(snapshot);
+        ASSERT_FALSE(chosen.isNull());
+        EXPECT_EQ(chosen->inputs.TeLT, row.chosen_project);
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last().level, QtInfoMsg);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Configuration of condensing units succeeded."));
+    }
+}
+
 } // namespace
 } // namespace glacimo::desktop

@@ -6,8 +6,7 @@
 #include "foundation/fluid/FluidHelpers.h"
 #include "foundation/solver/SolverWrapper.h"
 
-#include "platform/ApplicationFolder.h"
-#include "platform/DynamicLibrary.h"
+#include "glacimo/client/SolverFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +22,8 @@ inline constexpr double kBar = 1e5;  // Pa per bar
 
 //! Why the real solver cannot be driven yet; empty when it can.
 inline std::string missing_solver_exports() {
-    platform::DynamicLibrary library(platform::inApplicationFolder(kSolverLibraryFileName));
-    if (!library.isLoaded()) {
-        return library.errorText();
-    }
-    for (const char* name : {"GetCurrentConstants", "ProjectCreate", "ProjectClose",
-                             "AddProductToStage", "Calculate", "CancelCalculation", "GetResults",
-                             "GetStatePoints"}) {
-        if (library.symbol(name) == nullptr) {
-            return std::string("the solver library does not export ") + name + " yet";
-        }
-    }
-    return {};
+    const client::SolverLibrary library;
+    return library.error();
 }
 
 //! Catalogue compressors of one stage (product ids of the selection server,
@@ -125,9 +114,8 @@ inline bool calculated(CSolverStatus status) {
 
 //! The solver's temperatures of one result level, which the binding does not keep.
 inline std::vector<double> solver_temperatures(int32_t id, int level) {
-    platform::DynamicLibrary library(platform::inApplicationFolder(kSolverLibraryFileName));
-    using GetStatePointsFn = int32_t (*)(int32_t, int32_t, int32_t, int32_t, double*);
-    const auto fn = library.function<GetStatePointsFn>("GetStatePoints");
+    const client::SolverLibrary library;
+    const auto fn = library.functions().GetStatePoints;
     std::vector<double> T(CSOLVER_MAX_STATE_POINTS, std::nan(""));
     if (fn == nullptr ||
         fn(id, STATE_POINT_TEMPERATURE, level, CSOLVER_MAX_STATE_POINTS, T.data()) != 0) {

@@ -1,4 +1,4 @@
-#include "results/pages/MainWindowHooks.h"
+#include "shell/MainWindowHooks.h"
 
 #include "calculation/CompressorTableWidget.h"
 #include "shell/FormLoadPredicates.h"
