@@ -10,6 +10,8 @@
 #include "support/RealSolverDesign.h"
 #include "vaprix/vaprix.h"
 
+#include "platform/ApplicationFolder.h"
+
 #include "PlotTestSupport.h"
 
 #include <gtest/gtest.h>
