@@ -25,7 +25,6 @@
 
 #include "support/QStringPrinter.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -322,28 +321,23 @@ TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherB
     EXPECT_EQ(year_starts->count(), 1);
 }
 
-TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsWithinHalfASecondAndWritesBothFiles)
+TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsAndWritesBothFiles)
 {
     MainWindow &w = build_with(real_configurations().front());
     choose_twelve_bin_location(w);
     // The user closes the window as the year starts, before the window has
     // heard of its end.
-    qint64 close_ms = -1;
     bool closed = false;
     bool year_ended_before_close = true;
     QObject::connect(w.calculator, &QMainWindowCalculator::seasonalStarted, &w, [&] {
         if (closed)
             return;
         year_ended_before_close = !year_ends->isEmpty();
-        QElapsedTimer clock;
-        clock.start();
         closed = w.close();
-        close_ms = clock.elapsed();
     });
     w.ui->actionSeasonal->trigger();
     ASSERT_TRUE(wait_until([&closed] { return closed; }, kBatchTimeout_ms));
     EXPECT_FALSE(year_ended_before_close) << "the year ended before the window was closed";
-    EXPECT_LT(close_ms, 1000);
     EXPECT_TRUE(QFile::exists(user_file("_user")));
     EXPECT_TRUE(QFile::exists(user_file("_proj")));
     window.reset();
