@@ -43,9 +43,6 @@
 
 namespace {
 
-//! A seasonal year may take long under the sanitizers. Units: ms.
-constexpr int kBatchTimeout_ms = 600000;
-
 //! Units of one model typed into a stage table's variable- or fixed-speed column.
 struct Pick {
     CSolverStage stage;
@@ -174,11 +171,7 @@ protected:
         w.resize(1600, 1000);
         w.show();
         delay_ms(50);
-        design_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationFinished);
-        design_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationCanceled);
-        year_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalFinished);
-        year_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalCanceled);
-        selection_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::selectionCanceled);
+        watch_batches(w);
         return w;
     }
 
@@ -213,25 +206,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Tab);
         delay_ms(20);
         ASSERT_EQ(box->value(), pick.units);
-    }
-
-    //! Waits until the design batch has ended; true when it finished.
-    bool design_finished()
-    {
-        wait_until(
-            [this] {
-                return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty();
-            },
-            kBatchTimeout_ms);
-        delay_ms(50);
-        return !design_ends->isEmpty();
-    }
-
-    bool year_finished()
-    {
-        wait_until([this] { return !year_ends->isEmpty() || !year_cancels->isEmpty(); }, kBatchTimeout_ms);
-        delay_ms(50);
-        return !year_ends->isEmpty();
     }
 
     //! Level and text of every message of the message tree.
@@ -280,7 +254,6 @@ protected:
         }
     }
 
-    std::unique_ptr<QSignalSpy> design_ends, design_cancels, year_ends, year_cancels, selection_cancels;
 };
 
 TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYear)

@@ -52,9 +52,6 @@ namespace gd = glacimo::desktop;
 using calculation_test::real_configurations;
 using calculation_test::RealConfiguration;
 
-//! A whole seasonal year may take long under the sanitizers. Units: ms.
-constexpr int kBatchTimeout_ms = 600000;
-
 //! A location of the shipped climate table whose twelve bins all have day
 //! and night hours; -1 when there is none.
 int twelve_bin_location()
@@ -108,12 +105,7 @@ protected:
     {
         MainWindow &w = build();
         choose(w, c);
-        design_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationFinished);
-        design_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationCanceled);
-        selection_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::selectionCanceled);
-        year_starts = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalStarted);
-        year_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalFinished);
-        year_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalCanceled);
+        watch_batches(w);
         return w;
     }
 
@@ -138,26 +130,6 @@ protected:
         delay_ms(20);
     }
 
-    //! Waits until the design batch has ended, or the selection before it
-    //! ended with no design to follow; true when the design finished.
-    bool design_finished()
-    {
-        wait_until(
-            [this] {
-                return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty();
-            },
-            kBatchTimeout_ms);
-        delay_ms(50);
-        return !design_ends->isEmpty();
-    }
-
-    bool year_finished()
-    {
-        wait_until([this] { return !year_ends->isEmpty() || !year_cancels->isEmpty(); }, kBatchTimeout_ms);
-        delay_ms(50);
-        return !year_ends->isEmpty();
-    }
-
     //! Chooses the twelve-bin location for the seasonal year.
     void choose_twelve_bin_location(MainWindow &w)
     {
@@ -175,8 +147,6 @@ protected:
             texts << (*it)->text(0) + QLatin1Char('/') + (*it)->text(1) + QLatin1Char('/') + (*it)->text(2);
         return texts;
     }
-
-    std::unique_ptr<QSignalSpy> design_ends, design_cancels, selection_cancels, year_starts, year_ends, year_cancels;
 };
 
 TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheCycleAndFilesItsSummary)

@@ -7,6 +7,7 @@
 #include "form/Ui_MainWindow.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "shell/AppIdentity.h"
+#include "calculation/control/MainWindowCalculator.h"
 #include "shell/MainWindow.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StyleSheet.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtWidgets/QApplication>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
@@ -71,6 +73,20 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+//! Processes events until `done` or the time is up; whether `done` held.
+inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 //! A window that calculates with the solver library of the application
 //! folder: skipped while that library lacks an export, and with one pool
 //! thread, as the program runs its batches.
@@ -91,21 +107,44 @@ protected:
         MainWindowTest::TearDown();
         QThreadPool::globalInstance()->waitForDone();
     }
-};
 
-//! Processes events until `done` or the time is up; whether `done` held.
-inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
+    //! Listens to the calculator's batch signals of `w` from now on.
+    void watch_batches(MainWindow &w)
+    {
+        design_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationFinished);
+        design_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationCanceled);
+        selection_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::selectionCanceled);
+        year_starts = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalStarted);
+        year_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalFinished);
+        year_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::seasonalCanceled);
     }
-    return true;
-}
+
+    //! Waits until the design batch has ended, or the selection before it
+    //! ended with no design to follow; true when the design finished.
+    bool design_finished()
+    {
+        wait_until(
+            [this] {
+                return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty();
+            },
+            kBatchTimeout_ms);
+        delay_ms(50);
+        return !design_ends->isEmpty();
+    }
+
+    //! Waits until the seasonal batch has ended; true when it finished.
+    bool year_finished()
+    {
+        wait_until([this] { return !year_ends->isEmpty() || !year_cancels->isEmpty(); }, kBatchTimeout_ms);
+        delay_ms(50);
+        return !year_ends->isEmpty();
+    }
+
+    //! A batch of the real solver is given ten minutes even under a sanitizer.
+    static constexpr int kBatchTimeout_ms = 600000;
+
+    std::unique_ptr<QSignalSpy> design_ends, design_cancels, selection_cancels, year_starts, year_ends, year_cancels;
+};
 
 //! Standard output of a command-line tool (the PDF checks use poppler's), or
 //! a marker that it failed.
