@@ -87,13 +87,10 @@ const char* OpenFault(const std::string& row)
     static const char* const ltHeatApart =
         "on/off booster with LT load only: the LT heat the MT pack balances differs from the LT stage's by "
         "0.15 %";
-    static const char* const mtShaftShort =
-        "injection cycle at 30 % load: the MT compressors of the weighted level lack 0.8 % of the load";
     static const Open open[] = {
         {"config2_full_20to25_step25", parallelSwitch},
         {"config2_full_25to30_step25", parallelSwitch},
         {"config2_LTonly_0to60_step500", ltHeatApart},
-        {"config4_30pct_0to60_step500", mtShaftShort},
     };
     for (const Open& o : open)
         if (row == o.row)
