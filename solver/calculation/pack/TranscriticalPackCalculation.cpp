@@ -27,7 +27,10 @@ constexpr double TambSearchMismatch = 0.01;
 //! A fixed gas-cooler pressure at or below this selects the optimum-COP law. Units: bar.
 constexpr double PgcFixedMin = 10.0;
 //! Relative distance from the load within which the speed search meets it.
-constexpr double SpeedSearchTolerance = 0.003;
+//! Whatever the pack gives beyond the load goes through the MT evaporators:
+//! with the LT heat in the requirement (up to about 1.3 times the plant's
+//! load) this keeps the excess within 0.1 % of the plant's load.
+constexpr double SpeedSearchTolerance = 0.0005;
 
 //! Clears a flag of the calculation again when a cycle run raises.
 class FlagScope {

@@ -84,13 +84,9 @@ const char* OpenFault(const std::string& row)
     static const char* const parallelSwitch =
         "parallel compression switching on between two ambients: the weighted MT evaporators exceed the MT "
         "load and the plant COP jumps";
-    static const char* const ltHeatApart =
-        "on/off booster with LT load only: the LT heat the MT pack balances differs from the LT stage's by "
-        "0.15 %";
     static const Open open[] = {
         {"config2_full_20to25_step25", parallelSwitch},
         {"config2_full_25to30_step25", parallelSwitch},
-        {"config2_LTonly_0to60_step500", ltHeatApart},
     };
     for (const Open& o : open)
         if (row == o.row)
