@@ -351,12 +351,13 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     FWarnings = {};
     // The highest speed met with the parallel compressors off and the pack
     // short of the load, and the lowest with them running and the load
-    // exceeded: they bracket a switch that makes the capacity jump past it.
+    // exceeded, as the flash gas decides (not forced either way): they
+    // bracket a switch that makes the capacity jump past the load.
     double speedOff = -1.0;
     double speedOn = -1.0;
     const auto residual = [this, &speedOff, &speedOn](double C) {
         const double r = SpeedResidual(C);
-        if (FIntermediateLoad == TIntermediateLoad::Parallel && !FForceBypassValve) {
+        if (FIntermediateLoad == TIntermediateLoad::Parallel && !FForceBypassValve && !FForceParallelCompressors) {
             if (!FParallelRunning && r > 0.0 && (speedOff < 0.0 || C > speedOff))
                 speedOff = C;
             if (FParallelRunning && r < 0.0 && (speedOn < 0.0 || C < speedOn))
