@@ -33,19 +33,24 @@ constexpr int MaxSuctionPasses = 12;
 double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r) {
     r = std::min(std::max(r, 1e-10), 1.0);
     // The compressors are rated at the suction enthalpy of the previous
-    // evaluation. Where the residual is the suction enthalpy itself, the
-    // search settles it; otherwise it is settled here at this pressure, so
-    // that the residual the search sees depends on the pressure alone and the
-    // pack's suction and injection flows meet the cycle's at the root.
-    const bool suctionIsResidual = !(FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) &&
-                                   FMtInjType != TVapourInjection::Econ;
+    // evaluation. When asked to, it is settled here at this pressure, so that
+    // the residual depends on the pressure alone.
     double residual = 0.0;
-    for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
+    for (int pass = 0; pass < (FSettleSuction ? MaxSuctionPasses : 1); ++pass) {
         const double hSucBefore = Mts.hSucCalc;
         residual = Evaluate(Mts.pSuc + r * (Mts.pInjPaMax - Mts.pSuc), false);
-        if (suctionIsResidual || std::fabs(Mts.hSucCalc - hSucBefore) < SuctionSettledTolerance) break;
+        if (std::fabs(Mts.hSucCalc - hSucBefore) < SuctionSettledTolerance) break;
     }
     return residual;
+}
+
+double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const {
+    if (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) {
+        const double mSuc = Mts.PackPerf.mDotSuc;
+        return mSuc > 0.0 ? std::fabs(FPoints.mDot[sp::ReceiverVapour] - Mts.PackPerf.mDotInj) / mSuc : 0.0;
+    }
+    if (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch) return std::fabs(FLastResidual);
+    return 0.0;
 }
 
 double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap) {
