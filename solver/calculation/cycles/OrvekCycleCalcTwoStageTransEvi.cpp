@@ -19,6 +19,10 @@ namespace {
 
 //! The injection pressure starts at least this far below the critical pressure. Units: Pa.
 constexpr double CriticalMarginPa = 500000.0;
+//! The injection pressure search counts as met when the vapour offered to the
+//! injection ports misses the pack's injection flow by no more than this share
+//! of its suction flow.
+constexpr double InjectionFlowTolerance = 1e-3;
 
 double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
@@ -157,6 +161,7 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
 
 bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings) {
     const auto residual = [this](double r) { return InjectionResidual(r); };
+    FSettleSuction = false;
     try {
         if (FMtInjType == TVapourInjection::None &&
             std::fabs(InjectionResidual(Mts.getInjectionPressureRatio(pStart))) < 0.0005) {
@@ -165,6 +170,23 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
         double r = Mts.getInjectionPressureRatio(pStart);
         if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0)) return false;
         InjectionResidual(r);
+        if (InjectionFlowMismatch() > InjectionFlowTolerance) {
+            // Each evaluation rated the compressors at the suction enthalpy of
+            // the one before, so the search may end where the pack's injection
+            // flow and the vapour on offer still differ (the shortfall would
+            // reach the ports through the suction). Searched again with the
+            // suction settled at every pressure; the first answer stands if
+            // that search fails.
+            const double rFirst = r;
+            FSettleSuction = true;
+            bool settled = false;
+            try {
+                settled = Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0);
+            } catch (const std::exception&) {
+            }
+            InjectionResidual(settled ? r : rFirst);
+            FSettleSuction = false;
+        }
         if (FMtInjType == TVapourInjection::Flash &&
             std::fabs(DivOrZero(Mts.PackPerf.mDotInj, Mts.PackPerf.mDotSuc)) <= 0.02) {
             InjectionResidual(1.0);

@@ -59,6 +59,10 @@ private:
     void Balance(bool ConvSpeedCap);
     //! The residual of the injection mode at the injection pressure ratio r.
     double InjectionResidual(double r);
+    //! How far the vapour the cycle offers the injection ports misses the
+    //! pack's injection flow at the last evaluation, relative to the pack's
+    //! suction flow; 0 where the injection flow is not searched for.
+    double InjectionFlowMismatch() const;
     //! The evaluation at the injection pressure pInjPa with the speed
     //! conversion as given; the residual of the injection mode.
     double Evaluate(double pInjPa, bool ConvSpeedCap);
@@ -79,6 +83,8 @@ private:
     const TCycleInputsSubCu* FInputsLT = nullptr;
     //! Residual of the injection mode at the last evaluation.
     double FLastResidual = 0.0;
+    //! Each residual evaluation settles the suction enthalpy at its pressure.
+    bool FSettleSuction = false;
 };
 
 } // namespace glacimo

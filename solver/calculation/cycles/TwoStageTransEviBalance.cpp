@@ -21,6 +21,10 @@ namespace {
 
 //! Suction gas cooled by more than this comes with liquid injection. Units: J/kg.
 constexpr double DischargeLimitTolerance = 1000.0;
+//! The suction enthalpy counts as settled at one injection pressure within this. Units: J/kg.
+constexpr double SuctionSettledTolerance = 1.0;
+//! Evaluations at one injection pressure to settle the suction enthalpy.
+constexpr int MaxSuctionPasses = 12;
 
 [[noreturn]] void SuctionNotFound() { throw ESolverError("Suction temperature not found, iteration halted"); }
 
@@ -28,7 +32,25 @@ constexpr double DischargeLimitTolerance = 1000.0;
 
 double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r) {
     r = std::min(std::max(r, 1e-10), 1.0);
-    return Evaluate(Mts.pSuc + r * (Mts.pInjPaMax - Mts.pSuc), false);
+    // The compressors are rated at the suction enthalpy of the previous
+    // evaluation. When asked to, it is settled here at this pressure, so that
+    // the residual depends on the pressure alone.
+    double residual = 0.0;
+    for (int pass = 0; pass < (FSettleSuction ? MaxSuctionPasses : 1); ++pass) {
+        const double hSucBefore = Mts.hSucCalc;
+        residual = Evaluate(Mts.pSuc + r * (Mts.pInjPaMax - Mts.pSuc), false);
+        if (std::fabs(Mts.hSucCalc - hSucBefore) < SuctionSettledTolerance) break;
+    }
+    return residual;
+}
+
+double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const {
+    if (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) {
+        const double mSuc = Mts.PackPerf.mDotSuc;
+        return mSuc > 0.0 ? std::fabs(FPoints.mDot[sp::ReceiverVapour] - Mts.PackPerf.mDotInj) / mSuc : 0.0;
+    }
+    if (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch) return std::fabs(FLastResidual);
+    return 0.0;
 }
 
 double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap) {

@@ -27,7 +27,13 @@ constexpr double TambSearchMismatch = 0.01;
 //! A fixed gas-cooler pressure at or below this selects the optimum-COP law. Units: bar.
 constexpr double PgcFixedMin = 10.0;
 //! Relative distance from the load within which the speed search meets it.
-constexpr double SpeedSearchTolerance = 0.003;
+//! Whatever the pack gives beyond the load goes through the MT evaporators:
+//! with the LT heat in the requirement (up to about 1.3 times the plant's
+//! load) this keeps the excess within 0.1 % of the plant's load.
+constexpr double SpeedSearchTolerance = 0.0005;
+//! Width to which the speed at which the parallel compressors switch on is
+//! narrowed down. Units: as the speed compressor's capacity (% or Hz).
+constexpr double ParallelSwitchSpeedTolerance = 0.01;
 
 //! Clears a flag of the calculation again when a cycle run raises.
 class FlagScope {
@@ -140,12 +146,14 @@ void TkemCompressorPackCalculationTrans::RunCycle()
                                          d.hDiscLT, d.hLtEvOut, d.QeLT, d.TDiscMax, FInputCap, FTEndHR, Load,
                                          d.ConvSpeedCap);
     };
+    FParallelRunning = false;
     if (FIntermediateLoad == TIntermediateLoad::Parallel && FForceBypassValve) {
         // The flash gas goes through the bypass valve.
         run(TIntermediateLoad::None);
     } else if (FIntermediateLoad == TIntermediateLoad::Parallel) {
         run(TIntermediateLoad::Parallel);
-        if (!FForceParallelCompressors && !cycle.RunParallelCompression())
+        FParallelRunning = FForceParallelCompressors || cycle.RunParallelCompression();
+        if (!FParallelRunning)
             run(TIntermediateLoad::None);
     } else {
         run(FIntermediateLoad);
@@ -341,7 +349,22 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
             return;
     }
     FWarnings = {};
-    const auto residual = [this](double C) { return SpeedResidual(C); };
+    // The highest speed met with the parallel compressors off and the pack
+    // short of the load, and the lowest with them running and the load
+    // exceeded, as the flash gas decides (not forced either way): they
+    // bracket a switch that makes the capacity jump past the load.
+    double speedOff = -1.0;
+    double speedOn = -1.0;
+    const auto residual = [this, &speedOff, &speedOn](double C) {
+        const double r = SpeedResidual(C);
+        if (FIntermediateLoad == TIntermediateLoad::Parallel && !FForceBypassValve && !FForceParallelCompressors) {
+            if (!FParallelRunning && r > 0.0 && (speedOff < 0.0 || C > speedOff))
+                speedOff = C;
+            if (FParallelRunning && r < 0.0 && (speedOn < 0.0 || C < speedOn))
+                speedOn = C;
+        }
+        return r;
+    };
     // With a speed above 100 no conversion is needed: the last trial point is
     // the answer and must be the root.
     const bool converts = capMax < 100.0;
@@ -361,10 +384,17 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         const double QeFound = FCycleCalc->TranscriticalGbp().Qe();
         return std::fabs(FInputData.QeCst - QeFound) <= SpeedSearchTolerance * FInputData.QeCst;
     };
+    if (FIntermediateLoad == TIntermediateLoad::Parallel && !(found && meetsLoad()) && speedOff >= 0.0 &&
+        speedOn > speedOff && WeighAcrossParallelSwitch(speedOff, speedOn, converts)) {
+        // The parallel compressors that fit within the flash gas above the
+        // switch run part of the time: the pack alternates across it.
+        FForceBypassValve = false;
+        return;
+    }
     if (FIntermediateLoad == TIntermediateLoad::Parallel && !(found && meetsLoad())) {
-        // A fixed-speed parallel compressor switching on part-way through the
-        // speed range makes the capacity jump past the load: the bypass valve
-        // alone then carries the flash gas.
+        // No switch to alternate across (the parallel compressors never fit
+        // within the flash gas where the load lies): the bypass valve alone
+        // then carries the flash gas.
         FForceBypassValve = true;
         const double Xbypass = (lo + hi) / 2.0;
         double Xb = Xbypass;
@@ -391,6 +421,39 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         FWarnings.Include(wTcNotFound);
     StoreIntoAllLevels();
     FForceBypassValve = false;
+}
+
+bool TkemCompressorPackCalculationTrans::WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, bool ConvSpeedCap)
+{
+    // Bisection on whether the parallel compressors run; the residual keeps
+    // its sign on either side, or the switch is not what the load falls into.
+    while (SpeedOn - SpeedOff > ParallelSwitchSpeedTolerance) {
+        const double mid = 0.5 * (SpeedOff + SpeedOn);
+        const double r = SpeedResidual(mid);
+        if (FParallelRunning && r < 0.0)
+            SpeedOn = mid;
+        else if (!FParallelRunning && r > 0.0)
+            SpeedOff = mid;
+        else
+            return false;
+    }
+    TkemPackResults off;
+    TkemPackResults on;
+    FInputCap[0] = SpeedOff;
+    RunCombination(FInputCap, ConvSpeedCap);
+    const bool offRunning = FParallelRunning;
+    FCycleCalc->TranscriticalGbp().StoreResults(off);
+    FInputCap[0] = SpeedOn;
+    RunCombination(FInputCap, ConvSpeedCap);
+    FCycleCalc->TranscriticalGbp().StoreResults(on);
+    const double QeCst = FInputData.QeCst;
+    if (offRunning || !FParallelRunning || !(off.Qe < QeCst && on.Qe > QeCst))
+        return false;
+    FMinCalc.Assign(off);
+    FMaxCalc.Assign(on);
+    SetWeightsFromQe();
+    FWarnings.Include(wItPackOnOff);
+    return true;
 }
 
 TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_Tc(const TTransBalanceArgs& A)

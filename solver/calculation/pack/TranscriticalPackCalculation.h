@@ -114,6 +114,13 @@ private:
     double SpeedResidual(double Cap0);
     void SetWeightsFromQe();
     void CalcContinuous();
+    //! Where the parallel compressors switch on part-way through the speed
+    //! range and the capacity jumps past the load: the speed at the switch
+    //! (narrowed down from SpeedOff, where they are off and the pack falls
+    //! short, and SpeedOn, where they run and it exceeds the load), the pack
+    //! there without and with them as the lower and upper levels, weighted to
+    //! the load. False, with the levels untouched, when no such switch holds.
+    bool WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, bool ConvSpeedCap);
     void StoreIntoAllLevels();
 
     TkemCapCombination FInputCap;
@@ -126,6 +133,8 @@ private:
     TIntermediateLoad FIntermediateLoad = TIntermediateLoad::None;
     bool FForceParallelCompressors = false;
     bool FForceBypassValve = false;
+    //! The parallel compressors run in the last cycle run.
+    bool FParallelRunning = false;
     std::unique_ptr<TTranscriticalHighPressureControl> FController;
 };
 

@@ -73,34 +73,6 @@ std::vector<SweepRow> SweepRows()
     return rows;
 }
 
-//! Rows whose points still show a known open fault, with the fault; they
-//! are reported as skipped until it is mended, and every other row must pass.
-const char* OpenFault(const std::string& row)
-{
-    struct Open {
-        const char* row;
-        const char* fault;
-    };
-    static const char* const parallelSwitch =
-        "parallel compression switching on between two ambients: the weighted MT evaporators exceed the MT "
-        "load and the plant COP jumps";
-    static const char* const ltHeatApart =
-        "on/off booster with LT load only: the LT heat the MT pack balances differs from the LT stage's by "
-        "0.15 %";
-    static const char* const mtShaftShort =
-        "injection cycle at 30 % load: the MT compressors of the weighted level lack 0.8 % of the load";
-    static const Open open[] = {
-        {"config2_full_20to25_step25", parallelSwitch},
-        {"config2_full_25to30_step25", parallelSwitch},
-        {"config2_LTonly_0to60_step500", ltHeatApart},
-        {"config4_30pct_0to60_step500", mtShaftShort},
-    };
-    for (const Open& o : open)
-        if (row == o.row)
-            return o.fault;
-    return nullptr;
-}
-
 example::ExamplePoint PointAt(std::int32_t cycle, TLoad load, double ambC)
 {
     example::ExamplePoint p = example::DesignPoint(cycle, T0 + ambC);
@@ -248,8 +220,9 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
             // is cooled on its way to the MT suction, never heated, and never
             // below the ambient air that cools it.
             for (const auto& [name, s] : stages) {
-                if (s != &it)
+                if (s != &it) {
                     EXPECT_GE(s->QComp, 0.0) << name;
+                }
             }
             if (r.m[28] > 0.0) {
                 EXPECT_LE(r.H[30], r.H[29] + 1e-6 * std::fabs(r.H[29])) << "LT desuperheating";
@@ -291,9 +264,6 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
 TEST_P(CycleSweep, BalancesStatesAndTrends)
 {
     const SweepRow& row = GetParam();
-    const std::string name = RowName(::testing::TestParamInfo<SweepRow>(row, 0));
-    if (const char* fault = OpenFault(name))
-        GTEST_SKIP() << "open fault: " << fault;
     const std::int32_t id = S.Create(example::DesignPoint(row.cycle));
     ASSERT_GE(id, 0);
     std::vector<WeightedPoint> weighted;

@@ -1,10 +1,14 @@
 // Parallel compression with one fixed-speed compressor smaller than the
 // flash gas, through the exports: it runs at its full volume flow, the bypass
 // valve takes the rest, and the plant needs less power than the same booster
-// without it.
+// without it. Where it fits within the flash gas only above some speed of the
+// MT pack and the load falls into the capacity jump it makes there, it runs
+// part of the time.
 
 #include "BalanceSheets.h"
 #include "../exports/ExportsTestSupport.h"
+
+#include "base/CompressorTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,45 @@ INSTANTIATE_TEST_SUITE_P(SmallerThanTheFlashGas, FixedSpeedParallel,
                              return "product" + std::to_string(info.param.product) + "_at" +
                                     std::to_string(static_cast<int>(info.param.ambC)) + "C";
                          });
+
+class ParallelSwitch : public ::testing::Test {
+protected:
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+};
+
+// The example booster's parallel compressor at full load: at 23 C it fits
+// within the flash gas only above a speed of the MT pack at which the
+// capacity jumps past the load; at 25.5 C the same with the second MT
+// compressor off. Either the bypass valve alone or the parallel compressor
+// running all the time was reported before; the pack alternates across the
+// switch instead.
+TEST_F(ParallelSwitch, RunsPartOfTheTimeWhereItsCapacityJumpsPastTheLoad)
+{
+    for (const double ambC : {23.0, 25.5}) {
+        SCOPED_TRACE(std::to_string(ambC) + " C ambient");
+        const example::ExamplePoint parallel = example::DesignPoint(BOOSTER_PARALLEL, T0 + ambC);
+        const example::ExamplePoint standard = example::DesignPoint(STANDARD_BOOSTER, T0 + ambC);
+        const std::int32_t idStd = S.Create(standard);
+        ASSERT_EQ(S.Calculate(idStd, standard.Inputs), CSOLVER_SUCCESS);
+        const std::int32_t idPar = S.Create(parallel);
+        ASSERT_EQ(S.Calculate(idPar, parallel.Inputs), CSOLVER_SUCCESS);
+
+        ExportedPoints H{}, m{};
+        ASSERT_EQ(F.GetStatePoints(idPar, 1, 0, CSOLVER_MAX_STATE_POINTS, H.data()), CSOLVER_SUCCESS);
+        ASSERT_EQ(F.GetStatePoints(idPar, 4, 0, CSOLVER_MAX_STATE_POINTS, m.data()), CSOLVER_SUCCESS);
+        StageResults it;
+        ASSERT_EQ(S.Results(idPar, CSOLVER_STAGE_IT, 0, it), CSOLVER_SUCCESS);
+        EXPECT_GT(m[22], 0.0) << "IT suction flow";
+        EXPECT_NE(it.Warnings & (1 << wPackOnOff), 0) << "IT warnings " << it.Warnings;
+        // The MT evaporators take the MT load, no more and no less.
+        const double load = parallel.Inputs.QeReqLT + parallel.Inputs.QeReqMT;
+        EXPECT_NEAR(m[12] * (H[13] - H[12]), parallel.Inputs.QeReqMT, 1e-3 * load);
+        EXPECT_LT(PlantPower(S, idPar, true), PlantPower(S, idStd, false));
+        EXPECT_EQ(F.ProjectClose(idStd), CSOLVER_SUCCESS);
+        EXPECT_EQ(F.ProjectClose(idPar), CSOLVER_SUCCESS);
+    }
+}
 
 } // namespace
 } // namespace glacimo::test
