@@ -1,6 +1,6 @@
 // Time of the result processing for a design job plus 24 weather-bin jobs,
 // on the GUI thread of an offscreen main window.
-#include "form/Ui_MainWindow.h"
+#include "form/SeasonalForm.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/fluid/FluidHelpers.h"
 #include "platform/ApplicationFolder.h"
@@ -89,8 +89,8 @@ void BM_ProcessResultsDesignAndSeasonal(benchmark::State &state)
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.set_current_system_type(STANDARD_BOOSTER);
     for (const ClimateLocation &l : climate_table())
-        window.ui->comboBox_seasonal->addItem(QString::fromLatin1(l.name.c_str()));
-    window.ui->comboBox_seasonal->setCurrentIndex(0);
+        window.form<SeasonalForm>().comboBox_seasonal->addItem(QString::fromLatin1(l.name.c_str()));
+    window.form<SeasonalForm>().comboBox_seasonal->setCurrentIndex(0);
     QMainWindowResults store(&window, window.forms.get());
     ResultHooks hooks;
     hooks.hasLtLoad = [] { return true; };
