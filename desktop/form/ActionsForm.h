@@ -7,6 +7,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMainWindow>
 
@@ -38,4 +39,7 @@ struct ActionsForm {
     //! Creates the objects named above; the texts follow from the retranslation.
     void createActions(QMainWindow *MainWindow);
     void retranslateActions();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

@@ -8,6 +8,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -85,4 +86,7 @@ struct AdvancedInputsForm {
     //! window.
     void buildAdvancedInputs(QMainWindow *MainWindow);
     void retranslateAdvancedInputs();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

@@ -8,6 +8,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -88,4 +89,7 @@ struct BasicInputsForm {
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildBasicInputs();
     void retranslateBasicInputs();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

@@ -6,6 +6,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -33,4 +34,7 @@ struct DebugLogForm {
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildDebugLog();
     void retranslateDebugLog();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

@@ -6,6 +6,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -25,4 +26,7 @@ struct MenusForm {
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildMenus(QMainWindow *MainWindow);
     void retranslateMenus();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

@@ -7,6 +7,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -65,4 +66,7 @@ struct OtherInputsForm {
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildOtherInputs();
     void retranslateOtherInputs();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

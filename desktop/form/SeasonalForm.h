@@ -7,6 +7,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -115,4 +116,7 @@ struct SeasonalForm {
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildSeasonal();
     void retranslateSeasonal();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

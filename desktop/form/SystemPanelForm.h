@@ -7,6 +7,7 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -28,4 +29,7 @@ struct SystemPanelForm {
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildSystemPanel(QWidget *page_main);
     void retranslateSystemPanel();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
