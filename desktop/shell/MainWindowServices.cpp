@@ -144,8 +144,8 @@ void MainWindow::set_seasonal_axis_titles()
     const QString ambient = tr("Ambient Temperature", "x-axis property on diagram");
     const SeasonalForm &seasonal = form<SeasonalForm>();
     seasonal.widget_seasonal_plot_top_left->setAxisLabels(bins, tr("Number of Hours", "y-axis property on diagram"));
-    seasonal.widget_seasonal_plot_top_right->setAxisLabels(bins,
-                                                      tr("Total Cooling Demand", "y-axis property on diagram"));
+    seasonal.widget_seasonal_plot_top_right->setAxisLabels(
+        bins, tr("Total Cooling Demand", "y-axis property on diagram"));
     seasonal.widget_seasonal_plot_bottom_left->setAxisLabels(
         ambient, tr("Coefficient of Performance - COP", "y-axis property on diagram"));
     seasonal.widget_seasonal_plot_bottom_right->setAxisLabels(

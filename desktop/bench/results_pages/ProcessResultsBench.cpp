@@ -88,9 +88,10 @@ void BM_ProcessResultsDesignAndSeasonal(benchmark::State &state)
     MainWindow window;
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.set_current_system_type(STANDARD_BOOSTER);
+    QComboBox *const locations = window.form<SeasonalForm>().comboBox_seasonal;
     for (const ClimateLocation &l : climate_table())
-        window.form<SeasonalForm>().comboBox_seasonal->addItem(QString::fromLatin1(l.name.c_str()));
-    window.form<SeasonalForm>().comboBox_seasonal->setCurrentIndex(0);
+        locations->addItem(QString::fromLatin1(l.name.c_str()));
+    locations->setCurrentIndex(0);
     QMainWindowResults store(&window, window.forms.get());
     ResultHooks hooks;
     hooks.hasLtLoad = [] { return true; };
