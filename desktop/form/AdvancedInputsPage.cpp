@@ -2,6 +2,8 @@
 // control strategy and its parameters, and the maximum allowable pressures
 // with their safety margins. Numbers are metric display values (°C, K, bar).
 
+#include "form/AdvancedInputsForm.h"
+
 #include "FormBuilders.h"
 
 using form_detail::mark_headline;
@@ -9,7 +11,7 @@ using form_detail::set_policy;
 using form_detail::set_unit_input;
 using form_detail::tr;
 
-void Ui_MainWindow::buildAdvancedInputs(QMainWindow *MainWindow)
+void AdvancedInputsForm::buildAdvancedInputs(QMainWindow *MainWindow)
 {
     FORM_NEW(tab_advanced_input, QWidget, nullptr);
     FORM_NEW(verticalLayout_5, QVBoxLayout, tab_advanced_input);
@@ -68,17 +70,19 @@ void Ui_MainWindow::buildAdvancedInputs(QMainWindow *MainWindow)
     mark_headline(groupBox_control_params);
     FORM_NEW(gridLayout_9, QGridLayout, groupBox_control_params);
     FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 0, label_gas_cooler_dT_tc, doubleSpinBox_gas_cooler_dT_tc, 1);
-    set_unit_input(doubleSpinBox_gas_cooler_dT_tc, 0, 100, 2, "TEMPERATURE_DIFFERENCE", 2, 1.0,
-                   true);
+    set_unit_input(doubleSpinBox_gas_cooler_dT_tc, 0, 100, 2, "TEMPERATURE_DIFFERENCE", 2, 1.0, true);
     FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 1, label_gas_cooler_Tmin, doubleSpinBox_gas_cooler_Tmin, 1);
     set_unit_input(doubleSpinBox_gas_cooler_Tmin, 15, 75, 29, "TEMPERATURE");
     FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 2, label_gas_cooler_dT_sc, doubleSpinBox_gas_cooler_dT_sc, 1);
     set_unit_input(doubleSpinBox_gas_cooler_dT_sc, 0, 100, 6, "TEMPERATURE_DIFFERENCE");
-    FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 3, label_gas_cooler_Tmax_sub, doubleSpinBox_gas_cooler_Tmax_sub, 1);
+    FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 3, label_gas_cooler_Tmax_sub,
+                   doubleSpinBox_gas_cooler_Tmax_sub, 1);
     set_unit_input(doubleSpinBox_gas_cooler_Tmax_sub, 0, 30, 26, "TEMPERATURE");
-    FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 4, label_gas_cooler_Tmin_sub, doubleSpinBox_gas_cooler_Tmin_sub, 1);
+    FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 4, label_gas_cooler_Tmin_sub,
+                   doubleSpinBox_gas_cooler_Tmin_sub, 1);
     set_unit_input(doubleSpinBox_gas_cooler_Tmin_sub, -25, 30, 10, "TEMPERATURE");
-    FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 5, label_gas_cooler_dT_sub, doubleSpinBox_gas_cooler_dT_sub, 1);
+    FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 5, label_gas_cooler_dT_sub, doubleSpinBox_gas_cooler_dT_sub,
+                   1);
     set_unit_input(doubleSpinBox_gas_cooler_dT_sub, 0, 150, 3, "TEMPERATURE_DIFFERENCE");
     FORM_INPUT_ROW(groupBox_control_params, gridLayout_9, 6, label_TDiscMax, doubleSpinBox_TDiscMax, 1);
     set_unit_input(doubleSpinBox_TDiscMax, 115, 150, 135, "TEMPERATURE", 2, 1.0, true);
@@ -90,14 +94,14 @@ void Ui_MainWindow::buildAdvancedInputs(QMainWindow *MainWindow)
     FORM_NEW(gridLayout_13, QGridLayout, groupBox_max_pressures);
     FORM_INPUT_ROW(groupBox_max_pressures, gridLayout_13, 0, label_pmax_gas_cooler, doubleSpinBox_pmax_gas_cooler, 2);
     set_unit_input(doubleSpinBox_pmax_gas_cooler, 1, 1000, 135, "PRESSURE_GAUGE");
-    FORM_INPUT_ROW(groupBox_max_pressures, gridLayout_13, 1, label_pmax_gas_cooler_delta, doubleSpinBox_pmax_gas_cooler_delta, 2);
-    set_unit_input(doubleSpinBox_pmax_gas_cooler_delta, 0, 99.99, 13.5, "PRESSURE_DIFFERENCE", 2,
-                   1.0, true);
+    FORM_INPUT_ROW(groupBox_max_pressures, gridLayout_13, 1, label_pmax_gas_cooler_delta,
+                   doubleSpinBox_pmax_gas_cooler_delta, 2);
+    set_unit_input(doubleSpinBox_pmax_gas_cooler_delta, 0, 99.99, 13.5, "PRESSURE_DIFFERENCE", 2, 1.0, true);
     FORM_INPUT_ROW(groupBox_max_pressures, gridLayout_13, 2, label_pmax_flashtank, doubleSpinBox_pmax_flashtank, 2);
     set_unit_input(doubleSpinBox_pmax_flashtank, 1, 1000, 70, "PRESSURE_GAUGE");
-    FORM_INPUT_ROW(groupBox_max_pressures, gridLayout_13, 3, label_pmax_flashtank_delta, doubleSpinBox_pmax_flashtank_delta, 2);
-    set_unit_input(doubleSpinBox_pmax_flashtank_delta, 0, 99.99, 7, "PRESSURE_DIFFERENCE", 2, 1.0,
-                   true);
+    FORM_INPUT_ROW(groupBox_max_pressures, gridLayout_13, 3, label_pmax_flashtank_delta,
+                   doubleSpinBox_pmax_flashtank_delta, 2);
+    set_unit_input(doubleSpinBox_pmax_flashtank_delta, 0, 99.99, 7, "PRESSURE_DIFFERENCE", 2, 1.0, true);
     FORM_INPUT_ROW(groupBox_max_pressures, gridLayout_13, 4, label_pmax_mt_suction, doubleSpinBox_pmax_mt_suction, 1);
     doubleSpinBox_pmax_mt_suction->setEnabled(false);
     set_unit_input(doubleSpinBox_pmax_mt_suction, 1, 1000, 50, "PRESSURE_GAUGE");
@@ -109,12 +113,11 @@ void Ui_MainWindow::buildAdvancedInputs(QMainWindow *MainWindow)
     set_unit_input(doubleSpinBox_pmax_lt_suction, 1, 1000, 30, "PRESSURE_GAUGE");
     verticalLayout_5->addWidget(groupBox_max_pressures);
 
-    verticalSpacer_advanced_input =
-        new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalSpacer_advanced_input = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout_5->addItem(verticalSpacer_advanced_input);
 }
 
-void Ui_MainWindow::retranslateAdvancedInputs()
+void AdvancedInputsForm::retranslateAdvancedInputs()
 {
     groupBox_addHX->setTitle(tr("Additional Heat Exchangers"));
     label_heat_reclaim->setText(tr("Heat reclaim refrigerant outlet T"));

@@ -2,6 +2,8 @@
 // special conditions of the condensing unit and the ambient and flash-tank
 // conditions. Numbers are metric display values (°C, K, bar, kW, 1/min).
 
+#include "form/BasicInputsForm.h"
+
 #include "FormBuilders.h"
 
 using form_detail::mark_headline;
@@ -36,9 +38,8 @@ QString stage_name(const char *pattern, const char *stage)
 //! A stage group: compressor family, cooling capacity (kW), evaporating
 //! temperature (°C), evaporator superheat (K, at least 0.5) and suction line
 //! superheat (K).
-void build_stage_group(QWidget *page, const StageGroup &g, const char *stage,
-                       const char *group_name, const char *grid_name, double capacity_max_kW,
-                       double capacity_kW, double Te_C)
+void build_stage_group(QWidget *page, const StageGroup &g, const char *stage, const char *group_name,
+                       const char *grid_name, double capacity_max_kW, double capacity_kW, double Te_C)
 {
     g.group = new QGroupBox(page);
     g.group->setObjectName(QString::fromLatin1(group_name));
@@ -67,8 +68,8 @@ void build_stage_group(QWidget *page, const StageGroup &g, const char *stage,
     for (const auto &row : rows) {
         const QByteArray caption = stage_name(row.caption_name, stage).toLatin1();
         const QByteArray field = stage_name(row.field_name, stage).toLatin1();
-        form_detail::add_input_row(g.group, g.grid, row.row, row.caption, caption.constData(),
-                                   row.field, field.constData(), 1);
+        form_detail::add_input_row(g.group, g.grid, row.row, row.caption, caption.constData(), row.field,
+                                   field.constData(), 1);
     }
     set_unit_input(g.capacity, 0, capacity_max_kW, capacity_kW, "THERMAL_POWER");
     set_unit_input(g.Tevap, -150, 100, Te_C, "TEMPERATURE");
@@ -78,7 +79,7 @@ void build_stage_group(QWidget *page, const StageGroup &g, const char *stage,
 
 } // namespace
 
-void Ui_MainWindow::buildBasicInputs()
+void BasicInputsForm::buildBasicInputs()
 {
     FORM_NEW(tab_basic_input, QWidget, nullptr);
     FORM_NEW(verticalLayout_3, QVBoxLayout, tab_basic_input);
@@ -86,17 +87,15 @@ void Ui_MainWindow::buildBasicInputs()
     // Stages: low temperature, medium temperature, then (below the special
     // conditions of the condensing unit) air conditioning.
     build_stage_group(tab_basic_input,
-                      {groupBox_tab1_lt, gridLayout_3, label_family_lt, comboBox_compressor_lt,
-                       label_capacity_lt, doubleSpinBox_capacity_lt, label_Tevap_lt,
-                       doubleSpinBox_Tevap_lt, label_dTsup_lt, doubleSpinBox_dTsup_lt,
-                       label_dTsup_lt_add, doubleSpinBox_dTsup_lt_add},
+                      {groupBox_tab1_lt, gridLayout_3, label_family_lt, comboBox_compressor_lt, label_capacity_lt,
+                       doubleSpinBox_capacity_lt, label_Tevap_lt, doubleSpinBox_Tevap_lt, label_dTsup_lt,
+                       doubleSpinBox_dTsup_lt, label_dTsup_lt_add, doubleSpinBox_dTsup_lt_add},
                       "lt", "groupBox_tab1_lt", "gridLayout_3", 999, 10, -35);
     verticalLayout_3->addWidget(groupBox_tab1_lt);
     build_stage_group(tab_basic_input,
-                      {groupBox_tab1_mt, gridLayout_6, label_family_mt, comboBox_compressor_mt,
-                       label_capacity_mt, doubleSpinBox_capacity_mt, label_Tevap_mt,
-                       doubleSpinBox_Tevap_mt, label_dTsup_mt, doubleSpinBox_dTsup_mt,
-                       label_dTsup_mt_add, doubleSpinBox_dTsup_mt_add},
+                      {groupBox_tab1_mt, gridLayout_6, label_family_mt, comboBox_compressor_mt, label_capacity_mt,
+                       doubleSpinBox_capacity_mt, label_Tevap_mt, doubleSpinBox_Tevap_mt, label_dTsup_mt,
+                       doubleSpinBox_dTsup_mt, label_dTsup_mt_add, doubleSpinBox_dTsup_mt_add},
                       "mt", "groupBox_tab1_mt", "gridLayout_6", 9999, 50, -5);
     verticalLayout_3->addWidget(groupBox_tab1_mt);
 
@@ -104,23 +103,25 @@ void Ui_MainWindow::buildBasicInputs()
     // configuration); this group is no headline.
     FORM_NEW(groupbox_cu_cond, QGroupBox, tab_basic_input);
     FORM_NEW(gridLayout_4, QGridLayout, groupbox_cu_cond);
-    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 0, label_cu_special_comp_speed_lt, doubleSpinBox_cu_special_comp_speed_lt, 2);
-    set_unit_input(doubleSpinBox_cu_special_comp_speed_lt, 1000, 10000, 3000,
-                   "ROTATIONS_PER_MINUTE", 0, 100);
-    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 1, label_cu_special_comp_speed_mt, doubleSpinBox_cu_special_comp_speed_mt, 2);
-    set_unit_input(doubleSpinBox_cu_special_comp_speed_mt, 1000, 10000, 3000,
-                   "ROTATIONS_PER_MINUTE", 0, 100);
+    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 0, label_cu_special_comp_speed_lt,
+                   doubleSpinBox_cu_special_comp_speed_lt, 2);
+    set_unit_input(doubleSpinBox_cu_special_comp_speed_lt, 1000, 10000, 3000, "ROTATIONS_PER_MINUTE", 0, 100);
+    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 1, label_cu_special_comp_speed_mt,
+                   doubleSpinBox_cu_special_comp_speed_mt, 2);
+    set_unit_input(doubleSpinBox_cu_special_comp_speed_mt, 1000, 10000, 3000, "ROTATIONS_PER_MINUTE", 0, 100);
     FORM_NEW(label_cu_special_mt_use_fixed_speed, QLabel, groupbox_cu_cond);
     gridLayout_4->addWidget(label_cu_special_mt_use_fixed_speed, 2, 0, 1, 1);
     FORM_NEW(checkBox_cu_special_mt_use_fixed_speed, QCheckBox, groupbox_cu_cond);
     gridLayout_4->addWidget(checkBox_cu_special_mt_use_fixed_speed, 2, 1, 1, 2);
-    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 3, label_cu_special_heat_reclaim, doubleSpinBox_cu_special_heat_reclaim, 1);
+    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 3, label_cu_special_heat_reclaim,
+                   doubleSpinBox_cu_special_heat_reclaim, 1);
     doubleSpinBox_cu_special_heat_reclaim->setEnabled(false);
     set_unit_input(doubleSpinBox_cu_special_heat_reclaim, 0, 140, 35, "TEMPERATURE");
     FORM_NEW(checkBox_cu_special_heat_reclaim, QCheckBox, groupbox_cu_cond);
     set_policy(checkBox_cu_special_heat_reclaim, QSizePolicy::Maximum, QSizePolicy::Fixed);
     gridLayout_4->addWidget(checkBox_cu_special_heat_reclaim, 3, 2, 1, 1);
-    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 4, label_cu_special_gas_cooler_p_fixed, doubleSpinBox_cu_special_gas_cooler_p_fixed, 1);
+    FORM_INPUT_ROW(groupbox_cu_cond, gridLayout_4, 4, label_cu_special_gas_cooler_p_fixed,
+                   doubleSpinBox_cu_special_gas_cooler_p_fixed, 1);
     set_unit_input(doubleSpinBox_cu_special_gas_cooler_p_fixed, 73, 1000, 100, "PRESSURE");
     FORM_NEW(checkBox_cu_special_gas_cooler_p_fixed, QCheckBox, groupbox_cu_cond);
     set_policy(checkBox_cu_special_gas_cooler_p_fixed, QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -128,10 +129,9 @@ void Ui_MainWindow::buildBasicInputs()
     verticalLayout_3->addWidget(groupbox_cu_cond);
 
     build_stage_group(tab_basic_input,
-                      {groupBox_tab1_ac, gridLayout_14, label_family_ac, comboBox_compressor_ac,
-                       label_capacity_ac, doubleSpinBox_capacity_ac, label_Tevap_ac,
-                       doubleSpinBox_Tevap_ac, label_dTsup_ac, doubleSpinBox_dTsup_ac,
-                       label_dTsup_ac_add, doubleSpinBox_dTsup_ac_add},
+                      {groupBox_tab1_ac, gridLayout_14, label_family_ac, comboBox_compressor_ac, label_capacity_ac,
+                       doubleSpinBox_capacity_ac, label_Tevap_ac, doubleSpinBox_Tevap_ac, label_dTsup_ac,
+                       doubleSpinBox_dTsup_ac, label_dTsup_ac_add, doubleSpinBox_dTsup_ac_add},
                       "ac", "groupBox_tab1_ac", "gridLayout_14", 9999, 0, 5);
     verticalLayout_3->addWidget(groupBox_tab1_ac);
 
@@ -157,12 +157,11 @@ void Ui_MainWindow::buildBasicInputs()
     gridLayout_5->addWidget(doubleSpinBox_Tintermediate, 3, 1, 1, 1);
     verticalLayout_3->addWidget(groupBox_tab1_other);
 
-    verticalSpacer_basic_input =
-        new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalSpacer_basic_input = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout_3->addItem(verticalSpacer_basic_input);
 }
 
-void Ui_MainWindow::retranslateBasicInputs()
+void BasicInputsForm::retranslateBasicInputs()
 {
     groupBox_tab1_lt->setTitle(tr("Low Temperature Settings (LT)"));
     label_family_lt->setText(tr("LT compressor family"));
@@ -197,8 +196,7 @@ void Ui_MainWindow::retranslateBasicInputs()
 
     groupBox_tab1_other->setTitle(tr("Other Settings"));
     label_Tambient->setText(tr("Max. ambient temperature"));
-    label_gas_cooler_Tout_info->setText(
-        tr("<html><head/><body><p>Gas cooler outlet temperature</p></body></html>"));
+    label_gas_cooler_Tout_info->setText(tr("<html><head/><body><p>Gas cooler outlet temperature</p></body></html>"));
     label_Pintermediate->setText(tr("Flashtank pressure"));
     label_Tintermediate->setText(tr("Flashtank temperature"));
 }

@@ -2,6 +2,8 @@
 // calculation job (unit selection, minimum and maximum capacity, special
 // conditions), each a list of caption and value rows in the same order.
 
+#include "form/CondensingUnitOverviewForm.h"
+
 #include "FormBuilders.h"
 
 using form_detail::tr;
@@ -21,8 +23,8 @@ void align_top_left(QLabel *caption, QLabel *value)
 
 //! A plain text value of the unit selection (fixed-speed state, unit names);
 //! "quantity" is an ordinary dynamic property here that nothing reads.
-void add_text_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption,
-                  const char *caption_name, QLabel *&value, const char *value_name)
+void add_text_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption, const char *caption_name,
+                  QLabel *&value, const char *value_name)
 {
     caption = new QLabel(group);
     caption->setObjectName(QString::fromLatin1(caption_name));
@@ -36,10 +38,9 @@ void add_text_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption
 
 } // namespace
 
-#define FORM_TEXT_ROW(group, grid, row, caption, value)                                  \
-    add_text_row(group, grid, row, caption, #caption, value, #value)
+#define FORM_TEXT_ROW(group, grid, row, caption, value) add_text_row(group, grid, row, caption, #caption, value, #value)
 
-void Ui_MainWindow::buildCondensingUnitOverview()
+void CondensingUnitOverviewForm::buildCondensingUnitOverview()
 {
     FORM_NEW(tab_overview_cu, QWidget, nullptr);
     FORM_NEW(horizontalLayout_2, QHBoxLayout, tab_overview_cu);
@@ -53,7 +54,8 @@ void Ui_MainWindow::buildCondensingUnitOverview()
     FORM_RESULT_ROW(g, l, 1, label_cu_weight_cap_mt_Qdot_evap, label_res_cu_weight_cap_mt_Qdot_evap, "THERMAL_POWER");
     FORM_RESULT_ROW(g, l, 2, label_cu_weight_cap_lt_power, label_res_cu_weight_cap_lt_power, "ELECTRICAL_POWER");
     FORM_RESULT_ROW(g, l, 3, label_cu_weight_cap_mt_power, label_res_cu_weight_cap_mt_power, "ELECTRICAL_POWER");
-    FORM_RESULT_ROW(g, l, 4, label_cu_weight_cap_mt_fan_power, label_res_cu_weight_cap_mt_fan_power, "ELECTRICAL_POWER");
+    FORM_RESULT_ROW(g, l, 4, label_cu_weight_cap_mt_fan_power, label_res_cu_weight_cap_mt_fan_power,
+                    "ELECTRICAL_POWER");
     FORM_RESULT_ROW(g, l, 5, label_cu_weight_cap_tot_power, label_res_cu_weight_cap_tot_power, "ELECTRICAL_POWER");
     FORM_RESULT_ROW(g, l, 6, label_cu_weight_cap_lt_current, label_res_cu_weight_cap_lt_current, "CURRENT");
     FORM_RESULT_ROW(g, l, 7, label_cu_weight_cap_mt_current, label_res_cu_weight_cap_mt_current, "CURRENT");
@@ -63,14 +65,17 @@ void Ui_MainWindow::buildCondensingUnitOverview()
     FORM_RESULT_ROW(g, l, 10, label_cu_weight_cap_tot_cop, label_res_cu_weight_cap_tot_cop, "NONE");
     FORM_RESULT_ROW(g, l, 11, label_cu_weight_cap_lt_mdot, label_res_cu_weight_cap_lt_mdot, "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 12, label_cu_weight_cap_mt_mdot, label_res_cu_weight_cap_mt_mdot, "MASS_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 13, label_cu_weight_cap_lt_varcomp_speed, label_res_cu_weight_cap_lt_varcomp_speed, "ROTATIONS_PER_MINUTE");
-    FORM_RESULT_ROW(g, l, 14, label_cu_weight_cap_mt_varcomp_speed, label_res_cu_weight_cap_mt_varcomp_speed, "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 13, label_cu_weight_cap_lt_varcomp_speed, label_res_cu_weight_cap_lt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 14, label_cu_weight_cap_mt_varcomp_speed, label_res_cu_weight_cap_mt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
     FORM_RESULT_ROW(g, l, 15, label_cu_weight_cap_mt_tliq, label_res_cu_weight_cap_mt_tliq, "TEMPERATURE");
     FORM_RESULT_ROW(g, l, 17, label_cu_weight_cap_mt_pliq, label_res_cu_weight_cap_mt_pliq, "PRESSURE");
     FORM_RESULT_ROW(g, l, 18, label_cu_weight_cap_mt_tgco, label_res_cu_weight_cap_mt_tgco, "TEMPERATURE");
     FORM_RESULT_ROW(g, l, 19, label_cu_weight_cap_mt_pdisc, label_res_cu_weight_cap_mt_pdisc, "PRESSURE");
     FORM_RESULT_ROW(g, l, 20, label_cu_weight_cap_mt_tsuc, label_res_cu_weight_cap_mt_tsuc, "TEMPERATURE");
-    FORM_RESULT_ROW(g, l, 21, label_cu_weight_cap_mt_fan_speed, label_res_cu_weight_cap_mt_fan_speed, "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 21, label_cu_weight_cap_mt_fan_speed, label_res_cu_weight_cap_mt_fan_speed,
+                    "ROTATIONS_PER_MINUTE");
     FORM_TEXT_ROW(g, l, 22, label_cu_weight_cap_mt_fixcomp_on, label_res_cu_weight_cap_lt_varcomp_speed_3);
     FORM_TEXT_ROW(g, l, 23, label_cu_weight_cap_lt_unit_name, label_res_cu_weight_cap_lt_unit_name);
     FORM_TEXT_ROW(g, l, 24, label_cu_weight_cap_mt_unit_name, label_res_cu_weight_cap_mt_unit_name);
@@ -97,8 +102,10 @@ void Ui_MainWindow::buildCondensingUnitOverview()
     FORM_RESULT_ROW(g, l, 10, label_cu_min_cap_tot_cop, label_res_cu_min_cap_tot_cop, "NONE");
     FORM_RESULT_ROW(g, l, 11, label_cu_min_cap_lt_mdot, label_res_cu_min_cap_lt_mdot, "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 12, label_cu_min_cap_mt_mdot, label_res_cu_min_cap_mt_mdot, "MASS_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 13, label_cu_min_cap_lt_varcomp_speed, label_res_cu_min_cap_lt_varcomp_speed, "ROTATIONS_PER_MINUTE");
-    FORM_RESULT_ROW(g, l, 14, label_cu_min_cap_mt_varcomp_speed, label_res_cu_min_cap_mt_varcomp_speed, "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 13, label_cu_min_cap_lt_varcomp_speed, label_res_cu_min_cap_lt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 14, label_cu_min_cap_mt_varcomp_speed, label_res_cu_min_cap_mt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
     FORM_RESULT_ROW(g, l, 15, label_cu_min_cap_mt_tliq, label_res_cu_min_cap_mt_tliq, "TEMPERATURE");
     FORM_RESULT_ROW(g, l, 16, label_cu_min_cap_mt_pliq, label_res_cu_min_cap_mt_pliq, "PRESSURE");
     FORM_RESULT_ROW(g, l, 17, label_cu_min_cap_mt_tgco, label_res_cu_min_cap_mt_tgco, "TEMPERATURE");
@@ -131,8 +138,10 @@ void Ui_MainWindow::buildCondensingUnitOverview()
     FORM_RESULT_ROW(g, l, 14, label_cu_max_cap_tot_cop, label_res_cu_max_cap_tot_cop, "NONE");
     FORM_RESULT_ROW(g, l, 16, label_cu_max_cap_lt_mdot, label_res_cu_max_cap_lt_mdot, "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 17, label_cu_max_cap_mt_mdot, label_res_cu_max_cap_mt_mdot, "MASS_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 19, label_cu_max_cap_lt_varcomp_speed, label_res_cu_max_cap_lt_varcomp_speed, "ROTATIONS_PER_MINUTE");
-    FORM_RESULT_ROW(g, l, 20, label_cu_max_cap_mt_varcomp_speed, label_res_cu_max_cap_mt_varcomp_speed, "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 19, label_cu_max_cap_lt_varcomp_speed, label_res_cu_max_cap_lt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 20, label_cu_max_cap_mt_varcomp_speed, label_res_cu_max_cap_mt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
     FORM_RESULT_ROW(g, l, 21, label_cu_max_cap_mt_tliq, label_res_cu_max_cap_mt_tliq, "TEMPERATURE");
     FORM_RESULT_ROW(g, l, 22, label_cu_max_cap_mt_pliq, label_res_cu_max_cap_mt_pliq, "PRESSURE");
     FORM_RESULT_ROW(g, l, 23, label_cu_max_cap_mt_tgco, label_res_cu_max_cap_mt_tgco, "TEMPERATURE");
@@ -162,14 +171,17 @@ void Ui_MainWindow::buildCondensingUnitOverview()
     FORM_RESULT_ROW(g, l, 10, label_cu_selected_tot_cop, label_res_cu_selected_tot_cop, "NONE");
     FORM_RESULT_ROW(g, l, 11, label_cu_selected_lt_mdot, label_res_cu_selected_lt_mdot, "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 12, label_cu_selected_mt_mdot, label_res_cu_selected_mt_mdot, "MASS_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 13, label_cu_selected_lt_varcomp_speed, label_res_cu_selected_lt_varcomp_speed, "ROTATIONS_PER_MINUTE");
-    FORM_RESULT_ROW(g, l, 14, label_cu_selected_mt_varcomp_speed, label_res_cu_selected_mt_varcomp_speed, "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 13, label_cu_selected_lt_varcomp_speed, label_res_cu_selected_lt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 14, label_cu_selected_mt_varcomp_speed, label_res_cu_selected_mt_varcomp_speed,
+                    "ROTATIONS_PER_MINUTE");
     FORM_RESULT_ROW(g, l, 15, label_cu_selected_mt_tliq, label_res_cu_selected_mt_tliq, "TEMPERATURE");
     FORM_RESULT_ROW(g, l, 16, label_cu_selected_mt_pliq, label_res_cu_selected_mt_pliq, "PRESSURE");
     FORM_RESULT_ROW(g, l, 17, label_cu_selected_mt_tgco, label_res_cu_selected_mt_tgco, "TEMPERATURE");
     FORM_RESULT_ROW(g, l, 18, label_cu_selected_mt_pdisc, label_res_cu_selected_mt_pdisc, "PRESSURE");
     FORM_RESULT_ROW(g, l, 19, label_cu_selected_mt_tsuc, label_res_cu_selected_mt_tsuc, "TEMPERATURE");
-    FORM_RESULT_ROW(g, l, 20, label_cu_selected_mt_fan_speed, label_res_cu_selected_mt_fan_speed, "ROTATIONS_PER_MINUTE");
+    FORM_RESULT_ROW(g, l, 20, label_cu_selected_mt_fan_speed, label_res_cu_selected_mt_fan_speed,
+                    "ROTATIONS_PER_MINUTE");
     FORM_RESULT_ROW(g, l, 21, label_cu_selected_mt_Qdot_hr, label_res_cu_selected_mt_Qdot_hr, "THERMAL_POWER");
     verticalSpacer_cu_selected = form_detail::result_spacer();
     l->addItem(verticalSpacer_cu_selected, 22, 0, 1, 1);
@@ -212,58 +224,49 @@ void set_cu_captions(QLabel *const (&captions)[cu_row_count])
 
 } // namespace
 
-void Ui_MainWindow::retranslateCondensingUnitOverview()
+void CondensingUnitOverviewForm::retranslateCondensingUnitOverview()
 {
     groupBox_summary_cu_weight_cap->setTitle(tr("Unit Selection"));
-    set_cu_captions({label_cu_weight_cap_lt_Qdot_evap, label_cu_weight_cap_mt_Qdot_evap,
-                     label_cu_weight_cap_lt_power, label_cu_weight_cap_mt_power,
-                     label_cu_weight_cap_mt_fan_power, label_cu_weight_cap_tot_power,
-                     label_cu_weight_cap_lt_current, label_cu_weight_cap_mt_current,
-                     label_cu_weight_cap_lt_cop, label_cu_weight_cap_mt_cop,
-                     label_cu_weight_cap_tot_cop, label_cu_weight_cap_lt_mdot,
-                     label_cu_weight_cap_mt_mdot, label_cu_weight_cap_lt_varcomp_speed,
-                     label_cu_weight_cap_mt_varcomp_speed, label_cu_weight_cap_mt_tliq,
-                     label_cu_weight_cap_mt_pliq, label_cu_weight_cap_mt_tgco,
-                     label_cu_weight_cap_mt_pdisc, label_cu_weight_cap_mt_tsuc,
-                     label_cu_weight_cap_mt_fan_speed});
+    set_cu_captions(
+        {label_cu_weight_cap_lt_Qdot_evap, label_cu_weight_cap_mt_Qdot_evap,     label_cu_weight_cap_lt_power,
+         label_cu_weight_cap_mt_power,     label_cu_weight_cap_mt_fan_power,     label_cu_weight_cap_tot_power,
+         label_cu_weight_cap_lt_current,   label_cu_weight_cap_mt_current,       label_cu_weight_cap_lt_cop,
+         label_cu_weight_cap_mt_cop,       label_cu_weight_cap_tot_cop,          label_cu_weight_cap_lt_mdot,
+         label_cu_weight_cap_mt_mdot,      label_cu_weight_cap_lt_varcomp_speed, label_cu_weight_cap_mt_varcomp_speed,
+         label_cu_weight_cap_mt_tliq,      label_cu_weight_cap_mt_pliq,          label_cu_weight_cap_mt_tgco,
+         label_cu_weight_cap_mt_pdisc,     label_cu_weight_cap_mt_tsuc,          label_cu_weight_cap_mt_fan_speed});
     label_cu_weight_cap_mt_fixcomp_on->setText(tr("Fixed speed MT on"));
     label_cu_weight_cap_lt_unit_name->setText(tr("LT module"));
     label_cu_weight_cap_mt_unit_name->setText(tr("MT unit"));
 
     groupBox_summary_cu_min_cap->setTitle(tr("Minimum Capacity"));
-    set_cu_captions({label_cu_min_cap_lt_Qdot_evap, label_cu_min_cap_mt_Qdot_evap,
-                     label_cu_min_cap_lt_power, label_cu_min_cap_mt_power,
-                     label_cu_min_cap_mt_fan_power, label_cu_min_cap_tot_power,
-                     label_cu_min_cap_lt_current, label_cu_min_cap_mt_current,
-                     label_cu_min_cap_lt_cop, label_cu_min_cap_mt_cop, label_cu_min_cap_tot_cop,
-                     label_cu_min_cap_lt_mdot, label_cu_min_cap_mt_mdot,
-                     label_cu_min_cap_lt_varcomp_speed, label_cu_min_cap_mt_varcomp_speed,
-                     label_cu_min_cap_mt_tliq, label_cu_min_cap_mt_pliq, label_cu_min_cap_mt_tgco,
-                     label_cu_min_cap_mt_pdisc, label_cu_min_cap_mt_tsuc,
-                     label_cu_min_cap_mt_fan_speed});
+    set_cu_captions(
+        {label_cu_min_cap_lt_Qdot_evap, label_cu_min_cap_mt_Qdot_evap,     label_cu_min_cap_lt_power,
+         label_cu_min_cap_mt_power,     label_cu_min_cap_mt_fan_power,     label_cu_min_cap_tot_power,
+         label_cu_min_cap_lt_current,   label_cu_min_cap_mt_current,       label_cu_min_cap_lt_cop,
+         label_cu_min_cap_mt_cop,       label_cu_min_cap_tot_cop,          label_cu_min_cap_lt_mdot,
+         label_cu_min_cap_mt_mdot,      label_cu_min_cap_lt_varcomp_speed, label_cu_min_cap_mt_varcomp_speed,
+         label_cu_min_cap_mt_tliq,      label_cu_min_cap_mt_pliq,          label_cu_min_cap_mt_tgco,
+         label_cu_min_cap_mt_pdisc,     label_cu_min_cap_mt_tsuc,          label_cu_min_cap_mt_fan_speed});
 
     groupBox_summary_cu_max_cap->setTitle(tr("Maximum Capacity"));
-    set_cu_captions({label_cu_max_cap_lt_Qdot_evap, label_cu_max_cap_mt_Qdot_evap,
-                     label_cu_max_cap_lt_power, label_cu_max_cap_mt_power,
-                     label_cu_max_cap_mt_fan_power, label_cu_max_cap_tot_power,
-                     label_cu_max_cap_lt_current, label_cu_max_cap_mt_current,
-                     label_cu_max_cap_lt_cop, label_cu_max_cap_mt_cop, label_cu_max_cap_tot_cop,
-                     label_cu_max_cap_lt_mdot, label_cu_max_cap_mt_mdot,
-                     label_cu_max_cap_lt_varcomp_speed, label_cu_max_cap_mt_varcomp_speed,
-                     label_cu_max_cap_mt_tliq, label_cu_max_cap_mt_pliq, label_cu_max_cap_mt_tgco,
-                     label_cu_max_cap_mt_pdisc, label_cu_max_cap_mt_tsuc,
-                     label_cu_max_cap_mt_fan_speed});
+    set_cu_captions(
+        {label_cu_max_cap_lt_Qdot_evap, label_cu_max_cap_mt_Qdot_evap,     label_cu_max_cap_lt_power,
+         label_cu_max_cap_mt_power,     label_cu_max_cap_mt_fan_power,     label_cu_max_cap_tot_power,
+         label_cu_max_cap_lt_current,   label_cu_max_cap_mt_current,       label_cu_max_cap_lt_cop,
+         label_cu_max_cap_mt_cop,       label_cu_max_cap_tot_cop,          label_cu_max_cap_lt_mdot,
+         label_cu_max_cap_mt_mdot,      label_cu_max_cap_lt_varcomp_speed, label_cu_max_cap_mt_varcomp_speed,
+         label_cu_max_cap_mt_tliq,      label_cu_max_cap_mt_pliq,          label_cu_max_cap_mt_tgco,
+         label_cu_max_cap_mt_pdisc,     label_cu_max_cap_mt_tsuc,          label_cu_max_cap_mt_fan_speed});
 
     groupBox_summary_cu_selected->setTitle(tr("Special Conditions"));
-    set_cu_captions({label_cu_selected_lt_Qdot_evap, label_cu_selected_mt_Qdot_evap,
-                     label_cu_selected_lt_power, label_cu_selected_mt_power,
-                     label_cu_selected_mt_fan_power, label_cu_selected_tot_power,
-                     label_cu_selected_lt_current, label_cu_selected_mt_current,
-                     label_cu_selected_lt_cop, label_cu_selected_mt_cop, label_cu_selected_tot_cop,
-                     label_cu_selected_lt_mdot, label_cu_selected_mt_mdot,
-                     label_cu_selected_lt_varcomp_speed, label_cu_selected_mt_varcomp_speed,
-                     label_cu_selected_mt_tliq, label_cu_selected_mt_pliq, label_cu_selected_mt_tgco,
-                     label_cu_selected_mt_pdisc, label_cu_selected_mt_tsuc,
-                     label_cu_selected_mt_fan_speed});
+    set_cu_captions(
+        {label_cu_selected_lt_Qdot_evap, label_cu_selected_mt_Qdot_evap,     label_cu_selected_lt_power,
+         label_cu_selected_mt_power,     label_cu_selected_mt_fan_power,     label_cu_selected_tot_power,
+         label_cu_selected_lt_current,   label_cu_selected_mt_current,       label_cu_selected_lt_cop,
+         label_cu_selected_mt_cop,       label_cu_selected_tot_cop,          label_cu_selected_lt_mdot,
+         label_cu_selected_mt_mdot,      label_cu_selected_lt_varcomp_speed, label_cu_selected_mt_varcomp_speed,
+         label_cu_selected_mt_tliq,      label_cu_selected_mt_pliq,          label_cu_selected_mt_tgco,
+         label_cu_selected_mt_pdisc,     label_cu_selected_mt_tsuc,          label_cu_selected_mt_fan_speed});
     label_cu_selected_mt_Qdot_hr->setText(tr("Heat reclaim capacity MT"));
 }

@@ -3,14 +3,15 @@
 // currency the user chose, the selected compressor family and seasonal
 // results already shown.
 
+#include "form/Ui_MainWindow.h"
+
 #include "FormBuilders.h"
 
 using form_detail::tr;
 
 void Ui_MainWindow::setInitialValueTexts()
 {
-    for (QComboBox *families : {comboBox_compressor_lt, comboBox_compressor_mt,
-                                comboBox_compressor_ac}) {
+    for (QComboBox *families : {comboBox_compressor_lt, comboBox_compressor_mt, comboBox_compressor_ac}) {
         families->clear();
         families->addItem(tr("All available families"));
         families->setCurrentText(tr("All available families"));

@@ -2,6 +2,8 @@
 // and welcome pages, the two tab widgets, the menus, the focus chain and the
 // order in which the whole form is built and translated.
 
+#include "form/Ui_MainWindow.h"
+
 #include "FormBuilders.h"
 
 #include "results/PlotThermoWidgetBooster.h"
@@ -98,7 +100,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     QMetaObject::connectSlotsByName(MainWindow);
 }
 
-void Ui_MainWindow::createActions(QMainWindow *MainWindow)
+void ActionsForm::createActions(QMainWindow *MainWindow)
 {
     const QIcon calculator = icon_from(":/fatcow-hosting-icons-3.9.2/calculator.png");
     const QIcon warning = icon_from(":/tango-icon-theme-0.8.90/status/dialog-warning.png");
@@ -176,9 +178,9 @@ void Ui_MainWindow::buildFrame(QMainWindow *MainWindow)
     gridLayout->addWidget(scrollArea_left, 2, 0, 1, 1);
 
     // Top: the system panel; below the inputs: the shortcuts.
-    buildSystemPanel();
+    buildSystemPanel(page_main);
     gridLayout->addWidget(widget_system, 0, 0, 1, 2);
-    buildShortcuts();
+    buildShortcuts(page_main);
     gridLayout->addWidget(groupBox_shortcuts, 3, 0, 1, 1);
 
     // Right: the result and tool pages in a scroll area over the full height.
@@ -194,7 +196,14 @@ void Ui_MainWindow::buildFrame(QMainWindow *MainWindow)
     tabWidget_centre->addTab(tab_overview, QString());
     buildCondensingUnitOverview();
     tabWidget_centre->addTab(tab_overview_cu, QString());
-    buildToolPages();
+    buildCompressorSelection();
+    buildUnitSelection();
+    buildHpDiagram();
+    buildReportPreview();
+    buildExportPreview();
+    buildSaturationTable();
+    buildMessages();
+    buildDebugLog();
     buildSeasonal();
     tabWidget_centre->addTab(tab_compressor_selection, QString());
     tabWidget_centre->addTab(tab_unit_selection, QString());
@@ -218,7 +227,7 @@ void Ui_MainWindow::buildFrame(QMainWindow *MainWindow)
     MainWindow->setCentralWidget(centralwidget);
 }
 
-void Ui_MainWindow::buildMenus(QMainWindow *MainWindow)
+void MenusForm::buildMenus(QMainWindow *MainWindow)
 {
     FORM_NEW(menubar, QMenuBar, MainWindow);
     menubar->setGeometry(QRect(0, 0, 1365, 22));
@@ -239,31 +248,56 @@ void Ui_MainWindow::buildMenus(QMainWindow *MainWindow)
 void Ui_MainWindow::setFocusChain(QMainWindow *MainWindow)
 {
     QWidget *const chain[] = {
-        comboBox_compressor_lt,           doubleSpinBox_capacity_lt,
-        doubleSpinBox_Tevap_lt,           doubleSpinBox_dTsup_lt,
-        doubleSpinBox_dTsup_lt_add,       comboBox_compressor_mt,
-        scrollArea_left,                  doubleSpinBox_capacity_mt,
-        doubleSpinBox_Tevap_mt,           doubleSpinBox_dTsup_mt,
-        doubleSpinBox_dTsup_mt_add,       comboBox_compressor_ac,
-        doubleSpinBox_capacity_ac,        doubleSpinBox_Tevap_ac,
-        doubleSpinBox_dTsup_ac,           doubleSpinBox_dTsup_ac_add,
-        doubleSpinBox_Pintermediate,      doubleSpinBox_Tambient,
-        doubleSpinBox_lt_desuperheat,     doubleSpinBox_lt_subcooler,
-        doubleSpinBox_economizer_liquid,  tabWidget_input,
-        doubleSpinBox_economizer_superheat, radioButton_ctrl_optCOP,
-        radioButton_ctrl_optCOP_tavrin,   radioButton_ctrl_manHighP,
-        doubleSpinBox_gas_cooler_p_fixed, radioButton_ctrl_maxCap,
-        doubleSpinBox_gas_cooler_Tmin,    doubleSpinBox_gas_cooler_dT_sub,
-        doubleSpinBox_gas_cooler_Tmin_sub, doubleSpinBox_pmax_gas_cooler,
-        doubleSpinBox_pmax_flashtank,     doubleSpinBox_pmax_mt_suction,
-        doubleSpinBox_pmax_lt_suction,    doubleSpinBox_min_heat_reclaim,
-        toolButton_system_cancel,         scrollArea_right,
-        toolButton_sat_export,            tableWidget_sat_table,
-        toolButton_exception_access,      toolButton_exception_buffer,
-        plainTextEdit_logger,             toolButton_exception_throw,
-        toolButton_exception_floating,    toolButton_exception_stack,
-        pushButton_error,                 pushButton_warning,
-        pushButton_valid,                 toolButton_short_design,
+        comboBox_compressor_lt,
+        doubleSpinBox_capacity_lt,
+        doubleSpinBox_Tevap_lt,
+        doubleSpinBox_dTsup_lt,
+        doubleSpinBox_dTsup_lt_add,
+        comboBox_compressor_mt,
+        scrollArea_left,
+        doubleSpinBox_capacity_mt,
+        doubleSpinBox_Tevap_mt,
+        doubleSpinBox_dTsup_mt,
+        doubleSpinBox_dTsup_mt_add,
+        comboBox_compressor_ac,
+        doubleSpinBox_capacity_ac,
+        doubleSpinBox_Tevap_ac,
+        doubleSpinBox_dTsup_ac,
+        doubleSpinBox_dTsup_ac_add,
+        doubleSpinBox_Pintermediate,
+        doubleSpinBox_Tambient,
+        doubleSpinBox_lt_desuperheat,
+        doubleSpinBox_lt_subcooler,
+        doubleSpinBox_economizer_liquid,
+        tabWidget_input,
+        doubleSpinBox_economizer_superheat,
+        radioButton_ctrl_optCOP,
+        radioButton_ctrl_optCOP_tavrin,
+        radioButton_ctrl_manHighP,
+        doubleSpinBox_gas_cooler_p_fixed,
+        radioButton_ctrl_maxCap,
+        doubleSpinBox_gas_cooler_Tmin,
+        doubleSpinBox_gas_cooler_dT_sub,
+        doubleSpinBox_gas_cooler_Tmin_sub,
+        doubleSpinBox_pmax_gas_cooler,
+        doubleSpinBox_pmax_flashtank,
+        doubleSpinBox_pmax_mt_suction,
+        doubleSpinBox_pmax_lt_suction,
+        doubleSpinBox_min_heat_reclaim,
+        toolButton_system_cancel,
+        scrollArea_right,
+        toolButton_sat_export,
+        tableWidget_sat_table,
+        toolButton_exception_access,
+        toolButton_exception_buffer,
+        plainTextEdit_logger,
+        toolButton_exception_throw,
+        toolButton_exception_floating,
+        toolButton_exception_stack,
+        pushButton_error,
+        pushButton_warning,
+        pushButton_valid,
+        toolButton_short_design,
         toolButton_short_projectDetails,
     };
     for (std::size_t i = 1; i < std::size(chain); ++i)
@@ -273,14 +307,16 @@ void Ui_MainWindow::setFocusChain(QMainWindow *MainWindow)
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
 {
-    retranslateFrame(MainWindow);
+    MainWindow->setWindowTitle(tr("Vantor Glacimo"));
+    retranslateActions();
     retranslateBasicInputs();
     set_tab_title(tabWidget_input, tab_basic_input, tr("Basic Inputs"));
     retranslateAdvancedInputs();
     set_tab_title(tabWidget_input, tab_advanced_input, tr("Advanced Inputs"));
     retranslateOtherInputs();
     set_tab_title(tabWidget_input, tab_other_input, tr("Other Inputs"));
-    retranslateSystemPanelAndShortcuts();
+    retranslateSystemPanel();
+    retranslateShortcuts();
     retranslateOverview();
     set_tab_title(tabWidget_centre, tab_overview, tr("Overview"));
     retranslateCondensingUnitOverview();
@@ -290,13 +326,19 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
     set_tab_title(tabWidget_centre, tab_hp_diagram, tr("h-p Diagram"));
     retranslateSeasonal();
     set_tab_title(tabWidget_centre, tab_seasonal, tr("Seasonal Performance"));
-    retranslateToolPages();
+    retranslateSaturationTable();
+    retranslateMessages();
+    retranslateDebugLog();
     set_tab_title(tabWidget_centre, tab_report, tr("Preview Report"));
     set_tab_title(tabWidget_centre, tab_export, tr("Export Preview"));
     set_tab_title(tabWidget_centre, tab_sat_table, tr("Saturation Table"));
     set_tab_title(tabWidget_centre, tab_messages, tr("Messages"));
     set_tab_title(tabWidget_centre, tab_logger, tr("Debug Log"));
+    retranslateMenus();
+}
 
+void MenusForm::retranslateMenus()
+{
     menuFile->setTitle(tr("File"));
     menuHelp->setTitle(tr("Help"));
     menuSettings->setTitle(tr("Settings"));
@@ -306,12 +348,9 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
     menuCycles->setTitle(tr("Cycles"));
 }
 
-void Ui_MainWindow::retranslateFrame(QMainWindow *MainWindow)
+void ActionsForm::retranslateActions()
 {
-    const auto key = [](const QString &text) {
-        return QKeySequence(text, QKeySequence::NativeText);
-    };
-    MainWindow->setWindowTitle(tr("Vantor Glacimo"));
+    const auto key = [](const QString &text) { return QKeySequence(text, QKeySequence::NativeText); };
     actionOpen->setText(tr("Open"));
     actionOpen->setShortcut(key(tr("Ctrl+O")));
     actionSave->setText(tr("Save"));

@@ -1,6 +1,7 @@
 // "Other Inputs": minimum heat reclaim, the compressor-selection limits and the
-// seasonal settings; plus the system panel across the top of the main page and
-// the shortcut buttons under the inputs.
+// seasonal settings.
+
+#include "form/OtherInputsForm.h"
 
 #include "FormBuilders.h"
 
@@ -23,7 +24,7 @@ void set_percent_input(QDoubleSpinBoxUnits *box, double min, double max, double 
 
 } // namespace
 
-void Ui_MainWindow::buildOtherInputs()
+void OtherInputsForm::buildOtherInputs()
 {
     FORM_NEW(tab_other_input, QWidget, nullptr);
     FORM_NEW(verticalLayout_4, QVBoxLayout, tab_other_input);
@@ -91,8 +92,7 @@ void Ui_MainWindow::buildOtherInputs()
     FORM_NEW(label_seasonal_day_load_limit, QLabel, groupBox_seasonal);
     gridLayout_11->addWidget(label_seasonal_day_load_limit, 3, 0, 1, 2);
     FORM_NEW(doubleSpinBox_seasonal_day_load_limit, QDoubleSpinBoxUnits, groupBox_seasonal);
-    set_unit_input(doubleSpinBox_seasonal_day_load_limit, -50, 150, 15, "TEMPERATURE", 2, 1.0,
-                   true);
+    set_unit_input(doubleSpinBox_seasonal_day_load_limit, -50, 150, 15, "TEMPERATURE", 2, 1.0, true);
     gridLayout_11->addWidget(doubleSpinBox_seasonal_day_load_limit, 3, 2, 1, 1);
     FORM_NEW(label_seasonal_night_load, QLabel, groupBox_seasonal);
     gridLayout_11->addWidget(label_seasonal_night_load, 4, 0, 1, 2);
@@ -124,80 +124,11 @@ void Ui_MainWindow::buildOtherInputs()
     gridLayout_11->addWidget(doubleSpinBox_seasonal_co2_per_kWh, 7, 2, 1, 1);
     verticalLayout_4->addWidget(groupBox_seasonal);
 
-    verticalSpacer_other_input =
-        new QSpacerItem(20, 409, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalSpacer_other_input = new QSpacerItem(20, 409, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout_4->addItem(verticalSpacer_other_input);
 }
 
-void Ui_MainWindow::buildSystemPanel()
-{
-    FORM_NEW(widget_system, QWidget, page_main);
-    widget_system->setMinimumSize(QSize(0, 0));
-    FORM_NEW(horizontalLayout_system, QHBoxLayout, widget_system);
-    horizontalLayout_system->setContentsMargins(-1, 0, -1, 0);
-    FORM_NEW(label_system_headline, QLabel, widget_system);
-    label_system_headline->setProperty("class", QVariant(QString::fromLatin1("title")));
-    horizontalLayout_system->addWidget(label_system_headline);
-    FORM_NEW(label_system_status, QLabel, widget_system);
-    mark_headline(label_system_status);
-    label_system_status->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    horizontalLayout_system->addWidget(label_system_status);
-
-    // The buttons take icon and text from the action the window makes their
-    // default action.
-    FORM_NEW(toolButton_system_autoselect, QToolButton, widget_system);
-    toolButton_system_autoselect->setEnabled(true);
-    set_policy(toolButton_system_autoselect, QSizePolicy::Maximum, QSizePolicy::Maximum);
-    toolButton_system_autoselect->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    horizontalLayout_system->addWidget(toolButton_system_autoselect);
-    FORM_NEW(toolButton_system_design, QToolButton, widget_system);
-    set_policy(toolButton_system_design, QSizePolicy::Fixed, QSizePolicy::Maximum);
-    toolButton_system_design->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    horizontalLayout_system->addWidget(toolButton_system_design);
-    FORM_NEW(toolButton_system_seasonal, QToolButton, widget_system);
-    set_policy(toolButton_system_seasonal, QSizePolicy::Fixed, QSizePolicy::Maximum);
-    toolButton_system_seasonal->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    horizontalLayout_system->addWidget(toolButton_system_seasonal);
-    FORM_NEW(toolButton_system_report, QToolButton, widget_system);
-    toolButton_system_report->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    horizontalLayout_system->addWidget(toolButton_system_report);
-    FORM_NEW(toolButton_system_cancel, QToolButton, widget_system);
-    set_policy(toolButton_system_cancel, QSizePolicy::Maximum, QSizePolicy::Maximum);
-    toolButton_system_cancel->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    horizontalLayout_system->addWidget(toolButton_system_cancel);
-    FORM_NEW(progressBar_system, QProgressBar, widget_system);
-    set_policy(progressBar_system, QSizePolicy::Maximum, QSizePolicy::Maximum);
-    progressBar_system->setValue(24);
-    horizontalLayout_system->addWidget(progressBar_system);
-}
-
-void Ui_MainWindow::buildShortcuts()
-{
-    FORM_NEW(groupBox_shortcuts, QGroupBox, page_main);
-    mark_headline(groupBox_shortcuts);
-    FORM_NEW(gridLayout_2, QGridLayout, groupBox_shortcuts);
-    QToolButton **const buttons[] = {
-        &toolButton_short_design,         &toolButton_short_seasonal,
-        &toolButton_short_report,         &toolButton_short_cancel,
-        &toolButton_short_projectDetails, &toolButton_short_userDetails,
-        &toolButton_short_saveProject,    &toolButton_short_defaults,
-    };
-    const char *const names[] = {
-        "toolButton_short_design",         "toolButton_short_seasonal",
-        "toolButton_short_report",         "toolButton_short_cancel",
-        "toolButton_short_projectDetails", "toolButton_short_userDetails",
-        "toolButton_short_saveProject",    "toolButton_short_defaults",
-    };
-    for (int i = 0; i < 8; ++i) {
-        auto *button = new QToolButton(groupBox_shortcuts);
-        button->setObjectName(QString::fromLatin1(names[i]));
-        set_policy(button, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
-        gridLayout_2->addWidget(button, i / 4, i % 4, 1, 1);
-        *buttons[i] = button;
-    }
-}
-
-void Ui_MainWindow::retranslateOtherInputs()
+void OtherInputsForm::retranslateOtherInputs()
 {
     groupBox_hx_limits->setTitle(tr("Heat Exchanger Limits"));
     label_min_heat_reclaim->setText(tr("Minimum heat reclaim"));
@@ -222,25 +153,4 @@ void Ui_MainWindow::retranslateOtherInputs()
     label_seasonal_degradation->setText(tr("ON/OFF degradation factor Cd"));
     label_seasonal_electricity_price->setText(tr("Electricity price"));
     label_seasonal_co2_per_kWh->setText(tr("Power generation CO2 emissions"));
-}
-
-void Ui_MainWindow::retranslateSystemPanelAndShortcuts()
-{
-    label_system_headline->setText(tr("System type description"));
-    label_system_status->setText(tr("System status"));
-    toolButton_system_autoselect->setText(tr("Selection Calculation"));
-    toolButton_system_design->setText(tr("Design Calculation"));
-    toolButton_system_seasonal->setText(tr("Seasonal Efficiency"));
-    toolButton_system_report->setText(tr("Create Report"));
-    toolButton_system_cancel->setText(tr("Cancel"));
-
-    groupBox_shortcuts->setTitle(tr("Shortcuts"));
-    toolButton_short_design->setText(tr("Design Calculation"));
-    toolButton_short_seasonal->setText(tr("Seasonal Efficiency"));
-    toolButton_short_report->setText(tr("Create Report"));
-    toolButton_short_cancel->setText(tr("Cancel"));
-    toolButton_short_projectDetails->setText(tr("Project Details"));
-    toolButton_short_userDetails->setText(tr("User Details"));
-    toolButton_short_saveProject->setText(tr("Save Project"));
-    toolButton_short_defaults->setText(tr("Restore Settings"));
 }

@@ -6,6 +6,8 @@
 // Captions sit in column 0 of a group's grid, values in column 1 of the same
 // row: the report reads the groups row by row.
 
+#include "form/OverviewForm.h"
+
 #include "FormBuilders.h"
 
 using form_detail::result_spacer;
@@ -15,8 +17,8 @@ namespace {
 
 //! The compressor list of a stage: a plain text label that may take several
 //! lines, aligned with its caption at the top left.
-void add_compressor_row(QGroupBox *group, QGridLayout *grid, QLabel *&caption,
-                        const char *caption_name, QLabel *&value, const char *value_name)
+void add_compressor_row(QGroupBox *group, QGridLayout *grid, QLabel *&caption, const char *caption_name, QLabel *&value,
+                        const char *value_name)
 {
     const Qt::Alignment top_left = Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop;
     caption = new QLabel(group);
@@ -34,10 +36,10 @@ void add_compressor_row(QGroupBox *group, QGridLayout *grid, QLabel *&caption,
 
 } // namespace
 
-#define FORM_COMPRESSOR_ROW(group, grid, caption, value)                                 \
+#define FORM_COMPRESSOR_ROW(group, grid, caption, value)                                                               \
     add_compressor_row(group, grid, caption, #caption, value, #value)
 
-void Ui_MainWindow::buildOverview()
+void OverviewForm::buildOverview()
 {
     FORM_NEW(tab_overview, QWidget, nullptr);
     FORM_NEW(gridLayout_23, QGridLayout, tab_overview);
@@ -171,23 +173,21 @@ void Ui_MainWindow::buildOverview()
     FORM_NEW(groupBox_features, QGroupBox, widget_overview_right);
     FORM_NEW(gridLayout_24, QGridLayout, groupBox_features);
     verticalLayout_6->addWidget(groupBox_features);
-    verticalSpacer_overview_right =
-        new QSpacerItem(20, 95, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalSpacer_overview_right = new QSpacerItem(20, 95, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout_6->addItem(verticalSpacer_overview_right);
     gridLayout_23->addWidget(widget_overview_right, 0, 3, 2, 1);
 
     // The system drawing takes whatever height the stage groups leave; its
     // minimum of one pixel lets the layout shrink it freely.
     FORM_NEW(label_system_diagram, QLabel, tab_overview);
-    form_detail::set_policy(label_system_diagram, QSizePolicy::MinimumExpanding,
-                            QSizePolicy::MinimumExpanding);
+    form_detail::set_policy(label_system_diagram, QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     label_system_diagram->setMinimumSize(QSize(1, 1));
     label_system_diagram->setAlignment(Qt::AlignCenter);
     gridLayout_23->addWidget(label_system_diagram, 1, 0, 1, 3);
     gridLayout_23->setRowStretch(1, 1);
 }
 
-void Ui_MainWindow::retranslateOverview()
+void OverviewForm::retranslateOverview()
 {
     groupBox_summary_lt->setTitle(tr("Low Temperature Stage"));
     label_summary_lt_Qdot_total->setText(tr("Delivered capacity"));

@@ -2,6 +2,8 @@
 // location with its climate data and the annual results of the seasonal
 // efficiency calculation.
 
+#include "form/SeasonalForm.h"
+
 #include "FormBuilders.h"
 
 #include "results/BasePlot.h"
@@ -25,7 +27,7 @@ QLabel *make_text_value(QGroupBox *group, QGridLayout *grid, int row, int column
 
 } // namespace
 
-void Ui_MainWindow::buildSeasonal()
+void SeasonalForm::buildSeasonal()
 {
     FORM_NEW(tab_seasonal, QWidget, nullptr);
     FORM_NEW(gridLayout_25, QGridLayout, tab_seasonal);
@@ -66,12 +68,10 @@ void Ui_MainWindow::buildSeasonal()
     g = groupBox_seasonal_annual;
     l = gridLayout_28;
     FORM_RESULT_ROW(g, l, 0, label_seasonal_prf_cop_annual, label_res_seasonal_prf_cop_annual, "NONE");
-    label_res_seasonal_degradation =
-        make_text_value(g, l, 0, 2, "label_res_seasonal_degradation", nullptr);
+    label_res_seasonal_degradation = make_text_value(g, l, 0, 2, "label_res_seasonal_degradation", nullptr);
     FORM_NEW(label_seasonal_prf_cooling, QLabel, g);
     l->addWidget(label_seasonal_prf_cooling, 1, 0, 1, 1);
-    label_res_seasonal_prf_cooling =
-        make_text_value(g, l, 1, 1, "label_res_seasonal_prf_cooling", "THERMAL_ENERGY");
+    label_res_seasonal_prf_cooling = make_text_value(g, l, 1, 1, "label_res_seasonal_prf_cooling", "THERMAL_ENERGY");
     FORM_NEW(label_seasonal_prf_electricity, QLabel, g);
     l->addWidget(label_seasonal_prf_electricity, 2, 0, 1, 1);
     label_res_seasonal_prf_electricity =
@@ -118,8 +118,10 @@ void Ui_MainWindow::buildSeasonal()
     l = gridLayout_31;
     FORM_RESULT_ROW(g, l, 0, label_seasonal_mdot_lt, label_res_seasonal_mdot_lt, "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 1, label_seasonal_mdot_mt, label_res_seasonal_mdot_mt, "MASS_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 2, label_seasonal_mdot_flashtank_gas, label_res_seasonal_mdot_flashtank_gas, "MASS_FLOW_RATE");
-    FORM_RESULT_ROW(g, l, 3, label_seasonal_mdot_flashtank_liq, label_res_seasonal_mdot_flashtank_liq, "MASS_FLOW_RATE");
+    FORM_RESULT_ROW(g, l, 2, label_seasonal_mdot_flashtank_gas, label_res_seasonal_mdot_flashtank_gas,
+                    "MASS_FLOW_RATE");
+    FORM_RESULT_ROW(g, l, 3, label_seasonal_mdot_flashtank_liq, label_res_seasonal_mdot_flashtank_liq,
+                    "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 4, label_seasonal_mdot_gascooler, label_res_seasonal_mdot_gascooler, "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 5, label_seasonal_mdot_mt_discharge, label_res_seasonal_mdot_mt_discharge, "MASS_FLOW_RATE");
     FORM_RESULT_ROW(g, l, 6, label_seasonal_mdot_ac, label_res_seasonal_mdot_ac, "MASS_FLOW_RATE");
@@ -130,13 +132,12 @@ void Ui_MainWindow::buildSeasonal()
     FORM_RESULT_ROW(g, l, 11, label_seasonal_p_liq_inj, label_res_seasonal_p_liq_inj, "PRESSURE");
     verticalLayout_7->addWidget(g);
 
-    verticalSpacer_seasonal_right_side =
-        new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalSpacer_seasonal_right_side = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout_7->addItem(verticalSpacer_seasonal_right_side);
     gridLayout_25->addWidget(widget_seasonal_right_side, 0, 2, 2, 1);
 }
 
-void Ui_MainWindow::retranslateSeasonal()
+void SeasonalForm::retranslateSeasonal()
 {
     groupBox_seasonal_location->setTitle(tr("Location Data"));
     label_seasonal_loc_city->setText(tr("City for weather data"));

@@ -2,6 +2,15 @@
 // preview, saturation table, messages and debug log pages. Most are frames
 // around widgets that other parts of the program build and fill.
 
+#include "form/CompressorSelectionForm.h"
+#include "form/DebugLogForm.h"
+#include "form/ExportPreviewForm.h"
+#include "form/HpDiagramForm.h"
+#include "form/MessagesForm.h"
+#include "form/ReportPreviewForm.h"
+#include "form/SaturationTableForm.h"
+#include "form/UnitSelectionForm.h"
+
 #include "FormBuilders.h"
 
 #include "calculation/CompressorTableWidget.h"
@@ -24,9 +33,9 @@ QSpacerItem *horizontal_spacer(int width)
 
 } // namespace
 
-void Ui_MainWindow::buildToolPages()
+void CompressorSelectionForm::buildCompressorSelection()
 {
-    // Compressor selection: one table per stage, LT, MT, AC.
+    // One table per stage, LT, MT, AC.
     FORM_NEW(tab_compressor_selection, QWidget, nullptr);
     FORM_NEW(verticalLayout, QVBoxLayout, tab_compressor_selection);
     FORM_NEW(widget_compressor_selection_lt, CompressorTableWidget, tab_compressor_selection);
@@ -35,8 +44,11 @@ void Ui_MainWindow::buildToolPages()
     verticalLayout->addWidget(widget_compressor_selection_mt);
     FORM_NEW(widget_compressor_selection_ac, CompressorTableWidget, tab_compressor_selection);
     verticalLayout->addWidget(widget_compressor_selection_ac);
+}
 
-    // Unit selection: the place of the condensing unit's system drawing.
+void UnitSelectionForm::buildUnitSelection()
+{
+    // The place of the condensing unit's system drawing.
     FORM_NEW(tab_unit_selection, QWidget, nullptr);
     FORM_NEW(horizontalLayout_3, QHBoxLayout, tab_unit_selection);
     FORM_NEW(label_image_condunit, QLabel, tab_unit_selection);
@@ -54,16 +66,25 @@ void Ui_MainWindow::buildToolPages()
     horizontalLayout_3->addWidget(label_image_condunit);
     horizontalSpacer_unit_selection = horizontal_spacer(453);
     horizontalLayout_3->addItem(horizontalSpacer_unit_selection);
+}
 
+void HpDiagramForm::buildHpDiagram()
+{
     // The pressure-enthalpy diagram is the page itself.
     tab_hp_diagram = new PlotThermoWidgetBooster(nullptr);
     tab_hp_diagram->setObjectName(QString::fromLatin1("tab_hp_diagram"));
+}
 
+void ReportPreviewForm::buildReportPreview()
+{
     FORM_NEW(tab_report, QWidget, nullptr);
     FORM_NEW(verticalLayout_2, QVBoxLayout, tab_report);
     FORM_NEW(widget_print_preview, PrintPreviewWidget, tab_report);
     verticalLayout_2->addWidget(widget_print_preview);
+}
 
+void ExportPreviewForm::buildExportPreview()
+{
     FORM_NEW(tab_export, QWidget, nullptr);
     FORM_NEW(verticalLayout_9, QVBoxLayout, tab_export);
     FORM_NEW(tableWidget_export, QTableWidget, tab_export);
@@ -73,14 +94,16 @@ void Ui_MainWindow::buildToolPages()
     tableWidget_export->setDragDropOverwriteMode(false);
     tableWidget_export->setAlternatingRowColors(true);
     verticalLayout_9->addWidget(tableWidget_export);
+}
 
-    // Saturation table.
+void SaturationTableForm::buildSaturationTable()
+{
     FORM_NEW(tab_sat_table, QWidget, nullptr);
     FORM_NEW(gridLayout_7, QGridLayout, tab_sat_table);
     FORM_NEW(toolButton_sat_export, QToolButton, tab_sat_table);
     QIcon excel;
-    excel.addFile(QString::fromLatin1(":/fatcow-hosting-icons-3.9.2/excel_exports.png"), QSize(),
-                  QIcon::Normal, QIcon::Off);
+    excel.addFile(QString::fromLatin1(":/fatcow-hosting-icons-3.9.2/excel_exports.png"), QSize(), QIcon::Normal,
+                  QIcon::Off);
     toolButton_sat_export->setIcon(excel);
     toolButton_sat_export->setIconSize(QSize(29, 32));
     toolButton_sat_export->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -89,15 +112,16 @@ void Ui_MainWindow::buildToolPages()
     gridLayout_7->addItem(horizontalSpacer_sat_table, 0, 1, 1, 1);
     FORM_NEW(tableWidget_sat_table, QTableWidget, tab_sat_table);
     tableWidget_sat_table->setColumnCount(1);
-    tableWidget_sat_table->setHorizontalHeaderItem(
-        0, new QTableWidgetItem(QString::fromLatin1("label")));
+    tableWidget_sat_table->setHorizontalHeaderItem(0, new QTableWidgetItem(QString::fromLatin1("label")));
     tableWidget_sat_table->setRowCount(1);
     tableWidget_sat_table->setAlternatingRowColors(true);
     tableWidget_sat_table->setCornerButtonEnabled(false);
     tableWidget_sat_table->verticalHeader()->setVisible(false);
     gridLayout_7->addWidget(tableWidget_sat_table, 1, 0, 1, 2);
+}
 
-    // Messages.
+void MessagesForm::buildMessages()
+{
     FORM_NEW(tab_messages, QWidget, nullptr);
     FORM_NEW(verticalLayout_8, QVBoxLayout, tab_messages);
     FORM_NEW(widget_show_msgs, QWidget, tab_messages);
@@ -127,9 +151,12 @@ void Ui_MainWindow::buildToolPages()
     FORM_NEW(treeWidget_messages, QTreeWidget, tab_messages);
     treeWidget_messages->setAlternatingRowColors(true);
     verticalLayout_8->addWidget(treeWidget_messages);
+}
 
-    // Debug log. The exception buttons get no handler here: nothing in the
-    // form can make the program crash.
+void DebugLogForm::buildDebugLog()
+{
+    // The exception buttons get no handler here: nothing in the form can make
+    // the program crash.
     FORM_NEW(tab_logger, QWidget, nullptr);
     FORM_NEW(gridLayout_debug, QGridLayout, tab_logger);
     FORM_NEW(widget, QWidget, tab_logger);
@@ -144,14 +171,12 @@ void Ui_MainWindow::buildToolPages()
     horizontalLayout->addWidget(pushButton_valid);
     gridLayout_debug->addWidget(widget, 0, 0, 1, 5);
     QToolButton **const exception_buttons[] = {
-        &toolButton_exception_access, &toolButton_exception_buffer,
-        &toolButton_exception_floating, &toolButton_exception_stack,
-        &toolButton_exception_throw,
+        &toolButton_exception_access, &toolButton_exception_buffer, &toolButton_exception_floating,
+        &toolButton_exception_stack,  &toolButton_exception_throw,
     };
     const char *const exception_names[] = {
-        "toolButton_exception_access", "toolButton_exception_buffer",
-        "toolButton_exception_floating", "toolButton_exception_stack",
-        "toolButton_exception_throw",
+        "toolButton_exception_access", "toolButton_exception_buffer", "toolButton_exception_floating",
+        "toolButton_exception_stack",  "toolButton_exception_throw",
     };
     for (int i = 0; i < 5; ++i) {
         auto *button = new QToolButton(tab_logger);
@@ -165,9 +190,13 @@ void Ui_MainWindow::buildToolPages()
     gridLayout_debug->addWidget(plainTextEdit_logger, 3, 0, 1, 5);
 }
 
-void Ui_MainWindow::retranslateToolPages()
+void SaturationTableForm::retranslateSaturationTable()
 {
     toolButton_sat_export->setText(tr("Copy saturation table to clipboard"));
+}
+
+void MessagesForm::retranslateMessages()
+{
     toolButton_show_errors->setText(tr("Show errors"));
     toolButton_show_warnings->setText(tr("Show warnings"));
     tableWidget_messages->horizontalHeaderItem(0)->setText(tr("Type"));
@@ -176,6 +205,10 @@ void Ui_MainWindow::retranslateToolPages()
     tree_header->setText(2, tr("Message"));
     tree_header->setText(1, tr("Type"));
     tree_header->setText(0, tr("Origin"));
+}
+
+void DebugLogForm::retranslateDebugLog()
+{
     label->setText(tr("Headline 1"));
     pushButton_error->setText(tr("Error"));
     pushButton_warning->setText(tr("Warning"));

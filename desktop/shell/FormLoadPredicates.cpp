@@ -1,6 +1,6 @@
 #include "shell/FormLoadPredicates.h"
 
-#include "form/Ui_MainWindow.h"
+#include "form/BasicInputsForm.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
@@ -25,26 +25,26 @@ bool active(QDoubleSpinBoxUnits *input, QGroupBox *group, ORVEK::Units::quantity
 
 bool form_has_ac_load(MainWindow &window)
 {
-    const Ui_MainWindow &ui = *window.ui;
+    const BasicInputsForm &ui = window.form<BasicInputsForm>();
     return active(ui.doubleSpinBox_capacity_ac, ui.groupBox_tab1_ac, ORVEK::Units::THERMAL_POWER);
 }
 
 bool form_has_parallel_compression(MainWindow &window)
 {
-    const Ui_MainWindow &ui = *window.ui;
+    const BasicInputsForm &ui = window.form<BasicInputsForm>();
     return active(ui.doubleSpinBox_capacity_ac, ui.groupBox_tab1_ac,
                   ORVEK::Units::VAPOUR_QUALITY);
 }
 
 bool form_has_lt_load(MainWindow &window)
 {
-    const Ui_MainWindow &ui = *window.ui;
+    const BasicInputsForm &ui = window.form<BasicInputsForm>();
     return active(ui.doubleSpinBox_capacity_lt, ui.groupBox_tab1_lt, ORVEK::Units::THERMAL_POWER);
 }
 
 bool form_has_mt_load(MainWindow &window)
 {
-    const Ui_MainWindow &ui = *window.ui;
+    const BasicInputsForm &ui = window.form<BasicInputsForm>();
     return active(ui.doubleSpinBox_capacity_mt, ui.groupBox_tab1_mt, ORVEK::Units::THERMAL_POWER) ||
            form_has_lt_load(window);
 }

@@ -198,3 +198,29 @@ void MainWindow::on_actionDebug_triggered(bool checked)
     qDebug() << tr("Logging disabled.");
     Logger::shutdown();
 }
+
+template <class Record>
+Record &MainWindow::form() const
+{
+    return *ui;
+}
+
+template ActionsForm &MainWindow::form<ActionsForm>() const;
+template MenusForm &MainWindow::form<MenusForm>() const;
+template WindowFrameForm &MainWindow::form<WindowFrameForm>() const;
+template BasicInputsForm &MainWindow::form<BasicInputsForm>() const;
+template AdvancedInputsForm &MainWindow::form<AdvancedInputsForm>() const;
+template OtherInputsForm &MainWindow::form<OtherInputsForm>() const;
+template SystemPanelForm &MainWindow::form<SystemPanelForm>() const;
+template ShortcutsForm &MainWindow::form<ShortcutsForm>() const;
+template OverviewForm &MainWindow::form<OverviewForm>() const;
+template CondensingUnitOverviewForm &MainWindow::form<CondensingUnitOverviewForm>() const;
+template SeasonalForm &MainWindow::form<SeasonalForm>() const;
+template CompressorSelectionForm &MainWindow::form<CompressorSelectionForm>() const;
+template UnitSelectionForm &MainWindow::form<UnitSelectionForm>() const;
+template HpDiagramForm &MainWindow::form<HpDiagramForm>() const;
+template ReportPreviewForm &MainWindow::form<ReportPreviewForm>() const;
+template ExportPreviewForm &MainWindow::form<ExportPreviewForm>() const;
+template SaturationTableForm &MainWindow::form<SaturationTableForm>() const;
+template MessagesForm &MainWindow::form<MessagesForm>() const;
+template DebugLogForm &MainWindow::form<DebugLogForm>() const;

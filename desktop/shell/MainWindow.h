@@ -75,6 +75,11 @@ public:
 
     //! The form; every widget is reached through the member of its name.
     std::unique_ptr<Ui_MainWindow> ui;
+    //! One record of the form (a page, the actions, the menus or the window
+    //! tree), for code that needs no other part of it and so includes only
+    //! that record's header. Defined for every record the form is made of.
+    template <class Record>
+    Record &form() const;
     //! The window as the calculator and the result pages read and write it.
     std::unique_ptr<MainWindowForms> forms;
     //! The compressor table of each stage, walked in ascending stage.

@@ -2,7 +2,7 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "shell/FormLoadPredicates.h"
-#include "form/Ui_MainWindow.h"
+#include "form/HpDiagramForm.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "shell/MainWindow.h"
 
@@ -66,7 +66,7 @@ void connectMainWindowWidgets(MainWindow &window, ResultHooks &hooks)
         port.updateLabels = [table] { return !table.isNull() && table->updateLabels(true); };
         hooks.compressorTables[stage] = port;
     }
-    const QPointer<PlotThermoWidgetBooster> diagram(window.ui->tab_hp_diagram);
+    const QPointer<PlotThermoWidgetBooster> diagram(window.form<HpDiagramForm>().tab_hp_diagram);
     hooks.updateDiagramPoints = [diagram](const CSolverCyclePoints &points) {
         if (!diagram.isNull())
             diagram->update_points(points);

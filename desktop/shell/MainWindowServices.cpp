@@ -6,7 +6,9 @@
 #include "calculation/control/MainWindowCalculator.h"
 #include "calculation/control/MainWindowStates.h"
 #include "calculation/menus/QMainWindowQuarryLib.h"
-#include "form/Ui_MainWindow.h"
+#include "form/HpDiagramForm.h"
+#include "form/MessagesForm.h"
+#include "form/SeasonalForm.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "results/BasePlot.h"
 #include "results/CycleResults.h"
@@ -105,7 +107,7 @@ void MainWindow::connect_services()
     // A selection that chose nothing ends as canceled: no design is coming.
     connect(results, &QMainWindowResults::selectionFailed, calculator,
             &QMainWindowCalculator::emitSelectionCanceled, Qt::QueuedConnection);
-    connect(ui->treeWidget_messages, &QTreeWidget::itemExpanded, utilities,
+    connect(form<MessagesForm>().treeWidget_messages, &QTreeWidget::itemExpanded, utilities,
             &QMainWindowUtilities::update_tree_cols);
 
     qRegisterMetaType<QVector<QWidget *>>("QVector<QWidget *>");
@@ -123,15 +125,16 @@ void MainWindow::connect_services()
 
 void MainWindow::set_up_diagram_axes()
 {
-    for (BasePlot *plot : ui->tab_hp_diagram->findChildren<BasePlot *>())
+    for (BasePlot *plot : form<HpDiagramForm>().tab_hp_diagram->findChildren<BasePlot *>())
         plot->setAxisQuantities(ORVEK::Units::SPECIFIC_ENTHALPY, ORVEK::Units::PRESSURE);
     // All four seasonal charts run over the ambient temperature; without a
     // quantity per axis every value they convert would be NaN.
     using namespace ORVEK::Units;
-    ui->widget_seasonal_plot_top_left->setAxisQuantities(TEMPERATURE, TIME_HOURS);
-    ui->widget_seasonal_plot_top_right->setAxisQuantities(TEMPERATURE, THERMAL_ENERGY);
-    ui->widget_seasonal_plot_bottom_left->setAxisQuantities(TEMPERATURE, NONE);
-    ui->widget_seasonal_plot_bottom_right->setAxisQuantities(TEMPERATURE, THERMAL_POWER);
+    const SeasonalForm &seasonal = form<SeasonalForm>();
+    seasonal.widget_seasonal_plot_top_left->setAxisQuantities(TEMPERATURE, TIME_HOURS);
+    seasonal.widget_seasonal_plot_top_right->setAxisQuantities(TEMPERATURE, THERMAL_ENERGY);
+    seasonal.widget_seasonal_plot_bottom_left->setAxisQuantities(TEMPERATURE, NONE);
+    seasonal.widget_seasonal_plot_bottom_right->setAxisQuantities(TEMPERATURE, THERMAL_POWER);
     set_seasonal_axis_titles();
 }
 
@@ -139,12 +142,13 @@ void MainWindow::set_seasonal_axis_titles()
 {
     const QString bins = tr("Ambient Temperature Bins", "x-axis property on diagram");
     const QString ambient = tr("Ambient Temperature", "x-axis property on diagram");
-    ui->widget_seasonal_plot_top_left->setAxisLabels(bins, tr("Number of Hours", "y-axis property on diagram"));
-    ui->widget_seasonal_plot_top_right->setAxisLabels(bins,
-                                                      tr("Total Cooling Demand", "y-axis property on diagram"));
-    ui->widget_seasonal_plot_bottom_left->setAxisLabels(
+    const SeasonalForm &seasonal = form<SeasonalForm>();
+    seasonal.widget_seasonal_plot_top_left->setAxisLabels(bins, tr("Number of Hours", "y-axis property on diagram"));
+    seasonal.widget_seasonal_plot_top_right->setAxisLabels(
+        bins, tr("Total Cooling Demand", "y-axis property on diagram"));
+    seasonal.widget_seasonal_plot_bottom_left->setAxisLabels(
         ambient, tr("Coefficient of Performance - COP", "y-axis property on diagram"));
-    ui->widget_seasonal_plot_bottom_right->setAxisLabels(
+    seasonal.widget_seasonal_plot_bottom_right->setAxisLabels(
         ambient, tr("Total Cooling Capacity", "y-axis property on diagram"));
 }
 

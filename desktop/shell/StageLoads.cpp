@@ -1,6 +1,6 @@
 #include "shell/StageLoads.h"
 
-#include "form/Ui_MainWindow.h"
+#include "form/BasicInputsForm.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"
@@ -9,7 +9,7 @@ namespace glacimo::shell {
 
 namespace {
 
-bool third_stage_input_active(const Ui_MainWindow &ui, ORVEK::Units::quantity_types quantity)
+bool third_stage_input_active(const BasicInputsForm &ui, ORVEK::Units::quantity_types quantity)
 {
     QDoubleSpinBoxUnits *box = ui.doubleSpinBox_capacity_ac;
     return box->quantity() == quantity && box->valueSI() > 1e-10 && visible_to_parent(box) &&
@@ -19,12 +19,12 @@ bool third_stage_input_active(const Ui_MainWindow &ui, ORVEK::Units::quantity_ty
 
 } // namespace
 
-bool form_has_ac_load(const Ui_MainWindow &ui)
+bool form_has_ac_load(const BasicInputsForm &ui)
 {
     return third_stage_input_active(ui, ORVEK::Units::THERMAL_POWER);
 }
 
-bool form_has_parallel_compression(const Ui_MainWindow &ui)
+bool form_has_parallel_compression(const BasicInputsForm &ui)
 {
     return third_stage_input_active(ui, ORVEK::Units::VAPOUR_QUALITY);
 }

@@ -5,15 +5,15 @@
 
 #include <glacimo/GlacimoCycleSolver.h>
 
-class Ui_MainWindow;
+struct BasicInputsForm;
 
 namespace glacimo::shell {
 
 //! `doubleSpinBox_capacity_ac` carries a thermal power above 1e-10 W and it
 //! and `groupBox_tab1_ac` are visible and enabled relative to their parents.
-bool form_has_ac_load(const Ui_MainWindow &ui);
+bool form_has_ac_load(const BasicInputsForm &ui);
 //! The same with the compressor share (a vapour quality) above 1e-10.
-bool form_has_parallel_compression(const Ui_MainWindow &ui);
+bool form_has_parallel_compression(const BasicInputsForm &ui);
 //! Configurations 3 and 4.
 bool is_tavrin_qvi_system(CSolverCycle cycle);
 

@@ -1,6 +1,6 @@
 // Time of the result processing for a design job plus 24 weather-bin jobs,
 // on the GUI thread of an offscreen main window.
-#include "form/Ui_MainWindow.h"
+#include "form/SeasonalForm.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/fluid/FluidHelpers.h"
 #include "platform/ApplicationFolder.h"
@@ -88,9 +88,10 @@ void BM_ProcessResultsDesignAndSeasonal(benchmark::State &state)
     MainWindow window;
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.set_current_system_type(STANDARD_BOOSTER);
+    QComboBox *const locations = window.form<SeasonalForm>().comboBox_seasonal;
     for (const ClimateLocation &l : climate_table())
-        window.ui->comboBox_seasonal->addItem(QString::fromLatin1(l.name.c_str()));
-    window.ui->comboBox_seasonal->setCurrentIndex(0);
+        locations->addItem(QString::fromLatin1(l.name.c_str()));
+    locations->setCurrentIndex(0);
     QMainWindowResults store(&window, window.forms.get());
     ResultHooks hooks;
     hooks.hasLtLoad = [] { return true; };

@@ -6,7 +6,7 @@
 #include "support/OffscreenApplication.h"
 #include "support/VirtualDisplay.h"
 
-#include "form/Ui_MainWindow.h"
+#include "form/BasicInputsForm.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/AppIdentity.h"
@@ -93,19 +93,20 @@ void BM_OpenSavedProject(benchmark::State &state)
         window->show();
         settle_events();
         // A project that differs from the defaults in a field the open must restore.
-        window->ui->doubleSpinBox_capacity_mt->setValue(window->ui->doubleSpinBox_capacity_mt->value() + 7);
+        QDoubleSpinBoxUnits *const capacity_mt = window->form<BasicInputsForm>().doubleSpinBox_capacity_mt;
+        capacity_mt->setValue(capacity_mt->value() + 7);
         settle_events();
         window->on_actionSave_triggered(false);
-        const double saved = window->ui->doubleSpinBox_capacity_mt->value();
+        const double saved = capacity_mt->value();
         for (auto _ : state) {
             state.PauseTiming();
-            window->ui->doubleSpinBox_capacity_mt->setValue(saved + 1);
+            capacity_mt->setValue(saved + 1);
             settle_events();
             state.ResumeTiming();
             window->on_actionOpen_triggered(false);
             settle_events();
         }
-        if (window->ui->doubleSpinBox_capacity_mt->value() != saved)
+        if (capacity_mt->value() != saved)
             state.SkipWithError("the opened project did not restore its MT capacity");
     }
     glacimo::shell::set_file_dialog_hook({});

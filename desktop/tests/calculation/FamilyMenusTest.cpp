@@ -4,7 +4,7 @@
 #include "SelectionTestSupport.h"
 
 #include "calculation/menus/QMainWindowQuarryLib.h"
-#include "form/Ui_MainWindow.h"
+#include "form/BasicInputsForm.h"
 #include "shell/MainWindow.h"
 
 #include "support/QStringPrinter.h"
@@ -59,9 +59,9 @@ TEST(FamilyMenus, EachConfigurationOffersItsFamilies)
     for (const MenuCase &c : cases) {
         SCOPED_TRACE(c.configuration);
         refill_for(window, c.configuration);
-        EXPECT_EQ(entries(window.ui->comboBox_compressor_lt), c.lt);
-        EXPECT_EQ(entries(window.ui->comboBox_compressor_mt), c.mt);
-        EXPECT_EQ(entries(window.ui->comboBox_compressor_ac), c.ac);
+        EXPECT_EQ(entries(window.form<BasicInputsForm>().comboBox_compressor_lt), c.lt);
+        EXPECT_EQ(entries(window.form<BasicInputsForm>().comboBox_compressor_mt), c.mt);
+        EXPECT_EQ(entries(window.form<BasicInputsForm>().comboBox_compressor_ac), c.ac);
     }
 
     // Product types of the stages: none for the condensing unit's IT stage.
@@ -79,7 +79,7 @@ TEST(FamilyMenus, ChosenFamilyStaysChosenAndReloadsOnce)
     ServerCatalogue server("");
     MainWindow window;
     refill_for(window, STANDARD_BOOSTER);
-    QComboBox *lt = window.ui->comboBox_compressor_lt;
+    QComboBox *lt = window.form<BasicInputsForm>().comboBox_compressor_lt;
     lt->setCurrentIndex(lt->findText(QStringLiteral("Tolvex CL")));
     const QVariant family = lt->currentData();
     EXPECT_EQ(family.toInt(), 5);
@@ -90,7 +90,7 @@ TEST(FamilyMenus, ChosenFamilyStaysChosenAndReloadsOnce)
     EXPECT_EQ(lt->currentData(), family);
 
     // A family no longer offered: no signal.
-    QComboBox *mt = window.ui->comboBox_compressor_mt;
+    QComboBox *mt = window.form<BasicInputsForm>().comboBox_compressor_mt;
     mt->setCurrentIndex(1);
     QSignalSpy mtChanges(mt, QOverload<int>::of(&QComboBox::currentIndexChanged));
     refill_for(window, TAVRIN_QVI_FLASHTANK);
@@ -106,7 +106,7 @@ TEST(FamilyMenus, WithoutTheServerOnlyTheFirstEntryStays)
     refill_for(window, STANDARD_BOOSTER);
     menus.update_combobox_condunit_family(CSOLVER_STAGE_LT);
     for (const QComboBox *box :
-         {window.ui->comboBox_compressor_lt, window.ui->comboBox_compressor_mt, window.ui->comboBox_compressor_ac})
+         {window.form<BasicInputsForm>().comboBox_compressor_lt, window.form<BasicInputsForm>().comboBox_compressor_mt, window.form<BasicInputsForm>().comboBox_compressor_ac})
         EXPECT_EQ(entries(box), QStringList{"All available families"});
     long type = 7;
     EXPECT_FALSE(menus.productTypeFor(CSOLVER_STAGE_MT, type));
@@ -118,10 +118,10 @@ TEST(FamilyMenus, CondensingUnitMenuAndNoHost)
     MainWindow window;
     QMainWindowQuarryLib &menus = *window.quarryLib;
     menus.update_combobox_condunit_family(CSOLVER_STAGE_MT);
-    EXPECT_EQ(window.ui->comboBox_compressor_mt->count(), 4);
+    EXPECT_EQ(window.form<BasicInputsForm>().comboBox_compressor_mt->count(), 4);
     // The IT stage has no condensing units.
     menus.update_combobox_condunit_family(CSOLVER_STAGE_IT);
-    EXPECT_EQ(window.ui->comboBox_compressor_ac->count(), 1);
+    EXPECT_EQ(window.form<BasicInputsForm>().comboBox_compressor_ac->count(), 1);
 
     QMainWindowQuarryLib alone(nullptr);
     long type = 3;

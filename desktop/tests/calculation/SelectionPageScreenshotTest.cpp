@@ -6,7 +6,8 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "foundation/gui/GuiHelpers.h"
-#include "form/Ui_MainWindow.h"
+#include "form/CompressorSelectionForm.h"
+#include "form/WindowFrameForm.h"
 #include "shell/MainWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -23,7 +24,7 @@ TEST(SelectionPageScreenshot, ThreeFilledTables)
 {
     ServerCatalogue server("");
     MainWindow window;
-    Ui_MainWindow &ui = *window.ui;
+    CompressorSelectionForm &ui = window.form<CompressorSelectionForm>();
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.set_current_system_type(STANDARD_BOOSTER);
     window.show();
@@ -59,7 +60,7 @@ TEST(SelectionPageScreenshot, ThreeFilledTables)
         EXPECT_EQ(ids.size(), s.ids.size());
     }
 
-    ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
+    window.form<WindowFrameForm>().tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
     delay_ms(50);
     const QString folder = QCoreApplication::applicationDirPath() + "/form_screenshots";
     ASSERT_TRUE(QDir().mkpath(folder));

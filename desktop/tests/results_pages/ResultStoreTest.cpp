@@ -2,7 +2,8 @@
 // outlive clearing, and what each start of a calculation removes.
 #include "results/pages/QMainWindowResults.h"
 
-#include "form/Ui_MainWindow.h"
+#include "form/OverviewForm.h"
+#include "form/SeasonalForm.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowForms.h"
 
@@ -91,20 +92,20 @@ TEST(ResultStore, ASeasonalRequestKeepsTheDesignJobsADesignRequestKeepsNothing)
         ASSERT_EQ(copy.at(project).size(), 7u);
         EXPECT_EQ(copy.at(project).begin()->first, WENLO::AUTO_SELECTION);
     }
-    EXPECT_FALSE(window.ui->groupBox_seasonal_annual->isEnabled());
+    EXPECT_FALSE(window.form<SeasonalForm>().groupBox_seasonal_annual->isEnabled());
     store.onSeasonalFinished();
-    EXPECT_TRUE(window.ui->groupBox_seasonal_annual->isEnabled());
+    EXPECT_TRUE(window.form<SeasonalForm>().groupBox_seasonal_annual->isEnabled());
 
     store.onCalculationPending();
     EXPECT_TRUE(store.storeCopy().empty());
-    EXPECT_FALSE(window.ui->tab_overview->isEnabled());
+    EXPECT_FALSE(window.form<OverviewForm>().tab_overview->isEnabled());
     store.onCalculationFinished();
-    EXPECT_TRUE(window.ui->tab_overview->isEnabled());
+    EXPECT_TRUE(window.form<OverviewForm>().tab_overview->isEnabled());
     // A cancellation keeps what was delivered until the next start.
     store.cycleReady(5, WENLO::CYCLE_CALCULATION);
     store.onCalculationCanceled();
     EXPECT_EQ(store.storeCopy().size(), 1u);
-    EXPECT_FALSE(window.ui->tab_overview->isEnabled());
+    EXPECT_FALSE(window.form<OverviewForm>().tab_overview->isEnabled());
     store.onSelectionPending();
     EXPECT_TRUE(store.storeCopy().empty());
 }
@@ -120,13 +121,13 @@ TEST(ResultStore, ABatchsStartKeepsWhatItHasAlreadyDelivered)
     store.onSeasonalStarted();
     ASSERT_EQ(store.storeCopy().count(4), 1u);
     EXPECT_EQ(store.storeCopy().at(4).count(WENLO::WEATHER_BIN_0_DAY), 1u);
-    EXPECT_FALSE(window.ui->groupBox_seasonal_annual->isEnabled());
+    EXPECT_FALSE(window.form<SeasonalForm>().groupBox_seasonal_annual->isEnabled());
 
     store.onCalculationPending();
     store.cycleReady(5, WENLO::CYCLE_CALCULATION);
     store.onCalculationStarted();
     EXPECT_EQ(store.storeCopy().count(5), 1u);
-    EXPECT_FALSE(window.ui->tab_overview->isEnabled());
+    EXPECT_FALSE(window.form<OverviewForm>().tab_overview->isEnabled());
     store.onSelectionStarted();
     EXPECT_EQ(store.storeCopy().count(5), 1u);
 }
@@ -139,7 +140,7 @@ TEST(ResultStore, ASeasonalChangeKeepsTheFeatureListADesignStartClearsIt)
     hooks.getOptionIds = [] { return QVector<SvgElementId>{SVG_HEAT_RECLAIM, SVG_LT_SUCTION_INTHX_COMPLETION}; };
     store.setHooks(hooks);
     store.fillFeatureList(QSharedPointer<ProjectResultMap>::create());
-    QGroupBox *box = window.ui->groupBox_features;
+    QGroupBox *box = window.form<OverviewForm>().groupBox_features;
     ASSERT_NE(box->layout(), nullptr);
     EXPECT_EQ(box->findChildren<QLabel *>().size(), 1);
     store.onSeasonalPending();

@@ -1,0 +1,218 @@
+#pragma once
+
+// "Overview" of the condensing unit: the weighted, minimum, maximum and
+// selected capacity results.
+//
+// One pointer member per object, named exactly like it: the object names are
+// keys of the project and settings files and connect the window's slots by
+// name. The record owns nothing; every object is a child of the window.
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QWidget>
+
+class QLabelUnits;
+
+struct CondensingUnitOverviewForm {
+    QWidget *tab_overview_cu;
+    QHBoxLayout *horizontalLayout_2;
+    QGroupBox *groupBox_summary_cu_weight_cap;
+    QGridLayout *gridLayout_33;
+    QLabel *label_cu_weight_cap_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_weight_cap_lt_Qdot_evap;
+    QLabel *label_cu_weight_cap_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_weight_cap_mt_Qdot_evap;
+    QLabel *label_cu_weight_cap_lt_power;
+    QLabelUnits *label_res_cu_weight_cap_lt_power;
+    QLabel *label_cu_weight_cap_mt_power;
+    QLabelUnits *label_res_cu_weight_cap_mt_power;
+    QLabel *label_cu_weight_cap_mt_fan_power;
+    QLabelUnits *label_res_cu_weight_cap_mt_fan_power;
+    QLabel *label_cu_weight_cap_tot_power;
+    QLabelUnits *label_res_cu_weight_cap_tot_power;
+    QLabel *label_cu_weight_cap_lt_current;
+    QLabelUnits *label_res_cu_weight_cap_lt_current;
+    QLabel *label_cu_weight_cap_mt_current;
+    QLabelUnits *label_res_cu_weight_cap_mt_current;
+    QLabel *label_cu_weight_cap_lt_cop;
+    QLabelUnits *label_res_cu_weight_cap_lt_cop;
+    QLabel *label_cu_weight_cap_mt_cop;
+    QLabelUnits *label_res_cu_weight_cap_mt_cop;
+    QLabel *label_cu_weight_cap_tot_cop;
+    QLabelUnits *label_res_cu_weight_cap_tot_cop;
+    QLabel *label_cu_weight_cap_lt_mdot;
+    QLabelUnits *label_res_cu_weight_cap_lt_mdot;
+    QLabel *label_cu_weight_cap_mt_mdot;
+    QLabelUnits *label_res_cu_weight_cap_mt_mdot;
+    QLabel *label_cu_weight_cap_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_weight_cap_lt_varcomp_speed;
+    QLabel *label_cu_weight_cap_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_weight_cap_mt_varcomp_speed;
+    QLabel *label_cu_weight_cap_mt_tliq;
+    QLabelUnits *label_res_cu_weight_cap_mt_tliq;
+    QLabel *label_cu_weight_cap_mt_pliq;
+    QLabelUnits *label_res_cu_weight_cap_mt_pliq;
+    QLabel *label_cu_weight_cap_mt_tgco;
+    QLabelUnits *label_res_cu_weight_cap_mt_tgco;
+    QLabel *label_cu_weight_cap_mt_pdisc;
+    QLabelUnits *label_res_cu_weight_cap_mt_pdisc;
+    QLabel *label_cu_weight_cap_mt_tsuc;
+    QLabelUnits *label_res_cu_weight_cap_mt_tsuc;
+    QLabel *label_cu_weight_cap_mt_fan_speed;
+    QLabelUnits *label_res_cu_weight_cap_mt_fan_speed;
+    QLabel *label_cu_weight_cap_mt_fixcomp_on;
+    QLabel *label_res_cu_weight_cap_lt_varcomp_speed_3;
+    QLabel *label_cu_weight_cap_lt_unit_name;
+    QLabel *label_res_cu_weight_cap_lt_unit_name;
+    QLabel *label_cu_weight_cap_mt_unit_name;
+    QLabel *label_res_cu_weight_cap_mt_unit_name;
+    QSpacerItem *verticalSpacer_cu_weight_cap;
+    QGroupBox *groupBox_summary_cu_min_cap;
+    QGridLayout *gridLayout_15;
+    QLabel *label_cu_min_cap_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_min_cap_lt_Qdot_evap;
+    QLabel *label_cu_min_cap_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_min_cap_mt_Qdot_evap;
+    QLabel *label_cu_min_cap_lt_power;
+    QLabelUnits *label_res_cu_min_cap_lt_power;
+    QLabel *label_cu_min_cap_mt_power;
+    QLabelUnits *label_res_cu_min_cap_mt_power;
+    QLabel *label_cu_min_cap_mt_fan_power;
+    QLabelUnits *label_res_cu_min_cap_mt_fan_power;
+    QLabel *label_cu_min_cap_tot_power;
+    QLabelUnits *label_res_cu_min_cap_tot_power;
+    QLabel *label_cu_min_cap_lt_current;
+    QLabelUnits *label_res_cu_min_cap_lt_current;
+    QLabel *label_cu_min_cap_mt_current;
+    QLabelUnits *label_res_cu_min_cap_mt_current;
+    QLabel *label_cu_min_cap_lt_cop;
+    QLabelUnits *label_res_cu_min_cap_lt_cop;
+    QLabel *label_cu_min_cap_mt_cop;
+    QLabelUnits *label_res_cu_min_cap_mt_cop;
+    QLabel *label_cu_min_cap_tot_cop;
+    QLabelUnits *label_res_cu_min_cap_tot_cop;
+    QLabel *label_cu_min_cap_lt_mdot;
+    QLabelUnits *label_res_cu_min_cap_lt_mdot;
+    QLabel *label_cu_min_cap_mt_mdot;
+    QLabelUnits *label_res_cu_min_cap_mt_mdot;
+    QLabel *label_cu_min_cap_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_min_cap_lt_varcomp_speed;
+    QLabel *label_cu_min_cap_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_min_cap_mt_varcomp_speed;
+    QLabel *label_cu_min_cap_mt_tliq;
+    QLabelUnits *label_res_cu_min_cap_mt_tliq;
+    QLabel *label_cu_min_cap_mt_pliq;
+    QLabelUnits *label_res_cu_min_cap_mt_pliq;
+    QLabel *label_cu_min_cap_mt_tgco;
+    QLabelUnits *label_res_cu_min_cap_mt_tgco;
+    QLabel *label_cu_min_cap_mt_pdisc;
+    QLabelUnits *label_res_cu_min_cap_mt_pdisc;
+    QLabel *label_cu_min_cap_mt_tsuc;
+    QLabelUnits *label_res_cu_min_cap_mt_tsuc;
+    QLabel *label_cu_min_cap_mt_fan_speed;
+    QLabelUnits *label_res_cu_min_cap_mt_fan_speed;
+    QSpacerItem *verticalSpacer_cu_min_cap;
+    QGroupBox *groupBox_summary_cu_max_cap;
+    QGridLayout *gridLayout6;
+    QLabel *label_cu_max_cap_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_max_cap_lt_Qdot_evap;
+    QLabel *label_cu_max_cap_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_max_cap_mt_Qdot_evap;
+    QLabel *label_cu_max_cap_lt_power;
+    QLabelUnits *label_res_cu_max_cap_lt_power;
+    QLabel *label_cu_max_cap_mt_power;
+    QLabelUnits *label_res_cu_max_cap_mt_power;
+    QLabel *label_cu_max_cap_mt_fan_power;
+    QLabelUnits *label_res_cu_max_cap_mt_fan_power;
+    QLabel *label_cu_max_cap_tot_power;
+    QLabelUnits *label_res_cu_max_cap_tot_power;
+    QLabel *label_cu_max_cap_lt_current;
+    QLabelUnits *label_res_cu_max_cap_lt_current;
+    QLabel *label_cu_max_cap_mt_current;
+    QLabelUnits *label_res_cu_max_cap_mt_current;
+    QLabel *label_cu_max_cap_lt_cop;
+    QLabelUnits *label_res_cu_max_cap_lt_cop;
+    QLabel *label_cu_max_cap_mt_cop;
+    QLabelUnits *label_res_cu_max_cap_mt_cop;
+    QLabel *label_cu_max_cap_tot_cop;
+    QLabelUnits *label_res_cu_max_cap_tot_cop;
+    QLabel *label_cu_max_cap_lt_mdot;
+    QLabelUnits *label_res_cu_max_cap_lt_mdot;
+    QLabel *label_cu_max_cap_mt_mdot;
+    QLabelUnits *label_res_cu_max_cap_mt_mdot;
+    QLabel *label_cu_max_cap_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_max_cap_lt_varcomp_speed;
+    QLabel *label_cu_max_cap_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_max_cap_mt_varcomp_speed;
+    QLabel *label_cu_max_cap_mt_tliq;
+    QLabelUnits *label_res_cu_max_cap_mt_tliq;
+    QLabel *label_cu_max_cap_mt_pliq;
+    QLabelUnits *label_res_cu_max_cap_mt_pliq;
+    QLabel *label_cu_max_cap_mt_tgco;
+    QLabelUnits *label_res_cu_max_cap_mt_tgco;
+    QLabel *label_cu_max_cap_mt_pdisc;
+    QLabelUnits *label_res_cu_max_cap_mt_pdisc;
+    QLabel *label_cu_max_cap_mt_tsuc;
+    QLabelUnits *label_res_cu_max_cap_mt_tsuc;
+    QLabel *label_cu_max_cap_mt_fan_speed;
+    QLabelUnits *label_res_cu_max_cap_mt_fan_speed;
+    QSpacerItem *verticalSpacer_cu_max_cap;
+    QGroupBox *groupBox_summary_cu_selected;
+    QGridLayout *gridLayout_34;
+    QLabel *label_cu_selected_lt_Qdot_evap;
+    QLabelUnits *label_res_cu_selected_lt_Qdot_evap;
+    QLabel *label_cu_selected_mt_Qdot_evap;
+    QLabelUnits *label_res_cu_selected_mt_Qdot_evap;
+    QLabel *label_cu_selected_lt_power;
+    QLabelUnits *label_res_cu_selected_lt_power;
+    QLabel *label_cu_selected_mt_power;
+    QLabelUnits *label_res_cu_selected_mt_power;
+    QLabel *label_cu_selected_mt_fan_power;
+    QLabelUnits *label_res_cu_selected_mt_fan_power;
+    QLabel *label_cu_selected_tot_power;
+    QLabelUnits *label_res_cu_selected_tot_power;
+    QLabel *label_cu_selected_lt_current;
+    QLabelUnits *label_res_cu_selected_lt_current;
+    QLabel *label_cu_selected_mt_current;
+    QLabelUnits *label_res_cu_selected_mt_current;
+    QLabel *label_cu_selected_lt_cop;
+    QLabelUnits *label_res_cu_selected_lt_cop;
+    QLabel *label_cu_selected_mt_cop;
+    QLabelUnits *label_res_cu_selected_mt_cop;
+    QLabel *label_cu_selected_tot_cop;
+    QLabelUnits *label_res_cu_selected_tot_cop;
+    QLabel *label_cu_selected_lt_mdot;
+    QLabelUnits *label_res_cu_selected_lt_mdot;
+    QLabel *label_cu_selected_mt_mdot;
+    QLabelUnits *label_res_cu_selected_mt_mdot;
+    QLabel *label_cu_selected_lt_varcomp_speed;
+    QLabelUnits *label_res_cu_selected_lt_varcomp_speed;
+    QLabel *label_cu_selected_mt_varcomp_speed;
+    QLabelUnits *label_res_cu_selected_mt_varcomp_speed;
+    QLabel *label_cu_selected_mt_tliq;
+    QLabelUnits *label_res_cu_selected_mt_tliq;
+    QLabel *label_cu_selected_mt_pliq;
+    QLabelUnits *label_res_cu_selected_mt_pliq;
+    QLabel *label_cu_selected_mt_tgco;
+    QLabelUnits *label_res_cu_selected_mt_tgco;
+    QLabel *label_cu_selected_mt_pdisc;
+    QLabelUnits *label_res_cu_selected_mt_pdisc;
+    QLabel *label_cu_selected_mt_tsuc;
+    QLabelUnits *label_res_cu_selected_mt_tsuc;
+    QLabel *label_cu_selected_mt_fan_speed;
+    QLabelUnits *label_res_cu_selected_mt_fan_speed;
+    QLabel *label_cu_selected_mt_Qdot_hr;
+    QLabelUnits *label_res_cu_selected_mt_Qdot_hr;
+    QSpacerItem *verticalSpacer_cu_selected;
+
+    //! Creates the objects named above; the texts follow from the retranslation.
+    void buildCondensingUnitOverview();
+    void retranslateCondensingUnitOverview();
+
+    // The texts belong to the window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
