@@ -84,6 +84,7 @@ TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTand
 bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTandem& AInputsMT,
                                                      const TCycleInputsSubCuTandem& AInputsLT) {
     ClearResults();
+    FSaturation.Clear();
     if (FPackModelLT == nullptr) throw ESolverError("Forgot to call InitCalculations");
     const TRefrigerantWrapper& refrig = Refrig();
     FInputsMT = &AInputsMT;

@@ -13,6 +13,7 @@
 #include "base/CompressorTypes.h"
 #include "base/PackInputs.h"
 #include "base/PackResults.h"
+#include "calculation/cycles/SaturationMemo.h"
 #include "calculation/cycles/TwoStageCycleCalc.h"
 
 namespace glacimo {
@@ -78,6 +79,9 @@ private:
     //! Share of the time the LT pack runs: below 1 when even its least
     //! capacity exceeds the LT load. Units: 1.
     double FLtRunShare = 1.0;
+    //! Saturation states of the receiver and suction pressures within one
+    //! operating point.
+    TSaturationMemo FSaturation;
 };
 
 } // namespace glacimo

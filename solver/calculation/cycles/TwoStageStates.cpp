@@ -1,6 +1,7 @@
 #include "calculation/cycles/TwoStageStates.h"
 
 #include "base/Sentinels.h"
+#include "calculation/cycles/SaturationMemo.h"
 #include "base/UnitConversions.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -46,13 +47,15 @@ void TPointSet::CopyInto(TkemPackResults& R) const {
 }
 
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess) {
+                         double TGuess, TSaturationMemo* saturation) {
     const bool subcritical = P < refrig.PCK();
     if (subcritical) {
-        const double hBub = refrig.HBubP(P, NoGuess, NoGuess);
-        const double hDew = refrig.HDewP(P, NoGuess, NoGuess);
+        TSaturationMemo own;
+        TSaturationMemo& sat = saturation != nullptr ? *saturation : own;
+        const double hBub = sat.HBub(refrig, P);
+        const double hDew = sat.HDew(refrig, P);
         if (H >= hBub && H <= hDew) {
-            return refrig.TBubP(P, NoGuess);
+            return sat.TBub(refrig, P);
         }
         branch = H < hBub ? Liquid : Vapour;
     }

@@ -16,6 +16,7 @@
 namespace glacimo {
 
 class TRefrigerantWrapper;
+class TSaturationMemo;
 class TkemCompressorPackModel;
 
 namespace two_stage {
@@ -39,8 +40,9 @@ struct TPointSet {
 //! two-phase region (below the critical pressure), else the single-phase
 //! state on the branch given (0 liquid, 1 vapour), refined to well below 1 mK.
 //! TGuess (K), when above 0, starts the inversion (a nearby earlier value).
+//! The saturation states of P come from `saturation` where given.
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess = -1.0);
+                         double TGuess = -1.0, TSaturationMemo* saturation = nullptr);
 
 //! Where the injected vapour of a discharge computation stands.
 struct TInjectionState {
