@@ -46,12 +46,12 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const double pLT = Lts.pSuc;
     for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine}) P[n] = pLT;
 
-    const double tSat = FSaturation.TDew(refrig, pMT);
+    const double tSat = FMemo.TDew(refrig, pMT);
     double DTshMT =
-        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FSaturation) - tSat);
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FMemo) - tSat);
 
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
-                             Lts.DTshSucAdd);
+                             Lts.DTshSucAdd, &FMemo);
     double DTshLT = Lts.DTshSuc + Lts.DTshSucAdd;
     T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
 
@@ -68,10 +68,10 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
                          sp::EconLiquid, sp::ItDischarge}) P[n] = pGC;
     Mts.pLiq = Mts.pInj;
     Lts.pLiq = Mts.pInj;
-    Lts.TdSatCalc = FSaturation.TBub(refrig, Lts.pLiq);
+    Lts.TdSatCalc = FMemo.TBub(refrig, Lts.pLiq);
     const double pIt = Mts.pSucIT > 100.0 ? Mts.pSucIT : pMT;
     for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction}) P[n] = pIt;
-    Mts.hLiqCalc = FSaturation.HBub(refrig, Mts.pLiq);
+    Mts.hLiqCalc = FMemo.HBub(refrig, Mts.pLiq);
     const double pRec = Mts.pLiq;
 
     // The injection ports take no more than the flash gas the receiver
@@ -80,9 +80,9 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     // gas-cooler outlet and the receiver pressure fix the vapour share x, so
     // the flash gas is x / (1 - x) of the suction flow.
     {
-        const double h6 = refrig.HTP(Mts.TdSatCalc, pGC, Liquid, NoGuess);
-        const double h8 = FSaturation.HBub(refrig, pRec);
-        const double h9 = FSaturation.HDew(refrig, pRec);
+        const double h6 = FMemo.HTP(refrig, Mts.TdSatCalc, pGC, Liquid);
+        const double h8 = FMemo.HBub(refrig, pRec);
+        const double h9 = FMemo.HDew(refrig, pRec);
         const double x = std::clamp((h6 - h8) / (h9 - h8), 0.0, 1.0);
         TCompressorPerformance& perf = Mts.PackPerf;
         const double flash = x / (1.0 - x) * perf.mDotSuc;
@@ -97,20 +97,20 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
 
     // MT discharge and its limit.
     const double T1s = tSat + DTshMT;
-    const double TLiq = FSaturation.TBub(refrig, Mts.pLiq);
+    const double TLiq = FMemo.TBub(refrig, Mts.pLiq);
     LimitDischarge({TLiq, Mts.pLiq}, T1s, Mts.hSucCalc);
     Mts.TDisc = T[sp::Discharge];
 
     // LT suction heat exchanger against the receiver liquid.
     T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[sp::ReceiverLiquid],
-                                                           &FSaturation);
+                                                           &FMemo);
     if (Lts.DTshIhx > 0.0 && T[sp::LtSuction] < T[sp::ReceiverLiquid]) {
-        H[sp::LtSuction] = refrig.HTP(T[sp::LtSuction], P[sp::LtSuction], Vapour, NoGuess);
+        H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
     } else {
         H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
             refrig.HTP(T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour, NoGuess);
         T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
-                                                        T[sp::LtSuctionLine], &FSaturation);
+                                                        T[sp::LtSuctionLine], &FMemo);
     }
 
     // LT pack, rated when it has a load or runs above 5 %. Its outlet
@@ -137,7 +137,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
         m[sp::ItDischarge] != 0.0
             ? (H[sp::Discharge] * m[sp::Discharge] + H[sp::ItDischarge] * m[sp::ItDischarge]) / m[sp::MixedDischarge]
             : H[sp::Discharge];
-    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc);
+    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc, &FMemo);
     T[sp::EconLiquid] = T[sp::GasCoolerOut];
     H[sp::EconLiquid] = H[sp::GasCoolerOut];
     m[sp::EconInjIn] = m[sp::EconInjOut] = m[sp::InjectionLine] = 0.0;
@@ -146,25 +146,25 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     H[sp::ReceiverIn] = H[sp::EconLiquid];
 
     // Receiver at the units' injection pressure.
-    H[sp::ReceiverLiquid] = FSaturation.HBub(refrig, pRec);
-    H[sp::ReceiverVapour] = FSaturation.HDew(refrig, pRec);
+    H[sp::ReceiverLiquid] = FMemo.HBub(refrig, pRec);
+    H[sp::ReceiverVapour] = FMemo.HDew(refrig, pRec);
     if (H[sp::ReceiverLiquid] > H[sp::EconLiquid]) {
         H[sp::ReceiverLiquid] = H[sp::EconLiquid];
         T[sp::ReceiverLiquid] =
-            two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], pRec, Liquid, NoGuess, &FSaturation);
+            two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], pRec, Liquid, NoGuess, &FMemo);
     } else if (H[sp::ReceiverVapour] < H[sp::EconLiquid]) {
         // Superheated inlet: all vapour; the liquid point stays saturated.
         H[sp::ReceiverVapour] = H[sp::EconLiquid];
-        T[sp::ReceiverLiquid] = FSaturation.TBub(refrig, pRec);
+        T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pRec);
     } else {
-        T[sp::ReceiverLiquid] = FSaturation.TBub(refrig, pRec);
+        T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pRec);
     }
     Lts.TLiquid = T[sp::ReceiverLiquid];
     Mts.TLiquid = T[sp::ReceiverLiquid];
     for (const auto n : {sp::ReceiverIn, sp::ReceiverLiquid, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection,
                          sp::LtLiquid}) P[n] = pRec;
     H[sp::FlashInjection] = H[sp::ReceiverVapour];
-    T[sp::FlashInjection] = FSaturation.TBub(refrig, pRec);
+    T[sp::FlashInjection] = FMemo.TBub(refrig, pRec);
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
     two_stage::ReceiverFlows(FPoints, mLT);
@@ -173,7 +173,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
                                                   : H[sp::ReceiverLiquid];
     H[sp::LiquidInjection] = H[sp::LtLiquidInjection] = H[sp::LiquidLine];
     T[sp::LiquidLine] =
-        two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], pRec, Liquid, T[sp::LiquidLine], &FSaturation);
+        two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], pRec, Liquid, T[sp::LiquidLine], &FMemo);
 
     // Flash gas to the injection ports; all of it when the units take it
     // within 1 % (their injection flow was set to it above).
@@ -192,10 +192,10 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     Lts.TDisc = T[sp::LtDischarge];
     H[sp::LtDischargeLine] = H[sp::LtDischarge];
     T[sp::LtDischargeLine] = T[sp::LtDischarge];
-    const double TDesupK = std::max(FSaturation.TDew(refrig, P[sp::LtDischargeLine]) + LtDesuperheatK, Lts.TAmbCalc);
+    const double TDesupK = std::max(FMemo.TDew(refrig, P[sp::LtDischargeLine]) + LtDesuperheatK, Lts.TAmbCalc);
     if (T[sp::LtDischargeLine] > TDesupK) {
         T[sp::LtToMtSuction] = TDesupK;
-        H[sp::LtToMtSuction] = refrig.HTP(T[sp::LtToMtSuction], P[sp::LtDischargeLine], Vapour, NoGuess);
+        H[sp::LtToMtSuction] = FMemo.HTP(refrig, T[sp::LtToMtSuction], P[sp::LtDischargeLine], Vapour);
     } else {
         T[sp::LtToMtSuction] = T[sp::LtDischargeLine];
         H[sp::LtToMtSuction] = H[sp::LtDischargeLine];
@@ -214,7 +214,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     T[sp::LtEvapIn] = Lts.TeK;
     H[sp::AcEvapIn] = H[sp::LtLiquid];
     two_stage::EvaporatorGas(refrig, FPoints, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, Mts.TeK, Mts.DTshSuc,
-                             Mts.DTshSucAdd);
+                             Mts.DTshSucAdd, &FMemo);
 
     m[sp::LtDischarge] = m[sp::LtDischargeLine] = mLT + Lts.PackPerf.mDotInj;
     m[sp::LtToMtSuction] = m[sp::LtDischarge] + m[sp::LtLiquidInjection];
@@ -225,7 +225,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
                   m[sp::MtWithLt]
             : H[sp::MtSuctionLine];
     T[sp::MtWithLt] =
-        two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt], &FSaturation);
+        two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt], &FMemo);
     m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
     H[sp::Suction] = m[sp::Suction] != 0.0 ? (m[sp::MtWithLt] * H[sp::MtWithLt] +
                                               m[sp::VapourToSuction] * H[sp::VapourToSuction] +
@@ -233,7 +233,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
                                                  m[sp::Suction]
                                            : H[sp::MtWithLt];
     T[sp::Suction] =
-        two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction], &FSaturation);
+        two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction], &FMemo);
 
     Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];

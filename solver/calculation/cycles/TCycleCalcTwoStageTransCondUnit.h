@@ -13,7 +13,7 @@
 #include "base/CompressorTypes.h"
 #include "base/PackInputs.h"
 #include "base/PackResults.h"
-#include "calculation/cycles/SaturationMemo.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/TwoStageCycleCalc.h"
 
 namespace glacimo {
@@ -79,9 +79,9 @@ private:
     //! Share of the time the LT pack runs: below 1 when even its least
     //! capacity exceeds the LT load. Units: 1.
     double FLtRunShare = 1.0;
-    //! Saturation states of the receiver and suction pressures within one
+    //! Saturation states and fixed-temperature enthalpies within one
     //! operating point.
-    TSaturationMemo FSaturation;
+    TPropertyMemo FMemo;
 };
 
 } // namespace glacimo

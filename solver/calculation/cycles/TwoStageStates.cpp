@@ -1,7 +1,7 @@
 #include "calculation/cycles/TwoStageStates.h"
 
 #include "base/Sentinels.h"
-#include "calculation/cycles/SaturationMemo.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "base/UnitConversions.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -21,6 +21,11 @@ struct TVapour {
 TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v) {
     v = refrig.VTP(T, P, Vapour, NoGuess);
     return {refrig.HTV(T, v, Vapour), refrig.STV(T, v, Vapour)};
+}
+
+//! Enthalpy of (T, P) from `memo` where given, else from the refrigerant.
+double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double T, double P, unsigned char branch) {
+    return memo != nullptr ? memo->HTP(refrig, T, P, branch) : refrig.HTP(T, P, branch, NoGuess);
 }
 
 double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P) {
@@ -47,11 +52,11 @@ void TPointSet::CopyInto(TkemPackResults& R) const {
 }
 
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess, TSaturationMemo* saturation) {
+                         double TGuess, TPropertyMemo* memo) {
     const bool subcritical = P < refrig.PCK();
     if (subcritical) {
-        TSaturationMemo own;
-        TSaturationMemo& sat = saturation != nullptr ? *saturation : own;
+        TPropertyMemo own;
+        TPropertyMemo& sat = memo != nullptr ? *memo : own;
         const double hBub = sat.HBub(refrig, P);
         const double hDew = sat.HDew(refrig, P);
         if (H >= hBub && H <= hDew) {
@@ -155,25 +160,25 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
 }
 
 void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
-                   double TeK, double DTsh, double DTshAdd) {
+                   double TeK, double DTsh, double DTshAdd, TPropertyMemo* memo) {
     s.T[in] = TeK;
     s.T[out] = s.T[in] + DTsh;
-    s.H[out] = refrig.HTP(s.T[out], s.P[out], Vapour, NoGuess);
+    s.H[out] = EnthalpyTP(refrig, memo, s.T[out], s.P[out], Vapour);
     s.T[line] = s.T[out] + DTshAdd;
-    s.H[line] = DTshAdd == 0.0 ? s.H[out] : refrig.HTP(s.T[line], s.P[line], Vapour, NoGuess);
+    s.H[line] = DTshAdd == 0.0 ? s.H[out] : EnthalpyTP(refrig, memo, s.T[line], s.P[line], Vapour);
 }
 
-void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK) {
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo) {
     namespace sp = state_points::two_stage;
     auto& H = s.H;
     auto& T = s.T;
     const auto& P = s.P;
     T[sp::MixedDischarge] =
-        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge]);
+        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge], memo);
     H[sp::GasCoolerIn] = H[sp::MixedDischarge];
     T[sp::GasCoolerIn] = T[sp::MixedDischarge];
     T[sp::GasCoolerOut] = TgoK;
-    H[sp::GasCoolerOut] = refrig.HTP(T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid, NoGuess);
+    H[sp::GasCoolerOut] = EnthalpyTP(refrig, memo, T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid);
 }
 
 void ReceiverFlows(TPointSet& s, double mLt) {

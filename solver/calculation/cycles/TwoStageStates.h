@@ -16,7 +16,7 @@
 namespace glacimo {
 
 class TRefrigerantWrapper;
-class TSaturationMemo;
+class TPropertyMemo;
 class TkemCompressorPackModel;
 
 namespace two_stage {
@@ -40,9 +40,9 @@ struct TPointSet {
 //! two-phase region (below the critical pressure), else the single-phase
 //! state on the branch given (0 liquid, 1 vapour), refined to well below 1 mK.
 //! TGuess (K), when above 0, starts the inversion (a nearby earlier value).
-//! The saturation states of P come from `saturation` where given.
+//! The saturation states of P come from `memo` where given.
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess = -1.0, TSaturationMemo* saturation = nullptr);
+                         double TGuess = -1.0, TPropertyMemo* memo = nullptr);
 
 //! Where the injected vapour of a discharge computation stands.
 struct TInjectionState {
@@ -84,14 +84,16 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
 
 //! Evaporator inlet `in` at TeK, its outlet `out` at TeK + DTsh and the gas
 //! `line` after the added superheat DTshAdd (the outlet state when DTshAdd is
-//! 0), at the pressures the points hold. Units: K.
+//! 0), at the pressures the points hold. Units: K. The enthalpies come from
+//! `memo` where given.
 void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
-                   double TeK, double DTsh, double DTshAdd);
+                   double TeK, double DTsh, double DTshAdd, TPropertyMemo* memo = nullptr);
 
 //! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
 //! inlet at that state (heat recovery follows later) and the gas-cooler
-//! outlet at TgoK (K) on the liquid branch.
-void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK);
+//! outlet at TgoK (K) on the liquid branch. Its enthalpy comes from `memo`
+//! where given.
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo = nullptr);
 
 //! Flows out of the receiver: its inlet flow split into liquid and vapour at
 //! the inlet's vapour quality (between the bubble and dew enthalpies the
