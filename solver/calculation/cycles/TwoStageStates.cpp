@@ -72,15 +72,16 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
     }
     // The inversion stops within 100 J/kg; Newton steps on T at fixed P bring
     // the state to the enthalpy well inside 1 mK (a step of 0.1 J/kg is below
-    // 0.1 mK at any heat capacity of the cycles' states).
-    double h = refrig.HTP(T, P, branch, NoGuess);
+    // 0.1 mK at any heat capacity of the cycles' states). The inversion's
+    // volume starts each volume iteration: it lies next to the answer.
+    double h = refrig.HTP(T, P, branch, v);
     for (int pass = 0; pass < 3 && std::fabs(H - h) > 0.1; ++pass) {
         const double dT = 1e-3;
-        const double hUp = refrig.HTP(T + dT, P, branch, NoGuess);
+        const double hUp = refrig.HTP(T + dT, P, branch, v);
         const double cp = (hUp - h) / dT;
         if (!(cp > 0.0) || !std::isfinite(cp) || h == NotDefValue) break;
         T += std::clamp((H - h) / cp, -1.0, 1.0);
-        h = refrig.HTP(T, P, branch, NoGuess);
+        h = refrig.HTP(T, P, branch, v);
     }
     return T;
 }
