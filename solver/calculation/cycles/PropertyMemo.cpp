@@ -31,6 +31,19 @@ TEntry& TPropertyMemo::TRing<TEntry>::Add(const TEntry& entry) {
     return slot;
 }
 
+bool TPropertyMemo::TRefrigerantKey::operator==(const TRefrigerantKey& other) const {
+    return Object == other.Object && Selection == other.Selection && SameBits(HRef, other.HRef) &&
+           SameBits(SRef, other.SRef) && SameBits(TRef, other.TRef);
+}
+
+void TPropertyMemo::Bind(const TRefrigerantWrapper& refrig) {
+    const TRefrigerantKey key{&refrig, refrig.InternalNumber(), refrig.HRef(), refrig.SRef(), refrig.TRef()};
+    if (!(key == FRefrig)) {
+        Clear();
+        FRefrig = key;
+    }
+}
+
 TPropertyMemo::TSaturation& TPropertyMemo::Saturation(double P) {
     for (std::size_t i = 0; i < FSaturation.Count; ++i) {
         if (SameBits(FSaturation.Entries[i].P, P)) return FSaturation.Entries[i];
@@ -54,12 +67,21 @@ double TPropertyMemo::HDew(const TRefrigerantWrapper& refrig, double P) {
     return Remembered(Saturation(P).HDew, [&] { return refrig.HDewP(P, NoGuess, NoGuess); });
 }
 
-double TPropertyMemo::HTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch) {
+template <class TCompute>
+double TPropertyMemo::State(double T, double P, unsigned char branch, TProperty property, TCompute compute) {
     for (std::size_t i = 0; i < FStates.Count; ++i) {
         const TState& s = FStates.Entries[i];
-        if (SameBits(s.T, T) && SameBits(s.P, P) && s.Branch == branch) return s.H;
+        if (SameBits(s.T, T) && SameBits(s.P, P) && s.Branch == branch && s.Property == property) return s.Value;
     }
-    return FStates.Add({T, P, branch, refrig.HTP(T, P, branch, NoGuess)}).H;
+    return FStates.Add({T, P, branch, property, compute()}).Value;
+}
+
+double TPropertyMemo::HTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch) {
+    return State(T, P, branch, TProperty::H, [&] { return refrig.HTP(T, P, branch, NoGuess); });
+}
+
+double TPropertyMemo::VTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch) {
+    return State(T, P, branch, TProperty::V, [&] { return refrig.VTP(T, P, branch, NoGuess); });
 }
 
 void TPropertyMemo::Clear() {

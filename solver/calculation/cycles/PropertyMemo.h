@@ -21,14 +21,19 @@ public:
     //! replaced.
     static constexpr std::size_t Capacity = 8;
 
-    //! Bubble and dew temperature and enthalpy at P of `refrig`, which must
-    //! be the same refrigerant for every call until Clear.
+    //! Keeps the states for `refrig` as it is now; forgets every state when
+    //! it is another refrigerant object, selection or reference state than at
+    //! the last Bind (a change of units needs a Clear).
+    void Bind(const TRefrigerantWrapper& refrig);
+    //! Bubble and dew temperature and enthalpy at P of `refrig`, the
+    //! refrigerant of the last Bind.
     double TBub(const TRefrigerantWrapper& refrig, double P);
     double TDew(const TRefrigerantWrapper& refrig, double P);
     double HBub(const TRefrigerantWrapper& refrig, double P);
     double HDew(const TRefrigerantWrapper& refrig, double P);
-    //! Enthalpy of (T, P) on the branch given (0 liquid, 1 vapour).
+    //! Enthalpy and volume of (T, P) on the branch given (0 liquid, 1 vapour).
     double HTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch);
+    double VTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch);
     //! Forgets every state.
     void Clear();
 
@@ -38,10 +43,13 @@ private:
         double P;
         double TBub, TDew, HBub, HDew;
     };
+    //! One (T, P) state and one property of it.
+    enum class TProperty : unsigned char { H, V };
     struct TState {
         double T, P;
         unsigned char Branch;
-        double H;
+        TProperty Property;
+        double Value;
     };
     //! A ring of entries, the newest replacing the oldest.
     template <class TEntry>
@@ -52,6 +60,18 @@ private:
         TEntry& Add(const TEntry& entry);
     };
     TSaturation& Saturation(double P);
+    template <class TCompute>
+    double State(double T, double P, unsigned char branch, TProperty property,
+                 TCompute compute);
+    //! The refrigerant of the states kept: object, selection and reference
+    //! enthalpy, entropy and temperature.
+    struct TRefrigerantKey {
+        const TRefrigerantWrapper* Object = nullptr;
+        int Selection = 0;
+        double HRef = 0.0, SRef = 0.0, TRef = 0.0;
+        bool operator==(const TRefrigerantKey& other) const;
+    };
+    TRefrigerantKey FRefrig;
     TRing<TSaturation> FSaturation;
     TRing<TState> FStates;
 };

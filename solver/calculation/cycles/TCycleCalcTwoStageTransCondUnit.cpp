@@ -84,9 +84,9 @@ TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTand
 bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTandem& AInputsMT,
                                                      const TCycleInputsSubCuTandem& AInputsLT) {
     ClearResults();
-    FMemo.Clear();
     if (FPackModelLT == nullptr) throw ESolverError("Forgot to call InitCalculations");
     const TRefrigerantWrapper& refrig = Refrig();
+    FMemo.Bind(refrig);
     FInputsMT = &AInputsMT;
     FInputsLT = &AInputsLT;
     FConvSpeedCap = false;

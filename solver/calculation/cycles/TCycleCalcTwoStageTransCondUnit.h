@@ -79,8 +79,9 @@ private:
     //! Share of the time the LT pack runs: below 1 when even its least
     //! capacity exceeds the LT load. Units: 1.
     double FLtRunShare = 1.0;
-    //! Saturation states and fixed-temperature enthalpies within one
-    //! operating point.
+    //! Saturation states and fixed-temperature enthalpies: the pressures and
+    //! temperatures repeat from pass to pass and from point to point of a
+    //! pack's searches, whose refrigerant keeps its settings.
     TPropertyMemo FMemo;
 };
 
