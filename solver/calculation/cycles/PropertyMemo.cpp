@@ -22,12 +22,12 @@ double Remembered(double& value, TCompute compute) {
 
 } // namespace
 
-template <class TEntry>
-TEntry& TPropertyMemo::TRing<TEntry>::Add(const TEntry& entry) {
+template <class TEntry, std::size_t N>
+TEntry& TPropertyMemo::TRing<TEntry, N>::Add(const TEntry& entry) {
     TEntry& slot = Entries[Next];
     slot = entry;
-    Next = (Next + 1) % Capacity;
-    if (Count < Capacity) ++Count;
+    Next = (Next + 1) % N;
+    if (Count < N) ++Count;
     return slot;
 }
 

@@ -17,9 +17,9 @@ class TRefrigerantWrapper;
 
 class TPropertyMemo {
 public:
-    //! Pressures and (T, P) states kept each; beyond them the oldest is
-    //! replaced.
+    //! Pressures and (T, P) states kept; beyond them the oldest is replaced.
     static constexpr std::size_t Capacity = 8;
+    static constexpr std::size_t StateCapacity = 32;
 
     //! Keeps the states for `refrig` as it is now; forgets every state when
     //! it is another refrigerant object, selection or reference state than at
@@ -52,9 +52,9 @@ private:
         double Value;
     };
     //! A ring of entries, the newest replacing the oldest.
-    template <class TEntry>
+    template <class TEntry, std::size_t N>
     struct TRing {
-        std::array<TEntry, Capacity> Entries{};
+        std::array<TEntry, N> Entries{};
         std::size_t Count = 0;
         std::size_t Next = 0;
         TEntry& Add(const TEntry& entry);
@@ -72,8 +72,8 @@ private:
         bool operator==(const TRefrigerantKey& other) const;
     };
     TRefrigerantKey FRefrig;
-    TRing<TSaturation> FSaturation;
-    TRing<TState> FStates;
+    TRing<TSaturation, Capacity> FSaturation;
+    TRing<TState, StateCapacity> FStates;
 };
 
 } // namespace glacimo

@@ -55,12 +55,10 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
                          double TGuess, TPropertyMemo* memo) {
     const bool subcritical = P < refrig.PCK();
     if (subcritical) {
-        TPropertyMemo own;
-        TPropertyMemo& sat = memo != nullptr ? *memo : own;
-        const double hBub = sat.HBub(refrig, P);
-        const double hDew = sat.HDew(refrig, P);
+        const double hBub = memo != nullptr ? memo->HBub(refrig, P) : refrig.HBubP(P, NoGuess, NoGuess);
+        const double hDew = memo != nullptr ? memo->HDew(refrig, P) : refrig.HDewP(P, NoGuess, NoGuess);
         if (H >= hBub && H <= hDew) {
-            return sat.TBub(refrig, P);
+            return memo != nullptr ? memo->TBub(refrig, P) : refrig.TBubP(P, NoGuess);
         }
         branch = H < hBub ? Liquid : Vapour;
     }
