@@ -1,7 +1,6 @@
 #include "calculation/cycles/PropertyMemo.h"
 
 #include "base/UnitConversions.h"
-#include "components/compressor/RatingMemo.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <cmath>
@@ -21,15 +20,6 @@ double Remembered(double& value, TCompute compute) {
 }
 
 } // namespace
-
-template <class TEntry, std::size_t N>
-TEntry& TPropertyMemo::TRing<TEntry, N>::Add(const TEntry& entry) {
-    TEntry& slot = Entries[Next];
-    slot = entry;
-    Next = (Next + 1) % N;
-    if (Count < N) ++Count;
-    return slot;
-}
 
 bool TPropertyMemo::TRefrigerantKey::operator==(const TRefrigerantKey& other) const {
     return Object == other.Object && Selection == other.Selection && SameBits(HRef, other.HRef) &&
@@ -65,15 +55,6 @@ double TPropertyMemo::HBub(const TRefrigerantWrapper& refrig, double P) {
 
 double TPropertyMemo::HDew(const TRefrigerantWrapper& refrig, double P) {
     return Remembered(Saturation(P).HDew, [&] { return refrig.HDewP(P, NoGuess, NoGuess); });
-}
-
-template <class TCompute>
-double TPropertyMemo::State(double T, double P, unsigned char branch, TProperty property, TCompute compute) {
-    for (std::size_t i = 0; i < FStates.Count; ++i) {
-        const TState& s = FStates.Entries[i];
-        if (SameBits(s.T, T) && SameBits(s.P, P) && s.Branch == branch && s.Property == property) return s.Value;
-    }
-    return FStates.Add({T, P, branch, property, compute()}).Value;
 }
 
 double TPropertyMemo::HTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch) {

@@ -8,6 +8,8 @@
 //! The values are those of the refrigerant's own calls without guesses, so
 //! an answer from the memo equals the call to the bit. Units: K, Pa, J/kg.
 
+#include "components/compressor/RatingMemo.h"
+
 #include <array>
 #include <cstddef>
 
@@ -34,6 +36,14 @@ public:
     //! Enthalpy and volume of (T, P) on the branch given (0 liquid, 1 vapour).
     double HTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch);
     double VTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch);
+
+    //! A property of the state (X, P) on a branch: X is the temperature (K)
+    //! for H and V, the entropy (J/(kg K)) for the isentropic enthalpy.
+    enum class TProperty : unsigned char { H, V, HIsentropic };
+    //! The remembered value of `property` at (X, P, branch); `compute` works
+    //! it out the first time.
+    template <class TCompute>
+    double State(double X, double P, unsigned char branch, TProperty property, TCompute compute);
     //! Forgets every state.
     void Clear();
 
@@ -43,10 +53,9 @@ private:
         double P;
         double TBub, TDew, HBub, HDew;
     };
-    //! One (T, P) state and one property of it.
-    enum class TProperty : unsigned char { H, V };
+    //! One (X, P) state and one property of it.
     struct TState {
-        double T, P;
+        double X, P;
         unsigned char Branch;
         TProperty Property;
         double Value;
@@ -57,12 +66,15 @@ private:
         std::array<TEntry, N> Entries{};
         std::size_t Count = 0;
         std::size_t Next = 0;
-        TEntry& Add(const TEntry& entry);
+        TEntry& Add(const TEntry& entry) {
+            TEntry& slot = Entries[Next];
+            slot = entry;
+            Next = (Next + 1) % N;
+            if (Count < N) ++Count;
+            return slot;
+        }
     };
     TSaturation& Saturation(double P);
-    template <class TCompute>
-    double State(double T, double P, unsigned char branch, TProperty property,
-                 TCompute compute);
     //! The refrigerant of the states kept: object, selection and reference
     //! enthalpy, entropy and temperature.
     struct TRefrigerantKey {
@@ -75,5 +87,14 @@ private:
     TRing<TSaturation, Capacity> FSaturation;
     TRing<TState, StateCapacity> FStates;
 };
+
+template <class TCompute>
+double TPropertyMemo::State(double X, double P, unsigned char branch, TProperty property, TCompute compute) {
+    for (std::size_t i = 0; i < FStates.Count; ++i) {
+        const TState& s = FStates.Entries[i];
+        if (SameBits(s.X, X) && SameBits(s.P, P) && s.Branch == branch && s.Property == property) return s.Value;
+    }
+    return FStates.Add({X, P, branch, property, compute()}).Value;
+}
 
 } // namespace glacimo

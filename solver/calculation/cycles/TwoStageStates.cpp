@@ -18,8 +18,8 @@ struct TVapour {
     double h, s;
 };
 
-TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v) {
-    v = refrig.VTP(T, P, Vapour, NoGuess);
+TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v, TPropertyMemo* memo) {
+    v = memo != nullptr ? memo->VTP(refrig, T, P, Vapour) : refrig.VTP(T, P, Vapour, NoGuess);
     return {refrig.HTV(T, v, Vapour), refrig.STV(T, v, Vapour)};
 }
 
@@ -28,11 +28,14 @@ double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double
     return memo != nullptr ? memo->HTP(refrig, T, P, branch) : refrig.HTP(T, P, branch, NoGuess);
 }
 
-double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P) {
-    double T = 0.0;
-    double v = 0.0;
-    refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
-    return refrig.HTV(T, v, Vapour);
+double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P, TPropertyMemo* memo) {
+    const auto compute = [&] {
+        double T = 0.0;
+        double v = 0.0;
+        refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
+        return refrig.HTV(T, v, Vapour);
+    };
+    return memo != nullptr ? memo->State(s, P, Vapour, TPropertyMemo::TProperty::HIsentropic, compute) : compute();
 }
 
 } // namespace
@@ -85,17 +88,17 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
 }
 
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
-                                 const TInjectionState& inj, double TSucK, bool injection) {
+                                 const TInjectionState& inj, double TSucK, bool injection, TPropertyMemo* memo) {
     TDischargeStates s;
-    const TVapour suc = VapourAt(refrig, TSucK, pSucPa, s.vSuc);
+    const TVapour suc = VapourAt(refrig, TSucK, pSucPa, s.vSuc, memo);
     s.TSucK = TSucK;
     s.hSuc = suc.h;
-    s.h2s = IsentropicEnthalpy(refrig, suc.s, pDiscPa);
+    s.h2s = IsentropicEnthalpy(refrig, suc.s, pDiscPa, memo);
     if (injection) {
         double vInj = 0.0;
-        const TVapour injected = VapourAt(refrig, inj.TK, inj.PPa, vInj);
+        const TVapour injected = VapourAt(refrig, inj.TK, inj.PPa, vInj, memo);
         s.hInj = injected.h;
-        s.h2sInj = IsentropicEnthalpy(refrig, injected.s, pDiscPa);
+        s.h2sInj = IsentropicEnthalpy(refrig, injected.s, pDiscPa, memo);
     }
     return s;
 }
@@ -130,11 +133,13 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 }
 
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
-                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T) {
+                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
+                    TPropertyMemo* memo) {
     const bool running = std::fabs(packCompCap) > 0.01 && perf.mDotComp > 0.0;
-    const TDischargeStates s = DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0);
+    const TDischargeStates s =
+        DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0, memo);
     h = DischargeEnthalpy(perf, packCompCap, s);
-    T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour) : TSucK;
+    T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour, T > 0.0 ? T : NoGuess, memo) : TSucK;
 }
 
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,

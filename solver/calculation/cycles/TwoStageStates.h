@@ -61,8 +61,11 @@ struct TDischargeStates {
     double hInj = 0.0;
     double h2sInj = 0.0;
 };
+//! The states of a discharge computation at (TSucK, pSucPa) to pDiscPa, from
+//! `memo` where given.
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
-                                 const TInjectionState& inj, double TSucK, bool injection);
+                                 const TInjectionState& inj, double TSucK, bool injection,
+                                 TPropertyMemo* memo = nullptr);
 //! Discharge enthalpy of compressors whose rated performance is `perf`, from
 //! the states of their compression (see DischargeState).
 double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& states);
@@ -72,8 +75,12 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 //! of the suction and injection flows with the power that is not lost from
 //! the shell. Updates perf's EtaIs, fQ (and, without injection, EtaVol).
 //! With packCompCap 0 (within 0.01 %) the discharge is the suction state.
+//! T, when above 0 on entry (the discharge of an earlier pass), starts the
+//! temperature inversion; the suction, isentropic and saturation states come
+//! from `memo` where given.
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
-                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T);
+                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
+                    TPropertyMemo* memo = nullptr);
 
 //! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
 //! on entry, when a temperature, starts the inversion), and the

@@ -45,6 +45,18 @@ TEST_F(PropertyMemo, AnswersEqualTheRefrigerantsOwnCallsAgainAndAgain) {
     }
 }
 
+TEST_F(PropertyMemo, AStateIsWorkedOutOncePerPropertyAndBranch) {
+    int computed = 0;
+    const auto compute = [&] { return static_cast<double>(++computed); };
+    using P = TPropertyMemo::TProperty;
+    EXPECT_EQ(memo.State(1500.0, 90e5, Vapour, P::HIsentropic, compute), 1.0);
+    EXPECT_EQ(memo.State(1500.0, 90e5, Vapour, P::HIsentropic, compute), 1.0);
+    EXPECT_EQ(memo.State(1500.0, 90e5, Liquid, P::HIsentropic, compute), 2.0);
+    EXPECT_EQ(memo.State(1500.0, 90e5, Vapour, P::H, compute), 3.0);
+    EXPECT_EQ(memo.State(1500.0, 91e5, Vapour, P::HIsentropic, compute), 4.0);
+    EXPECT_EQ(computed, 4);
+}
+
 TEST_F(PropertyMemo, ANewReferenceStateForgetsTheStatesKept) {
     const double P = 30e5;
     const double T = 280.0;
