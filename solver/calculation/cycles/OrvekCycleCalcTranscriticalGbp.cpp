@@ -41,13 +41,13 @@ constexpr double ShareTolerance = 1e-5;
 constexpr double SuperheatTolerance_K = 0.01;
 constexpr int MaxRatingPasses = 10;
 
-//! Temperature of a state given by enthalpy and pressure on the given root.
-//! Units: J/kg, Pa, K.
-double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char root)
+//! Temperature of a state given by enthalpy and pressure on the given root,
+//! started from TGuess where above 0. Units: J/kg, Pa, K.
+double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char root, double TGuess = NoGuess)
 {
     double T = 0.0;
     double v = 0.0;
-    R.TVHP(h, p, T, v, root, NoGuess, NoGuess);
+    R.TVHP(h, p, T, v, root, TGuess > 0.0 ? TGuess : NoGuess, NoGuess);
     return T;
 }
 
@@ -225,7 +225,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         R.TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], vSuc, Vapour, FT[sp::Suction], NoGuess);
         const double DTsh_req = FT[sp::Suction] - TeK;
         const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[sp::SuctionMixed];
-        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour) - T0C;
+        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction]) - T0C;
 
         // Main compressors.
         FPerf.VDisp = 0.0;
