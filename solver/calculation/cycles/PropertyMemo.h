@@ -38,8 +38,9 @@ public:
     double VTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch);
 
     //! A property of the state (X, P) on a branch: X is the temperature (K)
-    //! for H and V, the entropy (J/(kg K)) for the isentropic enthalpy.
-    enum class TProperty : unsigned char { H, V, HIsentropic };
+    //! for H and V, the entropy (J/(kg K)) for the isentropic enthalpy, the
+    //! enthalpy (J/kg) for the temperature.
+    enum class TProperty : unsigned char { H, V, HIsentropic, T };
     //! The remembered value of `property` at (X, P, branch); `compute` works
     //! it out the first time.
     template <class TCompute>
