@@ -188,7 +188,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     // cools it, never heated.
     const two_stage::TInjectionState noInjection{0.0, Lts.pLiq};
     two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection,
-                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge], &FMemo);
+                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge], &FMemo,
+                              &FLtIsentropes);
     Lts.TDisc = T[sp::LtDischarge];
     H[sp::LtDischargeLine] = H[sp::LtDischarge];
     T[sp::LtDischargeLine] = T[sp::LtDischarge];

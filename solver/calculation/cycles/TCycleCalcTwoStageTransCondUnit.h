@@ -13,7 +13,6 @@
 #include "base/CompressorTypes.h"
 #include "base/PackInputs.h"
 #include "base/PackResults.h"
-#include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/TwoStageCycleCalc.h"
 
 namespace glacimo {
@@ -79,10 +78,6 @@ private:
     //! Share of the time the LT pack runs: below 1 when even its least
     //! capacity exceeds the LT load. Units: 1.
     double FLtRunShare = 1.0;
-    //! Saturation states and fixed-temperature enthalpies: the pressures and
-    //! temperatures repeat from pass to pass and from point to point of a
-    //! pack's searches, whose refrigerant keeps its settings.
-    TPropertyMemo FMemo;
 };
 
 } // namespace glacimo

@@ -7,6 +7,7 @@
 
 #include "base/PackResults.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/TwoStageStates.h"
 
 namespace glacimo {
@@ -65,6 +66,13 @@ protected:
     TkemPackResults Mts;
     TkemPackResults Lts;
     two_stage::TPointSet FPoints;
+    //! Saturation states, fixed-temperature and isentropic states: the
+    //! pressures and temperatures repeat from pass to pass and from point to
+    //! point of a pack's searches, whose refrigerant keeps its settings.
+    TPropertyMemo FMemo;
+    //! Ends of the packs' last isentropes, the starts of their next ones.
+    two_stage::TIsentropeStarts FMtIsentropes;
+    two_stage::TIsentropeStarts FLtIsentropes;
 };
 
 } // namespace glacimo

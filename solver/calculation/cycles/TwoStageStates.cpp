@@ -28,11 +28,15 @@ double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double
     return memo != nullptr ? memo->HTP(refrig, T, P, branch) : refrig.HTP(T, P, branch, NoGuess);
 }
 
-double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P, TPropertyMemo* memo) {
+double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P, TPropertyMemo* memo,
+                          TIsentropeStart* isentrope) {
     const auto compute = [&] {
         double T = 0.0;
         double v = 0.0;
-        refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
+        if (isentrope != nullptr)
+            isentrope->EndState(refrig, s, P, T, v);
+        else
+            refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
         return refrig.HTV(T, v, Vapour);
     };
     return memo != nullptr ? memo->State(s, P, Vapour, TPropertyMemo::TProperty::HIsentropic, compute) : compute();
@@ -88,17 +92,19 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
 }
 
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
-                                 const TInjectionState& inj, double TSucK, bool injection, TPropertyMemo* memo) {
+                                 const TInjectionState& inj, double TSucK, bool injection, TPropertyMemo* memo,
+                                 TIsentropeStarts* isentropes) {
     TDischargeStates s;
     const TVapour suc = VapourAt(refrig, TSucK, pSucPa, s.vSuc, memo);
     s.TSucK = TSucK;
     s.hSuc = suc.h;
-    s.h2s = IsentropicEnthalpy(refrig, suc.s, pDiscPa, memo);
+    s.h2s = IsentropicEnthalpy(refrig, suc.s, pDiscPa, memo, isentropes ? &isentropes->Suction : nullptr);
     if (injection) {
         double vInj = 0.0;
         const TVapour injected = VapourAt(refrig, inj.TK, inj.PPa, vInj, memo);
         s.hInj = injected.h;
-        s.h2sInj = IsentropicEnthalpy(refrig, injected.s, pDiscPa, memo);
+        s.h2sInj =
+            IsentropicEnthalpy(refrig, injected.s, pDiscPa, memo, isentropes ? &isentropes->Injection : nullptr);
     }
     return s;
 }
@@ -134,25 +140,25 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
                     double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
-                    TPropertyMemo* memo) {
+                    TPropertyMemo* memo, TIsentropeStarts* isentropes) {
     const bool running = std::fabs(packCompCap) > 0.01 && perf.mDotComp > 0.0;
     const TDischargeStates s =
-        DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0, memo);
+        DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0, memo, isentropes);
     h = DischargeEnthalpy(perf, packCompCap, s);
     T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour, T > 0.0 ? T : NoGuess, memo) : TSucK;
 }
 
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
                    const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax,
-                   double& hMin) {
+                   double& hMin, TPropertyMemo* memo, TIsentropeStarts* isentropes) {
     // Every compressor sucks and injects at the same states: their isentropic
     // ends are worked out once for the pack.
     bool injection = R.PackPerf.mDotInj != 0.0;
     for (int i = 0; i < pack.NCompModels(); ++i) injection = injection || pack.GetCompressor(i).Perf().mDotInj != 0.0;
-    const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection);
+    const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection, memo, isentropes);
     hMix = DischargeEnthalpy(R.PackPerf, R.PackCompCap, s);
     const bool running = std::fabs(R.PackCompCap) > 0.01 && R.PackPerf.mDotComp > 0.0;
-    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix) : TSucK;
+    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix, memo) : TSucK;
     hMax = hMin = hMix;
     for (int i = 0; i < pack.NCompModels(); ++i) {
         if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001) continue;

@@ -8,6 +8,7 @@
 
 #include "base/CompressorPerformance.h"
 #include "base/PackResults.h"
+#include "calculation/cycles/IsentropeStart.h"
 #include "calculation/cycles/StatePoints.h"
 
 #include <array>
@@ -44,6 +45,12 @@ struct TPointSet {
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
                          double TGuess = -1.0, TPropertyMemo* memo = nullptr);
 
+//! Ends of the last isentropes of a pack's suction and injected gas, the
+//! starts of the next ones.
+struct TIsentropeStarts {
+    TIsentropeStart Suction, Injection;
+};
+
 //! Where the injected vapour of a discharge computation stands.
 struct TInjectionState {
     double TK = 0.0; //!< injection temperature, K
@@ -62,10 +69,11 @@ struct TDischargeStates {
     double h2sInj = 0.0;
 };
 //! The states of a discharge computation at (TSucK, pSucPa) to pDiscPa, from
-//! `memo` where given.
+//! `memo` where given; an isentrope `memo` does not hold starts from the
+//! end of the last one in `isentropes` where given.
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
                                  const TInjectionState& inj, double TSucK, bool injection,
-                                 TPropertyMemo* memo = nullptr);
+                                 TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr);
 //! Discharge enthalpy of compressors whose rated performance is `perf`, from
 //! the states of their compression (see DischargeState).
 double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& states);
@@ -76,18 +84,20 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 //! the shell. Updates perf's EtaIs, fQ (and, without injection, EtaVol).
 //! With packCompCap 0 (within 0.01 %) the discharge is the suction state.
 //! T, when above 0 on entry (the discharge of an earlier pass), starts the
-//! temperature inversion; the suction, isentropic and saturation states come
-//! from `memo` where given.
+//! temperature inversion; the states come from `memo` and `isentropes` where
+//! given (see DischargeStates).
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
                     double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
-                    TPropertyMemo* memo = nullptr);
+                    TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr);
 
 //! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
 //! on entry, when a temperature, starts the inversion), and the
 //! highest and lowest discharge enthalpy of a single running compressor
-//! (those whose capacity entry exceeds 0.001) into hMax and hMin.
+//! (those whose capacity entry exceeds 0.001) into hMax and hMin. The states
+//! come from `memo` and `isentropes` where given (see DischargeStates).
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
-                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin);
+                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin,
+                   TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr);
 
 //! Evaporator inlet `in` at TeK, its outlet `out` at TeK + DTsh and the gas
 //! `line` after the added superheat DTshAdd (the outlet state when DTshAdd is
