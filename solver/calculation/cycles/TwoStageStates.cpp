@@ -1,8 +1,8 @@
 #include "calculation/cycles/TwoStageStates.h"
 
 #include "base/Sentinels.h"
-#include "calculation/cycles/PropertyMemo.h"
 #include "base/UnitConversions.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -28,6 +28,9 @@ double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double
     return memo != nullptr ? memo->HTP(refrig, T, P, branch) : refrig.HTP(T, P, branch, NoGuess);
 }
 
+//! Enthalpy at P on the vapour isentrope of entropy s: from `memo` where
+//! given; worked out from the end of the last isentrope in `isentrope` where
+//! given, else from the inversion's own start.
 double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P, TPropertyMemo* memo,
                           TIsentropeStart* isentrope) {
     const auto compute = [&] {
