@@ -4,10 +4,12 @@
 
 #include "base/UnitConversions.h"
 #include "calculation/cycles/PropertyMemo.h"
+#include "calculation/cycles/TwoStageStates.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace glacimo {
@@ -55,6 +57,31 @@ TEST_F(PropertyMemo, AStateIsWorkedOutOncePerPropertyAndBranch) {
     EXPECT_EQ(memo.State(1500.0, 90e5, Vapour, P::H, compute), 3.0);
     EXPECT_EQ(memo.State(1500.0, 91e5, Vapour, P::HIsentropic, compute), 4.0);
     EXPECT_EQ(computed, 4);
+}
+
+TEST_F(PropertyMemo, TemperaturesFromEnthalpyEqualThoseWithoutTheMemo) {
+    struct TCase {
+        const char* Name;
+        double H, P;
+        unsigned char Branch;
+    };
+    const TCase cases[] = {
+        {"two-phase receiver", 300e3, 35e5, Liquid},
+        {"subcooled liquid", 180e3, 35e5, Liquid},
+        {"superheated suction", 450e3, 26e5, Vapour},
+        {"dew line", r744.HDewP(35e5, NoGuess, NoGuess), 35e5, Vapour},
+        {"gas-cooler inlet", 500e3, 90e5, Vapour},
+        {"dense supercritical", 250e3, 90e5, Liquid},
+    };
+    // Twice each: the second asks the memo's saturation states again.
+    for (int round = 0; round < 2; ++round) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Name);
+            const double T = two_stage::TemperatureFromHP(r744, c.H, c.P, c.Branch);
+            EXPECT_TRUE(std::isfinite(T) && T > 200.0);
+            EXPECT_EQ(two_stage::TemperatureFromHP(r744, c.H, c.P, c.Branch, NoGuess, &memo), T);
+        }
+    }
 }
 
 TEST_F(PropertyMemo, ANewReferenceStateForgetsTheStatesKept) {
