@@ -48,7 +48,9 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
 
     const double tSat = FMemo.TDew(refrig, pMT);
     double DTshMT =
-        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FMemo) - tSat);
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FMemo,
+                                                    &FVolumes[sp::Suction]) -
+                          tSat);
 
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, &FMemo);
@@ -110,7 +112,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
         H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
             FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
         T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
-                                                        T[sp::LtSuctionLine], &FMemo);
+                                                        T[sp::LtSuctionLine], &FMemo, &FVolumes[sp::LtSuction]);
     }
 
     // LT pack, rated when it has a load or runs above 5 %. Its outlet
@@ -137,7 +139,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
         m[sp::ItDischarge] != 0.0
             ? (H[sp::Discharge] * m[sp::Discharge] + H[sp::ItDischarge] * m[sp::ItDischarge]) / m[sp::MixedDischarge]
             : H[sp::Discharge];
-    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc, &FMemo);
+    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc, &FMemo, &FVolumes[sp::MixedDischarge]);
     T[sp::EconLiquid] = T[sp::GasCoolerOut];
     H[sp::EconLiquid] = H[sp::GasCoolerOut];
     m[sp::EconInjIn] = m[sp::EconInjOut] = m[sp::InjectionLine] = 0.0;
@@ -189,7 +191,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const two_stage::TInjectionState noInjection{0.0, Lts.pLiq};
     two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection,
                               T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge], &FMemo,
-                              &FLtIsentropes);
+                              &FLtIsentropes, &FVolumes[sp::LtDischarge]);
     Lts.TDisc = T[sp::LtDischarge];
     H[sp::LtDischargeLine] = H[sp::LtDischarge];
     T[sp::LtDischargeLine] = T[sp::LtDischarge];
@@ -226,7 +228,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
                   m[sp::MtWithLt]
             : H[sp::MtSuctionLine];
     T[sp::MtWithLt] =
-        two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt], &FMemo);
+        two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt], &FMemo,
+                                     &FVolumes[sp::MtWithLt]);
     m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
     H[sp::Suction] = m[sp::Suction] != 0.0 ? (m[sp::MtWithLt] * H[sp::MtWithLt] +
                                               m[sp::VapourToSuction] * H[sp::VapourToSuction] +
@@ -234,7 +237,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
                                                  m[sp::Suction]
                                            : H[sp::MtWithLt];
     T[sp::Suction] =
-        two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction], &FMemo);
+        two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction], &FMemo,
+                                     &FVolumes[sp::Suction]);
 
     Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];

@@ -81,7 +81,7 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
     double hMax = 0.0;
     double hMin = 0.0;
     two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[sp::Discharge], T[sp::Discharge], hMax, hMin,
-                             &FMemo, &FMtIsentropes);
+                             &FMemo, &FMtIsentropes, &FVolumes[sp::Discharge]);
     const double hLim = Mts.TDiscMax > TSucK ? FMemo.HTP(refrig, Mts.TDiscMax, Mts.pDisc, Vapour) : 2.0 * hMax;
     if (hMax - hLim <= DischargeLimitTolerance) return hSuc;
     // Cooler suction gas (liquid injected into the suction) until the
@@ -93,7 +93,7 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
         }
         const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK, &FMemo);
         two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[sp::Discharge], T[sp::Discharge], hMax, hMin,
-                                 &FMemo, &FMtIsentropes);
+                                 &FMemo, &FMtIsentropes, &FVolumes[sp::Discharge]);
         if (std::fabs(hMax - hLim) < DischargeLimitTolerance) return hSuc;
         hSuc -= hMax - hLim;
     }

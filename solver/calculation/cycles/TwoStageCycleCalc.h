@@ -73,6 +73,9 @@ protected:
     //! Ends of the packs' last isentropes, the starts of their next ones.
     two_stage::TIsentropeStarts FMtIsentropes;
     two_stage::TIsentropeStarts FLtIsentropes;
+    //! Volume of each point's last temperature inversion, the start of its
+    //! next one; 0 before the first. Units: m3/kg.
+    two_stage::TPoints FVolumes{};
 };
 
 } // namespace glacimo

@@ -62,7 +62,7 @@ void TPointSet::CopyInto(TkemPackResults& R) const {
 }
 
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess, TPropertyMemo* memo) {
+                         double TGuess, TPropertyMemo* memo, double* volume) {
     const bool subcritical = P < refrig.PCK();
     if (subcritical) {
         const double hBub = memo != nullptr ? memo->HBub(refrig, P) : refrig.HBubP(P, NoGuess, NoGuess);
@@ -74,7 +74,9 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
     }
     double T = 0.0;
     double v = 0.0;
-    refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, NoGuess);
+    const double VGuess = volume != nullptr && *volume > 0.0 ? *volume : NoGuess;
+    refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, VGuess);
+    if (volume != nullptr) *volume = v > 0.0 && std::isfinite(v) ? v : 0.0;
     if (T == NotDefValue || !std::isfinite(T)) {
         return NotDefValue;
     }
@@ -143,17 +145,17 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
                     double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
-                    TPropertyMemo* memo, TIsentropeStarts* isentropes) {
+                    TPropertyMemo* memo, TIsentropeStarts* isentropes, double* volume) {
     const bool running = std::fabs(packCompCap) > 0.01 && perf.mDotComp > 0.0;
     const TDischargeStates s =
         DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0, memo, isentropes);
     h = DischargeEnthalpy(perf, packCompCap, s);
-    T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour, T > 0.0 ? T : NoGuess, memo) : TSucK;
+    T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour, T > 0.0 ? T : NoGuess, memo, volume) : TSucK;
 }
 
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
                    const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax,
-                   double& hMin, TPropertyMemo* memo, TIsentropeStarts* isentropes) {
+                   double& hMin, TPropertyMemo* memo, TIsentropeStarts* isentropes, double* volume) {
     // Every compressor sucks and injects at the same states: their isentropic
     // ends are worked out once for the pack.
     bool injection = R.PackPerf.mDotInj != 0.0;
@@ -161,7 +163,7 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
     const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection, memo, isentropes);
     hMix = DischargeEnthalpy(R.PackPerf, R.PackCompCap, s);
     const bool running = std::fabs(R.PackCompCap) > 0.01 && R.PackPerf.mDotComp > 0.0;
-    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix, memo) : TSucK;
+    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix, memo, volume) : TSucK;
     hMax = hMin = hMix;
     for (int i = 0; i < pack.NCompModels(); ++i) {
         if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001) continue;
@@ -181,13 +183,14 @@ void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t 
     s.H[line] = DTshAdd == 0.0 ? s.H[out] : EnthalpyTP(refrig, memo, s.T[line], s.P[line], Vapour);
 }
 
-void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo) {
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo,
+                     double* volume) {
     namespace sp = state_points::two_stage;
     auto& H = s.H;
     auto& T = s.T;
     const auto& P = s.P;
     T[sp::MixedDischarge] =
-        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge], memo);
+        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge], memo, volume);
     H[sp::GasCoolerIn] = H[sp::MixedDischarge];
     T[sp::GasCoolerIn] = T[sp::MixedDischarge];
     T[sp::GasCoolerOut] = TgoK;
