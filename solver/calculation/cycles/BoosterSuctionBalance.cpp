@@ -104,7 +104,7 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
         const double s1 = R.STV(T1, v1, Vapour);
         double T2s = 0.0;
         double v2s = 0.0;
-        R.TVSP(s1, Fp_gc, T2s, v2s, Vapour, NoGuess, NoGuess);
+        FMtIsentrope.EndState(R, s1, Fp_gc, T2s, v2s);
         const double h2s = R.HTV(T2s, v2s, Vapour);
         double hMax = h2s;
         for (int i = 0; i < FPackModel->NCompModels(); ++i) {
@@ -313,7 +313,8 @@ void OrvekCycleCalcTranscriticalGbp::StoreSuctionStates(const TBoosterSuctionBal
 double OrvekCycleCalcTranscriticalGbp::SuctionFlowsAndQuality(double& v1Guess)
 {
     double v1 = 0.0;
-    FPackModel->Refrig().TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], v1, Vapour, NoGuess, v1Guess);
+    FPackModel->Refrig().TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], v1, Vapour,
+                              FT[sp::Suction] > 0.0 ? FT[sp::Suction] : NoGuess, v1Guess);
     v1Guess = v1;
     MtFlows(v1);
     FH[sp::ReceiverIn] = FH[sp::ValveIn];

@@ -46,12 +46,14 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     const double pLT = Lts.pSuc;
     for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine}) P[n] = pLT;
 
-    const double tSat = refrig.TDewP(pMT, NoGuess);
+    const double tSat = FMemo.TDew(refrig, pMT);
     double DTshMT =
-        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc) - tSat);
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FMemo,
+                                                    &FVolumes[sp::Suction]) -
+                          tSat);
 
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
-                             Lts.DTshSucAdd);
+                             Lts.DTshSucAdd, &FMemo);
     double DTshLT = Lts.DTshSuc + Lts.DTshSucAdd;
     T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
 
@@ -68,10 +70,10 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
                          sp::EconLiquid, sp::ItDischarge}) P[n] = pGC;
     Mts.pLiq = Mts.pInj;
     Lts.pLiq = Mts.pInj;
-    Lts.TdSatCalc = refrig.TBubP(Lts.pLiq, NoGuess);
+    Lts.TdSatCalc = FMemo.TBub(refrig, Lts.pLiq);
     const double pIt = Mts.pSucIT > 100.0 ? Mts.pSucIT : pMT;
     for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction}) P[n] = pIt;
-    Mts.hLiqCalc = refrig.HBubP(Mts.pLiq, NoGuess, NoGuess);
+    Mts.hLiqCalc = FMemo.HBub(refrig, Mts.pLiq);
     const double pRec = Mts.pLiq;
 
     // The injection ports take no more than the flash gas the receiver
@@ -80,9 +82,9 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     // gas-cooler outlet and the receiver pressure fix the vapour share x, so
     // the flash gas is x / (1 - x) of the suction flow.
     {
-        const double h6 = refrig.HTP(Mts.TdSatCalc, pGC, Liquid, NoGuess);
-        const double h8 = refrig.HBubP(pRec, NoGuess, NoGuess);
-        const double h9 = refrig.HDewP(pRec, NoGuess, NoGuess);
+        const double h6 = FMemo.HTP(refrig, Mts.TdSatCalc, pGC, Liquid);
+        const double h8 = FMemo.HBub(refrig, pRec);
+        const double h9 = FMemo.HDew(refrig, pRec);
         const double x = std::clamp((h6 - h8) / (h9 - h8), 0.0, 1.0);
         TCompressorPerformance& perf = Mts.PackPerf;
         const double flash = x / (1.0 - x) * perf.mDotSuc;
@@ -97,19 +99,20 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
 
     // MT discharge and its limit.
     const double T1s = tSat + DTshMT;
-    const double TLiq = refrig.TBubP(Mts.pLiq, NoGuess);
+    const double TLiq = FMemo.TBub(refrig, Mts.pLiq);
     LimitDischarge({TLiq, Mts.pLiq}, T1s, Mts.hSucCalc);
     Mts.TDisc = T[sp::Discharge];
 
     // LT suction heat exchanger against the receiver liquid.
-    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[sp::ReceiverLiquid]);
+    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[sp::ReceiverLiquid],
+                                                           &FMemo);
     if (Lts.DTshIhx > 0.0 && T[sp::LtSuction] < T[sp::ReceiverLiquid]) {
-        H[sp::LtSuction] = refrig.HTP(T[sp::LtSuction], P[sp::LtSuction], Vapour, NoGuess);
+        H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
     } else {
         H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
-            refrig.HTP(T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour, NoGuess);
+            FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
         T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
-                                                        T[sp::LtSuctionLine]);
+                                                        T[sp::LtSuctionLine], &FMemo, &FVolumes[sp::LtSuction]);
     }
 
     // LT pack, rated when it has a load or runs above 5 %. Its outlet
@@ -136,7 +139,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
         m[sp::ItDischarge] != 0.0
             ? (H[sp::Discharge] * m[sp::Discharge] + H[sp::ItDischarge] * m[sp::ItDischarge]) / m[sp::MixedDischarge]
             : H[sp::Discharge];
-    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc);
+    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc, &FMemo, &FVolumes[sp::MixedDischarge]);
     T[sp::EconLiquid] = T[sp::GasCoolerOut];
     H[sp::EconLiquid] = H[sp::GasCoolerOut];
     m[sp::EconInjIn] = m[sp::EconInjOut] = m[sp::InjectionLine] = 0.0;
@@ -145,24 +148,25 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     H[sp::ReceiverIn] = H[sp::EconLiquid];
 
     // Receiver at the units' injection pressure.
-    H[sp::ReceiverLiquid] = refrig.HBubP(pRec, NoGuess, NoGuess);
-    H[sp::ReceiverVapour] = refrig.HDewP(pRec, NoGuess, NoGuess);
+    H[sp::ReceiverLiquid] = FMemo.HBub(refrig, pRec);
+    H[sp::ReceiverVapour] = FMemo.HDew(refrig, pRec);
     if (H[sp::ReceiverLiquid] > H[sp::EconLiquid]) {
         H[sp::ReceiverLiquid] = H[sp::EconLiquid];
-        T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], pRec, Liquid);
+        T[sp::ReceiverLiquid] =
+            two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], pRec, Liquid, NoGuess, &FMemo);
     } else if (H[sp::ReceiverVapour] < H[sp::EconLiquid]) {
         // Superheated inlet: all vapour; the liquid point stays saturated.
         H[sp::ReceiverVapour] = H[sp::EconLiquid];
-        T[sp::ReceiverLiquid] = refrig.TBubP(pRec, NoGuess);
+        T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pRec);
     } else {
-        T[sp::ReceiverLiquid] = refrig.TBubP(pRec, NoGuess);
+        T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pRec);
     }
     Lts.TLiquid = T[sp::ReceiverLiquid];
     Mts.TLiquid = T[sp::ReceiverLiquid];
     for (const auto n : {sp::ReceiverIn, sp::ReceiverLiquid, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection,
                          sp::LtLiquid}) P[n] = pRec;
     H[sp::FlashInjection] = H[sp::ReceiverVapour];
-    T[sp::FlashInjection] = refrig.TBubP(pRec, NoGuess);
+    T[sp::FlashInjection] = FMemo.TBub(refrig, pRec);
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
     two_stage::ReceiverFlows(FPoints, mLT);
@@ -170,7 +174,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     H[sp::LiquidLine] = m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - Qihx / m[sp::LiquidLine]
                                                   : H[sp::ReceiverLiquid];
     H[sp::LiquidInjection] = H[sp::LtLiquidInjection] = H[sp::LiquidLine];
-    T[sp::LiquidLine] = two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], pRec, Liquid, T[sp::LiquidLine]);
+    T[sp::LiquidLine] =
+        two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], pRec, Liquid, T[sp::LiquidLine], &FMemo);
 
     // Flash gas to the injection ports; all of it when the units take it
     // within 1 % (their injection flow was set to it above).
@@ -185,14 +190,15 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     // cools it, never heated.
     const two_stage::TInjectionState noInjection{0.0, Lts.pLiq};
     two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection,
-                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge]);
+                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge], &FMemo,
+                              &FLtIsentropes, &FVolumes[sp::LtDischarge]);
     Lts.TDisc = T[sp::LtDischarge];
     H[sp::LtDischargeLine] = H[sp::LtDischarge];
     T[sp::LtDischargeLine] = T[sp::LtDischarge];
-    const double TDesupK = std::max(refrig.TDewP(P[sp::LtDischargeLine], NoGuess) + LtDesuperheatK, Lts.TAmbCalc);
+    const double TDesupK = std::max(FMemo.TDew(refrig, P[sp::LtDischargeLine]) + LtDesuperheatK, Lts.TAmbCalc);
     if (T[sp::LtDischargeLine] > TDesupK) {
         T[sp::LtToMtSuction] = TDesupK;
-        H[sp::LtToMtSuction] = refrig.HTP(T[sp::LtToMtSuction], P[sp::LtDischargeLine], Vapour, NoGuess);
+        H[sp::LtToMtSuction] = FMemo.HTP(refrig, T[sp::LtToMtSuction], P[sp::LtDischargeLine], Vapour);
     } else {
         T[sp::LtToMtSuction] = T[sp::LtDischargeLine];
         H[sp::LtToMtSuction] = H[sp::LtDischargeLine];
@@ -211,7 +217,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     T[sp::LtEvapIn] = Lts.TeK;
     H[sp::AcEvapIn] = H[sp::LtLiquid];
     two_stage::EvaporatorGas(refrig, FPoints, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, Mts.TeK, Mts.DTshSuc,
-                             Mts.DTshSucAdd);
+                             Mts.DTshSucAdd, &FMemo);
 
     m[sp::LtDischarge] = m[sp::LtDischargeLine] = mLT + Lts.PackPerf.mDotInj;
     m[sp::LtToMtSuction] = m[sp::LtDischarge] + m[sp::LtLiquidInjection];
@@ -221,14 +227,18 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
             ? (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine]) /
                   m[sp::MtWithLt]
             : H[sp::MtSuctionLine];
-    T[sp::MtWithLt] = two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt]);
+    T[sp::MtWithLt] =
+        two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt], &FMemo,
+                                     &FVolumes[sp::MtWithLt]);
     m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
     H[sp::Suction] = m[sp::Suction] != 0.0 ? (m[sp::MtWithLt] * H[sp::MtWithLt] +
                                               m[sp::VapourToSuction] * H[sp::VapourToSuction] +
                                               m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
                                                  m[sp::Suction]
                                            : H[sp::MtWithLt];
-    T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction]);
+    T[sp::Suction] =
+        two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction], &FMemo,
+                                     &FVolumes[sp::Suction]);
 
     Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];

@@ -3,6 +3,7 @@
 #include "base/Sentinels.h"
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/PackUnits.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/TwoStageStates.h"
 #include "components/condenser/CoolingTower.h"
 #include "components/condenser/HybridCooler.h"
@@ -64,13 +65,18 @@ bool UndefinedPoint(double x) { return x != UnsetStatePoint && Undefined(x); }
 void OrvekCycleCalc::CompleteTemperatures(TkemPackResults& results) const
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
+    // The points share a few pressures, and many share their state: the
+    // saturation states and each state's temperature once each.
+    TPropertyMemo& memo = FCompletionMemo;
+    memo.Bind(R);
     for (std::size_t i = 0; i < StatePointCount; ++i) {
         const double h = results.H[i];
         const double p = results.P[i];
         if (results.T[i] != UnsetStatePoint || h == UnsetStatePoint || p == UnsetStatePoint) continue;
         if (Undefined(h) || Undefined(p) || !(p > 0.0)) continue;
         const unsigned char side = h < R.HCK() ? Liquid : Vapour;
-        const double T = two_stage::TemperatureFromHP(R, h, p, side);
+        const double T = memo.State(h, p, side, TPropertyMemo::TProperty::T,
+                                    [&] { return two_stage::TemperatureFromHP(R, h, p, side, NoGuess, &memo); });
         if (!Undefined(T) && T > 0.0) results.T[i] = T;
     }
 }

@@ -11,6 +11,7 @@
 #include "base/CompressorTypes.h"
 #include "base/PackInputs.h"
 #include "base/PackResults.h"
+#include "calculation/cycles/PropertyMemo.h"
 
 namespace glacimo {
 
@@ -182,6 +183,12 @@ protected:
     double FCOP_it = 0.0;
     TkemCapCombination FCap_it;
     double Fx_10 = 0.0;
+
+private:
+    //! Saturation states and temperatures the results are completed with:
+    //! the points of a pack's search repeat their pressures and states. It
+    //! serves the const completion as a cache, never as a result.
+    mutable TPropertyMemo FCompletionMemo;
 };
 
 } // namespace glacimo

@@ -41,22 +41,23 @@ constexpr double ShareTolerance = 1e-5;
 constexpr double SuperheatTolerance_K = 0.01;
 constexpr int MaxRatingPasses = 10;
 
-//! Temperature of a state given by enthalpy and pressure on the given root.
-//! Units: J/kg, Pa, K.
-double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char root)
+//! Temperature of a state given by enthalpy and pressure on the given root,
+//! started from TGuess where above 0. Units: J/kg, Pa, K.
+double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char root, double TGuess = NoGuess)
 {
     double T = 0.0;
     double v = 0.0;
-    R.TVHP(h, p, T, v, root, NoGuess, NoGuess);
+    R.TVHP(h, p, T, v, root, TGuess > 0.0 ? TGuess : NoGuess, NoGuess);
     return T;
 }
 
 //! Temperature at (h, p) below the critical pressure: the saturation
 //! temperature between the bubble and dew enthalpies (hBub, hDew), else the
 //! liquid or vapour state. Units: J/kg, Pa, K.
-double TOfHPSubcritical(const TRefrigerantWrapper& R, double h, double p, double hBub, double hDew)
+double TOfHPSubcritical(const TRefrigerantWrapper& R, TPropertyMemo& memo, double h, double p, double hBub,
+                        double hDew)
 {
-    if (h >= hBub - 1e-9 * std::fabs(hBub) && h <= hDew + 1e-9 * std::fabs(hDew)) return R.TDewP(p, NoGuess);
+    if (h >= hBub - 1e-9 * std::fabs(hBub) && h <= hDew + 1e-9 * std::fabs(hDew)) return memo.TDew(R, p);
     return TOfHP(R, h, p, h < hBub ? Liquid : Vapour);
 }
 
@@ -81,6 +82,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FUnsettled = false;
 
     const TRefrigerantWrapper& R = FPackModel->Refrig();
+    FMemo.Bind(R);
     TWarnings result;
     const double TeK = Te + T0C;
     FTdSatCalc = Tgo;
@@ -119,29 +121,29 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     }
 
     // Fixed states.
-    FH[sp::ReceiverVapour] = R.HDewP(Fp_rec, NoGuess, NoGuess);
-    FH10Bubble = R.HBubP(Fp_rec, NoGuess, NoGuess);
+    FH[sp::ReceiverVapour] = FMemo.HDew(R, Fp_rec);
+    FH10Bubble = FMemo.HBub(R, Fp_rec);
     FH[sp::ReceiverLiquid] = FH10Bubble;
     FH[sp::LiquidInjection] = FH[sp::ReceiverLiquid];
     FT[sp::GasCoolerOut] = Tgo + T0C;
     FT[sp::ReceiverIn] = FT[sp::ReceiverLiquid] = FT[sp::ReceiverVapour] = TInterm + T0C;
     FT[sp::MtEvapIn] = TeK;
     FT[sp::MtEvapOut] = TeK + DTsh;
-    FH[sp::MtEvapOut] = R.HTP(FT[sp::MtEvapOut], Fp_suc, Vapour, NoGuess);
+    FH[sp::MtEvapOut] = FMemo.HTP(R, FT[sp::MtEvapOut], Fp_suc, Vapour);
     FT[sp::MtSuctionLine] = FT[sp::MtEvapOut] + DTshNonUse;
     FH[sp::MtSuctionLine] = IsZero(DTshNonUse) ? FH[sp::MtEvapOut]
-                                               : R.HTP(FT[sp::MtSuctionLine], Fp_suc, Vapour, NoGuess);
+                                               : FMemo.HTP(R, FT[sp::MtSuctionLine], Fp_suc, Vapour);
     if (acLoad) {
         FT[sp::AcEvapIn] = TeAC + T0C;
         FT[sp::AcEvapOut] = FT[sp::AcEvapIn] + DTshIT;
-        FH[sp::AcEvapOut] = R.HTP(FT[sp::AcEvapOut], Fp_it, Vapour, NoGuess);
+        FH[sp::AcEvapOut] = FMemo.HTP(R, FT[sp::AcEvapOut], Fp_it, Vapour);
     }
     FH[sp::GasCoolerOut] = R.HTP(FT[sp::GasCoolerOut], Fp_gc, Liquid,
-                                 R.VTP(FT[sp::GasCoolerOut], Fp_gc, Liquid, NoGuess));
+                                 FMemo.VTP(R, FT[sp::GasCoolerOut], Fp_gc, Liquid));
     FH[sp::LtDischarge] = hDiscLT;
-    const double h4g = R.HTP(FT[sp::GasCoolerOut], Fp_suc, Vapour, NoGuess);
+    const double h4g = FMemo.HTP(R, FT[sp::GasCoolerOut], Fp_suc, Vapour);
     FT[sp::ItSuction] = T_it + T0C + DTsh_it;
-    FH[sp::ItSuction] = R.HTP(FT[sp::ItSuction], Fp_it, Vapour, NoGuess);
+    FH[sp::ItSuction] = FMemo.HTP(R, FT[sp::ItSuction], Fp_it, Vapour);
 
     // Intermediate compressors at full capacity.
     const auto rateItAtFull = [&]() {
@@ -223,7 +225,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         R.TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], vSuc, Vapour, FT[sp::Suction], NoGuess);
         const double DTsh_req = FT[sp::Suction] - TeK;
         const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[sp::SuctionMixed];
-        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour) - T0C;
+        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction]) - T0C;
 
         // Main compressors.
         FPerf.VDisp = 0.0;
@@ -284,9 +286,9 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         // the discharge temperature limit.
         In = TBoosterMassFlowInputs{};
         const double T_req = TeK + DTshRate;
-        const double h_req = R.HTP(T_req, Fp_suc, Vapour, NoGuess);
-        In.hDiscMax = TDiscMax + T0C > T_req ? R.HTP(TDiscMax + T0C, Fp_gc, Vapour, NoGuess) : 0.0;
-        In.vItSuc = R.VTP(FT[sp::ItSuction], Fp_it, Vapour, NoGuess);
+        const double h_req = FMemo.HTP(R, T_req, Fp_suc, Vapour);
+        In.hDiscMax = TDiscMax + T0C > T_req ? FMemo.HTP(R, TDiscMax + T0C, Fp_gc, Vapour) : 0.0;
+        In.vItSuc = FMemo.VTP(R, FT[sp::ItSuction], Fp_it, Vapour);
         if (h_req < h_ihx - 1.0)
             In.hSucMax = h_req;
         else if (h_req > h_ihx + 1.0)
@@ -308,12 +310,12 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
                     comp.CompEfficiency(Te, Pgc, DTshBack, 0.0, Cap[u], tandemCap, Volt);
                 }
             }
-            In.hSucMin = R.HTP(TeK + DTsh_min, Fp_suc, Vapour, NoGuess);
+            In.hSucMin = FMemo.HTP(R, TeK + DTsh_min, Fp_suc, Vapour);
         }
         // Whatever the limits ask of the injected liquid, the suction gas stays
         // dry: no liquid reaches the compressors.
         if (In.hSucMax > 1000.0 || In.hDiscMax > 1000.0)
-            In.hSucMin = std::max(In.hSucMin, R.HDewP(Fp_suc, NoGuess, NoGuess) + 1000.0);
+            In.hSucMin = std::max(In.hSucMin, FMemo.HDew(R, Fp_suc) + 1000.0);
 
         // Second balance.
         FH[sp::SubcooledLiquid] = FH[sp::ReceiverLiquid];
@@ -393,13 +395,13 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     bool recovered = false;
     if (T16 > 5.0) {
         if (Fp_gc < R.PCK()) {
-            const double Tsat = R.TDewP(Fp_gc, NoGuess);
+            const double Tsat = FMemo.TDew(R, Fp_gc);
             if (SameValue(T16, Tsat))
-                FH[sp::GasCoolerIn] = R.HBubP(Fp_gc, NoGuess, NoGuess);
+                FH[sp::GasCoolerIn] = FMemo.HBub(R, Fp_gc);
             else
-                FH[sp::GasCoolerIn] = R.HTP(T16, Fp_gc, T16 > Tsat ? Vapour : Liquid, NoGuess);
+                FH[sp::GasCoolerIn] = FMemo.HTP(R, T16, Fp_gc, T16 > Tsat ? Vapour : Liquid);
         } else {
-            FH[sp::GasCoolerIn] = R.HTP(T16, Fp_gc, Liquid, NoGuess);
+            FH[sp::GasCoolerIn] = FMemo.HTP(R, T16, Fp_gc, Liquid);
         }
         FT[sp::GasCoolerIn] = T16;
         recovered = !(FH[sp::GasCoolerIn] > FH[sp::MixedDischarge]);
@@ -412,19 +414,19 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FQc -= FQHeatRecovery;
 
     // Temperatures of the receiver-pressure states, saturated or not.
-    const double hDewRec = R.HDewP(Fp_rec, NoGuess, NoGuess);
+    const double hDewRec = FMemo.HDew(R, Fp_rec);
     // Evaporator inlets after expansion: two-phase, or still liquid when the
     // subcooled liquid lies below the bubble enthalpy of the evaporator.
-    FT[sp::MtEvapIn] = TOfHPSubcritical(R, FH[sp::MtEvapIn], Fp_suc, R.HBubP(Fp_suc, NoGuess, NoGuess),
-                                        R.HDewP(Fp_suc, NoGuess, NoGuess));
+    FT[sp::MtEvapIn] = TOfHPSubcritical(R, FMemo, FH[sp::MtEvapIn], Fp_suc, FMemo.HBub(R, Fp_suc),
+                                        FMemo.HDew(R, Fp_suc));
     if (FT[sp::AcEvapIn] != UnsetStatePoint)
-        FT[sp::AcEvapIn] = TOfHPSubcritical(R, FH[sp::AcEvapIn], Fp_it, R.HBubP(Fp_it, NoGuess, NoGuess),
-                                            R.HDewP(Fp_it, NoGuess, NoGuess));
-    FT[sp::SubcooledLiquid] = TOfHPSubcritical(R, FH[sp::SubcooledLiquid], Fp_rec, FH10Bubble, hDewRec);
+        FT[sp::AcEvapIn] = TOfHPSubcritical(R, FMemo, FH[sp::AcEvapIn], Fp_it, FMemo.HBub(R, Fp_it),
+                                            FMemo.HDew(R, Fp_it));
+    FT[sp::SubcooledLiquid] = TOfHPSubcritical(R, FMemo, FH[sp::SubcooledLiquid], Fp_rec, FH10Bubble, hDewRec);
     FT[sp::LiquidLine] = FT[sp::SubcooledLiquid];
-    FT[sp::ReceiverIn] = TOfHPSubcritical(R, FH[sp::ReceiverIn], Fp_rec, FH10Bubble, hDewRec);
-    FT[sp::ReceiverLiquid] = TOfHPSubcritical(R, FH[sp::ReceiverLiquid], Fp_rec, FH10Bubble, hDewRec);
-    FT[sp::ReceiverVapour] = TOfHPSubcritical(R, FH[sp::ReceiverVapour], Fp_rec, FH10Bubble, hDewRec);
+    FT[sp::ReceiverIn] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverIn], Fp_rec, FH10Bubble, hDewRec);
+    FT[sp::ReceiverLiquid] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverLiquid], Fp_rec, FH10Bubble, hDewRec);
+    FT[sp::ReceiverVapour] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverVapour], Fp_rec, FH10Bubble, hDewRec);
 
     ClearResultsIfUndefined();
     return result;

@@ -24,6 +24,7 @@
 #include "calculation/cycles/BoosterBalance.h"
 #include "calculation/cycles/CompressorShareOut.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/IsentropeStart.h"
 
 namespace glacimo {
@@ -119,6 +120,10 @@ private:
     double FmDotLT = 0.0;
     //! Bubble enthalpy at the receiver pressure. Units: J/kg.
     double FH10Bubble = 0.0;
+    //! Saturation states and fixed-temperature states of the points: the
+    //! pressures and temperatures repeat from point to point of a pack's
+    //! searches, whose refrigerant keeps its settings.
+    TPropertyMemo FMemo;
     //! Kept ratings of the balance's share-outs and the superheat they carry.
     TShareOutMemo FItMemo;
     double FItMemoDTsh = 0.0;

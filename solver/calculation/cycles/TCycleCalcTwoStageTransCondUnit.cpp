@@ -86,6 +86,7 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
     ClearResults();
     if (FPackModelLT == nullptr) throw ESolverError("Forgot to call InitCalculations");
     const TRefrigerantWrapper& refrig = Refrig();
+    FMemo.Bind(refrig);
     FInputsMT = &AInputsMT;
     FInputsLT = &AInputsLT;
     FConvSpeedCap = false;
@@ -108,8 +109,8 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
     Lts.pSuc = refrig.PDewT(AInputsLT.TeK);
     Lts.pDisc = Mts.pSuc;
 
-    Mts.TsucCalc = refrig.TDewP(Mts.pSuc, NoGuess) + Mts.DTshSuc + Mts.DTshSucAdd;
-    Mts.hSucCalc = std::max(refrig.HTP(Mts.TsucCalc, Mts.pSuc, Vapour, NoGuess), hOld);
+    Mts.TsucCalc = FMemo.TDew(refrig, Mts.pSuc) + Mts.DTshSuc + Mts.DTshSucAdd;
+    Mts.hSucCalc = std::max(FMemo.HTP(refrig, Mts.TsucCalc, Mts.pSuc, Vapour), hOld);
     Mts.EtaTCalc = Mts.EtaT;
 
     // LT start: the capacity of its last rating, full capacity for a load,

@@ -75,12 +75,14 @@ const TRefrigerantWrapper& TwoStageCycleCalc::Refrig() const { return FPackModel
 
 double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, double TSucK, double hSuc) {
     const TRefrigerantWrapper& refrig = Refrig();
+    FMemo.Bind(refrig);
     auto& H = FPoints.H;
     auto& T = FPoints.T;
     double hMax = 0.0;
     double hMin = 0.0;
-    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[sp::Discharge], T[sp::Discharge], hMax, hMin);
-    const double hLim = Mts.TDiscMax > TSucK ? refrig.HTP(Mts.TDiscMax, Mts.pDisc, Vapour, NoGuess) : 2.0 * hMax;
+    two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[sp::Discharge], T[sp::Discharge], hMax, hMin,
+                             &FMemo, &FMtIsentropes, &FVolumes[sp::Discharge]);
+    const double hLim = Mts.TDiscMax > TSucK ? FMemo.HTP(refrig, Mts.TDiscMax, Mts.pDisc, Vapour) : 2.0 * hMax;
     if (hMax - hLim <= DischargeLimitTolerance) return hSuc;
     // Cooler suction gas (liquid injected into the suction) until the
     // hottest compressor discharges at the limit.
@@ -89,8 +91,9 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
         if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) {
             throw ESolverError("Suction temperature not found, iteration halted");
         }
-        const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK);
-        two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[sp::Discharge], T[sp::Discharge], hMax, hMin);
+        const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK, &FMemo);
+        two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[sp::Discharge], T[sp::Discharge], hMax, hMin,
+                                 &FMemo, &FMtIsentropes, &FVolumes[sp::Discharge]);
         if (std::fabs(hMax - hLim) < DischargeLimitTolerance) return hSuc;
         hSuc -= hMax - hLim;
     }

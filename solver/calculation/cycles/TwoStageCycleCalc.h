@@ -7,6 +7,7 @@
 
 #include "base/PackResults.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/TwoStageStates.h"
 
 namespace glacimo {
@@ -65,6 +66,16 @@ protected:
     TkemPackResults Mts;
     TkemPackResults Lts;
     two_stage::TPointSet FPoints;
+    //! Saturation states, fixed-temperature and isentropic states: the
+    //! pressures and temperatures repeat from pass to pass and from point to
+    //! point of a pack's searches, whose refrigerant keeps its settings.
+    TPropertyMemo FMemo;
+    //! Ends of the packs' last isentropes, the starts of their next ones.
+    two_stage::TIsentropeStarts FMtIsentropes;
+    two_stage::TIsentropeStarts FLtIsentropes;
+    //! Volume of each point's last temperature inversion, the start of its
+    //! next one; 0 before the first. Units: m3/kg.
+    two_stage::TPoints FVolumes{};
 };
 
 } // namespace glacimo

@@ -2,6 +2,7 @@
 
 #include "base/Sentinels.h"
 #include "base/UnitConversions.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -17,16 +18,31 @@ struct TVapour {
     double h, s;
 };
 
-TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v) {
-    v = refrig.VTP(T, P, Vapour, NoGuess);
+TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v, TPropertyMemo* memo) {
+    v = memo != nullptr ? memo->VTP(refrig, T, P, Vapour) : refrig.VTP(T, P, Vapour, NoGuess);
     return {refrig.HTV(T, v, Vapour), refrig.STV(T, v, Vapour)};
 }
 
-double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P) {
-    double T = 0.0;
-    double v = 0.0;
-    refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
-    return refrig.HTV(T, v, Vapour);
+//! Enthalpy of (T, P) from `memo` where given, else from the refrigerant.
+double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double T, double P, unsigned char branch) {
+    return memo != nullptr ? memo->HTP(refrig, T, P, branch) : refrig.HTP(T, P, branch, NoGuess);
+}
+
+//! Enthalpy at P on the vapour isentrope of entropy s: from `memo` where
+//! given; worked out from the end of the last isentrope in `isentrope` where
+//! given, else from the inversion's own start.
+double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P, TPropertyMemo* memo,
+                          TIsentropeStart* isentrope) {
+    const auto compute = [&] {
+        double T = 0.0;
+        double v = 0.0;
+        if (isentrope != nullptr)
+            isentrope->EndState(refrig, s, P, T, v);
+        else
+            refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
+        return refrig.HTV(T, v, Vapour);
+    };
+    return memo != nullptr ? memo->State(s, P, Vapour, TPropertyMemo::TProperty::HIsentropic, compute) : compute();
 }
 
 } // namespace
@@ -46,49 +62,54 @@ void TPointSet::CopyInto(TkemPackResults& R) const {
 }
 
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess) {
+                         double TGuess, TPropertyMemo* memo, double* volume) {
     const bool subcritical = P < refrig.PCK();
     if (subcritical) {
-        const double hBub = refrig.HBubP(P, NoGuess, NoGuess);
-        const double hDew = refrig.HDewP(P, NoGuess, NoGuess);
+        const double hBub = memo != nullptr ? memo->HBub(refrig, P) : refrig.HBubP(P, NoGuess, NoGuess);
+        const double hDew = memo != nullptr ? memo->HDew(refrig, P) : refrig.HDewP(P, NoGuess, NoGuess);
         if (H >= hBub && H <= hDew) {
-            return refrig.TBubP(P, NoGuess);
+            return memo != nullptr ? memo->TBub(refrig, P) : refrig.TBubP(P, NoGuess);
         }
         branch = H < hBub ? Liquid : Vapour;
     }
     double T = 0.0;
     double v = 0.0;
-    refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, NoGuess);
+    const double VGuess = volume != nullptr && *volume > 0.0 ? *volume : NoGuess;
+    refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, VGuess);
+    if (volume != nullptr) *volume = v > 0.0 && std::isfinite(v) ? v : 0.0;
     if (T == NotDefValue || !std::isfinite(T)) {
         return NotDefValue;
     }
     // The inversion stops within 100 J/kg; Newton steps on T at fixed P bring
     // the state to the enthalpy well inside 1 mK (a step of 0.1 J/kg is below
-    // 0.1 mK at any heat capacity of the cycles' states).
-    double h = refrig.HTP(T, P, branch, NoGuess);
+    // 0.1 mK at any heat capacity of the cycles' states). The inversion's
+    // volume starts each volume iteration: it lies next to the answer.
+    double h = refrig.HTP(T, P, branch, v);
     for (int pass = 0; pass < 3 && std::fabs(H - h) > 0.1; ++pass) {
         const double dT = 1e-3;
-        const double hUp = refrig.HTP(T + dT, P, branch, NoGuess);
+        const double hUp = refrig.HTP(T + dT, P, branch, v);
         const double cp = (hUp - h) / dT;
         if (!(cp > 0.0) || !std::isfinite(cp) || h == NotDefValue) break;
         T += std::clamp((H - h) / cp, -1.0, 1.0);
-        h = refrig.HTP(T, P, branch, NoGuess);
+        h = refrig.HTP(T, P, branch, v);
     }
     return T;
 }
 
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
-                                 const TInjectionState& inj, double TSucK, bool injection) {
+                                 const TInjectionState& inj, double TSucK, bool injection, TPropertyMemo* memo,
+                                 TIsentropeStarts* isentropes) {
     TDischargeStates s;
-    const TVapour suc = VapourAt(refrig, TSucK, pSucPa, s.vSuc);
+    const TVapour suc = VapourAt(refrig, TSucK, pSucPa, s.vSuc, memo);
     s.TSucK = TSucK;
     s.hSuc = suc.h;
-    s.h2s = IsentropicEnthalpy(refrig, suc.s, pDiscPa);
+    s.h2s = IsentropicEnthalpy(refrig, suc.s, pDiscPa, memo, isentropes ? &isentropes->Suction : nullptr);
     if (injection) {
         double vInj = 0.0;
-        const TVapour injected = VapourAt(refrig, inj.TK, inj.PPa, vInj);
+        const TVapour injected = VapourAt(refrig, inj.TK, inj.PPa, vInj, memo);
         s.hInj = injected.h;
-        s.h2sInj = IsentropicEnthalpy(refrig, injected.s, pDiscPa);
+        s.h2sInj =
+            IsentropicEnthalpy(refrig, injected.s, pDiscPa, memo, isentropes ? &isentropes->Injection : nullptr);
     }
     return s;
 }
@@ -123,24 +144,26 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 }
 
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
-                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T) {
+                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
+                    TPropertyMemo* memo, TIsentropeStarts* isentropes, double* volume) {
     const bool running = std::fabs(packCompCap) > 0.01 && perf.mDotComp > 0.0;
-    const TDischargeStates s = DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0);
+    const TDischargeStates s =
+        DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0, memo, isentropes);
     h = DischargeEnthalpy(perf, packCompCap, s);
-    T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour) : TSucK;
+    T = running ? TemperatureFromHP(refrig, h, pDiscPa, Vapour, T > 0.0 ? T : NoGuess, memo, volume) : TSucK;
 }
 
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
                    const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax,
-                   double& hMin) {
+                   double& hMin, TPropertyMemo* memo, TIsentropeStarts* isentropes, double* volume) {
     // Every compressor sucks and injects at the same states: their isentropic
     // ends are worked out once for the pack.
     bool injection = R.PackPerf.mDotInj != 0.0;
     for (int i = 0; i < pack.NCompModels(); ++i) injection = injection || pack.GetCompressor(i).Perf().mDotInj != 0.0;
-    const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection);
+    const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection, memo, isentropes);
     hMix = DischargeEnthalpy(R.PackPerf, R.PackCompCap, s);
     const bool running = std::fabs(R.PackCompCap) > 0.01 && R.PackPerf.mDotComp > 0.0;
-    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix) : TSucK;
+    TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix, memo, volume) : TSucK;
     hMax = hMin = hMix;
     for (int i = 0; i < pack.NCompModels(); ++i) {
         if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001) continue;
@@ -152,25 +175,26 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
 }
 
 void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
-                   double TeK, double DTsh, double DTshAdd) {
+                   double TeK, double DTsh, double DTshAdd, TPropertyMemo* memo) {
     s.T[in] = TeK;
     s.T[out] = s.T[in] + DTsh;
-    s.H[out] = refrig.HTP(s.T[out], s.P[out], Vapour, NoGuess);
+    s.H[out] = EnthalpyTP(refrig, memo, s.T[out], s.P[out], Vapour);
     s.T[line] = s.T[out] + DTshAdd;
-    s.H[line] = DTshAdd == 0.0 ? s.H[out] : refrig.HTP(s.T[line], s.P[line], Vapour, NoGuess);
+    s.H[line] = DTshAdd == 0.0 ? s.H[out] : EnthalpyTP(refrig, memo, s.T[line], s.P[line], Vapour);
 }
 
-void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK) {
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo,
+                     double* volume) {
     namespace sp = state_points::two_stage;
     auto& H = s.H;
     auto& T = s.T;
     const auto& P = s.P;
     T[sp::MixedDischarge] =
-        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge]);
+        TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour, T[sp::Discharge], memo, volume);
     H[sp::GasCoolerIn] = H[sp::MixedDischarge];
     T[sp::GasCoolerIn] = T[sp::MixedDischarge];
     T[sp::GasCoolerOut] = TgoK;
-    H[sp::GasCoolerOut] = refrig.HTP(T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid, NoGuess);
+    H[sp::GasCoolerOut] = EnthalpyTP(refrig, memo, T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid);
 }
 
 void ReceiverFlows(TPointSet& s, double mLt) {

@@ -8,6 +8,7 @@
 
 #include "base/CompressorPerformance.h"
 #include "base/PackResults.h"
+#include "calculation/cycles/IsentropeStart.h"
 #include "calculation/cycles/StatePoints.h"
 
 #include <array>
@@ -16,6 +17,7 @@
 namespace glacimo {
 
 class TRefrigerantWrapper;
+class TPropertyMemo;
 class TkemCompressorPackModel;
 
 namespace two_stage {
@@ -39,8 +41,17 @@ struct TPointSet {
 //! two-phase region (below the critical pressure), else the single-phase
 //! state on the branch given (0 liquid, 1 vapour), refined to well below 1 mK.
 //! TGuess (K), when above 0, starts the inversion (a nearby earlier value).
+//! The saturation states of P come from `memo` where given. With `volume`
+//! given, its value above 0 starts the inversion's volume (the point's
+//! previous inversion) and it takes the volume found (m3/kg).
 double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess = -1.0);
+                         double TGuess = -1.0, TPropertyMemo* memo = nullptr, double* volume = nullptr);
+
+//! Ends of the last isentropes of a pack's suction and injected gas, the
+//! starts of the next ones.
+struct TIsentropeStarts {
+    TIsentropeStart Suction, Injection;
+};
 
 //! Where the injected vapour of a discharge computation stands.
 struct TInjectionState {
@@ -59,8 +70,12 @@ struct TDischargeStates {
     double hInj = 0.0;
     double h2sInj = 0.0;
 };
+//! The states of a discharge computation at (TSucK, pSucPa) to pDiscPa, from
+//! `memo` where given; an isentrope `memo` does not hold starts from the
+//! end of the last one in `isentropes` where given.
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
-                                 const TInjectionState& inj, double TSucK, bool injection);
+                                 const TInjectionState& inj, double TSucK, bool injection,
+                                 TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr);
 //! Discharge enthalpy of compressors whose rated performance is `perf`, from
 //! the states of their compression (see DischargeState).
 double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& states);
@@ -70,26 +85,39 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 //! of the suction and injection flows with the power that is not lost from
 //! the shell. Updates perf's EtaIs, fQ (and, without injection, EtaVol).
 //! With packCompCap 0 (within 0.01 %) the discharge is the suction state.
+//! T, when above 0 on entry (the discharge of an earlier pass), starts the
+//! temperature inversion; the states come from `memo` and `isentropes` where
+//! given (see DischargeStates), the inversion's volume from and into
+//! `volume` (see TemperatureFromHP).
 void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
-                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T);
+                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
+                    TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr,
+                    double* volume = nullptr);
 
 //! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
 //! on entry, when a temperature, starts the inversion), and the
 //! highest and lowest discharge enthalpy of a single running compressor
-//! (those whose capacity entry exceeds 0.001) into hMax and hMin.
+//! (those whose capacity entry exceeds 0.001) into hMax and hMin. The states
+//! come from `memo` and `isentropes` where given (see DischargeStates), the
+//! inversion's volume from and into `volume` (see TemperatureFromHP).
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
-                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin);
+                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin,
+                   TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr, double* volume = nullptr);
 
 //! Evaporator inlet `in` at TeK, its outlet `out` at TeK + DTsh and the gas
 //! `line` after the added superheat DTshAdd (the outlet state when DTshAdd is
-//! 0), at the pressures the points hold. Units: K.
+//! 0), at the pressures the points hold. Units: K. The enthalpies come from
+//! `memo` where given.
 void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
-                   double TeK, double DTsh, double DTshAdd);
+                   double TeK, double DTsh, double DTshAdd, TPropertyMemo* memo = nullptr);
 
 //! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
 //! inlet at that state (heat recovery follows later) and the gas-cooler
-//! outlet at TgoK (K) on the liquid branch.
-void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK);
+//! outlet at TgoK (K) on the liquid branch. Its enthalpy comes from `memo`
+//! where given, the inversion's volume from and into `volume` (see
+//! TemperatureFromHP).
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo = nullptr,
+                     double* volume = nullptr);
 
 //! Flows out of the receiver: its inlet flow split into liquid and vapour at
 //! the inlet's vapour quality (between the bubble and dew enthalpies the
