@@ -16,6 +16,8 @@ namespace {
 //! Samples per start table of a pressure line: about 0.35 K apart on R744's
 //! saturation range.
 constexpr int kLineSamples = 257;
+//! Buckets of a line start table's index per sample.
+constexpr std::size_t kBucketsPerSample = 4;
 
 std::optional<SeriesGradient> gradient_of(const VaprixEquationPtr& equation) {
     if (!equation) {
@@ -50,6 +52,13 @@ struct CubicWeights {
 inline CubicWeights cubic_weights(double u) {
     return {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,
             -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
+}
+
+//! 1 / prod_{j != i} (y_i - y_j) for the four nodes y_0 .. y_3 of a cubic
+//! Lagrange interpolation.
+std::array<double, 4> inverse_denominators(double y0, double y1, double y2, double y3) {
+    return {1.0 / ((y0 - y1) * (y0 - y2) * (y0 - y3)), 1.0 / ((y1 - y0) * (y1 - y2) * (y1 - y3)),
+            1.0 / ((y2 - y0) * (y2 - y1) * (y2 - y3)), 1.0 / ((y3 - y0) * (y3 - y1) * (y3 - y2))};
 }
 
 bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T,
@@ -94,6 +103,38 @@ LineStartTable::LineStartTable(const SeriesGradient& line, double lower, double 
     y_ = std::move(ys);
     dT_dy_ = std::move(dT_dy);
     increasing_ = increasing;
+    // Four buckets per sample keep a step or two from the bucket's sample to
+    // the target's even where the line is steepest.
+    const std::size_t bucket_count = kBucketsPerSample * y_.size();
+    buckets_per_y_ = static_cast<double>(bucket_count) / (y_.back() - y_.front());
+    buckets_.resize(bucket_count + 1);
+    std::size_t k = 0;
+    for (std::size_t b = 0; b <= bucket_count; ++b) {
+        while (k < y_.size() && (y_[k] - y_.front()) * buckets_per_y_ < static_cast<double>(b)) {
+            ++k;
+        }
+        buckets_[b] = k;
+    }
+}
+
+std::size_t LineStartTable::first_beyond(double target) const {
+    const double position = (target - y_.front()) * buckets_per_y_;
+    const std::size_t n = y_.size();
+    if (!(position >= 0.0)) {
+        // Before the first sample (NaN included: no sample lies beyond it).
+        return position < 0.0 ? 0 : n;
+    }
+    std::size_t k = buckets_[std::min(static_cast<std::size_t>(position), buckets_.size() - 1)];
+    const auto before = [this, target](std::size_t i) {
+        return increasing_ ? y_[i] < target : y_[i] > target;
+    };
+    while (k < n && before(k)) {
+        ++k;
+    }
+    while (k > 0 && !before(k - 1)) {
+        --k;
+    }
+    return k;
 }
 
 bool LineStartTable::start(double target, double& T_start, double& T_a, double& T_b) const {
@@ -101,15 +142,12 @@ bool LineStartTable::start(double target, double& T_start, double& T_a, double& 
         return false;
     }
     // Index of the first sample at or beyond the target in the line's direction.
-    const auto beyond = increasing_
-                            ? std::lower_bound(y_.begin(), y_.end(), target)
-                            : std::lower_bound(y_.begin(), y_.end(), target, std::greater<>());
-    if (beyond == y_.begin() || beyond == y_.end()) {
+    const std::size_t k = first_beyond(target);
+    if (k == 0 || k == y_.size()) {
         // Below the first or beyond the last sample (the first sample itself
         // needs no start either way).
         return false;
     }
-    const std::size_t k = static_cast<std::size_t>(beyond - y_.begin());
     T_a = T_[k - 1];
     T_b = T_[k];
     // Cubic Hermite interpolation of T(y) on [y_a, y_b] with the slopes dT/dy.
@@ -128,6 +166,8 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       isobars_(isobars),
       samples_(samples),
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
+      inverse_h_(nodes_.size()),
+      inverse_s_(nodes_.size()),
       usable_(static_cast<std::size_t>(isobars), false),
       per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
 
@@ -153,6 +193,13 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     usable = usable && spacing > 0.0;
     std::copy(nodes.begin(), nodes.end(),
               nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
+    const std::size_t first = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_);
+    for (std::size_t a = 1; a + 2 < nodes.size(); ++a) {
+        inverse_h_[first + a] = inverse_denominators(nodes[a - 1].h, nodes[a].h, nodes[a + 1].h,
+                                                     nodes[a + 2].h);
+        inverse_s_[first + a] = inverse_denominators(nodes[a - 1].s, nodes[a].s, nodes[a + 1].s,
+                                                     nodes[a + 2].s);
+    }
     usable_[static_cast<std::size_t>(j)] = usable;
     per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
 }
@@ -182,14 +229,18 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     if (a >= 1 && b + 1 < samples_) {
         // Cubic through the four samples around y: T and v vary smoothly
         // along an isobar, and a start closer to the root saves Newton steps.
-        const double y0 = value(row[a - 1]);
-        const double y1 = value(row[a]);
-        const double y2 = value(row[b]);
-        const double y3 = value(row[b + 1]);
-        const double w0 = (y - y1) * (y - y2) * (y - y3) / ((y0 - y1) * (y0 - y2) * (y0 - y3));
-        const double w1 = (y - y0) * (y - y2) * (y - y3) / ((y1 - y0) * (y1 - y2) * (y1 - y3));
-        const double w2 = (y - y0) * (y - y1) * (y - y3) / ((y2 - y0) * (y2 - y1) * (y2 - y3));
-        const double w3 = (y - y0) * (y - y1) * (y - y2) / ((y3 - y0) * (y3 - y1) * (y3 - y2));
+        const double d0 = y - value(row[a - 1]);
+        const double d1 = y - value(row[a]);
+        const double d2 = y - value(row[b]);
+        const double d3 = y - value(row[b + 1]);
+        const std::size_t at = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_) +
+                               static_cast<std::size_t>(a);
+        const std::array<double, 4>& inverse =
+            pair == PressurePair::enthalpy ? inverse_h_[at] : inverse_s_[at];
+        const double w0 = d1 * d2 * d3 * inverse[0];
+        const double w1 = d0 * d2 * d3 * inverse[1];
+        const double w2 = d0 * d1 * d3 * inverse[2];
+        const double w3 = d0 * d1 * d2 * inverse[3];
         T = w0 * row[a - 1].T + w1 * row[a].T + w2 * row[b].T + w3 * row[b + 1].T;
         v = w0 * row[a - 1].v + w1 * row[a].v + w2 * row[b].v + w3 * row[b + 1].v;
         return std::isfinite(T) && std::isfinite(v);
@@ -318,7 +369,8 @@ const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equat
         {&Equations::bnd_p_T_C, &p_C}, {&Equations::bnd_v_T_B, &v_B},
         {&Equations::bnd_v_T_D, &v_D}, {&Equations::bnd_h_T_B, &h_B},
         {&Equations::bnd_h_T_D, &h_D}, {&Equations::bnd_s_T_B, &s_B},
-        {&Equations::bnd_s_T_D, &s_D}};
+        {&Equations::bnd_s_T_D, &s_D}, {&Equations::bnd_h_T_C, &h_C},
+        {&Equations::bnd_s_T_C, &s_C}};
     for (const auto& [candidate, gradient] : lines) {
         if (candidate == slot) {
             return gradient;
@@ -342,6 +394,8 @@ void prepare_inversion_aids(Equations& record) {
     aids->h_D = gradient_of(record.bnd_h_T_D);
     aids->s_B = gradient_of(record.bnd_s_T_B);
     aids->s_D = gradient_of(record.bnd_s_T_D);
+    aids->h_C = gradient_of(record.bnd_h_T_C);
+    aids->s_C = gradient_of(record.bnd_s_T_C);
     aids->p_L = gradient_of(record.p_Tv_L);
     aids->h_L = gradient_of(record.h_Tv_L);
     aids->s_L = gradient_of(record.s_Tv_L);

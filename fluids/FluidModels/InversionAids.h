@@ -6,6 +6,7 @@
 #include "FluidModels/Equations.h"
 #include "FluidModels/SeriesGradient.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -31,11 +32,22 @@ public:
     bool start(double target, double& T_start, double& T_a, double& T_b) const;
 
 private:
+    //! Index of the first sample at or beyond `target` (as a binary search
+    //! would find it), from the bucket of `target`'s position between the
+    //! first and the last sample: a step or two instead of a bisection's
+    //! eight mispredicted branches. Between 0 and the sample count.
+    std::size_t first_beyond(double target) const;
+
     std::vector<double> T_;
     std::vector<double> y_;
     //! dT/dy at the samples. Units: K per unit of y.
     std::vector<double> dT_dy_;
     bool increasing_ = true;
+    //! Evenly spaced buckets over [y first, y last]: bucket b holds the
+    //! number of samples before its lower end.
+    std::vector<std::size_t> buckets_;
+    //! Buckets per unit of y (negative for a falling line). Units: 1/unit of y.
+    double buckets_per_y_ = 0.0;
 };
 
 //! The property beside the pressure in the (h, p) and (p, s) inversions.
@@ -95,6 +107,11 @@ private:
     int isobars_ = 0;
     int samples_ = 0;
     std::vector<Node> nodes_;
+    //! Reciprocal denominators of the cubic Lagrange weights in h and in s
+    //! through the four samples a - 1 .. a + 2, at index (isobar, a): the
+    //! samples are fixed, so only the numerators depend on the state asked for.
+    std::vector<std::array<double, 4>> inverse_h_;
+    std::vector<std::array<double, 4>> inverse_s_;
     std::vector<bool> usable_;
     //! Samples per kelvin along each isobar (its samples are evenly spaced
     //! in T). Units: 1/K.
@@ -105,7 +122,7 @@ private:
 //! equation or its kind has no analytic derivatives.
 struct InversionAids {
     // Boundary lines, functions of T.
-    std::optional<SeriesGradient> p_B, p_D, p_C, v_B, v_D, h_B, h_D, s_B, s_D;
+    std::optional<SeriesGradient> p_B, p_D, p_C, v_B, v_D, h_B, h_D, s_B, s_D, h_C, s_C;
     // Liquid surfaces and the equation of state's surfaces, functions of (T, v).
     std::optional<SeriesGradient> p_L, h_L, s_L;
     std::optional<SeriesGradient> p_E, h_E, s_E;
@@ -114,8 +131,8 @@ struct InversionAids {
     // Start tables of the liquid and the vapour (h, p) and (p, s) inversions.
     IsobarStartTable liquid_starts, vapour_starts;
 
-    //! The gradient form of a saturation line slot (p, v, h or s on the
-    //! bubble or dew line, p on the critical isochore), or null.
+    //! The gradient form of a boundary line slot (p, v, h or s on the bubble
+    //! or dew line, p, h or s on the critical isochore), or null.
     const std::optional<SeriesGradient>* line(VaprixEquationPtr Equations::*slot) const;
 };
 

@@ -49,6 +49,9 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
         if (const ErrCodes r = T_C_p(fluid, p, T_C); r != noError) {
             return r;
         }
+        if (known != nullptr) {
+            known->T_C = T_C;
+        }
         double y_C = 0.0;
         if (const ErrCodes r = line_value(record, lines.critical, T_C, y_C); r != noError) {
             return r;

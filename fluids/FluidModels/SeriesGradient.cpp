@@ -56,55 +56,71 @@ constexpr int kChains = 8;
 static_assert(SeriesGradient::kMaxTerms % kChains == 0 && SeriesGradient::kMaxTerms >= kHead,
               "term arrays hold whole blocks of chains");
 
-//! T_0(t) .. T_15(t), and their derivatives T_k'(t) when `slopes` is not
-//! null, by T_{k+s} = 2 T_s T_k - T_{k-s} with the stride s doubling from 2
-//! to 4 (the identity 2 T_a T_b = T_{a+b} + T_{a-b}, as stable as the plain
-//! recurrence): a chain of six steps instead of fourteen.
-void chebyshev_head(double t, double* T, double* D) {
-    T[0] = 1.0;
-    T[1] = t;
-    T[2] = 2.0 * t * t - 1.0;
-    T[3] = 2.0 * t * T[2] - t;
-    const double c2 = 2.0 * T[2];
-    T[4] = c2 * T[2] - 1.0;
-    T[5] = c2 * T[3] - t;
-    T[6] = c2 * T[4] - T[2];
-    T[7] = c2 * T[5] - T[3];
-    const double c4 = 2.0 * T[4];
-    for (int k = 8; k < 12; ++k) {
-        T[k] = c4 * T[k - 4] - T[k - 8];
+//! T_0(t) .. T_15(t) in pairs (lanes k hold T_2k, T_2k+1), and with the
+//! slopes the derivatives T_k'(t) alike, by T_{k+s} = 2 T_s T_k - T_{k-s}
+//! with the stride s doubling from 2 to 4 (the identity 2 T_a T_b =
+//! T_{a+b} + T_{a-b}, as stable as the plain recurrence): a chain of six
+//! steps instead of fourteen. The terms stay in registers: the chains that
+//! continue them start from these lanes, never from a reload of values
+//! stored one by one (a load spanning two fresh stores stalls).
+struct Head {
+    Lanes T[kHead / 2];
+    Lanes D[kHead / 2];
+};
+
+template <bool kSlopes>
+__attribute__((always_inline)) inline Head chebyshev_head(double t) {
+    Head h;
+    const double t2 = 2.0 * t * t - 1.0;
+    const double t3 = 2.0 * t * t2 - t;
+    const double c2 = 2.0 * t2;
+    const double t4 = c2 * t2 - 1.0;
+    const double t5 = c2 * t3 - t;
+    const double t6 = c2 * t4 - t2;
+    const double t7 = c2 * t5 - t3;
+    const double c4 = 2.0 * t4;
+    const Lanes two_T4 = {c4, c4};
+    h.T[0] = Lanes{1.0, t};
+    h.T[1] = Lanes{t2, t3};
+    h.T[2] = Lanes{t4, t5};
+    h.T[3] = Lanes{t6, t7};
+    // T_{k+4} = 2 T_4 T_k - T_{k-4}, two at a time.
+    h.T[4] = two_T4 * h.T[2] - h.T[0];
+    h.T[5] = two_T4 * h.T[3] - h.T[1];
+    h.T[6] = two_T4 * h.T[4] - h.T[2];
+    h.T[7] = two_T4 * h.T[5] - h.T[3];
+    if constexpr (kSlopes) {
+        const double d2 = 4.0 * t;
+        const double d3 = 2.0 * t2 + 2.0 * t * d2 - 1.0;
+        const double c2_t = 2.0 * d2;
+        const double d4 = c2_t * t2 + c2 * d2;
+        const double d5 = c2_t * t3 + c2 * d3 - 1.0;
+        const double d6 = c2_t * t4 + c2 * d4 - d2;
+        const double d7 = c2_t * t5 + c2 * d5 - d3;
+        const double c4_t = 2.0 * d4;
+        const Lanes two_D4 = {c4_t, c4_t};
+        h.D[0] = Lanes{0.0, 1.0};
+        h.D[1] = Lanes{d2, d3};
+        h.D[2] = Lanes{d4, d5};
+        h.D[3] = Lanes{d6, d7};
+        h.D[4] = two_D4 * h.T[2] + two_T4 * h.D[2] - h.D[0];
+        h.D[5] = two_D4 * h.T[3] + two_T4 * h.D[3] - h.D[1];
+        h.D[6] = two_D4 * h.T[4] + two_T4 * h.D[4] - h.D[2];
+        h.D[7] = two_D4 * h.T[5] + two_T4 * h.D[5] - h.D[3];
     }
-    for (int k = 12; k < kHead; ++k) {
-        T[k] = c4 * T[k - 4] - T[k - 8];
-    }
-    if (D == nullptr) {
-        return;
-    }
-    D[0] = 0.0;
-    D[1] = 1.0;
-    D[2] = 4.0 * t;
-    D[3] = 2.0 * T[2] + 2.0 * t * D[2] - 1.0;
-    const double c2_t = 2.0 * D[2];
-    D[4] = c2_t * T[2] + c2 * D[2];
-    D[5] = c2_t * T[3] + c2 * D[3] - 1.0;
-    D[6] = c2_t * T[4] + c2 * D[4] - D[2];
-    D[7] = c2_t * T[5] + c2 * D[5] - D[3];
-    const double c4_t = 2.0 * D[4];
-    for (int k = 8; k < 12; ++k) {
-        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
-    }
-    for (int k = 12; k < kHead; ++k) {
-        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
-    }
+    return h;
 }
 
 //! T_0(t) .. T_{n-1}(t) (and up to the next whole block of eight beyond,
 //! which the sums do not read).
 void chebyshev_values(int n, double t, double* T) {
-    chebyshev_head(t, T, nullptr);
-    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
-    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
-    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
+    const Head h = chebyshev_head<false>(t);
+    for (int k = 0; k < kHead / 2; ++k) {
+        store(T + 2 * k, h.T[k]);
+    }
+    const Lanes c = {2.0 * h.T[4][0], 2.0 * h.T[4][0]};
+    Lanes p0 = h.T[0], p1 = h.T[1], p2 = h.T[2], p3 = h.T[3];
+    Lanes q0 = h.T[4], q1 = h.T[5], q2 = h.T[6], q3 = h.T[7];
     for (int k = kHead; k < n; k += kChains) {
         const Lanes r0 = c * q0 - p0;
         const Lanes r1 = c * q1 - p1;
@@ -122,18 +138,18 @@ void chebyshev_values(int n, double t, double* T) {
 //! sum_k c_k T_k(t), k < n, for a long series (n > kHead): the terms
 //! generated as in `chebyshev_values` and added as they come, never stored.
 double long_chebyshev_sum(int n, double t, const double* c) {
-    std::array<double, kHead> T;
-    chebyshev_head(t, T.data(), nullptr);
-    const double head = dot(T.data(), c, kHead);
-    const Lanes two_T8 = {2.0 * T[8], 2.0 * T[8]};
-    Lanes p0 = load(T.data()), p1 = load(T.data() + 2), p2 = load(T.data() + 4),
-          p3 = load(T.data() + 6);
-    Lanes q0 = load(T.data() + 8), q1 = load(T.data() + 10), q2 = load(T.data() + 12),
-          q3 = load(T.data() + 14);
-    Lanes s0 = {0.0, 0.0};
-    Lanes s1 = s0;
-    Lanes s2 = s0;
-    Lanes s3 = s0;
+    const Head h = chebyshev_head<false>(t);
+    Lanes s0 = h.T[0] * load(c);
+    Lanes s1 = h.T[1] * load(c + 2);
+    Lanes s2 = h.T[2] * load(c + 4);
+    Lanes s3 = h.T[3] * load(c + 6);
+    s0 += h.T[4] * load(c + 8);
+    s1 += h.T[5] * load(c + 10);
+    s2 += h.T[6] * load(c + 12);
+    s3 += h.T[7] * load(c + 14);
+    const Lanes two_T8 = {2.0 * h.T[4][0], 2.0 * h.T[4][0]};
+    Lanes p0 = h.T[0], p1 = h.T[1], p2 = h.T[2], p3 = h.T[3];
+    Lanes q0 = h.T[4], q1 = h.T[5], q2 = h.T[6], q3 = h.T[7];
     int k = kHead;
     for (; k + kChains <= n; k += kChains) {
         const Lanes r0 = two_T8 * q0 - p0;
@@ -150,17 +166,14 @@ double long_chebyshev_sum(int n, double t, const double* c) {
     double tail = 0.0;
     if (k < n) {
         // The last, partial block of terms, one by one.
-        double block[kChains];
-        store(block, two_T8 * q0 - p0);
-        store(block + 2, two_T8 * q1 - p1);
-        store(block + 4, two_T8 * q2 - p2);
-        store(block + 6, two_T8 * q3 - p3);
+        const Lanes r[4] = {two_T8 * q0 - p0, two_T8 * q1 - p1, two_T8 * q2 - p2,
+                            two_T8 * q3 - p3};
         for (int i = 0; k + i < n; ++i) {
-            tail += block[i] * c[k + i];
+            tail += r[i / 2][i % 2] * c[k + i];
         }
     }
     const Lanes s = (s0 + s1) + (s2 + s3);
-    return head + (s[0] + s[1]) + tail;
+    return (s[0] + s[1]) + tail;
 }
 
 //! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
@@ -169,13 +182,17 @@ double long_chebyshev_sum(int n, double t, const double* c) {
 void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
     double* T = terms.data();
     double* D = slopes.data();
-    chebyshev_head(t, T, D);
-    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
-    const Lanes c_t = {2.0 * D[8], 2.0 * D[8]};
-    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
-    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
-    Lanes dp0 = load(D), dp1 = load(D + 2), dp2 = load(D + 4), dp3 = load(D + 6);
-    Lanes dq0 = load(D + 8), dq1 = load(D + 10), dq2 = load(D + 12), dq3 = load(D + 14);
+    const Head h = chebyshev_head<true>(t);
+    for (int k = 0; k < kHead / 2; ++k) {
+        store(T + 2 * k, h.T[k]);
+        store(D + 2 * k, h.D[k]);
+    }
+    const Lanes c = {2.0 * h.T[4][0], 2.0 * h.T[4][0]};
+    const Lanes c_t = {2.0 * h.D[4][0], 2.0 * h.D[4][0]};
+    Lanes p0 = h.T[0], p1 = h.T[1], p2 = h.T[2], p3 = h.T[3];
+    Lanes q0 = h.T[4], q1 = h.T[5], q2 = h.T[6], q3 = h.T[7];
+    Lanes dp0 = h.D[0], dp1 = h.D[1], dp2 = h.D[2], dp3 = h.D[3];
+    Lanes dq0 = h.D[4], dq1 = h.D[5], dq2 = h.D[6], dq3 = h.D[7];
     for (int k = kHead; k < n; k += kChains) {
         const Lanes r0 = c * q0 - p0;
         const Lanes r1 = c * q1 - p1;
