@@ -116,7 +116,7 @@ public:
 
 private:
     //! Both surfaces at (T, v) into `a` and `b`; surfaces of the same axes
-    //! and sizes share their Chebyshev terms.
+    //! and sizes share their Chebyshev terms and are summed in one pass.
     bool evaluate(double T, double v) {
         if (!shared_) {
             return surface_at(f1_, T, v, near_root_, a) && surface_at(f2_, T, v, near_root_, b);
@@ -125,9 +125,9 @@ private:
             return false;
         }
         if (near_root_) {
-            return f1_.surface_value(basis_, a.f) && f2_.surface_value(basis_, b.f);
+            return f1_.surface_pair_value(basis_, f2_, a.f, b.f);
         }
-        return f1_.surface(basis_, a.f, a.f_T, a.f_v) && f2_.surface(basis_, b.f, b.f_T, b.f_v);
+        return f1_.surface_pair(basis_, f2_, a.f, a.f_T, a.f_v, b.f, b.f_T, b.f_v);
     }
 
     const SeriesGradient& f1_;

@@ -222,17 +222,24 @@ void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
 //! every lane either way (so the same sums, bit for bit).
 using Lanes4 = double __attribute__((vector_size(32)));
 
-//! Eight rows of `row_sums` from `column` (the first of them in column 0):
-//! their sums against a and, with `kBoth`, against b. Inlined into each build
-//! of `row_sums`, so it runs on the vectors chosen there.
-template <bool kBoth>
-__attribute__((always_inline)) inline void eight_row_sums(const double* column, int n, int m,
+//! Eight rows of `row_sums` from `column` (the first of them in column 0)
+//! of the first matrix and, with `kTwo`, from `column2` of the second: their
+//! sums against a and, with `kSlopes`, against b, in one pass over j.
+//! Inlined into each build of `row_sums`, so it runs on the vectors chosen
+//! there.
+template <bool kSlopes, bool kTwo>
+__attribute__((always_inline)) inline void eight_row_sums(const double* column,
+                                                          const double* column2, int n, int m,
                                                           const double* a, const double* b,
-                                                          double* rows_a, double* rows_b) {
+                                                          double* const out[4]) {
     Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
     Lanes4 sa1 = sa0;
     Lanes4 sb0 = sa0;
     Lanes4 sb1 = sa0;
+    Lanes4 ta0 = sa0;
+    Lanes4 ta1 = sa0;
+    Lanes4 tb0 = sa0;
+    Lanes4 tb1 = sa0;
     for (int j = 0; j < m; ++j, column += n) {
         Lanes4 c0;
         Lanes4 c1;
@@ -241,64 +248,68 @@ __attribute__((always_inline)) inline void eight_row_sums(const double* column, 
         const Lanes4 aj = {a[j], a[j], a[j], a[j]};
         sa0 += c0 * aj;
         sa1 += c1 * aj;
-        if constexpr (kBoth) {
+        Lanes4 d0;
+        Lanes4 d1;
+        if constexpr (kTwo) {
+            __builtin_memcpy(&d0, column2, sizeof d0);
+            __builtin_memcpy(&d1, column2 + 4, sizeof d1);
+            column2 += n;
+            ta0 += d0 * aj;
+            ta1 += d1 * aj;
+        }
+        if constexpr (kSlopes) {
             const Lanes4 bj = {b[j], b[j], b[j], b[j]};
             sb0 += c0 * bj;
             sb1 += c1 * bj;
+            if constexpr (kTwo) {
+                tb0 += d0 * bj;
+                tb1 += d1 * bj;
+            }
         }
     }
-    __builtin_memcpy(rows_a, &sa0, sizeof sa0);
-    __builtin_memcpy(rows_a + 4, &sa1, sizeof sa1);
-    if constexpr (kBoth) {
-        __builtin_memcpy(rows_b, &sb0, sizeof sb0);
-        __builtin_memcpy(rows_b + 4, &sb1, sizeof sb1);
+    __builtin_memcpy(out[0], &sa0, sizeof sa0);
+    __builtin_memcpy(out[0] + 4, &sa1, sizeof sa1);
+    if constexpr (kSlopes) {
+        __builtin_memcpy(out[1], &sb0, sizeof sb0);
+        __builtin_memcpy(out[1] + 4, &sb1, sizeof sb1);
+    }
+    if constexpr (kTwo) {
+        __builtin_memcpy(out[2], &ta0, sizeof ta0);
+        __builtin_memcpy(out[2] + 4, &ta1, sizeof ta1);
+        if constexpr (kSlopes) {
+            __builtin_memcpy(out[3], &tb0, sizeof tb0);
+            __builtin_memcpy(out[3] + 4, &tb1, sizeof tb1);
+        }
     }
 }
 
-//! Row sums of a column-major n x m matrix C against the y terms:
+//! Row sums of a column-major n x m matrix C (n a whole number of eight-row
+//! blocks, the surfaces' rows padded with zeros) against the y terms:
 //! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
-//! sum_j C_ij b_j, in one pass over C; eight rows, then four, at a time in
-//! vector registers, the last n mod 4 one by one. Each sum runs over j in
-//! order. Built for 256-bit vectors as well, chosen when the program loads.
-__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, int n, int m,
-                                                               const double* a, const double* b,
-                                                               double* rows_a, double* rows_b) {
-    const bool both = b != nullptr;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        if (both) {
-            eight_row_sums<true>(C + i, n, m, a, b, rows_a + i, rows_b + i);
+//! sum_j C_ij b_j; with a second matrix `C2` of the same shape (null for
+//! none) its sums alike, all in one pass over the columns, eight rows at a
+//! time in vector registers. Each sum runs over j in order. Built for 256-bit
+//! vectors as well, chosen when the program loads. `out` holds the rows of C
+//! against a and b, then those of C2.
+__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, const double* C2,
+                                                               int n, int m, const double* a,
+                                                               const double* b,
+                                                               double* const out[4]) {
+    const bool slopes = b != nullptr;
+    const bool two = C2 != nullptr;
+    for (int i = 0; i < n; i += 8) {
+        double* const block[4] = {out[0] + i, slopes ? out[1] + i : nullptr,
+                                  two ? out[2] + i : nullptr,
+                                  two && slopes ? out[3] + i : nullptr};
+        const double* second = two ? C2 + i : nullptr;
+        if (slopes && two) {
+            eight_row_sums<true, true>(C + i, second, n, m, a, b, block);
+        } else if (slopes) {
+            eight_row_sums<true, false>(C + i, second, n, m, a, b, block);
+        } else if (two) {
+            eight_row_sums<false, true>(C + i, second, n, m, a, b, block);
         } else {
-            eight_row_sums<false>(C + i, n, m, a, b, rows_a + i, rows_b + i);
-        }
-    }
-    for (; i + 4 <= n; i += 4) {
-        Lanes4 sa = {0.0, 0.0, 0.0, 0.0};
-        Lanes4 sb = sa;
-        const double* column = C + i;
-        for (int j = 0; j < m; ++j, column += n) {
-            Lanes4 c;
-            __builtin_memcpy(&c, column, sizeof c);
-            const double bj = both ? b[j] : 0.0;
-            sa += c * Lanes4{a[j], a[j], a[j], a[j]};
-            sb += c * Lanes4{bj, bj, bj, bj};
-        }
-        __builtin_memcpy(rows_a + i, &sa, sizeof sa);
-        if (both) {
-            __builtin_memcpy(rows_b + i, &sb, sizeof sb);
-        }
-    }
-    for (; i < n; ++i) {
-        double sa = 0.0;
-        double sb = 0.0;
-        for (int j = 0; j < m; ++j) {
-            const double c = C[i + static_cast<std::ptrdiff_t>(j) * n];
-            sa += c * a[j];
-            sb += c * (both ? b[j] : 0.0);
-        }
-        rows_a[i] = sa;
-        if (both) {
-            rows_b[i] = sb;
+            eight_row_sums<false, false>(C + i, second, n, m, a, b, block);
         }
     }
 }
@@ -458,6 +469,15 @@ std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
         g.coefficients_.rows() > kMaxTerms || g.coefficients_.cols() > kMaxTerms) {
         return std::nullopt;
     }
+    g.rows_ = static_cast<int>(g.coefficients_.rows());
+    if (g.coefficients_.cols() > 1) {
+        // Rows of zeros up to a whole block of eight: the row sums run on
+        // whole blocks only, and the added rows are never read.
+        const Eigen::Index padded = (g.coefficients_.rows() + 7) / 8 * 8;
+        Eigen::MatrixXd coefficients = Eigen::MatrixXd::Zero(padded, g.coefficients_.cols());
+        coefficients.topRows(g.coefficients_.rows()) = g.coefficients_;
+        g.coefficients_ = std::move(coefficients);
+    }
     g.x_.start = x_start;
     g.x_.half = x_half;
     g.y_.start = y_start;
@@ -477,7 +497,7 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
     }
     // Terms generated in eight chains and summed by vectorised dot products:
     // throughput- rather than latency-bound, unlike Clenshaw's recurrence.
-    const int n = static_cast<int>(coefficients_.rows());
+    const int n = rows_;
     Terms terms;
     Terms slopes;
     chebyshev_terms(n, tx, terms, slopes);
@@ -490,7 +510,7 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
 }
 
 bool SeriesGradient::curve_value(double x, double& f) const {
-    const int n = static_cast<int>(coefficients_.rows());
+    const int n = rows_;
     double r = 0.0;
     if (n > 2 * kHead) {
         // A long line (the saturated volumes and caloric properties): its
@@ -520,12 +540,13 @@ bool SeriesGradient::Axis::operator==(const Axis& other) const {
 }
 
 bool SeriesGradient::shares_basis(const SeriesGradient& other) const {
-    return x_ == other.x_ && y_ == other.y_ && coefficients_.rows() == other.coefficients_.rows() &&
+    return x_ == other.x_ && y_ == other.y_ && rows_ == other.rows_ &&
+           coefficients_.rows() == other.coefficients_.rows() &&
            coefficients_.cols() == other.coefficients_.cols();
 }
 
 bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
-    const int n = static_cast<int>(coefficients_.rows());
+    const int n = rows_;
     const int m = static_cast<int>(coefficients_.cols());
     double tx = 0.0;
     double ty = 0.0;
@@ -552,47 +573,69 @@ bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
 }
 
 bool SeriesGradient::surface(const Basis& b, double& f, double& f_x, double& f_y) const {
-    if (!b.slopes) {
-        return false;
-    }
-    const int n = static_cast<int>(coefficients_.rows());
-    const int m = static_cast<int>(coefficients_.cols());
-    const double* c = coefficients_.data();
-    double r = 0.0;
-    double r_x = 0.0;
-    double r_y = 0.0;
-    if (m == 1) {
-        r = dot(b.x_terms.data(), c, n);
-        r_x = dot(b.x_slopes.data(), c, n) * b.dtx;
-    } else {
-        // Row sums of the series and of its y derivative, in one pass.
-        Terms rows;
-        Terms rows_y;
-        row_sums(c, n, m, b.y_terms.data(), b.y_slopes.data(), rows.data(), rows_y.data());
-        r = dot(b.x_terms.data(), rows.data(), n);
-        r_x = dot(b.x_slopes.data(), rows.data(), n) * b.dtx;
-        r_y = dot(b.x_terms.data(), rows_y.data(), n) * b.dty;
-    }
-    out_.apply(r, r_x, r_y, f, f_x, f_y);
-    return std::isfinite(f) && std::isfinite(f_x) && std::isfinite(f_y);
+    return sums(b, nullptr, true, f, f_x, f_y, f, f, f);
 }
 
 bool SeriesGradient::surface_value(const Basis& b, double& f) const {
-    const int n = static_cast<int>(coefficients_.rows());
-    const int m = static_cast<int>(coefficients_.cols());
-    const double* c = coefficients_.data();
-    double r = 0.0;
-    if (m == 1) {
-        r = dot(b.x_terms.data(), c, n);
-    } else {
-        Terms rows;
-        row_sums(c, n, m, b.y_terms.data(), nullptr, rows.data(), nullptr);
-        r = dot(b.x_terms.data(), rows.data(), n);
+    double unused = 0.0;
+    return sums(b, nullptr, false, f, unused, unused, unused, unused, unused);
+}
+
+bool SeriesGradient::surface_pair(const Basis& b, const SeriesGradient& other, double& f,
+                                  double& f_x, double& f_y, double& g, double& g_x,
+                                  double& g_y) const {
+    return sums(b, &other, true, f, f_x, f_y, g, g_x, g_y);
+}
+
+bool SeriesGradient::surface_pair_value(const Basis& b, const SeriesGradient& other, double& f,
+                                        double& g) const {
+    double unused = 0.0;
+    return sums(b, &other, false, f, unused, unused, g, unused, unused);
+}
+
+bool SeriesGradient::sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f,
+                          double& f_x, double& f_y, double& g, double& g_x, double& g_y) const {
+    if (slopes && !b.slopes) {
+        return false;
     }
-    double unused_x = 0.0;
-    double unused_y = 0.0;
-    out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
-    return std::isfinite(f);
+    const int n = rows_;
+    const int m = static_cast<int>(coefficients_.cols());
+    // Series values r and slopes in the scaled arguments of this surface
+    // (index 0) and of `other` (index 1).
+    double r[2] = {0.0, 0.0};
+    double r_x[2] = {0.0, 0.0};
+    double r_y[2] = {0.0, 0.0};
+    const int count = other != nullptr ? 2 : 1;
+    if (m == 1) {
+        for (int k = 0; k < count; ++k) {
+            const double* c = (k == 0 ? *this : *other).coefficients_.data();
+            r[k] = dot(b.x_terms.data(), c, n);
+            r_x[k] = slopes ? dot(b.x_slopes.data(), c, n) : 0.0;
+        }
+    } else {
+        // Row sums of the series and of its y derivative, in one pass over
+        // the coefficients of both surfaces.
+        Terms rows[4];
+        double* const out[4] = {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()};
+        row_sums(coefficients_.data(), other != nullptr ? other->coefficients_.data() : nullptr,
+                 static_cast<int>(coefficients_.rows()), m, b.y_terms.data(),
+                 slopes ? b.y_slopes.data() : nullptr, out);
+        for (int k = 0; k < count; ++k) {
+            const double* values = out[2 * k];
+            r[k] = dot(b.x_terms.data(), values, n);
+            if (slopes) {
+                r_x[k] = dot(b.x_slopes.data(), values, n);
+                r_y[k] = dot(b.x_terms.data(), out[2 * k + 1], n) * b.dty;
+            }
+        }
+    }
+    out_.apply(r[0], r_x[0] * b.dtx, r_y[0], f, f_x, f_y);
+    bool finite = std::isfinite(f) && (!slopes || (std::isfinite(f_x) && std::isfinite(f_y)));
+    if (other != nullptr) {
+        other->out_.apply(r[1], r_x[1] * b.dtx, r_y[1], g, g_x, g_y);
+        finite = finite && std::isfinite(g) && (!slopes || (std::isfinite(g_x) && std::isfinite(g_y)));
+    }
+    return finite;
 }
 
 bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const {
@@ -606,13 +649,15 @@ bool SeriesGradient::surface_value(double x, double y, double& f) const {
 }
 
 bool SeriesGradient::isoline(double x, Isoline& line) const {
-    const int n = static_cast<int>(coefficients_.rows());
     const int m = static_cast<int>(coefficients_.cols());
     Terms x_terms;
-    if (!x_.values(x, n, x_terms.data())) {
+    if (!x_.values(x, rows_, x_terms.data())) {
         return false;
     }
-    column_sums(coefficients_.data(), n, m, x_terms.data(), line.columns_.data());
+    // The padded rows are zeros; their x terms are generated (up to a whole
+    // block of eight), so they add nothing.
+    column_sums(coefficients_.data(), static_cast<int>(coefficients_.rows()), m, x_terms.data(),
+                line.columns_.data());
     // Derivative series: d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
     double* d = line.slope_columns_.data();
     const double* c = line.columns_.data();
