@@ -18,6 +18,12 @@ namespace {
 constexpr int kLineSamples = 257;
 //! Buckets of a line start table's index per sample.
 constexpr std::size_t kBucketsPerSample = 4;
+//! Newton steps to the root of a line when a companion's bounds are built
+//! (from a start within about 1e-8 K, two reach it to rounding).
+constexpr int kRootIterations = 4;
+//! Factor between the largest error of a companion's interpolation found in
+//! an interval and the bound kept for it.
+constexpr double kBoundWidening = 16.0;
 
 std::optional<SeriesGradient> gradient_of(const VaprixEquationPtr& equation) {
     if (!equation) {
@@ -137,6 +143,98 @@ std::size_t LineStartTable::first_beyond(double target) const {
     return k;
 }
 
+double LineStartTable::companion_value(int index, std::size_t k, double target) const {
+    const Companion& c = companions_[index];
+    double T_start = 0.0;
+    hermite_start(k, target, T_start);
+    const double dT = T_[k] - T_[k - 1];
+    const double w = (T_start - T_[k - 1]) / dT;
+    const double w2 = w * w;
+    const double w3 = w2 * w;
+    return (2.0 * w3 - 3.0 * w2 + 1.0) * c.y[k - 1] + (w3 - 2.0 * w2 + w) * dT * c.dy_dT[k - 1] +
+           (-2.0 * w3 + 3.0 * w2) * c.y[k] + (w3 - w2) * dT * c.dy_dT[k];
+}
+
+void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& line,
+                                   const SeriesGradient& companion) {
+    if (T_.empty()) {
+        return;
+    }
+    const int index = pair == PressurePair::enthalpy ? 0 : 1;
+    Companion c;
+    for (const double T : T_) {
+        double y = 0.0;
+        double slope = 0.0;
+        if (!companion.curve(T, y, slope)) {
+            return;
+        }
+        c.y.push_back(y);
+        c.dy_dT.push_back(slope);
+    }
+    companions_[index] = c;
+    c.bound.assign(T_.size(), 0.0);
+    for (std::size_t k = 1; k < T_.size(); ++k) {
+        double worst = 0.0;
+        for (const double w : {0.25, 0.5, 0.75}) {
+            const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
+            // The root of the line, to rounding: Newton from the start.
+            double T = 0.0;
+            hermite_start(k, target, T);
+            for (int i = 0; i < kRootIterations; ++i) {
+                double f = 0.0;
+                double f_T = 0.0;
+                if (!line.curve(T, f, f_T) || f_T == 0.0) {
+                    companions_[index] = Companion{};
+                    return;
+                }
+                T -= (f - target) / f_T;
+            }
+            double exact = 0.0;
+            if (!companion.curve_value(T, exact)) {
+                companions_[index] = Companion{};
+                return;
+            }
+            worst = std::max(worst, std::fabs(companion_value(index, k, target) - exact));
+        }
+        // A solver's temperature may leave the root by its residual tolerance
+        // (1e-9 of the target), which moves the companion by its slope times
+        // that: both widened tenfold, and a floor for the rounding.
+        const double T_tolerance = 1e-8 * std::max(std::fabs(y_[k - 1]), std::fabs(y_[k])) *
+                                   std::max(std::fabs(dT_dy_[k - 1]), std::fabs(dT_dy_[k]));
+        const double slope = std::max(std::fabs(c.dy_dT[k - 1]), std::fabs(c.dy_dT[k]));
+        const double size = std::max(std::fabs(c.y[k - 1]), std::fabs(c.y[k]));
+        c.bound[k] = kBoundWidening * worst + slope * T_tolerance + 1e-12 * size;
+    }
+    companions_[index] = std::move(c);
+}
+
+bool LineStartTable::companion_bounds(PressurePair pair, double target, double& low,
+                                      double& high) const {
+    const int index = pair == PressurePair::enthalpy ? 0 : 1;
+    if (companions_[index].bound.empty()) {
+        return false;
+    }
+    const std::size_t k = first_beyond(target);
+    if (k == 0 || k == y_.size()) {
+        return false;
+    }
+    const double value = companion_value(index, k, target);
+    const double bound = companions_[index].bound[k];
+    low = value - bound;
+    high = value + bound;
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+void LineStartTable::hermite_start(std::size_t k, double target, double& T_start) const {
+    // Cubic Hermite interpolation of T(y) on [y_a, y_b] with the slopes dT/dy.
+    const double dy = y_[k] - y_[k - 1];
+    const double w = (target - y_[k - 1]) / dy;
+    const double w2 = w * w;
+    const double w3 = w2 * w;
+    T_start = (2.0 * w3 - 3.0 * w2 + 1.0) * T_[k - 1] + (w3 - 2.0 * w2 + w) * dy * dT_dy_[k - 1] +
+              (-2.0 * w3 + 3.0 * w2) * T_[k] + (w3 - w2) * dy * dT_dy_[k];
+}
+
 bool LineStartTable::start(double target, double& T_start, double& T_a, double& T_b) const {
     if (T_.empty()) {
         return false;
@@ -150,13 +248,7 @@ bool LineStartTable::start(double target, double& T_start, double& T_a, double& 
     }
     T_a = T_[k - 1];
     T_b = T_[k];
-    // Cubic Hermite interpolation of T(y) on [y_a, y_b] with the slopes dT/dy.
-    const double dy = y_[k] - y_[k - 1];
-    const double w = (target - y_[k - 1]) / dy;
-    const double w2 = w * w;
-    const double w3 = w2 * w;
-    T_start = (2.0 * w3 - 3.0 * w2 + 1.0) * T_a + (w3 - 2.0 * w2 + w) * dy * dT_dy_[k - 1] +
-              (-2.0 * w3 + 3.0 * w2) * T_b + (w3 - w2) * dy * dT_dy_[k];
+    hermite_start(k, target, T_start);
     return std::isfinite(T_start);
 }
 
@@ -407,6 +499,19 @@ void prepare_inversion_aids(Equations& record) {
     aids->start_p_B = table_of(aids->p_B, saturation_range(record));
     aids->start_p_D = table_of(aids->p_D, saturation_range(record));
     aids->start_p_C = table_of(aids->p_C, critical_isochore_range(record));
+    // Boundary h and s at a pressure, for the phase tests of (h, p) and (p, s).
+    const auto add = [](LineStartTable& table, const std::optional<SeriesGradient>& line,
+                        PressurePair pair, const std::optional<SeriesGradient>& companion) {
+        if (line && companion) {
+            table.add_companion(pair, *line, *companion);
+        }
+    };
+    add(aids->start_p_B, aids->p_B, PressurePair::enthalpy, aids->h_B);
+    add(aids->start_p_B, aids->p_B, PressurePair::entropy, aids->s_B);
+    add(aids->start_p_D, aids->p_D, PressurePair::enthalpy, aids->h_D);
+    add(aids->start_p_D, aids->p_D, PressurePair::entropy, aids->s_D);
+    add(aids->start_p_C, aids->p_C, PressurePair::enthalpy, aids->h_C);
+    add(aids->start_p_C, aids->p_C, PressurePair::entropy, aids->s_C);
     fast::fill_start_tables(record, *aids);
     record.inversion_aids = std::move(aids);
 }

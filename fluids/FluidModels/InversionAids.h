@@ -18,6 +18,9 @@ namespace VAPRIX {
 //! between two neighbouring samples, which bracket the root, and the cubic
 //! Hermite interpolation of T(y) between them starts Newton's method within
 //! about 1e-8 K of it (usually within the search's residual tolerance).
+//! The property beside the pressure in the (h, p) and (p, s) inversions.
+enum class PressurePair { enthalpy, entropy };
+
 class LineStartTable {
 public:
     LineStartTable() = default;
@@ -31,6 +34,22 @@ public:
     //! between them; false outside the sampled values. Units: K.
     bool start(double target, double& T_start, double& T_a, double& T_b) const;
 
+    //! Samples `companion` (h or s of the same boundary, `pair` naming
+    //! which) at this table's temperatures, with a bound per interval on the
+    //! error of `companion_bounds` found by checking states inside it
+    //! against the root of `line` (this table's line) and then widened well
+    //! beyond it. Nothing is added to an unusable table.
+    void add_companion(PressurePair pair, const SeriesGradient& line,
+                       const SeriesGradient& companion);
+
+    //! Bounds [low, high] of the companion's value at the temperature where
+    //! this table's line reaches `target` (the boundary state at a pressure,
+    //! whatever solver finds its temperature within its residual tolerance),
+    //! from the samples alone; false outside them or without the companion.
+    //! A phase test decides by them whenever its answer does not depend on
+    //! where in the bounds the value lies.
+    bool companion_bounds(PressurePair pair, double target, double& low, double& high) const;
+
 private:
     //! Index of the first sample at or beyond `target` (as a binary search
     //! would find it), from the bucket of `target`'s position between the
@@ -43,15 +62,27 @@ private:
     //! dT/dy at the samples. Units: K per unit of y.
     std::vector<double> dT_dy_;
     bool increasing_ = true;
+    //! The interpolated temperature at `target` in the interval of samples
+    //! k - 1, k (cubic Hermite in y). Units: K.
+    void hermite_start(std::size_t k, double target, double& T_start) const;
+    //! Interpolated companion value (h or s) at `target`: cubic Hermite in T
+    //! between the samples k - 1 and k around it.
+    double companion_value(int index, std::size_t k, double target) const;
+
+    //! Samples of the companions (index 0 enthalpy, 1 entropy), their slopes
+    //! in T, and the error bound per interval (index k: samples k - 1, k).
+    struct Companion {
+        std::vector<double> y;
+        std::vector<double> dy_dT;
+        std::vector<double> bound;
+    };
+    Companion companions_[2];
     //! Evenly spaced buckets over [y first, y last]: bucket b holds the
     //! number of samples before its lower end.
     std::vector<std::size_t> buckets_;
     //! Buckets per unit of y (negative for a falling line). Units: 1/unit of y.
     double buckets_per_y_ = 0.0;
 };
-
-//! The property beside the pressure in the (h, p) and (p, s) inversions.
-enum class PressurePair { enthalpy, entropy };
 
 //! Single-phase states on isobars spaced evenly in ln p over the record's
 //! pressure range, each isobar sampled from its boundary (bubble line or
