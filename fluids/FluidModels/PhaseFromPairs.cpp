@@ -73,6 +73,13 @@ ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y
     if (known != nullptr) {
         known->T_B = T_B;
     }
+    // A state well below the bubble band is the liquid, whose solver takes
+    // the bubble temperature alone.
+    if (side_of(*fluid, &InversionAids::start_p_B, lines.pair, p, y, kBubbleBand) ==
+        Side::below) {
+        phase = liquid;
+        return noError;
+    }
     double y_B = 0.0;
     if (const ErrCodes r = line_value(*fluid, lines.bubble, T_B, y_B); r != noError) {
         return r;
