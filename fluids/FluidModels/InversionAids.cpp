@@ -21,9 +21,12 @@ constexpr std::size_t kBucketsPerSample = 4;
 //! Newton steps to the root of a line when a companion's bounds are built
 //! (from a start within about 1e-8 K, two reach it to rounding).
 constexpr int kRootIterations = 4;
-//! Factor between the largest error of a companion's interpolation found in
-//! an interval and the bound kept for it.
+//! Factor between the largest error of an interpolation found in an interval
+//! and the bound kept for it.
 constexpr double kBoundWidening = 16.0;
+//! Positions in an interval (fractions of its target span) where the bounds
+//! are checked.
+constexpr double kCheckedPositions[] = {0.25, 0.5, 0.75};
 
 std::optional<SeriesGradient> gradient_of(const VaprixEquationPtr& equation) {
     if (!equation) {
@@ -43,7 +46,9 @@ LineStartTable table_of(const std::optional<SeriesGradient>& line, const Tempera
     if (!line || !(range.lower < range.upper) || !std::isfinite(range.upper)) {
         return {};
     }
-    return LineStartTable(*line, range.lower, range.upper, kLineSamples);
+    LineStartTable table(*line, range.lower, range.upper, kLineSamples);
+    table.set_temperature_bounds(*line);
+    return table;
 }
 
 //! Start from the two isobars around p (weight u of the upper one) when
@@ -155,6 +160,61 @@ double LineStartTable::companion_value(int index, std::size_t k, double target) 
            (-2.0 * w3 + 3.0 * w2) * c.y[k] + (w3 - w2) * dT * c.dy_dT[k];
 }
 
+bool LineStartTable::root(const SeriesGradient& line, std::size_t k, double target,
+                          double& T) const {
+    hermite_start(k, target, T);
+    for (int i = 0; i < kRootIterations; ++i) {
+        double f = 0.0;
+        double f_T = 0.0;
+        if (!line.curve(T, f, f_T) || f_T == 0.0) {
+            return false;
+        }
+        T -= (f - target) / f_T;
+    }
+    return std::isfinite(T);
+}
+
+double LineStartTable::temperature_tolerance(std::size_t k) const {
+    // A solver's temperature may leave the root by its residual tolerance
+    // (1e-9 of the target): widened tenfold.
+    return 1e-8 * std::max(std::fabs(y_[k - 1]), std::fabs(y_[k])) *
+           std::max(std::fabs(dT_dy_[k - 1]), std::fabs(dT_dy_[k]));
+}
+
+void LineStartTable::set_temperature_bounds(const SeriesGradient& line) {
+    T_bound_.assign(T_.size(), 0.0);
+    for (std::size_t k = 1; k < T_.size(); ++k) {
+        double worst = 0.0;
+        for (const double w : kCheckedPositions) {
+            const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
+            double T = 0.0;
+            double T_start = 0.0;
+            if (!root(line, k, target, T)) {
+                T_bound_.clear();
+                return;
+            }
+            hermite_start(k, target, T_start);
+            worst = std::max(worst, std::fabs(T_start - T));
+        }
+        T_bound_[k] = kBoundWidening * worst + temperature_tolerance(k) + 1e-12 * T_[k];
+    }
+}
+
+bool LineStartTable::temperature_bounds(double target, double& low, double& high) const {
+    if (T_bound_.empty()) {
+        return false;
+    }
+    const std::size_t k = first_beyond(target);
+    if (k == 0 || k == y_.size()) {
+        return false;
+    }
+    double T = 0.0;
+    hermite_start(k, target, T);
+    low = T - T_bound_[k];
+    high = T + T_bound_[k];
+    return std::isfinite(low) && std::isfinite(high);
+}
+
 void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& line,
                                    const SeriesGradient& companion) {
     if (T_.empty()) {
@@ -175,32 +235,19 @@ void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& line
     c.bound.assign(T_.size(), 0.0);
     for (std::size_t k = 1; k < T_.size(); ++k) {
         double worst = 0.0;
-        for (const double w : {0.25, 0.5, 0.75}) {
+        for (const double w : kCheckedPositions) {
             const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
-            // The root of the line, to rounding: Newton from the start.
             double T = 0.0;
-            hermite_start(k, target, T);
-            for (int i = 0; i < kRootIterations; ++i) {
-                double f = 0.0;
-                double f_T = 0.0;
-                if (!line.curve(T, f, f_T) || f_T == 0.0) {
-                    companions_[index] = Companion{};
-                    return;
-                }
-                T -= (f - target) / f_T;
-            }
             double exact = 0.0;
-            if (!companion.curve_value(T, exact)) {
+            if (!root(line, k, target, T) || !companion.curve_value(T, exact)) {
                 companions_[index] = Companion{};
                 return;
             }
             worst = std::max(worst, std::fabs(companion_value(index, k, target) - exact));
         }
-        // A solver's temperature may leave the root by its residual tolerance
-        // (1e-9 of the target), which moves the companion by its slope times
-        // that: both widened tenfold, and a floor for the rounding.
-        const double T_tolerance = 1e-8 * std::max(std::fabs(y_[k - 1]), std::fabs(y_[k])) *
-                                   std::max(std::fabs(dT_dy_[k - 1]), std::fabs(dT_dy_[k]));
+        // The temperature's tolerance moves the companion by its slope times
+        // that; a floor for the rounding.
+        const double T_tolerance = temperature_tolerance(k);
         const double slope = std::max(std::fabs(c.dy_dT[k - 1]), std::fabs(c.dy_dT[k]));
         const double size = std::max(std::fabs(c.y[k - 1]), std::fabs(c.y[k]));
         c.bound[k] = kBoundWidening * worst + slope * T_tolerance + 1e-12 * size;

@@ -34,6 +34,15 @@ public:
     //! between them; false outside the sampled values. Units: K.
     bool start(double target, double& T_start, double& T_a, double& T_b) const;
 
+    //! Bounds [low, high] of the temperature at which the line reaches
+    //! `target`, as any solver of the line finds it within its residual
+    //! tolerance, from the samples alone (the interpolated start widened by a
+    //! bound per interval found when the table was built); false outside the
+    //! samples. Units: K.
+    bool temperature_bounds(double target, double& low, double& high) const;
+    //! Finds the bounds of `temperature_bounds` (`line` is this table's).
+    void set_temperature_bounds(const SeriesGradient& line);
+
     //! Samples `companion` (h or s of the same boundary, `pair` naming
     //! which) at this table's temperatures, with a bound per interval on the
     //! error of `companion_bounds` found by checking states inside it
@@ -62,6 +71,13 @@ private:
     //! dT/dy at the samples. Units: K per unit of y.
     std::vector<double> dT_dy_;
     bool increasing_ = true;
+    //! The root of `line` (this table's) at `target` in the interval of
+    //! samples k - 1, k, to rounding: Newton from the interpolated start.
+    bool root(const SeriesGradient& line, std::size_t k, double target, double& T) const;
+    //! How far a solver's temperature may lie from the root in the interval
+    //! of samples k - 1, k, widened. Units: K.
+    double temperature_tolerance(std::size_t k) const;
+
     //! The interpolated temperature at `target` in the interval of samples
     //! k - 1, k (cubic Hermite in y). Units: K.
     void hermite_start(std::size_t k, double target, double& T_start) const;
@@ -77,6 +93,9 @@ private:
         std::vector<double> bound;
     };
     Companion companions_[2];
+    //! Bound per interval on the error of the interpolated temperature.
+    //! Units: K.
+    std::vector<double> T_bound_;
     //! Evenly spaced buckets over [y first, y last]: bucket b holds the
     //! number of samples before its lower end.
     std::vector<std::size_t> buckets_;

@@ -26,8 +26,9 @@ constexpr LineSlots kEnthalpyLines{&Equations::bnd_h_T_C, &Equations::bnd_h_T_D,
 constexpr LineSlots kEntropyLines{&Equations::bnd_s_T_C, &Equations::bnd_s_T_D,
                                   &Equations::bnd_s_T_B, PressurePair::entropy};
 
-//! Where y lies against the boundary value y_line * band at a pressure, as
-//! far as the bounds of y_line that a start table gives decide it.
+//! Where y lies against the boundary value y_line * band at a pressure
+//! (strictly above or below), as far as the bounds of y_line that a start
+//! table gives decide it.
 enum class Side { above, below, undecided };
 
 //! Side of y against y_line * band, y_line the companion of `table` at
@@ -39,7 +40,7 @@ Side side_by_bounds(const LineStartTable& table, PressurePair pair, double p, do
     if (!table.companion_bounds(pair, p, low, high)) {
         return Side::undecided;
     }
-    if (y >= high * band) {
+    if (y > high * band) {
         return Side::above;
     }
     return y < low * band ? Side::below : Side::undecided;
@@ -60,6 +61,23 @@ ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
         return error;
     }
     return fluid_eval::line(record, slot, T, out);
+}
+
+//! Side of T against T_line * band, T_line the temperature at which the line
+//! of `table` reaches p, as far as the table's bounds decide it (`band` is
+//! positive).
+Side temperature_side(const Equations& record, const LineStartTable InversionAids::*table,
+                      double p, double T, double band) {
+    double low = 0.0;
+    double high = 0.0;
+    if (!record.inversion_aids ||
+        !((*record.inversion_aids).*table).temperature_bounds(p, low, high)) {
+        return Side::undecided;
+    }
+    if (T > high * band) {
+        return Side::above;
+    }
+    return T < low * band ? Side::below : Side::undecided;
 }
 
 //! Liquid or two-phase for a state (y, p) below the dew line, by the bubble
@@ -290,9 +308,15 @@ ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase) {
         return error;
     }
     const BaseFluid& base = *fluid->fluid;
+    const Equations& record = *fluid;
     if (p >= base.p_crit) {
         if (!fluid->bnd_p_T_C) {
             return error;
+        }
+        const Side side = temperature_side(record, &InversionAids::start_p_C, p, T, 1.0);
+        if (side != Side::undecided) {
+            phase = side == Side::above ? vapour : liquid;
+            return noError;
         }
         double T_C = 0.0;
         if (const ErrCodes r = T_C_p(fluid, p, T_C); r != noError) {
@@ -305,12 +329,25 @@ ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase) {
         phase = vapour;
         return noError;
     }
-    double T_D = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
-        return r;
-    }
-    if (T >= T_D * kDewBand) {
+    const Side dew_side = temperature_side(record, &InversionAids::start_p_D, p, T, kDewBand);
+    if (dew_side == Side::above) {
         phase = vapour;
+        return noError;
+    }
+    if (dew_side == Side::undecided) {
+        double T_D = 0.0;
+        if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+            return r;
+        }
+        if (T >= T_D * kDewBand) {
+            phase = vapour;
+            return noError;
+        }
+    }
+    const Side bubble_side = temperature_side(record, &InversionAids::start_p_B, p, T, kBubbleBand);
+    if (bubble_side != Side::undecided) {
+        // Above the bubble band: T > T_B band, so not liquid (T <= T_B band).
+        phase = bubble_side == Side::above ? twophase : liquid;
         return noError;
     }
     double T_B = 0.0;
