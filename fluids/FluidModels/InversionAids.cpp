@@ -181,20 +181,37 @@ double LineStartTable::temperature_tolerance(std::size_t k) const {
            std::max(std::fabs(dT_dy_[k - 1]), std::fabs(dT_dy_[k]));
 }
 
+template <typename Error>
+bool LineStartTable::largest_error(const SeriesGradient& line, std::size_t k, Error error,
+                                   double& worst) const {
+    worst = 0.0;
+    for (const double w : kCheckedPositions) {
+        const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
+        double T = 0.0;
+        double e = 0.0;
+        if (!root(line, k, target, T) || !error(target, T, e)) {
+            return false;
+        }
+        worst = std::max(worst, e);
+    }
+    return true;
+}
+
 void LineStartTable::set_temperature_bounds(const SeriesGradient& line) {
     T_bound_.assign(T_.size(), 0.0);
+    const auto error = [this](std::size_t k) {
+        return [this, k](double target, double T, double& e) {
+            double T_start = 0.0;
+            hermite_start(k, target, T_start);
+            e = std::fabs(T_start - T);
+            return true;
+        };
+    };
     for (std::size_t k = 1; k < T_.size(); ++k) {
         double worst = 0.0;
-        for (const double w : kCheckedPositions) {
-            const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
-            double T = 0.0;
-            double T_start = 0.0;
-            if (!root(line, k, target, T)) {
-                T_bound_.clear();
-                return;
-            }
-            hermite_start(k, target, T_start);
-            worst = std::max(worst, std::fabs(T_start - T));
+        if (!largest_error(line, k, error(k), worst)) {
+            T_bound_.clear();
+            return;
         }
         T_bound_[k] = kBoundWidening * worst + temperature_tolerance(k) + 1e-12 * T_[k];
     }
@@ -235,15 +252,17 @@ void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& line
     c.bound.assign(T_.size(), 0.0);
     for (std::size_t k = 1; k < T_.size(); ++k) {
         double worst = 0.0;
-        for (const double w : kCheckedPositions) {
-            const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
-            double T = 0.0;
+        const auto error = [&](double target, double T, double& e) {
             double exact = 0.0;
-            if (!root(line, k, target, T) || !companion.curve_value(T, exact)) {
-                companions_[index] = Companion{};
-                return;
+            if (!companion.curve_value(T, exact)) {
+                return false;
             }
-            worst = std::max(worst, std::fabs(companion_value(index, k, target) - exact));
+            e = std::fabs(companion_value(index, k, target) - exact);
+            return true;
+        };
+        if (!largest_error(line, k, error, worst)) {
+            companions_[index] = Companion{};
+            return;
         }
         // The temperature's tolerance moves the companion by its slope times
         // that; a floor for the rounding.

@@ -74,6 +74,11 @@ private:
     //! The root of `line` (this table's) at `target` in the interval of
     //! samples k - 1, k, to rounding: Newton from the interpolated start.
     bool root(const SeriesGradient& line, std::size_t k, double target, double& T) const;
+    //! Largest `error`(target, T root, e) over the checked targets of the
+    //! interval of samples k - 1, k; false when a root or an error fails.
+    template <typename Error>
+    bool largest_error(const SeriesGradient& line, std::size_t k, Error error,
+                       double& worst) const;
     //! How far a solver's temperature may lie from the root in the interval
     //! of samples k - 1, k, widened. Units: K.
     double temperature_tolerance(std::size_t k) const;
