@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace VAPRIX {
@@ -77,6 +78,9 @@ bool at(const std::optional<SeriesGradient>& surface, double T, double v, Point2
 //! so close to the root the slopes change by less than the step, and the
 //! steps still shrink by orders of magnitude each. Units: 1.
 constexpr double kReuseJacobian = 1e-4;
+//! A step with kept slopes that is not at least this much smaller than the
+//! step before it shows slopes too far off: the next point evaluates its own.
+constexpr double kChordContraction = 0.1;
 
 //! A surface at (T, v): value and slopes, or near the root the value alone
 //! with the slopes of the previous point kept.
@@ -94,6 +98,26 @@ public:
     SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
         : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(f1.shares_basis(f2)) {}
 
+    //! Takes the slopes of a start table's interpolation as the Jacobian of
+    //! the first step, which then evaluates the values alone: the start lies
+    //! so close to the root that the interpolated slopes serve as well as
+    //! those of a point there. `pressure_first` tells whether f1 is the
+    //! pressure (else f2 is).
+    void seed(const IsobarStartTable::Slopes& s, bool pressure_first) {
+        // Inverse of d(T, v)/d(p, y).
+        const double det = s.T_p * s.v_y - s.T_y * s.v_p;
+        if (!std::isfinite(det) || det == 0.0) {
+            return;
+        }
+        Point2& pressure = pressure_first ? a : b;
+        Point2& other = pressure_first ? b : a;
+        pressure.f_T = s.v_y / det;
+        pressure.f_v = -s.T_y / det;
+        other.f_T = -s.v_p / det;
+        other.f_v = s.T_p / det;
+        near_root_ = true;
+    }
+
     //! False when an evaluation fails or the system is singular.
     bool step(double T, double v, double& T_n, double& v_n) {
         if (!evaluate(T, v)) {
@@ -106,8 +130,11 @@ public:
         }
         T_n = T - dT;
         v_n = v - dv;
-        near_root_ = std::fabs(dT) < kReuseJacobian * std::fabs(T) &&
-                     std::fabs(dv) < kReuseJacobian * std::fabs(v);
+        // Slopes kept from elsewhere serve while the steps shrink fast; else
+        // the next point evaluates its own.
+        const double size = std::fmax(std::fabs(dT) / std::fabs(T), std::fabs(dv) / std::fabs(v));
+        near_root_ = size < kReuseJacobian && !(near_root_ && size > kChordContraction * last_size_);
+        last_size_ = size;
         return true;
     }
 
@@ -136,6 +163,8 @@ private:
     double t2_;
     bool near_root_ = false;
     bool shared_ = false;
+    //! Relative size of the last step. Units: 1.
+    double last_size_ = std::numeric_limits<double>::infinity();
     SeriesGradient::Basis basis_;
 };
 
@@ -288,12 +317,17 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
     double v = v_b;
     double T_table = 0.0;
     double v_table = 0.0;
-    if (aids.liquid_starts.start(p, property, y, T_table, v_table) && T_table >= T_lowest &&
-        T_table <= T_b) {
+    IsobarStartTable::Slopes slopes;
+    bool has_slopes = false;
+    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
+    if (aids.liquid_starts.start(p, property, y, T_table, v_table, &slopes, &has_slopes) &&
+        T_table >= T_lowest && T_table <= T_b) {
         T = T_table;
         v = std::fmin(v_table, v_hi);
+        if (has_slopes && v == v_table) {
+            newton.seed(slopes, false);
+        }
     }
-    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
     for (int i = 0; i < kIterations; ++i) {
         double T_n = 0.0;
         double v_n = 0.0;
@@ -329,9 +363,15 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
     double v = eos.get_specific_R() * T / p;
     double T_line = 0.0;
     Point1 v_line;
-    if (aids.vapour_starts.start(p, property, y, T_line, v_line.f)) {
+    IsobarStartTable::Slopes slopes;
+    bool has_slopes = false;
+    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
+    if (aids.vapour_starts.start(p, property, y, T_line, v_line.f, &slopes, &has_slopes)) {
         T = T_line;
         v = std::fmax(v_line.f, lower);
+        if (has_slopes && v == v_line.f) {
+            newton.seed(slopes, true);
+        }
     } else if (p < eos.get_p_crit()) {
         if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
             at(aids.v_D, T_line, v_line)) {
@@ -342,7 +382,6 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
         T = T_line;
         v = eos.get_v_crit();
     }
-    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
     for (int i = 0; i < kIterations; ++i) {
         double T_n = 0.0;
         double v_n = 0.0;

@@ -72,6 +72,12 @@ std::array<double, 4> inverse_denominators(double y0, double y1, double y2, doub
             1.0 / ((y2 - y0) * (y2 - y1) * (y2 - y3)), 1.0 / ((y3 - y0) * (y3 - y1) * (y3 - y2))};
 }
 
+//! Derivatives of `cubic_weights` in u.
+inline CubicWeights cubic_weight_slopes(double u) {
+    return {-(3.0 * u * u - 6.0 * u + 2.0) / 6.0, (3.0 * u * u - 4.0 * u - 1.0) / 2.0,
+            -(3.0 * u * u - 2.0 * u - 2.0) / 2.0, (3.0 * u * u - 1.0) / 6.0};
+}
+
 bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T,
            double& v) {
     if (a && b) {
@@ -362,7 +368,9 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
 }
 
-bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v) const {
+bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v,
+                                 bool& cubic, double& T_y, double& v_y) const {
+    cubic = false;
     if (!usable_[static_cast<std::size_t>(j)]) {
         return false;
     }
@@ -401,6 +409,14 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
         const double w3 = d0 * d1 * d2 * inverse[3];
         T = w0 * row[a - 1].T + w1 * row[a].T + w2 * row[b].T + w3 * row[b + 1].T;
         v = w0 * row[a - 1].v + w1 * row[a].v + w2 * row[b].v + w3 * row[b + 1].v;
+        // The weights' derivatives in y.
+        const double u0 = (d2 * d3 + d1 * d3 + d1 * d2) * inverse[0];
+        const double u1 = (d2 * d3 + d0 * d3 + d0 * d2) * inverse[1];
+        const double u2 = (d1 * d3 + d0 * d3 + d0 * d1) * inverse[2];
+        const double u3 = (d1 * d2 + d0 * d2 + d0 * d1) * inverse[3];
+        T_y = u0 * row[a - 1].T + u1 * row[a].T + u2 * row[b].T + u3 * row[b + 1].T;
+        v_y = u0 * row[a - 1].v + u1 * row[a].v + u2 * row[b].v + u3 * row[b + 1].v;
+        cubic = true;
         return std::isfinite(T) && std::isfinite(v);
     }
     const double w = (y - value(row[a])) / (value(row[b]) - value(row[a]));
@@ -493,31 +509,47 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     return false;
 }
 
-bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v) const {
+bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v,
+                             Slopes* slopes, bool* has_slopes) const {
+    if (has_slopes != nullptr) {
+        *has_slopes = false;
+    }
     int j = 0;
     double u = 0.0;
     if (!locate(p, j, u)) {
         return false;
     }
-    double T_a = 0.0;
-    double v_a = 0.0;
-    double T_b = 0.0;
-    double v_b = 0.0;
-    const bool a = on_isobar(j, pair, y, T_a, v_a);
-    const bool b = on_isobar(j + 1, pair, y, T_b, v_b);
-    double T_0 = 0.0;
-    double v_0 = 0.0;
-    double T_3 = 0.0;
-    double v_3 = 0.0;
-    if (a && b && j >= 1 && j + 2 < isobars_ && on_isobar(j - 1, pair, y, T_0, v_0) &&
-        on_isobar(j + 2, pair, y, T_3, v_3)) {
+    // Isobars j - 1 .. j + 2 (index 0 .. 3): start, whether cubic, slopes in y.
+    double Ts[4] = {};
+    double vs[4] = {};
+    double T_ys[4] = {};
+    double v_ys[4] = {};
+    bool cubic[4] = {};
+    const auto isobar = [&](int k) {
+        return on_isobar(j - 1 + k, pair, y, Ts[k], vs[k], cubic[k], T_ys[k], v_ys[k]);
+    };
+    const bool a = isobar(1);
+    const bool b = isobar(2);
+    if (a && b && j >= 1 && j + 2 < isobars_ && isobar(0) && isobar(3)) {
         // Cubic in ln p through four isobars.
         const CubicWeights c = cubic_weights(u);
-        T = c.w0 * T_0 + c.w1 * T_a + c.w2 * T_b + c.w3 * T_3;
-        v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+        T = c.w0 * Ts[0] + c.w1 * Ts[1] + c.w2 * Ts[2] + c.w3 * Ts[3];
+        v = c.w0 * vs[0] + c.w1 * vs[1] + c.w2 * vs[2] + c.w3 * vs[3];
+        if (slopes != nullptr && has_slopes != nullptr && cubic[0] && cubic[1] && cubic[2] &&
+            cubic[3]) {
+            // d/dp = d/du / (p d ln p).
+            const CubicWeights c_u = cubic_weight_slopes(u);
+            const double du_dp = 1.0 / (p * d_ln_p_);
+            slopes->T_p = (c_u.w0 * Ts[0] + c_u.w1 * Ts[1] + c_u.w2 * Ts[2] + c_u.w3 * Ts[3]) * du_dp;
+            slopes->v_p = (c_u.w0 * vs[0] + c_u.w1 * vs[1] + c_u.w2 * vs[2] + c_u.w3 * vs[3]) * du_dp;
+            slopes->T_y = c.w0 * T_ys[0] + c.w1 * T_ys[1] + c.w2 * T_ys[2] + c.w3 * T_ys[3];
+            slopes->v_y = c.w0 * v_ys[0] + c.w1 * v_ys[1] + c.w2 * v_ys[2] + c.w3 * v_ys[3];
+            *has_slopes = std::isfinite(slopes->T_p) && std::isfinite(slopes->v_p) &&
+                          std::isfinite(slopes->T_y) && std::isfinite(slopes->v_y);
+        }
         return std::isfinite(T) && std::isfinite(v);
     }
-    return blend(a, b, u, T_a, v_a, T_b, v_b, T, v);
+    return blend(a, b, u, Ts[1], vs[1], Ts[2], vs[2], T, v);
 }
 
 const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equations::*slot) const {

@@ -140,8 +140,22 @@ public:
     //! the isobar stays unused when any is not finite or h or s do not rise.
     void set_isobar(int j, const std::vector<Node>& nodes);
 
+    //! Slopes of the interpolated start in the pressure and in y: the
+    //! inverse of the Jacobian of (p, y) in (T, v) near the state. Units: K
+    //! and m3/kg per Pa and per unit of y.
+    struct Slopes {
+        double T_p = 0.0;
+        double T_y = 0.0;
+        double v_p = 0.0;
+        double v_y = 0.0;
+    };
+
     //! Start (T, v) for the state of (p, y); false outside the table.
-    bool start(double p, PressurePair pair, double y, double& T, double& v) const;
+    //! Where the start is cubic through four samples on each of four
+    //! isobars, `slopes` (when given) receives the slopes of the
+    //! interpolation and `has_slopes` is set, else cleared.
+    bool start(double p, PressurePair pair, double y, double& T, double& v,
+               Slopes* slopes = nullptr, bool* has_slopes = nullptr) const;
 
     //! Start v for the state of (T, p), cubic in T and ln p where four
     //! samples and isobars exist; false outside the table.
@@ -155,7 +169,10 @@ private:
     bool volume_on_isobar(int j, double T, double& v) const;
 
     //! Start on isobar j alone; false when y lies outside its samples.
-    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v) const;
+    //! `cubic` tells whether it came from four samples, with the slopes
+    //! dT/dy and dv/dy of that cubic.
+    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v, bool& cubic,
+                   double& T_y, double& v_y) const;
 
     double ln_p_low_ = 0.0;
     double d_ln_p_ = 0.0;
