@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -20,7 +21,7 @@ constexpr int kLineSamples = 257;
 constexpr std::size_t kBucketsPerSample = 4;
 //! Newton steps to the root of a line when a companion's bounds are built
 //! (from a start within about 1e-8 K, two reach it to rounding).
-constexpr int kRootIterations = 4;
+constexpr int kRootIterations = 3;
 //! Factor between the largest error of an interpolation found in an interval
 //! and the bound kept for it.
 constexpr double kBoundWidening = 16.0;
@@ -188,14 +189,13 @@ double LineStartTable::temperature_tolerance(std::size_t k) const {
 }
 
 template <typename Error>
-bool LineStartTable::largest_error(const SeriesGradient& line, std::size_t k, Error error,
-                                   double& worst) const {
+bool LineStartTable::largest_error(std::size_t k, Error error, double& worst) const {
     worst = 0.0;
-    for (const double w : kCheckedPositions) {
+    for (std::size_t i = 0; i < std::size(kCheckedPositions); ++i) {
+        const double w = kCheckedPositions[i];
         const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
-        double T = 0.0;
         double e = 0.0;
-        if (!root(line, k, target, T) || !error(target, T, e)) {
+        if (!error(target, roots_[k * std::size(kCheckedPositions) + i], e)) {
             return false;
         }
         worst = std::max(worst, e);
@@ -204,21 +204,28 @@ bool LineStartTable::largest_error(const SeriesGradient& line, std::size_t k, Er
 }
 
 void LineStartTable::set_temperature_bounds(const SeriesGradient& line) {
+    // The roots at the checked targets, kept for the companions' bounds.
+    constexpr std::size_t checked = std::size(kCheckedPositions);
+    roots_.assign(T_.size() * checked, 0.0);
+    for (std::size_t k = 1; k < T_.size(); ++k) {
+        for (std::size_t i = 0; i < checked; ++i) {
+            const double target = y_[k - 1] + kCheckedPositions[i] * (y_[k] - y_[k - 1]);
+            if (!root(line, k, target, roots_[k * checked + i])) {
+                roots_.clear();
+                return;
+            }
+        }
+    }
     T_bound_.assign(T_.size(), 0.0);
-    const auto error = [this](std::size_t k) {
-        return [this, k](double target, double T, double& e) {
+    for (std::size_t k = 1; k < T_.size(); ++k) {
+        double worst = 0.0;
+        const auto error = [this, k](double target, double T, double& e) {
             double T_start = 0.0;
             hermite_start(k, target, T_start);
             e = std::fabs(T_start - T);
             return true;
         };
-    };
-    for (std::size_t k = 1; k < T_.size(); ++k) {
-        double worst = 0.0;
-        if (!largest_error(line, k, error(k), worst)) {
-            T_bound_.clear();
-            return;
-        }
+        largest_error(k, error, worst);
         T_bound_[k] = kBoundWidening * worst + temperature_tolerance(k) + 1e-12 * T_[k];
     }
 }
@@ -238,9 +245,8 @@ bool LineStartTable::temperature_bounds(double target, double& low, double& high
     return std::isfinite(low) && std::isfinite(high);
 }
 
-void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& line,
-                                   const SeriesGradient& companion) {
-    if (T_.empty()) {
+void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& companion) {
+    if (T_.empty() || roots_.empty()) {
         return;
     }
     const int index = pair == PressurePair::enthalpy ? 0 : 1;
@@ -266,7 +272,7 @@ void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& line
             e = std::fabs(companion_value(index, k, target) - exact);
             return true;
         };
-        if (!largest_error(line, k, error, worst)) {
+        if (!largest_error(k, error, worst)) {
             companions_[index] = Companion{};
             return;
         }
@@ -598,18 +604,18 @@ void prepare_inversion_aids(Equations& record) {
     aids->start_p_D = table_of(aids->p_D, saturation_range(record));
     aids->start_p_C = table_of(aids->p_C, critical_isochore_range(record));
     // Boundary h and s at a pressure, for the phase tests of (h, p) and (p, s).
-    const auto add = [](LineStartTable& table, const std::optional<SeriesGradient>& line,
-                        PressurePair pair, const std::optional<SeriesGradient>& companion) {
-        if (line && companion) {
-            table.add_companion(pair, *line, *companion);
+    const auto add = [](LineStartTable& table, PressurePair pair,
+                        const std::optional<SeriesGradient>& companion) {
+        if (companion) {
+            table.add_companion(pair, *companion);
         }
     };
-    add(aids->start_p_B, aids->p_B, PressurePair::enthalpy, aids->h_B);
-    add(aids->start_p_B, aids->p_B, PressurePair::entropy, aids->s_B);
-    add(aids->start_p_D, aids->p_D, PressurePair::enthalpy, aids->h_D);
-    add(aids->start_p_D, aids->p_D, PressurePair::entropy, aids->s_D);
-    add(aids->start_p_C, aids->p_C, PressurePair::enthalpy, aids->h_C);
-    add(aids->start_p_C, aids->p_C, PressurePair::entropy, aids->s_C);
+    add(aids->start_p_B, PressurePair::enthalpy, aids->h_B);
+    add(aids->start_p_B, PressurePair::entropy, aids->s_B);
+    add(aids->start_p_D, PressurePair::enthalpy, aids->h_D);
+    add(aids->start_p_D, PressurePair::entropy, aids->s_D);
+    add(aids->start_p_C, PressurePair::enthalpy, aids->h_C);
+    add(aids->start_p_C, PressurePair::entropy, aids->s_C);
     fast::fill_start_tables(record, *aids);
     record.inversion_aids = std::move(aids);
 }

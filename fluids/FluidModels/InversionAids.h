@@ -45,11 +45,10 @@ public:
 
     //! Samples `companion` (h or s of the same boundary, `pair` naming
     //! which) at this table's temperatures, with a bound per interval on the
-    //! error of `companion_bounds` found by checking states inside it
-    //! against the root of `line` (this table's line) and then widened well
-    //! beyond it. Nothing is added to an unusable table.
-    void add_companion(PressurePair pair, const SeriesGradient& line,
-                       const SeriesGradient& companion);
+    //! error of `companion_bounds` found by checking states inside it at the
+    //! roots that `set_temperature_bounds` found, and then widened well
+    //! beyond it. Nothing is added to a table without those roots.
+    void add_companion(PressurePair pair, const SeriesGradient& companion);
 
     //! Bounds [low, high] of the companion's value at the temperature where
     //! this table's line reaches `target` (the boundary state at a pressure,
@@ -75,10 +74,9 @@ private:
     //! samples k - 1, k, to rounding: Newton from the interpolated start.
     bool root(const SeriesGradient& line, std::size_t k, double target, double& T) const;
     //! Largest `error`(target, T root, e) over the checked targets of the
-    //! interval of samples k - 1, k; false when a root or an error fails.
+    //! interval of samples k - 1, k; false when an error fails.
     template <typename Error>
-    bool largest_error(const SeriesGradient& line, std::size_t k, Error error,
-                       double& worst) const;
+    bool largest_error(std::size_t k, Error error, double& worst) const;
     //! How far a solver's temperature may lie from the root in the interval
     //! of samples k - 1, k, widened. Units: K.
     double temperature_tolerance(std::size_t k) const;
@@ -101,6 +99,9 @@ private:
     //! Bound per interval on the error of the interpolated temperature.
     //! Units: K.
     std::vector<double> T_bound_;
+    //! Roots of the line at the checked targets of each interval (three per
+    //! interval, at index 3 k + i). Units: K.
+    std::vector<double> roots_;
     //! Evenly spaced buckets over [y first, y last]: bucket b holds the
     //! number of samples before its lower end.
     std::vector<std::size_t> buckets_;
