@@ -338,6 +338,8 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
       inverse_h_(nodes_.size()),
       inverse_s_(nodes_.size()),
+      buckets_(static_cast<std::size_t>(isobars) * 2 * (kIsobarBuckets + 1), 0),
+      bucket_scale_(static_cast<std::size_t>(isobars) * 2, 0.0),
       usable_(static_cast<std::size_t>(isobars), false),
       per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
 
@@ -372,6 +374,24 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     }
     usable_[static_cast<std::size_t>(j)] = usable;
     per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
+    if (!usable) {
+        return;
+    }
+    // Buckets of h and s: the number of samples before each bucket's lower end.
+    for (int which = 0; which < 2; ++which) {
+        const auto value = [which](const Node& n) { return which == 0 ? n.h : n.s; };
+        const std::size_t isobar = static_cast<std::size_t>(j) * 2 + static_cast<std::size_t>(which);
+        const double scale = kIsobarBuckets / (value(nodes.back()) - value(nodes.front()));
+        bucket_scale_[isobar] = scale;
+        std::size_t k = 0;
+        for (std::size_t b = 0; b <= kIsobarBuckets; ++b) {
+            while (k < nodes.size() &&
+                   (value(nodes[k]) - value(nodes.front())) * scale < static_cast<double>(b)) {
+                ++k;
+            }
+            buckets_[isobar * (kIsobarBuckets + 1) + b] = static_cast<std::uint16_t>(k);
+        }
+    }
 }
 
 bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v,
@@ -385,12 +405,15 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     if (!(y >= value(row[0]) && y <= value(row[samples_ - 1]))) {
         return false;
     }
-    // The last sample at or below y (the samples rise strictly): from where
-    // y would lie if it rose evenly along the isobar, a step or two from it,
-    // which costs fewer mispredicted branches than a bisection.
-    const double y_first = value(row[0]);
-    const double y_span = value(row[samples_ - 1]) - y_first;
-    int a = std::clamp(static_cast<int>((y - y_first) / y_span * (samples_ - 1)), 0, samples_ - 2);
+    // The last sample at or below y (the samples rise strictly): from the
+    // bucket of y along the isobar, a step or two from it, which costs fewer
+    // mispredicted branches than a bisection.
+    const std::size_t isobar = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
+    const double position = (y - value(row[0])) * bucket_scale_[isobar];
+    const std::size_t bucket =
+        std::min(static_cast<std::size_t>(position), static_cast<std::size_t>(kIsobarBuckets));
+    int a = std::clamp(static_cast<int>(buckets_[isobar * (kIsobarBuckets + 1) + bucket]) - 1, 0,
+                       samples_ - 2);
     while (a > 0 && value(row[a]) > y) {
         --a;
     }

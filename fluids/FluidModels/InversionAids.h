@@ -7,6 +7,7 @@
 #include "FluidModels/SeriesGradient.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -185,6 +186,12 @@ private:
     //! samples are fixed, so only the numerators depend on the state asked for.
     std::vector<std::array<double, 4>> inverse_h_;
     std::vector<std::array<double, 4>> inverse_s_;
+    //! Buckets evenly spaced in h and in s along each isobar (index 2 j for
+    //! h, 2 j + 1 for s): `kIsobarBuckets` + 1 counts per isobar of the
+    //! samples before each bucket's lower end, and buckets per unit of h or s.
+    static constexpr std::size_t kIsobarBuckets = 160;
+    std::vector<std::uint16_t> buckets_;
+    std::vector<double> bucket_scale_;
     std::vector<bool> usable_;
     //! Samples per kelvin along each isobar (its samples are evenly spaced
     //! in T). Units: 1/K.
