@@ -314,59 +314,51 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
     }
 }
 
-//! sum_i a_i c_i, i < n: four lanes over i (added pairwise at the end), the
-//! last n mod 4 terms one by one.
-inline double lane_dot(const double* a, const double* c, int n) {
-    Lanes4 s = {0.0, 0.0, 0.0, 0.0};
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Lanes4 ai;
-        Lanes4 ci;
-        __builtin_memcpy(&ai, a + i, sizeof ai);
-        __builtin_memcpy(&ci, c + i, sizeof ci);
-        s += ci * ai;
+//! The coefficients in y of a surface along a line x = const and of its
+//! derivative in the scaled y: columns_j = sum_i a_i Ct_ji and slopes_j =
+//! sum_i a_i Dt_ji, with Ct and Dt the column-major transposed coefficients
+//! of the surface and of its y derivative (w rows, a whole number of
+//! four-lane blocks, padded with zeros), over the n x terms a; four lanes of
+//! j at a time, i in order. Built for 256-bit vectors as well, with the same
+//! sums bit for bit.
+__attribute__((target_clones("avx", "default"))) void isoline_sums(const double* Ct,
+                                                                   const double* Dt, int n,
+                                                                   int w, const double* a,
+                                                                   double* columns,
+                                                                   double* slopes) {
+    for (int j = 0; j < w; j += 4) {
+        Lanes4 sc = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 sd = sc;
+        const double* c = Ct + j;
+        const double* d = Dt + j;
+        for (int i = 0; i < n; ++i, c += w, d += w) {
+            Lanes4 cv;
+            Lanes4 dv;
+            __builtin_memcpy(&cv, c, sizeof cv);
+            __builtin_memcpy(&dv, d, sizeof dv);
+            const Lanes4 ai = {a[i], a[i], a[i], a[i]};
+            sc += cv * ai;
+            sd += dv * ai;
+        }
+        __builtin_memcpy(columns + j, &sc, sizeof sc);
+        __builtin_memcpy(slopes + j, &sd, sizeof sd);
     }
-    double sum = (s[0] + s[1]) + (s[2] + s[3]);
-    for (; i < n; ++i) {
-        sum += c[i] * a[i];
-    }
-    return sum;
 }
 
-//! Column sums of a column-major n x m matrix C against the x terms:
-//! columns_j = sum_i a_i C_ij, two columns at a time, each on four lanes.
-//! Built for 256-bit vectors as well, with the same sums bit for bit.
-__attribute__((target_clones("avx", "default"))) void column_sums(const double* C, int n, int m,
-                                                                  const double* a,
-                                                                  double* columns) {
-    const int whole = n - n % 4;
-    int j = 0;
-    for (; j + 2 <= m; j += 2) {
-        const double* c0 = C + static_cast<std::ptrdiff_t>(j) * n;
-        const double* c1 = c0 + n;
-        Lanes4 s0 = {0.0, 0.0, 0.0, 0.0};
-        Lanes4 s1 = s0;
-        for (int i = 0; i < whole; i += 4) {
-            Lanes4 ai;
-            Lanes4 x0;
-            Lanes4 x1;
-            __builtin_memcpy(&ai, a + i, sizeof ai);
-            __builtin_memcpy(&x0, c0 + i, sizeof x0);
-            __builtin_memcpy(&x1, c1 + i, sizeof x1);
-            s0 += x0 * ai;
-            s1 += x1 * ai;
-        }
-        double sum0 = (s0[0] + s0[1]) + (s0[2] + s0[3]);
-        double sum1 = (s1[0] + s1[1]) + (s1[2] + s1[3]);
-        for (int i = whole; i < n; ++i) {
-            sum0 += c0[i] * a[i];
-            sum1 += c1[i] * a[i];
-        }
-        columns[j] = sum0;
-        columns[j + 1] = sum1;
+//! Coefficients d_0 .. d_{m-2} of the derivative of the Chebyshev series
+//! c_0 .. c_{m-1} (stride `stride` between them) in its scaled argument:
+//! d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
+void derivative_series(const double* c, std::ptrdiff_t stride, int m, double* d) {
+    double above = 0.0;  // d_{k+1}
+    double here = 0.0;   // d_k
+    for (int k = m - 1; k >= 1; --k) {
+        const double below = above + 2.0 * k * c[k * stride];
+        d[k - 1] = below;
+        above = here;
+        here = below;
     }
-    if (j < m) {
-        columns[j] = lane_dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
+    if (m >= 2) {
+        d[0] *= 0.5;
     }
 }
 
@@ -477,6 +469,18 @@ std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
         Eigen::MatrixXd coefficients = Eigen::MatrixXd::Zero(padded, g.coefficients_.cols());
         coefficients.topRows(g.coefficients_.rows()) = g.coefficients_;
         g.coefficients_ = std::move(coefficients);
+        // Each row's series in y and that of its y derivative, side by side
+        // in the columns of the transposed forms (padded to whole four-lane
+        // blocks), for the lines x = const.
+        const Eigen::Index m = g.coefficients_.cols();
+        const Eigen::Index width = (m + 3) / 4 * 4;
+        g.transposed_ = Eigen::MatrixXd::Zero(width, g.rows_);
+        g.slope_transposed_ = Eigen::MatrixXd::Zero(width, g.rows_);
+        for (Eigen::Index i = 0; i < g.rows_; ++i) {
+            g.transposed_.col(i).head(m) = g.coefficients_.row(i).transpose();
+            derivative_series(&g.coefficients_(i, 0), g.coefficients_.rows(), static_cast<int>(m),
+                              g.slope_transposed_.col(i).data());
+        }
     }
     g.x_.start = x_start;
     g.x_.half = x_half;
@@ -654,22 +658,13 @@ bool SeriesGradient::isoline(double x, Isoline& line) const {
     if (!x_.values(x, rows_, x_terms.data())) {
         return false;
     }
-    // The padded rows are zeros; their x terms are generated (up to a whole
-    // block of eight), so they add nothing.
-    column_sums(coefficients_.data(), static_cast<int>(coefficients_.rows()), m, x_terms.data(),
-                line.columns_.data());
-    // Derivative series: d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
-    double* d = line.slope_columns_.data();
-    const double* c = line.columns_.data();
-    double above = 0.0;  // d_{k+1}
-    double here = 0.0;   // d_k
-    for (int k = m - 1; k >= 1; --k) {
-        const double below = above + 2.0 * k * c[k];
-        d[k - 1] = below;
-        above = here;
-        here = below;
+    if (m == 1) {
+        line.columns_[0] = dot(x_terms.data(), coefficients_.data(), rows_);
+    } else {
+        isoline_sums(transposed_.data(), slope_transposed_.data(), rows_,
+                     static_cast<int>(transposed_.rows()), x_terms.data(), line.columns_.data(),
+                     line.slope_columns_.data());
     }
-    d[0] *= 0.5;
     line.surface_ = this;
     return true;
 }

@@ -138,6 +138,11 @@ private:
     Eigen::MatrixXd coefficients_;
     //! Terms in x (rows of the series without the padding).
     int rows_ = 0;
+    //! A surface's coefficients transposed (column i holds the series in y
+    //! of row i) and those of its y derivative, each padded with zeros to a
+    //! whole number of four-lane blocks; empty for a curve.
+    Eigen::MatrixXd transposed_;
+    Eigen::MatrixXd slope_transposed_;
     Axis x_;
     Axis y_;
     Output out_;
