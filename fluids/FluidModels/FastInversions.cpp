@@ -188,7 +188,7 @@ Lever lever(const Point1& y_B, const Point1& y_D, const Point1& v_B, const Point
 } // namespace
 
 bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target,
-                      double& T_out) {
+                      double& T_out, double* value) {
     double T = 0.0;
     double T_a = 0.0;
     double T_b = 0.0;
@@ -205,6 +205,9 @@ bool line_temperature(const SeriesGradient& line, const LineStartTable& table, d
     }
     if (residual_small(f - target, f, kResidualTol)) {
         T_out = T;
+        if (value != nullptr) {
+            *value = f;
+        }
         return true;
     }
     for (int i = 0; i < kIterations; ++i) {
@@ -215,6 +218,9 @@ bool line_temperature(const SeriesGradient& line, const LineStartTable& table, d
         const double r = f - target;
         if (residual_small(r, f, kResidualTol)) {
             T_out = T;
+            if (value != nullptr) {
+                *value = f;
+            }
             return true;
         }
         if (f_T == 0.0) {
@@ -410,8 +416,10 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
 }
 
 bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
-                     double T_B, double T_D, double y_B_known, double y_D_known, double& T_out,
+                     double T_B, double T_D, const KnownLineValues& known, double& T_out,
                      double& v_out) {
+    const double y_B_known = known.y_B;
+    const double y_D_known = known.y_D;
     const std::optional<SeriesGradient>& y_Bc = property == Property::enthalpy ? aids.h_B : aids.s_B;
     const std::optional<SeriesGradient>& y_Dc = property == Property::enthalpy ? aids.h_D : aids.s_D;
     if (!y_Bc || !y_Dc || !aids.p_B || !aids.p_D || !aids.v_B || !aids.v_D) {
@@ -455,8 +463,11 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
         return false;
     }
     // Without glide T is the bubble and the dew temperature: the line
-    // volumes there are known already.
-    if (!aids.p_B->curve_value(T, p_B.f) || !aids.p_D->curve_value(T, p_D.f)) {
+    // pressures there may be known, and the line volumes are.
+    p_B.f = known.p_B;
+    p_D.f = known.p_D;
+    if ((!(T == T_B && std::isfinite(known.p_B)) && !aids.p_B->curve_value(T, p_B.f)) ||
+        (!(T == T_D && std::isfinite(known.p_D)) && !aids.p_D->curve_value(T, p_D.f))) {
         return false;
     }
     v_B.f = v_B_bubble;

@@ -85,11 +85,13 @@ Side temperature_side(const Equations& record, const LineStartTable InversionAid
 ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y, double p,
                      Phase& phase, KnownSaturation* known) {
     double T_B = 0.0;
-    if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
+    double p_B = 0.0;
+    if (const ErrCodes r = T_B_p(fluid, p, T_B, p_B); r != noError) {
         return r;
     }
     if (known != nullptr) {
         known->T_B = T_B;
+        known->p_B = p_B;
     }
     // A state well below the bubble band is the liquid, whose solver takes
     // the bubble temperature alone.
@@ -113,7 +115,8 @@ ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y
 ErrCodes dew_values(const EquationsPtr& fluid, const LineSlots& lines, double p,
                     KnownSaturation* known) {
     double T_D = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+    double p_D = 0.0;
+    if (const ErrCodes r = T_D_p(fluid, p, T_D, p_D); r != noError) {
         return r;
     }
     double y_D = 0.0;
@@ -123,6 +126,7 @@ ErrCodes dew_values(const EquationsPtr& fluid, const LineSlots& lines, double p,
     if (known != nullptr) {
         known->T_D = T_D;
         known->y_D = y_D;
+        known->p_D = p_D;
     }
     return noError;
 }
@@ -179,11 +183,13 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
         return phase == twophase ? dew_values(fluid, lines, p, known) : noError;
     }
     double T_D = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+    double p_D = 0.0;
+    if (const ErrCodes r = T_D_p(fluid, p, T_D, p_D); r != noError) {
         return r;
     }
     if (known != nullptr) {
         known->T_D = T_D;
+        known->p_D = p_D;
     }
     double y_D = 0.0;
     if (const ErrCodes r = line_value(record, lines.dew, T_D, y_D); r != noError) {

@@ -29,6 +29,10 @@ struct KnownSaturation {
     double T_C = std::numeric_limits<double>::quiet_NaN();
     double y_B = std::numeric_limits<double>::quiet_NaN();
     double y_D = std::numeric_limits<double>::quiet_NaN();
+    //! The bubble and dew lines' own pressures at T_B and T_D, where the
+    //! line solvers' fast paths gave them. Units: Pa.
+    double p_B = std::numeric_limits<double>::quiet_NaN();
+    double p_D = std::numeric_limits<double>::quiet_NaN();
 };
 
 //! The (h, p) and (p, s) solvers of the liquid and two-phase regions with
