@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -340,6 +341,8 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       inverse_s_(nodes_.size()),
       buckets_(static_cast<std::size_t>(isobars) * 2 * (kIsobarBuckets + 1), 0),
       bucket_scale_(static_cast<std::size_t>(isobars) * 2, 0.0),
+      ends_(static_cast<std::size_t>(isobars) * 2,
+            {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()}),
       usable_(static_cast<std::size_t>(isobars), false),
       per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
 
@@ -383,6 +386,7 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
         const std::size_t isobar = static_cast<std::size_t>(j) * 2 + static_cast<std::size_t>(which);
         const double scale = kIsobarBuckets / (value(nodes.back()) - value(nodes.front()));
         bucket_scale_[isobar] = scale;
+        ends_[isobar] = {value(nodes.front()), value(nodes.back())};
         std::size_t k = 0;
         for (std::size_t b = 0; b <= kIsobarBuckets; ++b) {
             while (k < nodes.size() &&
@@ -402,14 +406,15 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     }
     const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
     const auto value = [pair](const Node& n) { return pair == PressurePair::enthalpy ? n.h : n.s; };
-    if (!(y >= value(row[0]) && y <= value(row[samples_ - 1]))) {
+    const std::size_t isobar = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
+    const std::array<double, 2>& ends = ends_[isobar];
+    if (!(y >= ends[0] && y <= ends[1])) {
         return false;
     }
     // The last sample at or below y (the samples rise strictly): from the
     // bucket of y along the isobar, a step or two from it, which costs fewer
     // mispredicted branches than a bisection.
-    const std::size_t isobar = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
-    const double position = (y - value(row[0])) * bucket_scale_[isobar];
+    const double position = (y - ends[0]) * bucket_scale_[isobar];
     const std::size_t bucket =
         std::min(static_cast<std::size_t>(position), static_cast<std::size_t>(kIsobarBuckets));
     int a = std::clamp(static_cast<int>(buckets_[isobar * (kIsobarBuckets + 1) + bucket]) - 1, 0,

@@ -192,6 +192,9 @@ private:
     static constexpr std::size_t kIsobarBuckets = 160;
     std::vector<std::uint16_t> buckets_;
     std::vector<double> bucket_scale_;
+    //! First and last h and s of each usable isobar (index as the buckets),
+    //! NaN for the others: the range test reads no samples.
+    std::vector<std::array<double, 2>> ends_;
     std::vector<bool> usable_;
     //! Samples per kelvin along each isobar (its samples are evenly spaced
     //! in T). Units: 1/K.
