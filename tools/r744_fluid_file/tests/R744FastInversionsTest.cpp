@@ -189,6 +189,38 @@ TEST_F(FastInversions, TwoPhaseGridAndLinesMatchTheSearches) {
     EXPECT_EQ(tally.answered, tally.compared);
 }
 
+//! A boundary of the phase tests: its line start table, its temperature
+//! solver, its h and s lines, the band of the phase tests around it and the
+//! pressures it bounds. Units: Pa.
+struct BoundaryLine {
+    const char* name;
+    const VAPRIX::LineStartTable& table;
+    VAPRIX::ErrCodes (*temperature)(const EquationsPtr&, double, double&);
+    VAPRIX::VaprixEquationPtr VAPRIX::Equations::*h;
+    VAPRIX::VaprixEquationPtr VAPRIX::Equations::*s;
+    double band;
+    double p_low;
+    double p_high;
+};
+
+std::vector<BoundaryLine> boundary_lines(const VAPRIX::InversionAids& aids) {
+    return {
+        {"dew", aids.start_p_D, &VAPRIX::T_D_p, &VAPRIX::Equations::bnd_h_T_D,
+         &VAPRIX::Equations::bnd_s_T_D, VAPRIX::kDewBand, 5.2e5, kPc * 0.9999},
+        {"bubble", aids.start_p_B, &VAPRIX::T_B_p, &VAPRIX::Equations::bnd_h_T_B,
+         &VAPRIX::Equations::bnd_s_T_B, VAPRIX::kBubbleBand, 5.2e5, kPc * 0.9999},
+        {"critical isochore", aids.start_p_C, &VAPRIX::T_C_p, &VAPRIX::Equations::bnd_h_T_C,
+         &VAPRIX::Equations::bnd_s_T_C, 1.0, kPc * 1.0001, 150e5},
+    };
+}
+
+//! Pressures per boundary, spread evenly in ln p over its range.
+constexpr int kBoundaryPressures = 997;
+
+double boundary_pressure(const BoundaryLine& line, int j) {
+    return line.p_low * std::pow(line.p_high / line.p_low, (j + 0.5) / kBoundaryPressures);
+}
+
 //! The boundary h and s at a pressure that the phase tests take from the
 //! line start tables: their bounds hold the value at the boundary
 //! temperature the searching solver finds, are narrow enough (1e-6) to decide
@@ -198,31 +230,12 @@ TEST_F(FastInversions, TwoPhaseGridAndLinesMatchTheSearches) {
 TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
     const EquationsPtr& fast = records().fast;
     const EquationsPtr& reference = records().searching;
-    const VAPRIX::InversionAids& aids = *fast->inversion_aids;
-    struct Line {
-        const char* name;
-        const VAPRIX::LineStartTable& table;
-        VAPRIX::ErrCodes (*temperature)(const EquationsPtr&, double, double&);
-        VAPRIX::VaprixEquationPtr VAPRIX::Equations::*h;
-        VAPRIX::VaprixEquationPtr VAPRIX::Equations::*s;
-        double band;
-        double p_low;
-        double p_high;
-    };
-    const Line lines[] = {
-        {"dew", aids.start_p_D, &VAPRIX::T_D_p, &VAPRIX::Equations::bnd_h_T_D,
-         &VAPRIX::Equations::bnd_s_T_D, VAPRIX::kDewBand, 5.2e5, kPc * 0.9999},
-        {"bubble", aids.start_p_B, &VAPRIX::T_B_p, &VAPRIX::Equations::bnd_h_T_B,
-         &VAPRIX::Equations::bnd_s_T_B, VAPRIX::kBubbleBand, 5.2e5, kPc * 0.9999},
-        {"critical isochore", aids.start_p_C, &VAPRIX::T_C_p, &VAPRIX::Equations::bnd_h_T_C,
-         &VAPRIX::Equations::bnd_s_T_C, 1.0, kPc * 1.0001, 150e5},
-    };
-    for (const Line& line : lines) {
+    for (const BoundaryLine& line : boundary_lines(*fast->inversion_aids)) {
         SCOPED_TRACE(line.name);
         int decided = 0;
         int count = 0;
-        for (int j = 0; j < 997; j += kThin) {
-            const double p = line.p_low * std::pow(line.p_high / line.p_low, (j + 0.5) / 997.0);
+        for (int j = 0; j < kBoundaryPressures; j += kThin) {
+            const double p = boundary_pressure(line, j);
             double T = 0.0;
             ASSERT_EQ(line.temperature(reference, p, T), VAPRIX::noError) << p;
             for (const auto& [pair, slot] :
@@ -256,6 +269,38 @@ TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
             }
         }
         EXPECT_GT(decided, count * 4 / 5);
+    }
+}
+
+//! The boundary temperatures at a pressure that the (T, p) phase test takes
+//! from the line start tables: their bounds hold the temperature the
+//! searching solver finds within 0.1 mK, and states just either side of the
+//! dew band, the bubble band and the critical isochore get the phase they
+//! get without the tables.
+TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp) {
+    const EquationsPtr& fast = records().fast;
+    const EquationsPtr& reference = records().searching;
+    for (const BoundaryLine& line : boundary_lines(*fast->inversion_aids)) {
+        SCOPED_TRACE(line.name);
+        for (int j = 0; j < kBoundaryPressures; j += kThin) {
+            const double p = boundary_pressure(line, j);
+            double T_line = 0.0;
+            ASSERT_EQ(line.temperature(reference, p, T_line), VAPRIX::noError) << p;
+            double low = 0.0;
+            double high = 0.0;
+            ASSERT_TRUE(line.table.temperature_bounds(p, low, high)) << p;
+            EXPECT_LE(low, T_line) << "p " << p;
+            EXPECT_GE(high, T_line) << "p " << p;
+            EXPECT_LT(high - low, 1e-4) << "p " << p;
+            for (const double shift : {-1e-7, -1e-8, 1e-8, 1e-7}) {
+                const double T = T_line * line.band * (1.0 + shift);
+                VAPRIX::Phase with = VAPRIX::unknown;
+                VAPRIX::Phase without = VAPRIX::unknown;
+                ASSERT_EQ(VAPRIX::phase_Tp(fast, T, p, with), VAPRIX::noError);
+                ASSERT_EQ(VAPRIX::phase_Tp(reference, T, p, without), VAPRIX::noError);
+                EXPECT_EQ(with, without) << "p " << p << ", shift " << shift;
+            }
+        }
     }
 }
 
