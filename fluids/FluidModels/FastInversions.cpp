@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace VAPRIX {
@@ -77,6 +78,9 @@ bool at(const std::optional<SeriesGradient>& surface, double T, double v, Point2
 //! so close to the root the slopes change by less than the step, and the
 //! steps still shrink by orders of magnitude each. Units: 1.
 constexpr double kReuseJacobian = 1e-4;
+//! A step with kept slopes that is not at least this much smaller than the
+//! step before it shows slopes too far off: the next point evaluates its own.
+constexpr double kChordContraction = 0.1;
 
 //! A surface at (T, v): value and slopes, or near the root the value alone
 //! with the slopes of the previous point kept.
@@ -94,6 +98,26 @@ public:
     SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
         : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(f1.shares_basis(f2)) {}
 
+    //! Takes the slopes of a start table's interpolation as the Jacobian of
+    //! the first step, which then evaluates the values alone: the start lies
+    //! so close to the root that the interpolated slopes serve as well as
+    //! those of a point there. `pressure_first` tells whether f1 is the
+    //! pressure (else f2 is).
+    void seed(const IsobarStartTable::Slopes& s, bool pressure_first) {
+        // Inverse of d(T, v)/d(p, y).
+        const double det = s.T_p * s.v_y - s.T_y * s.v_p;
+        if (!std::isfinite(det) || det == 0.0) {
+            return;
+        }
+        Point2& pressure = pressure_first ? a : b;
+        Point2& other = pressure_first ? b : a;
+        pressure.f_T = s.v_y / det;
+        pressure.f_v = -s.T_y / det;
+        other.f_T = -s.v_p / det;
+        other.f_v = s.T_p / det;
+        near_root_ = true;
+    }
+
     //! False when an evaluation fails or the system is singular.
     bool step(double T, double v, double& T_n, double& v_n) {
         if (!evaluate(T, v)) {
@@ -106,8 +130,11 @@ public:
         }
         T_n = T - dT;
         v_n = v - dv;
-        near_root_ = std::fabs(dT) < kReuseJacobian * std::fabs(T) &&
-                     std::fabs(dv) < kReuseJacobian * std::fabs(v);
+        // Slopes kept from elsewhere serve while the steps shrink fast; else
+        // the next point evaluates its own.
+        const double size = std::fmax(std::fabs(dT) / std::fabs(T), std::fabs(dv) / std::fabs(v));
+        near_root_ = size < kReuseJacobian && !(near_root_ && size > kChordContraction * last_size_);
+        last_size_ = size;
         return true;
     }
 
@@ -116,7 +143,7 @@ public:
 
 private:
     //! Both surfaces at (T, v) into `a` and `b`; surfaces of the same axes
-    //! and sizes share their Chebyshev terms.
+    //! and sizes share their Chebyshev terms and are summed in one pass.
     bool evaluate(double T, double v) {
         if (!shared_) {
             return surface_at(f1_, T, v, near_root_, a) && surface_at(f2_, T, v, near_root_, b);
@@ -125,9 +152,9 @@ private:
             return false;
         }
         if (near_root_) {
-            return f1_.surface_value(basis_, a.f) && f2_.surface_value(basis_, b.f);
+            return f1_.surface_pair_value(basis_, f2_, a.f, b.f);
         }
-        return f1_.surface(basis_, a.f, a.f_T, a.f_v) && f2_.surface(basis_, b.f, b.f_T, b.f_v);
+        return f1_.surface_pair(basis_, f2_, a.f, a.f_T, a.f_v, b.f, b.f_T, b.f_v);
     }
 
     const SeriesGradient& f1_;
@@ -136,6 +163,8 @@ private:
     double t2_;
     bool near_root_ = false;
     bool shared_ = false;
+    //! Relative size of the last step. Units: 1.
+    double last_size_ = std::numeric_limits<double>::infinity();
     SeriesGradient::Basis basis_;
 };
 
@@ -159,7 +188,7 @@ Lever lever(const Point1& y_B, const Point1& y_D, const Point1& v_B, const Point
 } // namespace
 
 bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target,
-                      double& T_out) {
+                      double& T_out, double* value) {
     double T = 0.0;
     double T_a = 0.0;
     double T_b = 0.0;
@@ -176,6 +205,9 @@ bool line_temperature(const SeriesGradient& line, const LineStartTable& table, d
     }
     if (residual_small(f - target, f, kResidualTol)) {
         T_out = T;
+        if (value != nullptr) {
+            *value = f;
+        }
         return true;
     }
     for (int i = 0; i < kIterations; ++i) {
@@ -186,6 +218,9 @@ bool line_temperature(const SeriesGradient& line, const LineStartTable& table, d
         const double r = f - target;
         if (residual_small(r, f, kResidualTol)) {
             T_out = T;
+            if (value != nullptr) {
+                *value = f;
+            }
             return true;
         }
         if (f_T == 0.0) {
@@ -288,12 +323,17 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
     double v = v_b;
     double T_table = 0.0;
     double v_table = 0.0;
-    if (aids.liquid_starts.start(p, property, y, T_table, v_table) && T_table >= T_lowest &&
-        T_table <= T_b) {
+    IsobarStartTable::Slopes slopes;
+    bool has_slopes = false;
+    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
+    if (aids.liquid_starts.start(p, property, y, T_table, v_table, &slopes, &has_slopes) &&
+        T_table >= T_lowest && T_table <= T_b) {
         T = T_table;
         v = std::fmin(v_table, v_hi);
+        if (has_slopes && v == v_table) {
+            newton.seed(slopes, false);
+        }
     }
-    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
     for (int i = 0; i < kIterations; ++i) {
         double T_n = 0.0;
         double v_n = 0.0;
@@ -329,9 +369,15 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
     double v = eos.get_specific_R() * T / p;
     double T_line = 0.0;
     Point1 v_line;
-    if (aids.vapour_starts.start(p, property, y, T_line, v_line.f)) {
+    IsobarStartTable::Slopes slopes;
+    bool has_slopes = false;
+    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
+    if (aids.vapour_starts.start(p, property, y, T_line, v_line.f, &slopes, &has_slopes)) {
         T = T_line;
         v = std::fmax(v_line.f, lower);
+        if (has_slopes && v == v_line.f) {
+            newton.seed(slopes, true);
+        }
     } else if (p < eos.get_p_crit()) {
         if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
             at(aids.v_D, T_line, v_line)) {
@@ -342,7 +388,6 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
         T = T_line;
         v = eos.get_v_crit();
     }
-    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
     for (int i = 0; i < kIterations; ++i) {
         double T_n = 0.0;
         double v_n = 0.0;
@@ -371,8 +416,10 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
 }
 
 bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
-                     double T_B, double T_D, double y_B_known, double y_D_known, double& T_out,
+                     double T_B, double T_D, const KnownLineValues& known, double& T_out,
                      double& v_out) {
+    const double y_B_known = known.y_B;
+    const double y_D_known = known.y_D;
     const std::optional<SeriesGradient>& y_Bc = property == Property::enthalpy ? aids.h_B : aids.s_B;
     const std::optional<SeriesGradient>& y_Dc = property == Property::enthalpy ? aids.h_D : aids.s_D;
     if (!y_Bc || !y_Dc || !aids.p_B || !aids.p_D || !aids.v_B || !aids.v_D) {
@@ -416,8 +463,11 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
         return false;
     }
     // Without glide T is the bubble and the dew temperature: the line
-    // volumes there are known already.
-    if (!aids.p_B->curve_value(T, p_B.f) || !aids.p_D->curve_value(T, p_D.f)) {
+    // pressures there may be known, and the line volumes are.
+    p_B.f = known.p_B;
+    p_D.f = known.p_D;
+    if ((!(T == T_B && std::isfinite(known.p_B)) && !aids.p_B->curve_value(T, p_B.f)) ||
+        (!(T == T_D && std::isfinite(known.p_D)) && !aids.p_D->curve_value(T, p_D.f))) {
         return false;
     }
     v_B.f = v_B_bubble;

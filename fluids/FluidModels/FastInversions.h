@@ -14,9 +14,10 @@ namespace fast {
 
 //! Temperature at which `line` reaches `target`, from the start table:
 //! accepted when |line(T) - target| is below 1e-9 absolutely or relative to
-//! line(T), the test of the damped Newton search.
+//! line(T), the test of the damped Newton search. `value` (when given)
+//! receives line(T).
 bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target,
-                      double& T);
+                      double& T, double* value = nullptr);
 
 //! Vapour volume at (T, p) on the equation of state's pressure surface, from
 //! the same start as the damped search; accepted on that search's test
@@ -57,11 +58,17 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
 //! lines (records without two-phase surfaces), started at the lever-rule
 //! point at the bubble temperature; accepted when both residuals lie below
 //! 1e-9 (absolute or relative) inside the box of the two-dimensional search,
-//! [T_B lo, T_D hi] x [v_B(T_B) lo, v_D(T_D) hi]. `y_B_known` and
-//! `y_D_known` are the property's bubble value at T_B and dew value at T_D
-//! when the caller has them (NaN otherwise).
+//! [T_B lo, T_D hi] x [v_B(T_B) lo, v_D(T_D) hi]. `known` holds the
+//! property's bubble value at T_B and dew value at T_D and the lines'
+//! pressures there when the caller has them (NaN otherwise).
+struct KnownLineValues {
+    double y_B;
+    double y_D;
+    double p_B;
+    double p_D;
+};
 bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
-                     double T_B, double T_D, double y_B_known, double y_D_known, double& T,
+                     double T_B, double T_D, const KnownLineValues& known, double& T,
                      double& v);
 
 } // namespace fast

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -16,6 +18,17 @@ namespace {
 //! Samples per start table of a pressure line: about 0.35 K apart on R744's
 //! saturation range.
 constexpr int kLineSamples = 257;
+//! Buckets of a line start table's index per sample.
+constexpr std::size_t kBucketsPerSample = 4;
+//! Newton steps to the root of a line when a companion's bounds are built
+//! (from a start within about 1e-8 K, two reach it to rounding).
+constexpr int kRootIterations = 3;
+//! Factor between the largest error of an interpolation found in an interval
+//! and the bound kept for it.
+constexpr double kBoundWidening = 16.0;
+//! Positions in an interval (fractions of its target span) where the bounds
+//! are checked.
+constexpr double kCheckedPositions[] = {0.25, 0.5, 0.75};
 
 std::optional<SeriesGradient> gradient_of(const VaprixEquationPtr& equation) {
     if (!equation) {
@@ -35,7 +48,9 @@ LineStartTable table_of(const std::optional<SeriesGradient>& line, const Tempera
     if (!line || !(range.lower < range.upper) || !std::isfinite(range.upper)) {
         return {};
     }
-    return LineStartTable(*line, range.lower, range.upper, kLineSamples);
+    LineStartTable table(*line, range.lower, range.upper, kLineSamples);
+    table.set_temperature_bounds(*line);
+    return table;
 }
 
 //! Start from the two isobars around p (weight u of the upper one) when
@@ -50,6 +65,19 @@ struct CubicWeights {
 inline CubicWeights cubic_weights(double u) {
     return {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,
             -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
+}
+
+//! 1 / prod_{j != i} (y_i - y_j) for the four nodes y_0 .. y_3 of a cubic
+//! Lagrange interpolation.
+std::array<double, 4> inverse_denominators(double y0, double y1, double y2, double y3) {
+    return {1.0 / ((y0 - y1) * (y0 - y2) * (y0 - y3)), 1.0 / ((y1 - y0) * (y1 - y2) * (y1 - y3)),
+            1.0 / ((y2 - y0) * (y2 - y1) * (y2 - y3)), 1.0 / ((y3 - y0) * (y3 - y1) * (y3 - y2))};
+}
+
+//! Derivatives of `cubic_weights` in u.
+inline CubicWeights cubic_weight_slopes(double u) {
+    return {-(3.0 * u * u - 6.0 * u + 2.0) / 6.0, (3.0 * u * u - 4.0 * u - 1.0) / 2.0,
+            -(3.0 * u * u - 2.0 * u - 2.0) / 2.0, (3.0 * u * u - 1.0) / 6.0};
 }
 
 bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T,
@@ -94,6 +122,196 @@ LineStartTable::LineStartTable(const SeriesGradient& line, double lower, double 
     y_ = std::move(ys);
     dT_dy_ = std::move(dT_dy);
     increasing_ = increasing;
+    // Four buckets per sample keep a step or two from the bucket's sample to
+    // the target's even where the line is steepest.
+    const std::size_t bucket_count = kBucketsPerSample * y_.size();
+    buckets_per_y_ = static_cast<double>(bucket_count) / (y_.back() - y_.front());
+    buckets_.resize(bucket_count + 1);
+    std::size_t k = 0;
+    for (std::size_t b = 0; b <= bucket_count; ++b) {
+        while (k < y_.size() && (y_[k] - y_.front()) * buckets_per_y_ < static_cast<double>(b)) {
+            ++k;
+        }
+        buckets_[b] = k;
+    }
+}
+
+std::size_t LineStartTable::first_beyond(double target) const {
+    const double position = (target - y_.front()) * buckets_per_y_;
+    const std::size_t n = y_.size();
+    if (!(position >= 0.0)) {
+        // Before the first sample (NaN included: no sample lies beyond it).
+        return position < 0.0 ? 0 : n;
+    }
+    std::size_t k = buckets_[std::min(static_cast<std::size_t>(position), buckets_.size() - 1)];
+    const auto before = [this, target](std::size_t i) {
+        return increasing_ ? y_[i] < target : y_[i] > target;
+    };
+    while (k < n && before(k)) {
+        ++k;
+    }
+    while (k > 0 && !before(k - 1)) {
+        --k;
+    }
+    return k;
+}
+
+double LineStartTable::companion_value(int index, std::size_t k, double target) const {
+    const Companion& c = companions_[index];
+    double T_start = 0.0;
+    hermite_start(k, target, T_start);
+    const double dT = T_[k] - T_[k - 1];
+    const double w = (T_start - T_[k - 1]) / dT;
+    const double w2 = w * w;
+    const double w3 = w2 * w;
+    return (2.0 * w3 - 3.0 * w2 + 1.0) * c.y[k - 1] + (w3 - 2.0 * w2 + w) * dT * c.dy_dT[k - 1] +
+           (-2.0 * w3 + 3.0 * w2) * c.y[k] + (w3 - w2) * dT * c.dy_dT[k];
+}
+
+bool LineStartTable::root(const SeriesGradient& line, std::size_t k, double target,
+                          double& T) const {
+    hermite_start(k, target, T);
+    for (int i = 0; i < kRootIterations; ++i) {
+        double f = 0.0;
+        double f_T = 0.0;
+        if (!line.curve(T, f, f_T) || f_T == 0.0) {
+            return false;
+        }
+        T -= (f - target) / f_T;
+    }
+    return std::isfinite(T);
+}
+
+double LineStartTable::temperature_tolerance(std::size_t k) const {
+    // A solver's temperature may leave the root by its residual tolerance
+    // (1e-9 of the target): widened tenfold.
+    return 1e-8 * std::max(std::fabs(y_[k - 1]), std::fabs(y_[k])) *
+           std::max(std::fabs(dT_dy_[k - 1]), std::fabs(dT_dy_[k]));
+}
+
+template <typename Error>
+bool LineStartTable::largest_error(std::size_t k, Error error, double& worst) const {
+    worst = 0.0;
+    for (std::size_t i = 0; i < std::size(kCheckedPositions); ++i) {
+        const double w = kCheckedPositions[i];
+        const double target = y_[k - 1] + w * (y_[k] - y_[k - 1]);
+        double e = 0.0;
+        if (!error(target, roots_[k * std::size(kCheckedPositions) + i], e)) {
+            return false;
+        }
+        worst = std::max(worst, e);
+    }
+    return true;
+}
+
+void LineStartTable::set_temperature_bounds(const SeriesGradient& line) {
+    // The roots at the checked targets, kept for the companions' bounds.
+    constexpr std::size_t checked = std::size(kCheckedPositions);
+    roots_.assign(T_.size() * checked, 0.0);
+    for (std::size_t k = 1; k < T_.size(); ++k) {
+        for (std::size_t i = 0; i < checked; ++i) {
+            const double target = y_[k - 1] + kCheckedPositions[i] * (y_[k] - y_[k - 1]);
+            if (!root(line, k, target, roots_[k * checked + i])) {
+                roots_.clear();
+                return;
+            }
+        }
+    }
+    T_bound_.assign(T_.size(), 0.0);
+    for (std::size_t k = 1; k < T_.size(); ++k) {
+        double worst = 0.0;
+        const auto error = [this, k](double target, double T, double& e) {
+            double T_start = 0.0;
+            hermite_start(k, target, T_start);
+            e = std::fabs(T_start - T);
+            return true;
+        };
+        largest_error(k, error, worst);
+        T_bound_[k] = kBoundWidening * worst + temperature_tolerance(k) + 1e-12 * T_[k];
+    }
+}
+
+bool LineStartTable::temperature_bounds(double target, double& low, double& high) const {
+    if (T_bound_.empty()) {
+        return false;
+    }
+    const std::size_t k = first_beyond(target);
+    if (k == 0 || k == y_.size()) {
+        return false;
+    }
+    double T = 0.0;
+    hermite_start(k, target, T);
+    low = T - T_bound_[k];
+    high = T + T_bound_[k];
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& companion) {
+    if (T_.empty() || roots_.empty()) {
+        return;
+    }
+    const int index = pair == PressurePair::enthalpy ? 0 : 1;
+    Companion c;
+    for (const double T : T_) {
+        double y = 0.0;
+        double slope = 0.0;
+        if (!companion.curve(T, y, slope)) {
+            return;
+        }
+        c.y.push_back(y);
+        c.dy_dT.push_back(slope);
+    }
+    companions_[index] = c;
+    c.bound.assign(T_.size(), 0.0);
+    for (std::size_t k = 1; k < T_.size(); ++k) {
+        double worst = 0.0;
+        const auto error = [&](double target, double T, double& e) {
+            double exact = 0.0;
+            if (!companion.curve_value(T, exact)) {
+                return false;
+            }
+            e = std::fabs(companion_value(index, k, target) - exact);
+            return true;
+        };
+        if (!largest_error(k, error, worst)) {
+            companions_[index] = Companion{};
+            return;
+        }
+        // The temperature's tolerance moves the companion by its slope times
+        // that; a floor for the rounding.
+        const double T_tolerance = temperature_tolerance(k);
+        const double slope = std::max(std::fabs(c.dy_dT[k - 1]), std::fabs(c.dy_dT[k]));
+        const double size = std::max(std::fabs(c.y[k - 1]), std::fabs(c.y[k]));
+        c.bound[k] = kBoundWidening * worst + slope * T_tolerance + 1e-12 * size;
+    }
+    companions_[index] = std::move(c);
+}
+
+bool LineStartTable::companion_bounds(PressurePair pair, double target, double& low,
+                                      double& high) const {
+    const int index = pair == PressurePair::enthalpy ? 0 : 1;
+    if (companions_[index].bound.empty()) {
+        return false;
+    }
+    const std::size_t k = first_beyond(target);
+    if (k == 0 || k == y_.size()) {
+        return false;
+    }
+    const double value = companion_value(index, k, target);
+    const double bound = companions_[index].bound[k];
+    low = value - bound;
+    high = value + bound;
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+void LineStartTable::hermite_start(std::size_t k, double target, double& T_start) const {
+    // Cubic Hermite interpolation of T(y) on [y_a, y_b] with the slopes dT/dy.
+    const double dy = y_[k] - y_[k - 1];
+    const double w = (target - y_[k - 1]) / dy;
+    const double w2 = w * w;
+    const double w3 = w2 * w;
+    T_start = (2.0 * w3 - 3.0 * w2 + 1.0) * T_[k - 1] + (w3 - 2.0 * w2 + w) * dy * dT_dy_[k - 1] +
+              (-2.0 * w3 + 3.0 * w2) * T_[k] + (w3 - w2) * dy * dT_dy_[k];
 }
 
 bool LineStartTable::start(double target, double& T_start, double& T_a, double& T_b) const {
@@ -101,24 +319,15 @@ bool LineStartTable::start(double target, double& T_start, double& T_a, double& 
         return false;
     }
     // Index of the first sample at or beyond the target in the line's direction.
-    const auto beyond = increasing_
-                            ? std::lower_bound(y_.begin(), y_.end(), target)
-                            : std::lower_bound(y_.begin(), y_.end(), target, std::greater<>());
-    if (beyond == y_.begin() || beyond == y_.end()) {
+    const std::size_t k = first_beyond(target);
+    if (k == 0 || k == y_.size()) {
         // Below the first or beyond the last sample (the first sample itself
         // needs no start either way).
         return false;
     }
-    const std::size_t k = static_cast<std::size_t>(beyond - y_.begin());
     T_a = T_[k - 1];
     T_b = T_[k];
-    // Cubic Hermite interpolation of T(y) on [y_a, y_b] with the slopes dT/dy.
-    const double dy = y_[k] - y_[k - 1];
-    const double w = (target - y_[k - 1]) / dy;
-    const double w2 = w * w;
-    const double w3 = w2 * w;
-    T_start = (2.0 * w3 - 3.0 * w2 + 1.0) * T_a + (w3 - 2.0 * w2 + w) * dy * dT_dy_[k - 1] +
-              (-2.0 * w3 + 3.0 * w2) * T_b + (w3 - w2) * dy * dT_dy_[k];
+    hermite_start(k, target, T_start);
     return std::isfinite(T_start);
 }
 
@@ -128,6 +337,12 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       isobars_(isobars),
       samples_(samples),
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
+      inverse_h_(nodes_.size()),
+      inverse_s_(nodes_.size()),
+      buckets_(static_cast<std::size_t>(isobars) * 2 * (kIsobarBuckets + 1), 0),
+      bucket_scale_(static_cast<std::size_t>(isobars) * 2, 0.0),
+      ends_(static_cast<std::size_t>(isobars) * 2,
+            {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()}),
       usable_(static_cast<std::size_t>(isobars), false),
       per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
 
@@ -153,25 +368,57 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     usable = usable && spacing > 0.0;
     std::copy(nodes.begin(), nodes.end(),
               nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
+    const std::size_t first = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_);
+    for (std::size_t a = 1; a + 2 < nodes.size(); ++a) {
+        inverse_h_[first + a] = inverse_denominators(nodes[a - 1].h, nodes[a].h, nodes[a + 1].h,
+                                                     nodes[a + 2].h);
+        inverse_s_[first + a] = inverse_denominators(nodes[a - 1].s, nodes[a].s, nodes[a + 1].s,
+                                                     nodes[a + 2].s);
+    }
     usable_[static_cast<std::size_t>(j)] = usable;
     per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
+    if (!usable) {
+        return;
+    }
+    // Buckets of h and s: the number of samples before each bucket's lower end.
+    for (int which = 0; which < 2; ++which) {
+        const auto value = [which](const Node& n) { return which == 0 ? n.h : n.s; };
+        const std::size_t isobar = static_cast<std::size_t>(j) * 2 + static_cast<std::size_t>(which);
+        const double scale = kIsobarBuckets / (value(nodes.back()) - value(nodes.front()));
+        bucket_scale_[isobar] = scale;
+        ends_[isobar] = {value(nodes.front()), value(nodes.back())};
+        std::size_t k = 0;
+        for (std::size_t b = 0; b <= kIsobarBuckets; ++b) {
+            while (k < nodes.size() &&
+                   (value(nodes[k]) - value(nodes.front())) * scale < static_cast<double>(b)) {
+                ++k;
+            }
+            buckets_[isobar * (kIsobarBuckets + 1) + b] = static_cast<std::uint16_t>(k);
+        }
+    }
 }
 
-bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v) const {
+bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v,
+                                 bool& cubic, double& T_y, double& v_y) const {
+    cubic = false;
     if (!usable_[static_cast<std::size_t>(j)]) {
         return false;
     }
     const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
     const auto value = [pair](const Node& n) { return pair == PressurePair::enthalpy ? n.h : n.s; };
-    if (!(y >= value(row[0]) && y <= value(row[samples_ - 1]))) {
+    const std::size_t isobar = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
+    const std::array<double, 2>& ends = ends_[isobar];
+    if (!(y >= ends[0] && y <= ends[1])) {
         return false;
     }
-    // The last sample at or below y (the samples rise strictly): from where
-    // y would lie if it rose evenly along the isobar, a step or two from it,
-    // which costs fewer mispredicted branches than a bisection.
-    const double y_first = value(row[0]);
-    const double y_span = value(row[samples_ - 1]) - y_first;
-    int a = std::clamp(static_cast<int>((y - y_first) / y_span * (samples_ - 1)), 0, samples_ - 2);
+    // The last sample at or below y (the samples rise strictly): from the
+    // bucket of y along the isobar, a step or two from it, which costs fewer
+    // mispredicted branches than a bisection.
+    const double position = (y - ends[0]) * bucket_scale_[isobar];
+    const std::size_t bucket =
+        std::min(static_cast<std::size_t>(position), static_cast<std::size_t>(kIsobarBuckets));
+    int a = std::clamp(static_cast<int>(buckets_[isobar * (kIsobarBuckets + 1) + bucket]) - 1, 0,
+                       samples_ - 2);
     while (a > 0 && value(row[a]) > y) {
         --a;
     }
@@ -182,16 +429,28 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     if (a >= 1 && b + 1 < samples_) {
         // Cubic through the four samples around y: T and v vary smoothly
         // along an isobar, and a start closer to the root saves Newton steps.
-        const double y0 = value(row[a - 1]);
-        const double y1 = value(row[a]);
-        const double y2 = value(row[b]);
-        const double y3 = value(row[b + 1]);
-        const double w0 = (y - y1) * (y - y2) * (y - y3) / ((y0 - y1) * (y0 - y2) * (y0 - y3));
-        const double w1 = (y - y0) * (y - y2) * (y - y3) / ((y1 - y0) * (y1 - y2) * (y1 - y3));
-        const double w2 = (y - y0) * (y - y1) * (y - y3) / ((y2 - y0) * (y2 - y1) * (y2 - y3));
-        const double w3 = (y - y0) * (y - y1) * (y - y2) / ((y3 - y0) * (y3 - y1) * (y3 - y2));
+        const double d0 = y - value(row[a - 1]);
+        const double d1 = y - value(row[a]);
+        const double d2 = y - value(row[b]);
+        const double d3 = y - value(row[b + 1]);
+        const std::size_t at = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_) +
+                               static_cast<std::size_t>(a);
+        const std::array<double, 4>& inverse =
+            pair == PressurePair::enthalpy ? inverse_h_[at] : inverse_s_[at];
+        const double w0 = d1 * d2 * d3 * inverse[0];
+        const double w1 = d0 * d2 * d3 * inverse[1];
+        const double w2 = d0 * d1 * d3 * inverse[2];
+        const double w3 = d0 * d1 * d2 * inverse[3];
         T = w0 * row[a - 1].T + w1 * row[a].T + w2 * row[b].T + w3 * row[b + 1].T;
         v = w0 * row[a - 1].v + w1 * row[a].v + w2 * row[b].v + w3 * row[b + 1].v;
+        // The weights' derivatives in y.
+        const double u0 = (d2 * d3 + d1 * d3 + d1 * d2) * inverse[0];
+        const double u1 = (d2 * d3 + d0 * d3 + d0 * d2) * inverse[1];
+        const double u2 = (d1 * d3 + d0 * d3 + d0 * d1) * inverse[2];
+        const double u3 = (d1 * d2 + d0 * d2 + d0 * d1) * inverse[3];
+        T_y = u0 * row[a - 1].T + u1 * row[a].T + u2 * row[b].T + u3 * row[b + 1].T;
+        v_y = u0 * row[a - 1].v + u1 * row[a].v + u2 * row[b].v + u3 * row[b + 1].v;
+        cubic = true;
         return std::isfinite(T) && std::isfinite(v);
     }
     const double w = (y - value(row[a])) / (value(row[b]) - value(row[a]));
@@ -284,31 +543,47 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     return false;
 }
 
-bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v) const {
+bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v,
+                             Slopes* slopes, bool* has_slopes) const {
+    if (has_slopes != nullptr) {
+        *has_slopes = false;
+    }
     int j = 0;
     double u = 0.0;
     if (!locate(p, j, u)) {
         return false;
     }
-    double T_a = 0.0;
-    double v_a = 0.0;
-    double T_b = 0.0;
-    double v_b = 0.0;
-    const bool a = on_isobar(j, pair, y, T_a, v_a);
-    const bool b = on_isobar(j + 1, pair, y, T_b, v_b);
-    double T_0 = 0.0;
-    double v_0 = 0.0;
-    double T_3 = 0.0;
-    double v_3 = 0.0;
-    if (a && b && j >= 1 && j + 2 < isobars_ && on_isobar(j - 1, pair, y, T_0, v_0) &&
-        on_isobar(j + 2, pair, y, T_3, v_3)) {
+    // Isobars j - 1 .. j + 2 (index 0 .. 3): start, whether cubic, slopes in y.
+    double Ts[4] = {};
+    double vs[4] = {};
+    double T_ys[4] = {};
+    double v_ys[4] = {};
+    bool cubic[4] = {};
+    const auto isobar = [&](int k) {
+        return on_isobar(j - 1 + k, pair, y, Ts[k], vs[k], cubic[k], T_ys[k], v_ys[k]);
+    };
+    const bool a = isobar(1);
+    const bool b = isobar(2);
+    if (a && b && j >= 1 && j + 2 < isobars_ && isobar(0) && isobar(3)) {
         // Cubic in ln p through four isobars.
         const CubicWeights c = cubic_weights(u);
-        T = c.w0 * T_0 + c.w1 * T_a + c.w2 * T_b + c.w3 * T_3;
-        v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+        T = c.w0 * Ts[0] + c.w1 * Ts[1] + c.w2 * Ts[2] + c.w3 * Ts[3];
+        v = c.w0 * vs[0] + c.w1 * vs[1] + c.w2 * vs[2] + c.w3 * vs[3];
+        if (slopes != nullptr && has_slopes != nullptr && cubic[0] && cubic[1] && cubic[2] &&
+            cubic[3]) {
+            // d/dp = d/du / (p d ln p).
+            const CubicWeights c_u = cubic_weight_slopes(u);
+            const double du_dp = 1.0 / (p * d_ln_p_);
+            slopes->T_p = (c_u.w0 * Ts[0] + c_u.w1 * Ts[1] + c_u.w2 * Ts[2] + c_u.w3 * Ts[3]) * du_dp;
+            slopes->v_p = (c_u.w0 * vs[0] + c_u.w1 * vs[1] + c_u.w2 * vs[2] + c_u.w3 * vs[3]) * du_dp;
+            slopes->T_y = c.w0 * T_ys[0] + c.w1 * T_ys[1] + c.w2 * T_ys[2] + c.w3 * T_ys[3];
+            slopes->v_y = c.w0 * v_ys[0] + c.w1 * v_ys[1] + c.w2 * v_ys[2] + c.w3 * v_ys[3];
+            *has_slopes = std::isfinite(slopes->T_p) && std::isfinite(slopes->v_p) &&
+                          std::isfinite(slopes->T_y) && std::isfinite(slopes->v_y);
+        }
         return std::isfinite(T) && std::isfinite(v);
     }
-    return blend(a, b, u, T_a, v_a, T_b, v_b, T, v);
+    return blend(a, b, u, Ts[1], vs[1], Ts[2], vs[2], T, v);
 }
 
 const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equations::*slot) const {
@@ -318,7 +593,8 @@ const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equat
         {&Equations::bnd_p_T_C, &p_C}, {&Equations::bnd_v_T_B, &v_B},
         {&Equations::bnd_v_T_D, &v_D}, {&Equations::bnd_h_T_B, &h_B},
         {&Equations::bnd_h_T_D, &h_D}, {&Equations::bnd_s_T_B, &s_B},
-        {&Equations::bnd_s_T_D, &s_D}};
+        {&Equations::bnd_s_T_D, &s_D}, {&Equations::bnd_h_T_C, &h_C},
+        {&Equations::bnd_s_T_C, &s_C}};
     for (const auto& [candidate, gradient] : lines) {
         if (candidate == slot) {
             return gradient;
@@ -342,6 +618,8 @@ void prepare_inversion_aids(Equations& record) {
     aids->h_D = gradient_of(record.bnd_h_T_D);
     aids->s_B = gradient_of(record.bnd_s_T_B);
     aids->s_D = gradient_of(record.bnd_s_T_D);
+    aids->h_C = gradient_of(record.bnd_h_T_C);
+    aids->s_C = gradient_of(record.bnd_s_T_C);
     aids->p_L = gradient_of(record.p_Tv_L);
     aids->h_L = gradient_of(record.h_Tv_L);
     aids->s_L = gradient_of(record.s_Tv_L);
@@ -353,6 +631,19 @@ void prepare_inversion_aids(Equations& record) {
     aids->start_p_B = table_of(aids->p_B, saturation_range(record));
     aids->start_p_D = table_of(aids->p_D, saturation_range(record));
     aids->start_p_C = table_of(aids->p_C, critical_isochore_range(record));
+    // Boundary h and s at a pressure, for the phase tests of (h, p) and (p, s).
+    const auto add = [](LineStartTable& table, PressurePair pair,
+                        const std::optional<SeriesGradient>& companion) {
+        if (companion) {
+            table.add_companion(pair, *companion);
+        }
+    };
+    add(aids->start_p_B, PressurePair::enthalpy, aids->h_B);
+    add(aids->start_p_B, PressurePair::entropy, aids->s_B);
+    add(aids->start_p_D, PressurePair::enthalpy, aids->h_D);
+    add(aids->start_p_D, PressurePair::entropy, aids->s_D);
+    add(aids->start_p_C, PressurePair::enthalpy, aids->h_C);
+    add(aids->start_p_C, PressurePair::entropy, aids->s_C);
     fast::fill_start_tables(record, *aids);
     record.inversion_aids = std::move(aids);
 }

@@ -6,6 +6,8 @@
 #include "FluidModels/Equations.h"
 #include "FluidModels/SeriesGradient.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,9 @@ namespace VAPRIX {
 //! between two neighbouring samples, which bracket the root, and the cubic
 //! Hermite interpolation of T(y) between them starts Newton's method within
 //! about 1e-8 K of it (usually within the search's residual tolerance).
+//! The property beside the pressure in the (h, p) and (p, s) inversions.
+enum class PressurePair { enthalpy, entropy };
+
 class LineStartTable {
 public:
     LineStartTable() = default;
@@ -30,16 +35,80 @@ public:
     //! between them; false outside the sampled values. Units: K.
     bool start(double target, double& T_start, double& T_a, double& T_b) const;
 
+    //! Bounds [low, high] of the temperature at which the line reaches
+    //! `target`, as any solver of the line finds it within its residual
+    //! tolerance, from the samples alone (the interpolated start widened by a
+    //! bound per interval found when the table was built); false outside the
+    //! samples. Units: K.
+    bool temperature_bounds(double target, double& low, double& high) const;
+    //! Finds the bounds of `temperature_bounds` (`line` is this table's).
+    void set_temperature_bounds(const SeriesGradient& line);
+
+    //! Samples `companion` (h or s of the same boundary, `pair` naming
+    //! which) at this table's temperatures, with a bound per interval on the
+    //! error of `companion_bounds` found by checking states inside it at the
+    //! roots that `set_temperature_bounds` found, and then widened well
+    //! beyond it. Nothing is added to a table without those roots.
+    void add_companion(PressurePair pair, const SeriesGradient& companion);
+
+    //! Bounds [low, high] of the companion's value at the temperature where
+    //! this table's line reaches `target` (the boundary state at a pressure,
+    //! whatever solver finds its temperature within its residual tolerance),
+    //! from the samples alone; false outside them or without the companion.
+    //! A phase test decides by them whenever its answer does not depend on
+    //! where in the bounds the value lies.
+    bool companion_bounds(PressurePair pair, double target, double& low, double& high) const;
+
 private:
+    //! Index of the first sample at or beyond `target` (as a binary search
+    //! would find it), from the bucket of `target`'s position between the
+    //! first and the last sample: a step or two instead of a bisection's
+    //! eight mispredicted branches. Between 0 and the sample count.
+    std::size_t first_beyond(double target) const;
+
     std::vector<double> T_;
     std::vector<double> y_;
     //! dT/dy at the samples. Units: K per unit of y.
     std::vector<double> dT_dy_;
     bool increasing_ = true;
-};
+    //! The root of `line` (this table's) at `target` in the interval of
+    //! samples k - 1, k, to rounding: Newton from the interpolated start.
+    bool root(const SeriesGradient& line, std::size_t k, double target, double& T) const;
+    //! Largest `error`(target, T root, e) over the checked targets of the
+    //! interval of samples k - 1, k; false when an error fails.
+    template <typename Error>
+    bool largest_error(std::size_t k, Error error, double& worst) const;
+    //! How far a solver's temperature may lie from the root in the interval
+    //! of samples k - 1, k, widened. Units: K.
+    double temperature_tolerance(std::size_t k) const;
 
-//! The property beside the pressure in the (h, p) and (p, s) inversions.
-enum class PressurePair { enthalpy, entropy };
+    //! The interpolated temperature at `target` in the interval of samples
+    //! k - 1, k (cubic Hermite in y). Units: K.
+    void hermite_start(std::size_t k, double target, double& T_start) const;
+    //! Interpolated companion value (h or s) at `target`: cubic Hermite in T
+    //! between the samples k - 1 and k around it.
+    double companion_value(int index, std::size_t k, double target) const;
+
+    //! Samples of the companions (index 0 enthalpy, 1 entropy), their slopes
+    //! in T, and the error bound per interval (index k: samples k - 1, k).
+    struct Companion {
+        std::vector<double> y;
+        std::vector<double> dy_dT;
+        std::vector<double> bound;
+    };
+    Companion companions_[2];
+    //! Bound per interval on the error of the interpolated temperature.
+    //! Units: K.
+    std::vector<double> T_bound_;
+    //! Roots of the line at the checked targets of each interval (three per
+    //! interval, at index 3 k + i). Units: K.
+    std::vector<double> roots_;
+    //! Evenly spaced buckets over [y first, y last]: bucket b holds the
+    //! number of samples before its lower end.
+    std::vector<std::size_t> buckets_;
+    //! Buckets per unit of y (negative for a falling line). Units: 1/unit of y.
+    double buckets_per_y_ = 0.0;
+};
 
 //! Single-phase states on isobars spaced evenly in ln p over the record's
 //! pressure range, each isobar sampled from its boundary (bubble line or
@@ -73,8 +142,22 @@ public:
     //! the isobar stays unused when any is not finite or h or s do not rise.
     void set_isobar(int j, const std::vector<Node>& nodes);
 
+    //! Slopes of the interpolated start in the pressure and in y: the
+    //! inverse of the Jacobian of (p, y) in (T, v) near the state. Units: K
+    //! and m3/kg per Pa and per unit of y.
+    struct Slopes {
+        double T_p = 0.0;
+        double T_y = 0.0;
+        double v_p = 0.0;
+        double v_y = 0.0;
+    };
+
     //! Start (T, v) for the state of (p, y); false outside the table.
-    bool start(double p, PressurePair pair, double y, double& T, double& v) const;
+    //! Where the start is cubic through four samples on each of four
+    //! isobars, `slopes` (when given) receives the slopes of the
+    //! interpolation and `has_slopes` is set, else cleared.
+    bool start(double p, PressurePair pair, double y, double& T, double& v,
+               Slopes* slopes = nullptr, bool* has_slopes = nullptr) const;
 
     //! Start v for the state of (T, p), cubic in T and ln p where four
     //! samples and isobars exist; false outside the table.
@@ -88,13 +171,30 @@ private:
     bool volume_on_isobar(int j, double T, double& v) const;
 
     //! Start on isobar j alone; false when y lies outside its samples.
-    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v) const;
+    //! `cubic` tells whether it came from four samples, with the slopes
+    //! dT/dy and dv/dy of that cubic.
+    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v, bool& cubic,
+                   double& T_y, double& v_y) const;
 
     double ln_p_low_ = 0.0;
     double d_ln_p_ = 0.0;
     int isobars_ = 0;
     int samples_ = 0;
     std::vector<Node> nodes_;
+    //! Reciprocal denominators of the cubic Lagrange weights in h and in s
+    //! through the four samples a - 1 .. a + 2, at index (isobar, a): the
+    //! samples are fixed, so only the numerators depend on the state asked for.
+    std::vector<std::array<double, 4>> inverse_h_;
+    std::vector<std::array<double, 4>> inverse_s_;
+    //! Buckets evenly spaced in h and in s along each isobar (index 2 j for
+    //! h, 2 j + 1 for s): `kIsobarBuckets` + 1 counts per isobar of the
+    //! samples before each bucket's lower end, and buckets per unit of h or s.
+    static constexpr std::size_t kIsobarBuckets = 160;
+    std::vector<std::uint16_t> buckets_;
+    std::vector<double> bucket_scale_;
+    //! First and last h and s of each usable isobar (index as the buckets),
+    //! NaN for the others: the range test reads no samples.
+    std::vector<std::array<double, 2>> ends_;
     std::vector<bool> usable_;
     //! Samples per kelvin along each isobar (its samples are evenly spaced
     //! in T). Units: 1/K.
@@ -105,7 +205,7 @@ private:
 //! equation or its kind has no analytic derivatives.
 struct InversionAids {
     // Boundary lines, functions of T.
-    std::optional<SeriesGradient> p_B, p_D, p_C, v_B, v_D, h_B, h_D, s_B, s_D;
+    std::optional<SeriesGradient> p_B, p_D, p_C, v_B, v_D, h_B, h_D, s_B, s_D, h_C, s_C;
     // Liquid surfaces and the equation of state's surfaces, functions of (T, v).
     std::optional<SeriesGradient> p_L, h_L, s_L;
     std::optional<SeriesGradient> p_E, h_E, s_E;
@@ -114,8 +214,8 @@ struct InversionAids {
     // Start tables of the liquid and the vapour (h, p) and (p, s) inversions.
     IsobarStartTable liquid_starts, vapour_starts;
 
-    //! The gradient form of a saturation line slot (p, v, h or s on the
-    //! bubble or dew line, p on the critical isochore), or null.
+    //! The gradient form of a boundary line slot (p, v, h or s on the bubble
+    //! or dew line, p, h or s on the critical isochore), or null.
     const std::optional<SeriesGradient>* line(VaprixEquationPtr Equations::*slot) const;
 };
 

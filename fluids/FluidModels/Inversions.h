@@ -21,6 +21,11 @@ ErrCodes T_B_s(const EquationsPtr& fluid, double s, double& T);
 ErrCodes T_B_v(const EquationsPtr& fluid, double v, double& T);
 //! Dew temperature at pressure p. Units: K.
 ErrCodes T_D_p(const EquationsPtr& fluid, double p, double& T);
+//! `T_B_p` and `T_D_p` with the line's own pressure at the temperature
+//! found, where the line's fast path found it (NaN otherwise): within the
+//! residual tolerance of p, and what the line gives there. Units: K, Pa.
+ErrCodes T_B_p(const EquationsPtr& fluid, double p, double& T, double& p_line);
+ErrCodes T_D_p(const EquationsPtr& fluid, double p, double& T, double& p_line);
 //! Dew temperature at specific enthalpy h. Units: K.
 ErrCodes T_D_h(const EquationsPtr& fluid, double h, double& T);
 //! Dew temperature at specific entropy s. Units: K.

@@ -15,15 +15,16 @@ using Slot = VaprixEquationPtr Equations::*;
 enum class Line { saturation, critical_isochore };
 
 //! The fast path of the pressure lines, which carry start tables: true with
-//! T set when it answers.
-bool fast_line_temperature(const Equations& record, Slot slot, double target, double& T) {
+//! T (and the line's value there, when asked for) set when it answers.
+bool fast_line_temperature(const Equations& record, Slot slot, double target, double& T,
+                           double* value) {
     if (!record.inversion_aids) {
         return false;
     }
     const InversionAids& aids = *record.inversion_aids;
     const auto attempt = [&](const std::optional<SeriesGradient>& line,
                              const LineStartTable& table) {
-        return line && fast::line_temperature(*line, table, target, T);
+        return line && fast::line_temperature(*line, table, target, T, value);
     };
     if (slot == &Equations::bnd_p_T_B) {
         return attempt(aids.p_B, aids.start_p_B);
@@ -38,13 +39,17 @@ bool fast_line_temperature(const Equations& record, Slot slot, double target, do
 }
 
 //! Temperature at which the boundary slot reaches `target`; a non-finite
-//! curve value stops the search with `errOutOfBounds`.
+//! curve value stops the search with `errOutOfBounds`. `value` (when given)
+//! receives the slot's value there from the fast path, else NaN.
 ErrCodes line_temperature(const EquationsPtr& fluid, Slot slot, Line line, double target,
-                          double& T) {
+                          double& T, double* value = nullptr) {
+    if (value != nullptr) {
+        *value = fluid_eval::kNaN;
+    }
     if (!fluid || !((*fluid).*slot)) {
         return error;
     }
-    if (fast_line_temperature(*fluid, slot, target, T)) {
+    if (fast_line_temperature(*fluid, slot, target, T, value)) {
         return noError;
     }
     const VaprixEquation& equation = *((*fluid).*slot);
@@ -76,6 +81,14 @@ ErrCodes T_B_v(const EquationsPtr& fluid, double v, double& T) {
 
 ErrCodes T_D_p(const EquationsPtr& fluid, double p, double& T) {
     return line_temperature(fluid, &Equations::bnd_p_T_D, Line::saturation, p, T);
+}
+
+ErrCodes T_B_p(const EquationsPtr& fluid, double p, double& T, double& p_line) {
+    return line_temperature(fluid, &Equations::bnd_p_T_B, Line::saturation, p, T, &p_line);
+}
+
+ErrCodes T_D_p(const EquationsPtr& fluid, double p, double& T, double& p_line) {
+    return line_temperature(fluid, &Equations::bnd_p_T_D, Line::saturation, p, T, &p_line);
 }
 
 ErrCodes T_D_h(const EquationsPtr& fluid, double h, double& T) {

@@ -147,7 +147,9 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
             return r;
         }
     } else {
-        if (const ErrCodes r = T_C_p(fluid, p, T_b); r != noError) {
+        if (std::isfinite(known.T_C)) {
+            T_b = known.T_C;
+        } else if (const ErrCodes r = T_C_p(fluid, p, T_b); r != noError) {
             return r;
         }
         v_b = record.fluid->v_crit;

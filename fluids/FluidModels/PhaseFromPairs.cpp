@@ -18,12 +18,42 @@ struct LineSlots {
     Slot critical;
     Slot dew;
     Slot bubble;
+    PressurePair pair;
 };
 
 constexpr LineSlots kEnthalpyLines{&Equations::bnd_h_T_C, &Equations::bnd_h_T_D,
-                                   &Equations::bnd_h_T_B};
+                                   &Equations::bnd_h_T_B, PressurePair::enthalpy};
 constexpr LineSlots kEntropyLines{&Equations::bnd_s_T_C, &Equations::bnd_s_T_D,
-                                  &Equations::bnd_s_T_B};
+                                  &Equations::bnd_s_T_B, PressurePair::entropy};
+
+//! Where y lies against the boundary value y_line * band at a pressure
+//! (strictly above or below), as far as the bounds of y_line that a start
+//! table gives decide it.
+enum class Side { above, below, undecided };
+
+//! Side of y against y_line * band, y_line the companion of `table` at
+//! `p` (`band` is positive, so the threshold rises with y_line).
+Side side_by_bounds(const LineStartTable& table, PressurePair pair, double p, double y,
+                    double band) {
+    double low = 0.0;
+    double high = 0.0;
+    if (!table.companion_bounds(pair, p, low, high)) {
+        return Side::undecided;
+    }
+    if (y > high * band) {
+        return Side::above;
+    }
+    return y < low * band ? Side::below : Side::undecided;
+}
+
+//! Side of (y, p) against the line of `table` for a record with aids.
+Side side_of(const Equations& record, const LineStartTable InversionAids::*table,
+             PressurePair pair, double p, double y, double band) {
+    if (!record.inversion_aids) {
+        return Side::undecided;
+    }
+    return side_by_bounds((*record.inversion_aids).*table, pair, p, y, band);
+}
 
 //! Value of a boundary slot at T; 1 when the record lacks the slot.
 ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
@@ -31,6 +61,74 @@ ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
         return error;
     }
     return fluid_eval::line(record, slot, T, out);
+}
+
+//! Side of T against T_line * band, T_line the temperature at which the line
+//! of `table` reaches p, as far as the table's bounds decide it (`band` is
+//! positive).
+Side temperature_side(const Equations& record, const LineStartTable InversionAids::*table,
+                      double p, double T, double band) {
+    double low = 0.0;
+    double high = 0.0;
+    if (!record.inversion_aids ||
+        !((*record.inversion_aids).*table).temperature_bounds(p, low, high)) {
+        return Side::undecided;
+    }
+    if (T > high * band) {
+        return Side::above;
+    }
+    return T < low * band ? Side::below : Side::undecided;
+}
+
+//! Liquid or two-phase for a state (y, p) below the dew line, by the bubble
+//! line at pressure p; its temperature and value kept in `known` when given.
+ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y, double p,
+                     Phase& phase, KnownSaturation* known) {
+    double T_B = 0.0;
+    double p_B = 0.0;
+    if (const ErrCodes r = T_B_p(fluid, p, T_B, p_B); r != noError) {
+        return r;
+    }
+    if (known != nullptr) {
+        known->T_B = T_B;
+        known->p_B = p_B;
+    }
+    // A state well below the bubble band is the liquid, whose solver takes
+    // the bubble temperature alone.
+    if (side_of(*fluid, &InversionAids::start_p_B, lines.pair, p, y, kBubbleBand) ==
+        Side::below) {
+        phase = liquid;
+        return noError;
+    }
+    double y_B = 0.0;
+    if (const ErrCodes r = line_value(*fluid, lines.bubble, T_B, y_B); r != noError) {
+        return r;
+    }
+    if (known != nullptr) {
+        known->y_B = y_B;
+    }
+    phase = y <= y_B * kBubbleBand ? liquid : twophase;
+    return noError;
+}
+
+//! Dew temperature and value at pressure p into `known` (when given).
+ErrCodes dew_values(const EquationsPtr& fluid, const LineSlots& lines, double p,
+                    KnownSaturation* known) {
+    double T_D = 0.0;
+    double p_D = 0.0;
+    if (const ErrCodes r = T_D_p(fluid, p, T_D, p_D); r != noError) {
+        return r;
+    }
+    double y_D = 0.0;
+    if (const ErrCodes r = line_value(*fluid, lines.dew, T_D, y_D); r != noError) {
+        return r;
+    }
+    if (known != nullptr) {
+        known->T_D = T_D;
+        known->y_D = y_D;
+        known->p_D = p_D;
+    }
+    return noError;
 }
 
 //! Phase of (y, p) for y = h or s against the lines of y at pressure p.
@@ -45,9 +143,23 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
         if (!record.bnd_p_T_C) {
             return error;
         }
+        // A state well above the critical isochore's value is the vapour,
+        // whose solver needs no boundary values.
+        const Side side = side_of(record, &InversionAids::start_p_C, lines.pair, p, y, 1.0);
+        if (side == Side::above) {
+            phase = vapour;
+            return noError;
+        }
         double T_C = 0.0;
         if (const ErrCodes r = T_C_p(fluid, p, T_C); r != noError) {
             return r;
+        }
+        if (known != nullptr) {
+            known->T_C = T_C;
+        }
+        if (side == Side::below) {
+            phase = liquid;
+            return noError;
         }
         double y_C = 0.0;
         if (const ErrCodes r = line_value(record, lines.critical, T_C, y_C); r != noError) {
@@ -56,12 +168,28 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
         phase = y >= y_C ? vapour : liquid;
         return noError;
     }
+    // The dew line decides first; where its bounds put the state clearly on
+    // one side, its exact values are found only for a two-phase state (whose
+    // solver takes them).
+    const Side dew_side = side_of(record, &InversionAids::start_p_D, lines.pair, p, y, kDewBand);
+    if (dew_side == Side::above) {
+        phase = vapour;
+        return noError;
+    }
+    if (dew_side == Side::below) {
+        if (const ErrCodes r = bubble_side(fluid, lines, y, p, phase, known); r != noError) {
+            return r;
+        }
+        return phase == twophase ? dew_values(fluid, lines, p, known) : noError;
+    }
     double T_D = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+    double p_D = 0.0;
+    if (const ErrCodes r = T_D_p(fluid, p, T_D, p_D); r != noError) {
         return r;
     }
     if (known != nullptr) {
         known->T_D = T_D;
+        known->p_D = p_D;
     }
     double y_D = 0.0;
     if (const ErrCodes r = line_value(record, lines.dew, T_D, y_D); r != noError) {
@@ -74,22 +202,7 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
         phase = vapour;
         return noError;
     }
-    double T_B = 0.0;
-    if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
-        return r;
-    }
-    if (known != nullptr) {
-        known->T_B = T_B;
-    }
-    double y_B = 0.0;
-    if (const ErrCodes r = line_value(record, lines.bubble, T_B, y_B); r != noError) {
-        return r;
-    }
-    if (known != nullptr) {
-        known->y_B = y_B;
-    }
-    phase = y <= y_B * kBubbleBand ? liquid : twophase;
-    return noError;
+    return bubble_side(fluid, lines, y, p, phase, known);
 }
 
 //! Outcome of one region attempt of `phase_hs`.
@@ -201,9 +314,15 @@ ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase) {
         return error;
     }
     const BaseFluid& base = *fluid->fluid;
+    const Equations& record = *fluid;
     if (p >= base.p_crit) {
         if (!fluid->bnd_p_T_C) {
             return error;
+        }
+        const Side side = temperature_side(record, &InversionAids::start_p_C, p, T, 1.0);
+        if (side != Side::undecided) {
+            phase = side == Side::above ? vapour : liquid;
+            return noError;
         }
         double T_C = 0.0;
         if (const ErrCodes r = T_C_p(fluid, p, T_C); r != noError) {
@@ -216,12 +335,25 @@ ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase) {
         phase = vapour;
         return noError;
     }
-    double T_D = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
-        return r;
-    }
-    if (T >= T_D * kDewBand) {
+    const Side dew_side = temperature_side(record, &InversionAids::start_p_D, p, T, kDewBand);
+    if (dew_side == Side::above) {
         phase = vapour;
+        return noError;
+    }
+    if (dew_side == Side::undecided) {
+        double T_D = 0.0;
+        if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+            return r;
+        }
+        if (T >= T_D * kDewBand) {
+            phase = vapour;
+            return noError;
+        }
+    }
+    const Side bubble_side = temperature_side(record, &InversionAids::start_p_B, p, T, kBubbleBand);
+    if (bubble_side != Side::undecided) {
+        // Above the bubble band: T > T_B band, so not liquid (T <= T_B band).
+        phase = bubble_side == Side::above ? twophase : liquid;
         return noError;
     }
     double T_B = 0.0;

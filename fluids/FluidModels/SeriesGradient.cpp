@@ -56,55 +56,71 @@ constexpr int kChains = 8;
 static_assert(SeriesGradient::kMaxTerms % kChains == 0 && SeriesGradient::kMaxTerms >= kHead,
               "term arrays hold whole blocks of chains");
 
-//! T_0(t) .. T_15(t), and their derivatives T_k'(t) when `slopes` is not
-//! null, by T_{k+s} = 2 T_s T_k - T_{k-s} with the stride s doubling from 2
-//! to 4 (the identity 2 T_a T_b = T_{a+b} + T_{a-b}, as stable as the plain
-//! recurrence): a chain of six steps instead of fourteen.
-void chebyshev_head(double t, double* T, double* D) {
-    T[0] = 1.0;
-    T[1] = t;
-    T[2] = 2.0 * t * t - 1.0;
-    T[3] = 2.0 * t * T[2] - t;
-    const double c2 = 2.0 * T[2];
-    T[4] = c2 * T[2] - 1.0;
-    T[5] = c2 * T[3] - t;
-    T[6] = c2 * T[4] - T[2];
-    T[7] = c2 * T[5] - T[3];
-    const double c4 = 2.0 * T[4];
-    for (int k = 8; k < 12; ++k) {
-        T[k] = c4 * T[k - 4] - T[k - 8];
+//! T_0(t) .. T_15(t) in pairs (lanes k hold T_2k, T_2k+1), and with the
+//! slopes the derivatives T_k'(t) alike, by T_{k+s} = 2 T_s T_k - T_{k-s}
+//! with the stride s doubling from 2 to 4 (the identity 2 T_a T_b =
+//! T_{a+b} + T_{a-b}, as stable as the plain recurrence): a chain of six
+//! steps instead of fourteen. The terms stay in registers: the chains that
+//! continue them start from these lanes, never from a reload of values
+//! stored one by one (a load spanning two fresh stores stalls).
+struct Head {
+    Lanes T[kHead / 2];
+    Lanes D[kHead / 2];
+};
+
+template <bool kSlopes>
+__attribute__((always_inline)) inline Head chebyshev_head(double t) {
+    Head h;
+    const double t2 = 2.0 * t * t - 1.0;
+    const double t3 = 2.0 * t * t2 - t;
+    const double c2 = 2.0 * t2;
+    const double t4 = c2 * t2 - 1.0;
+    const double t5 = c2 * t3 - t;
+    const double t6 = c2 * t4 - t2;
+    const double t7 = c2 * t5 - t3;
+    const double c4 = 2.0 * t4;
+    const Lanes two_T4 = {c4, c4};
+    h.T[0] = Lanes{1.0, t};
+    h.T[1] = Lanes{t2, t3};
+    h.T[2] = Lanes{t4, t5};
+    h.T[3] = Lanes{t6, t7};
+    // T_{k+4} = 2 T_4 T_k - T_{k-4}, two at a time.
+    h.T[4] = two_T4 * h.T[2] - h.T[0];
+    h.T[5] = two_T4 * h.T[3] - h.T[1];
+    h.T[6] = two_T4 * h.T[4] - h.T[2];
+    h.T[7] = two_T4 * h.T[5] - h.T[3];
+    if constexpr (kSlopes) {
+        const double d2 = 4.0 * t;
+        const double d3 = 2.0 * t2 + 2.0 * t * d2 - 1.0;
+        const double c2_t = 2.0 * d2;
+        const double d4 = c2_t * t2 + c2 * d2;
+        const double d5 = c2_t * t3 + c2 * d3 - 1.0;
+        const double d6 = c2_t * t4 + c2 * d4 - d2;
+        const double d7 = c2_t * t5 + c2 * d5 - d3;
+        const double c4_t = 2.0 * d4;
+        const Lanes two_D4 = {c4_t, c4_t};
+        h.D[0] = Lanes{0.0, 1.0};
+        h.D[1] = Lanes{d2, d3};
+        h.D[2] = Lanes{d4, d5};
+        h.D[3] = Lanes{d6, d7};
+        h.D[4] = two_D4 * h.T[2] + two_T4 * h.D[2] - h.D[0];
+        h.D[5] = two_D4 * h.T[3] + two_T4 * h.D[3] - h.D[1];
+        h.D[6] = two_D4 * h.T[4] + two_T4 * h.D[4] - h.D[2];
+        h.D[7] = two_D4 * h.T[5] + two_T4 * h.D[5] - h.D[3];
     }
-    for (int k = 12; k < kHead; ++k) {
-        T[k] = c4 * T[k - 4] - T[k - 8];
-    }
-    if (D == nullptr) {
-        return;
-    }
-    D[0] = 0.0;
-    D[1] = 1.0;
-    D[2] = 4.0 * t;
-    D[3] = 2.0 * T[2] + 2.0 * t * D[2] - 1.0;
-    const double c2_t = 2.0 * D[2];
-    D[4] = c2_t * T[2] + c2 * D[2];
-    D[5] = c2_t * T[3] + c2 * D[3] - 1.0;
-    D[6] = c2_t * T[4] + c2 * D[4] - D[2];
-    D[7] = c2_t * T[5] + c2 * D[5] - D[3];
-    const double c4_t = 2.0 * D[4];
-    for (int k = 8; k < 12; ++k) {
-        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
-    }
-    for (int k = 12; k < kHead; ++k) {
-        D[k] = c4_t * T[k - 4] + c4 * D[k - 4] - D[k - 8];
-    }
+    return h;
 }
 
 //! T_0(t) .. T_{n-1}(t) (and up to the next whole block of eight beyond,
 //! which the sums do not read).
 void chebyshev_values(int n, double t, double* T) {
-    chebyshev_head(t, T, nullptr);
-    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
-    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
-    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
+    const Head h = chebyshev_head<false>(t);
+    for (int k = 0; k < kHead / 2; ++k) {
+        store(T + 2 * k, h.T[k]);
+    }
+    const Lanes c = {2.0 * h.T[4][0], 2.0 * h.T[4][0]};
+    Lanes p0 = h.T[0], p1 = h.T[1], p2 = h.T[2], p3 = h.T[3];
+    Lanes q0 = h.T[4], q1 = h.T[5], q2 = h.T[6], q3 = h.T[7];
     for (int k = kHead; k < n; k += kChains) {
         const Lanes r0 = c * q0 - p0;
         const Lanes r1 = c * q1 - p1;
@@ -122,18 +138,18 @@ void chebyshev_values(int n, double t, double* T) {
 //! sum_k c_k T_k(t), k < n, for a long series (n > kHead): the terms
 //! generated as in `chebyshev_values` and added as they come, never stored.
 double long_chebyshev_sum(int n, double t, const double* c) {
-    std::array<double, kHead> T;
-    chebyshev_head(t, T.data(), nullptr);
-    const double head = dot(T.data(), c, kHead);
-    const Lanes two_T8 = {2.0 * T[8], 2.0 * T[8]};
-    Lanes p0 = load(T.data()), p1 = load(T.data() + 2), p2 = load(T.data() + 4),
-          p3 = load(T.data() + 6);
-    Lanes q0 = load(T.data() + 8), q1 = load(T.data() + 10), q2 = load(T.data() + 12),
-          q3 = load(T.data() + 14);
-    Lanes s0 = {0.0, 0.0};
-    Lanes s1 = s0;
-    Lanes s2 = s0;
-    Lanes s3 = s0;
+    const Head h = chebyshev_head<false>(t);
+    Lanes s0 = h.T[0] * load(c);
+    Lanes s1 = h.T[1] * load(c + 2);
+    Lanes s2 = h.T[2] * load(c + 4);
+    Lanes s3 = h.T[3] * load(c + 6);
+    s0 += h.T[4] * load(c + 8);
+    s1 += h.T[5] * load(c + 10);
+    s2 += h.T[6] * load(c + 12);
+    s3 += h.T[7] * load(c + 14);
+    const Lanes two_T8 = {2.0 * h.T[4][0], 2.0 * h.T[4][0]};
+    Lanes p0 = h.T[0], p1 = h.T[1], p2 = h.T[2], p3 = h.T[3];
+    Lanes q0 = h.T[4], q1 = h.T[5], q2 = h.T[6], q3 = h.T[7];
     int k = kHead;
     for (; k + kChains <= n; k += kChains) {
         const Lanes r0 = two_T8 * q0 - p0;
@@ -150,17 +166,14 @@ double long_chebyshev_sum(int n, double t, const double* c) {
     double tail = 0.0;
     if (k < n) {
         // The last, partial block of terms, one by one.
-        double block[kChains];
-        store(block, two_T8 * q0 - p0);
-        store(block + 2, two_T8 * q1 - p1);
-        store(block + 4, two_T8 * q2 - p2);
-        store(block + 6, two_T8 * q3 - p3);
+        const Lanes r[4] = {two_T8 * q0 - p0, two_T8 * q1 - p1, two_T8 * q2 - p2,
+                            two_T8 * q3 - p3};
         for (int i = 0; k + i < n; ++i) {
-            tail += block[i] * c[k + i];
+            tail += r[i / 2][i % 2] * c[k + i];
         }
     }
     const Lanes s = (s0 + s1) + (s2 + s3);
-    return head + (s[0] + s[1]) + tail;
+    return (s[0] + s[1]) + tail;
 }
 
 //! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
@@ -169,13 +182,17 @@ double long_chebyshev_sum(int n, double t, const double* c) {
 void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
     double* T = terms.data();
     double* D = slopes.data();
-    chebyshev_head(t, T, D);
-    const Lanes c = {2.0 * T[8], 2.0 * T[8]};
-    const Lanes c_t = {2.0 * D[8], 2.0 * D[8]};
-    Lanes p0 = load(T), p1 = load(T + 2), p2 = load(T + 4), p3 = load(T + 6);
-    Lanes q0 = load(T + 8), q1 = load(T + 10), q2 = load(T + 12), q3 = load(T + 14);
-    Lanes dp0 = load(D), dp1 = load(D + 2), dp2 = load(D + 4), dp3 = load(D + 6);
-    Lanes dq0 = load(D + 8), dq1 = load(D + 10), dq2 = load(D + 12), dq3 = load(D + 14);
+    const Head h = chebyshev_head<true>(t);
+    for (int k = 0; k < kHead / 2; ++k) {
+        store(T + 2 * k, h.T[k]);
+        store(D + 2 * k, h.D[k]);
+    }
+    const Lanes c = {2.0 * h.T[4][0], 2.0 * h.T[4][0]};
+    const Lanes c_t = {2.0 * h.D[4][0], 2.0 * h.D[4][0]};
+    Lanes p0 = h.T[0], p1 = h.T[1], p2 = h.T[2], p3 = h.T[3];
+    Lanes q0 = h.T[4], q1 = h.T[5], q2 = h.T[6], q3 = h.T[7];
+    Lanes dp0 = h.D[0], dp1 = h.D[1], dp2 = h.D[2], dp3 = h.D[3];
+    Lanes dq0 = h.D[4], dq1 = h.D[5], dq2 = h.D[6], dq3 = h.D[7];
     for (int k = kHead; k < n; k += kChains) {
         const Lanes r0 = c * q0 - p0;
         const Lanes r1 = c * q1 - p1;
@@ -205,17 +222,24 @@ void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
 //! every lane either way (so the same sums, bit for bit).
 using Lanes4 = double __attribute__((vector_size(32)));
 
-//! Eight rows of `row_sums` from `column` (the first of them in column 0):
-//! their sums against a and, with `kBoth`, against b. Inlined into each build
-//! of `row_sums`, so it runs on the vectors chosen there.
-template <bool kBoth>
-__attribute__((always_inline)) inline void eight_row_sums(const double* column, int n, int m,
+//! Eight rows of `row_sums` from `column` (the first of them in column 0)
+//! of the first matrix and, with `kTwo`, from `column2` of the second: their
+//! sums against a and, with `kSlopes`, against b, in one pass over j.
+//! Inlined into each build of `row_sums`, so it runs on the vectors chosen
+//! there.
+template <bool kSlopes, bool kTwo>
+__attribute__((always_inline)) inline void eight_row_sums(const double* column,
+                                                          const double* column2, int n, int m,
                                                           const double* a, const double* b,
-                                                          double* rows_a, double* rows_b) {
+                                                          double* const out[4]) {
     Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
     Lanes4 sa1 = sa0;
     Lanes4 sb0 = sa0;
     Lanes4 sb1 = sa0;
+    Lanes4 ta0 = sa0;
+    Lanes4 ta1 = sa0;
+    Lanes4 tb0 = sa0;
+    Lanes4 tb1 = sa0;
     for (int j = 0; j < m; ++j, column += n) {
         Lanes4 c0;
         Lanes4 c1;
@@ -224,121 +248,117 @@ __attribute__((always_inline)) inline void eight_row_sums(const double* column, 
         const Lanes4 aj = {a[j], a[j], a[j], a[j]};
         sa0 += c0 * aj;
         sa1 += c1 * aj;
-        if constexpr (kBoth) {
+        Lanes4 d0;
+        Lanes4 d1;
+        if constexpr (kTwo) {
+            __builtin_memcpy(&d0, column2, sizeof d0);
+            __builtin_memcpy(&d1, column2 + 4, sizeof d1);
+            column2 += n;
+            ta0 += d0 * aj;
+            ta1 += d1 * aj;
+        }
+        if constexpr (kSlopes) {
             const Lanes4 bj = {b[j], b[j], b[j], b[j]};
             sb0 += c0 * bj;
             sb1 += c1 * bj;
+            if constexpr (kTwo) {
+                tb0 += d0 * bj;
+                tb1 += d1 * bj;
+            }
         }
     }
-    __builtin_memcpy(rows_a, &sa0, sizeof sa0);
-    __builtin_memcpy(rows_a + 4, &sa1, sizeof sa1);
-    if constexpr (kBoth) {
-        __builtin_memcpy(rows_b, &sb0, sizeof sb0);
-        __builtin_memcpy(rows_b + 4, &sb1, sizeof sb1);
+    __builtin_memcpy(out[0], &sa0, sizeof sa0);
+    __builtin_memcpy(out[0] + 4, &sa1, sizeof sa1);
+    if constexpr (kSlopes) {
+        __builtin_memcpy(out[1], &sb0, sizeof sb0);
+        __builtin_memcpy(out[1] + 4, &sb1, sizeof sb1);
+    }
+    if constexpr (kTwo) {
+        __builtin_memcpy(out[2], &ta0, sizeof ta0);
+        __builtin_memcpy(out[2] + 4, &ta1, sizeof ta1);
+        if constexpr (kSlopes) {
+            __builtin_memcpy(out[3], &tb0, sizeof tb0);
+            __builtin_memcpy(out[3] + 4, &tb1, sizeof tb1);
+        }
     }
 }
 
-//! Row sums of a column-major n x m matrix C against the y terms:
+//! Row sums of a column-major n x m matrix C (n a whole number of eight-row
+//! blocks, the surfaces' rows padded with zeros) against the y terms:
 //! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
-//! sum_j C_ij b_j, in one pass over C; eight rows, then four, at a time in
-//! vector registers, the last n mod 4 one by one. Each sum runs over j in
-//! order. Built for 256-bit vectors as well, chosen when the program loads.
-__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, int n, int m,
-                                                               const double* a, const double* b,
-                                                               double* rows_a, double* rows_b) {
-    const bool both = b != nullptr;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        if (both) {
-            eight_row_sums<true>(C + i, n, m, a, b, rows_a + i, rows_b + i);
+//! sum_j C_ij b_j; with a second matrix `C2` of the same shape (null for
+//! none) its sums alike, all in one pass over the columns, eight rows at a
+//! time in vector registers. Each sum runs over j in order. Built for 256-bit
+//! vectors as well, chosen when the program loads. `out` holds the rows of C
+//! against a and b, then those of C2.
+__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, const double* C2,
+                                                               int n, int m, const double* a,
+                                                               const double* b,
+                                                               double* const out[4]) {
+    const bool slopes = b != nullptr;
+    const bool two = C2 != nullptr;
+    for (int i = 0; i < n; i += 8) {
+        double* const block[4] = {out[0] + i, slopes ? out[1] + i : nullptr,
+                                  two ? out[2] + i : nullptr,
+                                  two && slopes ? out[3] + i : nullptr};
+        const double* second = two ? C2 + i : nullptr;
+        if (slopes && two) {
+            eight_row_sums<true, true>(C + i, second, n, m, a, b, block);
+        } else if (slopes) {
+            eight_row_sums<true, false>(C + i, second, n, m, a, b, block);
+        } else if (two) {
+            eight_row_sums<false, true>(C + i, second, n, m, a, b, block);
         } else {
-            eight_row_sums<false>(C + i, n, m, a, b, rows_a + i, rows_b + i);
-        }
-    }
-    for (; i + 4 <= n; i += 4) {
-        Lanes4 sa = {0.0, 0.0, 0.0, 0.0};
-        Lanes4 sb = sa;
-        const double* column = C + i;
-        for (int j = 0; j < m; ++j, column += n) {
-            Lanes4 c;
-            __builtin_memcpy(&c, column, sizeof c);
-            const double bj = both ? b[j] : 0.0;
-            sa += c * Lanes4{a[j], a[j], a[j], a[j]};
-            sb += c * Lanes4{bj, bj, bj, bj};
-        }
-        __builtin_memcpy(rows_a + i, &sa, sizeof sa);
-        if (both) {
-            __builtin_memcpy(rows_b + i, &sb, sizeof sb);
-        }
-    }
-    for (; i < n; ++i) {
-        double sa = 0.0;
-        double sb = 0.0;
-        for (int j = 0; j < m; ++j) {
-            const double c = C[i + static_cast<std::ptrdiff_t>(j) * n];
-            sa += c * a[j];
-            sb += c * (both ? b[j] : 0.0);
-        }
-        rows_a[i] = sa;
-        if (both) {
-            rows_b[i] = sb;
+            eight_row_sums<false, false>(C + i, second, n, m, a, b, block);
         }
     }
 }
 
-//! sum_i a_i c_i, i < n: four lanes over i (added pairwise at the end), the
-//! last n mod 4 terms one by one.
-inline double lane_dot(const double* a, const double* c, int n) {
-    Lanes4 s = {0.0, 0.0, 0.0, 0.0};
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Lanes4 ai;
-        Lanes4 ci;
-        __builtin_memcpy(&ai, a + i, sizeof ai);
-        __builtin_memcpy(&ci, c + i, sizeof ci);
-        s += ci * ai;
+//! The coefficients in y of a surface along a line x = const and of its
+//! derivative in the scaled y: columns_j = sum_i a_i Ct_ji and slopes_j =
+//! sum_i a_i Dt_ji, with Ct and Dt the column-major transposed coefficients
+//! of the surface and of its y derivative (w rows, a whole number of
+//! four-lane blocks, padded with zeros), over the n x terms a; four lanes of
+//! j at a time, i in order. Built for 256-bit vectors as well, with the same
+//! sums bit for bit.
+__attribute__((target_clones("avx", "default"))) void isoline_sums(const double* Ct,
+                                                                   const double* Dt, int n,
+                                                                   int w, const double* a,
+                                                                   double* columns,
+                                                                   double* slopes) {
+    for (int j = 0; j < w; j += 4) {
+        Lanes4 sc = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 sd = sc;
+        const double* c = Ct + j;
+        const double* d = Dt + j;
+        for (int i = 0; i < n; ++i, c += w, d += w) {
+            Lanes4 cv;
+            Lanes4 dv;
+            __builtin_memcpy(&cv, c, sizeof cv);
+            __builtin_memcpy(&dv, d, sizeof dv);
+            const Lanes4 ai = {a[i], a[i], a[i], a[i]};
+            sc += cv * ai;
+            sd += dv * ai;
+        }
+        __builtin_memcpy(columns + j, &sc, sizeof sc);
+        __builtin_memcpy(slopes + j, &sd, sizeof sd);
     }
-    double sum = (s[0] + s[1]) + (s[2] + s[3]);
-    for (; i < n; ++i) {
-        sum += c[i] * a[i];
-    }
-    return sum;
 }
 
-//! Column sums of a column-major n x m matrix C against the x terms:
-//! columns_j = sum_i a_i C_ij, two columns at a time, each on four lanes.
-//! Built for 256-bit vectors as well, with the same sums bit for bit.
-__attribute__((target_clones("avx", "default"))) void column_sums(const double* C, int n, int m,
-                                                                  const double* a,
-                                                                  double* columns) {
-    const int whole = n - n % 4;
-    int j = 0;
-    for (; j + 2 <= m; j += 2) {
-        const double* c0 = C + static_cast<std::ptrdiff_t>(j) * n;
-        const double* c1 = c0 + n;
-        Lanes4 s0 = {0.0, 0.0, 0.0, 0.0};
-        Lanes4 s1 = s0;
-        for (int i = 0; i < whole; i += 4) {
-            Lanes4 ai;
-            Lanes4 x0;
-            Lanes4 x1;
-            __builtin_memcpy(&ai, a + i, sizeof ai);
-            __builtin_memcpy(&x0, c0 + i, sizeof x0);
-            __builtin_memcpy(&x1, c1 + i, sizeof x1);
-            s0 += x0 * ai;
-            s1 += x1 * ai;
-        }
-        double sum0 = (s0[0] + s0[1]) + (s0[2] + s0[3]);
-        double sum1 = (s1[0] + s1[1]) + (s1[2] + s1[3]);
-        for (int i = whole; i < n; ++i) {
-            sum0 += c0[i] * a[i];
-            sum1 += c1[i] * a[i];
-        }
-        columns[j] = sum0;
-        columns[j + 1] = sum1;
+//! Coefficients d_0 .. d_{m-2} of the derivative of the Chebyshev series
+//! c_0 .. c_{m-1} (stride `stride` between them) in its scaled argument:
+//! d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
+void derivative_series(const double* c, std::ptrdiff_t stride, int m, double* d) {
+    double above = 0.0;  // d_{k+1}
+    double here = 0.0;   // d_k
+    for (int k = m - 1; k >= 1; --k) {
+        const double below = above + 2.0 * k * c[k * stride];
+        d[k - 1] = below;
+        above = here;
+        here = below;
     }
-    if (j < m) {
-        columns[j] = lane_dot(a, C + static_cast<std::ptrdiff_t>(j) * n, n);
+    if (m >= 2) {
+        d[0] *= 0.5;
     }
 }
 
@@ -441,6 +461,27 @@ std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
         g.coefficients_.rows() > kMaxTerms || g.coefficients_.cols() > kMaxTerms) {
         return std::nullopt;
     }
+    g.rows_ = static_cast<int>(g.coefficients_.rows());
+    if (g.coefficients_.cols() > 1) {
+        // Rows of zeros up to a whole block of eight: the row sums run on
+        // whole blocks only, and the added rows are never read.
+        const Eigen::Index padded = (g.coefficients_.rows() + 7) / 8 * 8;
+        Eigen::MatrixXd coefficients = Eigen::MatrixXd::Zero(padded, g.coefficients_.cols());
+        coefficients.topRows(g.coefficients_.rows()) = g.coefficients_;
+        g.coefficients_ = std::move(coefficients);
+        // Each row's series in y and that of its y derivative, side by side
+        // in the columns of the transposed forms (padded to whole four-lane
+        // blocks), for the lines x = const.
+        const Eigen::Index m = g.coefficients_.cols();
+        const Eigen::Index width = (m + 3) / 4 * 4;
+        g.transposed_ = Eigen::MatrixXd::Zero(width, g.rows_);
+        g.slope_transposed_ = Eigen::MatrixXd::Zero(width, g.rows_);
+        for (Eigen::Index i = 0; i < g.rows_; ++i) {
+            g.transposed_.col(i).head(m) = g.coefficients_.row(i).transpose();
+            derivative_series(&g.coefficients_(i, 0), g.coefficients_.rows(), static_cast<int>(m),
+                              g.slope_transposed_.col(i).data());
+        }
+    }
     g.x_.start = x_start;
     g.x_.half = x_half;
     g.y_.start = y_start;
@@ -460,7 +501,7 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
     }
     // Terms generated in eight chains and summed by vectorised dot products:
     // throughput- rather than latency-bound, unlike Clenshaw's recurrence.
-    const int n = static_cast<int>(coefficients_.rows());
+    const int n = rows_;
     Terms terms;
     Terms slopes;
     chebyshev_terms(n, tx, terms, slopes);
@@ -473,7 +514,7 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
 }
 
 bool SeriesGradient::curve_value(double x, double& f) const {
-    const int n = static_cast<int>(coefficients_.rows());
+    const int n = rows_;
     double r = 0.0;
     if (n > 2 * kHead) {
         // A long line (the saturated volumes and caloric properties): its
@@ -503,12 +544,13 @@ bool SeriesGradient::Axis::operator==(const Axis& other) const {
 }
 
 bool SeriesGradient::shares_basis(const SeriesGradient& other) const {
-    return x_ == other.x_ && y_ == other.y_ && coefficients_.rows() == other.coefficients_.rows() &&
+    return x_ == other.x_ && y_ == other.y_ && rows_ == other.rows_ &&
+           coefficients_.rows() == other.coefficients_.rows() &&
            coefficients_.cols() == other.coefficients_.cols();
 }
 
 bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
-    const int n = static_cast<int>(coefficients_.rows());
+    const int n = rows_;
     const int m = static_cast<int>(coefficients_.cols());
     double tx = 0.0;
     double ty = 0.0;
@@ -535,47 +577,69 @@ bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
 }
 
 bool SeriesGradient::surface(const Basis& b, double& f, double& f_x, double& f_y) const {
-    if (!b.slopes) {
-        return false;
-    }
-    const int n = static_cast<int>(coefficients_.rows());
-    const int m = static_cast<int>(coefficients_.cols());
-    const double* c = coefficients_.data();
-    double r = 0.0;
-    double r_x = 0.0;
-    double r_y = 0.0;
-    if (m == 1) {
-        r = dot(b.x_terms.data(), c, n);
-        r_x = dot(b.x_slopes.data(), c, n) * b.dtx;
-    } else {
-        // Row sums of the series and of its y derivative, in one pass.
-        Terms rows;
-        Terms rows_y;
-        row_sums(c, n, m, b.y_terms.data(), b.y_slopes.data(), rows.data(), rows_y.data());
-        r = dot(b.x_terms.data(), rows.data(), n);
-        r_x = dot(b.x_slopes.data(), rows.data(), n) * b.dtx;
-        r_y = dot(b.x_terms.data(), rows_y.data(), n) * b.dty;
-    }
-    out_.apply(r, r_x, r_y, f, f_x, f_y);
-    return std::isfinite(f) && std::isfinite(f_x) && std::isfinite(f_y);
+    return sums(b, nullptr, true, f, f_x, f_y, f, f, f);
 }
 
 bool SeriesGradient::surface_value(const Basis& b, double& f) const {
-    const int n = static_cast<int>(coefficients_.rows());
-    const int m = static_cast<int>(coefficients_.cols());
-    const double* c = coefficients_.data();
-    double r = 0.0;
-    if (m == 1) {
-        r = dot(b.x_terms.data(), c, n);
-    } else {
-        Terms rows;
-        row_sums(c, n, m, b.y_terms.data(), nullptr, rows.data(), nullptr);
-        r = dot(b.x_terms.data(), rows.data(), n);
+    double unused = 0.0;
+    return sums(b, nullptr, false, f, unused, unused, unused, unused, unused);
+}
+
+bool SeriesGradient::surface_pair(const Basis& b, const SeriesGradient& other, double& f,
+                                  double& f_x, double& f_y, double& g, double& g_x,
+                                  double& g_y) const {
+    return sums(b, &other, true, f, f_x, f_y, g, g_x, g_y);
+}
+
+bool SeriesGradient::surface_pair_value(const Basis& b, const SeriesGradient& other, double& f,
+                                        double& g) const {
+    double unused = 0.0;
+    return sums(b, &other, false, f, unused, unused, g, unused, unused);
+}
+
+bool SeriesGradient::sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f,
+                          double& f_x, double& f_y, double& g, double& g_x, double& g_y) const {
+    if (slopes && !b.slopes) {
+        return false;
     }
-    double unused_x = 0.0;
-    double unused_y = 0.0;
-    out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
-    return std::isfinite(f);
+    const int n = rows_;
+    const int m = static_cast<int>(coefficients_.cols());
+    // Series values r and slopes in the scaled arguments of this surface
+    // (index 0) and of `other` (index 1).
+    double r[2] = {0.0, 0.0};
+    double r_x[2] = {0.0, 0.0};
+    double r_y[2] = {0.0, 0.0};
+    const int count = other != nullptr ? 2 : 1;
+    if (m == 1) {
+        for (int k = 0; k < count; ++k) {
+            const double* c = (k == 0 ? *this : *other).coefficients_.data();
+            r[k] = dot(b.x_terms.data(), c, n);
+            r_x[k] = slopes ? dot(b.x_slopes.data(), c, n) : 0.0;
+        }
+    } else {
+        // Row sums of the series and of its y derivative, in one pass over
+        // the coefficients of both surfaces.
+        Terms rows[4];
+        double* const out[4] = {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()};
+        row_sums(coefficients_.data(), other != nullptr ? other->coefficients_.data() : nullptr,
+                 static_cast<int>(coefficients_.rows()), m, b.y_terms.data(),
+                 slopes ? b.y_slopes.data() : nullptr, out);
+        for (int k = 0; k < count; ++k) {
+            const double* values = out[2 * k];
+            r[k] = dot(b.x_terms.data(), values, n);
+            if (slopes) {
+                r_x[k] = dot(b.x_slopes.data(), values, n);
+                r_y[k] = dot(b.x_terms.data(), out[2 * k + 1], n) * b.dty;
+            }
+        }
+    }
+    out_.apply(r[0], r_x[0] * b.dtx, r_y[0], f, f_x, f_y);
+    bool finite = std::isfinite(f) && (!slopes || (std::isfinite(f_x) && std::isfinite(f_y)));
+    if (other != nullptr) {
+        other->out_.apply(r[1], r_x[1] * b.dtx, r_y[1], g, g_x, g_y);
+        finite = finite && std::isfinite(g) && (!slopes || (std::isfinite(g_x) && std::isfinite(g_y)));
+    }
+    return finite;
 }
 
 bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const {
@@ -589,25 +653,18 @@ bool SeriesGradient::surface_value(double x, double y, double& f) const {
 }
 
 bool SeriesGradient::isoline(double x, Isoline& line) const {
-    const int n = static_cast<int>(coefficients_.rows());
     const int m = static_cast<int>(coefficients_.cols());
     Terms x_terms;
-    if (!x_.values(x, n, x_terms.data())) {
+    if (!x_.values(x, rows_, x_terms.data())) {
         return false;
     }
-    column_sums(coefficients_.data(), n, m, x_terms.data(), line.columns_.data());
-    // Derivative series: d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
-    double* d = line.slope_columns_.data();
-    const double* c = line.columns_.data();
-    double above = 0.0;  // d_{k+1}
-    double here = 0.0;   // d_k
-    for (int k = m - 1; k >= 1; --k) {
-        const double below = above + 2.0 * k * c[k];
-        d[k - 1] = below;
-        above = here;
-        here = below;
+    if (m == 1) {
+        line.columns_[0] = dot(x_terms.data(), coefficients_.data(), rows_);
+    } else {
+        isoline_sums(transposed_.data(), slope_transposed_.data(), rows_,
+                     static_cast<int>(transposed_.rows()), x_terms.data(), line.columns_.data(),
+                     line.slope_columns_.data());
     }
-    d[0] *= 0.5;
     line.surface_ = this;
     return true;
 }

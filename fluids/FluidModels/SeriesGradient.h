@@ -68,6 +68,17 @@ public:
     //! Value alone from a basis of this surface. False as for `curve`.
     bool surface_value(const Basis& b, double& f) const;
 
+    //! Values and first derivatives of this surface (f) and of `other` (g),
+    //! which shares its basis, from one basis with slopes: both coefficient
+    //! sets summed in one pass. False as for `curve`, for either surface.
+    bool surface_pair(const Basis& b, const SeriesGradient& other, double& f, double& f_x,
+                      double& f_y, double& g, double& g_x, double& g_y) const;
+
+    //! Values alone of this surface and of `other` from one basis. False as
+    //! for `curve`, for either surface.
+    bool surface_pair_value(const Basis& b, const SeriesGradient& other, double& f,
+                            double& g) const;
+
     //! A surface along the line x = const: its series summed over the x terms
     //! once, leaving a curve in y whose value and slope cost one short series
     //! each (a volume search on an isotherm evaluates it many times).
@@ -117,7 +128,21 @@ private:
     //! surface or outside the domain of a logarithm.
     bool curve_argument(double x, double& tx, double& dtx) const;
 
+    //! Value and, with `slopes`, first derivatives of this surface and of
+    //! `other` (when not null) from the basis `b`.
+    bool sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f, double& f_x,
+              double& f_y, double& g, double& g_x, double& g_y) const;
+
+    //! Coefficients; those of a surface (more than one column) padded with
+    //! rows of zeros to a whole number of eight-row blocks.
     Eigen::MatrixXd coefficients_;
+    //! Terms in x (rows of the series without the padding).
+    int rows_ = 0;
+    //! A surface's coefficients transposed (column i holds the series in y
+    //! of row i) and those of its y derivative, each padded with zeros to a
+    //! whole number of four-lane blocks; empty for a curve.
+    Eigen::MatrixXd transposed_;
+    Eigen::MatrixXd slope_transposed_;
     Axis x_;
     Axis y_;
     Output out_;

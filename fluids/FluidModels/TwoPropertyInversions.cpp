@@ -59,14 +59,16 @@ ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
     }
     double T_D = 0.0;
     double T_B = 0.0;
+    double p_D = known.p_D;
+    double p_B = known.p_B;
     if (std::isfinite(known.T_D)) {
         T_D = known.T_D;
-    } else if (const ErrCodes r = T_D_p(fluid, p, T_D); r != noError) {
+    } else if (const ErrCodes r = T_D_p(fluid, p, T_D, p_D); r != noError) {
         return r;
     }
     if (std::isfinite(known.T_B)) {
         T_B = known.T_B;
-    } else if (const ErrCodes r = T_B_p(fluid, p, T_B); r != noError) {
+    } else if (const ErrCodes r = T_B_p(fluid, p, T_B, p_B); r != noError) {
         return r;
     }
     if (!fluid->bnd_v_T_D || !fluid->bnd_v_T_B) {
@@ -74,8 +76,8 @@ ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
     }
     const bool own = volumes == DomeVolumes::at_pressure;
     if (own && fluid->inversion_aids && !has_twophase_equations(fluid) &&
-        fast::two_phase_state(*fluid->inversion_aids, property, p, y, T_B, T_D, known.y_B,
-                              known.y_D, T, v)) {
+        fast::two_phase_state(*fluid->inversion_aids, property, p, y, T_B, T_D,
+                              {known.y_B, known.y_D, p_B, p_D}, T, v)) {
         return noError;
     }
     double v_D = 0.0;

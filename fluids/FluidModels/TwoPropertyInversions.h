@@ -17,7 +17,8 @@ namespace VAPRIX {
 ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c);
 
 //! Saturation temperatures at the pressure of a state that its phase test
-//! found already (NaN where it did not): the region solvers that take them
+//! found already (NaN where it did not), and above the critical pressure the
+//! temperature on the critical isochore: the region solvers that take them
 //! use them instead of searching the same lines again. Units: K. With them
 //! the values of the tested property (h or s) on the bubble line at T_B and
 //! on the dew line at T_D, which the two-phase solver need not evaluate
@@ -25,8 +26,13 @@ ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c);
 struct KnownSaturation {
     double T_B = std::numeric_limits<double>::quiet_NaN();
     double T_D = std::numeric_limits<double>::quiet_NaN();
+    double T_C = std::numeric_limits<double>::quiet_NaN();
     double y_B = std::numeric_limits<double>::quiet_NaN();
     double y_D = std::numeric_limits<double>::quiet_NaN();
+    //! The bubble and dew lines' own pressures at T_B and T_D, where the
+    //! line solvers' fast paths gave them. Units: Pa.
+    double p_B = std::numeric_limits<double>::quiet_NaN();
+    double p_D = std::numeric_limits<double>::quiet_NaN();
 };
 
 //! The (h, p) and (p, s) solvers of the liquid and two-phase regions with

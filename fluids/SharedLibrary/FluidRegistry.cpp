@@ -53,10 +53,15 @@ struct LastLookup {
 
 thread_local LastLookup last_lookup;
 
-//! The record of `name`, loading it when it is not registered yet.
-EquationsPtr lookup(const char* name) {
+//! No record.
+const EquationsPtr kNoRecord;
+
+//! The record of `name`, loading it when it is not registered yet: the
+//! thread's remembered look-up, which holds it until the thread's next
+//! look-up.
+const EquationsPtr& lookup(const char* name) {
     if (name == nullptr) {
-        return nullptr;
+        return kNoRecord;
     }
     LibraryState& state = library_state();
     LastLookup& last = last_lookup;
@@ -69,12 +74,12 @@ EquationsPtr lookup(const char* name) {
     const EquationsPtr* entry = find_entry(state.fluid_library, key);
     if (entry == nullptr) {
         if (load_fluid(key) != 0) {
-            return nullptr;
+            return kNoRecord;
         }
         entry = find_entry(state.fluid_library, key);
     }
     if (entry == nullptr || !*entry) {
-        return nullptr;
+        return kNoRecord;
     }
     // The generation is read under the lock: no change can come between the
     // search and this. The old record goes first, so that a failed copy of
@@ -143,13 +148,17 @@ EquationsPtr find_fluid(const char* name) {
     return lookup(name);
 }
 
+const EquationsPtr& find_fluid_for_call(const char* name) {
+    return lookup(name);
+}
+
 EquationOfStatePtr find_fluid_eos(const char* name) {
-    const EquationsPtr record = lookup(name);
+    const EquationsPtr& record = lookup(name);
     return record ? record->eos : nullptr;
 }
 
 BaseFluidPtr find_base_fluid(const char* name) {
-    const EquationsPtr record = lookup(name);
+    const EquationsPtr& record = lookup(name);
     return record ? record->fluid : nullptr;
 }
 

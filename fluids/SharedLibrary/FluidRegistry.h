@@ -50,6 +50,10 @@ bool is_plain_fluid_name(const std::string& name);
 //! and never changes; it stays valid while held, even after the registry is
 //! emptied.
 EquationsPtr find_fluid(const char* name);
+//! `find_fluid` without a copy of the shared pointer (two atomic counts per
+//! call): the thread's own remembered record, valid until the thread looks
+//! a fluid up again. For one export's computation, which looks up no other.
+const EquationsPtr& find_fluid_for_call(const char* name);
 //! The record's equation of state, or empty.
 EquationOfStatePtr find_fluid_eos(const char* name);
 //! The record's base fluid (critical constants, molar mass), or empty.

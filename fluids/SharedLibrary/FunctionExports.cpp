@@ -12,7 +12,7 @@ unsigned short output_first_export(const char* fluid, double a, double b, double
     }
     return run_export(
         [&] {
-            const EquationsPtr record = find_fluid(fluid);
+            const EquationsPtr& record = find_fluid_for_call(fluid);
             if (!record) {
                 return error;
             }
@@ -25,7 +25,7 @@ unsigned short lookup_first_export(const char* fluid, double a, double b, double
                                    TwoInputFunction function) {
     return run_export(
         [&] {
-            const EquationsPtr record = find_fluid(fluid);
+            const EquationsPtr& record = find_fluid_for_call(fluid);
             return record && out != nullptr ? function(record, a, b, *out) : error;
         },
         out);
@@ -35,7 +35,7 @@ unsigned short lookup_first_export(const char* fluid, double a, double* out,
                                    OneInputFunction function) {
     return run_export(
         [&] {
-            const EquationsPtr record = find_fluid(fluid);
+            const EquationsPtr& record = find_fluid_for_call(fluid);
             return record && out != nullptr ? function(record, a, *out) : error;
         },
         out);
@@ -45,7 +45,7 @@ unsigned short lookup_first_export(const char* fluid, double a, double b, double
                                    StateFunction function) {
     return run_export(
         [&] {
-            const EquationsPtr record = find_fluid(fluid);
+            const EquationsPtr& record = find_fluid_for_call(fluid);
             return record && T != nullptr && v != nullptr ? function(record, a, b, *T, *v) : error;
         },
         T, v);
@@ -55,7 +55,7 @@ unsigned short phase_export(const char* fluid, double a, double b, short* phase,
                             PhaseFunction function) {
     return run_export(
         [&] {
-            const EquationsPtr record = find_fluid(fluid);
+            const EquationsPtr& record = find_fluid_for_call(fluid);
             if (!record || phase == nullptr) {
                 return error;
             }

@@ -11,6 +11,7 @@
 #include "FileFormats/RecordReader.h"
 #include "FileWriter/FluidFileWriter.h"
 #include "FluidModels/FluidFunctions.h"
+#include "FluidModels/ForwardFunctions.h"
 #include "FluidModels/InversionAids.h"
 #include "SharedLibrary/TomCrypt.h"
 
@@ -186,6 +187,121 @@ TEST_F(FastInversions, TwoPhaseGridAndLinesMatchTheSearches) {
                 p, 0.0, tally);
     }
     EXPECT_EQ(tally.answered, tally.compared);
+}
+
+//! A boundary of the phase tests: its line start table, its temperature
+//! solver, its h and s lines, the band of the phase tests around it and the
+//! pressures it bounds. Units: Pa.
+struct BoundaryLine {
+    const char* name;
+    const VAPRIX::LineStartTable& table;
+    VAPRIX::ErrCodes (*temperature)(const EquationsPtr&, double, double&);
+    VAPRIX::VaprixEquationPtr VAPRIX::Equations::*h;
+    VAPRIX::VaprixEquationPtr VAPRIX::Equations::*s;
+    double band;
+    double p_low;
+    double p_high;
+};
+
+std::vector<BoundaryLine> boundary_lines(const VAPRIX::InversionAids& aids) {
+    return {
+        {"dew", aids.start_p_D, &VAPRIX::T_D_p, &VAPRIX::Equations::bnd_h_T_D,
+         &VAPRIX::Equations::bnd_s_T_D, VAPRIX::kDewBand, 5.2e5, kPc * 0.9999},
+        {"bubble", aids.start_p_B, &VAPRIX::T_B_p, &VAPRIX::Equations::bnd_h_T_B,
+         &VAPRIX::Equations::bnd_s_T_B, VAPRIX::kBubbleBand, 5.2e5, kPc * 0.9999},
+        {"critical isochore", aids.start_p_C, &VAPRIX::T_C_p, &VAPRIX::Equations::bnd_h_T_C,
+         &VAPRIX::Equations::bnd_s_T_C, 1.0, kPc * 1.0001, 150e5},
+    };
+}
+
+//! Pressures per boundary, spread evenly in ln p over its range.
+constexpr int kBoundaryPressures = 997;
+
+double boundary_pressure(const BoundaryLine& line, int j) {
+    return line.p_low * std::pow(line.p_high / line.p_low, (j + 0.5) / kBoundaryPressures);
+}
+
+//! The boundary h and s at a pressure that the phase tests take from the
+//! line start tables: their bounds hold the value at the boundary
+//! temperature the searching solver finds, are narrow enough (1e-6) to decide
+//! most states, and states just either side of the dew band, the
+//! bubble band and the critical isochore get the phase they get without the
+//! tables.
+TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
+    const EquationsPtr& fast = records().fast;
+    const EquationsPtr& reference = records().searching;
+    for (const BoundaryLine& line : boundary_lines(*fast->inversion_aids)) {
+        SCOPED_TRACE(line.name);
+        int decided = 0;
+        int count = 0;
+        for (int j = 0; j < kBoundaryPressures; j += kThin) {
+            const double p = boundary_pressure(line, j);
+            double T = 0.0;
+            ASSERT_EQ(line.temperature(reference, p, T), VAPRIX::noError) << p;
+            for (const auto& [pair, slot] :
+                 {std::pair{VAPRIX::PressurePair::enthalpy, line.h},
+                  std::pair{VAPRIX::PressurePair::entropy, line.s}}) {
+                double y = 0.0;
+                ASSERT_EQ(((*reference).*slot)->value(T, y), VAPRIX::noError);
+                double low = 0.0;
+                double high = 0.0;
+                ASSERT_TRUE(line.table.companion_bounds(pair, p, low, high)) << p;
+                EXPECT_LE(low, y) << "p " << p;
+                EXPECT_GE(high, y) << "p " << p;
+                ++count;
+                decided += high - low < 1e-6 * std::fabs(y) ? 1 : 0;
+                // Just inside and just outside the band (beyond the spread of
+                // the boundary temperatures the two solvers accept): the same
+                // phase.
+                for (const double shift : {-1e-7, -1e-8, 1e-8, 1e-7}) {
+                    const double y_state = y * line.band * (1.0 + shift);
+                    VAPRIX::Phase with = VAPRIX::unknown;
+                    VAPRIX::Phase without = VAPRIX::unknown;
+                    const bool enthalpy = pair == VAPRIX::PressurePair::enthalpy;
+                    ASSERT_EQ(enthalpy ? VAPRIX::phase_hp(fast, y_state, p, with)
+                                       : VAPRIX::phase_ps(fast, p, y_state, with),
+                              VAPRIX::noError);
+                    ASSERT_EQ(enthalpy ? VAPRIX::phase_hp(reference, y_state, p, without)
+                                       : VAPRIX::phase_ps(reference, p, y_state, without),
+                              VAPRIX::noError);
+                    EXPECT_EQ(with, without) << "p " << p << ", shift " << shift;
+                }
+            }
+        }
+        EXPECT_GT(decided, count * 4 / 5);
+    }
+}
+
+//! The boundary temperatures at a pressure that the (T, p) phase test takes
+//! from the line start tables: their bounds hold the temperature the
+//! searching solver finds within 0.1 mK, and states just either side of the
+//! dew band, the bubble band and the critical isochore get the phase they
+//! get without the tables.
+TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp) {
+    const EquationsPtr& fast = records().fast;
+    const EquationsPtr& reference = records().searching;
+    for (const BoundaryLine& line : boundary_lines(*fast->inversion_aids)) {
+        SCOPED_TRACE(line.name);
+        for (int j = 0; j < kBoundaryPressures; j += kThin) {
+            const double p = boundary_pressure(line, j);
+            double T_line = 0.0;
+            ASSERT_EQ(line.temperature(reference, p, T_line), VAPRIX::noError) << p;
+            double low = 0.0;
+            double high = 0.0;
+            ASSERT_TRUE(line.table.temperature_bounds(p, low, high)) << p;
+            EXPECT_LE(low, T_line) << "p " << p;
+            EXPECT_GE(high, T_line) << "p " << p;
+            EXPECT_LT(high - low, 1e-4) << "p " << p;
+            for (const double shift : {-1e-7, -1e-8, 1e-8, 1e-7}) {
+                const double T = T_line * line.band * (1.0 + shift);
+                VAPRIX::Phase with = VAPRIX::unknown;
+                VAPRIX::Phase without = VAPRIX::unknown;
+                ASSERT_EQ(VAPRIX::phase_Tp(fast, T, p, with), VAPRIX::noError);
+                ASSERT_EQ(VAPRIX::phase_Tp(reference, T, p, without), VAPRIX::noError);
+                EXPECT_EQ(with, without) << "p " << p << ", shift " << shift;
+            }
+        }
+    }
 }
 
 } // namespace
