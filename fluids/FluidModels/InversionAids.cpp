@@ -67,11 +67,17 @@ inline CubicWeights cubic_weights(double u) {
             -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
 }
 
-//! 1 / prod_{j != i} (y_i - y_j) for the four nodes y_0 .. y_3 of a cubic
-//! Lagrange interpolation.
-std::array<double, 4> inverse_denominators(double y0, double y1, double y2, double y3) {
-    return {1.0 / ((y0 - y1) * (y0 - y2) * (y0 - y3)), 1.0 / ((y1 - y0) * (y1 - y2) * (y1 - y3)),
-            1.0 / ((y2 - y0) * (y2 - y1) * (y2 - y3)), 1.0 / ((y3 - y0) * (y3 - y1) * (y3 - y2))};
+//! Powers c0 .. c3 of d of the cubic through (e_k, f_k), k = 0 .. 3, with
+//! e_1 = 0: Newton's divided differences from the node at 0, expanded. The
+//! nodes are offsets from one sample, so no large numbers cancel.
+std::array<double, 4> cubic_powers(const double e[4], const double f[4]) {
+    const double f10 = (f[0] - f[1]) / e[0];
+    const double f12 = (f[2] - f[1]) / e[2];
+    const double f13 = (f[3] - f[1]) / e[3];
+    const double f102 = (f12 - f10) / (e[2] - e[0]);
+    const double f103 = (f13 - f10) / (e[3] - e[0]);
+    const double f1023 = (f103 - f102) / (e[3] - e[2]);
+    return {f[1], f10 - f102 * e[0] + f1023 * e[0] * e[2], f102 - f1023 * (e[0] + e[2]), f1023};
 }
 
 //! Derivatives of `cubic_weights` in u.
@@ -337,8 +343,8 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       isobars_(isobars),
       samples_(samples),
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
-      inverse_h_(nodes_.size()),
-      inverse_s_(nodes_.size()),
+      cubics_(nodes_.size() * 2),
+      ys_(nodes_.size() * 2, std::numeric_limits<double>::quiet_NaN()),
       buckets_(static_cast<std::size_t>(isobars) * 2 * (kIsobarBuckets + 1), 0),
       bucket_scale_(static_cast<std::size_t>(isobars) * 2, 0.0),
       ends_(static_cast<std::size_t>(isobars) * 2,
@@ -368,16 +374,32 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     usable = usable && spacing > 0.0;
     std::copy(nodes.begin(), nodes.end(),
               nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
-    const std::size_t first = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_);
-    for (std::size_t a = 1; a + 2 < nodes.size(); ++a) {
-        inverse_h_[first + a] = inverse_denominators(nodes[a - 1].h, nodes[a].h, nodes[a + 1].h,
-                                                     nodes[a + 2].h);
-        inverse_s_[first + a] = inverse_denominators(nodes[a - 1].s, nodes[a].s, nodes[a + 1].s,
-                                                     nodes[a + 2].s);
+    for (int which = 0; which < 2; ++which) {
+        const auto value = [which](const Node& n) { return which == 0 ? n.h : n.s; };
+        const std::size_t first = (static_cast<std::size_t>(j) * 2 + static_cast<std::size_t>(which)) *
+                                  static_cast<std::size_t>(samples_);
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            ys_[first + k] = value(nodes[k]);
+        }
+        for (std::size_t a = 1; a + 2 < nodes.size(); ++a) {
+            const double y_a = value(nodes[a]);
+            const double e[4] = {value(nodes[a - 1]) - y_a, 0.0, value(nodes[a + 1]) - y_a,
+                                 value(nodes[a + 2]) - y_a};
+            const double T[4] = {nodes[a - 1].T, nodes[a].T, nodes[a + 1].T, nodes[a + 2].T};
+            const double v[4] = {nodes[a - 1].v, nodes[a].v, nodes[a + 1].v, nodes[a + 2].v};
+            Cubic& cubic = cubics_[first + a];
+            const std::array<double, 4> T_powers = cubic_powers(e, T);
+            const std::array<double, 4> v_powers = cubic_powers(e, v);
+            std::copy(T_powers.begin(), T_powers.end(), cubic.T);
+            std::copy(v_powers.begin(), v_powers.end(), cubic.v);
+        }
     }
     usable_[static_cast<std::size_t>(j)] = usable;
     per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
     if (!usable) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        ends_[static_cast<std::size_t>(j) * 2] = {nan, nan};
+        ends_[static_cast<std::size_t>(j) * 2 + 1] = {nan, nan};
         return;
     }
     // Buckets of h and s: the number of samples before each bucket's lower end.
@@ -401,16 +423,14 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
 bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v,
                                  bool& cubic, double& T_y, double& v_y) const {
     cubic = false;
-    if (!usable_[static_cast<std::size_t>(j)]) {
-        return false;
-    }
-    const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
-    const auto value = [pair](const Node& n) { return pair == PressurePair::enthalpy ? n.h : n.s; };
     const std::size_t isobar = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
+    // NaN for an isobar that is not used: no y lies between its ends.
     const std::array<double, 2>& ends = ends_[isobar];
     if (!(y >= ends[0] && y <= ends[1])) {
         return false;
     }
+    const std::size_t first = isobar * static_cast<std::size_t>(samples_);
+    const double* ys = ys_.data() + first;
     // The last sample at or below y (the samples rise strictly): from the
     // bucket of y along the isobar, a step or two from it, which costs fewer
     // mispredicted branches than a bisection.
@@ -419,41 +439,27 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
         std::min(static_cast<std::size_t>(position), static_cast<std::size_t>(kIsobarBuckets));
     int a = std::clamp(static_cast<int>(buckets_[isobar * (kIsobarBuckets + 1) + bucket]) - 1, 0,
                        samples_ - 2);
-    while (a > 0 && value(row[a]) > y) {
+    while (a > 0 && ys[a] > y) {
         --a;
     }
-    while (a + 2 < samples_ && value(row[a + 1]) <= y) {
+    while (a + 2 < samples_ && ys[a + 1] <= y) {
         ++a;
     }
     const int b = a + 1;
     if (a >= 1 && b + 1 < samples_) {
         // Cubic through the four samples around y: T and v vary smoothly
         // along an isobar, and a start closer to the root saves Newton steps.
-        const double d0 = y - value(row[a - 1]);
-        const double d1 = y - value(row[a]);
-        const double d2 = y - value(row[b]);
-        const double d3 = y - value(row[b + 1]);
-        const std::size_t at = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_) +
-                               static_cast<std::size_t>(a);
-        const std::array<double, 4>& inverse =
-            pair == PressurePair::enthalpy ? inverse_h_[at] : inverse_s_[at];
-        const double w0 = d1 * d2 * d3 * inverse[0];
-        const double w1 = d0 * d2 * d3 * inverse[1];
-        const double w2 = d0 * d1 * d3 * inverse[2];
-        const double w3 = d0 * d1 * d2 * inverse[3];
-        T = w0 * row[a - 1].T + w1 * row[a].T + w2 * row[b].T + w3 * row[b + 1].T;
-        v = w0 * row[a - 1].v + w1 * row[a].v + w2 * row[b].v + w3 * row[b + 1].v;
-        // The weights' derivatives in y.
-        const double u0 = (d2 * d3 + d1 * d3 + d1 * d2) * inverse[0];
-        const double u1 = (d2 * d3 + d0 * d3 + d0 * d2) * inverse[1];
-        const double u2 = (d1 * d3 + d0 * d3 + d0 * d1) * inverse[2];
-        const double u3 = (d1 * d2 + d0 * d2 + d0 * d1) * inverse[3];
-        T_y = u0 * row[a - 1].T + u1 * row[a].T + u2 * row[b].T + u3 * row[b + 1].T;
-        v_y = u0 * row[a - 1].v + u1 * row[a].v + u2 * row[b].v + u3 * row[b + 1].v;
+        const Cubic& c = cubics_[first + static_cast<std::size_t>(a)];
+        const double d = y - ys[a];
+        T = c.T[0] + d * (c.T[1] + d * (c.T[2] + d * c.T[3]));
+        v = c.v[0] + d * (c.v[1] + d * (c.v[2] + d * c.v[3]));
+        T_y = c.T[1] + d * (2.0 * c.T[2] + d * 3.0 * c.T[3]);
+        v_y = c.v[1] + d * (2.0 * c.v[2] + d * 3.0 * c.v[3]);
         cubic = true;
         return std::isfinite(T) && std::isfinite(v);
     }
-    const double w = (y - value(row[a])) / (value(row[b]) - value(row[a]));
+    const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
+    const double w = (y - ys[a]) / (ys[b] - ys[a]);
     T = row[a].T + w * (row[b].T - row[a].T);
     v = row[a].v + w * (row[b].v - row[a].v);
     return true;

@@ -181,11 +181,18 @@ private:
     int isobars_ = 0;
     int samples_ = 0;
     std::vector<Node> nodes_;
-    //! Reciprocal denominators of the cubic Lagrange weights in h and in s
-    //! through the four samples a - 1 .. a + 2, at index (isobar, a): the
-    //! samples are fixed, so only the numerators depend on the state asked for.
-    std::vector<std::array<double, 4>> inverse_h_;
-    std::vector<std::array<double, 4>> inverse_s_;
+    //! The cubics through the four samples a - 1 .. a + 2 of T and of v in
+    //! d = y - y_a (y = h or s), as powers of d: T = T0 + d (T1 + d (T2 + d
+    //! T3)), v alike, at index 2 (isobar samples + a) for h and + 1 for s.
+    //! One cache line holds all a start on an isobar reads besides y_a.
+    struct alignas(64) Cubic {
+        double T[4];
+        double v[4];
+    };
+    std::vector<Cubic> cubics_;
+    //! h and s of each isobar's samples in separate runs (index 2 isobar
+    //! samples for h, then s, as the cubics), for the search along y.
+    std::vector<double> ys_;
     //! Buckets evenly spaced in h and in s along each isobar (index 2 j for
     //! h, 2 j + 1 for s): `kIsobarBuckets` + 1 counts per isobar of the
     //! samples before each bucket's lower end, and buckets per unit of h or s.
