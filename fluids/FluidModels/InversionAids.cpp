@@ -549,6 +549,26 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     return false;
 }
 
+bool IsobarStartTable::last_value_bounds(double p, PressurePair pair, double& low,
+                                         double& high) const {
+    int j = 0;
+    double u = 0.0;
+    if (!locate(p, j, u)) {
+        return false;
+    }
+    const std::size_t which = pair == PressurePair::enthalpy ? 0 : 1;
+    // NaN for an isobar that is not used.
+    const double y_a = ends_[static_cast<std::size_t>(j) * 2 + which][1];
+    const double y_b = ends_[static_cast<std::size_t>(j + 1) * 2 + which][1];
+    if (!std::isfinite(y_a) || !std::isfinite(y_b)) {
+        return false;
+    }
+    const double spread = std::fabs(y_b - y_a);
+    low = std::fmin(y_a, y_b) - spread;
+    high = std::fmax(y_a, y_b) + spread;
+    return true;
+}
+
 bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v,
                              Slopes* slopes, bool* has_slopes) const {
     if (has_slopes != nullptr) {

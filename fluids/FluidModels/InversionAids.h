@@ -163,6 +163,14 @@ public:
     //! samples and isobars exist; false outside the table.
     bool volume(double p, double T, double& v) const;
 
+    //! Bounds [low, high] of y (h or s) at the last sample of the isobar
+    //! through p, which for the liquid table is the isobar's boundary point:
+    //! the values at the two isobars around p, each bound moved out by their
+    //! difference. Such a boundary value rises with the pressure, so it lies
+    //! between those of the isobars around it; the widening keeps a fit's
+    //! small wiggles inside. False where either isobar is not used.
+    bool last_value_bounds(double p, PressurePair pair, double& low, double& high) const;
+
 private:
     //! Position of p between the isobars: isobar j and the weight u of j + 1.
     bool locate(double p, int& j, double& u) const;

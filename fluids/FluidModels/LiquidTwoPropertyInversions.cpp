@@ -154,6 +154,24 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
         }
         v_b = record.fluid->v_crit;
     }
+    const double step = (T_b - record.T_min_liq) / 19.0;
+    const double T_lowest = T_b - 20.0 * step;
+    // A y below the lower bound of the boundary value by more than the
+    // closeness band is neither the boundary point nor in the gap above it:
+    // the fast solver goes first, and the boundary value is summed only if
+    // it fails.
+    double y_b_low = 0.0;
+    double y_b_high = 0.0;
+    const bool clearly_below =
+        record.inversion_aids &&
+        record.inversion_aids->liquid_starts.last_value_bounds(p, which.property, y_b_low,
+                                                               y_b_high) &&
+        y_b_low - y >= kStep13 * std::fmax(std::fabs(y), kRelFloor);
+    if (clearly_below &&
+        fast::liquid_state(record, *record.inversion_aids, which.property, y, p, T_b, v_b,
+                           T_lowest, T_out, v_out)) {
+        return noError;
+    }
     // The surface's value at the boundary point: by its gradient form where
     // the fluid has one (the same series, summed without the general
     // transforms), else by the slot itself.
@@ -175,10 +193,9 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
         return noError;
     }
 
-    const double step = (T_b - record.T_min_liq) / 19.0;
-    if (record.inversion_aids &&
+    if (!clearly_below && record.inversion_aids &&
         fast::liquid_state(record, *record.inversion_aids, which.property, y, p, T_b, v_b,
-                           T_b - 20.0 * step, T_out, v_out)) {
+                           T_lowest, T_out, v_out)) {
         return noError;
     }
 

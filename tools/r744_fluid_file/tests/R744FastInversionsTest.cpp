@@ -11,6 +11,7 @@
 #include "FileFormats/RecordReader.h"
 #include "FileWriter/FluidFileWriter.h"
 #include "FluidModels/FluidFunctions.h"
+#include "FluidModels/FluidRootFinders.h"
 #include "FluidModels/ForwardFunctions.h"
 #include "FluidModels/InversionAids.h"
 #include "SharedLibrary/TomCrypt.h"
@@ -302,6 +303,74 @@ TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp) {
             }
         }
     }
+}
+
+//! The liquid surfaces' h and s at the boundary point of an isobar (bubble
+//! point below the critical pressure, critical isochore above it), which the
+//! liquid (h, p) and (p, s) solvers skip where the start table's bounds put
+//! the state well below it: the bounds hold the value the searching solver
+//! finds, and states either side of the boundary's closeness band and of the
+//! lower bound get the same results with and without the tables.
+TEST_F(FastInversions, LiquidBoundaryValueBoundsKeepTheLiquidResults) {
+    const EquationsPtr& fast = records().fast;
+    const EquationsPtr& reference = records().searching;
+    const VAPRIX::IsobarStartTable& table = fast->inversion_aids->liquid_starts;
+    struct Property {
+        const char* name;
+        VAPRIX::PressurePair pair;
+        VAPRIX::VaprixEquationPtr VAPRIX::Equations::*surface;
+        Inversion solve;
+    };
+    const Property properties[] = {
+        {"h", VAPRIX::PressurePair::enthalpy, &VAPRIX::Equations::h_Tv_L, &VAPRIX::Tv_L_hp},
+        {"s", VAPRIX::PressurePair::entropy, &VAPRIX::Equations::s_Tv_L,
+         [](const EquationsPtr& r, double y, double p, double& T, double& v) {
+             return VAPRIX::Tv_L_ps(r, p, y, T, v);
+         }},
+    };
+    Tally tally;
+    int bounded = 0;
+    int count = 0;
+    for (int j = 0; j < 199; j += kThin) {
+        const double p = 5.2e5 * std::pow(148e5 / 5.2e5, (j + 0.5) / 199.0);
+        if (std::fabs(p / kPc - 1.0) < 1e-4) {
+            continue;
+        }
+        const bool below_critical = p < kPc;
+        double T_b = 0.0;
+        ASSERT_EQ(below_critical ? VAPRIX::T_B_p(reference, p, T_b) : VAPRIX::T_C_p(reference, p, T_b),
+                  VAPRIX::noError)
+            << p;
+        double v_b = reference->fluid->v_crit;
+        if (below_critical) {
+            ASSERT_EQ(reference->bnd_v_T_B->value(T_b, v_b), VAPRIX::noError) << p;
+        }
+        for (const Property& property : properties) {
+            SCOPED_TRACE(property.name);
+            double y_b = 0.0;
+            ASSERT_EQ(((*reference).*property.surface)->value(T_b, v_b, y_b), VAPRIX::noError);
+            double low = 0.0;
+            double high = 0.0;
+            ++count;
+            if (!table.last_value_bounds(p, property.pair, low, high)) {
+                continue;
+            }
+            ++bounded;
+            EXPECT_LE(low, y_b) << "p " << p;
+            EXPECT_GE(high, y_b) << "p " << p;
+            // Relative distances below the boundary value (the closeness
+            // band is 2^-13) and below the lower bound.
+            for (const double below : {0.0, 0.5 * VAPRIX::kStep13, 2.0 * VAPRIX::kStep13, 1e-3}) {
+                compare(property.name, property.solve, y_b * (1.0 - below), p, tally);
+            }
+            const double band = VAPRIX::kStep13 * std::fabs(low);
+            for (const double shift : {-1.01, -0.99, 0.0, 0.99, 1.01}) {
+                compare(property.name, property.solve, low + shift * band, p, tally);
+            }
+        }
+    }
+    EXPECT_GT(bounded, count * 9 / 10);
+    EXPECT_GT(tally.answered, tally.compared * 9 / 10);
 }
 
 } // namespace
