@@ -345,6 +345,7 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
       cubics_(nodes_.size() * 2),
       ys_(nodes_.size() * 2, std::numeric_limits<double>::quiet_NaN()),
+      volume_powers_(nodes_.size()),
       buckets_(static_cast<std::size_t>(isobars) * 2 * (kIsobarBuckets + 1), 0),
       bucket_scale_(static_cast<std::size_t>(isobars) * 2, 0.0),
       ends_(static_cast<std::size_t>(isobars) * 2,
@@ -374,6 +375,21 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     usable = usable && spacing > 0.0;
     std::copy(nodes.begin(), nodes.end(),
               nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
+    const std::size_t row = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_);
+    for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
+        const double f0 = nodes[k].v;
+        const double f1 = nodes[k + 1].v;
+        if (k >= 1 && k + 2 < nodes.size()) {
+            // The cubic through the samples at w = -1, 0, 1, 2.
+            const double fm = nodes[k - 1].v;
+            const double f2 = nodes[k + 2].v;
+            volume_powers_[row + k] = {f0, -fm / 3.0 - f0 / 2.0 + f1 - f2 / 6.0,
+                                       fm / 2.0 - f0 + f1 / 2.0,
+                                       -fm / 6.0 + f0 / 2.0 - f1 / 2.0 + f2 / 6.0};
+        } else {
+            volume_powers_[row + k] = {f0, f1 - f0, 0.0, 0.0};
+        }
+    }
     for (int which = 0; which < 2; ++which) {
         const auto value = [which](const Node& n) { return which == 0 ? n.h : n.s; };
         const std::size_t first = (static_cast<std::size_t>(j) * 2 + static_cast<std::size_t>(which)) *
@@ -493,17 +509,14 @@ bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const {
         return false;
     }
     // The sample at or below T (position >= -1: the cast floors), held to
-    // an interval of the isobar.
+    // an interval of the isobar. Cubic through the four samples around T
+    // inside (each Newton step saved costs more than the interpolation),
+    // linear in the end intervals.
     const int k = std::clamp(static_cast<int>(position + 1.0) - 1, 0, samples_ - 2);
     const double w = position - k;
-    if (k >= 1 && k + 2 < samples_) {
-        // Cubic through the four samples around T: each Newton step saved
-        // costs more than the interpolation.
-        const CubicWeights c = cubic_weights(w);
-        v = c.w0 * row[k - 1].v + c.w1 * row[k].v + c.w2 * row[k + 1].v + c.w3 * row[k + 2].v;
-    } else {
-        v = row[k].v + w * (row[k + 1].v - row[k].v);
-    }
+    const std::array<double, 4>& c =
+        volume_powers_[jj * static_cast<std::size_t>(samples_) + static_cast<std::size_t>(k)];
+    v = c[0] + w * (c[1] + w * (c[2] + w * c[3]));
     return std::isfinite(v) && v > 0.0;
 }
 

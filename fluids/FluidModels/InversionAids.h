@@ -201,6 +201,11 @@ private:
     //! h and s of each isobar's samples in separate runs (index 2 isobar
     //! samples for h, then s, as the cubics), for the search along y.
     std::vector<double> ys_;
+    //! v along each isobar in the fraction w of the way from sample k to
+    //! k + 1, as powers of w: the cubic through samples k - 1 .. k + 2, or
+    //! the line through k and k + 1 in the first and last interval (index
+    //! isobar samples + k).
+    std::vector<std::array<double, 4>> volume_powers_;
     //! Buckets evenly spaced in h and in s along each isobar (index 2 j for
     //! h, 2 j + 1 for s): `kIsobarBuckets` + 1 counts per isobar of the
     //! samples before each bucket's lower end, and buckets per unit of h or s.
