@@ -123,6 +123,13 @@ const MemoCase Cases[] = {
     {"flash-tank injection", TAVRIN_QVI_FLASHTANK, 32.0, 1.0},
     {"condensing units", COND_UNIT_QVI, 32.0, 1.0},
     {"condensing units, warm day at part load", COND_UNIT_QVI, 25.0, 0.6},
+    // The condensing units over a year's ambients and loads: their LT units
+    // are rated by their own condensing-unit rating, remembered as well.
+    {"condensing units, frosty night", COND_UNIT_QVI, -15.0, 0.4},
+    {"condensing units, cold day", COND_UNIT_QVI, 0.0, 0.5},
+    {"condensing units, mild day", COND_UNIT_QVI, 10.0, 0.7},
+    {"condensing units, summer day", COND_UNIT_QVI, 20.0, 0.8},
+    {"condensing units, hot day", COND_UNIT_QVI, 38.0, 1.0},
 };
 
 TEST_F(RatingMemo, RememberedRatingsGiveTheSameResultsToTheBit)
