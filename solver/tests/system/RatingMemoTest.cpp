@@ -52,6 +52,8 @@ std::vector<double> Numbers(const TkemPackResults& R)
 struct RunResults {
     std::vector<double> Values;
     std::size_t MemoHits = 0;
+    //! Of them, the answers to the LT pack's compressors.
+    std::size_t LtMemoHits = 0;
 };
 
 //! Every compressor of the system's packs.
@@ -102,6 +104,9 @@ protected:
         out.Values.push_back(static_cast<double>(store.PackStateLT()));
         for (TkemCompressorModel* c : Compressors(*system))
             out.MemoHits += c->CompressorPoly().RatingMemoHits();
+        TkemCompressorPackModel& lt = system->LTProperties().Pack();
+        for (int i = 0; i < lt.NCompModels(); ++i)
+            out.LtMemoHits += lt.GetCompressor(i).CompressorPoly().RatingMemoHits();
         return out;
     }
 };
@@ -144,6 +149,10 @@ TEST_F(RatingMemo, RememberedRatingsGiveTheSameResultsToTheBit)
         const RunResults remembered = Run(p, true);
         EXPECT_EQ(rated.MemoHits, 0u);
         hits += remembered.MemoHits;
+        // The condensing units' LT units, rated by their own rating at the
+        // same point pass after pass, are answered from the memo.
+        if (c.Cycle == COND_UNIT_QVI)
+            EXPECT_GT(remembered.LtMemoHits, 0u);
         ASSERT_EQ(rated.Values.size(), remembered.Values.size());
         for (std::size_t k = 0; k < rated.Values.size(); ++k) {
             // Bit for bit, NaN and signed zeros included.
