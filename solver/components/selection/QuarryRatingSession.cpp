@@ -74,14 +74,6 @@ std::int32_t QuarryResults::ValueI4(comshim::DispId id) const {
     return comshim::get_property(results_, id).as_i4();
 }
 
-double QuarryRatingSession::Result(comshim::DispId id) const {
-    return CurrentResults().Value(id);
-}
-
-std::int32_t QuarryRatingSession::ResultI4(comshim::DispId id) const {
-    return CurrentResults().ValueI4(id);
-}
-
 QuarryResults QuarryRatingSession::CurrentResults() const {
     return QuarryResults(Results());
 }

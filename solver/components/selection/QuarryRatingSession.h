@@ -49,10 +49,6 @@ public:
     TQuarryStatus ReadStatus() const;
     //! Whether the current product's results at the conditions in force are valid.
     bool ResultsValid() const;
-    //! An R8 value of the current product's results, in the server's unit.
-    double Result(comshim::DispId id) const;
-    //! An I4 value of the current product's results.
-    std::int32_t ResultI4(comshim::DispId id) const;
     //! The current product's results at the conditions in force, fetched
     //! once for reading several values (the server rates once for them).
     QuarryResults CurrentResults() const;
