@@ -167,15 +167,14 @@ bool TkemTwoStagePackCalculation::SpeedBracketSettled(double& a, double& b, doub
         // the load from its minimum up.
         a = cMin;
         b = cMax;
-        FInputCap[0] = cMin;
-        RunCombination(FInputCap, true);
-        TkemPackResults R;
-        StoreCycle(R);
-        if (!(R.Qe < RequiredQe() - 0.01)) {
-            FMaxCalc.Assign(R);
-            CalcWeight();
-            return true;
-        }
+        return CoveredAtMinimumSpeed(
+            FInputCap,
+            [this](TkemPackResults& atMin) {
+                RunCombination(FInputCap, true);
+                StoreCycle(atMin);
+            },
+            [this](const TkemPackResults& atMin) { return !(atMin.Qe < RequiredQe() - 0.01); },
+            [this] { CalcWeight(); });
     }
     return false;
 }

@@ -46,7 +46,8 @@ protected:
     void SolveContinuousCapacity(double OverTolerance);
     //! The cases settled without a search: the speed compressor off in the
     //! lower combination, or already covering the load at minimum speed (a,
-    //! b then become cMin, cMax). True when settled.
+    //! b then become cMin, cMax; see CoveredAtMinimumSpeed). True when
+    //! settled.
     bool SpeedBracketSettled(double& a, double& b, double cMin, double cMax);
     //! The levels after a speed search: on failure the pack at TopCap with
     //! wTcNotFound; with the residual r of the MT requirement either on/off,

@@ -93,7 +93,7 @@ public:
     void CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap, double Volt,
                         const TCapacityControl& Control, TCompressorRatingOutputs& Out);
     //! Remembers the ratings by temperatures (of compressors and condensing
-    //! units) and answers the same operating point again from them, with
+    //! units) and the condensing units' own ratings, and answers the same operating point again from them, with
     //! the same results and status fields to the bit; off for a
     //! new model. Switching clears what is remembered. A model whose data or
     //! server change must not have it on: its entries would not see that.
@@ -235,7 +235,13 @@ private:
     //! The rating by temperatures itself (CompEfficiency without the memo).
     void RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap,
                             double Volt, const TCapacityControl& Control, TCompressorRatingOutputs& Out);
-    //! The in-out fields of a rating by temperatures, and back.
+    //! The condensing unit's own rating (CompEfficiencyCU without the memo).
+    void RateCondUnit(double TeK, double TcK, double TdSatK, double TambK, double& DTsh, double DTsc, double Cap,
+                      double TandemCap, double Volt, TCompressorRatingOutputs& Out);
+    //! The remembered rating of Key when one applies, else Rate() remembered.
+    void Remembered(const TRatingMemo::TKey& Key, double& DTsh, TCompressorRatingOutputs& Out,
+                    const std::function<void()>& Rate);
+    //! The in-out fields of a rating, and back.
     TRatingMemo::TFields MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const;
     void TakeMemoFields(const TRatingMemo::TFields& Fields, double& DTsh, TCompressorRatingOutputs& Out);
     //! Gas-cooler outlet temperature of the model's rating condition at the

@@ -209,22 +209,42 @@ void TkemCompressorPolynomial::TakeMemoFields(const TRatingMemo::TFields& F, dou
 void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                               double TandemCap, double Volt, const TCapacityControl& Control,
                                               TCompressorRatingOutputs& Out) {
+    const auto rate = [&] { RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out); };
     if (!FRatingMemoOn) {
-        RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out);
+        rate();
         return;
     }
     // A condensing unit's rating reads the injection pressure it is given
     // (the compressor ratings read none of their in-out fields).
     const double fieldRead = FIsCondensingUnit ? Out.Pinj : 0.0;
-    const TRatingMemo::TKey key = TRatingMemo::Key(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, fieldRead);
+    Remembered(TRatingMemo::Key(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, fieldRead), DTsh, Out, rate);
+}
+
+void TkemCompressorPolynomial::CompEfficiencyCU(double TeK, double TcK, double TdSatK, double TambK, double& DTsh,
+                                                double DTsc, double Cap, double TandemCap, double Volt,
+                                                TCompressorRatingOutputs& Out) {
+    const auto rate = [&] { RateCondUnit(TeK, TcK, TdSatK, TambK, DTsh, DTsc, Cap, TandemCap, Volt, Out); };
+    if (!FRatingMemoOn) {
+        rate();
+        return;
+    }
+    // Only a transcritical unit reads the injection pressure it is given; a
+    // subcritical one sets it from its saturated discharge temperature.
+    const double fieldRead = FTranscritical ? Out.Pinj : 0.0;
+    Remembered(TRatingMemo::KeyCondUnit(TeK, TcK, TdSatK, TambK, DTsh, DTsc, Cap, TandemCap, Volt, fieldRead), DTsh,
+               Out, rate);
+}
+
+void TkemCompressorPolynomial::Remembered(const TRatingMemo::TKey& Key, double& DTsh, TCompressorRatingOutputs& Out,
+                                          const std::function<void()>& Rate) {
     const TRatingMemo::TFields before = MemoFields(DTsh, Out);
     TRatingMemo::TFields after{};
-    if (FRatingMemo.Find(key, before, after)) {
+    if (FRatingMemo.Find(Key, before, after)) {
         TakeMemoFields(after, DTsh, Out);
         return;
     }
-    RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out);
-    FRatingMemo.Store(key, before, MemoFields(DTsh, Out));
+    Rate();
+    FRatingMemo.Store(Key, before, MemoFields(DTsh, Out));
 }
 
 void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap,
@@ -235,7 +255,7 @@ void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& 
     const double TdSatK = std::max(TcK + 5.0, T0C);
     if (FIsCondensingUnit) {
         // The Tc argument serves as both the condensing and the ambient temperature.
-        CompEfficiencyCU(TeK, TcK, TdSatK, TcK, DTsh, DTsc, Cap, TandemCap, Volt, Out);
+        RateCondUnit(TeK, TcK, TdSatK, TcK, DTsh, DTsc, Cap, TandemCap, Volt, Out);
         Out.EtaVolInj = 0.0;
         return;
     }

@@ -99,9 +99,9 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
     ElectricalValues(Volt, true, Out);
 }
 
-void TkemCompressorPolynomial::CompEfficiencyCU(double TeK, double TcK, double TdSatK, double TambK, double& DTsh,
-                                                double DTsc, double Cap, double TandemCap, double Volt,
-                                                TCompressorRatingOutputs& Out) {
+void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSatK, double TambK, double& DTsh,
+                                            double DTsc, double Cap, double TandemCap, double Volt,
+                                            TCompressorRatingOutputs& Out) {
     DunmereQuarryLibContainer& container = Container();
     FOutsideEnvelope = false;
     Cap = std::min(Cap, 100.0);

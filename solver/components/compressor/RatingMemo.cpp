@@ -27,7 +27,8 @@ bool SameBits(const std::array<double, N>& a, const std::array<double, N>& b)
 TRatingMemo::TKey TRatingMemo::Key(double Te, double Tc, double DTsh, double DTsc, double Cap, double TandemCap,
                                    double Volt, const TCapacityControl& Control, double FieldRead)
 {
-    return {Te,
+    return {0.0,
+            Te,
             Tc,
             DTsh,
             DTsc,
@@ -43,6 +44,12 @@ TRatingMemo::TKey TRatingMemo::Key(double Te, double Tc, double DTsh, double DTs
             Control.HotGasByPass ? 1.0 : 0.0,
             Control.HotGasByPassMinCap,
             FieldRead};
+}
+
+TRatingMemo::TKey TRatingMemo::KeyCondUnit(double TeK, double TcK, double TdSatK, double TambK, double DTsh,
+                                           double DTsc, double Cap, double TandemCap, double Volt, double FieldRead)
+{
+    return {1.0, TeK, TcK, TdSatK, TambK, DTsh, DTsc, Cap, TandemCap, Volt, FieldRead};
 }
 
 bool TRatingMemo::Find(const TKey& Key, const TFields& Before, TFields& After)

@@ -28,10 +28,12 @@ bool SameBits(double a, double b);
 
 class TRatingMemo {
 public:
-    //! The inputs of a rating: Te, Tc, superheat, subcooling, capacity,
-    //! tandem capacity, voltage, the capacity-control settings and the
-    //! in-out field the rating reads (0 where it reads none), as bits.
-    using TKey = std::array<double, 16>;
+    //! The inputs of a rating as bits: its kind (by temperatures, or a
+    //! condensing unit's own), then for a rating by temperatures Te, Tc,
+    //! superheat, subcooling, capacity, tandem capacity, voltage, the
+    //! capacity-control settings and the in-out field the rating reads (0
+    //! where it reads none).
+    using TKey = std::array<double, 17>;
     //! The in-out fields of a rating: the 19 result fields, the superheat and
     //! the model's status fields (outside-envelope flag, its two coordinates,
     //! latest status, catalogue displacement and the two heat-loss flags).
@@ -42,6 +44,11 @@ public:
 
     static TKey Key(double Te, double Tc, double DTsh, double DTsc, double Cap, double TandemCap, double Volt,
                     const TCapacityControl& Control, double FieldRead);
+    //! The inputs of a condensing unit's own rating (K, K, K, K, K, K, %, %,
+    //! V) and the in-out field it reads (0 where it reads none); never equal
+    //! to a key of a rating by temperatures.
+    static TKey KeyCondUnit(double TeK, double TcK, double TdSatK, double TambK, double DTsh, double DTsc,
+                            double Cap, double TandemCap, double Volt, double FieldRead);
 
     //! The remembered fields after the rating of Key from the fields Before,
     //! into After; false when no entry applies.

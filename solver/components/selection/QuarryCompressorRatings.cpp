@@ -22,13 +22,13 @@ constexpr double FullLoadTolerancePercent = 0.01;
 
 //! The five results shared by the compressor ratings, scaled by the capacity
 //! fraction `f` of a product rated at full capacity.
-void ReadCompressorResults(const QuarryRatingSession& session, double f, double& W, double& Qc,
-                           double& ICur, double& VDisp, double& mDotSuc) {
-    W = session.Result(compresults::Power_kW) * f * WattPerKilowatt;
-    Qc = session.Result(compresults::HeatRejection_kW) * f * WattPerKilowatt;
-    ICur = session.Result(compresults::Current_A) * f;
-    mDotSuc = session.Result(compresults::SuctionMassFlow_gs) * f / GramPerKilogram;
-    VDisp = session.Result(compresults::Displacement_m3h) * f / SecondsPerHour;
+void ReadCompressorResults(const QuarryResults& results, double f, double& W, double& Qc, double& ICur,
+                           double& VDisp, double& mDotSuc) {
+    W = results.Value(compresults::Power_kW) * f * WattPerKilowatt;
+    Qc = results.Value(compresults::HeatRejection_kW) * f * WattPerKilowatt;
+    ICur = results.Value(compresults::Current_A) * f;
+    mDotSuc = results.Value(compresults::SuctionMassFlow_gs) * f / GramPerKilogram;
+    VDisp = results.Value(compresults::Displacement_m3h) * f / SecondsPerHour;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
 
     const TQuarryStatus status = session.ReadStatus();
     if (session.ResultsValid()) {
-        ReadCompressorResults(session, f, W, Qc, ICur, VDisp, mDotSuc);
+        ReadCompressorResults(session.CurrentResults(), f, W, Qc, ICur, VDisp, mDotSuc);
     }
     return status;
 }
@@ -170,11 +170,13 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
     if (!session.ResultsValid()) {
         return status;
     }
-    ReadCompressorResults(session, f, W, Qc, ICur, VDisp, mDotSuc);
+    // Every value below from the one rating at the conditions now in force.
+    const QuarryResults results = session.CurrentResults();
+    ReadCompressorResults(results, f, W, Qc, ICur, VDisp, mDotSuc);
     if (session.ProductFlag(product::VapourInjection)) {
-        mDotInj = session.Result(compresults::InjectionMassFlow_gs) * f / GramPerKilogram;
-        TintermK = CelsiusToKelvin(session.Result(compresults::IntermediateTemperature_C));
-        PintermPa = BarToPa(session.Result(compresults::IntermediatePressure_bar));
+        mDotInj = results.Value(compresults::InjectionMassFlow_gs) * f / GramPerKilogram;
+        TintermK = CelsiusToKelvin(results.Value(compresults::IntermediateTemperature_C));
+        PintermPa = BarToPa(results.Value(compresults::IntermediatePressure_bar));
     } else {
         mDotInj = 0.0;
         TintermK = 0.0;
@@ -246,11 +248,12 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     }
 
     status = session.ReadStatus();
-    W = session.Result(compresults::Power_kW) * f * WattPerKilowatt;
-    ICur = session.Result(compresults::Current_A) * f;
-    mDotSuc = session.Result(compresults::SuctionMassFlow_gs) * f / GramPerKilogram;
-    mDotInj = session.Result(compresults::InjectionMassFlow_gs) * f / GramPerKilogram;
-    VDisp = session.Result(compresults::Displacement_m3h) * f / SecondsPerHour;
+    const QuarryResults results = session.CurrentResults();
+    W = results.Value(compresults::Power_kW) * f * WattPerKilowatt;
+    ICur = results.Value(compresults::Current_A) * f;
+    mDotSuc = results.Value(compresults::SuctionMassFlow_gs) * f / GramPerKilogram;
+    mDotInj = results.Value(compresults::InjectionMassFlow_gs) * f / GramPerKilogram;
+    VDisp = results.Value(compresults::Displacement_m3h) * f / SecondsPerHour;
     return status;
 }
 

@@ -89,23 +89,25 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
     if (!session.ResultsValid()) {
         return status;
     }
+    // Every value below from the one rating at the conditions now in force.
+    const QuarryResults results = session.CurrentResults();
     // Only the extensive results (powers, capacity, current, mass flows) scale
     // with the capacity fraction; temperatures, pressures and the fan speed are
     // the unit's own at its operating point.
-    WFan = session.Result(curesults::FanPower_W) * f;
-    WComp = session.Result(curesults::TotalPower_kW) * f * WattPerKilowatt - WFan;
-    Qe = session.Result(curesults::Capacity_kW) * f * WattPerKilowatt;
-    ICur = session.Result(curesults::Current_A) * f;
-    SpeedFan = session.ResultI4(curesults::FanSpeed);
-    mDotLiq = session.Result(curesults::LiquidMassFlow_gs) * f / GramPerKilogram;
-    TdiscK = CelsiusToKelvin(session.Result(curesults::DischargeTemperature_C));
-    const double flow_gs = session.Result(curesults::MassFlow_gs);
-    const double liquid_gs = session.Result(curesults::LiquidMassFlow_gs);
-    const double third_gs = session.Result(curesults::ThirdMassFlow_gs);
+    WFan = results.Value(curesults::FanPower_W) * f;
+    WComp = results.Value(curesults::TotalPower_kW) * f * WattPerKilowatt - WFan;
+    Qe = results.Value(curesults::Capacity_kW) * f * WattPerKilowatt;
+    ICur = results.Value(curesults::Current_A) * f;
+    SpeedFan = results.ValueI4(curesults::FanSpeed);
+    mDotLiq = results.Value(curesults::LiquidMassFlow_gs) * f / GramPerKilogram;
+    TdiscK = CelsiusToKelvin(results.Value(curesults::DischargeTemperature_C));
+    const double flow_gs = results.Value(curesults::MassFlow_gs);
+    const double liquid_gs = results.Value(curesults::LiquidMassFlow_gs);
+    const double third_gs = results.Value(curesults::ThirdMassFlow_gs);
     if (product->IsEvi) {
-        mDotInj = session.Result(curesults::InjectionMassFlow_gs) * f / GramPerKilogram;
-        Pinj = BarToPa(session.Result(curesults::InjectionPressure_bar));
-        TinjK = CelsiusToKelvin(session.Result(curesults::InjectionTemperature_C));
+        mDotInj = results.Value(curesults::InjectionMassFlow_gs) * f / GramPerKilogram;
+        Pinj = BarToPa(results.Value(curesults::InjectionPressure_bar));
+        TinjK = CelsiusToKelvin(results.Value(curesults::InjectionTemperature_C));
         mDotSuc = (flow_gs + liquid_gs + third_gs) * f / GramPerKilogram;
     } else {
         mDotInj = 0.0;
@@ -115,10 +117,10 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
     }
     if (condensingGiven) {
         Pdisc = -1.0;
-        T3_cat = CelsiusToKelvin(session.Result(curesults::CondenserOutletTemperature_C));
+        T3_cat = CelsiusToKelvin(results.Value(curesults::CondenserOutletTemperature_C));
     } else {
-        Pdisc = BarToPa(session.Result(curesults::DischargePressure_bar));
-        T3_cat = CelsiusToKelvin(session.Result(curesults::OutletTemperature_C));
+        Pdisc = BarToPa(results.Value(curesults::DischargePressure_bar));
+        T3_cat = CelsiusToKelvin(results.Value(curesults::OutletTemperature_C));
     }
     return status;
 }

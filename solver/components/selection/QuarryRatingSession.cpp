@@ -64,12 +64,18 @@ bool QuarryRatingSession::ResultsValid() const {
     return ProductFlag(product_.IsCondensingUnit ? condunit::ResultsValid : compressor::ResultsValid);
 }
 
-double QuarryRatingSession::Result(comshim::DispId id) const {
-    return comshim::get_property(Results(), id).as_r8();
+QuarryResults::QuarryResults(comshim::DispatchPtr results) : results_(std::move(results)) {}
+
+double QuarryResults::Value(comshim::DispId id) const {
+    return comshim::get_property(results_, id).as_r8();
 }
 
-std::int32_t QuarryRatingSession::ResultI4(comshim::DispId id) const {
-    return comshim::get_property(Results(), id).as_i4();
+std::int32_t QuarryResults::ValueI4(comshim::DispId id) const {
+    return comshim::get_property(results_, id).as_i4();
+}
+
+QuarryResults QuarryRatingSession::CurrentResults() const {
+    return QuarryResults(Results());
 }
 
 void QuarryRatingSession::PutCondition(comshim::DispId id, double value) const {

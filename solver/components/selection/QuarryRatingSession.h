@@ -5,7 +5,8 @@
 //!
 //! The selector is fetched once per rating; the objects below it (operating
 //! conditions, current product, results, speed range) are fetched again for
-//! every access, so each access reflects the server's state at that moment.
+//! every access, so each access reflects the server's state at that moment;
+//! CurrentResults fetches the results once for several reads.
 
 #include "components/selection/DunmereProductRecords.h"
 #include "components/selection/QuarrySearches.h"
@@ -14,6 +15,20 @@
 #include <comshim/Dispatch.h>
 
 namespace glacimo::quarry {
+
+//! The results of one rating at the conditions in force when they were
+//! fetched: several values read from them belong to that one rating.
+class QuarryResults {
+public:
+    explicit QuarryResults(comshim::DispatchPtr results);
+    //! An R8 value, in the server's unit.
+    double Value(comshim::DispId id) const;
+    //! An I4 value.
+    std::int32_t ValueI4(comshim::DispId id) const;
+
+private:
+    comshim::DispatchPtr results_;
+};
 
 class QuarryRatingSession {
 public:
@@ -34,10 +49,9 @@ public:
     TQuarryStatus ReadStatus() const;
     //! Whether the current product's results at the conditions in force are valid.
     bool ResultsValid() const;
-    //! An R8 value of the current product's results, in the server's unit.
-    double Result(comshim::DispId id) const;
-    //! An I4 value of the current product's results.
-    std::int32_t ResultI4(comshim::DispId id) const;
+    //! The current product's results at the conditions in force, fetched
+    //! once for reading several values (the server rates once for them).
+    QuarryResults CurrentResults() const;
 
     void PutCondition(comshim::DispId id, double value) const;
     void PutCondition(comshim::DispId id, bool value) const;

@@ -52,6 +52,8 @@ std::vector<double> Numbers(const TkemPackResults& R)
 struct RunResults {
     std::vector<double> Values;
     std::size_t MemoHits = 0;
+    //! Of them, the answers to the LT pack's compressors.
+    std::size_t LtMemoHits = 0;
 };
 
 //! Every compressor of the system's packs.
@@ -102,6 +104,9 @@ protected:
         out.Values.push_back(static_cast<double>(store.PackStateLT()));
         for (TkemCompressorModel* c : Compressors(*system))
             out.MemoHits += c->CompressorPoly().RatingMemoHits();
+        TkemCompressorPackModel& lt = system->LTProperties().Pack();
+        for (int i = 0; i < lt.NCompModels(); ++i)
+            out.LtMemoHits += lt.GetCompressor(i).CompressorPoly().RatingMemoHits();
         return out;
     }
 };
@@ -123,6 +128,13 @@ const MemoCase Cases[] = {
     {"flash-tank injection", TAVRIN_QVI_FLASHTANK, 32.0, 1.0},
     {"condensing units", COND_UNIT_QVI, 32.0, 1.0},
     {"condensing units, warm day at part load", COND_UNIT_QVI, 25.0, 0.6},
+    // The condensing units over a year's ambients and loads: their LT units
+    // are rated by their own condensing-unit rating, remembered as well.
+    {"condensing units, frosty night", COND_UNIT_QVI, -15.0, 0.4},
+    {"condensing units, cold day", COND_UNIT_QVI, 0.0, 0.5},
+    {"condensing units, mild day", COND_UNIT_QVI, 10.0, 0.7},
+    {"condensing units, summer day", COND_UNIT_QVI, 20.0, 0.8},
+    {"condensing units, hot day", COND_UNIT_QVI, 38.0, 1.0},
 };
 
 TEST_F(RatingMemo, RememberedRatingsGiveTheSameResultsToTheBit)
@@ -137,6 +149,10 @@ TEST_F(RatingMemo, RememberedRatingsGiveTheSameResultsToTheBit)
         const RunResults remembered = Run(p, true);
         EXPECT_EQ(rated.MemoHits, 0u);
         hits += remembered.MemoHits;
+        // The condensing units' LT units, rated by their own rating at the
+        // same point pass after pass, are answered from the memo.
+        if (c.Cycle == COND_UNIT_QVI)
+            EXPECT_GT(remembered.LtMemoHits, 0u);
         ASSERT_EQ(rated.Values.size(), remembered.Values.size());
         for (std::size_t k = 0; k < rated.Values.size(); ++k) {
             // Bit for bit, NaN and signed zeros included.
