@@ -265,6 +265,9 @@ TEST_F(CalculatorTest, CancelledDesignBatchEndsCanceledAndTheNextRuns)
     emit calculator->calculationPending();
     ASSERT_TRUE(calculator->calculate_cycle({WENLO::CYCLE_CALCULATION}));
     ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; }));
+    // The worker's start reaches the window as a queued signal: the state may
+    // follow the solver's start by an event-loop turn.
+    wait_until([&] { return inner() == S::Running; }, 2000);
     EXPECT_EQ(inner(), S::Running);
     EXPECT_FALSE(ui.tab_basic_input->isEnabled());
     emit calculator->cancelCalculation();
