@@ -103,7 +103,7 @@ public:
     //! so close to the root that the interpolated slopes serve as well as
     //! those of a point there. `pressure_first` tells whether f1 is the
     //! pressure (else f2 is).
-    void seed(const IsobarStartTable::Slopes& s, bool pressure_first) {
+    void start_with_slopes(const IsobarStartTable::Slopes& s, bool pressure_first) {
         // Inverse of d(T, v)/d(p, y).
         const double det = s.T_p * s.v_y - s.T_y * s.v_p;
         if (!std::isfinite(det) || det == 0.0) {
@@ -331,7 +331,7 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
         T = T_table;
         v = std::fmin(v_table, v_hi);
         if (has_slopes && v == v_table) {
-            newton.seed(slopes, false);
+            newton.start_with_slopes(slopes, false);
         }
     }
     for (int i = 0; i < kIterations; ++i) {
@@ -376,7 +376,7 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
         T = T_line;
         v = std::fmax(v_line.f, lower);
         if (has_slopes && v == v_line.f) {
-            newton.seed(slopes, true);
+            newton.start_with_slopes(slopes, true);
         }
     } else if (p < eos.get_p_crit()) {
         if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
