@@ -15,7 +15,6 @@
 #include "foundation/texts/EnumerationTexts.h"
 #include "shell/LayoutHelpers.h"
 #include "shell/QMainWindowUtilities.h"
-#include "shell/StageLoads.h"
 
 #include <initializer_list>
 
@@ -23,6 +22,12 @@ using glacimo::shell::layout_disable;
 using glacimo::shell::layout_enable;
 
 namespace {
+
+//! Configurations 3 and 4, whose MT compressors take vapour injection.
+bool is_tavrin_qvi_system(CSolverCycle cycle)
+{
+    return cycle == TAVRIN_QVI_ECO || cycle == TAVRIN_QVI_FLASHTANK;
+}
 
 enum class ThirdStage { None, AirConditioning, ParallelCompression, Absent };
 
@@ -271,7 +276,7 @@ void MainWindow::apply_layout(CSolverCycle systemType)
     if (!none && !cu) {
         set_enabled({f.radioButton_ctrl_optCOP, f.radioButton_ctrl_manHighP, f.radioButton_ctrl_maxCap},
                     true);
-        const bool tavrin = glacimo::shell::is_tavrin_qvi_system(systemType);
+        const bool tavrin = is_tavrin_qvi_system(systemType);
         set_enabled({f.radioButton_ctrl_optCOP_tavrin}, tavrin);
         (tavrin ? f.radioButton_ctrl_optCOP_tavrin : f.radioButton_ctrl_optCOP)->setChecked(true);
     }
@@ -292,5 +297,5 @@ void MainWindow::apply_layout(CSolverCycle systemType)
     set_visible({f.label_summary_kv_qvi_36, f.label_res_summary_kv_qvi_36, f.label_summary_kv_qvi_28,
                  f.label_res_summary_kv_qvi_28, f.label_summary_kv_qvi_21, f.label_res_summary_kv_qvi_21,
                  f.label_summary_kv_qvi_16, f.label_res_summary_kv_qvi_16},
-                glacimo::shell::is_tavrin_qvi_system(systemType));
+                is_tavrin_qvi_system(systemType));
 }

@@ -9,7 +9,7 @@
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/VirtualUnitWidget.h"
 #include "shell/MainWindow.h"
-#include "shell/StageLoads.h"
+#include "shell/FormLoadPredicates.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -76,9 +76,9 @@ QString QMainWindowUtilities::getStagePrefix(CSolverStage stage) const
     case CSOLVER_STAGE_MT:
         return tr("MT stage");
     case CSOLVER_STAGE_IT:
-        if (glacimo::shell::form_has_ac_load(*window_->ui))
+        if (form_has_ac_load(*window_))
             return tr("AC stage");
-        if (glacimo::shell::form_has_parallel_compression(*window_->ui))
+        if (form_has_parallel_compression(*window_))
             return tr("PC stage");
         return QString();
     }

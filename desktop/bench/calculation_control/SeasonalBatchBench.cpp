@@ -137,7 +137,7 @@ void run_batches(benchmark::State &state, SeasonalSetup &setup, int cancel_after
 
 SeasonalSetup *setup_or_skip(benchmark::State &state)
 {
-    const std::string missing = solver_exports_missing();
+    const std::string missing = glacimo::desktop::test_support::missing_solver_exports();
     if (!missing.empty()) {
         state.SkipWithError(missing.c_str());
         return nullptr;

@@ -44,13 +44,13 @@ public:
         inputs_.PgcFixed = -2.0;
         inputs_.QeReqLT = c.QeLT_W;
         inputs_.QeReqMT = c.QeMT_W;
-        inputs_.QeReqIT = c.QeIT_W;
+        inputs_.QeReqIT = c.QeIT;
         // A condensing floor of 20 °C keeps the AC compressor inside its
         // envelope, as in the main window's real-solver set-up.
         inputs_.T_sc_min = 273.15 + 20.0;
         loads_.lt = c.QeLT_W > 0.0;
         loads_.mt = c.QeMT_W > 0.0 || loads_.lt;
-        loads_.ac = c.QeIT_W > 0.0;
+        loads_.ac = c.QeIT > 0.0;
         for (const auto &[stage, ids] : c.stages) {
             auto *table = new CompressorTableWidget(&page_);
             table->setStage(stage);
@@ -92,7 +92,7 @@ class FakeFormDesign : public ::testing::TestWithParam<size_t>
 protected:
     void SetUp() override
     {
-        const std::string missing = solver_exports_missing();
+        const std::string missing = glacimo::desktop::test_support::missing_solver_exports();
         if (!missing.empty())
             GTEST_SKIP() << missing;
         QThreadPool::globalInstance()->setMaxThreadCount(1);

@@ -51,7 +51,7 @@ inline void set_up_real_configuration(MainWindow &window, const RealConfiguratio
     ui.doubleSpinBox_gas_cooler_Tmin_sub->setValueSI(273.15 + 20.0);
     ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
     ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
-    ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT_W);
+    ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT);
     for (const auto &[stage, ids] : c.stages)
         add_real_compressors(*window.compressorTables.at(stage), c.cycle, ids);
 }

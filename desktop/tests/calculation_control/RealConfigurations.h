@@ -11,47 +11,18 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace calculation_test {
 
-//! Empty when the solver library in the application folder has all eight
-//! exports; else what is missing.
-inline std::string solver_exports_missing()
-{
-    return glacimo::desktop::test_support::missing_solver_exports();
-}
-
-//! A configuration with loads (W) its catalogue compressors carry; the
-//! compressors as server product ids per stage, one entry per unit.
-struct RealConfiguration {
-    CSolverCycle cycle;
-    double QeLT_W;
-    double QeMT_W;
-    double QeIT_W;
-    std::vector<std::pair<CSolverStage, std::vector<long>>> stages;
-};
+//! The configurations of the real-solver design points: a configuration's
+//! loads (W) its catalogue compressors carry, and the compressors as server
+//! product ids per stage, one entry per unit.
+using RealConfiguration = glacimo::desktop::test_support::Configuration;
 
 inline const std::vector<RealConfiguration> &real_configurations()
 {
-    static const std::vector<RealConfiguration> list = {
-        // CTL-100 (LT), 2 x CTM-180 (MT), CTI-045 (air conditioning).
-        {STANDARD_BOOSTER, 10e3, 50e3, 10e3,
-         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {1021, 1021}}, {CSOLVER_STAGE_IT, {2001}}}},
-        // CTL-100, 2 x CTM-180, CTI-090 (parallel compression).
-        {BOOSTER_PARALLEL, 10e3, 50e3, 0.0,
-         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {1021, 1021}}, {CSOLVER_STAGE_IT, {2005}}}},
-        // CTL-100, 2 x QJ28KD-TE (economiser injection), CTI-090.
-        {TAVRIN_QVI_ECO, 10e3, 50e3, 0.0,
-         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {6005, 6005}}, {CSOLVER_STAGE_IT, {2005}}}},
-        // CTL-100, 2 x QJ28KD-TF (flash-tank injection).
-        {TAVRIN_QVI_FLASHTANK, 10e3, 50e3, 0.0,
-         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {5005, 5005}}, {CSOLVER_STAGE_IT, {}}}},
-        // ULT-030 and UMT-090 condensing units.
-        {COND_UNIT_QVI, 2e3, 12e3, 0.0, {{CSOLVER_STAGE_LT, {9001}}, {CSOLVER_STAGE_MT, {7003}}}},
-    };
-    return list;
+    return glacimo::desktop::test_support::configurations();
 }
 
 //! Makes the compressors rows of a stage table (variable-speed column), as

@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override
     {
-        const std::string missing = solver_exports_missing();
+        const std::string missing = glacimo::desktop::test_support::missing_solver_exports();
         if (!missing.empty())
             GTEST_SKIP() << missing;
         CalculatorFixture::SetUp();

@@ -95,7 +95,7 @@ class RealSolverWindowTest : public MainWindowTest
 protected:
     void SetUp() override
     {
-        const std::string missing = calculation_test::solver_exports_missing();
+        const std::string missing = glacimo::desktop::test_support::missing_solver_exports();
         if (!missing.empty())
             GTEST_SKIP() << missing;
         MainWindowTest::SetUp();

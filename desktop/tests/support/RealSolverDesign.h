@@ -59,7 +59,7 @@ inline const std::vector<Configuration>& configurations() {
          {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {6005, 6005}}, {CSOLVER_STAGE_IT, {2005}}}},
         // CTL-100, 2 x QJ28KD-TF (flash-tank injection).
         {TAVRIN_QVI_FLASHTANK, 10e3, 50e3, 0.0,
-         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {5005, 5005}}}},
+         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {5005, 5005}}, {CSOLVER_STAGE_IT, {}}}},
         // ULT-030 and UMT-090 condensing units.
         {COND_UNIT_QVI, 2e3, 12e3, 0.0, {{CSOLVER_STAGE_LT, {9001}}, {CSOLVER_STAGE_MT, {7003}}}},
     };
