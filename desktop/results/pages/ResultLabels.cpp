@@ -1,5 +1,6 @@
 #include "results/pages/ResultLabels.h"
 
+#include "foundation/gui/NamedWidgets.h"
 #include "foundation/widgets/VirtualUnitWidget.h"
 
 #include <QtWidgets/QLabel>
@@ -21,7 +22,7 @@ void showResultValue(double value_si, QWidget *title, QWidget *valueLabel)
 
 QWidget *formWidget(QWidget *root, const QString &name)
 {
-    return root != nullptr ? root->findChild<QWidget *>(name) : nullptr;
+    return named_widget(root, name);
 }
 
 void showRow(QWidget *root, const QString &row, double value_si)

@@ -5,6 +5,7 @@
 //! window implements it; without one the store keeps results and fills no
 //! page.
 
+#include "foundation/gui/NamedWidgets.h"
 #include "foundation/solver/SolverRecords.h"
 #include "foundation/units/UnitTypes.h"
 
@@ -33,8 +34,6 @@ public:
     template <typename Widget>
     Widget *widget(const char *name) const
     {
-        QWidget *root = pageRoot();
-        return root != nullptr ? dynamic_cast<Widget *>(root->findChild<QWidget *>(QLatin1String(name)))
-                               : nullptr;
+        return dynamic_cast<Widget *>(named_widget(pageRoot(), QLatin1String(name)));
     }
 };
