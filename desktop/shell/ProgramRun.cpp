@@ -40,6 +40,12 @@ int run_program(int argc, char **argv, const std::function<void(MainWindow &)> &
     if (crash_handler_configure(2, 0) != 0)
         log_crash_handler_error();
 
+    // The window, its charts and the system drawing are painted by the raster
+    // engine alone. Without this the X11 platform binds OpenGL at start,
+    // which loads the system's GL drivers (a software renderer with its
+    // compiler where no GPU is present) and costs a few hundred milliseconds
+    // before the window shows, for nothing the program draws.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     apply_application_identity();
 
