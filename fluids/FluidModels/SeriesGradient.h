@@ -37,9 +37,10 @@ public:
     static constexpr int kMaxCurves = 4;
 
     //! Values f_j(x) of `count` curves (at most `kMaxCurves`) at one x into
-    //! `f`: curves of the same axis (`shares_axis`) share their Chebyshev
-    //! terms, generated once; the others are evaluated alone. Each value is
-    //! the one `curve_value` gives. False as for `curve`, for any curve.
+    //! `f`: curves of the axis of the first (`shares_axis`) share their
+    //! Chebyshev terms, generated once; the others are evaluated alone. Each
+    //! value agrees with `curve_value` to rounding (bit for bit beyond 32
+    //! terms). False as for `curve`, for any curve, or for no curves.
     static bool curve_values(double x, const SeriesGradient* const* curves, int count, double* f);
 
     //! True when `other` is a curve of the same argument transform as this
