@@ -534,10 +534,13 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     }
     double v = v_B.f + x0 * (v_D.f - v_B.f);
     {
-        const Lever f1 = lever(p_B, p_D, v_B, v_D, v);
-        const Lever f2 = lever(y_B, y_D, v_B, v_D, v);
-        if (residual_small(f1.y - p, f1.y, kResidualTol) &&
-            residual_small(f2.y - y, f2.y, kResidualTol)) {
+        // The lever rule's values alone (as `lever` gives them) for the
+        // check of the start.
+        const double x = (v - v_B.f) / (v_D.f - v_B.f);
+        const double p_lever = p_B.f + x * (p_D.f - p_B.f);
+        const double y_lever = y_B.f + x * (y_D.f - y_B.f);
+        if (residual_small(p_lever - p, p_lever, kResidualTol) &&
+            residual_small(y_lever - y, y_lever, kResidualTol)) {
             if (!inside(T, v)) {
                 return false;
             }
