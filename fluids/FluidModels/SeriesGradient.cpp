@@ -544,8 +544,10 @@ std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
         }
     }
     if (g.coefficients_.cols() == 1) {
-        const Eigen::Index padded =
-            std::max<Eigen::Index>(2 * kCurveBlock, (g.rows_ + kCurveBlock - 1) / kCurveBlock * kCurveBlock);
+        // Zeros up to whole blocks of the curve sums, which are never read
+        // as terms of the series.
+        const Eigen::Index blocks = std::max(2, (g.rows_ + kCurveBlock - 1) / kCurveBlock);
+        const Eigen::Index padded = blocks * kCurveBlock;
         g.curve_coefficients_ = Eigen::VectorXd::Zero(padded);
         g.curve_coefficients_.head(g.rows_) = g.coefficients_.col(0);
     }
