@@ -192,11 +192,59 @@ using Lanes4 = double __attribute__((vector_size(32)));
 //! Four lanes read from doubles of any alignment (the type may alias them).
 using Unaligned4 = double __attribute__((vector_size(32), aligned(8), may_alias));
 
-//! The four doubles from `p` as lanes, by reference: no vector is passed by
-//! value, whose calling convention would depend on the target.
-const Unaligned4& load4(const double* p) {
-    return *reinterpret_cast<const Unaligned4*>(p);
+//! Four lanes as one vector: one register where the processor has 256-bit
+//! vectors. No function takes or returns such a vector by value, whose
+//! calling convention would depend on the target.
+struct WideLanes {
+    using V = Lanes4;
+    static const Unaligned4& load(const double* p) {
+        return *reinterpret_cast<const Unaligned4*>(p);
+    }
+    static double first(const V& v) { return v[0]; }
+    static double sum(const V& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+};
+
+//! Four lanes as two 128-bit vectors, for processors without wider ones
+//! (where the compiler's own split of a 256-bit vector goes through memory):
+//! the same operations on every lane as `WideLanes`, so the same sums, bit
+//! for bit.
+struct LanePair {
+    LanePair() = default;
+    LanePair(double a, double b, double c, double d) : lo{a, b}, hi{c, d} {}
+    LanePair(Lanes l, Lanes h) : lo(l), hi(h) {}
+    Lanes lo = {0.0, 0.0};
+    Lanes hi = {0.0, 0.0};
+};
+
+LanePair operator*(const LanePair& a, const LanePair& b) {
+    return {a.lo * b.lo, a.hi * b.hi};
 }
+
+LanePair operator+(const LanePair& a, const LanePair& b) {
+    return {a.lo + b.lo, a.hi + b.hi};
+}
+
+LanePair operator-(const LanePair& a, const LanePair& b) {
+    return {a.lo - b.lo, a.hi - b.hi};
+}
+
+LanePair& operator+=(LanePair& a, const LanePair& b) {
+    a.lo += b.lo;
+    a.hi += b.hi;
+    return a;
+}
+
+struct NarrowLanes {
+    using V = LanePair;
+    static V load(const double* p) {
+        V v;
+        std::memcpy(&v.lo, p, sizeof v.lo);
+        std::memcpy(&v.hi, p + 2, sizeof v.hi);
+        return v;
+    }
+    static double first(const V& v) { return v.lo[0]; }
+    static double sum(const V& v) { return (v.lo[0] + v.lo[1]) + (v.hi[0] + v.hi[1]); }
+};
 
 //! Terms per block of the curve sums: sixteen chains of T_{k+16} =
 //! 2 T_16 T_k - T_{k-16} run side by side, four lanes to a vector. A curve's
@@ -210,77 +258,92 @@ constexpr int kCurveBlock = 16;
 //! 1 to 8 (the identity 2 T_a T_b = T_{a+b} + T_{a-b}, as stable as the plain
 //! recurrence), then sixteen at a time: a chain of about a dozen dependent
 //! steps for 120 terms, where the plain recurrence or Clenshaw's takes 120.
-//! The sums against each curve run in two vector partial sums, reduced in a
-//! fixed order: the same value on every vector width.
-template <int kCount>
+//! The sums against each curve run in two partial sums of four lanes,
+//! reduced in a fixed order. `Ops` gives the four lanes (`WideLanes` or
+//! `NarrowLanes`, the same values either way).
+template <typename Ops, int kCount>
 __attribute__((always_inline)) inline void curve_sums(double t, const double* const* c,
                                                       const int* n, int n_max, double* out) {
+    using V = typename Ops::V;
     const FirstTerms f = first_terms(t);
     const double c4 = 2.0 * f.T[4];
-    const Lanes4 two_T4 = {c4, c4, c4, c4};
+    const V two_T4 = V{c4, c4, c4, c4};
     // p: T_0 .. T_15, q: T_16 .. T_31, four to a vector.
-    Lanes4 p0 = {1.0, t, f.T[2], f.T[3]};
-    Lanes4 p1 = {f.T[4], f.T[5], f.T[6], f.T[7]};
-    Lanes4 p2 = two_T4 * p1 - p0;
-    Lanes4 p3 = two_T4 * p2 - p1;
-    const double c8 = 2.0 * p2[0];
-    const Lanes4 two_T8 = {c8, c8, c8, c8};
-    Lanes4 q0 = two_T8 * p2 - p0;
-    Lanes4 q1 = two_T8 * p3 - p1;
-    Lanes4 q2 = two_T8 * q0 - p2;
-    Lanes4 q3 = two_T8 * q1 - p3;
-    Lanes4 even[kCount];
-    Lanes4 odd[kCount];
+    V p0 = V{1.0, t, f.T[2], f.T[3]};
+    V p1 = V{f.T[4], f.T[5], f.T[6], f.T[7]};
+    V p2 = two_T4 * p1 - p0;
+    V p3 = two_T4 * p2 - p1;
+    const double c8 = 2.0 * Ops::first(p2);
+    const V two_T8 = V{c8, c8, c8, c8};
+    V q0 = two_T8 * p2 - p0;
+    V q1 = two_T8 * p3 - p1;
+    V q2 = two_T8 * q0 - p2;
+    V q3 = two_T8 * q1 - p3;
+    V even[kCount];
+    V odd[kCount];
     for (int j = 0; j < kCount; ++j) {
         const double* cj = c[j];
-        even[j] = p0 * load4(cj) + p2 * load4(cj + 8);
-        odd[j] = p1 * load4(cj + 4) + p3 * load4(cj + 12);
-        even[j] += q0 * load4(cj + 16) + q2 * load4(cj + 24);
-        odd[j] += q1 * load4(cj + 20) + q3 * load4(cj + 28);
+        even[j] = p0 * Ops::load(cj) + p2 * Ops::load(cj + 8);
+        odd[j] = p1 * Ops::load(cj + 4) + p3 * Ops::load(cj + 12);
+        even[j] += q0 * Ops::load(cj + 16) + q2 * Ops::load(cj + 24);
+        odd[j] += q1 * Ops::load(cj + 20) + q3 * Ops::load(cj + 28);
     }
-    const double c16 = 2.0 * q0[0];
-    const Lanes4 two_T16 = {c16, c16, c16, c16};
+    const double c16 = 2.0 * Ops::first(q0);
+    const V two_T16 = V{c16, c16, c16, c16};
     for (int k = 2 * kCurveBlock; k < n_max; k += kCurveBlock) {
-        const Lanes4 r0 = two_T16 * q0 - p0;
-        const Lanes4 r1 = two_T16 * q1 - p1;
-        const Lanes4 r2 = two_T16 * q2 - p2;
-        const Lanes4 r3 = two_T16 * q3 - p3;
+        const V r0 = two_T16 * q0 - p0;
+        const V r1 = two_T16 * q1 - p1;
+        const V r2 = two_T16 * q2 - p2;
+        const V r3 = two_T16 * q3 - p3;
         for (int j = 0; j < kCount; ++j) {
             if (k < n[j]) {
                 const double* cj = c[j] + k;
-                even[j] += r0 * load4(cj) + r2 * load4(cj + 8);
-                odd[j] += r1 * load4(cj + 4) + r3 * load4(cj + 12);
+                even[j] += r0 * Ops::load(cj) + r2 * Ops::load(cj + 8);
+                odd[j] += r1 * Ops::load(cj + 4) + r3 * Ops::load(cj + 12);
             }
         }
         p0 = q0, p1 = q1, p2 = q2, p3 = q3;
         q0 = r0, q1 = r1, q2 = r2, q3 = r3;
     }
     for (int j = 0; j < kCount; ++j) {
-        const Lanes4 s = even[j] + odd[j];
-        out[j] = (s[0] + s[1]) + (s[2] + s[3]);
+        out[j] = Ops::sum(even[j] + odd[j]);
     }
 }
 
-//! `curve_sums` of `count` curves (1 to `SeriesGradient::kMaxCurves`), the
-//! longest of n_max terms. Built for 256-bit vectors as well, chosen when
-//! the program loads, with the same sums bit for bit.
-__attribute__((target_clones("avx", "default"))) void curve_sums(double t, const double* const* c,
-                                                                 const int* n, int count,
-                                                                 int n_max, double* out) {
+//! `curve_sums` of `count` curves (1 to `SeriesGradient::kMaxCurves`) in the
+//! lanes of `Ops`.
+template <typename Ops>
+__attribute__((always_inline)) inline void curve_sums_of(double t, const double* const* c,
+                                                         const int* n, int count, int n_max,
+                                                         double* out) {
     switch (count) {
     case 1:
-        curve_sums<1>(t, c, n, n_max, out);
+        curve_sums<Ops, 1>(t, c, n, n_max, out);
         break;
     case 2:
-        curve_sums<2>(t, c, n, n_max, out);
+        curve_sums<Ops, 2>(t, c, n, n_max, out);
         break;
     case 3:
-        curve_sums<3>(t, c, n, n_max, out);
+        curve_sums<Ops, 3>(t, c, n, n_max, out);
         break;
     default:
-        curve_sums<4>(t, c, n, n_max, out);
+        curve_sums<Ops, 4>(t, c, n, n_max, out);
         break;
     }
+}
+
+//! `curve_sums_of` `count` curves, the longest of n_max terms, in 256-bit
+//! vectors where the processor has them (chosen when the program loads),
+//! else in 128-bit ones: the same sums bit for bit.
+__attribute__((target("default"))) void curve_sums(double t, const double* const* c,
+                                                   const int* n, int count, int n_max,
+                                                   double* out) {
+    curve_sums_of<NarrowLanes>(t, c, n, count, n_max, out);
+}
+
+__attribute__((target("avx"))) void curve_sums(double t, const double* const* c, const int* n,
+                                               int count, int n_max, double* out) {
+    curve_sums_of<WideLanes>(t, c, n, count, n_max, out);
 }
 
 //! Eight rows of `row_sums` from `column` (the first of them in column 0)
