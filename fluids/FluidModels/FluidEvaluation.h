@@ -40,7 +40,7 @@ inline ErrCodes curve(const VaprixEquation& equation, double T, double& out) {
 
 //! Boundary slot `slot` of `record` (which must hold it) at T, checked as
 //! `curve`. A loaded fluid sums the series of a saturation line from terms
-//! generated in four chains, which is several times faster than Clenshaw's
+//! generated in sixteen chains, which is several times faster than Clenshaw's
 //! recurrence for the long bubble and dew lines and agrees with it to
 //! rounding; where that gives no finite value the slot itself answers.
 inline ErrCodes line(const Equations& record, VaprixEquationPtr Equations::*slot, double T,

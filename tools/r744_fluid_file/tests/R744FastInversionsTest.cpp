@@ -264,9 +264,10 @@ TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
                 ++count;
                 decided += high - low < 1e-6 * std::fabs(y) ? 1 : 0;
                 // Just inside and just outside the band (beyond the spread of
-                // the boundary temperatures the two solvers accept): the same
-                // phase.
-                for (const double shift : {-1e-7, -1e-8, 1e-8, 1e-7}) {
+                // the boundary temperatures the two solvers accept), and
+                // farther out where the bounds alone decide either side: the
+                // same phase.
+                for (const double shift : {-1e-4, -1e-6, -1e-7, -1e-8, 1e-8, 1e-7, 1e-6, 1e-4}) {
                     const double y_state = y * line.band * (1.0 + shift);
                     VAPRIX::Phase with = VAPRIX::unknown;
                     VAPRIX::Phase without = VAPRIX::unknown;
