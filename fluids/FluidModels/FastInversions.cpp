@@ -3,6 +3,7 @@
 #include "FluidModels/FluidRootFinders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -166,6 +167,47 @@ private:
     //! Relative size of the last step. Units: 1.
     double last_size_ = std::numeric_limits<double>::infinity();
     SeriesGradient::Basis basis_;
+};
+
+//! Line values wanted at one temperature (at most
+//! `SeriesGradient::kMaxCurves`), summed in one pass where the lines share
+//! their axis.
+class LineBatch {
+public:
+    //! `curve` at the temperature of `evaluate` into `out`.
+    void add(const SeriesGradient& curve, double& out) {
+        if (count_ == SeriesGradient::kMaxCurves) {
+            overfull_ = true;
+            return;
+        }
+        curves_[count_] = &curve;
+        outs_[count_] = &out;
+        ++count_;
+    }
+
+    //! False when a value fails (or more lines were added than it holds).
+    bool evaluate(double T) const {
+        if (overfull_) {
+            return false;
+        }
+        if (count_ == 0) {
+            return true;
+        }
+        double values[SeriesGradient::kMaxCurves];
+        if (!SeriesGradient::curve_values(T, curves_.data(), count_, values)) {
+            return false;
+        }
+        for (int k = 0; k < count_; ++k) {
+            *outs_[k] = values[k];
+        }
+        return true;
+    }
+
+private:
+    std::array<const SeriesGradient*, SeriesGradient::kMaxCurves> curves_{};
+    std::array<double*, SeriesGradient::kMaxCurves> outs_{};
+    int count_ = 0;
+    bool overfull_ = false;
 };
 
 //! Value of a lever-rule two-phase property y = y_B + x (y_D - y_B) and its
@@ -425,9 +467,31 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     if (!y_Bc || !y_Dc || !aids.p_B || !aids.p_D || !aids.v_B || !aids.v_D) {
         return false;
     }
+    // Start: the quality that the lever rule gives y at the bubble
+    // temperature, and the temperature that far along the glide. Without
+    // glide this is the state itself, which values alone confirm.
+    // The line values the phase test found serve where they belong to the
+    // temperature asked for: the dew value at T_D is the one at T_B without
+    // glide. The lines' values at one temperature are summed in one pass.
+    Point1 y_B;
+    Point1 y_D;
     double v_B_bubble = 0.0;
     double v_D_dew = 0.0;
-    if (!aids.v_B->curve_value(T_B, v_B_bubble) || !aids.v_D->curve_value(T_D, v_D_dew)) {
+    const bool bubble_known = std::isfinite(y_B_known);
+    const bool dew_known = std::isfinite(y_D_known) && T_D == T_B;
+    y_B.f = y_B_known;
+    y_D.f = y_D_known;
+    LineBatch at_bubble;
+    at_bubble.add(*aids.v_B, v_B_bubble);
+    if (!bubble_known) {
+        at_bubble.add(*y_Bc, y_B.f);
+    }
+    if (!dew_known) {
+        at_bubble.add(*y_Dc, y_D.f);
+    }
+    LineBatch at_dew;
+    (T_D == T_B ? at_bubble : at_dew).add(*aids.v_D, v_D_dew);
+    if (!at_bubble.evaluate(T_B) || !at_dew.evaluate(T_D) || y_D.f == y_B.f) {
         return false;
     }
     const double T_lower = T_B * kRangeLo;
@@ -437,51 +501,46 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     const auto inside = [&](double T, double v) {
         return T >= T_lower && T <= T_upper && v >= v_lower && v <= v_upper;
     };
-    // Start: the quality that the lever rule gives y at the bubble
-    // temperature, and the temperature that far along the glide. Without
-    // glide this is the state itself, which values alone confirm.
-    // The line values the phase test found serve where they belong to the
-    // temperature asked for: the dew value at T_D is the one at T_B without
-    // glide.
-    Point1 y_B;
-    Point1 y_D;
-    const bool bubble_known = std::isfinite(y_B_known);
-    const bool dew_known = std::isfinite(y_D_known) && T_D == T_B;
-    y_B.f = y_B_known;
-    y_D.f = y_D_known;
-    if ((!bubble_known && !y_Bc->curve_value(T_B, y_B.f)) ||
-        (!dew_known && !y_Dc->curve_value(T_B, y_D.f)) || y_D.f == y_B.f) {
-        return false;
-    }
     const double x0 = (y - y_B.f) / (y_D.f - y_B.f);
     double T = T_B + x0 * (T_D - T_B);
     Point1 p_B;
     Point1 p_D;
     Point1 v_B;
     Point1 v_D;
-    if (T != T_B && (!y_Bc->curve_value(T, y_B.f) || !y_Dc->curve_value(T, y_D.f))) {
-        return false;
-    }
     // Without glide T is the bubble and the dew temperature: the line
     // pressures there may be known, and the line volumes are.
-    p_B.f = known.p_B;
-    p_D.f = known.p_D;
-    if ((!(T == T_B && std::isfinite(known.p_B)) && !aids.p_B->curve_value(T, p_B.f)) ||
-        (!(T == T_D && std::isfinite(known.p_D)) && !aids.p_D->curve_value(T, p_D.f))) {
-        return false;
-    }
     v_B.f = v_B_bubble;
     v_D.f = v_D_dew;
-    if ((T != T_B && !aids.v_B->curve_value(T, v_B.f)) ||
-        (T != T_D && !aids.v_D->curve_value(T, v_D.f)) || v_D.f == v_B.f) {
+    LineBatch at_start;
+    if (T != T_B) {
+        at_start.add(*y_Bc, y_B.f);
+        at_start.add(*y_Dc, y_D.f);
+        at_start.add(*aids.v_B, v_B.f);
+    }
+    if (T != T_D) {
+        at_start.add(*aids.v_D, v_D.f);
+    }
+    p_B.f = known.p_B;
+    p_D.f = known.p_D;
+    LineBatch pressures;
+    if (!(T == T_B && std::isfinite(known.p_B))) {
+        pressures.add(*aids.p_B, p_B.f);
+    }
+    if (!(T == T_D && std::isfinite(known.p_D))) {
+        pressures.add(*aids.p_D, p_D.f);
+    }
+    if (!at_start.evaluate(T) || !pressures.evaluate(T) || v_D.f == v_B.f) {
         return false;
     }
     double v = v_B.f + x0 * (v_D.f - v_B.f);
     {
-        const Lever f1 = lever(p_B, p_D, v_B, v_D, v);
-        const Lever f2 = lever(y_B, y_D, v_B, v_D, v);
-        if (residual_small(f1.y - p, f1.y, kResidualTol) &&
-            residual_small(f2.y - y, f2.y, kResidualTol)) {
+        // The lever rule's values alone (as `lever` gives them) for the
+        // check of the start.
+        const double x = (v - v_B.f) / (v_D.f - v_B.f);
+        const double p_lever = p_B.f + x * (p_D.f - p_B.f);
+        const double y_lever = y_B.f + x * (y_D.f - y_B.f);
+        if (residual_small(p_lever - p, p_lever, kResidualTol) &&
+            residual_small(y_lever - y, y_lever, kResidualTol)) {
             if (!inside(T, v)) {
                 return false;
             }

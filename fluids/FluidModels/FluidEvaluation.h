@@ -7,6 +7,7 @@
 #include "FluidModels/InversionAids.h"
 #include "vaprix/Enumerations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,7 +40,7 @@ inline ErrCodes curve(const VaprixEquation& equation, double T, double& out) {
 
 //! Boundary slot `slot` of `record` (which must hold it) at T, checked as
 //! `curve`. A loaded fluid sums the series of a saturation line from terms
-//! generated in four chains, which is several times faster than Clenshaw's
+//! generated in sixteen chains, which is several times faster than Clenshaw's
 //! recurrence for the long bubble and dew lines and agrees with it to
 //! rounding; where that gives no finite value the slot itself answers.
 inline ErrCodes line(const Equations& record, VaprixEquationPtr Equations::*slot, double T,
@@ -53,6 +54,35 @@ inline ErrCodes line(const Equations& record, VaprixEquationPtr Equations::*slot
         }
     }
     return curve(*(record.*slot), T, out);
+}
+
+//! Boundary slots `slots` of `record` (which must hold each; at most
+//! `SeriesGradient::kMaxCurves` of them) at one T into `out`, checked as
+//! `curve`: a loaded fluid sums the series of lines of one axis in one pass
+//! over their shared terms (values as `line` gives them, to rounding); where
+//! that gives no finite value each slot answers as `line`.
+inline ErrCodes lines(const Equations& record, VaprixEquationPtr Equations::*const* slots,
+                      int count, double T, double* out) {
+    if (record.inversion_aids && count >= 1 && count <= SeriesGradient::kMaxCurves) {
+        const SeriesGradient* forms[SeriesGradient::kMaxCurves] = {};
+        bool all = true;
+        for (int k = 0; k < count && all; ++k) {
+            const std::optional<SeriesGradient>* fast = record.inversion_aids->line(slots[k]);
+            all = fast != nullptr && *fast;
+            forms[k] = all ? &**fast : nullptr;
+        }
+        double values[SeriesGradient::kMaxCurves] = {};
+        if (all && SeriesGradient::curve_values(T, forms, count, values)) {
+            std::copy(values, values + count, out);
+            return noError;
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        if (const ErrCodes r = line(record, slots[k], T, out[k]); r != noError) {
+            return r;
+        }
+    }
+    return noError;
 }
 
 //! Region slot at (T, v), checked as `curve`.

@@ -670,6 +670,8 @@ void prepare_inversion_aids(Equations& record) {
     aids->start_p_B = table_of(aids->p_B, saturation_range(record));
     aids->start_p_D = table_of(aids->p_D, saturation_range(record));
     aids->start_p_C = table_of(aids->p_C, critical_isochore_range(record));
+    // Identical lines over the same range give identical tables.
+    aids->one_saturation_pressure = aids->p_B && aids->p_D && aids->p_B->same_curve(*aids->p_D);
     // Boundary h and s at a pressure, for the phase tests of (h, p) and (p, s).
     const auto add = [](LineStartTable& table, PressurePair pair,
                         const std::optional<SeriesGradient>& companion) {

@@ -231,6 +231,10 @@ struct InversionAids {
     std::optional<SeriesGradient> p_E, h_E, s_E;
     // Start tables of the pressure lines over their solvers' ranges.
     LineStartTable start_p_B, start_p_D, start_p_C;
+    //! True when the bubble and dew pressure lines are one line (a pure
+    //! fluid's vapour pressure) with identical start tables: a temperature
+    //! that the fast path of one finds at a pressure is the other's too.
+    bool one_saturation_pressure = false;
     // Start tables of the liquid and the vapour (h, p) and (p, s) inversions.
     IsobarStartTable liquid_starts, vapour_starts;
 

@@ -43,12 +43,18 @@ bool two_phase_volume_ready(const EquationsPtr& fluid, double T, double y) {
            T >= fluid->T_dew_min && fluid->bnd_v_T_D && fluid->bnd_v_T_B;
 }
 
-//! Saturated volumes of the bubble and dew lines at T. Units: m3/kg.
+//! Saturated volumes of the bubble and dew lines at T, summed together.
+//! Units: m3/kg.
 ErrCodes dome_volumes(const Equations& record, double T, double& v_B, double& v_D) {
-    if (const ErrCodes r = curve(*record.bnd_v_T_D, T, v_D); r != noError) {
+    static constexpr VaprixEquationPtr Equations::*kSlots[] = {&Equations::bnd_v_T_D,
+                                                               &Equations::bnd_v_T_B};
+    double values[2] = {};
+    if (const ErrCodes r = fluid_eval::lines(record, kSlots, 2, T, values); r != noError) {
         return r;
     }
-    return curve(*record.bnd_v_T_B, T, v_B);
+    v_D = values[0];
+    v_B = values[1];
+    return noError;
 }
 
 //! Root of `residual` = target between the scan's start `from` and `to`:
@@ -210,16 +216,15 @@ ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
         if (!record.bnd_p_T_B) {
             return error;
         }
-        double p_B = 0.0;
-        double v_B = 0.0;
-        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_p_T_B, T, p_B);
-            r != noError) {
+        // The bubble point's pressure and volume, summed together.
+        static constexpr VaprixEquationPtr Equations::*kSlots[] = {&Equations::bnd_p_T_B,
+                                                                   &Equations::bnd_v_T_B};
+        double bubble[2] = {};
+        if (const ErrCodes r = fluid_eval::lines(record, kSlots, 2, T, bubble); r != noError) {
             return r;
         }
-        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_v_T_B, T, v_B);
-            r != noError) {
-            return r;
-        }
+        const double p_B = bubble[0];
+        const double v_B = bubble[1];
         v_top = v_B;
         if (on_line(p, p_B)) {
             v = v_B;

@@ -6,6 +6,8 @@
 #include "FluidModels/FluidRootFinders.h"
 #include "FluidModels/Inversions.h"
 
+#include <cmath>
+
 namespace VAPRIX {
 
 namespace {
@@ -89,6 +91,40 @@ ErrCodes T_B_p(const EquationsPtr& fluid, double p, double& T, double& p_line) {
 
 ErrCodes T_D_p(const EquationsPtr& fluid, double p, double& T, double& p_line) {
     return line_temperature(fluid, &Equations::bnd_p_T_D, Line::saturation, p, T, &p_line);
+}
+
+namespace {
+
+//! The temperature that the other saturation pressure line's fast path
+//! found at the same pressure (T_other, p_other finite), where both lines
+//! are one: true with T and p_line set.
+bool from_other_line(const EquationsPtr& fluid, double T_other, double p_other, double& T,
+                     double& p_line) {
+    if (!fluid || !fluid->inversion_aids || !fluid->inversion_aids->one_saturation_pressure ||
+        !std::isfinite(T_other) || !std::isfinite(p_other)) {
+        return false;
+    }
+    T = T_other;
+    p_line = p_other;
+    return true;
+}
+
+} // namespace
+
+ErrCodes T_B_p(const EquationsPtr& fluid, double p, double T_D, double p_D, double& T,
+               double& p_line) {
+    if (from_other_line(fluid, T_D, p_D, T, p_line)) {
+        return noError;
+    }
+    return T_B_p(fluid, p, T, p_line);
+}
+
+ErrCodes T_D_p(const EquationsPtr& fluid, double p, double T_B, double p_B, double& T,
+               double& p_line) {
+    if (from_other_line(fluid, T_B, p_B, T, p_line)) {
+        return noError;
+    }
+    return T_D_p(fluid, p, T, p_line);
 }
 
 ErrCodes T_D_h(const EquationsPtr& fluid, double h, double& T) {

@@ -81,53 +81,28 @@ Side temperature_side(const Equations& record, const LineStartTable InversionAid
 }
 
 //! Liquid or two-phase for a state (y, p) below the dew line, by the bubble
-//! line at pressure p; its temperature and value kept in `known` when given.
+//! line at pressure p; its temperature (and, where summed, its value) kept
+//! in `known`, whose dew temperature serves where the lines allow.
 ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y, double p,
-                     Phase& phase, KnownSaturation* known) {
-    double T_B = 0.0;
-    double p_B = 0.0;
-    if (const ErrCodes r = T_B_p(fluid, p, T_B, p_B); r != noError) {
+                     Phase& phase, KnownSaturation& known) {
+    if (const ErrCodes r = T_B_p(fluid, p, known.T_D, known.p_D, known.T_B, known.p_B);
+        r != noError) {
         return r;
     }
-    if (known != nullptr) {
-        known->T_B = T_B;
-        known->p_B = p_B;
-    }
     // A state well below the bubble band is the liquid, whose solver takes
-    // the bubble temperature alone.
-    if (side_of(*fluid, &InversionAids::start_p_B, lines.pair, p, y, kBubbleBand) ==
-        Side::below) {
-        phase = liquid;
+    // the bubble temperature alone; one well above it is two-phase, whose
+    // solver sums the bubble value together with the other lines' values.
+    const Side side = side_of(*fluid, &InversionAids::start_p_B, lines.pair, p, y, kBubbleBand);
+    if (side != Side::undecided) {
+        phase = side == Side::below ? liquid : twophase;
         return noError;
     }
     double y_B = 0.0;
-    if (const ErrCodes r = line_value(*fluid, lines.bubble, T_B, y_B); r != noError) {
+    if (const ErrCodes r = line_value(*fluid, lines.bubble, known.T_B, y_B); r != noError) {
         return r;
     }
-    if (known != nullptr) {
-        known->y_B = y_B;
-    }
+    known.y_B = y_B;
     phase = y <= y_B * kBubbleBand ? liquid : twophase;
-    return noError;
-}
-
-//! Dew temperature and value at pressure p into `known` (when given).
-ErrCodes dew_values(const EquationsPtr& fluid, const LineSlots& lines, double p,
-                    KnownSaturation* known) {
-    double T_D = 0.0;
-    double p_D = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D, p_D); r != noError) {
-        return r;
-    }
-    double y_D = 0.0;
-    if (const ErrCodes r = line_value(*fluid, lines.dew, T_D, y_D); r != noError) {
-        return r;
-    }
-    if (known != nullptr) {
-        known->T_D = T_D;
-        known->y_D = y_D;
-        known->p_D = p_D;
-    }
     return noError;
 }
 
@@ -169,40 +144,37 @@ ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, do
         return noError;
     }
     // The dew line decides first; where its bounds put the state clearly on
-    // one side, its exact values are found only for a two-phase state (whose
-    // solver takes them).
+    // one side, its exact value is not needed: a two-phase state's solver
+    // sums it together with the other lines' values.
+    KnownSaturation local;
+    KnownSaturation& found = known != nullptr ? *known : local;
     const Side dew_side = side_of(record, &InversionAids::start_p_D, lines.pair, p, y, kDewBand);
     if (dew_side == Side::above) {
         phase = vapour;
         return noError;
     }
     if (dew_side == Side::below) {
-        if (const ErrCodes r = bubble_side(fluid, lines, y, p, phase, known); r != noError) {
+        if (const ErrCodes r = bubble_side(fluid, lines, y, p, phase, found); r != noError) {
             return r;
         }
-        return phase == twophase ? dew_values(fluid, lines, p, known) : noError;
+        if (phase != twophase) {
+            return noError;
+        }
+        return T_D_p(fluid, p, found.T_B, found.p_B, found.T_D, found.p_D);
     }
-    double T_D = 0.0;
-    double p_D = 0.0;
-    if (const ErrCodes r = T_D_p(fluid, p, T_D, p_D); r != noError) {
+    if (const ErrCodes r = T_D_p(fluid, p, found.T_D, found.p_D); r != noError) {
         return r;
-    }
-    if (known != nullptr) {
-        known->T_D = T_D;
-        known->p_D = p_D;
     }
     double y_D = 0.0;
-    if (const ErrCodes r = line_value(record, lines.dew, T_D, y_D); r != noError) {
+    if (const ErrCodes r = line_value(record, lines.dew, found.T_D, y_D); r != noError) {
         return r;
     }
-    if (known != nullptr) {
-        known->y_D = y_D;
-    }
+    found.y_D = y_D;
     if (y >= y_D * kDewBand) {
         phase = vapour;
         return noError;
     }
-    return bubble_side(fluid, lines, y, p, phase, known);
+    return bubble_side(fluid, lines, y, p, phase, found);
 }
 
 //! Outcome of one region attempt of `phase_hs`.

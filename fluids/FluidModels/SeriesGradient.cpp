@@ -37,12 +37,6 @@ double dot(const double* a, const double* b, int n) {
 //! Two lanes of doubles: GCC and Clang map it onto one vector register.
 using Lanes = double __attribute__((vector_size(16)));
 
-Lanes load(const double* p) {
-    Lanes v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 void store(double* p, Lanes v) {
     std::memcpy(p, &v, sizeof v);
 }
@@ -55,6 +49,21 @@ constexpr int kChains = 8;
 
 static_assert(SeriesGradient::kMaxTerms % kChains == 0 && SeriesGradient::kMaxTerms >= kHead,
               "term arrays hold whole blocks of chains");
+
+//! T_0(t) .. T_7(t): T_2 and T_3 by the plain recurrence, the rest with
+//! the stride 2 (T_{k+2} = 2 T_2 T_k - T_{k-2}).
+struct FirstTerms {
+    double T[8];
+};
+
+__attribute__((always_inline)) inline FirstTerms first_terms(double t) {
+    const double t2 = 2.0 * t * t - 1.0;
+    const double t3 = 2.0 * t * t2 - t;
+    const double c2 = 2.0 * t2;
+    const double t4 = c2 * t2 - 1.0;
+    const double t5 = c2 * t3 - t;
+    return {{1.0, t, t2, t3, t4, t5, c2 * t4 - t2, c2 * t5 - t3}};
+}
 
 //! T_0(t) .. T_15(t) in pairs (lanes k hold T_2k, T_2k+1), and with the
 //! slopes the derivatives T_k'(t) alike, by T_{k+s} = 2 T_s T_k - T_{k-s}
@@ -71,19 +80,18 @@ struct Head {
 template <bool kSlopes>
 __attribute__((always_inline)) inline Head chebyshev_head(double t) {
     Head h;
-    const double t2 = 2.0 * t * t - 1.0;
-    const double t3 = 2.0 * t * t2 - t;
+    const FirstTerms f = first_terms(t);
+    const double t2 = f.T[2];
+    const double t3 = f.T[3];
+    const double t4 = f.T[4];
+    const double t5 = f.T[5];
     const double c2 = 2.0 * t2;
-    const double t4 = c2 * t2 - 1.0;
-    const double t5 = c2 * t3 - t;
-    const double t6 = c2 * t4 - t2;
-    const double t7 = c2 * t5 - t3;
     const double c4 = 2.0 * t4;
     const Lanes two_T4 = {c4, c4};
     h.T[0] = Lanes{1.0, t};
     h.T[1] = Lanes{t2, t3};
     h.T[2] = Lanes{t4, t5};
-    h.T[3] = Lanes{t6, t7};
+    h.T[3] = Lanes{f.T[6], f.T[7]};
     // T_{k+4} = 2 T_4 T_k - T_{k-4}, two at a time.
     h.T[4] = two_T4 * h.T[2] - h.T[0];
     h.T[5] = two_T4 * h.T[3] - h.T[1];
@@ -135,47 +143,6 @@ void chebyshev_values(int n, double t, double* T) {
     }
 }
 
-//! sum_k c_k T_k(t), k < n, for a long series (n > kHead): the terms
-//! generated as in `chebyshev_values` and added as they come, never stored.
-double long_chebyshev_sum(int n, double t, const double* c) {
-    const Head h = chebyshev_head<false>(t);
-    Lanes s0 = h.T[0] * load(c);
-    Lanes s1 = h.T[1] * load(c + 2);
-    Lanes s2 = h.T[2] * load(c + 4);
-    Lanes s3 = h.T[3] * load(c + 6);
-    s0 += h.T[4] * load(c + 8);
-    s1 += h.T[5] * load(c + 10);
-    s2 += h.T[6] * load(c + 12);
-    s3 += h.T[7] * load(c + 14);
-    const Lanes two_T8 = {2.0 * h.T[4][0], 2.0 * h.T[4][0]};
-    Lanes p0 = h.T[0], p1 = h.T[1], p2 = h.T[2], p3 = h.T[3];
-    Lanes q0 = h.T[4], q1 = h.T[5], q2 = h.T[6], q3 = h.T[7];
-    int k = kHead;
-    for (; k + kChains <= n; k += kChains) {
-        const Lanes r0 = two_T8 * q0 - p0;
-        const Lanes r1 = two_T8 * q1 - p1;
-        const Lanes r2 = two_T8 * q2 - p2;
-        const Lanes r3 = two_T8 * q3 - p3;
-        s0 += r0 * load(c + k);
-        s1 += r1 * load(c + k + 2);
-        s2 += r2 * load(c + k + 4);
-        s3 += r3 * load(c + k + 6);
-        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
-        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
-    }
-    double tail = 0.0;
-    if (k < n) {
-        // The last, partial block of terms, one by one.
-        const Lanes r[4] = {two_T8 * q0 - p0, two_T8 * q1 - p1, two_T8 * q2 - p2,
-                            two_T8 * q3 - p3};
-        for (int i = 0; k + i < n; ++i) {
-            tail += r[i / 2][i % 2] * c[k + i];
-        }
-    }
-    const Lanes s = (s0 + s1) + (s2 + s3);
-    return (s[0] + s[1]) + tail;
-}
-
 //! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
 //! `chebyshev_values`; the derivatives follow
 //! T'_{k+8} = 2 T_8' T_k + 2 T_8 T_k' - T'_{k-8}.
@@ -221,6 +188,163 @@ void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
 //! vectors, two 128-bit registers otherwise, with the same operations on
 //! every lane either way (so the same sums, bit for bit).
 using Lanes4 = double __attribute__((vector_size(32)));
+
+//! Four lanes read from doubles of any alignment (the type may alias them).
+using Unaligned4 = double __attribute__((vector_size(32), aligned(8), may_alias));
+
+//! Four lanes as one vector: one register where the processor has 256-bit
+//! vectors. No function takes or returns such a vector by value, whose
+//! calling convention would depend on the target.
+struct WideLanes {
+    using V = Lanes4;
+    static const Unaligned4& load(const double* p) {
+        return *reinterpret_cast<const Unaligned4*>(p);
+    }
+    static double first(const V& v) { return v[0]; }
+    static double sum(const V& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+};
+
+//! Four lanes as two 128-bit vectors, for processors without wider ones
+//! (where the compiler's own split of a 256-bit vector goes through memory):
+//! the same operations on every lane as `WideLanes`, so the same sums, bit
+//! for bit.
+struct LanePair {
+    LanePair() = default;
+    LanePair(double a, double b, double c, double d) : lo{a, b}, hi{c, d} {}
+    LanePair(Lanes l, Lanes h) : lo(l), hi(h) {}
+    Lanes lo = {0.0, 0.0};
+    Lanes hi = {0.0, 0.0};
+};
+
+LanePair operator*(const LanePair& a, const LanePair& b) {
+    return {a.lo * b.lo, a.hi * b.hi};
+}
+
+LanePair operator+(const LanePair& a, const LanePair& b) {
+    return {a.lo + b.lo, a.hi + b.hi};
+}
+
+LanePair operator-(const LanePair& a, const LanePair& b) {
+    return {a.lo - b.lo, a.hi - b.hi};
+}
+
+LanePair& operator+=(LanePair& a, const LanePair& b) {
+    a.lo += b.lo;
+    a.hi += b.hi;
+    return a;
+}
+
+struct NarrowLanes {
+    using V = LanePair;
+    static V load(const double* p) {
+        V v;
+        std::memcpy(&v.lo, p, sizeof v.lo);
+        std::memcpy(&v.hi, p + 2, sizeof v.hi);
+        return v;
+    }
+    static double first(const V& v) { return v.lo[0]; }
+    static double sum(const V& v) { return (v.lo[0] + v.lo[1]) + (v.hi[0] + v.hi[1]); }
+};
+
+//! Terms per block of the curve sums: sixteen chains of T_{k+16} =
+//! 2 T_16 T_k - T_{k-16} run side by side, four lanes to a vector. A curve's
+//! coefficients are padded with zeros to whole blocks, at least two.
+constexpr int kCurveBlock = 16;
+
+//! sum_k c_jk T_k(t) for `kCount` curves j of the same argument t, their
+//! coefficients c_j padded to n_j terms (whole blocks, at least two): the
+//! terms are generated once and added to each sum as they come, never
+//! stored. T_0 .. T_31 come from the recurrences with strides doubling from
+//! 1 to 8 (the identity 2 T_a T_b = T_{a+b} + T_{a-b}, as stable as the plain
+//! recurrence), then sixteen at a time: a chain of about a dozen dependent
+//! steps for 120 terms, where the plain recurrence or Clenshaw's takes 120.
+//! The sums against each curve run in two partial sums of four lanes,
+//! reduced in a fixed order. `Ops` gives the four lanes (`WideLanes` or
+//! `NarrowLanes`, the same values either way).
+template <typename Ops, int kCount>
+__attribute__((always_inline)) inline void curve_sums(double t, const double* const* c,
+                                                      const int* n, int n_max, double* out) {
+    using V = typename Ops::V;
+    const FirstTerms f = first_terms(t);
+    const double c4 = 2.0 * f.T[4];
+    const V two_T4 = V{c4, c4, c4, c4};
+    // p: T_0 .. T_15, q: T_16 .. T_31, four to a vector.
+    V p0 = V{1.0, t, f.T[2], f.T[3]};
+    V p1 = V{f.T[4], f.T[5], f.T[6], f.T[7]};
+    V p2 = two_T4 * p1 - p0;
+    V p3 = two_T4 * p2 - p1;
+    const double c8 = 2.0 * Ops::first(p2);
+    const V two_T8 = V{c8, c8, c8, c8};
+    V q0 = two_T8 * p2 - p0;
+    V q1 = two_T8 * p3 - p1;
+    V q2 = two_T8 * q0 - p2;
+    V q3 = two_T8 * q1 - p3;
+    V even[kCount];
+    V odd[kCount];
+    for (int j = 0; j < kCount; ++j) {
+        const double* cj = c[j];
+        even[j] = p0 * Ops::load(cj) + p2 * Ops::load(cj + 8);
+        odd[j] = p1 * Ops::load(cj + 4) + p3 * Ops::load(cj + 12);
+        even[j] += q0 * Ops::load(cj + 16) + q2 * Ops::load(cj + 24);
+        odd[j] += q1 * Ops::load(cj + 20) + q3 * Ops::load(cj + 28);
+    }
+    const double c16 = 2.0 * Ops::first(q0);
+    const V two_T16 = V{c16, c16, c16, c16};
+    for (int k = 2 * kCurveBlock; k < n_max; k += kCurveBlock) {
+        const V r0 = two_T16 * q0 - p0;
+        const V r1 = two_T16 * q1 - p1;
+        const V r2 = two_T16 * q2 - p2;
+        const V r3 = two_T16 * q3 - p3;
+        for (int j = 0; j < kCount; ++j) {
+            if (k < n[j]) {
+                const double* cj = c[j] + k;
+                even[j] += r0 * Ops::load(cj) + r2 * Ops::load(cj + 8);
+                odd[j] += r1 * Ops::load(cj + 4) + r3 * Ops::load(cj + 12);
+            }
+        }
+        p0 = q0, p1 = q1, p2 = q2, p3 = q3;
+        q0 = r0, q1 = r1, q2 = r2, q3 = r3;
+    }
+    for (int j = 0; j < kCount; ++j) {
+        out[j] = Ops::sum(even[j] + odd[j]);
+    }
+}
+
+//! `curve_sums` of `count` curves (1 to `SeriesGradient::kMaxCurves`) in the
+//! lanes of `Ops`.
+template <typename Ops>
+__attribute__((always_inline)) inline void curve_sums_of(double t, const double* const* c,
+                                                         const int* n, int count, int n_max,
+                                                         double* out) {
+    switch (count) {
+    case 1:
+        curve_sums<Ops, 1>(t, c, n, n_max, out);
+        break;
+    case 2:
+        curve_sums<Ops, 2>(t, c, n, n_max, out);
+        break;
+    case 3:
+        curve_sums<Ops, 3>(t, c, n, n_max, out);
+        break;
+    default:
+        curve_sums<Ops, 4>(t, c, n, n_max, out);
+        break;
+    }
+}
+
+//! `curve_sums_of` `count` curves, the longest of n_max terms, in 256-bit
+//! vectors where the processor has them (chosen when the program loads),
+//! else in 128-bit ones: the same sums bit for bit.
+__attribute__((target("default"))) void curve_sums(double t, const double* const* c,
+                                                   const int* n, int count, int n_max,
+                                                   double* out) {
+    curve_sums_of<NarrowLanes>(t, c, n, count, n_max, out);
+}
+
+__attribute__((target("avx"))) void curve_sums(double t, const double* const* c, const int* n,
+                                               int count, int n_max, double* out) {
+    curve_sums_of<WideLanes>(t, c, n, count, n_max, out);
+}
 
 //! Eight rows of `row_sums` from `column` (the first of them in column 0)
 //! of the first matrix and, with `kTwo`, from `column2` of the second: their
@@ -482,6 +606,14 @@ std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
                               g.slope_transposed_.col(i).data());
         }
     }
+    if (g.coefficients_.cols() == 1) {
+        // Zeros up to whole blocks of the curve sums, which are never read
+        // as terms of the series.
+        const Eigen::Index blocks = std::max(2, (g.rows_ + kCurveBlock - 1) / kCurveBlock);
+        const Eigen::Index padded = blocks * kCurveBlock;
+        g.curve_coefficients_ = Eigen::VectorXd::Zero(padded);
+        g.curve_coefficients_.head(g.rows_) = g.coefficients_.col(0);
+    }
     g.x_.start = x_start;
     g.x_.half = x_half;
     g.y_.start = y_start;
@@ -514,28 +646,76 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
 }
 
 bool SeriesGradient::curve_value(double x, double& f) const {
-    const int n = rows_;
+    double tx = 0.0;
+    double dtx = 0.0;
+    if (!curve_argument(x, tx, dtx)) {
+        return false;
+    }
+    const double* const c = curve_coefficients_.data();
+    const int n = static_cast<int>(curve_coefficients_.size());
     double r = 0.0;
-    if (n > 2 * kHead) {
-        // A long line (the saturated volumes and caloric properties): its
-        // terms summed as they are generated.
-        double tx = 0.0;
-        double dtx = 0.0;
-        if (!curve_argument(x, tx, dtx)) {
-            return false;
-        }
-        r = long_chebyshev_sum(n, tx, coefficients_.data());
-    } else {
+    if (rows_ <= 2 * kHead) {
+        // A short series (the saturation pressure): its terms stored, then
+        // summed, without the call through the choice of vector width.
         Terms terms;
-        if (coefficients_.cols() != 1 || !x_.values(x, n, terms.data())) {
-            return false;
-        }
-        r = dot(terms.data(), coefficients_.data(), n);
+        chebyshev_values(rows_, tx, terms.data());
+        r = dot(terms.data(), c, rows_);
+    } else {
+        curve_sums(tx, &c, &n, 1, n, &r);
     }
     double unused_x = 0.0;
     double unused_y = 0.0;
     out_.apply(r, 0.0, 0.0, f, unused_x, unused_y);
     return std::isfinite(f);
+}
+
+bool SeriesGradient::curve_values(double x, const SeriesGradient* const* curves, int count,
+                                  double* f) {
+    if (count < 1 || count > kMaxCurves) {
+        return false;
+    }
+    // Curves of another axis than the first are evaluated alone.
+    const SeriesGradient& first = *curves[0];
+    const double* c[kMaxCurves];
+    int n[kMaxCurves];
+    int index[kMaxCurves];
+    int shared = 0;
+    int n_max = 0;
+    for (int j = 0; j < count; ++j) {
+        if (j == 0 || first.shares_axis(*curves[j])) {
+            c[shared] = curves[j]->curve_coefficients_.data();
+            n[shared] = static_cast<int>(curves[j]->curve_coefficients_.size());
+            n_max = std::max(n_max, n[shared]);
+            index[shared++] = j;
+        } else if (!curves[j]->curve_value(x, f[j])) {
+            return false;
+        }
+    }
+    double tx = 0.0;
+    double dtx = 0.0;
+    if (!first.curve_argument(x, tx, dtx)) {
+        return false;
+    }
+    double r[kMaxCurves];
+    curve_sums(tx, c, n, shared, n_max, r);
+    bool finite = true;
+    for (int k = 0; k < shared; ++k) {
+        double unused_x = 0.0;
+        double unused_y = 0.0;
+        double& out = f[index[k]];
+        curves[index[k]]->out_.apply(r[k], 0.0, 0.0, out, unused_x, unused_y);
+        finite = finite && std::isfinite(out);
+    }
+    return finite;
+}
+
+bool SeriesGradient::shares_axis(const SeriesGradient& other) const {
+    return coefficients_.cols() == 1 && other.coefficients_.cols() == 1 && x_ == other.x_;
+}
+
+bool SeriesGradient::same_curve(const SeriesGradient& other) const {
+    return shares_axis(other) && out_.log == other.out_.log && out_.factor == other.out_.factor &&
+           rows_ == other.rows_ && coefficients_ == other.coefficients_;
 }
 
 bool SeriesGradient::Axis::operator==(const Axis& other) const {

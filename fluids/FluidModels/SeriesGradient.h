@@ -30,8 +30,27 @@ public:
     //! argument lies outside a logarithm's domain or a result is not finite.
     bool curve(double x, double& f, double& f_x) const;
 
-    //! Curve value f(x) alone (Clenshaw's recurrence). False as for `curve`.
+    //! Curve value f(x) alone. False as for `curve`.
     bool curve_value(double x, double& f) const;
+
+    //! Most curves `curve_values` sums in one pass.
+    static constexpr int kMaxCurves = 4;
+
+    //! Values f_j(x) of `count` curves (at most `kMaxCurves`) at one x into
+    //! `f`: curves of the axis of the first (`shares_axis`) share their
+    //! Chebyshev terms, generated once; the others are evaluated alone. Each
+    //! value agrees with `curve_value` to rounding (bit for bit beyond 32
+    //! terms). False as for `curve`, for any curve, or for no curves.
+    static bool curve_values(double x, const SeriesGradient* const* curves, int count, double* f);
+
+    //! True when `other` is a curve of the same argument transform as this
+    //! curve, so that the Chebyshev terms at one x serve both.
+    bool shares_axis(const SeriesGradient& other) const;
+
+    //! True when `other` is the same curve as this one: the same argument
+    //! and result transforms and the same coefficients, so that it gives
+    //! the same values bit for bit.
+    bool same_curve(const SeriesGradient& other) const;
 
     //! Surface value f(x, y), df/dx and df/dy. False as for `curve`.
     bool surface(double x, double y, double& f, double& f_x, double& f_y) const;
@@ -133,6 +152,10 @@ private:
     bool sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f, double& f_x,
               double& f_y, double& g, double& g_x, double& g_y) const;
 
+    //! A curve's coefficients padded with zeros to whole blocks of sixteen
+    //! terms, at least two blocks (the sums run on whole blocks); empty for
+    //! a surface.
+    Eigen::VectorXd curve_coefficients_;
     //! Coefficients; those of a surface (more than one column) padded with
     //! rows of zeros to a whole number of eight-row blocks.
     Eigen::MatrixXd coefficients_;

@@ -68,7 +68,7 @@ ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
     }
     if (std::isfinite(known.T_B)) {
         T_B = known.T_B;
-    } else if (const ErrCodes r = T_B_p(fluid, p, T_B, p_B); r != noError) {
+    } else if (const ErrCodes r = T_B_p(fluid, p, T_D, p_D, T_B, p_B); r != noError) {
         return r;
     }
     if (!fluid->bnd_v_T_D || !fluid->bnd_v_T_B) {

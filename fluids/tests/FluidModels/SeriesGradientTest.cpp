@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -186,6 +187,134 @@ TEST(SeriesGradient, OtherKindsAndUnusableArgumentsHaveNoGradient) {
     const auto g_no_range = VAPRIX::SeriesGradient::of(no_range);
     ASSERT_TRUE(g_no_range);
     EXPECT_FALSE(g_no_range->curve(250.0, f, f_T));
+}
+
+//! Curves summed together at one argument, as the saturation lines at one
+//! temperature are.
+struct CurveSet {
+    const char* name;
+    std::vector<Transforms> curves;
+};
+
+TEST(SeriesGradient, CurvesSummedTogetherAgreeWithEachAlone) {
+    const Transforms plain120{"120 terms", 120, 1, false, false, false, 1.0, 1.0, 1.0};
+    const Transforms plain80{"80 terms", 80, 1, false, false, false, 1.0, 1.0, 1.0};
+    const Transforms plain26{"26 terms", 26, 1, false, false, false, 1.0, 1.0, 1.0};
+    const Transforms partial{"45 terms", 45, 1, false, false, false, 1.0, 1.0, 1.0};
+    const Transforms longest{"160 terms", 160, 1, false, false, false, 1.0, 1.0, 1.0};
+    const Transforms short5{"5 terms", 5, 1, false, false, false, 1.0, 1.0, 1.0};
+    const Transforms log_result{"log result", 80, 1, false, true, false, 1.0, 2.0, 1.0};
+    const Transforms log_axis{"log x", 120, 1, true, false, false, 1.0, 1.0, 1.0};
+    const CurveSet sets[] = {
+        {"one long curve", {plain120}},
+        {"bubble and dew lines of one axis", {plain120, plain120, plain80, plain80}},
+        {"the longest not first", {plain80, partial, longest}},
+        {"short curves beside long ones", {short5, plain26, plain120}},
+        {"transformed results", {log_result, plain120}},
+        {"a curve of another axis, evaluated alone", {plain120, log_axis, plain80}},
+        {"first of another axis than the rest", {log_axis, plain120, partial, plain26}},
+    };
+    unsigned stream = 40;
+    for (const CurveSet& set : sets) {
+        SCOPED_TRACE(set.name);
+        std::vector<std::shared_ptr<VAPRIX::Chebyshev>> equations;
+        std::vector<VAPRIX::SeriesGradient> forms;
+        for (const Transforms& t : set.curves) {
+            equations.push_back(general(t, stream++));
+            const auto form = VAPRIX::SeriesGradient::of(*equations.back());
+            ASSERT_TRUE(form) << t.name;
+            forms.push_back(*form);
+        }
+        std::vector<const VAPRIX::SeriesGradient*> curves;
+        for (const VAPRIX::SeriesGradient& form : forms) {
+            curves.push_back(&form);
+        }
+        const int count = static_cast<int>(curves.size());
+        // The ends of the range (T_k(+-1) = +-1, where the recurrences'
+        // rounding grows most), just inside them and points between.
+        std::vector<double> temperatures = {215.0, 215.0 + 1e-9, 476.0, 476.0 - 1e-9, 300.0};
+        for (int k = 0; k < 30; ++k) {
+            temperatures.push_back(215.0 + (476.0 - 215.0) * (k + 0.37) / 30.0);
+        }
+        for (const double T : temperatures) {
+            double together[VAPRIX::SeriesGradient::kMaxCurves];
+            ASSERT_TRUE(VAPRIX::SeriesGradient::curve_values(T, curves.data(), count, together))
+                << T;
+            for (int j = 0; j < count; ++j) {
+                SCOPED_TRACE(std::string(set.curves[j].name) + " at T " + std::to_string(T));
+                double alone = 0.0;
+                double expected = 0.0;
+                ASSERT_TRUE(curves[j]->curve_value(T, alone));
+                ASSERT_EQ(equations[j]->value(T, expected), VAPRIX::noError);
+                EXPECT_NEAR(together[j], alone, 1e-15 * (1.0 + std::fabs(alone)));
+                EXPECT_NEAR(together[j], expected, 1e-14 * (1.0 + std::fabs(expected)));
+                EXPECT_NEAR(alone, expected, 1e-14 * (1.0 + std::fabs(expected)));
+            }
+        }
+    }
+}
+
+TEST(SeriesGradient, CurvesSummedTogetherRefuseWhatTheyCannotSum) {
+    const auto eq = general({"curve", 40, 1, false, false, false, 1.0, 1.0, 1.0}, 60);
+    const auto log_eq = general({"log x", 40, 1, true, false, false, 1.0, 1.0, 1.0}, 61);
+    const auto surface_eq = general({"surface", 16, 21, false, false, false, 1.0, 1.0, 1.0}, 62);
+    const auto curve = VAPRIX::SeriesGradient::of(*eq);
+    const auto log_curve = VAPRIX::SeriesGradient::of(*log_eq);
+    const auto surface = VAPRIX::SeriesGradient::of(*surface_eq);
+    ASSERT_TRUE(curve && log_curve && surface);
+    double f[VAPRIX::SeriesGradient::kMaxCurves + 1] = {};
+    const VAPRIX::SeriesGradient* five[] = {&*curve, &*curve, &*curve, &*curve, &*curve};
+    EXPECT_FALSE(VAPRIX::SeriesGradient::curve_values(250.0, five, 0, f));
+    EXPECT_FALSE(VAPRIX::SeriesGradient::curve_values(250.0, five, 5, f));
+    // A surface is no curve, and a logarithm needs a positive argument.
+    const VAPRIX::SeriesGradient* with_surface[] = {&*curve, &*surface};
+    EXPECT_FALSE(VAPRIX::SeriesGradient::curve_values(250.0, with_surface, 2, f));
+    const VAPRIX::SeriesGradient* surface_first[] = {&*surface, &*curve};
+    EXPECT_FALSE(VAPRIX::SeriesGradient::curve_values(250.0, surface_first, 2, f));
+    const VAPRIX::SeriesGradient* with_log[] = {&*curve, &*log_curve};
+    EXPECT_FALSE(VAPRIX::SeriesGradient::curve_values(-250.0, with_log, 2, f));
+}
+
+//! Which curves a gradient form takes for the same curve, and which for
+//! curves of its axis only.
+struct Comparison {
+    const char* name;
+    Transforms other;
+    double coefficient_change;
+    bool same_axis;
+    bool same_curve;
+};
+
+TEST(SeriesGradient, SameCurveNeedsTheSameTransformsAndCoefficients) {
+    const Transforms base{"base", 26, 1, false, true, false, 1.0, 1.0, 1.0};
+    const Comparison cases[] = {
+        {"a copy", base, 0.0, true, true},
+        {"one coefficient changed", base, 1e-15, true, false},
+        {"another result transform", {"plain result", 26, 1, false, false, false, 1.0, 1.0, 1.0},
+         0.0, true, false},
+        {"another length", {"27 terms", 27, 1, false, true, false, 1.0, 1.0, 1.0}, 0.0, true,
+         false},
+        {"another axis", {"log x", 26, 1, true, true, false, 1.0, 1.0, 1.0}, 0.0, false, false},
+        {"a surface", {"surface", 26, 3, false, true, false, 1.0, 1.0, 1.0}, 0.0, false, false},
+    };
+    const auto base_form = VAPRIX::SeriesGradient::of(*general(base, 70));
+    ASSERT_TRUE(base_form);
+    for (const Comparison& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same stream gives the same leading coefficients.
+        const auto eq = general(c.other, 70);
+        if (c.coefficient_change != 0.0) {
+            ORVEK::Chebyshev series;
+            eq->getCheb(series);
+            series.coeffs(3, 0) += c.coefficient_change;
+            eq->setCheb(series);
+        }
+        const auto form = VAPRIX::SeriesGradient::of(*eq);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(base_form->shares_axis(*form), c.same_axis);
+        EXPECT_EQ(base_form->same_curve(*form), c.same_curve);
+        EXPECT_EQ(form->same_curve(*base_form), c.same_curve);
+    }
 }
 
 } // namespace

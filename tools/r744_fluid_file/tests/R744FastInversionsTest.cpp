@@ -10,14 +10,17 @@
 
 #include "FileFormats/RecordReader.h"
 #include "FileWriter/FluidFileWriter.h"
+#include "FluidModels/FixedChebyshev.h"
 #include "FluidModels/FluidFunctions.h"
 #include "FluidModels/FluidRootFinders.h"
 #include "FluidModels/ForwardFunctions.h"
 #include "FluidModels/InversionAids.h"
+#include "FluidModels/Inversions.h"
 #include "SharedLibrary/TomCrypt.h"
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,12 +48,21 @@ struct Records {
     EquationsPtr searching;
 };
 
+//! The shipped record's text; empty when it cannot be read.
+std::string shipped_json() {
+    const std::shared_ptr<ORVEK::TomCrypt> crypt = ORVEK::TomCrypt::create();
+    std::string json;
+    if (!crypt || !crypt->hash_key(ORVEK::configured_fluid_file_key()) ||
+        !crypt->read_encrypted_file(shipped_r744_path().string(), json)) {
+        return {};
+    }
+    return json;
+}
+
 const Records& records() {
     static const Records r = [] {
-        const std::shared_ptr<ORVEK::TomCrypt> crypt = ORVEK::TomCrypt::create();
-        std::string json;
-        if (!crypt || !crypt->hash_key(ORVEK::configured_fluid_file_key()) ||
-            !crypt->read_encrypted_file(shipped_r744_path().string(), json)) {
+        const std::string json = shipped_json();
+        if (json.empty()) {
             return Records{};
         }
         Records out{VAPRIX::read_fluid_record(json), VAPRIX::read_fluid_record(json)};
@@ -252,9 +264,10 @@ TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
                 ++count;
                 decided += high - low < 1e-6 * std::fabs(y) ? 1 : 0;
                 // Just inside and just outside the band (beyond the spread of
-                // the boundary temperatures the two solvers accept): the same
-                // phase.
-                for (const double shift : {-1e-7, -1e-8, 1e-8, 1e-7}) {
+                // the boundary temperatures the two solvers accept), and
+                // farther out where the bounds alone decide either side: the
+                // same phase.
+                for (const double shift : {-1e-4, -1e-6, -1e-7, -1e-8, 1e-8, 1e-7, 1e-6, 1e-4}) {
                     const double y_state = y * line.band * (1.0 + shift);
                     VAPRIX::Phase with = VAPRIX::unknown;
                     VAPRIX::Phase without = VAPRIX::unknown;
@@ -371,6 +384,129 @@ TEST_F(FastInversions, LiquidBoundaryValueBoundsKeepTheLiquidResults) {
     }
     EXPECT_GT(bounded, count * 9 / 10);
     EXPECT_GT(tally.answered, tally.compared * 9 / 10);
+}
+
+//! The boundary lines summed by their gradient forms (the bubble and dew
+//! lines' terms sixteen at a time, several lines at one temperature in one
+//! pass) against the slots' own series, densely over each line's range and
+//! at its ends: equal to rounding.
+TEST_F(FastInversions, LineSumsAgreeWithTheLinesToRounding) {
+    const EquationsPtr& fast = records().fast;
+    const VAPRIX::InversionAids& aids = *fast->inversion_aids;
+    struct Line {
+        const char* name;
+        VAPRIX::VaprixEquationPtr VAPRIX::Equations::*slot;
+        const std::optional<VAPRIX::SeriesGradient>& form;
+        double T_low;
+        double T_high;
+    };
+    const Line lines[] = {
+        {"p_B", &VAPRIX::Equations::bnd_p_T_B, aids.p_B, 215.0, kTc},
+        {"p_D", &VAPRIX::Equations::bnd_p_T_D, aids.p_D, 215.0, kTc},
+        {"v_B", &VAPRIX::Equations::bnd_v_T_B, aids.v_B, 215.0, kTc},
+        {"v_D", &VAPRIX::Equations::bnd_v_T_D, aids.v_D, 215.0, kTc},
+        {"h_B", &VAPRIX::Equations::bnd_h_T_B, aids.h_B, 215.0, kTc},
+        {"h_D", &VAPRIX::Equations::bnd_h_T_D, aids.h_D, 215.0, kTc},
+        {"s_B", &VAPRIX::Equations::bnd_s_T_B, aids.s_B, 215.0, kTc},
+        {"s_D", &VAPRIX::Equations::bnd_s_T_D, aids.s_D, 215.0, kTc},
+        {"p_C", &VAPRIX::Equations::bnd_p_T_C, aids.p_C, kTc, 473.15},
+        {"h_C", &VAPRIX::Equations::bnd_h_T_C, aids.h_C, kTc, 473.15},
+        {"s_C", &VAPRIX::Equations::bnd_s_T_C, aids.s_C, kTc, 473.15},
+    };
+    // The saturated liquid and vapour lines at one temperature, as the
+    // two-phase solver sums them.
+    const VAPRIX::SeriesGradient* together[] = {&*aids.v_B, &*aids.h_B, &*aids.h_D, &*aids.v_D};
+    const VAPRIX::VaprixEquationPtr VAPRIX::Equations::*together_slots[] = {
+        &VAPRIX::Equations::bnd_v_T_B, &VAPRIX::Equations::bnd_h_T_B,
+        &VAPRIX::Equations::bnd_h_T_D, &VAPRIX::Equations::bnd_v_T_D};
+    constexpr int kPoints = 20000;
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        ASSERT_TRUE(line.form);
+        const VAPRIX::VaprixEquation& slot = *((*fast).*line.slot);
+        for (int k = 0; k <= kPoints; k += kThin) {
+            const double T = line.T_low + (line.T_high - line.T_low) * k / kPoints;
+            double expected = 0.0;
+            double value = 0.0;
+            ASSERT_EQ(slot.value(T, expected), VAPRIX::noError) << T;
+            ASSERT_TRUE(line.form->curve_value(T, value)) << T;
+            EXPECT_NEAR(value, expected, 4e-14 * std::fabs(expected)) << "T " << T;
+        }
+    }
+    for (int k = 0; k <= kPoints; k += kThin) {
+        const double T = 215.0 + (kTc - 215.0) * k / kPoints;
+        double values[4] = {};
+        ASSERT_TRUE(VAPRIX::SeriesGradient::curve_values(T, together, 4, values)) << T;
+        for (int j = 0; j < 4; ++j) {
+            double expected = 0.0;
+            ASSERT_EQ(((*fast).*together_slots[j])->value(T, expected), VAPRIX::noError);
+            EXPECT_NEAR(values[j], expected, 4e-14 * std::fabs(expected)) << j << " at T " << T;
+        }
+    }
+}
+
+//! The shipped file's bubble and dew pressure lines are one line: the
+//! temperature one side's fast path found at a pressure is the other's, bit
+//! for bit as its own search finds it. A record whose dew pressure line
+//! differs (one coefficient in its last bits) searches its own line, whatever
+//! the bubble side found.
+TEST_F(FastInversions, OneVapourPressureLineServesBothSides) {
+    const std::string json = shipped_json();
+    ASSERT_FALSE(json.empty());
+    const EquationsPtr altered = VAPRIX::read_fluid_record(json);
+    ASSERT_TRUE(altered && altered->bnd_p_T_D);
+    // The reader gives the 26-term pressure line its fixed-size form.
+    auto* dew = dynamic_cast<VAPRIX::FixedChebyshev<26, 1>*>(altered->bnd_p_T_D.get());
+    ASSERT_NE(dew, nullptr);
+    dew->coefficients(1, 0) = std::nextafter(dew->coefficients(1, 0), 0.0);
+    VAPRIX::prepare_inversion_aids(*altered);
+    ASSERT_TRUE(altered->inversion_aids);
+
+    struct Case {
+        const char* name;
+        EquationsPtr record;
+        bool one_line;
+    };
+    const Case cases[] = {{"shipped", records().fast, true}, {"altered dew line", altered, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.record->inversion_aids->one_saturation_pressure, c.one_line);
+        for (int j = 0; j < 300; j += kThin) {
+            const double p = 5.2e5 * std::pow(kPc * 0.9999 / 5.2e5, (j + 0.5) / 300.0);
+            double T_B = 0.0;
+            double p_B = 0.0;
+            double T_D = 0.0;
+            double p_D = 0.0;
+            ASSERT_EQ(VAPRIX::T_B_p(c.record, p, T_B, p_B), VAPRIX::noError) << p;
+            ASSERT_EQ(VAPRIX::T_D_p(c.record, p, T_D, p_D), VAPRIX::noError) << p;
+            double T = 0.0;
+            double p_line = 0.0;
+            if (c.one_line) {
+                // Found once, the same as each side's own search.
+                ASSERT_TRUE(std::isfinite(p_B) && std::isfinite(p_D)) << p;
+                ASSERT_EQ(VAPRIX::T_D_p(c.record, p, T_B, p_B, T, p_line), VAPRIX::noError);
+                EXPECT_EQ(T, T_D) << p;
+                EXPECT_EQ(p_line, p_D) << p;
+                ASSERT_EQ(VAPRIX::T_B_p(c.record, p, T_D, p_D, T, p_line), VAPRIX::noError);
+                EXPECT_EQ(T, T_B) << p;
+                EXPECT_EQ(p_line, p_B) << p;
+            } else {
+                // A temperature offered from the other line is not taken.
+                ASSERT_EQ(VAPRIX::T_D_p(c.record, p, T_B + 1.0, p_B, T, p_line), VAPRIX::noError);
+                EXPECT_EQ(T, T_D) << p;
+                ASSERT_EQ(VAPRIX::T_B_p(c.record, p, T_D + 1.0, p_D, T, p_line), VAPRIX::noError);
+                EXPECT_EQ(T, T_B) << p;
+            }
+        }
+    }
+    // Offered nothing (NaN), each side searches.
+    double T = 0.0;
+    double p_line = 0.0;
+    double T_own = 0.0;
+    ASSERT_EQ(VAPRIX::T_D_p(records().fast, 30e5, std::nan(""), std::nan(""), T, p_line),
+              VAPRIX::noError);
+    ASSERT_EQ(VAPRIX::T_D_p(records().fast, 30e5, T_own), VAPRIX::noError);
+    EXPECT_EQ(T, T_own);
 }
 
 } // namespace
