@@ -89,6 +89,8 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
     double hSucTarget = 0.0;
     TMixing m;
     double h2max = 0.0;
+    // The suction state of the previous evaluation starts the next one.
+    double T1Guess = NoGuess;
     double v1Guess = NoGuess;
     // The mode is chosen at the first evaluation; the search of the valve
     // inlet alone keeps to no mode.
@@ -99,7 +101,8 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
     const auto highestDischarge = [&](double h1) {
         double T1 = 0.0;
         double v1 = 0.0;
-        R.TVHP(h1, Fp_suc, T1, v1, Vapour, NoGuess, v1Guess);
+        R.TVHP(h1, Fp_suc, T1, v1, Vapour, T1Guess, v1Guess);
+        T1Guess = T1 > 0.0 && std::isfinite(T1) ? T1 : NoGuess;
         v1Guess = v1;
         const double s1 = R.STV(T1, v1, Vapour);
         double T2s = 0.0;
