@@ -89,9 +89,10 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
     double hSucTarget = 0.0;
     TMixing m;
     double h2max = 0.0;
-    // The suction state of the previous evaluation starts the next one.
-    double T1Guess = NoGuess;
-    double v1Guess = NoGuess;
+    // The suction state of the previous evaluation, at first the last one
+    // found, starts the next one.
+    double T1Guess = FT[sp::Suction] > 0.0 && FvSuc > 0.0 ? FT[sp::Suction] : NoGuess;
+    double v1Guess = T1Guess > 0.0 ? FvSuc : NoGuess;
     // The mode is chosen at the first evaluation; the search of the valve
     // inlet alone keeps to no mode.
     bool searching1D = false;
@@ -316,9 +317,13 @@ void OrvekCycleCalcTranscriticalGbp::StoreSuctionStates(const TBoosterSuctionBal
 double OrvekCycleCalcTranscriticalGbp::SuctionFlowsAndQuality(double& v1Guess)
 {
     double v1 = 0.0;
+    // The balance's previous evaluation, else the last suction state found,
+    // starts the inversion.
+    if (!(v1Guess > 0.0)) v1Guess = FvSuc > 0.0 ? FvSuc : NoGuess;
     FPackModel->Refrig().TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], v1, Vapour,
                               FT[sp::Suction] > 0.0 ? FT[sp::Suction] : NoGuess, v1Guess);
     v1Guess = v1;
+    FvSuc = v1 > 0.0 && std::isfinite(v1) ? v1 : 0.0;
     MtFlows(v1);
     FH[sp::ReceiverIn] = FH[sp::ValveIn];
     Fx_10 = std::min(DivOrZero(FH[sp::ReceiverIn] - FH[sp::ReceiverLiquid],
