@@ -286,8 +286,10 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         // Limits of the second balance: the superheat the compressors admit and
         // the discharge temperature limit.
         In = TBoosterMassFlowInputs{};
+        // The suction state of this pass lies next to the states at the
+        // rated superheats: its volume starts their inversions.
         const double T_req = TeK + DTshRate;
-        const double h_req = FMemo.HTP(R, T_req, Fp_suc, Vapour);
+        const double h_req = R.HTP(T_req, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
         In.hDiscMax = TDiscMax + T0C > T_req ? FMemo.HTP(R, TDiscMax + T0C, Fp_gc, Vapour) : 0.0;
         In.vItSuc = FMemo.VTP(R, FT[sp::ItSuction], Fp_it, Vapour);
         if (h_req < h_ihx - 1.0)
@@ -311,7 +313,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
                     comp.CompEfficiency(Te, Pgc, DTshBack, 0.0, Cap[u], tandemCap, Volt);
                 }
             }
-            In.hSucMin = FMemo.HTP(R, TeK + DTsh_min, Fp_suc, Vapour);
+            In.hSucMin = R.HTP(TeK + DTsh_min, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
         }
         // Whatever the limits ask of the injected liquid, the suction gas stays
         // dry: no liquid reaches the compressors.
