@@ -80,7 +80,7 @@ double RelativeChange(double a, double b) { return std::fabs(a - b) / std::max({
 bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance& B)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    const double hck = R.HCK();
+    const double hck = FHck;
     B.PhiBypass = Clamp01(B.PhiBypass);
     B.PhiLt = Clamp01(B.PhiLt);
     bool modEtaT = false;

@@ -84,6 +84,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
 
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     FMemo.Bind(R);
+    FHck = R.HCK();
     TWarnings result;
     const double TeK = Te + T0C;
     FTdSatCalc = Tgo;

@@ -123,6 +123,9 @@ private:
     double FmDotLT = 0.0;
     //! Bubble enthalpy at the receiver pressure. Units: J/kg.
     double FH10Bubble = 0.0;
+    //! Critical enthalpy of the refrigerant of the point, the scale of the
+    //! suction balance's unknowns. Units: J/kg.
+    double FHck = 0.0;
     //! Volume of the last suction state found, with FT at the suction the
     //! start of the next suction-state inversion; 0 before the first. Units: m3/kg.
     double FvSuc = 0.0;

@@ -40,7 +40,9 @@ public:
     //! temperature T.
     double TBubH(const TRefrigerantWrapper& refrig, double H);
     double HBubT(const TRefrigerantWrapper& refrig, double T);
-    //! Enthalpy at P on the vapour isentrope of entropy s.
+    //! Enthalpy at P on the vapour isentrope of entropy s, found from the
+    //! inversion's own start (an isentrope kept through State from another
+    //! start answers as it was found).
     double HIsentropic(const TRefrigerantWrapper& refrig, double s, double P);
 
     //! A property of the state (X, P) on a branch: X is the temperature (K)
