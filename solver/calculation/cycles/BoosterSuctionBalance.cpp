@@ -80,7 +80,7 @@ double RelativeChange(double a, double b) { return std::fabs(a - b) / std::max({
 bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance& B)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    const double hck = R.HCK();
+    const double hck = FHck;
     B.PhiBypass = Clamp01(B.PhiBypass);
     B.PhiLt = Clamp01(B.PhiLt);
     bool modEtaT = false;
@@ -89,7 +89,10 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
     double hSucTarget = 0.0;
     TMixing m;
     double h2max = 0.0;
-    double v1Guess = NoGuess;
+    // The suction state of the previous evaluation, at first the last one
+    // found, starts the next one.
+    double T1Guess = FT[sp::Suction] > 0.0 && FvSuc > 0.0 ? FT[sp::Suction] : NoGuess;
+    double v1Guess = T1Guess > 0.0 ? FvSuc : NoGuess;
     // The mode is chosen at the first evaluation; the search of the valve
     // inlet alone keeps to no mode.
     bool searching1D = false;
@@ -99,7 +102,8 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
     const auto highestDischarge = [&](double h1) {
         double T1 = 0.0;
         double v1 = 0.0;
-        R.TVHP(h1, Fp_suc, T1, v1, Vapour, NoGuess, v1Guess);
+        R.TVHP(h1, Fp_suc, T1, v1, Vapour, T1Guess, v1Guess);
+        T1Guess = T1 > 0.0 && std::isfinite(T1) ? T1 : NoGuess;
         v1Guess = v1;
         const double s1 = R.STV(T1, v1, Vapour);
         double T2s = 0.0;
@@ -313,9 +317,13 @@ void OrvekCycleCalcTranscriticalGbp::StoreSuctionStates(const TBoosterSuctionBal
 double OrvekCycleCalcTranscriticalGbp::SuctionFlowsAndQuality(double& v1Guess)
 {
     double v1 = 0.0;
+    // The balance's previous evaluation, else the last suction state found,
+    // starts the inversion.
+    if (!(v1Guess > 0.0)) v1Guess = FvSuc > 0.0 ? FvSuc : NoGuess;
     FPackModel->Refrig().TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], v1, Vapour,
                               FT[sp::Suction] > 0.0 ? FT[sp::Suction] : NoGuess, v1Guess);
     v1Guess = v1;
+    FvSuc = v1 > 0.0 && std::isfinite(v1) ? v1 : 0.0;
     MtFlows(v1);
     FH[sp::ReceiverIn] = FH[sp::ValveIn];
     Fx_10 = std::min(DivOrZero(FH[sp::ReceiverIn] - FH[sp::ReceiverLiquid],

@@ -69,12 +69,13 @@ void OrvekCycleCalc::CompleteTemperatures(TkemPackResults& results) const
     // saturation states and each state's temperature once each.
     TPropertyMemo& memo = FCompletionMemo;
     memo.Bind(R);
+    const double hck = R.HCK();
     for (std::size_t i = 0; i < StatePointCount; ++i) {
         const double h = results.H[i];
         const double p = results.P[i];
         if (results.T[i] != UnsetStatePoint || h == UnsetStatePoint || p == UnsetStatePoint) continue;
         if (Undefined(h) || Undefined(p) || !(p > 0.0)) continue;
-        const unsigned char side = h < R.HCK() ? Liquid : Vapour;
+        const unsigned char side = h < hck ? Liquid : Vapour;
         const double T = memo.State(h, p, side, TPropertyMemo::TProperty::T,
                                     [&] { return two_stage::TemperatureFromHP(R, h, p, side, NoGuess, &memo); });
         if (!Undefined(T) && T > 0.0) results.T[i] = T;

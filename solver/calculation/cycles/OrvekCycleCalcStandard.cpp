@@ -127,11 +127,12 @@ double OrvekCycleCalcStandard::SubcriticalPressures(double Te, double TdSat, dou
 void OrvekCycleCalcStandard::EvaporatorOutlet(double Te, double DTsh, double DTshNonUse)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
+    FMemo.Bind(R);
     FT[sp::EvapOut] = Te + T0C + DTsh;
-    FH[sp::EvapOut] = R.HTP(FT[sp::EvapOut], FP[sp::EvapOut], Vapour, NoGuess);
+    FH[sp::EvapOut] = FMemo.HTP(R, FT[sp::EvapOut], FP[sp::EvapOut], Vapour);
     FT[sp::SuctionLine] = FT[sp::EvapOut] + DTshNonUse;
     FH[sp::SuctionLine] = IsZero(DTshNonUse) ? FH[sp::EvapOut]
-                                             : R.HTP(FT[sp::SuctionLine], FP[sp::SuctionLine], Vapour, NoGuess);
+                                             : FMemo.HTP(R, FT[sp::SuctionLine], FP[sp::SuctionLine], Vapour);
 }
 
 double OrvekCycleCalcStandard::SuctionState(double EtaT, double& v0)
@@ -146,10 +147,11 @@ double OrvekCycleCalcStandard::SuctionState(double EtaT, double& v0)
 void OrvekCycleCalcStandard::SubcooledLiquid(double Tbub, double DpLiq, TWarnings& result)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    FH[sp::CondenserOut] = R.HBubT(FT[sp::CondenserOut], NoGuess);
+    FMemo.Bind(R);
+    FH[sp::CondenserOut] = FMemo.HBubT(R, FT[sp::CondenserOut]);
     FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
     FH[sp::LiquidLine] = FH[sp::EvapIn] = FH[sp::LiquidAfterHx];
-    FT[sp::LiquidAfterHx] = R.TBubH(FH[sp::LiquidAfterHx], NoGuess);
+    FT[sp::LiquidAfterHx] = FMemo.TBubH(R, FH[sp::LiquidAfterHx]);
     FTliq = FT[sp::LiquidAfterHx] - T0C;
     // Flash gas when the liquid line drops below the liquid's own bubble pressure.
     if (DpLiq > 0.01) {
@@ -161,13 +163,11 @@ void OrvekCycleCalcStandard::SubcooledLiquid(double Tbub, double DpLiq, TWarning
     }
 }
 
-double OrvekCycleCalcStandard::IsentropicDischarge(double s0, double P1) const
+double OrvekCycleCalcStandard::IsentropicDischarge(double s0, double P1)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    double T1s = 0.0;
-    double v1s = 0.0;
-    R.TVSP(s0, P1, T1s, v1s, Vapour, NoGuess, NoGuess);
-    return R.HTV(T1s, v1s, Vapour);
+    FMemo.Bind(R);
+    return FMemo.HIsentropic(R, s0, P1);
 }
 
 void OrvekCycleCalcStandard::Capacities()
@@ -182,13 +182,14 @@ void OrvekCycleCalcStandard::Capacities()
     if (std::isnan(FCOP)) FCOP = FCOPStar = 0.0;
 }
 
-double OrvekCycleCalcStandard::RecoveredEnthalpy(double T9, double P2) const
+double OrvekCycleCalcStandard::RecoveredEnthalpy(double T9, double P2)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    const double Td = R.TDewP(P2, NoGuess);
-    if (SameValue(T9, Td)) return R.HBubP(P2, NoGuess, NoGuess);
-    if (T9 > Td) return R.HTP(T9, P2, Vapour, NoGuess);
-    return R.HBubT(T9, NoGuess);
+    FMemo.Bind(R);
+    const double Td = FMemo.TDew(R, P2);
+    if (SameValue(T9, Td)) return FMemo.HBub(R, P2);
+    if (T9 > Td) return FMemo.HTP(R, T9, P2, Vapour);
+    return FMemo.HBubT(R, T9);
 }
 
 bool OrvekCycleCalcStandard::FinishWithCondenser(bool CalcCondenser, double Tc, double QcAdd,
@@ -307,10 +308,10 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
 
     // Suction-gas heat exchanger: the suction gas can at most reach the
     // liquid temperature; a required superheat gain sets the effectiveness.
-    const double hMax = R.HTP(FT[sp::CondenserOut], FP[sp::Suction], Vapour, NoGuess);
+    const double hMax = FMemo.HTP(R, FT[sp::CondenserOut], FP[sp::Suction], Vapour);
     const double T0req = FT[sp::SuctionLine] + DTshIhx;
     if (!IsZero(DTshIhx) && T0req < FT[sp::CondenserOut]) {
-        FH[sp::Suction] = R.HTP(T0req, FP[sp::Suction], Vapour, NoGuess);
+        FH[sp::Suction] = FMemo.HTP(R, T0req, FP[sp::Suction], Vapour);
         EtaT = (FH[sp::Suction] - FH[sp::SuctionLine]) / (hMax - FH[sp::SuctionLine]);
     } else {
         FH[sp::Suction] = (1.0 - EtaT) * FH[sp::SuctionLine] + EtaT * hMax;

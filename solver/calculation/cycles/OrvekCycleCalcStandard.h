@@ -84,13 +84,13 @@ private:
     //! to 6), FTliq, and the flash-gas test of a liquid line dropping DpLiq K.
     void SubcooledLiquid(double Tbub, double DpLiq, TWarnings& result);
     //! Isentropic discharge enthalpy from the entropy s0 to P1. Units: J/kg.
-    double IsentropicDischarge(double s0, double P1) const;
+    double IsentropicDischarge(double s0, double P1);
     //! Evaporating capacities, condenser heat and COPs from the states and
     //! the pack performance.
     void Capacities();
     //! Enthalpy of the discharge gas at P2 (Pa) cooled to T9 (K): vapour,
     //! saturated liquid at the dew temperature, or liquid below it.
-    double RecoveredEnthalpy(double T9, double P2) const;
+    double RecoveredEnthalpy(double T9, double P2);
     //! Clears a failed point (false), else runs the condenser with the extra
     //! load QcAdd (W) where asked, and the COSP (true).
     bool FinishWithCondenser(bool CalcCondenser, double Tc, double QcAdd, const TkemDischargeSideAmb& CondAmb);
@@ -105,6 +105,11 @@ private:
     //! Part-load factor of the line losses: the swept-volume weighted
     //! capacity to the power 1.8 (1 for a pack without swept volume).
     double PartLoadDropFactor(const TkemCapCombination& Cap) const;
+
+    //! States at fixed temperatures, bubble states and isentropes: the
+    //! combinations of a pack are rated at the same design point one after
+    //! the other, and their states repeat.
+    TPropertyMemo FMemo;
 };
 
 } // namespace glacimo

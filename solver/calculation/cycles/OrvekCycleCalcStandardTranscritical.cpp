@@ -105,12 +105,12 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     FT[sp::CondenserOut] = Tgo + T0C;
 
     // Suction-gas heat exchanger by its effectiveness.
-    const double hMax = R.HTP(FT[sp::CondenserOut], P0, Vapour, NoGuess);
+    const double hMax = FMemo.HTP(R, FT[sp::CondenserOut], P0, Vapour);
     FH[sp::Suction] = (1.0 - EtaT) * FH[sp::SuctionLine] + EtaT * hMax;
     double v0 = 0.0;
     const double s0 = SuctionState(EtaT, v0);
 
-    FH[sp::CondenserOut] = R.HTP(FT[sp::CondenserOut], P2, Liquid, NoGuess);
+    FH[sp::CondenserOut] = FMemo.HTP(R, FT[sp::CondenserOut], P2, Liquid);
     FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
     double v4 = 0.0;
     R.TVHP(FH[sp::LiquidAfterHx], P2, FT[sp::LiquidAfterHx], v4, Liquid, NoGuess, NoGuess);

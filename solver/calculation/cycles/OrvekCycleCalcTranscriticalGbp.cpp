@@ -42,12 +42,13 @@ constexpr double SuperheatTolerance_K = 0.01;
 constexpr int MaxRatingPasses = 10;
 
 //! Temperature of a state given by enthalpy and pressure on the given root,
-//! started from TGuess where above 0. Units: J/kg, Pa, K.
-double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char root, double TGuess = NoGuess)
+//! started from TGuess and VGuess where above 0. Units: J/kg, Pa, K, m3/kg.
+double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char root, double TGuess = NoGuess,
+             double VGuess = NoGuess)
 {
     double T = 0.0;
     double v = 0.0;
-    R.TVHP(h, p, T, v, root, TGuess > 0.0 ? TGuess : NoGuess, NoGuess);
+    R.TVHP(h, p, T, v, root, TGuess > 0.0 ? TGuess : NoGuess, TGuess > 0.0 && VGuess > 0.0 ? VGuess : NoGuess);
     return T;
 }
 
@@ -83,6 +84,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
 
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     FMemo.Bind(R);
+    FHck = R.HCK();
     TWarnings result;
     const double TeK = Te + T0C;
     FTdSatCalc = Tgo;
@@ -222,10 +224,10 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         // temperature that full use of the heat exchanger gives.
         // The suction temperature of the previous pass is the start.
         double vSuc = 0.0;
-        R.TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], vSuc, Vapour, FT[sp::Suction], NoGuess);
+        SuctionState(vSuc);
         const double DTsh_req = FT[sp::Suction] - TeK;
         const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[sp::SuctionMixed];
-        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction]) - T0C;
+        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction], vSuc) - T0C;
 
         // Main compressors.
         FPerf.VDisp = 0.0;
@@ -285,8 +287,10 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         // Limits of the second balance: the superheat the compressors admit and
         // the discharge temperature limit.
         In = TBoosterMassFlowInputs{};
+        // The suction state of this pass lies next to the states at the
+        // rated superheats: its volume starts their inversions.
         const double T_req = TeK + DTshRate;
-        const double h_req = FMemo.HTP(R, T_req, Fp_suc, Vapour);
+        const double h_req = R.HTP(T_req, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
         In.hDiscMax = TDiscMax + T0C > T_req ? FMemo.HTP(R, TDiscMax + T0C, Fp_gc, Vapour) : 0.0;
         In.vItSuc = FMemo.VTP(R, FT[sp::ItSuction], Fp_it, Vapour);
         if (h_req < h_ihx - 1.0)
@@ -310,7 +314,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
                     comp.CompEfficiency(Te, Pgc, DTshBack, 0.0, Cap[u], tandemCap, Volt);
                 }
             }
-            In.hSucMin = FMemo.HTP(R, TeK + DTsh_min, Fp_suc, Vapour);
+            In.hSucMin = R.HTP(TeK + DTsh_min, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
         }
         // Whatever the limits ask of the injected liquid, the suction gas stays
         // dry: no liquid reaches the compressors.
@@ -445,12 +449,20 @@ void OrvekCycleCalcTranscriticalGbp::MtFlows(double v1)
     FPerf.EtaVol = DivOrZero(FPerf.VSuc, FPerf.VDisp);
 }
 
+void OrvekCycleCalcTranscriticalGbp::SuctionState(double& v)
+{
+    const double TGuess = FT[sp::Suction] > 0.0 ? FT[sp::Suction] : NoGuess;
+    const double VGuess = TGuess > 0.0 && FvSuc > 0.0 ? FvSuc : NoGuess;
+    FPackModel->Refrig().TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], v, Vapour, TGuess, VGuess);
+    FvSuc = v > 0.0 && std::isfinite(v) ? v : 0.0;
+}
+
 void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& result)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     // The balance's last pass solved this suction state: it is the start.
     double vSuc = 0.0;
-    R.TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], vSuc, Vapour, FT[sp::Suction], NoGuess);
+    SuctionState(vSuc);
     FH[sp::LiquidLine] = FH[sp::MtEvapIn] = FH[sp::LtLiquid] = FH[sp::LiquidInjection] = FH[sp::SubcooledLiquid];
     if (FP[sp::AcEvapIn] == Fp_it) FH[sp::AcEvapIn] = FH[sp::SubcooledLiquid];
     FH[sp::ReceiverVapour] = std::max(FH[sp::ReceiverVapour], FH[sp::ReceiverIn]);
@@ -480,7 +492,8 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
 
     FH[sp::Discharge] = FH[sp::Suction] + (1.0 - FPerf.fQ / 100.0) * DivOrZero(h2s - FH[sp::Suction], FPerf.EtaIs);
     FH[sp::DischargeLine] = FH[sp::Discharge];
-    FT[sp::Discharge] = TOfHP(R, FH[sp::Discharge], Fp_gc, Vapour);
+    // The discharge of the previous pass starts the inversion.
+    FT[sp::Discharge] = TOfHP(R, FH[sp::Discharge], Fp_gc, Vapour, FT[sp::Discharge]);
     FTDisc = FT[sp::Discharge] - T0C;
     FT[sp::DischargeLine] = FT[sp::Discharge];
     if (TDiscMax + T0C > FT[sp::Suction] && FT[sp::Discharge] > TDiscMax + T0C + 1.0) result.Include(wTDiscTooHigh);

@@ -107,6 +107,9 @@ private:
     //! Sums the MT compressors' suction volume and mass flow at the suction
     //! specific volume v1 (m3/kg).
     void MtFlows(double v1);
+    //! Temperature of the suction state (FH at the suction pressure) into FT
+    //! and its volume into v (m3/kg), started from the last suction state.
+    void SuctionState(double& v);
 
     //! Pressures of the point: suction, gas cooler, receiver, IT suction. Units: Pa.
     double Fp_suc = 0.0;
@@ -120,6 +123,12 @@ private:
     double FmDotLT = 0.0;
     //! Bubble enthalpy at the receiver pressure. Units: J/kg.
     double FH10Bubble = 0.0;
+    //! Critical enthalpy of the refrigerant of the point, the scale of the
+    //! suction balance's unknowns. Units: J/kg.
+    double FHck = 0.0;
+    //! Volume of the last suction state found, with FT at the suction the
+    //! start of the next suction-state inversion; 0 before the first. Units: m3/kg.
+    double FvSuc = 0.0;
     //! Saturation states and fixed-temperature states of the points: the
     //! pressures and temperatures repeat from point to point of a pack's
     //! searches, whose refrigerant keeps its settings.

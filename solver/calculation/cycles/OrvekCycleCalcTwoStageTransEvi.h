@@ -68,7 +68,7 @@ private:
     double Evaluate(double pInjPa, bool ConvSpeedCap);
     void CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK);
     double EconLiquidEnthalpy(double J) const;
-    void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT) const;
+    void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT);
 
     //! The search of the injection pressure; true when solved.
     bool SearchInjectionPressure(double pStart, TWarnings& warnings);

@@ -65,6 +65,23 @@ double TPropertyMemo::VTP(const TRefrigerantWrapper& refrig, double T, double P,
     return State(T, P, branch, TProperty::V, [&] { return refrig.VTP(T, P, branch, NoGuess); });
 }
 
+double TPropertyMemo::TBubH(const TRefrigerantWrapper& refrig, double H) {
+    return State(H, 0.0, Liquid, TProperty::TBubble, [&] { return refrig.TBubH(H, NoGuess); });
+}
+
+double TPropertyMemo::HBubT(const TRefrigerantWrapper& refrig, double T) {
+    return State(T, 0.0, Liquid, TProperty::HBubble, [&] { return refrig.HBubT(T, NoGuess); });
+}
+
+double TPropertyMemo::HIsentropic(const TRefrigerantWrapper& refrig, double s, double P) {
+    return State(s, P, Vapour, TProperty::HIsentropic, [&] {
+        double T = 0.0;
+        double v = 0.0;
+        refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
+        return refrig.HTV(T, v, Vapour);
+    });
+}
+
 void TPropertyMemo::Clear() {
     FSaturation = {};
     FStates = {};

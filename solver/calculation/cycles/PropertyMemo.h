@@ -36,11 +36,21 @@ public:
     //! Enthalpy and volume of (T, P) on the branch given (0 liquid, 1 vapour).
     double HTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch);
     double VTP(const TRefrigerantWrapper& refrig, double T, double P, unsigned char branch);
+    //! Bubble temperature of the enthalpy H, and bubble enthalpy of the
+    //! temperature T.
+    double TBubH(const TRefrigerantWrapper& refrig, double H);
+    double HBubT(const TRefrigerantWrapper& refrig, double T);
+    //! Enthalpy at P on the vapour isentrope of entropy s, found from the
+    //! inversion's own start (an isentrope kept through State from another
+    //! start answers as it was found).
+    double HIsentropic(const TRefrigerantWrapper& refrig, double s, double P);
 
     //! A property of the state (X, P) on a branch: X is the temperature (K)
     //! for H and V, the entropy (J/(kg K)) for the isentropic enthalpy, the
-    //! enthalpy (J/kg) for the temperature.
-    enum class TProperty : unsigned char { H, V, HIsentropic, T };
+    //! enthalpy (J/kg) for the temperature. The bubble temperature of an
+    //! enthalpy and the bubble enthalpy of a temperature need no pressure:
+    //! theirs is 0.
+    enum class TProperty : unsigned char { H, V, HIsentropic, T, TBubble, HBubble };
     //! The remembered value of `property` at (X, P, branch); `compute` works
     //! it out the first time.
     template <class TCompute>

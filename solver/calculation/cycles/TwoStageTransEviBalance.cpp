@@ -66,8 +66,8 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
     } else if (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch) {
         residual = (m[sp::InjectionLine] - injected) / Mts.PackPerf.mDotSuc;
     } else if (FMtInjType == TVapourInjection::Econ) {
-        residual = H[sp::EconLiquid] - refrig.HTP(FPoints.T[sp::GasCoolerOut] - Mts.DTpinchEcon,
-                                                  FPoints.P[sp::GasCoolerOut], Liquid, NoGuess);
+        residual = H[sp::EconLiquid] - FMemo.HTP(refrig, FPoints.T[sp::GasCoolerOut] - Mts.DTpinchEcon,
+                                                 FPoints.P[sp::GasCoolerOut], Liquid);
     } else {
         residual = Mts.hSucCalc - H[sp::Suction];
     }
@@ -84,6 +84,10 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
 
 void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const TRefrigerantWrapper& refrig = Refrig();
+    // The saturation states of the pack's pressures and the states at fixed
+    // temperatures repeat from evaluation to evaluation of the search.
+    FMemo.Bind(refrig);
+    TPropertyMemo* const memo = &FMemo;
     const TCycleInputsSubCu& lt = *FInputsLT;
     auto& P = FPoints.P;
     auto& H = FPoints.H;
@@ -115,32 +119,32 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     }
 
     // 2. Suction superheat of the MT compressors from the suction enthalpy.
-    const double tSat = refrig.TDewP(pSuc, NoGuess);
+    const double tSat = FMemo.TDew(refrig, pSuc);
     double DTsh =
-        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pSuc, Vapour, Mts.TsucCalc) - tSat);
+        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pSuc, Vapour, Mts.TsucCalc, memo) - tSat);
 
     // 3. Temperature of the injected vapour.
     double tInj = 0.0;
     if (flash) {
-        tInj = refrig.TDewP(pInj, NoGuess);
+        tInj = FMemo.TDew(refrig, pInj);
     } else if (econ) {
-        tInj = refrig.TDewP(pInj, NoGuess) + Mts.DTshEvi;
+        tInj = FMemo.TDew(refrig, pInj) + Mts.DTshEvi;
         if (t18Before > tInj && t18Before < t5Before) tInj = t18Before;
     }
 
     // 4. LT suction and the LT suction heat exchanger.
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
-                             Lts.DTshSucAdd);
+                             Lts.DTshSucAdd, memo);
     double DTshLt = Lts.DTshSuc + Lts.DTshSucAdd;
     T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
-    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid]);
+    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
     if (Lts.DTshIhx <= 0.0 || T[sp::LtSuction] >= T[sp::ReceiverLiquid]) {
         H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
-            refrig.HTP(T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour, NoGuess);
+            FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
         T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
-                                                        T[sp::LtSuctionLine]);
+                                                        T[sp::LtSuctionLine], memo);
     } else {
-        H[sp::LtSuction] = refrig.HTP(T[sp::LtSuction], P[sp::LtSuction], Vapour, NoGuess);
+        H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
     }
 
     // 5. LT flow. With the flash tank and an LT load the LT pack is shared
@@ -153,7 +157,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         } else {
             mLt = lt.QeCst / (H[sp::LtEvapOut] - Mts.hLiqCalc);
             if (m12Before < 0.0) mLt = std::max(0.0, mLt + m12Before);
-            const double vLt = refrig.VTP(T[sp::LtSuction], P[sp::LtSuction], Vapour, NoGuess);
+            const double vLt = FMemo.VTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
             const double vRequested = mLt * vLt;
             double vRest = vRequested;
             SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, Lts.TcCalc - T0C, Lts.TeK - T0C);
@@ -164,18 +168,18 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     // 6. MT pack and its discharge.
     CalcPackPerformance(*FPackModel, Mts, tInj, DTsh);
     const double tSuc = tSat + DTsh;
-    double hSuc = refrig.HTP(tSuc, pSuc, Vapour, NoGuess);
+    double hSuc = FMemo.HTP(refrig, tSuc, pSuc, Vapour);
     // 7. Discharge limit.
     hSuc = LimitDischarge({tInj, Mts.pInj}, tSuc, hSuc);
     // A wet suction (below the dew enthalpy) is rated as saturated vapour,
     // but the gas the compressors take in is the mixed suction itself: the
     // discharge carries the suction's real enthalpy plus the shaft work.
-    const double hSucVapour = refrig.HTP(tSuc, pSuc, Vapour, NoGuess);
+    const double hSucVapour = FMemo.HTP(refrig, tSuc, pSuc, Vapour);
     const double mComp = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
     if (DTsh <= 0.0 && Mts.hSucCalc < hSucVapour && hSuc >= hSucVapour - DischargeLimitTolerance && mComp > 0.0) {
         H[sp::Discharge] -= Mts.PackPerf.mDotSuc * (hSucVapour - Mts.hSucCalc) / mComp;
         T[sp::Discharge] = two_stage::TemperatureFromHP(refrig, H[sp::Discharge], P[sp::Discharge], Vapour,
-                                                        T[sp::Discharge]);
+                                                        T[sp::Discharge], memo);
     }
     H[sp::DischargeLine] = H[sp::Discharge];
 
@@ -187,12 +191,12 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         T[sp::AcEvapIn] = Mts.TeItK;
         H[sp::AcEvapIn] = Mts.hLiqCalc;
         T[sp::AcEvapOut] = T[sp::AcEvapIn] + Mts.DTshSucIT;
-        H[sp::AcEvapOut] = Mts.DTshSucIT == 0.0 ? refrig.HDewP(P[sp::AcEvapOut], NoGuess, NoGuess)
-                                                : refrig.HTP(T[sp::AcEvapOut], P[sp::AcEvapOut], Vapour, NoGuess);
+        H[sp::AcEvapOut] = Mts.DTshSucIT == 0.0 ? FMemo.HDew(refrig, P[sp::AcEvapOut])
+                                                : FMemo.HTP(refrig, T[sp::AcEvapOut], P[sp::AcEvapOut], Vapour);
         T[sp::ItSuction] = T[sp::AcEvapOut] + Mts.DTshSucITAdd;
         H[sp::ItSuction] = Mts.DTshSucITAdd == 0.0 ? H[sp::AcEvapOut]
-                                                   : refrig.HTP(T[sp::ItSuction], P[sp::ItSuction], Vapour, NoGuess);
-        const double vIt = refrig.VTP(T[sp::ItSuction], P[sp::ItSuction], Vapour, NoGuess);
+                                                   : FMemo.HTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
+        const double vIt = FMemo.VTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
         const double mAc = FQeAC / (H[sp::AcEvapOut] - H[sp::AcEvapIn]);
         CalcIntermPackPerformance(*FPackModel, Mts, DTshIt);
         double vRest = mAc * vIt;
@@ -211,17 +215,17 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     m[sp::AcEvapIn] = m[sp::AcEvapOut] = m[sp::ItSuction] = m[sp::ItDischarge] = mIt;
     m[sp::MixedDischarge] = m[sp::GasCoolerIn] = m[sp::GasCoolerOut] = mMt + mIt;
     H[sp::MixedDischarge] = (mMt * H[sp::Discharge] + mIt * H[sp::ItDischarge]) / (mMt + mIt);
-    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc);
+    two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc, memo);
 
     // 10. Economiser: its branch evaporates at the injection pressure and
     // subcools the rest of the gas-cooler outlet flow (m5, with the AC flow).
     if (econ) {
         H[sp::EconInjIn] = H[sp::GasCoolerOut];
-        T[sp::EconInjIn] = refrig.TDewP(P[sp::EconInjOut], NoGuess);
+        T[sp::EconInjIn] = FMemo.TDew(refrig, P[sp::EconInjOut]);
         T[sp::EconInjOut] = T[sp::EconInjIn] + Mts.DTshEvi;
-        H[sp::EconInjOut] = refrig.HTP(T[sp::EconInjOut], P[sp::EconInjOut], Vapour, NoGuess);
-        T[sp::EconLiquid] = std::min(T[sp::GasCoolerOut], refrig.TBubP(P[sp::EconInjOut], NoGuess) + Mts.DTpinchEcon);
-        H[sp::EconLiquid] = refrig.HTP(T[sp::EconLiquid], P[sp::EconLiquid], Liquid, NoGuess);
+        H[sp::EconInjOut] = FMemo.HTP(refrig, T[sp::EconInjOut], P[sp::EconInjOut], Vapour);
+        T[sp::EconLiquid] = std::min(T[sp::GasCoolerOut], FMemo.TBub(refrig, P[sp::EconInjOut]) + Mts.DTpinchEcon);
+        H[sp::EconLiquid] = FMemo.HTP(refrig, T[sp::EconLiquid], P[sp::EconLiquid], Liquid);
         if (FMaintainEconPinch) {
             // Liquid held at the pinch; the branch share from the heat balance
             // (m5 - m16)(H5 - H6) = m16 (H17 - H5), explicit in y = 1 - m16/m5.
@@ -234,7 +238,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         } else {
             const double J = 1.0 - Mts.PackPerf.mDotInj / m[sp::GasCoolerOut];
             H[sp::EconLiquid] = std::min(H[sp::GasCoolerOut], EconLiquidEnthalpy(J));
-            T[sp::EconLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::EconLiquid], P[sp::EconLiquid], Liquid);
+            T[sp::EconLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::EconLiquid], P[sp::EconLiquid], Liquid, NoGuess, memo);
             m[sp::EconInjIn] = Mts.PackPerf.mDotInj;
         }
         T[sp::InjectionLine] = T[sp::EconInjOut];
@@ -250,30 +254,30 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     H[sp::ReceiverIn] = H[sp::EconLiquid];
 
     // 12. Receiver.
-    H[sp::ReceiverLiquid] = refrig.HBubP(pLiq, NoGuess, NoGuess);
-    H[sp::ReceiverVapour] = refrig.HDewP(pLiq, NoGuess, NoGuess);
+    H[sp::ReceiverLiquid] = FMemo.HBub(refrig, pLiq);
+    H[sp::ReceiverVapour] = FMemo.HDew(refrig, pLiq);
     if (H[sp::ReceiverLiquid] > H[sp::EconLiquid]) {
         // Subcooled inlet: the receiver holds liquid at its bubble pressure.
         H[sp::ReceiverLiquid] = H[sp::EconLiquid];
         T[sp::ReceiverLiquid] = refrig.TBubH(H[sp::EconLiquid], NoGuess);
         P[sp::ReceiverLiquid] = refrig.PBubT(T[sp::ReceiverLiquid]);
-        H[sp::ReceiverVapour] = refrig.HDewP(P[sp::ReceiverLiquid], NoGuess, NoGuess);
+        H[sp::ReceiverVapour] = FMemo.HDew(refrig, P[sp::ReceiverLiquid]);
         T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], P[sp::ReceiverLiquid],
-                                                             Liquid);
+                                                             Liquid, NoGuess, memo);
     } else if (H[sp::EconLiquid] <= H[sp::ReceiverVapour]) {
         P[sp::ReceiverLiquid] = pLiq;
-        T[sp::ReceiverLiquid] = refrig.TBubP(pLiq, NoGuess);
+        T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pLiq);
     } else {
         // Superheated inlet: all vapour; the liquid point stays saturated.
         H[sp::ReceiverVapour] = H[sp::EconLiquid];
         P[sp::ReceiverLiquid] = pLiq;
-        T[sp::ReceiverLiquid] = refrig.TBubP(pLiq, NoGuess);
+        T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pLiq);
     }
     Lts.TLiquid = T[sp::ReceiverLiquid];
     for (const auto n : {sp::ReceiverIn, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection,
                          sp::LtLiquid}) P[n] = P[sp::ReceiverLiquid];
     H[sp::FlashInjection] = H[sp::ReceiverVapour];
-    T[sp::FlashInjection] = refrig.TBubP(P[sp::ReceiverLiquid], NoGuess);
+    T[sp::FlashInjection] = FMemo.TBub(refrig, P[sp::ReceiverLiquid]);
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
     // 13.
@@ -285,7 +289,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
                                                   : H[sp::ReceiverLiquid];
     H[sp::LiquidInjection] = H[sp::LiquidLine];
     T[sp::LiquidLine] = two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], P[sp::LiquidLine], Liquid,
-                                                     T[sp::LiquidLine]);
+                                                     T[sp::LiquidLine], memo);
 
     // 15. Liquid injected into the MT suction for the discharge limit.
     m[sp::LiquidInjection] = 0.0;
@@ -305,11 +309,11 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     m[sp::LtInjectionIn] = 0.0;
     T[sp::LtEvapIn] = Lts.TeK;
     two_stage::EvaporatorGas(refrig, FPoints, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, Mts.TeK, Mts.DTshSuc,
-                             Mts.DTshSucAdd);
+                             Mts.DTshSucAdd, memo);
 
     // 18. LT discharge (no injection) and desuperheater.
     two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, {0.0, Lts.pInj},
-                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge]);
+                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge], memo);
     H[sp::LtDischargeLine] = H[sp::LtDischarge];
     T[sp::LtDischargeLine] = T[sp::LtDischarge];
     CalcLtDesuperheat(T[sp::LtToMtSuction], H[sp::LtToMtSuction], P[sp::LtDischargeLine], T[sp::LtDischargeLine],
@@ -324,7 +328,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
                             m[sp::VapourToSuction] * H[sp::VapourToSuction]) /
                                m[sp::Suction]
                          : Mts.hSucCalc;
-    T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], pSuc, Vapour, T[sp::Suction]);
+    T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], pSuc, Vapour, T[sp::Suction], memo);
     Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     ++Mts.nIter;
 }
@@ -332,7 +336,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
 void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK) {
     const TRefrigerantWrapper& refrig = Refrig();
     const double pIt = R.pSucIT > 100.0 ? R.pSucIT : R.pSuc;
-    const double v = refrig.VTP(TSucK, pIt, Vapour, NoGuess);
+    const double v = FMemo.VTP(refrig, TSucK, pIt, Vapour);
     const double hSuc = refrig.HTV(TSucK, v, Vapour);
     TCompressorPerformance& perf = R.PackPerfIt;
     if (perf.VDisp == 0.0 || perf.WComp == 0.0 || perf.mDotComp == 0.0) {
@@ -365,13 +369,13 @@ double OrvekCycleCalcTwoStageTransEvi::EconLiquidEnthalpy(double J) const {
     return std::max(hMin, H[sp::GasCoolerOut] - (1.0 - J) / J * (H[sp::EconInjOut] - H[sp::EconInjIn]));
 }
 
-void OrvekCycleCalcTwoStageTransEvi::CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT) const {
+void OrvekCycleCalcTwoStageTransEvi::CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT) {
     const TRefrigerantWrapper& refrig = Refrig();
     T = TIn;
     h = FPoints.H[sp::LtDischargeLine];
     if (refrig.PCK() >= P && DT > 0.1) {
-        T = std::max(TIn - DT, refrig.TDewP(P, NoGuess));
-        h = refrig.HTP(T, P, Vapour, NoGuess);
+        T = std::max(TIn - DT, FMemo.TDew(refrig, P));
+        h = FMemo.HTP(refrig, T, P, Vapour);
     }
 }
 

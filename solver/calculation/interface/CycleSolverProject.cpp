@@ -60,7 +60,7 @@ TCycleSolverProject::~TCycleSolverProject() = default;
 
 template <typename AddFn>
 void TCycleSolverProject::FillPack(const TCompressorKeyList& Keys, const TkemManufacturerList& ManList, AddFn Add,
-                                   std::size_t MinCount)
+                                   std::size_t MinCount, const std::shared_ptr<TRatingStateMemo>& States)
 {
     if (Keys.size() < MinCount)
         throw ECompressorPackEmpty();
@@ -73,6 +73,7 @@ void TCycleSolverProject::FillPack(const TCompressorKeyList& Keys, const TkemMan
         // A fresh model serves one calculation: the ratings it remembers
         // belong to that operating point's balances alone.
         model->CompressorPoly().SetRatingMemo(true);
+        model->CompressorPoly().SetRatingStates(States);
         if (poly->ContinuousStep() || poly->IgnoreFrequency())
             model->SetBuildInCapacityControlled(true);
         Add(std::move(model));
@@ -98,17 +99,21 @@ void TCycleSolverProject::ConfigPackSystem(const TkemManufacturerList& ManList, 
     mt.SuctionSide().DefaultDLLProperties();
     mt.Pack().DesignCondition() = DefaultTestConditionTranscritical();
     {
+        // The compressors of all packs rate at suction and discharge states
+        // that repeat from compressor to compressor and pass to pass.
+        const auto states = std::make_shared<TRatingStateMemo>();
         TkemCompressorPackModel& ltPack = lt.Pack();
         TkemCompressorPackModel& mtPack = mt.Pack();
         FillPack(
             PackLT, ManList, [&](std::unique_ptr<TkemCompressorModel> m) { ltPack.AddCompressor(std::move(m)); },
-            FHasLtLoad ? 1 : 0);
+            FHasLtLoad ? 1 : 0, states);
         FillPack(
-            PackMT, ManList, [&](std::unique_ptr<TkemCompressorModel> m) { mtPack.AddCompressor(std::move(m)); }, 1);
+            PackMT, ManList, [&](std::unique_ptr<TkemCompressorModel> m) { mtPack.AddCompressor(std::move(m)); }, 1,
+            states);
         FillPack(
             PackIT, ManList,
             [&](std::unique_ptr<TkemCompressorModel> m) { mtPack.AddParallelCompressor(std::move(m)); },
-            IsParallelSystemType(PackSystem.SystemType()) ? 1 : 0);
+            IsParallelSystemType(PackSystem.SystemType()) ? 1 : 0, states);
     }
     mt.DischargeSide().DefaultDLLProperties();
 }

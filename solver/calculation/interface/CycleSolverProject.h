@@ -18,6 +18,7 @@ class TkemCompressorModel;
 class TkemCompressorPackModel;
 class TkemManufacturerList;
 class TkemPackSystem;
+class TRatingStateMemo;
 class TkemSystemResultsStore;
 
 //! Product ids of one stage, in the order added.
@@ -51,10 +52,11 @@ public:
     //! the server's products under their manufacturer).
     void ConfigPackSystem(const TkemManufacturerList& ManList, TkemPackSystem& PackSystem) const;
 
-    //! Turns the ids Keys into compressor models handed to Add.
+    //! Turns the ids Keys into compressor models handed to Add, rating with
+    //! the refrigerant states `States` they share.
     template <typename AddFn>
     static void FillPack(const TCompressorKeyList& Keys, const TkemManufacturerList& ManList, AddFn Add,
-                         std::size_t MinCount);
+                         std::size_t MinCount, const std::shared_ptr<TRatingStateMemo>& States);
 
     //! Set by CancelCalculation; cleared by the run that it ends (or that
     //! ends otherwise while it is set).

@@ -82,6 +82,7 @@ void TkemCompressorPolynomial::Assign(const TkemCompressorPolynomial& ACompPoly)
     const TkemCompressorPolynomial& s = ACompPoly;
     FRatingMemo.Clear();
     FRatingOutlet = TRatingOutlet{};
+    FRatingStates.reset();
     FQuarryLibContainer = s.FQuarryLibContainer;
     FQuarryApiProdId = s.FQuarryApiProdId;
     FName = s.FName;

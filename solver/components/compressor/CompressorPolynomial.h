@@ -14,6 +14,7 @@
 #include "components/compressor/CompressorEnvelope.h"
 #include "components/compressor/CompressorRatingTypes.h"
 #include "components/compressor/RatingMemo.h"
+#include "components/compressor/RatingStateMemo.h"
 #include "components/compressor/TestCondition.h"
 
 #include <array>
@@ -101,6 +102,12 @@ public:
     bool RatingMemo() const { return FRatingMemoOn; }
     //! Ratings answered from the memo since the model was made.
     std::size_t RatingMemoHits() const { return FRatingMemo.Hits(); }
+    //! Suction, injection and isentropic states shared with the other
+    //! compressors of one calculation (see TRatingStateMemo); none: each
+    //! rating works its states out. Not copied by Assign: the states belong
+    //! to the calculation that set them.
+    void SetRatingStates(std::shared_ptr<TRatingStateMemo> States) { FRatingStates = std::move(States); }
+    const std::shared_ptr<TRatingStateMemo>& RatingStates() const { return FRatingStates; }
     //! The same at full capacity, rated voltage and default control settings.
     void CompEfficiency(double Te, double Tc, double DTsh, double DTsc, TCompressorRatingOutputs& Out);
     //! Rating at evaporating temperature Te (°C) and gas-cooler pressure Tc
@@ -251,8 +258,10 @@ private:
     //! m3/kg, J/kg.
     double RatingOutletTemperature(double P);
     void RatingOutletState(double T, double P, double& v, double& h);
-    //! Enthalpy and entropy of the isentrope from (s) to P. Units: J/kg.
+    //! Enthalpy at P on the isentrope of entropy s. Units: J/(kg K), Pa, J/kg.
     double IsentropicEnthalpy(double s, double P);
+    //! Volume, enthalpy and entropy of the vapour at (T, P). Units: K, Pa.
+    rating_states::TVapourState VapourAt(double T, double P);
 
     DunmereQuarryLibContainer* FQuarryLibContainer = nullptr;
     std::int32_t FQuarryApiProdId = 0;
@@ -323,6 +332,7 @@ private:
         bool HasState = false;
     };
     TRatingOutlet FRatingOutlet;
+    std::shared_ptr<TRatingStateMemo> FRatingStates;
 };
 
 } // namespace glacimo

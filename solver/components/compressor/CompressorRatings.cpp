@@ -87,10 +87,12 @@ void TkemCompressorPolynomial::ElectricalValues(double Volt, bool Guarded, TComp
 
 double TkemCompressorPolynomial::IsentropicEnthalpy(double s, double P) {
     const TRefrigerantWrapper& refrig = Refrigerant();
-    double T = 0.0;
-    double v = 0.0;
-    refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);
-    return refrig.HTV(T, v, Vapour);
+    return FRatingStates ? FRatingStates->IsentropicEnthalpy(refrig, s, P) : IsentropeEnd(refrig, s, P).h;
+}
+
+TVapourState TkemCompressorPolynomial::VapourAt(double T, double P) {
+    const TRefrigerantWrapper& refrig = Refrigerant();
+    return FRatingStates ? FRatingStates->Vapour(refrig, T, P) : VapourState(refrig, T, P);
 }
 
 namespace {
@@ -290,7 +292,7 @@ void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& 
         Out.CosPhi = R;
         return;
     }
-    const TVapourState suc = VapourState(refrig, T1, Out.Psuc);
+    const TVapourState suc = VapourAt(T1, Out.Psuc);
     const double vsuc = suc.v;
     const double h1 = suc.h;
     const double s1 = suc.s;
@@ -350,7 +352,7 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
         Out.CosPhi = R;
         return;
     }
-    const TVapourState suc = VapourState(refrig, T1, Out.Psuc);
+    const TVapourState suc = VapourAt(T1, Out.Psuc);
     const double vsuc = suc.v;
     const double h1 = suc.h;
     const double s1 = suc.s;
@@ -359,7 +361,7 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
 
     Out.EtaVol = Out.mDotSuc * vsuc / Out.VDisp;
     if (FVapourInjection) {
-        const TVapourState inj = VapourState(refrig, TinjK, Out.Pinj);
+        const TVapourState inj = VapourAt(TinjK, Out.Pinj);
         Out.EtaVolInj = mDotComp * inj.v / Out.VDisp;
         const double h2sInj = IsentropicEnthalpy(inj.s, Pdisc);
         Out.EtaIs = ((h2s - h1) * Out.mDotSuc + (h2sInj - inj.h) * Out.mDotInj) / Out.W;

@@ -84,11 +84,11 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
         SetPressureRatingResults(Out, 0.0);
         return;
     }
-    const TVapourState suc = VapourState(refrig, TeK + DTshSuc, PsucPa);
+    const TVapourState suc = VapourAt(TeK + DTshSuc, PsucPa);
     const double h2s = IsentropicEnthalpy(suc.s, PdiscPa);
     Out.EtaVol = Out.mDotSuc * suc.v / Out.VDisp;
     if (FVapourInjection) {
-        const TVapourState inj = VapourState(refrig, TinjK, PinjPa);
+        const TVapourState inj = VapourAt(TinjK, PinjPa);
         Out.EtaVolInj = (Out.mDotSuc + Out.mDotInj) * inj.v / Out.VDisp;
         const double h2sInj = IsentropicEnthalpy(inj.s, PdiscPa);
         Out.EtaIs = ((h2s - suc.h) * Out.mDotSuc + (h2sInj - inj.h) * Out.mDotInj) / Out.W;
@@ -140,7 +140,7 @@ void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSat
         Out.CosPhi = R;
         return;
     }
-    const TVapourState suc = VapourState(refrig, T1, Out.Psuc);
+    const TVapourState suc = VapourAt(T1, Out.Psuc);
     const double h2s = IsentropicEnthalpy(suc.s, Out.Pdisc);
     const double mDotComp = Out.mDotSuc + Out.mDotInj;
 
@@ -154,7 +154,7 @@ void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSat
     double W2 = 0.0;
     double hinj = 0.0;
     if (FVapourInjection) {
-        const TVapourState inj = VapourState(refrig, TinjK, Out.Pinj);
+        const TVapourState inj = VapourAt(TinjK, Out.Pinj);
         hinj = inj.h;
         const double h2sInj = IsentropicEnthalpy(inj.s, Out.Pdisc);
         Out.EtaIs = ((h2s - suc.h) * Out.mDotSuc + (h2sInj - inj.h) * Out.mDotInj) / Out.W;

@@ -43,6 +43,16 @@ TEST_F(PropertyMemo, AnswersEqualTheRefrigerantsOwnCallsAgainAndAgain) {
             // The same (T, P) on the other branch is another state.
             const double TLiquid = T - 10.0;
             EXPECT_EQ(memo.HTP(r744, TLiquid, P, Liquid), r744.HTP(TLiquid, P, Liquid, NoGuess));
+            // Bubble states by enthalpy and by temperature, and the isentrope
+            // from the vapour state to a gas-cooler pressure.
+            const double hLiquid = r744.HBubP(P, NoGuess, NoGuess) - 5e3;
+            EXPECT_EQ(memo.TBubH(r744, hLiquid), r744.TBubH(hLiquid, NoGuess));
+            EXPECT_EQ(memo.HBubT(r744, TLiquid), r744.HBubT(TLiquid, NoGuess));
+            const double s = r744.STV(T, r744.VTP(T, P, Vapour, NoGuess), Vapour);
+            double T2 = 0.0;
+            double v2 = 0.0;
+            r744.TVSP(s, 90e5, T2, v2, Vapour, NoGuess, NoGuess);
+            EXPECT_EQ(memo.HIsentropic(r744, s, 90e5), r744.HTV(T2, v2, Vapour));
         }
     }
 }

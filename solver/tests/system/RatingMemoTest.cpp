@@ -1,7 +1,9 @@
-// A calculation whose compressors remember their ratings gives the results of
-// one whose compressors rate every point again, to the bit: every result
-// level of both packs, with its state points, compressor figures and statuses,
-// in every configuration and at several ambients and loads.
+// A calculation whose compressors remember their ratings, and share the
+// refrigerant states of their ratings, gives the results of one whose
+// compressors rate every point again and work out every state, to the bit:
+// every result level of both packs, with its state points, compressor
+// figures and statuses, in every configuration, at several ambients and
+// loads, and over a year of the standard booster.
 
 #include "ExampleSystemFixture.h"
 
@@ -54,6 +56,8 @@ struct RunResults {
     std::size_t MemoHits = 0;
     //! Of them, the answers to the LT pack's compressors.
     std::size_t LtMemoHits = 0;
+    //! Refrigerant states of the ratings answered from the shared states.
+    std::size_t StateHits = 0;
 };
 
 //! Every compressor of the system's packs.
@@ -73,8 +77,9 @@ std::vector<TkemCompressorModel*> Compressors(TkemPackSystem& System)
 class RatingMemo : public ExampleSystemFixture {
 protected:
     //! Builds the pack system of Point as a calculation does, with the
-    //! rating memo of every compressor as `Memo` says, and runs it.
-    static RunResults Run(const example::ExamplePoint& Point, bool Memo)
+    //! rating memo of every compressor as `Memo` says and the shared states
+    //! of their ratings as `States` says, and runs it.
+    static RunResults Run(const example::ExamplePoint& Point, bool Memo, bool States = true)
     {
         TCycleSolverProject project;
         FillProject(Point, project);
@@ -84,6 +89,9 @@ protected:
         for (TkemCompressorModel* c : Compressors(*system)) {
             EXPECT_TRUE(c->CompressorPoly().RatingMemo()) << "a calculation's compressors remember ratings";
             c->CompressorPoly().SetRatingMemo(Memo);
+            EXPECT_TRUE(c->CompressorPoly().RatingStates()) << "a calculation's compressors share states";
+            if (!States)
+                c->CompressorPoly().SetRatingStates(nullptr);
         }
         calc = CreateSystemCalculator(*system, TIntermediateLoad::None, Point.Inputs);
         TkemSystemResultsStore store(0.0);
@@ -104,12 +112,26 @@ protected:
         out.Values.push_back(static_cast<double>(store.PackStateLT()));
         for (TkemCompressorModel* c : Compressors(*system))
             out.MemoHits += c->CompressorPoly().RatingMemoHits();
+        if (States)
+            out.StateHits = Compressors(*system).front()->CompressorPoly().RatingStates()->Hits();
         TkemCompressorPackModel& lt = system->LTProperties().Pack();
         for (int i = 0; i < lt.NCompModels(); ++i)
             out.LtMemoHits += lt.GetCompressor(i).CompressorPoly().RatingMemoHits();
         return out;
     }
 };
+
+//! Every value of two runs equal bit for bit, NaN and signed zeros included.
+void ExpectSameBits(const RunResults& A, const RunResults& B)
+{
+    ASSERT_EQ(A.Values.size(), B.Values.size());
+    for (std::size_t k = 0; k < A.Values.size(); ++k) {
+        if (std::memcmp(&A.Values[k], &B.Values[k], sizeof(double)) != 0) {
+            ADD_FAILURE() << "value " << k << ": " << A.Values[k] << " against " << B.Values[k];
+            return;
+        }
+    }
+}
 
 struct MemoCase {
     const char* Name;
@@ -151,20 +173,45 @@ TEST_F(RatingMemo, RememberedRatingsGiveTheSameResultsToTheBit)
         hits += remembered.MemoHits;
         // The condensing units' LT units, rated by their own rating at the
         // same point pass after pass, are answered from the memo.
-        if (c.Cycle == COND_UNIT_QVI)
+        if (c.Cycle == COND_UNIT_QVI) {
             EXPECT_GT(remembered.LtMemoHits, 0u);
-        ASSERT_EQ(rated.Values.size(), remembered.Values.size());
-        for (std::size_t k = 0; k < rated.Values.size(); ++k) {
-            // Bit for bit, NaN and signed zeros included.
-            if (std::memcmp(&rated.Values[k], &remembered.Values[k], sizeof(double)) != 0) {
-                ADD_FAILURE() << "value " << k << ": rated " << rated.Values[k] << ", remembered "
-                              << remembered.Values[k];
-                break;
-            }
         }
+        ExpectSameBits(rated, remembered);
     }
     // The balances ask for points again: the memo answered some of them.
     EXPECT_GT(hits, 0u);
+}
+
+//! The design points of every configuration and the standard booster's year:
+//! ambient bins -20 to 40 °C in 5 K steps, by day at the design loads and by
+//! night at 60 %.
+std::vector<MemoCase> DesignPointsAndYear()
+{
+    std::vector<MemoCase> cases = {{"standard booster", STANDARD_BOOSTER, 32.0, 1.0},
+                                   {"parallel compression", BOOSTER_PARALLEL, 32.0, 1.0},
+                                   {"economiser injection", TAVRIN_QVI_ECO, 32.0, 1.0},
+                                   {"flash-tank injection", TAVRIN_QVI_FLASHTANK, 32.0, 1.0},
+                                   {"condensing units", COND_UNIT_QVI, 32.0, 1.0}};
+    for (int bin = -20; bin <= 40; bin += 5)
+        for (const double share : {1.0, 0.6})
+            cases.push_back({"standard booster's year", STANDARD_BOOSTER, static_cast<double>(bin), share});
+    return cases;
+}
+
+TEST_F(RatingMemo, SharedRatingStatesGiveTheSameResultsToTheBit)
+{
+    for (const MemoCase& c : DesignPointsAndYear()) {
+        SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(c.TambC) + " °C, load share " +
+                     std::to_string(c.LoadShare));
+        example::ExamplePoint p = example::DesignPoint(c.Cycle, T0 + c.TambC);
+        p.Inputs.QeReqMT *= c.LoadShare;
+        p.Inputs.QeReqLT *= c.LoadShare;
+        const RunResults own = Run(p, true, false);
+        const RunResults shared = Run(p, true, true);
+        // The compressors of a pack are rated at the same suction states.
+        EXPECT_GT(shared.StateHits, 0u);
+        ExpectSameBits(own, shared);
+    }
 }
 
 } // namespace
