@@ -23,13 +23,7 @@ QuarryRatingSession::QuarryRatingSession(comshim::DispatchPtr server,
       selector_(comshim::get_object(server_, server::Selector)),
       product_(product) {}
 
-void QuarryRatingSession::ConditionsChange() const {
-    status_.reset();
-    valid_.reset();
-}
-
 void QuarryRatingSession::Select() const {
-    ConditionsChange();
     const comshim::DispId select =
         product_.IsCondensingUnit ? selector::SelectCondUnit : selector::SelectCompressor;
     comshim::invoke(selector_, select, comshim::InvokeKind::Method, {product_.ProdId});
@@ -62,18 +56,12 @@ double QuarryRatingSession::ProductValue(comshim::DispId id) const {
 }
 
 TQuarryStatus QuarryRatingSession::ReadStatus() const {
-    if (!status_) {
-        const comshim::DispId id = product_.IsCondensingUnit ? condunit::Status : compressor::Status;
-        status_ = NarrowQuarryStatus(comshim::get_property(Product(), id).as_i4());
-    }
-    return *status_;
+    const comshim::DispId id = product_.IsCondensingUnit ? condunit::Status : compressor::Status;
+    return NarrowQuarryStatus(comshim::get_property(Product(), id).as_i4());
 }
 
 bool QuarryRatingSession::ResultsValid() const {
-    if (!valid_) {
-        valid_ = ProductFlag(product_.IsCondensingUnit ? condunit::ResultsValid : compressor::ResultsValid);
-    }
-    return *valid_;
+    return ProductFlag(product_.IsCondensingUnit ? condunit::ResultsValid : compressor::ResultsValid);
 }
 
 QuarryResults::QuarryResults(comshim::DispatchPtr results) : results_(std::move(results)) {}
@@ -91,17 +79,14 @@ QuarryResults QuarryRatingSession::CurrentResults() const {
 }
 
 void QuarryRatingSession::PutCondition(comshim::DispId id, double value) const {
-    ConditionsChange();
     comshim::put_property(Conditions(), id, comshim::Variant(value));
 }
 
 void QuarryRatingSession::PutCondition(comshim::DispId id, bool value) const {
-    ConditionsChange();
     comshim::put_property(Conditions(), id, comshim::Variant(value));
 }
 
 void QuarryRatingSession::PutCondition(comshim::DispId id, std::int32_t value) const {
-    ConditionsChange();
     comshim::put_property(Conditions(), id, comshim::Variant(value));
 }
 

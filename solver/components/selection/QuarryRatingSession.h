@@ -7,20 +7,12 @@
 //! conditions, current product, results, speed range) are fetched again for
 //! every access, so each access reflects the server's state at that moment;
 //! CurrentResults fetches the results once for several reads.
-//!
-//! Reading the status or the validity makes the server rate the product at
-//! the conditions in force. The session holds the server for the whole
-//! rating, so until it writes a condition or selects a product again the
-//! conditions stand and a second read would give the same answer: the
-//! session keeps the last status and validity read until its next write.
 
 #include "components/selection/DunmereProductRecords.h"
 #include "components/selection/QuarrySearches.h"
 #include "components/selection/QuarryStatus.h"
 
 #include <comshim/Dispatch.h>
-
-#include <optional>
 
 namespace glacimo::quarry {
 
@@ -53,11 +45,9 @@ public:
     bool ProductFlag(comshim::DispId id) const;
     //! An R8 property of the current product.
     double ProductValue(comshim::DispId id) const;
-    //! The current product's status at the conditions in force: one fresh
-    //! read, unless the session read it since its last write.
+    //! The current product's status at the conditions in force (one fresh read).
     TQuarryStatus ReadStatus() const;
-    //! Whether the current product's results at the conditions in force are
-    //! valid: read as the status is.
+    //! Whether the current product's results at the conditions in force are valid.
     bool ResultsValid() const;
     //! The current product's results at the conditions in force, fetched
     //! once for reading several values (the server rates once for them).
@@ -117,15 +107,9 @@ private:
     //! One end of the speed range for the speed searches. Units: Hz.
     double SpeedBoundHz(comshim::DispId rangeEnd, double recordHz) const;
 
-    //! Forgets the status and validity read: the conditions change.
-    void ConditionsChange() const;
-
     comshim::DispatchPtr server_;
     comshim::DispatchPtr selector_;
     const TDunmereCompressorOrCondUnit& product_;
-    //! The status and validity read at the conditions in force, if read.
-    mutable std::optional<TQuarryStatus> status_;
-    mutable std::optional<bool> valid_;
 };
 
 } // namespace glacimo::quarry

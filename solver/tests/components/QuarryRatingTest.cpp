@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -313,50 +312,6 @@ TEST_F(QuarryRating, ASuperheatRefusedAtEveryValueEndsTheSearch) {
     double DTsh = 20.0;
     EXPECT_EQ(RateByGasCooler(container_, FixedSpeed, 100.0, o, DTsh), -16);
     EXPECT_DOUBLE_EQ(DTsh, 0.0);
-}
-
-TEST_F(QuarryRating, ConditionsThatStandAreRatedOnceForStatusValidityAndResults) {
-    // Reading a product's status, validity or results makes the server rate
-    // it: at conditions that no correction changed, each is read once.
-    struct Reads {
-        int status = 0, valid = 0, results = 0;
-    };
-    Reads reads;
-    state_->beforeCall = [&reads](char object, comshim::DispId id) {
-        const bool unit = object == 'u';
-        if (object != 'c' && !unit) return;
-        if (id == (unit ? 0x6002000C : 0x60020009)) ++reads.status;
-        if (id == (unit ? 0x6002000D : 0x6002000A)) ++reads.valid;
-        if (id == (unit ? 0x6002000E : 0x6002000B)) ++reads.results;
-    };
-    struct Case {
-        const char* name;
-        std::function<TQuarryStatus()> rate;
-    };
-    CompressorOutputs o;
-    CondUnitOutputs u;
-    double DTsh = 10.0;
-    double PinjPa = 40e5;
-    double Speed = 50.0;
-    double PinjMax = 0.0;
-    const Case cases[] = {
-        {"by temperatures", [&] { return RateByTemperatures(container_, FixedSpeed, 100.0, o); }},
-        {"by temperatures, variable speed", [&] { return RateByTemperatures(container_, VariableSpeed, 60.0, o); }},
-        {"by gas-cooler pressure", [&] { return RateByGasCooler(container_, FixedSpeed, 100.0, o, DTsh); }},
-        {"by pressures", [&] { return RateByPressures(container_, VapourInjection, 100.0, o, PinjPa, DTsh); }},
-        {"condensing unit", [&] { return RateCondUnit(container_, CondUnit, 303.15, 0.0, 100.0, DTsh, u); }},
-        {"maximum injection pressure",
-         [&] { return container_.GetPinjMax(VapourInjection, Speed, 26e5, 90e5, PinjMax); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        reads = Reads{};
-        EXPECT_EQ(c.rate(), 0);
-        EXPECT_EQ(reads.status, 1);
-        EXPECT_LE(reads.valid, 1);
-        EXPECT_LE(reads.results, 1);
-    }
-    state_->beforeCall = nullptr;
 }
 
 TEST_F(QuarryRating, AServerStatusOutsideOneByteIsNoSuccess) {
