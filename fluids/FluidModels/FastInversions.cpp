@@ -28,6 +28,13 @@ constexpr double kLiquidVolumeStep = 1e-11;
 //! states per isobar.
 constexpr int kIsobars = 64;
 constexpr int kIsobarSamples = 40;
+//! States per isobar evenly spaced in h and in s, for the starts of the
+//! (h, p) and (p, s) inversions.
+constexpr int kEvenSamples = 48;
+//! Newton steps that refine a state of an isobar at load, and the relative
+//! step below which it is the state to rounding.
+constexpr int kRefineIterations = 40;
+constexpr double kRefineStep = 1e-13;
 
 //! |r| below `tol` absolutely or relative to max(|f|, 2^-52).
 bool residual_small(double r, double f, double tol) {
@@ -522,14 +529,96 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     return false;
 }
 
+namespace {
+
+//! The state of the isobar p where `y_surface` reaches y, by Newton's method
+//! on the surfaces p and y from (T, v) to rounding, and within [T_low,
+//! T_high]. False when it does not settle there.
+bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surface, double p,
+                  double y, double T_low, double T_high, double& T, double& v) {
+    for (int i = 0; i < kRefineIterations; ++i) {
+        Point2 f1;
+        Point2 f2;
+        double dT = 0.0;
+        double dv = 0.0;
+        if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) ||
+            !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v) ||
+            !newton_step(f1.f_T, f1.f_v, f2.f_T, f2.f_v, f1.f - p, f2.f - y, dT, dv)) {
+            return false;
+        }
+        T -= dT;
+        v -= dv;
+        if (!(T >= T_low && T <= T_high && v > 0.0)) {
+            return false;
+        }
+        if (std::fabs(dT) <= kRefineStep * T && std::fabs(dv) <= kRefineStep * v) {
+            return true;
+        }
+    }
+    return false;
+}
+
+//! Fills the samples of isobar j of `table` evenly spaced in h and in s
+//! from its samples `nodes` evenly spaced in T (already stored): each state
+//! starts from the line between the samples around its y and is refined on
+//! the surfaces p, h and s (of the liquid or the equation of state). The
+//! end samples are those of `nodes`.
+void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGradient& p_surface,
+                      const SeriesGradient& h_surface, const SeriesGradient& s_surface,
+                      const std::vector<IsobarStartTable::Node>& nodes) {
+    const int count = table.even_samples();
+    std::vector<IsobarStartTable::Node> even(static_cast<std::size_t>(count));
+    for (const PressurePair pair : {PressurePair::enthalpy, PressurePair::entropy}) {
+        double first = 0.0;
+        double last = 0.0;
+        if (count < 4 || !table.isobar_ends(j, pair, first, last)) {
+            continue;
+        }
+        const bool enthalpy = pair == PressurePair::enthalpy;
+        const SeriesGradient& y_surface = enthalpy ? h_surface : s_surface;
+        const auto value = [enthalpy](const IsobarStartTable::Node& n) {
+            return enthalpy ? n.h : n.s;
+        };
+        const double spacing = (last - first) / (count - 1);
+        std::size_t below = 0;
+        bool ok = true;
+        for (int k = 0; k < count && ok; ++k) {
+            IsobarStartTable::Node& node = even[static_cast<std::size_t>(k)];
+            if (k == 0 || k + 1 == count) {
+                node = k == 0 ? nodes.front() : nodes.back();
+                continue;
+            }
+            const double y = first + spacing * k;
+            while (below + 2 < nodes.size() && value(nodes[below + 1]) <= y) {
+                ++below;
+            }
+            const IsobarStartTable::Node& a = nodes[below];
+            const IsobarStartTable::Node& b = nodes[below + 1];
+            const double w = (y - value(a)) / (value(b) - value(a));
+            double T = a.T + w * (b.T - a.T);
+            double v = a.v + w * (b.v - a.v);
+            ok = isobar_state(p_surface, y_surface, p, y, a.T - (b.T - a.T), b.T + (b.T - a.T), T,
+                              v);
+            node = {T, v, enthalpy ? y : std::nan(""), enthalpy ? std::nan("") : y};
+        }
+        if (ok) {
+            table.set_even_isobar(j, pair, even);
+        }
+    }
+}
+
+} // namespace
+
 void fill_start_tables(const Equations& record, InversionAids& aids) {
     if (!record.fluid || !record.eos || !std::isfinite(record.p_min) ||
         !std::isfinite(record.p_max) || !(record.p_min > 0.0 && record.p_min < record.p_max)) {
         return;
     }
     const BaseFluid& base = *record.fluid;
-    aids.liquid_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples);
-    aids.vapour_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples);
+    aids.liquid_starts =
+        IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples, kEvenSamples);
+    aids.vapour_starts =
+        IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples, kEvenSamples);
     std::vector<IsobarStartTable::Node> nodes(kIsobarSamples);
     for (int j = 0; j < kIsobars; ++j) {
         const double p = aids.liquid_starts.pressure(j);
@@ -580,6 +669,9 @@ void fill_start_tables(const Equations& record, InversionAids& aids) {
                 state(aids.h_L, aids.s_L, T, v, nodes[static_cast<std::size_t>(k)]);
             }
             aids.liquid_starts.set_isobar(j, nodes);
+            if (aids.h_L && aids.s_L) {
+                fill_even_isobar(aids.liquid_starts, j, p, *aids.p_L, *aids.h_L, *aids.s_L, nodes);
+            }
         }
         if (vapour_ok && T_D < record.T_max) {
             for (int k = 0; k < kIsobarSamples; ++k) {
@@ -591,6 +683,9 @@ void fill_start_tables(const Equations& record, InversionAids& aids) {
                 state(aids.h_E, aids.s_E, T, v, nodes[static_cast<std::size_t>(k)]);
             }
             aids.vapour_starts.set_isobar(j, nodes);
+            if (aids.p_E && aids.h_E && aids.s_E) {
+                fill_even_isobar(aids.vapour_starts, j, p, *aids.p_E, *aids.h_E, *aids.s_E, nodes);
+            }
         }
     }
 }
