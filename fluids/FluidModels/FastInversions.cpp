@@ -100,28 +100,28 @@ bool surface_at(const SeriesGradient& surface, double T, double v, bool near_roo
 //! both at (T, v) and gives their values in `a`, `b` and the next iterate.
 //! Close to the root it evaluates the values alone and keeps the slopes of
 //! the previous point (a chord step, as cheap as half a Newton step).
+//! `shared` tells that the surfaces share their basis (decided when the
+//! fluid loads).
 class SurfaceNewton {
 public:
-    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
-        : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(f1.shares_basis(f2)) {}
+    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2,
+                  bool shared)
+        : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(shared) {}
 
-    //! Takes the slopes of a start table's interpolation as the Jacobian of
-    //! the first step, which then evaluates the values alone: the start lies
-    //! so close to the root that the interpolated slopes serve as well as
-    //! those of a point there. `pressure_first` tells whether f1 is the
-    //! pressure (else f2 is).
+    //! Takes the slopes of a start table's interpolation, the inverse of the
+    //! Jacobian, for the steps near the start, which then evaluate the
+    //! values alone: the start lies so close to the root that the
+    //! interpolated slopes serve as well as those of a point there.
+    //! `pressure_first` tells whether f1 is the pressure (else f2 is).
     void start_with_slopes(const IsobarStartTable::Slopes& s, bool pressure_first) {
-        // Inverse of d(T, v)/d(p, y).
-        const double det = s.T_p * s.v_y - s.T_y * s.v_p;
-        if (!std::isfinite(det) || det == 0.0) {
+        if (!(std::isfinite(s.T_p) && std::isfinite(s.T_y) && std::isfinite(s.v_p) &&
+              std::isfinite(s.v_y))) {
             return;
         }
-        Point2& pressure = pressure_first ? a : b;
-        Point2& other = pressure_first ? b : a;
-        pressure.f_T = s.v_y / det;
-        pressure.f_v = -s.T_y / det;
-        other.f_T = -s.v_p / det;
-        other.f_v = s.T_p / det;
+        // Rows of d(T, v)/d(f1, f2).
+        inverse_ = pressure_first ? Inverse{s.T_p, s.T_y, s.v_p, s.v_y}
+                                  : Inverse{s.T_y, s.T_p, s.v_y, s.v_p};
+        has_inverse_ = true;
         near_root_ = true;
     }
 
@@ -132,7 +132,16 @@ public:
         }
         double dT = 0.0;
         double dv = 0.0;
-        if (!newton_step(a.f_T, a.f_v, b.f_T, b.f_v, a.f - t1_, b.f - t2_, dT, dv)) {
+        const double r1 = a.f - t1_;
+        const double r2 = b.f - t2_;
+        if (near_root_ && has_inverse_) {
+            // The slopes of the start: the step without a solve.
+            dT = inverse_.T_1 * r1 + inverse_.T_2 * r2;
+            dv = inverse_.v_1 * r1 + inverse_.v_2 * r2;
+            if (!(std::isfinite(dT) && std::isfinite(dv))) {
+                return false;
+            }
+        } else if (!newton_step(a.f_T, a.f_v, b.f_T, b.f_v, r1, r2, dT, dv)) {
             return false;
         }
         T_n = T - dT;
@@ -151,7 +160,9 @@ public:
 private:
     //! Both surfaces at (T, v) into `a` and `b`; surfaces of the same axes
     //! and sizes share their Chebyshev terms and are summed in one pass.
+    //! A point with its own slopes ends the use of the start's slopes.
     bool evaluate(double T, double v) {
+        has_inverse_ = has_inverse_ && near_root_;
         if (!shared_) {
             return surface_at(f1_, T, v, near_root_, a) && surface_at(f2_, T, v, near_root_, b);
         }
@@ -164,12 +175,23 @@ private:
         return f1_.surface_pair(basis_, f2_, a.f, a.f_T, a.f_v, b.f, b.f_T, b.f_v);
     }
 
+    //! d(T, v)/d(f1, f2) from a start table. Units: K and m3/kg per unit of
+    //! f1 and of f2.
+    struct Inverse {
+        double T_1 = 0.0;
+        double T_2 = 0.0;
+        double v_1 = 0.0;
+        double v_2 = 0.0;
+    };
+
     const SeriesGradient& f1_;
     const SeriesGradient& f2_;
     double t1_;
     double t2_;
     bool near_root_ = false;
     bool shared_ = false;
+    bool has_inverse_ = false;
+    Inverse inverse_;
     //! Relative size of the last step. Units: 1.
     double last_size_ = std::numeric_limits<double>::infinity();
     SeriesGradient::Basis basis_;
@@ -332,7 +354,7 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
     double v_table = 0.0;
     IsobarStartTable::Slopes slopes;
     bool has_slopes = false;
-    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
+    SurfaceNewton newton(*y_L, *aids.p_L, y, p, aids.liquid_basis_shared);
     if (aids.liquid_starts.start(p, property, y, T_table, v_table, &slopes, &has_slopes) &&
         T_table >= T_lowest && T_table <= T_b) {
         T = T_table;
@@ -369,31 +391,34 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
     }
     const EquationOfState& eos = *record.eos;
     const double lower = eos.get_v_crit() * kRangeLo;
-    // Start on the line that bounds the vapour at this pressure: the dew line
-    // below the critical pressure, the critical isochore above it; else as
-    // the search starts.
-    double T = eos.get_T_crit();
-    double v = eos.get_specific_R() * T / p;
-    double T_line = 0.0;
-    Point1 v_line;
+    // Start from the start table; else on the line that bounds the vapour at
+    // this pressure: the dew line below the critical pressure, the critical
+    // isochore above it; else as the search starts.
+    double T = 0.0;
+    double v = 0.0;
     IsobarStartTable::Slopes slopes;
     bool has_slopes = false;
-    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
-    if (aids.vapour_starts.start(p, property, y, T_line, v_line.f, &slopes, &has_slopes)) {
-        T = T_line;
-        v = std::fmax(v_line.f, lower);
-        if (has_slopes && v == v_line.f) {
+    SurfaceNewton newton(*aids.p_E, *y_E, p, y, aids.eos_basis_shared);
+    if (aids.vapour_starts.start(p, property, y, T, v, &slopes, &has_slopes)) {
+        if (has_slopes && v >= lower) {
             newton.start_with_slopes(slopes, true);
         }
-    } else if (p < eos.get_p_crit()) {
-        if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
-            at(aids.v_D, T_line, v_line)) {
+        v = std::fmax(v, lower);
+    } else {
+        T = eos.get_T_crit();
+        v = eos.get_specific_R() * T / p;
+        double T_line = 0.0;
+        Point1 v_line;
+        if (p < eos.get_p_crit()) {
+            if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
+                at(aids.v_D, T_line, v_line)) {
+                T = T_line;
+                v = v_line.f;
+            }
+        } else if (aids.p_C && line_temperature(*aids.p_C, aids.start_p_C, p, T_line)) {
             T = T_line;
-            v = v_line.f;
+            v = eos.get_v_crit();
         }
-    } else if (aids.p_C && line_temperature(*aids.p_C, aids.start_p_C, p, T_line)) {
-        T = T_line;
-        v = eos.get_v_crit();
     }
     for (int i = 0; i < kIterations; ++i) {
         double T_n = 0.0;

@@ -676,6 +676,14 @@ void prepare_inversion_aids(Equations& record) {
         aids->h_E = gradient_of(chebyshev_eos->h_equation());
         aids->s_E = gradient_of(chebyshev_eos->s_equation());
     }
+    const auto shared = [](const std::optional<SeriesGradient>& p,
+                           const std::optional<SeriesGradient>& h,
+                           const std::optional<SeriesGradient>& s) {
+        return p && h && s && p->shares_basis(*h) && p->shares_basis(*s) && h->shares_basis(*p) &&
+               s->shares_basis(*p);
+    };
+    aids->liquid_basis_shared = shared(aids->p_L, aids->h_L, aids->s_L);
+    aids->eos_basis_shared = shared(aids->p_E, aids->h_E, aids->s_E);
     aids->start_p_B = table_of(aids->p_B, saturation_range(record));
     aids->start_p_D = table_of(aids->p_D, saturation_range(record));
     aids->start_p_C = table_of(aids->p_C, critical_isochore_range(record));

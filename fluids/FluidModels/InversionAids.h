@@ -248,6 +248,10 @@ struct InversionAids {
     // Liquid surfaces and the equation of state's surfaces, functions of (T, v).
     std::optional<SeriesGradient> p_L, h_L, s_L;
     std::optional<SeriesGradient> p_E, h_E, s_E;
+    //! Whether the pressure surface shares its basis with both the h and
+    //! the s surface (of the liquid, of the equation of state).
+    bool liquid_basis_shared = false;
+    bool eos_basis_shared = false;
     // Start tables of the pressure lines over their solvers' ranges.
     LineStartTable start_p_B, start_p_D, start_p_C;
     // Start tables of the liquid and the vapour (h, p) and (p, s) inversions.
