@@ -371,6 +371,38 @@ __attribute__((target_clones("avx", "default"))) void isoline_sums(const double*
                                                                    int w, const double* a,
                                                                    double* columns,
                                                                    double* slopes) {
+    if (w == 24) {
+        // Every column in one pass over i: independent chains of additions
+        // side by side, each sum still over i in order.
+        constexpr int kLanes = 6;
+        Lanes4 sc[kLanes];
+        Lanes4 sd[kLanes];
+#pragma GCC unroll 8
+        for (int k = 0; k < kLanes; ++k) {
+            sc[k] = Lanes4{0.0, 0.0, 0.0, 0.0};
+            sd[k] = sc[k];
+        }
+        const double* c = Ct;
+        const double* d = Dt;
+        for (int i = 0; i < n; ++i, c += 24, d += 24) {
+            const Lanes4 ai = {a[i], a[i], a[i], a[i]};
+#pragma GCC unroll 8
+            for (int k = 0; k < kLanes; ++k) {
+                Lanes4 cv;
+                Lanes4 dv;
+                __builtin_memcpy(&cv, c + 4 * k, sizeof cv);
+                __builtin_memcpy(&dv, d + 4 * k, sizeof dv);
+                sc[k] += cv * ai;
+                sd[k] += dv * ai;
+            }
+        }
+#pragma GCC unroll 8
+        for (int k = 0; k < kLanes; ++k) {
+            __builtin_memcpy(columns + 4 * k, &sc[k], sizeof sc[k]);
+            __builtin_memcpy(slopes + 4 * k, &sd[k], sizeof sd[k]);
+        }
+        return;
+    }
     for (int j = 0; j < w; j += 4) {
         Lanes4 sc = {0.0, 0.0, 0.0, 0.0};
         Lanes4 sd = sc;
