@@ -291,7 +291,9 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
         // the density, so from the ideal-gas start (too low a density) the
         // steps approach the root from below and never overshoot into the
         // loop of the surface between the vapour and the liquid.
-        const double v_n = 1.0 / (1.0 / v + (p1 - p) / (v * v * pv.f_v));
+        // 1 / (1 / v + (p1 - p) / (v^2 dp/dv)) with one division.
+        const double v_slope = v * pv.f_v;
+        const double v_n = v * v_slope / (v_slope + (p1 - p));
         if (rel_diff(v, v_n) < kVolumeTol && relative_residual_small(p1 - p, p1, kVolumeTol)) {
             v_out = v_n;
             return true;
