@@ -36,14 +36,14 @@ constexpr int kEvenSamples = 48;
 constexpr int kRefineIterations = 40;
 constexpr double kRefineStep = 1e-13;
 
-//! |r| below `tol` absolutely or relative to max(|f|, 2^-52).
-bool residual_small(double r, double f, double tol) {
-    return std::fabs(r) < tol || std::fabs(r) / std::fmax(std::fabs(f), kRelFloor) < tol;
-}
-
 //! |r| relative to max(|f|, 2^-52) below `tol`.
 bool relative_residual_small(double r, double f, double tol) {
-    return std::fabs(r) / std::fmax(std::fabs(f), kRelFloor) < tol;
+    return relative_to(r, f) < tol;
+}
+
+//! |r| below `tol` absolutely or relative to max(|f|, 2^-52).
+bool residual_small(double r, double f, double tol) {
+    return std::fabs(r) < tol || relative_residual_small(r, f, tol);
 }
 
 //! Newton step (dT, dv) of the residuals (r1, r2) with the Jacobian rows
@@ -148,7 +148,9 @@ public:
         v_n = v - dv;
         // Slopes kept from elsewhere serve while the steps shrink fast; else
         // the next point evaluates its own.
-        const double size = std::fmax(std::fabs(dT) / std::fabs(T), std::fabs(dv) / std::fabs(v));
+        const double T_size = std::fabs(dT) / std::fabs(T);
+        const double v_size = std::fabs(dv) / std::fabs(v);
+        const double size = T_size > v_size ? T_size : v_size;
         near_root_ = size < kReuseJacobian && !(near_root_ && size > kChordContraction * last_size_);
         last_size_ = size;
         return true;
