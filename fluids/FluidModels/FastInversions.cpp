@@ -587,6 +587,21 @@ bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surfa
     return false;
 }
 
+//! dT/dy and dv/dy along the isobar at (T, v) from the slopes of the
+//! surfaces p and y there (dp = 0, dy = 1); NaN where they fail.
+IsobarStartTable::Slope isobar_slope(const SeriesGradient& p_surface,
+                                     const SeriesGradient& y_surface, double T, double v) {
+    Point2 f1;
+    Point2 f2;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) ||
+        !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v)) {
+        return {nan, nan};
+    }
+    const double det = f1.f_T * f2.f_v - f1.f_v * f2.f_T;
+    return {-f1.f_v / det, f1.f_T / det};
+}
+
 //! Fills the samples of isobar j of `table` evenly spaced in h and in s
 //! from its samples `nodes` evenly spaced in T (already stored): each state
 //! starts from the line between the samples around its y and is refined on
@@ -597,10 +612,11 @@ void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGrad
                       const std::vector<IsobarStartTable::Node>& nodes) {
     const int count = table.even_samples();
     std::vector<IsobarStartTable::Node> even(static_cast<std::size_t>(count));
+    std::vector<IsobarStartTable::Slope> slopes(static_cast<std::size_t>(count));
     for (const PressurePair pair : {PressurePair::enthalpy, PressurePair::entropy}) {
         double first = 0.0;
         double last = 0.0;
-        if (count < 4 || !table.isobar_ends(j, pair, first, last)) {
+        if (count < 2 || !table.isobar_ends(j, pair, first, last)) {
             continue;
         }
         const bool enthalpy = pair == PressurePair::enthalpy;
@@ -615,23 +631,24 @@ void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGrad
             IsobarStartTable::Node& node = even[static_cast<std::size_t>(k)];
             if (k == 0 || k + 1 == count) {
                 node = k == 0 ? nodes.front() : nodes.back();
-                continue;
+            } else {
+                const double y = first + spacing * k;
+                while (below + 2 < nodes.size() && value(nodes[below + 1]) <= y) {
+                    ++below;
+                }
+                const IsobarStartTable::Node& a = nodes[below];
+                const IsobarStartTable::Node& b = nodes[below + 1];
+                const double w = (y - value(a)) / (value(b) - value(a));
+                double T = a.T + w * (b.T - a.T);
+                double v = a.v + w * (b.v - a.v);
+                ok = isobar_state(p_surface, y_surface, p, y, a.T - (b.T - a.T),
+                                  b.T + (b.T - a.T), T, v);
+                node = {T, v, enthalpy ? y : std::nan(""), enthalpy ? std::nan("") : y};
             }
-            const double y = first + spacing * k;
-            while (below + 2 < nodes.size() && value(nodes[below + 1]) <= y) {
-                ++below;
-            }
-            const IsobarStartTable::Node& a = nodes[below];
-            const IsobarStartTable::Node& b = nodes[below + 1];
-            const double w = (y - value(a)) / (value(b) - value(a));
-            double T = a.T + w * (b.T - a.T);
-            double v = a.v + w * (b.v - a.v);
-            ok = isobar_state(p_surface, y_surface, p, y, a.T - (b.T - a.T), b.T + (b.T - a.T), T,
-                              v);
-            node = {T, v, enthalpy ? y : std::nan(""), enthalpy ? std::nan("") : y};
+            slopes[static_cast<std::size_t>(k)] = isobar_slope(p_surface, y_surface, node.T, node.v);
         }
         if (ok) {
-            table.set_even_isobar(j, pair, even);
+            table.set_even_isobar(j, pair, even, slopes);
         }
     }
 }
@@ -644,10 +661,10 @@ void fill_start_tables(const Equations& record, InversionAids& aids) {
         return;
     }
     const BaseFluid& base = *record.fluid;
-    aids.liquid_starts =
-        IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples, kEvenSamples);
-    aids.vapour_starts =
-        IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples, kEvenSamples);
+    aids.liquid_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples,
+                                          kEvenSamples, IsobarStartTable::Volumes::plain);
+    aids.vapour_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples,
+                                          kEvenSamples, IsobarStartTable::Volumes::times_pressure);
     std::vector<IsobarStartTable::Node> nodes(kIsobarSamples);
     for (int j = 0; j < kIsobars; ++j) {
         const double p = aids.liquid_starts.pressure(j);

@@ -67,20 +67,10 @@ inline CubicWeights cubic_weights(double u) {
             -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
 }
 
-//! Powers c0 .. c3 of w of the cubic through (e_k, f_k), k = 0 .. 3 (the
-//! e_k distinct and small: offsets of samples in intervals): Newton's
-//! divided differences, expanded.
-std::array<double, 4> cubic_powers(const double e[4], const double f[4]) {
-    const double f01 = (f[1] - f[0]) / (e[1] - e[0]);
-    const double f12 = (f[2] - f[1]) / (e[2] - e[1]);
-    const double f23 = (f[3] - f[2]) / (e[3] - e[2]);
-    const double f012 = (f12 - f01) / (e[2] - e[0]);
-    const double f123 = (f23 - f12) / (e[3] - e[1]);
-    const double f0123 = (f123 - f012) / (e[3] - e[0]);
-    // f0 + (w - e0) (f01 + (w - e1) (f012 + (w - e2) f0123)), from the inside.
-    std::array<double, 4> c = {f012 - e[2] * f0123, f0123, 0.0, 0.0};  // c0 + c1 w
-    std::array<double, 4> q = {f01 - e[1] * c[0], c[0] - e[1] * c[1], c[1], 0.0};
-    return {f[0] - e[0] * q[0], q[0] - e[0] * q[1], q[1] - e[0] * q[2], q[2]};
+//! Powers c0 .. c3 of w of the Hermite cubic on [0, 1] with the values f0,
+//! f1 and the slopes d0, d1 (per unit of w) at its ends.
+std::array<double, 4> hermite_powers(double f0, double f1, double d0, double d1) {
+    return {f0, d0, 3.0 * (f1 - f0) - 2.0 * d0 - d1, 2.0 * (f0 - f1) + d0 + d1};
 }
 
 //! Derivatives of `cubic_weights` in u.
@@ -341,9 +331,11 @@ bool LineStartTable::start(double target, double& T_start, double& T_a, double& 
 }
 
 IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int samples,
-                                   int even_samples)
+                                   int even_samples, Volumes volumes)
     : ln_p_low_(std::log(p_low)),
       d_ln_p_((std::log(p_high) - std::log(p_low)) / (isobars - 1)),
+      volumes_(volumes),
+      pressures_(static_cast<std::size_t>(isobars), 0.0),
       isobars_(isobars),
       samples_(samples),
       even_samples_(even_samples),
@@ -356,10 +348,30 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       ends_(static_cast<std::size_t>(isobars) * 2,
             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()}),
       usable_(static_cast<std::size_t>(isobars), false),
-      per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
+      per_sample_(static_cast<std::size_t>(isobars), 0.0) {
+    for (int j = 0; j < isobars; ++j) {
+        pressures_[static_cast<std::size_t>(j)] = std::exp(ln_p_low_ + d_ln_p_ * j);
+    }
+}
 
 double IsobarStartTable::pressure(int j) const {
-    return std::exp(ln_p_low_ + d_ln_p_ * j);
+    return pressures_[static_cast<std::size_t>(j)];
+}
+
+void IsobarStartTable::scale_volumes(int j, double p, double* vs, double* v_ys) const {
+    if (volumes_ == Volumes::plain) {
+        return;
+    }
+    const double per_p = 1.0 / p;
+    for (int k = 0; k < 4; ++k) {
+        // Isobars beyond the table's ends are not read.
+        const int i = std::clamp(j - 1 + k, 0, isobars_ - 1);
+        const double ratio = pressures_[static_cast<std::size_t>(i)] * per_p;
+        vs[k] *= ratio;
+        if (v_ys != nullptr) {
+            v_ys[k] *= ratio;
+        }
+    }
 }
 
 void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
@@ -419,11 +431,12 @@ bool IsobarStartTable::isobar_ends(int j, PressurePair pair, double& first, doub
     return std::isfinite(first) && std::isfinite(last);
 }
 
-void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes) {
+void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes,
+                                       const std::vector<Slope>& slopes) {
     const int n = even_samples_;
     double first = 0.0;
     double last = 0.0;
-    if (n < 4 || nodes.size() != static_cast<std::size_t>(n) ||
+    if (n < 2 || nodes.size() != static_cast<std::size_t>(n) || slopes.size() != nodes.size() ||
         !isobar_ends(j, pair, first, last)) {
         return;
     }
@@ -431,35 +444,28 @@ void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vect
         return pair == PressurePair::enthalpy ? node.h : node.s;
     };
     const double spacing = (last - first) / (n - 1);
-    for (int k = 0; k < n; ++k) {
-        const Node& node = nodes[static_cast<std::size_t>(k)];
-        const double y = first + spacing * k;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const Node& node = nodes[k];
+        const double y = first + spacing * static_cast<double>(k);
         // Each sample lies where its y belongs (to a few roundings) and T
         // rises along the isobar.
         if (!std::isfinite(node.T) || !std::isfinite(node.v) || !(node.v > 0.0) ||
+            !std::isfinite(slopes[k].T_y) || !std::isfinite(slopes[k].v_y) ||
             !(std::fabs(value(node) - y) <= 1e-9 * spacing) ||
-            (k > 0 && !(node.T > nodes[static_cast<std::size_t>(k) - 1].T))) {
+            (k > 0 && !(node.T > nodes[k - 1].T))) {
             return;
         }
     }
     const std::size_t run = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
     const std::size_t intervals = static_cast<std::size_t>(n) - 1;
     for (std::size_t a = 0; a < intervals; ++a) {
-        // The four samples around the interval: a - 1 .. a + 2 inside, the
-        // first or last four at the ends; offsets in intervals from a.
-        const std::size_t first_sample = std::clamp<std::size_t>(a, 1, intervals - 2) - 1;
-        double e[4];
-        double T[4];
-        double v[4];
-        for (std::size_t i = 0; i < 4; ++i) {
-            const Node& node = nodes[first_sample + i];
-            e[i] = static_cast<double>(first_sample + i) - static_cast<double>(a);
-            T[i] = node.T;
-            v[i] = node.v;
-        }
+        const Node& n0 = nodes[a];
+        const Node& n1 = nodes[a + 1];
         Cubic& cubic = cubics_[run * intervals + a];
-        const std::array<double, 4> T_powers = cubic_powers(e, T);
-        const std::array<double, 4> v_powers = cubic_powers(e, v);
+        const std::array<double, 4> T_powers = hermite_powers(
+            n0.T, n1.T, spacing * slopes[a].T_y, spacing * slopes[a + 1].T_y);
+        const std::array<double, 4> v_powers = hermite_powers(
+            n0.v, n1.v, spacing * slopes[a].v_y, spacing * slopes[a + 1].v_y);
         std::copy(T_powers.begin(), T_powers.end(), cubic.T);
         std::copy(v_powers.begin(), v_powers.end(), cubic.v);
     }
@@ -548,13 +554,17 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     if (below || above) {
         // Cubic in ln p through four isobars, else quadratic through the
         // three that reach T (near a boundary the fourth lies beyond it).
+        double vs[4] = {v_0, v_a, v_b, v_3};
+        scale_volumes(j, p, vs, nullptr);
         if (below && above) {
             const CubicWeights c = cubic_weights(u);
-            v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+            v = c.w0 * vs[0] + c.w1 * vs[1] + c.w2 * vs[2] + c.w3 * vs[3];
         } else if (above) {
-            v = 0.5 * (u - 1.0) * (u - 2.0) * v_a - u * (u - 2.0) * v_b + 0.5 * u * (u - 1.0) * v_3;
+            v = 0.5 * (u - 1.0) * (u - 2.0) * vs[1] - u * (u - 2.0) * vs[2] +
+                0.5 * u * (u - 1.0) * vs[3];
         } else {
-            v = 0.5 * u * (u - 1.0) * v_0 - (u + 1.0) * (u - 1.0) * v_a + 0.5 * (u + 1.0) * u * v_b;
+            v = 0.5 * u * (u - 1.0) * vs[0] - (u + 1.0) * (u - 1.0) * vs[1] +
+                0.5 * (u + 1.0) * u * vs[2];
         }
         if (std::isfinite(v) && v > 0.0) {
             return true;
@@ -615,6 +625,7 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
     const bool b = isobar(2);
     if (a && b && j >= 1 && j + 2 < isobars_ && isobar(0) && isobar(3)) {
         // Cubic in ln p through four isobars.
+        scale_volumes(j, p, vs, v_ys);
         const CubicWeights c = cubic_weights(u);
         T = c.w0 * Ts[0] + c.w1 * Ts[1] + c.w2 * Ts[2] + c.w3 * Ts[3];
         v = c.w0 * vs[0] + c.w1 * vs[1] + c.w2 * vs[2] + c.w3 * vs[3];
@@ -624,6 +635,10 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
             const double du_dp = 1.0 / (p * d_ln_p_);
             slopes->T_p = (c_u.w0 * Ts[0] + c_u.w1 * Ts[1] + c_u.w2 * Ts[2] + c_u.w3 * Ts[3]) * du_dp;
             slopes->v_p = (c_u.w0 * vs[0] + c_u.w1 * vs[1] + c_u.w2 * vs[2] + c_u.w3 * vs[3]) * du_dp;
+            if (volumes_ == Volumes::times_pressure) {
+                // v = (p v)(p) / p.
+                slopes->v_p -= v / p;
+            }
             slopes->T_y = c.w0 * T_ys[0] + c.w1 * T_ys[1] + c.w2 * T_ys[2] + c.w3 * T_ys[3];
             slopes->v_y = c.w0 * v_ys[0] + c.w1 * v_ys[1] + c.w2 * v_ys[2] + c.w3 * v_ys[3];
             *has_slopes = std::isfinite(slopes->T_p) && std::isfinite(slopes->v_p) &&

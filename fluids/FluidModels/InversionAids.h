@@ -132,11 +132,17 @@ public:
     };
 
     IsobarStartTable() = default;
+    //! How volumes are interpolated between the isobars: as they are (a
+    //! liquid's hardly change with the pressure), or as p v (a gas's go
+    //! about as 1/p, which a cubic in ln p follows poorly).
+    enum class Volumes { plain, times_pressure };
+
     //! Room for `isobars` isobars of `samples` states evenly spaced in T and
     //! `even_samples` states evenly spaced in h and in s over [p_low,
     //! p_high]; the isobars are then filled by `set_isobar` and
     //! `set_even_isobar`. Units: Pa.
-    IsobarStartTable(double p_low, double p_high, int isobars, int samples, int even_samples);
+    IsobarStartTable(double p_low, double p_high, int isobars, int samples, int even_samples,
+                     Volumes volumes);
 
     int isobars() const { return isobars_; }
     int samples() const { return samples_; }
@@ -147,12 +153,20 @@ public:
     //! spaced in T, T rising); the isobar stays unused when any is not
     //! finite or h or s do not rise.
     void set_isobar(int j, const std::vector<Node>& nodes);
+    //! dT/dy and dv/dy along an isobar at one of its states (y = h or s).
+    //! Units: K and m3/kg per unit of y.
+    struct Slope {
+        double T_y = 0.0;
+        double v_y = 0.0;
+    };
     //! Stores the states of isobar j evenly spaced in the property `pair`
     //! (exactly `even_samples` of them, from the first to the last of the
-    //! isobar's samples in T, which `set_isobar` stored before); the
-    //! property's starts on the isobar stay unused when any is not finite,
-    //! the spacing is not even, or T does not rise.
-    void set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes);
+    //! isobar's samples in T, which `set_isobar` stored before) with their
+    //! slopes along the isobar; the property's starts on the isobar stay
+    //! unused when any is not finite, the spacing is not even, or T does not
+    //! rise.
+    void set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes,
+                         const std::vector<Slope>& slopes);
 
     //! First and last value of the property `pair` on isobar j (the ends of
     //! its samples in T); false for an isobar that is not used.
@@ -199,18 +213,27 @@ private:
     bool on_isobar(int j, PressurePair pair, double y, double& T, double& v, double& T_y,
                    double& v_y) const;
 
+    //! Volumes on the four isobars j - 1 .. j + 2 around p (and their
+    //! slopes in y, when given) as the interpolation between isobars takes
+    //! them: times p_k / p where the table's volumes are a gas's.
+    void scale_volumes(int j, double p, double* vs, double* v_ys) const;
+
     double ln_p_low_ = 0.0;
     double d_ln_p_ = 0.0;
+    Volumes volumes_ = Volumes::plain;
+    //! Pressure of each isobar. Units: Pa.
+    std::vector<double> pressures_;
     int isobars_ = 0;
     int samples_ = 0;
     int even_samples_ = 0;
     std::vector<Node> nodes_;
     //! The cubic of T and of v in the fraction w of the way from one sample
     //! evenly spaced in y (h or s) to the next, as powers of w: T = T0 + w
-    //! (T1 + w (T2 + w T3)), v alike; through the samples k - 1 .. k + 2
-    //! inside, the first or last four at the ends. One cache line holds all
-    //! a start on an isobar reads besides its run (index: run times
-    //! (even samples - 1) plus the interval).
+    //! (T1 + w (T2 + w T3)), v alike; the Hermite cubic of the values and
+    //! slopes at both samples (about a ninth of the error of a cubic through
+    //! four samples). One cache line holds all a start on an isobar reads
+    //! besides its run (index: run times (even samples - 1) plus the
+    //! interval).
     struct alignas(64) Cubic {
         double T[4];
         double v[4];

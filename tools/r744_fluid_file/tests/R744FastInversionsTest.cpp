@@ -16,6 +16,7 @@
 #include "FluidModels/InversionAids.h"
 #include "SharedLibrary/TomCrypt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -410,6 +411,7 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
         int sloped = 0;
         double worst_on = 0.0;
         double worst_sloped = 0.0;
+        std::vector<double> sloped_errors;
         for (int j = 1; j + 2 < table.isobars(); j += kThin) {
             double first = 0.0;
             double last = 0.0;
@@ -451,6 +453,7 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
                     }
                     if (has_slopes) {
                         ++sloped;
+                        sloped_errors.push_back(error);
                         worst_sloped = std::fmax(worst_sloped, error);
                     }
                 }
@@ -461,6 +464,11 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
         EXPECT_LT(worst_on, 1e-5);
         EXPECT_LT(worst_sloped, 1e-4);
         EXPECT_GT(sloped, starts * 4 / 5);
+        // Most starts lie far closer than the worst.
+        ASSERT_FALSE(sloped_errors.empty());
+        std::nth_element(sloped_errors.begin(), sloped_errors.begin() + sloped_errors.size() / 2,
+                         sloped_errors.end());
+        EXPECT_LT(sloped_errors[sloped_errors.size() / 2], 2e-8);
     }
 }
 
