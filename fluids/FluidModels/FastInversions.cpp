@@ -32,9 +32,10 @@ constexpr int kIsobarSamples = 40;
 //! (h, p) and (p, s) inversions.
 constexpr int kEvenSamples = 48;
 //! Newton steps that refine a state of an isobar at load, and the relative
-//! step below which it is the state to rounding.
+//! step after which it is the state to rounding (its error then about the
+//! square of the step).
 constexpr int kRefineIterations = 40;
-constexpr double kRefineStep = 1e-13;
+constexpr double kRefineStep = 1e-7;
 
 //! |r| relative to max(|f|, 2^-52) below `tol`.
 bool relative_residual_small(double r, double f, double tol) {
@@ -560,11 +561,22 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
 
 namespace {
 
+//! dT/dy and dv/dy along an isobar (dp = 0, dy = 1) from the slopes of the
+//! surfaces p (f1) and y (f2) at one point.
+IsobarStartTable::Slope slope_along_isobar(const Point2& f1, const Point2& f2) {
+    const double det = f1.f_T * f2.f_v - f1.f_v * f2.f_T;
+    return {-f1.f_v / det, f1.f_T / det};
+}
+
 //! The state of the isobar p where `y_surface` reaches y, by Newton's method
-//! on the surfaces p and y from (T, v) to rounding, and within [T_low,
-//! T_high]. False when it does not settle there.
+//! on the surfaces p and y from (T, v), within [T_low, T_high], with the
+//! slopes along the isobar at the last point evaluated (a step of rounding
+//! away). Newton's error after a step is about the square of the step's, so
+//! a step below kRefineStep leaves the state to rounding. False when it
+//! does not settle there.
 bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surface, double p,
-                  double y, double T_low, double T_high, double& T, double& v) {
+                  double y, double T_low, double T_high, double& T, double& v,
+                  IsobarStartTable::Slope& slope) {
     for (int i = 0; i < kRefineIterations; ++i) {
         Point2 f1;
         Point2 f2;
@@ -581,25 +593,25 @@ bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surfa
             return false;
         }
         if (std::fabs(dT) <= kRefineStep * T && std::fabs(dv) <= kRefineStep * v) {
+            slope = slope_along_isobar(f1, f2);
             return true;
         }
     }
     return false;
 }
 
-//! dT/dy and dv/dy along the isobar at (T, v) from the slopes of the
-//! surfaces p and y there (dp = 0, dy = 1); NaN where they fail.
+//! The slopes along the isobar at the state (T, v); NaN where the surfaces
+//! fail there.
 IsobarStartTable::Slope isobar_slope(const SeriesGradient& p_surface,
                                      const SeriesGradient& y_surface, double T, double v) {
     Point2 f1;
     Point2 f2;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) ||
         !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
         return {nan, nan};
     }
-    const double det = f1.f_T * f2.f_v - f1.f_v * f2.f_T;
-    return {-f1.f_v / det, f1.f_T / det};
+    return slope_along_isobar(f1, f2);
 }
 
 //! Fills the samples of isobar j of `table` evenly spaced in h and in s
@@ -629,8 +641,10 @@ void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGrad
         bool ok = true;
         for (int k = 0; k < count && ok; ++k) {
             IsobarStartTable::Node& node = even[static_cast<std::size_t>(k)];
+            IsobarStartTable::Slope& slope = slopes[static_cast<std::size_t>(k)];
             if (k == 0 || k + 1 == count) {
                 node = k == 0 ? nodes.front() : nodes.back();
+                slope = isobar_slope(p_surface, y_surface, node.T, node.v);
             } else {
                 const double y = first + spacing * k;
                 while (below + 2 < nodes.size() && value(nodes[below + 1]) <= y) {
@@ -642,10 +656,9 @@ void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGrad
                 double T = a.T + w * (b.T - a.T);
                 double v = a.v + w * (b.v - a.v);
                 ok = isobar_state(p_surface, y_surface, p, y, a.T - (b.T - a.T),
-                                  b.T + (b.T - a.T), T, v);
+                                  b.T + (b.T - a.T), T, v, slope);
                 node = {T, v, enthalpy ? y : std::nan(""), enthalpy ? std::nan("") : y};
             }
-            slopes[static_cast<std::size_t>(k)] = isobar_slope(p_surface, y_surface, node.T, node.v);
         }
         if (ok) {
             table.set_even_isobar(j, pair, even, slopes);
