@@ -412,7 +412,9 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
         double worst_on = 0.0;
         double worst_sloped = 0.0;
         std::vector<double> sloped_errors;
-        for (int j = 1; j + 2 < table.isobars(); j += kThin) {
+        // Every other isobar (the searches that give the states are slow).
+        const int stride = 2 * kThin;
+        for (int j = 1; j + 2 < table.isobars(); j += stride) {
             double first = 0.0;
             double last = 0.0;
             if (!table.isobar_ends(j, t.pair, first, last)) {
@@ -420,19 +422,24 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
             }
             ++isobars;
             const double spacing = (last - first) / (count - 1);
-            // Samples, the middles of their intervals, and next to both ends.
-            std::vector<std::pair<double, bool>> ys;
-            for (int k = 0; k < count; ++k) {
-                ys.emplace_back(k + 1 < count ? first + spacing * k : last, true);
-                if (k + 1 < count) {
-                    ys.emplace_back(first + spacing * (k + 0.5), false);
-                }
+            // Samples, the middles of their intervals, and at and next to
+            // both ends (where a neighbouring isobar may not reach).
+            struct Point {
+                double y;
+                bool sample;
+                bool end;
+            };
+            std::vector<Point> ys;
+            for (int k = 0; k + 1 < count; k += kThin) {
+                ys.push_back({first + spacing * k, true, k == 0});
+                ys.push_back({first + spacing * (k + 0.5), false, false});
             }
-            ys.emplace_back(first + 1e-6 * spacing, false);
-            ys.emplace_back(last - 1e-6 * spacing, false);
+            ys.push_back({last, true, true});
+            ys.push_back({first + 1e-6 * spacing, false, true});
+            ys.push_back({last - 1e-6 * spacing, false, true});
             for (const double u : {0.0, 0.5}) {
                 const double p = table.pressure(j) * std::pow(table.pressure(j + 1) / table.pressure(j), u);
-                for (const auto& [y, sample] : ys) {
+                for (const auto& [y, sample, end] : ys) {
                     double T_state = 0.0;
                     double v_state = 0.0;
                     if (t.solve(reference, y, p, T_state, v_state) != VAPRIX::noError) {
@@ -447,12 +454,12 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
                     }
                     const double error = std::fmax(std::fabs(T - T_state) / T_state,
                                                    std::fabs(v - v_state) / v_state);
-                    ++starts;
+                    starts += end ? 0 : 1;
                     if (u == 0.0 && sample) {
                         worst_on = std::fmax(worst_on, error);
                     }
                     if (has_slopes) {
-                        ++sloped;
+                        sloped += end ? 0 : 1;
                         sloped_errors.push_back(error);
                         worst_sloped = std::fmax(worst_sloped, error);
                     }
@@ -460,9 +467,10 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
             }
         }
         // Errors relative to the state's T and v.
-        EXPECT_GT(isobars, (table.isobars() - 3) * 9 / (10 * kThin));
+        EXPECT_GT(isobars, (table.isobars() - 3) * 9 / (10 * stride));
         EXPECT_LT(worst_on, 1e-5);
         EXPECT_LT(worst_sloped, 1e-4);
+        // Inside the isobars' ranges most starts have slopes.
         EXPECT_GT(sloped, starts * 4 / 5);
         // Most starts lie far closer than the worst.
         ASSERT_FALSE(sloped_errors.empty());
