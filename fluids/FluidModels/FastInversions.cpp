@@ -570,10 +570,10 @@ IsobarStartTable::Slope slope_along_isobar(const Point2& f1, const Point2& f2) {
 
 //! The state of the isobar p where `y_surface` reaches y, by Newton's method
 //! on the surfaces p and y from (T, v), within [T_low, T_high], with the
-//! slopes along the isobar at the last point evaluated (a step of rounding
-//! away). Newton's error after a step is about the square of the step's, so
-//! a step below kRefineStep leaves the state to rounding. False when it
-//! does not settle there.
+//! slopes along the isobar at the last point evaluated (one step below
+//! kRefineStep away, so the slopes hold to about that). Newton's error after
+//! a step is about the square of the step's, so such a step leaves the
+//! state to rounding. False when it does not settle there.
 bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surface, double p,
                   double y, double T_low, double T_high, double& T, double& v,
                   IsobarStartTable::Slope& slope) {

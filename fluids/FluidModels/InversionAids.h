@@ -7,7 +7,6 @@
 #include "FluidModels/SeriesGradient.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -116,11 +115,12 @@ private:
 //! vapour) to the far end of the temperature range: evenly in T for the
 //! volume at (T, p), and evenly in h and in s for the starts of the (h, p)
 //! and (p, s) inversions, so that a start finds its interval by an index
-//! computation. Interpolating T and v in h or s along the isobars around p,
-//! and between them in ln p, gives a start near the state: cubic through
-//! four samples and four isobars where they exist, else linear between two
-//! isobars (within a few tenths of a kelvin). An isobar with a sample that
-//! failed, or along which h or s does not rise with T, is not used.
+//! computation. Interpolating T and v in h or s along the isobars around p
+//! (the Hermite cubic of the samples and their slopes along the isobar), and
+//! between them in ln p, gives a start near the state: cubic through four
+//! isobars where they exist, else linear between two (within a few tenths
+//! of a kelvin). An isobar with a sample that failed, or along which h or s
+//! does not rise with T, is not used.
 class IsobarStartTable {
 public:
     //! One sampled state. Units: K, m3/kg, J/kg, J/(kg K).
