@@ -29,15 +29,23 @@ constexpr double kLiquidVolumeStep = 1e-11;
 //! states per isobar.
 constexpr int kIsobars = 64;
 constexpr int kIsobarSamples = 40;
-
-//! |r| below `tol` absolutely or relative to max(|f|, 2^-52).
-bool residual_small(double r, double f, double tol) {
-    return std::fabs(r) < tol || std::fabs(r) / std::fmax(std::fabs(f), kRelFloor) < tol;
-}
+//! States per isobar evenly spaced in h and in s, for the starts of the
+//! (h, p) and (p, s) inversions.
+constexpr int kEvenSamples = 48;
+//! Newton steps that refine a state of an isobar at load, and the relative
+//! step after which it is the state to rounding (its error then about the
+//! square of the step).
+constexpr int kRefineIterations = 40;
+constexpr double kRefineStep = 1e-7;
 
 //! |r| relative to max(|f|, 2^-52) below `tol`.
 bool relative_residual_small(double r, double f, double tol) {
-    return std::fabs(r) / std::fmax(std::fabs(f), kRelFloor) < tol;
+    return relative_to(r, f) < tol;
+}
+
+//! |r| below `tol` absolutely or relative to max(|f|, 2^-52).
+bool residual_small(double r, double f, double tol) {
+    return std::fabs(r) < tol || relative_residual_small(r, f, tol);
 }
 
 //! Newton step (dT, dv) of the residuals (r1, r2) with the Jacobian rows
@@ -94,28 +102,28 @@ bool surface_at(const SeriesGradient& surface, double T, double v, bool near_roo
 //! both at (T, v) and gives their values in `a`, `b` and the next iterate.
 //! Close to the root it evaluates the values alone and keeps the slopes of
 //! the previous point (a chord step, as cheap as half a Newton step).
+//! `shared` tells that the surfaces share their basis (decided when the
+//! fluid loads).
 class SurfaceNewton {
 public:
-    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2)
-        : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(f1.shares_basis(f2)) {}
+    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2,
+                  bool shared)
+        : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(shared) {}
 
-    //! Takes the slopes of a start table's interpolation as the Jacobian of
-    //! the first step, which then evaluates the values alone: the start lies
-    //! so close to the root that the interpolated slopes serve as well as
-    //! those of a point there. `pressure_first` tells whether f1 is the
-    //! pressure (else f2 is).
+    //! Takes the slopes of a start table's interpolation, the inverse of the
+    //! Jacobian, for the steps near the start, which then evaluate the
+    //! values alone: the start lies so close to the root that the
+    //! interpolated slopes serve as well as those of a point there.
+    //! `pressure_first` tells whether f1 is the pressure (else f2 is).
     void start_with_slopes(const IsobarStartTable::Slopes& s, bool pressure_first) {
-        // Inverse of d(T, v)/d(p, y).
-        const double det = s.T_p * s.v_y - s.T_y * s.v_p;
-        if (!std::isfinite(det) || det == 0.0) {
+        if (!(std::isfinite(s.T_p) && std::isfinite(s.T_y) && std::isfinite(s.v_p) &&
+              std::isfinite(s.v_y))) {
             return;
         }
-        Point2& pressure = pressure_first ? a : b;
-        Point2& other = pressure_first ? b : a;
-        pressure.f_T = s.v_y / det;
-        pressure.f_v = -s.T_y / det;
-        other.f_T = -s.v_p / det;
-        other.f_v = s.T_p / det;
+        // Rows of d(T, v)/d(f1, f2).
+        inverse_ = pressure_first ? Inverse{s.T_p, s.T_y, s.v_p, s.v_y}
+                                  : Inverse{s.T_y, s.T_p, s.v_y, s.v_p};
+        has_inverse_ = true;
         near_root_ = true;
     }
 
@@ -126,14 +134,25 @@ public:
         }
         double dT = 0.0;
         double dv = 0.0;
-        if (!newton_step(a.f_T, a.f_v, b.f_T, b.f_v, a.f - t1_, b.f - t2_, dT, dv)) {
+        const double r1 = a.f - t1_;
+        const double r2 = b.f - t2_;
+        if (near_root_ && has_inverse_) {
+            // The slopes of the start: the step without a solve.
+            dT = inverse_.T_1 * r1 + inverse_.T_2 * r2;
+            dv = inverse_.v_1 * r1 + inverse_.v_2 * r2;
+            if (!(std::isfinite(dT) && std::isfinite(dv))) {
+                return false;
+            }
+        } else if (!newton_step(a.f_T, a.f_v, b.f_T, b.f_v, r1, r2, dT, dv)) {
             return false;
         }
         T_n = T - dT;
         v_n = v - dv;
         // Slopes kept from elsewhere serve while the steps shrink fast; else
         // the next point evaluates its own.
-        const double size = std::fmax(std::fabs(dT) / std::fabs(T), std::fabs(dv) / std::fabs(v));
+        const double T_size = std::fabs(dT) / std::fabs(T);
+        const double v_size = std::fabs(dv) / std::fabs(v);
+        const double size = T_size > v_size ? T_size : v_size;
         near_root_ = size < kReuseJacobian && !(near_root_ && size > kChordContraction * last_size_);
         last_size_ = size;
         return true;
@@ -145,7 +164,9 @@ public:
 private:
     //! Both surfaces at (T, v) into `a` and `b`; surfaces of the same axes
     //! and sizes share their Chebyshev terms and are summed in one pass.
+    //! A point with its own slopes ends the use of the start's slopes.
     bool evaluate(double T, double v) {
+        has_inverse_ = has_inverse_ && near_root_;
         if (!shared_) {
             return surface_at(f1_, T, v, near_root_, a) && surface_at(f2_, T, v, near_root_, b);
         }
@@ -158,12 +179,23 @@ private:
         return f1_.surface_pair(basis_, f2_, a.f, a.f_T, a.f_v, b.f, b.f_T, b.f_v);
     }
 
+    //! d(T, v)/d(f1, f2) from a start table. Units: K and m3/kg per unit of
+    //! f1 and of f2.
+    struct Inverse {
+        double T_1 = 0.0;
+        double T_2 = 0.0;
+        double v_1 = 0.0;
+        double v_2 = 0.0;
+    };
+
     const SeriesGradient& f1_;
     const SeriesGradient& f2_;
     double t1_;
     double t2_;
     bool near_root_ = false;
     bool shared_ = false;
+    bool has_inverse_ = false;
+    Inverse inverse_;
     //! Relative size of the last step. Units: 1.
     double last_size_ = std::numeric_limits<double>::infinity();
     SeriesGradient::Basis basis_;
@@ -304,7 +336,9 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
         // the density, so from the ideal-gas start (too low a density) the
         // steps approach the root from below and never overshoot into the
         // loop of the surface between the vapour and the liquid.
-        const double v_n = 1.0 / (1.0 / v + (p1 - p) / (v * v * pv.f_v));
+        // 1 / (1 / v + (p1 - p) / (v^2 dp/dv)) with one division.
+        const double v_slope = v * pv.f_v;
+        const double v_n = v * v_slope / (v_slope + (p1 - p));
         if (rel_diff(v, v_n) < kVolumeTol && relative_residual_small(p1 - p, p1, kVolumeTol)) {
             v_out = v_n;
             return true;
@@ -367,7 +401,7 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
     double v_table = 0.0;
     IsobarStartTable::Slopes slopes;
     bool has_slopes = false;
-    SurfaceNewton newton(*y_L, *aids.p_L, y, p);
+    SurfaceNewton newton(*y_L, *aids.p_L, y, p, aids.liquid_basis_shared);
     if (aids.liquid_starts.start(p, property, y, T_table, v_table, &slopes, &has_slopes) &&
         T_table >= T_lowest && T_table <= T_b) {
         T = T_table;
@@ -404,31 +438,34 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
     }
     const EquationOfState& eos = *record.eos;
     const double lower = eos.get_v_crit() * kRangeLo;
-    // Start on the line that bounds the vapour at this pressure: the dew line
-    // below the critical pressure, the critical isochore above it; else as
-    // the search starts.
-    double T = eos.get_T_crit();
-    double v = eos.get_specific_R() * T / p;
-    double T_line = 0.0;
-    Point1 v_line;
+    // Start from the start table; else on the line that bounds the vapour at
+    // this pressure: the dew line below the critical pressure, the critical
+    // isochore above it; else as the search starts.
+    double T = 0.0;
+    double v = 0.0;
     IsobarStartTable::Slopes slopes;
     bool has_slopes = false;
-    SurfaceNewton newton(*aids.p_E, *y_E, p, y);
-    if (aids.vapour_starts.start(p, property, y, T_line, v_line.f, &slopes, &has_slopes)) {
-        T = T_line;
-        v = std::fmax(v_line.f, lower);
-        if (has_slopes && v == v_line.f) {
+    SurfaceNewton newton(*aids.p_E, *y_E, p, y, aids.eos_basis_shared);
+    if (aids.vapour_starts.start(p, property, y, T, v, &slopes, &has_slopes)) {
+        if (has_slopes && v >= lower) {
             newton.start_with_slopes(slopes, true);
         }
-    } else if (p < eos.get_p_crit()) {
-        if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
-            at(aids.v_D, T_line, v_line)) {
+        v = std::fmax(v, lower);
+    } else {
+        T = eos.get_T_crit();
+        v = eos.get_specific_R() * T / p;
+        double T_line = 0.0;
+        Point1 v_line;
+        if (p < eos.get_p_crit()) {
+            if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
+                at(aids.v_D, T_line, v_line)) {
+                T = T_line;
+                v = v_line.f;
+            }
+        } else if (aids.p_C && line_temperature(*aids.p_C, aids.start_p_C, p, T_line)) {
             T = T_line;
-            v = v_line.f;
+            v = eos.get_v_crit();
         }
-    } else if (aids.p_C && line_temperature(*aids.p_C, aids.start_p_C, p, T_line)) {
-        T = T_line;
-        v = eos.get_v_crit();
     }
     for (int i = 0; i < kIterations; ++i) {
         double T_n = 0.0;
@@ -581,14 +618,125 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
     return false;
 }
 
+namespace {
+
+//! dT/dy and dv/dy along an isobar (dp = 0, dy = 1) from the slopes of the
+//! surfaces p (f1) and y (f2) at one point.
+IsobarStartTable::Slope slope_along_isobar(const Point2& f1, const Point2& f2) {
+    const double det = f1.f_T * f2.f_v - f1.f_v * f2.f_T;
+    return {-f1.f_v / det, f1.f_T / det};
+}
+
+//! The state of the isobar p where `y_surface` reaches y, by Newton's method
+//! on the surfaces p and y from (T, v), within [T_low, T_high], with the
+//! slopes along the isobar at the last point evaluated (one step below
+//! kRefineStep away, so the slopes hold to about that). Newton's error after
+//! a step is about the square of the step's, so such a step leaves the
+//! state to rounding. False when it does not settle there.
+bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surface, double p,
+                  double y, double T_low, double T_high, double& T, double& v,
+                  IsobarStartTable::Slope& slope) {
+    for (int i = 0; i < kRefineIterations; ++i) {
+        Point2 f1;
+        Point2 f2;
+        double dT = 0.0;
+        double dv = 0.0;
+        if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) ||
+            !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v) ||
+            !newton_step(f1.f_T, f1.f_v, f2.f_T, f2.f_v, f1.f - p, f2.f - y, dT, dv)) {
+            return false;
+        }
+        T -= dT;
+        v -= dv;
+        if (!(T >= T_low && T <= T_high && v > 0.0)) {
+            return false;
+        }
+        if (std::fabs(dT) <= kRefineStep * T && std::fabs(dv) <= kRefineStep * v) {
+            slope = slope_along_isobar(f1, f2);
+            return true;
+        }
+    }
+    return false;
+}
+
+//! The slopes along the isobar at the state (T, v); NaN where the surfaces
+//! fail there.
+IsobarStartTable::Slope isobar_slope(const SeriesGradient& p_surface,
+                                     const SeriesGradient& y_surface, double T, double v) {
+    Point2 f1;
+    Point2 f2;
+    if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) ||
+        !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan};
+    }
+    return slope_along_isobar(f1, f2);
+}
+
+//! Fills the samples of isobar j of `table` evenly spaced in h and in s
+//! from its samples `nodes` evenly spaced in T (already stored): each state
+//! starts from the line between the samples around its y and is refined on
+//! the surfaces p, h and s (of the liquid or the equation of state). The
+//! end samples are those of `nodes`.
+void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGradient& p_surface,
+                      const SeriesGradient& h_surface, const SeriesGradient& s_surface,
+                      const std::vector<IsobarStartTable::Node>& nodes) {
+    const int count = table.even_samples();
+    std::vector<IsobarStartTable::Node> even(static_cast<std::size_t>(count));
+    std::vector<IsobarStartTable::Slope> slopes(static_cast<std::size_t>(count));
+    for (const PressurePair pair : {PressurePair::enthalpy, PressurePair::entropy}) {
+        double first = 0.0;
+        double last = 0.0;
+        if (count < 2 || !table.isobar_ends(j, pair, first, last)) {
+            continue;
+        }
+        const bool enthalpy = pair == PressurePair::enthalpy;
+        const SeriesGradient& y_surface = enthalpy ? h_surface : s_surface;
+        const auto value = [enthalpy](const IsobarStartTable::Node& n) {
+            return enthalpy ? n.h : n.s;
+        };
+        const double spacing = (last - first) / (count - 1);
+        std::size_t below = 0;
+        bool ok = true;
+        for (int k = 0; k < count && ok; ++k) {
+            IsobarStartTable::Node& node = even[static_cast<std::size_t>(k)];
+            IsobarStartTable::Slope& slope = slopes[static_cast<std::size_t>(k)];
+            if (k == 0 || k + 1 == count) {
+                node = k == 0 ? nodes.front() : nodes.back();
+                slope = isobar_slope(p_surface, y_surface, node.T, node.v);
+            } else {
+                const double y = first + spacing * k;
+                while (below + 2 < nodes.size() && value(nodes[below + 1]) <= y) {
+                    ++below;
+                }
+                const IsobarStartTable::Node& a = nodes[below];
+                const IsobarStartTable::Node& b = nodes[below + 1];
+                const double w = (y - value(a)) / (value(b) - value(a));
+                double T = a.T + w * (b.T - a.T);
+                double v = a.v + w * (b.v - a.v);
+                ok = isobar_state(p_surface, y_surface, p, y, a.T - (b.T - a.T),
+                                  b.T + (b.T - a.T), T, v, slope);
+                node = {T, v, enthalpy ? y : std::nan(""), enthalpy ? std::nan("") : y};
+            }
+        }
+        if (ok) {
+            table.set_even_isobar(j, pair, even, slopes);
+        }
+    }
+}
+
+} // namespace
+
 void fill_start_tables(const Equations& record, InversionAids& aids) {
     if (!record.fluid || !record.eos || !std::isfinite(record.p_min) ||
         !std::isfinite(record.p_max) || !(record.p_min > 0.0 && record.p_min < record.p_max)) {
         return;
     }
     const BaseFluid& base = *record.fluid;
-    aids.liquid_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples);
-    aids.vapour_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples);
+    aids.liquid_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples,
+                                          kEvenSamples, IsobarStartTable::Volumes::plain);
+    aids.vapour_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples,
+                                          kEvenSamples, IsobarStartTable::Volumes::times_pressure);
     std::vector<IsobarStartTable::Node> nodes(kIsobarSamples);
     for (int j = 0; j < kIsobars; ++j) {
         const double p = aids.liquid_starts.pressure(j);
@@ -639,6 +787,9 @@ void fill_start_tables(const Equations& record, InversionAids& aids) {
                 state(aids.h_L, aids.s_L, T, v, nodes[static_cast<std::size_t>(k)]);
             }
             aids.liquid_starts.set_isobar(j, nodes);
+            if (aids.h_L && aids.s_L) {
+                fill_even_isobar(aids.liquid_starts, j, p, *aids.p_L, *aids.h_L, *aids.s_L, nodes);
+            }
         }
         if (vapour_ok && T_D < record.T_max) {
             for (int k = 0; k < kIsobarSamples; ++k) {
@@ -650,6 +801,9 @@ void fill_start_tables(const Equations& record, InversionAids& aids) {
                 state(aids.h_E, aids.s_E, T, v, nodes[static_cast<std::size_t>(k)]);
             }
             aids.vapour_starts.set_isobar(j, nodes);
+            if (aids.p_E && aids.h_E && aids.s_E) {
+                fill_even_isobar(aids.vapour_starts, j, p, *aids.p_E, *aids.h_E, *aids.s_E, nodes);
+            }
         }
     }
 }

@@ -25,9 +25,16 @@ inline constexpr double kRangeLo = 0.99447572827198;
 //! Factor on the upper end of every temperature and volume range. Units: 1.
 inline constexpr double kRangeHi = 1.00552427172802;
 
+//! |r| / max(|f|, 2^-52), a NaN |f| counting as the floor as with std::fmax
+//! (whose library call this spares). Units: 1.
+inline double relative_to(double r, double f) {
+    const double size = std::fabs(f) > kRelFloor ? std::fabs(f) : kRelFloor;
+    return std::fabs(r) / size;
+}
+
 //! |a - b| / max(|a|, 2^-52). Units: 1.
 inline double rel_diff(double a, double b) {
-    return std::fabs(a - b) / std::fmax(std::fabs(a), kRelFloor);
+    return relative_to(a - b, a);
 }
 
 //! The next iterate of a bounded iteration: `next` itself inside [lower,

@@ -67,17 +67,10 @@ inline CubicWeights cubic_weights(double u) {
             -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
 }
 
-//! Powers c0 .. c3 of d of the cubic through (e_k, f_k), k = 0 .. 3, with
-//! e_1 = 0: Newton's divided differences from the node at 0, expanded. The
-//! nodes are offsets from one sample, so no large numbers cancel.
-std::array<double, 4> cubic_powers(const double e[4], const double f[4]) {
-    const double f10 = (f[0] - f[1]) / e[0];
-    const double f12 = (f[2] - f[1]) / e[2];
-    const double f13 = (f[3] - f[1]) / e[3];
-    const double f102 = (f12 - f10) / (e[2] - e[0]);
-    const double f103 = (f13 - f10) / (e[3] - e[0]);
-    const double f1023 = (f103 - f102) / (e[3] - e[2]);
-    return {f[1], f10 - f102 * e[0] + f1023 * e[0] * e[2], f102 - f1023 * (e[0] + e[2]), f1023};
+//! Powers c0 .. c3 of w of the Hermite cubic on [0, 1] with the values f0,
+//! f1 and the slopes d0, d1 (per unit of w) at its ends.
+std::array<double, 4> hermite_powers(double f0, double f1, double d0, double d1) {
+    return {f0, d0, 3.0 * (f1 - f0) - 2.0 * d0 - d1, 2.0 * (f0 - f1) + d0 + d1};
 }
 
 //! Derivatives of `cubic_weights` in u.
@@ -337,24 +330,48 @@ bool LineStartTable::start(double target, double& T_start, double& T_a, double& 
     return std::isfinite(T_start);
 }
 
-IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int samples)
+IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int samples,
+                                   int even_samples, Volumes volumes)
     : ln_p_low_(std::log(p_low)),
       d_ln_p_((std::log(p_high) - std::log(p_low)) / (isobars - 1)),
+      volumes_(volumes),
+      pressures_(static_cast<std::size_t>(isobars), 0.0),
       isobars_(isobars),
       samples_(samples),
+      even_samples_(even_samples),
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
-      cubics_(nodes_.size() * 2),
-      ys_(nodes_.size() * 2, std::numeric_limits<double>::quiet_NaN()),
+      cubics_(static_cast<std::size_t>(isobars) * 2 *
+              static_cast<std::size_t>(std::max(even_samples - 1, 0))),
+      runs_(static_cast<std::size_t>(isobars) * 2,
+            {0.0, 0.0, std::numeric_limits<double>::quiet_NaN()}),
       volume_powers_(nodes_.size()),
-      buckets_(static_cast<std::size_t>(isobars) * 2 * (kIsobarBuckets + 1), 0),
-      bucket_scale_(static_cast<std::size_t>(isobars) * 2, 0.0),
       ends_(static_cast<std::size_t>(isobars) * 2,
             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()}),
       usable_(static_cast<std::size_t>(isobars), false),
-      per_sample_(static_cast<std::size_t>(isobars), 0.0) {}
+      per_sample_(static_cast<std::size_t>(isobars), 0.0) {
+    for (int j = 0; j < isobars; ++j) {
+        pressures_[static_cast<std::size_t>(j)] = std::exp(ln_p_low_ + d_ln_p_ * j);
+    }
+}
 
 double IsobarStartTable::pressure(int j) const {
-    return std::exp(ln_p_low_ + d_ln_p_ * j);
+    return pressures_[static_cast<std::size_t>(j)];
+}
+
+void IsobarStartTable::scale_volumes(int j, double p, double* vs, double* v_ys) const {
+    if (volumes_ == Volumes::plain) {
+        return;
+    }
+    const double per_p = 1.0 / p;
+    for (int k = 0; k < 4; ++k) {
+        // Isobars beyond the table's ends are not read.
+        const int i = std::clamp(j - 1 + k, 0, isobars_ - 1);
+        const double ratio = pressures_[static_cast<std::size_t>(i)] * per_p;
+        vs[k] *= ratio;
+        if (v_ys != nullptr) {
+            v_ys[k] *= ratio;
+        }
+    }
 }
 
 void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
@@ -390,94 +407,94 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
             volume_powers_[row + k] = {f0, f1 - f0, 0.0, 0.0};
         }
     }
-    for (int which = 0; which < 2; ++which) {
-        const auto value = [which](const Node& n) { return which == 0 ? n.h : n.s; };
-        const std::size_t first = (static_cast<std::size_t>(j) * 2 + static_cast<std::size_t>(which)) *
-                                  static_cast<std::size_t>(samples_);
-        for (std::size_t k = 0; k < nodes.size(); ++k) {
-            ys_[first + k] = value(nodes[k]);
-        }
-        for (std::size_t a = 1; a + 2 < nodes.size(); ++a) {
-            const double y_a = value(nodes[a]);
-            const double e[4] = {value(nodes[a - 1]) - y_a, 0.0, value(nodes[a + 1]) - y_a,
-                                 value(nodes[a + 2]) - y_a};
-            const double T[4] = {nodes[a - 1].T, nodes[a].T, nodes[a + 1].T, nodes[a + 2].T};
-            const double v[4] = {nodes[a - 1].v, nodes[a].v, nodes[a + 1].v, nodes[a + 2].v};
-            Cubic& cubic = cubics_[first + a];
-            const std::array<double, 4> T_powers = cubic_powers(e, T);
-            const std::array<double, 4> v_powers = cubic_powers(e, v);
-            std::copy(T_powers.begin(), T_powers.end(), cubic.T);
-            std::copy(v_powers.begin(), v_powers.end(), cubic.v);
-        }
-    }
     usable_[static_cast<std::size_t>(j)] = usable;
     per_sample_[static_cast<std::size_t>(j)] = usable ? 1.0 / spacing : 0.0;
-    if (!usable) {
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        ends_[static_cast<std::size_t>(j) * 2] = {nan, nan};
-        ends_[static_cast<std::size_t>(j) * 2 + 1] = {nan, nan};
-        return;
-    }
-    // Buckets of h and s: the number of samples before each bucket's lower end.
-    for (int which = 0; which < 2; ++which) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t which = 0; which < 2; ++which) {
+        const std::size_t run = static_cast<std::size_t>(j) * 2 + which;
         const auto value = [which](const Node& n) { return which == 0 ? n.h : n.s; };
-        const std::size_t isobar = static_cast<std::size_t>(j) * 2 + static_cast<std::size_t>(which);
-        const double scale = kIsobarBuckets / (value(nodes.back()) - value(nodes.front()));
-        bucket_scale_[isobar] = scale;
-        ends_[isobar] = {value(nodes.front()), value(nodes.back())};
-        std::size_t k = 0;
-        for (std::size_t b = 0; b <= kIsobarBuckets; ++b) {
-            while (k < nodes.size() &&
-                   (value(nodes[k]) - value(nodes.front())) * scale < static_cast<double>(b)) {
-                ++k;
-            }
-            buckets_[isobar * (kIsobarBuckets + 1) + b] = static_cast<std::uint16_t>(k);
-        }
+        ends_[run] = usable ? std::array<double, 2>{value(nodes.front()), value(nodes.back())}
+                            : std::array<double, 2>{nan, nan};
+        // The starts wait for the samples evenly spaced in y.
+        runs_[run] = {0.0, 0.0, nan};
     }
 }
 
-bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v,
-                                 bool& cubic, double& T_y, double& v_y) const {
-    cubic = false;
-    const std::size_t isobar = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
-    // NaN for an isobar that is not used: no y lies between its ends.
-    const std::array<double, 2>& ends = ends_[isobar];
-    if (!(y >= ends[0] && y <= ends[1])) {
+bool IsobarStartTable::isobar_ends(int j, PressurePair pair, double& first, double& last) const {
+    if (j < 0 || j >= isobars_) {
         return false;
     }
-    const std::size_t first = isobar * static_cast<std::size_t>(samples_);
-    const double* ys = ys_.data() + first;
-    // The last sample at or below y (the samples rise strictly): from the
-    // bucket of y along the isobar, a step or two from it, which costs fewer
-    // mispredicted branches than a bisection.
-    const double position = (y - ends[0]) * bucket_scale_[isobar];
-    const std::size_t bucket =
-        std::min(static_cast<std::size_t>(position), static_cast<std::size_t>(kIsobarBuckets));
-    int a = std::clamp(static_cast<int>(buckets_[isobar * (kIsobarBuckets + 1) + bucket]) - 1, 0,
-                       samples_ - 2);
-    while (a > 0 && ys[a] > y) {
-        --a;
+    const std::array<double, 2>& ends =
+        ends_[static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1)];
+    first = ends[0];
+    last = ends[1];
+    return std::isfinite(first) && std::isfinite(last);
+}
+
+void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes,
+                                       const std::vector<Slope>& slopes) {
+    const int n = even_samples_;
+    double first = 0.0;
+    double last = 0.0;
+    if (n < 2 || nodes.size() != static_cast<std::size_t>(n) || slopes.size() != nodes.size() ||
+        !isobar_ends(j, pair, first, last)) {
+        return;
     }
-    while (a + 2 < samples_ && ys[a + 1] <= y) {
-        ++a;
+    const auto value = [pair](const Node& node) {
+        return pair == PressurePair::enthalpy ? node.h : node.s;
+    };
+    const double spacing = (last - first) / (n - 1);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const Node& node = nodes[k];
+        const double y = first + spacing * static_cast<double>(k);
+        // Each sample lies where its y belongs (to a few roundings) and T
+        // rises along the isobar.
+        if (!std::isfinite(node.T) || !std::isfinite(node.v) || !(node.v > 0.0) ||
+            !std::isfinite(slopes[k].T_y) || !std::isfinite(slopes[k].v_y) ||
+            !(std::fabs(value(node) - y) <= 1e-9 * spacing) ||
+            (k > 0 && !(node.T > nodes[k - 1].T))) {
+            return;
+        }
     }
-    const int b = a + 1;
-    if (a >= 1 && b + 1 < samples_) {
-        // Cubic through the four samples around y: T and v vary smoothly
-        // along an isobar, and a start closer to the root saves Newton steps.
-        const Cubic& c = cubics_[first + static_cast<std::size_t>(a)];
-        const double d = y - ys[a];
-        T = c.T[0] + d * (c.T[1] + d * (c.T[2] + d * c.T[3]));
-        v = c.v[0] + d * (c.v[1] + d * (c.v[2] + d * c.v[3]));
-        T_y = c.T[1] + d * (2.0 * c.T[2] + d * 3.0 * c.T[3]);
-        v_y = c.v[1] + d * (2.0 * c.v[2] + d * 3.0 * c.v[3]);
-        cubic = true;
-        return std::isfinite(T) && std::isfinite(v);
+    const std::size_t run = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
+    const std::size_t intervals = static_cast<std::size_t>(n) - 1;
+    for (std::size_t a = 0; a < intervals; ++a) {
+        const Node& n0 = nodes[a];
+        const Node& n1 = nodes[a + 1];
+        Cubic& cubic = cubics_[run * intervals + a];
+        const std::array<double, 4> T_powers = hermite_powers(
+            n0.T, n1.T, spacing * slopes[a].T_y, spacing * slopes[a + 1].T_y);
+        const std::array<double, 4> v_powers = hermite_powers(
+            n0.v, n1.v, spacing * slopes[a].v_y, spacing * slopes[a + 1].v_y);
+        std::copy(T_powers.begin(), T_powers.end(), cubic.T);
+        std::copy(v_powers.begin(), v_powers.end(), cubic.v);
     }
-    const Node* row = nodes_.data() + static_cast<std::ptrdiff_t>(j) * samples_;
-    const double w = (y - ys[a]) / (ys[b] - ys[a]);
-    T = row[a].T + w * (row[b].T - row[a].T);
-    v = row[a].v + w * (row[b].v - row[a].v);
+    // The last position as the range test computes it for y = last, so
+    // that the end sample itself passes whatever the rounding.
+    const double per_y = 1.0 / spacing;
+    runs_[run] = {first, per_y, (last - first) * per_y};
+}
+
+bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v,
+                                 double& T_y, double& v_y) const {
+    const std::size_t run = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
+    const Run& r = runs_[run];
+    // NaN for a run that is not used: no position passes.
+    const double position = (y - r.first) * r.per_y;
+    if (!(position >= 0.0 && position <= r.last)) {
+        return false;
+    }
+    const int last = even_samples_ - 2;
+    // Held to the last interval: the end sample's position may round to
+    // just beyond it.
+    const int a = std::min(static_cast<int>(position), last);
+    const double w = position - a;
+    const Cubic& c =
+        cubics_[run * static_cast<std::size_t>(last + 1) + static_cast<std::size_t>(a)];
+    T = c.T[0] + w * (c.T[1] + w * (c.T[2] + w * c.T[3]));
+    v = c.v[0] + w * (c.v[1] + w * (c.v[2] + w * c.v[3]));
+    T_y = (c.T[1] + w * (2.0 * c.T[2] + w * 3.0 * c.T[3])) * r.per_y;
+    v_y = (c.v[1] + w * (2.0 * c.v[2] + w * 3.0 * c.v[3])) * r.per_y;
     return true;
 }
 
@@ -537,13 +554,17 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     if (below || above) {
         // Cubic in ln p through four isobars, else quadratic through the
         // three that reach T (near a boundary the fourth lies beyond it).
+        double vs[4] = {v_0, v_a, v_b, v_3};
+        scale_volumes(j, p, vs, nullptr);
         if (below && above) {
             const CubicWeights c = cubic_weights(u);
-            v = c.w0 * v_0 + c.w1 * v_a + c.w2 * v_b + c.w3 * v_3;
+            v = c.w0 * vs[0] + c.w1 * vs[1] + c.w2 * vs[2] + c.w3 * vs[3];
         } else if (above) {
-            v = 0.5 * (u - 1.0) * (u - 2.0) * v_a - u * (u - 2.0) * v_b + 0.5 * u * (u - 1.0) * v_3;
+            v = 0.5 * (u - 1.0) * (u - 2.0) * vs[1] - u * (u - 2.0) * vs[2] +
+                0.5 * u * (u - 1.0) * vs[3];
         } else {
-            v = 0.5 * u * (u - 1.0) * v_0 - (u + 1.0) * (u - 1.0) * v_a + 0.5 * (u + 1.0) * u * v_b;
+            v = 0.5 * u * (u - 1.0) * vs[0] - (u + 1.0) * (u - 1.0) * vs[1] +
+                0.5 * (u + 1.0) * u * vs[2];
         }
         if (std::isfinite(v) && v > 0.0) {
             return true;
@@ -592,29 +613,32 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
     if (!locate(p, j, u)) {
         return false;
     }
-    // Isobars j - 1 .. j + 2 (index 0 .. 3): start, whether cubic, slopes in y.
+    // Isobars j - 1 .. j + 2 (index 0 .. 3): start and slopes in y.
     double Ts[4] = {};
     double vs[4] = {};
     double T_ys[4] = {};
     double v_ys[4] = {};
-    bool cubic[4] = {};
     const auto isobar = [&](int k) {
-        return on_isobar(j - 1 + k, pair, y, Ts[k], vs[k], cubic[k], T_ys[k], v_ys[k]);
+        return on_isobar(j - 1 + k, pair, y, Ts[k], vs[k], T_ys[k], v_ys[k]);
     };
     const bool a = isobar(1);
     const bool b = isobar(2);
     if (a && b && j >= 1 && j + 2 < isobars_ && isobar(0) && isobar(3)) {
         // Cubic in ln p through four isobars.
+        scale_volumes(j, p, vs, v_ys);
         const CubicWeights c = cubic_weights(u);
         T = c.w0 * Ts[0] + c.w1 * Ts[1] + c.w2 * Ts[2] + c.w3 * Ts[3];
         v = c.w0 * vs[0] + c.w1 * vs[1] + c.w2 * vs[2] + c.w3 * vs[3];
-        if (slopes != nullptr && has_slopes != nullptr && cubic[0] && cubic[1] && cubic[2] &&
-            cubic[3]) {
+        if (slopes != nullptr && has_slopes != nullptr) {
             // d/dp = d/du / (p d ln p).
             const CubicWeights c_u = cubic_weight_slopes(u);
             const double du_dp = 1.0 / (p * d_ln_p_);
             slopes->T_p = (c_u.w0 * Ts[0] + c_u.w1 * Ts[1] + c_u.w2 * Ts[2] + c_u.w3 * Ts[3]) * du_dp;
             slopes->v_p = (c_u.w0 * vs[0] + c_u.w1 * vs[1] + c_u.w2 * vs[2] + c_u.w3 * vs[3]) * du_dp;
+            if (volumes_ == Volumes::times_pressure) {
+                // v = (p v)(p) / p.
+                slopes->v_p -= v / p;
+            }
             slopes->T_y = c.w0 * T_ys[0] + c.w1 * T_ys[1] + c.w2 * T_ys[2] + c.w3 * T_ys[3];
             slopes->v_y = c.w0 * v_ys[0] + c.w1 * v_ys[1] + c.w2 * v_ys[2] + c.w3 * v_ys[3];
             *has_slopes = std::isfinite(slopes->T_p) && std::isfinite(slopes->v_p) &&
@@ -667,6 +691,14 @@ void prepare_inversion_aids(Equations& record) {
         aids->h_E = gradient_of(chebyshev_eos->h_equation());
         aids->s_E = gradient_of(chebyshev_eos->s_equation());
     }
+    const auto shared = [](const std::optional<SeriesGradient>& p,
+                           const std::optional<SeriesGradient>& h,
+                           const std::optional<SeriesGradient>& s) {
+        return p && h && s && p->shares_basis(*h) && p->shares_basis(*s) && h->shares_basis(*p) &&
+               s->shares_basis(*p);
+    };
+    aids->liquid_basis_shared = shared(aids->p_L, aids->h_L, aids->s_L);
+    aids->eos_basis_shared = shared(aids->p_E, aids->h_E, aids->s_E);
     aids->start_p_B = table_of(aids->p_B, saturation_range(record));
     aids->start_p_D = table_of(aids->p_D, saturation_range(record));
     aids->start_p_C = table_of(aids->p_C, critical_isochore_range(record));

@@ -7,7 +7,6 @@
 #include "FluidModels/SeriesGradient.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -113,12 +112,15 @@ private:
 //! Single-phase states on isobars spaced evenly in ln p over the record's
 //! pressure range, each isobar sampled from its boundary (bubble line or
 //! critical isochore for the liquid, dew line or critical isochore for the
-//! vapour) to the far end of the temperature range. Interpolating T and v in
-//! h or s along the isobars around p, and between them in ln p, gives a start
-//! near the state: cubic through four samples and four isobars where they
-//! exist, else linear between two (within a few tenths of a kelvin). An
-//! isobar with a sample that failed, or along which h or s does not rise
-//! with T, is not used.
+//! vapour) to the far end of the temperature range: evenly in T for the
+//! volume at (T, p), and evenly in h and in s for the starts of the (h, p)
+//! and (p, s) inversions, so that a start finds its interval by an index
+//! computation. Interpolating T and v in h or s along the isobars around p
+//! (the Hermite cubic of the samples and their slopes along the isobar), and
+//! between them in ln p, gives a start near the state: cubic through four
+//! isobars where they exist, else linear between two (within a few tenths
+//! of a kelvin). An isobar with a sample that failed, or along which h or s
+//! does not rise with T, is not used.
 class IsobarStartTable {
 public:
     //! One sampled state. Units: K, m3/kg, J/kg, J/(kg K).
@@ -130,17 +132,45 @@ public:
     };
 
     IsobarStartTable() = default;
-    //! Room for `isobars` isobars of `samples` states over [p_low, p_high];
-    //! the isobars are then filled by `set_isobar`. Units: Pa.
-    IsobarStartTable(double p_low, double p_high, int isobars, int samples);
+    //! How volumes are interpolated between the isobars: as they are (a
+    //! liquid's hardly change with the pressure), or as p v (a gas's go
+    //! about as 1/p, which a cubic in ln p follows poorly).
+    enum class Volumes { plain, times_pressure };
+
+    //! Room for `isobars` isobars of `samples` states evenly spaced in T and
+    //! `even_samples` states evenly spaced in h and in s over [p_low,
+    //! p_high]; the isobars are then filled by `set_isobar` and
+    //! `set_even_isobar`. Units: Pa.
+    IsobarStartTable(double p_low, double p_high, int isobars, int samples, int even_samples,
+                     Volumes volumes);
 
     int isobars() const { return isobars_; }
     int samples() const { return samples_; }
+    int even_samples() const { return even_samples_; }
     //! Pressure of isobar j. Units: Pa.
     double pressure(int j) const;
-    //! Stores the states of isobar j (exactly `samples` of them, T rising);
-    //! the isobar stays unused when any is not finite or h or s do not rise.
+    //! Stores the states of isobar j (exactly `samples` of them, evenly
+    //! spaced in T, T rising); the isobar stays unused when any is not
+    //! finite or h or s do not rise.
     void set_isobar(int j, const std::vector<Node>& nodes);
+    //! dT/dy and dv/dy along an isobar at one of its states (y = h or s).
+    //! Units: K and m3/kg per unit of y.
+    struct Slope {
+        double T_y = 0.0;
+        double v_y = 0.0;
+    };
+    //! Stores the states of isobar j evenly spaced in the property `pair`
+    //! (exactly `even_samples` of them, from the first to the last of the
+    //! isobar's samples in T, which `set_isobar` stored before) with their
+    //! slopes along the isobar; the property's starts on the isobar stay
+    //! unused when any is not finite, the spacing is not even, or T does not
+    //! rise.
+    void set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes,
+                         const std::vector<Slope>& slopes);
+
+    //! First and last value of the property `pair` on isobar j (the ends of
+    //! its samples in T); false for an isobar that is not used.
+    bool isobar_ends(int j, PressurePair pair, double& first, double& last) const;
 
     //! Slopes of the interpolated start in the pressure and in y: the
     //! inverse of the Jacobian of (p, y) in (T, v) near the state. Units: K
@@ -153,9 +183,9 @@ public:
     };
 
     //! Start (T, v) for the state of (p, y); false outside the table.
-    //! Where the start is cubic through four samples on each of four
-    //! isobars, `slopes` (when given) receives the slopes of the
-    //! interpolation and `has_slopes` is set, else cleared.
+    //! Where the start is cubic through four isobars, `slopes` (when given)
+    //! receives the slopes of the interpolation and `has_slopes` is set,
+    //! else cleared.
     bool start(double p, PressurePair pair, double y, double& T, double& v,
                Slopes* slopes = nullptr, bool* has_slopes = nullptr) const;
 
@@ -178,42 +208,54 @@ private:
     //! between the two at either end and up to one spacing beyond it.
     bool volume_on_isobar(int j, double T, double& v) const;
 
-    //! Start on isobar j alone; false when y lies outside its samples.
-    //! `cubic` tells whether it came from four samples, with the slopes
-    //! dT/dy and dv/dy of that cubic.
-    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v, bool& cubic,
-                   double& T_y, double& v_y) const;
+    //! Start on isobar j alone, with its slopes dT/dy and dv/dy; false when
+    //! y lies outside the isobar's samples.
+    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v, double& T_y,
+                   double& v_y) const;
+
+    //! Volumes on the four isobars j - 1 .. j + 2 around p (and their
+    //! slopes in y, when given) as the interpolation between isobars takes
+    //! them: times p_k / p where the table's volumes are a gas's.
+    void scale_volumes(int j, double p, double* vs, double* v_ys) const;
 
     double ln_p_low_ = 0.0;
     double d_ln_p_ = 0.0;
+    Volumes volumes_ = Volumes::plain;
+    //! Pressure of each isobar. Units: Pa.
+    std::vector<double> pressures_;
     int isobars_ = 0;
     int samples_ = 0;
+    int even_samples_ = 0;
     std::vector<Node> nodes_;
-    //! The cubics through the four samples a - 1 .. a + 2 of T and of v in
-    //! d = y - y_a (y = h or s), as powers of d: T = T0 + d (T1 + d (T2 + d
-    //! T3)), v alike, at index 2 (isobar samples + a) for h and + 1 for s.
-    //! One cache line holds all a start on an isobar reads besides y_a.
+    //! The cubic of T and of v in the fraction w of the way from one sample
+    //! evenly spaced in y (h or s) to the next, as powers of w: T = T0 + w
+    //! (T1 + w (T2 + w T3)), v alike; the Hermite cubic of the values and
+    //! slopes at both samples (about a ninth of the error of a cubic through
+    //! four samples). One cache line holds all a start on an isobar reads
+    //! besides its run (index: run times (even samples - 1) plus the
+    //! interval).
     struct alignas(64) Cubic {
         double T[4];
         double v[4];
     };
     std::vector<Cubic> cubics_;
-    //! h and s of each isobar's samples in separate runs (index 2 isobar
-    //! samples for h, then s, as the cubics), for the search along y.
-    std::vector<double> ys_;
+    //! Where the samples of a property along an isobar lie (index 2 j for h,
+    //! 2 j + 1 for s): the first y, intervals per unit of y, and the last
+    //! interval's position (NaN where the run is not used: no y passes the
+    //! range test).
+    struct Run {
+        double first = 0.0;
+        double per_y = 0.0;
+        double last = 0.0;
+    };
+    std::vector<Run> runs_;
     //! v along each isobar in the fraction w of the way from sample k to
     //! k + 1, as powers of w: the cubic through samples k - 1 .. k + 2, or
     //! the line through k and k + 1 in the first and last interval (index
     //! isobar samples + k).
     std::vector<std::array<double, 4>> volume_powers_;
-    //! Buckets evenly spaced in h and in s along each isobar (index 2 j for
-    //! h, 2 j + 1 for s): `kIsobarBuckets` + 1 counts per isobar of the
-    //! samples before each bucket's lower end, and buckets per unit of h or s.
-    static constexpr std::size_t kIsobarBuckets = 160;
-    std::vector<std::uint16_t> buckets_;
-    std::vector<double> bucket_scale_;
-    //! First and last h and s of each usable isobar (index as the buckets),
-    //! NaN for the others: the range test reads no samples.
+    //! First and last h and s of each usable isobar (index as the runs),
+    //! NaN for the others.
     std::vector<std::array<double, 2>> ends_;
     std::vector<bool> usable_;
     //! Samples per kelvin along each isobar (its samples are evenly spaced
@@ -229,6 +271,10 @@ struct InversionAids {
     // Liquid surfaces and the equation of state's surfaces, functions of (T, v).
     std::optional<SeriesGradient> p_L, h_L, s_L;
     std::optional<SeriesGradient> p_E, h_E, s_E;
+    //! Whether the pressure surface shares its basis with both the h and
+    //! the s surface (of the liquid, of the equation of state).
+    bool liquid_basis_shared = false;
+    bool eos_basis_shared = false;
     // Start tables of the pressure lines over their solvers' ranges.
     LineStartTable start_p_B, start_p_D, start_p_C;
     //! True when the bubble and dew pressure lines are one line (a pure

@@ -407,6 +407,43 @@ __attribute__((always_inline)) inline void eight_row_sums(const double* column,
     }
 }
 
+//! All n = 8 kBlocks row sums of two matrices C and C2 against a (values
+//! alone, two surfaces: the last steps of a Newton search), every block in
+//! one pass over j: independent chains of additions side by side instead
+//! of one block after another, each sum still over j in order (the same
+//! sums, bit for bit, as `eight_row_sums`).
+template <int kBlocks>
+__attribute__((always_inline)) inline void two_value_row_sums(const double* C, const double* C2,
+                                                              int m, const double* a,
+                                                              double* const out[4]) {
+    constexpr int n = 8 * kBlocks;
+    constexpr int lanes = 2 * kBlocks;
+    Lanes4 s[lanes];
+    Lanes4 t[lanes];
+#pragma GCC unroll 8
+    for (int k = 0; k < lanes; ++k) {
+        s[k] = Lanes4{0.0, 0.0, 0.0, 0.0};
+        t[k] = s[k];
+    }
+    for (int j = 0; j < m; ++j, C += n, C2 += n) {
+        const Lanes4 aj = {a[j], a[j], a[j], a[j]};
+#pragma GCC unroll 8
+        for (int k = 0; k < lanes; ++k) {
+            Lanes4 c;
+            Lanes4 d;
+            __builtin_memcpy(&c, C + 4 * k, sizeof c);
+            __builtin_memcpy(&d, C2 + 4 * k, sizeof d);
+            s[k] += c * aj;
+            t[k] += d * aj;
+        }
+    }
+#pragma GCC unroll 8
+    for (int k = 0; k < lanes; ++k) {
+        __builtin_memcpy(out[0] + 4 * k, &s[k], sizeof s[k]);
+        __builtin_memcpy(out[2] + 4 * k, &t[k], sizeof t[k]);
+    }
+}
+
 //! Row sums of a column-major n x m matrix C (n a whole number of eight-row
 //! blocks, the surfaces' rows padded with zeros) against the y terms:
 //! rows_a_i = sum_j C_ij a_j and, when `b` is not null, rows_b_i =
@@ -421,6 +458,14 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
                                                                double* const out[4]) {
     const bool slopes = b != nullptr;
     const bool two = C2 != nullptr;
+    if (two && !slopes && n == 16) {
+        two_value_row_sums<2>(C, C2, m, a, out);
+        return;
+    }
+    if (two && !slopes && n == 24) {
+        two_value_row_sums<3>(C, C2, m, a, out);
+        return;
+    }
     for (int i = 0; i < n; i += 8) {
         double* const block[4] = {out[0] + i, slopes ? out[1] + i : nullptr,
                                   two ? out[2] + i : nullptr,
@@ -450,6 +495,38 @@ __attribute__((target_clones("avx", "default"))) void isoline_sums(const double*
                                                                    int w, const double* a,
                                                                    double* columns,
                                                                    double* slopes) {
+    if (w == 24) {
+        // Every column in one pass over i: independent chains of additions
+        // side by side, each sum still over i in order.
+        constexpr int kLanes = 6;
+        Lanes4 sc[kLanes];
+        Lanes4 sd[kLanes];
+#pragma GCC unroll 8
+        for (int k = 0; k < kLanes; ++k) {
+            sc[k] = Lanes4{0.0, 0.0, 0.0, 0.0};
+            sd[k] = sc[k];
+        }
+        const double* c = Ct;
+        const double* d = Dt;
+        for (int i = 0; i < n; ++i, c += 24, d += 24) {
+            const Lanes4 ai = {a[i], a[i], a[i], a[i]};
+#pragma GCC unroll 8
+            for (int k = 0; k < kLanes; ++k) {
+                Lanes4 cv;
+                Lanes4 dv;
+                __builtin_memcpy(&cv, c + 4 * k, sizeof cv);
+                __builtin_memcpy(&dv, d + 4 * k, sizeof dv);
+                sc[k] += cv * ai;
+                sd[k] += dv * ai;
+            }
+        }
+#pragma GCC unroll 8
+        for (int k = 0; k < kLanes; ++k) {
+            __builtin_memcpy(columns + 4 * k, &sc[k], sizeof sc[k]);
+            __builtin_memcpy(slopes + 4 * k, &sd[k], sizeof sd[k]);
+        }
+        return;
+    }
     for (int j = 0; j < w; j += 4) {
         Lanes4 sc = {0.0, 0.0, 0.0, 0.0};
         Lanes4 sd = sc;

@@ -254,6 +254,48 @@ TEST(SeriesGradient, CurvesSummedTogetherAgreeWithEachAlone) {
     }
 }
 
+//! Two surfaces of the same axes and sizes summed from one basis (values
+//! alone, and with slopes) give each surface's own values bit for bit,
+//! whatever the number of rows (whole and partial blocks of eight).
+TEST(SeriesGradient, SurfacePairsMatchEachSurfaceAlone) {
+    struct Size {
+        int rows;
+        int cols;
+    };
+    const Size sizes[] = {{7, 9}, {16, 21}, {21, 21}, {25, 6}};
+    unsigned stream = 40;
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.rows) + " x " + std::to_string(size.cols));
+        const Transforms t{"pair", size.rows, size.cols, false, true, false, 1.0, 1.0, 1.0};
+        const auto f = VAPRIX::SeriesGradient::of(*general(t, stream++));
+        const auto g = VAPRIX::SeriesGradient::of(*general(t, stream++));
+        ASSERT_TRUE(f && g);
+        ASSERT_TRUE(f->shares_basis(*g));
+        for (const double T : {218.0, 301.5, 470.0}) {
+            for (const double v : {0.0009, 0.0213, 0.17}) {
+                double f_alone = 0.0;
+                double g_alone = 0.0;
+                ASSERT_TRUE(f->surface_value(T, v, f_alone));
+                ASSERT_TRUE(g->surface_value(T, v, g_alone));
+                VAPRIX::SeriesGradient::Basis values;
+                ASSERT_TRUE(f->basis(T, v, false, values));
+                double f_pair = 0.0;
+                double g_pair = 0.0;
+                ASSERT_TRUE(f->surface_pair_value(values, *g, f_pair, g_pair));
+                EXPECT_EQ(f_pair, f_alone) << T << ", " << v;
+                EXPECT_EQ(g_pair, g_alone) << T << ", " << v;
+                VAPRIX::SeriesGradient::Basis slopes;
+                ASSERT_TRUE(f->basis(T, v, true, slopes));
+                double unused[4] = {};
+                ASSERT_TRUE(f->surface_pair(slopes, *g, f_pair, unused[0], unused[1], g_pair,
+                                            unused[2], unused[3]));
+                EXPECT_EQ(f_pair, f_alone) << T << ", " << v;
+                EXPECT_EQ(g_pair, g_alone) << T << ", " << v;
+            }
+        }
+    }
+}
+
 TEST(SeriesGradient, CurvesSummedTogetherRefuseWhatTheyCannotSum) {
     const auto eq = general({"curve", 40, 1, false, false, false, 1.0, 1.0, 1.0}, 60);
     const auto log_eq = general({"log x", 40, 1, true, false, false, 1.0, 1.0, 1.0}, 61);

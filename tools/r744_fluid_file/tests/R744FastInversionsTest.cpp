@@ -18,6 +18,7 @@
 #include "FluidModels/Inversions.h"
 #include "SharedLibrary/TomCrypt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -507,6 +508,112 @@ TEST_F(FastInversions, OneVapourPressureLineServesBothSides) {
               VAPRIX::noError);
     ASSERT_EQ(VAPRIX::T_D_p(records().fast, 30e5, T_own), VAPRIX::noError);
     EXPECT_EQ(T, T_own);
+}
+
+//! The starts of the (h, p) and (p, s) inversions from the isobar tables
+//! (samples evenly spaced in h and in s, cubic along and across the
+//! isobars) against the states the searching solvers find: on an isobar at
+//! one of its samples the start is the state itself; between the samples and
+//! the isobars, next to the ends of an isobar's samples included, it lies
+//! close to it, with the slopes that let the first step from it land at the
+//! root.
+TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
+    const EquationsPtr& fast = records().fast;
+    const EquationsPtr& reference = records().searching;
+    struct Table {
+        const char* name;
+        const VAPRIX::IsobarStartTable* table;
+        VAPRIX::PressurePair pair;
+        Inversion solve;
+    };
+    const auto ps = [](ErrCodes (*f)(const EquationsPtr&, double, double, double&, double&)) {
+        return [f](const EquationsPtr& r, double y, double p, double& T, double& v) {
+            return f(r, p, y, T, v);
+        };
+    };
+    const VAPRIX::InversionAids& aids = *fast->inversion_aids;
+    const Table tables[] = {
+        {"liquid h", &aids.liquid_starts, VAPRIX::PressurePair::enthalpy, &VAPRIX::Tv_L_hp},
+        {"liquid s", &aids.liquid_starts, VAPRIX::PressurePair::entropy, ps(&VAPRIX::Tv_L_ps)},
+        {"vapour h", &aids.vapour_starts, VAPRIX::PressurePair::enthalpy, &VAPRIX::Tv_V_hp},
+        {"vapour s", &aids.vapour_starts, VAPRIX::PressurePair::entropy, ps(&VAPRIX::Tv_V_ps)},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.name);
+        const VAPRIX::IsobarStartTable& table = *t.table;
+        const int count = table.even_samples();
+        int isobars = 0;
+        int starts = 0;
+        int sloped = 0;
+        double worst_on = 0.0;
+        double worst_sloped = 0.0;
+        std::vector<double> sloped_errors;
+        // Every other isobar (the searches that give the states are slow).
+        const int stride = 2 * kThin;
+        for (int j = 1; j + 2 < table.isobars(); j += stride) {
+            double first = 0.0;
+            double last = 0.0;
+            if (!table.isobar_ends(j, t.pair, first, last)) {
+                continue;
+            }
+            ++isobars;
+            const double spacing = (last - first) / (count - 1);
+            // Samples, the middles of their intervals, and at and next to
+            // both ends (where a neighbouring isobar may not reach).
+            struct Point {
+                double y;
+                bool sample;
+                bool end;
+            };
+            std::vector<Point> ys;
+            for (int k = 0; k + 1 < count; k += kThin) {
+                ys.push_back({first + spacing * k, true, k == 0});
+                ys.push_back({first + spacing * (k + 0.5), false, false});
+            }
+            ys.push_back({last, true, true});
+            ys.push_back({first + 1e-6 * spacing, false, true});
+            ys.push_back({last - 1e-6 * spacing, false, true});
+            for (const double u : {0.0, 0.5}) {
+                const double p = table.pressure(j) * std::pow(table.pressure(j + 1) / table.pressure(j), u);
+                for (const auto& [y, sample, end] : ys) {
+                    double T_state = 0.0;
+                    double v_state = 0.0;
+                    if (t.solve(reference, y, p, T_state, v_state) != VAPRIX::noError) {
+                        continue;
+                    }
+                    double T = 0.0;
+                    double v = 0.0;
+                    VAPRIX::IsobarStartTable::Slopes slopes;
+                    bool has_slopes = false;
+                    if (!table.start(p, t.pair, y, T, v, &slopes, &has_slopes)) {
+                        continue;
+                    }
+                    const double error = std::fmax(std::fabs(T - T_state) / T_state,
+                                                   std::fabs(v - v_state) / v_state);
+                    starts += end ? 0 : 1;
+                    if (u == 0.0 && sample) {
+                        worst_on = std::fmax(worst_on, error);
+                    }
+                    if (has_slopes) {
+                        sloped += end ? 0 : 1;
+                        sloped_errors.push_back(error);
+                        worst_sloped = std::fmax(worst_sloped, error);
+                    }
+                }
+            }
+        }
+        // Errors relative to the state's T and v.
+        EXPECT_GT(isobars, (table.isobars() - 3) * 9 / (10 * stride));
+        EXPECT_LT(worst_on, 1e-5);
+        EXPECT_LT(worst_sloped, 1e-4);
+        // Inside the isobars' ranges most starts have slopes.
+        EXPECT_GT(sloped, starts * 4 / 5);
+        // Most starts lie far closer than the worst.
+        ASSERT_FALSE(sloped_errors.empty());
+        std::nth_element(sloped_errors.begin(), sloped_errors.begin() + sloped_errors.size() / 2,
+                         sloped_errors.end());
+        EXPECT_LT(sloped_errors[sloped_errors.size() / 2], 2e-8);
+    }
 }
 
 } // namespace
