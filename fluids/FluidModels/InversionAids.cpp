@@ -73,6 +73,52 @@ std::array<double, 4> hermite_powers(double f0, double f1, double d0, double d1)
     return {f0, d0, 3.0 * (f1 - f0) - 2.0 * d0 - d1, 2.0 * (f0 - f1) + d0 + d1};
 }
 
+//! Range [low, high] of the cubic with the powers c0 .. c3 of w over [wa,
+//! wb]: its values at the ends and where its slope vanishes between them.
+void cubic_range(const std::array<double, 4>& c, double wa, double wb, double& low,
+                 double& high) {
+    const auto at = [&c](double w) { return c[0] + w * (c[1] + w * (c[2] + w * c[3])); };
+    low = std::min(at(wa), at(wb));
+    high = std::max(at(wa), at(wb));
+    const auto include = [&](double w) {
+        if (w > wa && w < wb) {
+            const double f = at(w);
+            low = std::min(low, f);
+            high = std::max(high, f);
+        }
+    };
+    // Slope c1 + 2 c2 w + 3 c3 w^2; its roots without cancellation.
+    const double a = 3.0 * c[3];
+    const double b = 2.0 * c[2];
+    if (a == 0.0) {
+        if (b != 0.0) {
+            include(-c[1] / b);
+        }
+        return;
+    }
+    const double discriminant = b * b - 4.0 * a * c[1];
+    if (!(discriminant >= 0.0)) {
+        return;
+    }
+    const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+    include(q / a);
+    if (q != 0.0) {
+        include(c[1] / q);
+    }
+}
+
+//! Cells of the envelopes of a line start table's bounds: about 0.13 bar
+//! apart on R744's saturation pressures.
+constexpr int kEnvelopeCells = 512;
+//! Targets checked per cell of an envelope (its ends included).
+constexpr int kEnvelopeChecks = 24;
+//! How far, in cells, the envelope of a cell reaches into its neighbours:
+//! a target's cell is found by a rounded product.
+constexpr double kCellOverlap = 0.01;
+//! Rounding of an evaluated bound against the exact cubics, relative to its
+//! size, widened far beyond a few units in the last place.
+constexpr double kEnvelopeRounding = 1e-12;
+
 //! Derivatives of `cubic_weights` in u.
 inline CubicWeights cubic_weight_slopes(double u) {
     return {-(3.0 * u * u - 6.0 * u + 2.0) / 6.0, (3.0 * u * u - 4.0 * u - 1.0) / 2.0,
@@ -301,6 +347,112 @@ bool LineStartTable::companion_bounds(PressurePair pair, double target, double& 
     low = value - bound;
     high = value + bound;
     return std::isfinite(low) && std::isfinite(high);
+}
+
+bool LineStartTable::interval_range(int index, std::size_t k, double a, double b, double& low,
+                                    double& high) const {
+    const double dy = y_[k] - y_[k - 1];
+    const double wa = (a - y_[k - 1]) / dy;
+    const double wb = (b - y_[k - 1]) / dy;
+    double T_low = 0.0;
+    double T_high = 0.0;
+    cubic_range(hermite_powers(T_[k - 1], T_[k], dy * dT_dy_[k - 1], dy * dT_dy_[k]),
+                std::min(wa, wb), std::max(wa, wb), T_low, T_high);
+    if (index == 2) {
+        low = T_low - T_bound_[k];
+        high = T_high + T_bound_[k];
+    } else {
+        // The companion's cubic in T over the range of the interpolated
+        // temperature: the range of the composition.
+        const Companion& c = companions_[index];
+        const double dT = T_[k] - T_[k - 1];
+        cubic_range(hermite_powers(c.y[k - 1], c.y[k], dT * c.dy_dT[k - 1], dT * c.dy_dT[k]),
+                    (T_low - T_[k - 1]) / dT, (T_high - T_[k - 1]) / dT, low, high);
+        low -= c.bound[k];
+        high += c.bound[k];
+    }
+    const double rounding = kEnvelopeRounding * (std::fabs(low) + std::fabs(high));
+    low -= rounding;
+    high += rounding;
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+void LineStartTable::set_envelopes(int cells) {
+    for (auto& envelope : envelopes_) {
+        envelope.clear();
+    }
+    if (cells <= 0 || T_bound_.empty()) {
+        return;
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::size_t count = static_cast<std::size_t>(cells);
+    cells_per_y_ = cells / (y_.back() - y_.front());
+    const auto target_at = [this](double position) {
+        return y_.front() + position / cells_per_y_;
+    };
+    for (int index = 0; index < 3; ++index) {
+        if (index < 2 && companions_[index].bound.empty()) {
+            continue;
+        }
+        std::vector<std::array<double, 2>> envelope(
+            count, {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()});
+        std::vector<bool> failed(count, false);
+        for (std::size_t k = 1; k < y_.size(); ++k) {
+            // The interval's positions in cells (rising along the samples).
+            const double from = (y_[k - 1] - y_.front()) * cells_per_y_;
+            const double to = (y_[k] - y_.front()) * cells_per_y_;
+            const auto first = static_cast<std::ptrdiff_t>(std::floor(from - kCellOverlap));
+            const auto last = static_cast<std::ptrdiff_t>(std::floor(to + kCellOverlap));
+            for (std::ptrdiff_t c = std::max<std::ptrdiff_t>(first, 0);
+                 c <= std::min<std::ptrdiff_t>(last, cells - 1); ++c) {
+                const double a = std::max(from, c - kCellOverlap);
+                const double b = std::min(to, c + 1.0 + kCellOverlap);
+                double low = 0.0;
+                double high = 0.0;
+                std::array<double, 2>& cell = envelope[static_cast<std::size_t>(c)];
+                if (a > b) {
+                    continue;
+                }
+                if (!interval_range(index, k, target_at(a), target_at(b), low, high)) {
+                    failed[static_cast<std::size_t>(c)] = true;
+                    continue;
+                }
+                cell[0] = std::min(cell[0], low);
+                cell[1] = std::max(cell[1], high);
+            }
+        }
+        for (std::size_t c = 0; c < count; ++c) {
+            if (failed[c] || !(envelope[c][0] <= envelope[c][1])) {
+                envelope[c] = {nan, nan};
+            }
+        }
+        // The check: the bounds themselves at many targets of every cell,
+        // its ends included, lie inside its envelope.
+        for (std::size_t c = 0; c < count; ++c) {
+            if (std::isnan(envelope[c][0])) {
+                continue;
+            }
+            for (int i = 0; i <= kEnvelopeChecks; ++i) {
+                const double target =
+                    target_at(static_cast<double>(c) + static_cast<double>(i) / kEnvelopeChecks);
+                double low = 0.0;
+                double high = 0.0;
+                const bool answered = index == 2
+                                          ? temperature_bounds(target, low, high)
+                                          : companion_bounds(index == 0 ? PressurePair::enthalpy
+                                                                        : PressurePair::entropy,
+                                                             target, low, high);
+                if (answered && !(envelope[c][0] <= low && high <= envelope[c][1])) {
+                    envelope.clear();
+                    break;
+                }
+            }
+            if (envelope.empty()) {
+                break;
+            }
+        }
+        envelopes_[index] = std::move(envelope);
+    }
 }
 
 void LineStartTable::hermite_start(std::size_t k, double target, double& T_start) const {
@@ -717,6 +869,9 @@ void prepare_inversion_aids(Equations& record) {
     add(aids->start_p_D, PressurePair::entropy, aids->s_D);
     add(aids->start_p_C, PressurePair::enthalpy, aids->h_C);
     add(aids->start_p_C, PressurePair::entropy, aids->s_C);
+    for (LineStartTable* table : {&aids->start_p_B, &aids->start_p_D, &aids->start_p_C}) {
+        table->set_envelopes(kEnvelopeCells);
+    }
     fast::fill_start_tables(record, *aids);
     record.inversion_aids = std::move(aids);
 }

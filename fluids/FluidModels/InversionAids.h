@@ -6,6 +6,7 @@
 #include "FluidModels/Equations.h"
 #include "FluidModels/SeriesGradient.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -58,7 +59,53 @@ public:
     //! where in the bounds the value lies.
     bool companion_bounds(PressurePair pair, double target, double& low, double& high) const;
 
+    //! Builds, over `cells` even cells of the target between the first and
+    //! the last sample, the lowest low and the highest high that
+    //! `companion_bounds` (each companion added before) and
+    //! `temperature_bounds` give for any target in a cell: from the extremes
+    //! of the interpolating cubics over each interval's part of the cell,
+    //! then checked against those bounds at many targets per cell. A table
+    //! that fails its check is dropped; `cells` 0 drops them all.
+    void set_envelopes(int cells);
+
+    //! The cell's lowest low and highest high of `companion_bounds` (or of
+    //! `temperature_bounds`) for the cell of `target`: one index
+    //! computation, no search. A value above high times a positive factor
+    //! is above every high of the cell times it, below low alike. False
+    //! outside the targets `companion_bounds` answers or without the table.
+    bool companion_envelope(PressurePair pair, double target, double& low, double& high) const {
+        return envelope(pair == PressurePair::enthalpy ? 0 : 1, target, low, high);
+    }
+    bool temperature_envelope(double target, double& low, double& high) const {
+        return envelope(2, target, low, high);
+    }
+
 private:
+    //! Envelope of table `index` (0 enthalpy, 1 entropy, 2 temperature) for
+    //! the cell of `target`.
+    bool envelope(int index, double target, double& low, double& high) const {
+        const std::vector<std::array<double, 2>>& cells = envelopes_[index];
+        if (cells.empty()) {
+            return false;
+        }
+        const double position = (target - y_.front()) * cells_per_y_;
+        // Strictly beyond the first sample and not beyond the last, as
+        // `first_beyond` answers (NaN fails both).
+        if (!(position > 0.0) || !((target - y_.back()) * cells_per_y_ <= 0.0)) {
+            return false;
+        }
+        const std::array<double, 2>& cell =
+            cells[std::min(static_cast<std::size_t>(position), cells.size() - 1)];
+        low = cell[0];
+        high = cell[1];
+        return true;
+    }
+    //! Range [low, high] of `temperature_bounds` (index 2) or of
+    //! `companion_bounds` over the targets [a, b] of the interval of samples
+    //! k - 1, k; false where a value is not finite.
+    bool interval_range(int index, std::size_t k, double a, double b, double& low,
+                        double& high) const;
+
     //! Index of the first sample at or beyond `target` (as a binary search
     //! would find it), from the bucket of `target`'s position between the
     //! first and the last sample: a step or two instead of a bisection's
@@ -107,6 +154,12 @@ private:
     std::vector<std::size_t> buckets_;
     //! Buckets per unit of y (negative for a falling line). Units: 1/unit of y.
     double buckets_per_y_ = 0.0;
+    //! Envelopes of the bounds per even cell of y (index 0 enthalpy, 1
+    //! entropy, 2 temperature): the lowest low and the highest high, NaN
+    //! for a cell that decides nothing.
+    std::vector<std::array<double, 2>> envelopes_[3];
+    //! Cells per unit of y (negative for a falling line). Units: 1/unit of y.
+    double cells_per_y_ = 0.0;
 };
 
 //! Single-phase states on isobars spaced evenly in ln p over the record's

@@ -31,19 +31,32 @@ constexpr LineSlots kEntropyLines{&Equations::bnd_s_T_C, &Equations::bnd_s_T_D,
 //! table gives decide it.
 enum class Side { above, below, undecided };
 
-//! Side of y against y_line * band, y_line the companion of `table` at
-//! `p` (`band` is positive, so the threshold rises with y_line).
-Side side_by_bounds(const LineStartTable& table, PressurePair pair, double p, double y,
-                    double band) {
-    double low = 0.0;
-    double high = 0.0;
-    if (!table.companion_bounds(pair, p, low, high)) {
-        return Side::undecided;
-    }
+//! Side of y against the bounds [low, high] of a line's value times `band`
+//! (positive, so the threshold rises with the value).
+Side side_within(double low, double high, double y, double band) {
     if (y > high * band) {
         return Side::above;
     }
     return y < low * band ? Side::below : Side::undecided;
+}
+
+//! Side of y against y_line * band, y_line the companion of `table` at
+//! `p`: first by the envelope of the bounds over p's cell (every bound of
+//! the cell lies inside it, so what it decides the bounds at p decide
+//! alike), then by the bounds at p.
+Side side_by_bounds(const LineStartTable& table, PressurePair pair, double p, double y,
+                    double band) {
+    double low = 0.0;
+    double high = 0.0;
+    if (table.companion_envelope(pair, p, low, high)) {
+        if (const Side side = side_within(low, high, y, band); side != Side::undecided) {
+            return side;
+        }
+    }
+    if (!table.companion_bounds(pair, p, low, high)) {
+        return Side::undecided;
+    }
+    return side_within(low, high, y, band);
 }
 
 //! Side of (y, p) against the line of `table` for a record with aids.
@@ -68,16 +81,22 @@ ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
 //! positive).
 Side temperature_side(const Equations& record, const LineStartTable InversionAids::*table,
                       double p, double T, double band) {
-    double low = 0.0;
-    double high = 0.0;
-    if (!record.inversion_aids ||
-        !((*record.inversion_aids).*table).temperature_bounds(p, low, high)) {
+    if (!record.inversion_aids) {
         return Side::undecided;
     }
-    if (T > high * band) {
-        return Side::above;
+    const LineStartTable& line = (*record.inversion_aids).*table;
+    double low = 0.0;
+    double high = 0.0;
+    // The envelope over p's cell first, as in `side_by_bounds`.
+    if (line.temperature_envelope(p, low, high)) {
+        if (const Side side = side_within(low, high, T, band); side != Side::undecided) {
+            return side;
+        }
     }
-    return T < low * band ? Side::below : Side::undecided;
+    if (!line.temperature_bounds(p, low, high)) {
+        return Side::undecided;
+    }
+    return side_within(low, high, T, band);
 }
 
 //! Liquid or two-phase for a state (y, p) below the dew line, by the bubble
