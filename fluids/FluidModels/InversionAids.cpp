@@ -381,9 +381,11 @@ void LineStartTable::set_envelopes(int cells) {
     for (auto& envelope : envelopes_) {
         envelope.clear();
     }
+    envelope_cells_ = 0;
     if (cells <= 0 || T_bound_.empty()) {
         return;
     }
+    envelope_cells_ = cells;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::size_t count = static_cast<std::size_t>(cells);
     cells_per_y_ = cells / (y_.back() - y_.front());

@@ -67,6 +67,18 @@ public:
     //! then checked against those bounds at many targets per cell. A table
     //! that fails its check is dropped; `cells` 0 drops them all.
     void set_envelopes(int cells);
+    //! Cells of the envelopes; 0 without them.
+    int envelope_cells() const { return envelope_cells_; }
+    //! The target at the first and at the last sample; false for a table
+    //! that is not usable.
+    bool target_ends(double& first, double& last) const {
+        if (y_.empty()) {
+            return false;
+        }
+        first = y_.front();
+        last = y_.back();
+        return true;
+    }
 
     //! The cell's lowest low and highest high of `companion_bounds` (or of
     //! `temperature_bounds`) for the cell of `target`: one index
@@ -160,6 +172,7 @@ private:
     std::vector<std::array<double, 2>> envelopes_[3];
     //! Cells per unit of y (negative for a falling line). Units: 1/unit of y.
     double cells_per_y_ = 0.0;
+    int envelope_cells_ = 0;
 };
 
 //! Single-phase states on isobars spaced evenly in ln p over the record's

@@ -43,10 +43,12 @@ constexpr double kTc = 304.21;
 constexpr double kPc = 7383400.0;
 
 //! The shipped record as the reader gives it: `fast` with the load-time aids,
-//! `searching` without them.
+//! `searching` without them, `fine` with the aids but without the envelopes
+//! of the line start tables' bounds.
 struct Records {
     EquationsPtr fast;
     EquationsPtr searching;
+    EquationsPtr fine;
 };
 
 //! The shipped record's text; empty when it cannot be read.
@@ -66,9 +68,21 @@ const Records& records() {
         if (json.empty()) {
             return Records{};
         }
-        Records out{VAPRIX::read_fluid_record(json), VAPRIX::read_fluid_record(json)};
+        Records out{VAPRIX::read_fluid_record(json), VAPRIX::read_fluid_record(json),
+                    VAPRIX::read_fluid_record(json)};
         if (out.fast) {
             VAPRIX::prepare_inversion_aids(*out.fast);
+        }
+        if (out.fine) {
+            VAPRIX::prepare_inversion_aids(*out.fine);
+            if (out.fine->inversion_aids) {
+                auto aids = std::make_shared<VAPRIX::InversionAids>(*out.fine->inversion_aids);
+                for (VAPRIX::LineStartTable* table :
+                     {&aids->start_p_B, &aids->start_p_D, &aids->start_p_C}) {
+                    table->set_envelopes(0);
+                }
+                out.fine->inversion_aids = std::move(aids);
+            }
         }
         return out;
     }();
@@ -119,8 +133,8 @@ class FastInversions : public ShippedR744 {
 protected:
     void SetUp() override {
         ShippedR744::SetUp();
-        ASSERT_TRUE(records().fast && records().searching);
-        ASSERT_TRUE(records().fast->inversion_aids);
+        ASSERT_TRUE(records().fast && records().searching && records().fine);
+        ASSERT_TRUE(records().fast->inversion_aids && records().fine->inversion_aids);
         ASSERT_FALSE(records().searching->inversion_aids);
     }
 };
@@ -235,6 +249,79 @@ double boundary_pressure(const BoundaryLine& line, int j) {
     return line.p_low * std::pow(line.p_high / line.p_low, (j + 0.5) / kBoundaryPressures);
 }
 
+//! The envelopes of a line start table's bounds per cell of pressure hold
+//! the bounds at every pressure of the cell: at many pressures per cell,
+//! at its edges and a unit in the last place either side of them, and at
+//! the table's ends, where the envelope answers exactly where the bounds do.
+TEST_F(FastInversions, EnvelopesHoldTheBoundsOfTheirCells) {
+    struct Bounds {
+        const char* name;
+        std::function<bool(const VAPRIX::LineStartTable&, double, double&, double&)> fine;
+        std::function<bool(const VAPRIX::LineStartTable&, double, double&, double&)> envelope;
+    };
+    const auto companion = [](VAPRIX::PressurePair pair) {
+        return std::pair{
+            [pair](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
+                return t.companion_bounds(pair, p, low, high);
+            },
+            [pair](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
+                return t.companion_envelope(pair, p, low, high);
+            }};
+    };
+    const auto [h_fine, h_envelope] = companion(VAPRIX::PressurePair::enthalpy);
+    const auto [s_fine, s_envelope] = companion(VAPRIX::PressurePair::entropy);
+    const std::vector<Bounds> kinds = {
+        {"h", h_fine, h_envelope},
+        {"s", s_fine, s_envelope},
+        {"T",
+         [](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
+             return t.temperature_bounds(p, low, high);
+         },
+         [](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
+             return t.temperature_envelope(p, low, high);
+         }},
+    };
+    constexpr int kPerCell = 16;
+    for (const BoundaryLine& line : boundary_lines(*records().fast->inversion_aids)) {
+        SCOPED_TRACE(line.name);
+        double first = 0.0;
+        double last = 0.0;
+        ASSERT_TRUE(line.table.target_ends(first, last));
+        const int cells = line.table.envelope_cells();
+        ASSERT_GT(cells, 0);
+        std::vector<double> pressures = {std::nextafter(first, -HUGE_VAL), first,
+                                         std::nextafter(first, HUGE_VAL),
+                                         std::nextafter(last, -HUGE_VAL), last,
+                                         std::nextafter(last, HUGE_VAL)};
+        for (int c = 0; c <= cells; c += kThin) {
+            const double edge = first + (last - first) * c / cells;
+            pressures.push_back(std::nextafter(edge, -HUGE_VAL));
+            pressures.push_back(edge);
+            pressures.push_back(std::nextafter(edge, HUGE_VAL));
+            for (int i = 1; c < cells && i < kPerCell; ++i) {
+                pressures.push_back(first + (last - first) * (c + double(i) / kPerCell) / cells);
+            }
+        }
+        for (const Bounds& kind : kinds) {
+            SCOPED_TRACE(kind.name);
+            for (const double p : pressures) {
+                double low = 0.0;
+                double high = 0.0;
+                double cell_low = 0.0;
+                double cell_high = 0.0;
+                // Both answer beyond the first sample up to the last.
+                const bool fine = kind.fine(line.table, p, low, high);
+                ASSERT_EQ(fine, p > first && p <= last) << "p " << p;
+                ASSERT_EQ(kind.envelope(line.table, p, cell_low, cell_high), fine) << "p " << p;
+                if (fine) {
+                    EXPECT_LE(cell_low, low) << "p " << p;
+                    EXPECT_GE(cell_high, high) << "p " << p;
+                }
+            }
+        }
+    }
+}
+
 //! The boundary h and s at a pressure that the phase tests take from the
 //! line start tables: their bounds hold the value at the boundary
 //! temperature the searching solver finds, are narrow enough (1e-6) to decide
@@ -267,19 +354,39 @@ TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
                 // Just inside and just outside the band (beyond the spread of
                 // the boundary temperatures the two solvers accept), and
                 // farther out where the bounds alone decide either side: the
-                // same phase.
+                // same phase. Just either side of each edge of the bounds
+                // and of their envelope over p's cell, times the band: the
+                // same phase with and without the envelopes.
+                double cell_low = 0.0;
+                double cell_high = 0.0;
+                ASSERT_TRUE(line.table.companion_envelope(pair, p, cell_low, cell_high)) << p;
+                EXPECT_LE(cell_low, low) << "p " << p;
+                EXPECT_GE(cell_high, high) << "p " << p;
+                const bool enthalpy = pair == VAPRIX::PressurePair::enthalpy;
+                const auto phase_of = [&](const EquationsPtr& record, double y_state) {
+                    VAPRIX::Phase phase = VAPRIX::unknown;
+                    EXPECT_EQ(enthalpy ? VAPRIX::phase_hp(record, y_state, p, phase)
+                                       : VAPRIX::phase_ps(record, p, y_state, phase),
+                              VAPRIX::noError);
+                    return phase;
+                };
                 for (const double shift : {-1e-4, -1e-6, -1e-7, -1e-8, 1e-8, 1e-7, 1e-6, 1e-4}) {
                     const double y_state = y * line.band * (1.0 + shift);
-                    VAPRIX::Phase with = VAPRIX::unknown;
-                    VAPRIX::Phase without = VAPRIX::unknown;
-                    const bool enthalpy = pair == VAPRIX::PressurePair::enthalpy;
-                    ASSERT_EQ(enthalpy ? VAPRIX::phase_hp(fast, y_state, p, with)
-                                       : VAPRIX::phase_ps(fast, p, y_state, with),
-                              VAPRIX::noError);
-                    ASSERT_EQ(enthalpy ? VAPRIX::phase_hp(reference, y_state, p, without)
-                                       : VAPRIX::phase_ps(reference, p, y_state, without),
-                              VAPRIX::noError);
-                    EXPECT_EQ(with, without) << "p " << p << ", shift " << shift;
+                    const VAPRIX::Phase with = phase_of(fast, y_state);
+                    EXPECT_EQ(with, phase_of(reference, y_state))
+                        << "p " << p << ", shift " << shift;
+                    EXPECT_EQ(with, phase_of(records().fine, y_state))
+                        << "p " << p << ", shift " << shift;
+                }
+                for (const double edge : {low, high, cell_low, cell_high}) {
+                    const double y_edge = edge * line.band;
+                    for (const double y_state :
+                         {y_edge, std::nextafter(y_edge, -HUGE_VAL),
+                          std::nextafter(y_edge, HUGE_VAL), y_edge * (1.0 - 1e-12),
+                          y_edge * (1.0 + 1e-12)}) {
+                        EXPECT_EQ(phase_of(fast, y_state), phase_of(records().fine, y_state))
+                            << "p " << p << ", y " << y_state;
+                    }
                 }
             }
         }
@@ -307,13 +414,33 @@ TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp) {
             EXPECT_LE(low, T_line) << "p " << p;
             EXPECT_GE(high, T_line) << "p " << p;
             EXPECT_LT(high - low, 1e-4) << "p " << p;
+            const auto phase_of = [p](const EquationsPtr& record, double T) {
+                VAPRIX::Phase phase = VAPRIX::unknown;
+                EXPECT_EQ(VAPRIX::phase_Tp(record, T, p, phase), VAPRIX::noError);
+                return phase;
+            };
             for (const double shift : {-1e-7, -1e-8, 1e-8, 1e-7}) {
                 const double T = T_line * line.band * (1.0 + shift);
-                VAPRIX::Phase with = VAPRIX::unknown;
-                VAPRIX::Phase without = VAPRIX::unknown;
-                ASSERT_EQ(VAPRIX::phase_Tp(fast, T, p, with), VAPRIX::noError);
-                ASSERT_EQ(VAPRIX::phase_Tp(reference, T, p, without), VAPRIX::noError);
-                EXPECT_EQ(with, without) << "p " << p << ", shift " << shift;
+                const VAPRIX::Phase with = phase_of(fast, T);
+                EXPECT_EQ(with, phase_of(reference, T)) << "p " << p << ", shift " << shift;
+                EXPECT_EQ(with, phase_of(records().fine, T)) << "p " << p << ", shift " << shift;
+            }
+            // Just either side of each edge of the bounds and of their
+            // envelope over p's cell, times the band: the same phase with
+            // and without the envelopes.
+            double cell_low = 0.0;
+            double cell_high = 0.0;
+            ASSERT_TRUE(line.table.temperature_envelope(p, cell_low, cell_high)) << p;
+            EXPECT_LE(cell_low, low) << "p " << p;
+            EXPECT_GE(cell_high, high) << "p " << p;
+            for (const double edge : {low, high, cell_low, cell_high}) {
+                const double T_edge = edge * line.band;
+                for (const double T : {T_edge, std::nextafter(T_edge, -HUGE_VAL),
+                                       std::nextafter(T_edge, HUGE_VAL), T_edge * (1.0 - 1e-12),
+                                       T_edge * (1.0 + 1e-12)}) {
+                    EXPECT_EQ(phase_of(fast, T), phase_of(records().fine, T))
+                        << "p " << p << ", T " << T;
+                }
             }
         }
     }
