@@ -75,8 +75,7 @@ std::array<double, 4> hermite_powers(double f0, double f1, double d0, double d1)
 
 //! Range [low, high] of the cubic with the powers c0 .. c3 of w over [wa,
 //! wb]: its values at the ends and where its slope vanishes between them.
-void cubic_range(const std::array<double, 4>& c, double wa, double wb, double& low,
-                 double& high) {
+void cubic_range(const std::array<double, 4>& c, double wa, double wb, double& low, double& high) {
     const auto at = [&c](double w) { return c[0] + w * (c[1] + w * (c[2] + w * c[3])); };
     low = std::min(at(wa), at(wb));
     high = std::max(at(wa), at(wb));
@@ -113,7 +112,8 @@ constexpr int kEnvelopeCells = 512;
 //! Targets checked per cell of an envelope (its ends included).
 constexpr int kEnvelopeChecks = 24;
 //! How far, in cells, the envelope of a cell reaches into its neighbours:
-//! a target's cell is found by a rounded product.
+//! a target's cell is found by a rounded product, which may put a target
+//! within rounding of a cell's edge on either side of it.
 constexpr double kCellOverlap = 0.01;
 //! Rounding of an evaluated bound against the exact cubics, relative to its
 //! size, widened far beyond a few units in the last place.
@@ -349,15 +349,14 @@ bool LineStartTable::companion_bounds(PressurePair pair, double target, double& 
     return std::isfinite(low) && std::isfinite(high);
 }
 
-bool LineStartTable::interval_range(int index, std::size_t k, double a, double b, double& low,
-                                    double& high) const {
+bool LineStartTable::interval_range(int index, std::size_t k, double a, double b, double& low, double& high) const {
     const double dy = y_[k] - y_[k - 1];
     const double wa = (a - y_[k - 1]) / dy;
     const double wb = (b - y_[k - 1]) / dy;
     double T_low = 0.0;
     double T_high = 0.0;
-    cubic_range(hermite_powers(T_[k - 1], T_[k], dy * dT_dy_[k - 1], dy * dT_dy_[k]),
-                std::min(wa, wb), std::max(wa, wb), T_low, T_high);
+    cubic_range(hermite_powers(T_[k - 1], T_[k], dy * dT_dy_[k - 1], dy * dT_dy_[k]), std::min(wa, wb),
+                std::max(wa, wb), T_low, T_high);
     if (index == 2) {
         low = T_low - T_bound_[k];
         high = T_high + T_bound_[k];
@@ -366,8 +365,8 @@ bool LineStartTable::interval_range(int index, std::size_t k, double a, double b
         // temperature: the range of the composition.
         const Companion& c = companions_[index];
         const double dT = T_[k] - T_[k - 1];
-        cubic_range(hermite_powers(c.y[k - 1], c.y[k], dT * c.dy_dT[k - 1], dT * c.dy_dT[k]),
-                    (T_low - T_[k - 1]) / dT, (T_high - T_[k - 1]) / dT, low, high);
+        cubic_range(hermite_powers(c.y[k - 1], c.y[k], dT * c.dy_dT[k - 1], dT * c.dy_dT[k]), (T_low - T_[k - 1]) / dT,
+                    (T_high - T_[k - 1]) / dT, low, high);
         low -= c.bound[k];
         high += c.bound[k];
     }
@@ -389,9 +388,7 @@ void LineStartTable::set_envelopes(int cells) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::size_t count = static_cast<std::size_t>(cells);
     cells_per_y_ = cells / (y_.back() - y_.front());
-    const auto target_at = [this](double position) {
-        return y_.front() + position / cells_per_y_;
-    };
+    const auto target_at = [this](double position) { return y_.front() + position / cells_per_y_; };
     for (int index = 0; index < 3; ++index) {
         if (index < 2 && companions_[index].bound.empty()) {
             continue;
@@ -405,20 +402,20 @@ void LineStartTable::set_envelopes(int cells) {
             const double to = (y_[k] - y_.front()) * cells_per_y_;
             const auto first = static_cast<std::ptrdiff_t>(std::floor(from - kCellOverlap));
             const auto last = static_cast<std::ptrdiff_t>(std::floor(to + kCellOverlap));
-            for (std::ptrdiff_t c = std::max<std::ptrdiff_t>(first, 0);
-                 c <= std::min<std::ptrdiff_t>(last, cells - 1); ++c) {
+            for (std::ptrdiff_t c = std::max<std::ptrdiff_t>(first, 0); c <= std::min<std::ptrdiff_t>(last, cells - 1);
+                 ++c) {
                 const double a = std::max(from, c - kCellOverlap);
                 const double b = std::min(to, c + 1.0 + kCellOverlap);
-                double low = 0.0;
-                double high = 0.0;
-                std::array<double, 2>& cell = envelope[static_cast<std::size_t>(c)];
                 if (a > b) {
                     continue;
                 }
+                double low = 0.0;
+                double high = 0.0;
                 if (!interval_range(index, k, target_at(a), target_at(b), low, high)) {
                     failed[static_cast<std::size_t>(c)] = true;
                     continue;
                 }
+                std::array<double, 2>& cell = envelope[static_cast<std::size_t>(c)];
                 cell[0] = std::min(cell[0], low);
                 cell[1] = std::max(cell[1], high);
             }
@@ -435,15 +432,13 @@ void LineStartTable::set_envelopes(int cells) {
                 continue;
             }
             for (int i = 0; i <= kEnvelopeChecks; ++i) {
-                const double target =
-                    target_at(static_cast<double>(c) + static_cast<double>(i) / kEnvelopeChecks);
+                const double target = target_at(static_cast<double>(c) + static_cast<double>(i) / kEnvelopeChecks);
                 double low = 0.0;
                 double high = 0.0;
-                const bool answered = index == 2
-                                          ? temperature_bounds(target, low, high)
-                                          : companion_bounds(index == 0 ? PressurePair::enthalpy
-                                                                        : PressurePair::entropy,
-                                                             target, low, high);
+                const bool answered =
+                    index == 2 ? temperature_bounds(target, low, high)
+                               : companion_bounds(index == 0 ? PressurePair::enthalpy : PressurePair::entropy, target,
+                                                  low, high);
                 if (answered && !(envelope[c][0] <= low && high <= envelope[c][1])) {
                     envelope.clear();
                     break;

@@ -88,9 +88,7 @@ public:
     bool companion_envelope(PressurePair pair, double target, double& low, double& high) const {
         return envelope(pair == PressurePair::enthalpy ? 0 : 1, target, low, high);
     }
-    bool temperature_envelope(double target, double& low, double& high) const {
-        return envelope(2, target, low, high);
-    }
+    bool temperature_envelope(double target, double& low, double& high) const { return envelope(2, target, low, high); }
 
 private:
     //! Envelope of table `index` (0 enthalpy, 1 entropy, 2 temperature) for
@@ -106,8 +104,7 @@ private:
         if (!(position > 0.0) || !((target - y_.back()) * cells_per_y_ <= 0.0)) {
             return false;
         }
-        const std::array<double, 2>& cell =
-            cells[std::min(static_cast<std::size_t>(position), cells.size() - 1)];
+        const std::array<double, 2>& cell = cells[std::min(static_cast<std::size_t>(position), cells.size() - 1)];
         low = cell[0];
         high = cell[1];
         return true;
@@ -115,8 +112,7 @@ private:
     //! Range [low, high] of `temperature_bounds` (index 2) or of
     //! `companion_bounds` over the targets [a, b] of the interval of samples
     //! k - 1, k; false where a value is not finite.
-    bool interval_range(int index, std::size_t k, double a, double b, double& low,
-                        double& high) const;
+    bool interval_range(int index, std::size_t k, double a, double b, double& low, double& high) const;
 
     //! Index of the first sample at or beyond `target` (as a binary search
     //! would find it), from the bucket of `target`'s position between the

@@ -68,8 +68,7 @@ const Records& records() {
         if (json.empty()) {
             return Records{};
         }
-        Records out{VAPRIX::read_fluid_record(json), VAPRIX::read_fluid_record(json),
-                    VAPRIX::read_fluid_record(json)};
+        Records out{VAPRIX::read_fluid_record(json), VAPRIX::read_fluid_record(json), VAPRIX::read_fluid_record(json)};
         if (out.fast) {
             VAPRIX::prepare_inversion_aids(*out.fast);
         }
@@ -77,8 +76,7 @@ const Records& records() {
             VAPRIX::prepare_inversion_aids(*out.fine);
             if (out.fine->inversion_aids) {
                 auto aids = std::make_shared<VAPRIX::InversionAids>(*out.fine->inversion_aids);
-                for (VAPRIX::LineStartTable* table :
-                     {&aids->start_p_B, &aids->start_p_D, &aids->start_p_C}) {
+                for (VAPRIX::LineStartTable* table : {&aids->start_p_B, &aids->start_p_D, &aids->start_p_C}) {
                     table->set_envelopes(0);
                 }
                 out.fine->inversion_aids = std::move(aids);
@@ -260,13 +258,12 @@ TEST_F(FastInversions, EnvelopesHoldTheBoundsOfTheirCells) {
         std::function<bool(const VAPRIX::LineStartTable&, double, double&, double&)> envelope;
     };
     const auto companion = [](VAPRIX::PressurePair pair) {
-        return std::pair{
-            [pair](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
-                return t.companion_bounds(pair, p, low, high);
-            },
-            [pair](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
-                return t.companion_envelope(pair, p, low, high);
-            }};
+        return std::pair{[pair](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
+                             return t.companion_bounds(pair, p, low, high);
+                         },
+                         [pair](const VAPRIX::LineStartTable& t, double p, double& low, double& high) {
+                             return t.companion_envelope(pair, p, low, high);
+                         }};
     };
     const auto [h_fine, h_envelope] = companion(VAPRIX::PressurePair::enthalpy);
     const auto [s_fine, s_envelope] = companion(VAPRIX::PressurePair::entropy);
@@ -289,10 +286,8 @@ TEST_F(FastInversions, EnvelopesHoldTheBoundsOfTheirCells) {
         ASSERT_TRUE(line.table.target_ends(first, last));
         const int cells = line.table.envelope_cells();
         ASSERT_GT(cells, 0);
-        std::vector<double> pressures = {std::nextafter(first, -HUGE_VAL), first,
-                                         std::nextafter(first, HUGE_VAL),
-                                         std::nextafter(last, -HUGE_VAL), last,
-                                         std::nextafter(last, HUGE_VAL)};
+        std::vector<double> pressures = {std::nextafter(first, -HUGE_VAL), first, std::nextafter(first, HUGE_VAL),
+                                         std::nextafter(last, -HUGE_VAL),  last,  std::nextafter(last, HUGE_VAL)};
         for (int c = 0; c <= cells; c += kThin) {
             const double edge = first + (last - first) * c / cells;
             pressures.push_back(std::nextafter(edge, -HUGE_VAL));
@@ -373,17 +368,14 @@ TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
                 for (const double shift : {-1e-4, -1e-6, -1e-7, -1e-8, 1e-8, 1e-7, 1e-6, 1e-4}) {
                     const double y_state = y * line.band * (1.0 + shift);
                     const VAPRIX::Phase with = phase_of(fast, y_state);
-                    EXPECT_EQ(with, phase_of(reference, y_state))
-                        << "p " << p << ", shift " << shift;
-                    EXPECT_EQ(with, phase_of(records().fine, y_state))
-                        << "p " << p << ", shift " << shift;
+                    EXPECT_EQ(with, phase_of(reference, y_state)) << "p " << p << ", shift " << shift;
+                    EXPECT_EQ(with, phase_of(records().fine, y_state)) << "p " << p << ", shift " << shift;
                 }
                 for (const double edge : {low, high, cell_low, cell_high}) {
                     const double y_edge = edge * line.band;
                     for (const double y_state :
-                         {y_edge, std::nextafter(y_edge, -HUGE_VAL),
-                          std::nextafter(y_edge, HUGE_VAL), y_edge * (1.0 - 1e-12),
-                          y_edge * (1.0 + 1e-12)}) {
+                         {y_edge, std::nextafter(y_edge, -HUGE_VAL), std::nextafter(y_edge, HUGE_VAL),
+                          y_edge * (1.0 - 1e-12), y_edge * (1.0 + 1e-12)}) {
                         EXPECT_EQ(phase_of(fast, y_state), phase_of(records().fine, y_state))
                             << "p " << p << ", y " << y_state;
                     }
@@ -435,11 +427,9 @@ TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp) {
             EXPECT_GE(cell_high, high) << "p " << p;
             for (const double edge : {low, high, cell_low, cell_high}) {
                 const double T_edge = edge * line.band;
-                for (const double T : {T_edge, std::nextafter(T_edge, -HUGE_VAL),
-                                       std::nextafter(T_edge, HUGE_VAL), T_edge * (1.0 - 1e-12),
-                                       T_edge * (1.0 + 1e-12)}) {
-                    EXPECT_EQ(phase_of(fast, T), phase_of(records().fine, T))
-                        << "p " << p << ", T " << T;
+                for (const double T : {T_edge, std::nextafter(T_edge, -HUGE_VAL), std::nextafter(T_edge, HUGE_VAL),
+                                       T_edge * (1.0 - 1e-12), T_edge * (1.0 + 1e-12)}) {
+                    EXPECT_EQ(phase_of(fast, T), phase_of(records().fine, T)) << "p " << p << ", T " << T;
                 }
             }
         }
