@@ -407,8 +407,9 @@ __attribute__((always_inline)) inline void eight_row_sums(const double* column,
     }
 }
 
-//! All n = 8 kBlocks row sums of two matrices C and C2 against a (values
-//! alone, two surfaces: the last steps of a Newton search), every block in
+//! All n = 8 kBlocks row sums of two column-major matrices C and C2 against
+//! a (values alone of two surfaces in the last steps of a Newton search, or
+//! an isoline's coefficients and their slopes), every block in
 //! one pass over j: independent chains of additions side by side instead
 //! of one block after another, each sum still over j in order (the same
 //! sums, bit for bit, as `eight_row_sums`).
@@ -498,33 +499,8 @@ __attribute__((target_clones("avx", "default"))) void isoline_sums(const double*
     if (w == 24) {
         // Every column in one pass over i: independent chains of additions
         // side by side, each sum still over i in order.
-        constexpr int kLanes = 6;
-        Lanes4 sc[kLanes];
-        Lanes4 sd[kLanes];
-#pragma GCC unroll 8
-        for (int k = 0; k < kLanes; ++k) {
-            sc[k] = Lanes4{0.0, 0.0, 0.0, 0.0};
-            sd[k] = sc[k];
-        }
-        const double* c = Ct;
-        const double* d = Dt;
-        for (int i = 0; i < n; ++i, c += 24, d += 24) {
-            const Lanes4 ai = {a[i], a[i], a[i], a[i]};
-#pragma GCC unroll 8
-            for (int k = 0; k < kLanes; ++k) {
-                Lanes4 cv;
-                Lanes4 dv;
-                __builtin_memcpy(&cv, c + 4 * k, sizeof cv);
-                __builtin_memcpy(&dv, d + 4 * k, sizeof dv);
-                sc[k] += cv * ai;
-                sd[k] += dv * ai;
-            }
-        }
-#pragma GCC unroll 8
-        for (int k = 0; k < kLanes; ++k) {
-            __builtin_memcpy(columns + 4 * k, &sc[k], sizeof sc[k]);
-            __builtin_memcpy(slopes + 4 * k, &sd[k], sizeof sd[k]);
-        }
+        double* const out[4] = {columns, nullptr, slopes, nullptr};
+        two_value_row_sums<3>(Ct, Dt, n, a, out);
         return;
     }
     for (int j = 0; j < w; j += 4) {
