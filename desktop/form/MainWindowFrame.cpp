@@ -7,7 +7,7 @@
 #include "FormBuilders.h"
 
 #include "results/PlotThermoWidgetBooster.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include <QtCore/QMetaObject>
 #include <QtGui/QIcon>

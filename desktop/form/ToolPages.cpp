@@ -15,7 +15,7 @@
 
 #include "calculation/CompressorTableWidget.h"
 #include "results/PlotThermoWidgetBooster.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/PrintPreviewWidget.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QIcon>

@@ -1,7 +1,6 @@
 #include "report/ReportDocument.h"
 
 #include "calculation/CompressorTableWidget.h"
-#include "form/Ui_MainWindow.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
@@ -104,7 +103,7 @@ QImage system_drawing(const report_context& context)
 
 QImage ph_diagram(const report_context& context, double width_mm)
 {
-    PlotThermoWidgetBooster* plot = context.sources.ui->tab_hp_diagram;
+    PlotThermoWidgetBooster* plot = context.sources.form.widget<PlotThermoWidgetBooster>("tab_hp_diagram");
     return plot != nullptr ? plot->renderImage(width_mm, 300) : QImage();
 }
 
@@ -167,21 +166,24 @@ QString project_details_section(const report_context& context, ReportRows& expor
 QString system_data_section(const report_context& context)
 {
     const report_sources& sources = context.sources;
-    Ui_MainWindow& ui = *sources.ui;
+    const ReportForm& form = sources.form;
     QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("System Specifications"));
-    html += group_box_table(sources, ui.groupBox_tab1_lt, nullptr);
-    html += group_box_table(sources, ui.groupBox_tab1_mt, nullptr);
+    html += group_box_table(sources, form.widget<QGroupBox>("groupBox_tab1_lt"), nullptr);
+    html += group_box_table(sources, form.widget<QGroupBox>("groupBox_tab1_mt"), nullptr);
     if (is_condensing_unit(sources)) {
-        html += group_box_table(sources, ui.groupBox_tab1_other, nullptr);
-        html += group_box_table(sources, ui.groupbox_cu_cond, nullptr);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_tab1_other"), nullptr);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupbox_cu_cond"), nullptr);
     } else {
-        html += group_box_table(sources, ui.groupBox_tab1_ac, nullptr);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_tab1_ac"), nullptr);
         // The intermediate temperature is a result shown in a disabled box;
         // enabled for the read, the report shows its value instead of N/A.
-        const bool enabled = ui.doubleSpinBox_Tintermediate->isEnabled();
-        ui.doubleSpinBox_Tintermediate->setEnabled(true);
-        html += group_box_table(sources, ui.groupBox_tab1_other, nullptr);
-        ui.doubleSpinBox_Tintermediate->setEnabled(enabled);
+        QDoubleSpinBoxUnits* intermediate = form.widget<QDoubleSpinBoxUnits>("doubleSpinBox_Tintermediate");
+        const bool enabled = intermediate != nullptr && intermediate->isEnabled();
+        if (intermediate != nullptr)
+            intermediate->setEnabled(true);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_tab1_other"), nullptr);
+        if (intermediate != nullptr)
+            intermediate->setEnabled(enabled);
     }
     return strip_html(html);
 }
@@ -212,24 +214,24 @@ QString system_overview_section(const report_context& context, ReportRows& expor
                                 const QString& page_break)
 {
     const report_sources& sources = context.sources;
-    Ui_MainWindow& ui = *sources.ui;
+    const ReportForm& form = sources.form;
     QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("System Overview"));
     append_export_row(export_rows, {ReportTexts::tr("System Overview")});
     if (is_condensing_unit(sources)) {
-        html += group_box_table(sources, ui.groupBox_summary_cu_weight_cap, &export_rows);
-        html += group_box_table(sources, ui.groupBox_summary_cu_min_cap, &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_cu_weight_cap"), &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_cu_min_cap"), &export_rows);
         flush_page(html, cursor, page_break);
-        html += group_box_table(sources, ui.groupBox_summary_cu_max_cap, &export_rows);
-        html += group_box_table(sources, ui.groupBox_summary_cu_selected, &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_cu_max_cap"), &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_cu_selected"), &export_rows);
     } else {
-        html += group_box_table(sources, ui.groupBox_summary_lt, &export_rows);
-        html += group_box_table(sources, ui.groupBox_summary_mt, &export_rows);
-        html += group_box_table(sources, ui.groupBox_summary_ac, &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_lt"), &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_mt"), &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_ac"), &export_rows);
         flush_page(html, cursor, page_break);
-        html += group_box_table(sources, ui.groupBox_summary_ht, &export_rows);
-        html += group_box_table(sources, ui.groupBox_summary_kv, &export_rows);
-        html += group_box_table(sources, ui.groupBox_summary_cop, &export_rows);
-        html += group_box_table(sources, ui.groupBox_summary_mdot, &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_ht"), &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_kv"), &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_cop"), &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_summary_mdot"), &export_rows);
     }
     return strip_html(html);
 }
@@ -237,19 +239,19 @@ QString system_overview_section(const report_context& context, ReportRows& expor
 QString compressor_selection_section(const report_context& context, ReportRows& export_rows)
 {
     const report_sources& sources = context.sources;
-    Ui_MainWindow& ui = *sources.ui;
+    const ReportForm& form = sources.form;
     QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Compressor Selection"));
     append_export_row(export_rows, {ReportTexts::tr("Compressor Selection")});
     struct stage {
         CompressorTableWidget* table;
         QString title;
     };
-    QList<stage> stages{{ui.widget_compressor_selection_lt, ReportTexts::tr("LT Stage")},
-                        {ui.widget_compressor_selection_mt, ReportTexts::tr("MT Stage")}};
+    QList<stage> stages{{form.widget<CompressorTableWidget>("widget_compressor_selection_lt"), ReportTexts::tr("LT Stage")},
+                        {form.widget<CompressorTableWidget>("widget_compressor_selection_mt"), ReportTexts::tr("MT Stage")}};
     if (sources.has_ac_load && sources.has_ac_load())
-        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("AC Stage")});
+        stages.append({form.widget<CompressorTableWidget>("widget_compressor_selection_ac"), ReportTexts::tr("AC Stage")});
     else if (sources.has_parallel_compression && sources.has_parallel_compression())
-        stages.append({ui.widget_compressor_selection_ac, ReportTexts::tr("PC Stage")});
+        stages.append({form.widget<CompressorTableWidget>("widget_compressor_selection_ac"), ReportTexts::tr("PC Stage")});
     for (const stage& s : stages) {
         QString table;
         int rows = 0;
@@ -276,26 +278,29 @@ QString compressor_selection_section(const report_context& context, ReportRows& 
 QString heat_exchanger_section(const report_context& context, ReportRows& export_rows)
 {
     const report_sources& sources = context.sources;
-    Ui_MainWindow& ui = *sources.ui;
+    const ReportForm& form = sources.form;
     const bool condensing_unit = is_condensing_unit(sources);
     QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Heat Exchanger Configuration"));
     append_export_row(export_rows, {ReportTexts::tr("Heat Exchanger Configuration")});
     if (!condensing_unit)
-        html += group_box_table(sources, ui.groupBox_addHX, &export_rows);
+        html += group_box_table(sources, form.widget<QGroupBox>("groupBox_addHX"), &export_rows);
     html += QStringLiteral("<h3>%1</h3>").arg(ReportTexts::tr("Heat Exchanger Capacities"));
     append_export_row(export_rows, {ReportTexts::tr("Heat Exchanger Capacities")});
     QString rows;
     if (!condensing_unit)
-        rows += capacity_row(ui.label_summary_ht_economizer_Qdot, {ui.label_res_summary_ht_economizer_Qdot},
+        rows += capacity_row(form.widget<QLabel>("label_summary_ht_economizer_Qdot"), {form.widget<QLabelUnits>("label_res_summary_ht_economizer_Qdot")},
                              &export_rows);
-    rows += capacity_row(ui.label_seasonal_loc_Qdot_max_gc, {ui.label_res_seasonal_loc_Qdot_max_gc}, &export_rows);
+    rows += capacity_row(form.widget<QLabel>("label_seasonal_loc_Qdot_max_gc"), {form.widget<QLabelUnits>("label_res_seasonal_loc_Qdot_max_gc")}, &export_rows);
     if (!condensing_unit)
-        rows += capacity_row(ui.label_seasonal_prf_heat_max, {ui.label_res_seasonal_prf_heat_max}, &export_rows);
-    rows += capacity_row(ui.label_seasonal_mdot_liq_inj, {ui.label_res_seasonal_mdot_liq_inj}, &export_rows);
+        rows += capacity_row(form.widget<QLabel>("label_seasonal_prf_heat_max"), {form.widget<QLabelUnits>("label_res_seasonal_prf_heat_max")}, &export_rows);
+    rows += capacity_row(form.widget<QLabel>("label_seasonal_mdot_liq_inj"), {form.widget<QLabelUnits>("label_res_seasonal_mdot_liq_inj")}, &export_rows);
     html += QStringLiteral("<table float=\"left\">%1</table>").arg(rows);
 
+    QGroupBox* features = form.widget<QGroupBox>("groupBox_features");
+    if (features == nullptr)
+        return strip_html(html);
     QString items;
-    for (QLabel* label : ui.groupBox_features->findChildren<QLabel*>()) {
+    for (QLabel* label : features->findChildren<QLabel*>()) {
         const SvgElementId element = diagramElementByName(label->text());
         const int id = static_cast<int>(element);
         if (id == 0 || id == 7)
@@ -303,7 +308,7 @@ QString heat_exchanger_section(const report_context& context, ReportRows& export
         items += QStringLiteral("<li><b>%1:</b> %2</li>")
                      .arg(diagramElementName(element), diagramElementText(element));
     }
-    html += QStringLiteral("<h3>%1</h3>").arg(escape_html_text(ui.groupBox_features->title(), false));
+    html += QStringLiteral("<h3>%1</h3>").arg(escape_html_text(features->title(), false));
     html += items.isEmpty() ? ReportTexts::tr("No features activated") : QStringLiteral("<ul>%1</ul>").arg(items);
     return strip_html(html);
 }
@@ -334,19 +339,19 @@ QString seasonal_efficiency_section(const report_context& context, ReportRows& e
                                     const QString& page_break)
 {
     const report_sources& sources = context.sources;
-    Ui_MainWindow& ui = *sources.ui;
+    const ReportForm& form = sources.form;
     QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Seasonal Efficiency"));
     append_export_row(export_rows, {ReportTexts::tr("Seasonal Efficiency")});
-    for (QGroupBox* group : {ui.groupBox_seasonal_location, ui.groupBox_seasonal_annual, ui.groupBox_seasonal_hours,
-                             ui.groupBox_seasonal_performance, ui.groupBox_seasonal_mdot})
+    for (QGroupBox* group : {form.widget<QGroupBox>("groupBox_seasonal_location"), form.widget<QGroupBox>("groupBox_seasonal_annual"), form.widget<QGroupBox>("groupBox_seasonal_hours"),
+                             form.widget<QGroupBox>("groupBox_seasonal_performance"), form.widget<QGroupBox>("groupBox_seasonal_mdot")})
         html += group_box_table(sources, group, &export_rows) + QLatin1Char('\n');
     flush_page(html, cursor, page_break);
-    html += chart_block(context, ui.widget_seasonal_plot_top_left, QStringLiteral("WENLO_seasonal_top_left.png"));
-    html += chart_block(context, ui.widget_seasonal_plot_top_right, QStringLiteral("WENLO_seasonal_top_right.png"));
+    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_top_left"), QStringLiteral("WENLO_seasonal_top_left.png"));
+    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_top_right"), QStringLiteral("WENLO_seasonal_top_right.png"));
     flush_page(html, cursor, page_break);
-    html += chart_block(context, ui.widget_seasonal_plot_bottom_right,
+    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_bottom_right"),
                         QStringLiteral("WENLO_seasonal_bottom_right.png"));
-    html += chart_block(context, ui.widget_seasonal_plot_bottom_left, QStringLiteral("WENLO_seasonal_bottom_left.png"));
+    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_bottom_left"), QStringLiteral("WENLO_seasonal_bottom_left.png"));
     flush_page(html, cursor, page_break);
     return strip_html(html);
 }
@@ -425,7 +430,7 @@ QString group_box_table(const report_sources& sources, QGroupBox* group, ReportR
 void build_report(const report_sources& sources, const report_run& run, QTextDocument& document, int resolution,
                   ReportRows& export_rows)
 {
-    if (sources.ui == nullptr)
+    if (!sources.form.isSet())
         return;
     const auto terminated = [&run] {
         if (!run.termination_requested || !run.termination_requested())
@@ -440,7 +445,7 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
         run.started();
 
     const report_context context{sources, run, resolution};
-    Ui_MainWindow& ui = *sources.ui;
+    const ReportForm& form = sources.form;
     document.clear();
     document.setDefaultStyleSheet(qApp != nullptr ? qApp->styleSheet() : QString());
     QTextCursor cursor(&document);
@@ -449,10 +454,24 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
     const QString page_break = QStringLiteral("<div style=\"page-break-before:always\">%1</div>").arg(header);
     cursor.insertHtml(header);
 
-    ui.progressBar_system->setRange(0, 10);
-    ui.progressBar_system->reset();
-    ui.label_system_status->setText(ReportTexts::tr("Updating report preview..."));
-    ui.progressBar_system->setValue(1);
+    // The build's progress and status lines; a form without them still
+    // gets its report.
+    QProgressBar* const progress_bar = form.widget<QProgressBar>("progressBar_system");
+    QLabel* const status = form.widget<QLabel>("label_system_status");
+    const auto show_progress = [progress_bar](int value) {
+        if (progress_bar != nullptr)
+            progress_bar->setValue(value < 0 ? progress_bar->maximum() : value);
+    };
+    const auto show_status = [status](const QString& text) {
+        if (status != nullptr)
+            status->setText(text);
+    };
+    if (progress_bar != nullptr) {
+        progress_bar->setRange(0, 10);
+        progress_bar->reset();
+    }
+    show_status(ReportTexts::tr("Updating report preview..."));
+    show_progress(1);
 
     const auto insert = [&cursor](const QString& html) {
         cursor.movePosition(QTextCursor::End);
@@ -486,13 +505,13 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
         const QString html = s.text();
         if (s.always || !html.isEmpty())
             insert(s.page_break ? html + page_break : html);
-        ui.progressBar_system->setValue(progress++);
+        show_progress(progress++);
     }
     if (terminated())
         return;
     settle_events();
-    ui.label_system_status->setText(ReportTexts::tr("Finished report preview."));
-    ui.progressBar_system->setValue(ui.progressBar_system->maximum());
+    show_status(ReportTexts::tr("Finished report preview."));
+    show_progress(-1);
     settle_events();
     if (run.finished)
         run.finished();

@@ -6,9 +6,10 @@
 
 #include "foundation/units/UnitTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
+#include "report/ReportForm.h"
 #include "report/ReportImages.h"
 #include "report/ReportTables.h"
-#include "shell/services/InformationRecords.h"
+#include "foundation/records/InformationRecords.h"
 
 #include <QtCore/QString>
 #include <QtGui/QImage>
@@ -20,11 +21,10 @@ class QLabel;
 class QLayout;
 class QTextCursor;
 class QTextDocument;
-class Ui_MainWindow;
 
 //! What the report is built from: the main form and the main window's state.
 struct report_sources {
-    Ui_MainWindow* ui = nullptr;
+    ReportForm form;
     std::function<CSolverCycle()> system_type;
     std::function<ORVEK::Units::unit_systems()> unit_system;
     std::function<ProjectInfo()> project_info;

@@ -13,7 +13,7 @@
 #include "shell/ProxyStyle.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SettingsFiles.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 #include "vaprix/vaprix.h"
 
 #include <QtCore/QDebug>

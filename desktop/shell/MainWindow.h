@@ -13,7 +13,7 @@
 #include "glacimo/GlacimoCycleSolver.h"
 #include "results/evaluation/CycleResults.h"
 #include "shell/services/InformationDialogs.h"
-#include "shell/services/InformationRecords.h"
+#include "foundation/records/InformationRecords.h"
 
 #include <QtCore/QString>
 #include <QtCore/QTranslator>

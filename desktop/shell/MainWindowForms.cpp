@@ -7,7 +7,7 @@
 #include "foundation/widgets/QLabelUnits.h"
 #include "shell/FormLoadPredicates.h"
 #include "shell/MainWindow.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/PrintPreviewWidget.h"
 #include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QPointer>

@@ -7,7 +7,7 @@
 #include "calculation/CompressorTableWidget.h"
 #include "calculation/menus/QMainWindowQuarryLib.h"
 #include "form/Ui_MainWindow.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"

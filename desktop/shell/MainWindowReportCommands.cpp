@@ -8,7 +8,7 @@
 #include "calculation/control/MainWindowStates.h"
 #include "form/Ui_MainWindow.h"
 #include "shell/FormLoadPredicates.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/PrintPreviewWidget.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SystemDiagramController.h"
 
@@ -47,7 +47,7 @@ void MainWindow::connect_report_page()
         return;
     PrintPreviewWidget::connection link;
     report_sources &sources = link.sources;
-    sources.ui = ui.get();
+    sources.form = ReportForm(this);
     sources.system_type = [this] { return current_system_type(); };
     sources.unit_system = [this] { return current_unit_system(); };
     sources.project_info = [this] { return projectInfo; };

@@ -10,7 +10,7 @@
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/AppIdentity.h"
-#include "shell/FileDialogs.h"
+#include "pages/FileDialogs.h"
 #include "shell/MainWindow.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StyleSheet.h"

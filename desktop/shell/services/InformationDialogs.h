@@ -3,7 +3,7 @@
 // window. Each builds its own form; the two information dialogs exchange
 // their fields with the main window's records.
 
-#include "shell/services/InformationRecords.h"
+#include "foundation/records/InformationRecords.h"
 
 #include <QtWidgets/QDialog>
 

@@ -5,7 +5,7 @@
 
 #include "foundation/units/UnitTypes.h"
 #include "glacimo/GlacimoCycleSolver.h"
-#include "shell/services/InformationRecords.h"
+#include "foundation/records/InformationRecords.h"
 #include "shell/services/SettingsHeader.h"
 
 #include <QtCore/QMap>

@@ -6,7 +6,7 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowForms.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/PrintPreviewWidget.h"
 
 #include "support/QStringPrinter.h"
 

@@ -11,8 +11,8 @@
 #include "results/BasePlot.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "FormHost.h"
-#include "shell/PrintPreviewWidget.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/PrintPreviewWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 

@@ -4,7 +4,7 @@
 
 #include "form/Ui_MainWindow.h"
 #include "FormHost.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include <gtest/gtest.h>
 

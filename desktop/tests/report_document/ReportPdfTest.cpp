@@ -4,7 +4,7 @@
 
 #include "form/Ui_MainWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/PrintPreviewWidget.h"
 #include "shell/services/InformationDialogs.h"
 #include "calculation/control/MainWindowStates.h"
 #include "foundation/gui/GuiHelpers.h"
@@ -78,7 +78,7 @@ protected:
             action->setEnabled(false);
             actions.append(action);
         }
-        connection.sources.ui = &ui;
+        connection.sources.form = ReportForm(&window);
         connection.sources.system_type = [this] { return window.current_system_type(); };
         connection.sources.unit_system = [this] { return window.current_unit_system(); };
         connection.sources.project_info = [this] { return project; };
@@ -342,7 +342,7 @@ TEST(ReportImages, BuildsLeaveNothingInTheSharedTemporaryFolderAndThePrivateOneG
     {
         auto widget = std::make_unique<PrintPreviewWidget>(nullptr);
         PrintPreviewWidget::connection connection;
-        connection.sources.ui = window.ui.get();
+        connection.sources.form = ReportForm(&window);
         connection.sources.system_type = [&window] { return window.current_system_type(); };
         connection.sources.unit_system = [&window] { return window.current_unit_system(); };
         connection.sources.system_drawing = [] { return drawing(); };

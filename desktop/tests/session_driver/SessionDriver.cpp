@@ -13,7 +13,7 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramRun.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>

@@ -16,7 +16,7 @@
 #include "calculation/control/MainWindowStates.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "results/BasePlot.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/PrintPreviewWidget.h"
 
 #include "support/QStringPrinter.h"
 

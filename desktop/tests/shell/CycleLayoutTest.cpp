@@ -6,7 +6,7 @@
 #include "calculation/CompressorTableWidget.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 

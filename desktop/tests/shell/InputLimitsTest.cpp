@@ -7,7 +7,7 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "shell/GasCoolerOutlet.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 

@@ -18,10 +18,10 @@
 #include "results/Ui_PlotThermoWidget.h"
 #include "results/PropertyPlot.h"
 #include "results/pages/QMainWindowResults.h"
-#include "shell/FileDialogs.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/FileDialogs.h"
+#include "pages/PrintPreviewWidget.h"
 #include "shell/SystemDiagramController.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 

@@ -11,7 +11,7 @@
 #include "shell/CalculationJobs.h"
 #include "shell/SettingsFiles.h"
 #include "shell/SystemDiagramController.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 

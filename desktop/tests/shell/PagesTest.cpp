@@ -1,8 +1,8 @@
 // The welcome page and the report preview page the form places.
 
-#include "shell/PrintPreviewWidget.h"
-#include "shell/ToolButtonAspectRatio.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/PrintPreviewWidget.h"
+#include "pages/ToolButtonAspectRatio.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 

@@ -10,9 +10,9 @@
 #include "calculation/CompressorTableWidget.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
-#include "shell/FileDialogs.h"
+#include "pages/FileDialogs.h"
 #include "shell/QMainWindowUtilities.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 #include "shell/services/ProjectFiles.h"
 #include "shell/services/WidgetSettings.h"
 

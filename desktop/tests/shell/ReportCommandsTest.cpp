@@ -8,8 +8,8 @@
 
 #include "calculation/control/MainWindowCalculator.h"
 #include "shell/CalculationJobs.h"
-#include "shell/FileDialogs.h"
-#include "shell/PrintPreviewWidget.h"
+#include "pages/FileDialogs.h"
+#include "pages/PrintPreviewWidget.h"
 #include "shell/QMainWindowUtilities.h"
 
 #include "support/QStringPrinter.h"

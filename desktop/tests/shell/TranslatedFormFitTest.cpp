@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QFontMetrics>

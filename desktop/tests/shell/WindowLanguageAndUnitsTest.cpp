@@ -25,7 +25,7 @@
 #include "results/BasePlot.h"
 #include "results/PropertyPlot.h"
 #include "results/Ui_PlotThermoWidget.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 

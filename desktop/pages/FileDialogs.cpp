@@ -1,4 +1,4 @@
-#include "shell/FileDialogs.h"
+#include "pages/FileDialogs.h"
 
 #include <QtWidgets/QFileDialog>
 

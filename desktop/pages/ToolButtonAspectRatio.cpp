@@ -1,4 +1,4 @@
-#include "shell/ToolButtonAspectRatio.h"
+#include "pages/ToolButtonAspectRatio.h"
 
 #include <QtGui/QResizeEvent>
 

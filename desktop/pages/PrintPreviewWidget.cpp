@@ -1,8 +1,7 @@
-#include "shell/PrintPreviewWidget.h"
+#include "pages/PrintPreviewWidget.h"
 
 #include "calculation/control/MainWindowStates.h"
-#include "form/Ui_MainWindow.h"
-#include "shell/FileDialogs.h"
+#include "pages/FileDialogs.h"
 #include "foundation/gui/GuiHelpers.h"
 
 #include <QtCore/QCoreApplication>
@@ -75,7 +74,7 @@ void PrintPreviewWidget::retranslate()
 
 void PrintPreviewWidget::connect_report(const connection &main_window)
 {
-    if (main_window.sources.ui == nullptr)
+    if (!main_window.sources.form.isSet())
         return;
     main_window_ = main_window;
     connected_ = true;
@@ -453,7 +452,6 @@ void PrintPreviewWidget::exportReportTriggered()
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Finished);
     // The export has no file: the status says where the table went.
-    if (main_window_.sources.ui != nullptr)
-        main_window_.sources.ui->label_system_status->setText(
-            tr("The results were copied to the clipboard, paste them into a spreadsheet."));
+    if (QLabel* status = main_window_.sources.form.widget<QLabel>("label_system_status"))
+        status->setText(tr("The results were copied to the clipboard, paste them into a spreadsheet."));
 }

@@ -1,7 +1,7 @@
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "foundation/names/NameTables.h"
-#include "shell/ToolButtonAspectRatio.h"
+#include "pages/ToolButtonAspectRatio.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
