@@ -29,9 +29,9 @@ std::string Shown(int Quantity, double Value)
         return "-";
     char text[32];
     switch (Quantity) {
-    case 1: std::snprintf(text, sizeof text, "%.1f", Value / 1e3); break;
-    case 2: std::snprintf(text, sizeof text, "%.2f", Value / 1e5); break;
-    case 3: std::snprintf(text, sizeof text, "%.2f", Value == 0.0 ? 0.0 : Value - 273.15); break;
+    case CSOLVER_PROP_ENTHALPY: std::snprintf(text, sizeof text, "%.1f", Value / 1e3); break;
+    case CSOLVER_PROP_PRESSURE: std::snprintf(text, sizeof text, "%.2f", Value / 1e5); break;
+    case CSOLVER_PROP_TEMPERATURE: std::snprintf(text, sizeof text, "%.2f", Value == 0.0 ? 0.0 : Value - 273.15); break;
     default: std::snprintf(text, sizeof text, "%.4f", Value); break;
     }
     return text;
@@ -39,11 +39,11 @@ std::string Shown(int Quantity, double Value)
 
 void PrintResults(const SolverFunctions& s, std::int32_t id)
 {
-    for (int level = 0; level < 3; ++level) {
+    for (int level = CSOLVER_LEVEL_WEIGHTED; level <= CSOLVER_LEVEL_MINIMUM; ++level) {
         std::printf("\n%s level\n", LevelNames[level]);
         std::printf("  %-5s %10s %10s %10s %8s %6s %8s %8s %8s %10s  %s\n", "stage", "Qe [kW]", "WComp [kW]",
                     "WFan [kW]", "I [A]", "COP", "cap [%]", "runtime", "Tamb [C]", "QeMin [kW]", "warnings");
-        for (int stage = 1; stage <= 3; ++stage) {
+        for (int stage = CSOLVER_STAGE_LT; stage <= CSOLVER_STAGE_IT; ++stage) {
             double Qe = 0, QComp = 0, WComp = 0, WFan = 0, Current = 0, COP = 0, fQ = 0, cap = 0, runTime = 0,
                    Tamb = 0, QeMin = 0;
             std::int32_t warnings = 0;
@@ -66,21 +66,24 @@ void PrintResults(const SolverFunctions& s, std::int32_t id)
 
 void PrintStatePoints(const SolverFunctions& s, std::int32_t id)
 {
-    for (int level = 0; level < 3; ++level) {
+    for (int level = CSOLVER_LEVEL_WEIGHTED; level <= CSOLVER_LEVEL_MINIMUM; ++level) {
         double values[5][CSOLVER_MAX_STATE_POINTS] = {};
-        for (int q = 1; q <= 4; ++q) {
+        for (int q = CSOLVER_PROP_ENTHALPY; q <= CSOLVER_PROP_MASS_FLOW; ++q) {
             const std::int32_t rc = s.GetStatePoints(id, q, level, CSOLVER_MAX_STATE_POINTS, values[q]);
             if (rc != CSOLVER_SUCCESS)
                 std::printf("state points %s, %s: status %d\n", QuantityNames[q], LevelNames[level], rc);
         }
         std::printf("\nstate points, %s level\n  %5s %12s %12s %12s %12s\n", LevelNames[level], "point",
-                    QuantityNames[1], QuantityNames[2], QuantityNames[3], QuantityNames[4]);
+                    QuantityNames[CSOLVER_PROP_ENTHALPY], QuantityNames[CSOLVER_PROP_PRESSURE],
+                    QuantityNames[CSOLVER_PROP_TEMPERATURE], QuantityNames[CSOLVER_PROP_MASS_FLOW]);
         for (int n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
-            if (values[1][n] < -1e99 && values[2][n] < -1e99 && values[4][n] == 0.0)
+            const double h = values[CSOLVER_PROP_ENTHALPY][n], p = values[CSOLVER_PROP_PRESSURE][n];
+            const double T = values[CSOLVER_PROP_TEMPERATURE][n], mDot = values[CSOLVER_PROP_MASS_FLOW][n];
+            if (h < -1e99 && p < -1e99 && mDot == 0.0)
                 continue;
-            std::printf("  %5d %12s %12s %12s %12s\n", n, Shown(1, values[1][n]).c_str(),
-                        Shown(2, values[2][n]).c_str(), Shown(3, values[3][n]).c_str(),
-                        Shown(4, values[4][n]).c_str());
+            std::printf("  %5d %12s %12s %12s %12s\n", n, Shown(CSOLVER_PROP_ENTHALPY, h).c_str(),
+                        Shown(CSOLVER_PROP_PRESSURE, p).c_str(), Shown(CSOLVER_PROP_TEMPERATURE, T).c_str(),
+                        Shown(CSOLVER_PROP_MASS_FLOW, mDot).c_str());
         }
     }
 }

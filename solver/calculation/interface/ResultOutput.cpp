@@ -4,20 +4,102 @@
 #include "calculation/interface/CycleSolverApi.h"
 
 #include "calculation/SolverInterfaceErrors.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/results/SystemResultsStore.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace glacimo {
 
 namespace {
 
-//! The exported warning bits: TWarning 0 to 18.
+//! True when both names of every pair stand for the same number.
+template <typename Internal, typename Exported, std::size_t N>
+constexpr bool SameNumbers(const std::pair<Internal, Exported> (&Pairs)[N])
+{
+    for (const auto& [internal, exported] : Pairs)
+        if (static_cast<long>(internal) != static_cast<long>(exported))
+            return false;
+    return true;
+}
+
+//! The exported warning bits: TWarning 0 to 18. The bits from
+//! CSOLVER_WARNING_BIT_COUNT up are moved to other stages before they are read.
 constexpr std::uint32_t ExportedWarningMask = (1u << 19) - 1u;
+
+//! The warnings a caller reads, under their exported names.
+constexpr std::pair<TWarning, CSolverWarningBit> SameWarningBit[] = {
+    {wCapTooLow, CSOLVER_WARNING_CAP_TOO_LOW},
+    {wTcNotFound, CSOLVER_WARNING_TC_NOT_FOUND},
+    {wTeNotFound, CSOLVER_WARNING_TE_NOT_FOUND},
+    {wFlashGas, CSOLVER_WARNING_FLASH_GAS},
+    {wEtaTCorrected, CSOLVER_WARNING_ETA_T_CORRECTED},
+    {wOutOfEnvelope, CSOLVER_WARNING_OUT_OF_ENVELOPE},
+    {wSuperheatTooLow, CSOLVER_WARNING_SUPERHEAT_TOO_LOW},
+    {wPackOnOff, CSOLVER_WARNING_PACK_ON_OFF},
+    {wInjPressureLimited, CSOLVER_WARNING_INJ_PRESSURE_LIMITED},
+    {wResultsAccuracy, CSOLVER_WARNING_RESULTS_ACCURACY},
+    {wFlashTankPressureLimited, CSOLVER_WARNING_FLASH_TANK_PRESSURE_LIMITED},
+    {wTDiscTooHigh, CSOLVER_WARNING_T_DISC_TOO_HIGH},
+    {wFixedCapNotRespected, CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED},
+    {wParallelCap, CSOLVER_WARNING_BIT_COUNT},
+};
+static_assert(SameNumbers(SameWarningBit));
+
 //! Fill of unused exported enthalpy and pressure points.
 constexpr double UnsetPoint = -1e100;
+
+namespace booster = state_points::booster;
+namespace lt_cycle = state_points::single_stage;
+namespace exported = state_points::two_stage;
+
+// The injection systems hand their two-stage points out unchanged, so every
+// exported name must be the same point of the two-stage cycles.
+constexpr std::pair<exported::TPoint, CSolverPoint> SameExportedPoint[] = {
+    {exported::Suction, CSOLVER_POINT_SUCTION},
+    {exported::Discharge, CSOLVER_POINT_DISCHARGE},
+    {exported::DischargeLine, CSOLVER_POINT_DISCHARGE_LINE},
+    {exported::MixedDischarge, CSOLVER_POINT_MIXED_DISCHARGE},
+    {exported::GasCoolerIn, CSOLVER_POINT_GAS_COOLER_IN},
+    {exported::GasCoolerOut, CSOLVER_POINT_GAS_COOLER_OUT},
+    {exported::EconLiquid, CSOLVER_POINT_HP_VALVE_IN},
+    {exported::ReceiverIn, CSOLVER_POINT_RECEIVER_IN},
+    {exported::ReceiverLiquid, CSOLVER_POINT_RECEIVER_LIQUID},
+    {exported::ReceiverVapour, CSOLVER_POINT_RECEIVER_VAPOUR},
+    {exported::VapourToSuction, CSOLVER_POINT_BYPASS_OUT},
+    {exported::LiquidLine, CSOLVER_POINT_LIQUID_LINE},
+    {exported::MtEvapIn, CSOLVER_POINT_MT_EVAP_IN},
+    {exported::MtEvapOut, CSOLVER_POINT_MT_EVAP_OUT},
+    {exported::MtSuctionLine, CSOLVER_POINT_MT_SUCTION_LINE},
+    {exported::LiquidInjection, CSOLVER_POINT_LIQUID_INJECTION},
+    {exported::EconInjIn, CSOLVER_POINT_ECON_INJ_IN},
+    {exported::EconInjOut, CSOLVER_POINT_ECON_INJ_OUT},
+    {exported::InjectionLine, CSOLVER_POINT_INJECTION_LINE},
+    {exported::FlashInjection, CSOLVER_POINT_FLASH_INJECTION},
+    {exported::AcEvapIn, CSOLVER_POINT_AC_EVAP_IN},
+    {exported::AcEvapOut, CSOLVER_POINT_AC_EVAP_OUT},
+    {exported::ItSuction, CSOLVER_POINT_IT_SUCTION},
+    {exported::ItDischarge, CSOLVER_POINT_IT_DISCHARGE},
+    {exported::LtLiquid, CSOLVER_POINT_LT_LIQUID},
+    {exported::LtEvapIn, CSOLVER_POINT_LT_EVAP_IN},
+    {exported::LtEvapOut, CSOLVER_POINT_LT_EVAP_OUT},
+    {exported::LtSuction, CSOLVER_POINT_LT_SUCTION},
+    {exported::LtDischarge, CSOLVER_POINT_LT_DISCHARGE},
+    {exported::LtDischargeLine, CSOLVER_POINT_LT_DISCHARGE_LINE},
+    {exported::LtToMtSuction, CSOLVER_POINT_LT_TO_MT_SUCTION},
+    {exported::LtInjectionIn, CSOLVER_POINT_LT_INJECTION_IN},
+    {exported::LtInjectionMid, CSOLVER_POINT_LT_INJECTION_MID},
+    {exported::LtInjectionOut, CSOLVER_POINT_LT_INJECTION_OUT},
+    {exported::LtLiquidInjection, CSOLVER_POINT_LT_LIQUID_INJECTION},
+    {exported::LtSuctionLine, CSOLVER_POINT_LT_SUCTION_LINE},
+    {exported::MtWithLt, CSOLVER_POINT_MT_WITH_LT},
+};
+static_assert(std::size(SameExportedPoint) == CSOLVER_NAMED_POINT_COUNT &&
+              exported::PointCount == CSOLVER_NAMED_POINT_COUNT);
+static_assert(SameNumbers(SameExportedPoint));
 
 struct TLevel {
     const TkemPackResults* MT;
@@ -26,17 +108,15 @@ struct TLevel {
     double RunTimeLT;
 };
 
-//! The MT and LT results and run times of a result level: 0 weighted,
-//! 1 maximum, any other value minimum.
+//! The MT and LT results and run times of a result level: weighted, maximum,
+//! any other value minimum.
 TLevel SelectLevel(const TkemSystemResultsStore& Store, std::int32_t propLevel)
 {
     if (!Store.HasLT())
         throw EResultsUnavailable();
     switch (propLevel) {
-    case 0:
-        return {&Store.WeightCalc(), Store.WeightCalcLT(), 1.0, 1.0};
-    case 1:
-        return {&Store.MaxCalc(), Store.MaxCalcLT(), Store.Weight(), Store.WeightLT()};
+    case CSOLVER_LEVEL_WEIGHTED: return {&Store.WeightCalc(), Store.WeightCalcLT(), 1.0, 1.0};
+    case CSOLVER_LEVEL_MAXIMUM: return {&Store.MaxCalc(), Store.MaxCalcLT(), Store.Weight(), Store.WeightLT()};
     default:
         return {&Store.MinCalc(), Store.MinCalcLT(), 1.0 - Store.Weight(), 1.0 - Store.WeightLT()};
     }
@@ -60,25 +140,28 @@ bool OutputsPresent(const TResultOutputs& O)
     return singles && comps && fans;
 }
 
-//! The exported 50 points of quantity propId (1 to 4) of a level.
+//! The exported 50 points of quantity propId (CSolverPropId) of a level.
 TStatePoints ExportedPoints(TkemSystemType CycleType, const TLevel& Level, std::int32_t propId)
 {
-    TStatePoints TkemPackResults::*quantity = propId == 1   ? &TkemPackResults::H
-                                              : propId == 2 ? &TkemPackResults::P
-                                              : propId == 3 ? &TkemPackResults::T
-                                                            : &TkemPackResults::mDot;
+    TStatePoints TkemPackResults::*quantity = propId == CSOLVER_PROP_ENTHALPY      ? &TkemPackResults::H
+                                              : propId == CSOLVER_PROP_PRESSURE    ? &TkemPackResults::P
+                                              : propId == CSOLVER_PROP_TEMPERATURE ? &TkemPackResults::T
+                                                                                   : &TkemPackResults::mDot;
     const TStatePoints& mt = Level.MT->*quantity;
     const TStatePoints& lt = Level.LT->*quantity;
     if (IsInjectionSystemType(CycleType))
         return mt;
     TStatePoints out;
-    DunmereCycleSolverApi::MapStatePoints(lt, mt, out, (propId == 1 || propId == 2) ? UnsetPoint : 0.0);
-    if (propId == 4) {
-        out[22] = mt[14];
-        out[24] = lt[6];
+    const bool unsetIsLarge = propId == CSOLVER_PROP_ENTHALPY || propId == CSOLVER_PROP_PRESSURE;
+    DunmereCycleSolverApi::MapStatePoints(lt, mt, out, unsetIsLarge ? UnsetPoint : 0.0);
+    // The IT suction carries the IT discharge flow, the LT liquid line the LT
+    // evaporator flow, and the LT evaporator inlet the enthalpy of the MT one.
+    if (propId == CSOLVER_PROP_MASS_FLOW) {
+        out[CSOLVER_POINT_IT_SUCTION] = mt[booster::ItDischarge];
+        out[CSOLVER_POINT_LT_LIQUID] = lt[lt_cycle::EvapIn];
     }
-    if (propId == 1)
-        out[25] = mt[6];
+    if (propId == CSOLVER_PROP_ENTHALPY)
+        out[CSOLVER_POINT_LT_EVAP_IN] = mt[booster::MtEvapIn];
     return out;
 }
 
@@ -105,11 +188,11 @@ bool StageValuesFinite(const TkemPackResults& R)
 void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType CycleType)
 {
     bool finite = Store.HasLT() && std::isfinite(Store.LowestCalc().Qe) && std::isfinite(Store.LowestCalcLT()->Qe);
-    for (std::int32_t propLevel = 0; finite && propLevel < 3; ++propLevel) {
+    for (std::int32_t propLevel = CSOLVER_LEVEL_WEIGHTED; finite && propLevel <= CSOLVER_LEVEL_MINIMUM; ++propLevel) {
         const TLevel level = SelectLevel(Store, propLevel);
         finite = std::isfinite(level.RunTimeMT) && std::isfinite(level.RunTimeLT) && StageValuesFinite(*level.MT) &&
                  StageValuesFinite(*level.LT);
-        for (std::int32_t propId = 1; finite && propId <= 4; ++propId)
+        for (std::int32_t propId = CSOLVER_PROP_ENTHALPY; finite && propId <= CSOLVER_PROP_MASS_FLOW; ++propId)
             finite = AllFinite(ExportedPoints(CycleType, level, propId));
     }
     if (!finite)
@@ -175,15 +258,40 @@ void DunmereCycleSolverApi::MapStatePoints(const TStatePoints& LT, const TStateP
                                            double Fill)
 {
     Out.fill(Fill);
-    // Exported point <- MT point.
-    static constexpr std::pair<int, int> FromMT[] = {{0, 0},   {1, 1},   {2, 2},   {3, 15},  {4, 16},
-                                                     {5, 3},   {6, 4},   {7, 9},   {8, 10},  {9, 11},
-                                                     {10, 12}, {11, 17}, {12, 6},  {13, 7},  {14, 8},
-                                                     {15, 21}, {20, 24}, {21, 25}, {22, 23}, {23, 14},
-                                                     {24, 17}};
-    // Exported point <- LT point.
-    static constexpr std::pair<int, int> FromLT[] = {{25, 6}, {26, 7}, {27, 0}, {28, 1},
-                                                     {29, 2}, {30, 9}, {35, 8}};
+    // Exported point <- MT point of the booster cycle.
+    static constexpr std::pair<CSolverPoint, booster::TPoint> FromMT[] = {
+        {CSOLVER_POINT_SUCTION, booster::Suction},
+        {CSOLVER_POINT_DISCHARGE, booster::Discharge},
+        {CSOLVER_POINT_DISCHARGE_LINE, booster::DischargeLine},
+        {CSOLVER_POINT_MIXED_DISCHARGE, booster::MixedDischarge},
+        {CSOLVER_POINT_GAS_COOLER_IN, booster::GasCoolerIn},
+        {CSOLVER_POINT_GAS_COOLER_OUT, booster::GasCoolerOut},
+        {CSOLVER_POINT_HP_VALVE_IN, booster::ValveIn},
+        {CSOLVER_POINT_RECEIVER_IN, booster::ReceiverIn},
+        {CSOLVER_POINT_RECEIVER_LIQUID, booster::ReceiverLiquid},
+        {CSOLVER_POINT_RECEIVER_VAPOUR, booster::ReceiverVapour},
+        {CSOLVER_POINT_BYPASS_OUT, booster::BypassOut},
+        {CSOLVER_POINT_LIQUID_LINE, booster::SubcooledLiquid},
+        {CSOLVER_POINT_MT_EVAP_IN, booster::MtEvapIn},
+        {CSOLVER_POINT_MT_EVAP_OUT, booster::MtEvapOut},
+        {CSOLVER_POINT_MT_SUCTION_LINE, booster::MtSuctionLine},
+        {CSOLVER_POINT_LIQUID_INJECTION, booster::LiquidInjection},
+        {CSOLVER_POINT_AC_EVAP_IN, booster::AcEvapIn},
+        {CSOLVER_POINT_AC_EVAP_OUT, booster::AcEvapOut},
+        {CSOLVER_POINT_IT_SUCTION, booster::ItSuction},
+        {CSOLVER_POINT_IT_DISCHARGE, booster::ItDischarge},
+        {CSOLVER_POINT_LT_LIQUID, booster::SubcooledLiquid},
+    };
+    // Exported point <- point of the LT pack's single-stage cycle.
+    static constexpr std::pair<CSolverPoint, lt_cycle::TPoint> FromLT[] = {
+        {CSOLVER_POINT_LT_EVAP_IN, lt_cycle::EvapIn},
+        {CSOLVER_POINT_LT_EVAP_OUT, lt_cycle::EvapOut},
+        {CSOLVER_POINT_LT_SUCTION, lt_cycle::Suction},
+        {CSOLVER_POINT_LT_DISCHARGE, lt_cycle::Discharge},
+        {CSOLVER_POINT_LT_DISCHARGE_LINE, lt_cycle::CondenserIn},
+        {CSOLVER_POINT_LT_TO_MT_SUCTION, lt_cycle::AfterHeatRecovery},
+        {CSOLVER_POINT_LT_SUCTION_LINE, lt_cycle::SuctionLine},
+    };
     for (const auto& [out, src] : FromMT)
         Out[static_cast<std::size_t>(out)] = MT[static_cast<std::size_t>(src)];
     for (const auto& [out, src] : FromLT)
@@ -198,7 +306,7 @@ void DunmereCycleSolverApi::GetStatePoints(std::int32_t projId, std::int32_t pro
     if (!project.FResults)
         throw EResultsUnavailable();
     const TLevel level = SelectLevel(*project.FResults, propLevel);
-    if (propId < 1 || propId > 4)
+    if (propId < CSOLVER_PROP_ENTHALPY || propId > CSOLVER_PROP_MASS_FLOW)
         throw EInvalidStatePoint();
     if (numStatePoints > 0 && !statePoint)
         throw ESolverError("GetStatePoints: the output pointer is null");

@@ -68,6 +68,108 @@ typedef enum CSolverCycle {
     COND_UNIT_QVI = 5
 } CSolverCycle;
 
+/* Result level, the `propLevel` argument of GetResults and GetStatePoints. Any
+ * value other than 0 and 1 gives the minimum level. */
+typedef enum CSolverResultLevel {
+    CSOLVER_LEVEL_WEIGHTED = 0, /* the time-weighted mean of maximum and minimum */
+    CSOLVER_LEVEL_MAXIMUM = 1,
+    CSOLVER_LEVEL_MINIMUM = 2
+} CSolverResultLevel;
+
+/* State-point quantity, the `propId` argument of GetStatePoints. */
+typedef enum CSolverPropId {
+    CSOLVER_PROP_ENTHALPY = 1,    /* specific enthalpy H, J/kg */
+    CSOLVER_PROP_PRESSURE = 2,    /* pressure P, Pa */
+    CSOLVER_PROP_TEMPERATURE = 3, /* temperature T, K */
+    CSOLVER_PROP_MASS_FLOW = 4    /* mass flow mDot, kg/s */
+} CSolverPropId;
+
+/*
+ * The state points GetStatePoints writes: entry n of its array is the point
+ * numbered n here, for every system configuration. Points a configuration does
+ * not have hold -1e100 (enthalpy, pressure) or 0 (temperature, mass flow).
+ * "MT" is the medium-temperature, "LT" the low-temperature and "IT" the
+ * intermediate (air-conditioning or parallel) part of the plant.
+ */
+typedef enum CSolverPoint {
+    CSOLVER_POINT_SUCTION = 0,            /* MT compressor suction */
+    CSOLVER_POINT_DISCHARGE = 1,          /* MT compressor discharge */
+    CSOLVER_POINT_DISCHARGE_LINE = 2,     /* MT discharge line */
+    CSOLVER_POINT_MIXED_DISCHARGE = 3,    /* discharge after the IT gas joins, heat-recovery inlet */
+    CSOLVER_POINT_GAS_COOLER_IN = 4,      /* after heat recovery, gas-cooler inlet */
+    CSOLVER_POINT_GAS_COOLER_OUT = 5,     /* gas-cooler outlet */
+    CSOLVER_POINT_HP_VALVE_IN = 6,        /* high-pressure valve inlet */
+    CSOLVER_POINT_RECEIVER_IN = 7,        /* receiver inlet, after the high-pressure valve */
+    CSOLVER_POINT_RECEIVER_LIQUID = 8,    /* receiver liquid */
+    CSOLVER_POINT_RECEIVER_VAPOUR = 9,    /* receiver vapour */
+    CSOLVER_POINT_BYPASS_OUT = 10,        /* receiver vapour to the MT suction, after the bypass valve */
+    CSOLVER_POINT_LIQUID_LINE = 11,       /* liquid after the subcooling of the liquid line */
+    CSOLVER_POINT_MT_EVAP_IN = 12,        /* MT evaporator inlet */
+    CSOLVER_POINT_MT_EVAP_OUT = 13,       /* MT evaporator outlet */
+    CSOLVER_POINT_MT_SUCTION_LINE = 14,   /* MT gas after the non-useful superheat */
+    CSOLVER_POINT_LIQUID_INJECTION = 15,  /* liquid injected into the MT suction */
+    CSOLVER_POINT_ECON_INJ_IN = 16,       /* economiser injection side, after its valve */
+    CSOLVER_POINT_ECON_INJ_OUT = 17,      /* economiser injection side outlet */
+    CSOLVER_POINT_INJECTION_LINE = 18,    /* injection line to the MT compressors */
+    CSOLVER_POINT_FLASH_INJECTION = 19,   /* flash-tank vapour to the injection ports */
+    CSOLVER_POINT_AC_EVAP_IN = 20,        /* air-conditioning evaporator inlet */
+    CSOLVER_POINT_AC_EVAP_OUT = 21,       /* air-conditioning evaporator outlet */
+    CSOLVER_POINT_IT_SUCTION = 22,        /* IT compressor suction */
+    CSOLVER_POINT_IT_DISCHARGE = 23,      /* IT compressor discharge */
+    CSOLVER_POINT_LT_LIQUID = 24,         /* liquid line to the LT evaporators */
+    CSOLVER_POINT_LT_EVAP_IN = 25,        /* LT evaporator inlet */
+    CSOLVER_POINT_LT_EVAP_OUT = 26,       /* LT evaporator outlet */
+    CSOLVER_POINT_LT_SUCTION = 27,        /* LT compressor suction, after its suction heat exchanger */
+    CSOLVER_POINT_LT_DISCHARGE = 28,      /* LT compressor discharge */
+    CSOLVER_POINT_LT_DISCHARGE_LINE = 29, /* LT discharge line */
+    CSOLVER_POINT_LT_TO_MT_SUCTION = 30,  /* LT discharge after the desuperheater, into the MT suction */
+    CSOLVER_POINT_LT_INJECTION_IN = 31,   /* LT injection line: three points that carry no flow */
+    CSOLVER_POINT_LT_INJECTION_MID = 32,
+    CSOLVER_POINT_LT_INJECTION_OUT = 33,
+    CSOLVER_POINT_LT_LIQUID_INJECTION = 34, /* liquid that desuperheats the LT discharge */
+    CSOLVER_POINT_LT_SUCTION_LINE = 35,     /* LT gas after the non-useful superheat */
+    CSOLVER_POINT_MT_WITH_LT = 36,          /* MT evaporator gas mixed with the LT discharge */
+    CSOLVER_NAMED_POINT_COUNT = 37          /* points 37 to 49 are never filled */
+} CSolverPoint;
+
+/* Bits of the warning mask GetResults writes: bit k (value 2 to the power k)
+ * is set while warning k is active for the stage. */
+typedef enum CSolverWarningBit {
+    CSOLVER_WARNING_CAP_TOO_LOW = 0,
+    CSOLVER_WARNING_TC_NOT_FOUND = 1,
+    CSOLVER_WARNING_TE_NOT_FOUND = 2,
+    CSOLVER_WARNING_FLASH_GAS = 3,
+    CSOLVER_WARNING_ETA_T_CORRECTED = 4,
+    CSOLVER_WARNING_OUT_OF_ENVELOPE = 5, /* GetResults returns 11 */
+    CSOLVER_WARNING_SUPERHEAT_TOO_LOW = 6,
+    CSOLVER_WARNING_PACK_ON_OFF = 7, /* the pack cycles on and off */
+    CSOLVER_WARNING_INJ_PRESSURE_LIMITED = 8,
+    CSOLVER_WARNING_RESULTS_ACCURACY = 9,
+    CSOLVER_WARNING_FLASH_TANK_PRESSURE_LIMITED = 10,
+    CSOLVER_WARNING_T_DISC_TOO_HIGH = 11,
+    CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED = 12,
+    CSOLVER_WARNING_BIT_COUNT = 13 /* bits 13 and above never reach a caller */
+} CSolverWarningBit;
+
+/* Capacity mode of the required capacities QeReqLT and QeReqMT: any value below
+ * -0.1 W gives no load but asks for the pack's full-capacity or capacity-range
+ * results. */
+typedef enum CSolverCapacityMode { CSOLVER_CAPACITY_RANGE = -1 } CSolverCapacityMode;
+
+/* An input left to the solver: an ambient temperature Tamb (with a fixed
+ * gas-cooler pressure: the highest ambient of full capacity is searched), an IT
+ * load QeReqIT, a heat-recovery outlet TMtHrOut (no heat recovery) or a
+ * condensing-unit frequency CU_VarSpeedLt or CU_VarSpeedMt. */
+typedef enum CSolverUnsetInput { CSOLVER_NOT_GIVEN = -1 } CSolverUnsetInput;
+
+/* Pressure mode of PgcFixed: at or below 1000 Pa it picks a control law instead
+ * of fixing the gas-cooler pressure. The booster systems use the optimum-COP law
+ * for both; the condensing unit lets its own control decide. */
+typedef enum CSolverPressureMode {
+    CSOLVER_PGC_SYSTEM_LAW = -1, /* injection systems: their own polynomial and optimum law */
+    CSOLVER_PGC_OPTIMUM_COP = -2 /* injection systems: the default polynomial and the general law */
+} CSolverPressureMode;
+
 /* Number of calculation constants exchanged by GetCurrentConstants and Calculate. */
 #define CSOLVER_CONSTANT_COUNT 24
 /* Most state points GetStatePoints writes. */
@@ -83,8 +185,8 @@ typedef struct CSolverCycleInputs {
     double TeAC;            /* IT evaporating temperature, K */
     double Tinterm;         /* intermediate (receiver) temperature, K */
     double Tamb;            /* ambient temperature, K */
-    double QeReqLT;         /* LT required capacity, W (below -0.1: capacity mode) */
-    double QeReqMT;         /* MT required capacity, W (below -0.1: capacity mode) */
+    double QeReqLT;         /* LT required capacity, W (CSolverCapacityMode) */
+    double QeReqMT;         /* MT required capacity, W (CSolverCapacityMode) */
     double QeReqIT;         /* IT load, W; parallel types: 1 - minimum flash-bypass share */
     double DTshLT;          /* LT useful superheat, K */
     double DTshLT_add;      /* LT non-useful superheat, K */
@@ -94,7 +196,7 @@ typedef struct CSolverCycleInputs {
     double DTshIT_add;      /* IT non-useful superheat, K */
     double PMaxReceiver;    /* highest receiver pressure, Pa */
     double PMaxGasCooler;   /* highest gas-cooler pressure, Pa */
-    double PgcFixed;        /* gas-cooler pressure request, Pa */
+    double PgcFixed;        /* gas-cooler pressure request, Pa (CSolverPressureMode) */
     double T_sc_min;        /* lowest condensing temperature, subcritical, K */
     double T_sc_max;        /* highest gas-cooler outlet temperature, subcritical, K */
     double T_tc_min;        /* lowest gas-cooler outlet temperature, transcritical, K */
@@ -157,7 +259,7 @@ GLACIMO_SOLVER_API int32_t Calculate(int32_t projId, const CSolverCycleInputs* C
 /* Asks a running calculation of the project to stop. */
 GLACIMO_SOLVER_API int32_t CancelCalculation(int32_t projId);
 
-/* Copies one stage of one result level (0 weighted, 1 maximum, 2 minimum) of
+/* Copies one stage of one result level (CSolverResultLevel) of
  * the last calculation. Per-compressor lists get at most nComp entries, the fan
  * list at most nFan. 11 after all outputs were written when a compressor left
  * its envelope. */
@@ -170,7 +272,8 @@ GLACIMO_SOLVER_API int32_t GetResults(int32_t projId, int32_t stage, int32_t pro
                                       int32_t nFan, double* FanSpeed);
 
 /* Copies up to numStatePoints (at most 50) values of one state-point quantity
- * (propId) of one result level. */
+ * (propId, CSolverPropId) of one result level (CSolverResultLevel); entry n is
+ * point n of CSolverPoint. 4 for an unknown propId. */
 GLACIMO_SOLVER_API int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel,
                                           int32_t numStatePoints, double* statePoint);
 

@@ -19,6 +19,7 @@ typedef int32_t (*CalculateFn)(int32_t, const CSolverCycleInputs*, int32_t, cons
 typedef int32_t (*GetResultsFn)(int32_t, int32_t, int32_t, double*, double*, double*, double*, double*, double*,
                                 double*, double*, double*, double*, double*, int32_t*, int32_t, int32_t*, double*,
                                 double*, int32_t, double*);
+typedef int32_t (*GetStatePointsFn)(int32_t, int32_t, int32_t, int32_t, double*);
 
 static void* resolve(void* library, const char* name)
 {
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
     GetCurrentConstantsFn getConstants = (GetCurrentConstantsFn)resolve(library, "GetCurrentConstants");
     CalculateFn calculate = (CalculateFn)resolve(library, "Calculate");
     GetResultsFn getResults = (GetResultsFn)resolve(library, "GetResults");
-    if (!projectCreate || !projectClose || !addProduct || !getConstants || !calculate || !getResults)
+    GetStatePointsFn getStatePoints = (GetStatePointsFn)resolve(library, "GetStatePoints");
+    if (!projectCreate || !projectClose || !addProduct || !getConstants || !calculate || !getResults || !getStatePoints)
         return 2;
 
     double constants[CSOLVER_CONSTANT_COUNT];
@@ -77,14 +79,14 @@ int main(int argc, char** argv)
     in.DTshLT_add = in.DTshMT_add = in.DTshIT_add = 5.0;
     in.PMaxReceiver = 60e5;
     in.PMaxGasCooler = 120e5;
-    in.PgcFixed = -1.0;
+    in.PgcFixed = CSOLVER_PGC_SYSTEM_LAW;
     in.T_sc_min = 273.15 + 10.0;
     in.T_sc_max = 273.15 + 26.0;
     in.T_tc_min = 273.15 + 29.0;
     in.DTsc = 3.0;
     in.DT_amb_sc = 6.0;
     in.DT_amb_tc = 2.0;
-    in.TMtHrOut = -1.0;
+    in.TMtHrOut = CSOLVER_NOT_GIVEN;
     in.DTpinchEcon = 3.0;
     in.DTshEvi = 10.0;
     in.TDiscMax = 273.15 + 135.0;
@@ -95,14 +97,27 @@ int main(int argc, char** argv)
     double Qe = 0, QComp = 0, WComp = 0, WFan = 0, I = 0, COP = 0, fQ = 0, cap = 0, runTime = 0, Tamb = 0,
            QeMin = 0;
     int32_t warnings = 0;
-    failures += report("GetResults", getResults(id, CSOLVER_STAGE_MT, 0, &Qe, &QComp, &WComp, &WFan, &I, &COP, &fQ,
-                                                &cap, &runTime, &Tamb, &QeMin, &warnings, 0, NULL, NULL, NULL, 0,
-                                                NULL));
+    failures += report("GetResults",
+                       getResults(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, &Qe, &QComp, &WComp, &WFan, &I, &COP,
+                                  &fQ, &cap, &runTime, &Tamb, &QeMin, &warnings, 0, NULL, NULL, NULL, 0, NULL));
     if (!(Qe > 12e3 && WComp > 0.0 && COP > 0.0)) {
         fprintf(stderr, "MT results not physical: Qe %g W, WComp %g W, COP %g\n", Qe, WComp, COP);
         ++failures;
     }
     printf("MT: Qe %.0f W, WComp %.0f W, COP %.3f\n", Qe, WComp, COP);
+
+    /* The MT evaporator: refrigerant flows through it and takes up heat. */
+    double h_Jkg[CSOLVER_MAX_STATE_POINTS], mDot_kgs[CSOLVER_MAX_STATE_POINTS];
+    failures += report("GetStatePoints H", getStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED,
+                                                          CSOLVER_MAX_STATE_POINTS, h_Jkg));
+    failures += report("GetStatePoints mDot", getStatePoints(id, CSOLVER_PROP_MASS_FLOW, CSOLVER_LEVEL_WEIGHTED,
+                                                             CSOLVER_MAX_STATE_POINTS, mDot_kgs));
+    if (!(mDot_kgs[CSOLVER_POINT_MT_EVAP_IN] > 0.0 &&
+          h_Jkg[CSOLVER_POINT_MT_EVAP_OUT] > h_Jkg[CSOLVER_POINT_MT_EVAP_IN])) {
+        fprintf(stderr, "MT evaporator not physical: mDot %g kg/s, h %g -> %g J/kg\n",
+                mDot_kgs[CSOLVER_POINT_MT_EVAP_IN], h_Jkg[CSOLVER_POINT_MT_EVAP_IN], h_Jkg[CSOLVER_POINT_MT_EVAP_OUT]);
+        ++failures;
+    }
     failures += report("ProjectClose", projectClose(id));
     return failures == 0 ? 0 : 1;
 }

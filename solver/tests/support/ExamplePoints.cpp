@@ -26,7 +26,7 @@ CSolverCycleInputs CommonInputs(double TambK)
     in.DTshIT_add = 5.0;
     in.PMaxReceiver = 60e5;
     in.PMaxGasCooler = 120e5;
-    in.PgcFixed = -1.0;
+    in.PgcFixed = CSOLVER_PGC_SYSTEM_LAW;
     in.T_sc_min = T0 + 10.0;
     in.T_sc_max = T0 + 26.0;
     in.T_tc_min = T0 + 29.0;
@@ -34,7 +34,7 @@ CSolverCycleInputs CommonInputs(double TambK)
     in.DT_amb_sc = 6.0;
     in.DT_amb_tc = 2.0;
     in.DTltDesupMax = 0.0;
-    in.TMtHrOut = -1.0;
+    in.TMtHrOut = CSOLVER_NOT_GIVEN;
     in.EtaSubcooler = 0.0;
     in.DTshSubcooler = 0.0;
     in.DTpinchEcon = 3.0;
