@@ -219,7 +219,7 @@ Line isotherm(const std::string &fluid, const FluidLimits &limits, int points, d
                                            double pSat_Pa, const char *which) {
                 double hSat_Jkg = kNaN;
                 const unsigned short code = h_sat_T(name, T_K, &hSat_Jkg);
-                if (code != 0)
+                if (code != VAPRIX_NO_ERROR)
                     qDebug() << "Error in" << which << "line call at" << T_K << "K with error code" << code;
                 else
                     line.append(pSat_Pa, hSat_Jkg, PHASE_SATURATED);
@@ -238,7 +238,7 @@ Line isotherm(const std::string &fluid, const FluidLimits &limits, int points, d
             pointCodes += ::v_L_Tp(name, T_K, p, &v);
             pointCodes += ::h_L_Tv(name, T_K, v, &h);
         }
-        if (pointCodes != 0 || !std::isfinite(h)) {
+        if (pointCodes != VAPRIX_NO_ERROR || !std::isfinite(h)) {
             qDebug() << "Error in T,p call at " << T_K << "K," << p << "Pa";
             continue;
         }
@@ -280,7 +280,8 @@ IsentropeGrid::IsentropeGrid(const std::string &fluid, const FluidLimits &limits
     const FluidLimits &l = limits_;
     {
         double v = kNaN, s = kNaN;
-        if (::v_V_Tp(name, l.TMax_K, l.pMin_Pa, &v) != 0 || ::s_V_Tv(name, l.TMax_K, v, &s) != 0)
+        if (::v_V_Tp(name, l.TMax_K, l.pMin_Pa, &v) != VAPRIX_NO_ERROR ||
+            ::s_V_Tv(name, l.TMax_K, v, &s) != VAPRIX_NO_ERROR)
             qDebug() << "Error in min/max calls for isentrops";
     }
     const double dp_Pa = (l.pMax_Pa - l.pMin_Pa) / (points - 1);
@@ -338,7 +339,7 @@ Line IsentropeGrid::line(double s_JkgK)
                     end.known = true;
                 }
                 codes += end.code;
-                if (codes != 0) {
+                if (codes != VAPRIX_NO_ERROR) {
                     qDebug() << "Error in" << which << "line call at" << s << "J/kg/K with error code" << codes;
                     codes = 0;
                 } else {
@@ -354,7 +355,7 @@ Line IsentropeGrid::line(double s_JkgK)
         const char *phaseName = vapour ? "gas" : "liquid";
         double T_K = kNaN, v = kNaN;
         codes += vapour ? ::Tv_V_ps(name, p, s, &T_K, &v) : ::Tv_L_ps(name, p, s, &T_K, &v);
-        if (codes != 0) {
+        if (codes != VAPRIX_NO_ERROR) {
             qDebug() << "Error in p,s call at " << p / 1e5 << "bar," << s / 1000 << "kJ/kg/K in" << phaseName
                      << "phase.";
             continue;
@@ -363,7 +364,7 @@ Line IsentropeGrid::line(double s_JkgK)
             continue;
         double h = kNaN;
         const unsigned short code = vapour ? ::h_V_Tv(name, T_K, v, &h) : ::h_L_Tv(name, T_K, v, &h);
-        if (code != 0 || !std::isfinite(h)) {
+        if (code != VAPRIX_NO_ERROR || !std::isfinite(h)) {
             qDebug() << "Error in T,v call at " << T_K - 273.15 << "C," << 1.0 / v << "kg/m3 in" << phaseName
                      << "phase.";
             continue;

@@ -46,7 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     const QByteArray fluid_folder =
         QFile::encodeName(QDir(application_folder_).absolutePath() + QStringLiteral("/VAPRIX_FLUIDS/"));
-    if (set_fluid_path(fluid_folder.constData()) != 0)
+    if (set_fluid_path(fluid_folder.constData()) != VAPRIX_NO_ERROR)
         qDebug() << "Could not initialize VAPRIX.";
 
     create_services();

@@ -24,8 +24,8 @@ constexpr double kTemperatureMargin_K = 10.0;
 //! saturated liquid from the solver can fall into that gap. Units: J/kg.
 constexpr double kBubbleGap_Jkg = 1000.0;
 
-//! Sum of library return codes. Wide, so that non-zero codes can never add up
-//! to 0 by wrapping.
+//! Sum of library return codes: VAPRIX_NO_ERROR (0) only when every call
+//! succeeded. Wide, so that other codes can never add up to 0 by wrapping.
 using CodeSum = unsigned long long;
 
 //! The limits a helper needs, NaN where `fluid_limits` cannot deliver them.
@@ -57,10 +57,10 @@ double dew_temperature(const std::string& fluid, double p_Pa) {
     double T_K = -1.0;
     // Above the critical pressure there is no dew line; the library would
     // answer a clamped temperature there.
-    if (::p_crit(fluid.c_str(), &pCrit_Pa) != 0 || !(p_Pa <= pCrit_Pa)) {
+    if (::p_crit(fluid.c_str(), &pCrit_Pa) != VAPRIX_NO_ERROR || !(p_Pa <= pCrit_Pa)) {
         return -1.0;
     }
-    if (::T_D_p(fluid.c_str(), p_Pa, &T_K) != 0) {
+    if (::T_D_p(fluid.c_str(), p_Pa, &T_K) != VAPRIX_NO_ERROR) {
         return -1.0;
     }
     return T_K;
@@ -71,10 +71,10 @@ double dew_pressure(const std::string& fluid, double T_K) {
     double TCrit_K = kNaN;
     double p_Pa = -1.0;
     // Above the critical temperature the library would extrapolate the dew line.
-    if (::T_crit(fluid.c_str(), &TCrit_K) != 0 || !(T_K <= TCrit_K)) {
+    if (::T_crit(fluid.c_str(), &TCrit_K) != VAPRIX_NO_ERROR || !(T_K <= TCrit_K)) {
         return -1.0;
     }
-    if (::p_D_T(fluid.c_str(), T_K, &p_Pa) != 0) {
+    if (::p_D_T(fluid.c_str(), T_K, &p_Pa) != VAPRIX_NO_ERROR) {
         return -1.0;
     }
     return p_Pa;
@@ -101,7 +101,7 @@ bool fluid_limits(const std::string& fluid, double& pCrit_Pa, double& TCrit_K,
     TMax_K -= kTemperatureMargin_K;
     TMin_K += kTemperatureMargin_K;
     TMinDew_K += kTemperatureMargin_K;
-    return codes == 0;
+    return codes == VAPRIX_NO_ERROR;
 }
 
 bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int32_t& phase,
@@ -120,7 +120,7 @@ bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int
     codes += ::Tmax(name, &l.TMax_K);
     codes += ::T_crit(name, &l.TCrit_K);
     codes += ::p_crit(name, &l.pCrit_Pa);
-    if (codes != 0) {
+    if (codes != VAPRIX_NO_ERROR) {
         // Without its limits (an unknown fluid) no region can be told.
         return false;
     }
@@ -171,7 +171,7 @@ bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int
             side = FLUID_SIDE_TWO_PHASE;
         }
     }
-    return codes == 0;
+    return codes == VAPRIX_NO_ERROR;
 }
 
 bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, int32_t& phase,
@@ -199,7 +199,7 @@ bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, in
             side = FLUID_SIDE_LIQUID;
             phase = T_K >= l.TCrit_K ? SUPERCRITICAL : LIQUID_LIKE;
         }
-        return codes == 0;
+        return codes == VAPRIX_NO_ERROR;
     }
 
     double TD_K = kNaN;
@@ -216,7 +216,7 @@ bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, in
         phase = T_K >= l.TCrit_K ? GAS_LIKE : GAS;
     } else if (hB_Jkg > h_Jkg) {
         const unsigned short liquid = ::Tv_L_hp(name, h_Jkg, p_Pa, &T_K, &v_m3kg);
-        if (liquid != 0 && hB_Jkg - h_Jkg <= kBubbleGap_Jkg) {
+        if (liquid != VAPRIX_NO_ERROR && hB_Jkg - h_Jkg <= kBubbleGap_Jkg) {
             // Just below the bubble line the liquid equations may find no
             // state: take the saturated liquid.
             T_K = kNaN;
@@ -237,7 +237,7 @@ bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, in
         phase = TWO_PHASE;
         side = FLUID_SIDE_TWO_PHASE;
     }
-    return codes == 0;
+    return codes == VAPRIX_NO_ERROR;
 }
 
 bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, int32_t& phase,
@@ -261,7 +261,7 @@ bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, in
             codes += ::p_V_Tv(name, T_K, v_m3kg, &p_Pa);
         }
         phase = p_Pa >= l.pCrit_Pa ? SUPERCRITICAL : GAS_LIKE;
-        return codes == 0;
+        return codes == VAPRIX_NO_ERROR;
     }
 
     double vB_m3kg = kNaN;
@@ -278,7 +278,7 @@ bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, in
         phase = TWO_PHASE;
         side = FLUID_SIDE_TWO_PHASE;
         x = (v_m3kg - vB_m3kg) / (vD_m3kg - vB_m3kg);
-        return codes == 0;
+        return codes == VAPRIX_NO_ERROR;
     }
     if (p_Pa >= l.pCrit_Pa) {
         phase = LIQUID_LIKE;
@@ -287,7 +287,7 @@ bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, in
     } else if (v_m3kg < vD_m3kg) {
         phase = LIQUID;
     }
-    return codes == 0;
+    return codes == VAPRIX_NO_ERROR;
 }
 
 bool complete_fluid_state(const std::string& fluid, FluidState& state) {
@@ -318,7 +318,7 @@ bool complete_fluid_state(const std::string& fluid, FluidState& state) {
             codes += fn(name, state.T, state.v, value);
         }
     }
-    return codes == 0;
+    return codes == VAPRIX_NO_ERROR;
 }
 
 bool fill_fluid_state_pT(const std::string& fluid, double p_Pa, double T_K, FluidState& state) {
@@ -368,7 +368,7 @@ bool fill_fluid_state_px(const std::string& fluid, double p_Pa, double x, FluidS
         state.phase = TWO_PHASE;
         state.side = FLUID_SIDE_TWO_PHASE;
     }
-    return codes == 0 && complete_fluid_state(fluid, state);
+    return codes == VAPRIX_NO_ERROR && complete_fluid_state(fluid, state);
 }
 
 double fluid_entropy_from_Tv(const std::string& fluid, double T_K, double v_m3kg) {
@@ -387,7 +387,7 @@ double fluid_entropy_from_Tv(const std::string& fluid, double T_K, double v_m3kg
     }
     const std::lock_guard<std::mutex> guard(fluid_call_mutex);
     double s = kNaN;
-    return fn(fluid.c_str(), T_K, v_m3kg, &s) == 0 ? s : kNaN;
+    return fn(fluid.c_str(), T_K, v_m3kg, &s) == VAPRIX_NO_ERROR ? s : kNaN;
 }
 
 } // namespace glacimo::desktop

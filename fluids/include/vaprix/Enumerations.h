@@ -3,6 +3,8 @@
 //! library, with one constant name table per enumeration so that a caller can
 //! turn a returned number into text.
 
+#include "vaprix/ResultCodes.h"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -10,18 +12,19 @@
 namespace VAPRIX {
 
 //! Result of every property function. Exports return it as an unsigned 16-bit
-//! number; the text exports return a length instead.
+//! number; the text exports return a length instead. The values are the C
+//! names of `vaprix/ResultCodes.h`, which the library's callers use.
 enum ErrCodes : int {
-    noError = 0,
-    error = 1,
-    errIndex = 2,
-    errNoRoot = 3,
-    errNotConverged = 4,
-    errOutOfBounds = 5,
-    errNotDefined = 6,
-    errLiquidNotAvailable = 7,
-    errTwophaseNotAvailable = 8,
-    errVapourNotAvailable = 9,
+    noError = VAPRIX_NO_ERROR,
+    error = VAPRIX_ERROR,
+    errIndex = VAPRIX_ERR_INDEX,
+    errNoRoot = VAPRIX_ERR_NO_ROOT,
+    errNotConverged = VAPRIX_ERR_NOT_CONVERGED,
+    errOutOfBounds = VAPRIX_ERR_OUT_OF_BOUNDS,
+    errNotDefined = VAPRIX_ERR_NOT_DEFINED,
+    errLiquidNotAvailable = VAPRIX_ERR_LIQUID_NOT_AVAILABLE,
+    errTwophaseNotAvailable = VAPRIX_ERR_TWOPHASE_NOT_AVAILABLE,
+    errVapourNotAvailable = VAPRIX_ERR_VAPOUR_NOT_AVAILABLE,
 };
 
 //! Phase or line of a state. The phase exports write it into a signed 16-bit
