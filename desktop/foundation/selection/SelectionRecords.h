@@ -33,27 +33,32 @@ struct FamilyEntry {
 };
 
 //! The operating point of one rating in SI, one field per property of the
-//! server's operating conditions; the client passes the unnamed ones through.
+//! server's operating conditions; the client passes the flags through.
 struct OperatingConditions {
-    bool flagA = false;
+    //! The suction side is given by the evaporating temperature.
+    bool suctionByTemperature = false;
     bool subcritical = false; //!< condensing (true) or gas cooling (false) on the high side
-    bool flagC = false;
-    bool flagD = false;
-    bool flagE = false;
-    bool flagF = false;
-    bool flagG = false;
+    bool flag10 = false;
+    bool flag18 = false;
+    bool flag1C = false;
+    bool flag22 = false;
+    //! Both compressors of a tandem unit run.
+    bool tandemOperation = false;
     double evaporatingTemperature = std::numeric_limits<double>::quiet_NaN(); //!< K
-    double pressureA = std::numeric_limits<double>::quiet_NaN();              //!< Pa
+    double suctionPressure = std::numeric_limits<double>::quiet_NaN();        //!< Pa
     double condensingTemperature = std::numeric_limits<double>::quiet_NaN();  //!< K
     double dischargePressure = std::numeric_limits<double>::quiet_NaN();      //!< Pa
-    double temperatureA = std::numeric_limits<double>::quiet_NaN();           //!< K
-    double differenceA = std::numeric_limits<double>::quiet_NaN();            //!< K
-    double temperatureB = std::numeric_limits<double>::quiet_NaN();           //!< K
-    double differenceB = std::numeric_limits<double>::quiet_NaN();            //!< K
+    //! The server's second superheat field, which it stores but does not rate
+    //! with, carried as a temperature (K, shifted by 273.15 both ways).
+    double secondSuperheat = std::numeric_limits<double>::quiet_NaN();
+    double suctionSuperheat = std::numeric_limits<double>::quiet_NaN(); //!< K
+    //! Stored by the server only. Units: K.
+    double secondEvaporatingTemperature = std::numeric_limits<double>::quiet_NaN();
+    double subcooling = std::numeric_limits<double>::quiet_NaN();             //!< K
     double gasCoolerTemperature = std::numeric_limits<double>::quiet_NaN();   //!< K
-    double temperatureC = std::numeric_limits<double>::quiet_NaN();           //!< K
+    double ambientTemperature = std::numeric_limits<double>::quiet_NaN();     //!< K
     double speed = std::numeric_limits<double>::quiet_NaN();                  //!< Hz
-    double fraction = std::numeric_limits<double>::quiet_NaN();               //!< 1
+    double capacityStep = std::numeric_limits<double>::quiet_NaN();           //!< 1
     double liquidPressure = std::numeric_limits<double>::quiet_NaN();         //!< Pa
 };
 

@@ -48,27 +48,33 @@ struct BoolField {
     bool OperatingConditions::*field;
 };
 
+namespace condition_ids = quarry::conditions;
+
 const BoolField BOOL_FIELDS[] = {
-    {0x60020004, &OperatingConditions::flagA}, {0x6002000a, &OperatingConditions::subcritical},
-    {0x60020010, &OperatingConditions::flagC}, {0x60020018, &OperatingConditions::flagD},
-    {0x6002001c, &OperatingConditions::flagE}, {0x60020022, &OperatingConditions::flagF},
-    {0x60020030, &OperatingConditions::flagG},
+    {condition_ids::SuctionByTemperature, &OperatingConditions::suctionByTemperature},
+    {condition_ids::DischargeByTemperature, &OperatingConditions::subcritical},
+    {condition_ids::Flag10, &OperatingConditions::flag10},
+    {condition_ids::Flag18, &OperatingConditions::flag18},
+    {condition_ids::Flag1C, &OperatingConditions::flag1C},
+    {condition_ids::Flag22, &OperatingConditions::flag22},
+    {condition_ids::TandemOperation, &OperatingConditions::tandemOperation},
 };
 
 const DoubleField DOUBLE_FIELDS[] = {
-    {0x60020000, &OperatingConditions::evaporatingTemperature, Conversion::Temperature},
-    {0x60020002, &OperatingConditions::pressureA, Conversion::Pressure},
-    {0x60020006, &OperatingConditions::condensingTemperature, Conversion::Temperature},
-    {0x60020008, &OperatingConditions::dischargePressure, Conversion::Pressure},
-    {0x6002000c, &OperatingConditions::temperatureA, Conversion::Temperature},
-    {0x6002000e, &OperatingConditions::differenceA, Conversion::Unchanged},
-    {0x60020012, &OperatingConditions::temperatureB, Conversion::Temperature},
-    {0x60020014, &OperatingConditions::differenceB, Conversion::Unchanged},
-    {0x60020016, &OperatingConditions::gasCoolerTemperature, Conversion::Temperature},
-    {0x6002001a, &OperatingConditions::temperatureC, Conversion::Temperature},
-    {quarry::conditions::Speed_Hz, &OperatingConditions::speed, Conversion::Unchanged},
-    {0x60020020, &OperatingConditions::fraction, Conversion::Percent},
-    {0x60020032, &OperatingConditions::liquidPressure, Conversion::Pressure},
+    {condition_ids::EvaporatingTemperature_C, &OperatingConditions::evaporatingTemperature, Conversion::Temperature},
+    {condition_ids::SuctionPressure_bar, &OperatingConditions::suctionPressure, Conversion::Pressure},
+    {condition_ids::CondensingTemperature_C, &OperatingConditions::condensingTemperature, Conversion::Temperature},
+    {condition_ids::DischargePressure_bar, &OperatingConditions::dischargePressure, Conversion::Pressure},
+    {condition_ids::SecondSuperheat_K, &OperatingConditions::secondSuperheat, Conversion::Temperature},
+    {condition_ids::SuctionSuperheat_K, &OperatingConditions::suctionSuperheat, Conversion::Unchanged},
+    {condition_ids::SecondEvaporatingTemperature_C, &OperatingConditions::secondEvaporatingTemperature,
+     Conversion::Temperature},
+    {condition_ids::Subcooling_K, &OperatingConditions::subcooling, Conversion::Unchanged},
+    {condition_ids::GasCoolerOutletTemperature_C, &OperatingConditions::gasCoolerTemperature, Conversion::Temperature},
+    {condition_ids::AmbientTemperature_C, &OperatingConditions::ambientTemperature, Conversion::Temperature},
+    {condition_ids::Speed_Hz, &OperatingConditions::speed, Conversion::Unchanged},
+    {condition_ids::CapacityStep_percent, &OperatingConditions::capacityStep, Conversion::Percent},
+    {condition_ids::IntermediatePressure_bar, &OperatingConditions::liquidPressure, Conversion::Pressure},
 };
 
 Variant to_server(double value, Conversion conversion)

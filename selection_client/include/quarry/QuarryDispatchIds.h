@@ -146,16 +146,23 @@ inline constexpr DispId SuctionByTemperature = 0x60020004;
 inline constexpr DispId CondensingTemperature_C = 0x60020006;
 inline constexpr DispId DischargePressure_bar = 0x60020008;
 inline constexpr DispId DischargeByTemperature = 0x6002000A;
-inline constexpr DispId Superheat_K = 0x6002000C;
-//! The superheat that the client adjusts when the server refuses one.
-inline constexpr DispId AdjustedSuperheat_K = 0x6002000E;
+//! A second superheat field that the server stores but does not rate with.
+inline constexpr DispId SecondSuperheat_K = 0x6002000C;
+//! The suction superheat the server rates with; the client adjusts it when
+//! the server refuses one.
+inline constexpr DispId SuctionSuperheat_K = 0x6002000E;
 inline constexpr DispId Flag10 = 0x60020010;
+//! A temperature field that the server stores but does not rate with; its
+//! standard conditions hold the evaporating temperature there.
+inline constexpr DispId SecondEvaporatingTemperature_C = 0x60020012;
 inline constexpr DispId Subcooling_K = 0x60020014;
 inline constexpr DispId GasCoolerOutletTemperature_C = 0x60020016;
 inline constexpr DispId Flag18 = 0x60020018;
 inline constexpr DispId AmbientTemperature_C = 0x6002001A;
+inline constexpr DispId Flag1C = 0x6002001C;
 inline constexpr DispId Speed_Hz = 0x6002001E;
 inline constexpr DispId CapacityStep_percent = 0x60020020;
+inline constexpr DispId Flag22 = 0x60020022;
 inline constexpr DispId RatingMode = 0x60020024;
 inline constexpr DispId InjectionSuperheat_K = 0x60020026;
 inline constexpr DispId InjectionPressure_bar = 0x6002002A;

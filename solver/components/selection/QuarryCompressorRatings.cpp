@@ -215,8 +215,8 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     session.PutCondition(conditions::SuctionByTemperature, false);
     session.PutCondition(conditions::SuctionPressure_bar, PaToBar(PsucPa));
     session.PutCondition(conditions::Flag10, false);
-    session.PutCondition(conditions::Superheat_K, DTsh);
-    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    session.PutCondition(conditions::SecondSuperheat_K, DTsh);
+    session.PutCondition(conditions::SuctionSuperheat_K, DTsh);
     session.PutCondition(conditions::DischargePressure_bar, PaToBar(PdiscPa));
     session.PutCondition(conditions::GasCoolerOutletTemperature_C, KelvinToCelsius(T3K));
     session.PutCondition(conditions::CondensingTemperature_C, KelvinToCelsius(T3K));

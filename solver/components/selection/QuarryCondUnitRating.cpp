@@ -56,8 +56,8 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
                              PinjPa > PaPerBar ? PaToBar(PinjPa - 10.0) : DefaultIntermediatePressureBar);
     }
     session.PutCondition(conditions::Flag10, false);
-    session.PutCondition(conditions::Superheat_K, DTsh);
-    session.PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    session.PutCondition(conditions::SecondSuperheat_K, DTsh);
+    session.PutCondition(conditions::SuctionSuperheat_K, DTsh);
 
     const double f = session.WriteCapacityLoadFirst(Cap, SpeedCur);
     session.PutCondition(conditions::TandemOperation, product->IsTandemCompressor && TandemCap != 0.0);

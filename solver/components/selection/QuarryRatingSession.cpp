@@ -95,7 +95,7 @@ double QuarryRatingSession::Condition(comshim::DispId id) const {
 }
 
 TQuarryStatus QuarryRatingSession::ProbeSuperheat(double superheatK) const {
-    PutCondition(conditions::AdjustedSuperheat_K, superheatK);
+    PutCondition(conditions::SuctionSuperheat_K, superheatK);
     return ReadStatus();
 }
 
@@ -112,8 +112,8 @@ void QuarryRatingSession::WriteSuctionByTemperature(double TeK, double DTsh, dou
     PutCondition(conditions::SuctionByTemperature, true);
     PutCondition(conditions::EvaporatingTemperature_C, KelvinToCelsius(TeK));
     PutCondition(conditions::Flag10, false);
-    PutCondition(conditions::Superheat_K, DTsh);
-    PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    PutCondition(conditions::SecondSuperheat_K, DTsh);
+    PutCondition(conditions::SuctionSuperheat_K, DTsh);
     PutCondition(conditions::Flag18, false);
     PutCondition(conditions::Subcooling_K, DTsc);
 }
@@ -148,12 +148,12 @@ void QuarryRatingSession::MoveSpeedToLowestAccepted(double& SpeedCur) const {
 
 void QuarryRatingSession::MoveSuperheatToHighestAccepted(double& DTsh, double marginK) const {
     DTsh = FindMaxSuperheat();
-    PutCondition(conditions::AdjustedSuperheat_K, DTsh - marginK);
+    PutCondition(conditions::SuctionSuperheat_K, DTsh - marginK);
 }
 
 void QuarryRatingSession::MoveSuperheatToLowestAccepted(double& DTsh) const {
     DTsh = FindMinSuperheat();
-    PutCondition(conditions::AdjustedSuperheat_K, DTsh);
+    PutCondition(conditions::SuctionSuperheat_K, DTsh);
 }
 
 TQuarryProbe QuarryRatingSession::SpeedProbe() const {
@@ -192,12 +192,12 @@ double QuarryRatingSession::FindMinSpeed() const {
 
 double QuarryRatingSession::FindMaxSuperheat() const {
     return quarry::FindMaxSuperheat([this](double k) { return ProbeSuperheat(k); },
-                                    Condition(conditions::AdjustedSuperheat_K));
+                                    Condition(conditions::SuctionSuperheat_K));
 }
 
 double QuarryRatingSession::FindMinSuperheat() const {
     return quarry::FindMinSuperheat([this](double k) { return ProbeSuperheat(k); },
-                                    Condition(conditions::AdjustedSuperheat_K));
+                                    Condition(conditions::SuctionSuperheat_K));
 }
 
 double QuarryRatingSession::FindInjectionPressure(TInjectionPressureFault fault) const {

@@ -18,7 +18,7 @@ using test::FakeVariant;
 // Dispatch ids the tests look at.
 constexpr comshim::DispId kEvaporating_C = 0x60020000;
 constexpr comshim::DispId kCondensing_C = 0x60020006;
-constexpr comshim::DispId kAdjustedSuperheat_K = 0x6002000E;
+constexpr comshim::DispId kSuctionSuperheat_K = 0x6002000E;
 constexpr comshim::DispId kSpeed_Hz = 0x6002001E;
 constexpr comshim::DispId kCapacityStep = 0x60020020;
 constexpr comshim::DispId kMode = 0x60020024;
@@ -289,7 +289,7 @@ TEST_F(QuarryRating, TheSuperheatLoopStopsAt30K) {
 
 TEST_F(QuarryRating, ATooHighSuperheatIsLoweredToTheHighestAccepted) {
     Product(FixedSpeed).status = [](const FakeQuarryState& s) {
-        return s.Condition(kAdjustedSuperheat_K) > 12.0 ? -16 : 0;
+        return s.Condition(kSuctionSuperheat_K) > 12.0 ? -16 : 0;
     };
     CompressorOutputs o;
     double DTsh = 20.0;
@@ -303,7 +303,7 @@ TEST_F(QuarryRating, ATooHighSuperheatIsLoweredToTheHighestAccepted) {
     DTsh = 20.0;
     EXPECT_EQ(RateCondUnit(container_, CondUnit, 303.15, 0.0, 100.0, DTsh, u), 0);
     EXPECT_DOUBLE_EQ(DTsh, 12.0);
-    EXPECT_DOUBLE_EQ(state_->Condition(kAdjustedSuperheat_K), 11.99);
+    EXPECT_DOUBLE_EQ(state_->Condition(kSuctionSuperheat_K), 11.99);
 }
 
 TEST_F(QuarryRating, ASuperheatRefusedAtEveryValueEndsTheSearch) {
