@@ -233,8 +233,10 @@ void PlotThermoWidget::update_points(CSolverCyclePoints points)
             continue;
         }
         const QString number = QStringLiteral("%L1").arg(i + 1);
-        // Points 1 and 9 lie where an outward label would cover the cycle.
-        const BasePlotLabelLocation where = (i + 1 == 1 || i + 1 == 9) ? TOP : OUTSIDE;
+        // Labels of the suction and the receiver liquid lie where an outward
+        // label would cover the cycle. The diagram numbers points from 1.
+        const BasePlotLabelLocation where =
+            (i == CSOLVER_POINT_SUCTION || i == CSOLVER_POINT_RECEIVER_LIQUID) ? TOP : OUTSIDE;
         plot->add_marker_SI(point.h, point.p, number, QVector<BasePlotLabelLocation>{where},
                             QVector<qreal>{0.01}, QColor(Qt::black), QwtSymbol::Diamond,
                             QSize(5, 5), RTTI_STATE_POINT);

@@ -94,13 +94,13 @@ gd::CSolverCycleInputs MainWindowForms::cycleInputs() const
         settings.PgcFixed = si_when_enabled(ui.doubleSpinBox_gas_cooler_p_fixed);
     } else if (ui.radioButton_ctrl_maxCap->isChecked()) {
         settings.PgcFixed = ui.label_gas_cooler_p_fixed->valueSI();
-        settings.QeReqMT = -1.0;
-        settings.QeReqIT = -1.0;
-        settings.Tamb = -1.0;
+        settings.QeReqMT = CSOLVER_CAPACITY_RANGE;
+        settings.QeReqIT = CSOLVER_NOT_GIVEN;
+        settings.Tamb = CSOLVER_NOT_GIVEN;
     } else if (ui.radioButton_ctrl_optCOP->isChecked()) {
-        settings.PgcFixed = -2.0;
+        settings.PgcFixed = CSOLVER_PGC_OPTIMUM_COP;
     } else {
-        settings.PgcFixed = -1.0;
+        settings.PgcFixed = CSOLVER_PGC_SYSTEM_LAW;
     }
     return settings;
 }

@@ -24,8 +24,6 @@ namespace {
 
 //! Smallest value that counts as set; inputs compare their displayed value.
 constexpr double kSetThreshold = 1e-10;
-//! State point of the liquid-injection line (solver numbering).
-constexpr int kLiquidInjectionPoint = 16;
 //! Product kinds of the selection server.
 constexpr int kCompressorKind = 0;
 constexpr int kCondensingUnitKind = 1;
@@ -220,11 +218,11 @@ bool SystemDiagramController::getResultIds(SvgStringIds &ids,
         return false;
     for (const auto &jobs : qAsConst(*resultMap)) {
         for (const CycleResults &job : jobs) {
-            const auto level = job.points.constFind(glacimo::desktop::RESULT_LEVEL_WEIGHTED);
+            const auto level = job.points.constFind(CSOLVER_LEVEL_WEIGHTED);
             if (level == job.points.constEnd())
                 continue;
             // A point beyond the level's list counts as NaN.
-            const int index = kLiquidInjectionPoint - 1;
+            const int index = CSOLVER_POINT_LIQUID_INJECTION;
             const double mDot_kgs = index < level->points.size() ? level->points[index].mDot
                                                                  : std::nan("");
             if (std::fabs(mDot_kgs) > kSetThreshold)

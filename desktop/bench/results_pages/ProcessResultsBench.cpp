@@ -28,37 +28,37 @@ CSolverCyclePoints boosterPoints()
     CSolverCyclePoints pts;
     pts.status = CSOLVER_SUCCESS;
     pts.points.resize(35);
-    const auto pT = [&pts](int n, double p, double T, double m) {
+    const auto pT = [&pts](CSolverPoint n, double p, double T, double m) {
         FluidState s;
         fill_fluid_state_pT("R744", p, T, s);
-        pts.points[n - 1] = {s.h, p, m};
+        pts.points[n] = {s.h, p, m};
     };
-    const auto px = [&pts](int n, double p, double x, double m) {
+    const auto px = [&pts](CSolverPoint n, double p, double x, double m) {
         FluidState s;
         fill_fluid_state_px("R744", p, x, s);
-        pts.points[n - 1] = {s.h, p, m};
+        pts.points[n] = {s.h, p, m};
     };
-    pT(1, 28 * kBar, kC0, 0.33);
-    pT(2, 90 * kBar, kC0 + 110, 0.33);
-    pT(4, 90 * kBar, kC0 + 110, 0.33);
-    pT(5, 90 * kBar, kC0 + 100, 0.33);
-    pT(6, 90 * kBar, kC0 + 35, 0.33);
-    pT(7, 90 * kBar, kC0 + 35, 0.33);
-    pts.points[7] = {pts.points[6].h, 35 * kBar, 0.33};
-    px(9, 35 * kBar, 0.0, 0.25);
-    px(10, 35 * kBar, 1.0, 0.08);
-    pT(11, 28 * kBar, kC0 + 5, 0.08);
-    pT(12, 35 * kBar, kC0 - 5, 0.01);
-    px(13, 28 * kBar, 0.3, 0.2);
-    pT(14, 28 * kBar, kC0, 0.2);
-    pT(16, 28 * kBar, kC0 + 5, 0.01);
-    pT(17, 35 * kBar, kC0 - 5, 0.25);
-    px(26, 13 * kBar, 0.3, 0.05);
-    pT(27, 13 * kBar, kC0 - 20, 0.05);
-    pT(29, 28 * kBar, kC0 + 40, 0.05);
-    pT(30, 28 * kBar, kC0 + 60, 0.0);
-    pT(31, 28 * kBar, kC0 + 40, 0.0);
-    pT(35, 28 * kBar, kC0 + 5, 0.0);
+    pT(CSOLVER_POINT_SUCTION, 28 * kBar, kC0, 0.33);
+    pT(CSOLVER_POINT_DISCHARGE, 90 * kBar, kC0 + 110, 0.33);
+    pT(CSOLVER_POINT_MIXED_DISCHARGE, 90 * kBar, kC0 + 110, 0.33);
+    pT(CSOLVER_POINT_GAS_COOLER_IN, 90 * kBar, kC0 + 100, 0.33);
+    pT(CSOLVER_POINT_GAS_COOLER_OUT, 90 * kBar, kC0 + 35, 0.33);
+    pT(CSOLVER_POINT_HP_VALVE_IN, 90 * kBar, kC0 + 35, 0.33);
+    pts.points[CSOLVER_POINT_RECEIVER_IN] = {pts.points[CSOLVER_POINT_HP_VALVE_IN].h, 35 * kBar, 0.33};
+    px(CSOLVER_POINT_RECEIVER_LIQUID, 35 * kBar, 0.0, 0.25);
+    px(CSOLVER_POINT_RECEIVER_VAPOUR, 35 * kBar, 1.0, 0.08);
+    pT(CSOLVER_POINT_BYPASS_OUT, 28 * kBar, kC0 + 5, 0.08);
+    pT(CSOLVER_POINT_LIQUID_LINE, 35 * kBar, kC0 - 5, 0.01);
+    px(CSOLVER_POINT_MT_EVAP_IN, 28 * kBar, 0.3, 0.2);
+    pT(CSOLVER_POINT_MT_EVAP_OUT, 28 * kBar, kC0, 0.2);
+    pT(CSOLVER_POINT_LIQUID_INJECTION, 28 * kBar, kC0 + 5, 0.01);
+    pT(CSOLVER_POINT_ECON_INJ_IN, 35 * kBar, kC0 - 5, 0.25);
+    px(CSOLVER_POINT_LT_EVAP_IN, 13 * kBar, 0.3, 0.05);
+    pT(CSOLVER_POINT_LT_EVAP_OUT, 13 * kBar, kC0 - 20, 0.05);
+    pT(CSOLVER_POINT_LT_DISCHARGE, 28 * kBar, kC0 + 40, 0.05);
+    pT(CSOLVER_POINT_LT_DISCHARGE_LINE, 28 * kBar, kC0 + 60, 0.0);
+    pT(CSOLVER_POINT_LT_TO_MT_SUCTION, 28 * kBar, kC0 + 40, 0.0);
+    pT(CSOLVER_POINT_LT_LIQUID_INJECTION, 28 * kBar, kC0 + 5, 0.0);
     return pts;
 }
 

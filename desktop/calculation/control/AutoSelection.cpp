@@ -47,7 +47,7 @@ bool QMainWindowCalculator::select_products()
         return false;
     // Every candidate is rated at the MT stage's full capacity.
     inputs.CU_FixedSpeedMt = 1;
-    inputs.CU_VarSpeedLt = -1.0;
+    inputs.CU_VarSpeedLt = CSOLVER_NOT_GIVEN;
     inputs.CU_VarSpeedMt = 100.0;
 
     const std::map<CSolverStage, CompressorTableWidget *> tables = form_->stageTables();

@@ -114,7 +114,7 @@ void QMainWindowCalculationWorker::calculate()
             // An automatic selection rates the compressors at their full MT
             // capacity; the signal above carried the form's capacity.
             if (current_type == WENLO::AUTO_SELECTION)
-                inputs_[i].QeReqMT = -1.0;
+                inputs_[i].QeReqMT = CSOLVER_CAPACITY_RANGE;
 
             status = solver.Calculate(project, inputs_.at(i), constants_.at(i));
             if (status != CSOLVER_SUCCESS || cancel_flag_)

@@ -77,27 +77,27 @@ void adapt_to_job(glacimo::desktop::CSolverCycleInputs &inputs, WENLO::calc_type
 {
     switch (type) {
     case WENLO::MIN_MT_CAPACITY:
-        inputs.QeReqMT = -1.0;
-        inputs.CU_VarSpeedMt = -1.0;
-        inputs.QeReqLT = -1.0;
-        inputs.CU_VarSpeedLt = -1.0;
+        inputs.QeReqMT = CSOLVER_CAPACITY_RANGE;
+        inputs.CU_VarSpeedMt = CSOLVER_NOT_GIVEN;
+        inputs.QeReqLT = CSOLVER_CAPACITY_RANGE;
+        inputs.CU_VarSpeedLt = CSOLVER_NOT_GIVEN;
         inputs.CU_FixedSpeedMt = 0;
         break;
     case WENLO::MAX_MT_CAPACITY:
-        inputs.QeReqMT = -1.0;
+        inputs.QeReqMT = CSOLVER_CAPACITY_RANGE;
         inputs.CU_FixedSpeedMt = 1;
         inputs.CU_VarSpeedMt = 100.0;
-        inputs.CU_VarSpeedLt = -1.0;
+        inputs.CU_VarSpeedLt = CSOLVER_NOT_GIVEN;
         break;
     case WENLO::SPECIFIC_CAPACITY:
-        inputs.QeReqLT = -1.0;
-        inputs.QeReqMT = -1.0;
+        inputs.QeReqLT = CSOLVER_CAPACITY_RANGE;
+        inputs.QeReqMT = CSOLVER_CAPACITY_RANGE;
         break;
     default:
         break;
     }
     if (condensing_unit && type != WENLO::SPECIFIC_CAPACITY) {
-        inputs.PgcFixed = -1.0;
-        inputs.TMtHrOut = -1.0;
+        inputs.PgcFixed = CSOLVER_PGC_SYSTEM_LAW;
+        inputs.TMtHrOut = CSOLVER_NOT_GIVEN;
     }
 }

@@ -14,14 +14,14 @@ constexpr double kMassFlowTolerance_kgs = 1e-9;
 struct Evaporator {
     CSolverStage stage;
     const char *name;
-    //! The solver's number of the state point at the evaporator's inlet.
-    int inletPoint;
+    //! The state point at the evaporator's inlet.
+    CSolverPoint inletPoint;
 };
 
 constexpr Evaporator kEvaporators[] = {
-    {CSOLVER_STAGE_LT, "LT", 26},
-    {CSOLVER_STAGE_MT, "MT", 13},
-    {CSOLVER_STAGE_IT, "AC", 21},
+    {CSOLVER_STAGE_LT, "LT", CSOLVER_POINT_LT_EVAP_IN},
+    {CSOLVER_STAGE_MT, "MT", CSOLVER_POINT_MT_EVAP_IN},
+    {CSOLVER_STAGE_IT, "AC", CSOLVER_POINT_AC_EVAP_IN},
 };
 
 //! The stage's short name, the same in every language.
@@ -46,7 +46,7 @@ QString unphysical_result_text(const CSolverCycleOutputsPartLoads &outputs,
         }
     for (const CSolverCyclePoints &level : points)
         for (const Evaporator &e : kEvaporators) {
-            const int index = e.inletPoint - 1;
+            const int index = e.inletPoint;
             if (index < level.points.size() && level.points[index].mDot < -kMassFlowTolerance_kgs)
                 return QCoreApplication::translate(
                            "ResultPlausibility",

@@ -29,23 +29,17 @@ using CSolverStage = ::CSolverStage;
 //! System configuration 1 to 5, the cycle type of `ProjectCreate`.
 using CSolverCycle = ::CSolverCycle;
 
-//! Result levels of a calculation: 0 weighted, 1 maximum, 2 minimum.
-enum CSolverResultLevel : int32_t {
-    RESULT_LEVEL_WEIGHTED = 0,
-    RESULT_LEVEL_MAXIMUM = 1,
-    RESULT_LEVEL_MINIMUM = 2,
-};
+//! Result levels of a calculation: weighted, maximum, minimum.
+using CSolverResultLevel = ::CSolverResultLevel;
 
 //! Number of result levels a calculation reports.
 inline constexpr int kResultLevelCount = 3;
 
 //! State point quantities of `GetStatePoints`.
-enum CSolverStatePointProperty : int32_t {
-    STATE_POINT_ENTHALPY = 1,    //!< specific enthalpy, J/kg
-    STATE_POINT_PRESSURE = 2,    //!< pressure, Pa
-    STATE_POINT_TEMPERATURE = 3, //!< temperature, K
-    STATE_POINT_MASS_FLOW = 4,   //!< mass flow, kg/s
-};
+using CSolverPropId = ::CSolverPropId;
+
+//! The exported state points: entry n of a level's point list is point n.
+using CSolverPoint = ::CSolverPoint;
 
 //! The solver's input record of one job, passed to `Calculate` by address and
 //! never looked into by the binding. A fresh record has every double NaN (so a

@@ -12,7 +12,7 @@ namespace {
 
 //! Warning bits taken over into a stage record; the solver's bits 13 and above
 //! are moved between stages inside the solver and never reach a caller.
-constexpr unsigned kWarningBitCount = 13;
+constexpr unsigned kWarningBitCount = CSOLVER_WARNING_BIT_COUNT;
 
 //! Values asked for per state point call; the solver writes at most 50.
 constexpr int kStatePointBufferLength = 100;
@@ -20,34 +20,58 @@ constexpr int kStatePointBufferLength = 100;
 constexpr std::array<CSolverStage, 3> kStages = {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT,
                                                  CSOLVER_STAGE_IT};
 
-constexpr std::array<CSolverStatePointProperty, 4> kStatePointProperties = {
-    STATE_POINT_ENTHALPY, STATE_POINT_PRESSURE, STATE_POINT_TEMPERATURE, STATE_POINT_MASS_FLOW};
+constexpr std::array<CSolverPropId, 4> kStatePointProperties = {CSOLVER_PROP_ENTHALPY, CSOLVER_PROP_PRESSURE,
+                                                                CSOLVER_PROP_TEMPERATURE, CSOLVER_PROP_MASS_FLOW};
 
-//! The nine cycle parts and their state point numbers (1-based positions in a
-//! level's point list), the same for every system configuration.
+//! The nine cycle parts and the state points each line joins, the same for
+//! every system configuration.
 struct CyclePart {
     int number;
-    std::vector<int> statePoints;
+    std::vector<CSolverPoint> statePoints;
 };
 
 const std::array<CyclePart, 9>& cycle_parts() {
     static const std::array<CyclePart, 9> parts = {{
-        {1, {1, 2, 3, 5, 6, 7, 8, 9, 12, 13, 14, 15}},
-        {2, {1, 2, 3, 5, 6, 7, 8, 10, 11}},
-        {3, {22, 23, 24, 7, 8, 9, 12, 21}},
-        {4, {23, 24, 7, 8, 10}},
-        {5, {18, 19, 2, 3, 6, 17}},
-        {6, {20, 2, 3, 7, 8}},
-        {7, {8, 10, 11, 10}},
-        {8, {12, 16, 1, 16}},
-        {9, {27, 28, 29, 30, 31, 1, 3, 7, 8, 25, 26}},
+        {1,
+         {CSOLVER_POINT_SUCTION, CSOLVER_POINT_DISCHARGE, CSOLVER_POINT_DISCHARGE_LINE, CSOLVER_POINT_GAS_COOLER_IN,
+          CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN,
+          CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_LIQUID_LINE, CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT,
+          CSOLVER_POINT_MT_SUCTION_LINE}},
+        {2,
+         {CSOLVER_POINT_SUCTION, CSOLVER_POINT_DISCHARGE, CSOLVER_POINT_DISCHARGE_LINE, CSOLVER_POINT_GAS_COOLER_IN,
+          CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN,
+          CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_BYPASS_OUT}},
+        {3,
+         {CSOLVER_POINT_AC_EVAP_OUT, CSOLVER_POINT_IT_SUCTION, CSOLVER_POINT_IT_DISCHARGE, CSOLVER_POINT_HP_VALVE_IN,
+          CSOLVER_POINT_RECEIVER_IN, CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_LIQUID_LINE,
+          CSOLVER_POINT_AC_EVAP_IN}},
+        {4,
+         {CSOLVER_POINT_IT_SUCTION, CSOLVER_POINT_IT_DISCHARGE, CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN,
+          CSOLVER_POINT_RECEIVER_VAPOUR}},
+        {5,
+         {CSOLVER_POINT_ECON_INJ_OUT, CSOLVER_POINT_INJECTION_LINE, CSOLVER_POINT_DISCHARGE,
+          CSOLVER_POINT_DISCHARGE_LINE, CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_ECON_INJ_IN}},
+        {6,
+         {CSOLVER_POINT_FLASH_INJECTION, CSOLVER_POINT_DISCHARGE, CSOLVER_POINT_DISCHARGE_LINE,
+          CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN}},
+        {7,
+         {CSOLVER_POINT_RECEIVER_IN, CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_BYPASS_OUT,
+          CSOLVER_POINT_RECEIVER_VAPOUR}},
+        {8,
+         {CSOLVER_POINT_LIQUID_LINE, CSOLVER_POINT_LIQUID_INJECTION, CSOLVER_POINT_SUCTION,
+          CSOLVER_POINT_LIQUID_INJECTION}},
+        {9,
+         {CSOLVER_POINT_LT_EVAP_OUT, CSOLVER_POINT_LT_SUCTION, CSOLVER_POINT_LT_DISCHARGE,
+          CSOLVER_POINT_LT_DISCHARGE_LINE, CSOLVER_POINT_LT_TO_MT_SUCTION, CSOLVER_POINT_SUCTION,
+          CSOLVER_POINT_DISCHARGE_LINE, CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN, CSOLVER_POINT_LT_LIQUID,
+          CSOLVER_POINT_LT_EVAP_IN}},
     }};
     return parts;
 }
 
 //! The point list of one level built from the arrays that were delivered.
-QVector<CSolverStatePoint> build_points(
-    const QMap<CSolverStatePointProperty, QVector<double>>& arrays) {
+QVector<CSolverStatePoint> build_points(const QMap<CSolverPropId, QVector<double>> &arrays)
+{
     QVector<CSolverStatePoint> points;
     bool first = true;
     for (auto it = arrays.cbegin(); it != arrays.cend(); ++it) {
@@ -61,10 +85,10 @@ QVector<CSolverStatePoint> build_points(
         }
         double CSolverStatePoint::*field = nullptr;
         switch (it.key()) {
-        case STATE_POINT_ENTHALPY: field = &CSolverStatePoint::h; break;
-        case STATE_POINT_PRESSURE: field = &CSolverStatePoint::p; break;
-        case STATE_POINT_MASS_FLOW: field = &CSolverStatePoint::mDot; break;
-        case STATE_POINT_TEMPERATURE: break; // fetched, but no field holds it
+        case CSOLVER_PROP_ENTHALPY: field = &CSolverStatePoint::h; break;
+        case CSOLVER_PROP_PRESSURE: field = &CSolverStatePoint::p; break;
+        case CSOLVER_PROP_MASS_FLOW: field = &CSolverStatePoint::mDot; break;
+        case CSOLVER_PROP_TEMPERATURE: break; // fetched, but no field holds it
         }
         if (field != nullptr) {
             for (int i = 0; i < values.size(); ++i) {
@@ -120,8 +144,8 @@ CSolverStatus CSolverWrapper::GetStatePoints(int32_t projectId,
     for (int level = 0; level < kResultLevelCount; ++level) {
         CSolverCyclePoints& entry = points[level];
         entry = CSolverCyclePoints{};
-        QMap<CSolverStatePointProperty, QVector<double>> kept;
-        for (const CSolverStatePointProperty property : kStatePointProperties) {
+        QMap<CSolverPropId, QVector<double>> kept;
+        for (const CSolverPropId property : kStatePointProperties) {
             QVector<double> buffer(kStatePointBufferLength, kNoValue);
             const CSolverStatus status = solver_status_from_result(
                 exports_.GetStatePoints(projectId, property, level, kStatePointBufferLength, buffer.data()));
@@ -147,8 +171,8 @@ bool CSolverWrapper::cycle_part_point_indices(const CSolverCyclePoints& points,
     for (const CyclePart& part : cycle_parts()) {
         CSolverCyclePoints line;
         line.status = CSOLVER_SUCCESS;
-        for (const int number : part.statePoints) {
-            const int index = number - 1;
+        for (const CSolverPoint point : part.statePoints) {
+            const int index = point;
             if (index < 0 || index >= points.points.size()) {
                 // Drawn without the missing point; the caller may read why.
                 errorText_ = "Index out of bounds: " + std::to_string(index);

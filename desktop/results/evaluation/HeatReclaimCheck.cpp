@@ -12,30 +12,31 @@ bool evaluateHeatReclaim(const CSolverCyclePoints& points, const HeatReclaimSett
     capacity_W = kNoValue;
     findings.clear();
     StatePointMap sp;
-    if (!extractStatePoints(points, {4, 5, 6}, sp, 1))
+    if (!extractStatePoints(
+            points, {CSOLVER_POINT_MIXED_DISCHARGE, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_GAS_COOLER_OUT}, sp))
         return false;
     if (!settings.active)
         return true;
 
-    const FluidState p4 = statePoint(sp, 4);
-    const FluidState p5 = statePoint(sp, 5);
-    const FluidState p6 = statePoint(sp, 6);
+    const FluidState discharge = statePoint(sp, CSOLVER_POINT_MIXED_DISCHARGE);
+    const FluidState gasCoolerIn = statePoint(sp, CSOLVER_POINT_GAS_COOLER_IN);
+    const FluidState gasCoolerOut = statePoint(sp, CSOLVER_POINT_GAS_COOLER_OUT);
     const double Tset = settings.Tset_K;
     bool consistent = true;
     // The reclaimed heat must come from between discharge and gas-cooler outlet.
-    if (p4.T - Tset < 1e-10) {
-        findings.append({HeatReclaimFinding::SetAboveDischarge, Tset, p4.T});
+    if (discharge.T - Tset < 1e-10) {
+        findings.append({HeatReclaimFinding::SetAboveDischarge, Tset, discharge.T});
         consistent = false;
     }
-    if (Tset - p6.T < 1e-10) {
-        findings.append({HeatReclaimFinding::SetBelowGasCoolerOut, Tset, p6.T});
+    if (Tset - gasCoolerOut.T < 1e-10) {
+        findings.append({HeatReclaimFinding::SetBelowGasCoolerOut, Tset, gasCoolerOut.T});
         consistent = false;
     }
-    if (std::fabs(p4.spare - p5.spare) > 1e-10) {
-        findings.append({HeatReclaimFinding::MassFlowMismatch, p4.spare, p5.spare});
+    if (std::fabs(discharge.spare - gasCoolerIn.spare) > 1e-10) {
+        findings.append({HeatReclaimFinding::MassFlowMismatch, discharge.spare, gasCoolerIn.spare});
         consistent = false;
     }
-    capacity_W = (p4.h - p5.h) * p4.spare;
+    capacity_W = (discharge.h - gasCoolerIn.h) * discharge.spare;
     if (settings.minimumActive && settings.minimum_W > capacity_W) {
         findings.append({HeatReclaimFinding::CapacityTooLow, capacity_W, settings.minimum_W});
         consistent = false;

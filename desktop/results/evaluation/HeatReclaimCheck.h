@@ -34,9 +34,10 @@ struct HeatReclaimFinding {
     double second;
 };
 
-//! Checks the heat reclaim on points 4, 5 and 6. `capacity_W` is
-//! (h4 - h5) m4 when the reclaim is active and the points are available, else
-//! NaN. False when the points are missing or a finding was made; an inactive
+//! Checks the heat reclaim between the mixed discharge, the gas-cooler inlet
+//! and the gas-cooler outlet. `capacity_W` is the discharge flow times the
+//! enthalpy drop from the discharge to the gas-cooler inlet when the reclaim is
+//! active and the points are available, else NaN. False when the points are missing or a finding was made; an inactive
 //! reclaim is true with no findings.
 bool evaluateHeatReclaim(const CSolverCyclePoints& points, const HeatReclaimSettings& settings,
                          double& capacity_W, QVector<HeatReclaimFinding>& findings);

@@ -77,10 +77,11 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
     for (const auto& [projectId, jobs] : results) {
         Q_UNUSED(projectId)
         for (const auto& [job, result] : jobs) {
-            if (!result.outputs.contains(0) || !result.points.contains(0) || !result.points.contains(1))
+            if (!result.outputs.contains(CSOLVER_LEVEL_WEIGHTED) || !result.points.contains(CSOLVER_LEVEL_WEIGHTED) ||
+                !result.points.contains(CSOLVER_LEVEL_MAXIMUM))
                 continue;
-            const CSolverCycleOutputs& out0 = resultLevel(result.outputs, 0);
-            const CSolverCyclePoints& pts0 = resultLevel(result.points, 0);
+            const CSolverCycleOutputs &out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
+            const CSolverCyclePoints &pts0 = resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED);
 
             double cooling = 0.0, power = 0.0, itPower = 0.0, fullCapacity = 0.0;
             for (const CSolverStage s : stageList) {
@@ -104,8 +105,10 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
 
             StatePointMap sp;
             double gasCooler = -1.0;
-            if (extractStatePoints(pts0, {5, 6}, sp, 1))
-                gasCooler = (statePoint(sp, 5).h - statePoint(sp, 6).h) * massFlow(sp, 6);
+            if (extractStatePoints(pts0, {CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_GAS_COOLER_OUT}, sp))
+                gasCooler =
+                    (statePoint(sp, CSOLVER_POINT_GAS_COOLER_IN).h - statePoint(sp, CSOLVER_POINT_GAS_COOLER_OUT).h) *
+                    massFlow(sp, CSOLVER_POINT_GAS_COOLER_OUT);
 
             const double penalty = cyclingPenalty_W(out0, settings.Cd);
             if (penalty > 1e-10) {
@@ -125,11 +128,12 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
                     continue;
                 if (itPower > 1e-10)
                     rows.parallelHours += hours;
-                appendRow(night ? rows.night : rows.day, cooling, heat, gasCooler, power, cops, hours,
-                          b.temperature, load, resultLevel(result.points, 1));
+                appendRow(night ? rows.night : rows.day, cooling, heat, gasCooler, power, cops, hours, b.temperature,
+                          load, resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM));
             } else if (isDesignJob(job)) {
                 const double Tamb = out0.contains(CSOLVER_STAGE_MT) ? out0[CSOLVER_STAGE_MT].Tamb : 0.0;
-                appendRow(rows.special, cooling, heat, gasCooler, power, cops, 1.0, Tamb, load, resultLevel(result.points, 1));
+                appendRow(rows.special, cooling, heat, gasCooler, power, cops, 1.0, Tamb, load,
+                          resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM));
             } else {
                 continue;
             }
@@ -156,7 +160,7 @@ void splitOperatingHours(double T_K, double hours, double Tsub_K, double Ttrans_
 namespace {
 
 //! Largest mass flow of a point over day and night rows, NaN when none counts.
-double largestMassFlow(const SeasonalRows& rows, int point)
+double largestMassFlow(const SeasonalRows &rows, CSolverPoint point)
 {
     double min = 0, max = 0, mean = 0, total = 0;
     state_point_range({rows.day.hours, rows.night.hours}, {rows.day.statePoints, rows.night.statePoints}, point,
@@ -170,10 +174,10 @@ void sizeLiquidInjection(const SeasonalSeries& series, LiquidInjectionSizing& si
         return;
     for (int i = 0; i < series.statePoints.size(); ++i) {
         StatePointMap sp;
-        if (!extractStatePoints(series.statePoints[i], {12, 16}, sp, 1))
+        if (!extractStatePoints(series.statePoints[i], {CSOLVER_POINT_LIQUID_LINE, CSOLVER_POINT_LIQUID_INJECTION}, sp))
             continue;
-        const FluidState in = statePoint(sp, 12);
-        const FluidState out = statePoint(sp, 16);
+        const FluidState in = statePoint(sp, CSOLVER_POINT_LIQUID_LINE);
+        const FluidState out = statePoint(sp, CSOLVER_POINT_LIQUID_INJECTION);
         const double kv = kv_blended(in.p, out.p, out.spare, 1.0 / in.v, (in.p - out.p) / 1e7);
         if (kv > sizing.kv_m3h) {
             sizing.found = true;
@@ -211,16 +215,16 @@ SeasonalSummary summariseSeasonalRows(const SeasonalRows& rows, double Tsub_K, d
     sum.annualCop = sum.cooling.mean / sum.power.mean;
 
     SeasonalMassFlows& m = sum.massFlows;
-    m.lt = largestMassFlow(rows, 26);
-    m.mt = largestMassFlow(rows, 13);
-    m.flashTankGas = largestMassFlow(rows, 10);
-    m.flashTankLiquid = largestMassFlow(rows, 9);
-    m.gasCooler = largestMassFlow(rows, 6);
-    m.mtDischarge = largestMassFlow(rows, 2);
-    m.ac = largestMassFlow(rows, 24);
-    m.bypass = largestMassFlow(rows, 11);
-    const double qvi19 = largestMassFlow(rows, 19);
-    m.qvi = (std::isfinite(qvi19) ? qvi19 : 0.0) + largestMassFlow(rows, 20);
+    m.lt = largestMassFlow(rows, CSOLVER_POINT_LT_EVAP_IN);
+    m.mt = largestMassFlow(rows, CSOLVER_POINT_MT_EVAP_IN);
+    m.flashTankGas = largestMassFlow(rows, CSOLVER_POINT_RECEIVER_VAPOUR);
+    m.flashTankLiquid = largestMassFlow(rows, CSOLVER_POINT_RECEIVER_LIQUID);
+    m.gasCooler = largestMassFlow(rows, CSOLVER_POINT_GAS_COOLER_OUT);
+    m.mtDischarge = largestMassFlow(rows, CSOLVER_POINT_DISCHARGE);
+    m.ac = largestMassFlow(rows, CSOLVER_POINT_IT_DISCHARGE);
+    m.bypass = largestMassFlow(rows, CSOLVER_POINT_BYPASS_OUT);
+    const double injectionLine = largestMassFlow(rows, CSOLVER_POINT_INJECTION_LINE);
+    m.qvi = (std::isfinite(injectionLine) ? injectionLine : 0.0) + largestMassFlow(rows, CSOLVER_POINT_FLASH_INJECTION);
 
     for (const SeasonalSeries* series : {&rows.day, &rows.night, &rows.special})
         sizeLiquidInjection(*series, sum.liquidInjection);

@@ -41,7 +41,7 @@ struct SeasonalSeries {
 };
 
 //! Warning bit of a compressor pack that cycles on and off.
-inline constexpr unsigned kCyclingWarningBit = 7;
+inline constexpr unsigned kCyclingWarningBit = CSOLVER_WARNING_PACK_ON_OFF;
 
 //! What the evaluation needs of the form.
 struct SeasonalSettings {

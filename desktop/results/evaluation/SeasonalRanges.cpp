@@ -60,13 +60,13 @@ bool data_range(const QVector<QVector<double>>& weights, const QVector<QVector<d
     return weightedRange<double>(weights, values, valueOf, min, max, mean, total, reset);
 }
 
-bool state_point_range(const QVector<QVector<double>>& weights, const QVector<QVector<CSolverCyclePoints>>& points,
-                       int point, double& min, double& max, double& mean, double& total, bool reset)
+bool state_point_range(const QVector<QVector<double>> &weights, const QVector<QVector<CSolverCyclePoints>> &points,
+                       CSolverPoint point, double &min, double &max, double &mean, double &total, bool reset)
 {
     const std::function<bool(const CSolverCyclePoints&, double&)> valueOf =
         [point](const CSolverCyclePoints& row, double& out) {
             StatePointMap sp;
-            if (!extractStatePoints(row, {point}, sp, 1))
+            if (!extractStatePoints(row, {point}, sp))
                 return false;
             out = massFlow(sp, point);
             return true;

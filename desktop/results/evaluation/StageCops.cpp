@@ -43,22 +43,27 @@ bool stageCopsWithAcLoad(const CSolverCycleOutputs& outputs, const CSolverCycleP
     StatePointMap sp;
     // Only enthalpies and mass flows are used: they stay the solver's own even
     // when a state cannot be completed, so the extraction's verdict is not needed.
-    extractStatePoints(points, {6, 8, 10, 21, 22, 13, 14, 26, 27, 16}, sp, 1);
-    const auto m = [&sp](int n) { return massFlow(sp, n); };
-    const auto h = [&sp](int n) { return statePoint(sp, n).h; };
-    if (m(6) < 1e-9 || m(8) < 1e-9)
+    extractStatePoints(points,
+                       {CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_RECEIVER_IN, CSOLVER_POINT_RECEIVER_VAPOUR,
+                        CSOLVER_POINT_AC_EVAP_IN, CSOLVER_POINT_AC_EVAP_OUT, CSOLVER_POINT_MT_EVAP_IN,
+                        CSOLVER_POINT_MT_EVAP_OUT, CSOLVER_POINT_LT_EVAP_IN, CSOLVER_POINT_LT_EVAP_OUT,
+                        CSOLVER_POINT_LIQUID_INJECTION},
+                       sp);
+    const auto m = [&sp](CSolverPoint n) { return massFlow(sp, n); };
+    const auto h = [&sp](CSolverPoint n) { return statePoint(sp, n).h; };
+    if (m(CSOLVER_POINT_GAS_COOLER_OUT) < 1e-9 || m(CSOLVER_POINT_RECEIVER_IN) < 1e-9)
         return false;
-    const double w = flashGasFactor(m(10), m(8));
+    const double w = flashGasFactor(m(CSOLVER_POINT_RECEIVER_VAPOUR), m(CSOLVER_POINT_RECEIVER_IN));
 
-    const double mLt = m(26) + m(16);
-    const double total = m(21) * w + m(13) * (1.0 + w) + mLt * (1.0 + w);
-    const double xAc = m(21) * w / total;
-    const double xMt = m(13) * (1.0 + w) / total;
+    const double mLt = m(CSOLVER_POINT_LT_EVAP_IN) + m(CSOLVER_POINT_LIQUID_INJECTION);
+    const double total = m(CSOLVER_POINT_AC_EVAP_IN) * w + m(CSOLVER_POINT_MT_EVAP_IN) * (1.0 + w) + mLt * (1.0 + w);
+    const double xAc = m(CSOLVER_POINT_AC_EVAP_IN) * w / total;
+    const double xMt = m(CSOLVER_POINT_MT_EVAP_IN) * (1.0 + w) / total;
     const double xLt = mLt * (1.0 + w) / total;
 
-    const double qAc = (h(22) - h(21)) * m(21);
-    const double qMt = (h(14) - h(13)) * m(13);
-    const double qLt = (h(27) - h(26)) * m(26);
+    const double qAc = (h(CSOLVER_POINT_AC_EVAP_OUT) - h(CSOLVER_POINT_AC_EVAP_IN)) * m(CSOLVER_POINT_AC_EVAP_IN);
+    const double qMt = (h(CSOLVER_POINT_MT_EVAP_OUT) - h(CSOLVER_POINT_MT_EVAP_IN)) * m(CSOLVER_POINT_MT_EVAP_IN);
+    const double qLt = (h(CSOLVER_POINT_LT_EVAP_OUT) - h(CSOLVER_POINT_LT_EVAP_IN)) * m(CSOLVER_POINT_LT_EVAP_IN);
 
     const CSolverStageOutputs lt = stage(outputs, CSOLVER_STAGE_LT);
     const CSolverStageOutputs mt = stage(outputs, CSOLVER_STAGE_MT);
@@ -84,30 +89,34 @@ bool stageCopsWithoutAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyc
 {
     cops = StageCops{};
     StatePointMap sp;
-    extractStatePoints(points, {6, 8, 10, 13, 14, 26, 27, 16, 35}, sp, 1);
-    const auto m = [&sp](int n) { return massFlow(sp, n); };
-    const auto h = [&sp](int n) { return statePoint(sp, n).h; };
-    if (m(6) < 1e-9 || m(8) < 1e-9)
+    extractStatePoints(points,
+                       {CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_RECEIVER_IN, CSOLVER_POINT_RECEIVER_VAPOUR,
+                        CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT, CSOLVER_POINT_LT_EVAP_IN,
+                        CSOLVER_POINT_LT_EVAP_OUT, CSOLVER_POINT_LIQUID_INJECTION, CSOLVER_POINT_LT_LIQUID_INJECTION},
+                       sp);
+    const auto m = [&sp](CSolverPoint n) { return massFlow(sp, n); };
+    const auto h = [&sp](CSolverPoint n) { return statePoint(sp, n).h; };
+    if (m(CSOLVER_POINT_GAS_COOLER_OUT) < 1e-9 || m(CSOLVER_POINT_RECEIVER_IN) < 1e-9)
         return false;
-    const double w = flashGasFactor(m(10), m(8));
+    const double w = flashGasFactor(m(CSOLVER_POINT_RECEIVER_VAPOUR), m(CSOLVER_POINT_RECEIVER_IN));
 
-    // The flows of points 16 and 35 join the side whose flow they fit in.
-    const double extra = m(16) + m(35);
+    // The two liquid-injection flows join the side whose flow they fit in.
+    const double extra = m(CSOLVER_POINT_LIQUID_INJECTION) + m(CSOLVER_POINT_LT_LIQUID_INJECTION);
     double gLt = 0.0;
     double gMt = 0.0;
-    if (m(26) > extra) {
-        gLt = (m(26) + extra) * w + extra;
-        gMt = m(13) * w;
+    if (m(CSOLVER_POINT_LT_EVAP_IN) > extra) {
+        gLt = (m(CSOLVER_POINT_LT_EVAP_IN) + extra) * w + extra;
+        gMt = m(CSOLVER_POINT_MT_EVAP_IN) * w;
     } else {
-        gMt = (m(13) + extra) * w + extra;
-        gLt = m(26) * w;
+        gMt = (m(CSOLVER_POINT_MT_EVAP_IN) + extra) * w + extra;
+        gLt = m(CSOLVER_POINT_LT_EVAP_IN) * w;
     }
-    const double total = m(26) + m(13) + gLt + gMt;
-    const double xMt = (gMt + m(13)) / total;
-    const double xLt = (gLt + m(26)) / total;
+    const double total = m(CSOLVER_POINT_LT_EVAP_IN) + m(CSOLVER_POINT_MT_EVAP_IN) + gLt + gMt;
+    const double xMt = (gMt + m(CSOLVER_POINT_MT_EVAP_IN)) / total;
+    const double xLt = (gLt + m(CSOLVER_POINT_LT_EVAP_IN)) / total;
 
-    const double qMt = (h(14) - h(13)) * m(13);
-    const double qLt = (h(27) - h(26)) * m(26);
+    const double qMt = (h(CSOLVER_POINT_MT_EVAP_OUT) - h(CSOLVER_POINT_MT_EVAP_IN)) * m(CSOLVER_POINT_MT_EVAP_IN);
+    const double qLt = (h(CSOLVER_POINT_LT_EVAP_OUT) - h(CSOLVER_POINT_LT_EVAP_IN)) * m(CSOLVER_POINT_LT_EVAP_IN);
 
     const CSolverStageOutputs lt = stage(outputs, CSOLVER_STAGE_LT);
     const CSolverStageOutputs mt = stage(outputs, CSOLVER_STAGE_MT);

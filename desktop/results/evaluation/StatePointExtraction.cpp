@@ -7,14 +7,13 @@
 
 namespace glacimo::desktop {
 
-bool extractStatePoints(const CSolverCyclePoints& points, const QVector<int>& numbers,
-                        StatePointMap& out, int numberOffset)
+bool extractStatePoints(const CSolverCyclePoints &points, const QVector<CSolverPoint> &which, StatePointMap &out)
 {
     out.clear();
     bool ok = true;
     const int count = points.points.size();
-    for (const int n : numbers) {
-        const int index = n - numberOffset;
+    for (const CSolverPoint name : which) {
+        const int index = name;
         if (index < 0 || index >= count) {
             qDebug().noquote() << QStringLiteral("Index %L1 is not in the the list of points with size %L2.")
                                       .arg(index)
@@ -29,14 +28,15 @@ bool extractStatePoints(const CSolverCyclePoints& points, const QVector<int>& nu
         if (!filled) {
             // The state keeps the solver's p and h; T, v and the rest may stay NaN.
             qDebug().noquote()
-                << QStringLiteral("Cannot update point %L3 (idx:%L4), error in p,h calculation at p=%L1 bar, h=%L2 kJ/kg.")
+                << QStringLiteral(
+                       "Cannot update point %L3 (idx:%L4), error in p,h calculation at p=%L1 bar, h=%L2 kJ/kg.")
                        .arg(QLocale().toString(point.p / 100000.0, 'g'))
                        .arg(QLocale().toString(point.h / 1000.0, 'g'))
-                       .arg(n)
+                       .arg(index + 1)
                        .arg(index);
             ok = false;
         }
-        out[n] = state;
+        out[name] = state;
     }
     if (!ok)
         qDebug().noquote() << QStringLiteral(
@@ -44,14 +44,14 @@ bool extractStatePoints(const CSolverCyclePoints& points, const QVector<int>& nu
     return ok;
 }
 
-FluidState statePoint(const StatePointMap& map, int n)
+FluidState statePoint(const StatePointMap &map, CSolverPoint point)
 {
-    return map.value(n, FluidState{});
+    return map.value(point, FluidState{});
 }
 
-double massFlow(const StatePointMap& map, int n)
+double massFlow(const StatePointMap &map, CSolverPoint point)
 {
-    return statePoint(map, n).spare;
+    return statePoint(map, point).spare;
 }
 
 } // namespace glacimo::desktop

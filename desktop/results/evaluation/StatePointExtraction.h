@@ -9,22 +9,21 @@
 
 namespace glacimo::desktop {
 
-//! State points by point number; `FluidState::spare` holds the point's mass
-//! flow (kg/s).
-using StatePointMap = QMap<int, FluidState>;
+//! State points by their exported name; `FluidState::spare` holds the point's
+//! mass flow (kg/s).
+using StatePointMap = QMap<CSolverPoint, FluidState>;
 
 //! Fills `out` with the R744 state at the pressure and enthalpy of each listed
-//! point (point n is entry n - numberOffset of the list). A number outside the
-//! list gets no entry; a state the fluid library cannot complete keeps the
+//! point (entry n of the list is point n). A point beyond the list gets no
+//! entry; a state the fluid library cannot complete keeps the
 //! solver's p, h and mass flow. False when either happened (with a debug
 //! message); an empty list is true.
-bool extractStatePoints(const CSolverCyclePoints& points, const QVector<int>& numbers,
-                        StatePointMap& out, int numberOffset);
+bool extractStatePoints(const CSolverCyclePoints &points, const QVector<CSolverPoint> &which, StatePointMap &out);
 
-//! The state of point n, all NaN when the map lacks it.
-FluidState statePoint(const StatePointMap& map, int n);
+//! The state of a point, all NaN when the map lacks it.
+FluidState statePoint(const StatePointMap &map, CSolverPoint point);
 
-//! Mass flow of point n (kg/s), NaN when the map lacks it.
-double massFlow(const StatePointMap& map, int n);
+//! Mass flow of a point (kg/s), NaN when the map lacks it.
+double massFlow(const StatePointMap &map, CSolverPoint point);
 
 } // namespace glacimo::desktop

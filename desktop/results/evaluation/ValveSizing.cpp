@@ -55,7 +55,8 @@ namespace {
 
 //! Kv / 3600 of a valve from inlet to outlet, NaN when it cannot be sized
 //! (the failure value -1 included).
-double valveVolumeFlow(const StatePointMap& sp, int inlet, int outlet, int flowPoint, double liquidWeight)
+double valveVolumeFlow(const StatePointMap &sp, CSolverPoint inlet, CSolverPoint outlet, CSolverPoint flowPoint,
+                       double liquidWeight)
 {
     const FluidState in = statePoint(sp, inlet);
     const FluidState out = statePoint(sp, outlet);
@@ -76,14 +77,24 @@ DesignValveKv designValveKv(const CSolverCyclePoints& points)
 {
     StatePointMap sp;
     // A point that cannot be evaluated gives NaN and so a blank row.
-    extractStatePoints(points, {7, 8, 10, 11, 6, 17, 19}, sp, 1);
-    const double p6 = statePoint(sp, 6).p, p17 = statePoint(sp, 17).p;
-    const double p7 = statePoint(sp, 7).p, p8 = statePoint(sp, 8).p;
-    const double p10 = statePoint(sp, 10).p, p11 = statePoint(sp, 11).p;
+    extractStatePoints(points,
+                       {CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN, CSOLVER_POINT_RECEIVER_VAPOUR,
+                        CSOLVER_POINT_BYPASS_OUT, CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_ECON_INJ_IN,
+                        CSOLVER_POINT_INJECTION_LINE},
+                       sp);
+    const double pGasCoolerOut = statePoint(sp, CSOLVER_POINT_GAS_COOLER_OUT).p;
+    const double pEconInjIn = statePoint(sp, CSOLVER_POINT_ECON_INJ_IN).p;
+    const double pValveIn = statePoint(sp, CSOLVER_POINT_HP_VALVE_IN).p;
+    const double pReceiverIn = statePoint(sp, CSOLVER_POINT_RECEIVER_IN).p;
+    const double pReceiverVapour = statePoint(sp, CSOLVER_POINT_RECEIVER_VAPOUR).p;
+    const double pBypassOut = statePoint(sp, CSOLVER_POINT_BYPASS_OUT).p;
     DesignValveKv kv;
-    kv.eev_m3s = valveVolumeFlow(sp, 6, 17, 17, expansionLiquidWeight(p6, p17));
-    kv.hpv_m3s = valveVolumeFlow(sp, 7, 8, 7, expansionLiquidWeight(p7, p8));
-    kv.bpv_m3s = valveVolumeFlow(sp, 10, 11, 10, (p10 - p11) / 1e7);
+    kv.eev_m3s = valveVolumeFlow(sp, CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_ECON_INJ_IN, CSOLVER_POINT_ECON_INJ_IN,
+                                 expansionLiquidWeight(pGasCoolerOut, pEconInjIn));
+    kv.hpv_m3s = valveVolumeFlow(sp, CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN, CSOLVER_POINT_HP_VALVE_IN,
+                                 expansionLiquidWeight(pValveIn, pReceiverIn));
+    kv.bpv_m3s = valveVolumeFlow(sp, CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_BYPASS_OUT,
+                                 CSOLVER_POINT_RECEIVER_VAPOUR, (pReceiverVapour - pBypassOut) / 1e7);
     return kv;
 }
 

@@ -27,9 +27,9 @@ double kv_blended(double p1_Pa, double p2_Pa, double mDot_kgs, double rho_kgm3, 
 //! Kv of the three design valves as shown: volume flows in m³/s (Kv / 3600),
 //! NaN where the valve cannot be sized.
 struct DesignValveKv {
-    double eev_m3s = kNoValue; //!< economizer expansion valve, points 6 -> 17
-    double hpv_m3s = kNoValue; //!< high-pressure valve, points 7 -> 8
-    double bpv_m3s = kNoValue; //!< flash-gas bypass valve, points 10 -> 11
+    double eev_m3s = kNoValue; //!< economizer expansion valve, gas-cooler outlet -> economizer injection
+    double hpv_m3s = kNoValue; //!< high-pressure valve, its inlet -> receiver inlet
+    double bpv_m3s = kNoValue; //!< flash-gas bypass valve, receiver vapour -> bypass outlet
 };
 
 //! Sizes the three valves on one result level's state points.

@@ -68,20 +68,23 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
     }
     if (!outputs.contains(CSOLVER_STAGE_IT))
         return false;
-    // Points 21 and 22 are the AC evaporator's; a parallel compressor has
-    // none, only its suction line 24.
+    // A parallel compressor has no AC evaporator, only its own IT points.
     StatePointMap sp;
-    if (!extractStatePoints(points, acActive ? QVector<int>{21, 22, 24} : QVector<int>{24}, sp, 1))
+    const QVector<CSolverPoint> acPoints = {CSOLVER_POINT_AC_EVAP_IN, CSOLVER_POINT_AC_EVAP_OUT,
+                                            CSOLVER_POINT_IT_DISCHARGE};
+    if (!extractStatePoints(points, acActive ? acPoints : QVector<CSolverPoint>{CSOLVER_POINT_IT_DISCHARGE}, sp))
         return false;
     const CSolverStageOutputs &it = outputs[CSOLVER_STAGE_IT];
     const bool variable = variableSpeedUnits(CSOLVER_STAGE_IT) > 0 && !it.CompCap.isEmpty() && !it.CompSpeed.isEmpty();
-    const FluidState p24 = statePoint(sp, 24);
+    const FluidState itDischarge = statePoint(sp, CSOLVER_POINT_IT_DISCHARGE);
     showRow(root, "summary_ac_Qdot_total", acActive ? it.Qe : kNoValue);
     showRow(root, "summary_ac_Qdot_evap",
-            acActive ? (statePoint(sp, 22).h - statePoint(sp, 21).h) * massFlow(sp, 21) : kNoValue);
-    showRow(root, "summary_ac_Vdot", p24.v * p24.spare);
-    showRow(root, "summary_ac_mdot", p24.spare);
-    showRow(root, "summary_ac_Tdisc", p24.T);
+            acActive ? (statePoint(sp, CSOLVER_POINT_AC_EVAP_OUT).h - statePoint(sp, CSOLVER_POINT_AC_EVAP_IN).h) *
+                           massFlow(sp, CSOLVER_POINT_AC_EVAP_IN)
+                     : kNoValue);
+    showRow(root, "summary_ac_Vdot", itDischarge.v * itDischarge.spare);
+    showRow(root, "summary_ac_mdot", itDischarge.spare);
+    showRow(root, "summary_ac_Tdisc", itDischarge.T);
     showRow(root, "summary_ac_power", it.WComp);
     showRow(root, "summary_ac_load", it.PackCompCap / 100.0);
     showRow(root, "summary_ac_var_load", variable ? first(it.CompCap) / 100.0 : kNoValue);
@@ -112,36 +115,45 @@ bool QMainWindowResults::fillHighSideSummary(WENLO::calc_types calcType, const C
 {
     Q_UNUSED(outputs)
     StatePointMap sp;
-    if (!extractStatePoints(points, {4, 5, 6, 7, 8}, sp, 1))
+    if (!extractStatePoints(points,
+                            {CSOLVER_POINT_MIXED_DISCHARGE, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_GAS_COOLER_OUT,
+                             CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_IN},
+                            sp))
         return false;
     double reclaim = kNoValue;
     checkHeatReclaim(calcType, points, false, reclaim);
     QWidget *root = pageRoot();
-    const FluidState p5 = statePoint(sp, 5);
+    const FluidState gasCoolerIn = statePoint(sp, CSOLVER_POINT_GAS_COOLER_IN);
     showRow(root, "summary_ht_heat_reclaim", reclaim);
-    showRow(root, "summary_ht_gascooler_Qdot", (p5.h - statePoint(sp, 6).h) * massFlow(sp, 6));
-    showRow(root, "summary_ht_gascooler_Tin", p5.T);
-    showRow(root, "summary_ht_high_p", p5.p);
-    showRow(root, "summary_ht_flashtank_p", statePoint(sp, 8).p);
-    showRow(root, "summary_mdot_gascooler", p5.spare);
+    showRow(root, "summary_ht_gascooler_Qdot",
+            (gasCoolerIn.h - statePoint(sp, CSOLVER_POINT_GAS_COOLER_OUT).h) *
+                massFlow(sp, CSOLVER_POINT_GAS_COOLER_OUT));
+    showRow(root, "summary_ht_gascooler_Tin", gasCoolerIn.T);
+    showRow(root, "summary_ht_high_p", gasCoolerIn.p);
+    showRow(root, "summary_ht_flashtank_p", statePoint(sp, CSOLVER_POINT_RECEIVER_IN).p);
+    showRow(root, "summary_mdot_gascooler", gasCoolerIn.spare);
     StatePointMap eco;
-    const double economizer = extractStatePoints(points, {17, 18}, eco, 1)
-                                  ? std::fabs((statePoint(eco, 17).h - statePoint(eco, 18).h) * massFlow(eco, 17))
-                                  : kNoValue;
+    const double economizer =
+        extractStatePoints(points, {CSOLVER_POINT_ECON_INJ_IN, CSOLVER_POINT_ECON_INJ_OUT}, eco)
+            ? std::fabs((statePoint(eco, CSOLVER_POINT_ECON_INJ_IN).h - statePoint(eco, CSOLVER_POINT_ECON_INJ_OUT).h) *
+                        massFlow(eco, CSOLVER_POINT_ECON_INJ_IN))
+            : kNoValue;
     showRow(root, "summary_ht_economizer_Qdot", economizer);
     StatePointMap qvi;
     const double injection =
-        hook(hooks_.isTavrinQviSystem) && extractStatePoints(points, {19}, qvi, 1) ? statePoint(qvi, 19).p : kNoValue;
+        hook(hooks_.isTavrinQviSystem) && extractStatePoints(points, {CSOLVER_POINT_INJECTION_LINE}, qvi)
+            ? statePoint(qvi, CSOLVER_POINT_INJECTION_LINE).p
+            : kNoValue;
     showRow(root, "summary_ht_injection_p", injection);
     return true;
 }
 
-bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector<int> &numbers,
+bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector<CSolverPoint> &statePoints,
                                             const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
                                             bool *plausible)
 {
     StatePointMap sp;
-    if (!extractStatePoints(points, numbers, sp, 1))
+    if (!extractStatePoints(points, statePoints, sp))
         return false;
     if (!outputs.contains(CSOLVER_STAGE_LT) || !outputs.contains(CSOLVER_STAGE_MT))
         return false;
@@ -151,7 +163,8 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
     const auto row = [this, &prefix](const char *name, double value) {
         showRow(pageRoot(), prefix + QLatin1String(name), value);
     };
-    row("mt_Qdot_evap", (statePoint(sp, 14).h - statePoint(sp, 13).h) * massFlow(sp, 13));
+    row("mt_Qdot_evap", (statePoint(sp, CSOLVER_POINT_MT_EVAP_OUT).h - statePoint(sp, CSOLVER_POINT_MT_EVAP_IN).h) *
+                            massFlow(sp, CSOLVER_POINT_MT_EVAP_IN));
     row("lt_Qdot_evap", lt.Qe);
     row("mt_power", mt.WComp + mt.WFan);
     row("lt_power", lt.WComp + lt.WFan);
@@ -162,13 +175,13 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
     row("mt_fan_speed", first(mt.FanSpeed));
     row("mt_current", mt.Current);
     row("lt_current", lt.Current);
-    row("lt_mdot", massFlow(sp, 26));
-    row("mt_mdot", massFlow(sp, 13));
-    row("mt_tliq", statePoint(sp, 9).T);
-    row("mt_pliq", statePoint(sp, 9).p);
-    row("mt_tgco", statePoint(sp, 7).T);
-    row("mt_pdisc", statePoint(sp, 5).p);
-    row("mt_tsuc", statePoint(sp, 1).T);
+    row("lt_mdot", massFlow(sp, CSOLVER_POINT_LT_EVAP_IN));
+    row("mt_mdot", massFlow(sp, CSOLVER_POINT_MT_EVAP_IN));
+    row("mt_tliq", statePoint(sp, CSOLVER_POINT_RECEIVER_LIQUID).T);
+    row("mt_pliq", statePoint(sp, CSOLVER_POINT_RECEIVER_LIQUID).p);
+    row("mt_tgco", statePoint(sp, CSOLVER_POINT_HP_VALVE_IN).T);
+    row("mt_pdisc", statePoint(sp, CSOLVER_POINT_GAS_COOLER_IN).p);
+    row("mt_tsuc", statePoint(sp, CSOLVER_POINT_SUCTION).T);
     if (column == QLatin1String("weight_cap") && form_ != nullptr) {
         const double fixedCap = mt.CompCap.size() > 1 ? mt.CompCap[1] : kNoValue;
         auto *fixedOn = page<QLabel>("label_res_cu_weight_cap_lt_varcomp_speed_3");
@@ -188,7 +201,11 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
 
 bool QMainWindowResults::fillCondUnitWeighted(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
 {
-    if (!fillCondUnitColumn(QStringLiteral("weight_cap"), {1, 5, 7, 9, 13, 14, 26}, outputs, points, nullptr))
+    if (!fillCondUnitColumn(QStringLiteral("weight_cap"),
+                            {CSOLVER_POINT_SUCTION, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_HP_VALVE_IN,
+                             CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT,
+                             CSOLVER_POINT_LT_EVAP_IN},
+                            outputs, points, nullptr))
         return false;
     if (form_ != nullptr) {
         page<QLabel>("label_res_cu_weight_cap_mt_unit_name")->setText(compressorListText(CSOLVER_STAGE_MT));
@@ -202,23 +219,36 @@ bool QMainWindowResults::fillCondUnitWeighted(const CSolverCycleOutputs &outputs
 
 bool QMainWindowResults::fillCondUnitMinCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
 {
-    return fillCondUnitColumn(QStringLiteral("min_cap"), {1, 5, 7, 9, 13, 14, 26}, outputs, points, nullptr);
+    return fillCondUnitColumn(QStringLiteral("min_cap"),
+                              {CSOLVER_POINT_SUCTION, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_HP_VALVE_IN,
+                               CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT,
+                               CSOLVER_POINT_LT_EVAP_IN},
+                              outputs, points, nullptr);
 }
 
 bool QMainWindowResults::fillCondUnitMaxCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
 {
-    return fillCondUnitColumn(QStringLiteral("max_cap"), {1, 5, 7, 9, 13, 14, 26}, outputs, points, nullptr);
+    return fillCondUnitColumn(QStringLiteral("max_cap"),
+                              {CSOLVER_POINT_SUCTION, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_HP_VALVE_IN,
+                               CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT,
+                               CSOLVER_POINT_LT_EVAP_IN},
+                              outputs, points, nullptr);
 }
 
 bool QMainWindowResults::fillCondUnitSelected(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
 {
     bool plausible = false;
-    if (!fillCondUnitColumn(QStringLiteral("selected"), {1, 4, 5, 7, 9, 13, 14, 26}, outputs, points, &plausible))
+    if (!fillCondUnitColumn(QStringLiteral("selected"),
+                            {CSOLVER_POINT_SUCTION, CSOLVER_POINT_MIXED_DISCHARGE, CSOLVER_POINT_GAS_COOLER_IN,
+                             CSOLVER_POINT_HP_VALVE_IN, CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_MT_EVAP_IN,
+                             CSOLVER_POINT_MT_EVAP_OUT, CSOLVER_POINT_LT_EVAP_IN},
+                            outputs, points, &plausible))
         return false;
     StatePointMap sp;
-    extractStatePoints(points, {4, 5}, sp, 1);
+    extractStatePoints(points, {CSOLVER_POINT_MIXED_DISCHARGE, CSOLVER_POINT_GAS_COOLER_IN}, sp);
     showRow(pageRoot(), QStringLiteral("cu_selected_mt_Qdot_hr"),
-            (statePoint(sp, 4).h - statePoint(sp, 5).h) * massFlow(sp, 4));
+            (statePoint(sp, CSOLVER_POINT_MIXED_DISCHARGE).h - statePoint(sp, CSOLVER_POINT_GAS_COOLER_IN).h) *
+                massFlow(sp, CSOLVER_POINT_MIXED_DISCHARGE));
     return plausible;
 }
 

@@ -123,9 +123,8 @@ private:
     void cancelDesignCalculation();
     void setSeasonalGroupsEnabled(bool enabled);
     //! The four condensing-unit columns' common rows; false when points or stages are missing.
-    bool fillCondUnitColumn(const QString &column, const QVector<int> &numbers,
-                            const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
-                            bool *plausible);
+    bool fillCondUnitColumn(const QString &column, const QVector<CSolverPoint> &statePoints,
+                            const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points, bool *plausible);
     bool fillStageSummary(glacimo::desktop::CSolverStage stage, const CSolverCycleOutputsPartLoads &outputs,
                           const CSolverCyclePointsPartLoads &points);
     //! The heat-reclaim settings of the form as they apply to a job.

@@ -140,9 +140,9 @@ bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverC
 bool QMainWindowResults::checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints &points)
 {
     StatePointMap sp;
-    bool ok = extractStatePoints(points, {13, 14}, sp, 1);
+    bool ok = extractStatePoints(points, {CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT}, sp);
     if (hook(hooks_.hasAcLoad) || hook(hooks_.hasParallelCompression))
-        ok = extractStatePoints(points, {21, 22}, sp, 1) && ok;
+        ok = extractStatePoints(points, {CSOLVER_POINT_AC_EVAP_IN, CSOLVER_POINT_AC_EVAP_OUT}, sp) && ok;
     if (form_ != nullptr && (enabled_to_parent(page("doubleSpinBox_heat_reclaim")) ||
                              enabled_to_parent(page("doubleSpinBox_cu_special_heat_reclaim")))) {
         double capacity = 0.0;
@@ -157,10 +157,10 @@ bool QMainWindowResults::evaluateSelectionCandidate(const CycleResults &candidat
     const bool hasLt = hook(hooks_.hasLtLoad);
     ltDeviation = hasLt ? 0.0 : kNoValue;
     double mtRatio = 0.0;
-    if (!candidate.outputs.contains(0) || !candidate.points.contains(0))
+    if (!candidate.outputs.contains(CSOLVER_LEVEL_WEIGHTED) || !candidate.points.contains(CSOLVER_LEVEL_WEIGHTED))
         return false;
-    const CSolverCycleOutputs &out0 = resultLevel(candidate.outputs, 0);
-    const CSolverCyclePoints &pts0 = resultLevel(candidate.points, 0);
+    const CSolverCycleOutputs &out0 = resultLevel(candidate.outputs, CSOLVER_LEVEL_WEIGHTED);
+    const CSolverCyclePoints &pts0 = resultLevel(candidate.points, CSOLVER_LEVEL_WEIGHTED);
     bool ok = true;
     QVector<CSolverStage> stages;
     if (hasLt)
@@ -175,15 +175,17 @@ bool QMainWindowResults::evaluateSelectionCandidate(const CycleResults &candidat
     }
     StatePointMap sp;
     if (stages.contains(CSOLVER_STAGE_LT)) {
-        ok = extractStatePoints(pts0, {26, 27}, sp, 1) && ok;
-        const double q = (statePoint(sp, 27).h - statePoint(sp, 26).h) * massFlow(sp, 26);
+        ok = extractStatePoints(pts0, {CSOLVER_POINT_LT_EVAP_IN, CSOLVER_POINT_LT_EVAP_OUT}, sp) && ok;
+        const double q = (statePoint(sp, CSOLVER_POINT_LT_EVAP_OUT).h - statePoint(sp, CSOLVER_POINT_LT_EVAP_IN).h) *
+                         massFlow(sp, CSOLVER_POINT_LT_EVAP_IN);
         const double required = candidate.inputs.QeReqLT;
         const double pack = out0[CSOLVER_STAGE_LT].PackCompCap;
         ltDeviation = (required > 0.1 && q > 0.1 && pack > 99.9) ? required / q : pack / 100.0;
     }
     if (stages.contains(CSOLVER_STAGE_MT)) {
-        ok = extractStatePoints(pts0, {13, 14}, sp, 1) && ok;
-        const double q = (statePoint(sp, 14).h - statePoint(sp, 13).h) * massFlow(sp, 13);
+        ok = extractStatePoints(pts0, {CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT}, sp) && ok;
+        const double q = (statePoint(sp, CSOLVER_POINT_MT_EVAP_OUT).h - statePoint(sp, CSOLVER_POINT_MT_EVAP_IN).h) *
+                         massFlow(sp, CSOLVER_POINT_MT_EVAP_IN);
         const double required = candidate.inputs.QeReqMT;
         mtRatio = (required > 0.1 && q > 0.1) ? required / q : kNoValue;
     }

@@ -36,9 +36,10 @@ bool QMainWindowResults::fillCompressorTables(const CSolverCycleOutputs &outputs
             table.setMaximumVolumeFlow(-1.0);
         if (stage == CSOLVER_STAGE_IT && parallel) {
             StatePointMap sp;
-            if (extractStatePoints(points, {10, 24}, sp, 1)) {
+            if (extractStatePoints(points, {CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_IT_DISCHARGE}, sp)) {
                 // Flash gas drawn off by the parallel compressor, at the flash tank's density.
-                const double V = massFlow(sp, 24) * statePoint(sp, 10).v;
+                const double V =
+                    massFlow(sp, CSOLVER_POINT_IT_DISCHARGE) * statePoint(sp, CSOLVER_POINT_RECEIVER_VAPOUR).v;
                 if (table.setActualVolumeFlow)
                     table.setActualVolumeFlow(V);
                 if (std::isfinite(record.PackCompCap) && record.PackCompCap > 1e-10 && table.setMaximumVolumeFlow)
@@ -56,7 +57,7 @@ namespace {
 
 bool hasAllLevels(const CycleResults &r)
 {
-    for (int level : {1, 2, 0}) {
+    for (int level : {CSOLVER_LEVEL_MAXIMUM, CSOLVER_LEVEL_MINIMUM, CSOLVER_LEVEL_WEIGHTED}) {
         if (!r.outputs.contains(level) || !r.points.contains(level))
             return false;
     }
@@ -81,10 +82,10 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
         for (const auto &[job, result] : jobs) {
             if (!hasAllLevels(result))
                 continue;
-            const CSolverCycleOutputs &out0 = resultLevel(result.outputs, 0);
-            const CSolverCycleOutputs &out1 = resultLevel(result.outputs, 1);
-            const CSolverCyclePoints &pts0 = resultLevel(result.points, 0);
-            const CSolverCyclePoints &pts1 = resultLevel(result.points, 1);
+            const CSolverCycleOutputs &out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
+            const CSolverCycleOutputs &out1 = resultLevel(result.outputs, CSOLVER_LEVEL_MAXIMUM);
+            const CSolverCyclePoints &pts0 = resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED);
+            const CSolverCyclePoints &pts1 = resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM);
             bool flag = true;
             switch (job) {
             case WENLO::CYCLE_CALCULATION:

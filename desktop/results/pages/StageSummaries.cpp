@@ -23,18 +23,21 @@ double transferred(double q_W)
 bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycleOutputsPartLoads &outputs,
                                           const CSolverCyclePointsPartLoads &points)
 {
-    if (!outputs.contains(1) || !outputs.contains(2) || !points.contains(1))
+    if (!outputs.contains(CSOLVER_LEVEL_MAXIMUM) || !outputs.contains(CSOLVER_LEVEL_MINIMUM) ||
+        !points.contains(CSOLVER_LEVEL_MAXIMUM))
         return false;
-    const CSolverCycleOutputs &maxLevel = resultLevel(outputs, 1);
-    const CSolverCycleOutputs &minLevel = resultLevel(outputs, 2);
-    const CSolverCyclePoints &maxPoints = resultLevel(points, 1);
+    const CSolverCycleOutputs &maxLevel = resultLevel(outputs, CSOLVER_LEVEL_MAXIMUM);
+    const CSolverCycleOutputs &minLevel = resultLevel(outputs, CSOLVER_LEVEL_MINIMUM);
+    const CSolverCyclePoints &maxPoints = resultLevel(points, CSOLVER_LEVEL_MAXIMUM);
     if (!maxLevel.contains(stage) || !minLevel.contains(stage))
         return false;
     const bool lt = stage == CSOLVER_STAGE_LT;
-    // Suction of the evaporator's flow, evaporator outlet, compressor discharge.
-    const int in = lt ? 26 : 13, out = lt ? 27 : 14, disc = lt ? 29 : 2;
+    // Evaporator inlet and outlet, compressor discharge.
+    const CSolverPoint in = lt ? CSOLVER_POINT_LT_EVAP_IN : CSOLVER_POINT_MT_EVAP_IN;
+    const CSolverPoint out = lt ? CSOLVER_POINT_LT_EVAP_OUT : CSOLVER_POINT_MT_EVAP_OUT;
+    const CSolverPoint disc = lt ? CSOLVER_POINT_LT_DISCHARGE : CSOLVER_POINT_DISCHARGE;
     StatePointMap sp;
-    if (!extractStatePoints(maxPoints, {in, out, disc}, sp, 1))
+    if (!extractStatePoints(maxPoints, {in, out, disc}, sp))
         return false;
     const CSolverStageOutputs &max = *maxLevel.constFind(stage);
     const CSolverStageOutputs &min = *minLevel.constFind(stage);
@@ -46,7 +49,7 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     row("Qdot_total", max.Qe);
     row("Qdot_evap", (statePoint(sp, out).h - statePoint(sp, in).h) * massFlow(sp, in));
     row("Vdot", d.spare * d.v);
-    row("mdot", lt ? massFlow(sp, 26) : d.spare);
+    row("mdot", lt ? massFlow(sp, CSOLVER_POINT_LT_EVAP_IN) : d.spare);
     row("Tdisc", d.T);
     row("power", max.WComp);
     row("load", max.PackCompCap / 100.0);
@@ -59,10 +62,17 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     if (!lt)
         return true;
     StatePointMap hx;
-    if (!extractStatePoints(maxPoints, {9, 12, 30, 31}, hx, 1))
+    if (!extractStatePoints(maxPoints,
+                            {CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_LIQUID_LINE, CSOLVER_POINT_LT_DISCHARGE_LINE,
+                             CSOLVER_POINT_LT_TO_MT_SUCTION},
+                            hx))
         return false;
-    row("inthx", transferred((statePoint(hx, 9).h - statePoint(hx, 12).h) * massFlow(hx, 12)));
-    row("desup", transferred((statePoint(hx, 30).h - statePoint(hx, 31).h) * massFlow(hx, 31)));
+    row("inthx",
+        transferred((statePoint(hx, CSOLVER_POINT_RECEIVER_LIQUID).h - statePoint(hx, CSOLVER_POINT_LIQUID_LINE).h) *
+                    massFlow(hx, CSOLVER_POINT_LIQUID_LINE)));
+    row("desup", transferred((statePoint(hx, CSOLVER_POINT_LT_DISCHARGE_LINE).h -
+                              statePoint(hx, CSOLVER_POINT_LT_TO_MT_SUCTION).h) *
+                             massFlow(hx, CSOLVER_POINT_LT_TO_MT_SUCTION)));
     return true;
 }
 
@@ -82,15 +92,27 @@ bool QMainWindowResults::fillMassFlowSummary(const CSolverCycleOutputs &outputs,
 {
     Q_UNUSED(outputs)
     StatePointMap sp;
-    extractStatePoints(points, {26, 13, 10, 9, 6, 2, 24, 11, 16, 19, 20}, sp, 1);
+    extractStatePoints(points,
+                       {CSOLVER_POINT_LT_EVAP_IN, CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_RECEIVER_VAPOUR,
+                        CSOLVER_POINT_RECEIVER_LIQUID, CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_DISCHARGE,
+                        CSOLVER_POINT_IT_DISCHARGE, CSOLVER_POINT_BYPASS_OUT, CSOLVER_POINT_LIQUID_INJECTION,
+                        CSOLVER_POINT_INJECTION_LINE, CSOLVER_POINT_FLASH_INJECTION},
+                       sp);
     const struct {
         const char *row;
-        int point;
-    } rows[] = {{"summary_mdot_lt", 26},      {"summary_mdot_mt", 13},           {"summary_mdot_flashtank_gas", 10},
-                {"summary_mdot_flashtank_liq", 9}, {"summary_mdot_gascooler", 6}, {"summary_mdot_mt_discharge", 2},
-                {"summary_mdot_ac", 24},      {"summary_mdot_bypass", 11},       {"summary_mdot_liq_inj", 16}};
+        CSolverPoint point;
+    } rows[] = {{"summary_mdot_lt", CSOLVER_POINT_LT_EVAP_IN},
+                {"summary_mdot_mt", CSOLVER_POINT_MT_EVAP_IN},
+                {"summary_mdot_flashtank_gas", CSOLVER_POINT_RECEIVER_VAPOUR},
+                {"summary_mdot_flashtank_liq", CSOLVER_POINT_RECEIVER_LIQUID},
+                {"summary_mdot_gascooler", CSOLVER_POINT_GAS_COOLER_OUT},
+                {"summary_mdot_mt_discharge", CSOLVER_POINT_DISCHARGE},
+                {"summary_mdot_ac", CSOLVER_POINT_IT_DISCHARGE},
+                {"summary_mdot_bypass", CSOLVER_POINT_BYPASS_OUT},
+                {"summary_mdot_liq_inj", CSOLVER_POINT_LIQUID_INJECTION}};
     for (const auto &r : rows)
         showRow(pageRoot(), QLatin1String(r.row), massFlow(sp, r.point));
-    showRow(pageRoot(), QStringLiteral("summary_mdot_qvi"), massFlow(sp, 19) + massFlow(sp, 20));
+    showRow(pageRoot(), QStringLiteral("summary_mdot_qvi"),
+            massFlow(sp, CSOLVER_POINT_INJECTION_LINE) + massFlow(sp, CSOLVER_POINT_FLASH_INJECTION));
     return true;
 }

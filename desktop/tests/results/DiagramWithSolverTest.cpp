@@ -65,8 +65,8 @@ protected:
         ASSERT_TRUE(calculated(solver.Calculate(id, design_inputs(c, kC + 30.0), constants)));
         CSolverCyclePointsPartLoads all;
         ASSERT_EQ(solver.GetStatePoints(id, all), CSOLVER_SUCCESS);
-        points = all[RESULT_LEVEL_WEIGHTED];
-        T_K = solver_temperatures(id, RESULT_LEVEL_WEIGHTED);
+        points = all[CSOLVER_LEVEL_WEIGHTED];
+        T_K = solver_temperatures(id, CSOLVER_LEVEL_WEIGHTED);
         solver.ProjectClose(id);
     }
 
@@ -113,14 +113,15 @@ TEST_F(StandardBoosterDesign, SaturatedPointsLieOnTheSaturationLine)
     ASSERT_EQ(saturation.size(), 1u);
     const Line &line = saturation.front();
     const int half = line.p.size() / 2;
-    // Flash-tank liquid (9) on the bubble branch, flash-tank gas (10) on the dew branch.
+    // Flash-tank liquid on the bubble branch, flash-tank gas on the dew branch.
     const struct {
-        int number;
+        CSolverPoint point;
         int from, to;
-    } cases[] = {{9, 0, half}, {10, half, static_cast<int>(line.p.size())}};
+    } cases[] = {{CSOLVER_POINT_RECEIVER_LIQUID, 0, half},
+                 {CSOLVER_POINT_RECEIVER_VAPOUR, half, static_cast<int>(line.p.size())}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.number);
-        const CSolverStatePoint &point = points.points[c.number - 1];
+        SCOPED_TRACE(c.point);
+        const CSolverStatePoint &point = points.points[c.point];
         double h = 0.0;
         ASSERT_TRUE(h_at(line.h, line.p, c.from, c.to, point.p, h)) << point.p;
         EXPECT_NEAR(point.h, h, 200.0);

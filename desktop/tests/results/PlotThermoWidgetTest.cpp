@@ -185,20 +185,20 @@ TEST_F(DiagramPage, CycleDrawsPartThreeInPlaceOfFourAndDropsPartsWithInvalidPoin
 {
     struct Case {
         const char *name;
-        std::vector<int> invalid; // 1-based numbers made invalid
+        std::vector<CSolverPoint> invalid; // points made invalid
         int curves;
         bool partFourDrawn;
     };
     const Case cases[] = {
         {"all valid: part 4 left out", {}, 8, false},
-        {"point 22 invalid: part 3 dropped, part 4 drawn", {22}, 8, true},
-        {"point 16 invalid: part 8 dropped", {16}, 7, false},
+        {"AC evaporator outlet invalid: part 3 dropped, part 4 drawn", {CSOLVER_POINT_AC_EVAP_OUT}, 8, true},
+        {"liquid injection invalid: part 8 dropped", {CSOLVER_POINT_LIQUID_INJECTION}, 7, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CSolverCyclePoints points = synthetic_points();
-        for (const int n : c.invalid)
-            points.points[n - 1].mDot = 0.0;
+        for (const CSolverPoint n : c.invalid)
+            points.points[n].mDot = 0.0;
         page.update_points(points);
         const auto items = page.plot()->itemList(RTTI_CYCLE_CURVE);
         EXPECT_EQ(items.size(), c.curves);

@@ -30,9 +30,10 @@ TEST_F(DesignPages, StageCapacitiesPowersAndTheTotalCopEqualTheRecords)
     near(shown("summary_lt_power"), max[CSOLVER_STAGE_LT].WComp);
     near(shown("summary_mt_power"), max[CSOLVER_STAGE_MT].WComp);
     near(shown("summary_lt_load"), 0.6);
-    near(shown("summary_lt_mdot"), pts.m(26));
-    near(shown("summary_mt_mdot"), pts.m(2));
-    near(shown("summary_lt_Qdot_evap"), (pts.h(27) - pts.h(26)) * pts.m(26));
+    near(shown("summary_lt_mdot"), pts.m(CSOLVER_POINT_LT_EVAP_IN));
+    near(shown("summary_mt_mdot"), pts.m(CSOLVER_POINT_DISCHARGE));
+    near(shown("summary_lt_Qdot_evap"),
+         (pts.h(CSOLVER_POINT_LT_EVAP_OUT) - pts.h(CSOLVER_POINT_LT_EVAP_IN)) * pts.m(CSOLVER_POINT_LT_EVAP_IN));
     // The level-2 pack runs above 1 %: the weight is 1.
     near(shown("summary_lt_Weight"), 1.0);
     near(shown("summary_lt_var_load"), 0.64);
@@ -41,7 +42,9 @@ TEST_F(DesignPages, StageCapacitiesPowersAndTheTotalCopEqualTheRecords)
     near(delivered.at(CSOLVER_STAGE_MT), job.outputs[0][CSOLVER_STAGE_MT].Qe);
 
     // Total COP: evaporator heat over LT and MT compressor and fan power (no IT power).
-    const double q = (pts.h(27) - pts.h(26)) * pts.m(26) + (pts.h(14) - pts.h(13)) * pts.m(13);
+    const double q =
+        (pts.h(CSOLVER_POINT_LT_EVAP_OUT) - pts.h(CSOLVER_POINT_LT_EVAP_IN)) * pts.m(CSOLVER_POINT_LT_EVAP_IN) +
+        (pts.h(CSOLVER_POINT_MT_EVAP_OUT) - pts.h(CSOLVER_POINT_MT_EVAP_IN)) * pts.m(CSOLVER_POINT_MT_EVAP_IN);
     const double p = max[CSOLVER_STAGE_LT].WComp + max[CSOLVER_STAGE_LT].WFan + max[CSOLVER_STAGE_MT].WComp +
                      max[CSOLVER_STAGE_MT].WFan;
     near(shown("summary_cop_total"), q / p);
@@ -51,8 +54,8 @@ TEST_F(DesignPages, StageCapacitiesPowersAndTheTotalCopEqualTheRecords)
     // No AC load: its summary stays disabled. The diagram shows the maximum level.
     EXPECT_FALSE(window.ui->groupBox_summary_ac->isEnabled());
     EXPECT_EQ(diagramPoints, 35);
-    near(shown("summary_mdot_mt"), pts.m(13));
-    EXPECT_TRUE(std::isnan(shown("summary_mdot_qvi"))); // points 19 and 20 not delivered
+    near(shown("summary_mdot_mt"), pts.m(CSOLVER_POINT_MT_EVAP_IN));
+    EXPECT_TRUE(std::isnan(shown("summary_mdot_qvi"))); // no injection points delivered
     EXPECT_FALSE(captionEnabled("summary_mdot_qvi"));
     EXPECT_TRUE(std::isfinite(shown("summary_kv_hpv")));
     EXPECT_EQ(text("summary_lt_comp"), QStringLiteral("<html>1x&nbsp;QJ..36KD</html>"));
@@ -96,7 +99,8 @@ TEST_F(DesignPages, ValveRowsAndInjectionDefaults)
 {
     qvi = true;
     PointsBuilder pts = boosterPoints();
-    pts.ph(8, pts.p(7), pts.h(7), pts.m(7)); // no drop over the HP valve
+    pts.ph(CSOLVER_POINT_RECEIVER_IN, pts.p(CSOLVER_POINT_HP_VALVE_IN), pts.h(CSOLVER_POINT_HP_VALVE_IN),
+           pts.m(CSOLVER_POINT_HP_VALVE_IN)); // no drop over the HP valve
     EXPECT_TRUE(store.fillValveSizing(CSolverCycleOutputs{}, pts.points));
     EXPECT_TRUE(std::isnan(shown("summary_kv_hpv")));
     EXPECT_FALSE(captionEnabled("summary_kv_hpv"));

@@ -123,12 +123,13 @@ TEST_P(RealSolverPages, DesignPagesShowTheSolversRecords)
 
     // The total COP: evaporator heat from the state points over the LT and MT
     // compressor and fan power plus the IT compressor power.
-    const CSolverCyclePoints &pts = resultLevel(job.points, 1);
-    const auto h = [&pts](int n) { return pts.points[n - 1].h; };
-    const auto m = [&pts](int n) { return pts.points[n - 1].mDot; };
-    double q = (h(27) - h(26)) * m(26) + (h(14) - h(13)) * m(13);
+    const CSolverCyclePoints &pts = resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM);
+    const auto h = [&pts](CSolverPoint n) { return pts.points[n].h; };
+    const auto m = [&pts](CSolverPoint n) { return pts.points[n].mDot; };
+    double q = (h(CSOLVER_POINT_LT_EVAP_OUT) - h(CSOLVER_POINT_LT_EVAP_IN)) * m(CSOLVER_POINT_LT_EVAP_IN) +
+               (h(CSOLVER_POINT_MT_EVAP_OUT) - h(CSOLVER_POINT_MT_EVAP_IN)) * m(CSOLVER_POINT_MT_EVAP_IN);
     if (ac)
-        q += (h(22) - h(21)) * m(21);
+        q += (h(CSOLVER_POINT_AC_EVAP_OUT) - h(CSOLVER_POINT_AC_EVAP_IN)) * m(CSOLVER_POINT_AC_EVAP_IN);
     const double pIt = std::isfinite(max[CSOLVER_STAGE_IT].WComp) ? max[CSOLVER_STAGE_IT].WComp : 0.0;
     const double p = max[CSOLVER_STAGE_LT].WComp + max[CSOLVER_STAGE_LT].WFan + max[CSOLVER_STAGE_MT].WComp +
                      max[CSOLVER_STAGE_MT].WFan + pIt;

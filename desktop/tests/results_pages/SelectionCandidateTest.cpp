@@ -30,8 +30,14 @@ protected:
         r.products[CSOLVER_STAGE_MT] = {7003};
         return r;
     }
-    double qLt() const { return (pts.h(27) - pts.h(26)) * pts.m(26); }
-    double qMt() const { return (pts.h(14) - pts.h(13)) * pts.m(13); }
+    double qLt() const
+    {
+        return (pts.h(CSOLVER_POINT_LT_EVAP_OUT) - pts.h(CSOLVER_POINT_LT_EVAP_IN)) * pts.m(CSOLVER_POINT_LT_EVAP_IN);
+    }
+    double qMt() const
+    {
+        return (pts.h(CSOLVER_POINT_MT_EVAP_OUT) - pts.h(CSOLVER_POINT_MT_EVAP_IN)) * pts.m(CSOLVER_POINT_MT_EVAP_IN);
+    }
 
     QSharedPointer<CycleResults> chosen;
     PointsBuilder pts{0};

@@ -122,13 +122,13 @@ TEST_F(DiagramController, LiquidInjectionWhenSomeJobInjects)
     CycleResults job;
     glacimo::desktop::CSolverCyclePoints level0;
     level0.status = CSOLVER_SUCCESS;
-    level0.points.resize(15); // point 16 beyond the list: no injection
+    level0.points.resize(CSOLVER_POINT_LIQUID_INJECTION); // the injection beyond the list
     job.points.insert(0, level0);
     (*results)[0][WENLO::CYCLE_CALCULATION] = job;
     EXPECT_TRUE(controller.getResultIds(ids, results));
     EXPECT_TRUE(ids.isEmpty());
     level0.points.resize(20);
-    level0.points[15].mDot = -0.01;
+    level0.points[CSOLVER_POINT_LIQUID_INJECTION].mDot = -0.01;
     job.points.insert(0, level0);
     (*results)[3][WENLO::CYCLE_CALCULATION] = job;
     EXPECT_TRUE(controller.getResultIds(ids, results));

@@ -117,8 +117,7 @@ inline std::vector<double> solver_temperatures(int32_t id, int level) {
     const client::SolverLibrary library;
     const auto fn = library.functions().GetStatePoints;
     std::vector<double> T(CSOLVER_MAX_STATE_POINTS, std::nan(""));
-    if (fn == nullptr ||
-        fn(id, STATE_POINT_TEMPERATURE, level, CSOLVER_MAX_STATE_POINTS, T.data()) != 0) {
+    if (fn == nullptr || fn(id, CSOLVER_PROP_TEMPERATURE, level, CSOLVER_MAX_STATE_POINTS, T.data()) != 0) {
         ADD_FAILURE() << "no temperatures";
     }
     return T;

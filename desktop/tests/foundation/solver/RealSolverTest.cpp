@@ -100,7 +100,7 @@ TEST_P(RealSolverConfiguration, ADesignPointFillsEveryLevelAndStageTheSystemHas)
         }
         if (c.cycle == STANDARD_BOOSTER) {
             // Both evaporator inlets expand from one liquid line.
-            EXPECT_EQ(level_points.points[25].h, level_points.points[12].h);
+            EXPECT_EQ(level_points.points[CSOLVER_POINT_LT_EVAP_IN].h, level_points.points[CSOLVER_POINT_MT_EVAP_IN].h);
         }
 
         CSolverCyclePartPoints parts;

@@ -147,10 +147,11 @@ TEST_F(SolverResults, StatePointsGiveThreeLevelsOfOneHundredPointsWithTheLastFif
         const CSolverCyclePoints& entry = points[level];
         EXPECT_EQ(entry.status, CSOLVER_SUCCESS);
         ASSERT_EQ(entry.points.size(), 100);
-        // Element k is point k + 1 of the solver, unshifted.
-        EXPECT_EQ(entry.points[0].h, 1000.0 + level * 100.0);
-        EXPECT_EQ(entry.points[12].p, 2000.0 + level * 100.0 + 12);
-        EXPECT_EQ(entry.points[49].mDot, 4000.0 + level * 100.0 + 49);
+        // Entry n is the solver's point n, unshifted.
+        const int last = CSOLVER_MAX_STATE_POINTS - 1;
+        EXPECT_EQ(entry.points[CSOLVER_POINT_SUCTION].h, 1000.0 + level * 100.0);
+        EXPECT_EQ(entry.points[CSOLVER_POINT_MT_EVAP_IN].p, 2000.0 + level * 100.0 + CSOLVER_POINT_MT_EVAP_IN);
+        EXPECT_EQ(entry.points[last].mDot, 4000.0 + level * 100.0 + last);
         for (int k = 50; k < 100; ++k) {
             EXPECT_TRUE(std::isnan(entry.points[k].h) && std::isnan(entry.points[k].p) &&
                         std::isnan(entry.points[k].mDot))
@@ -161,7 +162,7 @@ TEST_F(SolverResults, StatePointsGiveThreeLevelsOfOneHundredPointsWithTheLastFif
 
 TEST_F(SolverResults, FailingPressureCallsLeaveNaNPressuresAndEveryLevelReportsThem) {
     for (int level = 0; level < 3; ++level) {
-        fake_.setPropertyResult(level, STATE_POINT_PRESSURE, 10);
+        fake_.setPropertyResult(level, CSOLVER_PROP_PRESSURE, 10);
     }
     CSolverCyclePointsPartLoads points;
     EXPECT_EQ(wrapper_.GetStatePoints(1, points), CSOLVER_PRESSURE_LEVELS_INCORRECT);
@@ -169,14 +170,15 @@ TEST_F(SolverResults, FailingPressureCallsLeaveNaNPressuresAndEveryLevelReportsT
         SCOPED_TRACE(level);
         EXPECT_EQ(points[level].status, CSOLVER_PRESSURE_LEVELS_INCORRECT);
         ASSERT_EQ(points[level].points.size(), 100);
-        EXPECT_EQ(points[level].points[3].h, 1000.0 + level * 100.0 + 3);
-        EXPECT_TRUE(std::isnan(points[level].points[3].p));
-        EXPECT_EQ(points[level].points[3].mDot, 4000.0 + level * 100.0 + 3);
+        const CSolverStatePoint &point = points[level].points[CSOLVER_POINT_MIXED_DISCHARGE];
+        EXPECT_EQ(point.h, 1000.0 + level * 100.0 + CSOLVER_POINT_MIXED_DISCHARGE);
+        EXPECT_TRUE(std::isnan(point.p));
+        EXPECT_EQ(point.mDot, 4000.0 + level * 100.0 + CSOLVER_POINT_MIXED_DISCHARGE);
     }
 }
 
 TEST_F(SolverResults, AnEarlierLevelsFailureIsReportedByTheLaterLevels) {
-    fake_.setPropertyResult(0, STATE_POINT_TEMPERATURE, 3);
+    fake_.setPropertyResult(0, CSOLVER_PROP_TEMPERATURE, 3);
     for (const int property : {1, 2, 3, 4}) {
         fake_.setPropertyResult(1, property, 12);
     }

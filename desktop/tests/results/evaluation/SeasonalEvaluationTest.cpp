@@ -153,9 +153,9 @@ TEST_F(Seasonal, AnnualFiguresAreHourWeightedSumsOfTheJobs) {
     EXPECT_EQ(sum.Tmin_K, kC0 - 10);
     EXPECT_EQ(sum.Tmax_K, kC0 + 45);
     // The largest flows are the fixture's own, the same in every row.
-    EXPECT_EQ(sum.massFlows.mt, points.m(13));
-    EXPECT_EQ(sum.massFlows.lt, points.m(26));
-    EXPECT_TRUE(std::isnan(sum.massFlows.qvi)); // point 20 never delivered
+    EXPECT_EQ(sum.massFlows.mt, points.m(CSOLVER_POINT_MT_EVAP_IN));
+    EXPECT_EQ(sum.massFlows.lt, points.m(CSOLVER_POINT_LT_EVAP_IN));
+    EXPECT_TRUE(std::isnan(sum.massFlows.qvi)); // the flash injection never delivered
 }
 
 TEST_F(Seasonal, ABinWithAnImplausibleCopStillCountsItsEnergy) {
@@ -206,7 +206,11 @@ TEST_F(Seasonal, PenaltyJoinsPowerAndGasCoolerHeat) {
     const double penalty = (mt.WComp + mt.WFan) * (1 / 0.875 - 1);
     EXPECT_NEAR(rows.lastPenalty_W, penalty, 1e-9);
     EXPECT_NEAR(rows.day.power[0], 4e3 + penalty, 1e-9);
-    EXPECT_NEAR(rows.day.gasCoolerHeat[0], (pts.h(5) - pts.h(6)) * pts.m(6) + penalty, 1e-6);
+    EXPECT_NEAR(rows.day.gasCoolerHeat[0],
+                (pts.h(CSOLVER_POINT_GAS_COOLER_IN) - pts.h(CSOLVER_POINT_GAS_COOLER_OUT)) *
+                        pts.m(CSOLVER_POINT_GAS_COOLER_OUT) +
+                    penalty,
+                1e-6);
 }
 
 } // namespace

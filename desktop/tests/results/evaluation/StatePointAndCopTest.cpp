@@ -21,31 +21,35 @@ protected:
 TEST_F(StatePoints, ExtractionCompletesStatesAndCarriesTheMassFlow) {
     const PointsBuilder b = boosterPoints();
     StatePointMap sp;
-    ASSERT_TRUE(extractStatePoints(b.points, {6, 13, 6}, sp, 1));
+    ASSERT_TRUE(extractStatePoints(
+        b.points, {CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_GAS_COOLER_OUT}, sp));
     ASSERT_EQ(sp.size(), 2);
-    EXPECT_NEAR(sp[6].T, kC0 + 35, 1e-6);
-    EXPECT_EQ(sp[6].spare, b.m(6));
-    EXPECT_EQ(sp[13].phase, TWO_PHASE);
-    EXPECT_TRUE(extractStatePoints(b.points, {}, sp, 1));
+    EXPECT_NEAR(sp[CSOLVER_POINT_GAS_COOLER_OUT].T, kC0 + 35, 1e-6);
+    EXPECT_EQ(sp[CSOLVER_POINT_GAS_COOLER_OUT].spare, b.m(CSOLVER_POINT_GAS_COOLER_OUT));
+    EXPECT_EQ(sp[CSOLVER_POINT_MT_EVAP_IN].phase, TWO_PHASE);
+    EXPECT_TRUE(extractStatePoints(b.points, {}, sp));
     EXPECT_TRUE(sp.isEmpty());
 }
 
 TEST_F(StatePoints, NumbersOutsideTheListOrUnknownStatesFail) {
     PointsBuilder b = boosterPoints();
     StatePointMap sp;
-    // Point 0 is index -1, point 36 lies beyond the 35 delivered.
-    EXPECT_FALSE(extractStatePoints(b.points, {0}, sp, 1));
+    // A number below the first point, and points beyond the 35 delivered.
+    const auto belowFirst = static_cast<CSolverPoint>(CSOLVER_POINT_SUCTION - 1);
+    EXPECT_FALSE(extractStatePoints(b.points, {belowFirst}, sp));
     EXPECT_TRUE(sp.isEmpty());
-    EXPECT_FALSE(extractStatePoints(b.points, {36, 6}, sp, 1));
-    EXPECT_EQ(sp.keys(), QList<int>{6});
-    EXPECT_TRUE(std::isnan(statePoint(sp, 36).h));
-    // Point 3 was never delivered: its state keeps the solver's (NaN) values.
-    b.ph(3, 50 * kBar, -1e9, 0.25);
-    EXPECT_FALSE(extractStatePoints(b.points, {3}, sp, 1));
-    ASSERT_TRUE(sp.contains(3));
-    EXPECT_EQ(sp[3].p, 50 * kBar);
-    EXPECT_EQ(sp[3].h, -1e9);
-    EXPECT_EQ(sp[3].spare, 0.25);
+    EXPECT_FALSE(extractStatePoints(b.points, {CSOLVER_POINT_MT_WITH_LT}, sp));
+    EXPECT_TRUE(sp.isEmpty());
+    EXPECT_FALSE(extractStatePoints(b.points, {CSOLVER_POINT_LT_SUCTION_LINE, CSOLVER_POINT_GAS_COOLER_OUT}, sp));
+    EXPECT_EQ(sp.keys(), QList<CSolverPoint>{CSOLVER_POINT_GAS_COOLER_OUT});
+    EXPECT_TRUE(std::isnan(statePoint(sp, CSOLVER_POINT_LT_SUCTION_LINE).h));
+    // The discharge line was never delivered: its state keeps the solver's values.
+    b.ph(CSOLVER_POINT_DISCHARGE_LINE, 50 * kBar, -1e9, 0.25);
+    EXPECT_FALSE(extractStatePoints(b.points, {CSOLVER_POINT_DISCHARGE_LINE}, sp));
+    ASSERT_TRUE(sp.contains(CSOLVER_POINT_DISCHARGE_LINE));
+    EXPECT_EQ(sp[CSOLVER_POINT_DISCHARGE_LINE].p, 50 * kBar);
+    EXPECT_EQ(sp[CSOLVER_POINT_DISCHARGE_LINE].h, -1e9);
+    EXPECT_EQ(sp[CSOLVER_POINT_DISCHARGE_LINE].spare, 0.25);
 }
 
 TEST_F(StatePoints, FlashGasFactorIsHeldWithinItsLimits) {
@@ -70,12 +74,15 @@ TEST_F(StatePoints, CopsWithoutAcLoadShareTheMtPower) {
     StageCops cops;
     EXPECT_TRUE(stageCopsWithoutAcLoad(out, b.points, cops));
 
-    const double w = b.m(10) / b.m(8) / (1 - b.m(10) / b.m(8));
-    // m26 > m16 + m35 (both 0): the extra flows sit on the LT side.
-    const double gLt = b.m(26) * w, gMt = b.m(13) * w;
-    const double M = b.m(26) + b.m(13) + gLt + gMt;
-    const double xMt = (gMt + b.m(13)) / M, xLt = (gLt + b.m(26)) / M;
-    const double qMt = (b.h(14) - b.h(13)) * b.m(13), qLt = (b.h(27) - b.h(26)) * b.m(26);
+    const double w = b.m(CSOLVER_POINT_RECEIVER_VAPOUR) / b.m(CSOLVER_POINT_RECEIVER_IN) /
+                     (1 - b.m(CSOLVER_POINT_RECEIVER_VAPOUR) / b.m(CSOLVER_POINT_RECEIVER_IN));
+    // The LT evaporator flow exceeds the liquid injections (both 0): the extra
+    // flows sit on the LT side.
+    const double gLt = b.m(CSOLVER_POINT_LT_EVAP_IN) * w, gMt = b.m(CSOLVER_POINT_MT_EVAP_IN) * w;
+    const double M = b.m(CSOLVER_POINT_LT_EVAP_IN) + b.m(CSOLVER_POINT_MT_EVAP_IN) + gLt + gMt;
+    const double xMt = (gMt + b.m(CSOLVER_POINT_MT_EVAP_IN)) / M, xLt = (gLt + b.m(CSOLVER_POINT_LT_EVAP_IN)) / M;
+    const double qMt = (b.h(CSOLVER_POINT_MT_EVAP_OUT) - b.h(CSOLVER_POINT_MT_EVAP_IN)) * b.m(CSOLVER_POINT_MT_EVAP_IN),
+                 qLt = (b.h(CSOLVER_POINT_LT_EVAP_OUT) - b.h(CSOLVER_POINT_LT_EVAP_IN)) * b.m(CSOLVER_POINT_LT_EVAP_IN);
     const double pMt = 16500.0, pLt = 4200.0;
     EXPECT_NEAR(cops.mt, qMt / (pMt * xMt), 1e-12 * cops.mt);
     EXPECT_NEAR(cops.lt, qLt / (pLt + pMt * xLt), 1e-12 * cops.lt);
@@ -91,28 +98,33 @@ TEST_F(StatePoints, CopsWithoutAcLoadShareTheMtPower) {
 
 TEST_F(StatePoints, ExtraFlowsEqualToTheLtFlowCountOnTheMtSide) {
     PointsBuilder b = boosterPoints();
-    b.ph(16, b.p(16), b.h(16), 0.02).ph(35, b.p(35), b.h(35), 0.03); // 0.02 + 0.03 = m26
+    b.ph(CSOLVER_POINT_LIQUID_INJECTION, b.p(CSOLVER_POINT_LIQUID_INJECTION), b.h(CSOLVER_POINT_LIQUID_INJECTION), 0.02)
+        .ph(CSOLVER_POINT_LT_LIQUID_INJECTION, b.p(CSOLVER_POINT_LT_LIQUID_INJECTION),
+            b.h(CSOLVER_POINT_LT_LIQUID_INJECTION), 0.03); // 0.02 + 0.03 = the LT evaporator flow
     StageCops cops;
     stageCopsWithoutAcLoad(boosterOutputs(NAN), b.points, cops);
-    const double w = flashGasFactor(b.m(10), b.m(8));
-    const double gMt = (b.m(13) + 0.05) * w + 0.05, gLt = b.m(26) * w;
-    const double M = b.m(26) + b.m(13) + gLt + gMt;
-    const double qMt = (b.h(14) - b.h(13)) * b.m(13);
-    EXPECT_NEAR(cops.mt, qMt / (16500.0 * (gMt + b.m(13)) / M), 1e-12 * cops.mt);
+    const double w = flashGasFactor(b.m(CSOLVER_POINT_RECEIVER_VAPOUR), b.m(CSOLVER_POINT_RECEIVER_IN));
+    const double gMt = (b.m(CSOLVER_POINT_MT_EVAP_IN) + 0.05) * w + 0.05, gLt = b.m(CSOLVER_POINT_LT_EVAP_IN) * w;
+    const double M = b.m(CSOLVER_POINT_LT_EVAP_IN) + b.m(CSOLVER_POINT_MT_EVAP_IN) + gLt + gMt;
+    const double qMt = (b.h(CSOLVER_POINT_MT_EVAP_OUT) - b.h(CSOLVER_POINT_MT_EVAP_IN)) * b.m(CSOLVER_POINT_MT_EVAP_IN);
+    EXPECT_NEAR(cops.mt, qMt / (16500.0 * (gMt + b.m(CSOLVER_POINT_MT_EVAP_IN)) / M), 1e-12 * cops.mt);
 }
 
 TEST_F(StatePoints, CopsWithAcLoadChargeTheItPowerToTheAcEvaporator) {
     PointsBuilder b = boosterPoints();
-    b.px(21, 40 * kBar, 0.3, 0.06).pT(22, 40 * kBar, kC0 + 10, 0.06).pT(24, 90 * kBar, kC0 + 80, 0.06);
+    b.px(CSOLVER_POINT_AC_EVAP_IN, 40 * kBar, 0.3, 0.06)
+        .pT(CSOLVER_POINT_AC_EVAP_OUT, 40 * kBar, kC0 + 10, 0.06)
+        .pT(CSOLVER_POINT_IT_DISCHARGE, 90 * kBar, kC0 + 80, 0.06);
     StageCops cops;
     EXPECT_TRUE(stageCopsWithAcLoad(boosterOutputs(3000.0), b.points, cops));
-    const double qAc = (b.h(22) - b.h(21)) * b.m(21);
-    const double qMt = (b.h(14) - b.h(13)) * b.m(13);
-    const double qLt = (b.h(27) - b.h(26)) * b.m(26);
+    const double qAc = (b.h(CSOLVER_POINT_AC_EVAP_OUT) - b.h(CSOLVER_POINT_AC_EVAP_IN)) * b.m(CSOLVER_POINT_AC_EVAP_IN);
+    const double qMt = (b.h(CSOLVER_POINT_MT_EVAP_OUT) - b.h(CSOLVER_POINT_MT_EVAP_IN)) * b.m(CSOLVER_POINT_MT_EVAP_IN);
+    const double qLt = (b.h(CSOLVER_POINT_LT_EVAP_OUT) - b.h(CSOLVER_POINT_LT_EVAP_IN)) * b.m(CSOLVER_POINT_LT_EVAP_IN);
     EXPECT_NEAR(cops.total, (qAc + qMt + qLt) / (16500.0 + 4200.0 + 3000.0), 1e-9 * cops.total);
-    const double w = flashGasFactor(b.m(10), b.m(8));
-    const double I = b.m(21) * w + b.m(13) * (1 + w) + b.m(26) * (1 + w);
-    EXPECT_NEAR(cops.ac, qAc / (16500.0 * b.m(21) * w / I + 3000.0), 1e-12 * cops.ac);
+    const double w = flashGasFactor(b.m(CSOLVER_POINT_RECEIVER_VAPOUR), b.m(CSOLVER_POINT_RECEIVER_IN));
+    const double I = b.m(CSOLVER_POINT_AC_EVAP_IN) * w + b.m(CSOLVER_POINT_MT_EVAP_IN) * (1 + w) +
+                     b.m(CSOLVER_POINT_LT_EVAP_IN) * (1 + w);
+    EXPECT_NEAR(cops.ac, qAc / (16500.0 * b.m(CSOLVER_POINT_AC_EVAP_IN) * w / I + 3000.0), 1e-12 * cops.ac);
 
     // A NaN IT power leaves the AC and total COPs undetermined.
     EXPECT_FALSE(stageCopsWithAcLoad(boosterOutputs(NAN), b.points, cops));
@@ -127,7 +139,7 @@ TEST_F(StatePoints, PlausibilityAcceptsAMissingLtStageButNotAnLtCopOf12) {
     // No LT load: no LT flow and no LT power leave the LT COP NaN, which is
     // plausible, and the total is the MT's own.
     out[CSOLVER_STAGE_LT] = stageRecord(0.0, 0.0, 0.0);
-    b.ph(26, b.p(26), b.h(26), 0.0);
+    b.ph(CSOLVER_POINT_LT_EVAP_IN, b.p(CSOLVER_POINT_LT_EVAP_IN), b.h(CSOLVER_POINT_LT_EVAP_IN), 0.0);
     EXPECT_TRUE(stageCopsWithoutAcLoad(out, b.points, cops));
     EXPECT_TRUE(std::isnan(cops.lt));
     EXPECT_NEAR(cops.total, cops.mt, 1e-12 * cops.mt);
@@ -137,7 +149,7 @@ TEST_F(StatePoints, PlausibilityAcceptsAMissingLtStageButNotAnLtCopOf12) {
     StageCops base;
     ASSERT_TRUE(stageCopsWithoutAcLoad(high, c.points, base));
     const double pLt = high[CSOLVER_STAGE_LT].WComp + high[CSOLVER_STAGE_LT].WFan;
-    const double qLt = (c.h(27) - c.h(26)) * c.m(26);
+    const double qLt = (c.h(CSOLVER_POINT_LT_EVAP_OUT) - c.h(CSOLVER_POINT_LT_EVAP_IN)) * c.m(CSOLVER_POINT_LT_EVAP_IN);
     const double mtShare = qLt / base.lt - pLt; // the MT power charged to the LT stage
     high[CSOLVER_STAGE_LT].WComp = qLt / 12.0 - mtShare;
     high[CSOLVER_STAGE_LT].WFan = 0.0;
@@ -145,7 +157,7 @@ TEST_F(StatePoints, PlausibilityAcceptsAMissingLtStageButNotAnLtCopOf12) {
     EXPECT_NEAR(cops.lt, 12.0, 1e-9);
     EXPECT_LT(cops.mt, 10.0);
     // Too little flow through the gas cooler stops the evaluation.
-    c.ph(6, c.p(6), c.h(6), 0.0);
+    c.ph(CSOLVER_POINT_GAS_COOLER_OUT, c.p(CSOLVER_POINT_GAS_COOLER_OUT), c.h(CSOLVER_POINT_GAS_COOLER_OUT), 0.0);
     EXPECT_FALSE(stageCopsWithoutAcLoad(boosterOutputs(NAN), c.points, cops));
     EXPECT_TRUE(std::isnan(cops.mt));
 }
@@ -160,15 +172,19 @@ TEST_F(StatePoints, HeatReclaimFindings) {
 
     HeatReclaimSettings on{true, kC0 + 110, true, 1e9};
     StatePointMap sp;
-    extractStatePoints(b.points, {4}, sp, 1);
-    on.Tset_K = sp[4].T; // exactly the discharge temperature
+    extractStatePoints(b.points, {CSOLVER_POINT_MIXED_DISCHARGE}, sp);
+    on.Tset_K = sp[CSOLVER_POINT_MIXED_DISCHARGE].T; // exactly the discharge temperature
     EXPECT_FALSE(evaluateHeatReclaim(b.points, on, capacity, findings));
     ASSERT_EQ(findings.size(), 2);
     EXPECT_EQ(findings[0].kind, HeatReclaimFinding::SetAboveDischarge);
     EXPECT_EQ(findings[1].kind, HeatReclaimFinding::CapacityTooLow);
-    EXPECT_NEAR(capacity, (b.h(4) - b.h(5)) * b.m(4), 1e-9);
+    EXPECT_NEAR(capacity,
+                (b.h(CSOLVER_POINT_MIXED_DISCHARGE) - b.h(CSOLVER_POINT_GAS_COOLER_IN)) *
+                    b.m(CSOLVER_POINT_MIXED_DISCHARGE),
+                1e-9);
 
-    b.ph(5, b.p(5), b.h(5), b.m(4) + 0.01);
+    b.ph(CSOLVER_POINT_GAS_COOLER_IN, b.p(CSOLVER_POINT_GAS_COOLER_IN), b.h(CSOLVER_POINT_GAS_COOLER_IN),
+         b.m(CSOLVER_POINT_MIXED_DISCHARGE) + 0.01);
     on = {true, kC0 + 60, false, 0};
     EXPECT_FALSE(evaluateHeatReclaim(b.points, on, capacity, findings));
     ASSERT_EQ(findings.size(), 1);

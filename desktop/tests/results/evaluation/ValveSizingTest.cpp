@@ -51,41 +51,56 @@ TEST_F(Valves, FormulasAndTheirFailureValue) {
 TEST_F(Valves, DesignValvesFromTheStatePoints) {
     PointsBuilder b = boosterPoints();
     const DesignValveKv kv = designValveKv(b.points);
-    // EEV: inlet 6 at 90 bar (transcritical), outlet 17 at 35 bar.
-    const double rho6 = density(b.p(6), b.h(6));
-    const double x6 = (b.p(6) - b.p(17)) / 2e7;
-    const double eev = x6 * liquidKv(b.p(6), b.p(17), b.m(17), rho6) +
-                       (1 - x6) * gasKv(b.p(6), b.p(17), b.m(17), rho6);
+    // EEV: inlet at the gas-cooler outlet, 90 bar (transcritical), outlet at 35 bar.
+    const double rhoEev = density(b.p(CSOLVER_POINT_GAS_COOLER_OUT), b.h(CSOLVER_POINT_GAS_COOLER_OUT));
+    const double xEev = (b.p(CSOLVER_POINT_GAS_COOLER_OUT) - b.p(CSOLVER_POINT_ECON_INJ_IN)) / 2e7;
+    const double eev = xEev * liquidKv(b.p(CSOLVER_POINT_GAS_COOLER_OUT), b.p(CSOLVER_POINT_ECON_INJ_IN),
+                                       b.m(CSOLVER_POINT_ECON_INJ_IN), rhoEev) +
+                       (1 - xEev) * gasKv(b.p(CSOLVER_POINT_GAS_COOLER_OUT), b.p(CSOLVER_POINT_ECON_INJ_IN),
+                                          b.m(CSOLVER_POINT_ECON_INJ_IN), rhoEev);
     EXPECT_NEAR(kv.eev_m3s * 3600.0, eev, 1e-9 * eev);
     // HPV from 90 to 35 bar; BPV always blended with the drop over 100 bar.
-    const double rho7 = density(b.p(7), b.h(7));
-    const double x7 = (b.p(7) - b.p(8)) / 2e7;
-    const double hpv = x7 * liquidKv(b.p(7), b.p(8), b.m(7), rho7) + (1 - x7) * gasKv(b.p(7), b.p(8), b.m(7), rho7);
+    const double rhoHpv = density(b.p(CSOLVER_POINT_HP_VALVE_IN), b.h(CSOLVER_POINT_HP_VALVE_IN));
+    const double xHpv = (b.p(CSOLVER_POINT_HP_VALVE_IN) - b.p(CSOLVER_POINT_RECEIVER_IN)) / 2e7;
+    const double hpv = xHpv * liquidKv(b.p(CSOLVER_POINT_HP_VALVE_IN), b.p(CSOLVER_POINT_RECEIVER_IN),
+                                       b.m(CSOLVER_POINT_HP_VALVE_IN), rhoHpv) +
+                       (1 - xHpv) * gasKv(b.p(CSOLVER_POINT_HP_VALVE_IN), b.p(CSOLVER_POINT_RECEIVER_IN),
+                                          b.m(CSOLVER_POINT_HP_VALVE_IN), rhoHpv);
     EXPECT_NEAR(kv.hpv_m3s * 3600.0, hpv, 1e-9 * hpv);
-    const double rho10 = density(b.p(10), b.h(10));
-    const double x10 = (b.p(10) - b.p(11)) / 1e7;
-    const double bpv = x10 * liquidKv(b.p(10), b.p(11), b.m(10), rho10) +
-                       (1 - x10) * gasKv(b.p(10), b.p(11), b.m(10), rho10);
+    const double rhoBpv = density(b.p(CSOLVER_POINT_RECEIVER_VAPOUR), b.h(CSOLVER_POINT_RECEIVER_VAPOUR));
+    const double xBpv = (b.p(CSOLVER_POINT_RECEIVER_VAPOUR) - b.p(CSOLVER_POINT_BYPASS_OUT)) / 1e7;
+    const double bpv = xBpv * liquidKv(b.p(CSOLVER_POINT_RECEIVER_VAPOUR), b.p(CSOLVER_POINT_BYPASS_OUT),
+                                       b.m(CSOLVER_POINT_RECEIVER_VAPOUR), rhoBpv) +
+                       (1 - xBpv) * gasKv(b.p(CSOLVER_POINT_RECEIVER_VAPOUR), b.p(CSOLVER_POINT_BYPASS_OUT),
+                                          b.m(CSOLVER_POINT_RECEIVER_VAPOUR), rhoBpv);
     EXPECT_NEAR(kv.bpv_m3s * 3600.0, bpv, 1e-9 * bpv);
 }
 
 TEST_F(Valves, SubcriticalInletIsLiquidOnlyAndNinetyToFortyBarBlendsAQuarter) {
     PointsBuilder b = boosterPoints();
     // HPV at 90 -> 40 bar: x = 0.25.
-    b.pT(7, 90 * kBar, kC0 + 35, 0.3).ph(8, 40 * kBar, b.h(7), 0.3);
+    b.pT(CSOLVER_POINT_HP_VALVE_IN, 90 * kBar, kC0 + 35, 0.3)
+        .ph(CSOLVER_POINT_RECEIVER_IN, 40 * kBar, b.h(CSOLVER_POINT_HP_VALVE_IN), 0.3);
     // EEV inlet at 7377000 Pa exactly: liquid only.
-    b.pT(6, 7377000.0, kC0 + 20, 0.3).pT(17, 35 * kBar, kC0 - 5, 0.25);
+    b.pT(CSOLVER_POINT_GAS_COOLER_OUT, 7377000.0, kC0 + 20, 0.3)
+        .pT(CSOLVER_POINT_ECON_INJ_IN, 35 * kBar, kC0 - 5, 0.25);
     const DesignValveKv kv = designValveKv(b.points);
-    const double rho7 = density(b.p(7), b.h(7));
-    const double hpv = 0.25 * liquidKv(90e5, 40e5, 0.3, rho7) + 0.75 * gasKv(90e5, 40e5, 0.3, rho7);
+    const double rhoHpv = density(b.p(CSOLVER_POINT_HP_VALVE_IN), b.h(CSOLVER_POINT_HP_VALVE_IN));
+    const double hpv = 0.25 * liquidKv(90e5, 40e5, 0.3, rhoHpv) + 0.75 * gasKv(90e5, 40e5, 0.3, rhoHpv);
     EXPECT_NEAR(kv.hpv_m3s * 3600.0, hpv, 1e-9 * hpv);
-    const double eev = liquidKv(7377000.0, 35e5, 0.25, density(b.p(6), b.h(6)));
+    const double eev =
+        liquidKv(7377000.0, 35e5, 0.25, density(b.p(CSOLVER_POINT_GAS_COOLER_OUT), b.h(CSOLVER_POINT_GAS_COOLER_OUT)));
     EXPECT_NEAR(kv.eev_m3s * 3600.0, eev, 1e-9 * eev);
 }
 
 TEST_F(Valves, NoPressureDropOrMissingPointsGiveBlankRows) {
     PointsBuilder b = boosterPoints();
-    b.ph(8, b.p(7), b.h(7), b.m(7)).ph(17, b.p(6), b.h(6), b.m(6)).ph(11, b.p(10), b.h(10), b.m(10));
+    b.ph(CSOLVER_POINT_RECEIVER_IN, b.p(CSOLVER_POINT_HP_VALVE_IN), b.h(CSOLVER_POINT_HP_VALVE_IN),
+         b.m(CSOLVER_POINT_HP_VALVE_IN))
+        .ph(CSOLVER_POINT_ECON_INJ_IN, b.p(CSOLVER_POINT_GAS_COOLER_OUT), b.h(CSOLVER_POINT_GAS_COOLER_OUT),
+            b.m(CSOLVER_POINT_GAS_COOLER_OUT))
+        .ph(CSOLVER_POINT_BYPASS_OUT, b.p(CSOLVER_POINT_RECEIVER_VAPOUR), b.h(CSOLVER_POINT_RECEIVER_VAPOUR),
+            b.m(CSOLVER_POINT_RECEIVER_VAPOUR));
     DesignValveKv kv = designValveKv(b.points);
     EXPECT_TRUE(std::isnan(kv.eev_m3s));
     EXPECT_TRUE(std::isnan(kv.hpv_m3s)); // blank, never "-1 m³/h"
