@@ -104,7 +104,8 @@ bool TkemPackResultLevels::WeightBetweenLevels(double Required, double TkemPackR
     FWeight = SameWithin1e12(lo, hi) ? 1.0 : (Required - lo) / (hi - lo);
     const bool onOff = FMinCap == 0;
     FPropWeight = onOff ? 1.0 : FWeight;
-    FMtWeight = FItWeight = FWeight;
+    FMtWeight = FWeight;
+    FItWeight = IntermediateWeight();
     FWeightCalc.TAmbCalc = TAmbK;
     CalcWeightedResults();
     return onOff;
@@ -270,6 +271,7 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.PackPerfIt.fQ =
         HeatLossShare(r.PackPerfIt.QComp, r.PackPerfIt.WComp, Mix(lo.PackPerfIt.fQ, hi.PackPerfIt.fQ, wi));
     r.Qe_it = Mix(lo.Qe_it, hi.Qe_it, wi);
+    r.ItDuty = Mix(lo.ItDuty, hi.ItDuty, wi);
     MixArray(r.CompCap_it, lo.CompCap_it, hi.CompCap_it, wi);
     MixArray(r.CompSpeed_it, lo.CompSpeed_it, hi.CompSpeed_it, wi);
 
