@@ -569,8 +569,14 @@ TEST_P(ThirdStageSweep, BalancesLoadsAndPlantCop)
     const std::int32_t refId = S.Create(ReferencePoint(design));
     ASSERT_GE(id, 0);
     ASSERT_GE(refId, 0);
-    const bool ac = row.cycle != BOOSTER_PARALLEL;
-    const std::vector<double> evaporatingTemperatures = ac ? std::vector<double>{0.0, 5.0, 10.0} : std::vector<double>{5.0};
+    // Configurations with an AC stage at three AC evaporating temperatures;
+    // the others (parallel compression, no third stage) at one, since it
+    // changes nothing for them, and without a plant to compare with where
+    // the AC load is left unserved.
+    const bool acStage = row.cycle == STANDARD_BOOSTER || row.cycle == TAVRIN_QVI_ECO;
+    const bool compared = acStage || row.cycle == BOOSTER_PARALLEL;
+    const std::vector<double> evaporatingTemperatures =
+        acStage ? std::vector<double>{0.0, 5.0, 10.0} : std::vector<double>{5.0};
     for (const double TeAcC : evaporatingTemperatures) {
         for (const TLoad load : {TLoad::Full, TLoad::Partial30}) {
             for (double ambC = 0.0; ambC <= 45.0; ambC += 5.0) {
@@ -579,6 +585,8 @@ TEST_P(ThirdStageSweep, BalancesLoadsAndPlantCop)
                 const example::ExamplePoint p = ThirdStagePoint(row, load, ambC, TeAcC);
                 ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
                 const WeightedPoint w = CheckPoint(id, p, ambC, ThirdStageNodeTolerance, true);
+                if (!compared)
+                    continue;
                 const example::ExamplePoint ref = ReferencePoint(p);
                 ASSERT_EQ(S.Calculate(refId, ref.Inputs), CSOLVER_SUCCESS);
                 const WeightedPoint wRef = CheckPoint(refId, ref, ambC, ThirdStageNodeTolerance, true);
