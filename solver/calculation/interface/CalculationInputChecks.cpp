@@ -10,7 +10,7 @@ namespace glacimo {
 
 namespace {
 
-enum class TFieldKind { Value, AbsoluteTemperature };
+enum class TFieldKind { Value, AbsoluteTemperature, Ambient };
 
 struct TInputField {
     const char* Name;
@@ -20,15 +20,17 @@ struct TInputField {
 
 constexpr TFieldKind V = TFieldKind::Value;
 constexpr TFieldKind T = TFieldKind::AbsoluteTemperature;
+constexpr TFieldKind A = TFieldKind::Ambient;
 
 //! The 32 numbers of the record. TMtHrOut and TDiscMax mean "no heat
-//! recovery" and "no limit" at or below 0 and count as plain values.
+//! recovery" and "no limit" at or below 0 and count as plain values. Tamb is
+//! an absolute temperature only where the system rates at a given ambient.
 constexpr TInputField Fields[] = {
     {"TeLT", &CSolverCycleInputs::TeLT, T},
     {"TeMT", &CSolverCycleInputs::TeMT, T},
     {"TeAC", &CSolverCycleInputs::TeAC, T},
     {"Tinterm", &CSolverCycleInputs::Tinterm, T},
-    {"Tamb", &CSolverCycleInputs::Tamb, T},
+    {"Tamb", &CSolverCycleInputs::Tamb, A},
     {"QeReqLT", &CSolverCycleInputs::QeReqLT, V},
     {"QeReqMT", &CSolverCycleInputs::QeReqMT, V},
     {"QeReqIT", &CSolverCycleInputs::QeReqIT, V},
@@ -69,13 +71,15 @@ void CheckSaturationRange(double T_K, double TMin_K, double TCrit_K)
 
 } // namespace
 
-void CheckInputValues(const CSolverCycleInputs& In)
+void CheckInputValues(const CSolverCycleInputs& In, bool AmbientRequired)
 {
     for (const TInputField& f : Fields) {
         const double value = In.*f.Member;
         if (!std::isfinite(value))
             throw ESolverError(std::string("Calculation input ") + f.Name + " is not a finite number");
-        if (f.Kind == TFieldKind::AbsoluteTemperature && value <= 0.0)
+        const bool absolute =
+            f.Kind == TFieldKind::AbsoluteTemperature || (f.Kind == TFieldKind::Ambient && AmbientRequired);
+        if (absolute && value <= 0.0)
             throw ESolverError(std::string("Calculation input ") + f.Name + " is not above 0 K");
     }
 }

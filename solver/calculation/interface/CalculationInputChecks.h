@@ -13,8 +13,12 @@ class TRefrigerantWrapper;
 //! Raises ESolverError (status 1) naming the first field that is not finite,
 //! or the first absolute temperature at or below 0 K. The heat-recovery
 //! outlet and the highest discharge temperature keep their meaning of "off"
-//! at or below 0 and are only checked for being finite.
-void CheckInputValues(const CSolverCycleInputs& In);
+//! at or below 0 and are only checked for being finite. The ambient counts as
+//! an absolute temperature only when AmbientRequired (the condensing unit
+//! always rates at it); the booster and injection systems read a low or
+//! negative ambient as "no ambient given" (rating at a fixed high pressure,
+//! or searching the highest ambient at which the compressors meet the load).
+void CheckInputValues(const CSolverCycleInputs& In, bool AmbientRequired);
 
 //! Which pressure levels a run takes from the record.
 struct TPressureLevelsUsed {

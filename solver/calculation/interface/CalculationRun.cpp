@@ -126,7 +126,7 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     {
         const TProjectLock locked = GetProjectAndLock(projId);
         TCycleSolverProject& project = locked.Project();
-        CheckInputValues(In);
+        CheckInputValues(In, project.FCondensingUnit);
         CheckStageSizes(project);
         if (IsParallelSystemType(project.CycleType))
             IntermLoad = TIntermediateLoad::Parallel;

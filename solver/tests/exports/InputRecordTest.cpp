@@ -1,6 +1,7 @@
 // Absurd numbers in every field of the input record, through the exports of
 // the library loaded at run time, for every configuration: a number that is
-// not finite or an absolute temperature at or below 0 K gives status 1, an
+// not finite or an absolute temperature at or below 0 K gives status 1 (the
+// ambient only for the condensing unit: the others read it as "not given"), an
 // evaporating temperature without a pressure level status 10, and whatever
 // a calculation accepts reads back as finite numbers only.
 
@@ -21,14 +22,15 @@ namespace {
 constexpr int FieldCount = 32;
 
 //! Field offsets of the record's absolute temperatures (TeLT, TeMT, TeAC,
-//! Tinterm, Tamb, T_sc_min, T_sc_max, T_tc_min).
-bool IsAbsoluteTemperature(std::size_t Offset)
-{
+//! Tinterm, T_sc_min, T_sc_max, T_tc_min, and Tamb where the configuration
+//! always rates at its ambient).
+bool IsAbsoluteTemperature(std::size_t Offset, bool AmbientRequired) {
+    if (Offset == offsetof(CSolverCycleInputs, Tamb))
+        return AmbientRequired;
     for (const std::size_t o :
          {offsetof(CSolverCycleInputs, TeLT), offsetof(CSolverCycleInputs, TeMT), offsetof(CSolverCycleInputs, TeAC),
-          offsetof(CSolverCycleInputs, Tinterm), offsetof(CSolverCycleInputs, Tamb),
-          offsetof(CSolverCycleInputs, T_sc_min), offsetof(CSolverCycleInputs, T_sc_max),
-          offsetof(CSolverCycleInputs, T_tc_min)})
+          offsetof(CSolverCycleInputs, Tinterm), offsetof(CSolverCycleInputs, T_sc_min),
+          offsetof(CSolverCycleInputs, T_sc_max), offsetof(CSolverCycleInputs, T_tc_min)})
         if (o == Offset)
             return true;
     return false;
@@ -118,7 +120,8 @@ TEST_P(InputRecord, AbsurdNumbersInEveryField)
 #endif
             SCOPED_TRACE("field at offset " + std::to_string(offset) + " = " + a.name);
             const std::int32_t status = s.Calculate(id, WithField(p.Inputs, field, a.value));
-            const bool invalid = !std::isfinite(a.value) || (IsAbsoluteTemperature(offset) && a.value <= 0.0);
+            const bool invalid =
+                !std::isfinite(a.value) || (IsAbsoluteTemperature(offset, condensingUnit) && a.value <= 0.0);
             if (invalid) {
                 EXPECT_EQ(status, CSOLVER_UNEXPECTED_ERROR);
             } else if (offset == offsetof(CSolverCycleInputs, TeLT) || offset == offsetof(CSolverCycleInputs, TeMT) ||
