@@ -9,6 +9,7 @@
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/units/QuantityText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,7 +46,11 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
            T_max = NAN, T_min_dew = NAN;
     const bool limits = gd::fluid_limits("R744", p_crit, T_crit, v_crit, p_min, p_max, T_min,
                                          T_max, T_min_dew);
-    if (settings.PgcFixed >= 0.0 || !limits)
+    // A negative MT load at a fixed high pressure asks for the compressors'
+    // full capacity at the highest pressure the plant allows; like that
+    // limit, this pressure follows the compressors' envelopes.
+    const bool maximum_capacity = settings.PgcFixed > 0.0 && settings.QeReqMT < 0.0;
+    if ((settings.PgcFixed >= 0.0 && !maximum_capacity) || !limits)
         return CSOLVER_SUCCESS;
 
     // The selected compressors' envelopes may allow less than the form: the
@@ -85,7 +90,7 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
             }
         }
         if (std::isfinite(p_high) && p_high > p_min && p_high < p_max &&
-            p_high < settings.PMaxGasCooler) {
+            (p_high < settings.PMaxGasCooler || (maximum_capacity && p_high < settings.PgcFixed))) {
             emit calculationMessage(
                 WENLO::CYCLE_CALCULATION, QtInfoMsg,
                 tr("%1: The maximum gas cooler pressure has been decreased to %2 due to the "
@@ -93,7 +98,9 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
                     .arg(prefix, ORVEK::Units::value_with_unit_text(units, ORVEK::Units::PRESSURE,
                                                                     p_high, -2, 'g')),
                 static_cast<QWidget *>(nullptr));
-            settings.PMaxGasCooler = p_high;
+            settings.PMaxGasCooler = std::min(settings.PMaxGasCooler, p_high);
+            if (maximum_capacity)
+                settings.PgcFixed = std::min(settings.PgcFixed, p_high);
         }
     }
     return CSOLVER_SUCCESS;

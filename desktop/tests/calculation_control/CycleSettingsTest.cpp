@@ -99,7 +99,8 @@ namespace {
 
 // MT compressors whose envelopes allow at most 120 bar at -5 °C lower the
 // form's 122.5 bar (135 bar gauge less 13.5 bar, absolute) under optimum-COP
-// control, with one notice; other controls keep the form's limit.
+// control, with one notice; a manual pressure keeps the form's limit, and
+// the maximum capacity runs at the lowered limit, with the same notice.
 TEST_F(CycleSettingsTest, SelectedCompressorsTightenTheGasCoolerLimit)
 {
     ui.groupbox_cu_cond->setVisible(false);
@@ -125,6 +126,14 @@ TEST_F(CycleSettingsTest, SelectedCompressorsTightenTheGasCoolerLimit)
     record = settings();
     EXPECT_NEAR(record.PMaxGasCooler, form_limit_Pa, 1e-3);
     EXPECT_TRUE(messages.empty());
+
+    messages.clear();
+    ui.radioButton_ctrl_maxCap->setChecked(true);
+    ui.label_gas_cooler_p_fixed->setValueSI(form_limit_Pa);
+    record = settings();
+    EXPECT_NEAR(record.PgcFixed, 1.2e7, 1e-3);
+    EXPECT_NEAR(record.PMaxGasCooler, 1.2e7, 1e-3);
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 } // namespace
