@@ -1,5 +1,6 @@
 #include "results/evaluation/SeasonalEvaluation.h"
 
+#include "results/evaluation/EvaporatorLoads.h"
 #include "results/evaluation/StatePointExtraction.h"
 #include "results/evaluation/ValveSizing.h"
 
@@ -83,12 +84,12 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
             const CSolverCycleOutputs &out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
             const CSolverCyclePoints &pts0 = resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED);
 
-            double cooling = 0.0, power = 0.0, itPower = 0.0, fullCapacity = 0.0;
+            double stageCapacity = 0.0, power = 0.0, itPower = 0.0, fullCapacity = 0.0;
             for (const CSolverStage s : stageList) {
                 if (!out0.contains(s))
                     continue;
                 const CSolverStageOutputs& st = out0[s];
-                cooling += st.Qe;
+                stageCapacity += st.Qe;
                 power += st.WComp + st.WFan;
                 fullCapacity += st.Qe / (st.PackCompCap / 100.0);
                 if (s == CSOLVER_STAGE_IT && st.WComp > 1e-10)
@@ -115,7 +116,14 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
                 gasCooler += penalty;
                 power += penalty;
             }
-            const double load = cooling / fullCapacity;
+            const double load = stageCapacity / fullCapacity;
+            // The cooling is what the evaporators take up. The stages' Qe
+            // cannot be summed for it: the MT stage's Qe holds the LT
+            // stage's heat and power as well, and a parallel stage 3 serves
+            // no evaporator.
+            const EvaporatorLoads q = evaporatorLoads(pts0);
+            const double cooling = (settings.stages.lt ? q.lt : 0.0) + (settings.stages.mt ? q.mt : 0.0) +
+                                   (settings.stages.ac ? q.ac : 0.0);
 
             if (isWeatherBin(job)) {
                 const int bin = static_cast<int>(job) / 2;

@@ -21,20 +21,22 @@ struct StageSet {
     bool lt = false;
     bool mt = false;
     bool it = false;
+    //! Stage 3 serves AC evaporators (not parallel compression of flash gas).
+    bool ac = false;
     //! The set's stages in the order LT, MT, 3.
     QVector<CSolverStage> stages() const;
 };
 
 //! Parallel series, one entry per accepted job (a row).
 struct SeasonalSeries {
-    QVector<double> cooling;            //!< sum of Qe over the stage set, W
+    QVector<double> cooling;            //!< load of the set's evaporators (LT, MT, AC), W
     QVector<double> heatReclaim;        //!< heat-reclaim capacity, W (NaN when inactive)
     QVector<double> gasCoolerHeat;      //!< gas-cooler heat plus the cycling penalty, W
     QVector<double> power;              //!< compressor and fan power plus the cycling penalty, W
     QVector<double> copLt, copMt, copAc, copTotal; //!< NaN for a job whose COPs failed the check
     QVector<double> hours;              //!< hours of the bin, 1 for design jobs
     QVector<double> ambientTemperature; //!< K
-    QVector<double> loadRatio;          //!< cooling over full capacity
+    QVector<double> loadRatio;          //!< the set's stage capacities over their full capacity
     QVector<CSolverCyclePoints> statePoints; //!< level 1 (maximum)
 
     int size() const { return cooling.size(); }

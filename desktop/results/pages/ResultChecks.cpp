@@ -20,7 +20,8 @@ StageSet QMainWindowResults::stageSet() const
     StageSet set;
     set.lt = hook(hooks_.hasLtLoad);
     set.mt = hook(hooks_.hasMtLoad);
-    set.it = hook(hooks_.hasAcLoad) || hook(hooks_.hasParallelCompression);
+    set.ac = hook(hooks_.hasAcLoad);
+    set.it = set.ac || hook(hooks_.hasParallelCompression);
     return set;
 }
 

@@ -188,11 +188,17 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
             if (h < 1 || !job.outputs.contains(0) || !job.points.contains(1))
                 continue;
             const CSolverCycleOutputs &out = resultLevel(job.outputs, 0);
-            double cooling = 0, power = 0;
-            for (const CSolverStage s : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT}) {
-                cooling += out[s].Qe;
+            // The cooling is what the LT, MT and AC evaporators take up.
+            const CSolverCyclePoints &pts = resultLevel(job.points, 0);
+            const auto q = [&pts](CSolverPoint inlet, CSolverPoint outlet) {
+                return (pts.points[outlet].h - pts.points[inlet].h) * pts.points[inlet].mDot;
+            };
+            const double cooling = q(CSOLVER_POINT_LT_EVAP_IN, CSOLVER_POINT_LT_EVAP_OUT) +
+                                   q(CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT) +
+                                   q(CSOLVER_POINT_AC_EVAP_IN, CSOLVER_POINT_AC_EVAP_OUT);
+            double power = 0;
+            for (const CSolverStage s : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT})
                 power += out[s].WComp + out[s].WFan;
-            }
             const double penalty = cyclingPenalty_W(out, window.ui->doubleSpinBox_seasonal_degradation->value());
             if (penalty > 1e-10)
                 power += penalty;

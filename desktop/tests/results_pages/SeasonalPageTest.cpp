@@ -88,7 +88,12 @@ protected:
                 if (h < 1)
                     continue;
                 hours += h;
-                coolingWh += h * (out[CSOLVER_STAGE_LT].Qe + out[CSOLVER_STAGE_MT].Qe);
+                // The cooling is the evaporators' load, which the MT stage's
+                // capacity (holding the LT stage's heat too) overstates.
+                coolingWh += h * ((pts.h(CSOLVER_POINT_LT_EVAP_OUT) - pts.h(CSOLVER_POINT_LT_EVAP_IN)) *
+                                      pts.m(CSOLVER_POINT_LT_EVAP_IN) +
+                                  (pts.h(CSOLVER_POINT_MT_EVAP_OUT) - pts.h(CSOLVER_POINT_MT_EVAP_IN)) *
+                                      pts.m(CSOLVER_POINT_MT_EVAP_IN));
                 electricityWh += h * (out[CSOLVER_STAGE_LT].WComp + out[CSOLVER_STAGE_LT].WFan +
                                       out[CSOLVER_STAGE_MT].WComp + out[CSOLVER_STAGE_MT].WFan + penalty);
             }

@@ -408,4 +408,49 @@ TEST_F(MainWindowCalculation, TheReportPdfAfterARealDesignAndYearHoldsTheirFigur
     }
 }
 
+// The year's cooling is what the evaporators take up: each bin's hours times
+// the LT and MT loads its job asked for (with the day and night factors),
+// the same whether the flash gas is bypassed or compressed in parallel. The
+// MT stage's capacity, which carries the LT stage's heat as well, and the
+// parallel stage's flash gas are no cooling.
+TEST_F(MainWindowCalculation, TheYearsCoolingIsTheEvaporatorLoadWithOrWithoutParallelCompression)
+{
+    const std::size_t configurations[] = {0, 1};
+    double means_W[2] = {0.0, 0.0};
+    for (const std::size_t i : configurations) {
+        RealConfiguration c = real_configurations()[i];
+        SCOPED_TRACE(c.cycle);
+        // The same loads in both: no AC load beside the parallel compressor,
+        // which may take all of the flash gas.
+        c.QeIT = c.cycle == STANDARD_BOOSTER ? 0.0 : 1.0;
+        window.reset();
+        MainWindow &w = build_with(c);
+        choose_twelve_bin_location(w);
+        w.ui->actionSeasonal->trigger();
+        ASSERT_TRUE(design_finished());
+        ASSERT_TRUE(year_finished());
+
+        const std::vector<ClimateBin> &bins =
+            climate_table()[static_cast<std::size_t>(w.ui->comboBox_seasonal->currentIndex())].bins;
+        double load_Wh = 0.0, hours = 0.0;
+        for (const auto &[project, jobs] : w.results->storeCopy()) {
+            for (const auto &[type, job] : jobs) {
+                if (type > WENLO::WEATHER_BIN_12_NIGHT)
+                    continue;
+                const ClimateBin &bin = bins.at(static_cast<std::size_t>(type / 2));
+                const double h = type % 2 != 0 ? bin.night_hours : bin.day_hours;
+                if (h < 1.0)
+                    continue;
+                load_Wh += h * (job.inputs.QeReqLT + job.inputs.QeReqMT);
+                hours += h;
+            }
+        }
+        ASSERT_GT(hours, 0.0);
+        const double mean_W = w.ui->label_res_seasonal_prf_Qdot_mean->valueSI();
+        EXPECT_NEAR(mean_W, load_Wh / hours, 5e-3 * load_Wh / hours);
+        means_W[i] = mean_W;
+    }
+    EXPECT_NEAR(means_W[1], means_W[0], 5e-3 * means_W[0]);
+}
+
 } // namespace

@@ -6,21 +6,30 @@
 
 #include <QtCore/QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace glacimo::desktop {
 namespace {
 
 using namespace testing;
 
-//! Level 0, 1 and 2 results of one job: LT and MT stages with the given
-//! powers, the booster fixture's points with the gas-cooler flow scaled.
-CycleResults binJob(double QeLt, double QeMt, double W, const PointsBuilder& points)
+//! Level 0, 1 and 2 results of one job whose LT and MT evaporators take up
+//! QeLt and QeMt: the booster fixture's points with the evaporator flows to
+//! match, and the stage records as the solver gives them, the MT stage's
+//! capacity holding the LT stage's heat (its load and power) as well.
+CycleResults binJob(double QeLt, double QeMt, double W, PointsBuilder points)
 {
+    for (const auto &[in, out, Qe] : {std::tuple{CSOLVER_POINT_LT_EVAP_IN, CSOLVER_POINT_LT_EVAP_OUT, QeLt},
+                                      std::tuple{CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT, QeMt}}) {
+        const double m = Qe / (points.h(out) - points.h(in));
+        points.ph(in, points.p(in), points.h(in), m).ph(out, points.p(out), points.h(out), m);
+    }
     CycleResults r;
     CSolverCycleOutputs out;
     out[CSOLVER_STAGE_LT] = stageRecord(QeLt, 0.25 * W, 0.0, 50.0);
-    out[CSOLVER_STAGE_MT] = stageRecord(QeMt, 0.65 * W, 0.10 * W, 80.0);
+    out[CSOLVER_STAGE_MT] = stageRecord(QeMt + QeLt + 0.25 * W, 0.65 * W, 0.10 * W, 80.0);
     out[CSOLVER_STAGE_MT].Tamb = kC0 + 32;
     out[CSOLVER_STAGE_IT] = stageRecord(NAN, NAN, NAN);
     for (int level = 0; level < 3; ++level) {
@@ -118,16 +127,20 @@ TEST_F(Seasonal, AnnualFiguresAreHourWeightedSumsOfTheJobs) {
     const std::vector<ClimateBin> bins = twelveBins();
     const PointsBuilder points = boosterPoints();
     ProjectResultMap results;
-    double coolingEnergy = 0, powerEnergy = 0, hours = 0;
+    double coolingEnergy = 0, powerEnergy = 0, hours = 0, mMtMax = 0, mLtMax = 0;
     for (int bin = 0; bin < 12; ++bin) {
         for (const bool night : {false, true}) {
             const double QeLt = 8e3 + 100 * bin, QeMt = 25e3 + 500 * bin + (night ? -3e3 : 0), W = 9e3 + 400 * bin;
-            results[1][WENLO::weather_bin_job(bin, night)] = binJob(QeLt, QeMt, W, points);
+            const CycleResults job = binJob(QeLt, QeMt, W, points);
+            results[1][WENLO::weather_bin_job(bin, night)] = job;
             const double h = night ? bins[bin].night_hours : bins[bin].day_hours;
             if (h >= 1) {
+                // The evaporators' loads, not the sum of the stages' capacities.
                 coolingEnergy += h * (QeLt + QeMt);
                 powerEnergy += h * W;
                 hours += h;
+                mMtMax = std::max(mMtMax, resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM).points[CSOLVER_POINT_MT_EVAP_IN].mDot);
+                mLtMax = std::max(mLtMax, resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM).points[CSOLVER_POINT_LT_EVAP_IN].mDot);
             }
         }
     }
@@ -152,9 +165,9 @@ TEST_F(Seasonal, AnnualFiguresAreHourWeightedSumsOfTheJobs) {
     EXPECT_NEAR(sum.subHours + sum.transHours, hours, 1e-9);
     EXPECT_EQ(sum.Tmin_K, kC0 - 10);
     EXPECT_EQ(sum.Tmax_K, kC0 + 45);
-    // The largest flows are the fixture's own, the same in every row.
-    EXPECT_EQ(sum.massFlows.mt, points.m(CSOLVER_POINT_MT_EVAP_IN));
-    EXPECT_EQ(sum.massFlows.lt, points.m(CSOLVER_POINT_LT_EVAP_IN));
+    // The largest flows are those of the largest loads.
+    EXPECT_EQ(sum.massFlows.mt, mMtMax);
+    EXPECT_EQ(sum.massFlows.lt, mLtMax);
     EXPECT_TRUE(std::isnan(sum.massFlows.qvi)); // the flash injection never delivered
 }
 
@@ -197,7 +210,7 @@ TEST_F(Seasonal, PenaltyJoinsPowerAndGasCoolerHeat) {
     const PointsBuilder pts = boosterPoints();
     CycleResults job = binJob(8e3, 5e3, 4e3, pts);
     CSolverStageOutputs& mt = job.outputs[0][CSOLVER_STAGE_MT];
-    mt.QeMin = 10e3;
+    mt.QeMin = 2.0 * mt.Qe;
     mt.Warnings[kCyclingWarningBit] = true;
     ProjectResultMap results;
     results[1][WENLO::WEATHER_BIN_0_DAY] = job;
