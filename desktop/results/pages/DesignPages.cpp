@@ -68,11 +68,14 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
     }
     if (!outputs.contains(CSOLVER_STAGE_IT))
         return false;
-    // A parallel compressor has no AC evaporator, only its own IT points.
+    // A parallel compressor has no AC evaporator, only its own IT points; it
+    // draws in flash gas, the AC compressors their own suction gas.
+    const CSolverPoint suction = acActive ? CSOLVER_POINT_IT_SUCTION : CSOLVER_POINT_RECEIVER_VAPOUR;
     StatePointMap sp;
     const QVector<CSolverPoint> acPoints = {CSOLVER_POINT_AC_EVAP_IN, CSOLVER_POINT_AC_EVAP_OUT,
-                                            CSOLVER_POINT_IT_DISCHARGE};
-    if (!extractStatePoints(points, acActive ? acPoints : QVector<CSolverPoint>{CSOLVER_POINT_IT_DISCHARGE}, sp))
+                                            CSOLVER_POINT_IT_SUCTION, CSOLVER_POINT_IT_DISCHARGE};
+    const QVector<CSolverPoint> parallelPoints = {CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_IT_DISCHARGE};
+    if (!extractStatePoints(points, acActive ? acPoints : parallelPoints, sp))
         return false;
     const CSolverStageOutputs &it = outputs[CSOLVER_STAGE_IT];
     const bool variable = variableSpeedUnits(CSOLVER_STAGE_IT) > 0 && !it.CompCap.isEmpty() && !it.CompSpeed.isEmpty();
@@ -82,7 +85,7 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
             acActive ? (statePoint(sp, CSOLVER_POINT_AC_EVAP_OUT).h - statePoint(sp, CSOLVER_POINT_AC_EVAP_IN).h) *
                            massFlow(sp, CSOLVER_POINT_AC_EVAP_IN)
                      : kNoValue);
-    showRow(root, "summary_ac_Vdot", itDischarge.v * itDischarge.spare);
+    showRow(root, "summary_ac_Vdot", itDischarge.spare * statePoint(sp, suction).v);
     showRow(root, "summary_ac_mdot", itDischarge.spare);
     showRow(root, "summary_ac_Tdisc", itDischarge.T);
     showRow(root, "summary_ac_power", it.WComp);

@@ -32,12 +32,13 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     if (!maxLevel.contains(stage) || !minLevel.contains(stage))
         return false;
     const bool lt = stage == CSOLVER_STAGE_LT;
-    // Evaporator inlet and outlet, compressor discharge.
+    // Evaporator inlet and outlet, compressor suction and discharge.
     const CSolverPoint in = lt ? CSOLVER_POINT_LT_EVAP_IN : CSOLVER_POINT_MT_EVAP_IN;
     const CSolverPoint out = lt ? CSOLVER_POINT_LT_EVAP_OUT : CSOLVER_POINT_MT_EVAP_OUT;
+    const CSolverPoint suction = lt ? CSOLVER_POINT_LT_SUCTION : CSOLVER_POINT_SUCTION;
     const CSolverPoint disc = lt ? CSOLVER_POINT_LT_DISCHARGE : CSOLVER_POINT_DISCHARGE;
     StatePointMap sp;
-    if (!extractStatePoints(maxPoints, {in, out, disc}, sp))
+    if (!extractStatePoints(maxPoints, {in, out, suction, disc}, sp))
         return false;
     const CSolverStageOutputs &max = *maxLevel.constFind(stage);
     const CSolverStageOutputs &min = *minLevel.constFind(stage);
@@ -48,7 +49,10 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     const FluidState d = statePoint(sp, disc);
     row("Qdot_total", max.Qe);
     row("Qdot_evap", (statePoint(sp, out).h - statePoint(sp, in).h) * massFlow(sp, in));
-    row("Vdot", d.spare * d.v);
+    // The volume flow the compressors draw in: that of their suction state
+    // (an injection compressor's discharge carries its injected flow too).
+    const FluidState drawnIn = statePoint(sp, suction);
+    row("Vdot", drawnIn.spare * drawnIn.v);
     row("mdot", lt ? massFlow(sp, CSOLVER_POINT_LT_EVAP_IN) : d.spare);
     row("Tdisc", d.T);
     row("power", max.WComp);

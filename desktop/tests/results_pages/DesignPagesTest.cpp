@@ -65,6 +65,48 @@ TEST_F(DesignPages, StageCapacitiesPowersAndTheTotalCopEqualTheRecords)
     EXPECT_TRUE(messages[0].text.endsWith(" did not trigger any errors or warnings.")) << messages[0].text.toStdString();
 }
 
+// The compressors' volume flows on the overview are drawn in at their
+// suction; the parallel compressor draws in flash gas, and the overview shows
+// the figure its compressor table shows.
+TEST_F(DesignPages, CompressorVolumeFlowsAreThoseOfTheSuctionAndTheTablesOne)
+{
+    PointsBuilder pts = boosterPoints();
+    // The parallel compressor takes part of the flash gas to the gas cooler's pressure.
+    const double mParallel = 0.05;
+    pts.pT(CSOLVER_POINT_IT_DISCHARGE, 90 * kBar, kC0 + 70, mParallel);
+    hooks.hasParallelCompression = [] { return true; };
+    double table_m3s = kNoValue;
+    hooks.compressorTables[CSOLVER_STAGE_IT].setActualVolumeFlow = [&table_m3s](double v) { table_m3s = v; };
+    store.setHooks(hooks);
+    QDoubleSpinBoxUnits *share = window.ui->doubleSpinBox_capacity_ac;
+    share->setMaximumSI(1e9);
+    share->setValueSI(1.0);
+    settle();
+    CycleResults job = designJob(pts);
+    for (int level = 0; level < 3; ++level)
+        job.outputs[level][CSOLVER_STAGE_IT] = stageRecord(4e3, 1.5e3, 0.0, 100.0);
+    auto snapshot = QSharedPointer<ProjectResultMap>::create();
+    (*snapshot)[1][WENLO::CYCLE_CALCULATION] = job;
+    store.processResults(snapshot);
+
+    const auto specificVolume = [&pts](CSolverPoint n) {
+        FluidState s;
+        EXPECT_TRUE(fill_fluid_state_ph("R744", pts.p(n), pts.h(n), s)) << n;
+        return s.v;
+    };
+    const struct {
+        const char *row;
+        double expected_m3s;
+    } rows[] = {{"summary_lt_Vdot", pts.m(CSOLVER_POINT_LT_SUCTION) * specificVolume(CSOLVER_POINT_LT_SUCTION)},
+                {"summary_mt_Vdot", pts.m(CSOLVER_POINT_SUCTION) * specificVolume(CSOLVER_POINT_SUCTION)},
+                {"summary_ac_Vdot", mParallel * specificVolume(CSOLVER_POINT_RECEIVER_VAPOUR)}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_NEAR(shown(r.row), r.expected_m3s, 1e-9 * r.expected_m3s);
+    }
+    EXPECT_NEAR(table_m3s, shown("summary_ac_Vdot"), 1e-9 * table_m3s);
+}
+
 TEST_F(DesignPages, AJobWhoseChecksFailGetsNoSummaryLine)
 {
     const PointsBuilder pts = boosterPoints();

@@ -7,6 +7,7 @@
 
 #include "foundation/climate/ClimateTable.h"
 #include "results/BasePlot.h"
+#include "results/evaluation/StatePointExtraction.h"
 #include "results/pages/CopCurves.h"
 #include "support/RealSolverDesign.h"
 
@@ -150,6 +151,46 @@ TEST_P(RealSolverPages, DesignPagesShowTheSolversRecords)
         EXPECT_TRUE(std::isfinite(shown("summary_kv_hpv")));
     }
     screenshot(QStringLiteral("tab_overview_configuration_%1").arg(c.cycle), window.ui->tab_overview);
+}
+
+// A compressor's volume flow is what it draws in: mass flow times the specific
+// volume at its suction (stage 3: its own flow, drawn from the receiver's
+// vapour or after the AC evaporator), never at its discharge.
+TEST_P(RealSolverPages, CompressorVolumeFlowsAreTakenAtTheSuction)
+{
+    Configuration c = GetParam();
+    // The parallel compressor may take all of the flash gas.
+    if (c.cycle == BOOSTER_PARALLEL || c.cycle == TAVRIN_QVI_ECO)
+        c.QeIT = 1.0;
+    configure(c);
+    window.ui->doubleSpinBox_capacity_ac->setValueSI(ac || parallel ? c.QeIT : 0.0);
+    settle();
+    ASSERT_TRUE(runJob(c, 1, WENLO::CYCLE_CALCULATION, test_support::kC + 30.0));
+    const CycleResults job = store.storeCopy().at(1).at(WENLO::CYCLE_CALCULATION);
+    store.projectsReady();
+
+    StatePointMap sp;
+    extractStatePoints(resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM),
+                       {CSOLVER_POINT_SUCTION, CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_IT_SUCTION,
+                        CSOLVER_POINT_IT_DISCHARGE, CSOLVER_POINT_LT_SUCTION},
+                       sp);
+    const auto atSuction = [&sp](CSolverPoint flow, CSolverPoint suction) {
+        return massFlow(sp, flow) * statePoint(sp, suction).v;
+    };
+    struct Row {
+        const char *row;
+        double expected_m3s;
+    };
+    std::vector<Row> rows = {{"summary_lt_Vdot", atSuction(CSOLVER_POINT_LT_SUCTION, CSOLVER_POINT_LT_SUCTION)},
+                             {"summary_mt_Vdot", atSuction(CSOLVER_POINT_SUCTION, CSOLVER_POINT_SUCTION)}};
+    if (ac || parallel)
+        rows.push_back({"summary_ac_Vdot", atSuction(CSOLVER_POINT_IT_DISCHARGE, parallel ? CSOLVER_POINT_RECEIVER_VAPOUR
+                                                                                         : CSOLVER_POINT_IT_SUCTION)});
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.row);
+        ASSERT_TRUE(std::isfinite(r.expected_m3s) && r.expected_m3s > 0.0) << r.expected_m3s;
+        EXPECT_NEAR(shown(r.row), r.expected_m3s, 1e-9 * r.expected_m3s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, RealSolverPages, ::testing::ValuesIn(test_support::configurations()));

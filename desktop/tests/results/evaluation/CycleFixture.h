@@ -94,6 +94,7 @@ inline PointsBuilder boosterPoints()
         .pT(CSOLVER_POINT_ECON_INJ_IN, 35 * kBar, kC0 - 5, mMt + mLt)
         .px(CSOLVER_POINT_LT_EVAP_IN, 13 * kBar, 0.3, mLt)
         .pT(CSOLVER_POINT_LT_EVAP_OUT, 13 * kBar, kC0 - 20, mLt)
+        .pT(CSOLVER_POINT_LT_SUCTION, 13 * kBar, kC0 - 15, mLt)
         .pT(CSOLVER_POINT_LT_DISCHARGE, 28 * kBar, kC0 + 40, mLt)
         .pT(CSOLVER_POINT_LT_DISCHARGE_LINE, 28 * kBar, kC0 + 60, 0.0) // desuperheater inlet (not in use)
         .pT(CSOLVER_POINT_LT_TO_MT_SUCTION, 28 * kBar, kC0 + 40, 0.0)  // desuperheater outlet
