@@ -31,6 +31,14 @@ constexpr double LtLoadTolerance = 1e-4;
 //! Lowest speed the minimum-speed result asks for (the model limits it).
 constexpr double LowestSpeedRequest = 10.0;
 
+//! The capacity value that runs Unit at the requested speed (Hz): the speed
+//! itself for a unit whose capacity value is its speed; a fixed-speed unit has
+//! one speed and runs at its full capacity (%).
+double CapacityAtSpeed(const TkemCompressorModel& Unit, double Speed_Hz)
+{
+    return Unit.ContinuousOrSpeed() ? Speed_Hz : Unit.MaxCapacity();
+}
+
 } // namespace
 
 TVantorCondUnitCalculationTwoStage::TVantorCondUnitCalculationTwoStage(TkemCompressorPackModel& APack)
@@ -465,15 +473,17 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
     FInputCap[0] = InputsMt.VarSpeedFreq;
     if (FMtHasTandem)
         FInputCap[1] = InputsMt.AllowFixedSpeed ? 100.0 : 0.0;
+    const bool ltSpeedControlled = !FInputCapLt.empty() && PackLt.GetCompressor(0).ContinuousOrSpeed();
     if (!FInputCapLt.empty())
-        FInputCapLt[0] = InputsLt.VarSpeedFreq;
+        FInputCapLt[0] = CapacityAtSpeed(PackLt.GetCompressor(0), InputsLt.VarSpeedFreq);
     InputsLt.CompCap = FInputCapLt;
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
     TakeRatedRun();
     if (!FWeightCalc.CompSpeed.empty() && std::fabs(FWeightCalc.CompSpeed[0] - InputsMt.VarSpeedFreq) > 1.0)
         FWarnings.Include(wFixedCapNotRespected);
-    if (!FInputCapLt.empty() && !FWeightCalcLT.CompSpeed.empty() &&
+    // Only a speed-controlled unit can miss the speed asked of it.
+    if (ltSpeedControlled && !FWeightCalcLT.CompSpeed.empty() &&
         std::fabs(FWeightCalcLT.CompSpeed[0] - InputsLt.VarSpeedFreq) > 1.0)
         FWarnings.Include(wLtFixedCapNotRespected);
     return Finish();
