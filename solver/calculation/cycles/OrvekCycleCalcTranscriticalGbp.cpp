@@ -86,7 +86,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FMemo.Bind(R);
     FHck = R.HCK();
     TWarnings result;
-    const double TeK = Te + T0C;
+    const double TeK = CelsiusToKelvin(Te);
     FTdSatCalc = Tgo;
     FTeCalc = Te;
     Fp_suc = R.PDewT(TeK);
@@ -109,9 +109,9 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     const double DTsh_it = acLoad ? DTshIT + DTshNonUseIT : DTshNonUseIT;
 
     // Pressures.
-    Fp_gc = Pgc * PaPerBar;
-    Fp_rec = R.PDewT(TInterm + T0C);
-    Fp_it = R.PDewT(T_it + T0C);
+    Fp_gc = BarToPa(Pgc);
+    Fp_rec = R.PDewT(CelsiusToKelvin(TInterm));
+    Fp_it = R.PDewT(CelsiusToKelvin(T_it));
     for (const int i : {0, 6, 7, 8, 12, 13, 18, 19, 20, 21}) FP[static_cast<std::size_t>(i)] = Fp_suc;
     for (const int i : {5, 9, 10, 11, 17}) FP[static_cast<std::size_t>(i)] = Fp_rec;
     for (const int i : {1, 2, 3, 4, 14, 15, 16}) FP[static_cast<std::size_t>(i)] = Fp_gc;
@@ -127,8 +127,8 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FH10Bubble = FMemo.HBub(R, Fp_rec);
     FH[sp::ReceiverLiquid] = FH10Bubble;
     FH[sp::LiquidInjection] = FH[sp::ReceiverLiquid];
-    FT[sp::GasCoolerOut] = Tgo + T0C;
-    FT[sp::ReceiverIn] = FT[sp::ReceiverLiquid] = FT[sp::ReceiverVapour] = TInterm + T0C;
+    FT[sp::GasCoolerOut] = CelsiusToKelvin(Tgo);
+    FT[sp::ReceiverIn] = FT[sp::ReceiverLiquid] = FT[sp::ReceiverVapour] = CelsiusToKelvin(TInterm);
     FT[sp::MtEvapIn] = TeK;
     FT[sp::MtEvapOut] = TeK + DTsh;
     FH[sp::MtEvapOut] = FMemo.HTP(R, FT[sp::MtEvapOut], Fp_suc, Vapour);
@@ -136,7 +136,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FH[sp::MtSuctionLine] = IsZero(DTshNonUse) ? FH[sp::MtEvapOut]
                                                : FMemo.HTP(R, FT[sp::MtSuctionLine], Fp_suc, Vapour);
     if (acLoad) {
-        FT[sp::AcEvapIn] = TeAC + T0C;
+        FT[sp::AcEvapIn] = CelsiusToKelvin(TeAC);
         FT[sp::AcEvapOut] = FT[sp::AcEvapIn] + DTshIT;
         FH[sp::AcEvapOut] = FMemo.HTP(R, FT[sp::AcEvapOut], Fp_it, Vapour);
     }
@@ -144,7 +144,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
                                  FMemo.VTP(R, FT[sp::GasCoolerOut], Fp_gc, Liquid));
     FH[sp::LtDischarge] = hDiscLT;
     const double h4g = FMemo.HTP(R, FT[sp::GasCoolerOut], Fp_suc, Vapour);
-    FT[sp::ItSuction] = T_it + T0C + DTsh_it;
+    FT[sp::ItSuction] = CelsiusToKelvin(T_it) + DTsh_it;
     FH[sp::ItSuction] = FMemo.HTP(R, FT[sp::ItSuction], Fp_it, Vapour);
 
     // Intermediate compressors at full capacity.
@@ -227,7 +227,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         SuctionState(vSuc);
         const double DTsh_req = FT[sp::Suction] - TeK;
         const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[sp::SuctionMixed];
-        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction], vSuc) - T0C;
+        FTsucCalc = KelvinToCelsius(TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction], vSuc));
 
         // Main compressors.
         FPerf.VDisp = 0.0;
@@ -291,7 +291,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         // rated superheats: its volume starts their inversions.
         const double T_req = TeK + DTshRate;
         const double h_req = R.HTP(T_req, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
-        In.hDiscMax = TDiscMax + T0C > T_req ? FMemo.HTP(R, TDiscMax + T0C, Fp_gc, Vapour) : 0.0;
+        In.hDiscMax = CelsiusToKelvin(TDiscMax) > T_req ? FMemo.HTP(R, CelsiusToKelvin(TDiscMax), Fp_gc, Vapour) : 0.0;
         In.vItSuc = FMemo.VTP(R, FT[sp::ItSuction], Fp_it, Vapour);
         if (h_req < h_ihx - 1.0)
             In.hSucMax = h_req;
@@ -395,7 +395,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
 
     // Heat recovery before the gas cooler.
-    const double T16 = TEndHR + T0C;
+    const double T16 = CelsiusToKelvin(TEndHR);
     bool recovered = false;
     if (T16 > 5.0) {
         if (Fp_gc < R.PCK()) {
@@ -494,9 +494,10 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
     FH[sp::DischargeLine] = FH[sp::Discharge];
     // The discharge of the previous pass starts the inversion.
     FT[sp::Discharge] = TOfHP(R, FH[sp::Discharge], Fp_gc, Vapour, FT[sp::Discharge]);
-    FTDisc = FT[sp::Discharge] - T0C;
+    FTDisc = KelvinToCelsius(FT[sp::Discharge]);
     FT[sp::DischargeLine] = FT[sp::Discharge];
-    if (TDiscMax + T0C > FT[sp::Suction] && FT[sp::Discharge] > TDiscMax + T0C + 1.0) result.Include(wTDiscTooHigh);
+    if (CelsiusToKelvin(TDiscMax) > FT[sp::Suction] && FT[sp::Discharge] > CelsiusToKelvin(TDiscMax) + 1.0)
+        result.Include(wTDiscTooHigh);
 }
 
 bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, double vItSuc, double DTsh_it,
