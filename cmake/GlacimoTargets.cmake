@@ -12,6 +12,16 @@ if(GLACIMO_SANITIZE)
   target_link_options(glacimo_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
 
+# glacimo_optimise_when_sanitized(<target>): a target built optimised (-O2) in
+# the sanitizer build too, its checks kept. For the fluid library, which every
+# window test loads and which fills its R744 inversion tables at load:
+# unoptimised, every window test pays for that fill again.
+function(glacimo_optimise_when_sanitized target)
+  if(GLACIMO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O2)
+  endif()
+endfunction()
+
 # glacimo_apply_defaults(<target>): warnings and sanitizers for one target.
 function(glacimo_apply_defaults target)
   target_link_libraries(${target} PRIVATE glacimo_warnings glacimo_sanitize)

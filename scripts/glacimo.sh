@@ -3,13 +3,14 @@
 #   scripts/glacimo.sh run   install missing packages, build in Release, run the program
 #   scripts/glacimo.sh test  install missing packages, build, run every test in Release,
 #                            then every test again under AddressSanitizer and
-#                            UndefinedBehaviorSanitizer
+#                            UndefinedBehaviorSanitizer, then check the layout of
+#                            every source file (scripts/check-format.sh)
 set -euo pipefail
 mode="${1:-run}"
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libcereal-dev rapidjson-dev libfmt-dev libspdlog-dev libtomcrypt-dev
   qtbase5-dev libqt5svg5-dev qttools5-dev-tools libqwt-qt5-dev tango-icon-theme
@@ -48,6 +49,8 @@ case "$mode" in
     # malloc fill, quarantine and recorded stack depth, which the
     # allocation-heavy GUI tests pay for on every allocation.
     ctest --preset asan -j "$test_jobs"
+    # Last, so that a layout slip never hides a test result.
+    scripts/check-format.sh
     ;;
   *)
     echo "usage: $0 run|test" >&2

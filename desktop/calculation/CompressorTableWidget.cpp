@@ -3,6 +3,7 @@
 #include "calculation/CompressorFamilyLoading.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/selection/QuarryLibWrapper.h"
+#include "glacimo/Units.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QMetaType>
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double TINY = 1e-10;
 //! Evaporating temperature at which the envelopes are fetched ahead. Units: K.
-constexpr double ENVELOPE_PREFETCH_TE_K = 273.15;
+constexpr double ENVELOPE_PREFETCH_TE_K = glacimo::CelsiusToKelvin(0.0);
 
 } // namespace
 

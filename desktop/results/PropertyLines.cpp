@@ -1,6 +1,7 @@
 #include "results/PropertyLines.h"
 
 #include "foundation/units/QuantityText.h"
+#include "glacimo/Units.h"
 #include "vaprix/vaprix.h"
 
 #include <QtCore/QDebug>
@@ -365,8 +366,8 @@ Line IsentropeGrid::line(double s_JkgK)
         double h = kNaN;
         const unsigned short code = vapour ? ::h_V_Tv(name, T_K, v, &h) : ::h_L_Tv(name, T_K, v, &h);
         if (code != VAPRIX_NO_ERROR || !std::isfinite(h)) {
-            qDebug() << "Error in T,v call at " << T_K - 273.15 << "C," << 1.0 / v << "kg/m3 in" << phaseName
-                     << "phase.";
+            qDebug() << "Error in T,v call at " << glacimo::KelvinToCelsius(T_K) << "C," << 1.0 / v << "kg/m3 in"
+                     << phaseName << "phase.";
             continue;
         }
         line.append(p, h, phase);

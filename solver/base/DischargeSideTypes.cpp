@@ -21,11 +21,11 @@ TkemDischargeSideAmbK InitDischargeSideAmbK(double T_K)
 TkemDischargeSideAmb InCelsius(const TkemDischargeSideAmbK& Amb)
 {
     TkemDischargeSideAmb amb;
-    amb.TAmb = Amb.TAmb - T0C;
-    amb.Tdry = Amb.Tdry - T0C;
-    amb.Twb = Amb.Twb - T0C;
+    amb.TAmb = KelvinToCelsius(Amb.TAmb);
+    amb.Tdry = KelvinToCelsius(Amb.Tdry);
+    amb.Twb = KelvinToCelsius(Amb.Twb);
     amb.RH = Amb.RH;
-    amb.TDayMean = Amb.TDayMean - T0C;
+    amb.TDayMean = KelvinToCelsius(Amb.TDayMean);
     return amb;
 }
 

@@ -17,7 +17,10 @@ namespace glacimo {
 namespace {
 
 //! A temperature below 100 read from a file is taken as degrees Celsius.
-double TemperatureRule(double value) { return value < 100.0 ? value + T0C : value; }
+double TemperatureRule(double value)
+{
+    return value < 100.0 ? CelsiusToKelvin(value) : value;
+}
 
 //! The same rule for a value object that holds a value read from a file; an
 //! unset value stays unset.

@@ -7,6 +7,7 @@
 #include "base/CurrentConstants.h"
 #include "base/StandardComponentDefaults.h"
 #include "base/ThreadUnitSelection.h"
+#include "base/UnitConversions.h"
 #include "components/compressor/ManufacturerList.h"
 #include "components/pack/CompressorPackModel.h"
 #include "components/selection/DunmereQuarryLibContainer.h"
@@ -92,7 +93,7 @@ std::unique_ptr<TkemCompressorPackModel> Pack(const TCatalogue& cat, bool parall
 //! Te -10 C, 90 bar, 35 C outlet, receiver 0 C, 8 kW LT load, heat exchanger 0.3.
 TWarnings Point(OrvekCycleCalcTranscriticalGbp& c, bool parallel) {
     return c.CalcCycle(-10.0, 10.0, 0.0, 0.0, 5.0, 5.0, 5.0, 0.0, 90.0, 35.0, 0.0, 0.3, 400.0, 0.0, 460e3, 435e3,
-                       8000.0, 150.0, {100.0, 100.0, 100.0}, -273.15,
+                       8000.0, 150.0, {100.0, 100.0, 100.0}, AbsoluteZero_C,
                        parallel ? TIntermediateLoad::Parallel : TIntermediateLoad::None, false);
 }
 

@@ -5,6 +5,7 @@
 #include "base/CurrentConstants.h"
 #include "base/StandardComponentDefaults.h"
 #include "base/ThreadUnitSelection.h"
+#include "base/UnitConversions.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "components/compressor/CompressorModel.h"
@@ -126,8 +127,8 @@ void BM_BoosterLtBalance(benchmark::State& state)
         calc.SetBracket(0, 1);
         const long before = calc.CycleRuns();
         benchmark::DoNotOptimize(calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(-35.0, 10.0, 0.0, -10.0, -10.0, 0.0, -50.0,
-                                                                          0.0, 0.0, QeCst, 400.0, 0.0, amb, -273.15,
-                                                                          false, false));
+                                                                          0.0, 0.0, QeCst, 400.0, 0.0, amb,
+                                                                          AbsoluteZero_C, false, false));
         runs += calc.CycleRuns() - before;
     }
     state.counters["cycle_runs"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kAvgIterations);

@@ -4,12 +4,13 @@
 
 namespace glacimo::refrigerant_fit {
 
-std::string CoefficientList(const std::vector<double>& coefficients) {
+std::string CoefficientList(const std::vector<double>& coefficients, const char* separator)
+{
     std::string text;
     for (std::size_t i = 0; i < coefficients.size(); ++i) {
         char number[40];
         std::snprintf(number, sizeof number, "%.17g", coefficients[i]);
-        text += (i == 0 ? "" : ", ");
+        text += (i == 0 ? "" : separator);
         text += number;
     }
     return text;

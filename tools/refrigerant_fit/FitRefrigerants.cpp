@@ -2,7 +2,8 @@
 // tool's data folder and writes them as the catalogue's data lines, each with
 // its range, units, source and largest deviation, to the file named by the
 // argument (standard output without one). Run by hand (target
-// refrigerant_fit); the lines are copied into the catalogue's sources.
+// refrigerant_fit); the lines are copied into the catalogue's sources (the
+// fitted members' lines into the table FittedData.txt as they stand).
 
 #include "FittedMemberFits.h"
 #include "LowTemperatureJoints.h"

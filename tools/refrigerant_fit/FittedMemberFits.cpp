@@ -326,17 +326,16 @@ void WriteFittedMember(std::ostream& out, const TMemberConstants& m,
     for (const TFitResult& fit : fits) {
         char note[400];
         std::snprintf(note, sizeof note,
-                      "        // %s: %.2f-%.2f K, %s; fitted to %s; largest deviation %+.3g %s at "
+                      "# %s: %.2f-%.2f K, %s; fitted to %s; largest deviation %+.3g %s at "
                       "%.2f K%s%s.\n",
-                      fit.Operation.c_str(), fit.TLow_K, fit.THigh_K, fit.Units.c_str(),
-                      fit.Table.c_str(), fit.MaxError, fit.ErrorUnits.c_str(), fit.MaxErrorT_K,
-                      fit.Remark.empty() ? "" : "; ", fit.Remark.c_str());
+                      fit.Operation.c_str(), fit.TLow_K, fit.THigh_K, fit.Units.c_str(), fit.Table.c_str(),
+                      fit.MaxError, fit.ErrorUnits.c_str(), fit.MaxErrorT_K, fit.Remark.empty() ? "" : "; ",
+                      fit.Remark.c_str());
         out << note;
         if (fit.Field == "Pressure") {
-            out << "        d.Pressure = {" << CoefficientList(fit.Coefficients) << "};\n";
+            out << "Pressure " << CoefficientList(fit.Coefficients, " ") << "\n";
         } else {
-            out << "        d." << fit.Field << " = {TFittedForm::" << FormName(fit.Form.Form)
-                << ", {" << CoefficientList(fit.Coefficients) << "}};\n";
+            out << fit.Field << " " << FormName(fit.Form.Form) << " " << CoefficientList(fit.Coefficients, " ") << "\n";
         }
     }
 }

@@ -40,7 +40,8 @@ std::vector<TFitResult> FitFittedMember(const TMemberConstants& member);
 //! The members of the fitted-equation family with reference tables.
 std::vector<TMemberConstants> FittedMembersWithTables();
 
-//! The fits as the catalogue's data lines, with a note per table.
+//! The fits as lines of the catalogue's fit table (FittedData.txt), with a
+//! note per table.
 void WriteFittedMember(std::ostream& out, const TMemberConstants& member,
                        const std::vector<TFitResult>& fits);
 

@@ -103,15 +103,14 @@ void WriteLowEnd(std::ostream& out, const TLowEndFit& fit) {
     char text[600];
     std::snprintf(text, sizeof text,
                   "== %s low-temperature end (3 coefficients fitted)\n"
-                  "        // %s below its joint at %.0f K, continuous there in value and slope: "
+                  "# %s below its joint at %.0f K, continuous there in value and slope: "
                   "%.2f-%.2f K, Pa; fitted to sat.csv (%s); largest deviation %+.3g %% at %.2f "
                   "K, where the line above the joint is %+.3g %% off the reference.\n"
-                  "        d.%s = {TFittedForm::P5, {",
-                  fit.Member.c_str(), fit.Field == "BubbleLowEnd" ? "PBubT" : "PDewT",
-                  fit.Coefficients[0], fit.TLow_K, fit.Coefficients[0],
-                  fit.Field == "BubbleLowEnd" ? "p_bubble_Pa" : "p_dew_Pa", fit.MaxError_percent,
+                  "%s P5 ",
+                  fit.Member.c_str(), fit.Field == "BubbleLowEnd" ? "PBubT" : "PDewT", fit.Coefficients[0], fit.TLow_K,
+                  fit.Coefficients[0], fit.Field == "BubbleLowEnd" ? "p_bubble_Pa" : "p_dew_Pa", fit.MaxError_percent,
                   fit.MaxErrorT_K, fit.JointOffset_percent, fit.Field.c_str());
-    out << text << CoefficientList(fit.Coefficients) << "}};\n";
+    out << text << CoefficientList(fit.Coefficients, " ") << "\n";
 }
 
 } // namespace glacimo::refrigerant_fit

@@ -7,6 +7,7 @@
 
 #include "ExamplePoints.h"
 #include "glacimo/client/SolverFunctions.h"
+#include "glacimo/Units.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +31,10 @@ std::string Shown(int Quantity, double Value)
     char text[32];
     switch (Quantity) {
     case CSOLVER_PROP_ENTHALPY: std::snprintf(text, sizeof text, "%.1f", Value / 1e3); break;
-    case CSOLVER_PROP_PRESSURE: std::snprintf(text, sizeof text, "%.2f", Value / 1e5); break;
-    case CSOLVER_PROP_TEMPERATURE: std::snprintf(text, sizeof text, "%.2f", Value == 0.0 ? 0.0 : Value - 273.15); break;
+    case CSOLVER_PROP_PRESSURE: std::snprintf(text, sizeof text, "%.2f", glacimo::PaToBar(Value)); break;
+    case CSOLVER_PROP_TEMPERATURE:
+        std::snprintf(text, sizeof text, "%.2f", Value == 0.0 ? 0.0 : glacimo::KelvinToCelsius(Value));
+        break;
     default: std::snprintf(text, sizeof text, "%.4f", Value); break;
     }
     return text;
@@ -56,9 +59,9 @@ void PrintResults(const SolverFunctions& s, std::int32_t id)
                 std::printf("  %-5s status %d\n", StageNames[stage], rc);
                 continue;
             }
-            std::printf("  %-5s %10.2f %10.2f %10.2f %8.1f %6.2f %8.1f %8.3f %8.1f %10.2f  %s%s\n",
-                        StageNames[stage], Qe / 1e3, WComp / 1e3, WFan / 1e3, Current, COP, cap, runTime,
-                        Tamb - 273.15, QeMin / 1e3, glacimo::example::WarningNames(warnings).c_str(),
+            std::printf("  %-5s %10.2f %10.2f %10.2f %8.1f %6.2f %8.1f %8.3f %8.1f %10.2f  %s%s\n", StageNames[stage],
+                        Qe / 1e3, WComp / 1e3, WFan / 1e3, Current, COP, cap, runTime, glacimo::KelvinToCelsius(Tamb),
+                        QeMin / 1e3, glacimo::example::WarningNames(warnings).c_str(),
                         rc == CSOLVER_ENVELOPE_EXCEEDED ? " (outside the envelope)" : "");
         }
     }
@@ -120,7 +123,8 @@ int Run(std::int32_t cycle)
     const CSolverCycleInputs& in = point.Inputs;
     std::printf("Glacimo cycle solver: %s (configuration %d)\n", point.Name.c_str(), point.Cycle);
     std::printf("MT %.1f kW at %.1f C, LT %.1f kW at %.1f C, ambient %.1f C, receiver %.1f C\n", in.QeReqMT / 1e3,
-                in.TeMT - 273.15, in.QeReqLT / 1e3, in.TeLT - 273.15, in.Tamb - 273.15, in.Tinterm - 273.15);
+                glacimo::KelvinToCelsius(in.TeMT), in.QeReqLT / 1e3, glacimo::KelvinToCelsius(in.TeLT),
+                glacimo::KelvinToCelsius(in.Tamb), glacimo::KelvinToCelsius(in.Tinterm));
     rc = s.Calculate(id, &in, CSOLVER_CONSTANT_COUNT, constants);
     std::printf("Calculate: status %d\n", rc);
     if (rc == CSOLVER_SUCCESS) {

@@ -1,6 +1,7 @@
 #include "foundation/climate/ClimateTable.h"
 
 #include "foundation/embedded/EmbeddedFileSystem.h"
+#include "glacimo/Units.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double CELSIUS_OFFSET_K = 273.15;
 constexpr const char* CLIMATE_FILE = "resources/dayNight_20200409.csv";
 
 // Numbers are read in the C convention whatever the process's locale, from
@@ -89,7 +89,7 @@ bool build_climate_table(const ClimateCsvRows& rows, std::vector<ClimateLocation
         const std::size_t n = std::min({temperatures.size(), day.size(), night.size()});
         for (std::size_t k = 2; k < n; ++k) {
             ClimateBin bin;
-            bin.temperature = read_number(temperatures[k]) + CELSIUS_OFFSET_K;
+            bin.temperature = glacimo::CelsiusToKelvin(read_number(temperatures[k]));
             bin.day_hours = read_integer(day[k]);
             bin.night_hours = read_integer(night[k]);
             if (bin.day_hours > 0 || bin.night_hours > 0)

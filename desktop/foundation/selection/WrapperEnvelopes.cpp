@@ -4,6 +4,7 @@
 #include "quarry/QuarryDispatchIds.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/selection/WrapperSupport.h"
+#include "glacimo/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,6 @@ using detail::KIND_CONDENSING_UNIT;
 
 namespace {
 
-constexpr double ZERO_CELSIUS_K = 273.15;
-constexpr double PA_PER_BAR = 100000.0;
 //! Rows of the array the server writes an envelope into.
 constexpr std::size_t MAX_ENVELOPE_POINTS = 50;
 //! Envelope types asked for, in this order.
@@ -64,8 +63,9 @@ bool Wrapper::readEnvelope(int productId, int kind, Envelope& envelope, int enve
         for (int i = 0; i < n; ++i) {
             const double te_C = array.at(static_cast<std::size_t>(i), 1);
             const double ordinate = array.at(static_cast<std::size_t>(i), 0);
-            envelope.points.emplace_back(te_C + ZERO_CELSIUS_K, envelope.pressureAxis ? ordinate * PA_PER_BAR
-                                                                                      : ordinate + ZERO_CELSIUS_K);
+            envelope.points.emplace_back(glacimo::CelsiusToKelvin(te_C), envelope.pressureAxis
+                                                                             ? glacimo::BarToPa(ordinate)
+                                                                             : glacimo::CelsiusToKelvin(ordinate));
         }
         return !envelope.points.empty();
     });

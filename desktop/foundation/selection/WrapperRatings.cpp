@@ -4,6 +4,7 @@
 #include "quarry/QuarryDispatchIds.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/selection/WrapperSupport.h"
+#include "glacimo/Units.h"
 
 #include <cmath>
 #include <limits>
@@ -24,8 +25,6 @@ using detail::SOME_TEXT;
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double ZERO_CELSIUS_K = 273.15;
-constexpr double PA_PER_BAR = 100000.0;
 
 // Technical-data labels the client reads.
 constexpr int LABEL_LOW_SIDE_LIMIT = 0;
@@ -80,8 +79,8 @@ const DoubleField DOUBLE_FIELDS[] = {
 Variant to_server(double value, Conversion conversion)
 {
     switch (conversion) {
-    case Conversion::Temperature: return Variant(value - ZERO_CELSIUS_K);
-    case Conversion::Pressure: return Variant(value / PA_PER_BAR);
+    case Conversion::Temperature: return Variant(glacimo::KelvinToCelsius(value));
+    case Conversion::Pressure: return Variant(glacimo::PaToBar(value));
     case Conversion::Percent: {
         // Truncated to whole percent; a value that fits no integer goes as 0.
         const double percent = value * 100.0;
@@ -96,8 +95,8 @@ Variant to_server(double value, Conversion conversion)
 double from_server(const Variant& value, Conversion conversion)
 {
     switch (conversion) {
-    case Conversion::Temperature: return value.as_r8() + ZERO_CELSIUS_K;
-    case Conversion::Pressure: return value.as_r8() * PA_PER_BAR;
+    case Conversion::Temperature: return glacimo::CelsiusToKelvin(value.as_r8());
+    case Conversion::Pressure: return glacimo::BarToPa(value.as_r8());
     case Conversion::Percent: return value.as_i4() / 100.0;
     case Conversion::Unchanged: break;
     }
@@ -183,7 +182,7 @@ bool Wrapper::getPressureLimits(int productId, int kind, double& low_Pa, double&
         double bar = NaN;
         if (found == techData.end() || !read_number(found->second.extra, bar))
             return NaN;
-        return bar * PA_PER_BAR;
+        return glacimo::BarToPa(bar);
     };
     low_Pa = limit(LABEL_LOW_SIDE_LIMIT);
     high_Pa = limit(LABEL_HIGH_SIDE_LIMIT);
@@ -364,7 +363,7 @@ bool Wrapper::rateProduct(int productId, int kind, int ratingPoint, double& capa
             capacity_W = get(result, quarry::results::Capacity_kW).as_r8() * 1000.0;
             if (ratingPoint == 2)
                 conditions.dischargePressure =
-                    get(result, quarry::curesults::DischargePressure_bar).as_r8() * PA_PER_BAR;
+                    glacimo::BarToPa(get(result, quarry::curesults::DischargePressure_bar).as_r8());
             return get(unit, quarry::condunit::Status).as_i4() >= 0;
         }
         const comshim::DispatchPtr compressor = getObject(sel, quarry::selector::CurrentCompressor);

@@ -2,16 +2,19 @@
 // Metric quantities: degrees Celsius, bar, kilowatt, kilowatt-hour, litre.
 
 #include "foundation/units/SimpleQuantity.h"
+#include "glacimo/Units.h"
 
 namespace ORVEK::Units::metric {
 
 ORVEK_SIMPLE_QUANTITY(None, METRIC, NONE, "", "", x, x)
 ORVEK_SIMPLE_QUANTITY(VapourQuality, METRIC, VAPOUR_QUALITY, "%", "%", x * 100, x / 100)
 ORVEK_SIMPLE_QUANTITY(TemperatureDifference, METRIC, TEMPERATURE_DIFFERENCE, "K", "K", x, x)
-ORVEK_SIMPLE_QUANTITY(Temperature, METRIC, TEMPERATURE, "C", "&deg;C", x - 273.15, x + 273.15)
-ORVEK_SIMPLE_QUANTITY(PressureDifference, METRIC, PRESSURE_DIFFERENCE, "bar", "bar", x / 100000, x * 100000)
-ORVEK_SIMPLE_QUANTITY(PressureGauge, METRIC, PRESSURE_GAUGE, "bar", "bar", x / 100000, x * 100000)
-ORVEK_SIMPLE_QUANTITY(Pressure, METRIC, PRESSURE, "bar", "bar", x / 100000, x * 100000)
+ORVEK_SIMPLE_QUANTITY(Temperature, METRIC, TEMPERATURE, "C", "&deg;C", ::glacimo::KelvinToCelsius(x),
+                      ::glacimo::CelsiusToKelvin(x))
+ORVEK_SIMPLE_QUANTITY(PressureDifference, METRIC, PRESSURE_DIFFERENCE, "bar", "bar", ::glacimo::PaToBar(x),
+                      ::glacimo::BarToPa(x))
+ORVEK_SIMPLE_QUANTITY(PressureGauge, METRIC, PRESSURE_GAUGE, "bar", "bar", ::glacimo::PaToBar(x), ::glacimo::BarToPa(x))
+ORVEK_SIMPLE_QUANTITY(Pressure, METRIC, PRESSURE, "bar", "bar", ::glacimo::PaToBar(x), ::glacimo::BarToPa(x))
 ORVEK_SIMPLE_QUANTITY(ThermalPower, METRIC, THERMAL_POWER, "kW", "kW", x / 1000, x * 1000)
 ORVEK_SIMPLE_QUANTITY(ThermalEnergy, METRIC, THERMAL_ENERGY, "kWh", "kWh", x / 3600000, x * 3600000)
 //! Kilojoule: the energy inside the metric compound quantities (kJ/kg, kJ/kg/K).

@@ -68,7 +68,8 @@ double valveVolumeFlow(const StatePointMap &sp, CSolverPoint inlet, CSolverPoint
 //! Liquid share of a transcritical inlet: the pressure drop over 200 bar.
 double expansionLiquidWeight(double p1_Pa, double p2_Pa)
 {
-    return p1_Pa > kR744CriticalPressure_Pa ? (p1_Pa - p2_Pa) / 2e7 : 1.0;
+    // Above the critical pressure of R744 an inlet is sized as a blend.
+    return p1_Pa > R744CriticalPressure_Pa ? (p1_Pa - p2_Pa) / 2e7 : 1.0;
 }
 
 } // namespace

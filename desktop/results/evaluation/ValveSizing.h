@@ -3,14 +3,12 @@
 //! valves, as a pressure-drop weighted blend of a liquid and a gas Kv.
 
 #include "foundation/solver/SolverRecords.h"
+#include "glacimo/Units.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 namespace glacimo::desktop {
-
-//! Critical pressure of R744, above which an inlet is sized as a blend. Units: Pa.
-inline constexpr double kR744CriticalPressure_Pa = 7377000.0;
 
 //! Liquid (incompressible) Kv from inlet and outlet pressure (Pa), mass flow
 //! (kg/s) and density (kg/m³). Units: m³/h. -1 when the pressure drop or the

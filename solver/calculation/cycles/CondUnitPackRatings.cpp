@@ -37,7 +37,7 @@ void TCycleCalcTwoStageTransCondUnit::RateUnit(TkemCompressorPackModel& pack, in
     if (pack.Transcritical()) {
         // A unit with its own gas cooler: the ambient in the place of the
         // condensing temperature.
-        comp.CompEfficiency(R.TeK - T0C, R.TAmbCalc - T0C, DTsh, R.DTsc, Cap, TandemCap, R.Volt);
+        comp.CompEfficiency(KelvinToCelsius(R.TeK), KelvinToCelsius(R.TAmbCalc), DTsh, R.DTsc, Cap, TandemCap, R.Volt);
     } else {
         comp.CompEfficiencyCU(R.TeK, R.TcCalc, R.TdSatCalc, R.TAmbCalc, DTsh, R.DTsc, Cap, TandemCap, R.Volt);
     }

@@ -1,6 +1,7 @@
 //! Full-load point of a single-stage pack from saturated states.
 
 #include "calculation/cycles/CycleNumerics.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
 #include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
@@ -39,8 +40,8 @@ void OrvekCycleCalcStandard::CalcCycle100Simple(double Te, double DTsh, double T
     }
     FPackCompCap = DivOrZero(FPackCompCap, FPackModel->NCompressors());
 
-    const double P7 = R.PDewT(Te + T0C);
-    const double P2 = R.PDewT(Tc + T0C);
+    const double P7 = R.PDewT(CelsiusToKelvin(Te));
+    const double P2 = R.PDewT(CelsiusToKelvin(Tc));
     const double Tbub = R.TBubP(P2, NoGuess);
     FP[sp::Suction] = FP[sp::EvapIn] = FP[sp::EvapOut] = FP[sp::SuctionLine] = P7;
     FP[sp::Discharge] = FP[sp::CondenserIn] = FP[sp::CondenserOut] = FP[sp::LiquidAfterHx] = FP[sp::LiquidLine] = P2;
@@ -48,7 +49,7 @@ void OrvekCycleCalcStandard::CalcCycle100Simple(double Te, double DTsh, double T
     FPDisc = P2;
     FPLiq = P2;
 
-    FT[sp::EvapOut] = Te + T0C + DTsh;
+    FT[sp::EvapOut] = CelsiusToKelvin(Te) + DTsh;
     FH[sp::EvapOut] = R.HTP(FT[sp::EvapOut], P7, Vapour, NoGuess);
     FT[sp::SuctionLine] = FT[sp::EvapOut];
     FH[sp::SuctionLine] = FH[sp::EvapOut];
@@ -56,11 +57,11 @@ void OrvekCycleCalcStandard::CalcCycle100Simple(double Te, double DTsh, double T
     FH[sp::Suction] = FH[sp::SuctionLine];
     double v0 = 0.0;
     R.TVHP(FH[sp::Suction], P7, FT[sp::Suction], v0, Vapour, NoGuess, NoGuess);
-    FTsucCalc = FT[sp::Suction] - T0C;
+    FTsucCalc = KelvinToCelsius(FT[sp::Suction]);
     const double s0 = R.STV(FT[sp::Suction], v0, Vapour);
     FH[sp::CondenserOut] = R.HBubT(FT[sp::CondenserOut], NoGuess);
     FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
-    FTliq = R.TBubH(FH[sp::LiquidAfterHx], NoGuess) - T0C;
+    FTliq = KelvinToCelsius(R.TBubH(FH[sp::LiquidAfterHx], NoGuess));
     FH[sp::LiquidLine] = FH[sp::EvapIn] = FH[sp::LiquidAfterHx];
 
     const double h1s = IsentropicDischarge(s0, P2);

@@ -123,9 +123,9 @@ TWarnings OrvekCycleCalcDelegate::CapacityAtDesign(const TkemCapCombination& Cap
     TWarnings result;
     {
         const TEnvelopeTestOff envelopeOff(*FPackModel);
-        result = CalcStandardCycle(Te, DTsh, 0.0, Te + DTsh, cond.Tc, cond.Tc, cond.DTsc, 0.0, 0.0, 0.0, 0.0, 0.0,
-                                   Volt, 0.0, InitDischargeSideAmb(30.0), Cap, false, false, false, false, false,
-                                   -T0C, false, 0.0);
+        result = CalcStandardCycle(Te, DTsh, 0.0, Te + DTsh, cond.Tc, cond.Tc, cond.DTsc, 0.0, 0.0, 0.0, 0.0, 0.0, Volt,
+                                   0.0, InitDischargeSideAmb(30.0), Cap, false, false, false, false, false,
+                                   AbsoluteZero_C, false, 0.0);
     }
     AQe = FStandardCycle->Qe();
     return result;

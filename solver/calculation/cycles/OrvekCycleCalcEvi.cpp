@@ -3,6 +3,7 @@
 //! suction and discharge pressure.
 
 #include "calculation/cycles/CycleNumerics.h"
+#include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
 #include "calculation/cycles/StatePoints.h"
 #include "components/pack/CompressorPackModel.h"
@@ -32,8 +33,8 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
     // Injection conditions.
     const double TeC = Te - DpSuc;
     const double TdC = TdSat + DpDisc;
-    const double Psuc = R.PDewT(TeC + T0C);
-    const double Pdisc = R.PDewT(TdC + T0C);
+    const double Psuc = R.PDewT(CelsiusToKelvin(TeC));
+    const double Pdisc = R.PDewT(CelsiusToKelvin(TdC));
     const double PinjStart = std::sqrt(Psuc * Pdisc);
     const double TinjK = R.TDewP(PinjStart, NoGuess) + DTshNonUse;
 
@@ -90,8 +91,9 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
     // Heat recovery; point 9 is not written here.
     FQHeatRecovery = 0.0;
     if (TEndHR > -270.0)
-        FQHeatRecovery = std::min((FH[sp::CondenserIn] - RecoveredEnthalpy(TEndHR + T0C, FP[sp::CondenserIn])) *
-                                  FPerf.mDotComp, FQc);
+        FQHeatRecovery = std::min(
+            (FH[sp::CondenserIn] - RecoveredEnthalpy(CelsiusToKelvin(TEndHR), FP[sp::CondenserIn])) * FPerf.mDotComp,
+            FQc);
     FQc -= FQHeatRecovery;
     FinishWithCondenser(CalcCondenser, Tc, QcAdd, CondAmb);
     return result;

@@ -28,7 +28,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     // Ratings at full load; the bypass, not the compressor, follows the load.
     FPerf.VDisp = 0.0;
     double sumV100 = 0.0;
-    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + T0C) / PaPerBar : TdSat;
+    const double TcC = FPackModel->Transcritical() ? PaToBar(R.PDewT(CelsiusToKelvin(TdSat))) : TdSat;
     const int nModels = FPackModel->NCompModels();
     std::vector<double> cycleCap(static_cast<std::size_t>(nModels), 0.0);
     for (int i = 0; i < nModels; ++i) {
@@ -54,9 +54,9 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     }
     FPackCompCap = DivOrZero(FPerf.VDisp, sumV100) * 100.0;
 
-    const double P7 = R.PDewT(Te + T0C);
-    const double P2 = R.PDewT(TdSat + T0C);
-    const double Pc = R.PDewT(Tc + T0C);
+    const double P7 = R.PDewT(CelsiusToKelvin(Te));
+    const double P2 = R.PDewT(CelsiusToKelvin(TdSat));
+    const double Pc = R.PDewT(CelsiusToKelvin(Tc));
     const double Tbub = R.TBubP(Pc, NoGuess);
     FP[sp::Suction] = FP[sp::EvapIn] = FP[sp::EvapOut] = FP[sp::SuctionLine] = P7;
     FP[sp::Discharge] = FP[sp::CondenserIn] = P2;
@@ -65,12 +65,12 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     FPDisc = P2;
     FPLiq = Pc;
 
-    FT[sp::EvapOut] = Te + T0C + DTsh;
+    FT[sp::EvapOut] = CelsiusToKelvin(Te) + DTsh;
     FT[sp::SuctionLine] = FT[sp::EvapOut] + DTshNonUse;
     FT[sp::Suction] = FT[sp::SuctionLine];
     FT[sp::CondenserOut] = Tbub - DTsc;
-    FTsucCalc = FT[sp::Suction] - T0C;
-    FTliq = FT[sp::CondenserOut] - T0C;
+    FTsucCalc = KelvinToCelsius(FT[sp::Suction]);
+    FTliq = KelvinToCelsius(FT[sp::CondenserOut]);
 
     const double v0 = R.VTP(FT[sp::Suction], P7, Vapour, NoGuess);
     FH[sp::Suction] = R.HTV(FT[sp::Suction], v0, Vapour);

@@ -65,7 +65,7 @@ bool OrvekCycleCalcStandard::PointConditions(double Te, double DTsh, double DTsh
                                              double EtaT, const TkemDischargeSideAmb& CondAmb)
 {
     if (!FPackModel->Booster()) TdSat = Tc;
-    FTAmbCalc = CondAmb.TAmb + T0C;
+    FTAmbCalc = CelsiusToKelvin(CondAmb.TAmb);
     FTdSatCalc = TdSat;
     FTeCalc = Te;
     FTsucCalc = Te + DTsh + DTshNonUse;
@@ -73,7 +73,7 @@ bool OrvekCycleCalcStandard::PointConditions(double Te, double DTsh, double DTsh
     FEtaTCalc = EtaT;
     FPackCompCap = 0.0;
     // No condensing above the critical point.
-    if (Tc + T0C > FPackModel->Refrig().TCK()) {
+    if (CelsiusToKelvin(Tc) > FPackModel->Refrig().TCK()) {
         ClearResults();
         return false;
     }
@@ -98,7 +98,7 @@ void OrvekCycleCalcStandard::SetEfficienciesAndDischarge(double h1s, double VDis
     FH[sp::Discharge] = FH[sp::Suction] + DivOrZero(h1s - FH[sp::Suction], FPerf.EtaIs) * (1.0 - FPerf.fQ / 100.0);
     double v1 = 0.0;
     FPackModel->Refrig().TVHP(FH[sp::Discharge], P1, FT[sp::Discharge], v1, Vapour, NoGuess, NoGuess);
-    FTDisc = FT[sp::Discharge] - T0C;
+    FTDisc = KelvinToCelsius(FT[sp::Discharge]);
     FH[sp::CondenserIn] = FH[sp::Discharge];
 }
 
@@ -106,11 +106,11 @@ double OrvekCycleCalcStandard::SubcriticalPressures(double Te, double TdSat, dou
                                                     double DpLiq)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    const double P7 = R.PDewT(Te + T0C);
-    const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
-    const double P2 = R.PDewT(TdSat + T0C);
-    const double P1 = DpDisc > 0.01 ? R.PDewT(TdSat + T0C + DpDisc) : P2;
-    const double Pc = R.PDewT(Tc + T0C);
+    const double P7 = R.PDewT(CelsiusToKelvin(Te));
+    const double P8 = DpSuc > 0.01 ? R.PDewT(CelsiusToKelvin(Te) - DpSuc) : P7;
+    const double P2 = R.PDewT(CelsiusToKelvin(TdSat));
+    const double P1 = DpDisc > 0.01 ? R.PDewT(CelsiusToKelvin(TdSat) + DpDisc) : P2;
+    const double Pc = R.PDewT(CelsiusToKelvin(Tc));
     const double Tbub = R.TBubP(Pc, NoGuess);
     FP[sp::Suction] = FP[sp::SuctionLine] = P8;
     FP[sp::Discharge] = P1;
@@ -128,7 +128,7 @@ void OrvekCycleCalcStandard::EvaporatorOutlet(double Te, double DTsh, double DTs
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     FMemo.Bind(R);
-    FT[sp::EvapOut] = Te + T0C + DTsh;
+    FT[sp::EvapOut] = CelsiusToKelvin(Te) + DTsh;
     FH[sp::EvapOut] = FMemo.HTP(R, FT[sp::EvapOut], FP[sp::EvapOut], Vapour);
     FT[sp::SuctionLine] = FT[sp::EvapOut] + DTshNonUse;
     FH[sp::SuctionLine] = IsZero(DTshNonUse) ? FH[sp::EvapOut]
@@ -140,7 +140,7 @@ double OrvekCycleCalcStandard::SuctionState(double EtaT, double& v0)
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     R.TVHP(FH[sp::Suction], FP[sp::Suction], FT[sp::Suction], v0, Vapour, NoGuess, NoGuess);
     FEtaTCalc = EtaT;
-    FTsucCalc = FT[sp::Suction] - T0C;
+    FTsucCalc = KelvinToCelsius(FT[sp::Suction]);
     return R.STV(FT[sp::Suction], v0, Vapour);
 }
 
@@ -152,7 +152,7 @@ void OrvekCycleCalcStandard::SubcooledLiquid(double Tbub, double DpLiq, TWarning
     FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
     FH[sp::LiquidLine] = FH[sp::EvapIn] = FH[sp::LiquidAfterHx];
     FT[sp::LiquidAfterHx] = FMemo.TBubH(R, FH[sp::LiquidAfterHx]);
-    FTliq = FT[sp::LiquidAfterHx] - T0C;
+    FTliq = KelvinToCelsius(FT[sp::LiquidAfterHx]);
     // Flash gas when the liquid line drops below the liquid's own bubble pressure.
     if (DpLiq > 0.01) {
         const double P4sat = R.PBubT(FT[sp::LiquidAfterHx]);
@@ -245,7 +245,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
     FPerf.VDisp = 0.0;
     double sumVmax = 0.0;
     const double TeC = Te - DpSuc;
-    const double TcC = FPackModel->Transcritical() ? R.PDewT(TdSat + DpDisc + T0C) / PaPerBar : TdSat + DpDisc;
+    const double TcC = FPackModel->Transcritical() ? PaToBar(R.PDewT(CelsiusToKelvin(TdSat + DpDisc))) : TdSat + DpDisc;
     double DTshC = FTsucCalc - Te;
     const int nModels = FPackModel->NCompModels();
     // Capacity handed to the cycle recalculation: 0 for a compressor that is
@@ -338,7 +338,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         FH[sp::AfterHeatRecovery] = R.HTP(FT[sp::AfterHeatRecovery], P2, Vapour, NoGuess);
         FQHeatRecovery = std::min((FH[sp::CondenserIn] - FH[sp::AfterHeatRecovery]) * FPerf.mDotComp, FQc);
     } else if (TEndHR > -270.0) {
-        FT[sp::AfterHeatRecovery] = TEndHR + T0C;
+        FT[sp::AfterHeatRecovery] = CelsiusToKelvin(TEndHR);
         FH[sp::AfterHeatRecovery] = RecoveredEnthalpy(FT[sp::AfterHeatRecovery], P2);
         FQHeatRecovery = std::min((FH[sp::CondenserIn] - FH[sp::AfterHeatRecovery]) * FPerf.mDotComp, FQc);
     } else {

@@ -79,18 +79,18 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     }
     if (FPackModel->CondensingUnit()) {
         const TkemCompressorModel& unit = FPackModel->GetCompressor(firstRated);
-        Pgc = unit.PDisc() / PaPerBar;
-        Tgo = unit.Tgo() - T0C;
+        Pgc = PaToBar(unit.PDisc());
+        Tgo = KelvinToCelsius(unit.Tgo());
         FTdSatCalc = Pgc;
         FTcCalc = Pgc;
     }
 
     // Pressures; the discharge-line drop is given in bar.
-    const double P7 = R.PDewT(Te + T0C);
-    const double P8 = DpSuc > 0.01 ? R.PDewT(Te + T0C - DpSuc) : P7;
+    const double P7 = R.PDewT(CelsiusToKelvin(Te));
+    const double P8 = DpSuc > 0.01 ? R.PDewT(CelsiusToKelvin(Te) - DpSuc) : P7;
     const double P0 = P8;
-    const double P2 = Pgc * PaPerBar;
-    const double P1 = P2 + DpDisc * PaPerBar;
+    const double P2 = BarToPa(Pgc);
+    const double P1 = P2 + BarToPa(DpDisc);
     FP[sp::Suction] = P0;
     FP[sp::Discharge] = P1;
     FP[sp::CondenserIn] = P2;
@@ -102,7 +102,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     FPLiq = P2;
 
     EvaporatorOutlet(Te, DTsh, DTshNonUse);
-    FT[sp::CondenserOut] = Tgo + T0C;
+    FT[sp::CondenserOut] = CelsiusToKelvin(Tgo);
 
     // Suction-gas heat exchanger by its effectiveness.
     const double hMax = FMemo.HTP(R, FT[sp::CondenserOut], P0, Vapour);
@@ -114,7 +114,7 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
     FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
     double v4 = 0.0;
     R.TVHP(FH[sp::LiquidAfterHx], P2, FT[sp::LiquidAfterHx], v4, Liquid, NoGuess, NoGuess);
-    FTliq = FT[sp::LiquidAfterHx] - T0C;
+    FTliq = KelvinToCelsius(FT[sp::LiquidAfterHx]);
 
     const double h1s = IsentropicDischarge(s0, P1);
     SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);

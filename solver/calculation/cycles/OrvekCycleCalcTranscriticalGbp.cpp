@@ -76,11 +76,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
                                                     const TkemCapCombination& Cap, double TEndHR,
                                                     TIntermediateLoad IntermLoad, bool ConvSpeedCap)
 {
-    static const char* const operation = "OrvekCycleCalcTranscriticalGbp::CalcCycle";
-    FitCapacityArrays(operation);
-    if (Cap.size() < static_cast<std::size_t>(FPackModel->NCompressors()))
-        throw ESolverError(std::string(operation) + ": " + std::to_string(Cap.size()) + " capacities for a pack of " +
-                           std::to_string(FPackModel->NCompressors()) + " compressors");
+    CheckCapacities(Cap);
     // Every point starts from cleared results, so no state point of an
     // earlier point survives; mass flows and shares stay as starting values.
     ClearResults();
@@ -90,99 +86,166 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FMemo.Bind(R);
     FHck = R.HCK();
     TWarnings result;
-    const double TeK = Te + T0C;
+    TGbpPoint P;
+    P.Te_C = Te;
+    P.TeK = CelsiusToKelvin(Te);
+    P.DTsh = DTsh;
+    P.DTshNonUse = DTshNonUse;
+    P.QeAC = QeAC;
+    P.TeAC_C = TeAC;
+    P.DTshIT = DTshIT;
+    P.Pgc_bar = Pgc;
+    P.Tgo_C = Tgo;
+    P.TInterm_C = TInterm;
+    P.EtaT = EtaT;
+    P.Volt = Volt;
+    P.QScCommonLiquidLine = QScCommonLiquidLine;
+    P.hDiscLT = hDiscLT;
+    P.hLtEvOut = hLtEvOut;
+    P.QeLT = QeLT;
+    P.TDiscMax_C = TDiscMax;
+    P.TEndHR_C = TEndHR;
+    P.Cap = &Cap;
+    P.ConvSpeedCap = ConvSpeedCap;
     FTdSatCalc = Tgo;
     FTeCalc = Te;
-    Fp_suc = R.PDewT(TeK);
-
-    // The receiver must lie above the evaporators it feeds.
-    if (!(TInterm > Te)) {
-        TInterm = Te + 1.0;
-        result.Include(wFlashTankPressureLimited);
-    }
-    if (IntermLoad == TIntermediateLoad::AC && !(TInterm > TeAC)) {
-        TInterm = TeAC + 1.0;
-        result.Include(wFlashTankPressureLimited);
-    }
+    Fp_suc = R.PDewT(P.TeK);
+    LimitReceiverTemperature(P, IntermLoad, result);
 
     FTcCalc = Pgc;
     FEtaTCalc = EtaT;
     FPackCompCap = 0.0;
-    const bool acLoad = IntermLoad == TIntermediateLoad::AC;
-    const double T_it = acLoad ? TeAC : TInterm;
-    const double DTsh_it = acLoad ? DTshIT + DTshNonUseIT : DTshNonUseIT;
+    P.AcLoad = IntermLoad == TIntermediateLoad::AC;
+    P.TIt_C = P.AcLoad ? TeAC : P.TInterm_C;
+    P.DTshIt = P.AcLoad ? DTshIT + DTshNonUseIT : DTshNonUseIT;
+    if (!SetPressures(P)) {
+        ClearResults();
+        return result;
+    }
+    SetFixedStates(P);
 
-    // Pressures.
-    Fp_gc = Pgc * PaPerBar;
-    Fp_rec = R.PDewT(TInterm + T0C);
-    Fp_it = R.PDewT(T_it + T0C);
+    const TCompressorPerformance itPerfCleared = FPerf_it;
+    if (IntermLoad != TIntermediateLoad::None) {
+        RateItAtFull(P, result);
+        if (!(FPerf_it.VDisp > 0.0))
+            IntermLoad = TIntermediateLoad::None;
+    }
+    P.PhiBypassMin =
+        IntermLoad == TIntermediateLoad::Parallel ? std::clamp(FPackModel->MinFlashBypassCap(), 0.0, 1.0) : 1.0;
+
+    TBoosterMassFlowInputs In;
+    double etaTUsed = EtaT;
+    if (!RateAndBalance(P, itPerfCleared, IntermLoad, In, etaTUsed, result)) {
+        ClearResults();
+        return result;
+    }
+    CompressionStages(P, In, etaTUsed, IntermLoad, result);
+    if (FUnsettled)
+        result.Include(wResultsAccuracy);
+
+    const double mMTevap = StatePointFlows(P, IntermLoad);
+    Capacities(mMTevap);
+    HeatRecovery(P.TEndHR_C);
+    ReceiverPressureTemperatures();
+
+    ClearResultsIfUndefined();
+    return result;
+}
+
+void OrvekCycleCalcTranscriticalGbp::CheckCapacities(const TkemCapCombination& Cap)
+{
+    static const char* const operation = "OrvekCycleCalcTranscriticalGbp::CalcCycle";
+    FitCapacityArrays(operation);
+    if (Cap.size() < static_cast<std::size_t>(FPackModel->NCompressors()))
+        throw ESolverError(std::string(operation) + ": " + std::to_string(Cap.size()) + " capacities for a pack of " +
+                           std::to_string(FPackModel->NCompressors()) + " compressors");
+}
+
+void OrvekCycleCalcTranscriticalGbp::LimitReceiverTemperature(TGbpPoint& P, TIntermediateLoad IntermLoad,
+                                                              TWarnings& result) const
+{
+    // The receiver must lie above the evaporators it feeds.
+    if (!(P.TInterm_C > P.Te_C)) {
+        P.TInterm_C = P.Te_C + 1.0;
+        result.Include(wFlashTankPressureLimited);
+    }
+    if (IntermLoad == TIntermediateLoad::AC && !(P.TInterm_C > P.TeAC_C)) {
+        P.TInterm_C = P.TeAC_C + 1.0;
+        result.Include(wFlashTankPressureLimited);
+    }
+}
+
+bool OrvekCycleCalcTranscriticalGbp::SetPressures(const TGbpPoint& P)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    Fp_gc = BarToPa(P.Pgc_bar);
+    Fp_rec = R.PDewT(CelsiusToKelvin(P.TInterm_C));
+    Fp_it = R.PDewT(CelsiusToKelvin(P.TIt_C));
     for (const int i : {0, 6, 7, 8, 12, 13, 18, 19, 20, 21}) FP[static_cast<std::size_t>(i)] = Fp_suc;
     for (const int i : {5, 9, 10, 11, 17}) FP[static_cast<std::size_t>(i)] = Fp_rec;
     for (const int i : {1, 2, 3, 4, 14, 15, 16}) FP[static_cast<std::size_t>(i)] = Fp_gc;
     FP[sp::ItSuction] = Fp_it;
-    if (acLoad) FP[sp::AcEvapIn] = FP[sp::AcEvapOut] = Fp_it;
-    if (Fp_gc > R.PMax() || Fp_gc < Fp_suc) {
-        ClearResults();
-        return result;
-    }
+    if (P.AcLoad)
+        FP[sp::AcEvapIn] = FP[sp::AcEvapOut] = Fp_it;
+    return !(Fp_gc > R.PMax() || Fp_gc < Fp_suc);
+}
 
-    // Fixed states.
+void OrvekCycleCalcTranscriticalGbp::SetFixedStates(TGbpPoint& P)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
     FH[sp::ReceiverVapour] = FMemo.HDew(R, Fp_rec);
     FH10Bubble = FMemo.HBub(R, Fp_rec);
     FH[sp::ReceiverLiquid] = FH10Bubble;
     FH[sp::LiquidInjection] = FH[sp::ReceiverLiquid];
-    FT[sp::GasCoolerOut] = Tgo + T0C;
-    FT[sp::ReceiverIn] = FT[sp::ReceiverLiquid] = FT[sp::ReceiverVapour] = TInterm + T0C;
-    FT[sp::MtEvapIn] = TeK;
-    FT[sp::MtEvapOut] = TeK + DTsh;
+    FT[sp::GasCoolerOut] = CelsiusToKelvin(P.Tgo_C);
+    FT[sp::ReceiverIn] = FT[sp::ReceiverLiquid] = FT[sp::ReceiverVapour] = CelsiusToKelvin(P.TInterm_C);
+    FT[sp::MtEvapIn] = P.TeK;
+    FT[sp::MtEvapOut] = P.TeK + P.DTsh;
     FH[sp::MtEvapOut] = FMemo.HTP(R, FT[sp::MtEvapOut], Fp_suc, Vapour);
-    FT[sp::MtSuctionLine] = FT[sp::MtEvapOut] + DTshNonUse;
-    FH[sp::MtSuctionLine] = IsZero(DTshNonUse) ? FH[sp::MtEvapOut]
-                                               : FMemo.HTP(R, FT[sp::MtSuctionLine], Fp_suc, Vapour);
-    if (acLoad) {
-        FT[sp::AcEvapIn] = TeAC + T0C;
-        FT[sp::AcEvapOut] = FT[sp::AcEvapIn] + DTshIT;
+    FT[sp::MtSuctionLine] = FT[sp::MtEvapOut] + P.DTshNonUse;
+    FH[sp::MtSuctionLine] =
+        IsZero(P.DTshNonUse) ? FH[sp::MtEvapOut] : FMemo.HTP(R, FT[sp::MtSuctionLine], Fp_suc, Vapour);
+    if (P.AcLoad) {
+        FT[sp::AcEvapIn] = CelsiusToKelvin(P.TeAC_C);
+        FT[sp::AcEvapOut] = FT[sp::AcEvapIn] + P.DTshIT;
         FH[sp::AcEvapOut] = FMemo.HTP(R, FT[sp::AcEvapOut], Fp_it, Vapour);
     }
     FH[sp::GasCoolerOut] = R.HTP(FT[sp::GasCoolerOut], Fp_gc, Liquid,
                                  FMemo.VTP(R, FT[sp::GasCoolerOut], Fp_gc, Liquid));
-    FH[sp::LtDischarge] = hDiscLT;
-    const double h4g = FMemo.HTP(R, FT[sp::GasCoolerOut], Fp_suc, Vapour);
-    FT[sp::ItSuction] = T_it + T0C + DTsh_it;
+    FH[sp::LtDischarge] = P.hDiscLT;
+    P.h4g = FMemo.HTP(R, FT[sp::GasCoolerOut], Fp_suc, Vapour);
+    FT[sp::ItSuction] = CelsiusToKelvin(P.TIt_C) + P.DTshIt;
     FH[sp::ItSuction] = FMemo.HTP(R, FT[sp::ItSuction], Fp_it, Vapour);
+}
 
-    // Intermediate compressors at full capacity.
-    const auto rateItAtFull = [&]() {
-        FPerf_it.VDisp = 0.0;
-        double DTshRate = DTsh_it;
-        for (int i = 0; i < FPackModel->NCompModels_it(); ++i) {
-            TkemCompressorModel& comp = FPackModel->GetCompressor_it(i);
-            FCap_it[static_cast<std::size_t>(i)] = comp.MaxCapacity();
-            comp.CompEfficiency(T_it, Pgc, DTshRate, 0.0, comp.MaxCapacity(), 0.0, Volt);
-            if (FailedRating(comp.Perf().VDisp)) {
-                if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wParallelOutOfenvelope);
-            } else {
-                FPerf_it.VDisp += comp.Perf().VDisp;
-            }
+void OrvekCycleCalcTranscriticalGbp::RateItAtFull(const TGbpPoint& P, TWarnings& result)
+{
+    FPerf_it.VDisp = 0.0;
+    double DTshRate = P.DTshIt;
+    for (int i = 0; i < FPackModel->NCompModels_it(); ++i) {
+        TkemCompressorModel& comp = FPackModel->GetCompressor_it(i);
+        FCap_it[static_cast<std::size_t>(i)] = comp.MaxCapacity();
+        comp.CompEfficiency(P.TIt_C, P.Pgc_bar, DTshRate, 0.0, comp.MaxCapacity(), 0.0, P.Volt);
+        if (FailedRating(comp.Perf().VDisp)) {
+            if (comp.CompressorPoly().OutsideEnvelope())
+                result.Include(wParallelOutOfenvelope);
+        } else {
+            FPerf_it.VDisp += comp.Perf().VDisp;
         }
-    };
-    const TCompressorPerformance itPerfCleared = FPerf_it;
-    if (IntermLoad != TIntermediateLoad::None) {
-        rateItAtFull();
-        if (!(FPerf_it.VDisp > 0.0)) IntermLoad = TIntermediateLoad::None;
     }
+}
 
-    const double phiBypassMin =
-        IntermLoad == TIntermediateLoad::Parallel ? std::clamp(FPackModel->MinFlashBypassCap(), 0.0, 1.0) : 1.0;
-
+bool OrvekCycleCalcTranscriticalGbp::RateAndBalance(const TGbpPoint& P, const TCompressorPerformance& itPerfCleared,
+                                                    TIntermediateLoad& IntermLoad, TBoosterMassFlowInputs& In,
+                                                    double& etaTUsed, TWarnings& result)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
     // The compressors are rated at the suction superheat of a first balance
     // whose LT and air-conditioning shares come from the flows of the last
     // evaluation. Rating and balances repeat until the shares the second
     // balance settles on are the ones the rating used: the point then depends
     // on its inputs alone, not on the point calculated before it (a pack's
     // searches need a residual without that noise).
-    TBoosterMassFlowInputs In;
-    double etaTUsed = EtaT;
     const TIntermediateLoad loadAsked = IntermLoad;
     const TWarnings resultBefore = result;
     double ratedSuperheat = 0.0;
@@ -197,148 +260,33 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
         result = resultBefore;
         if (pass > 0 && IntermLoad != TIntermediateLoad::None) {
             FPerf_it = itPerfCleared;
-            rateItAtFull();
+            RateItAtFull(P, result);
         }
         FUnsettled = false;
         FPackCompCap = 0.0;
         double phiLtUsed = 0.0;
         double acShareUsed = 0.0;
-        // First balance, without limits.
-        {
-            TBoosterSuctionBalance B;
-            B.PhiBypass = phiBypassMin;
-            B.AcShare = IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
-            acShareUsed = B.AcShare;
-            B.PhiLt = FphiLtMix;
-            phiLtUsed = B.PhiLt;
-            B.H3 = FH[sp::GasCoolerOut];
-            B.h4g = h4g;
-            B.H8 = FH[sp::MtSuctionLine];
-            B.H11 = FH[sp::ReceiverVapour];
-            B.H19 = FH[sp::LtDischarge];
-            B.H21 = FH[sp::LiquidInjection];
-            B.EtaT = EtaT;
-            B.H10 = FH[sp::ReceiverLiquid];
-            if (!CalcSuctionEnthalpy(B))
-                throw ESolverError("Suction enthalpy cannot be solved. Probably programmer error");
-            StoreSuctionStates(B);
-        }
+        FirstBalance(P, IntermLoad, phiLtUsed, acShareUsed);
 
         // Superheat the balance gives at the compressor inlet, and the suction
         // temperature that full use of the heat exchanger gives.
         // The suction temperature of the previous pass is the start.
         double vSuc = 0.0;
         SuctionState(vSuc);
-        const double DTsh_req = FT[sp::Suction] - TeK;
-        const double h_ihx = EtaT * h4g + (1.0 - EtaT) * FH[sp::SuctionMixed];
-        FTsucCalc = TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction], vSuc) - T0C;
+        const double DTsh_req = FT[sp::Suction] - P.TeK;
+        const double h_ihx = P.EtaT * P.h4g + (1.0 - P.EtaT) * FH[sp::SuctionMixed];
+        FTsucCalc = KelvinToCelsius(TOfHP(R, h_ihx, Fp_suc, Vapour, FT[sp::Suction], vSuc));
 
-        // Main compressors.
-        FPerf.VDisp = 0.0;
-        double sumVmax = 0.0;
         double DTshRate = DTsh_req;
-        for (int i = 0; i < FPackModel->NCompModels(); ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            TkemCompressorModel& comp = FPackModel->GetCompressor(i);
-            const bool tandem = comp.CompressorPoly().IsTandemCompressor();
-            const double tandemCap = tandem ? Cap[u + 1] : 100.0;
-            FCap[u] = Cap[u];
-            if (tandem) FCap[u + 1] = Cap[u + 1];
-            double Vmax = 0.0;
-            if (ConvSpeedCap) {
-                comp.CompEfficiency(Te, Pgc, DTshRate, 0.0, comp.MaxCapacity(), tandemCap, Volt);
-                if (FailedRating(comp.Perf().VDisp)) {
-                    if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
-                } else {
-                    Vmax = comp.Perf().VDisp;
-                    sumVmax += Vmax;
-                }
-            }
-            if (FCap[u] > 0.001) {
-                comp.CompEfficiency(Te, Pgc, DTshRate, 0.0, FCap[u], tandemCap, Volt);
-                if (FailedRating(comp.Perf().VDisp)) {
-                    // Refused or outside the envelope: the compressor stays off.
-                    if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
-                    FCap[u] = 0.0;
-                    if (tandem) FCap[u + 1] = 0.0;
-                } else {
-                    FPerf.VDisp += comp.Perf().VDisp;
-                    if (ConvSpeedCap) {
-                        if (Vmax > 0.0) FCap[u] = comp.Perf().VDisp / Vmax * 100.0;
-                        FPackCompCap += comp.Perf().VDisp;
-                    } else {
-                        FPackCompCap += FCap[u] + (tandem ? FCap[u + 1] : 0.0);
-                    }
-                }
-            } else {
-                FCap[u] = 0.0;
-                if (tandem) FCap[u + 1] = 0.0;
-            }
-        }
-        if (ConvSpeedCap && !IsZero(sumVmax))
-            FPackCompCap = FPackCompCap / sumVmax * 100.0;
-        else
-            FPackCompCap /= FPackModel->NCompressors();
-        if (!(FPerf.VDisp > 0.0)) {
-            ClearResults();
-            return result;
-        }
+        if (!RateMtCompressors(P, DTshRate, result))
+            return false;
 
         // How far this pass moved the superheat the main compressors are rated at.
         ratedSuperheatStep = std::fabs(DTshRate - ratedSuperheat);
         ratedSuperheat = DTshRate;
 
-        // Limits of the second balance: the superheat the compressors admit and
-        // the discharge temperature limit.
-        In = TBoosterMassFlowInputs{};
-        // The suction state of this pass lies next to the states at the
-        // rated superheats: its volume starts their inversions.
-        const double T_req = TeK + DTshRate;
-        const double h_req = R.HTP(T_req, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
-        In.hDiscMax = TDiscMax + T0C > T_req ? FMemo.HTP(R, TDiscMax + T0C, Fp_gc, Vapour) : 0.0;
-        In.vItSuc = FMemo.VTP(R, FT[sp::ItSuction], Fp_it, Vapour);
-        if (h_req < h_ihx - 1.0)
-            In.hSucMax = h_req;
-        else if (h_req > h_ihx + 1.0)
-            In.hSucMin = h_req;
-
-        // Liquid injection will lower the suction enthalpy: no lower than the
-        // compressors admit.
-        if (In.hSucMax > 1000.0) {
-            double DTsh_min = 0.0;
-            for (int i = 0; i < FPackModel->NCompModels(); ++i) {
-                const auto u = static_cast<std::size_t>(i);
-                if (!(FCap[u] > 0.001)) continue;
-                TkemCompressorModel& comp = FPackModel->GetCompressor(i);
-                const double tandemCap = comp.CompressorPoly().IsTandemCompressor() ? Cap[u + 1] : 100.0;
-                comp.CompEfficiency(Te, Pgc, DTsh_min, 0.0, Cap[u], tandemCap, Volt);
-                if (FailedRating(comp.Perf().VDisp)) {
-                    // Keep the rating the balance can use.
-                    double DTshBack = DTshRate;
-                    comp.CompEfficiency(Te, Pgc, DTshBack, 0.0, Cap[u], tandemCap, Volt);
-                }
-            }
-            In.hSucMin = R.HTP(TeK + DTsh_min, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
-        }
-        // Whatever the limits ask of the injected liquid, the suction gas stays
-        // dry: no liquid reaches the compressors.
-        if (In.hSucMax > 1000.0 || In.hDiscMax > 1000.0)
-            In.hSucMin = std::max(In.hSucMin, FMemo.HDew(R, Fp_suc) + 1000.0);
-
-        // Second balance.
-        FH[sp::SubcooledLiquid] = FH[sp::ReceiverLiquid];
-        In.h4g = h4g;
-        In.PhiBypassMin = phiBypassMin;
-        In.hLtEvOut = hLtEvOut;
-        In.QeLT = QeLT;
-        In.QeAC = QeAC;
-        In.hAcEvOut = FH[sp::AcEvapOut];
-        In.QSc = QScCommonLiquidLine;
-        In.TSucIT = T_it;
-        In.PDiscIT = Pgc;
-        In.DTshTotIT = DTsh_it;
-        etaTUsed = EtaT;
-        SolveSuctionMassFlows(In, etaTUsed, IntermLoad);
+        In = SecondBalanceLimits(P, DTshRate, vSuc, h_ihx);
+        SecondBalance(P, In, etaTUsed, IntermLoad);
         const double acShare =
             IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
         // Done when the shares agree, or when the rating superheat stopped
@@ -352,10 +300,159 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
             break;
         }
     }
+    return true;
+}
 
-    MtCompression(TDiscMax, result);
+void OrvekCycleCalcTranscriticalGbp::FirstBalance(const TGbpPoint& P, TIntermediateLoad IntermLoad, double& phiLtUsed,
+                                                  double& acShareUsed)
+{
+    // First balance, without limits.
+    TBoosterSuctionBalance B;
+    B.PhiBypass = P.PhiBypassMin;
+    B.AcShare = IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
+    acShareUsed = B.AcShare;
+    B.PhiLt = FphiLtMix;
+    phiLtUsed = B.PhiLt;
+    B.H3 = FH[sp::GasCoolerOut];
+    B.h4g = P.h4g;
+    B.H8 = FH[sp::MtSuctionLine];
+    B.H11 = FH[sp::ReceiverVapour];
+    B.H19 = FH[sp::LtDischarge];
+    B.H21 = FH[sp::LiquidInjection];
+    B.EtaT = P.EtaT;
+    B.H10 = FH[sp::ReceiverLiquid];
+    if (!CalcSuctionEnthalpy(B))
+        throw ESolverError("Suction enthalpy cannot be solved. Probably programmer error");
+    StoreSuctionStates(B);
+}
+
+bool OrvekCycleCalcTranscriticalGbp::RateMtCompressors(const TGbpPoint& P, double& DTshRate, TWarnings& result)
+{
+    const TkemCapCombination& Cap = *P.Cap;
+    // Main compressors.
+    FPerf.VDisp = 0.0;
+    double sumVmax = 0.0;
+    for (int i = 0; i < FPackModel->NCompModels(); ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        TkemCompressorModel& comp = FPackModel->GetCompressor(i);
+        const bool tandem = comp.CompressorPoly().IsTandemCompressor();
+        const double tandemCap = tandem ? Cap[u + 1] : 100.0;
+        FCap[u] = Cap[u];
+        if (tandem)
+            FCap[u + 1] = Cap[u + 1];
+        double Vmax = 0.0;
+        if (P.ConvSpeedCap) {
+            comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTshRate, 0.0, comp.MaxCapacity(), tandemCap, P.Volt);
+            if (FailedRating(comp.Perf().VDisp)) {
+                if (comp.CompressorPoly().OutsideEnvelope())
+                    result.Include(wOutOfEnvelope);
+            } else {
+                Vmax = comp.Perf().VDisp;
+                sumVmax += Vmax;
+            }
+        }
+        if (FCap[u] > 0.001) {
+            comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTshRate, 0.0, FCap[u], tandemCap, P.Volt);
+            if (FailedRating(comp.Perf().VDisp)) {
+                // Refused or outside the envelope: the compressor stays off.
+                if (comp.CompressorPoly().OutsideEnvelope())
+                    result.Include(wOutOfEnvelope);
+                FCap[u] = 0.0;
+                if (tandem)
+                    FCap[u + 1] = 0.0;
+            } else {
+                FPerf.VDisp += comp.Perf().VDisp;
+                if (P.ConvSpeedCap) {
+                    if (Vmax > 0.0)
+                        FCap[u] = comp.Perf().VDisp / Vmax * 100.0;
+                    FPackCompCap += comp.Perf().VDisp;
+                } else {
+                    FPackCompCap += FCap[u] + (tandem ? FCap[u + 1] : 0.0);
+                }
+            }
+        } else {
+            FCap[u] = 0.0;
+            if (tandem)
+                FCap[u + 1] = 0.0;
+        }
+    }
+    if (P.ConvSpeedCap && !IsZero(sumVmax))
+        FPackCompCap = FPackCompCap / sumVmax * 100.0;
+    else
+        FPackCompCap /= FPackModel->NCompressors();
+    return FPerf.VDisp > 0.0;
+}
+
+TBoosterMassFlowInputs OrvekCycleCalcTranscriticalGbp::SecondBalanceLimits(const TGbpPoint& P, double DTshRate,
+                                                                           double vSuc, double h_ihx)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    const TkemCapCombination& Cap = *P.Cap;
+    // Limits of the second balance: the superheat the compressors admit and
+    // the discharge temperature limit.
+    TBoosterMassFlowInputs In{};
+    // The suction state of this pass lies next to the states at the
+    // rated superheats: its volume starts their inversions.
+    const double T_req = P.TeK + DTshRate;
+    const double h_req = R.HTP(T_req, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
+    In.hDiscMax =
+        CelsiusToKelvin(P.TDiscMax_C) > T_req ? FMemo.HTP(R, CelsiusToKelvin(P.TDiscMax_C), Fp_gc, Vapour) : 0.0;
+    In.vItSuc = FMemo.VTP(R, FT[sp::ItSuction], Fp_it, Vapour);
+    if (h_req < h_ihx - 1.0)
+        In.hSucMax = h_req;
+    else if (h_req > h_ihx + 1.0)
+        In.hSucMin = h_req;
+
+    // Liquid injection will lower the suction enthalpy: no lower than the
+    // compressors admit.
+    if (In.hSucMax > 1000.0) {
+        double DTsh_min = 0.0;
+        for (int i = 0; i < FPackModel->NCompModels(); ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            if (!(FCap[u] > 0.001))
+                continue;
+            TkemCompressorModel& comp = FPackModel->GetCompressor(i);
+            const double tandemCap = comp.CompressorPoly().IsTandemCompressor() ? Cap[u + 1] : 100.0;
+            comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTsh_min, 0.0, Cap[u], tandemCap, P.Volt);
+            if (FailedRating(comp.Perf().VDisp)) {
+                // Keep the rating the balance can use.
+                double DTshBack = DTshRate;
+                comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTshBack, 0.0, Cap[u], tandemCap, P.Volt);
+            }
+        }
+        In.hSucMin = R.HTP(P.TeK + DTsh_min, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
+    }
+    // Whatever the limits ask of the injected liquid, the suction gas stays
+    // dry: no liquid reaches the compressors.
+    if (In.hSucMax > 1000.0 || In.hDiscMax > 1000.0)
+        In.hSucMin = std::max(In.hSucMin, FMemo.HDew(R, Fp_suc) + 1000.0);
+    return In;
+}
+
+void OrvekCycleCalcTranscriticalGbp::SecondBalance(const TGbpPoint& P, TBoosterMassFlowInputs& In, double& etaTUsed,
+                                                   TIntermediateLoad& IntermLoad)
+{
+    FH[sp::SubcooledLiquid] = FH[sp::ReceiverLiquid];
+    In.h4g = P.h4g;
+    In.PhiBypassMin = P.PhiBypassMin;
+    In.hLtEvOut = P.hLtEvOut;
+    In.QeLT = P.QeLT;
+    In.QeAC = P.QeAC;
+    In.hAcEvOut = FH[sp::AcEvapOut];
+    In.QSc = P.QScCommonLiquidLine;
+    In.TSucIT = P.TIt_C;
+    In.PDiscIT = P.Pgc_bar;
+    In.DTshTotIT = P.DTshIt;
+    etaTUsed = P.EtaT;
+    SolveSuctionMassFlows(In, etaTUsed, IntermLoad);
+}
+
+void OrvekCycleCalcTranscriticalGbp::CompressionStages(const TGbpPoint& P, TBoosterMassFlowInputs& In, double& etaTUsed,
+                                                       TIntermediateLoad& IntermLoad, TWarnings& result)
+{
+    MtCompression(P.TDiscMax_C, result);
     if (IntermLoad != TIntermediateLoad::None) {
-        if (!ItStage(IntermLoad, In.vItSuc, DTsh_it, T_it, Pgc, Volt, result)) {
+        if (!ItStage(IntermLoad, In.vItSuc, P.DTshIt, P.TIt_C, P.Pgc_bar, P.Volt, result)) {
             // The intermediate stage gives no usable result: the point is
             // balanced again without it, all flash gas through the bypass.
             IntermLoad = TIntermediateLoad::None;
@@ -364,14 +461,16 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
             FmDotAC = 0.0;
             SolveSuctionMassFlows(In, etaTUsed, IntermLoad);
             IntermLoad = TIntermediateLoad::None;
-            MtCompression(TDiscMax, result);
+            MtCompression(P.TDiscMax_C, result);
             NoItStage();
         }
     } else {
         NoItStage();
     }
-    if (FUnsettled) result.Include(wResultsAccuracy);
+}
 
+double OrvekCycleCalcTranscriticalGbp::StatePointFlows(const TGbpPoint& P, TIntermediateLoad IntermLoad)
+{
     // Mass flows of the state points.
     const double mMT = FPerf.mDotComp;
     const double mInj = FmDotEvap * FLiqBypassCalc;
@@ -386,9 +485,13 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FmDot[sp::LtLiquid] = FmDot[sp::LtDischarge] = FmDotLT;
     FmDot[sp::MtWithLt] = mMTevap + FmDotLT;
     FmDot[sp::LiquidInjection] = mInj;
-    if (acLoad && IntermLoad == TIntermediateLoad::AC) FmDot[sp::AcEvapIn] = FmDot[sp::AcEvapOut] = FmDotAC;
+    if (P.AcLoad && IntermLoad == TIntermediateLoad::AC)
+        FmDot[sp::AcEvapIn] = FmDot[sp::AcEvapOut] = FmDotAC;
+    return mMTevap;
+}
 
-    // Capacities.
+void OrvekCycleCalcTranscriticalGbp::Capacities(double mMTevap)
+{
     FQe = (FH[sp::MtEvapOut] - FH[sp::MtEvapIn]) * mMTevap + (FH[sp::LtDischarge] - FH[sp::LtLiquid]) * FmDotLT;
     FQeStar = (FH[sp::MtSuctionLine] - FH[sp::MtEvapIn]) * mMTevap + (FH[sp::LtDischarge] - FH[sp::LtLiquid]) * FmDotLT;
     FPerf.QComp = FPerf.fQ / 100.0 * FPerf.WComp;
@@ -397,9 +500,13 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FQDesup = 0.0;
     FCOP = DivOrZero(FQe, FPerf.WComp);
     FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
+}
 
+void OrvekCycleCalcTranscriticalGbp::HeatRecovery(double TEndHR_C)
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
     // Heat recovery before the gas cooler.
-    const double T16 = TEndHR + T0C;
+    const double T16 = CelsiusToKelvin(TEndHR_C);
     bool recovered = false;
     if (T16 > 5.0) {
         if (Fp_gc < R.PCK()) {
@@ -420,7 +527,11 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     }
     FQHeatRecovery = std::min((FH[sp::MixedDischarge] - FH[sp::GasCoolerIn]) * FmDotCond, FQc);
     FQc -= FQHeatRecovery;
+}
 
+void OrvekCycleCalcTranscriticalGbp::ReceiverPressureTemperatures()
+{
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
     // Temperatures of the receiver-pressure states, saturated or not.
     const double hDewRec = FMemo.HDew(R, Fp_rec);
     // Evaporator inlets after expansion: two-phase, or still liquid when the
@@ -435,9 +546,6 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     FT[sp::ReceiverIn] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverIn], Fp_rec, FH10Bubble, hDewRec);
     FT[sp::ReceiverLiquid] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverLiquid], Fp_rec, FH10Bubble, hDewRec);
     FT[sp::ReceiverVapour] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverVapour], Fp_rec, FH10Bubble, hDewRec);
-
-    ClearResultsIfUndefined();
-    return result;
 }
 
 void OrvekCycleCalcTranscriticalGbp::MtFlows(double v1)
@@ -498,9 +606,10 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
     FH[sp::DischargeLine] = FH[sp::Discharge];
     // The discharge of the previous pass starts the inversion.
     FT[sp::Discharge] = TOfHP(R, FH[sp::Discharge], Fp_gc, Vapour, FT[sp::Discharge]);
-    FTDisc = FT[sp::Discharge] - T0C;
+    FTDisc = KelvinToCelsius(FT[sp::Discharge]);
     FT[sp::DischargeLine] = FT[sp::Discharge];
-    if (TDiscMax + T0C > FT[sp::Suction] && FT[sp::Discharge] > TDiscMax + T0C + 1.0) result.Include(wTDiscTooHigh);
+    if (CelsiusToKelvin(TDiscMax) > FT[sp::Suction] && FT[sp::Discharge] > CelsiusToKelvin(TDiscMax) + 1.0)
+        result.Include(wTDiscTooHigh);
 }
 
 bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, double vItSuc, double DTsh_it,

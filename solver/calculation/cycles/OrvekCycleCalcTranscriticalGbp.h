@@ -62,6 +62,83 @@ public:
     void SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double PItDisc, double TItSuc);
 
 private:
+    //! The conditions of one point as CalcCycle takes them, with what follows
+    //! from them at once. Units: °C (_C), K (TeK and the superheats), bar
+    //! (_bar), J/kg (enthalpies), W (loads), V, 1 (EtaT, PhiBypassMin).
+    struct TGbpPoint {
+        double Te_C = 0.0;
+        double TeK = 0.0;
+        double DTsh = 0.0;
+        double DTshNonUse = 0.0;
+        double QeAC = 0.0;
+        double TeAC_C = 0.0;
+        double DTshIT = 0.0;
+        double Pgc_bar = 0.0;
+        double Tgo_C = 0.0;
+        //! Receiver saturation, raised above the evaporators it feeds.
+        double TInterm_C = 0.0;
+        double EtaT = 0.0;
+        double Volt = 0.0;
+        double QScCommonLiquidLine = 0.0;
+        double hDiscLT = 0.0;
+        double hLtEvOut = 0.0;
+        double QeLT = 0.0;
+        double TDiscMax_C = 0.0;
+        double TEndHR_C = 0.0;
+        //! Capacity per main compressor (%, or speed with ConvSpeedCap).
+        const TkemCapCombination* Cap = nullptr;
+        bool ConvSpeedCap = false;
+        //! The intermediate compressors serve the air-conditioning evaporator.
+        bool AcLoad = false;
+        //! Saturation and total superheat of the intermediate suction.
+        double TIt_C = 0.0;
+        double DTshIt = 0.0;
+        //! Enthalpy of the gas-cooler outlet's temperature at the suction pressure.
+        double h4g = 0.0;
+        //! Least share of the flash gas through the bypass valve.
+        double PhiBypassMin = 1.0;
+    };
+
+    //! The capacity arrays fitted to the pack; throws ESolverError when Cap
+    //! holds fewer capacities than the pack has compressors.
+    void CheckCapacities(const TkemCapCombination& Cap);
+    //! Raises the receiver saturation above the evaporators it feeds, with a warning.
+    void LimitReceiverTemperature(TGbpPoint& P, TIntermediateLoad IntermLoad, TWarnings& result) const;
+    //! Gas-cooler, receiver and intermediate pressures into the state points;
+    //! false when the gas-cooler pressure lies above the refrigerant's limit
+    //! or below the suction pressure.
+    bool SetPressures(const TGbpPoint& P);
+    //! States fixed by the point's temperatures and pressures, and h4g.
+    void SetFixedStates(TGbpPoint& P);
+    //! Rates the intermediate compressors at full capacity.
+    void RateItAtFull(const TGbpPoint& P, TWarnings& result);
+    //! Rating and the two balances, repeated until the shares agree with the
+    //! rating; false when no main compressor gives a rating.
+    bool RateAndBalance(const TGbpPoint& P, const TCompressorPerformance& itPerfCleared, TIntermediateLoad& IntermLoad,
+                        TBoosterMassFlowInputs& In, double& etaTUsed, TWarnings& result);
+    //! First balance, without limits, at the shares of the last evaluation.
+    void FirstBalance(const TGbpPoint& P, TIntermediateLoad IntermLoad, double& phiLtUsed, double& acShareUsed);
+    //! Rates the main compressors at the superheat DTshRate (K), which a
+    //! rating may change; false when none gives a displacement.
+    bool RateMtCompressors(const TGbpPoint& P, double& DTshRate, TWarnings& result);
+    //! Limits of the second balance: the suction enthalpies the compressors
+    //! admit at DTshRate (K) and the discharge temperature limit.
+    TBoosterMassFlowInputs SecondBalanceLimits(const TGbpPoint& P, double DTshRate, double vSuc, double h_ihx);
+    //! Second balance of the pass.
+    void SecondBalance(const TGbpPoint& P, TBoosterMassFlowInputs& In, double& etaTUsed, TIntermediateLoad& IntermLoad);
+    //! MT compression and the intermediate stage; without a usable
+    //! intermediate stage the point is balanced again without it.
+    void CompressionStages(const TGbpPoint& P, TBoosterMassFlowInputs& In, double& etaTUsed,
+                           TIntermediateLoad& IntermLoad, TWarnings& result);
+    //! Mass flows of the state points; returns the MT evaporators' flow, kg/s.
+    double StatePointFlows(const TGbpPoint& P, TIntermediateLoad IntermLoad);
+    //! Evaporator and gas-cooler capacities, balance check and COPs at the
+    //! MT evaporators' flow mMTevap (kg/s).
+    void Capacities(double mMTevap);
+    //! Heat recovery before the gas cooler down to TEndHR_C (°C).
+    void HeatRecovery(double TEndHR_C);
+    //! Temperatures of the states at the receiver and evaporator pressures.
+    void ReceiverPressureTemperatures();
     //! Receiver and suction balance: the valve-inlet enthalpy and from it the
     //! receiver quality and the MT suction enthalpy; with limits on the
     //! suction or discharge enthalpy, the heat exchanger effectiveness or the

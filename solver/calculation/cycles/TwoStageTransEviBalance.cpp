@@ -160,7 +160,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
             const double vLt = FMemo.VTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
             const double vRequested = mLt * vLt;
             double vRest = vRequested;
-            SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, Lts.TcCalc - T0C, Lts.TeK - T0C);
+            SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, KelvinToCelsius(Lts.TcCalc), KelvinToCelsius(Lts.TeK));
             mLt = (vRequested - vRest) / vLt;
         }
     }

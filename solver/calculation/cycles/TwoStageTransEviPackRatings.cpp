@@ -55,7 +55,7 @@ bool OrvekCycleCalcTwoStageTransEvi::RateCompressor(TkemCompressorPackModel& pac
     if (pack.Transcritical()) {
         comp.CompEfficiency(R.pSuc, R.pDisc, pInjPa, TInjK, Cap, TandemCap, R.Volt, DTsh);
     } else {
-        comp.CompEfficiency(R.TeK - T0C, R.TcCalc - T0C, DTsh, R.DTsc, Cap, TandemCap, R.Volt);
+        comp.CompEfficiency(KelvinToCelsius(R.TeK), KelvinToCelsius(R.TcCalc), DTsh, R.DTsc, Cap, TandemCap, R.Volt);
     }
     return FailedEnvelope(comp);
 }
@@ -132,8 +132,8 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPac
                                                                double& DTsh) {
     InitCompressorPerformance(R.PackPerfIt);
     R.PackCompCap_it = 0.0;
-    const double TeIt = Refrig().TDewP(R.pSucIT, -1.0) - T0C;
-    const double TcIt = R.pDisc / PaPerBar; // transcritical ratings by temperature take the pressure in bar
+    const double TeIt = KelvinToCelsius(Refrig().TDewP(R.pSucIT, NoGuess));
+    const double TcIt = PaToBar(R.pDisc); // transcritical ratings by temperature take the pressure in bar
     for (int i = 0; i < pack.NCompModels_it(); ++i) {
         TkemCompressorModel& comp = pack.GetCompressor_it(i);
         double& cap = Entry(R.CompCap_it, i);

@@ -132,8 +132,9 @@ void RunSystemCalculator(TSystemCalculator& C, const CSolverCycleInputs& In, dou
                                In.QeReqMT, QeReqIT, false, false, C.HrActiveMt, SystemState, HandleWarnings,
                                ResStore);
     } else {
-        // The booster works in °C.
-        C.Calculator->Calculate(InitDischargeSideAmb(In.Tamb - T0C), In.TeLT - T0C, In.TeMT - T0C, In.TeAC - T0C,
+        // The booster works in °C: the record's kelvin converted on the way in.
+        const TkemDischargeSideAmb amb_C = InCelsius(InitDischargeSideAmbK(In.Tamb));
+        C.Calculator->Calculate(amb_C, KelvinToCelsius(In.TeLT), KelvinToCelsius(In.TeMT), KelvinToCelsius(In.TeAC),
                                 In.PgcFixed, In.QeReqLT, In.QeReqMT, QeReqIT, false, C.HrActiveMt, false, true,
                                 SystemState, HandleWarnings, ResStore);
     }

@@ -53,7 +53,7 @@ void TkemCompressorPackCalculation::RunHeatPumpCycle(double Te, double Tc, const
         // ambient record.
         FCycleWarnings = FCycleCalc->CalcStandardCycle(Te, d.DTsh, d.DTshNonUse, d.TsucCalc, Tc, Tc, d.DTsc, 0.0, 0.0,
                                                        0.0, d.EtaT, d.DTshIhx, d.Volt, 0.0, d.EvapAmb, Cap, false,
-                                                       false, false, false, false, -T0C, false, 0.0);
+                                                       false, false, false, false, AbsoluteZero_C, false, 0.0);
     } catch (...) {
         FPack->SetIgnoreTranscritical(false);
         throw;
@@ -105,7 +105,7 @@ double TkemCompressorPackCalculation::TcResidualHP(double Tc)
 
 double TkemCompressorPackCalculation::TcHighHP() const
 {
-    return std::min(GetCurrentConstant(ccTcMax), FPack->Refrig().TCK() - 2.0) - T0C;
+    return KelvinToCelsius(std::min(GetCurrentConstant(ccTcMax), FPack->Refrig().TCK() - 2.0));
 }
 
 void TkemCompressorPackCalculation::CalcCombinationHPFindTc(const TkemCapCombinations& Caps, bool CheckCondenser, bool)
@@ -150,7 +150,7 @@ void TkemCompressorPackCalculation::CalcCombinationHPFindTeTc(const TkemCapCombi
 
 void TkemCompressorPackCalculation::SetWeightsFromQc()
 {
-    WeightBetweenLevels(FInputDataHP.QcCst, &TkemPackResults::Qc, FInputDataHP.EvapAmb.TAmb + T0C);
+    WeightBetweenLevels(FInputDataHP.QcCst, &TkemPackResults::Qc, CelsiusToKelvin(FInputDataHP.EvapAmb.TAmb));
 }
 
 bool TkemCompressorPackCalculation::QcCoveredAtMinimumSpeed(const std::function<void()>& Run)
@@ -185,7 +185,7 @@ void TkemCompressorPackCalculation::SolveSpeedCapacityHP()
     if (FEvapCap <= 100.0)
         return;
     // The evaporator cannot take the load: lower Te with the speed.
-    const double TeLow = GetCurrentConstant(ccTeMin) - T0C;
+    const double TeLow = KelvinToCelsius(GetCurrentConstant(ccTeMin));
     const double TeHigh = std::min(d.EvapAmb.TAmb - 0.001, d.Tc - 1.0);
     TDoublePair XX{(TeLow + TeHigh) / 2.0, FInputCap[0]};
     const bool found = Newton2DSettled(XX, 50, 1e-5, [this](TDoublePair& F, const TDoublePair& x) {

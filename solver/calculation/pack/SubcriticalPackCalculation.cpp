@@ -90,7 +90,7 @@ double TkemCompressorPackCalculation::TcLow() const
 
 double TkemCompressorPackCalculation::TcHigh() const
 {
-    return std::min(GetCurrentConstant(ccTcMax), FPack->Refrig().TCK() - 5.0) - T0C;
+    return KelvinToCelsius(std::min(GetCurrentConstant(ccTcMax), FPack->Refrig().TCK() - 5.0));
 }
 
 void TkemCompressorPackCalculation::CalcCombinationFindTc(const TkemCapCombinations& Caps, bool, bool)
@@ -148,7 +148,7 @@ void TkemCompressorPackCalculation::SpeedTcResidual(TDoublePair& F, const TDoubl
 
 void TkemCompressorPackCalculation::SetWeightsFromQe()
 {
-    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, FInputData.CondAmb.TAmb + T0C))
+    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, CelsiusToKelvin(FInputData.CondAmb.TAmb)))
         FWarnings.Include(wPackOnOff);
 }
 

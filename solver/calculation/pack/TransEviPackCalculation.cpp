@@ -143,8 +143,8 @@ void TCompressorPackCalculationTransEvi::CalcCycleAtTgo(double Tgo)
     if (mt.CalcGasCooler) {
         const double Qc = FCycleCalc->TwoStageTransEvi().Qc();
         if (std::fabs(Qc) > 1e-12)
-            FPack->Condenser().CalcCondenser(FPack->Refrig().TDewP(mt.pgcPa, -1.0) - T0C, Qc, InCelsius(mt.DiscAmb),
-                                             true);
+            FPack->Condenser().CalcCondenser(KelvinToCelsius(FPack->Refrig().TDewP(mt.pgcPa, NoGuess)), Qc,
+                                             InCelsius(mt.DiscAmb), true);
     } else {
         FPack->Condenser().FullCapacity();
     }

@@ -174,8 +174,8 @@ void TkemCompressorPackCalculationTrans::CalcAtTgo(double Tgo)
     SetOutletAndPressure(Tgo);
     RunCycle();
     OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
-    cycle.SetTAmbCalc(d.CondAmb.TAmb + T0C);
-    const double Tsat = FPack->Refrig().TDewP(d.Pgc * PaPerBar, -1.0) - T0C;
+    cycle.SetTAmbCalc(CelsiusToKelvin(d.CondAmb.TAmb));
+    const double Tsat = KelvinToCelsius(FPack->Refrig().TDewP(BarToPa(d.Pgc), NoGuess));
     const double Qc = cycle.Qc();
     if (std::fabs(Qc) <= 1e-12)
         return;
@@ -268,7 +268,7 @@ void TkemCompressorPackCalculationTrans::CalcCombination(const TkemCapCombinatio
     const double PgcScMax = FController->CalcGasCoolerPressure(d.T_sc_max);
     // Subcritical when the outlet lies below the subcritical limit and the
     // pressure below the critical one (both in bar).
-    const double PcritBar = FPack->Refrig().PCK() / PaPerBar;
+    const double PcritBar = PaToBar(FPack->Refrig().PCK());
     if (d.Tgo < d.T_sc_max - 0.01 && d.Pgc < PcritBar - 0.01) {
         d.ConvSpeedCap = ConvSpeedCap;
         CalcSubcritical();
@@ -287,7 +287,7 @@ void TkemCompressorPackCalculationTrans::CalcCombination(const TkemCapCombinatio
         d.ConvSpeedCap = false;
         FPack->Condenser().FullCapacity();
     }
-    FCycleCalc->TranscriticalGbp().SetTAmbCalc(d.CondAmb.TAmb + T0C);
+    FCycleCalc->TranscriticalGbp().SetTAmbCalc(CelsiusToKelvin(d.CondAmb.TAmb));
 }
 
 void TkemCompressorPackCalculationTrans::RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap)
@@ -305,7 +305,7 @@ double TkemCompressorPackCalculationTrans::SpeedResidual(double Cap0)
 void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
 {
     FContinuous = false;
-    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, FInputData.CondAmb.TAmb + T0C)) {
+    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, CelsiusToKelvin(FInputData.CondAmb.TAmb))) {
         FWarnings.Include(wPackOnOff);
         FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
     }

@@ -132,7 +132,7 @@ private:
     TTransInputData FInputData;
     const TkemDischargeSide* FDiscSide = nullptr;
     bool FHrActive = false;
-    double FTEndHR = -T0C;
+    double FTEndHR = AbsoluteZero_C;
     TIntermediateLoad FIntermediateLoad = TIntermediateLoad::None;
     bool FForceParallelCompressors = false;
     bool FForceBypassValve = false;

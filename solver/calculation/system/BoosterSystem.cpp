@@ -79,9 +79,9 @@ TkemPackState TCondUnitSystemTwoStageTrans::CalculateLtStage(const TkemDischarge
     const TkemPackState State =
         GetPackState(*FPackCalcLT, SucSideLT(), nullptr, AmbC, false, FullCompCap, LoadsLT());
     if (PackStateCompressorsOn(State)) {
-        const TWarnings Warnings =
-            CalculateSubcritical(*FPackCalcLT, SucSideLT(), DiscSideLT(), TeLT, -T0C, TLiquidK - T0C, VoltLT(),
-                                 FloodedLT, true, false, true, false, FullCompCap, AmbC, FQeMechLT, TeMT);
+        const TWarnings Warnings = CalculateSubcritical(*FPackCalcLT, SucSideLT(), DiscSideLT(), TeLT, AbsoluteZero_C,
+                                                        KelvinToCelsius(TLiquidK), VoltLT(), FloodedLT, true, false,
+                                                        true, false, FullCompCap, AmbC, FQeMechLT, TeMT);
         HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), Warnings, FQeMechLT, true);
     }
     return State;
@@ -116,12 +116,12 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
     // The AC evaporators are fed from the receiver, which therefore lies at
     // least 1 K above them: for the LT stage's liquid as for the MT cycle.
     const double TIntermAsked = TInterm;
-    const bool receiverRaised = FIntermediateLoad == TIntermediateLoad::AC && !(TInterm > TeAC + T0C);
+    const bool receiverRaised = FIntermediateLoad == TIntermediateLoad::AC && !(TInterm > CelsiusToKelvin(TeAC));
     if (receiverRaised)
-        TInterm = TeAC + T0C + 1.0;
+        TInterm = CelsiusToKelvin(TeAC) + 1.0;
     if (SystemState == ssScheduledOff) {
-        FPackCalcMT->InitResults(AmbC.TAmb + T0C);
-        FPackCalcLT->InitResults(AmbC.TAmb + T0C);
+        FPackCalcMT->InitResults(CelsiusToKelvin(AmbC.TAmb));
+        FPackCalcLT->InitResults(CelsiusToKelvin(AmbC.TAmb));
     } else {
         const auto stages = [&](double TLiquidK) {
             StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, TLiquidK, HandleWarnings);
@@ -132,13 +132,13 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             if (!PackStateCompressorsOn(StateMT))
                 return;
             const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
-            TWarnings Warnings = CalculateTranscritical(
-                FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(), TeMT, TeAC, PgcPa / PaPerBar,
-                CalcGasCooler, FloodedMT, HrActive, AmbC, QeReqAC, MtLoad, FIntermediateLoad);
+            TWarnings Warnings = CalculateTranscritical(FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(),
+                                                        DiscSideMT(), TeMT, TeAC, PaToBar(PgcPa), CalcGasCooler,
+                                                        FloodedMT, HrActive, AmbC, QeReqAC, MtLoad, FIntermediateLoad);
             // A negative flow through the MT evaporators means the MT pack
             // cannot carry even the LT pack's heat; a flow near 0 is
             // legitimate when only the LT heat loads the MT pack.
-            CheckFlowRatio(*FPackCalcMT, state_points::booster::MtEvapOut, -0.01, AmbC.TAmb + T0C, Warnings);
+            CheckFlowRatio(*FPackCalcMT, state_points::booster::MtEvapOut, -0.01, CelsiusToKelvin(AmbC.TAmb), Warnings);
             if (receiverRaised)
                 Warnings.Include(wFlashTankPressureLimited);
             HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
@@ -175,7 +175,7 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
     A.CondAmb = AmbC;
     A.polyParams = PolyParams;
     A.Te = Te;
-    A.TInterm = TInterm - T0C;
+    A.TInterm = KelvinToCelsius(TInterm);
     if (Flooded) {
         A.TInterm = Te;
     } else {
@@ -205,17 +205,17 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
     }
     A.QeAc = QeReqAC;
     A.PgcFixed = PgcBar;
-    A.T_tc_min = T_tc_min - T0C;
-    A.T_sc_max = T_sc_max - T0C;
-    A.T_sc_min = T_sc_min - T0C;
+    A.T_tc_min = KelvinToCelsius(T_tc_min);
+    A.T_sc_max = KelvinToCelsius(T_sc_max);
+    A.T_sc_min = KelvinToCelsius(T_sc_min);
     A.DT_cond_sc = DT_cond_sc;
     A.DT_sc = DT_sc;
     A.DTgco_trans = DTgco_trans;
     A.TC_factor_1 = TC_factor_1;
     A.TC_factor_2 = TC_factor_2;
-    A.PMaxReceiver = PMaxReceiver / PaPerBar;
-    A.PMaxGasCooler = PMaxGasCooler / PaPerBar;
-    A.TDiscMax = TDiscMax - T0C;
+    A.PMaxReceiver = PaToBar(PMaxReceiver);
+    A.PMaxGasCooler = PaToBar(PMaxGasCooler);
+    A.TDiscMax = KelvinToCelsius(TDiscMax);
     A.CalcGasCooler = CalcGasCooler;
     A.IntermLoad = IntermLoad;
 

@@ -68,13 +68,13 @@ TkemPackState TCondUnitSystem::GetPackState(TkemBasicCompressorPackCalculation& 
         TkemGroundWaterCooling& gw = FSystem->GWCooling();
         if (fc.FreeCooling()) {
             if (fc.FreeCoolType() == fcOnOff) {
-                if (AmbC.Tdry <= fc.FreeCoolOn().SIValue() - T0C) {
+                if (AmbC.Tdry <= KelvinToCelsius(fc.FreeCoolOn().SIValue())) {
                     Loads.QeMech = 0.0;
                     State = psFreeCoolOnly;
                 }
             } else {
-                const double TOn = fc.FreeCoolOnCont().SIValue() - T0C;
-                const double T100 = fc.FreeCool100Cont().SIValue() - T0C;
+                const double TOn = KelvinToCelsius(fc.FreeCoolOnCont().SIValue());
+                const double T100 = KelvinToCelsius(fc.FreeCool100Cont().SIValue());
                 if (AmbC.Tdry <= T100) {
                     Loads.QeMech = 0.0;
                     State = psFreeCoolOnly;
@@ -101,7 +101,7 @@ TkemPackState TCondUnitSystem::GetPackState(TkemBasicCompressorPackCalculation& 
         }
     }
     if (!PackStateCompressorsOn(State))
-        PackCalc.InitResults(AmbC.TAmb + T0C);
+        PackCalc.InitResults(CelsiusToKelvin(AmbC.TAmb));
     return State;
 }
 
@@ -119,7 +119,7 @@ TWarnings TCondUnitSystem::CalculateSubcritical(TkemCompressorPackCalculation& P
     const double DTshIhx = SucSide.DTshIhx().SIValue();
     double Tc = TcCst;
     double DTsc = 0.0;
-    double TEndHR = -T0C;
+    double TEndHR = AbsoluteZero_C;
     DiscSide.GetTc(AmbC, TcCst, TcMin, LTInTwoStage, HrActive, Tc, DTsc, TEndHR);
     const double DTrefDesup = DiscSide.DtDesup().SIValue();
     const bool CalcQDesup = DTrefDesup < 0.1;

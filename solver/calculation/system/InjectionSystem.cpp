@@ -70,7 +70,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         FPackCalcMT->InitResults(Amb.TAmb);
         FPackCalcLT->InitResults(Amb.TAmb);
     } else {
-        StateLT = CalculateLtStage(AmbC, TeLTK - T0C, TeMTK - T0C, QeReqLT, LtFullCap, HandleWarnings);
+        StateLT =
+            CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), QeReqLT, LtFullCap, HandleWarnings);
         const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
         FQeRequiredMT = QeReqMT + QcLtStage;
         StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());

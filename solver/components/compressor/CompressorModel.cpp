@@ -186,8 +186,8 @@ void TkemCompressorModel::CompEfficiencyInj(double Cap, double TandemCap) {
 
 void TkemCompressorModel::CompEfficiencyCU(double Te, double Tc, double TdSat, double Tamb, double& DTsh,
                                            double DTsc, double Cap, double TandemCap, double Volt) {
-    FTe = Te - T0C;
-    FTc = Tc - T0C;
+    FTe = KelvinToCelsius(Te);
+    FTc = KelvinToCelsius(Tc);
     FDTsh = DTsh;
     FDTsc = DTsc;
     FVolt = Volt;

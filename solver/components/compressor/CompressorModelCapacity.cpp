@@ -26,8 +26,8 @@ TkemCompressorModel::TSuctionSide TkemCompressorModel::SuctionSide(double Te, do
                                                                    double Pe, double Ps, double T3K, double EtaT) {
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
     TSuctionSide s{};
-    s.he = refrig.HTP(Te + T0C + DTsh, Pe, Vapour, NoGuess);
-    s.hn = DTshNonUse == 0.0 ? s.he : refrig.HTP(Te + T0C + DTsh + DTshNonUse, Ps, Vapour, NoGuess);
+    s.he = refrig.HTP(CelsiusToKelvin(Te) + DTsh, Pe, Vapour, NoGuess);
+    s.hn = DTshNonUse == 0.0 ? s.he : refrig.HTP(CelsiusToKelvin(Te) + DTsh + DTshNonUse, Ps, Vapour, NoGuess);
     // The heat exchanger warms the suction gas towards the liquid temperature.
     const double hx = refrig.HTP(T3K, Ps, Vapour, NoGuess);
     s.hs = (1.0 - EtaT) * s.hn + EtaT * hx;
@@ -48,7 +48,7 @@ double TkemCompressorModel::CompressionAndFlows(const TSuctionSide& suc, double 
     double T2 = 0.0;
     double v2 = 0.0;
     refrig.TVHP(h2, Pd, T2, v2, Vapour, NoGuess, NoGuess);
-    FTDisc = T2 - T0C;
+    FTDisc = KelvinToCelsius(T2);
 
     FVSuc = FEtaVol * FVDisp;
     FmDotSuc = FVSuc / suc.vs;
@@ -84,7 +84,7 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
     }
     FWarnings = TWarnings{};
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
-    if (refrig.TCK() < Tc + T0C) {
+    if (refrig.TCK() < CelsiusToKelvin(Tc)) {
         MarkResultsInvalid();
         return 0.0;
     }
@@ -108,10 +108,10 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
         return 0.0;
     }
 
-    const double Pe = refrig.PDewT(Te + T0C);
-    const double Ps = DpSuc > 0.01 ? refrig.PDewT(Te + T0C - DpSuc) : Pe;
-    const double Pd = DpDisc > 0.01 ? refrig.PDewT(Td + T0C + DpDisc) : refrig.PDewT(Td + T0C);
-    const double Pc = refrig.PDewT(Tc + T0C);
+    const double Pe = refrig.PDewT(CelsiusToKelvin(Te));
+    const double Ps = DpSuc > 0.01 ? refrig.PDewT(CelsiusToKelvin(Te) - DpSuc) : Pe;
+    const double Pd = DpDisc > 0.01 ? refrig.PDewT(CelsiusToKelvin(Td) + DpDisc) : refrig.PDewT(CelsiusToKelvin(Td));
+    const double Pc = refrig.PDewT(CelsiusToKelvin(Tc));
     const double Tb = refrig.TBubP(Pc, NoGuess);
     const double PLmin = DpLiq > 0.01 ? refrig.PBubT(Tb - DpLiq) : Pc;
     FPSuc = Ps;
@@ -125,14 +125,14 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
     const double h3 = refrig.HBubT(T3, NoGuess);
     const double h3p = h3 + suc.hn - suc.hs;
     const double T3p = refrig.TBubH(h3p, NoGuess);
-    FTLiq = T3p - T0C;
+    FTLiq = KelvinToCelsius(T3p);
     if (DpLiq > 0.01 && refrig.PBubT(T3p) > PLmin) {
         FWarnings.Include(wFlashGas);
         FDpLiqMax = Tb - refrig.TBubP(refrig.PBubT(T3p), NoGuess);
     }
 
     const double h2 = CompressionAndFlows(suc, h3p, Pd, Volt);
-    FQDesup = CalcQDesup ? (h2 - refrig.HDewP(refrig.PDewT(Td + T0C), NoGuess, NoGuess)) * FmDotSuc : 0.0;
+    FQDesup = CalcQDesup ? (h2 - refrig.HDewP(refrig.PDewT(CelsiusToKelvin(Td)), NoGuess, NoGuess)) * FmDotSuc : 0.0;
     StorePerformance(false);
     return FQe;
 }
@@ -160,15 +160,15 @@ double TkemCompressorModel::CapacityAtConditionTranscritical(double Cap, double 
         return 0.0;
     }
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
-    const double Pe = refrig.PDewT(Te + T0C);
-    const double Ps = DpSuc > 0.01 ? refrig.PDewT(Te + T0C - DpSuc) : Pe;
-    const double Pgc = Tc * PaPerBar;
-    const double Pd = (Tc + DpDisc) * PaPerBar;
+    const double Pe = refrig.PDewT(CelsiusToKelvin(Te));
+    const double Ps = DpSuc > 0.01 ? refrig.PDewT(CelsiusToKelvin(Te) - DpSuc) : Pe;
+    const double Pgc = BarToPa(Tc);
+    const double Pd = BarToPa(Tc + DpDisc);
     FPSuc = Ps;
     FPDisc = Pd;
     FPLiq = Pgc;
 
-    const double Tgo = DTsc + T0C;
+    const double Tgo = CelsiusToKelvin(DTsc);
     FTLiq = DTsc;
     const TSuctionSide suc = SuctionSide(Te, DTsh, DTshNonUse, Pe, Ps, Tgo, EtaT);
     const double hgo = refrig.HTP(Tgo, Pgc, Liquid, NoGuess);

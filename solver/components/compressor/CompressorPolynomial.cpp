@@ -185,22 +185,22 @@ std::string TkemCompressorPolynomial::IDName() const {
 
 double TkemCompressorPolynomial::TeMin() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TeMin();
-    return GetCurrentConstant(ccTeMin) - T0C;
+    return KelvinToCelsius(GetCurrentConstant(ccTeMin));
 }
 
 double TkemCompressorPolynomial::TeMax() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TeMax();
-    return GetCurrentConstant(ccTeMax) - T0C;
+    return KelvinToCelsius(GetCurrentConstant(ccTeMax));
 }
 
 double TkemCompressorPolynomial::TcMin() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TcMin();
-    return FTranscritical ? GetCurrentConstant(ccPgcMin) / PaPerBar : GetCurrentConstant(ccTcMin) - T0C;
+    return FTranscritical ? PaToBar(GetCurrentConstant(ccPgcMin)) : KelvinToCelsius(GetCurrentConstant(ccTcMin));
 }
 
 double TkemCompressorPolynomial::TcMax() const {
     if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TcMax();
-    return FTranscritical ? GetCurrentConstant(ccPgcMax) / PaPerBar : GetCurrentConstant(ccTcMax) - T0C;
+    return FTranscritical ? PaToBar(GetCurrentConstant(ccPgcMax)) : KelvinToCelsius(GetCurrentConstant(ccTcMax));
 }
 
 TDateTime TkemCompressorPolynomial::DataDate() const {

@@ -34,7 +34,7 @@ double GasCoolerOutletTemperature(const TRefrigerantWrapper& Refrig, double Tgo,
     if (Refrig.PCK() - 200000.0 > P) {
         return Refrig.TBubP(P, NoGuess);
     }
-    double T = Tgo + T0C;
+    double T = CelsiusToKelvin(Tgo);
     if (Refrig.HTP(T, P, Vapour, NoGuess) > Refrig.HCK()) {
         double v = 0.0;
         Refrig.TVHP(Refrig.HCK(), P, T, v, Vapour, NoGuess, NoGuess);
@@ -252,8 +252,8 @@ void TkemCompressorPolynomial::Remembered(const TRatingMemo::TKey& Key, double& 
 void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                                   double TandemCap, double Volt, const TCapacityControl& Control,
                                                   TCompressorRatingOutputs& Out) {
-    const double TeK = Te + T0C;
-    const double TcK = Tc + T0C;
+    const double TeK = CelsiusToKelvin(Te);
+    const double TcK = CelsiusToKelvin(Tc);
     const double TdSatK = std::max(TcK + 5.0, T0C);
     if (FIsCondensingUnit) {
         // The Tc argument serves as both the condensing and the ambient temperature.
@@ -320,8 +320,8 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
     FOutsideEnvelope = false;
     Cap = std::min(Cap, 100.0);
     const TRefrigerantWrapper& refrig = Refrigerant();
-    const double TeK = Te + T0C;
-    Out.Pdisc = Tc * PaPerBar;
+    const double TeK = CelsiusToKelvin(Te);
+    Out.Pdisc = BarToPa(Tc);
     const double Pdisc = Out.Pdisc;
     const bool subcritical = refrig.PCK() - 200000.0 > Pdisc;
     // The outlet temperature of the model's own rating condition, so the
@@ -345,7 +345,7 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
         Out.Qe = Out.W = Out.fQ = Out.ICur = Out.CosPhi = Out.EtaIs = Out.EtaVol = Out.VDisp = R;
         return;
     }
-    double T1 = FTestCondition.T1 > -273.0 ? FTestCondition.T1 + T0C : TeK + DTsh;
+    double T1 = FTestCondition.T1 > -273.0 ? CelsiusToKelvin(FTestCondition.T1) : TeK + DTsh;
     T1 = std::max(T1, TeK);
     if (Out.VDisp < 1e-8) {
         Out.Qe = Out.W = Out.fQ = Out.ICur = Out.EtaIs = Out.EtaVol = Out.VDisp = 0.0;

@@ -75,7 +75,7 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
         }
     }
     if (status < 0) {
-        StoreStatus(status, false, T3 - T0C, PdiscPa / PaPerBar);
+        StoreStatus(status, false, KelvinToCelsius(T3), PaToBar(PdiscPa));
         SetPressureRatingResults(Out, R);
         return;
     }
@@ -123,7 +123,7 @@ void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSat
         Out.Pdisc = refrig.PDewT(TcK);
     }
     if (status < 0) {
-        StoreStatus(status, true, TeK - T0C, TcK - T0C);
+        StoreStatus(status, true, KelvinToCelsius(TeK), KelvinToCelsius(TcK));
         Out.Qe = Out.W = Out.WFan = Out.fQ = Out.ICur = Out.CosPhi = Out.EtaIs = R;
         Out.Psuc = Out.Pinj = Out.Pdisc = Out.EtaVol = Out.VDisp = R;
         return;
@@ -133,7 +133,7 @@ void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSat
         Out.Qe = Out.W = Out.WFan = Out.fQ = Out.ICur = Out.CosPhi = Out.EtaIs = Out.EtaVol = Out.VDisp = R;
         return;
     }
-    double T1 = FTestCondition.T1 > -273.0 ? FTestCondition.T1 + T0C : TeK + DTsh;
+    double T1 = FTestCondition.T1 > -273.0 ? CelsiusToKelvin(FTestCondition.T1) : TeK + DTsh;
     T1 = std::max(T1, TeK);
     if (Out.W < 1e-8) {
         Out.Qe = Out.W = Out.WFan = Out.fQ = Out.ICur = Out.EtaIs = Out.EtaVol = Out.VDisp = 0.0;

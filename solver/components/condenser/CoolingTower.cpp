@@ -28,7 +28,7 @@ constexpr double MerkelPoints[4] = {0.1, 0.4, 0.6, 0.9};
 
 TkemCoolingTower::TkemCoolingTower()
     : TkemBasicCondenser(true),
-      FTcNom(StandardComponentDefaults().CTTcNom - T0C),
+      FTcNom(KelvinToCelsius(StandardComponentDefaults().CTTcNom)),
       FLGNom(StandardComponentDefaults().CTLGNom),
       FDTNom(StandardComponentDefaults().CTDTNom),
       FMFillNom(StandardComponentDefaults().CTMFillNom),
@@ -41,7 +41,7 @@ double TkemCoolingTower::ISat(double T) const
 {
     double I = 0.0;
     double w = 0.0;
-    FHumAir.IWsatT(T + T0C, I, w);
+    FHumAir.IWsatT(CelsiusToKelvin(T), I, w);
     return I;
 }
 
@@ -133,13 +133,13 @@ void TkemCoolingTower::CalcCondenser(double Tc, double Qc, const TkemDischargeSi
     FLG_new = std::max(std::min(FLG_max, FLG_new), LGLowest);
     const double ma = FmwDesign / FLG_new;
     FCapacity = CheckedDiv(ma, FmaDesign);
-    FHumAir.IWTRH(CondAmb.Tdry + T0C, CondAmb.RH / 100.0, FI_in, Fw_in);
+    FHumAir.IWTRH(CelsiusToKelvin(CondAmb.Tdry), CondAmb.RH / 100.0, FI_in, Fw_in);
     FI_out = CheckedDiv(ma * FI_in + qw, ma);
     // The air leaves saturated.
     Fw_out = FHumAir.WSatI(FI_out);
     FmWater = std::max((Fw_out - Fw_in) * ma, 0.0);
-    FTa_out = FHumAir.TSatW(Fw_out) - T0C;
-    FVAir = CheckedDiv(ma, FHumAir.RhoWetTW(CondAmb.Tdry + T0C, Fw_in));
+    FTa_out = KelvinToCelsius(FHumAir.TSatW(Fw_out));
+    FVAir = CheckedDiv(ma, FHumAir.RhoWetTW(CelsiusToKelvin(CondAmb.Tdry), Fw_in));
     UpdatePowers(AllowCapAbove100);
 }
 
@@ -218,7 +218,7 @@ void TkemCoolingTower::Load(TkemBinaryIniFile& AIni, const std::string& Section)
 {
     TkemBasicCondenser::Load(AIni, Section);
     const TStandardComponentDefaults& defaults = StandardComponentDefaults();
-    FTcNom = AIni.ReadFloat(Section, "CT_TcNom", defaults.CTTcNom - T0C);
+    FTcNom = AIni.ReadFloat(Section, "CT_TcNom", KelvinToCelsius(defaults.CTTcNom));
     FLGNom = AIni.ReadFloat(Section, "CT_LGNom", defaults.CTLGNom);
     FDTNom = AIni.ReadFloat(Section, "CT_DTNom", defaults.CTDTNom);
     InitCondenser();

@@ -82,7 +82,7 @@ void TkemEvaporativeCondenser::Load(TkemBinaryIniFile& AIni, const std::string& 
     TkemBasicCondenser::Load(AIni, Section);
     const TStandardComponentDefaults& defaults = StandardComponentDefaults();
     FDTNom = AIni.ReadFloat(Section, "Evap_DTNom", defaults.EvapCondDTNom);
-    FTcNom = AIni.ReadFloat(Section, "Evap_TcNom", defaults.EvapCondTcNom - T0C);
+    FTcNom = AIni.ReadFloat(Section, "Evap_TcNom", KelvinToCelsius(defaults.EvapCondTcNom));
     InitCondenser();
 }
 

@@ -20,7 +20,7 @@ constexpr double AirFlowPerFanPower = 8.5733;
 TkemHybridCooler::TkemHybridCooler()
     : TkemAirCooledCondenser(true),
       FTempEff(StandardComponentDefaults().HybridTempEff),
-      FTambMin(StandardComponentDefaults().HybridTambMin - T0C)
+      FTambMin(KelvinToCelsius(StandardComponentDefaults().HybridTambMin))
 {
 }
 
@@ -62,10 +62,10 @@ void TkemHybridCooler::CalcCondenser(double Tc, double Qc, const TkemDischargeSi
     if (wet) {
         double I = 0.0;
         double w = 0.0;
-        FHumAir.IWTRH(CondAmb.Tdry + T0C, CondAmb.RH / 100.0, I, w);
-        const double rho = FHumAir.RhoWetTW(CondAmb.Tdry + T0C, w);
+        FHumAir.IWTRH(CelsiusToKelvin(CondAmb.Tdry), CondAmb.RH / 100.0, I, w);
+        const double rho = FHumAir.RhoWetTW(CelsiusToKelvin(CondAmb.Tdry), w);
         // Adiabatic pre-cooling keeps the enthalpy: the humidity after it.
-        const double wOut = FHumAir.WTI(CondAmb.TAmb + T0C, I);
+        const double wOut = FHumAir.WTI(CelsiusToKelvin(CondAmb.TAmb), I);
         FmWater = (wOut - w) * rho * FVair;
     } else {
         FmWater = 0.0;
@@ -78,7 +78,7 @@ void TkemHybridCooler::StandardCondenser(double NominalQc, double NominalTc)
     StandardCooler(NominalQc, defaults.HybridDTNom, defaults.HybridQc0Pct, defaults.HybridFanPumpPowerPct);
     FmwDesign = NominalQc / DesignWaterDivisor;
     FTempEff = defaults.HybridTempEff;
-    FTambMin = defaults.HybridTambMin - T0C;
+    FTambMin = KelvinToCelsius(defaults.HybridTambMin);
     FVairNom = FWFanNom * AirFlowPerFanPower / 3600.0;
     InitCondenser();
 }
@@ -100,7 +100,7 @@ void TkemHybridCooler::Load(TkemBinaryIniFile& AIni, const std::string& Section)
     FDT_0 = AIni.ReadFloat(Section, "Hybrid_DT_0", defaults.HybridDTNom);
     FDTNom = AIni.ReadFloat(Section, "Hybrid_DTNom", defaults.HybridDTNom);
     FTempEff = AIni.ReadFloat(Section, "Hybrid_TempEff", defaults.HybridTempEff);
-    FTambMin = AIni.ReadFloat(Section, "Hybrid_TambMin", defaults.HybridTambMin - T0C);
+    FTambMin = AIni.ReadFloat(Section, "Hybrid_TambMin", KelvinToCelsius(defaults.HybridTambMin));
     FVairNom = AIni.ReadFloat(Section, "Hybrid_VairNom", 0.0);
     InitCondenser();
 }

@@ -47,7 +47,7 @@ T& ModelAs(TkemCondenser& ACondenser)
 //! In °C.
 double Celsius(const TkemValueWithUnit& ATemperature)
 {
-    return ATemperature.SIValue() - T0C;
+    return KelvinToCelsius(ATemperature.SIValue());
 }
 
 } // namespace
@@ -210,7 +210,7 @@ void TkemDischargeSide::GetTc(const TkemDischargeSideAmb& CondAmb, double TcCst,
 {
     const TkemCondenserCtrl& ctrl = FCondenserCtrl;
     const TkemHeatRecovery& hr = FHeatRecovery;
-    TEndHR = -T0C;
+    TEndHR = AbsoluteZero_C;
     switch (ctrl.TcCtrl()) {
     case cmCst:
         Tc = TcCst;

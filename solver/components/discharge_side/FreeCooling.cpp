@@ -83,7 +83,7 @@ void TkemFreeCooling::Update()
 
 double TkemFreeCooling::PowerConsumptionSI(double QFree, const TkemDischargeSideAmb& CondAmb)
 {
-    FFreeCooler.CalcCondenser(FTSupply.SIValue() - T0C, QFree, CondAmb, true);
+    FFreeCooler.CalcCondenser(KelvinToCelsius(FTSupply.SIValue()), QFree, CondAmb, true);
     return FFreeCooler.WCond();
 }
 

@@ -33,7 +33,7 @@ void TDunmereTavrinOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hr
     d.useTCFactors = std::fabs(TC_factor_1) > 0.01 || std::fabs(TC_factor_2) > 0.01;
     d.PgcCst1 = FRefrig->PDewT(T_sc_max + DT_sc);
     d.Te = T_alt_in;
-    d.PgcCst2 = (TavrinCriticalPressure_Pa - d.PgcCst1) / (T_tc_min - T_sc_max);
+    d.PgcCst2 = (R744CriticalPressure_Pa - d.PgcCst1) / (T_tc_min - T_sc_max);
     d.pMaxGasCooler = pMaxGasCooler;
 }
 
@@ -41,7 +41,7 @@ double TDunmereTavrinOptimumCopCalc::OptimumPressure(double T_gc_out, double T_a
     const TTransControlData& d = FControlData;
     if (d.useTCFactors) {
         const double dT = T_gc_out - d.T_tc_min;
-        return TavrinCriticalPressure_Pa - dT * (dT * d.TC_factor_2 * PaPerBar - d.TC_factor_1 * PaPerBar);
+        return R744CriticalPressure_Pa - dT * (BarToPa(dT * d.TC_factor_2) - BarToPa(d.TC_factor_1));
     }
     return d.A[0] + d.A[1] * T_gc_out + d.A[2] * T_alt;
 }

@@ -3,11 +3,9 @@
 //! fixed-pressure control in SI units.
 
 #include "components/gascooler_control/TranscriticalHighPressureControl.h"
+#include "glacimo/Units.h"
 
 namespace glacimo {
-
-//! Critical pressure of R744 in the second law. Units: Pa.
-inline constexpr double TavrinCriticalPressure_Pa = 7377000.0;
 
 //! Second optimum-COP law: p = A0 + A1 T + A2 T_alt (or the TC-factor law).
 //! Units: K, Pa.

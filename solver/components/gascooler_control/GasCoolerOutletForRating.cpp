@@ -22,9 +22,9 @@ double RatingSaturationPressure_bar(double T_C) { return c0 + c1 * T_C + c2 * T_
 
 double GasCoolerOutletForRating(const TRefrigerantWrapper* /*ARefrig*/, const TTestCondition& ACondition, double P) {
     if (ACondition.Transcritical) {
-        return ACondition.DTsc + T0C;
+        return CelsiusToKelvin(ACondition.DTsc);
     }
-    const double p_bar = P / PaPerBar;
+    const double p_bar = PaToBar(P);
     const double DTsc = ACondition.DTsc;
 
     // Saturated branch: the condensing temperature of the inverted quadratic,
@@ -32,7 +32,7 @@ double GasCoolerOutletForRating(const TRefrigerantWrapper* /*ARefrig*/, const TT
     const double discriminant = c1 * c1 - 4.0 * c2 * (c0 - p_bar);
     const double Tsat = discriminant < 0.0 ? 27.0 : (std::sqrt(discriminant) - c1) / (2.0 * c2) - DTsc;
     // Transcritical branch: 73.77 bar at 29 °C, 2.6 bar/K.
-    const double Ttc = 29.0 + (p_bar - OptimumCopCriticalPressure_bar) / 2.6;
+    const double Ttc = 29.0 + (p_bar - R744CriticalPressure_bar) / 2.6;
     // The straight line joins the saturated branch where it reaches 26 °C
     // outlet, at the saturation pressure of 26 °C plus the subcooling, to
     // 73.77 bar at 29 °C, so the law stays continuous with any subcooling.
@@ -45,9 +45,9 @@ double GasCoolerOutletForRating(const TRefrigerantWrapper* /*ARefrig*/, const TT
         T = Ttc;
     } else {
         const double p26 = RatingSaturationPressure_bar(26.0 + DTsc);
-        T = 26.0 + (p_bar - p26) / ((OptimumCopCriticalPressure_bar - p26) / 3.0);
+        T = 26.0 + (p_bar - p26) / ((R744CriticalPressure_bar - p26) / 3.0);
     }
-    return T + T0C;
+    return CelsiusToKelvin(T);
 }
 
 } // namespace glacimo

@@ -24,8 +24,8 @@ void TOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hrControl, doub
     // The ramp runs from the condensing pressure at the top of the
     // subcritical regime to the critical pressure at the start of the
     // transcritical one.
-    d.PgcCst1 = FRefrig->PDewT(T_sc_max + DT_sc + T0C) / PaPerBar;
-    const double pCritical_bar = FRefrig->PCK() / PaPerBar;
+    d.PgcCst1 = PaToBar(FRefrig->PDewT(CelsiusToKelvin(T_sc_max + DT_sc)));
+    const double pCritical_bar = PaToBar(FRefrig->PCK());
     d.PgcCst2 = T_tc_min != T_sc_max ? (pCritical_bar - d.PgcCst1) / (T_tc_min - T_sc_max)
                                      : pCritical_bar - d.PgcCst1;
     d.pMaxReceiver = pMaxReceiver;
@@ -36,7 +36,7 @@ double TOptimumCopCalc::OptimumPressure(double T_gc_out, double /*T_alt*/) const
     const TTransControlData& d = FControlData;
     if (d.useTCFactors) {
         const double dT = T_gc_out - d.T_tc_min;
-        return OptimumCopCriticalPressure_bar - dT * (dT * d.TC_factor_2 - d.TC_factor_1);
+        return R744CriticalPressure_bar - dT * (dT * d.TC_factor_2 - d.TC_factor_1);
     }
     const double T = T_gc_out;
     return d.A[0] + d.A[1] * T + d.A[3] * T * T + d.A[6] * T * T * T;
@@ -48,7 +48,7 @@ double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const {
     double p_bar;
     if (T <= d.T_sc_max + RegimeTolerance) {
         // Condensing pressure of an outlet subcooled by DT_sc.
-        p_bar = FRefrig->PDewT(T + d.DT_sc + T0C) / PaPerBar;
+        p_bar = PaToBar(FRefrig->PDewT(CelsiusToKelvin(T + d.DT_sc)));
     } else if (T < d.T_tc_min - RegimeTolerance) {
         p_bar = d.PgcCst1 + (T - d.T_sc_max) * d.PgcCst2;
     } else {
@@ -69,14 +69,14 @@ double TOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoa
 void TOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
                                      double& ATgo) const {
     const TTransControlData& d = FControlData;
-    ATendHR = -T0C;
+    ATendHR = AbsoluteZero_C;
     if (!d.HR || !d.HR->HeatRecovery() || !HrActive) {
         return;
     }
     const TkemHeatRecovery& hr = *d.HR;
     if (ApplyHeatRecoveryPressure(hr, TDry, TAmb, T0C, PaPerBar, APgc)) {
         ATgo = std::max(std::min(ATgo, TAmb + d.TAmbApproach), d.T_sc_min - d.DT_sc);
-        ATendHR = std::max(hr.HR_TRefrigOut().SIValue() - T0C, ATgo);
+        ATendHR = std::max(KelvinToCelsius(hr.HR_TRefrigOut().SIValue()), ATgo);
     }
 }
 
@@ -86,28 +86,28 @@ void TOptimumCopCalcSI::StoreControlParams(const TkemHeatRecovery& hrControl, do
                                            double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
                                            double TC_factor_1, double TC_factor_2, double pMaxReceiver,
                                            double pMaxGasCooler, const TTransPolyParams& polyParams) {
-    TOptimumCopCalc::StoreControlParams(hrControl, T_tc_min - T0C, T_sc_max - T0C,
-                                        T_sc_min - T0C, DT_cond_sc, DT_sc, DTgco_trans, TC_factor_1,
-                                        TC_factor_2, pMaxReceiver / PaPerBar, pMaxGasCooler / PaPerBar, polyParams);
+    TOptimumCopCalc::StoreControlParams(hrControl, KelvinToCelsius(T_tc_min), KelvinToCelsius(T_sc_max),
+                                        KelvinToCelsius(T_sc_min), DT_cond_sc, DT_sc, DTgco_trans, TC_factor_1,
+                                        TC_factor_2, PaToBar(pMaxReceiver), PaToBar(pMaxGasCooler), polyParams);
 }
 
 double TOptimumCopCalcSI::CalcGasCoolerPressure(double T_gc_out) const {
-    return TOptimumCopCalc::CalcGasCoolerPressure(T_gc_out - T0C) * PaPerBar;
+    return BarToPa(TOptimumCopCalc::CalcGasCoolerPressure(KelvinToCelsius(T_gc_out)));
 }
 
 double TOptimumCopCalcSI::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const {
-    return TOptimumCopCalc::TgoFromGasCooler(Tgo - T0C, TAmb - T0C, CondLoad) + T0C;
+    return CelsiusToKelvin(TOptimumCopCalc::TgoFromGasCooler(KelvinToCelsius(Tgo), KelvinToCelsius(TAmb), CondLoad));
 }
 
 void TOptimumCopCalcSI::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
                                        double& ATgo) const {
-    double TendHR_C = ATendHR - T0C;
-    double Pgc_bar = APgc / PaPerBar;
-    double Tgo_C = ATgo - T0C;
-    TOptimumCopCalc::ApplyHrControl(TDry - T0C, TAmb - T0C, HrActive, TendHR_C, Pgc_bar, Tgo_C);
-    ATendHR = TendHR_C + T0C;
-    APgc = Pgc_bar * PaPerBar;
-    ATgo = Tgo_C + T0C;
+    double TendHR_C = KelvinToCelsius(ATendHR);
+    double Pgc_bar = PaToBar(APgc);
+    double Tgo_C = KelvinToCelsius(ATgo);
+    TOptimumCopCalc::ApplyHrControl(KelvinToCelsius(TDry), KelvinToCelsius(TAmb), HrActive, TendHR_C, Pgc_bar, Tgo_C);
+    ATendHR = CelsiusToKelvin(TendHR_C);
+    APgc = BarToPa(Pgc_bar);
+    ATgo = CelsiusToKelvin(Tgo_C);
 }
 
 // ---- TFixedHighPressureControlNonSI
@@ -128,8 +128,8 @@ double TFixedHighPressureControlNonSI::CalcGasCoolerPressure(double /*T_gc_out*/
 
 double TFixedHighPressureControlNonSI::TgoFromGasCooler(double /*Tgo*/, double TAmb, double CondLoad) const {
     const TTransControlData& d = FControlData;
-    const double T = d.PgcFixed * PaPerBar > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad
-                                                                   : TAmb + d.DT_cond_sc;
+    const double T =
+        BarToPa(d.PgcFixed) > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad : TAmb + d.DT_cond_sc;
     return std::max(T, d.T_sc_min);
 }
 

@@ -5,11 +5,9 @@
 
 #include "components/compressor/TestCondition.h"
 #include "components/gascooler_control/TranscriticalHighPressureControl.h"
+#include "glacimo/Units.h"
 
 namespace glacimo {
-
-//! Critical pressure of R744 in the optimum-pressure law. Units: bar.
-inline constexpr double OptimumCopCriticalPressure_bar = 73.77;
 
 //! Optimum-COP law: the gas-cooler pressure a third-order polynomial of the
 //! outlet temperature (or the TC-factor law). Units: °C, bar.

@@ -105,7 +105,7 @@ double TkemHumAirIdeal::WSatI(double I) const
 
 double TkemHumAirIdeal::ISatW(double W) const
 {
-    return (CpAir + CpVapour * W) * (TSatW(W) - T0C) + R0 * W;
+    return (CpAir + CpVapour * W) * KelvinToCelsius(TSatW(W)) + R0 * W;
 }
 
 double TkemHumAirIdeal::TSatW(double W) const
@@ -143,7 +143,7 @@ double TkemHumAirIdeal::WTRH(double T, double RH) const
 
 double TkemHumAirIdeal::ITW(double T, double W) const
 {
-    const double t = T - T0C;
+    const double t = KelvinToCelsius(T);
     const double ws = WSatT(T);
     if (W <= ws)
         return t * (CpAir + CpVapour * W) + R0 * W;
@@ -179,7 +179,7 @@ double TkemHumAirIdeal::hWater(double T) const
 
 double TkemHumAirIdeal::WTI(double T, double I) const
 {
-    const double t = T - T0C;
+    const double t = KelvinToCelsius(T);
     const double ws = WSatT(T);
     const double is = ITW(T, ws);
     if (I <= is)
@@ -198,7 +198,7 @@ double TkemHumAirIdeal::TIW(double I, double W) const
 {
     const double is = ITW(TSatW(W), W);
     if (I >= is)
-        return CheckedDiv(I - R0 * W, CpAir + CpVapour * W) + T0C;
+        return CelsiusToKelvin(CheckedDiv(I - R0 * W, CpAir + CpVapour * W));
     const TSlopeFunction slope = I >= ITW(273.15001, W) ? &TkemHumAirIdeal::DITDTWaterFog
                                                         : &TkemHumAirIdeal::DITDTIceFog;
     return SolveTIW(I, W, slope, 293.15);
@@ -226,13 +226,13 @@ double TkemHumAirIdeal::DWsDT(double T) const
 
 double TkemHumAirIdeal::DITDTWaterFog(double T, double W) const
 {
-    const double t = T - T0C;
+    const double t = KelvinToCelsius(T);
     return CpAir + CpVapour * WSatT(T) + (CpVapour * t + R0 - CpWater) * DWsDT(T);
 }
 
 double TkemHumAirIdeal::DITDTIceFog(double T, double W) const
 {
-    const double t = T - T0C;
+    const double t = KelvinToCelsius(T);
     const double ws = WSatT(T);
     return CpAir + CpVapour * ws + CpIce * (W - ws) +
            (CpVapour * t + R0 - CpIce * t + HFusion) * DWsDT(T);
@@ -242,11 +242,11 @@ double TkemHumAirIdeal::TwbIW(double I, double W) const
 {
     // The wet bulb is where saturated air holds the enthalpy of the air plus
     // that of the water evaporated into it at the wet-bulb temperature.
-    double t = TSatW(WSatI(I)) - T0C;
+    double t = KelvinToCelsius(TSatW(WSatI(I)));
     for (int pass = 0; pass < TwbMaxPasses; ++pass) {
-        const double next = TSatW(WSatI(I + (WSatT(t + T0C) - W) * CpWater * t)) - T0C;
+        const double next = KelvinToCelsius(TSatW(WSatI(I + (WSatT(CelsiusToKelvin(t)) - W) * CpWater * t)));
         if (std::fabs(next - t) < TwbTolerance)
-            return next + T0C;
+            return CelsiusToKelvin(next);
         t = next;
     }
     throw ESolverError("Error Message");
@@ -264,8 +264,8 @@ double TkemHumAirIdeal::RHTdryTwb(double Tdry, double Twb) const
 {
     // Psychrometer equation with a Magnus saturation pressure in hPa.
     const auto E = [](double x) { return 6.112 * CheckedExp(CheckedDiv(17.502 * x, 240.97 + x)); };
-    const double td = Tdry - T0C;
-    const double tw = Twb - T0C;
+    const double td = KelvinToCelsius(Tdry);
+    const double tw = KelvinToCelsius(Twb);
     return 100.0 * CheckedDiv(E(tw) - (1.0 + 0.00115 * tw) * 0.6687451584 * (Tdry - Twb), E(td));
 }
 

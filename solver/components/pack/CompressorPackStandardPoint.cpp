@@ -59,14 +59,14 @@ TCompressionStart CompressionStart(const TRefrigerantWrapper& refrig, double t1K
 void TkemCompressorPackModel::StandardTeTc(bool LowTemp, double& Te, double& Tc) const
 {
     const bool trans = Transcritical();
-    const double lt = trans ? GetCurrentConstant(ccPgcStdLT) / PaPerBar : GetCurrentConstant(ccTcStdLT) - T0C;
-    const double mt = trans ? GetCurrentConstant(ccPgcStdMT) / PaPerBar : GetCurrentConstant(ccTcStdMT) - T0C;
+    const double lt = trans ? PaToBar(GetCurrentConstant(ccPgcStdLT)) : KelvinToCelsius(GetCurrentConstant(ccTcStdLT));
+    const double mt = trans ? PaToBar(GetCurrentConstant(ccPgcStdMT)) : KelvinToCelsius(GetCurrentConstant(ccTcStdMT));
     const TkemCompressorPolynomial& poly = GetCompressor(0).CompressorPoly();
     if (LowTemp) {
-        Te = std::min(GetCurrentConstant(ccTeStdLT) - T0C, poly.TeMax());
+        Te = std::min(KelvinToCelsius(GetCurrentConstant(ccTeStdLT)), poly.TeMax());
         Tc = std::max(lt, poly.TcMin());
     } else {
-        Te = std::min(GetCurrentConstant(ccTeStdMT) - T0C, poly.TeMax());
+        Te = std::min(KelvinToCelsius(GetCurrentConstant(ccTeStdMT)), poly.TeMax());
         Tc = std::max(mt, poly.TcMin());
     }
     Te = std::max(Te, poly.TeMin());
@@ -157,7 +157,7 @@ void TkemCompressorPackModel::StandardPointCycle(double v1, double h1, double h2
     double t2 = 0.0;
     double v2 = 0.0;
     FRefrig->TVHP(h2, PdiscPa, t2, v2, Vapour, NoGuess, NoGuess);
-    FTDisc = t2 - T0C;
+    FTDisc = KelvinToCelsius(t2);
     FQe = (hE - h3) * FmDotComp;
     FQeStar = (h1 - h3) * FmDotComp;
     FQComp = Ff_Q / 100.0 * FWComp;
@@ -198,10 +198,10 @@ void TkemCompressorPackModel::CalcStandardPoint(double Te, double Tc, double QcA
         return;
     }
     const TRefrigerantWrapper& refrig = *FRefrig;
-    const double teK = Te + T0C;
+    const double teK = CelsiusToKelvin(Te);
     const double pe = refrig.PDewT(teK);
-    const double pc = refrig.PDewT(Tc + T0C);
-    const TCompressionStart start = CompressionStart(refrig, t1 + T0C, pe, pc);
+    const double pc = refrig.PDewT(CelsiusToKelvin(Tc));
+    const TCompressionStart start = CompressionStart(refrig, CelsiusToKelvin(t1), pe, pc);
     const double t3 = refrig.TBubP(pc, NoGuess) - dtsc;
     const double h3 = refrig.HBubT(t3, NoGuess);
     const double hE = refrig.HTP(teK + dtsh, pe, Vapour, NoGuess);
@@ -219,7 +219,7 @@ void TkemCompressorPackModel::CalcStandardPointTrans(double Te, double Tc)
     AdaptTestCondition(firstPoly.TestCondition(), FDesignCondition, c);
     // A fixed rating pressure stands in for Tc: the saturation pressure at
     // the rating condensing temperature. Units: bar.
-    const double pgc = FRefrig->PDewT(GetCurrentConstant(ccRatingTc)) / PaPerBar;
+    const double pgc = PaToBar(FRefrig->PDewT(GetCurrentConstant(ccRatingTc)));
     const double dtsc = GetCurrentConstant(ccRatingDTsc);
     double t1 = 0.0;
     double dtsh = 0.0;
@@ -230,13 +230,13 @@ void TkemCompressorPackModel::CalcStandardPointTrans(double Te, double Tc)
         return;
     }
     const TRefrigerantWrapper& refrig = *FRefrig;
-    const double teK = Te + T0C;
-    const double pgcPa = pgc * PaPerBar;
+    const double teK = CelsiusToKelvin(Te);
+    const double pgcPa = BarToPa(pgc);
     // A transcritical condition holds the gas-cooler outlet temperature in
     // its subcooling field.
-    const double t3K = c.Transcritical ? c.DTsc + T0C : GasCoolerOutletForRating(FRefrig.get(), c, pgcPa);
+    const double t3K = c.Transcritical ? CelsiusToKelvin(c.DTsc) : GasCoolerOutletForRating(FRefrig.get(), c, pgcPa);
     const double pe = refrig.PDewT(teK);
-    const TCompressionStart start = CompressionStart(refrig, t1 + T0C, pe, pgcPa);
+    const TCompressionStart start = CompressionStart(refrig, CelsiusToKelvin(t1), pe, pgcPa);
     const double h3 = refrig.HTP(t3K, pgcPa, Liquid, NoGuess);
     const double hE = refrig.HTP(teK + dtsh, pe, Vapour, NoGuess);
     StandardPointCycle(start.v1, start.h1, start.h2s, h3, hE, pgcPa);

@@ -1,6 +1,7 @@
 #include "refrigerants/bases/BubbleLineSearch.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -38,11 +39,11 @@ double DampedBubbleTemperature(const std::function<double(double)>& PBub, double
 
 double LatentHeatAtDewPressure(const TRefrigerant& model, double T) {
     const double Pd = model.PDewT(T);
-    const double Tb = model.TBubP(Pd, -1.0);
+    const double Tb = model.TBubP(Pd, NoGuess);
     if (Pd == NotDefValue || Tb == NotDefValue) {
         return NotDefValue;
     }
-    return model.HTP(T, Pd, 1, -1.0) - model.HBubT(Tb, -1.0);
+    return model.HTP(T, Pd, 1, NoGuess) - model.HBubT(Tb, NoGuess);
 }
 
 } // namespace glacimo

@@ -1,4 +1,5 @@
 #include "refrigerants/bases/MartinHou.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/bases/MartinHouTerms.h"
 
 #include "base/CheckedMath.h"
@@ -25,7 +26,10 @@ constexpr double kLn10 = 2.302585093;
 
 } // namespace
 
-double TMartinHouUK::Rankine(double T) const { return (T - 273.15) * 1.8 + 32.0 + RF; }
+double TMartinHouUK::Rankine(double T) const
+{
+    return KelvinToCelsius(T) * 1.8 + 32.0 + RF;
+}
 
 double TMartinHouUK::PressurePsia(double TR, double v_ft3lb) const {
     const TMartinHouCoefficients c{AP, BP, CP, 5, R, b, K, Alpha, CDot, TCKR};

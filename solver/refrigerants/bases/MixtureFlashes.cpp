@@ -2,6 +2,7 @@
 
 #include "base/ArgumentErrors.h"
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -369,23 +370,23 @@ double QualityBisection(double lower, double upper, double X, const TFlash& flas
 } // namespace
 
 double TMixture::HPX(double P, double X, double) const {
-    return QualityBisection(HBubP(P, -1.0, -1.0), HDewP(P, -1.0, -1.0), X,
-                            [this, P](double h, double& T, double& Xm) { TXPH(P, h, T, Xm, -1.0); });
+    return QualityBisection(HBubP(P, NoGuess, NoGuess), HDewP(P, NoGuess, NoGuess), X,
+                            [this, P](double h, double& T, double& Xm) { TXPH(P, h, T, Xm, NoGuess); });
 }
 
 double TMixture::SPX(double P, double X, double) const {
-    return QualityBisection(SBubP(P, -1.0, -1.0), SDewP(P, -1.0, -1.0), X,
-                            [this, P](double s, double& T, double& Xm) { TXPS(P, s, T, Xm, -1.0); });
+    return QualityBisection(SBubP(P, NoGuess, NoGuess), SDewP(P, NoGuess, NoGuess), X,
+                            [this, P](double s, double& T, double& Xm) { TXPS(P, s, T, Xm, NoGuess); });
 }
 
 double TMixture::VPX(double P, double X, double) const {
-    const double h = HPX(P, X, -1.0);
+    const double h = HPX(P, X, NoGuess);
     if (h == NotDefValue) {
         return NotDefValue;
     }
     double T = 0.0;
     double Xm = 0.0;
-    TXPH(P, h, T, Xm, -1.0);
+    TXPH(P, h, T, Xm, NoGuess);
     if (!(T > 0.0) || Xm == NotDefValue) {
         return NotDefValue;
     }

@@ -1,4 +1,5 @@
 #include "refrigerants/bases/BubbleLineSearch.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/bases/Mixture.h"
 
 #include "base/CheckedMath.h"
@@ -78,26 +79,26 @@ double TMixture::CondBubT(double) const { return NotDefValue; }
 
 double TMixture::VBubT(double T) const {
     const double Pb = PBubT(T);
-    return Pb == NotDefValue ? NotDefValue : VLiqTP(T, Pb, -1.0);
+    return Pb == NotDefValue ? NotDefValue : VLiqTP(T, Pb, NoGuess);
 }
 
 // The saturated liquid is the cubic's liquid root at the bubble pressure (a
 // member's own liquid-volume correlation does not enter).
 double TMixture::HBubT(double T, double) const {
     const double Pb = PBubT(T);
-    return Pb == NotDefValue ? NotDefValue : HTV(T, VLiqTP(T, Pb, -1.0), 1);
+    return Pb == NotDefValue ? NotDefValue : HTV(T, VLiqTP(T, Pb, NoGuess), 1);
 }
 
 double TMixture::SBubT(double T, double) const {
     const double Pb = PBubT(T);
-    return Pb == NotDefValue ? NotDefValue : STV(T, VLiqTP(T, Pb, -1.0), 1);
+    return Pb == NotDefValue ? NotDefValue : STV(T, VLiqTP(T, Pb, NoGuess), 1);
 }
 
 double TMixture::RT(double T) const { return LatentHeatAtDewPressure(*this, T); }
 
 double TMixture::CpGasTP(double T, double P, double) const {
-    const double V1 = VTP(T, P, 1, -1.0);
-    const double V2 = VTP(T + 0.05, P, 1, -1.0);
+    const double V1 = VTP(T, P, 1, NoGuess);
+    const double V2 = VTP(T + 0.05, P, 1, NoGuess);
     return (HTV(T + 0.05, V2, 1) - HTV(T, V1, 1)) / 0.05;
 }
 
@@ -107,8 +108,8 @@ double TMixture::CvGasTV(double T, double V) const {
 }
 
 double TMixture::SoundVelocityTVP(double T, double, double P) const {
-    const double v = FRMOL * VTP(T, P, 1, -1.0);
-    const double cp = FRMOL * CpGasTP(T, P, -1.0);
+    const double v = FRMOL * VTP(T, P, 1, NoGuess);
+    const double cp = FRMOL * CpGasTP(T, P, NoGuess);
     const double cv = FRMOL * CvGasTV(T, v / FRMOL);
     const double dPdv =
         (PressureMolar(FConcentrations, 1.01 * v, T) - PressureMolar(FConcentrations, v, T)) /

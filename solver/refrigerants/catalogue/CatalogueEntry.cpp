@@ -1,6 +1,10 @@
 #include "refrigerants/catalogue/CatalogueEntry.h"
 
+#include <array>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace glacimo {
@@ -8,30 +12,65 @@ namespace glacimo {
 namespace {
 
 // Sources of the environmental data.
-const char* const kIpcc =
-    "The Earth’s Energy Budget, Climate Feedbacks, and Climate Sensitivity Supplementary "
-    "Material. In Climate Change (2021) IPCC AR6. Full citation in manual.";
-const char* const kIpccAcute =
+constexpr const char* kIpcc = "The Earth’s Energy Budget, Climate Feedbacks, and Climate Sensitivity Supplementary "
+                              "Material. In Climate Change (2021) IPCC AR6. Full citation in manual.";
+constexpr const char* kIpccAcute =
     "The Earth´s Energy Budget, Climate Feedbacks, and Climate Sensitivity Supplementary "
     "Material. In Climate Change (2021) IPCC AR6. Full citation in manual.";
-const char* const kIpccMassWeighted =
+constexpr const char* kIpccMassWeighted =
     "Mass-weighted. The Earth’s Energy Budget, Climate Feedbacks, and Climate Sensitivity "
     "Supplementary Material. In Climate Change (2021) IPCC AR6. Full citation in manual.";
-const char* const kIpccButane =
+constexpr const char* kIpccButane =
     "NOTE: n-butane values. The Earth’s Energy Budget, Climate Feedbacks, and Climate "
     "Sensitivity Supplementary Material. In Climate Change (2021) IPCC AR6. Full citation in "
     "manual.";
-const char* const kHydrogenGwpCitation =
+constexpr const char* kHydrogenGwpCitation =
     "A multi-model assessment of the Global Warming Potential of hydrogen. Communications "
     "Earth & Environment 4, 203 (2023). https://doi.org/10.1038/s43247-023-00857-8";
 
 // Water's diagrams start from the saturated liquid at the triple point
 // (h = 0, s = 0 at 0.01 degrees Celsius).
-const THSReferenceInfo kWaterReference{THSReference::hsSatLiq, 0.0, 0.0, 0.01, 0.0};
+constexpr THSReferenceInfo kWaterReference{THSReference::hsSatLiq, 0.0, 0.0, 0.01, 0.0};
 
-// Texts are UTF-8. Entries in wrapper-index order, R744 (index 11) left out.
-const std::vector<TCatalogueEntry>& Entries() {
-    static const std::vector<TCatalogueEntry> entries{
+//! One catalogue entry as constant data: the fields of TCatalogueEntry with
+//! texts as literals and at most three aliases (unused ones null).
+struct TCatalogueRow {
+    int Index;
+    const char* RNumber;
+    std::array<const char*, 3> RNumberAliases;
+    const char* Formula;
+    const char* ChemicalName;
+    TCategorySet Category;
+    std::optional<double> TCK;
+    std::optional<double> PCK;
+    std::optional<double> VCK;
+    std::optional<double> RMOL;
+    double TMIN;
+    double TMax;
+    double PMax;
+    double GWP;
+    double GWP_20;
+    double AtmLifetimeYr;
+    TRefCompositionSet ChemicalType;
+    TRefSafety SafetyLevel;
+    std::optional<bool> SupportLiq;
+    const char* RefTer;
+    const char* RefFys;
+    const char* RefGwp;
+    std::optional<TInitDiagramVals> InitDiagramVals;
+    std::optional<TInitDiagramValsTs> InitDiagramValsTs;
+    std::optional<TInitDiagramValsHs> InitDiagramValsHs;
+    double HRef;
+    double SRef;
+    std::optional<double> TRef;
+};
+
+// Texts are UTF-8. Entries in wrapper-index order, R744 (index 11) left out;
+// each laid out as the record's fields run: identity, categories, critical
+// constants, limits and environmental data, composition and safety, sources,
+// diagram start values, caloric constants.
+// clang-format off
+constexpr TCatalogueRow kCatalogue[] = {
     {1, "R12", {}, "CCl2F2",
      "Dichlorodifluoromethane",
      {TCategories::Pure, TCategories::Synthetic},
@@ -838,7 +877,55 @@ const std::vector<TCatalogueEntry>& Entries() {
      std::nullopt,
      std::nullopt,
      190408.19678045015, 1845.3893560383995, std::nullopt},
-    };
+};
+// clang-format on
+
+TCatalogueEntry EntryOf(const TCatalogueRow& row)
+{
+    TRefrigNameAliases aliases;
+    for (const char* alias : row.RNumberAliases) {
+        if (alias != nullptr)
+            aliases.emplace_back(alias);
+    }
+    return {row.Index,
+            row.RNumber,
+            std::move(aliases),
+            row.Formula,
+            row.ChemicalName,
+            row.Category,
+            row.TCK,
+            row.PCK,
+            row.VCK,
+            row.RMOL,
+            row.TMIN,
+            row.TMax,
+            row.PMax,
+            row.GWP,
+            row.GWP_20,
+            row.AtmLifetimeYr,
+            row.ChemicalType,
+            row.SafetyLevel,
+            row.SupportLiq,
+            row.RefTer,
+            row.RefFys,
+            row.RefGwp,
+            row.InitDiagramVals,
+            row.InitDiagramValsTs,
+            row.InitDiagramValsHs,
+            row.HRef,
+            row.SRef,
+            row.TRef};
+}
+
+const std::vector<TCatalogueEntry>& Entries()
+{
+    static const std::vector<TCatalogueEntry> entries = [] {
+        std::vector<TCatalogueEntry> all;
+        all.reserve(std::size(kCatalogue));
+        for (const TCatalogueRow& row : kCatalogue)
+            all.push_back(EntryOf(row));
+        return all;
+    }();
     return entries;
 }
 

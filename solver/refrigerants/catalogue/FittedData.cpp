@@ -2,683 +2,178 @@
 
 #include "base/SolverErrors.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
-// Coefficients of the fitted-equation members, SI units (K, Pa, m3/kg, J/kg,
-// J/(kg K), Pa s, W/(m K)). Those with a note "fitted to <table>" were fitted
-// by the refrigerant fit (tools/refrigerant_fit) to the member's reference
-// table of that name in the fit's data folder (values of multiparameter
-// equations of state and their transport models; provenance in its README);
-// the note gives the range, the units of the property and its largest
-// deviation from the table. Correlations the tables do not cover are left out
-// (see the README's list).
+// The coefficients of the fitted-equation members are data: the table
+// FittedData.txt beside this file (its head describes the lines), compiled
+// into the library as text at build time and read here once, on first use.
 
 namespace glacimo {
 
+//! The text of FittedData.txt. Defined in the source the build generates.
+extern const char* const kFittedDataText;
+
 namespace {
 
-std::vector<TFittedData> BuildTable() {
+//! Names of the forms as the table writes them, in the enumerations' order.
+constexpr std::array<std::string_view, 15> kFormNames{"P1", "P2", "P3", "P4", "P5", "L1", "L2", "L3",
+                                                      "L4", "L5", "T6", "T8", "X1", "X2", "X3"};
+constexpr std::array<std::string_view, 3> kPressureFormNames{"E1", "E2", "E3"};
+constexpr std::array<std::string_view, 5> kIdealGasFormNames{"G1", "G2", "G3", "G4", "G5"};
+
+//! The words of one line of the table, read from the front.
+class TTableLine {
+public:
+    TTableLine(std::string_view text, int number) : FText(text), FNumber(number) {}
+
+    //! The next word; empty at the end of the line.
+    std::string_view Word()
+    {
+        const std::size_t start = FText.find_first_not_of(" \t\r");
+        if (start == std::string_view::npos) {
+            FText = {};
+            return {};
+        }
+        FText.remove_prefix(start);
+        const std::size_t end = std::min(FText.find_first_of(" \t\r"), FText.size());
+        const std::string_view word = FText.substr(0, end);
+        FText.remove_prefix(end);
+        return word;
+    }
+
+    //! The next word as a number, read in the C convention whatever the locale.
+    double Number()
+    {
+        const std::string_view word = Word();
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size())
+            Fail("a number expected, found \"" + std::string(word) + "\"");
+        return value;
+    }
+
+    //! Every remaining word as a number.
+    std::vector<double> Numbers()
+    {
+        std::vector<double> values;
+        while (!AtEnd())
+            values.push_back(Number());
+        return values;
+    }
+
+    //! The index of the next word among `names`.
+    template <std::size_t N>
+    std::size_t Name(const std::array<std::string_view, N>& names)
+    {
+        const std::string_view word = Word();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (names[i] == word)
+                return i;
+        }
+        Fail("unknown form \"" + std::string(word) + "\"");
+    }
+
+    bool AtEnd() const { return FText.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw ESolverError("FittedData: line " + std::to_string(FNumber) + ": " + what);
+    }
+
+private:
+    std::string_view FText;
+    int FNumber;
+};
+
+TFittedCorrelation Correlation(TTableLine& line)
+{
+    TFittedCorrelation c;
+    c.Form = static_cast<TFittedForm>(line.Name(kFormNames));
+    c.C = line.Numbers();
+    return c;
+}
+
+//! Sets the field `field` of `d` from the rest of `line`.
+void ReadField(std::string_view field, TTableLine& line, TFittedData& d)
+{
+    const struct {
+        std::string_view Name;
+        double TFittedData::*Field;
+    } scalars[] = {{"TTriple", &TFittedData::TTriple}, {"PTriple", &TFittedData::PTriple},
+                   {"Gamma", &TFittedData::Gamma},     {"Cu", &TFittedData::Cu},
+                   {"Ch", &TFittedData::Ch},           {"Cs", &TFittedData::Cs}};
+    const struct {
+        std::string_view Name;
+        std::optional<TFittedCorrelation> TFittedData::*Field;
+    } optionals[] = {{"Bubble", &TFittedData::Bubble},
+                     {"DewLowEnd", &TFittedData::DewLowEnd},
+                     {"BubbleLowEnd", &TFittedData::BubbleLowEnd},
+                     {"LiquidEnthalpy", &TFittedData::LiquidEnthalpy},
+                     {"LiquidEntropy", &TFittedData::LiquidEntropy},
+                     {"MuBub", &TFittedData::MuBub},
+                     {"MuDew", &TFittedData::MuDew},
+                     {"MuGas", &TFittedData::MuGas},
+                     {"CondBub", &TFittedData::CondBub},
+                     {"CondDew", &TFittedData::CondDew},
+                     {"CondGas", &TFittedData::CondGas}};
+    for (const auto& s : scalars) {
+        if (field == s.Name) {
+            d.*s.Field = line.Number();
+            return;
+        }
+    }
+    for (const auto& o : optionals) {
+        if (field == o.Name) {
+            d.*o.Field = Correlation(line);
+            return;
+        }
+    }
+    if (field == "Dew")
+        d.Dew = Correlation(line);
+    else if (field == "LiquidVolume")
+        d.LiquidVolume = Correlation(line);
+    else if (field == "PressureForm")
+        d.PressureForm = static_cast<TFittedPressureForm>(line.Name(kPressureFormNames));
+    else if (field == "IdealGasForm")
+        d.IdealGasForm = static_cast<TFittedIdealGasForm>(line.Name(kIdealGasFormNames));
+    else if (field == "Pressure")
+        d.Pressure = line.Numbers();
+    else if (field == "IdealGas")
+        d.IdealGas = line.Numbers();
+    else
+        line.Fail("unknown field \"" + std::string(field) + "\"");
+    if (!line.AtEnd() && field != "Pressure" && field != "IdealGas")
+        line.Fail("text after the value");
+}
+
+//! The members of the table text, in its order.
+std::vector<TFittedData> ReadTable(std::string_view text)
+{
     std::vector<TFittedData> table;
-    {
-        // R502
-        TFittedData d;
-        d.Index = 3;
-        d.TTriple = 123.1764436855627;
-        d.PTriple = 2.2583005378220293;
-        d.Dew = {TFittedForm::P1, {13.798005812014644, 1.2032659711340188, -0.609657666006527, 3.9211610389388807, 1.2438938165733895}};
-        d.LiquidVolume = {TFittedForm::L4, {1.7905361335258658, -0.8641340199531695, 12.6615653558633, -58.271641112570094, 152.96313322298505, -226.50209877651542, 177.66305965090174, -57.35580298043334}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 6.626968263022657e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G1;
-        d.IdealGas = {1260453.8424825473, -21169.8339926552, 140.87105748156307, -0.43933221432350616, 0.0006709811109015923, -4.008504809982274e-07};
-        d.Cu = 161244.909880522;
-        d.Ch = 181343.84839816412;
-        d.Cs = 1872.6163931789686;
-        // HBubT: 173.15-349.65 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +24.5 J/kg at 347.65 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {60587.235531891049, 184001.95367640501, 221831.37950670684, -827865.59243363747, 1557939.5062974121, -1817435.1483482036, 1275371.1099867551, -491202.23503366852, 79977.612239372203}};
-        // SBubT: 173.15-349.65 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.0684 J/(kg K) at 347.65 K.
-        d.LiquidEntropy = {TFittedForm::T8, {289.11992423578789, 1697.7376977714125, -1130.6435792419559, -454.59820711982394, 2780.5007240859295, -4066.3348512607622, 3115.9341334296005, -1254.0582622295935, 209.4560958595082}};
-        // PTV: 173.15-454.66 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.126 % at 365.43 K; residual energy within 312 J/kg, residual entropy within 0.83 J/(kg K).
-        d.Pressure = {0.071584960683090434, -44.13406488308987, -11887.293480832424, 152506.27335593305, -353181799.50256437, -0.00074105400755264286, 1.4963400648797662, -1009.4204258135932, -3.0110853177623433e-07, 7.4305249765642902e-05, -1.3378198845568184e-09, 1.7941610552497866e-06, -4.9303291237164638e-10, 284452.504170019, -21681304.301748868, -1891891959.9171753, -0.26418993586413997, 130.90416832745942, -13060.117883989991};
-        table.push_back(d);
-    }
-    {
-        // R600
-        TFittedData d;
-        d.Index = 8;
-        d.TTriple = 134.895;
-        d.PTriple = 0.6656579104376946;
-        d.Dew = {TFittedForm::P2, {340.56894812265404, 0.007372415614162791, -6.466279211511103, -0.18572949363773575, -0.5364320914530147, -0.18567321368873593, 0.350726550464072, -0.24660508876642237, -2.1740041273805173, -1.4801301873606425}};
-        d.LiquidVolume = {TFittedForm::L3, {750.3107821600163, 0.42330502422091293, -2873.115237904945, 9806.634023055314, -16194.752832210299, 15104.148269164443, -7768.317901172498, 1813.8399938926439}};
-        d.PressureForm = TFittedPressureForm::E2;
-        d.Pressure = {289.6688787342669, 0.002057279188366114, 28369950.647910714, -1190299729.1334832, 5365685979.741422, 0.6071516537068282, 1.0534430578588529e-05, 201552.48920146513, 212.1351069511254, 4.969041448029784e-09};
-        d.Gamma = 8.806259069939833e-06;
-        d.IdealGasForm = TFittedIdealGasForm::G1;
-        d.IdealGas = {1358212.0877544805, -22748.779505894006, 155.88536523043504, -0.4830019715319266, 0.0007452886982270297, -4.4659065285148115e-07};
-        d.Cu = 257645.0442837664;
-        d.Ch = 294406.52285554586;
-        d.Cs = 2563.6609500313425;
-        // HBubT: 173.15-419.33 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +129 J/kg at 416.53 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {-87769.544716820878, 534468.2671413311, 313509.5736991929, -1239359.4663189305, 2583381.6665370655, -3400335.5568522448, 2635302.5710618007, -1097160.092147416, 190032.37567934339}};
-        // SBubT: 173.15-419.33 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.306 J/(kg K) at 416.53 K.
-        d.LiquidEntropy = {TFittedForm::T8, {-460.02475176594402, 4149.8446807575792, -3608.6112665325636, 2132.9724318933954, 1111.8423403978361, -4258.35712098368, 4299.1452470479635, -2016.0467517643156, 373.32811272606961}};
-        // MuBubT: 173.15-419.33 K, Pa s; fitted to transport_sat.csv (mu_liq_Pa_s); largest deviation -0.0493 % at 173.15 K.
-        d.MuBub = {TFittedForm::L1, {51595.012794531278, -388816.21113371814, -1332499.7763323393, 928919.47772281349, -469550.59006077884, 1133418.6148193304, 77139.19174929423}};
-        // MuDewT: 173.15-419.33 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.0987 % at 173.15 K.
-        d.MuDew = {TFittedForm::L3, {102847.22613548361, 0.11087639616226096, -1658896.0588885313, 14385574.304671763, -46713149.697384879, 77837017.11826919, -66797786.271961123, 23638707.46660237}};
-        // MuGasT: 173.15-525.12 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.0281 % at 520.73 K.
-        d.MuGas = {TFittedForm::T8, {3.3182075513744663e-06, 7.4756930143808418e-06, -1.8058691965883949e-08, -3.9949570945787906e-06, 3.2990394926093383e-06, -1.3603045213556282e-06, 3.1612745933128608e-07, -3.9358454504090337e-08, 2.041789921118645e-09}};
-        // CondBubT: 173.15-419.33 K, W/(m K); fitted to transport_sat.csv (k_liq_W_mK); largest deviation -0.234 % at 419.33 K.
-        d.CondBub = {TFittedForm::L2, {9.5667418860994129, 56.450369478579788, -208.84103823104701, 358.39849331997891, -355.80892970920297, 146.54555020983733}};
-        // CondDewT: 173.15-419.33 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +0.655 % at 173.15 K.
-        d.CondDew = {TFittedForm::L1, {518.85892042644059, -18153.477068586664, -81634.475154585263, 56144.155487547432, -28513.888741933897, 66996.156805080318, 5174.0602407233537}};
-        // CondGasT: 173.15-525.12 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.0937 % at 173.15 K.
-        d.CondGas = {TFittedForm::T8, {0.0049747030819103531, 0.011564445293094446, 0.021676439088485579, -0.022962366145278738, 0.010665420371943376, -0.0026822625054350449, 0.00035089741734817146, -1.8037605033321763e-05, -1.1868518372688767e-07}};
-        table.push_back(d);
-    }
-    {
-        // R404A
-        TFittedData d;
-        d.Index = 17;
-        d.TTriple = 200.0;
-        d.PTriple = 22649.187475165232;
-        d.Dew = {TFittedForm::P1, {3.886013531143477, 1.9743992625784927, -0.7561204982042893, 1.322968091948115, 1.428969947951604}};
-        d.Bubble = {TFittedForm::P1, {4.549401554820752, 0.7098734902405835, -0.15334004984349445, 0.8907313396755572, 1.3149142106239462}};
-        d.LiquidVolume = {TFittedForm::L1, {400.7899617145204, 3760.771725186404, 11633.719892348074, -5629.4755134486895, 1438.0662746704645, -10063.901540995023, 445.2194685686916}};
-        d.LiquidEnthalpy = {TFittedForm::T8, {105318.18967943884, 190010.33519956318, -45888.991343235306, -42553.18642184536, 456496.8402271138, -1090636.4437093828, 1156562.7558265736, -580702.0634423345, 113070.78606541976}};
-        d.LiquidEntropy = {TFittedForm::T8, {601.8111736118166, 905.6150788010694, -360.0180730062407, -219.94860167029083, 1438.4681648524952, -2982.363246255702, 3041.0771861063813, -1513.9748136871854, 295.3409107574333}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 8.102441473108977e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {-5271564216.782333, 165259303.9386316, 864621.8532688144, -1549.9221701679826, 1.5045979049490903};
-        d.Cu = 166202.4776690175;
-        d.Ch = 189068.82208345985;
-        d.Cs = 1919.2580975374376;
-        // PTV: 210.00-445.27 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.177 % at 355.27 K; residual energy within 317 J/kg, residual entropy within 0.94 J/(kg K).
-        d.Pressure = {-0.14455248697797349, 315.76597654264765, -229846.43823712668, 54168269.066375926, -5735016809.2938213, -0.00066537904411253168, 1.8619512481727583, -1617.0755957422257, -7.1365363234066938e-08, -0.00013680784448655189, -3.2533875051499306e-09, 3.6372108575455659e-06, -8.7167248666558861e-10, 633795.47124373785, -104024563.81552456, 5350289606.0812502, -0.22093071974985048, 125.44684863982118, -9388.7291258850491};
-        // MuBubT: 210.00-340.78 K, Pa s; fitted to transport_sat.csv (mu_liq_Pa_s); largest deviation -0.0276 % at 339.30 K.
-        d.MuBub = {TFittedForm::L1, {5472.7853084840781, 729221.46452393464, 3726522.0645243069, -2671800.1784659759, 1362896.3467863684, -2945066.0522641875, -211258.94715750962}};
-        // MuDewT: 210.00-340.78 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation -0.0182 % at 339.30 K.
-        d.MuDew = {TFittedForm::L1, {-6873.517895817954, 1062676.6856123249, 3291361.3814200931, -679277.93462683435, -838066.44687999238, -3244059.1192930457, 763379.2435703245}};
-        // MuGasT: 210.00-412.92 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.225 % at 210.00 K.
-        d.MuGas = {TFittedForm::T8, {8.3947890389536489e-06, 6.0723537392154078e-06, -1.5593974019920084e-06, -3.7821722505522957e-07, 3.6717019948334872e-07, -1.0432276887698289e-07, 1.4746745170731299e-08, -1.0481893874511201e-09, 2.9799950889992921e-11}};
-        // CondBubT: 210.00-340.78 K, W/(m K); fitted to transport_sat.csv (k_liq_W_mK); largest deviation -0.00379 % at 210.00 K.
-        d.CondBub = {TFittedForm::L1, {29.638490482601327, -114.25994730024883, -347.92639992717005, 226.31227728293084, -108.49838924126864, 304.71565978661698, 13.677694715083781}};
-        // CondDewT: 210.00-340.78 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +0.346 % at 210.00 K.
-        d.CondDew = {TFittedForm::L1, {586.77828300113572, -20858.856050628689, -99294.074974375937, 73166.286374132134, -40113.271482221084, 79066.674598352984, 8660.0080669315576}};
-        // CondGasT: 210.00-412.92 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.404 % at 210.00 K.
-        d.CondGas = {TFittedForm::T8, {0.0060168117058289963, 0.011622828154234682, -0.0028399888178662755, -0.00092597367957238368, 0.00081055153814137376, -0.00022857233334125563, 3.2367455457032634e-05, -2.3088969919556982e-06, 6.5885698024636974e-08}};
-        table.push_back(d);
-    }
-    {
-        // R407A
-        TFittedData d;
-        d.Index = 18;
-        d.TTriple = 154.06034094586127;
-        d.PTriple = 123.01128049072211;
-        d.Dew = {TFittedForm::P1, {14.640596662435268, -4.067354892633759, -0.06959685847923082, -2.3449627185190964, 0.8474380276047996}};
-        d.Bubble = {TFittedForm::P1, {14.851171378830792, -7.161244953912731, 2.7893818368243104, 0.04869109739334959, 0.03682498236930517}};
-        d.LiquidVolume = {TFittedForm::L1, {451.39746032500165, -174.34962513171658, -11913.884191457422, 11808.53521763819, -7285.280432100609, 7490.807103508704, 1755.455097232361}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 9.464053057883462e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.9841761249754526, -20208821558.073803, 411062753.7240861, 646202.1680574687, 5354.170116539955, -8.96667952102829, 0.006266725977164029};
-        d.Cu = 178560.4598052723;
-        d.Ch = 203350.94106409987;
-        d.Cs = 2130.210238570716;
-        d.MuDew = {TFittedForm::L4, {1605.4638248052781, -15080.554263806764, 85733.67037450925, -291261.93044220726, 610832.8427672145, -771885.5763164937, 535461.7711390241, -155332.1958456888}};
-        // HBubT: 173.15-350.38 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +52.5 J/kg at 348.37 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {46766.415035666992, 257327.67804664222, -7108.0993549899458, -168590.17412520229, 431821.70297541149, -689470.72456228652, 628158.14259658009, -297404.55591398507, 57273.803421586694}};
-        // SBubT: 173.15-350.38 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.153 J/(kg K) at 348.37 K.
-        d.LiquidEntropy = {TFittedForm::T8, {364.38417418403412, 1693.6641632533767, -1353.1945751804217, 974.0565816241832, -314.17683257903491, -584.0075960541925, 951.7426286345767, -556.50621746983393, 120.00358503729822}};
-        // PTV: 173.15-455.40 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.0918 % at 365.40 K; residual energy within 204 J/kg, residual entropy within 0.54 J/(kg K).
-        d.Pressure = {-0.091692285209922911, 233.07472800756935, -183990.98929123167, 43445784.844763972, -5135993423.8324757, -0.00086618061382916049, 1.8776591031165955, -1273.9640065774713, -2.0791981516511297e-07, -6.4853948810355191e-05, -2.7040957668273328e-09, 3.2091157294128889e-06, -9.4625382083981184e-10, 333483.23255382635, -8231807.6203304352, -5366781904.9762917, -0.2884267379551112, 139.47836968319314, -9340.6668185348717};
-        // MuGasT: 173.15-451.87 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.781 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {6.3436440117363505e-06, 1.0374217726786183e-05, -4.3819835835114978e-06, 1.0304482947626163e-06, -1.3392666110547378e-07, 8.9475219159504922e-09, -2.3891811385726479e-10}};
-        // CondDewT: 217.46-350.38 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -5.04 % at 330.24 K; 4 reference state(s) jumping more than 5 % above their neighbours left out.
-        d.CondDew = {TFittedForm::L1, {967.42280252287571, -41573.650598820714, -220624.12697638659, 172856.85730046057, -96916.866506446953, 167378.42325128807, 19588.018126521078}};
-        // CondGasT: 173.15-451.87 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.622 % at 173.15 K.
-        d.CondGas = {TFittedForm::T8, {0.0036120551609005775, 0.013517110131279257, -0.0011811601191741728, -0.002187629839157379, 0.0011377317274308615, -0.00025875434185723407, 3.1006436504931993e-05, -1.9006838702113244e-06, 4.6906442082729627e-08}};
-        table.push_back(d);
-    }
-    {
-        // R407C
-        TFittedData d;
-        d.Index = 20;
-        d.TTriple = 200.0;
-        d.PTriple = 19158.054515449792;
-        d.Dew = {TFittedForm::P1, {-1.1807178863938, 11.754272975157445, -5.093580726549593, 4.95256571407515, 1.5360321206051766}};
-        d.Bubble = {TFittedForm::P1, {6.876219310404037, -2.117025440950685, 0.7393893241536752, -0.7494157690563418, 1.172460075832327}};
-        d.LiquidVolume = {TFittedForm::L1, {214.06438827193773, 7549.354249098369, 20259.680410150213, -8395.086131853259, 2045.8849085604159, -20016.762635629275, 389.7301958321809}};
-        d.PressureForm = TFittedPressureForm::E2;
-        d.Pressure = {193.0112331734954, 0.0028399274336563898, -774573.373243066, 2068541050.080929, 847610885827.2241, 0.03385504711279432, -4.415065184768093e-07, 654.1840193284336, -51.41903319321292, 4.576868980678205e-10};
-        d.Gamma = 1.4490050644743016e-05;
-        d.IdealGasForm = TFittedIdealGasForm::G1;
-        d.IdealGas = {9155.63408983071, -1757.8427969933111, 27.896237833738695, -0.12868465793414408, 0.00027241523730775713, -2.1006651460276395e-07};
-        d.Cu = 185044.78735066962;
-        d.Ch = 210715.08283273844;
-        d.Cs = 2087.5662747633005;
-        // HBubT: 210.00-354.70 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +44.2 J/kg at 353.06 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {102586.30861529191, 200100.68808332604, 48184.806035660651, -233430.07946779398, 463424.79715839581, -652917.90712879901, 564168.85470982676, -261488.25467956127, 50009.96086984768}};
-        // SBubT: 210.00-354.70 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.124 J/(kg K) at 353.06 K.
-        d.LiquidEntropy = {TFittedForm::T8, {587.41897751882311, 1008.8664779687107, -254.54308219755748, -584.73615255149844, 1423.064334080171, -1924.5103623162227, 1595.6196168998324, -724.27043261258586, 137.30750486827853}};
-        // MuBubT: 210.00-354.70 K, Pa s; fitted to transport_sat.csv (mu_liq_Pa_s); largest deviation -0.0639 % at 353.06 K.
-        d.MuBub = {TFittedForm::L1, {7532.2421960509719, 741836.6334407602, 3806224.9394800994, -2594608.7866535457, 1234529.0114041634, -3032599.1129370583, -163492.94761207578}};
-        // MuDewT: 210.00-354.70 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation -0.0388 % at 353.06 K.
-        d.MuDew = {TFittedForm::L1, {12760.660564714753, -17380.554106184696, -4013274.2038102117, 6420906.3218944743, -5547681.5549913961, 1652768.2141693917, 1977033.8786149193}};
-        // MuGasT: 210.00-434.41 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.618 % at 210.00 K.
-        d.MuGas = {TFittedForm::T6, {7.7947328080448348e-06, 8.3918635772485207e-06, -3.5212547143923879e-06, 8.3319494358443251e-07, -1.1024043007127742e-07, 7.5752457787300487e-09, -2.0990606616659189e-10}};
-        // CondBubT: 210.00-354.70 K, W/(m K); fitted to transport_sat.csv (k_liq_W_mK); largest deviation -0.000903 % at 210.00 K.
-        d.CondBub = {TFittedForm::L1, {34.4954427529714, -263.75322031652826, -755.71955818010008, 395.28887379963675, -160.24214894701242, 734.3122505915203, 18.459840233440943}};
-        // CondDewT: 210.00-354.70 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +0.616 % at 210.00 K.
-        d.CondDew = {TFittedForm::L1, {834.7914435698134, -29858.981789026449, -140391.88866779444, 102026.16421761923, -55131.181121845082, 112478.48371766463, 11420.946424628388}};
-        // CondGasT: 210.00-434.41 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -1.24 % at 210.00 K.
-        d.CondGas = {TFittedForm::T6, {0.0054628852736403801, 0.014182153253649608, -0.0055803758856415491, 0.0012211136816890453, -0.0001478140353823209, 9.2253390456135302e-06, -2.3119364338609429e-07}};
-        table.push_back(d);
-    }
-    {
-        // R507A
-        TFittedData d;
-        d.Index = 36;
-        d.TTriple = 200.0;
-        d.PTriple = 23232.992819809653;
-        d.Dew = {TFittedForm::P1, {4.390718432759681, 0.9031033807773342, -0.2218750417030914, 1.005463570827469, 1.320292110190379}};
-        d.LiquidVolume = {TFittedForm::L1, {385.6475081752624, 4447.976961787032, 14805.747029240987, -8046.953088464127, 2814.0479544714703, -12583.272558989878, 157.50898882673894}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 1.2918585091525656e-05;
-        d.IdealGasForm = TFittedIdealGasForm::G1;
-        d.IdealGas = {1396266.7328204883, -22857.083884810596, 151.13617414806427, -0.47261148496288247, 0.0007341771555074659, -4.49811570633768e-07};
-        d.Cu = 164826.49988950184;
-        d.Ch = 187390.84147768532;
-        d.Cs = 1906.7654392292334;
-        // HBubT: 210.00-339.30 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +21.3 J/kg at 337.83 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {106878.93478207174, 170752.03164267042, 31566.675623233601, -133809.1719500281, 225041.24767027164, -315211.99430529837, 283937.29519840109, -136393.50843686887, 26792.983159091058}};
-        // SBubT: 210.00-339.30 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.0625 J/(kg K) at 337.83 K.
-        d.LiquidEntropy = {TFittedForm::T8, {606.45284211105968, 857.59375978179708, -197.91610598356374, -362.1688184050895, 752.63024123720413, -961.299647107949, 808.28715528043938, -378.27414585174449, 73.884030131174299}};
-        // PTV: 210.00-443.76 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.21 % at 353.76 K; residual energy within 530 J/kg, residual entropy within 1.52 J/(kg K).
-        d.Pressure = {-0.037936474799467074, 196.28545236468764, -179284.48674449016, 45151684.535066858, -5100597471.79354, 5.2359709087324486e-05, -0.17797931746379511, 90.424277138928474, 6.2824393234498539e-07, -0.00022263965822927527, 7.578961065387297e-12, -1.44165423686079e-07, 1.1787277926874846e-10, 141.71814436277435, 3875547.9998100661, -1475809496.1458266, 0.13845507830019488, -86.90920075484901, 11754.914656390361};
-        // MuBubT: 210.00-339.30 K, Pa s; fitted to transport_sat.csv (mu_liq_Pa_s); largest deviation +0.0615 % at 339.30 K.
-        d.MuBub = {TFittedForm::T6, {0.00051512591960502067, -0.0010455906957784495, 0.0010540438967988463, -0.00043656388297992279, -9.5631236429641225e-05, 0.00015449307261158513, -4.1817647624799887e-05}};
-        // MuDewT: 210.00-339.30 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.0144 % at 210.00 K.
-        d.MuDew = {TFittedForm::L1, {86970.434737821342, -2642895.9442901141, -15205880.195047442, 13485835.811085561, -8798974.8131892309, 11134079.660399955, 2475397.8795500607}};
-        // MuGasT: 210.00-408.70 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.206 % at 210.00 K.
-        d.MuGas = {TFittedForm::T8, {7.7440931691633031e-06, 7.3241090681673002e-06, -2.2997098670239902e-06, -3.1829710882036737e-07, 4.8266248625928412e-07, -1.5820170423184413e-07, 2.5183103084748397e-08, -2.0047135718591221e-09, 6.3758013341096486e-11}};
-        // CondBubT: 210.00-339.30 K, W/(m K); fitted to transport_sat.csv (k_liq_W_mK); largest deviation -0.00379 % at 210.00 K.
-        d.CondBub = {TFittedForm::L1, {30.50443729617178, -100.3433183597173, -269.06043255887539, 164.12838434491329, -77.127101486211743, 244.63908949801353, 10.30430423331927}};
-        // CondDewT: 210.00-339.30 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +0.331 % at 210.00 K.
-        d.CondDew = {TFittedForm::L1, {588.68450973519498, -20908.257287634966, -99604.04882605857, 73449.339749886101, -40311.862085048371, 79285.893762819032, 8726.3351755936546}};
-        // CondGasT: 210.00-408.70 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.289 % at 210.00 K.
-        d.CondGas = {TFittedForm::T8, {0.0060507513937478764, 0.011323246073924029, -0.0021798961112247778, -0.0016889771603192365, 0.001256885742180385, -0.00036836651435697044, 5.6129140840628477e-05, -4.3703392447205514e-06, 1.3723164322734099e-07}};
-        table.push_back(d);
-    }
-    {
-        // R601
-        TFittedData d;
-        d.Index = 48;
-        d.TTriple = 143.47;
-        d.PTriple = 0.07802794743188886;
-        d.Dew = {TFittedForm::P2, {338.0252214276564, 0.00860262763320314, -6.715610862500619, 0.09091582004280395, -0.17528515900336225, -0.17977374704200844, -0.3315798343334723, 0.5865236875231215, 0.13623097207126492, -0.4089324202243338}};
-        d.LiquidVolume = {TFittedForm::L4, {1.015248325026402, 11.25598696460339, -60.66447713168943, 192.73193959267246, -364.8161681485675, 411.4132264439515, -255.41555356973987, 67.48439123229394}};
-        d.LiquidEnthalpy = {TFittedForm::T8, {-344774.4633842097, 601039.3590053496, 276945.05607024743, -1192841.19270705, 2773672.815399063, -3967720.817370069, 3241904.085093091, -1397966.306217974, 248008.40088974158}};
-        d.LiquidEntropy = {TFittedForm::T8, {-1567.611859507631, 4057.615514068172, -1993.0843870342317, -5218.133111820246, 18547.966566167022, -27441.35402316302, 21670.609321523083, -8868.565914126486, 1479.6940400826113}};
-        d.PressureForm = TFittedPressureForm::E2;
-        d.Pressure = {186.82238073852346, 0.0013695138295947925, 43252971.87234963, 1016361125.0836564, 1741073203.0444899, -3.789583709519351, -1.4697573085964047e-05, 470389.7206555849, 2146.354212218693, 2.0695239488653686e-08};
-        d.Gamma = 9.68389879840605e-06;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.07023818562966067, -66641168606.164536, 2167016769.3253007, 13867682.67601154, -43374.279481160906, 35.94132346312907, -0.013728697009191205};
-        d.Cu = 121730.9811284501;
-        d.Ch = 150812.28195864832;
-        d.Cs = 1100.374825985079;
-        // MuBubT: 173.15-463.40 K, Pa s; fitted to transport_sat.csv (mu_liq_Pa_s); largest deviation +1.7 % at 173.15 K.
-        d.MuBub = {TFittedForm::L1, {210689.12807861308, -4260625.9598511513, -16397754.260289991, 10172366.795289403, -4591914.7615132192, 14263907.048810251, 615458.01444934041}};
-        // MuDewT: 173.15-463.40 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.153 % at 173.15 K.
-        d.MuDew = {TFittedForm::L3, {125051.41522410986, 0.067330140224536469, -2367307.4797120718, 21825191.050141957, -75015007.802961677, 125328420.09217034, -103374111.5497351, 34287620.35031914}};
-        // MuGasT: 173.15-569.70 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.0234 % at 564.74 K.
-        d.MuGas = {TFittedForm::T8, {3.197072226643192e-06, 7.1447482249560935e-06, 2.2323575322776444e-06, -7.4939596734005681e-06, 6.2029336433223974e-06, -2.779458890640135e-06, 7.2213551741553533e-07, -1.0203321244845596e-07, 6.0630494620311959e-09}};
-        // CondBubT: 173.15-463.40 K, W/(m K); fitted to transport_sat.csv (k_liq_W_mK); largest deviation -0.0483 % at 460.10 K.
-        d.CondBub = {TFittedForm::L1, {-27.424791412317454, 943.66701008442737, 2967.7090546404875, -1529.4402830526392, 566.31298259951586, -2877.2171412875191, -37.135217158260225}};
-        // CondDewT: 173.15-463.40 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +0.636 % at 173.15 K.
-        d.CondDew = {TFittedForm::L4, {-19.747769601018245, 171.98470881553672, -823.65478487800112, 2397.7134405322722, -4345.3302036577161, 4796.5569822456573, -2955.3808212429244, 781.46005207386315}};
-        // CondGasT: 173.15-569.70 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.227 % at 564.74 K.
-        d.CondGas = {TFittedForm::T8, {0.003814902023670858, 0.014877561331361085, 0.012637670578465704, 0.0056284061992140583, -0.02377007994235544, 0.018071177559984653, -0.0064010363810861597, 0.0011161894066738962, -7.7315629258769373e-05}};
-        // PDewT below its joint at 276 K, continuous there in value and slope: 173.15-276.00 K, Pa; fitted to sat.csv (p_dew_Pa); largest deviation +0.267 % at 275.40 K, where the line above the joint is +0.3 % off the reference.
-        d.DewLowEnd = {TFittedForm::P5, {276, 10.235759070406216, -3420.9920088728295, -88703.505583195569, -44447765.619555168, 12631158888.333887}};
-        table.push_back(d);
-    }
-    {
-        // R407F
-        TFittedData d;
-        d.Index = 49;
-        d.TTriple = 149.49626465418248;
-        d.PTriple = 69.63919834082769;
-        d.Dew = {TFittedForm::P1, {43.45828046366954, -31.695762509200584, -0.6403573319153797, -30.57533979930184, 0.9814975986179161}};
-        d.Bubble = {TFittedForm::P1, {15.139011148025823, -7.2328345578868145, 3.2321412110085554, 0.8293026542876002, 0.9232220870401562}};
-        d.LiquidVolume = {TFittedForm::L1, {376.54977049744997, 2182.316742203177, -760.6435790565098, 3928.970692536814, -3201.534436280255, -1499.9270857885836, 1019.3192035115113}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 2.7269257013995424e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.3850184946593159, -17984010427.726444, 742024558.915554, 5943617.719322703, -22951.952057153383, 22.86268476743304, -0.010914258721626442};
-        d.Cu = 186588.8980606433;
-        d.Ch = 213696.74692666743;
-        d.Cs = 2233.069066231978;
-        // HBubT: 173.15-350.73 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +57.5 J/kg at 348.72 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {35968.645258449564, 268294.89085402683, 26511.466644145701, -304703.26874287851, 709823.89697581762, -1027858.4044131079, 872146.08757008344, -393235.40331896167, 73074.605139554129}};
-        // SBubT: 173.15-350.73 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.166 J/(kg K) at 348.72 K.
-        d.LiquidEntropy = {TFittedForm::T8, {305.63238885138958, 1837.4643978708989, -1437.9338719977839, 775.27826154369961, 343.36960629489533, -1489.4497208595499, 1635.7367664162407, -830.75130788768092, 165.65626778563566}};
-        // PTV: 173.15-455.75 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.215 % at 405.75 K; residual energy within 484 J/kg, residual entropy within 1.30 J/(kg K).
-        d.Pressure = {-0.12014749268349915, 271.5827052488396, -205566.40509429187, 47346774.681959733, -5711936313.4799061, -0.0044083795554632444, 9.2649052544573394, -7370.8861815779628, 5.4101447602638693e-08, -0.00011783262102267547, -4.8794416533946115e-09, 4.7046761351040033e-06, -4.0537754137838405e-10, 2824773.9347791853, -513430372.88004625, 35765942266.181328, -0.2894854465889049, 196.40757710695792, -19860.262447394998};
-        // MuDewT: 173.15-350.73 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation -0.0406 % at 350.73 K.
-        d.MuDew = {TFittedForm::L3, {41468.085055844815, 0.018603208536268998, 1356231.7727757196, -3713898.0322520277, 2145721.8963072528, 5251671.1544753844, -9163911.7108593397, 4544170.7629200807}};
-        // MuGasT: 173.15-455.75 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.687 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {6.1610982376006281e-06, 1.0716532676140343e-05, -4.4868245451197692e-06, 1.0374700648335817e-06, -1.315313505700318e-07, 8.51197881608282e-09, -2.1887370064860556e-10}};
-        // CondDewT: 219.56-350.73 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -6.07 % at 328.54 K; 3 reference state(s) jumping more than 5 % above their neighbours left out.
-        d.CondDew = {TFittedForm::L1, {3259.7306267893036, -118582.69382955374, -545285.34312924836, 381926.82209702872, -196002.45589693316, 442303.60460174753, 34579.051126965016}};
-        // CondGasT: 173.15-455.75 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.659 % at 173.15 K.
-        d.CondGas = {TFittedForm::T8, {0.0035552110194910147, 0.013206591767350258, -0.00095248989134117084, -0.0020492267922689049, 0.00099435855319338377, -0.00021311259275071088, 2.4095736166693447e-05, -1.3936238553514544e-06, 3.2437491194737277e-08}};
-        table.push_back(d);
-    }
-    {
-        // R1234yf
-        TFittedData d;
-        d.Index = 51;
-        d.TTriple = 122.77;
-        d.PTriple = 0.737968646289099;
-        d.Dew = {TFittedForm::P2, {338.24017159383504, 0.012898391534901516, -6.963210828864653, -0.40645071512164904, -0.5908873385808704, -1.1534054624872812, -2.1544880348153064, -2.112084521899308, -0.9909128771230287, -0.17523672469167986}};
-        d.LiquidVolume = {TFittedForm::L4, {1.4510195592526394, 9.118443803843537, -74.41499800147385, 326.74710441888334, -788.6906472362401, 1069.991212824964, -765.6629091461808, 225.23574659851272}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 1.3893129435934343e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.03047404398366027, 101826898526.12927, -4072427717.033559, -31688684.76693959, 119669.20152060017, -107.76504507174022, 0.050958991701232415};
-        d.Cu = 164842.60764467932;
-        d.Ch = 184497.25568785556;
-        d.Cs = 1814.3754030966606;
-        d.MuBub = {TFittedForm::L5, {-47459.48265935325, 0.24841137039804118, 35466.33346336691, 13560.59749447467, -2946.515600284921}};
-        // HBubT: 173.15-362.70 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +39.7 J/kg at 360.54 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {28870.438531094886, 232486.27602254107, 206650.61035961268, -765571.8203511599, 1490366.5994992692, -1840287.5241460253, 1358145.7830695491, -543446.14374799351, 90926.026675084446}};
-        // SBubT: 173.15-362.70 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.11 J/(kg K) at 360.54 K.
-        d.LiquidEntropy = {TFittedForm::T8, {95.16379127311707, 2085.4649381126092, -1663.2122784482028, 590.32257505351595, 1295.359411033887, -2825.9146820165292, 2544.9771532220043, -1127.6944542955075, 200.86290059961044}};
-        // PTV: 173.15-467.85 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation -0.252 % at 369.85 K; residual energy within 445 J/kg, residual entropy within 1.16 J/(kg K).
-        d.Pressure = {0.15249405852683928, -166.54861052939242, 53804.632439499794, -17646335.534750864, 976579379.65567636, -0.0093141570255372529, 20.112252361503462, -16928.753835187097, -7.3215827751879467e-07, 0.00023335144578713265, -4.8779031480108594e-09, 5.7774368100386047e-06, -3.5661884808323191e-10, 7049772.0982596576, -1452827601.4889736, 119069037551.50502, -0.96775428113605455, 570.46387530370839, -74299.368731279581};
-        // MuDewT: 173.15-362.70 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation -0.0214 % at 360.54 K.
-        d.MuDew = {TFittedForm::L4, {977.32550687070136, -4702.250485086709, 12669.312398667496, -8051.9535327233361, -36112.100057265801, 92443.146905904941, -87059.209971535267, 30882.669739297744}};
-        // MuGasT: 173.15-467.85 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.571 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {4.6506430337653211e-06, 1.2505049865890383e-05, -4.9376475021506521e-06, 8.9683088295736835e-07, -2.9211526666348698e-08, -1.1143046547049283e-08, 1.0276335935870466e-09}};
-        // CondBubT: 173.15-362.70 K, W/(m K); fitted to transport_sat.csv (k_liq_W_mK); largest deviation -0.147 % at 362.70 K.
-        d.CondBub = {TFittedForm::L2, {8.3048815401202347, 143.42229144805324, -538.98127858113492, 909.34583091269565, -806.89464242659392, 293.86262713251125}};
-        // CondDewT: 173.15-362.70 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +5.68 % at 173.15 K.
-        d.CondDew = {TFittedForm::L1, {3662.7647968820415, -128192.65465123193, -569855.31810662127, 389498.43474679446, -197159.83613344218, 469658.98997487314, 34750.167848682286}};
-        // CondGasT: 173.15-467.85 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.168 % at 460.48 K.
-        d.CondGas = {TFittedForm::T8, {-0.00057555186854650196, 0.020634679292081626, -0.0014840860427992953, -0.0067569721001389119, 0.0048458104385368959, -0.0016274708824367972, 0.0002986636652452744, -2.8758445404727747e-05, 1.1364698971840302e-06}};
-        table.push_back(d);
-    }
-    {
-        // R454B
-        TFittedData d;
-        d.Index = 52;
-        d.TTriple = 126.71715636810964;
-        d.PTriple = 8.436025435732915;
-        d.Dew = {TFittedForm::P1, {8.580009229881602, 6.053420561386613, -1.2914201587858414, 6.386880912822929, 1.1346908760230734}};
-        d.Bubble = {TFittedForm::P1, {11.347614346187244, 4.666045212560106, -2.6669768238637555, 3.8643622874627668, 1.575382442701713}};
-        d.LiquidVolume = {TFittedForm::L1, {367.49448810110687, 3633.1178839840836, 16342.371512070436, -12793.214195030729, 7135.588548703245, -11748.514227158408, -1251.8331386384784}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 1.4457364781862142e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.07037559148667383, -42214535796.371185, 1491154759.388391, 10156969.938877985, -33280.03240039618, 27.80499225949068, -0.011432066518186892};
-        d.Cu = 208051.34736847732;
-        d.Ch = 243511.3475231618;
-        d.Cs = 2488.1669978889418;
-        // HBubT: 173.15-346.29 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +53.5 J/kg at 344.32 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {-6405.9810647278373, 274788.44095806329, 329941.15631109261, -1325717.5471308385, 2579717.6306915227, -3069964.8990337146, 2190647.0895140911, -856870.12198987138, 141552.72871673194}};
-        // SBubT: 173.15-346.29 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.152 J/(kg K) at 344.32 K.
-        d.LiquidEntropy = {TFittedForm::T8, {-46.017184624035373, 2484.1109491477691, -1690.2731472005048, -795.85114750939056, 4605.4222863953091, -6807.1211152193127, 5296.5477668134763, -2166.3776081350425, 367.6490578372256}};
-        // PTV: 173.15-451.25 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation -0.203 % at 376.43 K; residual energy within 519 J/kg, residual entropy within 1.42 J/(kg K).
-        d.Pressure = {0.041653230596443123, 136.27100272632839, -193252.77307681175, 50747358.264906667, -7302526478.0964146, -0.018496177911345869, 36.829284085687462, -29052.570847825242, 5.4288031449052099e-07, -0.0003836899018218404, -1.0887938670726538e-08, 1.0408995264959378e-05, -4.7431282413787541e-10, 11403697.980201242, -2212120815.4625173, 171056527365.30942, -1.0396827088641825, 639.81873403532882, -77289.0756326337};
-        // MuDewT: 173.15-346.29 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.843 % at 342.35 K.
-        d.MuDew = {TFittedForm::L3, {25345.543162271315, 0.046427286771346624, 8451249.8884803541, -54839295.064809456, 154925949.43201736, -227020162.54853389, 168873439.39079288, -50223428.694313675}};
-        // MuGasT: 173.15-451.25 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.656 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {5.0930581190973391e-06, 1.2601349337970318e-05, -5.4952666428326313e-06, 1.3562152989621117e-06, -1.877990065973122e-07, 1.3531098444932594e-08, -3.9327062093732209e-10}};
-        // CondDewT: 232.17-346.29 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -4.22 % at 312.84 K; 2 reference state(s) jumping more than 5 % above their neighbours left out.
-        d.CondDew = {TFittedForm::L1, {656.60732685249752, -19968.768403400463, -75207.067420248553, 41124.027086137437, -15151.926570476742, 67816.68682801578, 858.5620445621546}};
-        // CondGasT: 173.15-451.25 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.996 % at 173.15 K.
-        d.CondGas = {TFittedForm::T6, {0.003141745024991224, 0.012484537352944372, -0.0010634726669409749, -0.00096569727884496443, 0.00033602812874323834, -4.1773676271222867e-05, 1.8322893281227474e-06}};
-        table.push_back(d);
-    }
-    {
-        // R1234ze(E)
-        TFittedData d;
-        d.Index = 53;
-        d.TTriple = 169.0;
-        d.PTriple = 228.5655533607385;
-        d.Dew = {TFittedForm::P1, {8.663511161230685, 2.0024329708645543, -0.9915906342078128, 2.3160651734238136, 1.3980944324772038}};
-        d.LiquidVolume = {TFittedForm::L3, {694.0270263955243, 0.28651908078991717, 3720.2466547408017, -6707.872991843302, -1330.4793669538224, 18253.621408979416, -21595.01062244791, 8506.476764520008}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 4.47565818305041e-09;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.6957324274064652, 313370343.72994864, 431581674.16610634, 6337096.890615868, -33690.03965307783, 40.62566756577204, -0.022934733185515338};
-        d.Cu = 174975.44321713515;
-        d.Ch = 194466.10204408976;
-        d.Cs = 1861.7474421769427;
-        // HBubT: 179.00-377.26 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +37.3 J/kg at 375.01 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {70018.270548005734, 258084.02246886666, 13534.889299400655, -132579.98905885447, 219074.98814257057, -320901.17448070087, 303620.69392445864, -150899.06784925811, 30336.954391584481}};
-        // SBubT: 179.00-377.26 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.099 J/(kg K) at 375.01 K.
-        d.LiquidEntropy = {TFittedForm::T8, {403.25407906630835, 1533.197226250192, -953.06771154249213, 348.91147255060974, 157.47786836586963, -553.03695327005926, 613.27942405498072, -325.1005154892888, 68.040008638809041}};
-        // PTV: 179.00-482.51 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation -0.527 % at 384.51 K; residual energy within 682 J/kg, residual entropy within 1.69 J/(kg K).
-        d.Pressure = {0.2459382231173757, -351.86022926524771, 180874.6183035142, -54570703.8288671, 4689622744.9326506, -0.00355862601407273, 8.1968424273314735, -7208.3116788808093, -6.5775813074991355e-07, 0.00033617792728214555, -6.4032999662990675e-10, 1.3998038876285295e-06, 1.0895152008758532e-10, 3115894.9428174137, -663860165.26617515, 56367609797.014801, -0.83107460722486781, 372.47699617746497, -48632.891354081992};
-        // MuBubT: 179.00-377.26 K, Pa s; fitted to transport_sat.csv (mu_liq_Pa_s); largest deviation -1.21 % at 179.00 K.
-        d.MuBub = {TFittedForm::T8, {0.0017817673383723322, -0.010864137939585541, 0.039915080284187845, -0.093028426838857065, 0.13851705410646098, -0.13072817721291408, 0.075461607646038653, -0.024263587896096596, 0.0033251873181498097}};
-        // MuDewT: 179.00-377.26 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation -0.0293 % at 375.01 K.
-        d.MuDew = {TFittedForm::L4, {940.18676084246272, -4841.5457817276474, 14495.200504246037, -15465.120815420023, -20177.417365768277, 72760.385431870556, -73791.251462802233, 27056.896561479709}};
-        // MuGasT: 179.00-482.51 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.546 % at 179.00 K.
-        d.MuGas = {TFittedForm::T8, {6.8207552046101717e-06, 9.8008935355482637e-06, -2.3608697447038124e-06, -8.4882101337036031e-07, 7.0309137439987593e-07, -1.9224750266508281e-07, 2.6390024204735991e-08, -1.8227018839474438e-09, 5.0322906290557676e-11}};
-        // CondBubT: 179.00-377.26 K, W/(m K); fitted to transport_sat.csv (k_liq_W_mK); largest deviation -0.00868 % at 375.01 K.
-        d.CondBub = {TFittedForm::L1, {-20.349652088631576, 1033.9655783058024, 3352.7109177604088, -1767.3278940371445, 702.38334277745628, -3226.297376516095, -69.933522731399862}};
-        // CondDewT: 179.00-377.26 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +4.68 % at 179.00 K.
-        d.CondDew = {TFittedForm::L1, {2740.1795206360421, -96166.813543194716, -429183.40246082039, 294834.89131681604, -150151.8531472116, 353007.08046747342, 26830.875138793654}};
-        // CondGasT: 179.00-482.51 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.749 % at 179.00 K.
-        d.CondGas = {TFittedForm::T8, {0.003258561476527551, 0.018494455208248221, -0.0038249974331083202, -0.0020848343871333113, 0.0015209985831221074, -0.00040782704596159416, 5.573487325172899e-05, -3.8493901602064023e-06, 1.0643525044991613e-07}};
-        table.push_back(d);
-    }
-    {
-        // R448A
-        TFittedData d;
-        d.Index = 54;
-        d.TTriple = 141.07330845818703;
-        d.PTriple = 21.331392693288223;
-        d.Dew = {TFittedForm::P1, {-27.5681409604346, 40.88560809863539, -1.045972560967598, 41.83623744762275, 1.0178196317607808}};
-        d.Bubble = {TFittedForm::P1, {13.845678802843016, -5.2400970562873574, 3.6824274959640344, 3.9268681741116067, 0.9692535261207135}};
-        d.LiquidVolume = {TFittedForm::L1, {394.30863666203413, 1560.8916539273794, -315.4625830036891, 1699.096385936899, -1283.177127298316, -568.3099702573553, 469.0158347232985}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 8.327069903970541e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {-660506846409.4786, 265381101321.73303, -9488536946.848053, -68356146.19721767, 242442.0121144238, -208.8591208577775, 0.09440121874175579};
-        d.Cu = 181477.96268902082;
-        d.Ch = 207396.21099681576;
-        d.Cs = 2203.0307058586914;
-        // HBubT: 173.15-350.82 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +51.1 J/kg at 348.80 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {33855.752276458552, 250890.49230405828, 115773.85346427663, -543401.89270218019, 1113661.1846240615, -1450818.489741148, 1134771.870580629, -481142.09579418588, 85187.742657280163}};
-        // SBubT: 173.15-350.82 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.146 J/(kg K) at 348.80 K.
-        d.LiquidEntropy = {TFittedForm::T8, {299.11768088215877, 1865.7093708801167, -1251.0171403682307, 43.488719385479129, 1710.1382057021524, -2975.3845455119053, 2579.186504689189, -1153.0794826924816, 211.15677066200541}};
-        // PTV: 173.15-455.83 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.12 % at 365.94 K; residual energy within 319 J/kg, residual entropy within 0.84 J/(kg K).
-        d.Pressure = {-0.071248581259096694, 207.56600630781904, -172558.06701475327, 39870937.777912438, -4806176817.6318026, -0.00092076756843207492, 2.1065193469488044, -1531.2138679819714, -3.2339045272702218e-07, -2.5280027883398503e-05, -2.9032083144718762e-09, 3.5816126624713198e-06, -1.0197982189453864e-09, 468867.28627394309, -43068042.610452905, -1719209264.7418919, -0.37238710740496545, 184.11710930948252, -16020.400535840045};
-        // MuDewT: 173.15-350.82 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.124 % at 348.80 K.
-        d.MuDew = {TFittedForm::L1, {183441.78150088733, -5755980.2349703433, -26461844.536763623, 18532933.354909237, -9826521.497556245, 21628424.077220574, 2105811.7602752782}};
-        // MuGasT: 173.15-455.83 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.743 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {5.7049882869236484e-06, 1.1459822938995706e-05, -4.9544613025564559e-06, 1.2088029676227427e-06, -1.6521834288287209e-07, 1.1750057248940431e-08, -3.3757450425589661e-10}};
-        // CondDewT: 219.59-350.82 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +4.98 % at 340.72 K; 3 reference state(s) jumping more than 5 % above their neighbours left out.
-        d.CondDew = {TFittedForm::L1, {898.36579033448288, -39939.079278935264, -216906.75138365303, 172648.00474607755, -97856.752728076142, 162853.63212549643, 20017.457926911877}};
-        // CondGasT: 173.15-455.83 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -1.53 % at 173.15 K.
-        d.CondGas = {TFittedForm::T6, {0.0026568393411367601, 0.015693081782314888, -0.0043769324192513949, 0.00049626442069953083, 7.6151438246776635e-06, -5.6130274258018303e-06, 2.9633007714293276e-07}};
-        table.push_back(d);
-    }
-    {
-        // R449A
-        TFittedData d;
-        d.Index = 55;
-        d.TTriple = 139.63836656442953;
-        d.PTriple = 17.630093068670107;
-        d.Dew = {TFittedForm::P1, {-19.762579255973144, 33.248828210482735, -1.0447610955167963, 34.23787699076687, 1.0218887943557529}};
-        d.Bubble = {TFittedForm::P1, {10.361992573510111, -1.30071538497001, 3.396489198974244, 7.402691082287735, 0.9905082257055271}};
-        d.LiquidVolume = {TFittedForm::L1, {379.77860543801336, 2769.0360731777746, 5744.4057052381695, -2528.751236688442, 837.178929702748, -5377.796905100988, 115.30408596999506}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 7.779323234668326e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G3;
-        d.IdealGas = {10078370344.049889, 613408707.6004766, -11754894.952038795, 78958.11751035803, -249.7681320678803, 0.3909716379048515, -0.0002393589123068339, 0.4870686916253294, 1e-12};
-        d.Cu = 181167.94345543536;
-        d.Ch = 206740.33654279824;
-        d.Cs = 2184.021954763211;
-        // HBubT: 173.15-350.21 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +44 J/kg at 348.20 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {31028.66937175042, 263889.60292087268, 67235.929760168874, -427215.78069479583, 922908.79497403034, -1241008.8610540121, 988773.56980767299, -423617.85558315588, 75459.881018608226}};
-        // SBubT: 173.15-350.21 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.127 J/(kg K) at 348.20 K.
-        d.LiquidEntropy = {TFittedForm::T8, {268.78459599907404, 1966.6393260024927, -1599.02876976365, 817.74833338783446, 559.45681099446961, -1842.8805529217429, 1871.8540517387514, -899.97533625701772, 171.72759670404463}};
-        // PTV: 173.15-455.22 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.128 % at 365.64 K; residual energy within 320 J/kg, residual entropy within 0.84 J/(kg K).
-        d.Pressure = {-0.085065401028162332, 225.60422158422486, -181601.46527157116, 42021909.114389457, -4979183452.491559, -0.0010192468823174365, 2.2825485530034002, -1658.1822609387168, -2.2078828053401842e-07, -5.4002233859763337e-05, -2.9337354242562857e-09, 3.3867922352926624e-06, -8.4609808154615838e-10, 512351.84702164069, -49852180.285287283, -1358870205.7929792, -0.28541783654636704, 148.57161119453758, -11757.125235616357};
-        // MuDewT: 173.15-350.21 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.129 % at 173.15 K.
-        d.MuDew = {TFittedForm::L1, {114565.88587257854, -3378317.350151313, -16973084.503120258, 12933843.121034605, -7432099.8033335097, 13321931.884274848, 1816531.2150105832}};
-        // MuGasT: 173.15-455.22 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.715 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {5.6224486252084771e-06, 1.1472297386116854e-05, -4.9786466641691346e-06, 1.2219001457483317e-06, -1.6827895944268227e-07, 1.2074708952374195e-08, -3.5037918022810586e-10}};
-        // CondDewT: 219.43-350.21 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -4.93 % at 330.09 K; 4 reference state(s) jumping more than 5 % above their neighbours left out.
-        d.CondDew = {TFittedForm::L1, {1125.1185972323694, -47220.157437725371, -246314.91638269782, 190721.39745471242, -106027.05670521126, 188308.93146594815, 21165.964519670604}};
-        // CondGasT: 173.15-455.22 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.399 % at 448.17 K.
-        d.CondGas = {TFittedForm::T8, {0.0027131099730459789, 0.014030024837469813, -0.00039371128047604954, -0.0031873853025606168, 0.0016634513810787903, -0.00040478759957742318, 5.3052059158816734e-05, -3.6016406438975128e-06, 9.9291474036786175e-08}};
-        table.push_back(d);
-    }
-    {
-        // R513A
-        TFittedData d;
-        d.Index = 56;
-        d.TTriple = 135.18407587576942;
-        d.PTriple = 4.282579451686458;
-        d.Dew = {TFittedForm::P3, {264.3511601194581, -6.974140401425651, 0.3863510617512274, -1.4114314367162297, -0.011079221828158521, -52.896949397608026, 106.27474515849642, 451.484362621679, -1269.2132638601865}};
-        d.LiquidVolume = {TFittedForm::L4, {1.6404514883468122, 5.426014697507226, -42.52548821971104, 188.21293824032247, -455.39741878658174, 618.9144294574073, -443.931946947732, 131.14265907216003}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = -6.875483735625446e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.09552537857754251, 0.722520940794872, 3512826519.432755, 719962872.711882, 15868964.884725124, -126025.89775595322, 240.14261476679948, -0.2902450418500066, 0.00015274780741335374};
-        d.Cu = 171168.9827518718;
-        d.Ch = 191889.7653897112;
-        d.Cs = 1925.9255286709392;
-        d.MuBub = {TFittedForm::X1, {-2976.005396202763, 37036.41324861019, 643.6721795051815, -4.124010245828448, 0.005729863674826561, -3.9276905722094185e-06}};
-        d.MuGas = {TFittedForm::X2, {-10.153172020315129, -310.4577030510907, -0.0011935911233776075, 2.1159003430861267e-06}};
-        // HBubT: 173.15-362.91 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +34.1 J/kg at 360.75 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {39585.144201762188, 246767.07036077627, 96628.398167998777, -400800.43327302759, 779746.80842001014, -1018976.7815343339, 803738.49504436483, -341298.77602574375, 60161.785687520605}};
-        // SBubT: 173.15-362.91 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.0947 J/(kg K) at 360.75 K.
-        d.LiquidEntropy = {TFittedForm::T8, {234.07590933929302, 1897.4993373646339, -1435.8942367986929, 694.32232761306807, 409.49617991429994, -1408.3776870353527, 1434.7450768206263, -687.15920834064912, 130.09939604406668}};
-        // PTV: 173.15-468.06 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation -0.229 % at 370.56 K; residual energy within 457 J/kg, residual entropy within 1.27 J/(kg K).
-        d.Pressure = {0.22509480894785913, -270.64378998832871, 109086.45669110444, -30172772.594644301, 1863568558.4259698, -0.00024607114391180033, 0.72728833372283008, -547.89900036742085, -7.1390505999605557e-07, 0.00026240160684662064, 2.1696687883103209e-09, -1.2468865373297265e-06, -1.7161482028663414e-10, 191587.40415292783, -29501478.698325761, 1897560646.8594391, 0.034384136066268861, -28.933078655064378, 3235.592021646371};
-        // MuDewT: 173.15-362.91 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.0443 % at 173.15 K.
-        d.MuDew = {TFittedForm::L3, {46151.787524450854, 0.030597780949473172, 884625.29527550843, -462289.47784121899, -7633536.6372057693, 20487619.741397928, -21159418.497902326, 8320493.3910539672}};
-        // CondDewT: 173.15-362.91 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +2.1 % at 173.15 K.
-        d.CondDew = {TFittedForm::L4, {-24.959022915681096, 257.31612694199168, -1412.0276942012661, 4599.022973785879, -9173.3508797072154, 11009.847405165616, -7306.3853984680027, 2062.3784836364102}};
-        // CondGasT: 173.15-468.06 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -1.17 % at 173.15 K.
-        d.CondGas = {TFittedForm::T6, {5.3509872868632563e-05, 0.021927121221901213, -0.0080912426663532679, 0.0013922783545404422, -5.5629032403343984e-05, -1.1496700517283579e-05, 1.0180906285578541e-06}};
-        table.push_back(d);
-    }
-    {
-        // R32
-        TFittedData d;
-        d.Index = 57;
-        d.TTriple = 136.34;
-        d.PTriple = 47.999829006728106;
-        d.Dew = {TFittedForm::P1, {10.008630349430941, 3.079704012860379, -1.3891292352048838, 3.057860392957765, 1.367575825463111}};
-        d.LiquidVolume = {TFittedForm::L3, {548.3496100623707, 0.2665409611749151, 5024.048396519475, -11830.849023797804, 8509.780017501895, 7446.963512355277, -14463.641615924467, 6119.807796455135}};
-        d.LiquidEnthalpy = {TFittedForm::T8, {8544.92764765393, -78542.1608478685, 2512282.0901742056, -8128990.397767227, 14837355.765291365, -16318490.552312601, 10672646.197398921, -3824497.7286015223, 579161.7308762453}};
-        d.LiquidEntropy = {TFittedForm::T8, {20.93895678758806, 558.3564167597069, 9730.257498558061, -36337.140412212844, 68967.23279701162, -76781.08495723022, 50273.022657928756, -17912.75034474144, 2681.936046913104}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Pressure = {-0.04201562154522031, -65.56111857645202, 87895.83588117488, -65025662.27830073, 6377729208.258073, -1.24366134519464e-05, 0.306006092083248, 1463.2512985843061, 6.83258204551836e-06, -0.002553500500052502, 1.8077175224382716e-12, -5.0087595428588476e-06, 2.1827098170135093e-09, -1949849.7853153225, 794447791.9707525, -100941777081.41562, -0.10027803998342649, 189.43264019431348, -39994.014796746764};
-        d.Gamma = 7.99458040018607e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G1;
-        d.IdealGas = {6567158.285782249, -114738.99590894132, 784.5801110240263, -2.598497047760373, 0.004211347372223346, -2.6744218403321464e-06};
-        d.Cu = 227221.7752469452;
-        d.Ch = 269777.19789596274;
-        d.Cs = 2691.3721905334296;
-        d.MuBub = {TFittedForm::L1, {30314.434007784414, -168422.5411437596, -797642.2704545291, 682322.3512703944, -387052.84363379213, 568088.9751877744, 73865.94369354035}};
-        d.MuDew = {TFittedForm::L3, {61992.56977619549, 0.06259177129537975, 55106.69376622609, 3064325.934943826, -14563797.581722742, 28461290.85464356, -26501413.669939652, 9928660.213530693}};
-        d.MuGas = {TFittedForm::T8, {5.463920319333933e-06, 9.526165941039094e-06, 5.996606366017603e-07, -5.2732163766095544e-06, 3.0436267919891365e-06, 1.4436061264120077e-08, -7.25466985818079e-07, 3.064843083937587e-07, -4.2548075086829896e-08}};
-        d.CondBub = {TFittedForm::L2, {3.147197900731192, 86.69524368955966, -337.0073307691166, 579.0121993344782, -512.9896636949155, 187.02390664971614}};
-        d.CondDew = {TFittedForm::L1, {7.6999728935739835, -422.4344365585304, -4228.784704903538, 4943.3009608934635, -3253.124735742725, 2530.9978914882686, 633.2627993064191}};
-        d.CondGas = {TFittedForm::T6, {0.007475934650829766, -0.0029750854031217557, 0.01906868948108977, -0.015734261230262635, 0.006329330935671777, -0.0012594533914582489, 9.23328919817385e-05}};
-        table.push_back(d);
-    }
-    {
-        // R450A
-        TFittedData d;
-        d.Index = 58;
-        d.TTriple = 163.70031594503666;
-        d.PTriple = 154.36576395021893;
-        d.Dew = {TFittedForm::P1, {8.770352595424274, 2.005586569736211, -0.6599294826148281, 2.7754324308214713, 1.2355744322948938}};
-        d.Bubble = {TFittedForm::P3, {248.7696439240491, -7.109964188954304, 0.9214175928324373, 1.058071780736195, -23.917503176947086, -23.817538590113777, 593.7368886041202, -1637.496226822807, 1367.9398506384948}};
-        d.LiquidVolume = {TFittedForm::L3, {1012.5578233912805, 0.3390238038375938, -665.2170596007034, 9147.21799027815, -28072.099718948855, 41428.73804002257, -30726.163607864506, 9423.314569621922}};
-        d.PressureForm = TFittedPressureForm::E3;
-        d.Pressure = {0.00019882124853249272, 8.8787787498793, -160.9283194146473, 0.1782517286193029, 0.000367014107392961, -6.487464512004474e-07, 0.21401157435811533, -0.00016875005435395106, -1.1180354262284491e-06, 1.6699735831293277e-09, -21001.213283593865, -38.71701300292105, -0.030035744204604985, 0.000176438887282174};
-        d.Gamma = 0;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.8778573284489047, -69851049584.73386, 2650105351.872373, 19518266.045363534, -69437.59546532451, 61.22502024880056, -0.027095659697197773};
-        d.Cu = 177879.09836084992;
-        d.Ch = 198231.36836955606;
-        d.Cs = 1955.6329184986816;
-        d.MuGas = {TFittedForm::X2, {-10.145583064262432, -329.43046760819044, -0.0006838056709903654, 1.2468084954478397e-06}};
-        // HBubT: 173.70-372.37 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +30.4 J/kg at 370.11 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {66504.595109543996, 252818.68822780013, 17020.544449396453, -114994.45936677263, 164204.16662345472, -243200.89006828188, 242148.9298421097, -124701.06969550603, 25656.355634215342}};
-        // SBubT: 173.70-372.37 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.0828 J/(kg K) at 370.11 K.
-        d.LiquidEntropy = {TFittedForm::T8, {426.73253073981482, 1549.6032322947399, -963.05543077694279, 410.67451226005528, -21.680997507120349, -299.03270569370954, 415.55130107809737, -243.21893656129305, 53.897613571512771}};
-        // MuDewT: 173.70-372.37 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.0433 % at 173.70 K.
-        d.MuDew = {TFittedForm::L3, {53143.757371501393, 0.060832796601914409, 2954.4165482528756, 4852186.7419052301, -21675610.538258243, 39873736.564500451, -34839828.151172116, 12217569.583772438}};
-        // CondDewT: 173.70-372.37 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +2.13 % at 173.70 K.
-        d.CondDew = {TFittedForm::L4, {-27.777492231168818, 294.14218856676416, -1615.6617226071244, 5209.761272613764, -10239.041597960759, 12084.332753266848, -7880.7063465341498, 2185.8863937388924}};
-        // CondGasT: 173.70-477.62 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -2.22 % at 173.70 K.
-        d.CondGas = {TFittedForm::T6, {0.0025869411893471011, 0.01965391348144941, -0.0072739685216202249, 0.001419271080810856, -0.00014163309570432199, 6.3491549724064766e-06, -8.0663362017615151e-08}};
-        // PBubT below its joint at 228 K, continuous there in value and slope: 173.70-228.00 K, Pa; fitted to sat.csv (p_bubble_Pa); largest deviation +0.484 % at 216.59 K, where the line above the joint is -0.501 % off the reference.
-        d.BubbleLowEnd = {TFittedForm::P5, {228, 10.451298726220481, -2774.300728479986, -464233.05631705566, 367638439.65809691, -126858268600.5349}};
-        table.push_back(d);
-    }
-    {
-        // R1233zd(E)
-        TFittedData d;
-        d.Index = 59;
-        d.TTriple = 195.15;
-        d.PTriple = 273.30750707974136;
-        d.Dew = {TFittedForm::P1, {7.871463550625943, 3.2131959318417027, -1.5920922867139493, 2.812420496316727, 1.480566858173423}};
-        d.LiquidVolume = {TFittedForm::L3, {4303.513073444783, 0.5610682252940135, -27782.237039350377, 101805.93717186377, -207175.13847027792, 245933.54395787304, -158781.68317726874, 43228.40336941702}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 4.99545161960579e-06;
-        d.IdealGasForm = TFittedIdealGasForm::G1;
-        d.IdealGas = {-303346.12124098913, 4166.845406216766, -19.141553365530804, 0.05688356794640966, -7.956475664057902e-05, 4.34161002892164e-08};
-        d.Cu = 185345.40041215575;
-        d.Ch = 202250.83148979134;
-        d.Cs = 1813.8200771874426;
-        // HBubT: 205.15-433.27 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +43.9 J/kg at 430.68 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {116693.03219824423, 243720.19549842458, 69391.613395180058, -197957.08651257589, 305685.08746775106, -443459.71261525265, 412917.39488953329, -201389.29939941072, 39719.785110130753}};
-        // SBubT: 205.15-433.27 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.1 J/(kg K) at 430.68 K.
-        d.LiquidEntropy = {TFittedForm::T8, {642.07876418792262, 1255.4253141951901, -503.5172465272297, -208.26291261395124, 734.74678431802943, -1055.0576716227183, 926.60069248636648, -440.20103794588454, 86.179951230774066}};
-        // PTV: 205.15-539.60 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.0288 % at 449.60 K; residual energy within 123 J/kg, residual entropy within 0.28 J/(kg K).
-        d.Pressure = {0.11111411486171964, -86.012077861322197, -12206.380216960739, -784074.2991397772, -735015082.07977068, -0.00013151257531043121, 0.084950622629469744, 40.544338276462149, 4.7327100444529077e-07, -0.00027739016369218006, -1.0402856697788365e-10, -3.4232378094685803e-08, 9.9542378257958293e-11, -22749.601699110648, 20386527.30409696, -5651400469.5412464, -0.15453294602892961, 50.178322450286977, 9608.6058684990694};
-        table.push_back(d);
-    }
-    {
-        // R452B
-        TFittedData d;
-        d.Index = 60;
-        d.TTriple = 128.73209481291607;
-        d.PTriple = 12.230078966761196;
-        d.Dew = {TFittedForm::P1, {8.299197180481274, 5.596362325474642, -0.9333738101675688, 6.3557004478613655, 1.1159832267309062}};
-        d.Bubble = {TFittedForm::P4, {815.9122050996714, -15118.256277609577, -161.78925620734307, 0.7936611564744734, -0.0008955856527420339, 5.230531484519759e-07}};
-        d.LiquidVolume = {TFittedForm::L1, {385.9866744935368, 2932.716674693711, 11970.259987067619, -9190.196743290946, 5101.13318826219, -8615.878905808853, -856.0501706723912}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 9.125546448370916e-06;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.20278374169990565, 0.43429921798128635, -412103638.29903483, -112795772.14812596, -1190803.676847964, 1038.92136138723, 13.841232362221923, -0.03147340885744444, 2.386158643447058e-05};
-        d.Cu = 206038.7221201452;
-        d.Ch = 240958.49304648282;
-        d.Cs = 2481.2761610513944;
-        // HBubT: 173.15-345.29 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +54.4 J/kg at 343.34 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {-3208.8202463185135, 273353.47514104581, 300041.60496892961, -1228506.5657414289, 2407994.7647846476, -2891887.5689113578, 2083985.4939669636, -823005.9273887662, 137171.82860810857}};
-        // SBubT: 173.15-345.29 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.156 J/(kg K) at 343.34 K.
-        d.LiquidEntropy = {TFittedForm::T8, {-4.8660622893168402, 2402.8380693641857, -1611.7495561568733, -756.01656100900493, 4356.1812537022288, -6461.9692225015524, 5061.8440500909173, -2086.8110756470182, 357.00776516186608}};
-        // PTV: 173.15-450.25 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation -0.151 % at 400.32 K; residual energy within 410 J/kg, residual entropy within 1.13 J/(kg K).
-        d.Pressure = {0.03035638562974104, 217.63810663087779, -263051.75483596092, 71931795.954240188, -9280243637.487278, -0.00017633317821991515, -0.1205454237721682, 163.16769150379858, 1.3065600636379255e-06, -0.00067105252153235701, 8.8825394011281498e-11, -1.6830195905451362e-07, 2.2400582449415145e-10, -17381.05359272542, 10997329.633154416, -2383303448.2928782, 0.63927980277147278, -506.86714826837436, 97478.73899719301};
-        // MuDewT: 173.15-345.29 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.279 % at 341.38 K.
-        d.MuDew = {TFittedForm::L4, {-2357.9039915115086, 43511.801283447327, -276497.44298371597, 930250.06335960422, -1819595.171718616, 2083245.7564517818, -1298149.4133993869, 341251.43110776722}};
-        // MuGasT: 173.15-450.25 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.67 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {5.1991156997915991e-06, 1.2440529517639379e-05, -5.4384130195599381e-06, 1.3493914964181321e-06, -1.8865168456333057e-07, 1.3797921085027077e-08, -4.0976776899976608e-10}};
-        // CondDewT: 231.83-345.29 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation -4.13 % at 312.04 K; 1 reference state(s) jumping more than 5 % above their neighbours left out.
-        d.CondDew = {TFittedForm::L1, {422.02716638536168, -12009.695670964396, -41443.190742500206, 19444.103909738446, -5004.3721120906739, 39286.485495980065, -601.92956457400089}};
-        // CondGasT: 173.15-450.25 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -1.12 % at 173.15 K.
-        d.CondGas = {TFittedForm::T6, {0.003253441407429297, 0.012502068513144147, -0.0013950816548668498, -0.00072735815350740579, 0.00026518733625662254, -3.2357727796339317e-05, 1.373274231770803e-06}};
-        table.push_back(d);
-    }
-    {
-        // R454C
-        TFittedData d;
-        d.Index = 61;
-        d.TTriple = 119.32662318976176;
-        d.PTriple = 0.4443477790205784;
-        d.Dew = {TFittedForm::P1, {-28.871880116465853, 48.71679565402076, -3.7679143804857658, 46.255209830176184, 1.0289084487762137}};
-        d.Bubble = {TFittedForm::P1, {22.977398061607246, -11.026119215527252, 3.9649249128315347, 0.2077246235848491, 0.01919865423628335}};
-        d.LiquidVolume = {TFittedForm::L1, {338.0662458518389, 4031.524637130325, 17631.086862992717, -14133.133588896231, 8090.843874652547, -12742.338783970094, -1511.766725582881}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 6.524706179689884e-07;
-        d.IdealGasForm = TFittedIdealGasForm::G2;
-        d.IdealGas = {0.09648505598284851, 52049988652.03686, -2141174613.724254, -17109702.39487694, 66449.7489987892, -61.06696307099936, 0.029950604897379225};
-        d.Cu = 178642.82952038554;
-        d.Ch = 203187.57641257643;
-        d.Cs = 2072.29951159341;
-        // HBubT: 173.15-353.77 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +26 J/kg at 351.71 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {12048.741994803202, 273041.42662939866, 145851.62109448211, -681886.12919426674, 1364260.7187074933, -1676014.2028640108, 1224050.5142413399, -485198.12840680307, 80680.083317983605}};
-        // SBubT: 173.15-353.77 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.0749 J/(kg K) at 351.71 K.
-        d.LiquidEntropy = {TFittedForm::T8, {30.438621986336113, 2472.8000277887954, -2438.3403424128701, 1744.2120573562345, 7.7434641736753571, -1754.0667186610704, 1927.7810015193566, -914.50252506867218, 168.45523710378146}};
-        // PTV: 173.15-458.82 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.15 % at 410.79 K; residual energy within 323 J/kg, residual entropy within 0.84 J/(kg K).
-        d.Pressure = {-0.015259782831951674, 130.03056682419987, -132143.62426694404, 29701669.715252515, -3692016408.6858549, -0.00092551263482060729, 2.3458041466212314, -1966.6289108540823, -3.2816450435794848e-07, 2.9537248936869462e-05, -2.6640694084848176e-09, 3.3221357937568198e-06, -7.3848113222334877e-10, 760035.17098679591, -128496018.11742485, 7512199121.3666019, -0.36733611442024416, 206.43459512340655, -21846.111219243736};
-        // MuDewT: 173.15-353.77 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation -0.0179 % at 351.71 K.
-        d.MuDew = {TFittedForm::L4, {1135.5071579960493, -5816.8816246021115, 15593.369385403399, -10245.815276743982, -40148.812579101599, 102194.40900065917, -94699.742308531931, 33056.752233177031}};
-        // MuGasT: 173.15-458.82 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.564 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {4.5921448114879143e-06, 1.2822914732810113e-05, -5.3524489117137606e-06, 1.1689637490250125e-06, -1.1757759705890442e-07, 2.4692250358404619e-09, 2.3514040619293064e-10}};
-        // CondDewT: 216.25-353.77 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +2.5 % at 349.66 K; 4 reference state(s) jumping more than 5 % above their neighbours left out.
-        d.CondDew = {TFittedForm::L1, {-3288.7130171846975, 107248.36360967559, 430117.88073233661, -260471.28993868845, 114939.75061940931, -373935.07731405064, -14329.238169759416}};
-        // CondGasT: 173.15-458.82 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation +0.13 % at 451.68 K.
-        d.CondGas = {TFittedForm::T8, {0.00098953767152911202, 0.015684674745863599, 0.0014493661064034484, -0.0064859230467243468, 0.0038179344009993585, -0.0011389146261127671, 0.00018998676461778026, -1.6813703549486847e-05, 6.1463428097074545e-07}};
-        table.push_back(d);
-    }
-    {
-        // R455A
-        TFittedData d;
-        d.Index = 62;
-        d.TTriple = 122.45080922545937;
-        d.PTriple = 16.021919029230144;
-        d.Dew = {TFittedForm::P1, {-16.148721958412775, 38.519100649638354, -9.806527286666501, 22.161307049944366, 1.0853471718628505}};
-        d.Bubble = {TFittedForm::P1, {30.54635056874897, -21.35198028454868, 3.396549707523507, -15.00279758362238, 1.035270757270548}};
-        d.LiquidVolume = {TFittedForm::L4, {-0.3941680433600832, 18.696886856552354, -72.6738692152996, 184.52714322400098, -294.0607558818176, 279.67326927752026, -140.7977606803234, 27.673167582018905}};
-        d.PressureForm = TFittedPressureForm::E1;
-        d.Gamma = 1.002011130160705e-06;
-        d.IdealGasForm = TFittedIdealGasForm::G4;
-        d.IdealGas = {6552.550158424103, -103.30057168014963, 0.6720617461414073, -0.0020730030881095755, 3.1002853051906296e-06, -1.8081899275919522e-09};
-        d.Cu = 179351.07502848786;
-        d.Ch = 204865.91498751997;
-        d.Cs = 2122.5843763661273;
-        d.CondDew = {TFittedForm::X3, {-105.767930671066, -13342.721464151773, 29.37067611318167, -0.09124232785017049, 7.537570697020977, 357.70316999926496}};
-        // HBubT: 173.15-353.71 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +64.7 J/kg at 351.66 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {15146.765036100729, 231917.11111915155, 399182.11474396748, -1496599.0987625888, 2923692.209540627, -3499766.2484550765, 2500407.374783549, -975476.6234295849, 160165.2791780275}};
-        // SBubT: 173.15-353.71 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.184 J/(kg K) at 351.66 K.
-        d.LiquidEntropy = {TFittedForm::T8, {73.974320836608683, 2289.615502245174, -1530.65826507515, -916.03617198589041, 4849.5473215543752, -7248.8253352532529, 5700.9601424954126, -2345.8834922325887, 398.54691547514079}};
-        // PTV: 173.15-458.76 K, Pa; fitted to gas.csv (p, u_res, s_res); largest deviation +0.082 % at 383.78 K; residual energy within 232 J/kg, residual entropy within 0.59 J/(kg K).
-        d.Pressure = {0.060858815246006524, 37.250607288520087, -91303.472256301335, 21522406.086610712, -3071844822.9387288, -0.00075011113109473883, 1.8234476847428502, -1470.9924350387168, -3.8759466652997859e-07, -3.9144521348199688e-05, -3.1568491186489896e-09, 4.5571960088739221e-06, -1.5970055593337194e-09, 559345.48388888256, -91042576.219551533, 4818381007.1522989, -0.67969131744357314, 350.48554081686007, -38761.987732067282};
-        // MuDewT: 173.15-353.71 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.196 % at 351.66 K.
-        d.MuDew = {TFittedForm::L3, {30369.079425111802, -0.00058836341725460799, 3506307.3924080427, -18030862.062549688, 42443561.978817314, -53248891.322883129, 34174527.788538985, -8480493.224372806}};
-        // MuGasT: 173.15-458.76 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.596 % at 173.15 K.
-        d.MuGas = {TFittedForm::T6, {4.8057765560281053e-06, 1.275999148331482e-05, -5.3742150253979038e-06, 1.2111990418060352e-06, -1.3551377943875573e-07, 5.5642162012685605e-09, 4.5165731956721661e-11}};
-        // CondGasT: 173.15-458.76 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -0.819 % at 173.15 K.
-        d.CondGas = {TFittedForm::T6, {0.0010996231704350891, 0.017787484626352566, -0.0042839785006337167, -0.00018762580444557411, 0.00029092155423507849, -5.0358092543237398e-05, 2.7672701350773904e-06}};
-        table.push_back(d);
-    }
-    {
-        // R515B
-        TFittedData d;
-        d.Index = 63;
-        d.TTriple = 162.42957827154825;
-        d.PTriple = 100.54244855741581;
-        d.Dew = {TFittedForm::P2, {338.1538256883207, 0.018850902310895132, -7.092040604934425, -0.16975090620124736, -0.1376503880049497, -0.06311118760026718, -0.137401030978664, -0.14154763597288422, -0.06041358979884233, -0.008913440781741867}};
-        d.LiquidVolume = {TFittedForm::L3, {655.2104576729012, 0.2697750188946387, 5365.193067834559, -15557.38241648957, 21943.193241562913, -15258.361489599005, 3653.050922806817, 719.6750944982773}};
-        d.PressureForm = TFittedPressureForm::E2;
-        d.Pressure = {-365.99588778817304, -0.006563492240253937, 76528341.85533783, 17495501412.15049, 1042478741606.8358, 0.2046287696864603, 2.2134645733074837e-06, -42.31760903531611, -80.81811302783674, 4.968786539726522e-09};
-        d.Gamma = 1.6507696248207935e-05;
-        d.IdealGasForm = TFittedIdealGasForm::G5;
-        d.IdealGas = {-4.3523e-05, 3435.2094145387464, -34.129413458569445, 0.13174188675821255, -0.000156110012067435};
-        d.Cu = 171405.82651384137;
-        d.Ch = 190408.19678045015;
-        d.Cs = 1845.3893560383995;
-        // HBubT: 173.15-376.47 K, J/kg; fitted to sat.csv (h_liq_J_kg); largest deviation +38.8 J/kg at 374.16 K.
-        d.LiquidEnthalpy = {TFittedForm::T8, {64119.738603632817, 261198.15421621752, 13050.916816878751, -139755.71264585841, 243891.75492845857, -361089.07491851965, 338660.16548894322, -166760.78575838089, 33268.87491608796}};
-        // SBubT: 173.15-376.47 K, J/(kg K); fitted to sat.csv (s_liq_J_kgK); largest deviation +0.103 J/(kg K) at 374.16 K.
-        d.LiquidEntropy = {TFittedForm::T8, {380.74627091406444, 1615.2267043118356, -1086.9112596040252, 505.13175933171357, 45.357874267516074, -527.83317650833078, 640.84915505958247, -348.08289056859542, 73.357683110297785}};
-        // MuDewT: 251.71-376.47 K, Pa s; fitted to transport_sat.csv (mu_vap_Pa_s); largest deviation +0.00927 % at 251.71 K.
-        d.MuDew = {TFittedForm::L4, {1027.6046645998433, -6647.9585992687826, 28242.008778281954, -69519.122302410367, 101574.99939523592, -86102.154791075314, 38087.03704623157, -5886.2995047368941}};
-        // MuGasT: 173.15-482.03 K, Pa s; fitted to transport_gas.csv (mu_dilute_Pa_s); largest deviation -0.433 % at 173.15 K.
-        d.MuGas = {TFittedForm::T8, {6.5425758356672328e-06, 9.7760030135755334e-06, -1.6812286623339714e-06, -1.7027117525961196e-06, 1.182020591652534e-06, -3.3377880063773063e-07, 4.9095581181179077e-08, -3.6873097633558146e-09, 1.1159393658274084e-10}};
-        // CondDewT: 251.71-376.47 K, W/(m K); fitted to transport_sat.csv (k_vap_W_mK); largest deviation +0.0938 % at 251.71 K.
-        d.CondDew = {TFittedForm::L1, {187.55468949181048, -7101.9402862991092, -36758.762859286449, 29708.614608008636, -18003.202596611212, 28139.830626764491, 4664.4939395788078}};
-        // CondGasT: 173.15-482.03 K, W/(m K); fitted to transport_gas.csv (k_dilute_W_mK); largest deviation -2.04 % at 173.15 K.
-        d.CondGas = {TFittedForm::T6, {0.0027540137084435899, 0.019786943274871398, -0.0068804044841921496, 0.0011175996897549658, -5.5913992398730635e-05, -4.2037982937754019e-06, 3.8944257233742705e-07}};
-        table.push_back(d);
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        TTableLine line(text.substr(0, end), ++number);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view field = line.Word();
+        if (field.empty() || field.front() == '#')
+            continue;
+        if (field == "member") {
+            table.emplace_back();
+            table.back().Index = static_cast<int>(line.Number());
+            line.Word(); // the member's name, for the reader
+            continue;
+        }
+        if (table.empty())
+            line.Fail("a field before the first member");
+        ReadField(field, line, table.back());
     }
     return table;
 }
@@ -688,10 +183,11 @@ std::vector<TFittedData> BuildTable() {
 const TFittedData& FittedData(int index) {
     // Indexed by wrapper index once, on first use.
     static const std::array<const TFittedData*, 64> byIndex = [] {
-        static const std::vector<TFittedData> table = BuildTable();
+        static const std::vector<TFittedData> table = ReadTable(kFittedDataText);
         std::array<const TFittedData*, 64> map{};
         for (const TFittedData& d : table) {
-            map[static_cast<std::size_t>(d.Index)] = &d;
+            if (d.Index >= 0 && d.Index < 64)
+                map[static_cast<std::size_t>(d.Index)] = &d;
         }
         return map;
     }();

@@ -24,8 +24,8 @@ double CubeRootDistance(double T, double TCK) {
 //! first midpoint whose entropy is within 1e-7 J/(kg K), among the first
 //! `midpoints`, else NotDefValue.
 double VapourVolumeFromEntropy(const TRefrigerant& model, double T, double S, int midpoints) {
-    double V1 = model.VTP(model.TDewP(model.PMax(), -1.0), model.PMax(), 1, -1.0);
-    double V2 = model.VTP(model.TMax(), model.PMin(), 1, -1.0);
+    double V1 = model.VTP(model.TDewP(model.PMax(), NoGuess), model.PMax(), 1, NoGuess);
+    double V2 = model.VTP(model.TMax(), model.PMin(), 1, NoGuess);
     for (int i = 0; i < midpoints; ++i) {
         const double Vm = (V1 + V2) / 2.0;
         const double fm = model.STV(T, Vm, 1) - S;
@@ -48,7 +48,7 @@ struct TCubicInLnP {
     double c0, c1, c2, c3;
 
     double T(double P) const {
-        const double L = CheckedLn(P / PaPerBar);
+        const double L = CheckedLn(PaToBar(P));
         return c0 + L * (c1 + L * (c2 + L * c3));
     }
 
@@ -66,7 +66,7 @@ struct TCubicInLnP {
             const double f2 = (2.0 * c2 * (1.0 - L) + 3.0 * c3 * L * (2.0 - L) - c1) / (p * p);
             const double pnew = p - CheckedDiv(f, f1) - CheckedDiv(f * f * f2, 2.0 * f1 * f1 * f1);
             if (std::fabs(p - pnew) < 1e-5) {
-                return p * PaPerBar;
+                return BarToPa(p);
             }
             p = pnew;
         }
@@ -157,16 +157,16 @@ TRefrigR406A::TRefrigR406A() {
 }
 
 double TRefrigR406A::PDewT(double T) const {
-    return PaPerBar * CheckedExp(9.931376 - CheckedDiv(2261.115, T - 22.0412));
+    return BarToPa(CheckedExp(9.931376 - CheckedDiv(2261.115, T - 22.0412)));
 }
 double TRefrigR406A::PBubT(double T) const {
-    return PaPerBar * CheckedExp(9.559264 - CheckedDiv(2096.669, T - 21.3515));
+    return BarToPa(CheckedExp(9.559264 - CheckedDiv(2096.669, T - 21.3515)));
 }
 double TRefrigR406A::TDewP(double P, double) const {
-    return CheckedDiv(2261.115, 9.931376 - CheckedLn(P / PaPerBar)) + 22.0412;
+    return CheckedDiv(2261.115, 9.931376 - CheckedLn(PaToBar(P))) + 22.0412;
 }
 double TRefrigR406A::TBubP(double P, double) const {
-    return CheckedDiv(2096.669, 9.559264 - CheckedLn(P / PaPerBar)) + 21.3515;
+    return CheckedDiv(2096.669, 9.559264 - CheckedLn(PaToBar(P))) + 21.3515;
 }
 double TRefrigR406A::DPDewDT(double) const { return NotDefValue; }
 
@@ -275,7 +275,10 @@ double TRefrigR508B::VBubT(double T) const {
     return CheckedDiv(FVCK, 1.0 + x * (-0.1670326 + x * (7.885847 + x * (-9.550139 + x * 4.713835))));
 }
 
-double TRefrigR508B::RT(double T) const { return HDewT(T, -1.0) - HBubT(T, -1.0); }
+double TRefrigR508B::RT(double T) const
+{
+    return HDewT(T, NoGuess) - HBubT(T, NoGuess);
+}
 
 double TRefrigR508B::HBubT(double T, double) const {
     static constexpr double c[6] = {141.0669, -356.2656, -349.375, 404.8125, 2480.0, 2840.0};
@@ -334,14 +337,14 @@ double TRefrigR410A::MuBubT(double T) const {
     return R410AViscosity(T, CheckedDiv(1.0, VBubT(T)));
 }
 double TRefrigR410A::MuGasTP(double T, double P) const {
-    const double V = VTP(T, P, 1, -1.0);
+    const double V = VTP(T, P, 1, NoGuess);
     return V == NotDefValue ? NotDefValue : R410AViscosity(T, CheckedDiv(1.0, V));
 }
 double TRefrigR410A::CondBubT(double T) const {
     return R410AConductivity(T, CheckedDiv(1.0, VBubT(T)));
 }
 double TRefrigR410A::CondGasTP(double T, double P) const {
-    const double V = VTP(T, P, 1, -1.0);
+    const double V = VTP(T, P, 1, NoGuess);
     return V == NotDefValue ? NotDefValue : R410AConductivity(T, CheckedDiv(1.0, V));
 }
 

@@ -1,4 +1,5 @@
 #include "refrigerants/catalogue/GasTransportLine.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/catalogue/MartinHouUKMembers.h"
 
 #include "base/CheckedMath.h"
@@ -46,7 +47,10 @@ double LiquidViscosityCubic(double T, double c1, double c2, double c3, double c4
 }
 
 //! Liquid conductivity a - b (T - 273.15). Units: W/(m K).
-double LiquidConductivity(double T, double a, double b) { return a - b * (T - 273.15); }
+double LiquidConductivity(double T, double a, double b)
+{
+    return a - b * KelvinToCelsius(T);
+}
 
 } // namespace
 

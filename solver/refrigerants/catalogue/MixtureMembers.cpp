@@ -258,10 +258,10 @@ double TRefrigR402A::VBubT(double T) const {
 }
 
 double TRefrigR408A::PBubT(double T) const {
-    return PaPerBar * CheckedExp(67.72347 - 3855.733 / T - 10.0804 * CheckedLn(T) + 0.0170862 * T);
+    return BarToPa(CheckedExp(67.72347 - 3855.733 / T - 10.0804 * CheckedLn(T) + 0.0170862 * T));
 }
 double TRefrigR408A::PDewT(double T) const {
-    return PaPerBar * CheckedExp(73.8129 - 4036.913 / T - 11.13038 * CheckedLn(T) + 0.0187284 * T);
+    return BarToPa(CheckedExp(73.8129 - 4036.913 / T - 11.13038 * CheckedLn(T) + 0.0187284 * T));
 }
 double TRefrigR408A::VBubT(double T) const {
     const double X = Power(1.0 - T / FTCK, 1.0 / 3.0);
@@ -287,7 +287,7 @@ double GlideMeanTemperature(const TMixture& m, double T) {
     if (Pb == NotDefValue) {
         return NotDefValue;
     }
-    const double Td = m.TDewP(Pb, -1.0);
+    const double Td = m.TDewP(Pb, NoGuess);
     return Td == NotDefValue ? NotDefValue : (T + Td) / 2.0;
 }
 

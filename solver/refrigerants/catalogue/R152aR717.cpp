@@ -1,6 +1,7 @@
 #include "refrigerants/catalogue/OwnEquationMembers.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/bases/PositiveState.h"
 #include "refrigerants/catalogue/GasTransportLine.h"
 
@@ -97,7 +98,10 @@ double TRefrigR152a::VBubT(double T) const {
 }
 
 double TRefrigR152a::MuBubT(double T) const { return std::exp(753.013 / T - 4.28224) / 1000.0; }
-double TRefrigR152a::CondBubT(double T) const { return 0.1165 - 0.000497 * (T - 273.15); }
+double TRefrigR152a::CondBubT(double T) const
+{
+    return 0.1165 - 0.000497 * KelvinToCelsius(T);
+}
 double TRefrigR152a::MuGasTP(double, double) const { return NotDefValue; }
 double TRefrigR152a::CondGasTP(double, double) const { return NotDefValue; }
 

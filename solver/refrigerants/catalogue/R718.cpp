@@ -264,8 +264,8 @@ double TRefrigR718::MuGasTP(double T, double P) const {
         return NotDefValue;
     }
     if (T < 280.0) {
-        const double t = T - T0C;
-        const double p = P / PaPerBar;
+        const double t = KelvinToCelsius(T);
+        const double p = PaToBar(P);
         return (9.217616257965651e-6 + 1.095029244021369e-7 * t + 4.397578601066565e-10 * t * t +
                 6.005009796453013e-13 * t * t * t - 7.666389623566592e-7 * p) /
                (1.0 + 0.009339838259584212 * t + 9.806288676869753e-6 * t * t +
@@ -283,8 +283,8 @@ double TRefrigR718::CondGasTP(double T, double P) const {
         return NotDefValue;
     }
     if (T < 273.0) {
-        const double t = T - T0C;
-        const double p = P / PaPerBar;
+        const double t = KelvinToCelsius(T);
+        const double p = PaToBar(P);
         return (0.01704314322555732 + 0.0002096511171271812 * t + 8.938790745260754e-7 * t * t +
                 1.398003655468018e-9 * t * t * t + 0.0103778003493493 * p) /
                (1.0 + 0.009328662330579737 * t + 9.207339226342489e-6 * t * t +

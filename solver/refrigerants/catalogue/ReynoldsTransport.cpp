@@ -1,4 +1,5 @@
 #include "refrigerants/catalogue/GasTransportLine.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/catalogue/ReynoldsMembers.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ double TRefrigR600a::MuGasTP(double T, double P) const {
 
 double TRefrigR600a::CondGasTP(double T, double P) const {
     // Saturated vapour on the Fahrenheit scale.
-    const double tF = 1.8 * (T - 273.15) + 32.0;
+    const double tF = 1.8 * KelvinToCelsius(T) + 32.0;
     const double ks = tF <= 215.0
                           ? 1.72958 * Cubic(tF, 0.00695455, 3.47492e-5, -4.37063e-9, 4.07925e-10)
                           : 1.72958 * (0.129 - 0.00105 * tF + 2.5e-6 * tF * tF);

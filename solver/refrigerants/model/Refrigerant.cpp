@@ -4,6 +4,7 @@
 #include "refrigerants/model/Refrigerant.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -111,24 +112,24 @@ void TRefrigerant::SetHSReferenceInfo(const THSReferenceInfo& info) {
         case THSReference::hsASHRAE:
             // Saturated liquid at -40 C: h = 0, s = 0.
             if (FTCK > 233.15) {
-                FH0 = -HBubT(233.15, -1.0);
-                FS0 = -SBubT(233.15, -1.0);
+                FH0 = -HBubT(233.15, NoGuess);
+                FS0 = -SBubT(233.15, NoGuess);
             }
             break;
         case THSReference::hsIIR:
             // Saturated liquid at 0 C: h = 200 kJ/kg, s = 1 kJ/(kg K).
-            FH0 = 200000.0 - HBubT(273.15, -1.0);
-            FS0 = 1000.0 - SBubT(273.15, -1.0);
+            FH0 = 200000.0 - HBubT(T0C, NoGuess);
+            FS0 = 1000.0 - SBubT(T0C, NoGuess);
             break;
         case THSReference::hsSatLiq:
             if (FTCK > info.T) {
-                FH0 = info.H - HBubT(info.T, -1.0);
-                FS0 = info.S - SBubT(info.T, -1.0);
+                FH0 = info.H - HBubT(info.T, NoGuess);
+                FS0 = info.S - SBubT(info.T, NoGuess);
             }
             break;
         case THSReference::hsTP:
-            FH0 = info.H - HTP(info.T, info.P, 1, -1.0);
-            FS0 = info.S - STP(info.T, info.P, 1, -1.0);
+            FH0 = info.H - HTP(info.T, info.P, 1, NoGuess);
+            FS0 = info.S - STP(info.T, info.P, 1, NoGuess);
             break;
         }
     } catch (const std::exception&) {

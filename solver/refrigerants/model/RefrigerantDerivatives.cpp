@@ -4,6 +4,7 @@
 #include "refrigerants/model/Refrigerant.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 namespace glacimo {
 
@@ -66,14 +67,14 @@ double TRefrigerant::CpGasTP(double T, double P, double VGuess) const {
 double TRefrigerant::CvGasTV(double T, double V) const { return DHDT(T, V) - V * DPDT(T, V); }
 
 double TRefrigerant::SoundVelocityTVP(double T, double V, double P) const {
-    const double cp = CpGasTP(T, P, -1.0);
+    const double cp = CpGasTP(T, P, NoGuess);
     const double cv = CvGasTV(T, V);
     return CheckedSqrt(-V * V * CheckedDiv(cp, cv) * DPDV(T, V));
 }
 
 double TRefrigerant::IsentExpTV(double T, double V) const {
     const double p = PTV(T, V, 1);
-    const double cp = CpGasTP(T, p, -1.0);
+    const double cp = CpGasTP(T, p, NoGuess);
     const double cv = CvGasTV(T, V);
     return -CheckedDiv(cp, cv) * CheckedDiv(V, p) * DPDV(T, V);
 }

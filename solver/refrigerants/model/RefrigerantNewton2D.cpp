@@ -4,6 +4,7 @@
 #include "refrigerants/model/Refrigerant.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -94,7 +95,7 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t x
     if (VGuess > 0.0) {
         V = VGuess;
     } else if (P < FPCK && xLiqGas == 0) {
-        V = VBubP(P, -1.0);
+        V = VBubP(P, NoGuess);
     } else {
         V = CheckedDiv(R * T, P);
     }
@@ -113,7 +114,7 @@ void TRefrigerant::TVHP(double H, double P, double& T, double& V, std::uint8_t x
     if (VGuess > 0.0) {
         V = VGuess;
     } else {
-        V = P < FPCK && xLiqGas == 0 ? VBubP(P, -1.0) : CheckedDiv(R * T, P);
+        V = P < FPCK && xLiqGas == 0 ? VBubP(P, NoGuess) : CheckedDiv(R * T, P);
         if (V < 0.0) {
             // A failed saturated-liquid volume: start from the ideal gas.
             V = CheckedDiv(R * T, P);
@@ -141,7 +142,7 @@ void TRefrigerant::TVHS(double H, double S, double& T, double& V, std::uint8_t x
     if (VGuess > 0.0) {
         V = VGuess;
     } else {
-        V = xLiqGas == 0 ? VBubP(Pm, -1.0) : CheckedDiv(R * T, Pm);
+        V = xLiqGas == 0 ? VBubP(Pm, NoGuess) : CheckedDiv(R * T, Pm);
     }
     const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, Pm), false, true, FTMIN, FTMax, FVCK};
     Newton2D(

@@ -4,6 +4,7 @@
 #include "refrigerants/model/Refrigerant.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -85,7 +86,10 @@ double TRefrigerant::SDewP(double P, double TGuess, double VGuess) const {
     return STP(TDewP(P, TGuess), P, 1, VGuess);
 }
 
-double TRefrigerant::CpDewT(double T) const { return CpGasTP(T, PDewT(T), -1.0); }
+double TRefrigerant::CpDewT(double T) const
+{
+    return CpGasTP(T, PDewT(T), NoGuess);
+}
 
 double TRefrigerant::MuDewT(double T) const { return MuGasTP(T, PDewT(T)); }
 
@@ -98,9 +102,9 @@ void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGu
     int i = 0;
     while (i < FMaxIter && (absStep > 0.05 || absResidual > 1.0)) {
         P = PDewT(T);
-        V = VDewT(T, -1.0);
-        const double s = SDewT(T, -1.0);
-        const double s2 = SDewT(T + 0.1, -1.0);
+        V = VDewT(T, NoGuess);
+        const double s = SDewT(T, NoGuess);
+        const double s2 = SDewT(T + 0.1, NoGuess);
         const double step = CheckedDiv(S - s, (s2 - s) / 0.1);
         const double c = i < 5 ? 0.2 : 1.0;
         T += c * step;
@@ -124,7 +128,7 @@ double TRefrigerant::RT(double T) const {
     if (Category().Contains(TCategories::Zeotropic)) {
         return NotDefValue;
     }
-    return T * DPDewDT(T) * (VDewT(T, -1.0) - VBubT(T));
+    return T * DPDewDT(T) * (VDewT(T, NoGuess) - VBubT(T));
 }
 
 double TRefrigerant::HBubT(double T, double VGuess) const {
@@ -224,14 +228,12 @@ double TRefrigerant::TBubV(double V, double) const {
 
 double TRefrigerant::TBubH(double H, double) const {
     const double tol = H < 0.1 ? 1e-5 : std::fabs(H) / 10000.0;
-    return BisectIncreasing(FTMIN, FTCK, FMaxIter, H, tol,
-                            [this](double T) { return HBubT(T, -1.0); });
+    return BisectIncreasing(FTMIN, FTCK, FMaxIter, H, tol, [this](double T) { return HBubT(T, NoGuess); });
 }
 
 double TRefrigerant::TBubS(double S, double) const {
     const double tol = S < 0.01 ? 1e-6 : std::fabs(S) / 10000.0;
-    return BisectIncreasing(FTMIN, FTCK, FMaxIter, S, tol,
-                            [this](double T) { return SBubT(T, -1.0); });
+    return BisectIncreasing(FTMIN, FTCK, FMaxIter, S, tol, [this](double T) { return SBubT(T, NoGuess); });
 }
 
 } // namespace glacimo

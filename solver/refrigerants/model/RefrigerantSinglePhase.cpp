@@ -4,6 +4,7 @@
 #include "refrigerants/model/Refrigerant.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -118,7 +119,7 @@ double TRefrigerant::TVP(double V, double P, std::uint8_t xLiqGas, double TGuess
     if (TGuess > 0.0) {
         T = TGuess;
     } else if (xLiqGas == 0) {
-        T = TBubV(V, -1.0);
+        T = TBubV(V, NoGuess);
     } else {
         T = CheckedDiv(P * V, GasConstant());
         if (V < 1.5 * FVCK) {
@@ -182,14 +183,14 @@ double TRefrigerant::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess
     // tolerance of the volume iteration where h hardly depends on P (liquid,
     // dilute vapour), and one more step with it can throw P far off.
     for (int i = 0; i < FMaxIter; ++i) {
-        const double f = HTP(T, P, xLiqGas, -1.0) - H;
+        const double f = HTP(T, P, xLiqGas, NoGuess) - H;
         if (std::fabs(f) <= 0.1) {
             // Started on the wrong side of saturation, the iteration can meet
             // the enthalpy again thousands of bar above the model's range (a
             // vapour at 5 bar answered with 6500 bar): that is no answer.
             return P > 0.0 && P <= FPMax ? P : NotDefValue;
         }
-        const double f2 = HTP(T, P + 0.1, xLiqGas, -1.0) - H;
+        const double f2 = HTP(T, P + 0.1, xLiqGas, NoGuess) - H;
         const double PNext = P - CheckedDiv(f, (f2 - f) / 0.1);
         // Where the quotient is dominated by the volume iteration's tolerance
         // the step can overshoot below zero pressure; halve the pressure then.
@@ -209,7 +210,7 @@ double TRefrigerant::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess
     } else {
         V = FVCK;
         if (T < 0.95 * FTCK) {
-            V = VDewT(T, -1.0);
+            V = VDewT(T, NoGuess);
         }
     }
     double step = 10.0 * tolV;

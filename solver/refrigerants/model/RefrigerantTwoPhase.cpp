@@ -4,6 +4,7 @@
 #include "refrigerants/model/Refrigerant.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 namespace glacimo {
 
@@ -28,13 +29,13 @@ void InterpolateGlide(const TRefrigerant& model, double P, double value, double 
 void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess) const {
     if (Category().Contains(TCategories::CalcAsFit)) {
         InterpolateGlide(
-            *this, P, H, TGuess, [this](double t, double p) { return HTP(t, p, 1, -1.0); },
-            [this](double t) { return HBubT(t, -1.0); }, T, X);
+            *this, P, H, TGuess, [this](double t, double p) { return HTP(t, p, 1, NoGuess); },
+            [this](double t) { return HBubT(t, NoGuess); }, T, X);
         return;
     }
     T = TDewP(P, TGuess);
     try {
-        X = CheckedDiv(H - HBubT(T, -1.0), RT(T));
+        X = CheckedDiv(H - HBubT(T, NoGuess), RT(T));
     } catch (const std::exception&) {
         X = NotDefValue;
     }
@@ -43,13 +44,13 @@ void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess)
 void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess) const {
     if (Category().Contains(TCategories::CalcAsFit)) {
         InterpolateGlide(
-            *this, P, S, TGuess, [this](double t, double p) { return STP(t, p, 1, -1.0); },
-            [this](double t) { return SBubT(t, -1.0); }, T, X);
+            *this, P, S, TGuess, [this](double t, double p) { return STP(t, p, 1, NoGuess); },
+            [this](double t) { return SBubT(t, NoGuess); }, T, X);
         return;
     }
     T = TDewP(P, TGuess);
     try {
-        X = CheckedDiv((S - SBubT(T, -1.0)) * T, RT(T));
+        X = CheckedDiv((S - SBubT(T, NoGuess)) * T, RT(T));
     } catch (const std::exception&) {
         X = NotDefValue;
     }
@@ -65,8 +66,8 @@ void TRefrigerant::PXTH(double T, double H, double& P, double& X) const {
         }
         P = PDewT(T);
         try {
-            const double hb = HBubP(P, -1.0, -1.0);
-            X = CheckedDiv(H - hb, HDewP(P, -1.0, -1.0) - hb);
+            const double hb = HBubP(P, NoGuess, NoGuess);
+            X = CheckedDiv(H - hb, HDewP(P, NoGuess, NoGuess) - hb);
         } catch (const std::exception&) {
             X = NotDefValue;
         }
@@ -74,7 +75,7 @@ void TRefrigerant::PXTH(double T, double H, double& P, double& X) const {
     }
     P = PDewT(T);
     try {
-        X = CheckedDiv(H - HBubT(T, -1.0), RT(T));
+        X = CheckedDiv(H - HBubT(T, NoGuess), RT(T));
     } catch (const std::exception&) {
         X = NotDefValue;
     }
@@ -91,15 +92,15 @@ double TRefrigerant::XTP(double T, double P) const {
 }
 
 double TRefrigerant::HPX(double P, double X, double) const {
-    return X * HDewP(P, -1.0, -1.0) + (1.0 - X) * HBubP(P, -1.0, -1.0);
+    return X * HDewP(P, NoGuess, NoGuess) + (1.0 - X) * HBubP(P, NoGuess, NoGuess);
 }
 
 double TRefrigerant::SPX(double P, double X, double) const {
-    return X * SDewP(P, -1.0, -1.0) + (1.0 - X) * SBubP(P, -1.0, -1.0);
+    return X * SDewP(P, NoGuess, NoGuess) + (1.0 - X) * SBubP(P, NoGuess, NoGuess);
 }
 
 double TRefrigerant::VPX(double P, double X, double) const {
-    return X * VDewP(P, -1.0, -1.0) + (1.0 - X) * VBubP(P, -1.0);
+    return X * VDewP(P, NoGuess, NoGuess) + (1.0 - X) * VBubP(P, NoGuess);
 }
 
 } // namespace glacimo

@@ -1,4 +1,5 @@
 #include "refrigerants/model/ReynoldsEquationPTV3.h"
+#include "base/UnitConversions.h"
 #include "refrigerants/model/ReynoldsSaturationSeries.h"
 
 #include "base/CheckedMath.h"
@@ -137,7 +138,7 @@ double TReynoldsEquationPTV3::VBubT(double T) const {
 }
 
 double TReynoldsEquationPTV3::BubbleFromDew(double T, bool Entropy) const {
-    const double VDew = VDewT(T, -1.0);
+    const double VDew = VDewT(T, NoGuess);
     const double r = T * DPDewDT(T) * (VDew - VBubT(T));
     return Entropy ? STV(T, VDew, 1) - CheckedDiv(r, T) : HTV(T, VDew, 1) - r;
 }

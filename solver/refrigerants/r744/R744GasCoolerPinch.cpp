@@ -78,7 +78,7 @@ std::array<double, kOrder> ChebyshevValues(double u) {
 
 double TRefrigR744::GetGasCoolerPinch_DTDH_P(double DTDHSink, double Pgc) const {
     const double x = (DTDHSink - kSlopeMin) / (kSlopeMax - kSlopeMin);
-    const double y = (Pgc / PaPerBar - kPressureMin_bar) / (kPressureMax_bar - kPressureMin_bar);
+    const double y = (PaToBar(Pgc) - kPressureMin_bar) / (kPressureMax_bar - kPressureMin_bar);
     const std::array<double, kOrder> px = ChebyshevValues(x);
     const std::array<double, kOrder> py = ChebyshevValues(y);
     double z = 0.0;
@@ -89,7 +89,7 @@ double TRefrigR744::GetGasCoolerPinch_DTDH_P(double DTDHSink, double Pgc) const 
         }
         z += ci * px[i];
     }
-    return kPinchMin_C + z * (kPinchMax_C - kPinchMin_C) + T0C;
+    return CelsiusToKelvin(kPinchMin_C + z * (kPinchMax_C - kPinchMin_C));
 }
 
 } // namespace glacimo

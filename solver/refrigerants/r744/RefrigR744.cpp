@@ -178,15 +178,15 @@ double TRefrigR744::CondGasTP(double T, double P) const {
 }
 
 double TRefrigR744::SigmaBubT(double T) {
-    const double t = T - T0C;
+    const double t = KelvinToCelsius(T);
     return ((4.81837027e-9 * t + 7.84492264e-7) * t - 0.000172716603) * t + 0.00432960701;
 }
 
 // ---- Gas-cooler functions
 
 double TRefrigR744::GetGasCoolerPseudoTc(double Pgc) const {
-    const double p = Pgc / PaPerBar;
-    return -0.00170628331 * p * p + 0.816516013 * p - 19.6376911 + T0C;
+    const double p = PaToBar(Pgc);
+    return CelsiusToKelvin(-0.00170628331 * p * p + 0.816516013 * p - 19.6376911);
 }
 
 double TRefrigR744::GetGasCoolerPseudoPc(double TcPseudo) const {

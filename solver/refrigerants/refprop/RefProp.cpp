@@ -277,10 +277,10 @@ std::unique_ptr<TRefProp> TRefProp::Initialize(const std::string& FluidDir,
         m->FCategory = TCategorySet{};
     }
     // Diagram start values.
-    const double pbar = std::min(m->FPCK, m->FPMax) / PaPerBar;
-    const double tc = std::min(m->FTCK + 10.0, m->FTMax) - T0C;
-    const double Tmin = m->TDewP((pbar - 5.0) * PaPerBar, -1.0);
-    const double tmin = Tmin == NotDefValue ? NotDefValue : Tmin - T0C;
+    const double pbar = PaToBar(std::min(m->FPCK, m->FPMax));
+    const double tc = KelvinToCelsius(std::min(m->FTCK + 10.0, m->FTMax));
+    const double Tmin = m->TDewP(BarToPa(pbar - 5.0), NoGuess);
+    const double tmin = Tmin == NotDefValue ? NotDefValue : KelvinToCelsius(Tmin);
     TInitDiagramVals& d = m->FInitDiagramVals;
     d.PInitMin = pbar - 5;
     d.PInitMax = pbar;

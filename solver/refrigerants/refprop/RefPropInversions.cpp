@@ -1,6 +1,7 @@
 #include "refrigerants/refprop/RefProp.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -109,15 +110,15 @@ double TRefProp::THV(double H, double V, std::uint8_t xLiqGas, double TGuess) co
 
 double TRefProp::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const {
     double P = PGuess > 0.0 ? PGuess : 0.9 * FPCK;
-    const double h0 = HTP(T, P, xLiqGas, -1.0);
+    const double h0 = HTP(T, P, xLiqGas, NoGuess);
     if (Undefined(h0)) {
         return NotDefValue;
     }
     double r = h0 - H;
     int i = 0;
     while (std::fabs(r) > 0.1 && i < FMaxIter) {
-        const double h1 = HTP(T, P, xLiqGas, -1.0);
-        const double h2 = HTP(T, P + 0.1, xLiqGas, -1.0);
+        const double h1 = HTP(T, P, xLiqGas, NoGuess);
+        const double h2 = HTP(T, P + 0.1, xLiqGas, NoGuess);
         if (Undefined(h1) || Undefined(h2)) {
             return NotDefValue;
         }
@@ -133,7 +134,7 @@ double TRefProp::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) co
     const double dv = tol;
     double V = VGuess > 0.0 ? VGuess : FVCK;
     if (T < 0.95 * FTCK) {
-        V = VTP(T, PDewT(T), xLiqGas, -1.0);
+        V = VTP(T, PDewT(T), xLiqGas, NoGuess);
         if (Undefined(V)) {
             return NotDefValue;
         }
@@ -217,7 +218,7 @@ double TRefProp::BubbleBisection(bool entropy, double target) const {
     const double tol = std::fabs(target) / 10000.0;
     for (int i = 1; i <= FMaxIter + 1; ++i) {
         const double mid = (lo + hi) / 2.0;
-        const double y = entropy ? SBubT(mid, -1.0) : HBubT(mid, -1.0);
+        const double y = entropy ? SBubT(mid, NoGuess) : HBubT(mid, NoGuess);
         if (Undefined(y)) {
             return NotDefValue;
         }
@@ -245,7 +246,7 @@ double TRefProp::CpBubT(double T, double) const {
 }
 
 void TRefProp::PXTH(double T, double H, double& P, double& X) const {
-    P = PHT(H, T, 1, -1.0);
+    P = PHT(H, T, 1, NoGuess);
     if (!(P > 0.0)) {
         X = NotDefValue;
         return;

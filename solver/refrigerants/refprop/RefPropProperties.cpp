@@ -1,6 +1,7 @@
 #include "refrigerants/refprop/RefProp.h"
 
 #include "base/CheckedMath.h"
+#include "base/UnitConversions.h"
 
 #include <cmath>
 
@@ -212,7 +213,7 @@ double TRefProp::RT(double T) const {
 double TRefProp::TDewV(double V, double) const {
     // Bisection on the dew volume between TMIN and TCK (it falls with T).
     const auto residual = [this, V](double T) {
-        const double Vd = VDewT(T, -1.0);
+        const double Vd = VDewT(T, NoGuess);
         return Vd == NotDefValue ? NotDefValue : Vd - V;
     };
     double lo = FTMIN;
@@ -262,7 +263,7 @@ double TRefProp::PTV(double T, double V, std::uint8_t xLiqGas) const {
 double TRefProp::HTV(double T, double V, std::uint8_t xLiqGas) const {
     switch (FlashBranch(TOp::FlashTD, T, V, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
-    case TBranch::Dew: return HDewT(T, -1.0);
+    case TBranch::Dew: return HDewT(T, NoGuess);
     default: return FH;
     }
 }
@@ -270,7 +271,7 @@ double TRefProp::HTV(double T, double V, std::uint8_t xLiqGas) const {
 double TRefProp::STV(double T, double V, std::uint8_t xLiqGas) const {
     switch (FlashBranch(TOp::FlashTD, T, V, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
-    case TBranch::Dew: return SDewT(T, -1.0);
+    case TBranch::Dew: return SDewT(T, NoGuess);
     default: return FS;
     }
 }
@@ -281,7 +282,7 @@ double TRefProp::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess) co
     }
     switch (FlashBranch(TOp::FlashTP, T, P, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
-    case TBranch::Dew: return VDewT(T, -1.0);
+    case TBranch::Dew: return VDewT(T, NoGuess);
     default: return FV;
     }
 }
@@ -292,7 +293,7 @@ double TRefProp::HTP(double T, double P, std::uint8_t xLiqGas, double VGuess) co
     }
     switch (FlashBranch(TOp::FlashTP, T, P, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
-    case TBranch::Dew: return HDewT(T, -1.0);
+    case TBranch::Dew: return HDewT(T, NoGuess);
     default: return FH;
     }
 }
@@ -303,7 +304,7 @@ double TRefProp::STP(double T, double P, std::uint8_t xLiqGas, double VGuess) co
     }
     switch (FlashBranch(TOp::FlashTP, T, P, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
-    case TBranch::Dew: return SDewT(T, -1.0);
+    case TBranch::Dew: return SDewT(T, NoGuess);
     default: return FS;
     }
 }
@@ -330,7 +331,7 @@ double TRefProp::CpGasTP(double T, double P, double VGuess) const {
 
 double TRefProp::CvGasTV(double T, double V) const {
     const double P = PTV(T, V, 1);
-    if (P != NotDefValue && FlashPhase(T, P, 2, -1.0)) {
+    if (P != NotDefValue && FlashPhase(T, P, 2, NoGuess)) {
         return FCv;
     }
     return Flash(TOp::FlashTD, T, V) ? FCv : NotDefValue;
@@ -393,11 +394,11 @@ double TRefProp::TVP(double V, double P, std::uint8_t xLiqGas, double TGuess) co
 // ---- Transport
 
 double TRefProp::MuGasTP(double T, double P) const {
-    return FlashPhase(T, P, 2, -1.0) && Transport(FT, FV) ? FVis : NotDefValue;
+    return FlashPhase(T, P, 2, NoGuess) && Transport(FT, FV) ? FVis : NotDefValue;
 }
 
 double TRefProp::CondGasTP(double T, double P) const {
-    return FlashPhase(T, P, 2, -1.0) && Transport(FT, FV) ? FCond : NotDefValue;
+    return FlashPhase(T, P, 2, NoGuess) && Transport(FT, FV) ? FCond : NotDefValue;
 }
 
 double TRefProp::MuBubT(double T) const {

@@ -7,8 +7,14 @@ namespace glacimo {
 namespace {
 
 // Temperature. Units: K <-> °F, °R (°C: base/UnitConversions.h).
-double FToK(double x) { return (x - 32.0) * 5.0 / 9.0 + T0C; }
-double KToF(double y) { return (y - T0C) * 9.0 / 5.0 + 32.0; }
+double FToK(double x)
+{
+    return CelsiusToKelvin((x - 32.0) * 5.0 / 9.0);
+}
+double KToF(double y)
+{
+    return KelvinToCelsius(y) * 9.0 / 5.0 + 32.0;
+}
 double RToK(double x) { return x * 5.0 / 9.0; }
 double KToR(double y) { return y * 9.0 / 5.0; }
 
