@@ -1,14 +1,11 @@
 #include "SharedLibrary/TomCrypt.h"
 
 #include "FileFormats/RecordChecksum.h"
+#include "SharedLibrary/RegularFile.h"
 
 #include <tomcrypt.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace ORVEK {
 
@@ -100,15 +97,17 @@ bool TomCrypt::hash_key(const std::string& key_text) {
 }
 
 bool TomCrypt::read_encrypted_file(const std::string& path, std::string& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const int error_number = errno;
+    Bytes content;
+    std::string why;
+    switch (VAPRIX::read_regular_file(path, kMaxFluidFileBytes, content, why)) {
+    case VAPRIX::FileRead::read: break;
+    case VAPRIX::FileRead::not_opened:
         logger_->warn("Input file could not be opened!");
-        logger_->warn("Error code: {}", std::strerror(error_number));
+        logger_->warn("Error code: {}", why);
         return false;
+    case VAPRIX::FileRead::refused:
+    case VAPRIX::FileRead::failed: logger_->warn("Input file {}.", why); return false;
     }
-    const Bytes content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
     if (content.size() <= kSeparatorOffset) {
         logger_->warn("Empty or corrupted file: file size too small.");
         return false;
