@@ -196,8 +196,8 @@ int load_fluid(const std::string& name) {
         // A version of the file that failed fails again: a damaged or huge
         // file is not read and deciphered anew at every call.
         const std::string path = candidate.string();
-        FileIdentity identity;
-        const bool identified = file_identity(path, identity);
+        glacimo::platform::FileIdentity identity;
+        const bool identified = glacimo::platform::file_identity(path, identity);
         if (identified) {
             if (const auto failed = state.failed_files.find(path);
                 failed != state.failed_files.end() && failed->second == identity) {

@@ -5,7 +5,8 @@
 #include "FluidModels/BaseFluid.h"
 #include "FluidModels/EquationOfState.h"
 #include "FluidModels/Equations.h"
-#include "SharedLibrary/RegularFile.h"
+
+#include <platform/RegularFile.h>
 
 #include <atomic>
 #include <cstdint>
@@ -37,7 +38,7 @@ struct LibraryState {
     //! Fluid files whose load failed, by path, with the version that failed:
     //! the same version fails again at once, without being read; a file that
     //! changed is tried again. Emptied with the registry on a folder change.
-    std::map<std::string, FileIdentity> failed_files;
+    std::map<std::string, glacimo::platform::FileIdentity> failed_files;
 };
 
 LibraryState& library_state();

@@ -1,11 +1,12 @@
 #include "SharedLibrary/TomCrypt.h"
 
 #include "FileFormats/RecordChecksum.h"
-#include "SharedLibrary/RegularFile.h"
 
+#include <platform/RegularFile.h>
 #include <tomcrypt.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ORVEK {
 
@@ -98,15 +99,15 @@ bool TomCrypt::hash_key(const std::string& key_text) {
 
 bool TomCrypt::read_encrypted_file(const std::string& path, std::string& out) {
     Bytes content;
-    std::string why;
-    switch (VAPRIX::read_regular_file(path, kMaxFluidFileBytes, content, why)) {
-    case VAPRIX::FileRead::read: break;
-    case VAPRIX::FileRead::not_opened:
+    const glacimo::platform::FileCheck check = glacimo::platform::read_regular_file(path, kMaxFluidFileBytes, content);
+    if (check.problem == glacimo::platform::FileProblem::cannot_open) {
         logger_->warn("Input file could not be opened!");
-        logger_->warn("Error code: {}", why);
+        logger_->warn("Error code: {}", std::strerror(check.error_number));
         return false;
-    case VAPRIX::FileRead::refused:
-    case VAPRIX::FileRead::failed: logger_->warn("Input file {}.", why); return false;
+    }
+    if (check.problem != glacimo::platform::FileProblem::none) {
+        logger_->warn("Input file {}.", check.text(kMaxFluidFileBytes));
+        return false;
     }
     if (content.size() <= kSeparatorOffset) {
         logger_->warn("Empty or corrupted file: file size too small.");

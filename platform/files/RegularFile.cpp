@@ -1,4 +1,4 @@
-#include "SharedLibrary/RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace VAPRIX {
+namespace glacimo::platform {
 
 namespace {
 
@@ -21,6 +21,26 @@ FileIdentity identity_of(const struct stat& status) {
     identity.modified_ns = static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanosecondsPerSecond +
                            static_cast<std::int64_t>(status.st_mtim.tv_nsec);
     return identity;
+}
+
+FileCheck status_check(const struct stat& status, std::uint64_t max_bytes) {
+    FileCheck check;
+    check.size_bytes = static_cast<std::uint64_t>(status.st_size);
+    if (S_ISDIR(status.st_mode)) {
+        check.problem = FileProblem::folder;
+    } else if (!S_ISREG(status.st_mode)) {
+        check.problem = FileProblem::not_regular;
+    } else if (check.size_bytes > max_bytes) {
+        check.problem = FileProblem::too_large;
+    }
+    return check;
+}
+
+FileCheck error_check(FileProblem problem, int error_number) {
+    FileCheck check;
+    check.problem = problem;
+    check.error_number = error_number;
+    return check;
 }
 
 //! Closes the descriptor when the read ends, however it ends.
@@ -56,30 +76,30 @@ bool file_identity(const std::string& path, FileIdentity& identity) {
     return true;
 }
 
-FileRead read_regular_file(const std::string& path, std::size_t max_bytes, std::vector<std::uint8_t>& out,
-                           std::string& why) {
+FileCheck check_regular_file(const std::string& path, std::uint64_t max_bytes) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return error_check(FileProblem::cannot_open, errno);
+    }
+    return status_check(status, max_bytes);
+}
+
+FileCheck read_regular_file(const std::string& path, std::uint64_t max_bytes, std::vector<std::uint8_t>& out) {
     out.clear();
     // Without O_NONBLOCK, opening a pipe that no one writes waits for ever.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
-        why = std::strerror(errno);
-        return FileRead::not_opened;
+        return error_check(FileProblem::cannot_open, errno);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
-        why = std::string("cannot be queried: ") + std::strerror(errno);
-        return FileRead::failed;
+        return error_check(FileProblem::read_error, errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-        why = S_ISDIR(status.st_mode) ? "is a folder" : "is not a regular file (a pipe, device or socket)";
-        return FileRead::refused;
+    const FileCheck check = status_check(status, max_bytes);
+    if (check.problem != FileProblem::none) {
+        return check;
     }
-    const auto size = static_cast<std::uint64_t>(status.st_size);
-    if (size > max_bytes) {
-        why = "is too large: " + std::to_string(size) + " bytes, at most " + std::to_string(max_bytes);
-        return FileRead::refused;
-    }
-    out.resize(static_cast<std::size_t>(size));
+    out.resize(static_cast<std::size_t>(check.size_bytes));
     std::size_t done = 0;
     while (done < out.size()) {
         const ssize_t n = ::read(file.get(), out.data() + done, out.size() - done);
@@ -87,9 +107,8 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, std::
             continue;
         }
         if (n < 0) {
-            why = std::string("cannot be read: ") + std::strerror(errno);
             out.clear();
-            return FileRead::failed;
+            return error_check(FileProblem::read_error, errno);
         }
         if (n == 0) {
             break; // shorter now than when it was queried: what is there is the file
@@ -97,7 +116,20 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, std::
         done += static_cast<std::size_t>(n);
     }
     out.resize(done);
-    return FileRead::read;
+    return check;
 }
 
-} // namespace VAPRIX
+std::string FileCheck::text(std::uint64_t max_bytes) const {
+    switch (problem) {
+    case FileProblem::none: return "can be read";
+    case FileProblem::cannot_open: return std::string("cannot be opened: ") + std::strerror(error_number);
+    case FileProblem::folder: return "is a folder";
+    case FileProblem::not_regular: return "is not a regular file (a pipe, device or socket)";
+    case FileProblem::too_large:
+        return "is too large: " + std::to_string(size_bytes) + " bytes, at most " + std::to_string(max_bytes);
+    case FileProblem::read_error: return std::string("cannot be read: ") + std::strerror(error_number);
+    }
+    return {};
+}
+
+} // namespace glacimo::platform
