@@ -1,10 +1,12 @@
 #include "pages/PrintPreviewWidget.h"
 
 #include "calculation/control/MainWindowStates.h"
+#include "foundation/files/SavedFile.h"
 #include "pages/FileDialogs.h"
 #include "foundation/gui/GuiHelpers.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QBuffer>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
@@ -13,6 +15,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPdfWriter>
 #include <QtGui/QTextDocument>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrintPreviewWidget>
@@ -26,6 +29,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+//! The resolution the saved PDF's pages are laid out at. Units: dpi.
+constexpr int kPdfResolution_dpi = 300;
+
+} // namespace
 
 QString pdf_file_name(const QString &chosen)
 {
@@ -401,29 +411,39 @@ bool PrintPreviewWidget::save_report_file(const QString &file_name)
 {
     if (connected_)
         settle_events();
+    // The PDF writer reports no error of its own and writes straight into
+    // its file: the report is made in memory and then replaces the file in
+    // one checked step, so a full disk leaves the file before as it was.
     QPrinter printer(QPrinter::HighResolution);
     configure_printer(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file_name);
-    printer.setCreator(QCoreApplication::organizationName() + QStringLiteral(" - ") +
-                       QCoreApplication::applicationName());
-    printer.setResolution(300);
-    QTextDocument document;
-    ReportRows dropped;
-    build_report(document, printer.resolution(), dropped);
-    document.print(&printer);
-    // The PDF writer reports no error of its own: a file that is not there,
-    // or empty, after printing was not written.
-    const QFileInfo written(file_name);
-    if (!written.exists() || written.size() == 0) {
-        const QString message = tr("The report could not be saved as %1.").arg(file_name);
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setCreator(QCoreApplication::organizationName() + QStringLiteral(" - ") +
+                          QCoreApplication::applicationName());
+        writer.setResolution(kPdfResolution_dpi);
+        QTextDocument document;
+        ReportRows dropped;
+        build_report(document, writer.resolution(), dropped);
+        document.print(&writer);
+    }
+    QString reason;
+    if (pdf.isEmpty() || !save_file_bytes(file_name, pdf, &reason)) {
+        const QString message = reason.isEmpty() ? tr("The report could not be saved as %1.").arg(file_name)
+                                                 : tr("The report could not be saved as %1: %2").arg(file_name, reason);
         qWarning().noquote() << message;
-        if (main_window_.sources.warn)
+        if (main_window_.file_problem)
+            main_window_.file_problem(message);
+        else if (main_window_.sources.warn)
             main_window_.sources.warn(message);
         return false;
     }
     if (opener_)
-        opener_(QUrl::fromLocalFile(written.absoluteFilePath()));
+        opener_(QUrl::fromLocalFile(QFileInfo(file_name).absoluteFilePath()));
     if (connected_)
         settle_events();
     return true;

@@ -43,13 +43,19 @@ public:
         //! The export table and its corner command.
         QTableWidget *export_table = nullptr;
         QAction *export_action = nullptr;
+        //! Tells the user why a file was not written (the message list, the
+        //! Messages tab and the status bar); without it, the warning of
+        //! `sources`.
+        std::function<void(const QString &)> file_problem;
     };
 
     //! Connects the page to the main window; before this the preview stays empty.
     void connect_report(const connection &main_window);
 
-    //! Writes the report as PDF to `file_name` and opens it with the opener;
-    //! false, and nothing opened, when the file is missing or empty afterwards.
+    //! Writes the report as PDF to `file_name`, replacing it in one step once
+    //! every byte reached the disk, and opens it with the opener; false, the
+    //! file unchanged, nothing opened and the reason told, when it could not
+    //! be written.
     bool save_report_file(const QString &file_name);
     //! Replaces the program that opens a saved PDF (the desktop's default).
     void set_file_opener(std::function<bool(const QUrl &)> opener) { opener_ = std::move(opener); }

@@ -117,9 +117,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The defaults files always hold this version's initial form; the state
     // of the last close is applied on top.
-    utilities->writeUserSettings(glacimo::shell::user_default_settings());
+    write_settings_file(&QMainWindowUtilities::writeUserSettings, glacimo::shell::user_default_settings());
     settle_events();
-    utilities->writeProjectSettings(glacimo::shell::project_default_settings());
+    write_settings_file(&QMainWindowUtilities::writeProjectSettings, glacimo::shell::project_default_settings());
     settle_events();
     utilities->readUserSettings(glacimo::shell::user_default_settings());
     settle_events();
@@ -175,9 +175,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     on_actionCancel_triggered(false);
     settle_events();
     QThreadPool::globalInstance()->waitForDone(500);
-    utilities->writeUserSettings(glacimo::shell::user_settings());
-    utilities->writeProjectSettings(glacimo::shell::project_settings());
+    write_settings_file(&QMainWindowUtilities::writeUserSettings, glacimo::shell::user_settings());
+    write_settings_file(&QMainWindowUtilities::writeProjectSettings, glacimo::shell::project_settings());
     event->accept();
+}
+
+void MainWindow::write_settings_file(bool (QMainWindowUtilities::*write)(std::shared_ptr<QSettings>, QString *),
+                                     const std::shared_ptr<QSettings> &settings)
+{
+    QString reason;
+    if (!(utilities->*write)(settings, &reason) && !reason.isEmpty())
+        report_file_problem(QtWarningMsg, reason);
 }
 
 void MainWindow::emit_and_wait(void (MainWindow::*signal)())

@@ -34,6 +34,7 @@ class QMainWindowQuarryLib;
 class QMainWindowResults;
 class QMainWindowStates;
 class QMainWindowUtilities;
+class QSettings;
 class SystemDiagramController;
 class Ui_MainWindow;
 
@@ -213,6 +214,11 @@ private:
     void emit_calculator_and_wait(void (QMainWindowCalculator::*signal)());
     //! Files a problem of a file command in the message list and shows it.
     void report_file_problem(QtMsgType level, const QString &text);
+    //! Writes a per-user settings file with one of the utilities' write
+    //! operations; a write that failed is filed as a file problem with its
+    //! reason (the file is then unchanged).
+    void write_settings_file(bool (QMainWindowUtilities::*write)(std::shared_ptr<QSettings>, QString *),
+                             const std::shared_ptr<QSettings> &settings);
 
     // Services
     //! The state is a pending automatic selection.

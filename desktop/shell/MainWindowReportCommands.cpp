@@ -74,6 +74,7 @@ void MainWindow::connect_report_page()
     };
     link.export_table = ui->tableWidget_export;
     link.export_action = ui->actionExportExcel;
+    link.file_problem = [this](const QString &message) { report_file_problem(QtCriticalMsg, message); };
     page->connect_report(link);
 
     // A report the command waits for is rebuilt when the batch it started

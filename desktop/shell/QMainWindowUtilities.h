@@ -74,11 +74,12 @@ public slots:
 
     //! Settings files: the header and the checked actions of the menus
     //! (the system configuration in project files, language and unit system
-    //! in user files). False for no object or a foreign file.
+    //! in user files). False for no object or a foreign file; a write that
+    //! failed leaves the file unchanged and tells why in `reason`.
     bool readProjectSettings(std::shared_ptr<QSettings> settings);
-    bool writeProjectSettings(std::shared_ptr<QSettings> settings);
+    bool writeProjectSettings(std::shared_ptr<QSettings> settings, QString *reason = nullptr);
     bool readUserSettings(std::shared_ptr<QSettings> settings);
-    bool writeUserSettings(std::shared_ptr<QSettings> settings);
+    bool writeUserSettings(std::shared_ptr<QSettings> settings, QString *reason = nullptr);
 
     //! Opens a project file the user chose: every input starts from its
     //! factory value and takes the file's value where it is usable. False,

@@ -57,14 +57,14 @@ settings_window settings_target(MainWindow *window)
 
 } // namespace
 
-bool QMainWindowUtilities::writeProjectSettings(std::shared_ptr<QSettings> settings)
+bool QMainWindowUtilities::writeProjectSettings(std::shared_ptr<QSettings> settings, QString *reason)
 {
-    return write_project_settings(settings_target(window_), settings);
+    return write_project_settings(settings_target(window_), settings, reason);
 }
 
-bool QMainWindowUtilities::writeUserSettings(std::shared_ptr<QSettings> settings)
+bool QMainWindowUtilities::writeUserSettings(std::shared_ptr<QSettings> settings, QString *reason)
 {
-    return write_user_settings(settings_target(window_), settings);
+    return write_user_settings(settings_target(window_), settings, reason);
 }
 
 bool QMainWindowUtilities::readProjectSettings(std::shared_ptr<QSettings> settings)

@@ -1644,6 +1644,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
         <translation>Die Ergebnisse wurden in die Zwischenablage kopiert, fügen Sie sie in eine Tabellenkalkulation ein.</translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1: %2</source>
+        <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1762,6 +1766,22 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>The file %1 is too large for a project file (%2 MB; at most %3 MB).</source>
         <translation>Die Datei %1 ist zu groß für eine Projektdatei (%2 MB; höchstens %3 MB).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is no regular file but a pipe, a device or a socket</source>
+        <translation>sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a settings file (%2 MB; at most %3 MB).</source>
+        <translation>Die Datei %1 ist zu groß für eine Einstellungsdatei (%2 MB; höchstens %3 MB).</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved as %1: %2</source>
+        <translation>Die Einstellungen konnten nicht als %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

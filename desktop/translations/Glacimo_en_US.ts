@@ -1644,6 +1644,10 @@ Do you want to replace it?</translation>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
         <translation>The results were copied to the clipboard, paste them into a spreadsheet.</translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1: %2</source>
+        <translation>The report could not be saved as %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1762,6 +1766,22 @@ Do you want to replace it?</translation>
     <message>
         <source>The file %1 is too large for a project file (%2 MB; at most %3 MB).</source>
         <translation>The file %1 is too large for a project file (%2 MB; at most %3 MB).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is no regular file but a pipe, a device or a socket</source>
+        <translation>it is no regular file but a pipe, a device or a socket</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a settings file (%2 MB; at most %3 MB).</source>
+        <translation>The file %1 is too large for a settings file (%2 MB; at most %3 MB).</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved as %1: %2</source>
+        <translation>The settings could not be saved as %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1644,6 +1644,10 @@ Voulez-vous le remplacer ?</translation>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
         <translation>Les résultats ont été copiés dans le presse-papiers, collez-les dans un tableur.</translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1: %2</source>
+        <translation>Le rapport n’a pas pu être enregistré sous %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
@@ -1762,6 +1766,22 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The file %1 is too large for a project file (%2 MB; at most %3 MB).</source>
         <translation>Le fichier %1 est trop volumineux pour un fichier de projet (%2 Mo ; au plus %3 Mo).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is no regular file but a pipe, a device or a socket</source>
+        <translation>ce n’est pas un fichier ordinaire mais un tube, un périphérique ou un socket</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a settings file (%2 MB; at most %3 MB).</source>
+        <translation>Le fichier %1 est trop volumineux pour un fichier de paramètres (%2 Mo ; au plus %3 Mo).</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved as %1: %2</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés sous %1 : %2</translation>
     </message>
 </context>
 <context>

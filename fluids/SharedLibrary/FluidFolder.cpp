@@ -110,6 +110,7 @@ int update_fluid_path(const std::string& path) {
             VAPRIX_LOG_INFO(logger, "Clearing fluid library on path update: \"{}\"", canonical);
             state.fluid_path = canonical;
             state.fluid_library.clear();
+            state.failed_files.clear();
             registry_changed(state);
         }
         return 0;

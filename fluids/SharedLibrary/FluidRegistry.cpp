@@ -193,30 +193,53 @@ int load_fluid(const std::string& name) {
                 return 1;
             }
         }
+        // A version of the file that failed fails again: a damaged or huge
+        // file is not read and deciphered anew at every call.
+        const std::string path = candidate.string();
+        glacimo::platform::FileIdentity identity;
+        const bool identified = glacimo::platform::file_identity(path, identity);
+        if (identified) {
+            if (const auto failed = state.failed_files.find(path);
+                failed != state.failed_files.end() && failed->second == identity) {
+                VAPRIX_LOG_WARN(logger, "Fluid file \"{}\" failed to load before and is unchanged, loading failed.",
+                                path);
+                return 1;
+            }
+        }
+        const auto fail = [&] {
+            if (identified) {
+                state.failed_files[path] = identity;
+            }
+            return 1;
+        };
         const std::shared_ptr<ORVEK::TomCrypt> crypt = ORVEK::TomCrypt::create();
         if (!crypt) {
             return 1;
         }
         crypt->hash_key(ORVEK::kFluidFileKeyText);
         std::string json_text;
-        if (!crypt->read_encrypted_file(candidate.string(), json_text)) {
-            VAPRIX_LOG_WARN(logger, "Could not read encrypted file: \"{}\", loading failed.",
-                            candidate.string());
-            return 1;
+        if (!crypt->read_encrypted_file(path, json_text)) {
+            VAPRIX_LOG_WARN(logger, "Could not read encrypted file: \"{}\", loading failed.", path);
+            return fail();
         }
-        EquationsPtr record = read_fluid_record(json_text);
-        if (record) {
-            // A damaged record whose text still reads must not answer with
-            // wrong values: refuse it as a failed load.
-            if (const std::string fault = record_fault(*record); !fault.empty()) {
-                VAPRIX_LOG_WARN(logger, "Fluid file \"{}\" is damaged: {}; loading failed.",
-                                candidate.string(), fault);
-                return 1;
+        try {
+            EquationsPtr record = read_fluid_record(json_text);
+            if (record) {
+                // A damaged record whose text still reads must not answer with
+                // wrong values: refuse it as a failed load.
+                if (const std::string fault = record_fault(*record); !fault.empty()) {
+                    VAPRIX_LOG_WARN(logger, "Fluid file \"{}\" is damaged: {}; loading failed.", path, fault);
+                    return fail();
+                }
+                prepare_inversion_aids(*record);
             }
-            prepare_inversion_aids(*record);
+            state.fluid_library.erase(name);
+            state.fluid_library.emplace(name, std::move(record));
+        } catch (const std::exception&) {
+            fail();
+            throw;
         }
-        state.fluid_library.erase(name);
-        state.fluid_library.emplace(name, std::move(record));
+        state.failed_files.erase(path);
         registry_changed(state);
         return 0;
     } catch (const std::exception& e) {

@@ -6,6 +6,8 @@
 #include "FluidModels/EquationOfState.h"
 #include "FluidModels/Equations.h"
 
+#include <platform/RegularFile.h>
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -33,6 +35,10 @@ struct LibraryState {
     std::atomic<std::uint64_t> generation{0};
     //! Current fluid folder: a canonical absolute path.
     std::string fluid_path;
+    //! Fluid files whose load failed, by path, with the version that failed:
+    //! the same version fails again at once, without being read; a file that
+    //! changed is tried again. Emptied with the registry on a folder change.
+    std::map<std::string, glacimo::platform::FileIdentity> failed_files;
 };
 
 LibraryState& library_state();
@@ -60,7 +66,8 @@ EquationOfStatePtr find_fluid_eos(const char* name);
 BaseFluidPtr find_base_fluid(const char* name);
 
 //! Loads the fluid file of `name` and registers its record: 0 on success,
-//! 1 on any failure (nothing is then registered). Call with the lock held.
+//! 1 on any failure (nothing is then registered). A file that failed before
+//! and is unchanged (same identity) fails at once. Call with the lock held.
 int load_fluid(const std::string& name);
 
 } // namespace VAPRIX

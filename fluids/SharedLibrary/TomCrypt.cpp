@@ -2,13 +2,11 @@
 
 #include "FileFormats/RecordChecksum.h"
 
+#include <platform/RegularFile.h>
 #include <tomcrypt.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace ORVEK {
 
@@ -100,15 +98,17 @@ bool TomCrypt::hash_key(const std::string& key_text) {
 }
 
 bool TomCrypt::read_encrypted_file(const std::string& path, std::string& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const int error_number = errno;
+    Bytes content;
+    const glacimo::platform::FileCheck check = glacimo::platform::read_regular_file(path, kMaxFluidFileBytes, content);
+    if (check.problem == glacimo::platform::FileProblem::cannot_open) {
         logger_->warn("Input file could not be opened!");
-        logger_->warn("Error code: {}", std::strerror(error_number));
+        logger_->warn("Error code: {}", std::strerror(check.error_number));
         return false;
     }
-    const Bytes content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
+    if (check.problem != glacimo::platform::FileProblem::none) {
+        logger_->warn("Input file {}.", check.text(kMaxFluidFileBytes));
+        return false;
+    }
     if (content.size() <= kSeparatorOffset) {
         logger_->warn("Empty or corrupted file: file size too small.");
         return false;

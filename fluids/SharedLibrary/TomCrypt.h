@@ -12,6 +12,7 @@
 
 #include "FluidModels/Logger.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ struct ltc_hash_descriptor;
 struct ltc_prng_descriptor;
 
 namespace ORVEK {
+
+//! The largest fluid file that is read: the fluid files hold well under one
+//! megabyte; anything far beyond is not a fluid file and is not read into
+//! memory. Units: bytes.
+inline constexpr std::size_t kMaxFluidFileBytes = 16 * 1024 * 1024;
 
 class TomCrypt {
 public:
@@ -38,7 +44,9 @@ public:
     //! Derives the key as the SHA-256 digest of `key_text`; false (key
     //! emptied) for an empty text or a hash error.
     bool hash_key(const std::string& key_text);
-    //! Reads and deciphers the fluid file at `path` into `out`.
+    //! Reads and deciphers the fluid file at `path` into `out`; a path that
+    //! is no regular file or holds more than kMaxFluidFileBytes is refused
+    //! before anything of it is read.
     bool read_encrypted_file(const std::string& path, std::string& out);
     //! Counter-mode transform of `data` with the stored key and vector `iv`.
     bool decrypt(const Bytes& iv, const Bytes& data, Bytes& out);

@@ -1,15 +1,19 @@
 #include "shell/services/ProjectFiles.h"
 
 #include "form/Ui_MainWindow.h"
+#include "foundation/files/ReadableFile.h"
+#include "foundation/files/SavedFile.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/units/QuantityText.h"
 #include "shell/services/WidgetSettings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 
@@ -114,16 +118,6 @@ bool any_cycle_checked(QWidget* window)
     return false;
 }
 
-//! Flushes the file and tells whether it reached the disk.
-bool flushed(QSettings& settings)
-{
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    qDebug().noquote().nospace() << "Cannot write settings to " << settings.fileName();
-    return false;
-}
-
 QList<QWidget*> form_groups(const Ui_MainWindow& ui)
 {
     QList<QWidget*> containers;
@@ -133,23 +127,108 @@ QList<QWidget*> form_groups(const Ui_MainWindow& ui)
     return containers;
 }
 
+//! The per-user INI file of `suffix`, where the settings store keeps it. The
+//! store's folder is learnt from an object on an organisation that cannot
+//! exist: an object on the real names would read the files at once.
+QString user_settings_file(const QString &suffix)
+{
+    const QString probe_organisation = QStringLiteral("probe-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString probe_application = QStringLiteral("probe");
+    const QString probe =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, probe_organisation, probe_application).fileName();
+    const QString folder =
+        probe.left(probe.lastIndexOf(QLatin1Char('/') + probe_organisation + QLatin1Char('/') + probe_application));
+    return folder + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+           QCoreApplication::applicationName() + suffix + QStringLiteral(".ini");
+}
+
+//! Why the settings file at `path` is not read (too large, a folder, a pipe
+//! or a device); empty when it can be read or is not there.
+QString unreadable_settings_reason(const QString &path)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return QString();
+    return unreadable_file_reason(
+        path, kMaxProjectFileBytes,
+        QCoreApplication::translate("ProjectFiles",
+                                    "The file %1 is too large for a settings file (%2 MB; at most %3 MB)."));
+}
+
 std::shared_ptr<QSettings> shared_settings(const QString& suffix)
 {
     // Made on first use on the GUI thread; lives until the program ends.
     static std::map<QString, std::shared_ptr<QSettings>> files;
     std::shared_ptr<QSettings>& file = files[suffix];
-    if (file) {
-        // The same file a fresh object would use: keep the shared one. When
-        // the folder of the user files moved (tests give each window its
-        // own), the object is made anew.
-        const QSettings probe(QSettings::IniFormat, QSettings::UserScope,
-                              QCoreApplication::organizationName(),
-                              QCoreApplication::applicationName() + suffix);
-        if (probe.fileName() == file->fileName())
-            return file;
-    }
+    // The same file a fresh object would use: keep the shared one. When the
+    // folder of the user files moved (tests give each window its own), the
+    // object is made anew.
+    if (file && file->fileName() == user_settings_file(suffix))
+        return file;
     file = make_settings(suffix);
     return file;
+}
+
+//! Writes what `fill` puts into a settings file to `path`, replacing it in
+//! one step. The settings store writes its file through a buffer and does not
+//! report a flush that fails (a full disk leaves the file short or empty and
+//! the store content), so the file is drafted in a temporary folder and read
+//! back before it replaces `path`: a draft that is empty, cut within a line or
+//! short of a key is a failure. On failure `path` is unchanged and `reason`
+//! says why.
+bool save_settings(const QString &path, const std::function<void(const std::shared_ptr<QSettings> &)> &fill,
+                   QString &reason)
+{
+    // The settings store makes the folder of its file, the per-user folder
+    // at the first start among them.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        reason = scratch.errorString();
+        return false;
+    }
+    const QString draft_path = scratch.filePath(QStringLiteral("draft.ini"));
+    const QString incomplete =
+        QCoreApplication::translate("ProjectFiles", "the temporary file %1 could not be written").arg(draft_path);
+    QStringList keys;
+    {
+        const std::shared_ptr<QSettings> draft = make_settings_file(draft_path, QSettings::IniFormat);
+        fill(draft);
+        draft->sync();
+        if (draft->status() != QSettings::NoError) {
+            reason = incomplete;
+            return false;
+        }
+        keys = draft->allKeys();
+    }
+    // Read back under another name: the store keeps what it wrote in memory
+    // by file name, and would answer from there instead of from the disk.
+    const QString written_path = scratch.filePath(QStringLiteral("written.ini"));
+    QFile written(draft_path);
+    if (!written.rename(written_path) || !written.open(QIODevice::ReadOnly)) {
+        reason = incomplete;
+        return false;
+    }
+    const QByteArray bytes = written.read(kMaxProjectFileBytes + 1);
+    written.close();
+    QStringList written_keys = QSettings(written_path, QSettings::IniFormat).allKeys();
+    keys.sort();
+    written_keys.sort();
+    if (bytes.isEmpty() || !bytes.endsWith('\n') || bytes.size() > kMaxProjectFileBytes || written_keys != keys) {
+        reason = incomplete;
+        return false;
+    }
+    return save_file_bytes(path, bytes, &reason);
+}
+
+//! Logs why the settings file was not written and hands the reason on; false.
+bool settings_not_written(const QString &path, const QString &why, QString *reason)
+{
+    const QString text =
+        QCoreApplication::translate("ProjectFiles", "The settings could not be saved as %1: %2").arg(path, why);
+    qWarning().noquote() << text;
+    if (reason != nullptr)
+        *reason = text;
+    return false;
 }
 
 bool empty_path(const QString& path)
@@ -164,9 +243,14 @@ bool empty_path(const QString& path)
 
 std::shared_ptr<QSettings> make_settings(const QString& suffix)
 {
-    return std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QCoreApplication::organizationName(),
-                                       QCoreApplication::applicationName() + suffix);
+    // The object reads its file as it is made: a file that cannot be a
+    // settings file is never opened.
+    const QString path = user_settings_file(suffix);
+    if (const QString why = unreadable_settings_reason(path); !why.isEmpty()) {
+        qWarning().noquote() << why;
+        return nullptr;
+    }
+    return std::make_shared<QSettings>(path, QSettings::IniFormat);
 }
 
 std::shared_ptr<QSettings> make_settings_file(const QString& path, QSettings::Format format)
@@ -289,14 +373,13 @@ void compressor_selection_from_settings(const settings_window& target, QSettings
     }
 }
 
-bool write_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings)
+namespace {
+
+//! The project state: the header, the unit system, the system
+//! configuration, the form, the compressor selection and the project
+//! information.
+void project_state_to_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings)
 {
-    if (!settings || target.ui == nullptr)
-        return false;
-    qDebug().noquote().nospace() << "Saving project settings to " << settings->fileName();
-    // The file holds this project alone: keys an earlier file had, or that
-    // another program added, are not carried over.
-    settings->clear();
     settings_header_write(*settings);
     if (target.current_unit_system) {
         const ORVEK::Units::unit_systems system = target.current_unit_system();
@@ -314,17 +397,12 @@ bool write_project_settings(const settings_window& target, const std::shared_ptr
     settings->setValue(QStringLiteral("customer"), info.customer);
     settings->setValue(QStringLiteral("details"), info.details);
     settings->endGroup();
-    if (!flushed(*settings))
-        return false;
-    qDebug().noquote().nospace() << "Finished writing project settings to " << settings->fileName();
-    return true;
 }
 
-bool write_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings)
+//! The user state: the header, language and unit system, the user
+//! information.
+void user_state_to_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings)
 {
-    if (!settings)
-        return false;
-    qDebug().noquote().nospace() << "Saving user settings to " << settings->fileName();
     settings_header_write(*settings);
     write_menu_actions(target.window, *settings, false);
     settings->beginGroup(QStringLiteral("UserInformation"));
@@ -335,7 +413,61 @@ bool write_user_settings(const settings_window& target, const std::shared_ptr<QS
     settings->setValue(QStringLiteral("email"), info.email);
     settings->setValue(QStringLiteral("contact"), info.contact);
     settings->endGroup();
-    if (!flushed(*settings))
+}
+
+//! Writes a state into the file of `settings` and lets the object take up
+//! the new file. The file holds this state alone: keys an earlier file had,
+//! or that another program added, are not carried over.
+bool write_state(const std::shared_ptr<QSettings> &settings,
+                 const std::function<void(const std::shared_ptr<QSettings> &)> &fill, QString *reason)
+{
+    QString why;
+    if (!save_settings(settings->fileName(), fill, why))
+        return settings_not_written(settings->fileName(), why, reason);
+    // The object has no changes of its own: this reads the new file.
+    settings->sync();
+    return true;
+}
+
+//! Before a settings object reads its file again: a file that is no longer
+//! a settings file (replaced by a pipe, a folder or a huge file) is refused.
+bool settings_readable(const std::shared_ptr<QSettings> &settings, QString *reason)
+{
+    const QString why = unreadable_settings_reason(settings->fileName());
+    if (!why.isEmpty()) {
+        qWarning().noquote() << why;
+        if (reason != nullptr)
+            *reason = why;
+        return false;
+    }
+    // Takes up what changed on the disk since the object read its file.
+    settings->sync();
+    return true;
+}
+
+} // namespace
+
+bool write_project_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings, QString *reason)
+{
+    if (!settings || target.ui == nullptr)
+        return false;
+    qDebug().noquote().nospace() << "Saving project settings to " << settings->fileName();
+    if (!write_state(
+            settings, [&target](const std::shared_ptr<QSettings> &file) { project_state_to_settings(target, file); },
+            reason))
+        return false;
+    qDebug().noquote().nospace() << "Finished writing project settings to " << settings->fileName();
+    return true;
+}
+
+bool write_user_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings, QString *reason)
+{
+    if (!settings)
+        return false;
+    qDebug().noquote().nospace() << "Saving user settings to " << settings->fileName();
+    if (!write_state(
+            settings, [&target](const std::shared_ptr<QSettings> &file) { user_state_to_settings(target, file); },
+            reason))
         return false;
     qDebug().noquote().nospace() << "Finished writing user settings to " << settings->fileName();
     return true;
@@ -467,6 +599,8 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
         return false;
     Ui_MainWindow& ui = *target.ui;
     qDebug().noquote().nospace() << "Reading project settings from " << settings->fileName();
+    if (QString why; !settings_readable(settings, &why))
+        return refuse_file(issues, why);
     // A file the settings store could not parse may hold any part of a
     // project: none of it is applied.
     if (settings->status() == QSettings::AccessError)
@@ -496,6 +630,8 @@ bool read_user_settings(const settings_window& target, const std::shared_ptr<QSe
     if (!settings)
         return false;
     qDebug().noquote().nospace() << "Reading user settings from " << settings->fileName();
+    if (!settings_readable(settings, nullptr))
+        return false;
     const std::function<void()> restore_defaults = [&target] {
         if (target.ui != nullptr)
             target.ui->actionRestoreDefaultSettings->trigger();
@@ -521,58 +657,54 @@ bool read_user_settings(const settings_window& target, const std::shared_ptr<QSe
 
 bool write_project_settings(const settings_window& target, const QString& path, QString* reason)
 {
-    if (empty_path(path))
+    if (empty_path(path) || target.ui == nullptr)
         return false;
-    const auto fail = [&](const QString& why) {
-        const QString text = QCoreApplication::translate("ProjectFiles", "The project could not be saved as %1: %2").arg(path, why);
-        qDebug().noquote().nospace() << text;
+    // The project is drafted in a fresh file, so that nothing of a file it
+    // replaces is merged into it; the chosen file is then replaced in one
+    // step, and stays as it was when anything fails.
+    QString why;
+    if (!save_settings(
+            path, [&target](const std::shared_ptr<QSettings> &file) { project_state_to_settings(target, file); },
+            why)) {
+        const QString text =
+            QCoreApplication::translate("ProjectFiles", "The project could not be saved as %1: %2").arg(path, why);
+        qWarning().noquote() << text;
         if (reason != nullptr)
             *reason = text;
         return false;
-    };
-    // The project is written to a fresh file first, so that nothing of a file
-    // it replaces is merged into it; the chosen file is then replaced in one
-    // step, and stays as it was when anything fails.
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return fail(scratch.errorString());
-    const QString draft = scratch.filePath(QStringLiteral("project.wenlo"));
-    {
-        const std::shared_ptr<QSettings> settings = make_settings_file(draft, QSettings::IniFormat);
-        if (!write_project_settings(target, settings))
-            return fail(QCoreApplication::translate("ProjectFiles", "the temporary file %1 could not be written").arg(draft));
     }
-    QFile written(draft);
-    if (!written.open(QIODevice::ReadOnly))
-        return fail(written.errorString());
-    const QByteArray contents = written.readAll();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        return fail(file.errorString());
     return true;
 }
 bool read_project_settings(const settings_window& target, const QString& path, project_read_issues* issues)
 {
     if (empty_path(path))
         return false;
-    // Checked before the settings store reads the whole file into memory.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 cannot be opened: %2.").arg(path, file.errorString()));
-    const qint64 size = file.size();
-    file.close();
-    if (size > kMaxProjectFileBytes)
-        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 is too large for a project file (%2 MB; at most %3 MB).")
-                          .arg(path)
-                          .arg(static_cast<double>(size) / (1024.0 * 1024.0), 0, 'f', 1)
-                          .arg(kMaxProjectFileBytes / (1024 * 1024)));
+    // Checked before the settings store opens the file and reads all of it.
+    const QString why = unreadable_file_reason(
+        path, kMaxProjectFileBytes,
+        QCoreApplication::translate("ProjectFiles",
+                                    "The file %1 is too large for a project file (%2 MB; at most %3 MB)."));
+    if (!why.isEmpty())
+        return refuse_file(issues, why);
     return read_project_settings(target, make_settings_file(path, QSettings::IniFormat), issues);
 }
 bool write_user_settings(const settings_window& target, const QString& path)
 {
-    return !empty_path(path) && write_user_settings(target, make_settings_file(path, QSettings::IniFormat));
+    if (empty_path(path))
+        return false;
+    QString why;
+    if (!save_settings(
+            path, [&target](const std::shared_ptr<QSettings> &file) { user_state_to_settings(target, file); }, why))
+        return settings_not_written(path, why, nullptr);
+    return true;
 }
 bool read_user_settings(const settings_window& target, const QString& path)
 {
-    return !empty_path(path) && read_user_settings(target, make_settings_file(path, QSettings::IniFormat));
+    if (empty_path(path))
+        return false;
+    if (const QString why = unreadable_settings_reason(path); !why.isEmpty()) {
+        qWarning().noquote() << why;
+        return false;
+    }
+    return read_user_settings(target, make_settings_file(path, QSettings::IniFormat));
 }

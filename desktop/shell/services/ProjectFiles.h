@@ -21,8 +21,9 @@
 class Ui_MainWindow;
 class QWidget;
 
-//! The largest project file that is read: a project of three stages with
-//! ten thousand units each takes well under one megabyte.
+//! The largest project or settings file that is read or written: a project
+//! of three stages with ten thousand units each takes well under one
+//! megabyte.
 constexpr qint64 kMaxProjectFileBytes = 4 * 1024 * 1024;
 //! The longest text the line fields of the information dialogs accept.
 constexpr int kLineFieldLength = 32767;
@@ -40,12 +41,16 @@ struct project_read_issues {
     QStringList missing;
 };
 
-//! A settings object of the user scope, organisation's and application's
-//! name with `suffix` ("_proj", "_proj_default", "_user", "_user_default").
+//! A settings object on the user-scope INI file of the organisation's and
+//! application's name with `suffix` ("_proj", "_proj_default", "_user",
+//! "_user_default"). None, with the reason logged, when the file there is no
+//! regular file (a folder, pipe or device) or larger than
+//! kMaxProjectFileBytes: it is neither read nor written over.
 std::shared_ptr<QSettings> make_settings(const QString& suffix);
 //! A settings object on an explicit file.
 std::shared_ptr<QSettings> make_settings_file(const QString& path, QSettings::Format format);
-//! The process-wide per-user files, made on first use.
+//! The process-wide per-user files, made on first use (none while the file
+//! there cannot be a settings file, see make_settings).
 std::shared_ptr<QSettings> project_settings();
 std::shared_ptr<QSettings> project_default_settings();
 std::shared_ptr<QSettings> user_settings();
@@ -82,16 +87,21 @@ struct settings_window {
     version_question ask_version;
 };
 
-//! Writes the project state; false when the file could not be written.
-bool write_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
+//! Writes the project state into the file of `settings`, which is replaced in
+//! one step once the whole state was written and read back, and lets the
+//! object read it. False when the file could not be written: it is then
+//! unchanged and `reason` says why.
+bool write_project_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings,
+                            QString *reason = nullptr);
 //! Reads a project file into the main window; false when it was refused
 //! (unreadable, damaged, foreign, or another version the user declined), and
 //! then the window is unchanged. With `issues`, the reason of a refusal and
 //! the values that could not be used are handed back.
 bool read_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings,
                            project_read_issues* issues = nullptr);
-//! Writes the user state; false when the file could not be written.
-bool write_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
+//! Writes the user state as write_project_settings writes the project's.
+bool write_user_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings,
+                         QString *reason = nullptr);
 //! Reads a user file into the main window; false when it was refused.
 bool read_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
 
@@ -100,8 +110,8 @@ bool read_user_settings(const settings_window& target, const std::shared_ptr<QSe
 //! `path` in one step; on failure `reason` says why and the file is unchanged.
 bool write_project_settings(const settings_window& target, const QString& path,
                             QString* reason = nullptr);
-//! Reading refuses a file that cannot be opened or is larger than
-//! kMaxProjectFileBytes before anything of it is read.
+//! Reading refuses a file that is missing, no regular file (a folder, pipe or
+//! device) or larger than kMaxProjectFileBytes before anything opens it.
 bool read_project_settings(const settings_window& target, const QString& path,
                            project_read_issues* issues = nullptr);
 bool write_user_settings(const settings_window& target, const QString& path);

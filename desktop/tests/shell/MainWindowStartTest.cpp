@@ -15,8 +15,10 @@
 
 #include "support/QStringPrinter.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRunnable>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
@@ -26,6 +28,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
+
+#include <sys/stat.h>
 
 TEST_F(MainWindowTest, AFreshStartWritesTheDefaultsAndShowsTheWelcomePage)
 {
@@ -176,6 +181,50 @@ TEST_F(MainWindowTest, TheStateOfTheLastCloseComesBackAtTheNextStart)
     EXPECT_EQ(again.userInfo.company, QStringLiteral("Cooling & Co"));
     EXPECT_EQ(again.userInformationDialog.userInfo().name, QStringLiteral("Ann"));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
+}
+
+// Session and user files of the last close that cannot be settings files (a
+// pipe no one writes into, a folder, a sparse file of 1 GiB) are not read:
+// the program starts on its defaults, closes, and leaves them as they are.
+TEST_F(MainWindowTest, OddSessionAndSettingsFilesStillLetTheProgramStart)
+{
+    struct OddCase {
+        const char *name;
+        std::function<bool(const QString &)> make;
+        std::function<bool(const QString &)> still_there;
+    };
+    const auto is_pipe = [](const QString &path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    };
+    const OddCase cases[] = {
+        {"a pipe", [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         is_pipe},
+        {"a folder", [](const QString &path) { return QDir().mkpath(path); },
+         [](const QString &path) { return QFileInfo(path).isDir(); }},
+        {"a sparse file of 1 GiB",
+         [](const QString &path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.resize(qint64{1} << 30);
+         },
+         [](const QString &path) { return QFileInfo(path).size() == (qint64{1} << 30); }},
+    };
+    for (const OddCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(home.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/Vantor Europe GmbH")));
+        for (const char *suffix : {"_proj", "_user"})
+            ASSERT_TRUE(c.make(user_file(suffix))) << suffix;
+        MainWindow &w = build();
+        EXPECT_EQ(w.ui->stackedWidget->currentWidget(), w.ui->page_welcome);
+        EXPECT_EQ(w.current_unit_system(), ORVEK::Units::METRIC);
+        w.close();
+        window.reset();
+        for (const char *suffix : {"_proj", "_user"})
+            EXPECT_TRUE(c.still_there(user_file(suffix))) << suffix;
+        for (const char *suffix : {"_proj_default", "_user_default"})
+            EXPECT_TRUE(QFileInfo(user_file(suffix)).isFile()) << suffix;
+    }
 }
 
 // Stands for a seasonal batch that runs on the pool thread.

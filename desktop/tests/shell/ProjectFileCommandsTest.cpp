@@ -31,6 +31,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray file_bytes(const QString &path)
@@ -197,10 +199,18 @@ TEST_F(ProjectFileCommands, SaveWritesExactlyTheProjectsKeysAndSaysWhetherItWork
     EXPECT_EQ(w.ui->tabWidget_centre->currentWidget(), w.ui->tab_messages);
 }
 
+//! What stands at the path of a file that cannot be read.
+enum class Unreadable {
+    bytes,  //!< a file of these bytes
+    folder, //!< a folder
+    pipe,   //!< a pipe no one writes into: opening it would wait for ever
+    sparse, //!< a sparse file of 1 GiB
+};
+
 struct UnreadableCase {
     const char *name;
-    QByteArray contents; //!< empty with `folder`: a folder of that name
-    bool folder;
+    QByteArray contents; //!< the bytes of Unreadable::bytes
+    Unreadable kind;
     const char *reason; //!< a part of the message
 };
 
@@ -215,15 +225,18 @@ TEST_F(ProjectFileCommands, AFileThatCannotBeReadLeavesTheProjectAndSaysWhy)
     huge.append(QByteArray(kMaxProjectFileBytes, 'x'));
     huge.append('\n');
     const UnreadableCase cases[] = {
-        {"empty", QByteArray(), false, "is not a project file"},
-        {"random bytes", random, false, ""},
-        {"all zeros", QByteArray(4096, '\0'), false, ""},
-        {"no header", QByteArrayLiteral("[ProjectInformation]\nname=Other\n"), false, "is not a project file"},
-        {"another program's header",
-         QByteArrayLiteral("[Header]\nidentification=Other_b2e89fdc\n[ProjectInformation]\nname=Other\n"), false,
+        {"empty", QByteArray(), Unreadable::bytes, "is not a project file"},
+        {"random bytes", random, Unreadable::bytes, ""},
+        {"all zeros", QByteArray(4096, '\0'), Unreadable::bytes, ""},
+        {"no header", QByteArrayLiteral("[ProjectInformation]\nname=Other\n"), Unreadable::bytes,
          "is not a project file"},
-        {"larger than a project can be", huge, false, "too large"},
-        {"a folder", QByteArray(), true, "cannot be opened"},
+        {"another program's header",
+         QByteArrayLiteral("[Header]\nidentification=Other_b2e89fdc\n[ProjectInformation]\nname=Other\n"),
+         Unreadable::bytes, "is not a project file"},
+        {"larger than a project can be", huge, Unreadable::bytes, "too large"},
+        {"a folder", QByteArray(), Unreadable::folder, "cannot be opened: it is a folder"},
+        {"a pipe", QByteArray(), Unreadable::pipe, "cannot be opened: it is no regular file"},
+        {"a sparse file of 1 GiB", QByteArray(), Unreadable::sparse, "too large for a project file (1024.0 MB"},
     };
     MainWindow &w = build_booster();
     w.ui->doubleSpinBox_Tambient->setValueSI(273.15 + 35.0);
@@ -233,10 +246,15 @@ TEST_F(ProjectFileCommands, AFileThatCannotBeReadLeavesTheProjectAndSaysWhy)
         const QString path = files.filePath(QStringLiteral("case.wenlo"));
         QFile::remove(path);
         QDir(path).removeRecursively();
-        if (c.folder)
-            ASSERT_TRUE(QDir().mkpath(path));
-        else
-            ASSERT_TRUE(write_bytes(path, c.contents));
+        switch (c.kind) {
+        case Unreadable::bytes: ASSERT_TRUE(write_bytes(path, c.contents)); break;
+        case Unreadable::folder: ASSERT_TRUE(QDir().mkpath(path)); break;
+        case Unreadable::pipe: ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+        case Unreadable::sparse:
+            ASSERT_TRUE(write_bytes(path, QByteArray()));
+            ASSERT_TRUE(QFile::resize(path, qint64{1} << 30));
+            break;
+        }
         w.utilities->resetMessages();
         w.ui->tabWidget_centre->setCurrentIndex(0);
         open(w, path);

@@ -1,11 +1,11 @@
 #include "CatalogueLoader.h"
 
+#include <platform/RegularFile.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <vector>
 
 namespace selection_server {
 
@@ -334,13 +334,16 @@ Catalogue parse_catalogue(const std::string& json_text, const std::string& sourc
 }
 
 Catalogue load_catalogue(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<std::uint8_t> bytes;
+    const glacimo::platform::FileCheck check =
+        glacimo::platform::read_regular_file(path, kMaxCatalogueFileBytes, bytes);
+    if (check.problem == glacimo::platform::FileProblem::cannot_open) {
         throw CatalogueError("catalogue " + path + ": cannot be read");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_catalogue(text.str(), path);
+    if (check.problem != glacimo::platform::FileProblem::none) {
+        throw CatalogueError("catalogue " + path + ": " + check.text(kMaxCatalogueFileBytes));
+    }
+    return parse_catalogue(std::string(bytes.begin(), bytes.end()), path);
 }
 
 } // namespace selection_server

@@ -4,6 +4,7 @@
 
 #include "Catalogue.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +22,13 @@ public:
 //! 3..50 points, ten coefficients per polynomial, ...).
 Catalogue parse_catalogue(const std::string& json_text, const std::string& source);
 
-//! Reads and parses the file at `path`.
+//! The largest catalogue file that is read: the full catalogue is a few
+//! hundred kilobytes. Units: bytes.
+inline constexpr std::uint64_t kMaxCatalogueFileBytes = 64 * 1024 * 1024;
+
+//! Reads and parses the file at `path`; raises CatalogueError, before
+//! anything is read, when it is no regular file (a pipe, device or folder)
+//! or holds more than kMaxCatalogueFileBytes.
 Catalogue load_catalogue(const std::string& path);
 
 } // namespace selection_server
