@@ -136,6 +136,9 @@ public:
     double COP_it = 0.0;
     //! Its coefficient of performance with useful superheat only. Units: 1.
     double COPStar_it = 0.0;
+    //! Share of the time the intermediate stage's compressors run: below 1
+    //! when even their least capacity exceeds the stage's load. Units: 1.
+    double RunTime_it = 1.0;
     //! Vapour quality at the intermediate pressure. Units: 1.
     double x_int = 0.0;
 

@@ -228,6 +228,7 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     }
     // The final point with the capacities expressed as displacement shares.
     Evaluate(Mts.pInj, true);
+    warnings += FAcWarnings;
 
     two_stage::TPointSet& s = FPoints;
     auto& P = s.P;

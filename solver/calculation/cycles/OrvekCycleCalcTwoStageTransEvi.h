@@ -54,6 +54,12 @@ private:
     void SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R, double& VRest, double DTshTot,
                            double PDiscC, double TSucC);
     void SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double pItDisc, double pItSuc);
+    //! The IT compressors of the MT result serve the AC flow mAcKgS (kg/s,
+    //! specific volume vItM3Kg m3/kg at their suction): shared out, rated at
+    //! the capacities shared out, and run part of the time when even their
+    //! least capacity moves more. Adds the AC stage's warnings to
+    //! FAcWarnings; raises what the ratings raise.
+    void ServeAcLoad(double mAcKgS, double vItM3Kg, double& DTshIt);
 
     // ---- Evaluation of the state points for the current Mts.pInj.
     void Balance(bool ConvSpeedCap);
@@ -81,6 +87,9 @@ private:
     double FQeAC = 0.0;
     const TCycleInputsTransCu* FInputsMT = nullptr;
     const TCycleInputsSubCu* FInputsLT = nullptr;
+    //! Warnings of the AC stage at the last evaluation: cycling compressors,
+    //! a load above their capacity, or a stage dropped for its envelope.
+    TWarnings FAcWarnings;
     //! Residual of the injection mode at the last evaluation.
     double FLastResidual = 0.0;
     //! Each residual evaluation settles the suction enthalpy at its pressure.

@@ -20,6 +20,10 @@ constexpr double OffCapacity = 0.001;
 //! A rating that lowers the injection pressure by more than this sets the
 //! pack's highest injection pressure. Units: Pa.
 constexpr double InjectionLimitDropPa = 50000.0;
+//! The IT compressors cycle on and off when their least capacity moves more
+//! than this share above the AC flow; the AC stage is short of its load when
+//! they move less than this share below it.
+constexpr double AcFlowTolerance = 0.01;
 //! Supply voltage of the share-out ratings. Units: V.
 constexpr double ShareOutVoltage = 400.0;
 
@@ -180,6 +184,31 @@ void OrvekCycleCalcTwoStageTransEvi::SetIntermStagePackCapacities(double& VRest,
         comp.CompEfficiency(pItSuc, pItDisc, pInj, 0.0, Cap, 0.0, ShareOutVoltage, DTsh);
     };
     ShareOutSuctionVolume(ShareOutList(*FPackModel, true), Mts.CompCap_it, VRest, rate, TShareOutSearch::Brent);
+}
+
+void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, double& DTshIt) {
+    TkemCompressorPackModel& pack = *FPackModel;
+    TkemPackResults& R = Mts;
+    // The share-out reads each compressor's volume flow from its last
+    // rating: every one is rated at full capacity at this point's pressures.
+    for (int i = 0; i < pack.NCompModels_it(); ++i)
+        Entry(R.CompCap_it, i) = pack.GetCompressor_it(i).MaxCapacity();
+    CalcIntermPackPerformance(pack, R, DTshIt);
+    double vRest = mAcKgS * vItM3Kg;
+    SetIntermStagePackCapacities(vRest, DTshIt, R.pDisc, R.pSucIT > 100.0 ? R.pSucIT : R.pSuc);
+    // Flow and power are those of the capacities the stage reports.
+    CalcIntermPackPerformance(pack, R, DTshIt);
+    const double mRunning = R.PackPerfIt.mDotComp;
+    R.RunTime_it = 1.0;
+    if (mRunning > mAcKgS * (1.0 + AcFlowTolerance)) {
+        // Even the least capacity moves more than the AC load: the
+        // compressors run that part of the time.
+        R.RunTime_it = mAcKgS / mRunning;
+        R.PackPerfIt = RunningShareOf(R.PackPerfIt, R.RunTime_it);
+        FAcWarnings.Include(wItPackOnOff);
+    } else if (mRunning < mAcKgS * (1.0 - AcFlowTolerance)) {
+        FAcWarnings.Include(wParallelCap);
+    }
 }
 
 } // namespace glacimo
