@@ -3,9 +3,13 @@
 // the nodes of the cycle balance in mass and energy, every state point is one
 // R744 state, and the compressor heat-loss shares are physical; at the
 // weighted level the plant COP does not rise with the ambient and a stage
-// that falls short of its load says so.
+// that falls short of its load says so. The third stage is swept the same
+// way: AC loads with no, one and two IT compressors of fixed and of variable
+// speed, the configurations that cannot serve an AC load, and every parallel
+// compressor kind with its bypass share.
 
 #include "BalanceSheets.h"
+#include "ThirdStageSheets.h"
 #include "../calculation/BoosterTestSupport.h"
 #include "../exports/ExportsTestSupport.h"
 
@@ -99,6 +103,9 @@ struct WeightedPoint {
     double ambC = 0.0;
     bool valid = false;
     bool shortfall = false;
+    //! The AC stage falls short of its load (or was dropped).
+    bool acShort = false;
+    //! Evaporator loads served (LT, MT and AC) over the plant's power.
     double plantCop = 0.0;
 };
 
@@ -126,24 +133,106 @@ double TemperatureFromHP(const TRefrigerantWrapper& R, double h, double p)
     return T;
 }
 
-class CycleSweep : public ::testing::TestWithParam<SweepRow> {
+//! What the third stage reports at one level.
+struct ThirdStageLevel {
+    double runTime = 0.0;
+    double Qe_W = 0.0;
+    double WComp_W = 0.0;
+};
+
+//! The checks every sweep runs on a calculated point, through the exports.
+class SweepChecks : public ::testing::Test {
 protected:
     const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
     static inline const TRefrigerantWrapper r744{"R744", false, "", ""};
 
-    //! Checks the three levels of the calculated point; returns the weighted level's figures.
-    WeightedPoint CheckPoint(std::int32_t id, const example::ExamplePoint& p, double ambC);
+    //! Checks the three levels of the calculated point; returns the weighted
+    //! level's figures. NodeTolerance: share of a node's largest flow (mass)
+    //! or of the load (energy) within which the nodes balance. ThirdStage:
+    //! check the third stage as well (its load, levels and efficiency) and
+    //! that no output is negative.
+    WeightedPoint CheckPoint(std::int32_t id, const example::ExamplePoint& p, double ambC,
+                             double NodeTolerance = 1e-3, bool ThirdStage = false);
+
+    //! The third stage at one level: the AC stage's nodes, its capacity and
+    //! the efficiency its power implies, a parallel stage's capacity, and
+    //! compressors that are off carrying nothing.
+    void CheckThirdStageLevel(const example::ExamplePoint& p, const LevelReadout& r, const ExportedPoints& P,
+                              const ExportedPoints& T, const StageResults& it, double NodeTolerance);
 };
 
-WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoint& p, double ambC)
+class CycleSweep : public SweepChecks, public ::testing::WithParamInterface<SweepRow> {};
+
+//! Share (0 to 1) of the AC load the AC stage must meet at the weighted level.
+constexpr double AcLoadTolerance = 0.01;
+
+//! An AC load is asked for (above 0.01 W) of a configuration that is not
+//! one with parallel compression.
+bool AcLoadAsked(const example::ExamplePoint& p)
+{
+    return p.Cycle != BOOSTER_PARALLEL && p.Inputs.QeReqIT > 0.01;
+}
+
+void SweepChecks::CheckThirdStageLevel(const example::ExamplePoint& p, const LevelReadout& r, const ExportedPoints& P,
+                                       const ExportedPoints& T, const StageResults& it, double NodeTolerance)
+{
+    using namespace third_stage;
+    const ExportedPoints& H = r.H;
+    const ExportedPoints& m = r.m;
+    const double acLoad = AcLoadAsked(p) ? p.Inputs.QeReqIT : 0.0;
+    // Compressors that are off at this level carry no power and no capacity.
+    if (!(m[ItSuction] > 0.0)) {
+        EXPECT_EQ(it.WComp, 0.0) << "IT power without IT flow";
+        EXPECT_EQ(it.Qe, 0.0) << "IT capacity without IT flow";
+        for (int i = 0; i < it.CompressorsWritten(); ++i) {
+            EXPECT_EQ(it.CompCap[i], 0.0) << "IT compressor " << i << " has a capacity without IT flow";
+        }
+        return;
+    }
+    EXPECT_GT(it.WComp, 0.0) << "IT flow without IT power";
+    const double scale = std::max(acLoad, std::fabs(it.Qe)) + 1.0;
+    if (acLoad > 0.0) {
+        // The AC valve keeps the liquid's enthalpy; the evaporator's heat is
+        // the stage's capacity; the suction line only gains heat.
+        EXPECT_LE(m[AcEvaporatorIn] * std::fabs(H[AcEvaporatorIn] - H[Liquid]), NodeTolerance * scale) << "AC valve";
+        EXPECT_NEAR(it.Qe, m[AcEvaporatorIn] * (H[AcEvaporatorOut] - H[AcEvaporatorIn]), NodeTolerance * scale)
+            << "AC evaporator";
+        EXPECT_GE(H[ItSuction], H[AcEvaporatorOut] - 1e-6 * std::fabs(H[AcEvaporatorOut])) << "IT suction line";
+        for (const Node& n : AcStageNodes(r)) {
+            double flow = 0.0;
+            for (const Stream& s : n.streams)
+                flow = std::max(flow, m[static_cast<std::size_t>(s.point)]);
+            EXPECT_LE(std::fabs(MassImbalance(n, m)), NodeTolerance * flow + 1e-9) << n.name << " mass";
+            if (n.energy) {
+                EXPECT_LE(std::fabs(EnergyImbalance(n, H, m)), NodeTolerance * scale) << n.name << " energy";
+            }
+        }
+    } else if (p.Cycle == BOOSTER_PARALLEL) {
+        // The parallel stage's capacity is the flash gas it takes times the
+        // receiver's latent heat at the quality it enters with.
+        EXPECT_NEAR(it.Qe, m[ItSuction] * (H[7] - H[8]), NodeTolerance * scale) << "parallel stage capacity";
+    }
+    // The power matches the flow it moves: the isentropic efficiency lies
+    // within what compressor maps give.
+    const double eta = IsentropicEfficiency(r744, T[ItSuction], P[ItSuction], H[ItSuction], P[ItDischarge],
+                                            m[ItSuction], it.WComp);
+    EXPECT_GE(eta, 0.45) << "IT isentropic efficiency, power " << it.WComp << " W for " << m[ItSuction] << " kg/s";
+    EXPECT_LE(eta, 0.9) << "IT isentropic efficiency, power " << it.WComp << " W for " << m[ItSuction] << " kg/s";
+}
+
+WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoint& p, double ambC,
+                                      double NodeTolerance, bool ThirdStage)
 {
     const std::int32_t cycle = p.Cycle;
     const bool booster = cycle == STANDARD_BOOSTER || cycle == BOOSTER_PARALLEL;
     const bool hasIt = cycle == STANDARD_BOOSTER || cycle == BOOSTER_PARALLEL || cycle == TAVRIN_QVI_ECO;
     const double load = std::max(p.Inputs.QeReqLT, 0.0) + std::max(p.Inputs.QeReqMT, 0.0);
+    const bool thirdStage = ThirdStage && (AcLoadAsked(p) || cycle == BOOSTER_PARALLEL);
+    const double acLoad = AcLoadAsked(p) ? p.Inputs.QeReqIT : 0.0;
     WeightedPoint w;
     w.ambC = ambC;
+    ThirdStageLevel itLevels[3];
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         StageResults lt, mt, it;
@@ -151,6 +240,14 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
         const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, level, mt);
         const std::int32_t stIt = hasIt ? S.Results(id, CSOLVER_STAGE_IT, level, it) : CSOLVER_SUCCESS;
         EXPECT_TRUE(Usable(stLt) && Usable(stMt) && Usable(stIt)) << stLt << " " << stMt << " " << stIt;
+        if (!hasIt && ThirdStage && AcLoadAsked(p)) {
+            // A configuration without a third stage says that it leaves the
+            // AC load unserved.
+            StageResults none;
+            EXPECT_EQ(S.Results(id, CSOLVER_STAGE_IT, level, none), CSOLVER_INVALID_STAGE);
+            EXPECT_TRUE(stMt != CSOLVER_SUCCESS || (mt.Warnings & WarnCapTooLow) != 0)
+                << "an AC load of " << acLoad << " W left out unreported";
+        }
         LevelReadout r;
         ExportedPoints P{}, T{};
         const std::int32_t stPoints[] = {
@@ -171,6 +268,15 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
             EXPECT_GE(s->fQ, 0.0) << name;
             EXPECT_LT(s->fQ, 100.0) << name;
             EXPECT_TRUE(std::isfinite(s->COP) && std::isfinite(s->WComp) && std::isfinite(s->Qe)) << name;
+            if (thirdStage) {
+                // Nothing a stage reports is negative: capacities, powers,
+                // run time and the capacity entries of its compressors.
+                for (const double v : {s->Qe, s->QComp, s->WComp, s->WFan, s->PackCompCap, s->runTime})
+                    EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << name << " " << v;
+                EXPECT_LE(s->runTime, 1.0) << name;
+                for (int i = 0; i < s->CompressorsWritten(); ++i)
+                    EXPECT_GE(s->CompCap[i], 0.0) << name << " compressor " << i;
+            }
             // A COP is never negative, nor a negative zero that prints as -0.000.
             EXPECT_FALSE(std::signbit(s->COP)) << name << " COP " << s->COP;
         }
@@ -195,8 +301,29 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
                 << Tfwd << " K";
         }
 
-        // Nodes: mass within 0.1 % of the largest flow through the node,
-        // energy within 0.1 % of the load.
+        for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS && thirdStage; ++n) {
+            EXPECT_TRUE(std::isfinite(r.m[n]) && r.m[n] >= 0.0) << "point " << n << " mass flow " << r.m[n];
+        }
+        // A compressor whose suction is wet says so: the LT (27), MT (0)
+        // and IT (22) compressors.
+        const std::pair<int, const StageResults*> suctions[] = {{27, &lt}, {0, &mt}, {22, &it}};
+        for (const auto& [point, s] : suctions) {
+            const auto k = static_cast<std::size_t>(point);
+            if ((s == &it && !hasIt) || !(r.m[k] > 0.0) || !(P[k] > 0.0))
+                continue;
+            if (WetAt(r744, r.H[k], P[k])) {
+                EXPECT_NE(s->Warnings & WarnSuperheatTooLow, 0)
+                    << "wet suction at point " << point << ": h " << r.H[k] << " J/kg, p " << P[k] << " Pa";
+            }
+        }
+        if (thirdStage && hasIt) {
+            CheckThirdStageLevel(p, r, P, T, it, NodeTolerance);
+            itLevels[level] = {it.runTime, it.Qe, it.WComp};
+        }
+
+        // Nodes: mass within NodeTolerance (0.1 % unless a sweep says
+        // otherwise) of the largest flow through the node, energy within it
+        // of the load.
         const std::vector<Node> nodes = booster                    ? BoosterNodes(r, cycle == BOOSTER_PARALLEL)
                                         : cycle == COND_UNIT_QVI ? CondUnitNodes(r)
                                                                  : TwoStageNodes(r);
@@ -210,9 +337,10 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
             double flow = 0.0;
             for (const Stream& s : n.streams)
                 flow = std::max(flow, r.m[static_cast<std::size_t>(s.point)] * std::fabs(s.sign));
-            EXPECT_LE(std::fabs(MassImbalance(n, r.m)), 1e-3 * flow + 1e-9) << n.name << " mass";
+            EXPECT_LE(std::fabs(MassImbalance(n, r.m)), NodeTolerance * flow + 1e-9) << n.name << " mass";
             if (n.energy) {
-                EXPECT_LE(std::fabs(EnergyImbalance(n, r.H, r.m)), 1e-3 * load) << n.name << " energy";
+                EXPECT_LE(std::fabs(EnergyImbalance(n, r.H, r.m)), NodeTolerance * (load + acLoad))
+                    << n.name << " energy";
             }
         }
         if (cycle == COND_UNIT_QVI) {
@@ -235,7 +363,7 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
         // result's liquid enthalpy: at the bracket levels a joining point.)
         if (!booster || level == 0) {
             const double QeLtPoints = r.m[25] * (r.H[26] - r.H[25]);
-            EXPECT_NEAR(lt.Qe, QeLtPoints, 1e-3 * load) << "LT evaporators";
+            EXPECT_NEAR(lt.Qe, QeLtPoints, NodeTolerance * load) << "LT evaporators";
         }
         const double QeMtOwn = r.m[12] * (r.H[13] - r.H[12]);
 
@@ -251,12 +379,37 @@ WeightedPoint CycleSweep::CheckPoint(std::int32_t id, const example::ExamplePoin
             }
             // The MT evaporators take the MT load and nothing beyond.
             EXPECT_LE(QeMtOwn, p.Inputs.QeReqMT + 1e-3 * load) << "MT evaporators";
+            double acServed = 0.0;
+            if (acLoad > 0.0 && hasIt) {
+                // The AC stage meets its load, never more; falling short is
+                // said by its status or a warning.
+                EXPECT_LE(it.Qe, (1.0 + AcLoadTolerance) * acLoad) << "AC stage delivers " << it.Qe << " W";
+                const bool acShort = it.Qe < (1.0 - AcLoadTolerance) * acLoad;
+                if (acShort) {
+                    EXPECT_TRUE(stIt != CSOLVER_SUCCESS || (it.Warnings & WarnCapTooLow) != 0)
+                        << "AC stage delivers " << it.Qe << " W of " << acLoad << " W unreported";
+                }
+                w.acShort = acShort || stIt != CSOLVER_SUCCESS;
+                acServed = stIt == CSOLVER_SUCCESS ? it.Qe : 0.0;
+            }
             const double power = lt.WComp + mt.WComp + mt.WFan + lt.WFan + (hasIt ? it.WComp : 0.0);
             w.shortfall = ltShort || mtShort;
             w.valid = power > 0.0;
             if (w.valid)
-                w.plantCop = (lt.Qe + QeMtOwn) / power;
+                w.plantCop = (lt.Qe + QeMtOwn + acServed) / power;
         }
+    }
+    if (thirdStage && hasIt) {
+        // The maximum and minimum levels share the time between them, and
+        // their time average is the weighted level.
+        const ThirdStageLevel& wt = itLevels[0];
+        const ThirdStageLevel& hi = itLevels[1];
+        const ThirdStageLevel& lo = itLevels[2];
+        EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << "IT run times";
+        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * (acLoad + wt.Qe_W) + 1.0)
+            << "IT capacity of the levels";
+        EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
+            << "IT power of the levels";
     }
     return w;
 }
@@ -290,6 +443,164 @@ TEST_P(CycleSweep, BalancesStatesAndTrends)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryConfigurationAndLoad, CycleSweep, ::testing::ValuesIn(SweepRows()), RowName);
+
+//! One row of the third stage: a configuration, its IT compressors (products
+//! of the stand-in catalogue) and its AC load, W; for parallel compression
+//! the share of the flash gas its compressors may take instead.
+struct ThirdStageRow {
+    std::int32_t cycle;
+    const char* itName;
+    std::vector<std::int32_t> it;
+    double acLoad_W;
+    double parallelShare = 0.0;
+};
+
+void PrintTo(const ThirdStageRow& r, std::ostream* os)
+{
+    *os << "configuration " << r.cycle << ", " << r.itName << ", AC " << r.acLoad_W << " W, share " << r.parallelShare;
+}
+
+std::string ThirdStageRowName(const ::testing::TestParamInfo<ThirdStageRow>& info)
+{
+    const ThirdStageRow& r = info.param;
+    std::ostringstream s;
+    s << "config" << r.cycle << "_" << r.itName;
+    if (r.cycle == BOOSTER_PARALLEL)
+        s << "_share" << static_cast<int>(std::lround(r.parallelShare * 100.0));
+    else
+        s << "_AC" << static_cast<int>(r.acLoad_W / 1e3) << "kW";
+    return s.str();
+}
+
+//! IT compressor sets: none, one and two of fixed speed (4.5 and 9 m3/h), one
+//! and two of variable speed (18 and 9 m3/h).
+struct ItSet {
+    const char* name;
+    std::vector<std::int32_t> products;
+};
+const ItSet ItSets[] = {{"noIT", {}},
+                        {"fixed2001", {2001}},
+                        {"fixed2005x2", {2005, 2005}},
+                        {"variable2011", {2011}},
+                        {"variable2011and2007", {2011, 2007}}};
+
+std::vector<ThirdStageRow> AcRows(std::int32_t cycle)
+{
+    std::vector<ThirdStageRow> rows;
+    for (const ItSet& set : ItSets)
+        for (const double ac : {5e3, 20e3, 40e3})
+            rows.push_back({cycle, set.name, set.products, ac});
+    return rows;
+}
+
+//! Configurations that have no third stage, asked for an AC load.
+std::vector<ThirdStageRow> UnservedAcRows()
+{
+    std::vector<ThirdStageRow> rows;
+    for (const std::int32_t cycle : {TAVRIN_QVI_FLASHTANK, COND_UNIT_QVI})
+        for (const double ac : {5e3, 20e3, 40e3})
+            rows.push_back({cycle, "none", {}, ac});
+    return rows;
+}
+
+//! Each parallel compressor kind (fixed and variable speed, small and large)
+//! with the whole flash gas and with half of it open to it.
+std::vector<ThirdStageRow> ParallelRows()
+{
+    std::vector<ThirdStageRow> rows;
+    const ItSet kinds[] = {{"fixed2001", {2001}},
+                           {"fixed2005", {2005}},
+                           {"variable2003", {2003}},
+                           {"variable2011", {2011}},
+                           {"fixed2005x2", {2005, 2005}}};
+    for (const ItSet& kind : kinds)
+        for (const double share : {1.0, 0.5})
+            rows.push_back({BOOSTER_PARALLEL, kind.name, kind.products, 0.0, share});
+    return rows;
+}
+
+//! The design point of Row's configuration at the ambient, load and AC
+//! evaporating temperature, with Row's IT compressors.
+example::ExamplePoint ThirdStagePoint(const ThirdStageRow& Row, TLoad load, double ambC, double TeAcC)
+{
+    example::ExamplePoint p = PointAt(Row.cycle, load, ambC);
+    p.Stages.erase(std::remove_if(p.Stages.begin(), p.Stages.end(),
+                                  [](const example::StageProducts& s) { return s.Stage == CSOLVER_STAGE_IT; }),
+                   p.Stages.end());
+    if (!Row.it.empty())
+        p.Stages.push_back({CSOLVER_STAGE_IT, Row.it});
+    p.Inputs.TeAC = T0 + TeAcC;
+    p.Inputs.QeReqIT = Row.cycle == BOOSTER_PARALLEL ? Row.parallelShare : Row.acLoad_W;
+    return p;
+}
+
+//! The point without its third stage, to compare the plant with: the same
+//! configuration without the AC load at the receiver temperature the AC stage
+//! imposes (1 K above its evaporating temperature), or for parallel
+//! compression the standard booster.
+example::ExamplePoint ReferencePoint(const example::ExamplePoint& p)
+{
+    example::ExamplePoint ref = p;
+    if (p.Cycle == BOOSTER_PARALLEL) {
+        ref = example::DesignPoint(STANDARD_BOOSTER, p.Inputs.Tamb);
+        ref.Inputs.QeReqLT = p.Inputs.QeReqLT;
+        ref.Inputs.QeReqMT = p.Inputs.QeReqMT;
+        return ref;
+    }
+    ref.Inputs.QeReqIT = 0.0;
+    ref.Inputs.Tinterm = std::max(p.Inputs.Tinterm, p.Inputs.TeAC + 1.0);
+    return ref;
+}
+
+class ThirdStageSweep : public SweepChecks, public ::testing::WithParamInterface<ThirdStageRow> {};
+
+//! Nodes of the rows with a third stage balance within 0.5 % of the node's
+//! largest flow or of the load.
+constexpr double ThirdStageNodeTolerance = 5e-3;
+//! The plant with its third stage may lose this share of the COP of the plant
+//! without it.
+constexpr double ThirdStageCopLoss = 0.03;
+
+TEST_P(ThirdStageSweep, BalancesLoadsAndPlantCop)
+{
+    const ThirdStageRow& row = GetParam();
+    const example::ExamplePoint design = ThirdStagePoint(row, TLoad::Full, 32.0, 5.0);
+    const std::int32_t id = S.Create(design);
+    const std::int32_t refId = S.Create(ReferencePoint(design));
+    ASSERT_GE(id, 0);
+    ASSERT_GE(refId, 0);
+    const bool ac = row.cycle != BOOSTER_PARALLEL;
+    const std::vector<double> evaporatingTemperatures = ac ? std::vector<double>{0.0, 5.0, 10.0} : std::vector<double>{5.0};
+    for (const double TeAcC : evaporatingTemperatures) {
+        for (const TLoad load : {TLoad::Full, TLoad::Partial30}) {
+            for (double ambC = 0.0; ambC <= 45.0; ambC += 5.0) {
+                SCOPED_TRACE(std::string(LoadName(load)) + " load, TeAC " + std::to_string(TeAcC) + " °C, " +
+                             std::to_string(ambC) + " °C ambient");
+                const example::ExamplePoint p = ThirdStagePoint(row, load, ambC, TeAcC);
+                ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+                const WeightedPoint w = CheckPoint(id, p, ambC, ThirdStageNodeTolerance, true);
+                const example::ExamplePoint ref = ReferencePoint(p);
+                ASSERT_EQ(S.Calculate(refId, ref.Inputs), CSOLVER_SUCCESS);
+                const WeightedPoint wRef = CheckPoint(refId, ref, ambC, ThirdStageNodeTolerance, true);
+                if (w.valid && wRef.valid && !w.shortfall && !w.acShort && !wRef.shortfall) {
+                    EXPECT_GE(w.plantCop, (1.0 - ThirdStageCopLoss) * wRef.plantCop)
+                        << "plant COP " << w.plantCop << " with the third stage, " << wRef.plantCop << " without";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    EXPECT_EQ(F.ProjectClose(refId), CSOLVER_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuration1, ThirdStageSweep, ::testing::ValuesIn(AcRows(STANDARD_BOOSTER)),
+                         ThirdStageRowName);
+INSTANTIATE_TEST_SUITE_P(Configuration3, ThirdStageSweep, ::testing::ValuesIn(AcRows(TAVRIN_QVI_ECO)),
+                         ThirdStageRowName);
+INSTANTIATE_TEST_SUITE_P(ParallelCompression, ThirdStageSweep, ::testing::ValuesIn(ParallelRows()),
+                         ThirdStageRowName);
+INSTANTIATE_TEST_SUITE_P(WithoutThirdStage, ThirdStageSweep, ::testing::ValuesIn(UnservedAcRows()),
+                         ThirdStageRowName);
 
 } // namespace
 } // namespace glacimo::test
