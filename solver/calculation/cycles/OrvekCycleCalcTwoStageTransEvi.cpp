@@ -28,6 +28,19 @@ double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
 } // namespace
 
+THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW) {
+    THeldReceiverTemperature held{TintermK, false};
+    if (held.TK <= TeMtK) {
+        held.TK = TeMtK + 1.0;
+        held.raised = true;
+    }
+    if (QeAcW > 0.0 && held.TK <= TeAcK) {
+        held.TK = TeAcK + 1.0;
+        held.raised = true;
+    }
+    return held;
+}
+
 OrvekCycleCalcTwoStageTransEvi::OrvekCycleCalcTwoStageTransEvi(TkemCompressorPackModel& APackModel)
     : TwoStageCycleCalc(APackModel, TFanSpeeds::None) {}
 
@@ -89,15 +102,10 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
         FFloatReceiverPressure = true;
     } else {
         FFloatReceiverPressure = false;
-        Mts.TLiquid = AInputsMT.TintermK;
-        if (Mts.TLiquid <= AInputsMT.TeK) {
-            Mts.TLiquid = AInputsMT.TeK + 1.0;
-            warnings.Include(wFlashTankPressureLimited);
-        }
-        if (FQeAC > 0.0 && Mts.TLiquid <= AInputsMT.TeItK) {
-            Mts.TLiquid = AInputsMT.TeItK + 1.0;
-            warnings.Include(wFlashTankPressureLimited);
-        }
+        const THeldReceiverTemperature held =
+            HeldReceiverTemperature(AInputsMT.TintermK, AInputsMT.TeK, AInputsMT.TeItK, FQeAC);
+        Mts.TLiquid = held.TK;
+        if (held.raised) warnings.Include(wFlashTankPressureLimited);
         Mts.pLiq = refrig.PDewT(Mts.TLiquid);
     }
 

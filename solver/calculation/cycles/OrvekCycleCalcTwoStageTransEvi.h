@@ -21,6 +21,21 @@ namespace glacimo {
 class TkemCompressorPackModel;
 class TRefrigerantWrapper;
 
+//! The temperature a receiver that does not float with the injection
+//! pressure is held at. Units: K.
+struct THeldReceiverTemperature {
+    double TK = 0.0;
+    //! The intermediate temperature asked for was raised to reach TK.
+    bool raised = false;
+};
+
+//! The intermediate temperature TintermK, raised to 1 K above the MT
+//! evaporating temperature TeMtK where it is not above it, and with an AC load
+//! (QeAcW above 0) to 1 K above the AC evaporating temperature TeAcK likewise:
+//! the receiver's liquid must still evaporate in every evaporator it feeds.
+//! Units: K, W.
+THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW);
+
 class OrvekCycleCalcTwoStageTransEvi : public TwoStageCycleCalc {
 public:
     //! For the MT pack (not owned); the MT result's capacity, status and

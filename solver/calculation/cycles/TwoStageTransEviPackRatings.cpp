@@ -44,6 +44,11 @@ double& Entry(TkemCapCombination& caps, int i) {
     return caps[static_cast<std::size_t>(i)];
 }
 
+//! Every IT compressor of the pack at its full capacity.
+void SetFullCapacities(TkemCompressorPackModel& pack, TkemPackResults& R) {
+    for (int i = 0; i < pack.NCompModels_it(); ++i) Entry(R.CompCap_it, i) = pack.GetCompressor_it(i).MaxCapacity();
+}
+
 template <class T>
 void Store(std::vector<T>& values, int i, T value) {
     if (static_cast<std::size_t>(i) >= values.size()) values.resize(static_cast<std::size_t>(i) + 1, T{});
@@ -191,13 +196,25 @@ void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, 
     TkemPackResults& R = Mts;
     // The share-out reads each compressor's volume flow from its last
     // rating: every one is rated at full capacity at this point's pressures.
-    for (int i = 0; i < pack.NCompModels_it(); ++i)
-        Entry(R.CompCap_it, i) = pack.GetCompressor_it(i).MaxCapacity();
-    CalcIntermPackPerformance(pack, R, DTshIt);
+    // Full capacity may lie outside the envelope where a lower one does not:
+    // only the rating at the capacities shared out decides.
+    SetFullCapacities(pack, R);
+    try {
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    } catch (const evi::EEnvelopeError&) {
+    } catch (const evi::ECapTooLow&) {
+    }
     double vRest = mAcKgS * vItM3Kg;
     SetIntermStagePackCapacities(vRest, DTshIt, R.pDisc, R.pSucIT > 100.0 ? R.pSucIT : R.pSuc);
-    // Flow and power are those of the capacities the stage reports.
-    CalcIntermPackPerformance(pack, R, DTshIt);
+    // Flow and power are those of the capacities the stage reports. Where
+    // those lie outside the envelope (a low speed at a low pressure ratio),
+    // the compressors run at full capacity part of the time if they can.
+    try {
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    } catch (const evi::EEnvelopeError&) {
+        SetFullCapacities(pack, R);
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    }
     const double mRunning = R.PackPerfIt.mDotComp;
     R.RunTime_it = 1.0;
     if (mRunning > mAcKgS * (1.0 + AcFlowTolerance)) {

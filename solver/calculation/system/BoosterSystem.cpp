@@ -64,14 +64,15 @@ TPackStateLoads TCondUnitSystemTwoStageTrans::LoadsLT()
 
 TkemPackState TCondUnitSystemTwoStageTrans::CalculateLtStage(const TkemDischargeSideAmb& AmbC, double TeLT,
                                                              double TeMT, double QeReqLT, bool FullCompCap,
-                                                             const THandleCondUnitWarnings& HandleWarnings)
+                                                             const THandleCondUnitWarnings& HandleWarnings,
+                                                             double TLiquidK)
 {
     FQeRequiredLT = QeReqLT;
     const TkemPackState State =
         GetPackState(*FPackCalcLT, SucSideLT(), nullptr, AmbC, false, FullCompCap, LoadsLT());
     if (PackStateCompressorsOn(State)) {
         const TWarnings Warnings =
-            CalculateSubcritical(*FPackCalcLT, SucSideLT(), DiscSideLT(), TeLT, -T0C, TInterm - T0C, VoltLT(),
+            CalculateSubcritical(*FPackCalcLT, SucSideLT(), DiscSideLT(), TeLT, -T0C, TLiquidK - T0C, VoltLT(),
                                  FloodedLT, true, false, true, false, FullCompCap, AmbC, FQeMechLT, TeMT);
         HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), Warnings, FQeMechLT, true);
     }
@@ -108,7 +109,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         FPackCalcMT->InitResults(AmbC.TAmb + T0C);
         FPackCalcLT->InitResults(AmbC.TAmb + T0C);
     } else {
-        StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, HandleWarnings);
+        StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, HandleWarnings, TInterm);
         const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
         FQeRequiredMT = std::max(QeReqMT, 0.0) + QcLtStage;
         StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, GwCoolingOn, FixedPressure, LoadsMT());

@@ -155,7 +155,15 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         EXPECT_EQ(r.mt.H, r.lt.H);
         EXPECT_EQ(r.mt.mDot, r.lt.mDot);
         if (c.QeAC > 0.0) {
-            EXPECT_GT(M.Qe_it, 0.0);
+            // An AC stage whose compressors are outside their envelope here
+            // (a gas-cooler pressure below their least discharge pressure) is
+            // left out and says so; otherwise it serves its load.
+            if (w.Contains(wParallelOutOfenvelope)) {
+                EXPECT_EQ(M.Qe_it, 0.0);
+                EXPECT_EQ(M.PackPerfIt.WComp, 0.0);
+            } else {
+                EXPECT_NEAR(M.Qe_it, c.QeAC, 0.01 * c.QeAC);
+            }
         }
     }
     EXPECT_GT(solved, 0);
