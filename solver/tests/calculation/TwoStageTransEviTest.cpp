@@ -387,6 +387,54 @@ TEST_F(TwoStageTransEvi, EconomiserWarmerThanItsPinchCarriesTheInjectionFlow) {
     EXPECT_LE(test::SuctionFlowMismatch(r.mt), 1e-9);
 }
 
+//! An economiser system with an AC load over the ambient.
+struct TEconomiserCase {
+    const char* name;
+    std::vector<std::string> it;
+    double QeAC;  //!< W
+    double TeAcK;
+};
+
+class EconomiserInjectionFlow : public TwoStageTransEvi, public ::testing::WithParamInterface<TEconomiserCase> {};
+
+//! Where the economiser is held at its pinch, the vapour it evaporates is what
+//! the MT compressors' injection ports take, and the suction flow reaching the
+//! compressors is what they rate: the injection pressure search ends with
+//! both settled, not at the pressure where the suction enthalpy of an earlier
+//! evaluation happened to balance.
+TEST_P(EconomiserInjectionFlow, EconomiserFeedsThePortsWhatTheyTake) {
+    const TEconomiserCase& c = GetParam();
+    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TE", "QJ28KD-TE"}, c.it);
+    auto lt = test::CataloguePack(*catalogue, {"CTL-100"});
+    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
+    cycle.InitCalculations(*lt);
+    int held = 0;
+    for (double TAmbC = 0.0; TAmbC <= 45.0; TAmbC += 2.5) {
+        for (const double capacity : {100.0, 50.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", ambient " << TAmbC << " C, MT at " << capacity << " %");
+            TCycleInputsTransCu in = MtInputs(*mt, TAmbC + 273.15, c.QeAC);
+            in.TeItK = c.TeAcK;
+            in.TintermK = 273.15;
+            in.CompCap = {100.0, capacity};
+            const TWarnings w = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Econ);
+            if (cycle.MtResults().TsucCalc == 0.0 || w.Contains(wInjPressureLimited)) continue;
+            ++held;
+            const TResults r = Store(cycle);
+            const TkemPackResults& R = r.mt;
+            EXPECT_LE(std::fabs(R.mDot[18] - R.PackPerf.mDotInj), 1e-3 * R.PackPerf.mDotSuc)
+                << "economiser " << R.mDot[18] << " kg/s, injection ports " << R.PackPerf.mDotInj << " kg/s";
+            EXPECT_LE(test::SuctionFlowMismatch(R), 1e-3);
+        }
+    }
+    EXPECT_GT(held, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcLoads, EconomiserInjectionFlow,
+    ::testing::Values(TEconomiserCase{"no AC", {}, 0.0, 278.15},
+                      TEconomiserCase{"AC 40 kW on two CTI-090 at 10 C", {"CTI-090", "CTI-090"}, 40000.0, 283.15}),
+    [](const testing::TestParamInfo<TEconomiserCase>& param) { return "Case" + std::to_string(param.index); });
+
 TEST_F(TwoStageTransEvi, CompressorsOffDischargeAtTheSuctionState) {
     auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
     const TRefrigerantWrapper& r744 = mt->Refrig();
