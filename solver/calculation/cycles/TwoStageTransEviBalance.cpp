@@ -210,7 +210,11 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
             FAcWarnings = TWarnings{wParallelOutOfenvelope};
             acStage = false;
         } catch (const evi::ECapTooLow&) {
-            FAcWarnings = TWarnings{wParallelCap};
+            // No displacement: a rating the catalogue refused (a negative
+            // status) is a point outside the compressor's envelope.
+            const bool refused = std::any_of(Mts.CompStatus_it.begin(), Mts.CompStatus_it.end(),
+                                             [](auto status) { return status < 0; });
+            FAcWarnings = TWarnings{refused ? wParallelOutOfenvelope : wParallelCap};
             acStage = false;
         }
     }

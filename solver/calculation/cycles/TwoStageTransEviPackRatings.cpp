@@ -207,11 +207,15 @@ void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, 
     double vRest = mAcKgS * vItM3Kg;
     SetIntermStagePackCapacities(vRest, DTshIt, R.pDisc, R.pSucIT > 100.0 ? R.pSucIT : R.pSuc);
     // Flow and power are those of the capacities the stage reports. Where
-    // those lie outside the envelope (a low speed at a low pressure ratio),
-    // the compressors run at full capacity part of the time if they can.
+    // the compressors cannot run at those (a low speed outside the envelope
+    // at a low pressure ratio), they run at full capacity part of the time if
+    // they can.
     try {
         CalcIntermPackPerformance(pack, R, DTshIt);
     } catch (const evi::EEnvelopeError&) {
+        SetFullCapacities(pack, R);
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    } catch (const evi::ECapTooLow&) {
         SetFullCapacities(pack, R);
         CalcIntermPackPerformance(pack, R, DTshIt);
     }

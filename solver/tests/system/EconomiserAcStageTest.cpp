@@ -39,6 +39,7 @@ struct AcRow {
 const AcRow Rows[] = {
     {"fixed2005x2_15C_AC5", 15.0, 5.0, 5e3, {2005, 2005}, AcRow::Serves},
     {"fixed2005_32C_AC20", 32.0, 5.0, 20e3, {2005}, AcRow::Serves},
+    {"fixed2001_0C_TeAC0_outside", 0.0, 0.0, 5e3, {2001}, AcRow::OutOfEnvelope},
     {"variable2011_15C_TeAC10_outside", 15.0, 10.0, 5e3, {2011}, AcRow::OutOfEnvelope},
     {"variable2011_40C_TeAC0_AC5", 40.0, 0.0, 5e3, {2011}, AcRow::Cycles},
     {"fixed2001_32C_AC40", 32.0, 5.0, 40e3, {2001}, AcRow::Short},
