@@ -417,7 +417,11 @@ TEST_P(EconomiserInjectionFlow, EconomiserFeedsThePortsWhatTheyTake) {
             in.TintermK = 273.15;
             in.CompCap = {100.0, capacity};
             const TWarnings w = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Econ);
-            if (cycle.MtResults().TsucCalc == 0.0 || w.Contains(wInjPressureLimited)) continue;
+            const TkemPackResults& M = cycle.MtResults();
+            // Held at its pinch: solved, not limited, and the injection
+            // pressure inside its range (at its highest the economiser may
+            // still offer a little more than the ports take).
+            if (M.TsucCalc == 0.0 || w.Contains(wInjPressureLimited) || M.pInj >= M.pInjPaMax - 1.0) continue;
             ++held;
             const TResults r = Store(cycle);
             const TkemPackResults& R = r.mt;
@@ -432,6 +436,8 @@ TEST_P(EconomiserInjectionFlow, EconomiserFeedsThePortsWhatTheyTake) {
 INSTANTIATE_TEST_SUITE_P(
     AcLoads, EconomiserInjectionFlow,
     ::testing::Values(TEconomiserCase{"no AC", {}, 0.0, 278.15},
+                      TEconomiserCase{"AC 5 kW on CTI-090 at 0 C", {"CTI-090"}, 5000.0, 273.15},
+                      TEconomiserCase{"AC 20 kW on CTI-180 [INV] at 5 C", {"CTI-180 [INV]"}, 20000.0, 278.15},
                       TEconomiserCase{"AC 40 kW on two CTI-090 at 10 C", {"CTI-090", "CTI-090"}, 40000.0, 283.15}),
     [](const testing::TestParamInfo<TEconomiserCase>& param) { return "Case" + std::to_string(param.index); });
 
