@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,25 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
             for (int i = 0; i < s->CompressorsWritten(); ++i)
                 EXPECT_GE(s->CompCap[i], 0.0) << "compressor " << i;
         }
+        // Every node balances (the economiser, the MT suction mixing, the
+        // compressors, the discharge mixing with the IT gas): mass within
+        // 0.1 % of its largest flow, energy within 0.1 % of the loads.
+        LevelReadout r;
+        r.H = H;
+        r.m = m;
+        r.shaftLT_W = Shaft(lt.WComp, lt.fQ);
+        r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
+        r.shaftIT_W = Shaft(it.WComp, it.fQ);
+        const double loads = p.Inputs.QeReqLT + p.Inputs.QeReqMT + row.acLoad_W;
+        for (const Node& n : TwoStageNodes(r)) {
+            double flow = 0.0;
+            for (const Stream& st : n.streams)
+                flow = std::max(flow, m[static_cast<std::size_t>(st.point)]);
+            EXPECT_LE(std::fabs(MassImbalance(n, m)), 1e-3 * flow + 1e-9) << n.name << " mass";
+            if (n.energy) {
+                EXPECT_LE(std::fabs(EnergyImbalance(n, H, m)), 1e-3 * loads) << n.name << " energy";
+            }
+        }
         // Each stage's capacity is what its state points give.
         EXPECT_NEAR(lt.Qe, m[25] * (H[26] - H[25]), 1e-3 * lt.Qe + 1.0) << "LT";
         const double QeLtHeat = m[30] * (H[29] - H[8]);
@@ -115,6 +136,11 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
             if (row.expect == AcRow::Cycles) {
                 EXPECT_LT(it.runTime, 1.0);
                 EXPECT_NE(it.Warnings & WarnPackOnOff, 0);
+            } else {
+                // Capacities that meet the load run all the time, at the
+                // flow and power of the capacities reported.
+                EXPECT_EQ(it.runTime, 1.0);
+                EXPECT_EQ(it.Warnings & WarnPackOnOff, 0);
             }
             break;
         case AcRow::Short:
