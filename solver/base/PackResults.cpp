@@ -31,7 +31,7 @@ void TkemPackResults::ZeroEnergy(double TCondAmb)
     QHeatRecovery = LG = LG_max = mWater = mwDesign = VAir = 0.0;
     I_in = I_out = w_in = w_out = T_wi = T_wo = Ta_out = 0.0;
     PackCompCap_it = Qe_it = COP_it = 0.0;
-    RunTime_it = 1.0;
+    ItDuty = 1.0;
     TAmbCalc = TCondAmb;
     ClearStatePoints();
 }
@@ -91,7 +91,7 @@ void TkemPackResults::Assign(const TkemPackResults& APackResults)
     PackCompCap_it = s.PackCompCap_it;
     Qe_it = s.Qe_it;
     COP_it = s.COP_it;
-    RunTime_it = s.RunTime_it;
+    ItDuty = s.ItDuty;
     nIter = s.nIter;
     CompCap = s.CompCap;
     CompCap_it = s.CompCap_it;

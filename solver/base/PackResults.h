@@ -136,11 +136,12 @@ public:
     double COP_it = 0.0;
     //! Its coefficient of performance with useful superheat only. Units: 1.
     double COPStar_it = 0.0;
-    //! Share of the time the intermediate stage's compressors run: below 1
-    //! when even their least capacity exceeds the stage's load. Units: 1.
-    double RunTime_it = 1.0;
     //! Vapour quality at the intermediate pressure. Units: 1.
     double x_int = 0.0;
+    //! Share of the time the intermediate compressors run, 0 to 1: below 1
+    //! when the least they can move exceeds what their load needs, so that
+    //! they cycle on and off. Units: 1.
+    double ItDuty = 1.0;
 
     //! Rating status per compressor of the main and the intermediate stage.
     TCompStatus CompStatus;

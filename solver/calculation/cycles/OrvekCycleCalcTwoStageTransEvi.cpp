@@ -134,7 +134,7 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
         }
     } catch (const evi::ECapTooLow&) {
     } catch (const std::exception&) {
-        Mts.TsucCalc = 0.0;
+        NoSolution();
         return warnings;
     }
 
@@ -150,21 +150,31 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     }
 
     if (!SearchInjectionPressure(pStart, warnings)) {
-        Mts.TsucCalc = 0.0;
+        NoSolution();
         return warnings;
     }
     try {
         FinishResults(warnings);
     } catch (const evi::EEnvelopeError&) {
         warnings.Include(wOutOfEnvelope);
-        Mts.TsucCalc = 0.0;
+        NoSolution();
     } catch (const evi::ECapTooLow&) {
         warnings.Include(wCapTooLow);
-        Mts.TsucCalc = 0.0;
+        NoSolution();
     } catch (const std::exception&) {
-        Mts.TsucCalc = 0.0;
+        NoSolution();
     }
     return warnings;
+}
+
+void OrvekCycleCalcTwoStageTransEvi::NoSolution() {
+    Mts.TsucCalc = 0.0;
+    // Without the MT stage there is no receiver liquid and no gas cooler for
+    // the AC compressors: they do not run either.
+    std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
+    InitCompressorPerformance(Mts.PackPerfIt);
+    Mts.PackCompCap_it = 0.0;
+    Mts.ItDuty = 1.0;
 }
 
 bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings) {

@@ -91,6 +91,8 @@ private:
     double EconLiquidEnthalpy(double J) const;
     void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT);
 
+    //! Marks the point as without solution (TsucCalc 0), its AC stage off.
+    void NoSolution();
     //! The search of the injection pressure; true when solved.
     bool SearchInjectionPressure(double pStart, TWarnings& warnings);
     void FinishResults(TWarnings& warnings);

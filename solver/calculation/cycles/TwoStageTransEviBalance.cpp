@@ -189,7 +189,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     // cannot run here (outside their envelope, no displacement) is left out
     // and says so; the MT and LT stages are balanced without it.
     FAcWarnings = {};
-    Mts.RunTime_it = 1.0;
+    Mts.ItDuty = 1.0;
     bool acStage = econ && FPackModel->NCompModels_it() > 0 && FQeAC > 0.01;
     if (acStage) {
         double DTshIt = Mts.DTshSucIT + Mts.DTshSucITAdd;
@@ -226,7 +226,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
         InitCompressorPerformance(Mts.PackPerfIt);
         Mts.PackCompCap_it = 0.0;
-        Mts.RunTime_it = 1.0;
+        Mts.ItDuty = 1.0;
         H[sp::ItDischarge] = H[sp::Discharge];
         T[sp::ItDischarge] = T[sp::Discharge];
     }

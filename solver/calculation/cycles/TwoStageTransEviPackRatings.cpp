@@ -220,15 +220,15 @@ void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, 
         CalcIntermPackPerformance(pack, R, DTshIt);
     }
     const double mRunning = R.PackPerfIt.mDotComp;
-    R.RunTime_it = 1.0;
+    R.ItDuty = 1.0;
     if (mRunning > mAcKgS * (1.0 + AcFlowTolerance)) {
         // Even the least capacity moves more than the AC load: the
         // compressors run that part of the time, and their flows, power and
         // capacities are the time average.
-        R.RunTime_it = mAcKgS / mRunning;
-        R.PackPerfIt = RunningShareOf(R.PackPerfIt, R.RunTime_it);
-        for (double& cap : R.CompCap_it) cap *= R.RunTime_it;
-        R.PackCompCap_it *= R.RunTime_it;
+        R.ItDuty = mAcKgS / mRunning;
+        R.PackPerfIt = RunningShareOf(R.PackPerfIt, R.ItDuty);
+        for (double& cap : R.CompCap_it) cap *= R.ItDuty;
+        R.PackCompCap_it *= R.ItDuty;
         FAcWarnings.Include(wItPackOnOff);
     } else if (mRunning < mAcKgS * (1.0 - AcFlowTolerance)) {
         FAcWarnings.Include(wParallelCap);

@@ -227,7 +227,7 @@ void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, 
     *Out.COP = it ? R.COP_it : R.COP;
     *Out.f_Q = perf.fQ;
     *Out.PackCompCap = it ? R.PackCompCap_it : R.PackCompCap;
-    *Out.runTime = lt ? level.RunTimeLT : (it ? R.RunTime_it : level.RunTimeMT);
+    *Out.runTime = lt ? level.RunTimeLT : (it ? R.ItDuty : level.RunTimeMT);
     *Out.Tamb = R.TAmbCalc;
     *Out.QeMin = lt ? store.LowestCalcLT()->Qe : (it ? -1.0 : store.LowestCalc().Qe);
 

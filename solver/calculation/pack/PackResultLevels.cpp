@@ -270,7 +270,7 @@ void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackR
     r.PackPerfIt.fQ =
         HeatLossShare(r.PackPerfIt.QComp, r.PackPerfIt.WComp, Mix(lo.PackPerfIt.fQ, hi.PackPerfIt.fQ, wi));
     r.Qe_it = Mix(lo.Qe_it, hi.Qe_it, wi);
-    r.RunTime_it = Mix(lo.RunTime_it, hi.RunTime_it, wi);
+    r.ItDuty = Mix(lo.ItDuty, hi.ItDuty, wi);
     MixArray(r.CompCap_it, lo.CompCap_it, hi.CompCap_it, wi);
     MixArray(r.CompSpeed_it, lo.CompSpeed_it, hi.CompSpeed_it, wi);
 
