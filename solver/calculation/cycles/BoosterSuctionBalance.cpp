@@ -256,6 +256,8 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         const double VAvailable = (1.0 - phi) * VFlashTotal;
         double VRest = VAvailable;
         ShareOutIt(VRest, In);
+        FItRatedVSuc = VAvailable - VRest;
+        FItFlashOpen = (1.0 - In.PhiBypassMin) * VFlashTotal;
         const double VBypassed = VFlashTotal - (VAvailable - VRest);
         FmDotBP = VBypassed / In.vItSuc;
         FPerf_it.VSuc = VAvailable - VRest;
@@ -267,13 +269,18 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         FmDotBP = FmDotCond * Fx_10;
         FmDotEvap = FmDotCond * (1.0 - Fx_10);
         FPerf_it.VSuc = 0.0;
+        FItRatedVSuc = 0.0;
+        FItFlashOpen = 0.0;
     }
     if (RunAC) {
         const double mAvail = In.QeAC / (In.hAcEvOut - FH[sp::SubcooledLiquid]);
         const double VAvailable = mAvail * In.vItSuc;
         double VRest = VAvailable;
         ShareOutIt(VRest, In);
-        FPerf_it.VSuc = VAvailable - VRest;
+        FItRatedVSuc = VAvailable - VRest;
+        // Compressors whose least flow exceeds what the AC load needs run
+        // part of the time: on average they move just that.
+        FPerf_it.VSuc = std::min(FItRatedVSuc, VAvailable);
         FmDotAC = FPerf_it.VSuc / In.vItSuc;
         FmDotCond = mMT + FmDotAC;
         FmDotBP = FmDotCond * Fx_10;
@@ -383,6 +390,7 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
                 FmDotPC = Fx_10 * FmDotCond;
             }
             FmDotBP = Fx_10 * FmDotCond - FmDotPC;
+            FItFlashOpen = (1.0 - In.PhiBypassMin) * Fx_10 * FmDotCond * In.vItSuc;
         } else {
             FmDotCond = mMTnew + mAC;
             FmDotBP = Fx_10 * FmDotCond;
@@ -525,11 +533,13 @@ bool OrvekCycleCalcTranscriticalGbp::RunParallelCompression()
             const double etaVol = comp.Perf().VDisp > 0.0 ? comp.Perf().EtaVol : 0.0;
             Vmin = DivOrZero(comp.MinCapacity(), comp.MaxCapacity()) * comp.V_disp_100() * etaVol;
         }
-        // A compressor runs when the flash gas it takes reaches its least
+        // A compressor runs when the flash gas open to it reaches its least
         // volume flow: a fixed-speed one taking exactly its full flow runs
-        // (equality within a relative 1e-9 counts as reached).
+        // (equality within a relative 1e-9 counts as reached). What the
+        // share-out rated it for may exceed the flash gas there is: the
+        // least flow is compared with the flash gas it would take.
         const double least = FPackModel->MinParallelCap() / 100.0 * Vmin;
-        running = FPerf_it.VSuc > 1e-12 && least <= FPerf_it.VSuc * (1.0 + 1e-9);
+        running = FItFlashOpen > 1e-12 && least <= FItFlashOpen * (1.0 + 1e-9);
     }
     FParallelCompressorRunning = running;
     return running;

@@ -10,6 +10,7 @@
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glacimo {
@@ -47,6 +48,12 @@ void OrvekCycleCalc::ClearResults()
     Fx_10 = 0.0;
     FQLiqSubc = 0.0;
     FLiqBypassCalc = 0.0;
+    // Nothing runs: neither do the intermediate compressors.
+    FQe_it = 0.0;
+    FCOP_it = 0.0;
+    FPackCompCap_it = 0.0;
+    std::fill(FCap_it.begin(), FCap_it.end(), 0.0);
+    FItDuty = 1.0;
     ClearStatePoints();
     FQHeatRecovery = 0.0;
     FPackModel->Condenser().ClearResults();
@@ -161,6 +168,7 @@ void OrvekCycleCalc::StoreResultsDefault(TkemPackResults& PackResults) const
     CompleteTemperatures(PackResults);
     PackResults.Qe_it = FQe_it;
     PackResults.COP_it = FCOP_it;
+    PackResults.ItDuty = FItDuty;
     PackResults.PackCompCap_it = FPackCompCap_it;
 
     const TkemBasicCondenser& model = cond.Condenser();

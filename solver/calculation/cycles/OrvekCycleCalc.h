@@ -181,6 +181,8 @@ protected:
     TStatePoints FmDot{};
     double FQe_it = 0.0;
     double FCOP_it = 0.0;
+    //! Share of the time the intermediate compressors run (1 when throughout).
+    double FItDuty = 1.0;
     TkemCapCombination FCap_it;
     double Fx_10 = 0.0;
 

@@ -40,6 +40,10 @@ namespace {
 constexpr double ShareTolerance = 1e-5;
 constexpr double SuperheatTolerance_K = 0.01;
 constexpr int MaxRatingPasses = 10;
+//! Intermediate compressors running at least this share of the time (1
+//! less the tolerance) count as running throughout: the settling's trifles
+//! neither scale their power nor make them cycle on and off.
+constexpr double ItDutyTolerance = 1e-4;
 
 //! Temperature of a state given by enthalpy and pressure on the given root,
 //! started from TGuess and VGuess where above 0. Units: J/kg, Pa, K, m3/kg.
@@ -561,6 +565,25 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
 
     const bool parallel = IntermLoad == TIntermediateLoad::Parallel;
     const double m_it = parallel ? FmDotPC : FmDotAC;
+    // The compressors move on average what the stage takes: where their
+    // ratings move more (the least speed of a speed-controlled one, or a
+    // parallel stage held to the flash gas there is), they run that share of
+    // the time, and their displacement, power, heat loss, current and
+    // capacities follow it.
+    FItDuty = FItRatedVSuc > 0.0 && m_it > 0.0 ? m_it * vItSuc / FItRatedVSuc : 1.0;
+    if (!(FItDuty < 1.0 - ItDutyTolerance))
+        FItDuty = 1.0;
+    if (FItDuty < 1.0) {
+        FPerf_it.VDisp *= FItDuty;
+        FPerf_it.WComp *= FItDuty;
+        FPerf_it.QComp *= FItDuty;
+        FPerf_it.I *= FItDuty;
+        FPerf_it.VSuc = m_it * vItSuc;
+        FPackCompCap_it *= FItDuty;
+        for (double& cap : FCap_it)
+            cap *= FItDuty;
+        result.Include(wItPackOnOff);
+    }
     bool ok = true;
     const double etaVol = GuardedDiv(FPerf_it.VSuc, FPerf_it.VDisp, ok);
     const double etaIs = GuardedDiv((h2s - FH[sp::ItSuction]) * m_it, FPerf_it.WComp, ok);
@@ -585,6 +608,7 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
 
 void OrvekCycleCalcTranscriticalGbp::NoItStage()
 {
+    FItDuty = 1.0;
     FH[sp::ItDischarge] = UnsetStatePoint;
     FT[sp::ItDischarge] = UnsetStatePoint;
     FH[sp::MixedDischarge] = FH[sp::DischargeLine];

@@ -136,6 +136,13 @@ private:
     //! Kept ratings of the balance's share-outs and the superheat they carry.
     TShareOutMemo FItMemo;
     double FItMemoDTsh = 0.0;
+    //! Suction volume flow the intermediate compressors move at their
+    //! ratings, m³/s: more than their load needs when the least they can
+    //! move exceeds it.
+    double FItRatedVSuc = 0.0;
+    //! Flash gas open to the parallel compressors at the least bypass share,
+    //! m³/s at their suction.
+    double FItFlashOpen = 0.0;
     //! Where the next isentropes of the MT and intermediate compression start.
     TIsentropeStart FMtIsentrope;
     TIsentropeStart FItIsentrope;

@@ -20,15 +20,15 @@ double Share(double Part, double Whole) { return Whole > 0.0 ? Part / Whole : 0.
 
 } // namespace
 
-void AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TIntermediateLoad Load,
-                         const TRefrigerantWrapper& Refrig)
+double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TIntermediateLoad Load,
+                           const TRefrigerantWrapper& Refrig)
 {
     const TStatePoints& mh = Hi.mDot;
     const TStatePoints& H = Hi.H;
     TStatePoints& m = R.mDot;
     TStatePoints& h = R.H;
     if (!(mh[sp::Suction] > 0.0))
-        return;
+        return 1.0;
     // The running share of the time, by the compressors' flow.
     const double w = Share(m[sp::Suction], mh[sp::Suction]);
     h = H;
@@ -52,6 +52,19 @@ void AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInterme
     const double mIt = parallel ? std::min(w * mh[sp::ItDischarge], mVapour) : (mh[sp::ItDischarge] > 0.0 ? mAC : 0.0);
     const double mBypass = parallel ? mVapour - mIt : mVapour;
     const double mMT = mCond - mIt;
+    double itScale = 1.0;
+    if (parallel && mIt < w * mh[sp::ItDischarge]) {
+        // Held to the flash gas there is on average, the parallel
+        // compressors run that much less: their capacity, power and the rest
+        // follow the flow they move.
+        itScale = mIt / (w * mh[sp::ItDischarge]);
+        const double f = itScale;
+        for (double* v : {&R.Qe_it, &R.PackCompCap_it, &R.PackPerfIt.VDisp, &R.PackPerfIt.VSuc, &R.PackPerfIt.WComp,
+                          &R.PackPerfIt.QComp, &R.PackPerfIt.I})
+            *v *= f;
+        for (double& cap : R.CompCap_it)
+            cap *= f;
+    }
 
     m[sp::Suction] = m[sp::Discharge] = m[sp::DischargeLine] = mMT;
     for (const std::size_t i : {sp::GasCoolerOut, sp::ValveIn, sp::ReceiverIn, sp::MixedDischarge, sp::GasCoolerIn})
@@ -71,7 +84,7 @@ void AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInterme
         R.T[i] = two_stage::TemperatureFromHP(Refrig, hNew, R.P[i], GasBranch, R.T[i]);
     };
     if (!(mMT > 0.0))
-        return;
+        return itScale;
     // The suction gathers the MT evaporators, the liquid injection, the LT
     // discharge and the bypass gas; the suction-line heat exchanger adds
     // what the gas-cooler outlet gives off.
@@ -86,6 +99,7 @@ void AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInterme
     const double gasCoolerIn = (mMT * h[sp::Discharge] + mIt * H[sp::ItDischarge]) / mCond;
     stateAt(sp::GasCoolerIn, gasCoolerIn + (H[sp::GasCoolerIn] - H[sp::MixedDischarge]));
     stateAt(sp::MixedDischarge, gasCoolerIn);
+    return itScale;
 }
 
 } // namespace glacimo

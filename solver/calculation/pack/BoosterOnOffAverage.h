@@ -15,7 +15,10 @@ class TRefrigerantWrapper;
 //! left of R's capacity; the receiver's vapour share and the split of the
 //! flash gas stay those of Hi, the flows follow from the nodes, and the
 //! mixed suction and discharge states from their energy balances.
-void AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TIntermediateLoad Load,
-                         const TRefrigerantWrapper& Refrig);
+//! Parallel compressors held to the flash gas of the average run that much
+//! less: their energies in R are scaled down with their flow. Returns that
+//! scale (1 where they are not held), by which their weight shrinks too.
+double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TIntermediateLoad Load,
+                           const TRefrigerantWrapper& Refrig);
 
 } // namespace glacimo
