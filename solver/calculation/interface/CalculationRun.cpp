@@ -151,6 +151,11 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     RunSystemCalculator(Calculator, In, QeReqIT, ssOn, HandleWarnings, *Store);
 
     CheckResultsFinite(*Store, PackSystem.SystemType());
+    {
+        const TProjectLock locked = GetProjectAndLock(projId);
+        AddResultWarnings(*Store, PackSystem.SystemType(), IntermLoad == TIntermediateLoad::AC,
+                          !locked.Project().PackIT.empty(), PackSystem.Properties().Pack().Refrig(), RunWarnings);
+    }
 
     const TProjectLock locked = GetProjectAndLock(projId);
     // A cancel that came after the last check still ends the run: the

@@ -19,6 +19,7 @@ namespace glacimo {
 class DunmereQuarryLibContainer;
 class TkemPackResults;
 class TkemSystemResultsStore;
+class TRefrigerantWrapper;
 
 //! The outputs of GetResults; the caller owns every buffer.
 struct TResultOutputs {
@@ -116,6 +117,15 @@ private:
 //! hand out from Store, the results of a project of CycleType, is not finite
 //! (a run whose results cannot be used).
 void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType CycleType);
+
+//! Adds to Warnings what the results of a run imply for the caller: an AC
+//! load (AcLoadAsked) that no IT compressor serves (HasItCompressors false,
+//! or a configuration without a third stage) gives wCapTooLow on stage 3, or
+//! on the MT stage where there is no stage 3; a compressor suction that is
+//! wet (below the dew enthalpy of R, the project's refrigerant) at any level
+//! gives wSuperheatTooLow on its stage.
+void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool AcLoadAsked,
+                       bool HasItCompressors, const TRefrigerantWrapper& R, TStageWarnings& Warnings);
 
 //! The process-wide solver object, created once (thread-safely) on first use.
 DunmereCycleSolverApi& GetCycleSolverApi();

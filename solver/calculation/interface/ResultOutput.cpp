@@ -6,6 +6,7 @@
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,13 @@ static_assert(SameNumbers(SameWarningBit));
 
 //! Fill of unused exported enthalpy and pressure points.
 constexpr double UnsetPoint = -1e100;
+//! Compressor suctions of the exported layout (every configuration).
+constexpr std::size_t ExportedMtSuction = 0;
+constexpr std::size_t ExportedItSuction = 22;
+constexpr std::size_t ExportedLtSuction = 27;
+//! A suction enthalpy this share below the dew enthalpy is wet: no
+//! warning for round-off at a saturated suction.
+constexpr double WetSuctionMargin = 1e-6;
 
 namespace booster = state_points::booster;
 namespace lt_cycle = state_points::single_stage;
@@ -106,19 +114,25 @@ struct TLevel {
     const TkemPackResults* LT;
     double RunTimeMT;
     double RunTimeLT;
+    double RunTimeIT;
 };
 
 //! The MT and LT results and run times of a result level: weighted, maximum,
-//! any other value minimum.
+//! any other value minimum. The intermediate compressors share the time
+//! between the levels by their own weight; at the weighted level they run
+//! the share of the time their duty gives (1 when throughout).
 TLevel SelectLevel(const TkemSystemResultsStore& Store, std::int32_t propLevel)
 {
     if (!Store.HasLT())
         throw EResultsUnavailable();
     switch (propLevel) {
-    case CSOLVER_LEVEL_WEIGHTED: return {&Store.WeightCalc(), Store.WeightCalcLT(), 1.0, 1.0};
-    case CSOLVER_LEVEL_MAXIMUM: return {&Store.MaxCalc(), Store.MaxCalcLT(), Store.Weight(), Store.WeightLT()};
+    case CSOLVER_LEVEL_WEIGHTED:
+        return {&Store.WeightCalc(), Store.WeightCalcLT(), 1.0, 1.0, Store.WeightCalc().ItDuty};
+    case CSOLVER_LEVEL_MAXIMUM:
+        return {&Store.MaxCalc(), Store.MaxCalcLT(), Store.Weight(), Store.WeightLT(), Store.ItWeight()};
     default:
-        return {&Store.MinCalc(), Store.MinCalcLT(), 1.0 - Store.Weight(), 1.0 - Store.WeightLT()};
+        return {&Store.MinCalc(), Store.MinCalcLT(), 1.0 - Store.Weight(), 1.0 - Store.WeightLT(),
+                1.0 - Store.ItWeight()};
     }
 }
 
@@ -190,13 +204,46 @@ void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType Cycl
     bool finite = Store.HasLT() && std::isfinite(Store.LowestCalc().Qe) && std::isfinite(Store.LowestCalcLT()->Qe);
     for (std::int32_t propLevel = CSOLVER_LEVEL_WEIGHTED; finite && propLevel <= CSOLVER_LEVEL_MINIMUM; ++propLevel) {
         const TLevel level = SelectLevel(Store, propLevel);
-        finite = std::isfinite(level.RunTimeMT) && std::isfinite(level.RunTimeLT) && StageValuesFinite(*level.MT) &&
-                 StageValuesFinite(*level.LT);
+        finite = std::isfinite(level.RunTimeMT) && std::isfinite(level.RunTimeLT) && std::isfinite(level.RunTimeIT) &&
+                 StageValuesFinite(*level.MT) && StageValuesFinite(*level.LT);
         for (std::int32_t propId = CSOLVER_PROP_ENTHALPY; finite && propId <= CSOLVER_PROP_MASS_FLOW; ++propId)
             finite = AllFinite(ExportedPoints(CycleType, level, propId));
     }
     if (!finite)
         throw ESolverError("The calculation gave results that are not finite numbers");
+}
+
+void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool AcLoadAsked,
+                       bool HasItCompressors, const TRefrigerantWrapper& R, TStageWarnings& Warnings)
+{
+    const bool thirdStage = AdmitsItStage(CycleType);
+    if (AcLoadAsked && !thirdStage)
+        Warnings.MTWarnings.Include(wCapTooLow);
+    else if (AcLoadAsked && !HasItCompressors)
+        Warnings.ITWarnings.Include(wCapTooLow);
+
+    // Compressor suctions in the exported layout: LT, MT and IT.
+    struct TSuction {
+        std::size_t Point;
+        TWarnings* Set;
+    };
+    const TSuction suctions[] = {{ExportedLtSuction, &Warnings.LTWarnings},
+                                 {ExportedMtSuction, &Warnings.MTWarnings},
+                                 {ExportedItSuction, &Warnings.ITWarnings}};
+    for (std::int32_t propLevel = 0; propLevel < 3; ++propLevel) {
+        const TLevel level = SelectLevel(Store, propLevel);
+        const TStatePoints H = ExportedPoints(CycleType, level, 1);
+        const TStatePoints P = ExportedPoints(CycleType, level, 2);
+        const TStatePoints m = ExportedPoints(CycleType, level, 4);
+        for (const TSuction& s : suctions) {
+            const double p = P[s.Point];
+            if (!(m[s.Point] > 0.0) || !(p > 0.0) || !(p < R.PCK()) || (s.Set == &Warnings.ITWarnings && !thirdStage))
+                continue;
+            const double hDew = R.HDewP(p, -1, -1);
+            if (H[s.Point] < hDew - WetSuctionMargin * std::fabs(hDew))
+                s.Set->Include(wSuperheatTooLow);
+        }
+    }
 }
 
 void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel,
@@ -227,7 +274,7 @@ void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, 
     *Out.COP = it ? R.COP_it : R.COP;
     *Out.f_Q = perf.fQ;
     *Out.PackCompCap = it ? R.PackCompCap_it : R.PackCompCap;
-    *Out.runTime = lt ? level.RunTimeLT : (it ? R.ItDuty : level.RunTimeMT);
+    *Out.runTime = lt ? level.RunTimeLT : (it ? level.RunTimeIT : level.RunTimeMT);
     *Out.Tamb = R.TAmbCalc;
     *Out.QeMin = lt ? store.LowestCalcLT()->Qe : (it ? -1.0 : store.LowestCalc().Qe);
 

@@ -104,7 +104,8 @@ bool TkemPackResultLevels::WeightBetweenLevels(double Required, double TkemPackR
     FWeight = SameWithin1e12(lo, hi) ? 1.0 : (Required - lo) / (hi - lo);
     const bool onOff = FMinCap == 0;
     FPropWeight = onOff ? 1.0 : FWeight;
-    FMtWeight = FItWeight = FWeight;
+    FMtWeight = FWeight;
+    FItWeight = IntermediateWeight();
     FWeightCalc.TAmbCalc = TAmbK;
     CalcWeightedResults();
     return onOff;

@@ -53,6 +53,9 @@ public:
     virtual void CalcWeightedResults();
     //! The pack's refrigerant, for the temperatures of weighted state points.
     virtual const TRefrigerantWrapper* Refrigerant() const { return nullptr; }
+    //! Weight of the intermediate compressors' part once Weight is set: the
+    //! pack's own unless the intermediate stage serves a load of its own.
+    virtual double IntermediateWeight() const { return FWeight; }
     //! The time-weighted result r of a lower and an upper result: energies
     //! and flows by w, state quantities by wp, intermediate-stage energies by
     //! wi (the weighting of CalcWeightedResults).

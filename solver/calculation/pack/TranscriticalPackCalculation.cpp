@@ -307,8 +307,19 @@ void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
     FContinuous = false;
     if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, FInputData.CondAmb.TAmb + T0C)) {
         FWarnings.Include(wPackOnOff);
-        AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
+        FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
     }
+}
+
+double TkemCompressorPackCalculationTrans::IntermediateWeight() const
+{
+    if (FIntermediateLoad != TIntermediateLoad::AC)
+        return FWeight;
+    const double lo = FMinCalc.Qe_it;
+    const double hi = FMaxCalc.Qe_it;
+    if (SameWithin1e12(lo, hi))
+        return 1.0;
+    return std::clamp((FInputData.QeAC - lo) / (hi - lo), 0.0, 1.0);
 }
 
 void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
@@ -477,7 +488,7 @@ TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_T
         }
         FWarnings.Include(wCapTooLow);
         FWeightCalc.Assign(FMaxCalc);
-        FWeight = FPropWeight = 1.0;
+        FWeight = FPropWeight = FItWeight = 1.0;
     } else if (FirstContinuous()) {
         CalcContinuous();
     } else {

@@ -113,6 +113,9 @@ private:
     void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap);
     double SpeedResidual(double Cap0);
     void SetWeightsFromQe();
+    //! The AC compressors serve a load of their own: their part is weighted
+    //! by the AC capacities of the two levels, not by the MT pack's time.
+    double IntermediateWeight() const override;
     void CalcContinuous();
     //! Where the parallel compressors switch on part-way through the speed
     //! range and the capacity jumps past the load: the speed at the switch

@@ -75,6 +75,7 @@ void TkemSystemResultsStore::CopyLevels(TkemPackResultLevels& PackCalc)
     FMaxCalc->Assign(PackCalc.MaxCalc());
     FWeightCalc->Assign(PackCalc.WeightCalc());
     FWeight = PackCalc.Weight();
+    FItWeight = PackCalc.ItWeight();
     FPropWeight = PackCalc.PropWeight();
     FContinuous = PackCalc.Continuous();
 }

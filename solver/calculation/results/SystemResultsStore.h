@@ -93,6 +93,8 @@ public:
     TkemPackState PackState() const { return FPackState; }
     TkemPackState PackStateLT() const { return FPackStateLT; }
     double Weight() const { return FWeight; }
+    //! The intermediate compressors' share of the time at the upper level.
+    double ItWeight() const { return FItWeight; }
     double PropWeight() const { return FPropWeight; }
     double WeightLT() const { return FWeightLT; }
     double PropWeightLT() const { return FPropWeightLT; }
@@ -143,6 +145,7 @@ private:
     TkemPackState FPackStateLT = psOn;
     double FQeCondLT = 0.0;
     double FWeight = 0.0;
+    double FItWeight = 0.0;
     double FPropWeight = 0.0;
     double FWeightLT = 0.0;
     double FPropWeightLT = 0.0;

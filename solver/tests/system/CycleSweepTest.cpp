@@ -378,7 +378,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
                 EXPECT_TRUE(mt.Warnings != 0 || stMt != CSOLVER_SUCCESS) << "MT delivers " << QeMtOwn << " W";
             }
             // The MT evaporators take the MT load and nothing beyond.
-            EXPECT_LE(QeMtOwn, p.Inputs.QeReqMT + 1e-3 * load) << "MT evaporators";
+            EXPECT_LE(QeMtOwn, p.Inputs.QeReqMT + NodeTolerance * load) << "MT evaporators";
             double acServed = 0.0;
             if (acLoad > 0.0 && hasIt) {
                 // The AC stage meets its load, never more; falling short is
