@@ -9,10 +9,19 @@
 #include "calculation/results/SystemResultsStore.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
 
 namespace glacimo {
+
+namespace {
+
+//! Receiver liquid this much colder than the receiver's saturation (K)
+//! feeds the LT stage as the subcooled liquid it is.
+constexpr double SubcooledReceiverLiquid_K = 0.01;
+
+} // namespace
 
 TCondUnitSystemTwoStageTrans::TCondUnitSystemTwoStageTrans(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
     : TCondUnitSystem(ASystem), FIntermediateLoad(IntermLoad)
@@ -62,10 +71,9 @@ TPackStateLoads TCondUnitSystemTwoStageTrans::LoadsLT()
     return {FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT, FWFreeCoolLT, FWGroundwaterLT};
 }
 
-TkemPackState TCondUnitSystemTwoStageTrans::CalculateLtStage(const TkemDischargeSideAmb& AmbC, double TeLT,
-                                                             double TeMT, double QeReqLT, bool FullCompCap,
-                                                             const THandleCondUnitWarnings& HandleWarnings,
-                                                             double TLiquidK)
+TkemPackState TCondUnitSystemTwoStageTrans::CalculateLtStage(const TkemDischargeSideAmb& AmbC, double TeLT, double TeMT,
+                                                             double QeReqLT, bool FullCompCap, double TLiquidK,
+                                                             const THandleCondUnitWarnings& HandleWarnings)
 {
     FQeRequiredLT = QeReqLT;
     const TkemPackState State =
@@ -105,15 +113,24 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
     TkemPackState StateLT = psNoLoad;
     TkemPackState StateMT = psNoLoad;
     double QcLT = 0.0;
+    // The AC evaporators are fed from the receiver, which therefore lies at
+    // least 1 K above them: for the LT stage's liquid as for the MT cycle.
+    const double TIntermAsked = TInterm;
+    const bool receiverRaised = FIntermediateLoad == TIntermediateLoad::AC && !(TInterm > TeAC + T0C);
+    if (receiverRaised)
+        TInterm = TeAC + T0C + 1.0;
     if (SystemState == ssScheduledOff) {
         FPackCalcMT->InitResults(AmbC.TAmb + T0C);
         FPackCalcLT->InitResults(AmbC.TAmb + T0C);
     } else {
-        StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, HandleWarnings, TInterm);
-        const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
-        FQeRequiredMT = std::max(QeReqMT, 0.0) + QcLtStage;
-        StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, GwCoolingOn, FixedPressure, LoadsMT());
-        if (PackStateCompressorsOn(StateMT)) {
+        const auto stages = [&](double TLiquidK) {
+            StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, TLiquidK, HandleWarnings);
+            const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
+            FQeRequiredMT = std::max(QeReqMT, 0.0) + QcLtStage;
+            StateMT =
+                GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, GwCoolingOn, FixedPressure, LoadsMT());
+            if (!PackStateCompressorsOn(StateMT))
+                return;
             const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
             TWarnings Warnings = CalculateTranscritical(
                 FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(), TeMT, TeAC, PgcPa / PaPerBar,
@@ -122,10 +139,24 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             // cannot carry even the LT pack's heat; a flow near 0 is
             // legitimate when only the LT heat loads the MT pack.
             CheckFlowRatio(*FPackCalcMT, state_points::booster::MtEvapOut, -0.01, AmbC.TAmb + T0C, Warnings);
+            if (receiverRaised)
+                Warnings.Include(wFlashTankPressureLimited);
             HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
+        };
+        stages(TInterm);
+        // The LT stage takes the receiver's liquid as saturated at its
+        // temperature. A gas cooler that subcools the liquid below it forms
+        // no flash gas and fills the receiver with colder liquid: the LT
+        // stage again with that liquid, and the MT cycle with its flow.
+        const double hLiquid = FPackCalcMT->WeightCalc().H[state_points::booster::ReceiverLiquid];
+        if (PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT) && hLiquid > 0.0) {
+            const double TLiquidK = PackMT().Refrig().TBubH(hLiquid, TInterm);
+            if (TLiquidK > 0.0 && TLiquidK < TInterm - SubcooledReceiverLiquid_K)
+                stages(TLiquidK);
         }
         QcLT = FPackCalcLT->WeightCalc().Qc;
     }
+    TInterm = TIntermAsked;
     ResStore.AddResults(*FPackCalcMT, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT,
                         QcLT, FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState, StateMT);
     ResStore.AddResultsLT(*FPackCalcLT, RefPumpPowLT, SecPumpPowLT, FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT,

@@ -52,10 +52,16 @@ protected:
     TPackStateLoads LoadsMT();
     TPackStateLoads LoadsLT();
     //! The LT pack of a two-stage system, as in the booster: runs when it has
-    //! a load (or full capacity); the callback follows its calculation. Its
-    //! liquid comes from the receiver at TLiquidK (K); TeLT, TeMT in °C.
+    //! a load (or full capacity); the callback follows its calculation.
+    //! The LT stage fed with liquid saturated at TLiquidK (K), or at the
+    //! receiver temperature.
     TkemPackState CalculateLtStage(const TkemDischargeSideAmb& AmbC, double TeLT, double TeMT, double QeReqLT,
-                                   bool FullCompCap, const THandleCondUnitWarnings& HandleWarnings, double TLiquidK);
+                                   bool FullCompCap, double TLiquidK, const THandleCondUnitWarnings& HandleWarnings);
+    TkemPackState CalculateLtStage(const TkemDischargeSideAmb& AmbC, double TeLT, double TeMT, double QeReqLT,
+                                   bool FullCompCap, const THandleCondUnitWarnings& HandleWarnings)
+    {
+        return CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, FullCompCap, TInterm, HandleWarnings);
+    }
     //! Adds wCapTooLow and clears the levels when the flow ratio of state
     //! point Point to point 0 is below Limit while point 0 carries flow;
     //! true then.

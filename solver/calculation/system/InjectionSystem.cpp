@@ -76,7 +76,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         const double TLiquidK = FMtInjType == TVapourInjection::Flash
                                     ? TInterm
                                     : HeldReceiverTemperature(TInterm, TeMTK, TeACK, QeReqAC).TK;
-        StateLT = CalculateLtStage(AmbC, TeLTK - T0C, TeMTK - T0C, QeReqLT, LtFullCap, HandleWarnings, TLiquidK);
+        StateLT = CalculateLtStage(AmbC, TeLTK - T0C, TeMTK - T0C, QeReqLT, LtFullCap, TLiquidK, HandleWarnings);
         const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
         FQeRequiredMT = QeReqMT + QcLtStage;
         StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
