@@ -1,8 +1,9 @@
 // Every configuration's design point and the standard booster's year against
-// the stored results of the reference head: a change of the numerics (guesses,
-// derivatives, iteration paths) must find the same roots within the solver's
-// stopping tolerances. Regenerate the stored file with the
-// solver_golden_update target only where results are meant to change.
+// the stored results of the reference head: a change detector. Any change of
+// a result beyond round-off shows, whether it comes from the physics or from
+// the numerics (guesses, derivatives, iteration paths); regenerate the stored
+// file with the solver_golden_update target, in a commit of its own that says
+// why the values moved, only where results are meant to change.
 
 #include "../exports/ExportsTestSupport.h"
 
@@ -16,11 +17,11 @@
 namespace glacimo::test {
 namespace {
 
-//! The outer solves stop within 0.3 % of the capacity they search; the
-//! results that follow from a root found there may differ by as much.
-constexpr double RelativeTolerance = 5e-3;
-//! For values near zero (differences, shares, empty slots).
-constexpr double AbsoluteTolerance = 1e-6;
+//! Round-off only: the same build of the same code gives the same values,
+//! and a change that moves a result moves it by far more.
+constexpr double RelativeTolerance = 1e-9;
+//! For values that should be zero (empty slots, cancelled differences).
+constexpr double AbsoluteTolerance = 1e-12;
 
 bool WithinTolerance(double Expected, double Actual)
 {
