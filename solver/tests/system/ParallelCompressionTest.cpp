@@ -3,7 +3,8 @@
 // valve takes the rest, and the plant needs less power than the same booster
 // without it. Where it fits within the flash gas only above some speed of the
 // MT pack and the load falls into the capacity jump it makes there, it runs
-// part of the time.
+// part of the time. A speed-controlled one whose least speed moves more than
+// the flash gas stays off.
 
 #include "BalanceSheets.h"
 #include "../exports/ExportsTestSupport.h"
@@ -77,6 +78,56 @@ INSTANTIATE_TEST_SUITE_P(SmallerThanTheFlashGas, FixedSpeedParallel,
                          [](const ::testing::TestParamInfo<FixedSpeedCase>& info) {
                              return "product" + std::to_string(info.param.product) + "_at" +
                                     std::to_string(static_cast<int>(info.param.ambC)) + "C";
+                         });
+
+//! A speed-controlled parallel compressor whose least speed moves more than
+//! the flash gas: it stays off and the bypass valve takes the flash gas, so
+//! the plant draws what the same booster without it draws; where the flash
+//! gas reaches its least flow it runs and saves power.
+struct SpeedControlledCase {
+    double ambC;
+    bool runs;
+};
+
+class SpeedControlledParallel : public ::testing::TestWithParam<SpeedControlledCase> {
+protected:
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+};
+
+TEST_P(SpeedControlledParallel, RunsOnlyWhereTheFlashGasReachesItsLeastFlow)
+{
+    const SpeedControlledCase c = GetParam();
+    example::ExamplePoint parallel = example::DesignPoint(BOOSTER_PARALLEL, T0 + c.ambC);
+    parallel.Stages.back().Products = {2011};
+    const example::ExamplePoint standard = example::DesignPoint(STANDARD_BOOSTER, T0 + c.ambC);
+    const std::int32_t idStd = S.Create(standard);
+    ASSERT_EQ(S.Calculate(idStd, standard.Inputs), CSOLVER_SUCCESS);
+    const std::int32_t idPar = S.Create(parallel);
+    ASSERT_EQ(S.Calculate(idPar, parallel.Inputs), CSOLVER_SUCCESS);
+    ExportedPoints m{};
+    ASSERT_EQ(F.GetStatePoints(idPar, 4, 0, CSOLVER_MAX_STATE_POINTS, m.data()), CSOLVER_SUCCESS);
+    StageResults it;
+    ASSERT_EQ(S.Results(idPar, CSOLVER_STAGE_IT, 0, it), CSOLVER_SUCCESS);
+    const double WStandard = PlantPower(S, idStd, false);
+    const double WParallel = PlantPower(S, idPar, true);
+    if (c.runs) {
+        EXPECT_GT(m[22], 0.0) << "IT suction flow";
+        EXPECT_LT(WParallel, WStandard);
+    } else {
+        EXPECT_EQ(m[22], 0.0) << "IT suction flow";
+        EXPECT_EQ(it.WComp, 0.0);
+        EXPECT_NEAR(WParallel, WStandard, 1e-3 * WStandard);
+    }
+    EXPECT_EQ(F.ProjectClose(idStd), CSOLVER_SUCCESS);
+    EXPECT_EQ(F.ProjectClose(idPar), CSOLVER_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Product2011, SpeedControlledParallel,
+                         ::testing::Values(SpeedControlledCase{10.0, false}, SpeedControlledCase{15.0, false},
+                                           SpeedControlledCase{25.0, true}, SpeedControlledCase{32.0, true}),
+                         [](const ::testing::TestParamInfo<SpeedControlledCase>& row) {
+                             return "at" + std::to_string(static_cast<int>(row.param.ambC)) + "C";
                          });
 
 class ParallelSwitch : public ::testing::Test {
