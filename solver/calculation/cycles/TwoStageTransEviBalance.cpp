@@ -218,10 +218,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
             acStage = false;
         }
     }
-    if (econ && FQeAC > 0.01 && FPackModel->NCompModels_it() == 0) {
-        // An AC load without compressors to serve it is left out, and said so.
-        FAcWarnings = TWarnings{wParallelCap};
-    }
     if (!acStage) {
         std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
         InitCompressorPerformance(Mts.PackPerfIt);
