@@ -160,7 +160,7 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EconomiserAcStage, ::testing::ValuesIn(Rows),
-                         [](const ::testing::TestParamInfo<AcRow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AcRow>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace glacimo::test
