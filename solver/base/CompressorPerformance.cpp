@@ -63,6 +63,15 @@ void InitCompressorPerformance(TCompressorPerformance& Perf)
     Perf.ZeroEnergy();
 }
 
+TCompressorPerformance RunningShareOf(const TCompressorPerformance& Perf, double Share)
+{
+    TCompressorPerformance r = Perf;
+    for (double* v : {&r.QComp, &r.WComp, &r.mDotComp, &r.mDotSuc, &r.mDotInj, &r.mDotLiq, &r.VSuc, &r.VInj, &r.VDisp,
+                      &r.WFan, &r.I})
+        *v *= Share;
+    return r;
+}
+
 TCompressorPerformance AddCompressorPerformance(const TCompressorPerformance& A,
                                                 const TCompressorPerformance& B)
 {

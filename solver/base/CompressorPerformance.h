@@ -53,6 +53,11 @@ TCompressorPerformance operator+(const TCompressorPerformance& A, const TCompres
 
 //! Sets `Perf` to the performance of a compressor that does nothing (ZeroEnergy).
 void InitCompressorPerformance(TCompressorPerformance& Perf);
+//! The time average of a compressor that runs the share Share (0 to 1) of the
+//! time at Perf and stands still otherwise: flows, volumes, powers and current
+//! scaled by Share; the efficiencies, the power factor and fQ those of Perf.
+//! Units: Share 1.
+TCompressorPerformance RunningShareOf(const TCompressorPerformance& Perf, double Share);
 //! A + B.
 TCompressorPerformance AddCompressorPerformance(const TCompressorPerformance& A,
                                                 const TCompressorPerformance& B);

@@ -28,6 +28,19 @@ double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
 } // namespace
 
+THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW) {
+    THeldReceiverTemperature held{TintermK, false};
+    if (held.TK <= TeMtK) {
+        held.TK = TeMtK + 1.0;
+        held.raised = true;
+    }
+    if (QeAcW > 0.0 && held.TK <= TeAcK) {
+        held.TK = TeAcK + 1.0;
+        held.raised = true;
+    }
+    return held;
+}
+
 OrvekCycleCalcTwoStageTransEvi::OrvekCycleCalcTwoStageTransEvi(TkemCompressorPackModel& APackModel)
     : TwoStageCycleCalc(APackModel, TFanSpeeds::None) {}
 
@@ -89,15 +102,10 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
         FFloatReceiverPressure = true;
     } else {
         FFloatReceiverPressure = false;
-        Mts.TLiquid = AInputsMT.TintermK;
-        if (Mts.TLiquid <= AInputsMT.TeK) {
-            Mts.TLiquid = AInputsMT.TeK + 1.0;
-            warnings.Include(wFlashTankPressureLimited);
-        }
-        if (FQeAC > 0.0 && Mts.TLiquid <= AInputsMT.TeItK) {
-            Mts.TLiquid = AInputsMT.TeItK + 1.0;
-            warnings.Include(wFlashTankPressureLimited);
-        }
+        const THeldReceiverTemperature held =
+            HeldReceiverTemperature(AInputsMT.TintermK, AInputsMT.TeK, AInputsMT.TeItK, FQeAC);
+        Mts.TLiquid = held.TK;
+        if (held.raised) warnings.Include(wFlashTankPressureLimited);
         Mts.pLiq = refrig.PDewT(Mts.TLiquid);
     }
 
@@ -126,7 +134,7 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
         }
     } catch (const evi::ECapTooLow&) {
     } catch (const std::exception&) {
-        Mts.TsucCalc = 0.0;
+        NoSolution();
         return warnings;
     }
 
@@ -142,21 +150,31 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     }
 
     if (!SearchInjectionPressure(pStart, warnings)) {
-        Mts.TsucCalc = 0.0;
+        NoSolution();
         return warnings;
     }
     try {
         FinishResults(warnings);
     } catch (const evi::EEnvelopeError&) {
         warnings.Include(wOutOfEnvelope);
-        Mts.TsucCalc = 0.0;
+        NoSolution();
     } catch (const evi::ECapTooLow&) {
         warnings.Include(wCapTooLow);
-        Mts.TsucCalc = 0.0;
+        NoSolution();
     } catch (const std::exception&) {
-        Mts.TsucCalc = 0.0;
+        NoSolution();
     }
     return warnings;
+}
+
+void OrvekCycleCalcTwoStageTransEvi::NoSolution() {
+    Mts.TsucCalc = 0.0;
+    // Without the MT stage there is no receiver liquid and no gas cooler for
+    // the AC compressors: they do not run either.
+    std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
+    InitCompressorPerformance(Mts.PackPerfIt);
+    Mts.PackCompCap_it = 0.0;
+    Mts.ItDuty = 1.0;
 }
 
 bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings) {
@@ -228,6 +246,7 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     }
     // The final point with the capacities expressed as displacement shares.
     Evaluate(Mts.pInj, true);
+    warnings += FAcWarnings;
 
     two_stage::TPointSet& s = FPoints;
     auto& P = s.P;

@@ -21,6 +21,21 @@ namespace glacimo {
 class TkemCompressorPackModel;
 class TRefrigerantWrapper;
 
+//! The temperature a receiver that does not float with the injection
+//! pressure is held at. Units: K.
+struct THeldReceiverTemperature {
+    double TK = 0.0;
+    //! The intermediate temperature asked for was raised to reach TK.
+    bool raised = false;
+};
+
+//! The intermediate temperature TintermK, raised to 1 K above the MT
+//! evaporating temperature TeMtK where it is not above it, and with an AC load
+//! (QeAcW above 0) to 1 K above the AC evaporating temperature TeAcK likewise:
+//! the receiver's liquid must still evaporate in every evaporator it feeds.
+//! Units: K, W.
+THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW);
+
 class OrvekCycleCalcTwoStageTransEvi : public TwoStageCycleCalc {
 public:
     //! For the MT pack (not owned); the MT result's capacity, status and
@@ -54,6 +69,12 @@ private:
     void SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R, double& VRest, double DTshTot,
                            double PDiscC, double TSucC);
     void SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double pItDisc, double pItSuc);
+    //! The IT compressors of the MT result serve the AC flow mAcKgS (kg/s,
+    //! specific volume vItM3Kg m3/kg at their suction): shared out, rated at
+    //! the capacities shared out, and run part of the time when even their
+    //! least capacity moves more. Adds the AC stage's warnings to
+    //! FAcWarnings; raises what the ratings raise.
+    void ServeAcLoad(double mAcKgS, double vItM3Kg, double& DTshIt);
 
     // ---- Evaluation of the state points for the current Mts.pInj.
     void Balance(bool ConvSpeedCap);
@@ -70,6 +91,8 @@ private:
     double EconLiquidEnthalpy(double J) const;
     void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT);
 
+    //! Marks the point as without solution (TsucCalc 0), its AC stage off.
+    void NoSolution();
     //! The search of the injection pressure; true when solved.
     bool SearchInjectionPressure(double pStart, TWarnings& warnings);
     void FinishResults(TWarnings& warnings);
@@ -81,6 +104,9 @@ private:
     double FQeAC = 0.0;
     const TCycleInputsTransCu* FInputsMT = nullptr;
     const TCycleInputsSubCu* FInputsLT = nullptr;
+    //! Warnings of the AC stage at the last evaluation: cycling compressors,
+    //! a load above their capacity, or a stage dropped for its envelope.
+    TWarnings FAcWarnings;
     //! Residual of the injection mode at the last evaluation.
     double FLastResidual = 0.0;
     //! Each residual evaluation settles the suction enthalpy at its pressure.

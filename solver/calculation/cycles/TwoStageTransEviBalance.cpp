@@ -185,8 +185,13 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
 
     const double mMt = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
 
-    // 8. AC stage, served by the IT compressors.
-    if (econ && FPackModel->NCompModels_it() > 0 && FQeAC > 0.01) {
+    // 8. AC stage, served by the IT compressors. A stage whose compressors
+    // cannot run here (outside their envelope, no displacement) is left out
+    // and says so; the MT and LT stages are balanced without it.
+    FAcWarnings = {};
+    Mts.ItDuty = 1.0;
+    bool acStage = econ && FPackModel->NCompModels_it() > 0 && FQeAC > 0.01;
+    if (acStage) {
         double DTshIt = Mts.DTshSucIT + Mts.DTshSucITAdd;
         T[sp::AcEvapIn] = Mts.TeItK;
         H[sp::AcEvapIn] = Mts.hLiqCalc;
@@ -198,13 +203,26 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
                                                    : FMemo.HTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
         const double vIt = FMemo.VTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
         const double mAc = FQeAC / (H[sp::AcEvapOut] - H[sp::AcEvapIn]);
-        CalcIntermPackPerformance(*FPackModel, Mts, DTshIt);
-        double vRest = mAc * vIt;
-        SetIntermStagePackCapacities(vRest, DTshIt, pDis, P[sp::ItSuction]);
-        CalcIntermDischarge(Mts, H[sp::ItDischarge], T[sp::ItDischarge], T[sp::ItSuction]);
-    } else {
+        try {
+            ServeAcLoad(mAc, vIt, DTshIt);
+            CalcIntermDischarge(Mts, H[sp::ItDischarge], T[sp::ItDischarge], T[sp::ItSuction]);
+        } catch (const evi::EEnvelopeError&) {
+            FAcWarnings = TWarnings{wParallelOutOfenvelope};
+            acStage = false;
+        } catch (const evi::ECapTooLow&) {
+            // No displacement: a rating the catalogue refused (a negative
+            // status) is a point outside the compressor's envelope.
+            const bool refused = std::any_of(Mts.CompStatus_it.begin(), Mts.CompStatus_it.end(),
+                                             [](auto status) { return status < 0; });
+            FAcWarnings = TWarnings{refused ? wParallelOutOfenvelope : wParallelCap};
+            acStage = false;
+        }
+    }
+    if (!acStage) {
         std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
-        Mts.PackPerfIt.mDotComp = 0.0;
+        InitCompressorPerformance(Mts.PackPerfIt);
+        Mts.PackCompCap_it = 0.0;
+        Mts.ItDuty = 1.0;
         H[sp::ItDischarge] = H[sp::Discharge];
         T[sp::ItDischarge] = T[sp::Discharge];
     }
@@ -306,6 +324,12 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     // 17.
     T[sp::LtLiquid] = T[sp::LiquidLine];
     H[sp::LtLiquid] = H[sp::MtEvapIn] = H[sp::LtEvapIn] = H[sp::AcEvapIn] = H[sp::LiquidLine];
+    // The AC evaporator lies close below the receiver: the liquid may reach
+    // it still subcooled, so its inlet temperature follows from its state.
+    if (acStage) {
+        T[sp::AcEvapIn] =
+            two_stage::TemperatureFromHP(refrig, H[sp::AcEvapIn], P[sp::AcEvapIn], Liquid, T[sp::AcEvapIn], memo);
+    }
     m[sp::LtInjectionIn] = 0.0;
     T[sp::LtEvapIn] = Lts.TeK;
     two_stage::EvaporatorGas(refrig, FPoints, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, Mts.TeK, Mts.DTshSuc,

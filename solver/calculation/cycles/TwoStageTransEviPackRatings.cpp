@@ -20,6 +20,10 @@ constexpr double OffCapacity = 0.001;
 //! A rating that lowers the injection pressure by more than this sets the
 //! pack's highest injection pressure. Units: Pa.
 constexpr double InjectionLimitDropPa = 50000.0;
+//! The IT compressors cycle on and off when their least capacity moves more
+//! than this share above the AC flow; the AC stage is short of its load when
+//! they move less than this share below it.
+constexpr double AcFlowTolerance = 0.01;
 //! Supply voltage of the share-out ratings. Units: V.
 constexpr double ShareOutVoltage = 400.0;
 
@@ -38,6 +42,11 @@ bool FailedEnvelope(const TkemCompressorModel& comp) {
 double& Entry(TkemCapCombination& caps, int i) {
     if (static_cast<std::size_t>(i) >= caps.size()) caps.resize(static_cast<std::size_t>(i) + 1, 0.0);
     return caps[static_cast<std::size_t>(i)];
+}
+
+//! Every IT compressor of the pack at its full capacity.
+void SetFullCapacities(TkemCompressorPackModel& pack, TkemPackResults& R) {
+    for (int i = 0; i < pack.NCompModels_it(); ++i) Entry(R.CompCap_it, i) = pack.GetCompressor_it(i).MaxCapacity();
 }
 
 template <class T>
@@ -180,6 +189,50 @@ void OrvekCycleCalcTwoStageTransEvi::SetIntermStagePackCapacities(double& VRest,
         comp.CompEfficiency(pItSuc, pItDisc, pInj, 0.0, Cap, 0.0, ShareOutVoltage, DTsh);
     };
     ShareOutSuctionVolume(ShareOutList(*FPackModel, true), Mts.CompCap_it, VRest, rate, TShareOutSearch::Brent);
+}
+
+void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, double& DTshIt) {
+    TkemCompressorPackModel& pack = *FPackModel;
+    TkemPackResults& R = Mts;
+    // The share-out reads each compressor's volume flow from its last
+    // rating: every one is rated at full capacity at this point's pressures.
+    // Full capacity may lie outside the envelope where a lower one does not:
+    // only the rating at the capacities shared out decides.
+    SetFullCapacities(pack, R);
+    try {
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    } catch (const evi::EEnvelopeError&) {
+    } catch (const evi::ECapTooLow&) {
+    }
+    double vRest = mAcKgS * vItM3Kg;
+    SetIntermStagePackCapacities(vRest, DTshIt, R.pDisc, R.pSucIT > 100.0 ? R.pSucIT : R.pSuc);
+    // Flow and power are those of the capacities the stage reports. Where
+    // the compressors cannot run at those (a low speed outside the envelope
+    // at a low pressure ratio), they run at full capacity part of the time if
+    // they can.
+    try {
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    } catch (const evi::EEnvelopeError&) {
+        SetFullCapacities(pack, R);
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    } catch (const evi::ECapTooLow&) {
+        SetFullCapacities(pack, R);
+        CalcIntermPackPerformance(pack, R, DTshIt);
+    }
+    const double mRunning = R.PackPerfIt.mDotComp;
+    R.ItDuty = 1.0;
+    if (mRunning > mAcKgS * (1.0 + AcFlowTolerance)) {
+        // Even the least capacity moves more than the AC load: the
+        // compressors run that part of the time, and their flows, power and
+        // capacities are the time average.
+        R.ItDuty = mAcKgS / mRunning;
+        R.PackPerfIt = RunningShareOf(R.PackPerfIt, R.ItDuty);
+        for (double& cap : R.CompCap_it) cap *= R.ItDuty;
+        R.PackCompCap_it *= R.ItDuty;
+        FAcWarnings.Include(wItPackOnOff);
+    } else if (mRunning < mAcKgS * (1.0 - AcFlowTolerance)) {
+        FAcWarnings.Include(wParallelCap);
+    }
 }
 
 } // namespace glacimo

@@ -89,7 +89,13 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
     r.T = hi.T;
     const double dhMtEvap = H[sp::MtEvapOut] - H[sp::MtEvapIn];
     const double QeMtEvapHi = mh[sp::MtEvapIn] * dhMtEvap;
-    const double mMtEvap = dhMtEvap > 0.0 ? std::max(r.Qe - (hi.Qe - QeMtEvapHi), 0.0) / dhMtEvap : 0.0;
+    // The heat the LT flow brings to the MT stage, the same while it runs.
+    const double QeLtHeat = hi.Qe - QeMtEvapHi;
+    // The weight lets the pack run longer for the flash gas of the AC liquid
+    // (its parasitic load); the MT evaporators take the requirement and no
+    // more.
+    r.Qe = std::min(r.Qe, RequiredQe());
+    const double mMtEvap = dhMtEvap > 0.0 ? std::max(r.Qe - QeLtHeat, 0.0) / dhMtEvap : 0.0;
     for (const std::size_t i : {sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine})
         m[i] = mMtEvap;
     // Receiver liquid: every liquid consumer.

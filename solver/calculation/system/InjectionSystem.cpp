@@ -3,6 +3,7 @@
 #include "base/SuctionSide.h"
 #include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
+#include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TransEviPackCalculation.h"
@@ -70,8 +71,12 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         FPackCalcMT->InitResults(Amb.TAmb);
         FPackCalcLT->InitResults(Amb.TAmb);
     } else {
-        StateLT =
-            CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), QeReqLT, LtFullCap, HandleWarnings);
+        // The LT liquid comes from the receiver at the temperature the cycle
+        // will hold it at (the flash tank floats: there the one asked for).
+        const double TLiquidK = FMtInjType == TVapourInjection::Flash
+                                    ? TInterm
+                                    : HeldReceiverTemperature(TInterm, TeMTK, TeACK, QeReqAC).TK;
+        StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), QeReqLT, LtFullCap, TLiquidK, HandleWarnings);
         const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
         FQeRequiredMT = QeReqMT + QcLtStage;
         StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
@@ -91,9 +96,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                                                      TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC, QeReqMT,
                                                      CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             }
-            const double QeLtBalance = Balance.WeightCalcLT().Qe;
-            const double ratio = QeReqLT < QeLtBalance - 10.0 ? std::min(QeReqLT / QeLtBalance, 1.0) : 1.0;
-            Balance.CorrectWeight(Balance.WeightCalcLT().Qc * ratio + QeReqMT);
+            // The MT stage carries the heat of the LT flow its state points
+            // hold (the LT stage reports that flow's capacity).
+            Balance.CorrectWeight(Balance.WeightCalcLT().Qc + QeReqMT);
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
             // stage only lifts the LT heat and its evaporators carry nothing.

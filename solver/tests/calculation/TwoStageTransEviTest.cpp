@@ -155,7 +155,15 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         EXPECT_EQ(r.mt.H, r.lt.H);
         EXPECT_EQ(r.mt.mDot, r.lt.mDot);
         if (c.QeAC > 0.0) {
-            EXPECT_GT(M.Qe_it, 0.0);
+            // An AC stage whose compressors are outside their envelope here
+            // (a gas-cooler pressure below their least discharge pressure) is
+            // left out and says so; otherwise it serves its load.
+            if (w.Contains(wParallelOutOfenvelope)) {
+                EXPECT_EQ(M.Qe_it, 0.0);
+                EXPECT_EQ(M.PackPerfIt.WComp, 0.0);
+            } else {
+                EXPECT_NEAR(M.Qe_it, c.QeAC, 0.01 * c.QeAC);
+            }
         }
     }
     EXPECT_GT(solved, 0);
@@ -378,6 +386,60 @@ TEST_F(TwoStageTransEvi, EconomiserWarmerThanItsPinchCarriesTheInjectionFlow) {
     EXPECT_NEAR(r.mt.mDot[16], r.mt.PackPerf.mDotInj, 1e-12);
     EXPECT_LE(test::SuctionFlowMismatch(r.mt), 1e-9);
 }
+
+//! An economiser system with an AC load over the ambient.
+struct TEconomiserCase {
+    const char* name;
+    std::vector<std::string> it;
+    double QeAC;  //!< W
+    double TeAcK;
+};
+
+class EconomiserInjectionFlow : public TwoStageTransEvi, public ::testing::WithParamInterface<TEconomiserCase> {};
+
+//! Where the economiser is held at its pinch, the vapour it evaporates is what
+//! the MT compressors' injection ports take, and the suction flow reaching the
+//! compressors is what they rate: the injection pressure search ends with
+//! both settled, not at the pressure where the suction enthalpy of an earlier
+//! evaluation happened to balance.
+TEST_P(EconomiserInjectionFlow, EconomiserFeedsThePortsWhatTheyTake) {
+    const TEconomiserCase& c = GetParam();
+    auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TE", "QJ28KD-TE"}, c.it);
+    auto lt = test::CataloguePack(*catalogue, {"CTL-100"});
+    OrvekCycleCalcTwoStageTransEvi cycle(*mt);
+    cycle.InitCalculations(*lt);
+    int held = 0;
+    for (double TAmbC = 0.0; TAmbC <= 45.0; TAmbC += 2.5) {
+        for (const double capacity : {100.0, 50.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", ambient " << TAmbC << " C, MT at " << capacity << " %");
+            TCycleInputsTransCu in = MtInputs(*mt, TAmbC + 273.15, c.QeAC);
+            in.TeItK = c.TeAcK;
+            in.TintermK = 273.15;
+            in.CompCap = {100.0, capacity};
+            const TWarnings w = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Econ);
+            const TkemPackResults& M = cycle.MtResults();
+            // Held at its pinch: solved, not limited, and the injection
+            // pressure inside its range (at its highest the economiser may
+            // still offer a little more than the ports take).
+            if (M.TsucCalc == 0.0 || w.Contains(wInjPressureLimited) || M.pInj >= M.pInjPaMax - 1.0) continue;
+            ++held;
+            const TResults r = Store(cycle);
+            const TkemPackResults& R = r.mt;
+            EXPECT_LE(std::fabs(R.mDot[18] - R.PackPerf.mDotInj), 1e-3 * R.PackPerf.mDotSuc)
+                << "economiser " << R.mDot[18] << " kg/s, injection ports " << R.PackPerf.mDotInj << " kg/s";
+            EXPECT_LE(test::SuctionFlowMismatch(R), 1e-3);
+        }
+    }
+    EXPECT_GT(held, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcLoads, EconomiserInjectionFlow,
+    ::testing::Values(TEconomiserCase{"no AC", {}, 0.0, 278.15},
+                      TEconomiserCase{"AC 5 kW on CTI-090 at 0 C", {"CTI-090"}, 5000.0, 273.15},
+                      TEconomiserCase{"AC 20 kW on CTI-180 [INV] at 5 C", {"CTI-180 [INV]"}, 20000.0, 278.15},
+                      TEconomiserCase{"AC 40 kW on two CTI-090 at 10 C", {"CTI-090", "CTI-090"}, 40000.0, 283.15}),
+    [](const testing::TestParamInfo<TEconomiserCase>& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(TwoStageTransEvi, CompressorsOffDischargeAtTheSuctionState) {
     auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});

@@ -603,11 +603,7 @@ TEST_P(ThirdStageSweep, BalancesLoadsAndPlantCop)
 
 INSTANTIATE_TEST_SUITE_P(Configuration1, ThirdStageSweep, ::testing::ValuesIn(AcRows(STANDARD_BOOSTER)),
                          ThirdStageRowName);
-// The economiser injection's AC stage does not balance yet: its economiser,
-// its IT compressors' ratings and envelope, its LT stage at the raised
-// receiver and its stage-3 capacities at levels without IT flow fail these
-// rows. Enable them (drop DISABLED_) with the mends that make them pass.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Configuration3, ThirdStageSweep, ::testing::ValuesIn(AcRows(TAVRIN_QVI_ECO)),
+INSTANTIATE_TEST_SUITE_P(Configuration3, ThirdStageSweep, ::testing::ValuesIn(AcRows(TAVRIN_QVI_ECO)),
                          ThirdStageRowName);
 INSTANTIATE_TEST_SUITE_P(ParallelCompression, ThirdStageSweep, ::testing::ValuesIn(ParallelRows()),
                          ThirdStageRowName);
