@@ -6,7 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include "shell/SystemDiagramController.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>

@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 
 #include "calculation/control/MainWindowStates.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QLayout>

@@ -7,7 +7,7 @@
 #include "foundation/units/QuantityText.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "results/PropertyPlot.h"
-#include "shell/WelcomeWidget.h"
+#include "pages/WelcomeWidget.h"
 
 #include "support/QStringPrinter.h"
 
