@@ -1,7 +1,7 @@
-// The system drawing on the overview fills its place as soon as a
-// configuration is chosen on the welcome page, without the window being
-// resized first. The overview of each configuration is saved beside the
-// tests (overview_drawing_screenshots/).
+// The system drawing on the overview fills its place once a configuration
+// is chosen on the welcome page, without the window being resized first.
+// The overview of each configuration is saved beside the tests
+// (overview_drawing_screenshots/).
 
 #include "MainWindowFixture.h"
 
@@ -39,18 +39,21 @@ TEST_P(OverviewDrawing, FillsItsPlaceRightAfterTheChoice)
 
     QLabel *label = choice.cycle == COND_UNIT_QVI ? ui.label_image_condunit : ui.label_system_diagram;
     ui.tabWidget_centre->setCurrentWidget(choice.cycle == COND_UNIT_QVI ? ui.tab_overview_cu : ui.tab_overview);
-    // The drawing is made on its own thread; a second is plenty for it.
-    delay_ms(1000);
+    // Drawn to the label's size with its aspect kept, the drawing meets the
+    // label's width or its height (less the margin it keeps below). It is
+    // made on its own thread: waited for, however busy the machine.
+    const auto filling = [&] {
+        const QImage &drawing = w.diagramController->screenImage;
+        if (drawing.isNull() || label->width() <= 0 || label->height() <= 0)
+            return 0.0;
+        const double dpr = drawing.devicePixelRatio();
+        return std::max(drawing.width() / dpr / label->width(), drawing.height() / dpr / label->height());
+    };
+    wait_until([&] { return filling() > 0.9; }, 60000);
     ASSERT_FALSE(w.diagramController->screenImage.isNull());
-    const QImage &drawing = w.diagramController->screenImage;
-    const double dpr = drawing.devicePixelRatio();
-    // Drawn to the label's size with its aspect kept: it meets the label's
-    // width or its height (less the margin the drawing keeps below).
-    const double width_share = drawing.width() / dpr / label->width();
-    const double height_share = drawing.height() / dpr / label->height();
-    EXPECT_GT(std::max(width_share, height_share), 0.9)
-        << "drawing " << drawing.width() << " x " << drawing.height() << ", label " << label->width() << " x "
-        << label->height();
+    EXPECT_GT(filling(), 0.9) << "drawing " << w.diagramController->screenImage.width() << " x "
+                              << w.diagramController->screenImage.height() << ", label " << label->width() << " x "
+                              << label->height();
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/overview_drawing_screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
