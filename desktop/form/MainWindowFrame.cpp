@@ -350,51 +350,54 @@ void MenusForm::retranslateMenus()
 
 void ActionsForm::retranslateActions()
 {
+    // The texts of menu entries are messages of their own ("menu entry"):
+    // their translations carry the entry's access key, which the same words
+    // on buttons and pages do not.
     const auto key = [](const QString &text) { return QKeySequence(text, QKeySequence::NativeText); };
-    actionOpen->setText(tr("Open"));
+    actionOpen->setText(tr("Open", "menu entry"));
     actionOpen->setShortcut(key(tr("Ctrl+O")));
-    actionSave->setText(tr("Save"));
+    actionSave->setText(tr("Save", "menu entry"));
     actionSave->setShortcut(key(tr("Ctrl+S")));
     actionClose->setText(tr("Close"));
     actionClose->setToolTip(tr("Close"));
     actionClose->setShortcut(key(tr("Ctrl+W")));
-    actionExit->setText(tr("Exit"));
+    actionExit->setText(tr("Exit", "menu entry"));
     actionExit->setShortcut(key(tr("Ctrl+Q")));
-    actionAbout->setText(tr("About"));
-    actionDocumentation->setText(tr("Documentation"));
+    actionAbout->setText(tr("About", "menu entry"));
+    actionDocumentation->setText(tr("Documentation", "menu entry"));
     actionDocumentation->setShortcut(key(tr("F1")));
-    actionDebug->setText(tr("Debug"));
-    actionCurrency->setText(tr("Currency"));
-    actionUserDetails->setText(tr("User Details"));
+    actionDebug->setText(tr("Debug", "menu entry"));
+    actionCurrency->setText(tr("Currency", "menu entry"));
+    actionUserDetails->setText(tr("User Details", "menu entry"));
     actionUserDetails->setShortcut(key(tr("F3")));
-    actionProjectDetails->setText(tr("Project Details"));
+    actionProjectDetails->setText(tr("Project Details", "menu entry"));
     actionProjectDetails->setShortcut(key(tr("F4")));
-    actionCalculate->setText(tr("Design Calculation"));
+    actionCalculate->setText(tr("Design Calculation", "menu entry"));
     actionCalculate->setToolTip(tr("Calculate design conditions"));
     actionCalculate->setShortcut(key(tr("F5")));
-    actionCreateReport->setText(tr("Create Report"));
+    actionCreateReport->setText(tr("Create Report", "menu entry"));
     actionCreateReport->setShortcut(key(tr("F7")));
     actionShowSummary->setText(tr("Summary"));
     actionSystemDiagram->setText(tr("System Diagram"));
     actionCycleDiagram->setText(tr("h-p Diagram"));
     actionCycleDiagram->setToolTip(tr("h-p Diagram"));
-    actionNew->setText(tr("New"));
+    actionNew->setText(tr("New", "menu entry"));
     actionNew->setShortcut(key(tr("Ctrl+N")));
-    actionRestoreDefaultSettings->setText(tr("Restore Default Settings"));
-    actionCancel->setText(tr("Cancel"));
+    actionRestoreDefaultSettings->setText(tr("Restore Default Settings", "menu entry"));
+    actionCancel->setText(tr("Cancel", "menu entry"));
     actionCancel->setShortcut(key(tr("Esc")));
-    actionSeasonal->setText(tr("Seasonal Efficiency"));
+    actionSeasonal->setText(tr("Seasonal Efficiency", "menu entry"));
     actionSeasonal->setToolTip(tr("Calculate seasonal efficiency based on climate data"));
     actionSeasonal->setShortcut(key(tr("F6")));
-    actionExportPdf->setText(tr("Save PDF Report"));
+    actionExportPdf->setText(tr("Save PDF Report", "menu entry"));
     actionExportPdf->setShortcut(key(tr("Ctrl+P")));
-    actionExportPrint->setText(tr("Print Report"));
+    actionExportPrint->setText(tr("Print Report", "menu entry"));
     actionExportPrint->setToolTip(tr("Print"));
     actionExportPrint->setShortcut(key(tr("Ctrl+Shift+P")));
-    actionExportExcel->setText(tr("Export to Excel"));
+    actionExportExcel->setText(tr("Export to Excel", "menu entry"));
     actionExportExcel->setToolTip(tr("Excel"));
     actionExportExcel->setShortcut(key(tr("Ctrl+E")));
-    actionSelectCondensingUnit->setText(tr("Selection Calculation"));
+    actionSelectCondensingUnit->setText(tr("Selection Calculation", "menu entry"));
     // F4 belongs to "Project Details"; a key shared by two actions fires
     // neither, so the selection calculation has a key of its own.
     actionSelectCondensingUnit->setShortcut(key(tr("F8")));

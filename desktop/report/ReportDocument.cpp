@@ -1,6 +1,7 @@
 #include "report/ReportDocument.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "foundation/fluid/FluidHelpers.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
@@ -17,10 +18,17 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QStackedWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
+
+//! The refrigerant of every configuration.
+constexpr const char* kFluid = "R744";
 
 //! The report's texts belong to the preview's translation context.
 struct ReportTexts
@@ -29,6 +37,17 @@ struct ReportTexts
 };
 
 QString strip_html(const QString& text) { return html_to_text(text, false); }
+
+//! Whether `widget` shows whenever the page it lies on shows: the page is
+//! the widget below a stacked widget (a tab's page, the main page); a
+//! widget hidden on it, or inside a hidden container on it, is not.
+bool shown_with_its_page(const QWidget& widget)
+{
+    const QWidget* page = &widget;
+    while (page->parentWidget() != nullptr && qobject_cast<const QStackedWidget*>(page->parentWidget()) == nullptr)
+        page = page->parentWidget();
+    return page == &widget || widget.isVisibleTo(page);
+}
 
 //! Row and cell templates of every report table: a caption column of 35 %.
 const QStringList& row_templates()
@@ -163,6 +182,48 @@ QString project_details_section(const report_context& context, ReportRows& expor
     return html;
 }
 
+//! A form box shown enabled, and with `value_si` when one is given, for the
+//! time of a read; its value and state come back afterwards without a
+//! change signal, so nothing of the form sees the read.
+class ShownForRead
+{
+public:
+    explicit ShownForRead(QDoubleSpinBoxUnits& box, double value_si = std::numeric_limits<double>::quiet_NaN())
+        : box_(box), blocker_(&box), enabled_(box.isEnabled()), shown_(box.displayValue())
+    {
+        box_.setEnabled(true);
+        if (std::isfinite(value_si))
+            box_.setValueSI(value_si);
+    }
+    ~ShownForRead()
+    {
+        box_.setDisplayValue(shown_);
+        box_.setEnabled(enabled_);
+    }
+    ShownForRead(const ShownForRead&) = delete;
+    ShownForRead& operator=(const ShownForRead&) = delete;
+
+private:
+    QDoubleSpinBoxUnits& box_;
+    const QSignalBlocker blocker_;
+    const bool enabled_;
+    const double shown_;
+};
+
+//! The flash tank's pressure in Pa as the design calculated it, where the
+//! configuration calculates it instead of taking it as an input (the
+//! flash-tank QVI system); NaN elsewhere and before a design result.
+double calculated_flash_tank_pressure(const report_context& context)
+{
+    const report_sources& sources = context.sources;
+    QLabelUnits* const result = sources.form.widget<QLabelUnits>("label_res_summary_ht_flashtank_p");
+    if (!sources.system_type || sources.system_type() != TAVRIN_QVI_FLASHTANK || result == nullptr ||
+        !result->isEnabled())
+        return std::numeric_limits<double>::quiet_NaN();
+    const double p_Pa = result->valueSI();
+    return p_Pa > 0.0 ? p_Pa : std::numeric_limits<double>::quiet_NaN();
+}
+
 QString system_data_section(const report_context& context)
 {
     const report_sources& sources = context.sources;
@@ -177,13 +238,22 @@ QString system_data_section(const report_context& context)
         html += group_box_table(sources, form.widget<QGroupBox>("groupBox_tab1_ac"), nullptr);
         // The intermediate temperature is a result shown in a disabled box;
         // enabled for the read, the report shows its value instead of N/A.
-        QDoubleSpinBoxUnits* intermediate = form.widget<QDoubleSpinBoxUnits>("doubleSpinBox_Tintermediate");
-        const bool enabled = intermediate != nullptr && intermediate->isEnabled();
-        if (intermediate != nullptr)
-            intermediate->setEnabled(true);
+        // Where the flash tank's pressure is not an input but calculated,
+        // both boxes show the calculated state for the read.
+        QDoubleSpinBoxUnits* const intermediate_T = form.widget<QDoubleSpinBoxUnits>("doubleSpinBox_Tintermediate");
+        QDoubleSpinBoxUnits* const intermediate_p = form.widget<QDoubleSpinBoxUnits>("doubleSpinBox_Pintermediate");
+        std::optional<ShownForRead> temperature;
+        std::optional<ShownForRead> pressure;
+        if (intermediate_T != nullptr)
+            temperature.emplace(*intermediate_T);
+        const double p_Pa = calculated_flash_tank_pressure(context);
+        if (std::isfinite(p_Pa) && intermediate_T != nullptr && intermediate_p != nullptr) {
+            const double T_K = glacimo::desktop::dew_temperature(kFluid, p_Pa);
+            pressure.emplace(*intermediate_p, p_Pa);
+            if (T_K > 0.0)
+                intermediate_T->setValueSI(T_K);
+        }
         html += group_box_table(sources, form.widget<QGroupBox>("groupBox_tab1_other"), nullptr);
-        if (intermediate != nullptr)
-            intermediate->setEnabled(enabled);
     }
     return strip_html(html);
 }
@@ -408,7 +478,8 @@ QString capacity_row(QLabel* caption, const QList<QLabel*>& values, ReportRows* 
 
 QString group_box_table(const report_sources& sources, QGroupBox* group, ReportRows* export_rows)
 {
-    if (group == nullptr)
+    // A group the configuration hides on its page is none of the system's.
+    if (group == nullptr || !shown_with_its_page(*group))
         return QString();
     ReportRows rows;
     if (!layout_to_table(group->layout(), rows, unit_system(sources)))

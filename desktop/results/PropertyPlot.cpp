@@ -69,7 +69,19 @@ void PropertyPlot::add_line(const LineStyle &style, const QVector<qreal> &x_SI,
     addCurve(curve, pointsToDisplay(x_SI, y_SI));
     if (std::isfinite(value) && style.quantity != NONE) {
         const double shown = style.inverted ? 1.0 / value : value;
-        addCurveLabel(curve, value_with_unit_text(unitSystem(), style.quantity, shown, 3, 'g'),
+        // Three significant figures, unless the unit system writes the
+        // quantity with significant figures of its own (imperial enthalpy
+        // and entropy): a line then reads as the state points do.
+        int precision = 3;
+        char format = 'g';
+        int own_precision = 0;
+        char own_format = 'g';
+        quantity_format(unitSystem(), style.quantity, own_precision, own_format);
+        if (own_format == 's') {
+            precision = own_precision;
+            format = own_format;
+        }
+        addCurveLabel(curve, value_with_unit_text(unitSystem(), style.quantity, shown, precision, format),
                       style.locations, style.fractions, colour);
     }
     setVisible(true);

@@ -66,6 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
     setup_language_menu();
     setup_unit_menu();
     setup_system_type_menu();
+    set_run_time_menu_texts();
 
     connect_report_page();
 

@@ -185,6 +185,9 @@ private:
     void setup_language_menu();
     void setup_unit_menu();
     void setup_system_type_menu();
+    //! The entries of the language, unit-system and configuration menus in
+    //! the current language, each with an access key of its own in its menu.
+    void set_run_time_menu_texts();
     void connect_inputs();
     void connect_input_pages();
     //! Shows, hides, enables and disables the form's elements for a
@@ -244,8 +247,9 @@ private:
     //! Axis quantities and titles of the pressure-enthalpy diagram and the
     //! four seasonal charts.
     void set_up_diagram_axes();
-    //! Axis titles of the four seasonal charts in the current language.
-    void set_seasonal_axis_titles();
+    //! Axis titles of the pressure-enthalpy diagram and the four seasonal
+    //! charts in the current language.
+    void set_axis_titles();
 
     QString application_folder_;
     QTranslator application_translator_;

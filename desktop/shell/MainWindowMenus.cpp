@@ -19,6 +19,7 @@
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/widgets/VirtualUnitWidget.h"
+#include "shell/AccessKeys.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SystemDiagramController.h"
 
@@ -193,6 +194,21 @@ void MainWindow::setup_unit_menu()
     }
 }
 
+void MainWindow::set_run_time_menu_texts()
+{
+    for (QAction *action : ui->menuCycles->actions()) {
+        CSolverCycle cycle = static_cast<CSolverCycle>(0);
+        if (system_configuration_by_identifier(action->data().toString().toStdString(), cycle))
+            action->setText(systemTypeName(cycle));
+    }
+    for (QAction *action : ui->menuUnits->actions())
+        action->setText(unitSystemName(ORVEK::Units::unit_system_by_name(action->data().toString().toStdString())));
+    for (QAction *action : ui->menuLanguage->actions())
+        action->setText(QLocale(action->data().toString()).nativeLanguageName());
+    for (QMenu *menu : {ui->menuCycles, ui->menuUnits, ui->menuLanguage})
+        give_access_keys(*menu);
+}
+
 void MainWindow::load_language(const QString &locale)
 {
     if (locale == current_language_)
@@ -284,7 +300,8 @@ void MainWindow::changeEvent(QEvent *event)
         setWindowTitle(QStringLiteral("%1 - %2").arg(windowTitle(), about_version_text()));
         update_valve_sizes_title(current_unit_system());
         update_rate_suffixes(current_unit_system());
-        set_seasonal_axis_titles();
+        set_axis_titles();
+        set_run_time_menu_texts();
         apply_configuration_texts(current_system_type());
         retranslate_run_time_texts();
     } else if (event->type() == QEvent::LocaleChange) {

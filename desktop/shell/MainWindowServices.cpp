@@ -135,11 +135,14 @@ void MainWindow::set_up_diagram_axes()
     seasonal.widget_seasonal_plot_top_right->setAxisQuantities(TEMPERATURE, THERMAL_ENERGY);
     seasonal.widget_seasonal_plot_bottom_left->setAxisQuantities(TEMPERATURE, NONE);
     seasonal.widget_seasonal_plot_bottom_right->setAxisQuantities(TEMPERATURE, THERMAL_POWER);
-    set_seasonal_axis_titles();
+    set_axis_titles();
 }
 
-void MainWindow::set_seasonal_axis_titles()
+void MainWindow::set_axis_titles()
 {
+    for (BasePlot *plot : form<HpDiagramForm>().tab_hp_diagram->findChildren<BasePlot *>())
+        plot->setAxisLabels(tr("Specific Enthalpy", "x-axis property on hp-diagram"),
+                            tr("Pressure", "y-axis property on hp-diagram"));
     const QString bins = tr("Ambient Temperature Bins", "x-axis property on diagram");
     const QString ambient = tr("Ambient Temperature", "x-axis property on diagram");
     const SeasonalForm &seasonal = form<SeasonalForm>();

@@ -10,6 +10,9 @@
 #include "shell/FormLoadPredicates.h"
 #include "shell/MainWindow.h"
 
+#include <QtCore/QEvent>
+#include <QtWidgets/QLabel>
+
 #include <QtCore/QDebug>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGroupBox>
@@ -46,6 +49,11 @@ SystemDiagramController::SystemDiagramController(QObject *parent)
                 &SystemDiagramController::onSystemSettingsChanged);
         connect(mainWindow, &MainWindow::system_results_changed, this,
                 &SystemDiagramController::onSystemResultsChanged);
+        // The drawing follows its place, also where the place changes size
+        // without the window doing so (a configuration chosen, a page shown).
+        if (mainWindow->ui != nullptr)
+            for (QLabel *label : {mainWindow->ui->label_system_diagram, mainWindow->ui->label_image_condunit})
+                label->installEventFilter(this);
     } else {
         qDebug() << "Could not set the reference to the main window, this is undefined behaviour.";
     }
@@ -266,6 +274,15 @@ void SystemDiagramController::onMainWindowResized()
         systemType() == COND_UNIT_QVI ? ui.label_image_condunit : ui.label_system_diagram;
     const QSize size = label->size();
     emit sizeUpdated(QSize(size.width(), size.height() - 10));
+}
+
+bool SystemDiagramController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && mainWindow != nullptr && mainWindow->ui != nullptr &&
+        watched == (systemType() == COND_UNIT_QVI ? mainWindow->ui->label_image_condunit
+                                                  : mainWindow->ui->label_system_diagram))
+        onMainWindowResized();
+    return QObject::eventFilter(watched, event);
 }
 
 void SystemDiagramController::onScreenImageReady(QImage image)

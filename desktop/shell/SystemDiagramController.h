@@ -66,6 +66,10 @@ public slots:
     void onScreenImageReady(QImage image);
     void onHighResImageReady(QImage image);
 
+protected:
+    //! A resize of the shown drawing's label sizes the drawing anew.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     //! The element named `name`, when the drawing has one; else nothing.
     static bool lookUp(const QString &name, SvgElementId &id);

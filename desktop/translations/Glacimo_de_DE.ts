@@ -654,47 +654,39 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Sprache</translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation>Einheiten</translation>
+        <translation>&amp;Einheiten</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation>Aktionen</translation>
+        <translation>&amp;Aktionen</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation>Kreisläufe</translation>
+        <translation>&amp;Kreisläufe</translation>
     </message>
     <message>
         <source>Vantor Glacimo</source>
         <translation>Vantor Glacimo</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -709,16 +701,8 @@
         <translation>Ctrl+W</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -727,14 +711,6 @@
     <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>Diagnose</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Währung</translation>
     </message>
     <message>
         <source>User Details</source>
@@ -781,10 +757,6 @@
         <translation>Anlagenschema</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
@@ -813,16 +785,8 @@
         <translation>F6</translation>
     </message>
     <message>
-        <source>Save PDF Report</source>
-        <translation>Bericht als PDF speichern</translation>
-    </message>
-    <message>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Print Report</source>
-        <translation>Bericht drucken</translation>
     </message>
     <message>
         <source>Print</source>
@@ -831,10 +795,6 @@
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation>Nach Excel exportieren</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -1493,6 +1453,111 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>The project was saved as %1.</source>
         <translation>Das Projekt wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Specific Enthalpy</source>
+        <comment>x-axis property on hp-diagram</comment>
+        <translation>Spezifische Enthalpie</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <comment>y-axis property on hp-diagram</comment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>menu entry</comment>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu entry</comment>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Dokumentation</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <comment>menu entry</comment>
+        <translation>D&amp;iagnose</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Währung</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Benutzerangaben</translation>
+    </message>
+    <message>
+        <source>Project Details</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Projektangaben</translation>
+    </message>
+    <message>
+        <source>Design Calculation</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Auslegungsberechnung</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <comment>menu entry</comment>
+        <translation>Bericht &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <comment>menu entry</comment>
+        <translation>Standardeinstellungen wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>menu entry</comment>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>Seasonal Efficiency</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Jahreseffizienz</translation>
+    </message>
+    <message>
+        <source>Save PDF Report</source>
+        <comment>menu entry</comment>
+        <translation>Bericht als &amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <comment>menu entry</comment>
+        <translation>Bericht &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <comment>menu entry</comment>
+        <translation>Nach E&amp;xcel exportieren</translation>
+    </message>
+    <message>
+        <source>Selection Calculation</source>
+        <comment>menu entry</comment>
+        <translation>Aus&amp;wahlberechnung</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2742,58 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Element is disabled due to the selected control strategy.</source>
         <translation>Das Element ist wegen der gewählten Regelstrategie deaktiviert.</translation>
+    </message>
+    <message>
+        <source>unknown calculation type</source>
+        <translation>unbekannte Berechnungsart</translation>
+    </message>
+    <message>
+        <source>No description available.</source>
+        <translation>Keine Beschreibung verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unknown cycle solver warning: %1.</source>
+        <translation>Unbekannte Warnung des Kreislauflösers: %1.</translation>
+    </message>
+    <message>
+        <source>Standard Booster</source>
+        <translation>Standard Booster</translation>
+    </message>
+    <message>
+        <source>Booster Parallel</source>
+        <translation>Booster Parallel</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI ECO</source>
+        <translation>Tavrin QVI ECO</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI Flashtank</source>
+        <translation>Tavrin QVI Flashtank</translation>
+    </message>
+    <message>
+        <source>Vantor Corvella</source>
+        <translation>Vantor Corvella</translation>
+    </message>
+    <message>
+        <source>Unknown cycle type</source>
+        <translation>Unbekannter Kreislauftyp</translation>
+    </message>
+    <message>
+        <source>SI units</source>
+        <translation>SI-Einheiten</translation>
+    </message>
+    <message>
+        <source>Metric units</source>
+        <translation>Metrische Einheiten</translation>
+    </message>
+    <message>
+        <source>Imperial units</source>
+        <translation>Imperiale Einheiten</translation>
+    </message>
+    <message>
+        <source>Unknown unit system</source>
+        <translation>Unbekanntes Einheitensystem</translation>
     </message>
 </context>
 <context>

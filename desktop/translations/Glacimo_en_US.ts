@@ -654,47 +654,39 @@
     </message>
     <message>
         <source>File</source>
-        <translation>File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation>Units</translation>
+        <translation>U&amp;nits</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation>Actions</translation>
+        <translation>&amp;Actions</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation>Cycles</translation>
+        <translation>&amp;Cycles</translation>
     </message>
     <message>
         <source>Vantor Glacimo</source>
         <translation>Vantor Glacimo</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -709,16 +701,8 @@
         <translation>Ctrl+W</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -727,14 +711,6 @@
     <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Currency</translation>
     </message>
     <message>
         <source>User Details</source>
@@ -781,10 +757,6 @@
         <translation>System Diagram</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
@@ -813,16 +785,8 @@
         <translation>F6</translation>
     </message>
     <message>
-        <source>Save PDF Report</source>
-        <translation>Save PDF Report</translation>
-    </message>
-    <message>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Print Report</source>
-        <translation>Print Report</translation>
     </message>
     <message>
         <source>Print</source>
@@ -831,10 +795,6 @@
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation>Export to Excel</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -1493,6 +1453,111 @@ Do you want to replace it?</translation>
     <message>
         <source>The project was saved as %1.</source>
         <translation>The project was saved as %1.</translation>
+    </message>
+    <message>
+        <source>Specific Enthalpy</source>
+        <comment>x-axis property on hp-diagram</comment>
+        <translation>Specific Enthalpy</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <comment>y-axis property on hp-diagram</comment>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>menu entry</comment>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu entry</comment>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Documentation</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <comment>menu entry</comment>
+        <translation>De&amp;bug</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Currency</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <comment>menu entry</comment>
+        <translation>&amp;User Details</translation>
+    </message>
+    <message>
+        <source>Project Details</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Project Details</translation>
+    </message>
+    <message>
+        <source>Design Calculation</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Design Calculation</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <comment>menu entry</comment>
+        <translation>Create &amp;Report</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>menu entry</comment>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Restore Default Settings</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Seasonal Efficiency</source>
+        <comment>menu entry</comment>
+        <translation>Seas&amp;onal Efficiency</translation>
+    </message>
+    <message>
+        <source>Save PDF Report</source>
+        <comment>menu entry</comment>
+        <translation>Save PD&amp;F Report</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Print Report</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <comment>menu entry</comment>
+        <translation>Export to E&amp;xcel</translation>
+    </message>
+    <message>
+        <source>Selection Calculation</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Selection Calculation</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2742,58 @@ Do you want to replace it?</translation>
     <message>
         <source>Element is disabled due to the selected control strategy.</source>
         <translation>Element is disabled due to the selected control strategy.</translation>
+    </message>
+    <message>
+        <source>unknown calculation type</source>
+        <translation>unknown calculation type</translation>
+    </message>
+    <message>
+        <source>No description available.</source>
+        <translation>No description available.</translation>
+    </message>
+    <message>
+        <source>Unknown cycle solver warning: %1.</source>
+        <translation>Unknown cycle solver warning: %1.</translation>
+    </message>
+    <message>
+        <source>Standard Booster</source>
+        <translation>Standard Booster</translation>
+    </message>
+    <message>
+        <source>Booster Parallel</source>
+        <translation>Booster Parallel</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI ECO</source>
+        <translation>Tavrin QVI ECO</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI Flashtank</source>
+        <translation>Tavrin QVI Flashtank</translation>
+    </message>
+    <message>
+        <source>Vantor Corvella</source>
+        <translation>Vantor Corvella</translation>
+    </message>
+    <message>
+        <source>Unknown cycle type</source>
+        <translation>Unknown cycle type</translation>
+    </message>
+    <message>
+        <source>SI units</source>
+        <translation>SI units</translation>
+    </message>
+    <message>
+        <source>Metric units</source>
+        <translation>Metric units</translation>
+    </message>
+    <message>
+        <source>Imperial units</source>
+        <translation>Imperial units</translation>
+    </message>
+    <message>
+        <source>Unknown unit system</source>
+        <translation>Unknown unit system</translation>
     </message>
 </context>
 <context>

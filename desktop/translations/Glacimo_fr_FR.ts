@@ -654,47 +654,39 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Langue</translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation>Unités</translation>
+        <translation>&amp;Unités</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation>Actions</translation>
+        <translation>&amp;Actions</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation>Cycles frigorifiques</translation>
+        <translation>&amp;Cycles frigorifiques</translation>
     </message>
     <message>
         <source>Vantor Glacimo</source>
         <translation>Vantor Glacimo</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -709,16 +701,8 @@
         <translation>Ctrl+W</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -727,14 +711,6 @@
     <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>Diagnostic</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Devise</translation>
     </message>
     <message>
         <source>User Details</source>
@@ -781,10 +757,6 @@
         <translation>Schéma du système</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
@@ -813,16 +785,8 @@
         <translation>F6</translation>
     </message>
     <message>
-        <source>Save PDF Report</source>
-        <translation>Enregistrer le rapport PDF</translation>
-    </message>
-    <message>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Print Report</source>
-        <translation>Imprimer le rapport</translation>
     </message>
     <message>
         <source>Print</source>
@@ -831,10 +795,6 @@
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation>Exporter vers Excel</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -1493,6 +1453,111 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The project was saved as %1.</source>
         <translation>Le projet a été enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Specific Enthalpy</source>
+        <comment>x-axis property on hp-diagram</comment>
+        <translation>Enthalpie spécifique</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <comment>y-axis property on hp-diagram</comment>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu entry</comment>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Documentation</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <comment>menu entry</comment>
+        <translation>Dia&amp;gnostic</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <comment>menu entry</comment>
+        <translation>D&amp;evise</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Données utilisateur</translation>
+    </message>
+    <message>
+        <source>Project Details</source>
+        <comment>menu entry</comment>
+        <translation>Détails du &amp;projet</translation>
+    </message>
+    <message>
+        <source>Design Calculation</source>
+        <comment>menu entry</comment>
+        <translation>Calcul de &amp;dimensionnement</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Créer le rapport</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Restaurer les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Seasonal Efficiency</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Efficacité saisonnière</translation>
+    </message>
+    <message>
+        <source>Save PDF Report</source>
+        <comment>menu entry</comment>
+        <translation>Enregistrer le rapport &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <comment>menu entry</comment>
+        <translation>&amp;Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <comment>menu entry</comment>
+        <translation>E&amp;xporter vers Excel</translation>
+    </message>
+    <message>
+        <source>Selection Calculation</source>
+        <comment>menu entry</comment>
+        <translation>Calcul de &amp;sélection</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2742,58 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Element is disabled due to the selected control strategy.</source>
         <translation>L&apos;élément est désactivé en raison de la stratégie de régulation choisie.</translation>
+    </message>
+    <message>
+        <source>unknown calculation type</source>
+        <translation>type de calcul inconnu</translation>
+    </message>
+    <message>
+        <source>No description available.</source>
+        <translation>Aucune description disponible.</translation>
+    </message>
+    <message>
+        <source>Unknown cycle solver warning: %1.</source>
+        <translation>Avertissement inconnu du solveur de cycle : %1.</translation>
+    </message>
+    <message>
+        <source>Standard Booster</source>
+        <translation>Standard Booster</translation>
+    </message>
+    <message>
+        <source>Booster Parallel</source>
+        <translation>Booster Parallel</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI ECO</source>
+        <translation>Tavrin QVI ECO</translation>
+    </message>
+    <message>
+        <source>Tavrin QVI Flashtank</source>
+        <translation>Tavrin QVI Flashtank</translation>
+    </message>
+    <message>
+        <source>Vantor Corvella</source>
+        <translation>Vantor Corvella</translation>
+    </message>
+    <message>
+        <source>Unknown cycle type</source>
+        <translation>Type de cycle inconnu</translation>
+    </message>
+    <message>
+        <source>SI units</source>
+        <translation>Unités SI</translation>
+    </message>
+    <message>
+        <source>Metric units</source>
+        <translation>Unités métriques</translation>
+    </message>
+    <message>
+        <source>Imperial units</source>
+        <translation>Unités impériales</translation>
+    </message>
+    <message>
+        <source>Unknown unit system</source>
+        <translation>Système d&apos;unités inconnu</translation>
     </message>
 </context>
 <context>

@@ -196,7 +196,7 @@ const char* const solver_warning_sources[] = {
 QString calcTypeText(WENLO::calc_types type)
 {
     if (type < 0 || type >= static_cast<int>(std::size(calc_type_sources)))
-        return tr(QT_TRANSLATE_NOOP("QObject", "unknown calculation type"));
+        return QCoreApplication::translate("QObject", "unknown calculation type");
     return tr(calc_type_sources[type]);
 }
 
@@ -204,7 +204,7 @@ QString systemDescriptionHtml(CSolverCycle cycle)
 {
     const QString paragraph = QStringLiteral("<p>%1</p>");
     if (cycle < STANDARD_BOOSTER || cycle > COND_UNIT_QVI)
-        return paragraph.arg(tr(QT_TRANSLATE_NOOP("QObject", "No description available.")));
+        return paragraph.arg(QCoreApplication::translate("QObject", "No description available."));
     const SystemDescription& description = system_descriptions[cycle - STANDARD_BOOSTER];
     return paragraph.arg(tr(description.first)) + paragraph.arg(tr(description.second));
 }
@@ -235,19 +235,19 @@ QString solverWarningText(unsigned int bit)
 {
     if (bit < std::size(solver_warning_sources))
         return tr(solver_warning_sources[bit]);
-    return tr(QT_TRANSLATE_NOOP("QObject", "Unknown cycle solver warning: %1.")).arg(bit);
+    return QCoreApplication::translate("QObject", "Unknown cycle solver warning: %1.").arg(bit);
 }
 
 QString systemTypeName(CSolverCycle cycle)
 {
     switch (cycle) {
-    case STANDARD_BOOSTER: return tr(QT_TRANSLATE_NOOP("QObject", "Standard Booster"));
-    case BOOSTER_PARALLEL: return tr(QT_TRANSLATE_NOOP("QObject", "Booster Parallel"));
-    case TAVRIN_QVI_ECO: return tr(QT_TRANSLATE_NOOP("QObject", "Tavrin QVI ECO"));
-    case TAVRIN_QVI_FLASHTANK: return tr(QT_TRANSLATE_NOOP("QObject", "Tavrin QVI Flashtank"));
-    case COND_UNIT_QVI: return tr(QT_TRANSLATE_NOOP("QObject", "Vantor Corvella"));
+    case STANDARD_BOOSTER: return QCoreApplication::translate("QObject", "Standard Booster");
+    case BOOSTER_PARALLEL: return QCoreApplication::translate("QObject", "Booster Parallel");
+    case TAVRIN_QVI_ECO: return QCoreApplication::translate("QObject", "Tavrin QVI ECO");
+    case TAVRIN_QVI_FLASHTANK: return QCoreApplication::translate("QObject", "Tavrin QVI Flashtank");
+    case COND_UNIT_QVI: return QCoreApplication::translate("QObject", "Vantor Corvella");
     }
-    return tr(QT_TRANSLATE_NOOP("QObject", "Unknown cycle type"));
+    return QCoreApplication::translate("QObject", "Unknown cycle type");
 }
 
 SvgElementId diagramElementByName(const QString& text)
@@ -266,10 +266,10 @@ SvgElementId diagramElementByName(const QString& text)
 QString unitSystemName(ORVEK::Units::unit_systems system)
 {
     switch (system) {
-    case ORVEK::Units::SI: return tr(QT_TRANSLATE_NOOP("QObject", "SI units"));
-    case ORVEK::Units::METRIC: return tr(QT_TRANSLATE_NOOP("QObject", "Metric units"));
-    case ORVEK::Units::IMPERIAL: return tr(QT_TRANSLATE_NOOP("QObject", "Imperial units"));
-    case ORVEK::Units::UNKNOWN_UNIT_SYSTEM: return tr(QT_TRANSLATE_NOOP("QObject", "Unknown unit system"));
+    case ORVEK::Units::SI: return QCoreApplication::translate("QObject", "SI units");
+    case ORVEK::Units::METRIC: return QCoreApplication::translate("QObject", "Metric units");
+    case ORVEK::Units::IMPERIAL: return QCoreApplication::translate("QObject", "Imperial units");
+    case ORVEK::Units::UNKNOWN_UNIT_SYSTEM: return QCoreApplication::translate("QObject", "Unknown unit system");
     }
     return QString();
 }

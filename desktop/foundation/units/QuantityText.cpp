@@ -103,10 +103,13 @@ const std::map<quantity_types, FixedPrecision>& fixed_precisions()
         {ROTATIONAL_SPEED, {1, 0}},
         {ROTATIONS_PER_MINUTE, {0, 0}},
         {DENSITY, {5, 4}},
-        // Enthalpies of refrigerants are fractions of a kBTU/lb: a fixed
-        // number of decimals would show 0.1 or 0.2 for every state.
-        {SPECIFIC_ENTHALPY, {1, 3, 's'}},
-        {SPECIFIC_ENTROPY, {3, 4}},
+        // Imperial enthalpies of refrigerants are fractions of a kBTU/lb and
+        // entropies ten-thousandths of a kBTU/lb/°F: a fixed number of
+        // decimals would show 0.1 or 0.0004 for every state. Four significant
+        // figures resolve them as finely as the metric decimals (0.1 kJ/kg,
+        // 0.001 kJ/kg/K).
+        {SPECIFIC_ENTHALPY, {1, 4, 's'}},
+        {SPECIFIC_ENTROPY, {3, 4, 's'}},
     };
     return table;
 }

@@ -14,19 +14,24 @@
 #include "calculation/CompressorTableWidget.h"
 #include "calculation/control/MainWindowCalculator.h"
 #include "calculation/control/MainWindowStates.h"
+#include "foundation/fluid/FluidHelpers.h"
+#include "foundation/units/QuantityText.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "results/BasePlot.h"
+#include "pages/FileDialogs.h"
 #include "pages/PrintPreviewWidget.h"
 
 #include "support/QStringPrinter.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtGui/QTextDocument>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -86,9 +91,10 @@ const std::vector<ConfigurationRun> &configuration_runs()
         {"TavrinQviEconomiser", "toolButton_tavrinqvieco", TAVRIN_QVI_ECO,
          {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TE", kFixed, 1}},
          false},
+        // Its report gives the flash tank the design calculated.
         {"TavrinQviFlashTank", "toolButton_tavrinqviflashtank", TAVRIN_QVI_FLASHTANK,
          {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
-         false},
+         true},
         // The automatic selection chooses the condensing units.
         {"CondensingUnit", "toolButton_condunitqvi", COND_UNIT_QVI, {}, false},
     };
@@ -235,6 +241,48 @@ protected:
                 found << label->objectName() + QLatin1String(" is empty");
         }
         return found;
+    }
+
+    //! The titles of the groups the configuration hides on the input and
+    //! overview pages that no shown group carries too. (The features' group,
+    //! hidden while it lists none, is where the report says that none is
+    //! active.)
+    static QStringList hidden_group_titles(Ui_MainWindow &ui)
+    {
+        QStringList hidden;
+        QStringList shown;
+        for (QWidget *page : {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input, ui.tab_overview,
+                              ui.tab_overview_cu})
+            for (const QGroupBox *group : page->findChildren<QGroupBox *>())
+                if (!group->title().isEmpty() && group != ui.groupBox_features)
+                    (group->isVisibleTo(page) ? shown : hidden) << group->title();
+        QStringList titles;
+        for (const QString &title : hidden)
+            if (!shown.contains(title))
+                titles << title;
+        return titles;
+    }
+
+    //! The report saved by its PDF command, as text (poppler's, laid out).
+    static QString report_pdf_text(MainWindow &w)
+    {
+        QTemporaryDir files;
+        EXPECT_TRUE(files.isValid());
+        const QString working_folder = QDir::currentPath();
+        glacimo::shell::set_file_dialog_hook(
+            [&files](glacimo::shell::FileDialogKind, const QString &, const QString &, const QString &) {
+                return files.filePath(QStringLiteral("plant"));
+            });
+        auto *page = qobject_cast<PrintPreviewWidget *>(w.ui->widget_print_preview);
+        EXPECT_NE(page, nullptr);
+        if (page != nullptr)
+            page->set_file_opener([](const QUrl &) { return true; });
+        w.ui->actionExportPdf->trigger();
+        glacimo::shell::set_file_dialog_hook({});
+        QDir::setCurrent(working_folder);
+        return run_tool(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), files.filePath(QStringLiteral("plant.pdf")), QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC);
     }
 
     //! Saves every page of the centre tabs the configuration shows.
@@ -392,6 +440,10 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     save_screenshots(w, run);
 
     if (run.report) {
+        // What the flash tank's boxes show stays as it is through the report.
+        const double p_shown = ui.doubleSpinBox_Pintermediate->value();
+        const double T_shown = ui.doubleSpinBox_Tintermediate->value();
+        const bool p_enabled = ui.doubleSpinBox_Pintermediate->isEnabled();
         // Esc with nothing running changes nothing: the report that follows is made.
         w.activateWindow();
         QApplication::setActiveWindow(&w);
@@ -410,6 +462,37 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
         ui.tabWidget_centre->setCurrentWidget(ui.tab_report);
         delay_ms(50);
         save_screenshots(w, run);
+
+        // The report saved as PDF: no group the configuration hides, and the
+        // flash tank as the design calculated it.
+        const QString text = report_pdf_text(w);
+        for (const QString &title : hidden_group_titles(ui)) {
+            SCOPED_TRACE(title.toStdString());
+            EXPECT_FALSE(text.contains(title));
+        }
+        EXPECT_EQ(ui.doubleSpinBox_Pintermediate->value(), p_shown);
+        EXPECT_EQ(ui.doubleSpinBox_Tintermediate->value(), T_shown);
+        EXPECT_EQ(ui.doubleSpinBox_Pintermediate->isEnabled(), p_enabled);
+        EXPECT_FALSE(ui.doubleSpinBox_Tintermediate->isEnabled());
+        if (run.cycle == TAVRIN_QVI_FLASHTANK) {
+            const double p_Pa = ui.label_res_summary_ht_flashtank_p->valueSI();
+            ASSERT_TRUE(std::isfinite(p_Pa));
+            const double T_K = glacimo::desktop::dew_temperature("R744", p_Pa);
+            const QString pressure = ORVEK::Units::value_with_unit_text(ORVEK::Units::METRIC, ORVEK::Units::PRESSURE, p_Pa);
+            const QString temperature =
+                ORVEK::Units::value_with_unit_text(ORVEK::Units::METRIC, ORVEK::Units::TEMPERATURE, T_K);
+            int rows = 0;
+            for (const QString &line : text.split(QLatin1Char('\n'))) {
+                const bool p_row = line.contains(ui.label_summary_ht_flashtank_p->text());
+                const bool T_row = line.contains(ui.label_Tintermediate->text());
+                if (!p_row && !T_row)
+                    continue;
+                ++rows;
+                EXPECT_TRUE(line.contains(p_row ? pressure : temperature)) << line.toStdString();
+            }
+            EXPECT_GE(rows, 3) << "the flash tank's pressure and temperature among the specifications, its "
+                                  "pressure in the overview";
+        }
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, LanguageMenuListsTheProgramsTranslations)
     QStringList names;
     for (QAction *action : w.ui->menuLanguage->actions()) {
         locales << action->data().toString();
-        names << action->text();
+        names << action->text().remove(QLatin1Char('&'));
         EXPECT_FALSE(action->icon().isNull()) << "flag of " << action->data().toString().toStdString();
     }
     EXPECT_EQ(locales, (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR")}));
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, GermanThenFrenchChangesTextsAndKeepsInputsAndWork)
     auto *headline = ui.page_welcome->findChild<QLabel *>(QStringLiteral("label"));
 
     switch_language(w, "de_DE");
-    EXPECT_EQ(ui.menuLanguage->title(), QStringLiteral("Sprache"));
+    EXPECT_EQ(ui.menuLanguage->title().remove(QLatin1Char('&')), QStringLiteral("Sprache"));
     EXPECT_EQ(ui.groupBox_summary_kv->title(), QStringLiteral("Kv-Werte"));
     EXPECT_EQ(ui.groupBox_tab1_ac->title(), QStringLiteral("Klimatisierung (AC)"));
     EXPECT_EQ(headline->text(), QStringLiteral("Willkommen bei Vantor Glacimo"));
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, GermanThenFrenchChangesTextsAndKeepsInputsAndWork)
     EXPECT_TRUE(w.statusBar()->currentMessage().contains(QStringLiteral("Deutsch")));
 
     switch_language(w, "fr_FR");
-    EXPECT_EQ(ui.menuLanguage->title(), QStringLiteral("Langue"));
+    EXPECT_EQ(ui.menuLanguage->title().remove(QLatin1Char('&')), QStringLiteral("Langue"));
     EXPECT_EQ(ui.groupBox_tab1_ac->title(), QStringLiteral("Climatisation (AC)"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     EXPECT_EQ(w.current_language(), QStringLiteral("fr_FR"));
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, GermanThenFrenchChangesTextsAndKeepsInputsAndWork)
 
     // Back to the source language for the tests that follow.
     switch_language(w, "en_US");
-    EXPECT_EQ(ui.menuLanguage->title(), QStringLiteral("Language"));
+    EXPECT_EQ(ui.menuLanguage->title().remove(QLatin1Char('&')), QStringLiteral("Language"));
 }
 
 TEST(SwitchTranslator, FallsBackToTheLanguageAlone)

@@ -331,10 +331,10 @@ TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunn
     ASSERT_TRUE(wait_until([this] { return !year_starts->isEmpty(); }, kBatchTimeout_ms));
     w.load_language(QStringLiteral("de_DE"));
     delay_ms(20);
-    EXPECT_EQ(ui.menuLanguage->title(), QStringLiteral("Sprache"));
+    EXPECT_EQ(ui.menuLanguage->title().remove(QLatin1Char('&')), QStringLiteral("Sprache"));
     w.load_language(QStringLiteral("fr_FR"));
     delay_ms(20);
-    EXPECT_EQ(ui.menuLanguage->title(), QStringLiteral("Langue"));
+    EXPECT_EQ(ui.menuLanguage->title().remove(QLatin1Char('&')), QStringLiteral("Langue"));
 
     ASSERT_TRUE(year_finished()) << "the year runs on through the switch";
     EXPECT_TRUE(year_cancels->isEmpty());

@@ -166,3 +166,12 @@ inline QStringList message_texts(const QTreeWidget &tree)
             texts << tree.topLevelItem(group)->child(row)->text(2);
     return texts;
 }
+
+//! A menu text as the menu shows it: the access-key marker dropped, a
+//! doubled one shown once.
+inline QString shown_menu_text(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}

@@ -5,8 +5,9 @@
 // system drawing and the calculation state stay, numbers written the
 // language's way in inputs and results, stage tables and legends translated) and
 // English again; and the same design shown in imperial units (Cv in US gpm,
-// enthalpies with three significant figures, no diagram label that is only
-// rounding noise). Screenshots of the pages checked are saved beside the
+// enthalpies and entropies with four significant figures in the points
+// table, the diagram's read-out and its line labels, which the report's
+// diagrams show too, no diagram label that is only rounding noise). Screenshots of the pages checked are saved beside the
 // tests (window_screenshots/). Skipped while the solver library lacks its
 // exports.
 
@@ -319,20 +320,32 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
     }
     screenshot(w, QStringLiteral("imperial_overview"));
 
-    // The state points' enthalpies with three significant figures.
+    // The state points' enthalpies and entropies with four significant
+    // figures, in kBTU/lb and kBTU/lb/°F.
     ui.tabWidget_centre->setCurrentWidget(ui.tab_hp_diagram);
     delay_ms(100);
     QTableWidget *points = ui.tab_hp_diagram->form()->tableWidget_points;
     ASSERT_GT(points->rowCount(), 0);
-    int enthalpy_column = -1;
-    for (int c = 0; c < points->columnCount(); ++c)
-        if (points->horizontalHeaderItem(c)->text().startsWith(QLatin1Char('h')))
-            enthalpy_column = c;
-    ASSERT_GE(enthalpy_column, 0);
-    EXPECT_TRUE(points->horizontalHeaderItem(enthalpy_column)->text().contains(QStringLiteral("kBTU/lb")));
-    for (int row = 0; row < points->rowCount(); ++row) {
-        const QString h = points->item(row, enthalpy_column)->text();
-        EXPECT_EQ(significant_figures(first_number(h)), 3) << "row " << row << ": " << h.toStdString();
+    for (const auto &[symbol, unit] : {std::pair<QChar, QString>{QLatin1Char('h'), QStringLiteral("[kBTU/lb]")},
+                                       {QLatin1Char('s'), QStringLiteral("[kBTU/lb/°F]")}}) {
+        SCOPED_TRACE(QString(symbol).toStdString());
+        int column = -1;
+        for (int c = 0; c < points->columnCount(); ++c)
+            if (points->horizontalHeaderItem(c)->text().startsWith(symbol))
+                column = c;
+        ASSERT_GE(column, 0);
+        EXPECT_TRUE(points->horizontalHeaderItem(column)->text().endsWith(unit))
+            << points->horizontalHeaderItem(column)->text().toStdString();
+        for (int row = 0; row < points->rowCount(); ++row) {
+            const QString value = points->item(row, column)->text();
+            EXPECT_EQ(significant_figures(first_number(value)), 4) << "row " << row << ": " << value.toStdString();
+        }
+    }
+    // The read-out beside the diagram.
+    for (const QLabel *label : {static_cast<QLabel *>(ui.tab_hp_diagram->form()->label_h_value),
+                                static_cast<QLabel *>(ui.tab_hp_diagram->form()->label_s_value)}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(significant_figures(first_number(plain(label->text()))), 4) << label->text().toStdString();
     }
 
     // No axis tick or line label whose value is rounding noise around zero.
@@ -360,14 +373,21 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
             check(QStringLiteral("axis %1").arg(axis), plot->axisScaleDraw(axis)->label(tick).text());
     }
     int labels = 0;
+    int entropy_labels = 0;
     for (const QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
         const QString text = static_cast<const QwtPlotMarker *>(item)->label().text();
         if (text.isEmpty())
             continue;
         ++labels;
         check(QStringLiteral("label"), text);
+        // The isentropes' labels: four significant figures as in the table.
+        if (plain(text).endsWith(QStringLiteral("kBTU/lb/°F"))) {
+            ++entropy_labels;
+            EXPECT_EQ(significant_figures(first_number(plain(text))), 4) << text.toStdString();
+        }
     }
     EXPECT_GT(labels, 0);
+    EXPECT_GT(entropy_labels, 0);
     EXPECT_TRUE(noise.isEmpty()) << noise.join(QLatin1Char('\n')).toStdString();
     screenshot(w, QStringLiteral("imperial_hp_diagram"));
 

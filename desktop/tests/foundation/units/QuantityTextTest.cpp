@@ -31,8 +31,8 @@ TEST(QuantityText, NumberFormatPerSystem)
     const Case cases[] = {
         {METRIC, PRESSURE, 1, 'f'},   {IMPERIAL, PRESSURE, 0, 'f'},  {METRIC, DENSITY, 5, 'f'},
         {IMPERIAL, DENSITY, 4, 'f'},  {METRIC, NONE, 2, 'f'},        {METRIC, ROTATIONS_PER_MINUTE, 0, 'f'},
-        {IMPERIAL, SPECIFIC_ENTROPY, 4, 'f'}, {METRIC, MASS, -1, 'g'}, {IMPERIAL, THERMAL_ENERGY, -1, 'g'},
-        {METRIC, SPECIFIC_ENTHALPY, 1, 'f'},  {IMPERIAL, SPECIFIC_ENTHALPY, 3, 's'},
+        {IMPERIAL, SPECIFIC_ENTROPY, 4, 's'}, {METRIC, MASS, -1, 'g'}, {IMPERIAL, THERMAL_ENERGY, -1, 'g'},
+        {METRIC, SPECIFIC_ENTHALPY, 1, 'f'},  {IMPERIAL, SPECIFIC_ENTHALPY, 4, 's'},
         {SI, PRESSURE, -1, 'g'},      {UNKNOWN_UNIT_SYSTEM, PRESSURE, -1, 'g'},
     };
     for (const auto& c : cases) {
@@ -65,9 +65,12 @@ TEST(QuantityText, NumbersWithSignificantFiguresAndWithoutConversionNoise)
         SCOPED_TRACE(testing::Message() << c.value << " " << c.precision << c.format);
         EXPECT_EQ(number_text(c.value, c.precision, c.format), QString::fromLatin1(c.text));
     }
-    // Imperial enthalpies of a refrigerant cycle: 150 and 450 kJ/kg.
-    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTHALPY, 150e3), "0.0645");
-    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTHALPY, 450e3), "0.193");
+    // Imperial enthalpies and entropies of a refrigerant cycle, four
+    // significant figures: 150 and 450 kJ/kg, 1.0 and 1.8 kJ/kg/K.
+    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTHALPY, 150e3), "0.06449");
+    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTHALPY, 450e3), "0.1935");
+    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTROPY, 1000.0), "0.0002388");
+    EXPECT_EQ(value_text(IMPERIAL, SPECIFIC_ENTROPY, 1800.0), "0.0004299");
     EXPECT_EQ(value_with_unit_text(IMPERIAL, TEMPERATURE, (0.0 + 459.67) * 5.0 / 9.0, 3, 'g'), "0 °F");
 }
 
