@@ -280,4 +280,98 @@ TEST_P(EditorsAfterRun, EveryCountEditorTakesKeysAndASelectedUnitGoesBackToNone)
 INSTANTIATE_TEST_SUITE_P(Cases, EditorsAfterRun, ::testing::ValuesIn(kEditingCases),
                          [](const ::testing::TestParamInfo<EditingCase> &row) { return std::string(row.param.name); });
 
+//! The climate table's location of `name`; null when there is none.
+const ClimateLocation *location_named(const char *name)
+{
+    for (const ClimateLocation &location : climate_table())
+        if (location.name == name)
+            return &location;
+    return nullptr;
+}
+
+struct CityCase {
+    const char *name;
+    //! A configuration chosen first and left through the Cycles menu; null: none.
+    const char *first_button;
+    //! F5 pressed with the focus still in the last count editor typed into.
+    bool focus_in_editor;
+    const char *city;
+};
+
+void PrintTo(const CityCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const CityCase kCityCases[] = {
+    {"AfterTheDesign", nullptr, false, "AS-Dubai"},
+    {"AfterF5WithTheFocusInACountEditor", nullptr, true, "AF-Cairo"},
+    {"AfterAConfigurationSwitch", "toolButton_boosterparallel", false, "AS-Dubai"},
+};
+
+class CityListAfterRun : public EditingAfterRun, public ::testing::WithParamInterface<CityCase> {};
+
+TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
+{
+    const CityCase &c = GetParam();
+    const ClimateLocation *city = location_named(c.city);
+    ASSERT_NE(city, nullptr) << c.city;
+    MainWindow &w =
+        start(c.first_button != nullptr ? Configuration{c.first_button, BOOSTER_PARALLEL} : kStandardBooster);
+    if (HasFatalFailure())
+        return;
+    if (c.first_button != nullptr) {
+        QAction *standard = nullptr;
+        for (QAction *action : w.ui->menuCycles->actions())
+            if (action->data().toString() == QLatin1String("STANDARD_BOOSTER"))
+                standard = action;
+        ASSERT_NE(standard, nullptr);
+        standard->trigger();
+        delay_ms(100);
+        ASSERT_EQ(w.current_system_type(), STANDARD_BOOSTER);
+    }
+    const std::vector<Pick> &picks = standard_booster_picks();
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        type_units(w, picks[i], !(c.focus_in_editor && i + 1 == picks.size()));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(design_by_f5(w)) << message_texts(*w.ui->treeWidget_messages).join('\n').toStdString();
+    EXPECT_EQ(w.ui->label_system_status->text(), QStringLiteral("Design calculation finished."));
+    EXPECT_TRUE(w.ui->groupBox_seasonal_location->isEnabled());
+
+    // The city typed into the list, its figures shown at once.
+    choose_city(w, c.city);
+    if (HasFatalFailure())
+        return;
+    int hours = 0;
+    double mean_K = 0.0, min_K = 0.0, max_K = 0.0;
+    ASSERT_TRUE(climate_statistics(city->bins, hours, mean_K, min_K, max_K));
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_mean->valueSI(), mean_K, 1e-9);
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_min->valueSI(), min_K, 1e-9);
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_max->valueSI(), max_K, 1e-9);
+
+    // F6: every weather bin of the year is one of that city.
+    press(w, Qt::Key_F6);
+    ASSERT_TRUE(year_finished()) << message_texts(*w.ui->treeWidget_messages).join('\n').toStdString();
+    std::set<double> city_bins;
+    for (const ClimateBin &bin : city->bins)
+        city_bins.insert(bin.temperature);
+    std::set<double> calculated;
+    for (const auto &[project, jobs] : w.results->storeCopy())
+        for (const auto &[type, job] : jobs)
+            if (type <= WENLO::WEATHER_BIN_12_NIGHT)
+                calculated.insert(job.inputs.Tamb);
+    EXPECT_FALSE(calculated.empty());
+    for (const double T_K : calculated)
+        EXPECT_EQ(city_bins.count(T_K), 1u) << T_K - 273.15 << " °C is no bin of " << c.city;
+    EXPECT_EQ(w.ui->comboBox_seasonal->currentText(), QLatin1String(c.city));
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_mean->valueSI(), mean_K, 1e-9);
+    EXPECT_TRUE(w.ui->groupBox_seasonal_location->isEnabled());
+    save_screenshots(w, QStringLiteral("after_run_screenshots"), QStringLiteral("City%1").arg(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CityListAfterRun, ::testing::ValuesIn(kCityCases),
+                         [](const ::testing::TestParamInfo<CityCase> &row) { return std::string(row.param.name); });
+
 } // namespace
