@@ -148,19 +148,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Tab);
         delay_ms(20);
     }
-
-    //! Types `city` into the city list, as a user picks it from the keyboard.
-    static void choose_city(MainWindow &w, const char *city)
-    {
-        QComboBox *box = w.ui->comboBox_seasonal;
-        w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_seasonal);
-        delay_ms(50);
-        ASSERT_TRUE(box->isEnabled()) << "the city list opens";
-        box->setFocus();
-        QTest::keyClicks(box, QLatin1String(city));
-        delay_ms(50);
-        ASSERT_EQ(box->currentText(), QLatin1String(city));
-    }
 };
 
 struct EditingCase {
@@ -280,15 +267,6 @@ TEST_P(EditorsAfterRun, EveryCountEditorTakesKeysAndASelectedUnitGoesBackToNone)
 INSTANTIATE_TEST_SUITE_P(Cases, EditorsAfterRun, ::testing::ValuesIn(kEditingCases),
                          [](const ::testing::TestParamInfo<EditingCase> &row) { return std::string(row.param.name); });
 
-//! The climate table's location of `name`; null when there is none.
-const ClimateLocation *location_named(const char *name)
-{
-    for (const ClimateLocation &location : climate_table())
-        if (location.name == name)
-            return &location;
-    return nullptr;
-}
-
 struct CityCase {
     const char *name;
     //! A configuration chosen first and left through the Cycles menu; null: none.
@@ -344,12 +322,7 @@ TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
     choose_city(w, c.city);
     if (HasFatalFailure())
         return;
-    int hours = 0;
-    double mean_K = 0.0, min_K = 0.0, max_K = 0.0;
-    ASSERT_TRUE(climate_statistics(city->bins, hours, mean_K, min_K, max_K));
-    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_mean->valueSI(), mean_K, 1e-9);
-    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_min->valueSI(), min_K, 1e-9);
-    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_max->valueSI(), max_K, 1e-9);
+    expect_location_figures(w, *city);
 
     // F6: every weather bin of the year is one of that city.
     press(w, Qt::Key_F6);
@@ -366,7 +339,7 @@ TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
     for (const double T_K : calculated)
         EXPECT_EQ(city_bins.count(T_K), 1u) << T_K - 273.15 << " °C is no bin of " << c.city;
     EXPECT_EQ(w.ui->comboBox_seasonal->currentText(), QLatin1String(c.city));
-    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_mean->valueSI(), mean_K, 1e-9);
+    expect_location_figures(w, *city);
     EXPECT_TRUE(w.ui->groupBox_seasonal_location->isEnabled());
     save_screenshots(w, QStringLiteral("after_run_screenshots"), QStringLiteral("City%1").arg(c.name));
 }

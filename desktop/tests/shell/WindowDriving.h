@@ -1,17 +1,20 @@
 #pragma once
 // What a user does in the main window and what a test reads back from it:
 // the configuration chosen on the welcome page, unit counts typed into the
-// stage tables, the text a label shows, a plot's axes and series, and the
+// stage tables, the city typed into the city list, the text a label shows, a plot's axes and series, and the
 // centre pages saved as screenshots.
 
 #include "MainWindowFixture.h"
 
 #include "calculation/CompressorTableView.h"
 #include "calculation/CompressorTableWidget.h"
+#include "foundation/climate/ClimateTable.h"
+#include "foundation/widgets/QLabelUnits.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -73,6 +76,43 @@ inline void type_units(MainWindow &w, const Pick &pick, bool leave = true)
         QTest::keyClick(box, Qt::Key_Tab);
     delay_ms(20);
     ASSERT_EQ(box->value(), pick.units);
+}
+
+//! Types the city into the seasonal page's city list, as a user picks it
+//! from the keyboard: the list searches the typed start of a name (up to a
+//! blank, which would open the list's popup instead).
+inline void choose_city(MainWindow &w, const char *city)
+{
+    QComboBox *box = w.ui->comboBox_seasonal;
+    w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_seasonal);
+    // A pause ends the list's search of what was typed before.
+    delay_ms(QApplication::keyboardInputInterval() + 50);
+    ASSERT_TRUE(box->isEnabled()) << "the city list opens";
+    box->setFocus();
+    QTest::keyClicks(box, QString::fromLatin1(city).section(QLatin1Char(' '), 0, 0));
+    delay_ms(50);
+    ASSERT_EQ(box->currentText(), QLatin1String(city));
+}
+
+//! The climate table's location of `name`; null when there is none.
+inline const ClimateLocation *location_named(const char *name)
+{
+    for (const ClimateLocation &location : climate_table())
+        if (location.name == name)
+            return &location;
+    return nullptr;
+}
+
+//! Checks that the city list's figures (mean, lowest and highest ambient
+//! temperature of the bins) are those of `city`.
+inline void expect_location_figures(MainWindow &w, const ClimateLocation &city)
+{
+    int hours = 0;
+    double mean_K = 0.0, min_K = 0.0, max_K = 0.0;
+    ASSERT_TRUE(climate_statistics(city.bins, hours, mean_K, min_K, max_K));
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_mean->valueSI(), mean_K, 1e-9);
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_min->valueSI(), min_K, 1e-9);
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_max->valueSI(), max_K, 1e-9);
 }
 
 //! What a label shows, without its markup.
