@@ -29,14 +29,6 @@ namespace {
 
 using namespace window_driving;
 
-const std::vector<Pick> &standard_booster_picks()
-{
-    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
-                                            {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
-                                            {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}};
-    return picks;
-}
-
 const std::vector<Pick> &booster_parallel_picks()
 {
     static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
@@ -101,28 +93,11 @@ int model_units(MainWindow &w, const Pick &pick)
     return -1;
 }
 
-class EditingAfterRun : public RealSolverWindowTest {
+class EditingAfterRun : public DrivenWindowTest {
 protected:
     MainWindow &start(const Configuration &configuration)
     {
-        MainWindow &w = build();
-        w.resize(1600, 1000);
-        w.show();
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        delay_ms(50);
-        watch_batches(w);
-        choose_configuration(w, configuration.button, configuration.cycle);
-        w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_compressor_selection);
-        delay_ms(50);
-        return w;
-    }
-
-    //! Presses `key` where the keyboard focus is, as a user at the keyboard.
-    static void press(MainWindow &w, Qt::Key key)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : &w, key);
+        return DrivenWindowTest::start(configuration.button, configuration.cycle);
     }
 
     //! F5, then waits for the design; false when it did not finish.
@@ -133,7 +108,7 @@ protected:
         design_ends->clear();
         design_cancels->clear();
         selection_cancels->clear();
-        press(w, Qt::Key_F5);
+        press(w, QKeySequence(Qt::Key_F5));
         return design_finished();
     }
 
@@ -325,7 +300,7 @@ TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
     expect_location_figures(w, *city);
 
     // F6: every weather bin of the year is one of that city.
-    press(w, Qt::Key_F6);
+    press(w, QKeySequence(Qt::Key_F6));
     ASSERT_TRUE(year_finished()) << message_texts(*w.ui->treeWidget_messages).join('\n').toStdString();
     std::set<double> city_bins;
     for (const ClimateBin &bin : city->bins)

@@ -25,6 +25,7 @@
 #include <qwt_scale_div.h>
 
 #include <cmath>
+#include <vector>
 
 namespace window_driving {
 
@@ -38,6 +39,16 @@ struct Pick {
 
 constexpr int kVariable = ProductTableModel::VARIABLE_SPEED;
 constexpr int kFixed = ProductTableModel::FIXED_SPEED;
+
+//! Compressors of a standard booster that carry the factory loads: one
+//! fixed-speed LT unit, one variable-speed and one fixed-speed MT unit.
+inline const std::vector<Pick> &standard_booster_picks()
+{
+    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}};
+    return picks;
+}
 
 //! Clicks the welcome page's button `button` of the configuration `cycle`.
 inline void choose_configuration(MainWindow &w, const char *button, CSolverCycle cycle)
@@ -186,5 +197,34 @@ inline void save_screenshots(MainWindow &w, const QString &folder_name, const QS
         EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
     }
 }
+
+//! A window of the real solver, shown and active as on a desktop, that a
+//! test drives from the keyboard.
+class DrivenWindowTest : public RealSolverWindowTest {
+protected:
+    //! From the factory defaults: the configuration of the welcome page's
+    //! button `button`, its compressor page shown.
+    MainWindow &start(const char *button, CSolverCycle cycle)
+    {
+        MainWindow &w = build();
+        w.resize(1600, 1000);
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        delay_ms(50);
+        watch_batches(w);
+        choose_configuration(w, button, cycle);
+        w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_compressor_selection);
+        delay_ms(50);
+        return w;
+    }
+
+    //! Presses `key` where the keyboard focus is, as a user at the keyboard.
+    static void press(MainWindow &w, const QKeySequence &key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keySequence(focus != nullptr ? focus : &w, key);
+    }
+};
 
 } // namespace window_driving
