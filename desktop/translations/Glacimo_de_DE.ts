@@ -1644,6 +1644,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
         <translation>Die Ergebnisse wurden in die Zwischenablage kopiert, fügen Sie sie in eine Tabellenkalkulation ein.</translation>
     </message>
+    <message>
+        <source>There are no results to export, create the report first.</source>
+        <translation>Es gibt keine Ergebnisse zum Exportieren, erstellen Sie zuerst den Bericht.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>

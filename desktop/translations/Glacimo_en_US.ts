@@ -1644,6 +1644,10 @@ Do you want to replace it?</translation>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
         <translation>The results were copied to the clipboard, paste them into a spreadsheet.</translation>
     </message>
+    <message>
+        <source>There are no results to export, create the report first.</source>
+        <translation>There are no results to export, create the report first.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>

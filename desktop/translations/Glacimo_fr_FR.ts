@@ -1644,6 +1644,10 @@ Voulez-vous le remplacer ?</translation>
         <source>The results were copied to the clipboard, paste them into a spreadsheet.</source>
         <translation>Les résultats ont été copiés dans le presse-papiers, collez-les dans un tableur.</translation>
     </message>
+    <message>
+        <source>There are no results to export, create the report first.</source>
+        <translation>Il n&apos;y a aucun résultat à exporter, créez d&apos;abord le rapport.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>
