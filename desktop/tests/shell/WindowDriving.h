@@ -14,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
@@ -89,18 +90,21 @@ inline void type_units(MainWindow &w, const Pick &pick, bool leave = true)
     ASSERT_EQ(box->value(), pick.units);
 }
 
-//! Types the city into the seasonal page's city list, as a user picks it
-//! from the keyboard: the list searches the typed start of a name (up to a
-//! blank, which would open the list's popup instead).
+//! Picks the city in the seasonal page's city list, as a user does: the
+//! list opened, the city's line made current with the keyboard, Return.
 inline void choose_city(MainWindow &w, const char *city)
 {
     QComboBox *box = w.ui->comboBox_seasonal;
     w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_seasonal);
-    // A pause ends the list's search of what was typed before.
-    delay_ms(QApplication::keyboardInputInterval() + 50);
+    delay_ms(50);
     ASSERT_TRUE(box->isEnabled()) << "the city list opens";
-    box->setFocus();
-    QTest::keyClicks(box, QString::fromLatin1(city).section(QLatin1Char(' '), 0, 0));
+    const int row = box->findText(QLatin1String(city));
+    ASSERT_GE(row, 0) << city;
+    box->showPopup();
+    delay_ms(50);
+    QAbstractItemView *list = box->view();
+    list->setCurrentIndex(box->model()->index(row, box->modelColumn()));
+    QTest::keyClick(list, Qt::Key_Return);
     delay_ms(50);
     ASSERT_EQ(box->currentText(), QLatin1String(city));
 }
