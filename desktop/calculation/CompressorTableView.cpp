@@ -142,10 +142,16 @@ void CompressorSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex
         value = pair.variableSpeedUnits;
         const int others = variable - value;
         maximum = std::min(maxVariable - others, maxUnits - others - fixed);
+        // Units of a product the limits rule out are not among the
+        // selected ones: they can only be taken away.
+        if (value > 0 && !source_->usable(pair.variableSpeed))
+            maximum = value;
     } else if (source.column() == ProductTableModel::FIXED_SPEED) {
         value = pair.fixedSpeedUnits;
         const int others = fixed - value;
         maximum = maxUnits - others - variable;
+        if (value > 0 && !source_->usable(pair.fixedSpeed))
+            maximum = value;
     }
     // A count above the room left (set from stored ids) is kept rather than
     // clamped, which would write the clamped count back to the model.

@@ -183,8 +183,10 @@ QString ProductTableModel::countText(const Product &product, int units) const
 {
     if (!product.isValid())
         return QString();
+    // A product outside the limits is not counted, but units already chosen
+    // of it still show their number, so that they can be set back to none.
     if (!checkPressureLimits(product, nullptr))
-        return tr("N/A");
+        return units > 0 ? QStringLiteral("%L1 (%2)").arg(units).arg(tr("N/A")) : tr("N/A");
     const double capacity_W = ratedCapacity(product, nullptr);
     const QString capacity = capacity_W < TINY ? tr("N/A") : valueText(Units::THERMAL_POWER, capacity_W);
     return QStringLiteral("%L1 (%2)").arg(units).arg(capacity);
@@ -351,7 +353,12 @@ Qt::ItemFlags ProductTableModel::flags(const QModelIndex &index) const
     const int column = index.column();
     if (column == VARIABLE_SPEED || column == FIXED_SPEED) {
         const ProductPair &pair = rows_[index.row()];
-        if (usable(column == VARIABLE_SPEED ? pair.variableSpeed : pair.fixedSpeed))
+        const bool variable = column == VARIABLE_SPEED;
+        // Units chosen before a limit ruled their product out can always be
+        // set back to none; no further unit of it can be added (the editor's
+        // maximum is its count).
+        const int units = variable ? pair.variableSpeedUnits : pair.fixedSpeedUnits;
+        if (units > 0 || usable(variable ? pair.variableSpeed : pair.fixedSpeed))
             result |= Qt::ItemIsEditable;
         else
             result &= ~Qt::ItemIsEnabled;

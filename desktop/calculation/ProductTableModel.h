@@ -79,6 +79,8 @@ public:
     bool acceptProduct(const QuarryLib::Product &product) const;
     //! The product against the system's pressure limits; the message tells the first failure.
     bool checkPressureLimits(const QuarryLib::Product &product, QString *message) const;
+    //! A valid product that passes the pressure-limit check: only its units count as selected.
+    bool usable(const QuarryLib::Product &product) const;
 
 signals:
     void productCountChanged();
@@ -86,7 +88,6 @@ signals:
 private:
     //! ratedCapacity without taking the selection lock (the caller holds it).
     double ratedCapacityUnlocked(const QuarryLib::Product &product, QString *conditions) const;
-    bool usable(const QuarryLib::Product &product) const;
     int selectedVariableUnits(const QuarryLib::ProductPair &pair) const;
     int selectedFixedUnits(const QuarryLib::ProductPair &pair) const;
     QString powerSupplyText(const QuarryLib::ProductPair &pair) const;

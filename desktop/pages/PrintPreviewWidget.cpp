@@ -11,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
@@ -187,18 +188,36 @@ report_run PrintPreviewWidget::make_run()
     return run;
 }
 
-void PrintPreviewWidget::build_report(QTextDocument &document, int resolution, ReportRows &export_rows)
+bool PrintPreviewWidget::build_report(QTextDocument &document, int resolution, ReportRows &export_rows)
 {
     if (!connected_)
-        return;
+        return false;
     // A build waits for events between its steps; a second paint request
     // taken then must not start a build inside the first.
     {
         const std::lock_guard<std::mutex> guard(lock_);
         if (building_)
-            return;
+            return false;
     }
     ::build_report(main_window_.sources, make_run(), document, resolution, export_rows);
+    return true;
+}
+
+void PrintPreviewWidget::print_report(QPagedPaintDevice &device, int resolution_dpi)
+{
+    // The build reports its phases like any other, which hides the preview
+    // while it runs and clears the export table: the rows of the report
+    // shown are kept and shown again, as the report itself has not changed.
+    {
+        const QScopedValueRollback<bool> keeping(keeping_export_rows_, true);
+        QTextDocument document;
+        ReportRows dropped;
+        build_report(document, resolution_dpi, dropped);
+        document.print(&device);
+        if (connected_)
+            settle_events();
+    }
+    showExport(true);
 }
 
 void PrintPreviewWidget::showReport(bool enabled)
@@ -208,7 +227,7 @@ void PrintPreviewWidget::showReport(bool enabled)
         notice_->setVisible(!enabled);
         preview_->setVisible(enabled);
         report_shown_ = enabled;
-        if (!enabled) {
+        if (!enabled && !keeping_export_rows_) {
             const std::lock_guard<std::mutex> guard(lock_);
             if (export_rows_)
                 export_rows_->clear();
@@ -356,9 +375,11 @@ void PrintPreviewWidget::_to_printer(QPrinter *printer)
         settle_events();
     QTextDocument document;
     ReportRows rows;
-    build_report(document, printer->resolution(), rows);
+    const bool built = build_report(document, printer->resolution(), rows);
     document.print(printer);
-    {
+    // A request taken while another build runs paints an empty page and
+    // leaves the rows of the report shown.
+    if (built) {
         const std::lock_guard<std::mutex> guard(lock_);
         if (!export_rows_)
             export_rows_ = std::make_shared<ReportRows>();
@@ -388,12 +409,7 @@ void PrintPreviewWidget::printReportTriggered()
     dialog.setWindowTitle(tr("Print Document"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QTextDocument document;
-    ReportRows dropped;
-    build_report(document, printer.resolution(), dropped);
-    document.print(&printer);
-    if (connected_)
-        settle_events();
+    print_report(printer, printer.resolution());
 }
 
 void PrintPreviewWidget::saveReportTriggered()
@@ -426,10 +442,7 @@ bool PrintPreviewWidget::save_report_file(const QString &file_name)
         writer.setCreator(QCoreApplication::organizationName() + QStringLiteral(" - ") +
                           QCoreApplication::applicationName());
         writer.setResolution(kPdfResolution_dpi);
-        QTextDocument document;
-        ReportRows dropped;
-        build_report(document, writer.resolution(), dropped);
-        document.print(&writer);
+        print_report(writer, writer.resolution());
     }
     QString reason;
     if (pdf.isEmpty() || !save_file_bytes(file_name, pdf, &reason)) {
@@ -454,16 +467,17 @@ void PrintPreviewWidget::exportReportTriggered()
     if (!connected_ || !main_window_.set_state)
         return;
     ReportRows copy;
-    bool available = false;
     {
         const std::lock_guard<std::mutex> guard(lock_);
-        if (export_rows_) {
-            available = true;
+        if (export_rows_)
             copy = *export_rows_;
-        }
     }
-    if (!available) {
+    // Without rows (no report shown, or the one shown is out of date) the
+    // clipboard is left alone and the status says why nothing was copied.
+    if (copy.isEmpty()) {
         main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Error);
+        if (QLabel *status = main_window_.sources.form.widget<QLabel>("label_system_status"))
+            status->setText(tr("There are no results to export, create the report first."));
         return;
     }
     main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Running);

@@ -16,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QPagedPaintDevice;
 class QPrinter;
 class QPrintPreviewWidget;
 class QTableWidget;
@@ -60,8 +61,10 @@ public:
     //! Replaces the program that opens a saved PDF (the desktop's default).
     void set_file_opener(std::function<bool(const QUrl &)> opener) { opener_ = std::move(opener); }
 
-    //! Builds the report into `document` for a device of `resolution` dpi.
-    void build_report(QTextDocument &document, int resolution, ReportRows &export_rows);
+    //! Builds the report into `document` for a device of `resolution` dpi;
+    //! false, and nothing built, while another build runs or before the
+    //! page is connected.
+    bool build_report(QTextDocument &document, int resolution, ReportRows &export_rows);
 
     //! The private folder of the report's images.
     QString image_folder() const { return images_.path(); }
@@ -119,6 +122,10 @@ private:
     void show_notice_and_rebuild();
     void report_phase(int inner, bool clear_export);
     void configure_printer(QPrinter &printer) const;
+    //! Builds the report for a device of `resolution_dpi` and prints it to
+    //! `device` (a printer or a PDF writer); the export rows of the report
+    //! shown stay.
+    void print_report(QPagedPaintDevice &device, int resolution_dpi);
     void connect_corner_button();
     report_run make_run();
 
@@ -134,6 +141,9 @@ private:
     QPrintPreviewWidget *preview_;
     bool connected_ = false;
     bool report_shown_ = false;
+    //! A build for printing or a PDF file runs: hiding the preview for it
+    //! keeps the export rows.
+    bool keeping_export_rows_ = false;
     connection main_window_;
     //! Private per-process folder of the report's images, removed with the widget.
     QTemporaryDir images_;

@@ -46,6 +46,10 @@ settings_window settings_target(MainWindow *window)
         window->_update_p_limits();
         window->designBlocked = blocked;
     };
+    // The city and the loads read while the seasonal calculation was blocked
+    // drew nothing: the seasonal page is set pending again, which draws the
+    // load profile of the city now shown (unless the caller still blocks it).
+    target.inputs_applied = [window] { window->_emit_seasonal_setting_changed(); };
     target.project_info_read = [window](const ProjectInfo &info) {
         window->projectInformationDialog.setProjectInfo(info);
     };

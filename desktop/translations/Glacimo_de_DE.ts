@@ -1713,6 +1713,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>The report could not be saved as %1: %2</source>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>There are no results to export, create the report first.</source>
+        <translation>Es gibt keine Ergebnisse zum Exportieren, erstellen Sie zuerst den Bericht.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>

@@ -1713,6 +1713,10 @@ Do you want to replace it?</translation>
         <source>The report could not be saved as %1: %2</source>
         <translation>The report could not be saved as %1: %2</translation>
     </message>
+    <message>
+        <source>There are no results to export, create the report first.</source>
+        <translation>There are no results to export, create the report first.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>

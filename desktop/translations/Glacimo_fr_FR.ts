@@ -1713,6 +1713,10 @@ Voulez-vous le remplacer ?</translation>
         <source>The report could not be saved as %1: %2</source>
         <translation>Le rapport n’a pas pu être enregistré sous %1 : %2</translation>
     </message>
+    <message>
+        <source>There are no results to export, create the report first.</source>
+        <translation>Il n&apos;y a aucun résultat à exporter, créez d&apos;abord le rapport.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTableModel</name>

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariant>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -140,8 +141,30 @@ void QMainWindowStates::setState(OuterState outer, InnerState inner)
     settle_events();
 }
 
+void QMainWindowStates::releaseInputFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return;
+    for (const QVector<QWidget *> *areas : {&widgets_.inputAreas, &widgets_.seasonalWidgets})
+        for (QWidget *area : *areas)
+            if (area == focus || area->isAncestorOf(focus)) {
+                focus->clearFocus();
+                return;
+            }
+}
+
 void QMainWindowStates::updateWidgetStates()
 {
+    // Disabling the input that holds the keyboard focus moves the focus on,
+    // and a unit-count editor that loses it commits its count, which
+    // processes events. A state taken then, in the middle of disabling,
+    // would be overwritten by the rest of this one, and the widgets disabled
+    // after it would stay greyed under an enabled parent. So the focus
+    // leaves the inputs before any is disabled, and the enabling follows the
+    // state as it stands after that.
+    if (inner_ == Running)
+        releaseInputFocus();
     const bool enabled = inner_ != Running;
     for (QWidget *widget : qAsConst(widgets_.inputAreas))
         widget->setProperty("enabled", enabled);

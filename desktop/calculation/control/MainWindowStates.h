@@ -78,6 +78,9 @@ public:
     static QString statusText(int outer, int inner);
 
 private:
+    //! Takes the keyboard focus out of the input areas and seasonal widgets
+    //! (an editor that loses it commits its value and may process events).
+    void releaseInputFocus();
     void updateWidgetStates();
     void updateActionStates();
     void updateStatusText();

@@ -621,6 +621,8 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
     if (target.defaults && target.defaults != settings)
         apply_project(target, target.defaults, nullptr);
     apply_project(target, settings, issues);
+    if (target.inputs_applied)
+        target.inputs_applied();
     qDebug().noquote().nospace() << "Finished reading project settings from " << settings->fileName();
     return true;
 }

@@ -80,6 +80,10 @@ struct settings_window {
     //! Re-runs the form's temperature and pressure limit updates, which the
     //! blocked flags hold back while a project is read.
     std::function<void()> update_limits;
+    //! Runs once a project file was read and the blocked flags are back:
+    //! what they held back (the seasonal page's location figures and load
+    //! profile) follows the inputs read.
+    std::function<void()> inputs_applied;
     //! Fills the information dialogs after a file was read.
     std::function<void(const ProjectInfo&)> project_info_read;
     std::function<void(const UserInfo&)> user_info_read;

@@ -209,8 +209,12 @@ TEST_F(FixtureModel, LimitsNotSetMakeEveryCountUnavailable)
     QString message;
     EXPECT_FALSE(fresh.checkPressureLimits(product(1001, "FX-MT36 Fixed"), &message));
     EXPECT_EQ(message, "Suction pressure limit has not been initialized properly.");
-    EXPECT_EQ(fresh.index(0, ProductTableModel::FIXED_SPEED).data().toString(), "N/A");
+    // The unit chosen stays in sight, so that it can be set back to none,
+    // but it is not selected.
+    EXPECT_EQ(fresh.index(0, ProductTableModel::FIXED_SPEED).data().toString(), "1 (N/A)");
     EXPECT_FALSE(fresh.selectedUnitCounts(nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(fresh.setData(fresh.index(0, ProductTableModel::FIXED_SPEED), 0));
+    EXPECT_EQ(fresh.index(0, ProductTableModel::FIXED_SPEED).data().toString(), "N/A");
     const double suction = 40e5;
     fresh.setPressureLimits(&suction, nullptr);
     EXPECT_FALSE(fresh.checkPressureLimits(product(1001, "FX-MT36 Fixed"), &message));
@@ -281,4 +285,51 @@ TEST_F(FixtureModel, DelegateKnowsBothModelsAndDisablesUneditableCells)
     delegate.setEditorData(&rowB, proxy.index(1, 5));
     EXPECT_FALSE(rowB.isEnabled());
     EXPECT_EQ(rowB.maximum(), 9);
+}
+
+TEST_F(FixtureModel, ChosenUnitsOfAProductOutsideTheLimitsCanOnlyBeTakenAway)
+{
+    // FX-MT36 Step's suction limit (30 bar) is below the system's 40 bar.
+    const struct {
+        const char *name;
+        double low_Pa;
+        int units;
+        bool editable;
+        const char *text_start;
+        int maximum;
+    } cases[] = {
+        {"usable, none chosen", 4.5e6, 0, true, "0 (", 10},
+        {"usable, two chosen", 4.5e6, 2, true, "2 (", 10},
+        {"outside the limits, none chosen", 3e6, 0, false, "N/A", 10},
+        {"outside the limits, two chosen", 3e6, 2, true, "2 (N/A)", 2},
+    };
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    CompressorSpinBoxDelegate delegate;
+    delegate.setModels(&model, &proxy);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.removeRows(0, model.rowCount());
+        addRows({pair(product(1009, "FX-MT36 Step", c.low_Pa), Product(), c.units)});
+        const QModelIndex cell = model.index(0, ProductTableModel::FIXED_SPEED);
+        const Qt::ItemFlags flags = model.flags(cell);
+        EXPECT_EQ(flags.testFlag(Qt::ItemIsEditable), c.editable);
+        EXPECT_EQ(flags.testFlag(Qt::ItemIsEnabled), c.editable);
+        EXPECT_TRUE(cell.data().toString().startsWith(QLatin1String(c.text_start)))
+            << cell.data().toString().toStdString();
+        UnitCountSpinBox editor;
+        delegate.setEditorData(&editor, proxy.index(0, ProductTableModel::FIXED_SPEED));
+        EXPECT_EQ(editor.isEnabled(), c.editable);
+        EXPECT_EQ(editor.value(), c.units);
+        EXPECT_EQ(editor.maximum(), c.maximum);
+        // Units that do not pass the limits are never handed to the solver.
+        QVector<long> ids;
+        model.getProductIds(&ids);
+        EXPECT_EQ(ids.size(), c.low_Pa > 4e6 ? c.units : 0);
+        // Back to none is always possible for a cell that takes a count.
+        if (c.editable && c.units > 0) {
+            EXPECT_TRUE(model.setData(cell, 0));
+            EXPECT_EQ(model.flags(cell).testFlag(Qt::ItemIsEditable), c.low_Pa > 4e6);
+        }
+    }
 }

@@ -7,6 +7,7 @@
 // library lacks its exports.
 
 #include "MainWindowFixture.h"
+#include "WindowDriving.h"
 
 #include "calculation_control/RealBatchSetup.h"
 
@@ -48,13 +49,7 @@
 
 namespace {
 
-//! Units of one model typed into a stage table's variable- or fixed-speed column.
-struct Pick {
-    CSolverStage stage;
-    const char *model;
-    int column;
-    int units;
-};
+using namespace window_driving;
 
 struct ConfigurationRun {
     const char *name;
@@ -67,9 +62,6 @@ struct ConfigurationRun {
 };
 
 void PrintTo(const ConfigurationRun &run, std::ostream *os) { *os << run.name; }
-
-constexpr int kVariable = ProductTableModel::VARIABLE_SPEED;
-constexpr int kFixed = ProductTableModel::FIXED_SPEED;
 
 const std::vector<ConfigurationRun> &configuration_runs()
 {
@@ -101,14 +93,6 @@ const std::vector<ConfigurationRun> &configuration_runs()
     return runs;
 }
 
-//! What a label shows, without its markup.
-QString shown_text(const QLabel *label)
-{
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText().trimmed();
-}
-
 //! Texts of the form that stand in for values until something fills them.
 bool is_placeholder(const QString &text)
 {
@@ -120,53 +104,6 @@ bool is_placeholder(const QString &text)
 
 //! The text a result shows when it has no value.
 bool is_not_available(const QString &text) { return text.contains(QLatin1String("N/A")); }
-
-//! Finite bounds and ticks of a plot axis.
-bool axis_finite(const QwtPlot &plot, int axis)
-{
-    const QwtScaleDiv &div = plot.axisScaleDiv(axis);
-    if (!std::isfinite(div.lowerBound()) || !std::isfinite(div.upperBound()))
-        return false;
-    for (int type = QwtScaleDiv::MinorTick; type < QwtScaleDiv::NTickTypes; ++type)
-        for (const double tick : div.ticks(type))
-            if (!std::isfinite(tick))
-                return false;
-    return true;
-}
-
-//! Number of drawn series, and the titles of those without a finite sample.
-struct PlotSeries {
-    int count = 0;
-    QStringList empty;
-};
-
-PlotSeries plot_series(const QwtPlot &plot)
-{
-    PlotSeries series;
-    for (const QwtPlotItem *item : plot.itemList()) {
-        if (const auto *curve = dynamic_cast<const QwtPlotCurve *>(item)) {
-            ++series.count;
-            bool drawn = false;
-            for (size_t i = 0; i < curve->dataSize(); ++i) {
-                const QPointF p = curve->sample(static_cast<int>(i));
-                drawn = drawn || (std::isfinite(p.x()) && std::isfinite(p.y()));
-            }
-            if (!drawn)
-                series.empty << curve->title().text();
-        } else if (const auto *bars = dynamic_cast<const QwtPlotMultiBarChart *>(item)) {
-            ++series.count;
-            bool drawn = false;
-            for (size_t i = 0; i < bars->dataSize(); ++i) {
-                const QwtSetSample s = bars->sample(static_cast<int>(i));
-                for (const double v : s.set)
-                    drawn = drawn || (std::isfinite(s.value) && std::isfinite(v) && v > 0.0);
-            }
-            if (!drawn)
-                series.empty << bars->title().text();
-        }
-    }
-    return series;
-}
 
 class ConfigurationRunTest : public RealSolverWindowTest, public ::testing::WithParamInterface<ConfigurationRun>
 {
@@ -184,34 +121,7 @@ protected:
     //! Clicks the configuration's button on the welcome page.
     static void choose_configuration(MainWindow &w, const ConfigurationRun &run)
     {
-        auto *button = w.findChild<QToolButton *>(QLatin1String(run.button));
-        ASSERT_NE(button, nullptr) << run.button;
-        button->click();
-        delay_ms(100);
-        ASSERT_EQ(w.current_system_type(), run.cycle);
-    }
-
-    //! Types the units of a model into its cell of the stage table.
-    static void type_units(MainWindow &w, const Pick &pick)
-    {
-        SCOPED_TRACE(pick.model);
-        CompressorTableWidget *table = w.compressorTables.at(pick.stage);
-        ASSERT_TRUE(table->isEnabled());
-        QSortFilterProxyModel &proxy = table->proxy();
-        int row = -1;
-        for (int r = 0; r < proxy.rowCount() && row < 0; ++r)
-            if (proxy.index(r, ProductTableModel::MODEL).data().toString() == QLatin1String(pick.model))
-                row = r;
-        ASSERT_GE(row, 0) << "the table lists the model";
-        auto *box = qobject_cast<UnitCountSpinBox *>(
-            table->tableView()->indexWidget(proxy.index(row, pick.column)));
-        ASSERT_NE(box, nullptr) << "the cell has its unit-count editor";
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(pick.units));
-        QTest::keyClick(box, Qt::Key_Tab);
-        delay_ms(20);
-        ASSERT_EQ(box->value(), pick.units);
+        window_driving::choose_configuration(w, run.button, run.cycle);
     }
 
     //! Level and text of every message of the message tree.
@@ -288,20 +198,8 @@ protected:
     //! Saves every page of the centre tabs the configuration shows.
     static void save_screenshots(MainWindow &w, const ConfigurationRun &run)
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/configuration_screenshots");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QTabWidget *tabs = w.ui->tabWidget_centre;
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabVisible(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            delay_ms(50);
-            const QString file = QStringLiteral("%1/%2_%3.png").arg(folder, QLatin1String(run.name),
-                                                                  tabs->widget(i)->objectName());
-            EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
-        }
+        window_driving::save_screenshots(w, QStringLiteral("configuration_screenshots"), QLatin1String(run.name));
     }
-
 };
 
 TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYear)

@@ -1,0 +1,234 @@
+#pragma once
+// What a user does in the main window and what a test reads back from it:
+// the configuration chosen on the welcome page, unit counts typed into the
+// stage tables, the city typed into the city list, the text a label shows, a plot's axes and series, and the
+// centre pages saved as screenshots.
+
+#include "MainWindowFixture.h"
+
+#include "calculation/CompressorTableView.h"
+#include "calculation/CompressorTableWidget.h"
+#include "foundation/climate/ClimateTable.h"
+#include "foundation/widgets/QLabelUnits.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QTextDocument>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_multi_barchart.h>
+#include <qwt_scale_div.h>
+
+#include <cmath>
+#include <vector>
+
+namespace window_driving {
+
+//! Units of one model typed into a stage table's variable- or fixed-speed column.
+struct Pick {
+    CSolverStage stage;
+    const char *model;
+    int column;
+    int units;
+};
+
+constexpr int kVariable = ProductTableModel::VARIABLE_SPEED;
+constexpr int kFixed = ProductTableModel::FIXED_SPEED;
+
+//! Compressors of a standard booster that carry the factory loads: one
+//! fixed-speed LT unit, one variable-speed and one fixed-speed MT unit.
+inline const std::vector<Pick> &standard_booster_picks()
+{
+    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}};
+    return picks;
+}
+
+//! Clicks the welcome page's button `button` of the configuration `cycle`.
+inline void choose_configuration(MainWindow &w, const char *button, CSolverCycle cycle)
+{
+    auto *tool = w.findChild<QToolButton *>(QLatin1String(button));
+    ASSERT_NE(tool, nullptr) << button;
+    tool->click();
+    delay_ms(100);
+    ASSERT_EQ(w.current_system_type(), cycle);
+}
+
+//! The unit-count editor of the pick's model and column; null when the
+//! table does not list the model or the cell has no editor.
+inline UnitCountSpinBox *count_editor(MainWindow &w, const Pick &pick)
+{
+    CompressorTableWidget *table = w.compressorTables.at(pick.stage);
+    QSortFilterProxyModel &proxy = table->proxy();
+    for (int r = 0; r < proxy.rowCount(); ++r)
+        if (proxy.index(r, ProductTableModel::MODEL).data().toString() == QLatin1String(pick.model))
+            return qobject_cast<UnitCountSpinBox *>(table->tableView()->indexWidget(proxy.index(r, pick.column)));
+    return nullptr;
+}
+
+//! Types the units of a model into its cell of the stage table; with
+//! `leave`, Tab then takes the focus on, as after any entry.
+inline void type_units(MainWindow &w, const Pick &pick, bool leave = true)
+{
+    SCOPED_TRACE(pick.model);
+    ASSERT_TRUE(w.compressorTables.at(pick.stage)->isEnabled());
+    UnitCountSpinBox *box = count_editor(w, pick);
+    ASSERT_NE(box, nullptr) << "the table lists the model and the cell has its unit-count editor";
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(pick.units));
+    if (leave)
+        QTest::keyClick(box, Qt::Key_Tab);
+    delay_ms(20);
+    ASSERT_EQ(box->value(), pick.units);
+}
+
+//! Picks the city in the seasonal page's city list, as a user does: the
+//! list opened, the city's line made current with the keyboard, Return.
+inline void choose_city(MainWindow &w, const char *city)
+{
+    QComboBox *box = w.ui->comboBox_seasonal;
+    w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_seasonal);
+    delay_ms(50);
+    ASSERT_TRUE(box->isEnabled()) << "the city list opens";
+    const int row = box->findText(QLatin1String(city));
+    ASSERT_GE(row, 0) << city;
+    box->showPopup();
+    delay_ms(50);
+    QAbstractItemView *list = box->view();
+    list->setCurrentIndex(box->model()->index(row, box->modelColumn()));
+    QTest::keyClick(list, Qt::Key_Return);
+    delay_ms(50);
+    ASSERT_EQ(box->currentText(), QLatin1String(city));
+}
+
+//! The climate table's location of `name`; null when there is none.
+inline const ClimateLocation *location_named(const char *name)
+{
+    for (const ClimateLocation &location : climate_table())
+        if (location.name == name)
+            return &location;
+    return nullptr;
+}
+
+//! Checks that the city list's figures (mean, lowest and highest ambient
+//! temperature of the bins) are those of `city`.
+inline void expect_location_figures(MainWindow &w, const ClimateLocation &city)
+{
+    int hours = 0;
+    double mean_K = 0.0, min_K = 0.0, max_K = 0.0;
+    ASSERT_TRUE(climate_statistics(city.bins, hours, mean_K, min_K, max_K));
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_mean->valueSI(), mean_K, 1e-9);
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_min->valueSI(), min_K, 1e-9);
+    EXPECT_NEAR(w.ui->label_res_seasonal_loc_T_max->valueSI(), max_K, 1e-9);
+}
+
+//! What a label shows, without its markup.
+inline QString shown_text(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().trimmed();
+}
+
+//! Finite bounds and ticks of a plot axis.
+inline bool axis_finite(const QwtPlot &plot, int axis)
+{
+    const QwtScaleDiv &div = plot.axisScaleDiv(axis);
+    if (!std::isfinite(div.lowerBound()) || !std::isfinite(div.upperBound()))
+        return false;
+    for (int type = QwtScaleDiv::MinorTick; type < QwtScaleDiv::NTickTypes; ++type)
+        for (const double tick : div.ticks(type))
+            if (!std::isfinite(tick))
+                return false;
+    return true;
+}
+
+//! Number of drawn series, and the titles of those without a finite sample.
+struct PlotSeries {
+    int count = 0;
+    QStringList empty;
+};
+
+inline PlotSeries plot_series(const QwtPlot &plot)
+{
+    PlotSeries series;
+    for (const QwtPlotItem *item : plot.itemList()) {
+        if (const auto *curve = dynamic_cast<const QwtPlotCurve *>(item)) {
+            ++series.count;
+            bool drawn = false;
+            for (size_t i = 0; i < curve->dataSize(); ++i) {
+                const QPointF p = curve->sample(static_cast<int>(i));
+                drawn = drawn || (std::isfinite(p.x()) && std::isfinite(p.y()));
+            }
+            if (!drawn)
+                series.empty << curve->title().text();
+        } else if (const auto *bars = dynamic_cast<const QwtPlotMultiBarChart *>(item)) {
+            ++series.count;
+            bool drawn = false;
+            for (size_t i = 0; i < bars->dataSize(); ++i) {
+                const QwtSetSample s = bars->sample(static_cast<int>(i));
+                for (const double v : s.set)
+                    drawn = drawn || (std::isfinite(s.value) && std::isfinite(v) && v > 0.0);
+            }
+            if (!drawn)
+                series.empty << bars->title().text();
+        }
+    }
+    return series;
+}
+
+//! Saves every centre page the configuration shows into the folder
+//! `folder` beside the test program, as "<prefix>_<page>.png".
+inline void save_screenshots(MainWindow &w, const QString &folder_name, const QString &prefix)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/') + folder_name;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QTabWidget *tabs = w.ui->tabWidget_centre;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i))
+            continue;
+        tabs->setCurrentIndex(i);
+        delay_ms(50);
+        const QString file = QStringLiteral("%1/%2_%3.png").arg(folder, prefix, tabs->widget(i)->objectName());
+        EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
+    }
+}
+
+//! A window of the real solver, shown and active as on a desktop, that a
+//! test drives from the keyboard.
+class DrivenWindowTest : public RealSolverWindowTest {
+protected:
+    //! From the factory defaults: the configuration of the welcome page's
+    //! button `button`, its compressor page shown.
+    MainWindow &start(const char *button, CSolverCycle cycle)
+    {
+        MainWindow &w = build();
+        w.resize(1600, 1000);
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        delay_ms(50);
+        watch_batches(w);
+        choose_configuration(w, button, cycle);
+        w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_compressor_selection);
+        delay_ms(50);
+        return w;
+    }
+
+    //! Presses `key` where the keyboard focus is, as a user at the keyboard.
+    static void press(MainWindow &w, const QKeySequence &key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keySequence(focus != nullptr ? focus : &w, key);
+    }
+};
+
+} // namespace window_driving
