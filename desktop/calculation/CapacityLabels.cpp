@@ -15,7 +15,10 @@ constexpr double TINY = 1e-10;
 
 } // namespace
 
-bool CapacityLabels::isSet(double value) { return std::isfinite(value) && value > TINY; }
+bool CapacityLabels::isSet(double value)
+{
+    return std::isfinite(value) && value > TINY;
+}
 
 SelectionSummary CapacityLabels::selectionSummary(bool anySelected, int variableUnits, int fixedUnits,
                                                   int maxVariableUnits, int maxUnits)
@@ -29,15 +32,15 @@ SelectionSummary CapacityLabels::selectionSummary(bool anySelected, int variable
                              .arg(variableUnits + fixedUnits)
                              .arg(maxUnits);
     const int freeUnits = maxUnits - variableUnits - fixedUnits;
-    const QString validation = freeUnits < 1 ? QStringLiteral("error")
-                                             : (freeUnits == 1 ? QStringLiteral("warning") : QStringLiteral("none"));
+    const QString validation =
+        freeUnits < 1 ? QStringLiteral("error") : (freeUnits == 1 ? QStringLiteral("warning") : QStringLiteral("none"));
     return {text, validation};
 }
 
-QString CapacityLabels::figuresLine(const CapacityFigures &f, Units::unit_systems unitSystem)
+QString CapacityLabels::figuresLine(const CapacityFigures& f, Units::unit_systems unitSystem)
 {
     QStringList texts;
-    const auto add = [&texts, unitSystem](const QString &format, Units::quantity_types quantity, double value) {
+    const auto add = [&texts, unitSystem](const QString& format, Units::quantity_types quantity, double value) {
         if (value > TINY)
             texts << format.arg(Units::value_with_unit_text(unitSystem, quantity, value, -2, 'g'));
     };
@@ -55,7 +58,7 @@ QString CapacityLabels::figuresLine(const CapacityFigures &f, Units::unit_system
     return texts.join(QStringLiteral(", "));
 }
 
-CapacityCheck CapacityLabels::check(const CapacityFigures &f, Units::unit_systems unitSystem)
+CapacityCheck CapacityLabels::check(const CapacityFigures& f, Units::unit_systems unitSystem)
 {
     const bool demand = isSet(f.capacityDemand_W) || isSet(f.volumeFlowDemand_m3s);
     const bool rated = isSet(f.ratedCapacity_W) || isSet(f.ratedVolumeFlow_m3s);
@@ -65,7 +68,7 @@ CapacityCheck CapacityLabels::check(const CapacityFigures &f, Units::unit_system
         isSet(f.lowWarningRatio) && isSet(f.lowErrorRatio) && isSet(f.highWarningRatio) && isSet(f.highErrorRatio);
     const bool r = demand && rated;
     const bool s = delivered && available;
-    const auto failure = [](QtMsgType level, const QString &text) { return CapacityCheck{false, level, text}; };
+    const auto failure = [](QtMsgType level, const QString& text) { return CapacityCheck{false, level, text}; };
     if (r && !s)
         return failure(QtCriticalMsg, tr("Error: No capacity delivered, but a demand estimate exists."));
     if (s && !r)
@@ -103,14 +106,14 @@ CapacityCheck CapacityLabels::check(const CapacityFigures &f, Units::unit_system
                            .arg(ratioText));
     }
     if (ratio > f.highErrorRatio) {
-        return failure(QtCriticalMsg,
-                       tr("Error: Capacity surplus detected, the system can deliver %L1 of the specified load.")
-                           .arg(ratioText));
+        return failure(
+            QtCriticalMsg,
+            tr("Error: Capacity surplus detected, the system can deliver %L1 of the specified load.").arg(ratioText));
     }
     if (ratio > f.highWarningRatio) {
-        return failure(QtWarningMsg,
-                       tr("Warning: Capacity surplus detected, the system can deliver %L1 of the specified load.")
-                           .arg(ratioText));
+        return failure(
+            QtWarningMsg,
+            tr("Warning: Capacity surplus detected, the system can deliver %L1 of the specified load.").arg(ratioText));
     }
     return CapacityCheck{true, QtInfoMsg, QString()};
 }

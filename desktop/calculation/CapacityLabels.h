@@ -49,13 +49,13 @@ public:
     //! A value counts only when finite and positive.
     static bool isSet(double value);
     //! Summary of the selected units; `anySelected` false gives the "none selected" line.
-    static SelectionSummary selectionSummary(bool anySelected, int variableUnits, int fixedUnits,
-                                             int maxVariableUnits, int maxUnits);
+    static SelectionSummary selectionSummary(bool anySelected, int variableUnits, int fixedUnits, int maxVariableUnits,
+                                             int maxUnits);
     //! Demand and delivery in the unit system: by volume flow when a volume
     //! flow demand is set, else by capacity when a capacity demand is.
-    static QString figuresLine(const CapacityFigures &figures, ORVEK::Units::unit_systems unitSystem);
+    static QString figuresLine(const CapacityFigures& figures, ORVEK::Units::unit_systems unitSystem);
     //! The ratio of available to delivered capacity (or volume flow) against
     //! the four limits; at its maximum the stage is judged against the
     //! demand itself.
-    static CapacityCheck check(const CapacityFigures &figures, ORVEK::Units::unit_systems unitSystem);
+    static CapacityCheck check(const CapacityFigures& figures, ORVEK::Units::unit_systems unitSystem);
 };

@@ -23,14 +23,14 @@ constexpr int ALL_PRODUCTS_CATEGORY = 10;
 //! Puts the product into the row of its model name, the variable-speed slot
 //! for a variable-speed product; a new row when the name is new. False when
 //! the slot already holds another product.
-bool add_to_pairs(QuarryLib::Wrapper &client, const Product &product, QVector<ProductPair> &pairs)
+bool add_to_pairs(QuarryLib::Wrapper& client, const Product& product, QVector<ProductPair>& pairs)
 {
     std::string commonName;
     QuarryLib::Wrapper::stripInverterSuffix(commonName, product.modelName);
     const bool variableSpeed = client.isVariableSpeed(product.productId, product.kind);
 
-    ProductPair *pair = nullptr;
-    for (ProductPair &candidate : pairs) {
+    ProductPair* pair = nullptr;
+    for (ProductPair& candidate : pairs) {
         if (candidate.modelName() == commonName) {
             pair = &candidate;
             break;
@@ -40,7 +40,7 @@ bool add_to_pairs(QuarryLib::Wrapper &client, const Product &product, QVector<Pr
         pairs.append(ProductPair());
         pair = &pairs.last();
     }
-    Product &slot = variableSpeed ? pair->variableSpeed : pair->fixedSpeed;
+    Product& slot = variableSpeed ? pair->variableSpeed : pair->fixedSpeed;
     if (slot.productId < 0) {
         slot = product;
         return true;
@@ -50,8 +50,8 @@ bool add_to_pairs(QuarryLib::Wrapper &client, const Product &product, QVector<Pr
 
 } // namespace
 
-std::optional<QVector<ProductPair>> load_pairs(QuarryLib::Wrapper &client, int familyId, int kind, long productType,
-                                               const std::function<bool(const Product &)> &accept)
+std::optional<QVector<ProductPair>> load_pairs(QuarryLib::Wrapper& client, int familyId, int kind, long productType,
+                                               const std::function<bool(const Product&)>& accept)
 {
     std::vector<int> familyIds;
     if (familyId > 0) {
@@ -59,7 +59,7 @@ std::optional<QVector<ProductPair>> load_pairs(QuarryLib::Wrapper &client, int f
     } else {
         std::vector<QuarryLib::FamilyEntry> families;
         client.listFamilies(families, {kind});
-        for (const QuarryLib::FamilyEntry &family : families)
+        for (const QuarryLib::FamilyEntry& family : families)
             familyIds.push_back(family.id);
     }
     settle_events();
@@ -72,7 +72,7 @@ std::optional<QVector<ProductPair>> load_pairs(QuarryLib::Wrapper &client, int f
         client.getFamilyVariants(variants, baseName, id);
         std::vector<Product> listed;
         client.listProducts(listed, {ALL_PRODUCTS_CATEGORY}, {}, variants, {kind}, {static_cast<int>(productType)});
-        for (const Product &product : listed)
+        for (const Product& product : listed)
             products.emplace(product.productId, product);
     }
     settle_events();
@@ -80,7 +80,7 @@ std::optional<QVector<ProductPair>> load_pairs(QuarryLib::Wrapper &client, int f
         return std::nullopt;
 
     QVector<ProductPair> pairs;
-    for (const auto &entry : products) {
+    for (const auto& entry : products) {
         settle_events();
         if (accept(entry.second))
             add_to_pairs(client, entry.second, pairs);
@@ -88,8 +88,8 @@ std::optional<QVector<ProductPair>> load_pairs(QuarryLib::Wrapper &client, int f
     return pairs;
 }
 
-void progress_pass(QWidget *parent, const ProductTableModel &model, const QString &label,
-                   const std::function<void(const Product &)> &visit)
+void progress_pass(QWidget* parent, const ProductTableModel& model, const QString& label,
+                   const std::function<void(const Product&)>& visit)
 {
     const int rows = model.rowCount();
     QProgressDialog dialog(label, QString(), 0, rows, parent, Qt::FramelessWindowHint);
@@ -98,7 +98,7 @@ void progress_pass(QWidget *parent, const ProductTableModel &model, const QStrin
         dialog.setValue(row);
         settle_events();
         const ProductPair pair = model.pairAt(row);
-        for (const Product *product : {&pair.fixedSpeed, &pair.variableSpeed}) {
+        for (const Product* product : {&pair.fixedSpeed, &pair.variableSpeed}) {
             if (product->isValid())
                 visit(*product);
         }

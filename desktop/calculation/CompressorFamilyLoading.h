@@ -27,13 +27,13 @@ namespace compressor_family {
 //! product once, taken in ascending id when `accept` lets it in, and paired
 //! by its model name without the inverter suffix. Nothing when the catalogue
 //! lists no product at all.
-std::optional<QVector<QuarryLib::ProductPair>>
-load_pairs(QuarryLib::Wrapper &client, int familyId, int kind, long productType,
-           const std::function<bool(const QuarryLib::Product &)> &accept);
+std::optional<QVector<QuarryLib::ProductPair>> load_pairs(QuarryLib::Wrapper& client, int familyId, int kind,
+                                                          long productType,
+                                                          const std::function<bool(const QuarryLib::Product&)>& accept);
 
 //! Runs `visit` on every valid product of every row of the model under a
 //! modal progress dialog over `parent`, row by row until the user cancels.
-void progress_pass(QWidget *parent, const ProductTableModel &model, const QString &label,
-                   const std::function<void(const QuarryLib::Product &)> &visit);
+void progress_pass(QWidget* parent, const ProductTableModel& model, const QString& label,
+                   const std::function<void(const QuarryLib::Product&)>& visit);
 
 } // namespace compressor_family

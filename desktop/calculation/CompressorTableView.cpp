@@ -9,12 +9,12 @@
 
 #include <algorithm>
 
-CompressorTableView::CompressorTableView(QWidget *parent) : QTableView(parent)
+CompressorTableView::CompressorTableView(QWidget* parent) : QTableView(parent)
 {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-void CompressorTableView::updateCustomCells(const QModelIndex &start, const QModelIndex &end)
+void CompressorTableView::updateCustomCells(const QModelIndex& start, const QModelIndex& end)
 {
     Q_UNUSED(start);
     Q_UNUSED(end);
@@ -23,11 +23,11 @@ void CompressorTableView::updateCustomCells(const QModelIndex &start, const QMod
 
 void UnitCountSpinBox::deselect()
 {
-    if (auto *edit = findChild<QLineEdit *>(QString(), Qt::FindChildrenRecursively))
+    if (auto* edit = findChild<QLineEdit*>(QString(), Qt::FindChildrenRecursively))
         edit->deselect();
 }
 
-void UnitCountSpinBox::wheelEvent(QWheelEvent *event)
+void UnitCountSpinBox::wheelEvent(QWheelEvent* event)
 {
     if (hasFocus())
         QSpinBox::wheelEvent(event);
@@ -35,13 +35,13 @@ void UnitCountSpinBox::wheelEvent(QWheelEvent *event)
         event->ignore();
 }
 
-void CompressorSpinBoxDelegate::setModels(ProductTableModel *source, QAbstractProxyModel *proxy)
+void CompressorSpinBoxDelegate::setModels(ProductTableModel* source, QAbstractProxyModel* proxy)
 {
     source_ = source;
     proxy_ = proxy;
 }
 
-QModelIndex CompressorSpinBoxDelegate::sourceIndex(const QModelIndex &index) const
+QModelIndex CompressorSpinBoxDelegate::sourceIndex(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() == nullptr)
         return QModelIndex();
@@ -55,24 +55,24 @@ QModelIndex CompressorSpinBoxDelegate::sourceIndex(const QModelIndex &index) con
     return QModelIndex();
 }
 
-bool CompressorSpinBoxDelegate::isCountColumn(const QModelIndex &index) const
+bool CompressorSpinBoxDelegate::isCountColumn(const QModelIndex& index) const
 {
     return isVariableSpeedColumn(index) || isFixedSpeedColumn(index);
 }
 
-bool CompressorSpinBoxDelegate::isVariableSpeedColumn(const QModelIndex &index) const
+bool CompressorSpinBoxDelegate::isVariableSpeedColumn(const QModelIndex& index) const
 {
     const QModelIndex source = sourceIndex(index);
     return source.isValid() && source.column() == ProductTableModel::VARIABLE_SPEED;
 }
 
-bool CompressorSpinBoxDelegate::isFixedSpeedColumn(const QModelIndex &index) const
+bool CompressorSpinBoxDelegate::isFixedSpeedColumn(const QModelIndex& index) const
 {
     const QModelIndex source = sourceIndex(index);
     return source.isValid() && source.column() == ProductTableModel::FIXED_SPEED;
 }
 
-void CompressorSpinBoxDelegate::splitCountText(const QString &text, int &value, QString &suffix)
+void CompressorSpinBoxDelegate::splitCountText(const QString& text, int& value, QString& suffix)
 {
     const QStringList parts = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     bool isNumber = false;
@@ -86,14 +86,14 @@ void CompressorSpinBoxDelegate::splitCountText(const QString &text, int &value, 
     }
 }
 
-void CompressorSpinBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                      const QModelIndex &index) const
+void CompressorSpinBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
 }
 
-QWidget *CompressorSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                                 const QModelIndex &index) const
+QWidget* CompressorSpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                                 const QModelIndex& index) const
 {
     if (!isCountColumn(index) || index.model() == nullptr)
         return QStyledItemDelegate::createEditor(parent, option, index);
@@ -101,7 +101,7 @@ QWidget *CompressorSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOp
     QString suffix;
     splitCountText(index.model()->data(index, Qt::EditRole).toString(), value, suffix);
 
-    auto *editor = new UnitCountSpinBox(parent);
+    auto* editor = new UnitCountSpinBox(parent);
     editor->setFocusPolicy(Qt::StrongFocus);
     // The range follows in setEditorData; until then any count is allowed.
     editor->setMaximum(1000);
@@ -110,12 +110,12 @@ QWidget *CompressorSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOp
     editor->deselect();
     connect(editor, QOverload<int>::of(&QSpinBox::valueChanged), editor, &UnitCountSpinBox::deselect,
             Qt::QueuedConnection);
-    connect(editor, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CompressorSpinBoxDelegate::spinBoxValueChanged, Qt::QueuedConnection);
+    connect(editor, QOverload<int>::of(&QSpinBox::valueChanged), this, &CompressorSpinBoxDelegate::spinBoxValueChanged,
+            Qt::QueuedConnection);
     return editor;
 }
 
-void CompressorSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+void CompressorSpinBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     if (!isCountColumn(index)) {
         QStyledItemDelegate::setEditorData(editor, index);
@@ -127,7 +127,7 @@ void CompressorSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex
     const Qt::ItemFlags flags = source_->flags(source);
     editor->setEnabled(flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled));
 
-    auto *spinBox = qobject_cast<UnitCountSpinBox *>(editor);
+    auto* spinBox = qobject_cast<UnitCountSpinBox*>(editor);
     if (spinBox == nullptr)
         return;
     const QuarryLib::ProductPair pair = source_->pairAt(source.row());
@@ -170,11 +170,10 @@ void CompressorSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex
     spinBox->update();
 }
 
-void CompressorSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                             const QModelIndex &index) const
+void CompressorSpinBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (isCountColumn(index)) {
-        if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
+        if (auto* spinBox = qobject_cast<QSpinBox*>(editor)) {
             spinBox->interpretText();
             model->setData(index, spinBox->value(), Qt::EditRole);
         }
@@ -182,8 +181,8 @@ void CompressorSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-void CompressorSpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                                     const QModelIndex &index) const
+void CompressorSpinBoxDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                     const QModelIndex& index) const
 {
     Q_UNUSED(index);
     editor->setGeometry(option.rect);
@@ -191,5 +190,5 @@ void CompressorSpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QSty
 
 void CompressorSpinBoxDelegate::spinBoxValueChanged()
 {
-    emit commitData(qobject_cast<QWidget *>(sender()));
+    emit commitData(qobject_cast<QWidget*>(sender()));
 }

@@ -11,23 +11,21 @@ class ProductTableModel;
 class QAbstractProxyModel;
 
 //! The table of one stage's compressor models.
-class CompressorTableView : public QTableView
-{
+class CompressorTableView : public QTableView {
     Q_OBJECT
 
 public:
     //! Every column stretched.
-    explicit CompressorTableView(QWidget *parent = nullptr);
+    explicit CompressorTableView(QWidget* parent = nullptr);
 
 public slots:
     //! Refreshes every open editor from the model; the arguments are not used.
-    virtual void updateCustomCells(const QModelIndex &start, const QModelIndex &end);
+    virtual void updateCustomCells(const QModelIndex& start, const QModelIndex& end);
 };
 
 //! A unit count: reacts to the mouse wheel only with the keyboard focus, so
 //! that scrolling the table leaves counts alone.
-class UnitCountSpinBox : public QSpinBox
-{
+class UnitCountSpinBox : public QSpinBox {
     Q_OBJECT
 
 public:
@@ -38,35 +36,33 @@ public slots:
     void deselect();
 
 protected:
-    void wheelEvent(QWheelEvent *event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 //! Edits columns 4 (variable-speed units) and 5 (fixed-speed units).
-class CompressorSpinBoxDelegate : public QStyledItemDelegate
-{
+class CompressorSpinBoxDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     //! The stage's model and the sort proxy in front of it (neither owned).
-    void setModels(ProductTableModel *source, QAbstractProxyModel *proxy);
+    void setModels(ProductTableModel* source, QAbstractProxyModel* proxy);
 
-    bool isCountColumn(const QModelIndex &index) const;
-    bool isVariableSpeedColumn(const QModelIndex &index) const;
-    bool isFixedSpeedColumn(const QModelIndex &index) const;
+    bool isCountColumn(const QModelIndex& index) const;
+    bool isVariableSpeedColumn(const QModelIndex& index) const;
+    bool isFixedSpeedColumn(const QModelIndex& index) const;
 
     //! Splits a count cell's text "<n> <rest>" into the count and the suffix
     //! " <rest>"; any other text gives 0 and the whole text as suffix.
-    static void splitCountText(const QString &text, int &value, QString &suffix);
+    static void splitCountText(const QString& text, int& value, QString& suffix);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
 
 public slots:
     //! Commits the data of the sending editor.
@@ -74,8 +70,8 @@ public slots:
 
 private:
     //! The source index of a cell of either model; invalid for any other.
-    QModelIndex sourceIndex(const QModelIndex &index) const;
+    QModelIndex sourceIndex(const QModelIndex& index) const;
 
-    ProductTableModel *source_ = nullptr;
-    QAbstractProxyModel *proxy_ = nullptr;
+    ProductTableModel* source_ = nullptr;
+    QAbstractProxyModel* proxy_ = nullptr;
 };

@@ -27,15 +27,15 @@ constexpr double ENVELOPE_PREFETCH_TE_K = glacimo::CelsiusToKelvin(0.0);
 
 //! The widget's form: the four text lines, the table and the empty-table note.
 struct CompressorTableWidget::Form {
-    QGridLayout *gridLayout = nullptr;
-    QLabel *label_headline = nullptr;
-    QLabel *label_summary = nullptr;
-    QLabel *label_subhead = nullptr;
-    QLabel *label_status = nullptr;
-    CompressorTableView *tableView = nullptr;
-    QLabel *label_empty = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QLabel* label_headline = nullptr;
+    QLabel* label_summary = nullptr;
+    QLabel* label_subhead = nullptr;
+    QLabel* label_status = nullptr;
+    CompressorTableView* tableView = nullptr;
+    QLabel* label_empty = nullptr;
 
-    void build(QWidget *widget)
+    void build(QWidget* widget)
     {
         widget->setObjectName(QStringLiteral("CompressorTableWidget"));
         widget->resize(686, 440);
@@ -59,7 +59,8 @@ struct CompressorTableWidget::Form {
         gridLayout->addWidget(label_subhead, 1, 0);
 
         label_status = new QLabel(
-            QStringLiteral("Tabulated values for displacement and capacity are calculated at rating conditions."), widget);
+            QStringLiteral("Tabulated values for displacement and capacity are calculated at rating conditions."),
+            widget);
         label_status->setObjectName(QStringLiteral("label_status"));
         label_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gridLayout->addWidget(label_status, 1, 1);
@@ -72,7 +73,8 @@ struct CompressorTableWidget::Form {
         tableView->verticalHeader()->setVisible(false);
         gridLayout->addWidget(tableView, 2, 0, 1, 2);
 
-        label_empty = new QLabel(CompressorTableWidget::tr("No compressors available, please select a family."), widget);
+        label_empty =
+            new QLabel(CompressorTableWidget::tr("No compressors available, please select a family."), widget);
         label_empty->setObjectName(QStringLiteral("label_empty"));
         label_empty->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         label_empty->setFrameShape(QFrame::StyledPanel);
@@ -83,7 +85,7 @@ struct CompressorTableWidget::Form {
     }
 };
 
-CompressorTableWidget::CompressorTableWidget(QWidget *parent) : QWidget(parent), form_(std::make_unique<Form>())
+CompressorTableWidget::CompressorTableWidget(QWidget* parent) : QWidget(parent), form_(std::make_unique<Form>())
 {
     form_->build(this);
     QMetaObject::connectSlotsByName(this);
@@ -95,7 +97,7 @@ CompressorTableWidget::CompressorTableWidget(QWidget *parent) : QWidget(parent),
     proxy_.setSortRole(Qt::UserRole);
     proxy_.setSourceModel(&model_);
     delegate_.setModels(&model_, &proxy_);
-    CompressorTableView *view = form_->tableView;
+    CompressorTableView* view = form_->tableView;
     view->setModel(&proxy_);
     view->setSortingEnabled(true);
     view->setColumnHidden(ProductTableModel::CAPACITY, true);
@@ -118,7 +120,10 @@ CompressorTableWidget::~CompressorTableWidget()
     form_->tableView->setModel(nullptr);
 }
 
-CompressorTableView *CompressorTableWidget::tableView() const { return form_->tableView; }
+CompressorTableView* CompressorTableWidget::tableView() const
+{
+    return form_->tableView;
+}
 
 void CompressorTableWidget::resetModel()
 {
@@ -157,11 +162,17 @@ void CompressorTableWidget::resetResults()
     resetQdot();
 }
 
-void CompressorTableWidget::setHeadline(QString _text) { form_->label_headline->setText(_text); }
+void CompressorTableWidget::setHeadline(QString _text)
+{
+    form_->label_headline->setText(_text);
+}
 
-void CompressorTableWidget::setSubheadline(QString _text) { form_->label_subhead->setText(_text); }
+void CompressorTableWidget::setSubheadline(QString _text)
+{
+    form_->label_subhead->setText(_text);
+}
 
-void CompressorTableWidget::setLabel(QLabel *label, const QString &text, const QMap<std::string, QString> &props)
+void CompressorTableWidget::setLabel(QLabel* label, const QString& text, const QMap<std::string, QString>& props)
 {
     label->clear();
     for (auto it = props.cbegin(); it != props.cend(); ++it)
@@ -177,16 +188,25 @@ void CompressorTableWidget::setSummary(QString _text, QMap<std::string, QString>
     setLabel(form_->label_summary, _text, props);
 }
 
-void CompressorTableWidget::setSummary(QString _text) { setSummary(_text, {}); }
+void CompressorTableWidget::setSummary(QString _text)
+{
+    setSummary(_text, {});
+}
 
 void CompressorTableWidget::setStatus(QString _text, QMap<std::string, QString> props)
 {
     setLabel(form_->label_status, _text, props);
 }
 
-void CompressorTableWidget::setStatus(QString _text) { setStatus(_text, {}); }
+void CompressorTableWidget::setStatus(QString _text)
+{
+    setStatus(_text, {});
+}
 
-bool CompressorTableWidget::updateLabels() { return updateLabels(true); }
+bool CompressorTableWidget::updateLabels()
+{
+    return updateLabels(true);
+}
 
 bool CompressorTableWidget::updateLabels(bool checkValues)
 {
@@ -210,7 +230,7 @@ bool CompressorTableWidget::updateLabels(bool checkValues)
 
 void CompressorTableWidget::updateCellWidgets()
 {
-    CompressorTableView *view = form_->tableView;
+    CompressorTableView* view = form_->tableView;
     const int columns[] = {ProductTableModel::VARIABLE_SPEED, ProductTableModel::FIXED_SPEED};
     for (int row = 0; row < model_.rowCount(); ++row) {
         for (const int column : columns) {
@@ -228,7 +248,7 @@ void CompressorTableWidget::updateCellWidgets()
     for (int row = 0; row < model_.rowCount(); ++row) {
         for (const int column : columns) {
             const QModelIndex cell = proxy_.mapFromSource(model_.index(row, column));
-            if (auto *spinBox = qobject_cast<UnitCountSpinBox *>(view->indexWidget(cell)))
+            if (auto* spinBox = qobject_cast<UnitCountSpinBox*>(view->indexWidget(cell)))
                 spinBox->deselect();
         }
     }
@@ -236,7 +256,7 @@ void CompressorTableWidget::updateCellWidgets()
 
 void CompressorTableWidget::addEntry(ProductPair compressor)
 {
-    for (const ProductPair &row : model_.rows()) {
+    for (const ProductPair& row : model_.rows()) {
         if (row.fixedSpeed.productId == compressor.fixedSpeed.productId &&
             row.variableSpeed.productId == compressor.variableSpeed.productId) {
             qDebug().noquote() << tr("Duplicate entry: The name \"%1\" (%L2) already exists.")
@@ -258,7 +278,7 @@ void CompressorTableWidget::anyCellChanged()
 void CompressorTableWidget::onUpdateCompressorCapacities()
 {
     compressor_family::progress_pass(this, model_, tr("Updating compressor capacities ..."),
-                                     [this](const Product &product) { model_.ratedCapacity(product, nullptr); });
+                                     [this](const Product& product) { model_.ratedCapacity(product, nullptr); });
 }
 
 void CompressorTableWidget::onUpdateCompressorEnvelopes()
@@ -266,18 +286,17 @@ void CompressorTableWidget::onUpdateCompressorEnvelopes()
     const auto wrapper = QuarryLib::selection_client;
     if (!wrapper)
         return;
-    compressor_family::progress_pass(this, model_, tr("Updating compressor envelopes ..."),
-                                     [&wrapper](const Product &product) {
-                                         double upper = 0.0;
-                                         double lower = 0.0;
-                                         wrapper->envelopeRange(product.productId, product.kind,
-                                                                ENVELOPE_PREFETCH_TE_K, upper, lower);
-                                     });
+    compressor_family::progress_pass(
+        this, model_, tr("Updating compressor envelopes ..."), [&wrapper](const Product& product) {
+            double upper = 0.0;
+            double lower = 0.0;
+            wrapper->envelopeRange(product.productId, product.kind, ENVELOPE_PREFETCH_TE_K, upper, lower);
+        });
 }
 
 bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
 {
-    CompressorTableView *view = form_->tableView;
+    CompressorTableView* view = form_->tableView;
     view->setSortingEnabled(false);
     proxy_.setDynamicSortFilter(false);
     if (model_.rowCount() > 0)
@@ -290,12 +309,12 @@ bool CompressorTableWidget::loadFamily(int familyId, int kind, long productType)
     if (!wrapper)
         return false;
 
-    const auto accept = [this](const Product &product) { return model_.acceptProduct(product); };
+    const auto accept = [this](const Product& product) { return model_.acceptProduct(product); };
     const std::optional<QVector<ProductPair>> pairs =
         compressor_family::load_pairs(*wrapper, familyId, kind, productType, accept);
     if (!pairs)
         return false;
-    for (const ProductPair &pair : *pairs) {
+    for (const ProductPair& pair : *pairs) {
         settle_events();
         const bool blocked = blockSignals(true);
         addEntry(pair);
@@ -360,7 +379,7 @@ namespace {
 
 //! Stores a result; the check runs only for a value that counts.
 template <typename Widget>
-bool store_result(Widget &widget, double &field, double value, bool check)
+bool store_result(Widget& widget, double& field, double value, bool check)
 {
     field = value;
     if (check && value > TINY)
@@ -438,9 +457,12 @@ double CompressorTableWidget::estimatedVolumeFlowDemand() const
     return CapacityLabels::isSet(figures_.volumeFlowDemand_m3s) ? figures_.volumeFlowDemand_m3s : -1.0;
 }
 
-bool CompressorTableWidget::getProductIds(QVector<long> &ids) const { return model_.getProductIds(&ids); }
+bool CompressorTableWidget::getProductIds(QVector<long>& ids) const
+{
+    return model_.getProductIds(&ids);
+}
 
-bool CompressorTableWidget::getSelectedProductIds(std::vector<long> &ids) const
+bool CompressorTableWidget::getSelectedProductIds(std::vector<long>& ids) const
 {
     QVector<long> list;
     const bool result = model_.getProductIds(&list);
@@ -448,30 +470,33 @@ bool CompressorTableWidget::getSelectedProductIds(std::vector<long> &ids) const
     return result;
 }
 
-bool CompressorTableWidget::setProductIds(const QVector<long> &ids) { return model_.setProductIds(ids); }
+bool CompressorTableWidget::setProductIds(const QVector<long>& ids)
+{
+    return model_.setProductIds(ids);
+}
 
-bool CompressorTableWidget::setSelectedProductIds(const std::vector<long> &ids)
+bool CompressorTableWidget::setSelectedProductIds(const std::vector<long>& ids)
 {
     return model_.setProductIds(QVector<long>(ids.begin(), ids.end()));
 }
 
-bool CompressorTableWidget::selectedUnitCounts(int &variableUnits, int &fixedUnits, int &maxVariableUnits,
-                                               int &maxUnits) const
+bool CompressorTableWidget::selectedUnitCounts(int& variableUnits, int& fixedUnits, int& maxVariableUnits,
+                                               int& maxUnits) const
 {
     return model_.selectedUnitCounts(&variableUnits, &fixedUnits, &maxVariableUnits, &maxUnits);
 }
 
-bool CompressorTableWidget::selectedProductList(QVector<QString> &list, bool withCounts) const
+bool CompressorTableWidget::selectedProductList(QVector<QString>& list, bool withCounts) const
 {
     return model_.selectedProductList(&list, withCounts);
 }
 
-bool CompressorTableWidget::productsTableHtml(QString &html, int &rowCount, int &columnCount) const
+bool CompressorTableWidget::productsTableHtml(QString& html, int& rowCount, int& columnCount) const
 {
     return model_.productsTableHtml(&html, &rowCount, &columnCount);
 }
 
-bool CompressorTableWidget::pressureLimits(double &suction_Pa, double &discharge_Pa, bool selectedOnly) const
+bool CompressorTableWidget::pressureLimits(double& suction_Pa, double& discharge_Pa, bool selectedOnly) const
 {
     return model_.pressureLimits(&suction_Pa, &discharge_Pa, selectedOnly);
 }
@@ -484,10 +509,13 @@ bool CompressorTableWidget::setPressureLimits(double suction_Pa, double discharg
     return true;
 }
 
-bool CompressorTableWidget::envelopePressureLimits(double evaporatingTemperature_K, double &upper_Pa,
-                                                   double &lower_Pa) const
+bool CompressorTableWidget::envelopePressureLimits(double evaporatingTemperature_K, double& upper_Pa,
+                                                   double& lower_Pa) const
 {
     return model_.envelopePressureLimits(evaporatingTemperature_K, &upper_Pa, &lower_Pa);
 }
 
-QVector<ProductPair> CompressorTableWidget::productPairs() const { return model_.rows(); }
+QVector<ProductPair> CompressorTableWidget::productPairs() const
+{
+    return model_.rows();
+}

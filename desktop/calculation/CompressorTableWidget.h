@@ -24,13 +24,12 @@
 
 class QLabel;
 
-class CompressorTableWidget : public QWidget
-{
+class CompressorTableWidget : public QWidget {
     Q_OBJECT
 
 public:
     //! Builds its own contents; the stage it serves is set afterwards.
-    explicit CompressorTableWidget(QWidget *parent);
+    explicit CompressorTableWidget(QWidget* parent);
     ~CompressorTableWidget() override;
 
     //! Fills the table with the products of a family (and the families that
@@ -57,30 +56,30 @@ public:
     bool updateRatedValues();
     //! The volume-flow demand (m3/s) when set, else -1.0.
     double estimatedVolumeFlowDemand() const;
-    bool getProductIds(QVector<long> &ids) const;
-    bool getSelectedProductIds(std::vector<long> &ids) const;
-    bool setProductIds(const QVector<long> &ids);
-    bool setSelectedProductIds(const std::vector<long> &ids);
-    bool selectedUnitCounts(int &variableUnits, int &fixedUnits, int &maxVariableUnits, int &maxUnits) const;
-    bool selectedProductList(QVector<QString> &list, bool withCounts) const;
-    bool productsTableHtml(QString &html, int &rowCount, int &columnCount) const;
+    bool getProductIds(QVector<long>& ids) const;
+    bool getSelectedProductIds(std::vector<long>& ids) const;
+    bool setProductIds(const QVector<long>& ids);
+    bool setSelectedProductIds(const std::vector<long>& ids);
+    bool selectedUnitCounts(int& variableUnits, int& fixedUnits, int& maxVariableUnits, int& maxUnits) const;
+    bool selectedProductList(QVector<QString>& list, bool withCounts) const;
+    bool productsTableHtml(QString& html, int& rowCount, int& columnCount) const;
     //! Lowest product pressure limits, Pa.
-    bool pressureLimits(double &suction_Pa, double &discharge_Pa, bool selectedOnly) const;
+    bool pressureLimits(double& suction_Pa, double& discharge_Pa, bool selectedOnly) const;
     //! The system's maximum suction and discharge pressures, Pa.
     bool setPressureLimits(double suction_Pa, double discharge_Pa);
     //! Pressure range (Pa) of the selected units' envelopes at an evaporating temperature (K).
-    bool envelopePressureLimits(double evaporatingTemperature_K, double &upper_Pa, double &lower_Pa) const;
+    bool envelopePressureLimits(double evaporatingTemperature_K, double& upper_Pa, double& lower_Pa) const;
     QVector<QuarryLib::ProductPair> productPairs() const;
 
     //! The table's model, view and proxy (for the main window and tests).
-    ProductTableModel &model() { return model_; }
-    CompressorTableView *tableView() const;
-    QSortFilterProxyModel &proxy() { return proxy_; }
+    ProductTableModel& model() { return model_; }
+    CompressorTableView* tableView() const;
+    QSortFilterProxyModel& proxy() { return proxy_; }
 
 signals:
     void compressorSelectionChanged();
     void compressorSelectionMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
-                                    QWidget *related);
+                                    QWidget* related);
     void updateCompressorCapacities();
 
 public slots:
@@ -106,7 +105,7 @@ public slots:
 private:
     struct Form;
 
-    void setLabel(QLabel *label, const QString &text, const QMap<std::string, QString> &props);
+    void setLabel(QLabel* label, const QString& text, const QMap<std::string, QString>& props);
 
     std::unique_ptr<Form> form_;
     ProductTableModel model_;

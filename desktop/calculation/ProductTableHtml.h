@@ -9,4 +9,4 @@
 //! "<html><table>" with the header row and the data rows, each on a line of
 //! its own, and "</table></html>" on the last line. Cell texts are escaped;
 //! the rows may differ in length from the header.
-QString product_table_html(const QStringList &header, const QVector<QStringList> &rows);
+QString product_table_html(const QStringList& header, const QVector<QStringList>& rows);

@@ -26,11 +26,14 @@ namespace {
 constexpr double TINY = 1e-10;
 constexpr int ERROR_COLOUR = 24;
 
-std::shared_ptr<QuarryLib::Wrapper> client() { return QuarryLib::selection_client; }
+std::shared_ptr<QuarryLib::Wrapper> client()
+{
+    return QuarryLib::selection_client;
+}
 
 //! Two values of the variants, variable speed first: "a / b" when both are
 //! set and differ, else the one set, else "N/A".
-QString two_value_text(const QVector<double> &values, const std::function<QString(double)> &text)
+QString two_value_text(const QVector<double>& values, const std::function<QString(double)>& text)
 {
     if (values.size() == 2 && values[0] > TINY && values[1] > TINY && std::abs(values[0] - values[1]) > TINY)
         return QStringLiteral("%1 / %2").arg(text(values[0]), text(values[1]));
@@ -41,11 +44,18 @@ QString two_value_text(const QVector<double> &values, const std::function<QStrin
 
 } // namespace
 
-ProductTableModel::ProductTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+ProductTableModel::ProductTableModel(QObject* parent) : QAbstractTableModel(parent)
+{}
 
-int ProductTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_.size(); }
+int ProductTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_.size();
+}
 
-int ProductTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 6; }
+int ProductTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 6;
+}
 
 QString ProductTableModel::valueText(int quantity, double value_si) const
 {
@@ -53,7 +63,7 @@ QString ProductTableModel::valueText(int quantity, double value_si) const
                                        static_cast<Units::quantity_types>(quantity), value_si, -2, 'g');
 }
 
-bool ProductTableModel::checkPressureLimits(const Product &product, QString *message) const
+bool ProductTableModel::checkPressureLimits(const Product& product, QString* message) const
 {
     QString text;
     bool passed = false;
@@ -82,22 +92,22 @@ bool ProductTableModel::checkPressureLimits(const Product &product, QString *mes
     return passed;
 }
 
-bool ProductTableModel::usable(const Product &product) const
+bool ProductTableModel::usable(const Product& product) const
 {
     return product.isValid() && checkPressureLimits(product, nullptr);
 }
 
-int ProductTableModel::selectedVariableUnits(const ProductPair &pair) const
+int ProductTableModel::selectedVariableUnits(const ProductPair& pair) const
 {
     return pair.variableSpeedUnits > 0 && usable(pair.variableSpeed) ? pair.variableSpeedUnits : 0;
 }
 
-int ProductTableModel::selectedFixedUnits(const ProductPair &pair) const
+int ProductTableModel::selectedFixedUnits(const ProductPair& pair) const
 {
     return pair.fixedSpeedUnits > 0 && usable(pair.fixedSpeed) ? pair.fixedSpeedUnits : 0;
 }
 
-double ProductTableModel::ratedCapacity(Product product, QString *conditions) const
+double ProductTableModel::ratedCapacity(Product product, QString* conditions) const
 {
     if (product.productId < 0)
         return -1.0;
@@ -105,7 +115,7 @@ double ProductTableModel::ratedCapacity(Product product, QString *conditions) co
     return ratedCapacityUnlocked(product, conditions);
 }
 
-double ProductTableModel::ratedCapacityUnlocked(const Product &product, QString *conditions) const
+double ProductTableModel::ratedCapacityUnlocked(const Product& product, QString* conditions) const
 {
     const auto wrapper = client();
     if (product.productId < 0 || !wrapper)
@@ -116,7 +126,7 @@ double ProductTableModel::ratedCapacityUnlocked(const Product &product, QString 
         return -1.0;
     if (conditions == nullptr)
         return capacity_W;
-    const auto field = [this](const QString &name, int quantity, double value) {
+    const auto field = [this](const QString& name, int quantity, double value) {
         return QStringLiteral("%1=%2").arg(name, valueText(quantity, value));
     };
     QString text = tr("Operating conditions: ") + field(tr("T_evap"), Units::TEMPERATURE, point.evaporatingTemperature);
@@ -133,7 +143,7 @@ double ProductTableModel::ratedCapacityUnlocked(const Product &product, QString 
     return capacity_W;
 }
 
-double ProductTableModel::ratedDisplacement(const Product &product, QString *note) const
+double ProductTableModel::ratedDisplacement(const Product& product, QString* note) const
 {
     if (!product.isValid()) {
         if (note != nullptr)
@@ -145,13 +155,13 @@ double ProductTableModel::ratedDisplacement(const Product &product, QString *not
     return product.displacement_m3s;
 }
 
-QString ProductTableModel::powerSupplyText(const ProductPair &pair) const
+QString ProductTableModel::powerSupplyText(const ProductPair& pair) const
 {
     const auto wrapper = client();
     if (!wrapper)
         return QString();
     const std::lock_guard<std::mutex> guard(QuarryLib::selection_call_mutex);
-    for (const Product *product : {&pair.fixedSpeed, &pair.variableSpeed}) {
+    for (const Product* product : {&pair.fixedSpeed, &pair.variableSpeed}) {
         QuarryLib::PowerSupply supply;
         if (product->isValid() && wrapper->getPowerSupply(product->powerSupplyId, supply))
             return QString::fromStdString(supply.name);
@@ -159,27 +169,27 @@ QString ProductTableModel::powerSupplyText(const ProductPair &pair) const
     return QString();
 }
 
-QString ProductTableModel::displacementText(const ProductPair &pair) const
+QString ProductTableModel::displacementText(const ProductPair& pair) const
 {
     QVector<double> values;
-    for (const Product *product : {&pair.variableSpeed, &pair.fixedSpeed}) {
+    for (const Product* product : {&pair.variableSpeed, &pair.fixedSpeed}) {
         if (product->isValid())
             values.append(ratedDisplacement(*product, nullptr));
     }
     return two_value_text(values, [this](double v) { return valueText(Units::VOLUME_FLOW_RATE, v); });
 }
 
-QString ProductTableModel::capacityText(const ProductPair &pair) const
+QString ProductTableModel::capacityText(const ProductPair& pair) const
 {
     QVector<double> values;
-    for (const Product *product : {&pair.variableSpeed, &pair.fixedSpeed}) {
+    for (const Product* product : {&pair.variableSpeed, &pair.fixedSpeed}) {
         if (product->isValid())
             values.append(ratedCapacity(*product, nullptr));
     }
     return two_value_text(values, [this](double v) { return valueText(Units::THERMAL_POWER, v); });
 }
 
-QString ProductTableModel::countText(const Product &product, int units) const
+QString ProductTableModel::countText(const Product& product, int units) const
 {
     if (!product.isValid())
         return QString();
@@ -192,13 +202,13 @@ QString ProductTableModel::countText(const Product &product, int units) const
     return QStringLiteral("%L1 (%2)").arg(units).arg(capacity);
 }
 
-QVariant ProductTableModel::data(const QModelIndex &index, int role) const
+QVariant ProductTableModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index) || index.row() >= rows_.size())
         return QVariant();
-    const ProductPair &pair = rows_[index.row()];
+    const ProductPair& pair = rows_[index.row()];
     const int column = index.column();
-    const Product &countProduct = column == VARIABLE_SPEED ? pair.variableSpeed : pair.fixedSpeed;
+    const Product& countProduct = column == VARIABLE_SPEED ? pair.variableSpeed : pair.fixedSpeed;
 
     switch (role) {
     case Qt::DisplayRole:
@@ -221,7 +231,7 @@ QVariant ProductTableModel::data(const QModelIndex &index, int role) const
                        : QString();
         case CAPACITY: {
             QString text;
-            for (const Product *product : {&pair.variableSpeed, &pair.fixedSpeed}) {
+            for (const Product* product : {&pair.variableSpeed, &pair.fixedSpeed}) {
                 QString conditions;
                 if (product->isValid() && ratedCapacity(*product, &conditions) >= 0.0)
                     text = conditions;
@@ -261,11 +271,11 @@ QVariant ProductTableModel::data(const QModelIndex &index, int role) const
         case DISPLACEMENT:
         case CAPACITY: {
             double largest = 0.0;
-            for (const Product *product : {&pair.variableSpeed, &pair.fixedSpeed}) {
+            for (const Product* product : {&pair.variableSpeed, &pair.fixedSpeed}) {
                 if (!product->isValid())
                     continue;
-                const double value = column == DISPLACEMENT ? ratedDisplacement(*product, nullptr)
-                                                            : ratedCapacity(*product, nullptr);
+                const double value =
+                    column == DISPLACEMENT ? ratedDisplacement(*product, nullptr) : ratedCapacity(*product, nullptr);
                 largest = std::max(largest, value);
             }
             return largest;
@@ -281,7 +291,7 @@ QVariant ProductTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
-bool ProductTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+bool ProductTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     settle_events();
     if (role != Qt::EditRole || !checkIndex(index) || index.row() >= rows_.size())
@@ -293,8 +303,8 @@ bool ProductTableModel::setData(const QModelIndex &index, const QVariant &value,
     int count = value.toInt(&converted);
     if (!converted)
         count = 0;
-    ProductPair &pair = rows_[index.row()];
-    int &stored = column == VARIABLE_SPEED ? pair.variableSpeedUnits : pair.fixedSpeedUnits;
+    ProductPair& pair = rows_[index.row()];
+    int& stored = column == VARIABLE_SPEED ? pair.variableSpeedUnits : pair.fixedSpeedUnits;
     if (stored == count)
         return false;
     stored = count;
@@ -318,7 +328,7 @@ QVariant ProductTableModel::headerData(int section, Qt::Orientation orientation,
     }
 }
 
-bool ProductTableModel::insertRows(int row, int count, const QModelIndex &parent)
+bool ProductTableModel::insertRows(int row, int count, const QModelIndex& parent)
 {
     settle_events();
     if (count <= 0)
@@ -330,7 +340,7 @@ bool ProductTableModel::insertRows(int row, int count, const QModelIndex &parent
     return true;
 }
 
-bool ProductTableModel::removeRows(int row, int count, const QModelIndex &parent)
+bool ProductTableModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     settle_events();
     if (count <= 0)
@@ -345,14 +355,14 @@ bool ProductTableModel::removeRows(int row, int count, const QModelIndex &parent
     return true;
 }
 
-Qt::ItemFlags ProductTableModel::flags(const QModelIndex &index) const
+Qt::ItemFlags ProductTableModel::flags(const QModelIndex& index) const
 {
     if (!checkIndex(index) || index.row() >= rows_.size())
         return Qt::ItemIsEnabled;
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
     const int column = index.column();
     if (column == VARIABLE_SPEED || column == FIXED_SPEED) {
-        const ProductPair &pair = rows_[index.row()];
+        const ProductPair& pair = rows_[index.row()];
         const bool variable = column == VARIABLE_SPEED;
         // Units chosen before a limit ruled their product out can always be
         // set back to none; no further unit of it can be added (the editor's
@@ -366,7 +376,7 @@ Qt::ItemFlags ProductTableModel::flags(const QModelIndex &index) const
     return result;
 }
 
-bool ProductTableModel::setRow(int row, const ProductPair &pair)
+bool ProductTableModel::setRow(int row, const ProductPair& pair)
 {
     if (row < 0 || row >= rows_.size())
         return false;
@@ -385,7 +395,7 @@ void ProductTableModel::emitColumnsChanged(int first, int last)
         emit dataChanged(index(0, first), index(rows_.size() - 1, last));
 }
 
-bool ProductTableModel::setStage(const int &stage)
+bool ProductTableModel::setStage(const int& stage)
 {
     if (stage != stage_) {
         stage_ = stage;
@@ -394,7 +404,7 @@ bool ProductTableModel::setStage(const int &stage)
     return true;
 }
 
-bool ProductTableModel::setUnitSystem(const int &unitSystem)
+bool ProductTableModel::setUnitSystem(const int& unitSystem)
 {
     if (unitSystem != unitSystem_) {
         unitSystem_ = unitSystem;
@@ -404,7 +414,7 @@ bool ProductTableModel::setUnitSystem(const int &unitSystem)
     return true;
 }
 
-bool ProductTableModel::setPressureLimits(const double *suction_Pa, const double *discharge_Pa)
+bool ProductTableModel::setPressureLimits(const double* suction_Pa, const double* discharge_Pa)
 {
     if (suction_Pa == nullptr && discharge_Pa == nullptr)
         return false;
@@ -422,12 +432,12 @@ bool ProductTableModel::setProductIds(QVector<long> ids)
     for (const long id : ids)
         ++occurrences[id];
     settle_events();
-    const auto count_of = [&occurrences](const Product &product) {
+    const auto count_of = [&occurrences](const Product& product) {
         const auto found = occurrences.find(product.productId);
         return found == occurrences.end() ? 0 : found->second;
     };
     int assigned = 0;
-    for (ProductPair &pair : rows_) {
+    for (ProductPair& pair : rows_) {
         pair.fixedSpeedUnits = count_of(pair.fixedSpeed);
         pair.variableSpeedUnits = count_of(pair.variableSpeed);
         assigned += pair.fixedSpeedUnits + pair.variableSpeedUnits;
@@ -437,14 +447,14 @@ bool ProductTableModel::setProductIds(QVector<long> ids)
     return assigned == ids.size();
 }
 
-bool ProductTableModel::getProductIds(QVector<long> *out) const
+bool ProductTableModel::getProductIds(QVector<long>* out) const
 {
     if (out == nullptr)
         return false;
     out->clear();
     QVector<long> variable;
     QVector<long> fixed;
-    for (const ProductPair &pair : rows_) {
+    for (const ProductPair& pair : rows_) {
         for (int i = 0; i < selectedVariableUnits(pair); ++i)
             variable.append(pair.variableSpeed.productId);
         for (int i = 0; i < selectedFixedUnits(pair); ++i)
@@ -459,7 +469,7 @@ bool ProductTableModel::getProductIds(QVector<long> *out) const
 QVector<Product> ProductTableModel::selectedProducts() const
 {
     QVector<Product> products;
-    for (const ProductPair &pair : rows_) {
+    for (const ProductPair& pair : rows_) {
         for (int i = 0; i < selectedFixedUnits(pair); ++i)
             products.append(pair.fixedSpeed);
         for (int i = 0; i < selectedVariableUnits(pair); ++i)
@@ -468,12 +478,12 @@ QVector<Product> ProductTableModel::selectedProducts() const
     return products;
 }
 
-bool ProductTableModel::selectedUnitCounts(int *variableUnits, int *fixedUnits, int *maxVariableUnits,
-                                           int *maxUnits) const
+bool ProductTableModel::selectedUnitCounts(int* variableUnits, int* fixedUnits, int* maxVariableUnits,
+                                           int* maxUnits) const
 {
     int variable = 0;
     int fixed = 0;
-    for (const ProductPair &pair : rows_) {
+    for (const ProductPair& pair : rows_) {
         variable += selectedVariableUnits(pair);
         fixed += selectedFixedUnits(pair);
     }
@@ -488,14 +498,14 @@ bool ProductTableModel::selectedUnitCounts(int *variableUnits, int *fixedUnits, 
     return variable + fixed > 0;
 }
 
-bool ProductTableModel::selectedProductList(QVector<QString> *out, bool withCounts) const
+bool ProductTableModel::selectedProductList(QVector<QString>* out, bool withCounts) const
 {
     if (out == nullptr)
         return false;
     out->clear();
     QVector<QString> variable;
     QVector<QString> fixed;
-    const auto add = [withCounts](QVector<QString> &list, const Product &product, int units) {
+    const auto add = [withCounts](QVector<QString>& list, const Product& product, int units) {
         if (units <= 0)
             return;
         const QString name = QString::fromStdString(product.modelName).toHtmlEscaped();
@@ -506,7 +516,7 @@ bool ProductTableModel::selectedProductList(QVector<QString> *out, bool withCoun
                 list.append(name);
         }
     };
-    for (const ProductPair &pair : rows_) {
+    for (const ProductPair& pair : rows_) {
         add(variable, pair.variableSpeed, selectedVariableUnits(pair));
         add(fixed, pair.fixedSpeed, selectedFixedUnits(pair));
     }
@@ -516,7 +526,7 @@ bool ProductTableModel::selectedProductList(QVector<QString> *out, bool withCoun
     return !out->isEmpty();
 }
 
-bool ProductTableModel::productsTableHtml(QString *html, int *rowCount, int *columnCount) const
+bool ProductTableModel::productsTableHtml(QString* html, int* rowCount, int* columnCount) const
 {
     QStringList header;
     for (const int column : {MODEL, POWER_SUPPLY, DISPLACEMENT, CAPACITY})
@@ -527,11 +537,11 @@ bool ProductTableModel::productsTableHtml(QString *html, int *rowCount, int *col
     QVector<QStringList> rows;
     for (const bool variable : {true, false}) {
         for (int row = 0; row < rows_.size(); ++row) {
-            const ProductPair &pair = rows_[row];
+            const ProductPair& pair = rows_[row];
             const int units = variable ? pair.variableSpeedUnits : pair.fixedSpeedUnits;
             if (units <= 0)
                 continue;
-            const Product &product = variable ? pair.variableSpeed : pair.fixedSpeed;
+            const Product& product = variable ? pair.variableSpeed : pair.fixedSpeed;
             const QStringList capacities =
                 data(index(row, CAPACITY), Qt::DisplayRole).toString().split(QStringLiteral(" / "));
             rows.append({QString::fromStdString(product.modelName),
@@ -549,14 +559,14 @@ bool ProductTableModel::productsTableHtml(QString *html, int *rowCount, int *col
     return true;
 }
 
-bool ProductTableModel::pressureLimits(double *suction_Pa, double *discharge_Pa, bool selectedOnly) const
+bool ProductTableModel::pressureLimits(double* suction_Pa, double* discharge_Pa, bool selectedOnly) const
 {
     double suction = std::numeric_limits<double>::infinity();
     double discharge = std::numeric_limits<double>::infinity();
     // A product without a limit (NaN) is skipped, so the result does not
     // depend on the order of the rows; so is the empty slot of a model that
     // lacks a variant, whose -1.0 marks "no limit read".
-    const auto take = [&](const Product &product, int units) {
+    const auto take = [&](const Product& product, int units) {
         if ((selectedOnly && units <= 0) || !product.isValid())
             return;
         if (!std::isnan(product.lowSidePressureLimit_Pa))
@@ -564,7 +574,7 @@ bool ProductTableModel::pressureLimits(double *suction_Pa, double *discharge_Pa,
         if (!std::isnan(product.highSidePressureLimit_Pa))
             discharge = std::min(product.highSidePressureLimit_Pa, discharge);
     };
-    for (const ProductPair &pair : rows_) {
+    for (const ProductPair& pair : rows_) {
         take(pair.fixedSpeed, pair.fixedSpeedUnits);
         take(pair.variableSpeed, pair.variableSpeedUnits);
     }
@@ -575,7 +585,7 @@ bool ProductTableModel::pressureLimits(double *suction_Pa, double *discharge_Pa,
     return std::isfinite(suction) && std::isfinite(discharge);
 }
 
-bool ProductTableModel::envelopePressureLimits(double abscissa_K, double *upper_Pa, double *lower_Pa) const
+bool ProductTableModel::envelopePressureLimits(double abscissa_K, double* upper_Pa, double* lower_Pa) const
 {
     StageRating::PressureBand band{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     const auto wrapper = client();
@@ -591,7 +601,7 @@ bool ProductTableModel::envelopePressureLimits(double abscissa_K, double *upper_
     return band.bounded();
 }
 
-bool ProductTableModel::totalRatedCapacity(double *total_W) const
+bool ProductTableModel::totalRatedCapacity(double* total_W) const
 {
     double total = 0.0;
     const auto wrapper = client();
@@ -605,7 +615,7 @@ bool ProductTableModel::totalRatedCapacity(double *total_W) const
     return total > TINY;
 }
 
-bool ProductTableModel::totalDisplacement(double *total_m3s) const
+bool ProductTableModel::totalDisplacement(double* total_m3s) const
 {
     double total = 0.0;
     const auto wrapper = client();
@@ -619,7 +629,7 @@ bool ProductTableModel::totalDisplacement(double *total_m3s) const
     return total > TINY;
 }
 
-bool ProductTableModel::acceptProduct(const Product &product) const
+bool ProductTableModel::acceptProduct(const Product& product) const
 {
     const auto wrapper = client();
     if (!wrapper)

@@ -18,11 +18,15 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
-bool StageRating::PressureBand::bounded() const { return std::isfinite(upper_Pa) && std::isfinite(lower_Pa); }
+bool StageRating::PressureBand::bounded() const
+{
+    return std::isfinite(upper_Pa) && std::isfinite(lower_Pa);
+}
 
-StageRating::StageRating(QuarryLib::Wrapper &client, int stage) : client_(client), stage_(stage) {}
+StageRating::StageRating(QuarryLib::Wrapper& client, int stage) : client_(client), stage_(stage)
+{}
 
-bool StageRating::rate(const Product &product, double &capacity_W, QuarryLib::OperatingConditions &conditions) const
+bool StageRating::rate(const Product& product, double& capacity_W, QuarryLib::OperatingConditions& conditions) const
 {
     if (product.productId < 0)
         return false;
@@ -34,17 +38,17 @@ bool StageRating::rate(const Product &product, double &capacity_W, QuarryLib::Op
     }
 }
 
-double StageRating::ratedCapacity_W(const Product &product) const
+double StageRating::ratedCapacity_W(const Product& product) const
 {
     double capacity_W = -1.0;
     QuarryLib::OperatingConditions conditions;
     return rate(product, capacity_W, conditions) ? capacity_W : -1.0;
 }
 
-double StageRating::totalRatedCapacity_W(const QVector<Product> &products) const
+double StageRating::totalRatedCapacity_W(const QVector<Product>& products) const
 {
     double total_W = 0.0;
-    for (const Product &product : products) {
+    for (const Product& product : products) {
         const double capacity_W = ratedCapacity_W(product);
         if (capacity_W >= 0.0)
             total_W += capacity_W;
@@ -52,10 +56,10 @@ double StageRating::totalRatedCapacity_W(const QVector<Product> &products) const
     return total_W;
 }
 
-double StageRating::totalDisplacement_m3s(const QVector<Product> &products) const
+double StageRating::totalDisplacement_m3s(const QVector<Product>& products) const
 {
     double total_m3s = 0.0;
-    for (const Product &product : products) {
+    for (const Product& product : products) {
         double displacement_m3s = 0.0;
         if (client_.getDisplacement(product.productId, product.kind, displacement_m3s))
             total_m3s += displacement_m3s;
@@ -63,10 +67,10 @@ double StageRating::totalDisplacement_m3s(const QVector<Product> &products) cons
     return total_m3s;
 }
 
-StageRating::PressureBand StageRating::envelopeBand(const QVector<Product> &products, double evaporating_K) const
+StageRating::PressureBand StageRating::envelopeBand(const QVector<Product>& products, double evaporating_K) const
 {
     PressureBand band{kInf, -kInf};
-    for (const Product &product : products) {
+    for (const Product& product : products) {
         double upper = std::numeric_limits<double>::quiet_NaN();
         double lower = std::numeric_limits<double>::quiet_NaN();
         bool pressureAxis = false;
@@ -82,7 +86,7 @@ StageRating::PressureBand StageRating::envelopeBand(const QVector<Product> &prod
     return band;
 }
 
-bool StageRating::belongsToStage(const Product &product) const
+bool StageRating::belongsToStage(const Product& product) const
 {
     if (!product.condensingUnit)
         return true;

@@ -12,32 +12,32 @@
 #include <QtWidgets/QMainWindow>
 
 struct ActionsForm {
-    QAction *actionOpen;
-    QAction *actionSave;
-    QAction *actionClose;
-    QAction *actionExit;
-    QAction *actionAbout;
-    QAction *actionDocumentation;
-    QAction *actionDebug;
-    QAction *actionCurrency;
-    QAction *actionUserDetails;
-    QAction *actionProjectDetails;
-    QAction *actionCalculate;
-    QAction *actionCreateReport;
-    QAction *actionShowSummary;
-    QAction *actionSystemDiagram;
-    QAction *actionCycleDiagram;
-    QAction *actionNew;
-    QAction *actionRestoreDefaultSettings;
-    QAction *actionCancel;
-    QAction *actionSeasonal;
-    QAction *actionExportPdf;
-    QAction *actionExportPrint;
-    QAction *actionExportExcel;
-    QAction *actionSelectCondensingUnit;
+    QAction* actionOpen;
+    QAction* actionSave;
+    QAction* actionClose;
+    QAction* actionExit;
+    QAction* actionAbout;
+    QAction* actionDocumentation;
+    QAction* actionDebug;
+    QAction* actionCurrency;
+    QAction* actionUserDetails;
+    QAction* actionProjectDetails;
+    QAction* actionCalculate;
+    QAction* actionCreateReport;
+    QAction* actionShowSummary;
+    QAction* actionSystemDiagram;
+    QAction* actionCycleDiagram;
+    QAction* actionNew;
+    QAction* actionRestoreDefaultSettings;
+    QAction* actionCancel;
+    QAction* actionSeasonal;
+    QAction* actionExportPdf;
+    QAction* actionExportPrint;
+    QAction* actionExportExcel;
+    QAction* actionSelectCondensingUnit;
 
     //! Creates the objects named above; the texts follow from the retranslation.
-    void createActions(QMainWindow *MainWindow);
+    void createActions(QMainWindow* MainWindow);
     void retranslateActions();
 
     // The texts belong to the window's translation context.

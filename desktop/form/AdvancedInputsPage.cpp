@@ -11,7 +11,7 @@ using form_detail::set_policy;
 using form_detail::set_unit_input;
 using form_detail::tr;
 
-void AdvancedInputsForm::buildAdvancedInputs(QMainWindow *MainWindow)
+void AdvancedInputsForm::buildAdvancedInputs(QMainWindow* MainWindow)
 {
     FORM_NEW(tab_advanced_input, QWidget, nullptr);
     FORM_NEW(verticalLayout_5, QVBoxLayout, tab_advanced_input);

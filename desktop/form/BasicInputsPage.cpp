@@ -16,21 +16,21 @@ namespace {
 //! The members of one temperature stage's group; their object names are
 //! built from the stage key ("lt", "mt", "ac").
 struct StageGroup {
-    QGroupBox *&group;
-    QGridLayout *&grid;
-    QLabel *&label_family;
-    QComboBox *&family;
-    QLabel *&label_capacity;
-    QDoubleSpinBoxUnits *&capacity;
-    QLabel *&label_Tevap;
-    QDoubleSpinBoxUnits *&Tevap;
-    QLabel *&label_dTsup;
-    QDoubleSpinBoxUnits *&dTsup;
-    QLabel *&label_dTsup_add;
-    QDoubleSpinBoxUnits *&dTsup_add;
+    QGroupBox*& group;
+    QGridLayout*& grid;
+    QLabel*& label_family;
+    QComboBox*& family;
+    QLabel*& label_capacity;
+    QDoubleSpinBoxUnits*& capacity;
+    QLabel*& label_Tevap;
+    QDoubleSpinBoxUnits*& Tevap;
+    QLabel*& label_dTsup;
+    QDoubleSpinBoxUnits*& dTsup;
+    QLabel*& label_dTsup_add;
+    QDoubleSpinBoxUnits*& dTsup_add;
 };
 
-QString stage_name(const char *pattern, const char *stage)
+QString stage_name(const char* pattern, const char* stage)
 {
     return QString::fromLatin1(pattern).arg(QString::fromLatin1(stage));
 }
@@ -38,8 +38,8 @@ QString stage_name(const char *pattern, const char *stage)
 //! A stage group: compressor family, cooling capacity (kW), evaporating
 //! temperature (°C), evaporator superheat (K, at least 0.5) and suction line
 //! superheat (K).
-void build_stage_group(QWidget *page, const StageGroup &g, const char *stage, const char *group_name,
-                       const char *grid_name, double capacity_max_kW, double capacity_kW, double Te_C)
+void build_stage_group(QWidget* page, const StageGroup& g, const char* stage, const char* group_name,
+                       const char* grid_name, double capacity_max_kW, double capacity_kW, double Te_C)
 {
     g.group = new QGroupBox(page);
     g.group->setObjectName(QString::fromLatin1(group_name));
@@ -55,17 +55,17 @@ void build_stage_group(QWidget *page, const StageGroup &g, const char *stage, co
 
     const struct {
         int row;
-        QLabel *&caption;
-        const char *caption_name;
-        QDoubleSpinBoxUnits *&field;
-        const char *field_name;
+        QLabel*& caption;
+        const char* caption_name;
+        QDoubleSpinBoxUnits*& field;
+        const char* field_name;
     } rows[] = {
         {1, g.label_capacity, "label_capacity_%1", g.capacity, "doubleSpinBox_capacity_%1"},
         {2, g.label_Tevap, "label_Tevap_%1", g.Tevap, "doubleSpinBox_Tevap_%1"},
         {3, g.label_dTsup, "label_dTsup_%1", g.dTsup, "doubleSpinBox_dTsup_%1"},
         {4, g.label_dTsup_add, "label_dTsup_%1_add", g.dTsup_add, "doubleSpinBox_dTsup_%1_add"},
     };
-    for (const auto &row : rows) {
+    for (const auto& row : rows) {
         const QByteArray caption = stage_name(row.caption_name, stage).toLatin1();
         const QByteArray field = stage_name(row.field_name, stage).toLatin1();
         form_detail::add_input_row(g.group, g.grid, row.row, row.caption, caption.constData(), row.field,

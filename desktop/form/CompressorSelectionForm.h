@@ -12,11 +12,11 @@
 class CompressorTableWidget;
 
 struct CompressorSelectionForm {
-    QWidget *tab_compressor_selection;
-    QVBoxLayout *verticalLayout;
-    CompressorTableWidget *widget_compressor_selection_lt;
-    CompressorTableWidget *widget_compressor_selection_mt;
-    CompressorTableWidget *widget_compressor_selection_ac;
+    QWidget* tab_compressor_selection;
+    QVBoxLayout* verticalLayout;
+    CompressorTableWidget* widget_compressor_selection_lt;
+    CompressorTableWidget* widget_compressor_selection_mt;
+    CompressorTableWidget* widget_compressor_selection_ac;
 
     //! Creates the objects named above.
     void buildCompressorSelection();

@@ -12,10 +12,10 @@ namespace {
 
 //! The unit-aware COP of the MT stage is aligned with its caption at the top
 //! left and wraps words.
-void align_top_left(QLabel *caption, QLabel *value)
+void align_top_left(QLabel* caption, QLabel* value)
 {
     const Qt::Alignment top_left = Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop;
-    for (QLabel *label : {caption, value}) {
+    for (QLabel* label : {caption, value}) {
         label->setAlignment(top_left);
         label->setWordWrap(true);
     }
@@ -23,8 +23,8 @@ void align_top_left(QLabel *caption, QLabel *value)
 
 //! A plain text value of the unit selection (fixed-speed state, unit names);
 //! "quantity" is an ordinary dynamic property here that nothing reads.
-void add_text_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption, const char *caption_name,
-                  QLabel *&value, const char *value_name)
+void add_text_row(QGroupBox* group, QGridLayout* grid, int row, QLabel*& caption, const char* caption_name,
+                  QLabel*& value, const char* value_name)
 {
     caption = new QLabel(group);
     caption->setObjectName(QString::fromLatin1(caption_name));
@@ -48,8 +48,8 @@ void CondensingUnitOverviewForm::buildCondensingUnitOverview()
     // Unit selection (design calculation).
     FORM_NEW(groupBox_summary_cu_weight_cap, QGroupBox, tab_overview_cu);
     FORM_NEW(gridLayout_33, QGridLayout, groupBox_summary_cu_weight_cap);
-    auto *g = groupBox_summary_cu_weight_cap;
-    auto *l = gridLayout_33;
+    auto* g = groupBox_summary_cu_weight_cap;
+    auto* l = gridLayout_33;
     FORM_RESULT_ROW(g, l, 0, label_cu_weight_cap_lt_Qdot_evap, label_res_cu_weight_cap_lt_Qdot_evap, "THERMAL_POWER");
     FORM_RESULT_ROW(g, l, 1, label_cu_weight_cap_mt_Qdot_evap, label_res_cu_weight_cap_mt_Qdot_evap, "THERMAL_POWER");
     FORM_RESULT_ROW(g, l, 2, label_cu_weight_cap_lt_power, label_res_cu_weight_cap_lt_power, "ELECTRICAL_POWER");
@@ -191,7 +191,7 @@ void CondensingUnitOverviewForm::buildCondensingUnitOverview()
 namespace {
 
 //! Captions of the result rows, in the order the four groups share.
-const char *const cu_row_captions[] = {
+const char* const cu_row_captions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Evaporator capacity LT"),
     QT_TRANSLATE_NOOP("MainWindow", "Evaporator capacity MT"),
     QT_TRANSLATE_NOOP("MainWindow", "Power consumption LT"),
@@ -216,7 +216,7 @@ const char *const cu_row_captions[] = {
 };
 constexpr std::size_t cu_row_count = std::size(cu_row_captions);
 
-void set_cu_captions(QLabel *const (&captions)[cu_row_count])
+void set_cu_captions(QLabel* const (&captions)[cu_row_count])
 {
     for (std::size_t i = 0; i < cu_row_count; ++i)
         captions[i]->setText(tr(cu_row_captions[i]));

@@ -16,20 +16,20 @@
 #include <QtWidgets/QWidget>
 
 struct DebugLogForm {
-    QWidget *tab_logger;
-    QGridLayout *gridLayout_debug;
-    QWidget *widget;
-    QHBoxLayout *horizontalLayout;
-    QLabel *label;
-    QPushButton *pushButton_error;
-    QPushButton *pushButton_warning;
-    QPushButton *pushButton_valid;
-    QToolButton *toolButton_exception_access;
-    QToolButton *toolButton_exception_buffer;
-    QToolButton *toolButton_exception_floating;
-    QToolButton *toolButton_exception_stack;
-    QToolButton *toolButton_exception_throw;
-    QPlainTextEdit *plainTextEdit_logger;
+    QWidget* tab_logger;
+    QGridLayout* gridLayout_debug;
+    QWidget* widget;
+    QHBoxLayout* horizontalLayout;
+    QLabel* label;
+    QPushButton* pushButton_error;
+    QPushButton* pushButton_warning;
+    QPushButton* pushButton_valid;
+    QToolButton* toolButton_exception_access;
+    QToolButton* toolButton_exception_buffer;
+    QToolButton* toolButton_exception_floating;
+    QToolButton* toolButton_exception_stack;
+    QToolButton* toolButton_exception_throw;
+    QPlainTextEdit* plainTextEdit_logger;
 
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildDebugLog();

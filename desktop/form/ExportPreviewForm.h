@@ -11,9 +11,9 @@
 #include <QtWidgets/QWidget>
 
 struct ExportPreviewForm {
-    QWidget *tab_export;
-    QVBoxLayout *verticalLayout_9;
-    QTableWidget *tableWidget_export;
+    QWidget* tab_export;
+    QVBoxLayout* verticalLayout_9;
+    QTableWidget* tableWidget_export;
 
     //! Creates the objects named above.
     void buildExportPreview();

@@ -26,14 +26,14 @@
 namespace form_detail {
 
 //! Source text looked up in the form's translation context.
-inline QString tr(const char *source)
+inline QString tr(const char* source)
 {
     return QCoreApplication::translate("MainWindow", source, nullptr);
 }
 
 //! Range, step and decimals of a spin box as the form gives them. Decimals go
 //! first so the range is not rounded to the old number of decimals.
-inline void set_range(QDoubleSpinBox *box, double min, double max, int decimals = 2, double step = 1.0)
+inline void set_range(QDoubleSpinBox* box, double min, double max, int decimals = 2, double step = 1.0)
 {
     box->setDecimals(decimals);
     box->setMinimum(min);
@@ -44,7 +44,7 @@ inline void set_range(QDoubleSpinBox *box, double min, double max, int decimals 
 //! A unit-aware input: range first, then the initial value as a display value,
 //! then the quantity. No unit system is set yet, so the numbers stay as given
 //! and become metric display values when the window applies metric units.
-inline void set_unit_input(QDoubleSpinBoxUnits *box, double min, double max, double initial, const char *quantity,
+inline void set_unit_input(QDoubleSpinBoxUnits* box, double min, double max, double initial, const char* quantity,
                            int decimals = 2, double step = 1.0, bool keyboard_tracking = false)
 {
     box->setKeyboardTracking(keyboard_tracking);
@@ -55,7 +55,7 @@ inline void set_unit_input(QDoubleSpinBoxUnits *box, double min, double max, dou
 
 //! A unit-aware value label: the placeholder text first, then the quantity,
 //! which replaces the text by the label's own display of "no value".
-inline void set_unit_label(QLabelUnits *label, const char *quantity, const char *initial = "TextLabel")
+inline void set_unit_label(QLabelUnits* label, const char* quantity, const char* initial = "TextLabel")
 {
     label->setText(QString::fromLatin1(initial));
     label->setProperty("quantity", QVariant(QString::fromLatin1(quantity)));
@@ -63,7 +63,7 @@ inline void set_unit_label(QLabelUnits *label, const char *quantity, const char 
 
 //! Size policy with both stretch factors 0, keeping the widget's own
 //! height-for-width flag.
-inline void set_policy(QWidget *widget, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical)
+inline void set_policy(QWidget* widget, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical)
 {
     QSizePolicy policy(horizontal, vertical);
     policy.setHorizontalStretch(0);
@@ -73,7 +73,7 @@ inline void set_policy(QWidget *widget, QSizePolicy::Policy horizontal, QSizePol
 }
 
 //! A headline group box: the style sheet styles boxes of this class.
-inline void mark_headline(QWidget *widget)
+inline void mark_headline(QWidget* widget)
 {
     widget->setProperty("class", QVariant(QString::fromLatin1("headline_1")));
 }
@@ -81,8 +81,8 @@ inline void mark_headline(QWidget *widget)
 //! One result row of a group's grid: the caption in column 0 and the
 //! unit-aware value label in column 1, both children of the group box.
 template <class Label = QLabelUnits>
-inline void add_result_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption, const char *caption_name,
-                           QLabelUnits *&value, const char *value_name, const char *quantity, int row_span = 1)
+inline void add_result_row(QGroupBox* group, QGridLayout* grid, int row, QLabel*& caption, const char* caption_name,
+                           QLabelUnits*& value, const char* value_name, const char* quantity, int row_span = 1)
 {
     caption = new QLabel(group);
     caption->setObjectName(QString::fromLatin1(caption_name));
@@ -95,8 +95,8 @@ inline void add_result_row(QGroupBox *group, QGridLayout *grid, int row, QLabel 
 
 //! One input row: the caption in column 0 and the unit-aware field beside it
 //! (over `column_span` columns), both children of the group box.
-inline void add_input_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *&caption, const char *caption_name,
-                          QDoubleSpinBoxUnits *&field, const char *field_name, int column_span)
+inline void add_input_row(QGroupBox* group, QGridLayout* grid, int row, QLabel*& caption, const char* caption_name,
+                          QDoubleSpinBoxUnits*& field, const char* field_name, int column_span)
 {
     caption = new QLabel(group);
     caption->setObjectName(QString::fromLatin1(caption_name));
@@ -107,7 +107,7 @@ inline void add_input_row(QGroupBox *group, QGridLayout *grid, int row, QLabel *
 }
 
 //! A vertical spacer that keeps a result group's rows at its top.
-inline QSpacerItem *result_spacer()
+inline QSpacerItem* result_spacer()
 {
     return new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
 }

@@ -9,7 +9,7 @@
 class PlotThermoWidgetBooster;
 
 struct HpDiagramForm {
-    PlotThermoWidgetBooster *tab_hp_diagram;
+    PlotThermoWidgetBooster* tab_hp_diagram;
 
     //! Creates the objects named above.
     void buildHpDiagram();

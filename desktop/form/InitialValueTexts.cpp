@@ -11,7 +11,7 @@ using form_detail::tr;
 
 void Ui_MainWindow::setInitialValueTexts()
 {
-    for (QComboBox *families : {comboBox_compressor_lt, comboBox_compressor_mt, comboBox_compressor_ac}) {
+    for (QComboBox* families : {comboBox_compressor_lt, comboBox_compressor_mt, comboBox_compressor_ac}) {
         families->clear();
         families->addItem(tr("All available families"));
         families->setCurrentText(tr("All available families"));

@@ -17,16 +17,16 @@ using form_detail::tr;
 
 namespace {
 
-QIcon icon_from(const char *path)
+QIcon icon_from(const char* path)
 {
     QIcon icon;
     icon.addFile(QString::fromLatin1(path), QSize(), QIcon::Normal, QIcon::Off);
     return icon;
 }
 
-QAction *make_action(QMainWindow *window, const char *name, const QIcon *icon)
+QAction* make_action(QMainWindow* window, const char* name, const QIcon* icon)
 {
-    auto *action = new QAction(window);
+    auto* action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
     if (icon != nullptr)
         action->setIcon(*icon);
@@ -35,7 +35,7 @@ QAction *make_action(QMainWindow *window, const char *name, const QIcon *icon)
 
 //! Sets the title of a page on the tab at which it currently stands; a page
 //! taken out of its tab widget gets none.
-void set_tab_title(QTabWidget *tabs, QWidget *page, const QString &title)
+void set_tab_title(QTabWidget* tabs, QWidget* page, const QString& title)
 {
     const int index = tabs->indexOf(page);
     if (index >= 0)
@@ -44,7 +44,7 @@ void set_tab_title(QTabWidget *tabs, QWidget *page, const QString &title)
 
 } // namespace
 
-void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
+void Ui_MainWindow::setupUi(QMainWindow* MainWindow)
 {
     if (MainWindow->objectName().isEmpty())
         MainWindow->setObjectName(QString::fromLatin1("MainWindow"));
@@ -100,7 +100,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     QMetaObject::connectSlotsByName(MainWindow);
 }
 
-void ActionsForm::createActions(QMainWindow *MainWindow)
+void ActionsForm::createActions(QMainWindow* MainWindow)
 {
     const QIcon calculator = icon_from(":/fatcow-hosting-icons-3.9.2/calculator.png");
     const QIcon warning = icon_from(":/tango-icon-theme-0.8.90/status/dialog-warning.png");
@@ -146,7 +146,7 @@ void ActionsForm::createActions(QMainWindow *MainWindow)
     actionSelectCondensingUnit = make_action(MainWindow, "actionSelectCondensingUnit", &calculator);
 }
 
-void Ui_MainWindow::buildFrame(QMainWindow *MainWindow)
+void Ui_MainWindow::buildFrame(QMainWindow* MainWindow)
 {
     FORM_NEW(centralwidget, QWidget, MainWindow);
     FORM_NEW(gridLayout_32, QGridLayout, centralwidget);
@@ -227,7 +227,7 @@ void Ui_MainWindow::buildFrame(QMainWindow *MainWindow)
     MainWindow->setCentralWidget(centralwidget);
 }
 
-void MenusForm::buildMenus(QMainWindow *MainWindow)
+void MenusForm::buildMenus(QMainWindow* MainWindow)
 {
     FORM_NEW(menubar, QMenuBar, MainWindow);
     menubar->setGeometry(QRect(0, 0, 1365, 22));
@@ -245,9 +245,9 @@ void MenusForm::buildMenus(QMainWindow *MainWindow)
     MainWindow->setStatusBar(statusBar);
 }
 
-void Ui_MainWindow::setFocusChain(QMainWindow *MainWindow)
+void Ui_MainWindow::setFocusChain(QMainWindow* MainWindow)
 {
-    QWidget *const chain[] = {
+    QWidget* const chain[] = {
         comboBox_compressor_lt,
         doubleSpinBox_capacity_lt,
         doubleSpinBox_Tevap_lt,
@@ -305,7 +305,7 @@ void Ui_MainWindow::setFocusChain(QMainWindow *MainWindow)
     (void)MainWindow;
 }
 
-void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
+void Ui_MainWindow::retranslateUi(QMainWindow* MainWindow)
 {
     MainWindow->setWindowTitle(tr("Vantor Glacimo"));
     retranslateActions();
@@ -353,7 +353,7 @@ void ActionsForm::retranslateActions()
     // The texts of menu entries are messages of their own ("menu entry"):
     // their translations carry the entry's access key, which the same words
     // on buttons and pages do not.
-    const auto key = [](const QString &text) { return QKeySequence(text, QKeySequence::NativeText); };
+    const auto key = [](const QString& text) { return QKeySequence(text, QKeySequence::NativeText); };
     actionOpen->setText(tr("Open", "menu entry"));
     actionOpen->setShortcut(key(tr("Ctrl+O")));
     actionSave->setText(tr("Save", "menu entry"));

@@ -13,18 +13,18 @@
 #include <QtWidgets/QStatusBar>
 
 struct MenusForm {
-    QMenuBar *menubar;
-    QMenu *menuFile;
-    QMenu *menuHelp;
-    QMenu *menuSettings;
-    QMenu *menuLanguage;
-    QMenu *menuUnits;
-    QMenu *menuActions;
-    QMenu *menuCycles;
-    QStatusBar *statusBar;
+    QMenuBar* menubar;
+    QMenu* menuFile;
+    QMenu* menuHelp;
+    QMenu* menuSettings;
+    QMenu* menuLanguage;
+    QMenu* menuUnits;
+    QMenu* menuActions;
+    QMenu* menuCycles;
+    QStatusBar* statusBar;
 
     //! Creates the objects named above; the texts follow from the retranslation.
-    void buildMenus(QMainWindow *MainWindow);
+    void buildMenus(QMainWindow* MainWindow);
     void retranslateMenus();
 
     // The texts belong to the window's translation context.

@@ -16,15 +16,15 @@
 #include <QtWidgets/QWidget>
 
 struct MessagesForm {
-    QWidget *tab_messages;
-    QVBoxLayout *verticalLayout_8;
-    QWidget *widget_show_msgs;
-    QHBoxLayout *horizontalLayout_show;
-    QToolButton *toolButton_show_errors;
-    QToolButton *toolButton_show_warnings;
-    QSpacerItem *horizontalSpacer_show_msgs;
-    QTableWidget *tableWidget_messages;
-    QTreeWidget *treeWidget_messages;
+    QWidget* tab_messages;
+    QVBoxLayout* verticalLayout_8;
+    QWidget* widget_show_msgs;
+    QHBoxLayout* horizontalLayout_show;
+    QToolButton* toolButton_show_errors;
+    QToolButton* toolButton_show_warnings;
+    QSpacerItem* horizontalSpacer_show_msgs;
+    QTableWidget* tableWidget_messages;
+    QTreeWidget* treeWidget_messages;
 
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildMessages();

@@ -17,7 +17,7 @@ namespace {
 
 //! A percentage field of the compressor settings: whole percent, values
 //! reported while typing.
-void set_percent_input(QDoubleSpinBoxUnits *box, double min, double max, double initial)
+void set_percent_input(QDoubleSpinBoxUnits* box, double min, double max, double initial)
 {
     set_unit_input(box, min, max, initial, "VAPOUR_QUALITY", 0, 1.0, true);
 }

@@ -17,8 +17,8 @@ namespace {
 
 //! The compressor list of a stage: a plain text label that may take several
 //! lines, aligned with its caption at the top left.
-void add_compressor_row(QGroupBox *group, QGridLayout *grid, QLabel *&caption, const char *caption_name, QLabel *&value,
-                        const char *value_name)
+void add_compressor_row(QGroupBox* group, QGridLayout* grid, QLabel*& caption, const char* caption_name, QLabel*& value,
+                        const char* value_name)
 {
     const Qt::Alignment top_left = Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop;
     caption = new QLabel(group);
@@ -47,8 +47,8 @@ void OverviewForm::buildOverview()
     // Low temperature stage.
     FORM_NEW(groupBox_summary_lt, QGroupBox, tab_overview);
     FORM_NEW(gridLayout_12, QGridLayout, groupBox_summary_lt);
-    auto *g = groupBox_summary_lt;
-    auto *l = gridLayout_12;
+    auto* g = groupBox_summary_lt;
+    auto* l = gridLayout_12;
     FORM_RESULT_ROW(g, l, 0, label_summary_lt_Qdot_total, label_res_summary_lt_Qdot_total, "THERMAL_POWER");
     FORM_RESULT_ROW(g, l, 1, label_summary_lt_Qdot_evap, label_res_summary_lt_Qdot_evap, "THERMAL_POWER");
     FORM_RESULT_ROW(g, l, 2, label_summary_lt_Vdot, label_res_summary_lt_Vdot, "VOLUME_FLOW_RATE");

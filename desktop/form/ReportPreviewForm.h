@@ -12,9 +12,9 @@
 class PrintPreviewWidget;
 
 struct ReportPreviewForm {
-    QWidget *tab_report;
-    QVBoxLayout *verticalLayout_2;
-    PrintPreviewWidget *widget_print_preview;
+    QWidget* tab_report;
+    QVBoxLayout* verticalLayout_2;
+    PrintPreviewWidget* widget_print_preview;
 
     //! Creates the objects named above.
     void buildReportPreview();

@@ -14,11 +14,11 @@
 #include <QtWidgets/QWidget>
 
 struct SaturationTableForm {
-    QWidget *tab_sat_table;
-    QGridLayout *gridLayout_7;
-    QToolButton *toolButton_sat_export;
-    QSpacerItem *horizontalSpacer_sat_table;
-    QTableWidget *tableWidget_sat_table;
+    QWidget* tab_sat_table;
+    QGridLayout* gridLayout_7;
+    QToolButton* toolButton_sat_export;
+    QSpacerItem* horizontalSpacer_sat_table;
+    QTableWidget* tableWidget_sat_table;
 
     //! Creates the objects named above; the texts follow from the retranslation.
     void buildSaturationTable();

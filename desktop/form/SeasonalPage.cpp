@@ -14,10 +14,10 @@ namespace {
 
 //! A plain value label of the summary group; `quantity` names the unit its
 //! text is written in, as an ordinary dynamic property.
-QLabel *make_text_value(QGroupBox *group, QGridLayout *grid, int row, int column, const char *name,
-                        const char *quantity)
+QLabel* make_text_value(QGroupBox* group, QGridLayout* grid, int row, int column, const char* name,
+                        const char* quantity)
 {
-    auto *label = new QLabel(group);
+    auto* label = new QLabel(group);
     label->setObjectName(QString::fromLatin1(name));
     if (quantity != nullptr)
         label->setProperty("quantity", QVariant(QString::fromLatin1(quantity)));
@@ -48,8 +48,8 @@ void SeasonalForm::buildSeasonal()
     // table when the window starts.
     FORM_NEW(groupBox_seasonal_location, QGroupBox, widget_seasonal_right_side);
     FORM_NEW(gridLayout_26, QGridLayout, groupBox_seasonal_location);
-    auto *g = groupBox_seasonal_location;
-    auto *l = gridLayout_26;
+    auto* g = groupBox_seasonal_location;
+    auto* l = gridLayout_26;
     FORM_NEW(label_seasonal_loc_city, QLabel, g);
     l->addWidget(label_seasonal_loc_city, 0, 0, 1, 1);
     FORM_NEW(comboBox_seasonal, QComboBox, g);

@@ -8,23 +8,23 @@ using form_detail::mark_headline;
 using form_detail::set_policy;
 using form_detail::tr;
 
-void ShortcutsForm::buildShortcuts(QWidget *page_main)
+void ShortcutsForm::buildShortcuts(QWidget* page_main)
 {
     FORM_NEW(groupBox_shortcuts, QGroupBox, page_main);
     mark_headline(groupBox_shortcuts);
     FORM_NEW(gridLayout_2, QGridLayout, groupBox_shortcuts);
-    QToolButton **const buttons[] = {
+    QToolButton** const buttons[] = {
         &toolButton_short_design,      &toolButton_short_seasonal,       &toolButton_short_report,
         &toolButton_short_cancel,      &toolButton_short_projectDetails, &toolButton_short_userDetails,
         &toolButton_short_saveProject, &toolButton_short_defaults,
     };
-    const char *const names[] = {
+    const char* const names[] = {
         "toolButton_short_design",      "toolButton_short_seasonal",       "toolButton_short_report",
         "toolButton_short_cancel",      "toolButton_short_projectDetails", "toolButton_short_userDetails",
         "toolButton_short_saveProject", "toolButton_short_defaults",
     };
     for (int i = 0; i < 8; ++i) {
-        auto *button = new QToolButton(groupBox_shortcuts);
+        auto* button = new QToolButton(groupBox_shortcuts);
         button->setObjectName(QString::fromLatin1(names[i]));
         set_policy(button, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
         gridLayout_2->addWidget(button, i / 4, i % 4, 1, 1);

@@ -13,19 +13,19 @@
 #include <QtWidgets/QWidget>
 
 struct ShortcutsForm {
-    QGroupBox *groupBox_shortcuts;
-    QGridLayout *gridLayout_2;
-    QToolButton *toolButton_short_design;
-    QToolButton *toolButton_short_seasonal;
-    QToolButton *toolButton_short_report;
-    QToolButton *toolButton_short_cancel;
-    QToolButton *toolButton_short_projectDetails;
-    QToolButton *toolButton_short_userDetails;
-    QToolButton *toolButton_short_saveProject;
-    QToolButton *toolButton_short_defaults;
+    QGroupBox* groupBox_shortcuts;
+    QGridLayout* gridLayout_2;
+    QToolButton* toolButton_short_design;
+    QToolButton* toolButton_short_seasonal;
+    QToolButton* toolButton_short_report;
+    QToolButton* toolButton_short_cancel;
+    QToolButton* toolButton_short_projectDetails;
+    QToolButton* toolButton_short_userDetails;
+    QToolButton* toolButton_short_saveProject;
+    QToolButton* toolButton_short_defaults;
 
     //! Creates the objects named above; the texts follow from the retranslation.
-    void buildShortcuts(QWidget *page_main);
+    void buildShortcuts(QWidget* page_main);
     void retranslateShortcuts();
 
     // The texts belong to the window's translation context.

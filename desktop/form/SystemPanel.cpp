@@ -9,7 +9,7 @@ using form_detail::mark_headline;
 using form_detail::set_policy;
 using form_detail::tr;
 
-void SystemPanelForm::buildSystemPanel(QWidget *page_main)
+void SystemPanelForm::buildSystemPanel(QWidget* page_main)
 {
     FORM_NEW(widget_system, QWidget, page_main);
     widget_system->setMinimumSize(QSize(0, 0));

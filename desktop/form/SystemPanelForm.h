@@ -15,19 +15,19 @@
 #include <QtWidgets/QWidget>
 
 struct SystemPanelForm {
-    QWidget *widget_system;
-    QHBoxLayout *horizontalLayout_system;
-    QLabel *label_system_headline;
-    QLabel *label_system_status;
-    QToolButton *toolButton_system_autoselect;
-    QToolButton *toolButton_system_design;
-    QToolButton *toolButton_system_seasonal;
-    QToolButton *toolButton_system_report;
-    QToolButton *toolButton_system_cancel;
-    QProgressBar *progressBar_system;
+    QWidget* widget_system;
+    QHBoxLayout* horizontalLayout_system;
+    QLabel* label_system_headline;
+    QLabel* label_system_status;
+    QToolButton* toolButton_system_autoselect;
+    QToolButton* toolButton_system_design;
+    QToolButton* toolButton_system_seasonal;
+    QToolButton* toolButton_system_report;
+    QToolButton* toolButton_system_cancel;
+    QProgressBar* progressBar_system;
 
     //! Creates the objects named above; the texts follow from the retranslation.
-    void buildSystemPanel(QWidget *page_main);
+    void buildSystemPanel(QWidget* page_main);
     void retranslateSystemPanel();
 
     // The texts belong to the window's translation context.

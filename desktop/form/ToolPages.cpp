@@ -26,7 +26,7 @@ using form_detail::tr;
 
 namespace {
 
-QSpacerItem *horizontal_spacer(int width)
+QSpacerItem* horizontal_spacer(int width)
 {
     return new QSpacerItem(width, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
@@ -170,16 +170,16 @@ void DebugLogForm::buildDebugLog()
     FORM_NEW(pushButton_valid, QPushButton, widget);
     horizontalLayout->addWidget(pushButton_valid);
     gridLayout_debug->addWidget(widget, 0, 0, 1, 5);
-    QToolButton **const exception_buttons[] = {
+    QToolButton** const exception_buttons[] = {
         &toolButton_exception_access, &toolButton_exception_buffer, &toolButton_exception_floating,
         &toolButton_exception_stack,  &toolButton_exception_throw,
     };
-    const char *const exception_names[] = {
+    const char* const exception_names[] = {
         "toolButton_exception_access", "toolButton_exception_buffer", "toolButton_exception_floating",
         "toolButton_exception_stack",  "toolButton_exception_throw",
     };
     for (int i = 0; i < 5; ++i) {
-        auto *button = new QToolButton(tab_logger);
+        auto* button = new QToolButton(tab_logger);
         button->setObjectName(QString::fromLatin1(exception_names[i]));
         set_policy(button, QSizePolicy::Expanding, QSizePolicy::Fixed);
         gridLayout_debug->addWidget(button, 2, i, 1, 1);
@@ -201,7 +201,7 @@ void MessagesForm::retranslateMessages()
     toolButton_show_warnings->setText(tr("Show warnings"));
     tableWidget_messages->horizontalHeaderItem(0)->setText(tr("Type"));
     tableWidget_messages->horizontalHeaderItem(1)->setText(tr("Message"));
-    QTreeWidgetItem *const tree_header = treeWidget_messages->headerItem();
+    QTreeWidgetItem* const tree_header = treeWidget_messages->headerItem();
     tree_header->setText(2, tr("Message"));
     tree_header->setText(1, tr("Type"));
     tree_header->setText(0, tr("Origin"));

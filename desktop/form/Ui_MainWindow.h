@@ -58,13 +58,13 @@ public:
     //! Builds the whole form on the window: actions, pages, menus, focus
     //! chain, texts; then selects the start pages and connects the window's
     //! on_<object>_<signal> slots by name.
-    void setupUi(QMainWindow *MainWindow);
+    void setupUi(QMainWindow* MainWindow);
 
     //! Sets every translatable caption, title, tool tip and shortcut again
     //! (context "MainWindow"). Leaves values, ranges, quantities and the
     //! initial value texts alone, so a language change never resets what the
     //! user entered or what a calculation wrote.
-    void retranslateUi(QMainWindow *MainWindow);
+    void retranslateUi(QMainWindow* MainWindow);
 
     //! The initial texts of fields that hold values: the currency, the
     //! compressor family choice, the electricity price suffix and the seasonal
@@ -72,8 +72,8 @@ public:
     void setInitialValueTexts();
 
 private:
-    void buildFrame(QMainWindow *MainWindow);
-    void setFocusChain(QMainWindow *MainWindow);
+    void buildFrame(QMainWindow* MainWindow);
+    void setFocusChain(QMainWindow* MainWindow);
 };
 
 namespace Ui {

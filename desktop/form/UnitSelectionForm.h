@@ -12,10 +12,10 @@
 #include <QtWidgets/QWidget>
 
 struct UnitSelectionForm {
-    QWidget *tab_unit_selection;
-    QHBoxLayout *horizontalLayout_3;
-    QLabel *label_image_condunit;
-    QSpacerItem *horizontalSpacer_unit_selection;
+    QWidget* tab_unit_selection;
+    QHBoxLayout* horizontalLayout_3;
+    QLabel* label_image_condunit;
+    QSpacerItem* horizontalSpacer_unit_selection;
 
     //! Creates the objects named above.
     void buildUnitSelection();

@@ -17,18 +17,18 @@
 class WelcomeWidget;
 
 struct WindowFrameForm {
-    QWidget *centralwidget;
-    QGridLayout *gridLayout_32;
-    QStackedWidget *stackedWidget;
-    QWidget *page_main;
-    QGridLayout *gridLayout;
-    QScrollArea *scrollArea_left;
-    QWidget *scrollAreaWidgetContents_left;
-    QVBoxLayout *verticalLayout_left;
-    QTabWidget *tabWidget_input;
-    QScrollArea *scrollArea_right;
-    QWidget *scrollAreaWidgetContents_right;
-    QVBoxLayout *verticalLayout_right;
-    QTabWidget *tabWidget_centre;
-    WelcomeWidget *page_welcome;
+    QWidget* centralwidget;
+    QGridLayout* gridLayout_32;
+    QStackedWidget* stackedWidget;
+    QWidget* page_main;
+    QGridLayout* gridLayout;
+    QScrollArea* scrollArea_left;
+    QWidget* scrollAreaWidgetContents_left;
+    QVBoxLayout* verticalLayout_left;
+    QTabWidget* tabWidget_input;
+    QScrollArea* scrollArea_right;
+    QWidget* scrollAreaWidgetContents_right;
+    QVBoxLayout* verticalLayout_right;
+    QTabWidget* tabWidget_centre;
+    WelcomeWidget* page_welcome;
 };

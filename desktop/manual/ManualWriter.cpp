@@ -20,7 +20,10 @@
 
 namespace {
 
-QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
 
 //! What each command does, by the action's object name.
 const QMap<QString, QString>& command_descriptions()
@@ -73,8 +76,8 @@ QString menu_chapter(QMainWindow& window, Ui_MainWindow& ui)
             QString shortcut;
             if (!action->shortcut().isEmpty())
                 shortcut = QStringLiteral(" (%1)").arg(escaped(action->shortcut().toString(QKeySequence::NativeText)));
-            items += QStringLiteral("<li><b>%1</b>%2: %3</li>")
-                         .arg(escaped(action->text()), shortcut, escaped(description));
+            items +=
+                QStringLiteral("<li><b>%1</b>%2: %3</li>").arg(escaped(action->text()), shortcut, escaped(description));
         }
         html += QStringLiteral("<h3>%1</h3><ul>%2</ul>").arg(escaped(menu->title().remove(QLatin1Char('&'))), items);
     }

@@ -38,22 +38,25 @@ constexpr int kPdfResolution_dpi = 300;
 
 } // namespace
 
-QString pdf_file_name(const QString &chosen)
+QString pdf_file_name(const QString& chosen)
 {
     if (chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return chosen;
     return chosen + QLatin1String(".pdf");
 }
 
-PrintPreviewWidget::PrintPreviewWidget(QWidget *parent)
-    : QWidget(parent), export_rows_(), notice_(new QLabel(this)),
-      preview_(nullptr), images_(QDir::tempPath() + QStringLiteral("/Glacimo-report-XXXXXX")),
-      opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+PrintPreviewWidget::PrintPreviewWidget(QWidget* parent)
+    : QWidget(parent),
+      export_rows_(),
+      notice_(new QLabel(this)),
+      preview_(nullptr),
+      images_(QDir::tempPath() + QStringLiteral("/Glacimo-report-XXXXXX")),
+      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PrintPreviewWidget"));
     resize(734, 450);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     notice_->setObjectName(QStringLiteral("label_no_preview"));
     notice_->setAlignment(Qt::AlignCenter);
@@ -70,7 +73,7 @@ PrintPreviewWidget::PrintPreviewWidget(QWidget *parent)
 // The temporary folder removes the report's images with itself.
 PrintPreviewWidget::~PrintPreviewWidget() = default;
 
-void PrintPreviewWidget::changeEvent(QEvent *event)
+void PrintPreviewWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
@@ -83,7 +86,7 @@ void PrintPreviewWidget::retranslate()
     notice_->setText(tr("No preview available, update the calculation to generate the report."));
 }
 
-void PrintPreviewWidget::connect_report(const connection &main_window)
+void PrintPreviewWidget::connect_report(const connection& main_window)
 {
     if (!main_window.sources.form.isSet())
         return;
@@ -106,11 +109,11 @@ void PrintPreviewWidget::connect_report(const connection &main_window)
 
 void PrintPreviewWidget::connect_corner_button()
 {
-    QTableWidget *table = main_window_.export_table;
-    QAction *action = main_window_.export_action;
+    QTableWidget* table = main_window_.export_table;
+    QAction* action = main_window_.export_action;
     if (table == nullptr || action == nullptr)
         return;
-    auto *corner = table->findChild<QAbstractButton *>();
+    auto* corner = table->findChild<QAbstractButton*>();
     if (corner == nullptr)
         return;
     // The corner runs the export instead of selecting the whole table.
@@ -132,9 +135,9 @@ void PrintPreviewWidget::connect_corner_button()
     }
 }
 
-bool PrintPreviewWidget::eventFilter(QObject *watched, QEvent *event)
+bool PrintPreviewWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    auto *button = qobject_cast<QAbstractButton *>(watched);
+    auto* button = qobject_cast<QAbstractButton*>(watched);
     if (button == nullptr || event->type() != QEvent::Paint)
         return QWidget::eventFilter(watched, event);
     QStyleOptionHeader option;
@@ -188,7 +191,7 @@ report_run PrintPreviewWidget::make_run()
     return run;
 }
 
-bool PrintPreviewWidget::build_report(QTextDocument &document, int resolution, ReportRows &export_rows)
+bool PrintPreviewWidget::build_report(QTextDocument& document, int resolution, ReportRows& export_rows)
 {
     if (!connected_)
         return false;
@@ -203,7 +206,7 @@ bool PrintPreviewWidget::build_report(QTextDocument &document, int resolution, R
     return true;
 }
 
-void PrintPreviewWidget::print_report(QPagedPaintDevice &device, int resolution_dpi)
+void PrintPreviewWidget::print_report(QPagedPaintDevice& device, int resolution_dpi)
 {
     // The build reports its phases like any other, which hides the preview
     // while it runs and clears the export table: the rows of the report
@@ -237,7 +240,7 @@ void PrintPreviewWidget::showReport(bool enabled)
 
 void PrintPreviewWidget::showExport(bool enabled)
 {
-    QTableWidget *table = main_window_.export_table;
+    QTableWidget* table = main_window_.export_table;
     if (table == nullptr)
         return;
     if (enabled && dataAvailable()) {
@@ -246,12 +249,11 @@ void PrintPreviewWidget::showExport(bool enabled)
         table->setRowCount(std::max(1, static_cast<int>(export_rows_->size())));
         table->setColumnCount(1);
         for (int row = 0; row < export_rows_->size(); ++row) {
-            const ReportRow &cells = export_rows_->at(row);
+            const ReportRow& cells = export_rows_->at(row);
             if (cells.size() > table->columnCount())
                 table->setColumnCount(static_cast<int>(cells.size()));
             for (int column = 0; column < cells.size(); ++column)
-                table->setItem(row, column,
-                               new QTableWidgetItem(tr("%L1").arg(cells[column].toString())));
+                table->setItem(row, column, new QTableWidgetItem(tr("%L1").arg(cells[column].toString())));
         }
         table->resizeColumnsToContents();
         return;
@@ -297,10 +299,22 @@ void PrintPreviewWidget::batch_ended(pending_batch batch, bool finished)
         show_notice_and_rebuild();
 }
 
-void PrintPreviewWidget::onCalculationFinished() { batch_ended(pending_batch::design, true); }
-void PrintPreviewWidget::onCalculationCanceled() { batch_ended(pending_batch::design, false); }
-void PrintPreviewWidget::onSeasonalFinished() { batch_ended(pending_batch::seasonal, true); }
-void PrintPreviewWidget::onSeasonalCanceled() { batch_ended(pending_batch::seasonal, false); }
+void PrintPreviewWidget::onCalculationFinished()
+{
+    batch_ended(pending_batch::design, true);
+}
+void PrintPreviewWidget::onCalculationCanceled()
+{
+    batch_ended(pending_batch::design, false);
+}
+void PrintPreviewWidget::onSeasonalFinished()
+{
+    batch_ended(pending_batch::seasonal, true);
+}
+void PrintPreviewWidget::onSeasonalCanceled()
+{
+    batch_ended(pending_batch::seasonal, false);
+}
 
 void PrintPreviewWidget::report_phase(int inner, bool clear_export)
 {
@@ -315,10 +329,22 @@ void PrintPreviewWidget::report_phase(int inner, bool clear_export)
     }
 }
 
-void PrintPreviewWidget::onPreviewPending() { report_phase(QMainWindowStates::Pending, true); }
-void PrintPreviewWidget::onPreviewStarted() { report_phase(QMainWindowStates::Running, true); }
-void PrintPreviewWidget::onPreviewFinished() { report_phase(QMainWindowStates::Finished, false); }
-void PrintPreviewWidget::onPreviewCanceled() { report_phase(QMainWindowStates::Canceled, true); }
+void PrintPreviewWidget::onPreviewPending()
+{
+    report_phase(QMainWindowStates::Pending, true);
+}
+void PrintPreviewWidget::onPreviewStarted()
+{
+    report_phase(QMainWindowStates::Running, true);
+}
+void PrintPreviewWidget::onPreviewFinished()
+{
+    report_phase(QMainWindowStates::Finished, false);
+}
+void PrintPreviewWidget::onPreviewCanceled()
+{
+    report_phase(QMainWindowStates::Canceled, true);
+}
 
 void PrintPreviewWidget::show_notice_and_rebuild()
 {
@@ -347,8 +373,8 @@ void PrintPreviewWidget::updateReportTriggered()
     // The first calculation command the user could run now; hidden commands
     // (those of other system configurations) never run, so the report would
     // wait for a batch that does not come.
-    QAction *pending = nullptr;
-    for (QAction *action : main_window_.calculation_actions)
+    QAction* pending = nullptr;
+    for (QAction* action : main_window_.calculation_actions)
         if (action != nullptr && action->isEnabled() && action->isVisible()) {
             pending = action;
             break;
@@ -356,9 +382,8 @@ void PrintPreviewWidget::updateReportTriggered()
     if (pending != nullptr) {
         {
             const std::lock_guard<std::mutex> guard(lock_);
-            update_pending_ = pending->objectName() == QLatin1String("actionSeasonal")
-                                  ? pending_batch::seasonal
-                                  : pending_batch::design;
+            update_pending_ = pending->objectName() == QLatin1String("actionSeasonal") ? pending_batch::seasonal
+                                                                                       : pending_batch::design;
         }
         pending->trigger();
     } else {
@@ -367,7 +392,7 @@ void PrintPreviewWidget::updateReportTriggered()
     settle_events();
 }
 
-void PrintPreviewWidget::_to_printer(QPrinter *printer)
+void PrintPreviewWidget::_to_printer(QPrinter* printer)
 {
     if (printer == nullptr)
         return;
@@ -390,7 +415,7 @@ void PrintPreviewWidget::_to_printer(QPrinter *printer)
         settle_events();
 }
 
-void PrintPreviewWidget::configure_printer(QPrinter &printer) const
+void PrintPreviewWidget::configure_printer(QPrinter& printer) const
 {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -423,7 +448,7 @@ void PrintPreviewWidget::saveReportTriggered()
     save_report_file(name);
 }
 
-bool PrintPreviewWidget::save_report_file(const QString &file_name)
+bool PrintPreviewWidget::save_report_file(const QString& file_name)
 {
     if (connected_)
         settle_events();
@@ -476,7 +501,7 @@ void PrintPreviewWidget::exportReportTriggered()
     // clipboard is left alone and the status says why nothing was copied.
     if (copy.isEmpty()) {
         main_window_.set_state(QMainWindowStates::ResultExport, QMainWindowStates::Error);
-        if (QLabel *status = main_window_.sources.form.widget<QLabel>("label_system_status"))
+        if (QLabel* status = main_window_.sources.form.widget<QLabel>("label_system_status"))
             status->setText(tr("There are no results to export, create the report first."));
         return;
     }

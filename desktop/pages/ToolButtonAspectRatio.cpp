@@ -5,7 +5,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionToolButton>
 
-ToolButtonAspectRatio::ToolButtonAspectRatio(QWidget *parent) : QToolButton(parent) {}
+ToolButtonAspectRatio::ToolButtonAspectRatio(QWidget* parent) : QToolButton(parent)
+{}
 
 QSize ToolButtonAspectRatio::sizeHint() const
 {
@@ -48,7 +49,7 @@ QSize ToolButtonAspectRatio::minimumSizeHint() const
     return sizeHint();
 }
 
-void ToolButtonAspectRatio::resizeEvent(QResizeEvent *event)
+void ToolButtonAspectRatio::resizeEvent(QResizeEvent* event)
 {
     const QSize size = event->size();
     if (!size.isEmpty() && !icon().isNull()) {

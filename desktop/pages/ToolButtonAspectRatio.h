@@ -6,18 +6,17 @@
 
 #include <QtWidgets/QToolButton>
 
-class ToolButtonAspectRatio : public QToolButton
-{
+class ToolButtonAspectRatio : public QToolButton {
     Q_OBJECT
 
 public:
-    explicit ToolButtonAspectRatio(QWidget *parent);
+    explicit ToolButtonAspectRatio(QWidget* parent);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     //! The icon size before the button first followed its own size; empty until then.

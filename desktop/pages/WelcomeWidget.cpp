@@ -13,7 +13,7 @@
 
 namespace {
 
-void style_title_widget(QWidget *widget, const char *name)
+void style_title_widget(QWidget* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -21,10 +21,9 @@ void style_title_widget(QWidget *widget, const char *name)
     widget->setProperty("class", QStringLiteral("title"));
 }
 
-ToolButtonAspectRatio *make_button(QWidget *parent, const char *name, const char *icon,
-                                   const char *font_colour)
+ToolButtonAspectRatio* make_button(QWidget* parent, const char* name, const char* icon, const char* font_colour)
 {
-    auto *button = new ToolButtonAspectRatio(parent);
+    auto* button = new ToolButtonAspectRatio(parent);
     style_title_widget(button, name);
     button->setProperty("font-color", QString::fromLatin1(font_colour));
     button->setIcon(QIcon(QString::fromLatin1(icon)));
@@ -35,18 +34,17 @@ ToolButtonAspectRatio *make_button(QWidget *parent, const char *name, const char
 
 } // namespace
 
-WelcomeWidget::WelcomeWidget(QWidget *parent)
-    : QWidget(parent), label_(new QLabel(this)),
-      toolButton_standardbooster_(make_button(this, "toolButton_standardbooster",
-                                              ":/systems/Standard_Booster.svg", "darkyellow")),
-      toolButton_boosterparallel_(make_button(this, "toolButton_boosterparallel",
-                                              ":/systems/Parallel_Booster.svg", "blue")),
-      toolButton_condunitqvi_(
-          make_button(this, "toolButton_condunitqvi", ":/systems/Cond_Unit_QVI.svg", "red")),
-      toolButton_tavrinqviflashtank_(make_button(this, "toolButton_tavrinqviflashtank",
-                                                 ":/systems/Tavrin_QVI_Flashtank.svg", "red")),
-      toolButton_tavrinqvieco_(make_button(this, "toolButton_tavrinqvieco",
-                                           ":/systems/Tavrin_QVI_ECO.svg", "green"))
+WelcomeWidget::WelcomeWidget(QWidget* parent)
+    : QWidget(parent),
+      label_(new QLabel(this)),
+      toolButton_standardbooster_(
+          make_button(this, "toolButton_standardbooster", ":/systems/Standard_Booster.svg", "darkyellow")),
+      toolButton_boosterparallel_(
+          make_button(this, "toolButton_boosterparallel", ":/systems/Parallel_Booster.svg", "blue")),
+      toolButton_condunitqvi_(make_button(this, "toolButton_condunitqvi", ":/systems/Cond_Unit_QVI.svg", "red")),
+      toolButton_tavrinqviflashtank_(
+          make_button(this, "toolButton_tavrinqviflashtank", ":/systems/Tavrin_QVI_Flashtank.svg", "red")),
+      toolButton_tavrinqvieco_(make_button(this, "toolButton_tavrinqvieco", ":/systems/Tavrin_QVI_ECO.svg", "green"))
 {
     // The form names the page right after construction; that name stands.
     if (objectName().isEmpty())
@@ -56,7 +54,7 @@ WelcomeWidget::WelcomeWidget(QWidget *parent)
     label_->setAlignment(Qt::AlignCenter);
     toolButton_standardbooster_->setStyleSheet(QString());
 
-    auto *grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->addWidget(label_, 0, 1, 1, 3);
     grid->addWidget(toolButton_standardbooster_, 2, 1, 1, 1);
@@ -74,15 +72,15 @@ WelcomeWidget::WelcomeWidget(QWidget *parent)
 
 void WelcomeWidget::select_system_type(CSolverCycle cycle)
 {
-    const auto &table = system_configuration_table();
+    const auto& table = system_configuration_table();
     const auto entry = table.find(static_cast<std::int32_t>(cycle));
     if (entry == table.end() || main_window_ == nullptr)
         return;
     const QString identifier = QString::fromStdString(entry->second.identifier);
-    const auto *menu = main_window_->findChild<QMenu *>(QStringLiteral("menuCycles"));
+    const auto* menu = main_window_->findChild<QMenu*>(QStringLiteral("menuCycles"));
     if (menu == nullptr)
         return;
-    for (QAction *action : menu->actions())
+    for (QAction* action : menu->actions())
         if (action->data().toString() == identifier) {
             action->setChecked(true);
             action->activate(QAction::Trigger);
@@ -115,7 +113,7 @@ void WelcomeWidget::on_toolButton_condunitqvi_released()
     select_system_type(COND_UNIT_QVI);
 }
 
-void WelcomeWidget::changeEvent(QEvent *event)
+void WelcomeWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();

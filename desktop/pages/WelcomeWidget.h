@@ -11,22 +11,21 @@ class QLabel;
 class QMainWindow;
 class ToolButtonAspectRatio;
 
-class WelcomeWidget : public QWidget
-{
+class WelcomeWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WelcomeWidget(QWidget *parent);
+    explicit WelcomeWidget(QWidget* parent);
 
     //! The window whose Cycles menu ("menuCycles") the buttons trigger.
-    void setMainWindow(QMainWindow *window) { main_window_ = window; }
+    void setMainWindow(QMainWindow* window) { main_window_ = window; }
 
     //! Checks and triggers the Cycles action of `cycle`; nothing for an
     //! unknown configuration or before the main window is set.
     void select_system_type(CSolverCycle cycle);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void changeEvent(QEvent* event) override;
 
 protected slots:
     void on_toolButton_standardbooster_released();
@@ -38,11 +37,11 @@ protected slots:
 private:
     void retranslate();
 
-    QMainWindow *main_window_ = nullptr;
-    QLabel *label_;
-    ToolButtonAspectRatio *toolButton_standardbooster_;
-    ToolButtonAspectRatio *toolButton_boosterparallel_;
-    ToolButtonAspectRatio *toolButton_condunitqvi_;
-    ToolButtonAspectRatio *toolButton_tavrinqviflashtank_;
-    ToolButtonAspectRatio *toolButton_tavrinqvieco_;
+    QMainWindow* main_window_ = nullptr;
+    QLabel* label_;
+    ToolButtonAspectRatio* toolButton_standardbooster_;
+    ToolButtonAspectRatio* toolButton_boosterparallel_;
+    ToolButtonAspectRatio* toolButton_condunitqvi_;
+    ToolButtonAspectRatio* toolButton_tavrinqviflashtank_;
+    ToolButtonAspectRatio* toolButton_tavrinqvieco_;
 };

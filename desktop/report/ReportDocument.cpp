@@ -31,12 +31,14 @@ namespace {
 constexpr const char* kFluid = "R744";
 
 //! The report's texts belong to the preview's translation context.
-struct ReportTexts
-{
+struct ReportTexts {
     Q_DECLARE_TR_FUNCTIONS(PrintPreviewWidget)
 };
 
-QString strip_html(const QString& text) { return html_to_text(text, false); }
+QString strip_html(const QString& text)
+{
+    return html_to_text(text, false);
+}
 
 //! Whether `widget` shows whenever the page it lies on shows: the page is
 //! the widget below a stacked widget (a tab's page, the main page); a
@@ -90,8 +92,8 @@ void image_not_written(const report_context& context, const QString& file_name)
 
 //! The block of one saved image, or the empty text (and a warning) when the
 //! image could not be written.
-QString written_block(const report_context& context, bool written, const report_image& saved,
-                      const QString& file_name, const char* block)
+QString written_block(const report_context& context, bool written, const report_image& saved, const QString& file_name,
+                      const char* block)
 {
     if (!written) {
         image_not_written(context, file_name);
@@ -100,8 +102,8 @@ QString written_block(const report_context& context, bool written, const report_
     return QString::fromLatin1(block).arg(saved.path).arg(saved.width).arg(saved.height);
 }
 
-QString image_block(const report_context& context, const QImage& image, double width_mm,
-                    const QString& file_name, const char* block)
+QString image_block(const report_context& context, const QImage& image, double width_mm, const QString& file_name,
+                    const char* block)
 {
     report_image saved;
     const bool written =
@@ -137,18 +139,21 @@ QString report_header(const report_context& context)
     if (!user.company.isEmpty())
         printed_by += QStringLiteral("<br/>") + escape_html_text(user.company, false);
     if (!printed_by.isEmpty())
-        printed_by = QStringLiteral("<div class=\"report_header\">%1</div>").arg(ReportTexts::tr("Printed by: ") + printed_by);
+        printed_by =
+            QStringLiteral("<div class=\"report_header\">%1</div>").arg(ReportTexts::tr("Printed by: ") + printed_by);
     const QString logo = image_block(
         context, QImage(QStringLiteral(":/vantor_logo-6504.png")), 30.0, QStringLiteral("WENLO_dunmere_logo.png"),
         "<div class=\"report_header\"><img src=\"%1\" alt=\"Vantor Logo\" width=\"%2\" height=\"%3\"></div>");
-    const QString date = QStringLiteral("<div class=\"report_header\">%1 <br/>%2</div>")
-                             .arg(ReportTexts::tr("Date of print: "), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString date =
+        QStringLiteral("<div class=\"report_header\">%1 <br/>%2</div>")
+            .arg(ReportTexts::tr("Date of print: "), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     const QString cell = QStringLiteral("<td class=\"report_header_table\" align=\"%1\" valign=\"%2\">%3</td>\n");
     QString header = QStringLiteral("\n<table width=\"100%\" class=\"report_header_table\">\n");
     header += QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("bottom"), version) +
               cell.arg(QStringLiteral("right"), QStringLiteral("bottom"), logo) + QStringLiteral("</tr>\n");
-    header += QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("&nbsp;")) +
-              cell.arg(QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("&nbsp;")) + QStringLiteral("</tr>\n");
+    header +=
+        QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("&nbsp;")) +
+        cell.arg(QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("&nbsp;")) + QStringLiteral("</tr>\n");
     header += QStringLiteral("<tr>\n") + cell.arg(QStringLiteral("left"), QStringLiteral("top"), printed_by) +
               cell.arg(QStringLiteral("right"), QStringLiteral("top"), date) + QStringLiteral("</tr>\n");
     header += QStringLiteral("</table>\n");
@@ -158,8 +163,9 @@ QString report_header(const report_context& context)
 QString project_details_section(const report_context& context, ReportRows& export_rows)
 {
     const ProjectInfo project = context.sources.project_info ? context.sources.project_info() : ProjectInfo{};
-    QString html = QStringLiteral("<h1>%1</h1>")
-                       .arg(project.name.isEmpty() ? ReportTexts::tr("Project Details") : escape_html_text(project.name, false));
+    QString html =
+        QStringLiteral("<h1>%1</h1>")
+            .arg(project.name.isEmpty() ? ReportTexts::tr("Project Details") : escape_html_text(project.name, false));
     for (QLayout* layout : {context.sources.user_dialog_layout, context.sources.project_dialog_layout}) {
         ReportRows rows;
         if (layout == nullptr || !layout_to_table(layout, rows, ORVEK::Units::UNKNOWN_UNIT_SYSTEM) || rows.isEmpty())
@@ -185,11 +191,13 @@ QString project_details_section(const report_context& context, ReportRows& expor
 //! A form box shown enabled, and with `value_si` when one is given, for the
 //! time of a read; its value and state come back afterwards without a
 //! change signal, so nothing of the form sees the read.
-class ShownForRead
-{
+class ShownForRead {
 public:
     explicit ShownForRead(QDoubleSpinBoxUnits& box, double value_si = std::numeric_limits<double>::quiet_NaN())
-        : box_(box), blocker_(&box), enabled_(box.isEnabled()), shown_(box.displayValue())
+        : box_(box),
+          blocker_(&box),
+          enabled_(box.isEnabled()),
+          shown_(box.displayValue())
     {
         box_.setEnabled(true);
         if (std::isfinite(value_si))
@@ -316,12 +324,15 @@ QString compressor_selection_section(const report_context& context, ReportRows& 
         CompressorTableWidget* table;
         QString title;
     };
-    QList<stage> stages{{form.widget<CompressorTableWidget>("widget_compressor_selection_lt"), ReportTexts::tr("LT Stage")},
-                        {form.widget<CompressorTableWidget>("widget_compressor_selection_mt"), ReportTexts::tr("MT Stage")}};
+    QList<stage> stages{
+        {form.widget<CompressorTableWidget>("widget_compressor_selection_lt"), ReportTexts::tr("LT Stage")},
+        {form.widget<CompressorTableWidget>("widget_compressor_selection_mt"), ReportTexts::tr("MT Stage")}};
     if (sources.has_ac_load && sources.has_ac_load())
-        stages.append({form.widget<CompressorTableWidget>("widget_compressor_selection_ac"), ReportTexts::tr("AC Stage")});
+        stages.append(
+            {form.widget<CompressorTableWidget>("widget_compressor_selection_ac"), ReportTexts::tr("AC Stage")});
     else if (sources.has_parallel_compression && sources.has_parallel_compression())
-        stages.append({form.widget<CompressorTableWidget>("widget_compressor_selection_ac"), ReportTexts::tr("PC Stage")});
+        stages.append(
+            {form.widget<CompressorTableWidget>("widget_compressor_selection_ac"), ReportTexts::tr("PC Stage")});
     for (const stage& s : stages) {
         QString table;
         int rows = 0;
@@ -339,7 +350,8 @@ QString compressor_selection_section(const report_context& context, ReportRows& 
         if (s.table != nullptr)
             s.table->selectedProductList(units, true);
         if (!units.isEmpty())
-            append_export_row(export_rows, {s.title, QStringList(units.cbegin(), units.cend()).join(QStringLiteral(", "))});
+            append_export_row(export_rows,
+                              {s.title, QStringList(units.cbegin(), units.cend()).join(QStringLiteral(", "))});
     }
     html += QStringLiteral("<br/><br/><br/>");
     return strip_html(html);
@@ -358,12 +370,15 @@ QString heat_exchanger_section(const report_context& context, ReportRows& export
     append_export_row(export_rows, {ReportTexts::tr("Heat Exchanger Capacities")});
     QString rows;
     if (!condensing_unit)
-        rows += capacity_row(form.widget<QLabel>("label_summary_ht_economizer_Qdot"), {form.widget<QLabelUnits>("label_res_summary_ht_economizer_Qdot")},
-                             &export_rows);
-    rows += capacity_row(form.widget<QLabel>("label_seasonal_loc_Qdot_max_gc"), {form.widget<QLabelUnits>("label_res_seasonal_loc_Qdot_max_gc")}, &export_rows);
+        rows += capacity_row(form.widget<QLabel>("label_summary_ht_economizer_Qdot"),
+                             {form.widget<QLabelUnits>("label_res_summary_ht_economizer_Qdot")}, &export_rows);
+    rows += capacity_row(form.widget<QLabel>("label_seasonal_loc_Qdot_max_gc"),
+                         {form.widget<QLabelUnits>("label_res_seasonal_loc_Qdot_max_gc")}, &export_rows);
     if (!condensing_unit)
-        rows += capacity_row(form.widget<QLabel>("label_seasonal_prf_heat_max"), {form.widget<QLabelUnits>("label_res_seasonal_prf_heat_max")}, &export_rows);
-    rows += capacity_row(form.widget<QLabel>("label_seasonal_mdot_liq_inj"), {form.widget<QLabelUnits>("label_res_seasonal_mdot_liq_inj")}, &export_rows);
+        rows += capacity_row(form.widget<QLabel>("label_seasonal_prf_heat_max"),
+                             {form.widget<QLabelUnits>("label_res_seasonal_prf_heat_max")}, &export_rows);
+    rows += capacity_row(form.widget<QLabel>("label_seasonal_mdot_liq_inj"),
+                         {form.widget<QLabelUnits>("label_res_seasonal_mdot_liq_inj")}, &export_rows);
     html += QStringLiteral("<table float=\"left\">%1</table>").arg(rows);
 
     QGroupBox* features = form.widget<QGroupBox>("groupBox_features");
@@ -375,8 +390,7 @@ QString heat_exchanger_section(const report_context& context, ReportRows& export
         const int id = static_cast<int>(element);
         if (id == 0 || id == 7)
             continue;
-        items += QStringLiteral("<li><b>%1:</b> %2</li>")
-                     .arg(diagramElementName(element), diagramElementText(element));
+        items += QStringLiteral("<li><b>%1:</b> %2</li>").arg(diagramElementName(element), diagramElementText(element));
     }
     html += QStringLiteral("<h3>%1</h3>").arg(escape_html_text(features->title(), false));
     html += items.isEmpty() ? ReportTexts::tr("No features activated") : QStringLiteral("<ul>%1</ul>").arg(items);
@@ -400,8 +414,8 @@ QString detailed_ph_diagram_section(const report_context& context)
 QString chart_block(const report_context& context, BasePlot* plot, const QString& file_name)
 {
     report_image saved;
-    const bool written = save_plot_image(plot, QSizeF(150.0, 90.0), context.resolution,
-                                         context.run.image_folder, file_name, saved);
+    const bool written =
+        save_plot_image(plot, QSizeF(150.0, 90.0), context.resolution, context.run.image_folder, file_name, saved);
     return written_block(context, written, saved, file_name, kChartBlock);
 }
 
@@ -412,16 +426,21 @@ QString seasonal_efficiency_section(const report_context& context, ReportRows& e
     const ReportForm& form = sources.form;
     QString html = QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Seasonal Efficiency"));
     append_export_row(export_rows, {ReportTexts::tr("Seasonal Efficiency")});
-    for (QGroupBox* group : {form.widget<QGroupBox>("groupBox_seasonal_location"), form.widget<QGroupBox>("groupBox_seasonal_annual"), form.widget<QGroupBox>("groupBox_seasonal_hours"),
-                             form.widget<QGroupBox>("groupBox_seasonal_performance"), form.widget<QGroupBox>("groupBox_seasonal_mdot")})
+    for (QGroupBox* group :
+         {form.widget<QGroupBox>("groupBox_seasonal_location"), form.widget<QGroupBox>("groupBox_seasonal_annual"),
+          form.widget<QGroupBox>("groupBox_seasonal_hours"), form.widget<QGroupBox>("groupBox_seasonal_performance"),
+          form.widget<QGroupBox>("groupBox_seasonal_mdot")})
         html += group_box_table(sources, group, &export_rows) + QLatin1Char('\n');
     flush_page(html, cursor, page_break);
-    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_top_left"), QStringLiteral("WENLO_seasonal_top_left.png"));
-    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_top_right"), QStringLiteral("WENLO_seasonal_top_right.png"));
+    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_top_left"),
+                        QStringLiteral("WENLO_seasonal_top_left.png"));
+    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_top_right"),
+                        QStringLiteral("WENLO_seasonal_top_right.png"));
     flush_page(html, cursor, page_break);
     html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_bottom_right"),
                         QStringLiteral("WENLO_seasonal_bottom_right.png"));
-    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_bottom_left"), QStringLiteral("WENLO_seasonal_bottom_left.png"));
+    html += chart_block(context, form.widget<BasePlot>("widget_seasonal_plot_bottom_left"),
+                        QStringLiteral("WENLO_seasonal_bottom_left.png"));
     flush_page(html, cursor, page_break);
     return strip_html(html);
 }
@@ -429,22 +448,22 @@ QString seasonal_efficiency_section(const report_context& context, ReportRows& e
 QString disclaimer_text()
 {
     return ReportTexts::tr("<html><p>Glacimo is an aid for selecting compressors, condensing units and controls for "
-              "transcritical CO2 refrigeration systems by location, application and accessibility class "
-              "under the applicable standards.</p>"
-              "<p>The tool and all information it contains or generates are provided as they are, without "
-              "any warranty, express or implied, of correctness, completeness or fitness for a particular "
-              "purpose.</p>"
-              "<p>Figures of running costs, energy use and emissions are estimates for comparing systems "
-              "with each other; they are no prediction of the costs of a real installation.</p>"
-              "<p>The user must validate the results and the fitness of the selected products for the "
-              "application, and bears the responsibility for the risk assessment of the installation.</p>"
-              "<p>No liability is accepted for any loss or damage arising from:</p>"
-              "<ul><li>errors or omissions in the tool or its results;</li>"
-              "<li>content of other parties reached through links;</li>"
-              "<li>the tool or its data being unavailable;</li>"
-              "<li>the use of the tool or of its results;</li>"
-              "<li>technical malfunctions;</li>"
-              "<li>the use of equipment or software together with the tool.</li></ul></html>");
+                           "transcritical CO2 refrigeration systems by location, application and accessibility class "
+                           "under the applicable standards.</p>"
+                           "<p>The tool and all information it contains or generates are provided as they are, without "
+                           "any warranty, express or implied, of correctness, completeness or fitness for a particular "
+                           "purpose.</p>"
+                           "<p>Figures of running costs, energy use and emissions are estimates for comparing systems "
+                           "with each other; they are no prediction of the costs of a real installation.</p>"
+                           "<p>The user must validate the results and the fitness of the selected products for the "
+                           "application, and bears the responsibility for the risk assessment of the installation.</p>"
+                           "<p>No liability is accepted for any loss or damage arising from:</p>"
+                           "<ul><li>errors or omissions in the tool or its results;</li>"
+                           "<li>content of other parties reached through links;</li>"
+                           "<li>the tool or its data being unavailable;</li>"
+                           "<li>the use of the tool or of its results;</li>"
+                           "<li>technical malfunctions;</li>"
+                           "<li>the use of equipment or software together with the tool.</li></ul></html>");
 }
 
 } // namespace
@@ -494,8 +513,8 @@ QString group_box_table(const report_sources& sources, QGroupBox* group, ReportR
     QString table;
     if (!join_table_rows(table, rows, row_templates(), cell_templates()))
         return QString();
-    return strip_html(QStringLiteral("<h3>%1</h3>\n").arg(title) + QStringLiteral("<table float=\"left\">\n") +
-                      table + QStringLiteral("</table>"));
+    return strip_html(QStringLiteral("<h3>%1</h3>\n").arg(title) + QStringLiteral("<table float=\"left\">\n") + table +
+                      QStringLiteral("</table>"));
 }
 
 void build_report(const report_sources& sources, const report_run& run, QTextDocument& document, int resolution,
@@ -554,8 +573,7 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
         bool page_break;
     };
     const step steps[] = {
-        {[&] { return project_details_section(context, export_rows) + system_data_section(context); },
-         true, true},
+        {[&] { return project_details_section(context, export_rows) + system_data_section(context); }, true, true},
         {[&] { return system_diagrams_section(context); }, false, true},
         {[&] { return system_overview_section(context, export_rows, &cursor, page_break); }, false, true},
         {[&] { return compressor_selection_section(context, export_rows); }, false, false},
@@ -564,7 +582,8 @@ void build_report(const report_sources& sources, const report_run& run, QTextDoc
         {[&] { return detailed_ph_diagram_section(context); }, false, true},
         {[&] { return seasonal_efficiency_section(context, export_rows, &cursor, page_break); }, false, true},
         {[&] {
-             return QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Disclaimer")) + html_to_text(disclaimer_text(), false);
+             return QStringLiteral("<h2>%1</h2>").arg(ReportTexts::tr("Disclaimer")) +
+                    html_to_text(disclaimer_text(), false);
          },
          false, false},
     };

@@ -55,8 +55,8 @@ struct report_run {
 //! Builds the report into `document` (cleared first) for a device of
 //! `resolution` dpi and appends the tables' plain texts to `export_rows`.
 //! Without a form the document is left as it is.
-void build_report(const report_sources& sources, const report_run& run, QTextDocument& document,
-                  int resolution, ReportRows& export_rows);
+void build_report(const report_sources& sources, const report_run& run, QTextDocument& document, int resolution,
+                  ReportRows& export_rows);
 
 //! One form group's title and table, or the empty text.
 QString group_box_table(const report_sources& sources, QGroupBox* group, ReportRows* export_rows);

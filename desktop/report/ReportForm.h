@@ -10,11 +10,10 @@
 #include <QtCore/QLatin1String>
 #include <QtWidgets/QWidget>
 
-class ReportForm
-{
+class ReportForm {
 public:
     ReportForm() = default;
-    explicit ReportForm(QWidget *root) : root_(root) {}
+    explicit ReportForm(QWidget* root) : root_(root) {}
 
     //! Whether a form was handed over; without one no report is built.
     bool isSet() const { return root_ != nullptr; }
@@ -22,13 +21,13 @@ public:
     //! The form's widget of that object name and type; null without a form,
     //! when the name is missing or the widget is of another type.
     template <typename Widget>
-    Widget *widget(const char *name) const
+    Widget* widget(const char* name) const
     {
         if (root_ == nullptr)
             return nullptr;
-        return dynamic_cast<Widget *>(named_widget(root_, QLatin1String(name)));
+        return dynamic_cast<Widget*>(named_widget(root_, QLatin1String(name)));
     }
 
 private:
-    QWidget *root_ = nullptr;
+    QWidget* root_ = nullptr;
 };

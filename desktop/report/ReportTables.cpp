@@ -24,9 +24,18 @@
 
 namespace {
 
-QString not_available() { return QCoreApplication::translate("QObject", "N/A"); }
-QString enabled_text() { return QCoreApplication::translate("QObject", "Enabled"); }
-QString disabled_text() { return QCoreApplication::translate("QObject", "Disabled"); }
+QString not_available()
+{
+    return QCoreApplication::translate("QObject", "N/A");
+}
+QString enabled_text()
+{
+    return QCoreApplication::translate("QObject", "Enabled");
+}
+QString disabled_text()
+{
+    return QCoreApplication::translate("QObject", "Disabled");
+}
 
 //! A value cell of a grid row with the unit it is shown in.
 struct noted_value {
@@ -45,8 +54,7 @@ bool value_cell(QWidget* widget, QVariant& value, QString& unit)
         if (value_si == std::numeric_limits<double>::infinity()) {
             value = QString();
         } else if (unit_widget->quantity() != ORVEK::Units::UNKNOWN_QUANTITY &&
-                   unit_widget->unitSystem() != ORVEK::Units::UNKNOWN_UNIT_SYSTEM &&
-                   std::isfinite(value_si)) {
+                   unit_widget->unitSystem() != ORVEK::Units::UNKNOWN_UNIT_SYSTEM && std::isfinite(value_si)) {
             value = ORVEK::Units::value_text(unit_widget->unitSystem(), unit_widget->quantity(), value_si);
             unit = ORVEK::Units::unit_text(unit_widget->unitSystem(), unit_widget->quantity());
         } else {
@@ -128,8 +136,7 @@ bool escape_html_row(ReportRow& row, bool wrap)
     return true;
 }
 
-bool widget_report_text(const QList<QWidget*>& widgets, ReportRow& row,
-                        ORVEK::Units::unit_systems system)
+bool widget_report_text(const QList<QWidget*>& widgets, ReportRow& row, ORVEK::Units::unit_systems system)
 {
     if (widgets.size() < 2)
         return false;
@@ -186,8 +193,7 @@ bool widget_report_text(const QList<QWidget*>& widgets, ReportRow& row,
     bool all_accepted = true;
     for (const noted_value& value : noted) {
         const bool accepted = value.unit == row[1].toString() ||
-                              (value.unit.isEmpty() &&
-                               (value.value.isEmpty() || value.value == not_available()));
+                              (value.unit.isEmpty() && (value.value.isEmpty() || value.value == not_available()));
         all_accepted = all_accepted && accepted;
     }
     if (all_accepted)
@@ -218,8 +224,8 @@ bool layout_to_table(QLayout* layout, ReportRows& rows, ORVEK::Units::unit_syste
                 QWidget* parent = widget->parentWidget();
                 if (parent != nullptr && !widget->isVisibleTo(parent)) {
                     qDebug().noquote().nospace()
-                        << "Skipping widget \"" << widget->objectName()
-                        << "\", it is not visible to its parent \"" << parent->objectName() << "\".";
+                        << "Skipping widget \"" << widget->objectName() << "\", it is not visible to its parent \""
+                        << parent->objectName() << "\".";
                     widget = nullptr;
                 }
             }
@@ -279,8 +285,7 @@ bool join_table_rows(QString& text, const ReportRows& rows, const QStringList& r
         for (int c = 0; c < rows[r].size(); ++c) {
             if (cell_templates.isEmpty())
                 return false;
-            const QString& cell_template =
-                cell_templates[std::min(c, static_cast<int>(cell_templates.size()) - 1)];
+            const QString& cell_template = cell_templates[std::min(c, static_cast<int>(cell_templates.size()) - 1)];
             if (cell_template.isEmpty())
                 return false;
             cells += cell_template.arg(rows[r][c].toString());
@@ -324,8 +329,7 @@ bool join_export_text(QString& text, const ReportRows& rows, const QString& row_
                 text += cell_separator;
             QString cell = rows[r][c].toString();
             for (QChar& character : cell)
-                if (character == QLatin1Char('\t') || character == QLatin1Char('\n') ||
-                    character == QLatin1Char('\r'))
+                if (character == QLatin1Char('\t') || character == QLatin1Char('\n') || character == QLatin1Char('\r'))
                     character = QLatin1Char(' ');
             text += cell;
         }

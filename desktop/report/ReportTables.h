@@ -38,8 +38,7 @@ bool layout_to_table(QLayout* layout, ReportRows& rows, ORVEK::Units::unit_syste
 //! One grid row's widgets (by column; entries may be null) as a row: caption,
 //! unit (dropped for UNKNOWN_UNIT_SYSTEM), then the values. False for fewer
 //! than two entries.
-bool widget_report_text(const QList<QWidget*>& widgets, ReportRow& row,
-                        ORVEK::Units::unit_systems system);
+bool widget_report_text(const QList<QWidget*>& widgets, ReportRow& row, ORVEK::Units::unit_systems system);
 
 //! A shown value "<number> <unit>" split into its number and unit; false
 //! (both left alone) for any other text, such as a name with a blank in it.

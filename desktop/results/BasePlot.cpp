@@ -21,7 +21,7 @@ using namespace ORVEK::Units;
 
 namespace {
 
-QwtText axis_title(const QString &text, const QFont &font)
+QwtText axis_title(const QString& text, const QFont& font)
 {
     QwtText title(text);
     title.setFont(font);
@@ -29,7 +29,7 @@ QwtText axis_title(const QString &text, const QFont &font)
 }
 
 //! A label text in `color` on a white background.
-QwtText label_text(const QString &label, const QColor &color)
+QwtText label_text(const QString& label, const QColor& color)
 {
     QwtText text(label);
     text.setColor(color);
@@ -38,7 +38,10 @@ QwtText label_text(const QString &label, const QColor &color)
     return text;
 }
 
-bool finite_point(const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool finite_point(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
 
 //! Space kept between a curve label and the canvas edge. Units: pixels.
 constexpr double kLabelMargin_px = 2.0;
@@ -46,7 +49,7 @@ constexpr double kLabelMargin_px = 2.0;
 constexpr int kMinimumJudgedCanvas_px = 50;
 
 //! The canvas rectangle (pixels) a centred label at plot point (x, y) covers.
-QRectF label_rect(const QwtPlot &plot, const QwtText &text, double x, double y)
+QRectF label_rect(const QwtPlot& plot, const QwtText& text, double x, double y)
 {
     const QSizeF size = text.textSize(text.font());
     const double px = plot.transform(QwtPlot::xBottom, x);
@@ -56,13 +59,13 @@ QRectF label_rect(const QwtPlot &plot, const QwtText &text, double x, double y)
 
 //! Whether the canvas has a size on which label places can be judged:
 //! before the plot is laid out every label maps to the same few pixels.
-bool canvas_judged(const QwtPlot &plot)
+bool canvas_judged(const QwtPlot& plot)
 {
     return plot.canvas()->width() >= kMinimumJudgedCanvas_px && plot.canvas()->height() >= kMinimumJudgedCanvas_px;
 }
 
 //! Moves a centred label at (x, y) so that it lies wholly on the canvas.
-void keep_label_on_canvas(const QwtPlot &plot, const QwtText &text, double &x, double &y)
+void keep_label_on_canvas(const QwtPlot& plot, const QwtText& text, double& x, double& y)
 {
     if (!canvas_judged(plot))
         return;
@@ -85,13 +88,13 @@ void keep_label_on_canvas(const QwtPlot &plot, const QwtText &text, double &x, d
 }
 
 //! Whether a centred label at (x, y) would cover a curve label already placed.
-bool covers_curve_label(const QwtPlot &plot, const QwtText &text, double x, double y)
+bool covers_curve_label(const QwtPlot& plot, const QwtText& text, double x, double y)
 {
     if (!canvas_judged(plot))
         return false;
     const QRectF rect = label_rect(plot, text, x, y);
-    for (const QwtPlotItem *item : plot.itemList(QwtPlotItem::Rtti_PlotMarker)) {
-        const auto *marker = static_cast<const QwtPlotMarker *>(item);
+    for (const QwtPlotItem* item : plot.itemList(QwtPlotItem::Rtti_PlotMarker)) {
+        const auto* marker = static_cast<const QwtPlotMarker*>(item);
         if (marker->symbol() != nullptr || marker->label().isEmpty())
             continue;
         if (rect.intersects(label_rect(plot, marker->label(), marker->xValue(), marker->yValue())))
@@ -102,9 +105,9 @@ bool covers_curve_label(const QwtPlot &plot, const QwtText &text, double x, doub
 
 } // namespace
 
-BasePlot::BasePlot(QWidget *parent) : QwtPlot(parent)
+BasePlot::BasePlot(QWidget* parent) : QwtPlot(parent)
 {
-    QwtScaleWidget *const left = axisWidget(QwtPlot::yLeft);
+    QwtScaleWidget* const left = axisWidget(QwtPlot::yLeft);
     const QFont font = left->font();
     setAxisTitle(QwtPlot::xBottom, axis_title(QStringLiteral("x"), font));
     setAxisTitle(QwtPlot::yLeft, axis_title(QStringLiteral("y"), font));
@@ -112,25 +115,24 @@ BasePlot::BasePlot(QWidget *parent) : QwtPlot(parent)
     plotLayout()->setAlignCanvasToScales(true);
     // A fixed minimum width keeps the canvas from jumping when the numbers
     // on the left scale change their length.
-    left->scaleDraw()->setMinimumExtent(
-        QFontMetrics(font).horizontalAdvance(QString::fromLatin1("100.00")));
+    left->scaleDraw()->setMinimumExtent(QFontMetrics(font).horizontalAdvance(QString::fromLatin1("100.00")));
 }
 
 BasePlot::~BasePlot() = default;
 
 void BasePlot::drawSampleCurve()
 {
-    auto *curve = new QwtPlotCurve();
+    auto* curve = new QwtPlotCurve();
     curve->setSamples(QVector<double>{1, 2, 3, 4}, QVector<double>{1, 4, 9, 16});
     curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
     curve->attach(this);
     replot();
 }
 
-void BasePlot::setUnitSystem(const unit_systems &system)
+void BasePlot::setUnitSystem(const unit_systems& system)
 {
-    for (QwtPlotItem *item : itemList()) {
-        auto *curve = dynamic_cast<QwtPlotCurve *>(item);
+    for (QwtPlotItem* item : itemList()) {
+        auto* curve = dynamic_cast<QwtPlotCurve*>(item);
         if (curve == nullptr)
             continue;
         QVector<double> x, y;
@@ -141,7 +143,7 @@ void BasePlot::setUnitSystem(const unit_systems &system)
     updateAxes();
 }
 
-void BasePlot::setAxisQuantities(const quantity_types &x, const quantity_types &y)
+void BasePlot::setAxisQuantities(const quantity_types& x, const quantity_types& y)
 {
     detachItems(QwtPlotItem::Rtti_PlotItem, true);
     xQuantity_ = x;
@@ -149,21 +151,18 @@ void BasePlot::setAxisQuantities(const quantity_types &x, const quantity_types &
     updateAxes();
 }
 
-void BasePlot::setAxisLabels(const QString &x, const QString &y)
+void BasePlot::setAxisLabels(const QString& x, const QString& y)
 {
     xLabel_ = x;
     yLabel_ = y;
     updateAxes();
 }
 
-QVector<QPointF> BasePlot::convertPoints(const QVector<double> &x, const QVector<double> &y,
-                                         bool toSI) const
+QVector<QPointF> BasePlot::convertPoints(const QVector<double>& x, const QVector<double>& y, bool toSI) const
 {
     const QuantityPtr qx = make_quantity(unitSystem_, xQuantity_);
     const QuantityPtr qy = make_quantity(unitSystem_, yQuantity_);
-    const auto convert = [toSI](const QuantityPtr &q, double v) {
-        return toSI ? q->to_si(v) : q->from_si(v);
-    };
+    const auto convert = [toSI](const QuantityPtr& q, double v) { return toSI ? q->to_si(v) : q->from_si(v); };
     QVector<QPointF> points(x.size());
     for (int i = 0; i < x.size(); ++i)
         points[i] = QPointF(convert(qx, x[i]), i < y.size() ? convert(qy, y[i]) : 0.0);
@@ -172,7 +171,7 @@ QVector<QPointF> BasePlot::convertPoints(const QVector<double> &x, const QVector
 
 namespace {
 
-void split_points(const QVector<QPointF> &points, QVector<double> &x, QVector<double> &y)
+void split_points(const QVector<QPointF>& points, QVector<double>& x, QVector<double>& y)
 {
     x.resize(points.size());
     y.resize(points.size());
@@ -184,36 +183,36 @@ void split_points(const QVector<QPointF> &points, QVector<double> &x, QVector<do
 
 } // namespace
 
-QVector<QPointF> BasePlot::pointsToSI(const QVector<double> &x, const QVector<double> &y)
+QVector<QPointF> BasePlot::pointsToSI(const QVector<double>& x, const QVector<double>& y)
 {
     return convertPoints(x, y, true);
 }
 
-QVector<QPointF> BasePlot::pointsToSI(const QVector<QPointF> &points)
+QVector<QPointF> BasePlot::pointsToSI(const QVector<QPointF>& points)
 {
     QVector<double> x, y;
     split_points(points, x, y);
     return convertPoints(x, y, true);
 }
 
-QPointF BasePlot::pointToSI(const QPointF &point)
+QPointF BasePlot::pointToSI(const QPointF& point)
 {
     return pointsToSI(QVector<QPointF>{point}).front();
 }
 
-QVector<QPointF> BasePlot::pointsToDisplay(const QVector<double> &x, const QVector<double> &y)
+QVector<QPointF> BasePlot::pointsToDisplay(const QVector<double>& x, const QVector<double>& y)
 {
     return convertPoints(x, y, false);
 }
 
-QVector<QPointF> BasePlot::pointsToDisplay(const QVector<QPointF> &points)
+QVector<QPointF> BasePlot::pointsToDisplay(const QVector<QPointF>& points)
 {
     QVector<double> x, y;
     split_points(points, x, y);
     return convertPoints(x, y, false);
 }
 
-QPointF BasePlot::pointToDisplay(const QPointF &point)
+QPointF BasePlot::pointToDisplay(const QPointF& point)
 {
     return pointsToDisplay(QVector<QPointF>{point}).front();
 }
@@ -228,25 +227,25 @@ double BasePlot::yValueToDisplay(double value)
     return make_quantity(unitSystem_, yQuantity_)->from_si(value);
 }
 
-bool BasePlot::xValuesToDisplay(QVector<double> &values)
+bool BasePlot::xValuesToDisplay(QVector<double>& values)
 {
     const QuantityPtr q = make_quantity(unitSystem_, xQuantity_);
-    for (double &v : values)
+    for (double& v : values)
         v = q->from_si(v);
     return true;
 }
 
-bool BasePlot::yValuesToDisplay(QVector<double> &values)
+bool BasePlot::yValuesToDisplay(QVector<double>& values)
 {
     const QuantityPtr q = make_quantity(unitSystem_, yQuantity_);
-    for (double &v : values)
+    for (double& v : values)
         v = q->from_si(v);
     return true;
 }
 
-bool BasePlot::yValueListsToDisplay(QVector<QVector<double>> &lists)
+bool BasePlot::yValueListsToDisplay(QVector<QVector<double>>& lists)
 {
-    for (QVector<double> &list : lists) {
+    for (QVector<double>& list : lists) {
         if (!yValuesToDisplay(list))
             return false;
     }
@@ -255,7 +254,7 @@ bool BasePlot::yValueListsToDisplay(QVector<QVector<double>> &lists)
 
 void BasePlot::removeCustomItems()
 {
-    for (QwtPlotItem *item : itemList()) {
+    for (QwtPlotItem* item : itemList()) {
         const int rtti = item->rtti();
         if (rtti == RTTI_MARKER || rtti == RTTI_STATE_POINT || rtti == RTTI_CYCLE_CURVE) {
             item->detach();
@@ -265,7 +264,7 @@ void BasePlot::removeCustomItems()
     replot();
 }
 
-void BasePlot::addCurve(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y)
+void BasePlot::addCurve(QwtPlotCurve* curve, const QVector<double>& x, const QVector<double>& y)
 {
     QVector<QPointF> points(x.size());
     if (x.size() == y.size()) {
@@ -275,7 +274,7 @@ void BasePlot::addCurve(QwtPlotCurve *curve, const QVector<double> &x, const QVe
     addCurve(curve, points);
 }
 
-void BasePlot::addCurve(QwtPlotCurve *curve, const QVector<QPointF> &points)
+void BasePlot::addCurve(QwtPlotCurve* curve, const QVector<QPointF>& points)
 {
     if (curve == nullptr) {
         qDebug() << "Received and empty curve object, aborting.";
@@ -291,15 +290,13 @@ void BasePlot::addCurve(QwtPlotCurve *curve, const QVector<QPointF> &points)
             ++invalid;
     }
     if (invalid > 0)
-        qDebug().nospace() << "The data series for the curve contained " << invalid
-                           << " invalid data points.";
+        qDebug().nospace() << "The data series for the curve contained " << invalid << " invalid data points.";
     curve->setSamples(kept);
     curve->attach(this);
 }
 
-void BasePlot::addCurveLabel(QwtPlotCurve *curve, const QString &label,
-                             const QVector<BasePlotLabelLocation> &locations,
-                             const QVector<qreal> &fractions, const QColor &color)
+void BasePlot::addCurveLabel(QwtPlotCurve* curve, const QString& label, const QVector<BasePlotLabelLocation>& locations,
+                             const QVector<qreal>& fractions, const QColor& color)
 {
     if (locations.size() != fractions.size())
         return;
@@ -324,20 +321,19 @@ void BasePlot::addCurveLabel(QwtPlotCurve *curve, const QString &label,
         qDebug() << "Could not find marker location, aborting.";
         return;
     }
-    auto *marker = new QwtPlotMarker();
+    auto* marker = new QwtPlotMarker();
     marker->setLabel(text);
     marker->setLabelAlignment(Qt::AlignCenter);
     marker->setValue(x, y);
     marker->attach(this);
 }
 
-void BasePlot::addMarker(const QPointF &point, const QString &label,
-                         const QVector<BasePlotLabelLocation> &locations,
-                         const QVector<qreal> &deltas, const QColor &color,
-                         const QwtSymbol::Style &style, const QSize &size, CustomRtti rtti)
+void BasePlot::addMarker(const QPointF& point, const QString& label, const QVector<BasePlotLabelLocation>& locations,
+                         const QVector<qreal>& deltas, const QColor& color, const QwtSymbol::Style& style,
+                         const QSize& size, CustomRtti rtti)
 {
-    auto *symbol = new QwtSymbol(style, QBrush(color, Qt::SolidPattern), QPen(color), size);
-    auto *marker = new CustomMarker(rtti);
+    auto* symbol = new QwtSymbol(style, QBrush(color, Qt::SolidPattern), QPen(color), size);
+    auto* marker = new CustomMarker(rtti);
     marker->setSymbol(symbol);
     marker->setValue(point);
     marker->attach(this);
@@ -354,7 +350,7 @@ void BasePlot::addMarker(const QPointF &point, const QString &label,
     QwtText text = label_text(label, color);
     text.setBorderPen(QPen(Qt::white));
     text.setBorderRadius(3);
-    auto *labelMarker = new CustomMarker(rtti);
+    auto* labelMarker = new CustomMarker(rtti);
     // Labels sit below every symbol: a label's background never hides a
     // neighbouring point.
     labelMarker->setZ(marker->z() - 1.0);
@@ -372,13 +368,11 @@ void BasePlot::updateAxes()
     const QString xTitle =
         xLabel_.isEmpty()
             ? xUnit
-            : QCoreApplication::translate("BasePlot", "%1 [%2]", "x-axis label in data plot")
-                  .arg(xLabel_, xUnit);
+            : QCoreApplication::translate("BasePlot", "%1 [%2]", "x-axis label in data plot").arg(xLabel_, xUnit);
     const QString yTitle =
         yLabel_.isEmpty()
             ? yUnit
-            : QCoreApplication::translate("BasePlot", "%1 [%2]", "y-axis label in data plot")
-                  .arg(yLabel_, yUnit);
+            : QCoreApplication::translate("BasePlot", "%1 [%2]", "y-axis label in data plot").arg(yLabel_, yUnit);
     setAxisTitle(QwtPlot::xBottom, axis_title(xTitle, font));
     setAxisTitle(QwtPlot::yLeft, axis_title(yTitle, font));
     if (xQuantity_ == SPECIFIC_ENTHALPY) {
@@ -392,7 +386,7 @@ void BasePlot::updateAxes()
     replot();
 }
 
-QwtPlotCurve *BasePlot::createCurve()
+QwtPlotCurve* BasePlot::createCurve()
 {
     return new QwtPlotCurve();
 }
@@ -401,8 +395,8 @@ bool BasePlot::showLegend(int maximumColumns)
 {
     if (legend() == nullptr)
         insertLegend(new QwtLegend(), QwtPlot::TopLegend, -1);
-    QwtAbstractLegend *const current = legend();
-    if (auto *qwtLegend = qobject_cast<QwtLegend *>(current); qwtLegend && maximumColumns > 0)
+    QwtAbstractLegend* const current = legend();
+    if (auto* qwtLegend = qobject_cast<QwtLegend*>(current); qwtLegend && maximumColumns > 0)
         qwtLegend->setMaxColumns(static_cast<uint>(maximumColumns));
     if (current != nullptr) {
         current->setVisible(true);

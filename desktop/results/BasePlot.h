@@ -20,7 +20,8 @@
 
 class QwtPlotCurve;
 class QwtSeriesData_QPointF;
-template <typename T> class QwtSeriesData;
+template <typename T>
+class QwtSeriesData;
 
 //! Where a label goes: relative to a point (labelPositionNearPoint) or along
 //! a curve (labelPositionOnCurve); each function refuses the values it does
@@ -37,15 +38,14 @@ enum BasePlotLabelLocation : int {
     INSIDE = 8,
 };
 
-class BasePlot : public QwtPlot
-{
+class BasePlot : public QwtPlot {
     Q_OBJECT
 
 public:
     //! An empty chart without unit system (3), placeholder axis titles x, y
     //! and z in the left scale's font, the canvas aligned to the scales and
     //! room for "100.00" on the left scale.
-    explicit BasePlot(QWidget *parent);
+    explicit BasePlot(QWidget* parent);
     ~BasePlot() override;
 
     QSize sizeHint() const override { return {100, 100}; }
@@ -53,42 +53,40 @@ public:
 
     virtual void drawSampleCurve();
     //! Re-expresses every curve in the new system; markers keep their coordinates.
-    virtual void setUnitSystem(const ORVEK::Units::unit_systems &system);
+    virtual void setUnitSystem(const ORVEK::Units::unit_systems& system);
     //! Removes every item, then sets the axis quantities.
-    virtual void setAxisQuantities(const ORVEK::Units::quantity_types &x,
-                                   const ORVEK::Units::quantity_types &y);
-    virtual void setAxisLabels(const QString &x, const QString &y);
-    virtual QVector<QPointF> pointsToSI(const QVector<double> &x, const QVector<double> &y);
-    virtual QVector<QPointF> pointsToSI(const QVector<QPointF> &points);
-    virtual QPointF pointToSI(const QPointF &point);
-    virtual QVector<QPointF> pointsToDisplay(const QVector<double> &x, const QVector<double> &y);
-    virtual QVector<QPointF> pointsToDisplay(const QVector<QPointF> &points);
-    virtual QPointF pointToDisplay(const QPointF &point);
+    virtual void setAxisQuantities(const ORVEK::Units::quantity_types& x, const ORVEK::Units::quantity_types& y);
+    virtual void setAxisLabels(const QString& x, const QString& y);
+    virtual QVector<QPointF> pointsToSI(const QVector<double>& x, const QVector<double>& y);
+    virtual QVector<QPointF> pointsToSI(const QVector<QPointF>& points);
+    virtual QPointF pointToSI(const QPointF& point);
+    virtual QVector<QPointF> pointsToDisplay(const QVector<double>& x, const QVector<double>& y);
+    virtual QVector<QPointF> pointsToDisplay(const QVector<QPointF>& points);
+    virtual QPointF pointToDisplay(const QPointF& point);
     virtual double xValueToDisplay(double value);
     virtual double yValueToDisplay(double value);
     //! Detaches and deletes the items of types 1100, 1101 and 1102, replots.
     virtual void removeCustomItems();
-    virtual void addCurve(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y);
+    virtual void addCurve(QwtPlotCurve* curve, const QVector<double>& x, const QVector<double>& y);
     //! Attaches the curve (the plot owns it) with its finite points only, in
     //! reverse order; no replot.
-    virtual void addCurve(QwtPlotCurve *curve, const QVector<QPointF> &points);
-    virtual void addCurveLabel(QwtPlotCurve *curve, const QString &label,
-                               const QVector<BasePlotLabelLocation> &locations,
-                               const QVector<qreal> &fractions, const QColor &color);
+    virtual void addCurve(QwtPlotCurve* curve, const QVector<QPointF>& points);
+    virtual void addCurveLabel(QwtPlotCurve* curve, const QString& label,
+                               const QVector<BasePlotLabelLocation>& locations, const QVector<qreal>& fractions,
+                               const QColor& color);
     //! A symbol at `point` (display units) and, where a location fits, its label.
-    virtual void addMarker(const QPointF &point, const QString &label,
-                           const QVector<BasePlotLabelLocation> &locations,
-                           const QVector<qreal> &deltas, const QColor &color,
-                           const QwtSymbol::Style &style, const QSize &size, CustomRtti rtti);
+    virtual void addMarker(const QPointF& point, const QString& label, const QVector<BasePlotLabelLocation>& locations,
+                           const QVector<qreal>& deltas, const QColor& color, const QwtSymbol::Style& style,
+                           const QSize& size, CustomRtti rtti);
     virtual void updateAxes();
     //! A new untitled curve, owned by the caller until attached.
-    virtual QwtPlotCurve *createCurve();
+    virtual QwtPlotCurve* createCurve();
 
     //! Inserts a legend at the top when there is none; true when one exists.
     bool showLegend(int maximumColumns);
-    bool xValuesToDisplay(QVector<double> &values);
-    bool yValuesToDisplay(QVector<double> &values);
-    bool yValueListsToDisplay(QVector<QVector<double>> &lists);
+    bool xValuesToDisplay(QVector<double>& values);
+    bool yValuesToDisplay(QVector<double>& values);
+    bool yValueListsToDisplay(QVector<QVector<double>>& lists);
 
     ORVEK::Units::unit_systems unitSystem() const { return unitSystem_; }
     ORVEK::Units::quantity_types xQuantity() const { return xQuantity_; }
@@ -97,8 +95,7 @@ public:
 private:
     //! Points (x[i], y[i]) converted towards SI or towards display units; a
     //! y list shorter than x gives 0 for the missing y values.
-    QVector<QPointF> convertPoints(const QVector<double> &x, const QVector<double> &y,
-                                   bool toSI) const;
+    QVector<QPointF> convertPoints(const QVector<double>& x, const QVector<double>& y, bool toSI) const;
 
     ORVEK::Units::unit_systems unitSystem_ = ORVEK::Units::UNKNOWN_UNIT_SYSTEM;
     ORVEK::Units::quantity_types xQuantity_ = ORVEK::Units::UNKNOWN_QUANTITY;
@@ -109,20 +106,18 @@ private:
 
 //! Value (and slope) of a series at `v`: along x when `alongX`, else along y.
 //! Uses the first segment that brackets v strictly, else the last segment.
-bool interpolateAlongSeries(const QwtSeriesData<QPointF> *series, double v, double &value,
-                            double &slope, bool alongX);
+bool interpolateAlongSeries(const QwtSeriesData<QPointF>* series, double v, double& value, double& slope, bool alongX);
 //! A label position offset from `point` by `delta` of the axis spans.
-bool labelPositionNearPoint(const QwtPlot *plot, const QPointF &point,
-                            BasePlotLabelLocation location, double delta, double &x, double &y);
+bool labelPositionNearPoint(const QwtPlot* plot, const QPointF& point, BasePlotLabelLocation location, double delta,
+                            double& x, double& y);
 //! A label position on the curve at fraction `f` of its visible extent.
-bool labelPositionOnCurve(const QwtPlot *plot, const QwtPlotCurve *curve,
-                          BasePlotLabelLocation location, double f, double &x, double &y,
-                          double &slope);
+bool labelPositionOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePlotLabelLocation location, double f,
+                          double& x, double& y, double& slope);
 //! The curve's samples in SI (x and y resized to the series' length).
-void convertCurveToSI(const QwtPlotCurve *curve, QVector<double> &x, QVector<double> &y,
+void convertCurveToSI(const QwtPlotCurve* curve, QVector<double>& x, QVector<double>& y,
                       ORVEK::Units::unit_systems system, ORVEK::Units::quantity_types xQuantity,
                       ORVEK::Units::quantity_types yQuantity);
 //! Sets the curve's samples from SI lists expressed in `system`.
-void convertCurveFromSI(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y,
+void convertCurveFromSI(QwtPlotCurve* curve, const QVector<double>& x, const QVector<double>& y,
                         ORVEK::Units::unit_systems system, ORVEK::Units::quantity_types xQuantity,
                         ORVEK::Units::quantity_types yQuantity);

@@ -52,15 +52,15 @@ QMap<int, QVector<double>> PlotDataGenerator::lineValues() const
     return lineValues_;
 }
 
-void PlotDataGenerator::request_lines(const ORVEK::Units::unit_systems &system,
-                                      const ORVEK::Units::quantity_types &quantity)
+void PlotDataGenerator::request_lines(const ORVEK::Units::unit_systems& system,
+                                      const ORVEK::Units::quantity_types& quantity)
 {
     const QVector<double> result = property_lines::family_values(fluidName(), system, quantity);
     QMutexLocker lock(&mutex_);
     lineValues_.insert(quantity, result);
 }
 
-void PlotDataGenerator::connect_progress_bar(QProgressBar *receiver)
+void PlotDataGenerator::connect_progress_bar(QProgressBar* receiver)
 {
     if (receiver == nullptr)
         return;
@@ -70,7 +70,7 @@ void PlotDataGenerator::connect_progress_bar(QProgressBar *receiver)
     connect(this, &PlotDataGenerator::progressValueChanged, receiver, &QProgressBar::setValue);
 }
 
-void PlotDataGenerator::connect_plot(PropertyPlot *receiver)
+void PlotDataGenerator::connect_plot(PropertyPlot* receiver)
 {
     if (receiver == nullptr)
         return;
@@ -114,7 +114,7 @@ void PlotDataGenerator::add_step()
     emit progressValueChanged(progress_);
 }
 
-bool PlotDataGenerator::line_done(const char *family)
+bool PlotDataGenerator::line_done(const char* family)
 {
     add_step();
     if (!cancelRequested_.load())
@@ -131,12 +131,11 @@ void PlotDataGenerator::calculate()
 {
     running_.store(true);
     emit started();
-    qDebug() << "Calculation started for generator" << this << "in thread"
-             << QThread::currentThreadId();
+    qDebug() << "Calculation started for generator" << this << "in thread" << QThread::currentThreadId();
     int total = 0;
     {
         QMutexLocker lock(&mutex_);
-        for (const QVector<double> &list : qAsConst(lineValues_))
+        for (const QVector<double>& list : qAsConst(lineValues_))
             total += list.size();
         progress_ = 0;
     }
@@ -150,8 +149,7 @@ void PlotDataGenerator::calculate()
     QMutexLocker lock(&mutex_);
     running_.store(false);
     emit finished();
-    qDebug() << "Calculation finished for generator" << this << "in thread"
-             << QThread::currentThreadId();
+    qDebug() << "Calculation finished for generator" << this << "in thread" << QThread::currentThreadId();
 }
 
 void PlotDataGenerator::calculate_quality_lines()

@@ -19,8 +19,7 @@
 class PropertyPlot;
 class QProgressBar;
 
-class PlotDataGenerator : public QObject, public QRunnable
-{
+class PlotDataGenerator : public QObject, public QRunnable {
     Q_OBJECT
 
 public:
@@ -31,18 +30,17 @@ public:
     //! quantity, replacing an earlier list: 1 vapour qualities, 3 isotherm
     //! temperatures, 29 isentrope entropies, 23 (22) specific volumes
     //! (densities) that no line draws; any other quantity gets no values.
-    void request_lines(const ORVEK::Units::unit_systems &system,
-                       const ORVEK::Units::quantity_types &quantity);
+    void request_lines(const ORVEK::Units::unit_systems& system, const ORVEK::Units::quantity_types& quantity);
 
     //! The requested values by quantity id.
     QMap<int, QVector<double>> lineValues() const;
 
     //! Connects finished and canceled to the bar's reset(), the range and
     //! value signals to its setRange and setValue. Nothing when null.
-    void connect_progress_bar(QProgressBar *receiver);
+    void connect_progress_bar(QProgressBar* receiver);
     //! Connects the seven line signals to the plot's add_saturation ...
     //! add_isentrop slots. Nothing when null.
-    void connect_plot(PropertyPlot *receiver);
+    void connect_plot(PropertyPlot* receiver);
 
     //! True once a cancel was asked for; never cleared after a run began.
     bool cancelIsRequested() const { return cancelRequested_.load(); }
@@ -60,13 +58,13 @@ public slots:
     void add_step();
 
 signals:
-    void saturationLineReady(const QVector<qreal> &xData, const QVector<qreal> &yData, double value);
-    void qualityLineReady(const QVector<qreal> &xData, const QVector<qreal> &yData, double value);
-    void isothermLineReady(const QVector<qreal> &xData, const QVector<qreal> &yData, double value);
-    void isochorLineReady(const QVector<qreal> &xData, const QVector<qreal> &yData, double value);
-    void isobarLineReady(const QVector<qreal> &xData, const QVector<qreal> &yData, double value);
-    void isenthalpLineReady(const QVector<qreal> &xData, const QVector<qreal> &yData, double value);
-    void isentropLineReady(const QVector<qreal> &xData, const QVector<qreal> &yData, double value);
+    void saturationLineReady(const QVector<qreal>& xData, const QVector<qreal>& yData, double value);
+    void qualityLineReady(const QVector<qreal>& xData, const QVector<qreal>& yData, double value);
+    void isothermLineReady(const QVector<qreal>& xData, const QVector<qreal>& yData, double value);
+    void isochorLineReady(const QVector<qreal>& xData, const QVector<qreal>& yData, double value);
+    void isobarLineReady(const QVector<qreal>& xData, const QVector<qreal>& yData, double value);
+    void isenthalpLineReady(const QVector<qreal>& xData, const QVector<qreal>& yData, double value);
+    void isentropLineReady(const QVector<qreal>& xData, const QVector<qreal>& yData, double value);
     void progressRangeChanged(int minimum, int maximum);
     void progressValueChanged(int progressValue);
     void started();
@@ -82,7 +80,7 @@ private:
     QVector<double> values(ORVEK::Units::quantity_types quantity) const;
     //! Counts the line and, when a cancel was asked for, ends the family:
     //! true when the family must stop.
-    bool line_done(const char *family);
+    bool line_done(const char* family);
 
     void calculate();
     void calculate_quality_lines();

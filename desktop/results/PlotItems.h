@@ -13,8 +13,7 @@ enum CustomRtti : int {
 };
 
 //! Mixin holding a CustomRtti given at construction.
-class CustomRttiObject
-{
+class CustomRttiObject {
 public:
     explicit CustomRttiObject(CustomRtti rtti) : rtti_(rtti) {}
     virtual ~CustomRttiObject() = default;
@@ -25,16 +24,14 @@ private:
 };
 
 //! A marker with an empty title whose item type is its CustomRtti.
-class CustomMarker : public QwtPlotMarker, public CustomRttiObject
-{
+class CustomMarker : public QwtPlotMarker, public CustomRttiObject {
 public:
     explicit CustomMarker(CustomRtti rtti) : QwtPlotMarker(QwtText()), CustomRttiObject(rtti) {}
     int rtti() const override { return CustomRttiObject::rtti(); }
 };
 
 //! An untitled curve whose item type is its CustomRtti.
-class CustomCurve : public QwtPlotCurve, public CustomRttiObject
-{
+class CustomCurve : public QwtPlotCurve, public CustomRttiObject {
 public:
     explicit CustomCurve(CustomRtti rtti) : QwtPlotCurve(), CustomRttiObject(rtti) {}
     int rtti() const override { return CustomRttiObject::rtti(); }

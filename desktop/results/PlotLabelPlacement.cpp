@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool fail_location(double &x, double &y)
+bool fail_location(double& x, double& y)
 {
     x = kNaN;
     y = kNaN;
@@ -31,16 +31,11 @@ bool fail_location(double &x, double &y)
 
 } // namespace
 
-bool interpolateAlongSeries(const QwtSeriesData<QPointF> *series, double v, double &value,
-                            double &slope, bool alongX)
+bool interpolateAlongSeries(const QwtSeriesData<QPointF>* series, double v, double& value, double& slope, bool alongX)
 {
     const std::size_t n = series != nullptr ? series->size() : 0;
-    const auto independent = [&](std::size_t i) {
-        return alongX ? series->sample(i).x() : series->sample(i).y();
-    };
-    const auto dependent = [&](std::size_t i) {
-        return alongX ? series->sample(i).y() : series->sample(i).x();
-    };
+    const auto independent = [&](std::size_t i) { return alongX ? series->sample(i).x() : series->sample(i).y(); };
+    const auto dependent = [&](std::size_t i) { return alongX ? series->sample(i).y() : series->sample(i).x(); };
     if (n == 0) {
         value = kNaN;
         slope = kNaN;
@@ -64,11 +59,11 @@ bool interpolateAlongSeries(const QwtSeriesData<QPointF> *series, double v, doub
     return true;
 }
 
-bool labelPositionNearPoint(const QwtPlot *plot, const QPointF &point,
-                            BasePlotLabelLocation location, double delta, double &x, double &y)
+bool labelPositionNearPoint(const QwtPlot* plot, const QPointF& point, BasePlotLabelLocation location, double delta,
+                            double& x, double& y)
 {
-    const QwtScaleDiv &xs = plot->axisScaleDiv(QwtPlot::xBottom);
-    const QwtScaleDiv &ys = plot->axisScaleDiv(QwtPlot::yLeft);
+    const QwtScaleDiv& xs = plot->axisScaleDiv(QwtPlot::xBottom);
+    const QwtScaleDiv& ys = plot->axisScaleDiv(QwtPlot::yLeft);
     const double xlo = xs.lowerBound(), xhi = xs.upperBound();
     const double ylo = ys.lowerBound(), yhi = ys.upperBound();
     const double dx = (xhi - xlo) * delta;
@@ -98,17 +93,16 @@ bool labelPositionNearPoint(const QwtPlot *plot, const QPointF &point,
     return true;
 }
 
-bool labelPositionOnCurve(const QwtPlot *plot, const QwtPlotCurve *curve,
-                          BasePlotLabelLocation location, double f, double &x, double &y,
-                          double &slope)
+bool labelPositionOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePlotLabelLocation location, double f,
+                          double& x, double& y, double& slope)
 {
     slope = kNaN;
     if (curve == nullptr || location > CENTER) {
         slope = kNaN;
         return fail_location(x, y);
     }
-    const QwtScaleDiv &xs = plot->axisScaleDiv(QwtPlot::xBottom);
-    const QwtScaleDiv &ys = plot->axisScaleDiv(QwtPlot::yLeft);
+    const QwtScaleDiv& xs = plot->axisScaleDiv(QwtPlot::xBottom);
+    const QwtScaleDiv& ys = plot->axisScaleDiv(QwtPlot::yLeft);
     const QRectF bounds = curve->boundingRect();
     const double xmin = std::max(bounds.left(), xs.lowerBound());
     const double xmax = std::min(bounds.right(), xs.upperBound());
@@ -117,12 +111,30 @@ bool labelPositionOnCurve(const QwtPlot *plot, const QwtPlotCurve *curve,
 
     bool xSet = false, ySet = false;
     switch (location) {
-    case TOP: y = ymax - (ymax - ymin) * f; ySet = true; break;
-    case LEFT: x = xmin + (xmax - xmin) * f; xSet = true; break;
-    case BOTTOM: y = ymin + (ymax - ymin) * f; ySet = true; break;
-    case RIGHT: x = xmax - (xmax - xmin) * f; xSet = true; break;
-    case CENTER_X: x = (xmax + xmin) * f; xSet = true; break;
-    case CENTER_Y: y = (ymax + ymin) * f; ySet = true; break;
+    case TOP:
+        y = ymax - (ymax - ymin) * f;
+        ySet = true;
+        break;
+    case LEFT:
+        x = xmin + (xmax - xmin) * f;
+        xSet = true;
+        break;
+    case BOTTOM:
+        y = ymin + (ymax - ymin) * f;
+        ySet = true;
+        break;
+    case RIGHT:
+        x = xmax - (xmax - xmin) * f;
+        xSet = true;
+        break;
+    case CENTER_X:
+        x = (xmax + xmin) * f;
+        xSet = true;
+        break;
+    case CENTER_Y:
+        y = (ymax + ymin) * f;
+        ySet = true;
+        break;
     default: // CENTER: the centre of the extent, not on the curve
         x = (xmax + xmin) * f;
         y = (ymax + ymin) * f;
@@ -162,14 +174,14 @@ bool labelPositionOnCurve(const QwtPlot *plot, const QwtPlotCurve *curve,
     return true;
 }
 
-void convertCurveToSI(const QwtPlotCurve *curve, QVector<double> &x, QVector<double> &y,
-                      unit_systems system, quantity_types xQuantity, quantity_types yQuantity)
+void convertCurveToSI(const QwtPlotCurve* curve, QVector<double>& x, QVector<double>& y, unit_systems system,
+                      quantity_types xQuantity, quantity_types yQuantity)
 {
     if (curve == nullptr) {
         qDebug() << "Received and empty curve object, aborting.";
         return;
     }
-    const QwtSeriesData<QPointF> *series = curve->data();
+    const QwtSeriesData<QPointF>* series = curve->data();
     if (series == nullptr) {
         qDebug() << "Could not retrieve the data series, aborting.";
         return;
@@ -186,8 +198,8 @@ void convertCurveToSI(const QwtPlotCurve *curve, QVector<double> &x, QVector<dou
     }
 }
 
-void convertCurveFromSI(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y,
-                        unit_systems system, quantity_types xQuantity, quantity_types yQuantity)
+void convertCurveFromSI(QwtPlotCurve* curve, const QVector<double>& x, const QVector<double>& y, unit_systems system,
+                        quantity_types xQuantity, quantity_types yQuantity)
 {
     if (curve == nullptr) {
         qDebug() << "Received and empty curve object, aborting.";

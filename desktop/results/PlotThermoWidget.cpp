@@ -40,23 +40,24 @@ constexpr double kMinPressure_Pa = 10.0;
 //! Lowest mass flow of a point in use. Units: kg/s.
 constexpr double kMinMassFlow_kgs = 1e-10;
 
-bool bounded(double value) { return std::isfinite(value) && std::fabs(value) < kValueLimit; }
+bool bounded(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < kValueLimit;
+}
 
 } // namespace
 
-PlotThermoWidget::PlotThermoWidget(QWidget *parent)
-    : QWidget(parent), ui_(std::make_unique<Ui_PlotThermoWidget>())
+PlotThermoWidget::PlotThermoWidget(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui_PlotThermoWidget>())
 {
     ui_->setupUi(this);
     ui_->progressBar->hide();
     ui_->toolButton_start->hide();
     ui_->toolButton_cancel->hide();
-    picker_ = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::NoRubberBand,
-                                QwtPicker::AlwaysOff, ui_->qwtPlot->canvas());
+    picker_ = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::NoRubberBand, QwtPicker::AlwaysOff,
+                                ui_->qwtPlot->canvas());
     // A tracker machine reports every mouse move over the canvas.
     picker_->setStateMachine(new QwtPickerTrackerMachine());
-    connect(picker_, qOverload<const QPointF &>(&QwtPlotPicker::moved), this,
-            &PlotThermoWidget::update_property_labels);
+    connect(picker_, qOverload<const QPointF&>(&QwtPlotPicker::moved), this, &PlotThermoWidget::update_property_labels);
 }
 
 PlotThermoWidget::~PlotThermoWidget()
@@ -68,21 +69,21 @@ PlotThermoWidget::~PlotThermoWidget()
     }
 }
 
-PropertyPlot *PlotThermoWidget::plot() const
+PropertyPlot* PlotThermoWidget::plot() const
 {
     return ui_->qwtPlot;
 }
 
-bool PlotThermoWidget::isValidPoint(const CSolverStatePoint &point)
+bool PlotThermoWidget::isValidPoint(const CSolverStatePoint& point)
 {
-    return bounded(point.h) && bounded(point.p) && point.p > kMinPressure_Pa &&
-           bounded(point.mDot) && point.mDot > kMinMassFlow_kgs;
+    return bounded(point.h) && bounded(point.p) && point.p > kMinPressure_Pa && bounded(point.mDot) &&
+           point.mDot > kMinMassFlow_kgs;
 }
 
 void PlotThermoWidget::on_toolButton_start_released()
 {
     disable_ui_elements();
-    PropertyPlot *const plot = ui_->qwtPlot;
+    PropertyPlot* const plot = ui_->qwtPlot;
     plot->detachItems(QwtPlotItem::Rtti_PlotItem, true);
     plot->replot();
 
@@ -96,7 +97,7 @@ void PlotThermoWidget::on_toolButton_start_released()
         generator_->cancel();
     }
 
-    auto *generator = new PlotDataGenerator();
+    auto* generator = new PlotDataGenerator();
     generator_ = generator;
     runCanceled_ = false;
     connect(generator, &PlotDataGenerator::runEnded, generator, &QObject::deleteLater);
@@ -126,11 +127,12 @@ void PlotThermoWidget::on_generator_finished()
     lines_finished();
 }
 
-void PlotThermoWidget::on_toolButton_cancel_released() {}
+void PlotThermoWidget::on_toolButton_cancel_released()
+{}
 
 void PlotThermoWidget::on_toolButton_points_released()
 {
-    QTableWidget *const table = ui_->tableWidget_points;
+    QTableWidget* const table = ui_->tableWidget_points;
     table->setVisible(!visible_to_parent(table));
 }
 
@@ -147,13 +149,12 @@ void PlotThermoWidget::ui_elements_setEnabled(bool value)
 void PlotThermoWidget::enable_ui_elements()
 {
     ui_elements_setEnabled(true);
-    const QwtScaleDiv &xs = ui_->qwtPlot->axisScaleDiv(QwtPlot::xBottom);
-    const QwtScaleDiv &ys = ui_->qwtPlot->axisScaleDiv(QwtPlot::yLeft);
-    update_property_labels(QPointF((xs.lowerBound() + xs.upperBound()) / 2.0,
-                                   (ys.lowerBound() + ys.upperBound()) / 2.0));
+    const QwtScaleDiv& xs = ui_->qwtPlot->axisScaleDiv(QwtPlot::xBottom);
+    const QwtScaleDiv& ys = ui_->qwtPlot->axisScaleDiv(QwtPlot::yLeft);
+    update_property_labels(
+        QPointF((xs.lowerBound() + xs.upperBound()) / 2.0, (ys.lowerBound() + ys.upperBound()) / 2.0));
     const int scrollWidth = ui_->tableWidget_points->verticalScrollBar()->sizeHint().width();
-    ui_->widget_properties->setMinimumWidth(ui_->widget_properties->sizeHint().width() +
-                                            2 * scrollWidth);
+    ui_->widget_properties->setMinimumWidth(ui_->widget_properties->sizeHint().width() + 2 * scrollWidth);
 }
 
 void PlotThermoWidget::disable_ui_elements()
@@ -185,8 +186,8 @@ void PlotThermoWidget::update_property_labels(QPointF point)
         ui_->label_t_value->setValueSI(T);
         ui_->label_rho_value->setValueSI(1.0 / v);
     } else {
-        qDebug() << "Cannot update current display point, error in p,h calculation at p="
-                 << p / 100000 << "bar, h=" << h / 1000 << "kJ/kg.";
+        qDebug() << "Cannot update current display point, error in p,h calculation at p=" << p / 100000
+                 << "bar, h=" << h / 1000 << "kJ/kg.";
         ui_->label_s_value->setText(QString());
         ui_->label_t_value->setText(QString());
         ui_->label_rho_value->setText(QString());
@@ -195,8 +196,8 @@ void PlotThermoWidget::update_property_labels(QPointF point)
 
 void PlotThermoWidget::update_points(CSolverCyclePoints points)
 {
-    PropertyPlot *const plot = ui_->qwtPlot;
-    QTableWidget *const table = ui_->tableWidget_points;
+    PropertyPlot* const plot = ui_->qwtPlot;
+    QTableWidget* const table = ui_->tableWidget_points;
     plot->detachItems(RTTI_STATE_POINT, true);
     table->setColumnCount(0);
     table->setRowCount(0);
@@ -207,8 +208,7 @@ void PlotThermoWidget::update_points(CSolverCyclePoints points)
     table->setColumnCount(7);
     table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Point")));
     for (int c = 0; c < 6; ++c)
-        table->setHorizontalHeaderItem(c + 1,
-                                       new QTableWidgetItem(symbol_and_unit_text(system, columns[c])));
+        table->setHorizontalHeaderItem(c + 1, new QTableWidgetItem(symbol_and_unit_text(system, columns[c])));
     table->setColumnHidden(0, true);
     if (points.status != 0)
         return;
@@ -217,7 +217,7 @@ void PlotThermoWidget::update_points(CSolverCyclePoints points)
         table->setItem(row, column, new QTableWidgetItem(value_text(system, q, value)));
     };
     for (int i = 0; i < points.points.size(); ++i) {
-        const CSolverStatePoint &point = points.points[i];
+        const CSolverStatePoint& point = points.points[i];
         if (!isValidPoint(point))
             continue;
         const int row = table->rowCount();
@@ -227,8 +227,8 @@ void PlotThermoWidget::update_points(CSolverCyclePoints points)
         int32_t phase = 0, side = 0;
         double T = 0.0, v = 0.0, x = 0.0;
         if (!glacimo::desktop::fluid_state_from_ph(kFluid, point.p, point.h, phase, side, T, v, x)) {
-            qDebug() << "Cannot update current table point, error in p,h calculation at p="
-                     << point.p / 100000 << "bar, h=" << point.h / 1000 << "kJ/kg.";
+            qDebug() << "Cannot update current table point, error in p,h calculation at p=" << point.p / 100000
+                     << "bar, h=" << point.h / 1000 << "kJ/kg.";
             table->removeRow(row);
             continue;
         }
@@ -237,9 +237,8 @@ void PlotThermoWidget::update_points(CSolverCyclePoints points)
         // label would cover the cycle. The diagram numbers points from 1.
         const BasePlotLabelLocation where =
             (i == CSOLVER_POINT_SUCTION || i == CSOLVER_POINT_RECEIVER_LIQUID) ? TOP : OUTSIDE;
-        plot->add_marker_SI(point.h, point.p, number, QVector<BasePlotLabelLocation>{where},
-                            QVector<qreal>{0.01}, QColor(Qt::black), QwtSymbol::Diamond,
-                            QSize(5, 5), RTTI_STATE_POINT);
+        plot->add_marker_SI(point.h, point.p, number, QVector<BasePlotLabelLocation>{where}, QVector<qreal>{0.01},
+                            QColor(Qt::black), QwtSymbol::Diamond, QSize(5, 5), RTTI_STATE_POINT);
         table->setVerticalHeaderItem(row, new QTableWidgetItem(number));
         table->setItem(row, 0, new QTableWidgetItem(number));
         cell(row, 1, TEMPERATURE, T);
@@ -254,8 +253,8 @@ void PlotThermoWidget::update_points(CSolverCyclePoints points)
         width += std::max(static_cast<int>(1.1 * table->columnWidth(c)),
                           static_cast<int>(1.1 * table->horizontalHeader()->sectionSizeHint(c)));
     }
-    const int minimum = width + table->verticalScrollBar()->sizeHint().width() +
-                        table->verticalHeader()->width() + 2 * table->frameWidth();
+    const int minimum = width + table->verticalScrollBar()->sizeHint().width() + table->verticalHeader()->width() +
+                        2 * table->frameWidth();
     table->setMinimumWidth(minimum);
     table->setMaximumWidth(static_cast<int>(1.2 * minimum));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -270,7 +269,7 @@ void PlotThermoWidget::clear_points()
     ui_->qwtPlot->replot();
 }
 
-void PlotThermoWidget::changeEvent(QEvent *event)
+void PlotThermoWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         ui_->retranslateUi(this);

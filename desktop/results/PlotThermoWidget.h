@@ -17,21 +17,20 @@ class PropertyPlot;
 class QwtPlotPicker;
 class Ui_PlotThermoWidget;
 
-class PlotThermoWidget : public QWidget
-{
+class PlotThermoWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PlotThermoWidget(QWidget *parent);
+    explicit PlotThermoWidget(QWidget* parent);
     ~PlotThermoWidget() override;
 
     //! The form (owned).
-    Ui_PlotThermoWidget *form() const { return ui_.get(); }
-    PropertyPlot *plot() const;
+    Ui_PlotThermoWidget* form() const { return ui_.get(); }
+    PropertyPlot* plot() const;
 
     //! A state point the diagram draws: finite, below 1e25 in magnitude, a
     //! pressure above 10 Pa and a mass flow above 1e-10 kg/s.
-    static bool isValidPoint(const glacimo::desktop::CSolverStatePoint &point);
+    static bool isValidPoint(const glacimo::desktop::CSolverStatePoint& point);
 
 public slots:
     //! Empties the diagram and computes its property lines anew on the pool.
@@ -49,7 +48,7 @@ public slots:
     void update_property_labels(QPointF point);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void changeEvent(QEvent* event) override;
     //! Called when a generation run has finished, after the interface.
     virtual void lines_finished() {}
 
@@ -58,7 +57,7 @@ private:
     void on_generator_finished();
 
     std::unique_ptr<Ui_PlotThermoWidget> ui_;
-    QwtPlotPicker *picker_;
+    QwtPlotPicker* picker_;
     //! The generator of the latest run, until it is deleted.
     QPointer<PlotDataGenerator> generator_;
     //! The latest run was cancelled: its finished signal changes nothing.

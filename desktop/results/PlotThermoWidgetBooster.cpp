@@ -22,12 +22,13 @@ constexpr int kAcShortPart = 4;
 
 } // namespace
 
-PlotThermoWidgetBooster::PlotThermoWidgetBooster(QWidget *parent) : PlotThermoWidget(parent) {}
+PlotThermoWidgetBooster::PlotThermoWidgetBooster(QWidget* parent) : PlotThermoWidget(parent)
+{}
 
 void PlotThermoWidgetBooster::update_points(CSolverCyclePoints points)
 {
     lastPoints_ = points;
-    PropertyPlot *const diagram = plot();
+    PropertyPlot* const diagram = plot();
     diagram->detachItems(RTTI_CYCLE_CURVE, true);
 
     CSolverWrapper solver;
@@ -47,7 +48,7 @@ void PlotThermoWidgetBooster::update_points(CSolverCyclePoints points)
         }
         QVector<double> h, p;
         bool valid = true;
-        for (const auto &point : it.value().points) {
+        for (const auto& point : it.value().points) {
             if (!isValidPoint(point)) {
                 valid = false;
                 break;
@@ -58,7 +59,7 @@ void PlotThermoWidgetBooster::update_points(CSolverCyclePoints points)
         if (!valid || h.isEmpty() || (part == kAcShortPart && acPartDrawn))
             continue;
         acPartDrawn = acPartDrawn || part == kAcPart;
-        auto *curve = new CustomCurve(RTTI_CYCLE_CURVE);
+        auto* curve = new CustomCurve(RTTI_CYCLE_CURVE);
         curve->setPen(QPen(colour, 2, Qt::SolidLine));
         curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
         diagram->addCurve(curve, diagram->pointsToDisplay(h, p));

@@ -9,12 +9,11 @@
 
 #include <optional>
 
-class PlotThermoWidgetBooster : public PlotThermoWidget
-{
+class PlotThermoWidgetBooster : public PlotThermoWidget {
     Q_OBJECT
 
 public:
-    explicit PlotThermoWidgetBooster(QWidget *parent);
+    explicit PlotThermoWidgetBooster(QWidget* parent);
 
     //! The diagram rendered `width_mm` wide at `dpi`, height three quarters
     //! of the width, on a transparent background.

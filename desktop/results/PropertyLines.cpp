@@ -45,12 +45,12 @@ using CodeSum = unsigned long long;
 
 } // namespace
 
-FluidLimits fluid_limits(const std::string &fluid)
+FluidLimits fluid_limits(const std::string& fluid)
 {
     // The codes are not looked at: an unreadable limit stays NaN and its
     // lines come out empty.
     FluidLimits l{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
-    const char *name = fluid.c_str();
+    const char* name = fluid.c_str();
     ::p_crit(name, &l.pCrit_Pa);
     ::T_crit(name, &l.TCrit_K);
     ::v_crit(name, &l.vCrit_m3kg);
@@ -66,10 +66,10 @@ FluidLimits fluid_limits(const std::string &fluid)
     return l;
 }
 
-QVector<double> family_values(const std::string &fluid, ORVEK::Units::unit_systems system,
+QVector<double> family_values(const std::string& fluid, ORVEK::Units::unit_systems system,
                               ORVEK::Units::quantity_types quantity)
 {
-    const char *name = fluid.c_str();
+    const char* name = fluid.c_str();
     double TMinDew_K = kNaN, TMax_K = kNaN, TCrit_K = kNaN, pMin_Pa = kNaN;
     ::Tmin_dew(name, &TMinDew_K);
     ::Tmax(name, &TMax_K);
@@ -123,20 +123,19 @@ QVector<double> family_values(const std::string &fluid, ORVEK::Units::unit_syste
         }
         result += dew;
         if (quantity == ORVEK::Units::DENSITY) {
-            for (double &v : result)
+            for (double& v : result)
                 v = 1.0 / v;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return result;
 }
 
-Line quality_line(const std::string &fluid, const FluidLimits &limits, int points, double x)
+Line quality_line(const std::string& fluid, const FluidLimits& limits, int points, double x)
 {
-    const char *name = fluid.c_str();
+    const char* name = fluid.c_str();
     const double TLow_K = std::fmax(limits.TMinDew_K, limits.TMin_K);
     const double THigh_K = std::fmin(limits.TCrit_K, limits.TMax_K);
     const double dT_K = (THigh_K - TLow_K) / (points - 1);
@@ -161,15 +160,18 @@ Line quality_line(const std::string &fluid, const FluidLimits &limits, int point
     return line;
 }
 
-bool is_saturation_quality(double x) { return x > 0.999 || x < 0.001; }
+bool is_saturation_quality(double x)
+{
+    return x > 0.999 || x < 0.001;
+}
 
-bool saturation_branches_join(const FluidLimits &limits)
+bool saturation_branches_join(const FluidLimits& limits)
 {
     const double THigh_K = std::fmin(limits.TCrit_K, limits.TMax_K);
     return !(std::fabs(limits.TCrit_K - THigh_K) > 1.0);
 }
 
-void join_saturation_branch(Line &joined, Line branch, int points)
+void join_saturation_branch(Line& joined, Line branch, int points)
 {
     if ((joined.h_Jkg.size() / points) % 2 != 0) {
         std::reverse(branch.h_Jkg.begin(), branch.h_Jkg.end());
@@ -179,9 +181,9 @@ void join_saturation_branch(Line &joined, Line branch, int points)
     joined.p_Pa += branch.p_Pa;
 }
 
-Line isotherm(const std::string &fluid, const FluidLimits &limits, int points, double T_K)
+Line isotherm(const std::string& fluid, const FluidLimits& limits, int points, double T_K)
 {
-    const char *name = fluid.c_str();
+    const char* name = fluid.c_str();
     const double dp_Pa = (limits.pMax_Pa - limits.pMin_Pa) / (points - 1);
     double pB = kNaN, pD = kNaN, pC = kNaN;
     CodeSum codes = 0;
@@ -216,8 +218,8 @@ Line isotherm(const std::string &fluid, const FluidLimits &limits, int points, d
         if (subcritical && phase == PHASE_LIQUID) {
             // The isotherm crosses the two-phase region at its saturation
             // pressure: a horizontal segment from dew to bubble point.
-            const auto add_saturated = [&](unsigned short (*h_sat_T)(const char *, double, double *),
-                                           double pSat_Pa, const char *which) {
+            const auto add_saturated = [&](unsigned short (*h_sat_T)(const char*, double, double*), double pSat_Pa,
+                                           const char* which) {
                 double hSat_Jkg = kNaN;
                 const unsigned short code = h_sat_T(name, T_K, &hSat_Jkg);
                 if (code != VAPRIX_NO_ERROR)
@@ -253,7 +255,7 @@ namespace {
 //! Saturation enthalpy at one end of the dome at a pressure, computed when
 //! an isentrope first crosses the dome there.
 struct SaturationEnd {
-    unsigned short (*fn)(const char *, double, double *); //!< h_D_T or h_B_T
+    unsigned short (*fn)(const char*, double, double*); //!< h_D_T or h_B_T
     double T_K = kNaN;
     bool known = false;
     double h_Jkg = kNaN;
@@ -266,19 +268,20 @@ struct SaturationEnd {
 //! for all of them.
 struct IsentropeGrid::PressureLevel {
     double p_Pa = kNaN;
-    double vMax_m3kg = kNaN;                        //!< vapour volume at Tmax
-    double sMax_JkgK = kNaN;                        //!< vapour entropy at Tmax
+    double vMax_m3kg = kNaN;                               //!< vapour volume at Tmax
+    double sMax_JkgK = kNaN;                               //!< vapour entropy at Tmax
     double sD_JkgK = kNaN, sB_JkgK = kNaN, sC_JkgK = kNaN; //!< dew, bubble, critical-isotherm entropy
-    CodeSum codes = 0;                              //!< codes of the calls above
+    CodeSum codes = 0;                                     //!< codes of the calls above
     SaturationEnd dew{::h_D_T};
     SaturationEnd bubble{::h_B_T};
 };
 
-IsentropeGrid::IsentropeGrid(const std::string &fluid, const FluidLimits &limits, int points)
-    : fluid_(fluid), limits_(limits)
+IsentropeGrid::IsentropeGrid(const std::string& fluid, const FluidLimits& limits, int points)
+    : fluid_(fluid),
+      limits_(limits)
 {
-    const char *name = fluid_.c_str();
-    const FluidLimits &l = limits_;
+    const char* name = fluid_.c_str();
+    const FluidLimits& l = limits_;
     {
         double v = kNaN, s = kNaN;
         if (::v_V_Tp(name, l.TMax_K, l.pMin_Pa, &v) != VAPRIX_NO_ERROR ||
@@ -288,7 +291,7 @@ IsentropeGrid::IsentropeGrid(const std::string &fluid, const FluidLimits &limits
     const double dp_Pa = (l.pMax_Pa - l.pMin_Pa) / (points - 1);
     levels_.resize(static_cast<std::size_t>(std::max(points, 0)));
     for (int j = 0; j < points; ++j) {
-        PressureLevel &lv = levels_[static_cast<std::size_t>(j)];
+        PressureLevel& lv = levels_[static_cast<std::size_t>(j)];
         lv.p_Pa = l.pMin_Pa + j * dp_Pa;
         lv.codes += ::v_V_Tp(name, l.TMax_K, lv.p_Pa, &lv.vMax_m3kg);
         lv.codes += ::s_V_Tv(name, l.TMax_K, lv.vMax_m3kg, &lv.sMax_JkgK);
@@ -310,10 +313,10 @@ IsentropeGrid::~IsentropeGrid() = default;
 Line IsentropeGrid::line(double s_JkgK)
 {
     const double s = s_JkgK;
-    const char *name = fluid_.c_str();
-    const FluidLimits &l = limits_;
+    const char* name = fluid_.c_str();
+    const FluidLimits& l = limits_;
     PhasedLine line;
-    for (PressureLevel &lv : levels_) {
+    for (PressureLevel& lv : levels_) {
         const double p = lv.p_Pa;
         if (s > lv.sMax_JkgK)
             continue;
@@ -334,7 +337,7 @@ Line IsentropeGrid::line(double s_JkgK)
         if (subcritical && phase == PHASE_LIQUID) {
             // Crossing the dome at this pressure: its dew and bubble points,
             // each with the codes summed for this point so far.
-            const auto add_end = [&](SaturationEnd &end, const char *which) {
+            const auto add_end = [&](SaturationEnd& end, const char* which) {
                 if (!end.known) {
                     end.code = end.fn(name, end.T_K, &end.h_Jkg);
                     end.known = true;
@@ -353,7 +356,7 @@ Line IsentropeGrid::line(double s_JkgK)
                 add_end(lv.bubble, "bubble");
         }
         const bool vapour = phase == PHASE_VAPOUR;
-        const char *phaseName = vapour ? "gas" : "liquid";
+        const char* phaseName = vapour ? "gas" : "liquid";
         double T_K = kNaN, v = kNaN;
         codes += vapour ? ::Tv_V_ps(name, p, s, &T_K, &v) : ::Tv_L_ps(name, p, s, &T_K, &v);
         if (codes != VAPRIX_NO_ERROR) {

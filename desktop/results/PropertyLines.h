@@ -27,45 +27,45 @@ struct Line {
     QVector<qreal> p_Pa;
 };
 
-FluidLimits fluid_limits(const std::string &fluid);
+FluidLimits fluid_limits(const std::string& fluid);
 
 //! Values (SI) of one family of lines, rounded in the display unit system:
 //! 1 vapour qualities, 3 isotherm temperatures, 29 isentrope entropies,
 //! 23 (22) specific volumes (densities); any other quantity has none.
-QVector<double> family_values(const std::string &fluid, ORVEK::Units::unit_systems system,
+QVector<double> family_values(const std::string& fluid, ORVEK::Units::unit_systems system,
                               ORVEK::Units::quantity_types quantity);
 
 //! The line of vapour quality x from the lowest temperature up to the
 //! critical temperature, `points` points evenly spaced in temperature; its
 //! last point is the critical point.
-Line quality_line(const std::string &fluid, const FluidLimits &limits, int points, double x);
+Line quality_line(const std::string& fluid, const FluidLimits& limits, int points, double x);
 
 //! Qualities 0 and 1 are the two branches of the saturation line.
 bool is_saturation_quality(double x);
 
 //! True when the saturation branches meet at the critical point within the
 //! temperature range drawn, so that they make one curve.
-bool saturation_branches_join(const FluidLimits &limits);
+bool saturation_branches_join(const FluidLimits& limits);
 
 //! Appends one saturation branch of `points` points to the joined curve:
 //! every second branch reversed, so that the curve runs up one branch and
 //! down the other.
-void join_saturation_branch(Line &joined, Line branch, int points);
+void join_saturation_branch(Line& joined, Line branch, int points);
 
 //! The isotherm at T_K over `points` pressures from pmin to pmax. Below the
 //! critical temperature it crosses the two-phase region as one horizontal
 //! segment from the dew to the bubble point at the saturation pressure.
-Line isotherm(const std::string &fluid, const FluidLimits &limits, int points, double T_K);
+Line isotherm(const std::string& fluid, const FluidLimits& limits, int points, double T_K);
 
 //! Isentropes over `points` pressures from pmin to pmax. What each needs at
 //! a pressure depends on the pressure only, so it is computed once for all
 //! lines of a diagram.
 class IsentropeGrid {
 public:
-    IsentropeGrid(const std::string &fluid, const FluidLimits &limits, int points);
+    IsentropeGrid(const std::string& fluid, const FluidLimits& limits, int points);
     ~IsentropeGrid();
-    IsentropeGrid(const IsentropeGrid &) = delete;
-    IsentropeGrid &operator=(const IsentropeGrid &) = delete;
+    IsentropeGrid(const IsentropeGrid&) = delete;
+    IsentropeGrid& operator=(const IsentropeGrid&) = delete;
 
     //! The isentrope of specific entropy s_JkgK. No point inside the
     //! two-phase region: it crosses the dome as one horizontal segment from

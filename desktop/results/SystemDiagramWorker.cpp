@@ -26,10 +26,9 @@ SystemDiagramWorker::~SystemDiagramWorker() = default;
 
 QString SystemDiagramWorker::elementName(SvgElementId id)
 {
-    const NameTable &table = svg_element_table();
+    const NameTable& table = svg_element_table();
     const auto it = table.find(id);
-    return it == table.end() ? QStringLiteral("ID not found.")
-                             : QString::fromStdString(it->second.identifier);
+    return it == table.end() ? QStringLiteral("ID not found.") : QString::fromStdString(it->second.identifier);
 }
 
 void SystemDiagramWorker::updateSystemType(CSolverCycle systemType, bool hasAcLoad, bool hasLtLoad)
@@ -38,10 +37,9 @@ void SystemDiagramWorker::updateSystemType(CSolverCycle systemType, bool hasAcLo
     (void)hasLtLoad;
     QString path = kDiagramPath;
     if (systemType == COND_UNIT_QVI) {
-        const auto &files = system_diagram_files();
-        path = files.contains(COND_UNIT_QVI)
-                   ? QStringLiteral(":/systems/%1_adv.svg").arg(files.value(COND_UNIT_QVI))
-                   : QString();
+        const auto& files = system_diagram_files();
+        path = files.contains(COND_UNIT_QVI) ? QStringLiteral(":/systems/%1_adv.svg").arg(files.value(COND_UNIT_QVI))
+                                             : QString();
     }
     if (path.isEmpty() || !QFile::exists(path)) {
         fileName_.clear();
@@ -153,7 +151,7 @@ void SystemDiagramWorker::drawHighResDiagram()
     emit highResImageReady(image);
 }
 
-void SystemDiagramWorker::render_diagram(QImage &image, QSize target, double ratio) const
+void SystemDiagramWorker::render_diagram(QImage& image, QSize target, double ratio) const
 {
     if (target.isEmpty())
         target = size_;
@@ -176,10 +174,9 @@ void SystemDiagramWorker::render_diagram(QImage &image, QSize target, double rat
 
     QPainter painter(&image);
     painter.setFont(QFont(QStringLiteral("Calibri")));
-    const double k = std::min(double(fitted.width()) / viewBox.width(),
-                              double(fitted.height()) / viewBox.height());
+    const double k = std::min(double(fitted.width()) / viewBox.width(), double(fitted.height()) / viewBox.height());
     painter.scale(k, k);
-    for (const SvgStringIds *group : {&systemIds_, &settingIds_, &resultIds_}) {
+    for (const SvgStringIds* group : {&systemIds_, &settingIds_, &resultIds_}) {
         for (const SvgElementId id : *group) {
             const QString name = elementName(id);
             if (!renderer_->elementExists(name)) {
@@ -192,13 +189,11 @@ void SystemDiagramWorker::render_diagram(QImage &image, QSize target, double rat
     }
 }
 
-void SystemDiagramWorker::placeholder_image(QImage &image)
+void SystemDiagramWorker::placeholder_image(QImage& image)
 {
     image = QImage(300, 100, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setPen(QPen(QBrush(QColor(QStringLiteral("#000"))), 1, Qt::SolidLine, Qt::FlatCap,
-                        Qt::RoundJoin));
-    painter.drawText(QPointF(image.width() / 4.0, image.height() / 2.0),
-                     QStringLiteral("No image available."));
+    painter.setPen(QPen(QBrush(QColor(QStringLiteral("#000"))), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawText(QPointF(image.width() / 4.0, image.height() / 2.0), QStringLiteral("No image available."));
 }

@@ -16,8 +16,7 @@
 
 class QSvgRenderer;
 
-class SystemDiagramWorker : public QObject
-{
+class SystemDiagramWorker : public QObject {
     Q_OBJECT
 
 public:
@@ -58,8 +57,8 @@ private:
     //! Renders the listed elements into `image`, fitted into `target` (or the
     //! screen size when `target` is empty) times the pixel ratio, which the
     //! image then carries.
-    void render_diagram(QImage &image, QSize target, double ratio) const;
-    static void placeholder_image(QImage &image);
+    void render_diagram(QImage& image, QSize target, double ratio) const;
+    static void placeholder_image(QImage& image);
     //! Draws the screen image and, when `highRes`, the report's image: now,
     //! or once the changes already queued have been taken in.
     void request_draw(bool highRes);

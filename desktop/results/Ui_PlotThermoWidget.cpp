@@ -15,25 +15,25 @@
 namespace {
 
 template <typename T>
-T *named(T *object, const char *name)
+T* named(T* object, const char* name)
 {
     object->setObjectName(QString::fromLatin1(name));
     return object;
 }
 
 //! A read-out prefix label, right-aligned unless it is rich text.
-QLabel *prefix(QWidget *parent, const char *name, const QString &text, bool rightAligned)
+QLabel* prefix(QWidget* parent, const char* name, const QString& text, bool rightAligned)
 {
-    auto *label = named(new QLabel(parent), name);
+    auto* label = named(new QLabel(parent), name);
     label->setText(text);
     if (rightAligned)
         label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     return label;
 }
 
-QLabelUnits *value_label(QWidget *parent, const char *name, const char *text, const char *quantity)
+QLabelUnits* value_label(QWidget* parent, const char* name, const char* text, const char* quantity)
 {
-    auto *label = named(new QLabelUnits(parent), name);
+    auto* label = named(new QLabelUnits(parent), name);
     label->setText(QString::fromLatin1(text));
     label->setProperty("quantity", QVariant(QString::fromLatin1(quantity)));
     return label;
@@ -41,7 +41,7 @@ QLabelUnits *value_label(QWidget *parent, const char *name, const char *text, co
 
 } // namespace
 
-void Ui_PlotThermoWidget::setupUi(QWidget *form)
+void Ui_PlotThermoWidget::setupUi(QWidget* form)
 {
     if (form->objectName().isEmpty())
         form->setObjectName(QString::fromLatin1("PlotThermoWidget"));
@@ -60,15 +60,14 @@ void Ui_PlotThermoWidget::setupUi(QWidget *form)
     label_s_value = value_label(widget_properties, "label_s_value", "0.05", "SPECIFIC_ENTROPY");
     label_t_prefix = prefix(widget_properties, "label_t_prefix", QStringLiteral(" | T="), true);
     label_t_value = value_label(widget_properties, "label_t_value", "0.0", "TEMPERATURE");
-    label_rho_prefix = prefix(widget_properties, "label_rho_prefix",
-                              QStringLiteral("<html> | &rho; =</html>"), false);
+    label_rho_prefix = prefix(widget_properties, "label_rho_prefix", QStringLiteral("<html> | &rho; =</html>"), false);
     label_rho_value = value_label(widget_properties, "label_rho_value", "0.0", "DENSITY");
-    for (QWidget *w : {static_cast<QWidget *>(label_points), static_cast<QWidget *>(label_h_prefix),
-                       static_cast<QWidget *>(label_h_value), static_cast<QWidget *>(label_p_prefix),
-                       static_cast<QWidget *>(label_p_value), static_cast<QWidget *>(label_s_prefix),
-                       static_cast<QWidget *>(label_s_value), static_cast<QWidget *>(label_t_prefix),
-                       static_cast<QWidget *>(label_t_value), static_cast<QWidget *>(label_rho_prefix),
-                       static_cast<QWidget *>(label_rho_value)})
+    for (QWidget* w : {static_cast<QWidget*>(label_points), static_cast<QWidget*>(label_h_prefix),
+                       static_cast<QWidget*>(label_h_value), static_cast<QWidget*>(label_p_prefix),
+                       static_cast<QWidget*>(label_p_value), static_cast<QWidget*>(label_s_prefix),
+                       static_cast<QWidget*>(label_s_value), static_cast<QWidget*>(label_t_prefix),
+                       static_cast<QWidget*>(label_t_value), static_cast<QWidget*>(label_rho_prefix),
+                       static_cast<QWidget*>(label_rho_value)})
         horizontalLayout->addWidget(w);
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     gridLayout->addWidget(widget_properties, 0, 0, 1, 1);
@@ -101,7 +100,7 @@ void Ui_PlotThermoWidget::setupUi(QWidget *form)
     QMetaObject::connectSlotsByName(form);
 }
 
-void Ui_PlotThermoWidget::retranslateUi(QWidget *form)
+void Ui_PlotThermoWidget::retranslateUi(QWidget* form)
 {
     form->setWindowTitle(tr("Form"));
     label_points->setText(tr("Current point:"));

@@ -3,7 +3,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
-QChar access_key(const QString &text)
+QChar access_key(const QString& text)
 {
     for (int i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('&'))
@@ -16,7 +16,7 @@ QChar access_key(const QString &text)
     return QChar();
 }
 
-QString with_access_key(const QString &text, QString &taken)
+QString with_access_key(const QString& text, QString& taken)
 {
     const QChar own = access_key(text);
     if (!own.isNull()) {
@@ -44,11 +44,11 @@ QString with_access_key(const QString &text, QString &taken)
     return keyed;
 }
 
-void give_access_keys(QMenu &menu)
+void give_access_keys(QMenu& menu)
 {
     QString taken;
-    QList<QAction *> keyless;
-    for (QAction *action : menu.actions()) {
+    QList<QAction*> keyless;
+    for (QAction* action : menu.actions()) {
         if (action->isSeparator() || !action->isVisible())
             continue;
         const QChar key = access_key(action->text());
@@ -57,6 +57,6 @@ void give_access_keys(QMenu &menu)
         else
             taken += key;
     }
-    for (QAction *action : keyless)
+    for (QAction* action : keyless)
         action->setText(with_access_key(action->text(), taken));
 }

@@ -4,7 +4,7 @@
 
 namespace glacimo::shell {
 
-QVector<WENLO::calc_types> seasonal_jobs(const ClimateLocation &location)
+QVector<WENLO::calc_types> seasonal_jobs(const ClimateLocation& location)
 {
     QVector<WENLO::calc_types> jobs;
     for (std::size_t i = 0; i < location.bins.size(); ++i) {

@@ -16,6 +16,6 @@ QVector<WENLO::calc_types> design_jobs(CSolverCycle cycle);
 
 //! For each bin i of the location in order: its day job 2i when it has day
 //! hours (bins 0 to 12), its night job 2i + 1 when it has night hours.
-QVector<WENLO::calc_types> seasonal_jobs(const ClimateLocation &location);
+QVector<WENLO::calc_types> seasonal_jobs(const ClimateLocation& location);
 
 } // namespace glacimo::shell

@@ -25,18 +25,18 @@ constexpr int max_frames = 64;
 // the handlers exist and never freed, so a crash at any later time finds it
 // intact.
 int report_fd = -1;
-QByteArray *report_text_bytes = nullptr;
+QByteArray* report_text_bytes = nullptr;
 std::array<char, 256> last_error{};
 // Stack of its own for the handler, so a stack overflow can still be reported.
 std::array<char, 64 * 1024> alternate_stack{};
 
-void set_last_error(const char *text)
+void set_last_error(const char* text)
 {
     std::strncpy(last_error.data(), text, last_error.size() - 1);
     last_error.back() = '\0';
 }
 
-void write_all(const char *data, size_t length)
+void write_all(const char* data, size_t length)
 {
     while (length > 0) {
         const ssize_t written = ::write(report_fd, data, length);
@@ -49,7 +49,7 @@ void write_all(const char *data, size_t length)
     }
 }
 
-void write_text(const char *text)
+void write_text(const char* text)
 {
     write_all(text, std::strlen(text));
 }
@@ -77,7 +77,7 @@ void on_fatal_signal(int signal_number)
         write_text("\nSignal ");
         write_number(signal_number);
         write_text("\nBacktrace:\n");
-        void *frames[max_frames];
+        void* frames[max_frames];
         const int count = ::backtrace(frames, max_frames);
         ::backtrace_symbols_fd(frames, count, report_fd);
         write_text("\n");
@@ -90,7 +90,7 @@ void on_fatal_signal(int signal_number)
 
 } // namespace
 
-int crash_handler_install(const QString &report_path, const QByteArray &report_text)
+int crash_handler_install(const QString& report_path, const QByteArray& report_text)
 {
     const QByteArray path = QFile::encodeName(report_path);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -100,7 +100,7 @@ int crash_handler_install(const QString &report_path, const QByteArray &report_t
     }
     // backtrace loads its unwinder on first use, which allocates: done here,
     // not in the handler.
-    void *warm_up[1];
+    void* warm_up[1];
     ::backtrace(warm_up, 1);
 
     if (report_text_bytes == nullptr)
@@ -130,7 +130,7 @@ int crash_handler_install(const QString &report_path, const QByteArray &report_t
     return 0;
 }
 
-void crash_handler_last_error(char *buffer)
+void crash_handler_last_error(char* buffer)
 {
     std::memcpy(buffer, last_error.data(), last_error.size());
 }
@@ -142,8 +142,7 @@ int crash_handler_configure(int first, int second)
     return 0;
 }
 
-int crash_handler_add_file(const QString &pattern, const QString &destination,
-                           const QString &description, int flags)
+int crash_handler_add_file(const QString& pattern, const QString& destination, const QString& description, int flags)
 {
     (void)pattern;
     (void)destination;

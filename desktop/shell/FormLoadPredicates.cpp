@@ -14,37 +14,35 @@ constexpr double kSetThreshold = 1e-10;
 
 //! Input and its group both shown and usable, a displayed value above zero
 //! and the quantity asked for.
-bool active(QDoubleSpinBoxUnits *input, QGroupBox *group, ORVEK::Units::quantity_types quantity)
+bool active(QDoubleSpinBoxUnits* input, QGroupBox* group, ORVEK::Units::quantity_types quantity)
 {
     return visible_to_parent(input) && visible_to_parent(group) && enabled_to_parent(input) &&
-           enabled_to_parent(group) && input->displayValue() > kSetThreshold &&
-           input->quantity() == quantity;
+           enabled_to_parent(group) && input->displayValue() > kSetThreshold && input->quantity() == quantity;
 }
 
 } // namespace
 
-bool form_has_ac_load(MainWindow &window)
+bool form_has_ac_load(MainWindow& window)
 {
-    const BasicInputsForm &ui = window.form<BasicInputsForm>();
+    const BasicInputsForm& ui = window.form<BasicInputsForm>();
     return active(ui.doubleSpinBox_capacity_ac, ui.groupBox_tab1_ac, ORVEK::Units::THERMAL_POWER);
 }
 
-bool form_has_parallel_compression(MainWindow &window)
+bool form_has_parallel_compression(MainWindow& window)
 {
-    const BasicInputsForm &ui = window.form<BasicInputsForm>();
-    return active(ui.doubleSpinBox_capacity_ac, ui.groupBox_tab1_ac,
-                  ORVEK::Units::VAPOUR_QUALITY);
+    const BasicInputsForm& ui = window.form<BasicInputsForm>();
+    return active(ui.doubleSpinBox_capacity_ac, ui.groupBox_tab1_ac, ORVEK::Units::VAPOUR_QUALITY);
 }
 
-bool form_has_lt_load(MainWindow &window)
+bool form_has_lt_load(MainWindow& window)
 {
-    const BasicInputsForm &ui = window.form<BasicInputsForm>();
+    const BasicInputsForm& ui = window.form<BasicInputsForm>();
     return active(ui.doubleSpinBox_capacity_lt, ui.groupBox_tab1_lt, ORVEK::Units::THERMAL_POWER);
 }
 
-bool form_has_mt_load(MainWindow &window)
+bool form_has_mt_load(MainWindow& window)
 {
-    const BasicInputsForm &ui = window.form<BasicInputsForm>();
+    const BasicInputsForm& ui = window.form<BasicInputsForm>();
     return active(ui.doubleSpinBox_capacity_mt, ui.groupBox_tab1_mt, ORVEK::Units::THERMAL_POWER) ||
            form_has_lt_load(window);
 }

@@ -6,9 +6,9 @@
 
 class MainWindow;
 
-bool form_has_ac_load(MainWindow &window);
+bool form_has_ac_load(MainWindow& window);
 //! The AC capacity input holds the parallel-compression share instead.
-bool form_has_parallel_compression(MainWindow &window);
-bool form_has_lt_load(MainWindow &window);
+bool form_has_parallel_compression(MainWindow& window);
+bool form_has_lt_load(MainWindow& window);
 //! An MT load, or an LT load (which the MT stage carries as well).
-bool form_has_mt_load(MainWindow &window);
+bool form_has_mt_load(MainWindow& window);

@@ -2,8 +2,7 @@
 
 namespace glacimo::shell {
 
-double gas_cooler_outlet_temperature_K(double Ta_K, double T1_K, double T2_K, double dSub_K,
-                                       double dTc_K)
+double gas_cooler_outlet_temperature_K(double Ta_K, double T1_K, double T2_K, double dSub_K, double dTc_K)
 {
     if (T1_K >= Ta_K)
         return Ta_K + dSub_K;

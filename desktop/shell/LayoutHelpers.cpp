@@ -14,7 +14,8 @@ QString layout_tooltip()
     return QObject::tr("Element is disabled due to the selected cycle layout.");
 }
 
-template <typename Target> void set_layout_state(Target *target, bool enabled)
+template <typename Target>
+void set_layout_state(Target* target, bool enabled)
 {
     if (target == nullptr)
         return;
@@ -24,27 +25,27 @@ template <typename Target> void set_layout_state(Target *target, bool enabled)
 
 } // namespace
 
-void layout_enable(QWidget *widget)
+void layout_enable(QWidget* widget)
 {
     set_layout_state(widget, true);
 }
 
-void layout_enable(QAction *action)
+void layout_enable(QAction* action)
 {
     set_layout_state(action, true);
 }
 
-void layout_disable(QWidget *widget)
+void layout_disable(QWidget* widget)
 {
     set_layout_state(widget, false);
 }
 
-void layout_disable(QAction *action)
+void layout_disable(QAction* action)
 {
     set_layout_state(action, false);
 }
 
-void strategy_enable(QWidget *widget, bool &changed)
+void strategy_enable(QWidget* widget, bool& changed)
 {
     if (widget == nullptr)
         return;
@@ -54,7 +55,7 @@ void strategy_enable(QWidget *widget, bool &changed)
     widget->setToolTip(QString());
 }
 
-void strategy_disable(QWidget *widget, bool &changed)
+void strategy_disable(QWidget* widget, bool& changed)
 {
     if (widget == nullptr)
         return;

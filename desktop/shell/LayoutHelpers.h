@@ -9,18 +9,18 @@ class QWidget;
 namespace glacimo::shell {
 
 //! Enabled, tooltip cleared.
-void layout_enable(QWidget *widget);
-void layout_enable(QAction *action);
+void layout_enable(QWidget* widget);
+void layout_enable(QAction* action);
 //! Disabled, tooltip "Element is disabled due to the selected cycle layout.".
-void layout_disable(QWidget *widget);
-void layout_disable(QAction *action);
+void layout_disable(QWidget* widget);
+void layout_disable(QAction* action);
 
 //! Enabled, tooltip cleared; `changed` becomes true when the widget was
 //! disabled relative to its parent.
-void strategy_enable(QWidget *widget, bool &changed);
+void strategy_enable(QWidget* widget, bool& changed);
 //! Disabled, tooltip "Element is disabled due to the selected control
 //! strategy."; `changed` becomes true when the widget was enabled relative
 //! to its parent.
-void strategy_disable(QWidget *widget, bool &changed);
+void strategy_disable(QWidget* widget, bool& changed);
 
 } // namespace glacimo::shell

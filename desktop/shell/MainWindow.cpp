@@ -24,8 +24,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>())
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>())
 {
     QApplication::setStyle(new ProxyStyle());
     qRegisterMetaType<QVector<qreal>>("QVector<qreal>");
@@ -52,7 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
     create_services();
     connect_services();
 
-    for (QWidget *widget : ui->widget_system->findChildren<QWidget *>())
+    for (QWidget* widget : ui->widget_system->findChildren<QWidget*>())
         repolish_widget(widget);
 
     ui->toolButton_system_autoselect->setDefaultAction(ui->actionSelectCondensingUnit);
@@ -87,14 +86,11 @@ MainWindow::MainWindow(QWidget *parent)
     emit system_setting_changed();
     set_up_diagram_axes();
 
-    connect(ui->buttonGroup_controlStrategy,
-            QOverload<QAbstractButton *>::of(&QButtonGroup::buttonReleased), this,
+    connect(ui->buttonGroup_controlStrategy, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonReleased), this,
             &MainWindow::_on_control_selection_changed);
-    connect(this, &MainWindow::selection_setting_changed, this,
-            &MainWindow::_on_selection_setting_changed);
+    connect(this, &MainWindow::selection_setting_changed, this, &MainWindow::_on_selection_setting_changed);
     connect(this, &MainWindow::system_setting_changed, this, &MainWindow::_on_system_setting_changed);
-    connect(this, &MainWindow::seasonal_setting_changed, this,
-            &MainWindow::_on_seasonal_setting_changed);
+    connect(this, &MainWindow::seasonal_setting_changed, this, &MainWindow::_on_seasonal_setting_changed);
 
     set_up_stage_tables();
 
@@ -102,13 +98,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect_inputs();
     _on_comboBox_seasonal_location_update();
 
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             ui->label_seasonal_prf_Qdot_mean, ui->label_res_seasonal_prf_Qdot_mean,
-             ui->label_seasonal_prf_Qdot_min, ui->label_res_seasonal_prf_Qdot_min,
-             ui->label_seasonal_prf_Qdot_max, ui->label_res_seasonal_prf_Qdot_max,
-             ui->label_seasonal_prf_cop_mean, ui->label_res_seasonal_prf_cop_mean,
-             ui->label_seasonal_prf_cop_min, ui->label_res_seasonal_prf_cop_min,
-             ui->label_seasonal_prf_cop_max, ui->label_res_seasonal_prf_cop_max,
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui->label_seasonal_prf_Qdot_mean, ui->label_res_seasonal_prf_Qdot_mean, ui->label_seasonal_prf_Qdot_min,
+             ui->label_res_seasonal_prf_Qdot_min, ui->label_seasonal_prf_Qdot_max, ui->label_res_seasonal_prf_Qdot_max,
+             ui->label_seasonal_prf_cop_mean, ui->label_res_seasonal_prf_cop_mean, ui->label_seasonal_prf_cop_min,
+             ui->label_res_seasonal_prf_cop_min, ui->label_seasonal_prf_cop_max, ui->label_res_seasonal_prf_cop_max,
              ui->radioButton_ctrl_maxCap, ui->label_gas_cooler_p_fixed}) {
         widget->setVisible(false);
         widget->setEnabled(false);
@@ -155,19 +149,19 @@ MainWindow::~MainWindow()
 
 void MainWindow::_on_ui_layout_changed()
 {
-    QScrollArea *area = ui->scrollArea_left;
+    QScrollArea* area = ui->scrollArea_left;
     area->setMinimumWidth(ui->scrollAreaWidgetContents_left->sizeHint().width() +
                           area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
 }
 
-void MainWindow::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     _on_ui_layout_changed();
     QMainWindow::resizeEvent(event);
     emit main_window_resized();
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Running batches are asked to stop (the cancels reach the worker with
     // the events processed in the short wait); one still running after
@@ -181,8 +175,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::write_settings_file(bool (QMainWindowUtilities::*write)(std::shared_ptr<QSettings>, QString *),
-                                     const std::shared_ptr<QSettings> &settings)
+void MainWindow::write_settings_file(bool (QMainWindowUtilities::*write)(std::shared_ptr<QSettings>, QString*),
+                                     const std::shared_ptr<QSettings>& settings)
 {
     QString reason;
     if (!(utilities->*write)(settings, &reason) && !reason.isEmpty())
@@ -209,27 +203,27 @@ void MainWindow::on_actionDebug_triggered(bool checked)
 }
 
 template <class Record>
-Record &MainWindow::form() const
+Record& MainWindow::form() const
 {
     return *ui;
 }
 
-template ActionsForm &MainWindow::form<ActionsForm>() const;
-template MenusForm &MainWindow::form<MenusForm>() const;
-template WindowFrameForm &MainWindow::form<WindowFrameForm>() const;
-template BasicInputsForm &MainWindow::form<BasicInputsForm>() const;
-template AdvancedInputsForm &MainWindow::form<AdvancedInputsForm>() const;
-template OtherInputsForm &MainWindow::form<OtherInputsForm>() const;
-template SystemPanelForm &MainWindow::form<SystemPanelForm>() const;
-template ShortcutsForm &MainWindow::form<ShortcutsForm>() const;
-template OverviewForm &MainWindow::form<OverviewForm>() const;
-template CondensingUnitOverviewForm &MainWindow::form<CondensingUnitOverviewForm>() const;
-template SeasonalForm &MainWindow::form<SeasonalForm>() const;
-template CompressorSelectionForm &MainWindow::form<CompressorSelectionForm>() const;
-template UnitSelectionForm &MainWindow::form<UnitSelectionForm>() const;
-template HpDiagramForm &MainWindow::form<HpDiagramForm>() const;
-template ReportPreviewForm &MainWindow::form<ReportPreviewForm>() const;
-template ExportPreviewForm &MainWindow::form<ExportPreviewForm>() const;
-template SaturationTableForm &MainWindow::form<SaturationTableForm>() const;
-template MessagesForm &MainWindow::form<MessagesForm>() const;
-template DebugLogForm &MainWindow::form<DebugLogForm>() const;
+template ActionsForm& MainWindow::form<ActionsForm>() const;
+template MenusForm& MainWindow::form<MenusForm>() const;
+template WindowFrameForm& MainWindow::form<WindowFrameForm>() const;
+template BasicInputsForm& MainWindow::form<BasicInputsForm>() const;
+template AdvancedInputsForm& MainWindow::form<AdvancedInputsForm>() const;
+template OtherInputsForm& MainWindow::form<OtherInputsForm>() const;
+template SystemPanelForm& MainWindow::form<SystemPanelForm>() const;
+template ShortcutsForm& MainWindow::form<ShortcutsForm>() const;
+template OverviewForm& MainWindow::form<OverviewForm>() const;
+template CondensingUnitOverviewForm& MainWindow::form<CondensingUnitOverviewForm>() const;
+template SeasonalForm& MainWindow::form<SeasonalForm>() const;
+template CompressorSelectionForm& MainWindow::form<CompressorSelectionForm>() const;
+template UnitSelectionForm& MainWindow::form<UnitSelectionForm>() const;
+template HpDiagramForm& MainWindow::form<HpDiagramForm>() const;
+template ReportPreviewForm& MainWindow::form<ReportPreviewForm>() const;
+template ExportPreviewForm& MainWindow::form<ExportPreviewForm>() const;
+template SaturationTableForm& MainWindow::form<SaturationTableForm>() const;
+template MessagesForm& MainWindow::form<MessagesForm>() const;
+template DebugLogForm& MainWindow::form<DebugLogForm>() const;

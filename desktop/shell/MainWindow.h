@@ -38,12 +38,11 @@ class QSettings;
 class SystemDiagramController;
 class Ui_MainWindow;
 
-class MainWindow : public QMainWindow
-{
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     //! The configuration of the first checked action of the Cycles menu; 0
@@ -68,11 +67,11 @@ public:
 
     //! Switches the user-interface language to `locale` ("de_DE"); nothing
     //! when it is the current language.
-    void load_language(const QString &locale);
+    void load_language(const QString& locale);
     //! The locale name last applied by load_language; empty at start.
-    const QString &current_language() const { return current_language_; }
+    const QString& current_language() const { return current_language_; }
     //! Application folder + "/translations".
-    const QString &translations_folder() const { return translations_folder_; }
+    const QString& translations_folder() const { return translations_folder_; }
 
     //! The form; every widget is reached through the member of its name.
     std::unique_ptr<Ui_MainWindow> ui;
@@ -80,26 +79,26 @@ public:
     //! tree), for code that needs no other part of it and so includes only
     //! that record's header. Defined for every record the form is made of.
     template <class Record>
-    Record &form() const;
+    Record& form() const;
     //! The window as the calculator and the result pages read and write it.
     std::unique_ptr<MainWindowForms> forms;
     //! The compressor table of each stage, walked in ascending stage.
-    std::map<CSolverStage, CompressorTableWidget *> compressorTables;
+    std::map<CSolverStage, CompressorTableWidget*> compressorTables;
     //! Messages, settings files and the saturation table.
-    QMainWindowUtilities *utilities = nullptr;
+    QMainWindowUtilities* utilities = nullptr;
     //! The application state that enables the actions and inputs.
-    QMainWindowStates *states = nullptr;
+    QMainWindowStates* states = nullptr;
 
     // The services the constructor makes (children of the main window, in
     // the order they are made after the states).
     //! Turns the form into the system drawing and keeps its images.
-    SystemDiagramController *diagramController = nullptr;
+    SystemDiagramController* diagramController = nullptr;
     //! Stores the batches' results and fills the result pages.
-    QMainWindowResults *results = nullptr;
+    QMainWindowResults* results = nullptr;
     //! Reads the form into solver jobs and runs them on the thread pool.
-    QMainWindowCalculator *calculator = nullptr;
+    QMainWindowCalculator* calculator = nullptr;
     //! The compressor-family menus from the selection server.
-    QMainWindowQuarryLib *quarryLib = nullptr;
+    QMainWindowQuarryLib* quarryLib = nullptr;
 
     //! While set, the automatic selection, the design calculation (and the
     //! pressure limits) and the seasonal calculation are refused.
@@ -121,18 +120,17 @@ signals:
     void system_results_changed();
     void main_window_resized();
 
-
 public slots:
     void _on_ui_layout_changed();
 
     // Cycle layout
     void _on_system_type_changed(CSolverCycle systemType);
-    void _on_system_type_changed(QAction *action);
+    void _on_system_type_changed(QAction* action);
 
     // Menus
-    void _on_languageChange_triggered(QAction *action);
+    void _on_languageChange_triggered(QAction* action);
     void _on_unit_system_changed(ORVEK::Units::unit_systems unit_system);
-    void _on_unit_system_changed(QAction *action);
+    void _on_unit_system_changed(QAction* action);
 
     // Requests
     void _trigger_actionRestoreDefaultSettings();
@@ -177,9 +175,9 @@ public slots:
     void on_comboBox_compressor_ac_currentIndexChanged(int index);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setup_language_menu();
@@ -209,19 +207,19 @@ private:
     void update_intermediate_temperature();
     //! Smallest maximum suction and discharge pressures (Pa) of the MT
     //! table's selected products; false while there are none.
-    bool mt_pressure_limits(double &suction_Pa, double &discharge_Pa) const;
+    bool mt_pressure_limits(double& suction_Pa, double& discharge_Pa) const;
     //! Emits a signal, then lets queued work run for 5 ms.
     void emit_and_wait(void (MainWindow::*signal)());
     //! Emits one of the calculator's signals on its behalf, then lets queued
     //! work run for 5 ms.
     void emit_calculator_and_wait(void (QMainWindowCalculator::*signal)());
     //! Files a problem of a file command in the message list and shows it.
-    void report_file_problem(QtMsgType level, const QString &text);
+    void report_file_problem(QtMsgType level, const QString& text);
     //! Writes a per-user settings file with one of the utilities' write
     //! operations; a write that failed is filed as a file problem with its
     //! reason (the file is then unchanged).
-    void write_settings_file(bool (QMainWindowUtilities::*write)(std::shared_ptr<QSettings>, QString *),
-                             const std::shared_ptr<QSettings> &settings);
+    void write_settings_file(bool (QMainWindowUtilities::*write)(std::shared_ptr<QSettings>, QString*),
+                             const std::shared_ptr<QSettings>& settings);
 
     // Services
     //! The state is a pending automatic selection.
@@ -243,7 +241,7 @@ private:
     //! The tables' capacity-ratio warning and error limits from the form.
     void apply_capacity_ratio_limits();
     //! Fills a stage's table with the family chosen in its family box.
-    void load_compressor_family(CSolverStage stage, QComboBox *box);
+    void load_compressor_family(CSolverStage stage, QComboBox* box);
     //! Axis quantities and titles of the pressure-enthalpy diagram and the
     //! four seasonal charts.
     void set_up_diagram_axes();
@@ -269,7 +267,7 @@ public:
     UserInfo userInfo;
 
     //! The report page of the form, when its report tab holds one.
-    PrintPreviewWidget *report_page() const;
+    PrintPreviewWidget* report_page() const;
 
 public slots:
     void on_actionAbout_triggered(bool checked);
@@ -290,5 +288,4 @@ private:
 //! Removes `translator` from the application and loads
 //! "<folder>/<prefix>_<locale>.qm", or "<prefix>_<language>.qm" with the
 //! locale cut at its last '_'; installs it again only when one loaded.
-bool switch_translator(QTranslator &translator, const QString &folder, const QString &prefix,
-                       const QString &locale);
+bool switch_translator(QTranslator& translator, const QString& folder, const QString& prefix, const QString& locale);

@@ -40,7 +40,8 @@ bool valid_cycle(CSolverCycle cycle)
 
 //! Runs `work` while a frameless, window-modal progress dialog without a
 //! cancel button shows `label`.
-template <typename Work> void with_progress(QWidget *parent, const QString &label, Work work)
+template <typename Work>
+void with_progress(QWidget* parent, const QString& label, Work work)
 {
     QProgressDialog progress(label, QString(), 0, 0, parent, Qt::FramelessWindowHint);
     progress.setWindowModality(Qt::WindowModal);
@@ -99,10 +100,9 @@ void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
         calculator->calculate_cycle(glacimo::shell::design_jobs(cycle));
     if (seasonal) {
         const int index = ui->comboBox_seasonal->currentIndex();
-        const auto &locations = climate_table();
+        const auto& locations = climate_table();
         if (index >= 0 && static_cast<std::size_t>(index) < locations.size())
-            calculator->calculate_cycle(
-                glacimo::shell::seasonal_jobs(locations[static_cast<std::size_t>(index)]));
+            calculator->calculate_cycle(glacimo::shell::seasonal_jobs(locations[static_cast<std::size_t>(index)]));
     }
 }
 
@@ -199,7 +199,7 @@ void MainWindow::on_actionCancel_triggered(bool checked)
         emit calculator->cancelCalculation();
         emit calculator->cancelSeasonal();
     }
-    if (auto *preview = qobject_cast<PrintPreviewWidget *>(ui->widget_print_preview))
+    if (auto* preview = qobject_cast<PrintPreviewWidget*>(ui->widget_print_preview))
         emit preview->cancelPreview();
 }
 
@@ -254,20 +254,17 @@ void MainWindow::on_actionOpen_triggered(bool checked)
     if (fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(fileCommandRunning, true);
-    const QString path =
-        glacimo::shell::choose_open_file(this, tr("Open project file"), QString(),
-                                         tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
+    const QString path = glacimo::shell::choose_open_file(this, tr("Open project file"), QString(),
+                                                          tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
     if (path.isEmpty())
         return;
     project_read_issues issues;
     bool opened = false;
-    with_progress(this, tr("Opening project file..."),
-                  [&] { opened = utilities->openProjectFile(path, &issues); });
+    with_progress(this, tr("Opening project file..."), [&] { opened = utilities->openProjectFile(path, &issues); });
     if (!opened) {
         // A version the user declined needs no word; anything else does.
         if (!issues.reason.isEmpty())
-            report_file_problem(QtCriticalMsg,
-                                tr("The project file could not be opened. %1").arg(issues.reason));
+            report_file_problem(QtCriticalMsg, tr("The project file could not be opened. %1").arg(issues.reason));
         return;
     }
     if (issues.missing.isEmpty() && issues.rejected.isEmpty())
@@ -277,10 +274,9 @@ void MainWindow::on_actionOpen_triggered(bool checked)
         parts << tr("values that cannot be used: %1").arg(issues.rejected.join(QStringLiteral(", ")));
     if (!issues.missing.isEmpty())
         parts << tr("values missing: %1").arg(issues.missing.join(QStringLiteral(", ")));
-    report_file_problem(QtWarningMsg,
-                        tr("The project file %1 was opened; these inputs have their default "
-                           "values instead. %2.")
-                            .arg(path, parts.join(QStringLiteral("; "))));
+    report_file_problem(QtWarningMsg, tr("The project file %1 was opened; these inputs have their default "
+                                         "values instead. %2.")
+                                          .arg(path, parts.join(QStringLiteral("; "))));
 }
 
 void MainWindow::on_actionSave_triggered(bool checked)
@@ -298,14 +294,12 @@ void MainWindow::on_actionSave_triggered(bool checked)
         return;
     const QString path = glacimo::shell::with_project_suffix(chosen);
     if (QFileInfo::exists(path) &&
-        !glacimo::shell::ask_yes_no(
-            this, tr("Save project file"),
-            tr("The file %1 already exists.\nDo you want to replace it?").arg(path)))
+        !glacimo::shell::ask_yes_no(this, tr("Save project file"),
+                                    tr("The file %1 already exists.\nDo you want to replace it?").arg(path)))
         return;
     bool saved = false;
     QString reason;
-    with_progress(this, tr("Saving project file..."),
-                  [&] { saved = utilities->saveProjectFile(path, &reason); });
+    with_progress(this, tr("Saving project file..."), [&] { saved = utilities->saveProjectFile(path, &reason); });
     if (saved) {
         statusBar()->showMessage(tr("The project was saved as %1.").arg(path), 10000);
         return;
@@ -313,14 +307,14 @@ void MainWindow::on_actionSave_triggered(bool checked)
     report_file_problem(QtCriticalMsg, reason);
 }
 
-void MainWindow::report_file_problem(QtMsgType level, const QString &text)
+void MainWindow::report_file_problem(QtMsgType level, const QString& text)
 {
     // Filed under "General issues" and brought to the front: the user did
     // not ask for a calculation and would not look at the messages.
     utilities->addMessage(WENLO::NO_CALC_TYPE, level, text);
-    QTreeWidget *tree = ui->treeWidget_messages;
+    QTreeWidget* tree = ui->treeWidget_messages;
     for (int group = 0; group < tree->topLevelItemCount(); ++group) {
-        QTreeWidgetItem *item = tree->topLevelItem(group);
+        QTreeWidgetItem* item = tree->topLevelItem(group);
         if (item->childCount() > 0 && item->child(item->childCount() - 1)->text(2) == text)
             item->setExpanded(true);
     }
@@ -371,25 +365,24 @@ void MainWindow::on_actionDocumentation_triggered(bool checked)
     const QString manual = application_folder_ + QDir::separator() + QStringLiteral("Glacimo.pdf");
     // Without a program for PDF files nothing would open: say so.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        glacimo::shell::show_information(
-            this, tr("Documentation"),
-            tr("The manual %1 could not be opened, please open it with a PDF viewer.")
-                .arg(QDir::toNativeSeparators(manual)));
+        glacimo::shell::show_information(this, tr("Documentation"),
+                                         tr("The manual %1 could not be opened, please open it with a PDF viewer.")
+                                             .arg(QDir::toNativeSeparators(manual)));
 }
 
 void MainWindow::on_toolButton_sat_export_released()
 {
-    const QTableWidget *table = ui->tableWidget_sat_table;
+    const QTableWidget* table = ui->tableWidget_sat_table;
     QStringList header;
     for (int column = 0; column < table->columnCount(); ++column) {
-        const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+        const QTableWidgetItem* item = table->horizontalHeaderItem(column);
         header << (item != nullptr ? item->text() : QString());
     }
     QString text = header.join(QLatin1Char('\t'));
     for (int row = 0; row < table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem *item = table->item(row, column);
+            const QTableWidgetItem* item = table->item(row, column);
             cells << (item != nullptr ? item->text() : QString());
         }
         text += QLatin1Char('\n') + cells.join(QLatin1Char('\t'));

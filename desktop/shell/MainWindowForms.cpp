@@ -24,14 +24,23 @@ constexpr double kGaugeOffset_Pa = 100000.0;
 //! Seconds per minute, from the speed inputs (1/min) to the solver (1/s).
 constexpr double kSecondsPerMinute = 60.0;
 
-double si(QDoubleSpinBoxUnits *box) { return box->valueSI(); }
+double si(QDoubleSpinBoxUnits* box)
+{
+    return box->valueSI();
+}
 
 //! The value of a spin box, or 0 when it is not enabled relative to its parent.
-double si_when_enabled(QDoubleSpinBoxUnits *box) { return enabled_to_parent(box) ? si(box) : 0.0; }
+double si_when_enabled(QDoubleSpinBoxUnits* box)
+{
+    return enabled_to_parent(box) ? si(box) : 0.0;
+}
 
 } // namespace
 
-CSolverCycle MainWindowForms::systemType() const { return window_.current_system_type(); }
+CSolverCycle MainWindowForms::systemType() const
+{
+    return window_.current_system_type();
+}
 
 ORVEK::Units::unit_systems MainWindowForms::unitSystem() const
 {
@@ -46,7 +55,7 @@ QString MainWindowForms::stagePrefix(CSolverStage stage) const
 gd::CSolverCycleInputs MainWindowForms::cycleInputs() const
 {
     gd::CSolverCycleInputs settings = default_cycle_inputs();
-    const Ui_MainWindow &ui = *window_.ui;
+    const Ui_MainWindow& ui = *window_.ui;
 
     settings.TeLT = si(ui.doubleSpinBox_Tevap_lt);
     settings.TeMT = si(ui.doubleSpinBox_Tevap_mt);
@@ -65,8 +74,8 @@ gd::CSolverCycleInputs MainWindowForms::cycleInputs() const
     // The limits are entered as gauge pressures with a safety margin.
     settings.PMaxReceiver =
         si(ui.doubleSpinBox_pmax_flashtank) - si(ui.doubleSpinBox_pmax_flashtank_delta) + kGaugeOffset_Pa;
-    settings.PMaxGasCooler = si(ui.doubleSpinBox_pmax_gas_cooler) -
-                             si(ui.doubleSpinBox_pmax_gas_cooler_delta) + kGaugeOffset_Pa;
+    settings.PMaxGasCooler =
+        si(ui.doubleSpinBox_pmax_gas_cooler) - si(ui.doubleSpinBox_pmax_gas_cooler_delta) + kGaugeOffset_Pa;
     settings.T_sc_min = si(ui.doubleSpinBox_gas_cooler_Tmin_sub);
     settings.T_sc_max = si(ui.doubleSpinBox_gas_cooler_Tmax_sub);
     settings.T_tc_min = si(ui.doubleSpinBox_gas_cooler_Tmin);
@@ -82,8 +91,7 @@ gd::CSolverCycleInputs MainWindowForms::cycleInputs() const
     settings.CU_VarSpeedMt = si(ui.doubleSpinBox_cu_special_comp_speed_mt) / kSecondsPerMinute;
     settings.CU_FixedSpeedMt = ui.checkBox_cu_special_mt_use_fixed_speed->isChecked() ? 1 : 0;
 
-    const bool unit_conditions =
-        enabled_to_parent(ui.groupbox_cu_cond) && visible_to_parent(ui.groupbox_cu_cond);
+    const bool unit_conditions = enabled_to_parent(ui.groupbox_cu_cond) && visible_to_parent(ui.groupbox_cu_cond);
     settings.TMtHrOut = si_when_enabled(ui.doubleSpinBox_heat_reclaim);
     if (unit_conditions)
         settings.TMtHrOut = si_when_enabled(ui.doubleSpinBox_cu_special_heat_reclaim);
@@ -122,7 +130,7 @@ FormLoads MainWindowForms::loads() const
 
 SeasonalLoadInputs MainWindowForms::seasonalLoads() const
 {
-    const Ui_MainWindow &ui = *window_.ui;
+    const Ui_MainWindow& ui = *window_.ui;
     SeasonalLoadInputs in;
     in.Tdesign_K = si(ui.doubleSpinBox_Tambient);
     in.Tlimit_K = si(ui.doubleSpinBox_seasonal_day_load_limit);
@@ -137,22 +145,34 @@ SeasonalLoadInputs MainWindowForms::seasonalLoads() const
     return in;
 }
 
-int MainWindowForms::locationIndex() const { return window_.ui->comboBox_seasonal->currentIndex(); }
+int MainWindowForms::locationIndex() const
+{
+    return window_.ui->comboBox_seasonal->currentIndex();
+}
 
-std::map<CSolverStage, CompressorTableWidget *> MainWindowForms::stageTables() const
+std::map<CSolverStage, CompressorTableWidget*> MainWindowForms::stageTables() const
 {
     return window_.compressorTables;
 }
 
-bool MainWindowForms::seasonalBlocked() const { return window_.seasonalBlocked; }
+bool MainWindowForms::seasonalBlocked() const
+{
+    return window_.seasonalBlocked;
+}
 
-QMainWindowStates *MainWindowForms::states() const { return window_.states; }
+QMainWindowStates* MainWindowForms::states() const
+{
+    return window_.states;
+}
 
-QProgressBar *MainWindowForms::progressBar() const { return window_.ui->progressBar_system; }
+QProgressBar* MainWindowForms::progressBar() const
+{
+    return window_.ui->progressBar_system;
+}
 
 SeasonalCharts MainWindowForms::seasonalCharts() const
 {
-    const Ui_MainWindow &ui = *window_.ui;
+    const Ui_MainWindow& ui = *window_.ui;
     SeasonalCharts charts;
     charts.hours = ui.widget_seasonal_plot_top_left;
     charts.demand = ui.widget_seasonal_plot_top_right;
@@ -164,16 +184,21 @@ SeasonalCharts MainWindowForms::seasonalCharts() const
     return charts;
 }
 
-QWidget *MainWindowForms::pageRoot() const { return &window_; }
-
-void MainWindowForms::resetUnitFields(QWidget *page) { QMainWindowUtilities::resetUnitFields(page); }
-
-StateWidgets state_widgets(MainWindow &window)
+QWidget* MainWindowForms::pageRoot() const
 {
-    const Ui_MainWindow &ui = *window.ui;
+    return &window_;
+}
+
+void MainWindowForms::resetUnitFields(QWidget* page)
+{
+    QMainWindowUtilities::resetUnitFields(page);
+}
+
+StateWidgets state_widgets(MainWindow& window)
+{
+    const Ui_MainWindow& ui = *window.ui;
     StateWidgets widgets;
-    widgets.inputAreas = {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
-                          ui.tab_compressor_selection};
+    widgets.inputAreas = {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input, ui.tab_compressor_selection};
     widgets.seasonalWidgets = {ui.groupBox_seasonal_location};
     widgets.actionsMenu = ui.menuActions;
     widgets.menuBar = ui.menubar;
@@ -187,14 +212,12 @@ StateWidgets state_widgets(MainWindow &window)
     return widgets;
 }
 
-FamilyMenuBoxes family_menu_boxes(MainWindow &window)
+FamilyMenuBoxes family_menu_boxes(MainWindow& window)
 {
-    const Ui_MainWindow &ui = *window.ui;
+    const Ui_MainWindow& ui = *window.ui;
     FamilyMenuBoxes boxes;
     const QPointer<MainWindow> form(&window);
-    boxes.systemType = [form] {
-        return form.isNull() ? static_cast<CSolverCycle>(0) : form->current_system_type();
-    };
+    boxes.systemType = [form] { return form.isNull() ? static_cast<CSolverCycle>(0) : form->current_system_type(); };
     boxes.lt = ui.comboBox_compressor_lt;
     boxes.mt = ui.comboBox_compressor_mt;
     boxes.ac = ui.comboBox_compressor_ac;

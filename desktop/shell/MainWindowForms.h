@@ -12,11 +12,10 @@
 
 class MainWindow;
 
-class MainWindowForms : public CalculatorForm, public ResultPageForm
-{
+class MainWindowForms : public CalculatorForm, public ResultPageForm {
 public:
     //! `window` must outlive this object and have its form set up.
-    explicit MainWindowForms(MainWindow &window) : window_(window) {}
+    explicit MainWindowForms(MainWindow& window) : window_(window) {}
 
     // Read by both.
     CSolverCycle systemType() const override;
@@ -29,22 +28,22 @@ public:
     FormLoads loads() const override;
     SeasonalLoadInputs seasonalLoads() const override;
     int locationIndex() const override;
-    std::map<CSolverStage, CompressorTableWidget *> stageTables() const override;
+    std::map<CSolverStage, CompressorTableWidget*> stageTables() const override;
     bool seasonalBlocked() const override;
-    QMainWindowStates *states() const override;
-    QProgressBar *progressBar() const override;
+    QMainWindowStates* states() const override;
+    QProgressBar* progressBar() const override;
     SeasonalCharts seasonalCharts() const override;
 
     // The result pages'.
-    QWidget *pageRoot() const override;
-    void resetUnitFields(QWidget *page) override;
+    QWidget* pageRoot() const override;
+    void resetUnitFields(QWidget* page) override;
 
 private:
-    MainWindow &window_;
+    MainWindow& window_;
 };
 
 //! The main window's parts the application state enables and labels.
-StateWidgets state_widgets(MainWindow &window);
+StateWidgets state_widgets(MainWindow& window);
 
 //! The main window's family menus and its configuration.
-FamilyMenuBoxes family_menu_boxes(MainWindow &window);
+FamilyMenuBoxes family_menu_boxes(MainWindow& window);

@@ -10,10 +10,10 @@
 
 namespace glacimo::desktop {
 
-void connectMainWindowWidgets(MainWindow &window, ResultHooks &hooks)
+void connectMainWindowWidgets(MainWindow& window, ResultHooks& hooks)
 {
     const QPointer<MainWindow> form(&window);
-    const auto test = [form](bool (*predicate)(MainWindow &)) {
+    const auto test = [form](bool (*predicate)(MainWindow&)) {
         return [form, predicate] { return !form.isNull() && predicate(*form); };
     };
     hooks.hasAcLoad = test(form_has_ac_load);
@@ -21,11 +21,11 @@ void connectMainWindowWidgets(MainWindow &window, ResultHooks &hooks)
     hooks.hasLtLoad = test(form_has_lt_load);
     hooks.hasMtLoad = test(form_has_mt_load);
     hooks.isTavrinQviSystem = [form] {
-        return !form.isNull() && (form->current_system_type() == TAVRIN_QVI_ECO ||
-                                  form->current_system_type() == TAVRIN_QVI_FLASHTANK);
+        return !form.isNull() &&
+               (form->current_system_type() == TAVRIN_QVI_ECO || form->current_system_type() == TAVRIN_QVI_FLASHTANK);
     };
     hooks.compressorTables.clear();
-    for (const auto &[stage, widget] : window.compressorTables) {
+    for (const auto& [stage, widget] : window.compressorTables) {
         if (widget == nullptr)
             continue;
         // The window owns the tables; a table gone is skipped, never touched.
@@ -67,7 +67,7 @@ void connectMainWindowWidgets(MainWindow &window, ResultHooks &hooks)
         hooks.compressorTables[stage] = port;
     }
     const QPointer<PlotThermoWidgetBooster> diagram(window.form<HpDiagramForm>().tab_hp_diagram);
-    hooks.updateDiagramPoints = [diagram](const CSolverCyclePoints &points) {
+    hooks.updateDiagramPoints = [diagram](const CSolverCyclePoints& points) {
         if (!diagram.isNull())
             diagram->update_points(points);
     };

@@ -12,6 +12,6 @@ namespace glacimo::desktop {
 //! Fills the load tests from the form, `hooks.compressorTables` from
 //! `MainWindow::compressorTables` and the diagram hooks from `tab_hp_diagram`;
 //! the element lists are left as they are.
-void connectMainWindowWidgets(MainWindow &window, ResultHooks &hooks);
+void connectMainWindowWidgets(MainWindow& window, ResultHooks& hooks);
 
 } // namespace glacimo::desktop

@@ -30,7 +30,7 @@ const std::string r744 = "R744";
 //! vapour; its pressure stays this far below it.
 constexpr double flash_tank_critical_margin_Pa = 1e5;
 
-void connect_value(QDoubleSpinBox *box, MainWindow *window, void (MainWindow::*slot)())
+void connect_value(QDoubleSpinBox* box, MainWindow* window, void (MainWindow::*slot)())
 {
     QObject::connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), window, slot);
 }
@@ -40,8 +40,8 @@ void connect_value(QDoubleSpinBox *box, MainWindow *window, void (MainWindow::*s
 void MainWindow::connect_input_pages()
 {
     for (int page = 0; page < ui->tabWidget_input->count(); ++page) {
-        QWidget *widget = ui->tabWidget_input->widget(page);
-        for (QDoubleSpinBox *box : widget->findChildren<QDoubleSpinBox *>()) {
+        QWidget* widget = ui->tabWidget_input->widget(page);
+        for (QDoubleSpinBox* box : widget->findChildren<QDoubleSpinBox*>()) {
             const QString name = box->objectName();
             if (name.startsWith(QLatin1String("doubleSpinBox_comp_cap")) ||
                 name.startsWith(QLatin1String("doubleSpinBox_capacity")) ||
@@ -52,27 +52,26 @@ void MainWindow::connect_input_pages()
             else
                 connect_value(box, this, &MainWindow::_emit_system_setting_changed);
         }
-        for (QRadioButton *button : widget->findChildren<QRadioButton *>())
+        for (QRadioButton* button : widget->findChildren<QRadioButton*>())
             connect(button, &QRadioButton::toggled, this, &MainWindow::_emit_system_setting_changed);
-        for (QCheckBox *box : widget->findChildren<QCheckBox *>())
+        for (QCheckBox* box : widget->findChildren<QCheckBox*>())
             connect(box, &QCheckBox::stateChanged, this, &MainWindow::_emit_system_setting_changed);
     }
 }
 
 void MainWindow::connect_inputs()
 {
-    Ui_MainWindow &f = *ui;
-    for (QDoubleSpinBox *box :
-         {f.doubleSpinBox_capacity_lt, f.doubleSpinBox_capacity_mt, f.doubleSpinBox_capacity_ac,
-          f.doubleSpinBox_Tevap_lt, f.doubleSpinBox_Tevap_mt, f.doubleSpinBox_Tevap_ac,
-          f.doubleSpinBox_dTsup_lt, f.doubleSpinBox_dTsup_mt, f.doubleSpinBox_dTsup_ac,
-          f.doubleSpinBox_comp_flash_lt, f.doubleSpinBox_comp_flash_mt})
+    Ui_MainWindow& f = *ui;
+    for (QDoubleSpinBox* box : {f.doubleSpinBox_capacity_lt, f.doubleSpinBox_capacity_mt, f.doubleSpinBox_capacity_ac,
+                                f.doubleSpinBox_Tevap_lt, f.doubleSpinBox_Tevap_mt, f.doubleSpinBox_Tevap_ac,
+                                f.doubleSpinBox_dTsup_lt, f.doubleSpinBox_dTsup_mt, f.doubleSpinBox_dTsup_ac,
+                                f.doubleSpinBox_comp_flash_lt, f.doubleSpinBox_comp_flash_mt})
         connect_value(box, this, &MainWindow::_evap_settings_changed);
-    for (QDoubleSpinBox *box : {f.doubleSpinBox_Tambient, f.doubleSpinBox_gas_cooler_dT_sc,
-                                f.doubleSpinBox_gas_cooler_dT_tc, f.doubleSpinBox_gas_cooler_Tmax_sub,
-                                f.doubleSpinBox_gas_cooler_Tmin})
+    for (QDoubleSpinBox* box :
+         {f.doubleSpinBox_Tambient, f.doubleSpinBox_gas_cooler_dT_sc, f.doubleSpinBox_gas_cooler_dT_tc,
+          f.doubleSpinBox_gas_cooler_Tmax_sub, f.doubleSpinBox_gas_cooler_Tmin})
         connect_value(box, this, &MainWindow::_update_T_limits);
-    for (QDoubleSpinBox *box :
+    for (QDoubleSpinBox* box :
          {f.doubleSpinBox_heat_reclaim, f.doubleSpinBox_lt_subcooler, f.doubleSpinBox_lt_desuperheat,
           f.doubleSpinBox_cu_special_comp_speed_lt, f.doubleSpinBox_cu_special_comp_speed_mt,
           f.doubleSpinBox_cu_special_heat_reclaim, f.doubleSpinBox_cu_special_gas_cooler_p_fixed,
@@ -82,38 +81,35 @@ void MainWindow::connect_inputs()
             &MainWindow::_emit_system_setting_changed);
     // The stage tables follow the pressure and capacity-ratio limits; the
     // pressure limits reach them before the change is announced.
-    for (QDoubleSpinBox *box :
+    for (QDoubleSpinBox* box :
          {f.doubleSpinBox_pmax_gas_cooler, f.doubleSpinBox_pmax_mt_suction, f.doubleSpinBox_pmax_lt_suction}) {
         connect_value(box, this, &MainWindow::apply_stage_pressure_limits);
         connect_value(box, this, &MainWindow::_emit_system_setting_changed);
     }
-    for (QDoubleSpinBox *box : {f.doubleSpinBox_comp_cap_high_error, f.doubleSpinBox_comp_cap_low_error,
+    for (QDoubleSpinBox* box : {f.doubleSpinBox_comp_cap_high_error, f.doubleSpinBox_comp_cap_low_error,
                                 f.doubleSpinBox_comp_cap_high_warning, f.doubleSpinBox_comp_cap_low_warning})
         connect_value(box, this, &MainWindow::apply_capacity_ratio_limits);
 
-    connect(f.doubleSpinBox_Pintermediate, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            [this] {
-                update_intermediate_temperature();
-                _evap_settings_changed();
-                emit system_setting_changed();
-            });
-    connect(f.doubleSpinBox_pmax_flashtank, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
-            this, [this] {
-                if (ui->doubleSpinBox_pmax_mt_suction->isEnabled())
-                    emit system_setting_changed();
-                else
-                    ui->doubleSpinBox_pmax_mt_suction->setValueSI(
-                        ui->doubleSpinBox_pmax_flashtank->valueSI());
-            });
+    connect(f.doubleSpinBox_Pintermediate, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] {
+        update_intermediate_temperature();
+        _evap_settings_changed();
+        emit system_setting_changed();
+    });
+    connect(f.doubleSpinBox_pmax_flashtank, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] {
+        if (ui->doubleSpinBox_pmax_mt_suction->isEnabled())
+            emit system_setting_changed();
+        else
+            ui->doubleSpinBox_pmax_mt_suction->setValueSI(ui->doubleSpinBox_pmax_flashtank->valueSI());
+    });
     // A check box that switches its partner field on (announcing the change)
     // and off; the MT suction limit then follows the flash-tank limit again.
-    const std::pair<QCheckBox *, QDoubleSpinBox *> partners[] = {
+    const std::pair<QCheckBox*, QDoubleSpinBox*> partners[] = {
         {f.checkBox_mt_suction, f.doubleSpinBox_pmax_mt_suction},
         {f.checkBox_heat_reclaim, f.doubleSpinBox_heat_reclaim},
         {f.checkBox_cu_special_heat_reclaim, f.doubleSpinBox_cu_special_heat_reclaim},
         {f.checkBox_cu_special_gas_cooler_p_fixed, f.doubleSpinBox_cu_special_gas_cooler_p_fixed}};
-    for (const auto &[check, partner] : partners) {
-        QDoubleSpinBox *box = partner;
+    for (const auto& [check, partner] : partners) {
+        QDoubleSpinBox* box = partner;
         connect(check, &QCheckBox::stateChanged, this, [this, box](int state) {
             if (state == Qt::Checked) {
                 if (!box->isEnabled()) {
@@ -125,18 +121,17 @@ void MainWindow::connect_inputs()
             } else {
                 box->setEnabled(false);
                 if (box == ui->doubleSpinBox_pmax_mt_suction)
-                    ui->doubleSpinBox_pmax_mt_suction->setValueSI(
-                        ui->doubleSpinBox_pmax_flashtank->valueSI());
+                    ui->doubleSpinBox_pmax_mt_suction->setValueSI(ui->doubleSpinBox_pmax_flashtank->valueSI());
             }
         });
     }
-    connect(f.doubleSpinBox_comp_cap_high_warning, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
-            this, [this](double value) {
+    connect(f.doubleSpinBox_comp_cap_high_warning, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            [this](double value) {
                 ui->doubleSpinBox_comp_cap_high_error->setMinimum(value);
                 emit selection_setting_changed();
             });
-    connect(f.doubleSpinBox_comp_cap_low_warning, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
-            this, [this](double value) {
+    connect(f.doubleSpinBox_comp_cap_low_warning, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            [this](double value) {
                 ui->doubleSpinBox_comp_cap_low_error->setMaximum(value);
                 emit selection_setting_changed();
             });
@@ -145,17 +140,13 @@ void MainWindow::connect_inputs()
         if (calculator != nullptr)
             emit calculator->seasonalPending();
     };
-    for (QDoubleSpinBox *box :
-         {static_cast<QDoubleSpinBox *>(f.doubleSpinBox_seasonal_day_load_limit),
-          static_cast<QDoubleSpinBox *>(f.doubleSpinBox_seasonal_night_load)})
+    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(f.doubleSpinBox_seasonal_day_load_limit),
+                                static_cast<QDoubleSpinBox*>(f.doubleSpinBox_seasonal_night_load)})
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, seasonal_pending);
-    connect(f.doubleSpinBox_seasonal_electricity_price, &QDoubleSpinBox::textChanged, this,
-            seasonal_pending);
-    connect(f.lineEdit_seasonal_electricity_price, &QLineEdit::textChanged, this,
-            [this](const QString &text) {
-                ui->doubleSpinBox_seasonal_electricity_price->setSuffix(
-                    QStringLiteral(" %1/kWh").arg(text));
-            });
+    connect(f.doubleSpinBox_seasonal_electricity_price, &QDoubleSpinBox::textChanged, this, seasonal_pending);
+    connect(f.lineEdit_seasonal_electricity_price, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ui->doubleSpinBox_seasonal_electricity_price->setSuffix(QStringLiteral(" %1/kWh").arg(text));
+    });
     connect(f.comboBox_seasonal, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MainWindow::seasonal_setting_changed);
 }
@@ -175,7 +166,7 @@ void MainWindow::update_intermediate_temperature()
     ui->doubleSpinBox_Tintermediate->setValueSI(T_K);
 }
 
-bool MainWindow::mt_pressure_limits(double &suction_Pa, double &discharge_Pa) const
+bool MainWindow::mt_pressure_limits(double& suction_Pa, double& discharge_Pa) const
 {
     const auto mt = compressorTables.find(CSOLVER_STAGE_MT);
     return mt != compressorTables.end() && mt->second != nullptr &&
@@ -186,16 +177,14 @@ void MainWindow::_update_p_limits()
 {
     if (designBlocked)
         return;
-    Ui_MainWindow &f = *ui;
+    Ui_MainWindow& f = *ui;
     f.doubleSpinBox_pmax_gas_cooler->setMaximumSI(25e6);
     f.doubleSpinBox_pmax_gas_cooler->setMinimumSI(7.3e6);
     f.doubleSpinBox_pmax_flashtank->setMaximumSI(9e6);
     f.doubleSpinBox_pmax_flashtank->setMinimumSI(2e6);
 
-    const double gc = f.doubleSpinBox_pmax_gas_cooler->valueSI() -
-                      f.doubleSpinBox_pmax_gas_cooler_delta->valueSI();
-    const double ft = f.doubleSpinBox_pmax_flashtank->valueSI() -
-                      f.doubleSpinBox_pmax_flashtank_delta->valueSI();
+    const double gc = f.doubleSpinBox_pmax_gas_cooler->valueSI() - f.doubleSpinBox_pmax_gas_cooler_delta->valueSI();
+    const double ft = f.doubleSpinBox_pmax_flashtank->valueSI() - f.doubleSpinBox_pmax_flashtank_delta->valueSI();
     // Without selected MT products there are no compressor limits: they
     // take no part in the minima.
     double suc = std::numeric_limits<double>::infinity();
@@ -206,8 +195,7 @@ void MainWindow::_update_p_limits()
     f.doubleSpinBox_pmax_mt_suction->setMaximumSI(ft);
     double intermediate_max = std::min(suc, ft) + 1e5;
     double pCrit = 0, TCrit = 0, vCrit = 0, pMin = 0, pMax = 0, TMin = 0, TMax = 0, TMinDew = 0;
-    if (glacimo::desktop::fluid_limits(r744, pCrit, TCrit, vCrit, pMin, pMax, TMin, TMax, TMinDew) &&
-        pCrit > 0)
+    if (glacimo::desktop::fluid_limits(r744, pCrit, TCrit, vCrit, pMin, pMax, TMin, TMax, TMinDew) && pCrit > 0)
         intermediate_max = std::min(intermediate_max, pCrit - flash_tank_critical_margin_Pa);
     // A flash-tank limit minus its margin (or an MT suction limit) below the
     // lowest flash-tank pressure leaves no range: the maximum then stays at
@@ -225,8 +213,7 @@ void MainWindow::_update_p_limits()
     } else {
         glacimo::shell::show_information(
             this, tr("Invalid Pressure Settings"),
-            tr("Maximum and minimum gas cooler pressure are very close to each other.") +
-                QStringLiteral(" ") +
+            tr("Maximum and minimum gas cooler pressure are very close to each other.") + QStringLiteral(" ") +
                 tr("Please review your inputs for maximum gas cooler pressure and flash tank "
                    "pressure."));
     }
@@ -234,15 +221,14 @@ void MainWindow::_update_p_limits()
 
 void MainWindow::_update_T_limits()
 {
-    Ui_MainWindow &f = *ui;
+    Ui_MainWindow& f = *ui;
     double pCrit = 0, TCrit = 0, vCrit = 0, pMin = 0, pMax = 0, TMin = 0, TMax = 0, TMinDew = 0;
     glacimo::desktop::fluid_limits(r744, pCrit, TCrit, vCrit, pMin, pMax, TMin, TMax, TMinDew);
     f.doubleSpinBox_gas_cooler_Tmax_sub->setMinimumSI(288.15);
     if (TCrit > 0)
         f.doubleSpinBox_gas_cooler_Tmin->setMaximumSI(TCrit);
 
-    const double d_sub =
-        f.doubleSpinBox_gas_cooler_dT_sc->valueSI() - f.doubleSpinBox_gas_cooler_dT_sub->valueSI();
+    const double d_sub = f.doubleSpinBox_gas_cooler_dT_sc->valueSI() - f.doubleSpinBox_gas_cooler_dT_sub->valueSI();
     const double d_tc = f.doubleSpinBox_gas_cooler_dT_tc->valueSI();
     const double T1 = f.doubleSpinBox_gas_cooler_Tmax_sub->valueSI();
     const double T2 = f.doubleSpinBox_gas_cooler_Tmin->valueSI();
@@ -256,20 +242,19 @@ void MainWindow::_update_T_limits()
                "each other.") +
                 QStringLiteral(" ") + tr("Please review your gas cooler control settings."));
     }
-    f.label_gas_cooler_Tout_value->setValueSI(glacimo::shell::gas_cooler_outlet_temperature_K(
-        f.doubleSpinBox_Tambient->valueSI(), T1, T2, d_sub, d_tc));
+    f.label_gas_cooler_Tout_value->setValueSI(
+        glacimo::shell::gas_cooler_outlet_temperature_K(f.doubleSpinBox_Tambient->valueSI(), T1, T2, d_sub, d_tc));
 }
 
 void MainWindow::_on_control_selection_changed()
 {
-    Ui_MainWindow &f = *ui;
+    Ui_MainWindow& f = *ui;
     bool changed = false;
     if (f.radioButton_ctrl_manHighP->isChecked())
         glacimo::shell::strategy_enable(f.doubleSpinBox_gas_cooler_p_fixed, changed);
     else
         glacimo::shell::strategy_disable(f.doubleSpinBox_gas_cooler_p_fixed, changed);
-    for (QWidget *widget :
-         {f.doubleSpinBox_Tambient, f.doubleSpinBox_capacity_mt, f.doubleSpinBox_capacity_ac}) {
+    for (QWidget* widget : {f.doubleSpinBox_Tambient, f.doubleSpinBox_capacity_mt, f.doubleSpinBox_capacity_ac}) {
         if (f.radioButton_ctrl_maxCap->isChecked())
             glacimo::shell::strategy_disable(widget, changed);
         else
@@ -281,12 +266,12 @@ void MainWindow::_on_control_selection_changed()
 
 void MainWindow::_on_compressor_selection_changed()
 {
-    if (auto *table = qobject_cast<CompressorTableWidget *>(sender()))
+    if (auto* table = qobject_cast<CompressorTableWidget*>(sender()))
         table->updateRatedValues();
     double suction_Pa = 0.0;
     double discharge_Pa = 0.0;
     if (mt_pressure_limits(suction_Pa, discharge_Pa)) {
-        QDoubleSpinBoxUnits *fixed = ui->doubleSpinBox_gas_cooler_p_fixed;
+        QDoubleSpinBoxUnits* fixed = ui->doubleSpinBox_gas_cooler_p_fixed;
         const double limit = std::min(fixed->maximumSI(), discharge_Pa + 1e5);
         const QSignalBlocker fixed_blocker(fixed);
         const QSignalBlocker label_blocker(ui->label_gas_cooler_p_fixed);
@@ -298,11 +283,11 @@ void MainWindow::_on_compressor_selection_changed()
 
 void MainWindow::_on_comboBox_seasonal_location_update()
 {
-    QComboBox *box = ui->comboBox_seasonal;
+    QComboBox* box = ui->comboBox_seasonal;
     {
         const QSignalBlocker blocker(box);
         box->clear();
-        for (const ClimateLocation &location : climate_table())
+        for (const ClimateLocation& location : climate_table())
             box->addItem(QString::fromLatin1(location.name.c_str()), location.row_index);
         box->setCurrentIndex(0);
     }

@@ -35,30 +35,27 @@ ThirdStage third_stage_of(CSolverCycle type)
 {
     switch (type) {
     case STANDARD_BOOSTER:
-    case TAVRIN_QVI_ECO:
-        return ThirdStage::AirConditioning;
-    case BOOSTER_PARALLEL:
-        return ThirdStage::ParallelCompression;
+    case TAVRIN_QVI_ECO: return ThirdStage::AirConditioning;
+    case BOOSTER_PARALLEL: return ThirdStage::ParallelCompression;
     case TAVRIN_QVI_FLASHTANK:
-    case COND_UNIT_QVI:
-        return ThirdStage::Absent;
+    case COND_UNIT_QVI: return ThirdStage::Absent;
     }
     return ThirdStage::None;
 }
 
-void set_enabled(std::initializer_list<QWidget *> widgets, bool enabled)
+void set_enabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {
-    for (QWidget *widget : widgets)
+    for (QWidget* widget : widgets)
         enabled ? layout_enable(widget) : layout_disable(widget);
 }
 
-void set_visible(std::initializer_list<QWidget *> widgets, bool visible)
+void set_visible(std::initializer_list<QWidget*> widgets, bool visible)
 {
-    for (QWidget *widget : widgets)
+    for (QWidget* widget : widgets)
         widget->setVisible(visible);
 }
 
-void set_tab_visible(QTabWidget *tabs, QWidget *page, bool visible)
+void set_tab_visible(QTabWidget* tabs, QWidget* page, bool visible)
 {
     const int index = tabs->indexOf(page);
     if (index >= 0)
@@ -68,16 +65,16 @@ void set_tab_visible(QTabWidget *tabs, QWidget *page, bool visible)
 //! The LT and MT tables go where the configuration shows them: beside the
 //! drawing on the condensing unit's Unit Selection page (whose compressor
 //! selection page is hidden), else on the compressor selection page.
-void place_stage_tables(Ui_MainWindow &f, bool cu)
+void place_stage_tables(Ui_MainWindow& f, bool cu)
 {
-    QWidget *lt = f.widget_compressor_selection_lt;
-    QWidget *mt = f.widget_compressor_selection_mt;
+    QWidget* lt = f.widget_compressor_selection_lt;
+    QWidget* mt = f.widget_compressor_selection_mt;
     const QString name = QStringLiteral("widget_unit_selection_tables");
-    auto *column = f.tab_unit_selection->findChild<QWidget *>(name);
+    auto* column = f.tab_unit_selection->findChild<QWidget*>(name);
     if (column == nullptr) {
         column = new QWidget(f.tab_unit_selection);
         column->setObjectName(name);
-        auto *layout = new QVBoxLayout(column);
+        auto* layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 0, 0);
         f.horizontalLayout_3->insertWidget(1, column, 1);
     }
@@ -93,7 +90,7 @@ void place_stage_tables(Ui_MainWindow &f, bool cu)
 
 } // namespace
 
-void MainWindow::_on_system_type_changed(QAction *action)
+void MainWindow::_on_system_type_changed(QAction* action)
 {
     if (action == nullptr)
         return;
@@ -135,17 +132,16 @@ void MainWindow::_on_system_type_changed(CSolverCycle systemType)
 
 void MainWindow::apply_configuration_texts(CSolverCycle systemType)
 {
-    Ui_MainWindow &f = *ui;
+    Ui_MainWindow& f = *ui;
     f.label_system_headline->setText(systemTypeName(systemType));
     const QString rating_note =
         tr("Tabulated values for displacement and capacity are calculated at rating conditions.");
-    for (const auto &[stage, table] : compressorTables)
+    for (const auto& [stage, table] : compressorTables)
         table->setStatus(rating_note);
     f.widget_compressor_selection_lt->setHeadline(tr("LT Compressor Selection"));
     f.widget_compressor_selection_mt->setHeadline(tr("MT Compressor Selection"));
     switch (third_stage_of(systemType)) {
-    case ThirdStage::None:
-        return;
+    case ThirdStage::None: return;
     case ThirdStage::AirConditioning:
         f.widget_compressor_selection_ac->setHeadline(tr("AC Compressor Selection"));
         f.groupBox_tab1_ac->setTitle(tr("Air Conditioning Settings (AC)"));
@@ -177,15 +173,15 @@ void MainWindow::apply_configuration_texts(CSolverCycle systemType)
 
 void MainWindow::apply_layout(CSolverCycle systemType)
 {
-    Ui_MainWindow &f = *ui;
+    Ui_MainWindow& f = *ui;
     const bool none = systemType == 0;
     const bool cu = systemType == COND_UNIT_QVI;
     apply_configuration_texts(systemType);
 
     // Page and actions.
-    f.stackedWidget->setCurrentWidget(none ? static_cast<QWidget *>(f.page_welcome) : f.page_main);
+    f.stackedWidget->setCurrentWidget(none ? static_cast<QWidget*>(f.page_welcome) : f.page_main);
     set_enabled({f.menuActions}, !none);
-    for (QAction *action : {f.actionNew, f.actionSave, f.actionCurrency, f.actionProjectDetails})
+    for (QAction* action : {f.actionNew, f.actionSave, f.actionCurrency, f.actionProjectDetails})
         none ? layout_disable(action) : layout_enable(action);
 
     // Tabs, selection action and status buttons.
@@ -215,26 +211,20 @@ void MainWindow::apply_layout(CSolverCycle systemType)
                         true);
         f.comboBox_compressor_ac->setCurrentIndex(0);
         if (present) {
-            f.doubleSpinBox_capacity_ac->setQuantity(ac ? ORVEK::Units::THERMAL_POWER
-                                                        : ORVEK::Units::VAPOUR_QUALITY);
+            f.doubleSpinBox_capacity_ac->setQuantity(ac ? ORVEK::Units::THERMAL_POWER : ORVEK::Units::VAPOUR_QUALITY);
             f.doubleSpinBox_capacity_ac->setValueSI(ac ? 0.0 : 1.0);
         }
         // The parallel compressor has no evaporator of its own: its
         // evaporator inputs are not shown at all.
         if (present) {
-            set_enabled({f.label_Tevap_ac, f.doubleSpinBox_Tevap_ac, f.label_dTsup_ac,
-                         f.doubleSpinBox_dTsup_ac},
-                        ac);
-            set_visible({f.label_Tevap_ac, f.doubleSpinBox_Tevap_ac, f.label_dTsup_ac,
-                         f.doubleSpinBox_dTsup_ac},
-                        ac);
+            set_enabled({f.label_Tevap_ac, f.doubleSpinBox_Tevap_ac, f.label_dTsup_ac, f.doubleSpinBox_dTsup_ac}, ac);
+            set_visible({f.label_Tevap_ac, f.doubleSpinBox_Tevap_ac, f.label_dTsup_ac, f.doubleSpinBox_dTsup_ac}, ac);
         }
         f.widget_compressor_selection_ac->setVisible(present);
         set_enabled({f.label_comp_flash_lt, f.doubleSpinBox_comp_flash_lt, f.label_comp_flash_mt,
                      f.doubleSpinBox_comp_flash_mt},
                     pc);
-        set_enabled({f.groupBox_summary_ac, f.label_summary_mdot_ac, f.label_res_summary_mdot_ac},
-                    present);
+        set_enabled({f.groupBox_summary_ac, f.label_summary_mdot_ac, f.label_res_summary_mdot_ac}, present);
     }
 
     // Condensing unit and intermediate pressure.
@@ -246,16 +236,15 @@ void MainWindow::apply_layout(CSolverCycle systemType)
     const bool intermediate_free = systemType != TAVRIN_QVI_FLASHTANK && !cu;
     set_enabled({f.label_Pintermediate, f.doubleSpinBox_Pintermediate}, intermediate_free);
     set_visible({f.label_Pintermediate, f.doubleSpinBox_Pintermediate, f.doubleSpinBox_Tintermediate,
-                 f.label_Tintermediate, f.label_seasonal_day_load_ac,
-                 f.doubleSpinBox_seasonal_day_load_ac},
+                 f.label_Tintermediate, f.label_seasonal_day_load_ac, f.doubleSpinBox_seasonal_day_load_ac},
                 !cu);
 
     // Heat reclaim, LT subcooler and desuperheater, economizer.
-    set_enabled({f.label_heat_reclaim, f.checkBox_heat_reclaim, f.label_lt_subcooler,
-                 f.doubleSpinBox_lt_subcooler, f.label_lt_desuperheat, f.doubleSpinBox_lt_desuperheat},
+    set_enabled({f.label_heat_reclaim, f.checkBox_heat_reclaim, f.label_lt_subcooler, f.doubleSpinBox_lt_subcooler,
+                 f.label_lt_desuperheat, f.doubleSpinBox_lt_desuperheat},
                 !none && !cu);
-    set_enabled({f.label_economizer_liquid, f.doubleSpinBox_economizer_liquid,
-                 f.label_economizer_superheat, f.doubleSpinBox_economizer_superheat},
+    set_enabled({f.label_economizer_liquid, f.doubleSpinBox_economizer_liquid, f.label_economizer_superheat,
+                 f.doubleSpinBox_economizer_superheat},
                 systemType == TAVRIN_QVI_ECO);
 
     // The heat-reclaim value follows its check box.
@@ -274,8 +263,7 @@ void MainWindow::apply_layout(CSolverCycle systemType)
 
     // Control strategy.
     if (!none && !cu) {
-        set_enabled({f.radioButton_ctrl_optCOP, f.radioButton_ctrl_manHighP, f.radioButton_ctrl_maxCap},
-                    true);
+        set_enabled({f.radioButton_ctrl_optCOP, f.radioButton_ctrl_manHighP, f.radioButton_ctrl_maxCap}, true);
         const bool tavrin = is_tavrin_qvi_system(systemType);
         set_enabled({f.radioButton_ctrl_optCOP_tavrin}, tavrin);
         (tavrin ? f.radioButton_ctrl_optCOP_tavrin : f.radioButton_ctrl_optCOP)->setChecked(true);
@@ -285,7 +273,7 @@ void MainWindow::apply_layout(CSolverCycle systemType)
     // A stage the configuration has no products for keeps its table off.
     if (quarryLib != nullptr) {
         const long kind = cu ? 1 : 0;
-        for (const auto &[stage, table] : compressorTables) {
+        for (const auto& [stage, table] : compressorTables) {
             long product_type = -1;
             if (!quarryLib->productTypeFor(stage, product_type))
                 table->setEnabled(false);

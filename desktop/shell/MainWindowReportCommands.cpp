@@ -21,8 +21,7 @@ namespace {
 //! cancelled dialog shows the record again: input the user cancelled never
 //! reaches it.
 template <typename Dialog, typename Record>
-bool edit_record(Dialog &dialog, Record &record, void (Dialog::*show)(const Record &),
-                 Record (Dialog::*fields)() const)
+bool edit_record(Dialog& dialog, Record& record, void (Dialog::*show)(const Record&), Record (Dialog::*fields)() const)
 {
     (dialog.*show)(record);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -35,18 +34,18 @@ bool edit_record(Dialog &dialog, Record &record, void (Dialog::*show)(const Reco
 
 } // namespace
 
-PrintPreviewWidget *MainWindow::report_page() const
+PrintPreviewWidget* MainWindow::report_page() const
 {
-    return qobject_cast<PrintPreviewWidget *>(ui->widget_print_preview);
+    return qobject_cast<PrintPreviewWidget*>(ui->widget_print_preview);
 }
 
 void MainWindow::connect_report_page()
 {
-    PrintPreviewWidget *page = report_page();
+    PrintPreviewWidget* page = report_page();
     if (page == nullptr)
         return;
     PrintPreviewWidget::connection link;
-    report_sources &sources = link.sources;
+    report_sources& sources = link.sources;
     sources.form = ReportForm(this);
     sources.system_type = [this] { return current_system_type(); };
     sources.unit_system = [this] { return current_unit_system(); };
@@ -60,11 +59,10 @@ void MainWindow::connect_report_page()
     };
     sources.has_ac_load = [this] { return form_has_ac_load(*this); };
     sources.has_parallel_compression = [this] { return form_has_parallel_compression(*this); };
-    sources.warn = [this](const QString &message) {
+    sources.warn = [this](const QString& message) {
         utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, message);
     };
-    link.calculation_actions = {ui->actionSelectCondensingUnit, ui->actionSeasonal,
-                                ui->actionCalculate};
+    link.calculation_actions = {ui->actionSelectCondensingUnit, ui->actionSeasonal, ui->actionCalculate};
     // The application state is made by the window's services; phases
     // reported before it exists change nothing.
     link.set_state = [this](int outer, int inner) {
@@ -74,7 +72,7 @@ void MainWindow::connect_report_page()
     };
     link.export_table = ui->tableWidget_export;
     link.export_action = ui->actionExportExcel;
-    link.file_problem = [this](const QString &message) { report_file_problem(QtCriticalMsg, message); };
+    link.file_problem = [this](const QString& message) { report_file_problem(QtCriticalMsg, message); };
     page->connect_report(link);
 
     // A report the command waits for is rebuilt when the batch it started
@@ -84,10 +82,8 @@ void MainWindow::connect_report_page()
                 &PrintPreviewWidget::onCalculationFinished);
         connect(calculator, &QMainWindowCalculator::calculationCanceled, page,
                 &PrintPreviewWidget::onCalculationCanceled);
-        connect(calculator, &QMainWindowCalculator::seasonalFinished, page,
-                &PrintPreviewWidget::onSeasonalFinished);
-        connect(calculator, &QMainWindowCalculator::seasonalCanceled, page,
-                &PrintPreviewWidget::onSeasonalCanceled);
+        connect(calculator, &QMainWindowCalculator::seasonalFinished, page, &PrintPreviewWidget::onSeasonalFinished);
+        connect(calculator, &QMainWindowCalculator::seasonalCanceled, page, &PrintPreviewWidget::onSeasonalCanceled);
     }
 }
 
@@ -100,10 +96,9 @@ void MainWindow::on_actionAbout_triggered(bool checked)
 void MainWindow::on_actionProjectDetails_triggered(bool checked)
 {
     (void)checked;
-    if (edit_record(projectInformationDialog, projectInfo,
-                    &DialogProjectInformation::setProjectInfo,
+    if (edit_record(projectInformationDialog, projectInfo, &DialogProjectInformation::setProjectInfo,
                     &DialogProjectInformation::projectInfo))
-        if (PrintPreviewWidget *page = report_page())
+        if (PrintPreviewWidget* page = report_page())
             emit page->previewPending();
 }
 
@@ -112,34 +107,34 @@ void MainWindow::on_actionUserDetails_triggered(bool checked)
     (void)checked;
     if (edit_record(userInformationDialog, userInfo, &DialogUserInformation::setUserInfo,
                     &DialogUserInformation::userInfo))
-        if (PrintPreviewWidget *page = report_page())
+        if (PrintPreviewWidget* page = report_page())
             emit page->previewPending();
 }
 
 void MainWindow::on_actionCreateReport_triggered(bool checked)
 {
     (void)checked;
-    if (PrintPreviewWidget *page = report_page())
+    if (PrintPreviewWidget* page = report_page())
         page->updateReportTriggered();
 }
 
 void MainWindow::on_actionExportPdf_triggered(bool checked)
 {
     (void)checked;
-    if (PrintPreviewWidget *page = report_page())
+    if (PrintPreviewWidget* page = report_page())
         page->saveReportTriggered();
 }
 
 void MainWindow::on_actionExportPrint_triggered(bool checked)
 {
     (void)checked;
-    if (PrintPreviewWidget *page = report_page())
+    if (PrintPreviewWidget* page = report_page())
         page->printReportTriggered();
 }
 
 void MainWindow::on_actionExportExcel_triggered(bool checked)
 {
     (void)checked;
-    if (PrintPreviewWidget *page = report_page())
+    if (PrintPreviewWidget* page = report_page())
         page->exportReportTriggered();
 }

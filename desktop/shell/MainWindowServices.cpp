@@ -27,13 +27,13 @@ namespace {
 
 //! The store's results in the form the system drawing reads (the same
 //! records, held in Qt maps).
-QSharedPointer<ProjectResultMap> drawing_results(const QSharedPointer<gd::ProjectResultMap> &store)
+QSharedPointer<ProjectResultMap> drawing_results(const QSharedPointer<gd::ProjectResultMap>& store)
 {
     auto drawing = QSharedPointer<ProjectResultMap>::create();
     if (store.isNull())
         return drawing;
-    for (const auto &[project, jobs] : *store)
-        for (const auto &[type, job] : jobs)
+    for (const auto& [project, jobs] : *store)
+        for (const auto& [type, job] : jobs)
             (*drawing)[project][type] = {job.inputs, job.products, job.outputs, job.points};
     return drawing;
 }
@@ -86,51 +86,45 @@ void MainWindow::connect_services()
                     drawing->onProjectsAvailable(drawing_results(map));
             });
 
-    using Message = bool (QMainWindowUtilities::*)(WENLO::calc_types, QtMsgType, QString, QWidget *);
-    using Messages =
-        bool (QMainWindowUtilities::*)(WENLO::calc_types, QtMsgType, QString, QVector<QWidget *>);
+    using Message = bool (QMainWindowUtilities::*)(WENLO::calc_types, QtMsgType, QString, QWidget*);
+    using Messages = bool (QMainWindowUtilities::*)(WENLO::calc_types, QtMsgType, QString, QVector<QWidget*>);
     const auto add_message = static_cast<Message>(&QMainWindowUtilities::addMessage);
     const auto add_messages = static_cast<Messages>(&QMainWindowUtilities::addMessage);
     connect(calculator,
-            QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
-                &QMainWindowCalculator::calculationMessage),
+            QOverload<WENLO::calc_types, QtMsgType, QString, QWidget*>::of(&QMainWindowCalculator::calculationMessage),
             utilities, add_message);
-    connect(results,
-            QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
-                &QMainWindowResults::resultMessage),
+    connect(results, QOverload<WENLO::calc_types, QtMsgType, QString, QWidget*>::of(&QMainWindowResults::resultMessage),
             utilities, add_message);
 
     qRegisterMetaType<QSharedPointer<gd::CycleResults>>("QSharedPointer<CycleResults>");
     qRegisterMetaType<QSharedPointer<gd::CycleResults>>();
-    connect(results, &QMainWindowResults::selectionCompleted, this,
-            &MainWindow::on_system_autoselection_changed, Qt::QueuedConnection);
+    connect(results, &QMainWindowResults::selectionCompleted, this, &MainWindow::on_system_autoselection_changed,
+            Qt::QueuedConnection);
     // A selection that chose nothing ends as canceled: no design is coming.
-    connect(results, &QMainWindowResults::selectionFailed, calculator,
-            &QMainWindowCalculator::emitSelectionCanceled, Qt::QueuedConnection);
+    connect(results, &QMainWindowResults::selectionFailed, calculator, &QMainWindowCalculator::emitSelectionCanceled,
+            Qt::QueuedConnection);
     connect(form<MessagesForm>().treeWidget_messages, &QTreeWidget::itemExpanded, utilities,
             &QMainWindowUtilities::update_tree_cols);
 
-    qRegisterMetaType<QVector<QWidget *>>("QVector<QWidget *>");
+    qRegisterMetaType<QVector<QWidget*>>("QVector<QWidget *>");
     connect(calculator,
-            QOverload<WENLO::calc_types, QtMsgType, QString, QVector<QWidget *>>::of(
+            QOverload<WENLO::calc_types, QtMsgType, QString, QVector<QWidget*>>::of(
                 &QMainWindowCalculator::calculationMessage),
             utilities, add_messages);
     connect(results,
-            QOverload<WENLO::calc_types, QtMsgType, QString, QVector<QWidget *>>::of(
-                &QMainWindowResults::resultMessage),
+            QOverload<WENLO::calc_types, QtMsgType, QString, QVector<QWidget*>>::of(&QMainWindowResults::resultMessage),
             utilities, add_messages);
-    connect(this, &MainWindow::main_window_resized, diagramController,
-            &SystemDiagramController::onMainWindowResized);
+    connect(this, &MainWindow::main_window_resized, diagramController, &SystemDiagramController::onMainWindowResized);
 }
 
 void MainWindow::set_up_diagram_axes()
 {
-    for (BasePlot *plot : form<HpDiagramForm>().tab_hp_diagram->findChildren<BasePlot *>())
+    for (BasePlot* plot : form<HpDiagramForm>().tab_hp_diagram->findChildren<BasePlot*>())
         plot->setAxisQuantities(ORVEK::Units::SPECIFIC_ENTHALPY, ORVEK::Units::PRESSURE);
     // All four seasonal charts run over the ambient temperature; without a
     // quantity per axis every value they convert would be NaN.
     using namespace ORVEK::Units;
-    const SeasonalForm &seasonal = form<SeasonalForm>();
+    const SeasonalForm& seasonal = form<SeasonalForm>();
     seasonal.widget_seasonal_plot_top_left->setAxisQuantities(TEMPERATURE, TIME_HOURS);
     seasonal.widget_seasonal_plot_top_right->setAxisQuantities(TEMPERATURE, THERMAL_ENERGY);
     seasonal.widget_seasonal_plot_bottom_left->setAxisQuantities(TEMPERATURE, NONE);
@@ -140,15 +134,15 @@ void MainWindow::set_up_diagram_axes()
 
 void MainWindow::set_axis_titles()
 {
-    for (BasePlot *plot : form<HpDiagramForm>().tab_hp_diagram->findChildren<BasePlot *>())
+    for (BasePlot* plot : form<HpDiagramForm>().tab_hp_diagram->findChildren<BasePlot*>())
         plot->setAxisLabels(tr("Specific Enthalpy", "x-axis property on hp-diagram"),
                             tr("Pressure", "y-axis property on hp-diagram"));
     const QString bins = tr("Ambient Temperature Bins", "x-axis property on diagram");
     const QString ambient = tr("Ambient Temperature", "x-axis property on diagram");
-    const SeasonalForm &seasonal = form<SeasonalForm>();
+    const SeasonalForm& seasonal = form<SeasonalForm>();
     seasonal.widget_seasonal_plot_top_left->setAxisLabels(bins, tr("Number of Hours", "y-axis property on diagram"));
-    seasonal.widget_seasonal_plot_top_right->setAxisLabels(
-        bins, tr("Total Cooling Demand", "y-axis property on diagram"));
+    seasonal.widget_seasonal_plot_top_right->setAxisLabels(bins,
+                                                           tr("Total Cooling Demand", "y-axis property on diagram"));
     seasonal.widget_seasonal_plot_bottom_left->setAxisLabels(
         ambient, tr("Coefficient of Performance - COP", "y-axis property on diagram"));
     seasonal.widget_seasonal_plot_bottom_right->setAxisLabels(

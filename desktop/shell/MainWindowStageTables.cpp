@@ -45,11 +45,11 @@ double evaporator_mass_flow_kgs(double Q_W, double Tevap_K, double superheat_K)
 void MainWindow::set_up_stage_tables()
 {
     compressorTables.clear();
-    const std::pair<CSolverStage, CompressorTableWidget *> stages[] = {
+    const std::pair<CSolverStage, CompressorTableWidget*> stages[] = {
         {CSOLVER_STAGE_LT, ui->widget_compressor_selection_lt},
         {CSOLVER_STAGE_MT, ui->widget_compressor_selection_mt},
         {CSOLVER_STAGE_IT, ui->widget_compressor_selection_ac}};
-    for (const auto &[stage, table] : stages) {
+    for (const auto& [stage, table] : stages) {
         table->setStage(stage);
         table->setEnabled(false);
         compressorTables.emplace(stage, table);
@@ -59,12 +59,11 @@ void MainWindow::set_up_stage_tables()
     // equal to the form's, which changes no field and so tells them nothing.
     apply_stage_pressure_limits();
     apply_capacity_ratio_limits();
-    for (const auto &[stage, table] : compressorTables) {
+    for (const auto& [stage, table] : compressorTables) {
         connect(table, &CompressorTableWidget::compressorSelectionChanged, this,
                 &MainWindow::_on_compressor_selection_changed);
         connect(table, &CompressorTableWidget::compressorSelectionMessage, utilities,
-                QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
-                    &QMainWindowUtilities::addMessage));
+                QOverload<WENLO::calc_types, QtMsgType, QString, QWidget*>::of(&QMainWindowUtilities::addMessage));
     }
     // The result pages read the selections and write the delivered and
     // available capacities through the tables just entered in the map.
@@ -78,7 +77,7 @@ void MainWindow::apply_stage_pressure_limits()
     const double gas_cooler_Pa = ui->doubleSpinBox_pmax_gas_cooler->valueSI();
     const double mt_suction_Pa = ui->doubleSpinBox_pmax_mt_suction->valueSI();
     const double lt_suction_Pa = ui->doubleSpinBox_pmax_lt_suction->valueSI();
-    for (const auto &[stage, table] : compressorTables) {
+    for (const auto& [stage, table] : compressorTables) {
         if (stage == CSOLVER_STAGE_LT)
             table->setPressureLimits(lt_suction_Pa, mt_suction_Pa);
         else
@@ -88,7 +87,7 @@ void MainWindow::apply_stage_pressure_limits()
 
 void MainWindow::apply_capacity_ratio_limits()
 {
-    for (const auto &[stage, table] : compressorTables) {
+    for (const auto& [stage, table] : compressorTables) {
         table->setCapacityLowWarningLimit(ui->doubleSpinBox_comp_cap_low_warning->valueSI());
         table->setCapacityLowErrorLimit(ui->doubleSpinBox_comp_cap_low_error->valueSI());
         table->setCapacityHighWarningLimit(ui->doubleSpinBox_comp_cap_high_warning->valueSI());
@@ -102,12 +101,12 @@ void MainWindow::_evap_settings_changed()
         const auto found = compressorTables.find(stage);
         return found == compressorTables.end() ? nullptr : found->second;
     };
-    CompressorTableWidget *lt = table(CSOLVER_STAGE_LT);
-    CompressorTableWidget *mt = table(CSOLVER_STAGE_MT);
-    CompressorTableWidget *it = table(CSOLVER_STAGE_IT);
+    CompressorTableWidget* lt = table(CSOLVER_STAGE_LT);
+    CompressorTableWidget* mt = table(CSOLVER_STAGE_MT);
+    CompressorTableWidget* it = table(CSOLVER_STAGE_IT);
     if (lt == nullptr || mt == nullptr || it == nullptr)
         return;
-    Ui_MainWindow &f = *ui;
+    Ui_MainWindow& f = *ui;
     const double Q_lt = f.doubleSpinBox_capacity_lt->valueSI();
     const double Q_mt = f.doubleSpinBox_capacity_mt->valueSI();
     const double Q_ac = f.doubleSpinBox_capacity_ac->valueSI();
@@ -121,21 +120,19 @@ void MainWindow::_evap_settings_changed()
     } else if (diagramController != nullptr && diagramController->hasParallelCompression()) {
         // The parallel compressor draws the flash gas of both evaporator
         // streams at the intermediate pressure.
-        const double m_lt = evaporator_mass_flow_kgs(Q_lt, f.doubleSpinBox_Tevap_lt->valueSI(),
-                                                     f.doubleSpinBox_dTsup_lt->valueSI());
-        const double m_mt = evaporator_mass_flow_kgs(Q_mt, f.doubleSpinBox_Tevap_mt->valueSI(),
-                                                     f.doubleSpinBox_dTsup_mt->valueSI());
+        const double m_lt =
+            evaporator_mass_flow_kgs(Q_lt, f.doubleSpinBox_Tevap_lt->valueSI(), f.doubleSpinBox_dTsup_lt->valueSI());
+        const double m_mt =
+            evaporator_mass_flow_kgs(Q_mt, f.doubleSpinBox_Tevap_mt->valueSI(), f.doubleSpinBox_dTsup_mt->valueSI());
         const double x_lt = f.doubleSpinBox_comp_flash_lt->valueSI();
         const double x_mt = f.doubleSpinBox_comp_flash_mt->valueSI();
         const double p_int_Pa = f.doubleSpinBox_Pintermediate->valueSI();
         FluidState suction;
         double volume_flow_m3s = -1.0;
         if (glacimo::desktop::fill_fluid_state_pT(
-                r744, p_int_Pa,
-                glacimo::desktop::dew_temperature(r744, p_int_Pa) + parallel_suction_superheat_K,
+                r744, p_int_Pa, glacimo::desktop::dew_temperature(r744, p_int_Pa) + parallel_suction_superheat_K,
                 suction))
-            volume_flow_m3s =
-                (x_mt * m_mt / (1.0 - x_mt) + x_lt * m_lt / (1.0 - x_lt)) * suction.v;
+            volume_flow_m3s = (x_mt * m_mt / (1.0 - x_mt) + x_lt * m_lt / (1.0 - x_lt)) * suction.v;
         it->setCapacityDemand(-1.0, false);
         it->setVolumeFlowDemand(std::isfinite(volume_flow_m3s) ? volume_flow_m3s : -1.0, false);
     } else {
@@ -144,12 +141,12 @@ void MainWindow::_evap_settings_changed()
     }
 }
 
-void MainWindow::load_compressor_family(CSolverStage stage, QComboBox *box)
+void MainWindow::load_compressor_family(CSolverStage stage, QComboBox* box)
 {
     const auto found = compressorTables.find(stage);
     if (found == compressorTables.end() || found->second == nullptr || quarryLib == nullptr)
         return;
-    CompressorTableWidget *table = found->second;
+    CompressorTableWidget* table = found->second;
     QVector<long> chosen;
     table->getProductIds(chosen);
     const int family = box->currentData(Qt::UserRole).toInt();

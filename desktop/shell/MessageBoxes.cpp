@@ -6,7 +6,7 @@ namespace glacimo::shell {
 
 namespace {
 
-MessageBoxHook &hook()
+MessageBoxHook& hook()
 {
     static MessageBoxHook installed;
     return installed;
@@ -19,7 +19,7 @@ void set_message_box_hook(MessageBoxHook new_hook)
     hook() = std::move(new_hook);
 }
 
-void show_information(QWidget *parent, const QString &title, const QString &text)
+void show_information(QWidget* parent, const QString& title, const QString& text)
 {
     if (hook()) {
         hook()(BoxKind::Information, title, text);
@@ -28,12 +28,12 @@ void show_information(QWidget *parent, const QString &title, const QString &text
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-bool ask_yes_no(QWidget *parent, const QString &title, const QString &text)
+bool ask_yes_no(QWidget* parent, const QString& title, const QString& text)
 {
     if (hook())
         return hook()(BoxKind::Question, title, text);
-    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::NoButton) == QMessageBox::Yes;
+    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) ==
+           QMessageBox::Yes;
 }
 
 } // namespace glacimo::shell

@@ -13,15 +13,15 @@ namespace glacimo::shell {
 enum class BoxKind { Information, Question };
 
 //! Answers a box: true for OK or Yes.
-using MessageBoxHook = std::function<bool(BoxKind kind, const QString &title, const QString &text)>;
+using MessageBoxHook = std::function<bool(BoxKind kind, const QString& title, const QString& text)>;
 
 //! Installs the hook (an empty one shows the boxes again).
 void set_message_box_hook(MessageBoxHook hook);
 
 //! An information box with the button OK.
-void show_information(QWidget *parent, const QString &title, const QString &text);
+void show_information(QWidget* parent, const QString& title, const QString& text);
 
 //! A warning box with Yes and No, no default button; true for Yes.
-bool ask_yes_no(QWidget *parent, const QString &title, const QString &text);
+bool ask_yes_no(QWidget* parent, const QString& title, const QString& text);
 
 } // namespace glacimo::shell

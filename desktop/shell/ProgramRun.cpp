@@ -32,7 +32,7 @@ void log_crash_handler_error()
 
 } // namespace
 
-int run_program(int argc, char **argv, const std::function<void(MainWindow &)> &shown)
+int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& shown)
 {
     apply_application_identity();
     if (crash_handler_install(crash_report_path(), crash_report_text().toUtf8()) != 0)
@@ -50,12 +50,11 @@ int run_program(int argc, char **argv, const std::function<void(MainWindow &)> &
     apply_application_identity();
 
     SplashPulse pulse;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QPixmap image = QPixmap(QStringLiteral(":/vantor_logo_splash.png"))
-                              .scaledToWidth(splash_width(screen ? std::optional<int>(
-                                                                       screen->geometry().width())
-                                                                 : std::nullopt),
-                                             Qt::SmoothTransformation);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap image =
+        QPixmap(QStringLiteral(":/vantor_logo_splash.png"))
+            .scaledToWidth(splash_width(screen ? std::optional<int>(screen->geometry().width()) : std::nullopt),
+                           Qt::SmoothTransformation);
     auto splash = std::make_unique<QSplashScreen>(image);
     splash->show();
     QCoreApplication::processEvents();
@@ -84,11 +83,10 @@ int run_program(int argc, char **argv, const std::function<void(MainWindow &)> &
         // session's state is written and the calculations are cancelled;
         // quitting also ends any dialog's event loop.
         TerminationSignals termination;
-        QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
-                         [&window](int) {
-                             window.close();
-                             QCoreApplication::quit();
-                         });
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &window, [&window](int) {
+            window.close();
+            QCoreApplication::quit();
+        });
         window.setWindowState(Qt::WindowMaximized);
         window.show();
         splash->finish(&window);

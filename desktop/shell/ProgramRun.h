@@ -17,6 +17,6 @@ constexpr int kPoolWaitAtExit_ms = 2500;
 //! Runs the program; its exit code. `shown` (when given) runs once the main
 //! window is shown, before the event loop starts: the program's own session
 //! tests drive the window through it.
-int run_program(int argc, char **argv, const std::function<void(MainWindow &)> &shown = {});
+int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& shown = {});
 
 } // namespace glacimo::shell

@@ -5,15 +5,13 @@
 
 #include <QtWidgets/QProxyStyle>
 
-class ProxyStyle : public QProxyStyle
-{
+class ProxyStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     using QProxyStyle::QProxyStyle;
     ~ProxyStyle() override;
 
-    int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
-                  const QWidget *widget = nullptr,
-                  QStyleHintReturn *returnData = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };

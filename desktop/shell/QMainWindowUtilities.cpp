@@ -30,28 +30,24 @@ struct MessageLevel {
 MessageLevel message_level(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg:
-        return {QMainWindowUtilities::tr("Debug"), 0, 12, QString()};
-    case QtWarningMsg:
-        return {QMainWindowUtilities::tr("Warning"), 2, 23, QStringLiteral("warning")};
+    case QtDebugMsg: return {QMainWindowUtilities::tr("Debug"), 0, 12, QString()};
+    case QtWarningMsg: return {QMainWindowUtilities::tr("Warning"), 2, 23, QStringLiteral("warning")};
     case QtCriticalMsg:
-    case QtFatalMsg:
-        return {QMainWindowUtilities::tr("Error"), 3, 24, QStringLiteral("error")};
-    case QtInfoMsg:
-        return {QMainWindowUtilities::tr("Info"), 1, 22, QString()};
+    case QtFatalMsg: return {QMainWindowUtilities::tr("Error"), 3, 24, QStringLiteral("error")};
+    case QtInfoMsg: return {QMainWindowUtilities::tr("Info"), 1, 22, QString()};
     }
     return {QStringLiteral("NULL"), 0, 12, QString()};
 }
 
 //! `stage` when `widget` is `container` or lies inside it; 0 otherwise.
-int stage_of_widget(const QWidget *widget, const QWidget *container, int stage)
+int stage_of_widget(const QWidget* widget, const QWidget* container, int stage)
 {
     if (widget == nullptr || container == nullptr)
         return 0;
     return (widget == container || container->isAncestorOf(widget)) ? stage : 0;
 }
 
-void mark_widget(QWidget *widget, const QString &validation)
+void mark_widget(QWidget* widget, const QString& validation)
 {
     widget->setProperty("validation", validation);
     widget->style()->unpolish(widget);
@@ -61,7 +57,7 @@ void mark_widget(QWidget *widget, const QString &validation)
 
 } // namespace
 
-QMainWindowUtilities::QMainWindowUtilities(MainWindow *window) : QObject(window), window_(window)
+QMainWindowUtilities::QMainWindowUtilities(MainWindow* window) : QObject(window), window_(window)
 {
     window_->ui->widget_show_msgs->setVisible(false);
     window_->ui->tableWidget_messages->setVisible(false);
@@ -71,10 +67,8 @@ QMainWindowUtilities::QMainWindowUtilities(MainWindow *window) : QObject(window)
 QString QMainWindowUtilities::getStagePrefix(CSolverStage stage) const
 {
     switch (stage) {
-    case CSOLVER_STAGE_LT:
-        return tr("LT stage");
-    case CSOLVER_STAGE_MT:
-        return tr("MT stage");
+    case CSOLVER_STAGE_LT: return tr("LT stage");
+    case CSOLVER_STAGE_MT: return tr("MT stage");
     case CSOLVER_STAGE_IT:
         if (form_has_ac_load(*window_))
             return tr("AC stage");
@@ -85,11 +79,11 @@ QString QMainWindowUtilities::getStagePrefix(CSolverStage stage) const
     return QString();
 }
 
-QString QMainWindowUtilities::getStagePrefix(const QWidget *related) const
+QString QMainWindowUtilities::getStagePrefix(const QWidget* related) const
 {
     if (related == nullptr)
         return QString();
-    const Ui_MainWindow &ui = *window_->ui;
+    const Ui_MainWindow& ui = *window_->ui;
     int stage = stage_of_widget(related, ui.widget_compressor_selection_lt, 1);
     if (stage == 0)
         stage = stage_of_widget(related, ui.widget_compressor_selection_mt, 2);
@@ -98,50 +92,48 @@ QString QMainWindowUtilities::getStagePrefix(const QWidget *related) const
     return stage == 0 ? QString() : getStagePrefix(static_cast<CSolverStage>(stage));
 }
 
-void QMainWindowUtilities::resetUnitFields(QWidget *parent)
+void QMainWindowUtilities::resetUnitFields(QWidget* parent)
 {
     const double no_value = std::numeric_limits<double>::quiet_NaN();
     // Each emptied field announces its change, and the reactions may rebuild
     // parts of the form: widgets gone by their turn are skipped.
-    for (const QPointer<QWidget> &child : tracked_descendants(parent)) {
+    for (const QPointer<QWidget>& child : tracked_descendants(parent)) {
         if (child.isNull())
             continue;
-        if (auto *unit_widget = dynamic_cast<VirtualUnitWidget *>(child.data()))
+        if (auto* unit_widget = dynamic_cast<VirtualUnitWidget*>(child.data()))
             unit_widget->setValueSI(no_value);
-        else if (auto *label = qobject_cast<QLabel *>(child);
-                   label != nullptr && label->objectName().startsWith(QLatin1String("label_res_")))
+        else if (auto* label = qobject_cast<QLabel*>(child);
+                 label != nullptr && label->objectName().startsWith(QLatin1String("label_res_")))
             label->clear();
     }
 }
 
-bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
-                                      QString message)
+bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message)
 {
-    Ui_MainWindow &ui = *window_->ui;
+    Ui_MainWindow& ui = *window_->ui;
     const MessageLevel level = message_level(message_type);
     worst_level_ = std::max(worst_level_, level.level);
     QColor colour;
     color_by_name(level.palette_index, &colour);
 
-    QTableWidget *table = ui.tableWidget_messages;
+    QTableWidget* table = ui.tableWidget_messages;
     const int row = table->rowCount();
     table->insertRow(row);
-    for (const auto &[column, text] : {std::pair{0, level.word}, std::pair{1, message}}) {
-        auto *item = new QTableWidgetItem(text);
+    for (const auto& [column, text] : {std::pair{0, level.word}, std::pair{1, message}}) {
+        auto* item = new QTableWidgetItem(text);
         item->setForeground(colour);
         table->setItem(row, column, item);
     }
 
-    const QString group_text =
-        clc_type == WENLO::NO_CALC_TYPE ? tr("General issues") : calcTypeText(clc_type);
-    QTreeWidget *tree = ui.treeWidget_messages;
-    QTreeWidgetItem *group = nullptr;
+    const QString group_text = clc_type == WENLO::NO_CALC_TYPE ? tr("General issues") : calcTypeText(clc_type);
+    QTreeWidget* tree = ui.treeWidget_messages;
+    QTreeWidgetItem* group = nullptr;
     for (int i = 0; i < tree->topLevelItemCount() && group == nullptr; ++i)
         if (tree->topLevelItem(i)->text(0).compare(group_text, Qt::CaseInsensitive) == 0)
             group = tree->topLevelItem(i);
     if (group == nullptr)
         group = new QTreeWidgetItem(tree, QStringList{group_text});
-    auto *child = new QTreeWidgetItem(group);
+    auto* child = new QTreeWidgetItem(group);
     child->setText(1, level.word);
     child->setData(1, Qt::UserRole, level.level);
     child->setText(2, message);
@@ -153,24 +145,24 @@ bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType mess
     return true;
 }
 
-bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
-                                      QString message, QWidget *related)
+bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
+                                      QWidget* related)
 {
     if (related == nullptr)
         return addMessage(clc_type, message_type, std::move(message));
-    return addMessage(clc_type, message_type, std::move(message), QVector<QWidget *>{related});
+    return addMessage(clc_type, message_type, std::move(message), QVector<QWidget*>{related});
 }
 
-bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type,
-                                      QString message, QVector<QWidget *> related)
+bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
+                                      QVector<QWidget*> related)
 {
     const QString validation = message_level(message_type).validation;
     QString prefix;
-    for (QWidget *widget : related) {
+    for (QWidget* widget : related) {
         if (widget == nullptr)
             continue;
         mark_widget(widget, validation);
-        for (QWidget *child : widget->findChildren<QWidget *>())
+        for (QWidget* child : widget->findChildren<QWidget*>())
             mark_widget(child, validation);
         prefix = getStagePrefix(widget);
     }
@@ -181,7 +173,7 @@ bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType mess
 
 bool QMainWindowUtilities::resetMessages()
 {
-    Ui_MainWindow &ui = *window_->ui;
+    Ui_MainWindow& ui = *window_->ui;
     ui.tableWidget_messages->clearContents();
     ui.tableWidget_messages->setRowCount(0);
     ui.treeWidget_messages->clear();
@@ -191,22 +183,21 @@ bool QMainWindowUtilities::resetMessages()
     // reason: every calculation that needs it fails for that reason.
     const std::shared_ptr<QuarryLib::Wrapper> client = QuarryLib::selection_client;
     if (client && !client->isValid())
-        addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg,
-                   tr("The compressor selection is not available: %1")
-                       .arg(QString::fromStdString(client->errorText())));
+        addMessage(
+            WENLO::NO_CALC_TYPE, QtWarningMsg,
+            tr("The compressor selection is not available: %1").arg(QString::fromStdString(client->errorText())));
     return true;
 }
 
 bool QMainWindowUtilities::update_message_tab_icon()
 {
-    static const char *const icons[] = {
+    static const char* const icons[] = {
         ":fatcow-hosting-icons-3.9.2/bullet_grey.png", ":fatcow-hosting-icons-3.9.2/bullet_green.png",
         ":fatcow-hosting-icons-3.9.2/bullet_orange.png", ":fatcow-hosting-icons-3.9.2/bullet_red.png"};
-    Ui_MainWindow &ui = *window_->ui;
+    Ui_MainWindow& ui = *window_->ui;
     const int index = ui.tabWidget_centre->indexOf(ui.tab_messages);
-    const QIcon icon = worst_level_ >= 0 && worst_level_ <= 3
-                           ? QIcon(QString::fromLatin1(icons[worst_level_]))
-                           : QIcon();
+    const QIcon icon =
+        worst_level_ >= 0 && worst_level_ <= 3 ? QIcon(QString::fromLatin1(icons[worst_level_])) : QIcon();
     if (index >= 0)
         ui.tabWidget_centre->setTabIcon(index, icon);
     update_tree_cols();
@@ -215,9 +206,9 @@ bool QMainWindowUtilities::update_message_tab_icon()
 
 bool QMainWindowUtilities::update_tree_icon()
 {
-    QTreeWidget *tree = window_->ui->treeWidget_messages;
+    QTreeWidget* tree = window_->ui->treeWidget_messages;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *group = tree->topLevelItem(i);
+        QTreeWidgetItem* group = tree->topLevelItem(i);
         int highest = 0;
         QBrush brush = group->foreground(0);
         for (int c = 0; c < group->childCount(); ++c) {
@@ -236,7 +227,7 @@ bool QMainWindowUtilities::update_tree_icon()
 
 bool QMainWindowUtilities::update_tree_cols()
 {
-    QTreeWidget *tree = window_->ui->treeWidget_messages;
+    QTreeWidget* tree = window_->ui->treeWidget_messages;
     for (int column = 0; column < tree->columnCount(); ++column)
         tree->resizeColumnToContents(column);
     return true;

@@ -23,12 +23,11 @@ struct project_read_issues;
 class QTableWidget;
 class QWidget;
 
-class QMainWindowUtilities : public QObject
-{
+class QMainWindowUtilities : public QObject {
     Q_OBJECT
 
 public:
-    explicit QMainWindowUtilities(MainWindow *window);
+    explicit QMainWindowUtilities(MainWindow* window);
 
     //! "LT stage", "MT stage"; for stage 3 "AC stage" while the form has an
     //! air-conditioning load, else "PC stage" while it has parallel
@@ -36,11 +35,11 @@ public:
     QString getStagePrefix(CSolverStage stage) const;
     //! The prefix of the stage whose compressor table holds `related`; empty
     //! outside the three tables or for no widget.
-    QString getStagePrefix(const QWidget *related) const;
+    QString getStagePrefix(const QWidget* related) const;
 
     //! Clears the results below `parent`: every unit-aware widget gets the SI
     //! value NaN, every other label named "label_res_..." an empty text.
-    static void resetUnitFields(QWidget *parent);
+    static void resetUnitFields(QWidget* parent);
 
     //! The worst message level since the last reset: 0 none or debug,
     //! 1 info, 2 warning, 3 error.
@@ -50,19 +49,17 @@ public slots:
     //! Fills the R744 saturation table in the unit system's display units;
     //! false for no table. Without the fluid's properties it keeps only its
     //! headers and files a warning.
-    bool update_saturation_table(QTableWidget *table, ORVEK::Units::unit_systems unit_system);
+    bool update_saturation_table(QTableWidget* table, ORVEK::Units::unit_systems unit_system);
 
     //! Files a message under its job type ("General issues" for
     //! NO_CALC_TYPE). Always true.
     bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message);
     //! As above; a message about a widget also marks the widget.
-    bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
-                    QWidget *related);
+    bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QWidget* related);
     //! Marks each widget (and its descendants) with the message's
     //! "validation" value and prefixes the text with the stage of the last
     //! one ("MT stage: ...").
-    bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
-                    QVector<QWidget *> related);
+    bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QVector<QWidget*> related);
     //! Empties the message list, the worst level and the tab icon (grey).
     bool resetMessages();
     //! The messages tab's icon for the worst level.
@@ -77,20 +74,20 @@ public slots:
     //! in user files). False for no object or a foreign file; a write that
     //! failed leaves the file unchanged and tells why in `reason`.
     bool readProjectSettings(std::shared_ptr<QSettings> settings);
-    bool writeProjectSettings(std::shared_ptr<QSettings> settings, QString *reason = nullptr);
+    bool writeProjectSettings(std::shared_ptr<QSettings> settings, QString* reason = nullptr);
     bool readUserSettings(std::shared_ptr<QSettings> settings);
-    bool writeUserSettings(std::shared_ptr<QSettings> settings, QString *reason = nullptr);
+    bool writeUserSettings(std::shared_ptr<QSettings> settings, QString* reason = nullptr);
 
     //! Opens a project file the user chose: every input starts from its
     //! factory value and takes the file's value where it is usable. False,
     //! with the window unchanged, when the file is refused; `issues` tells
     //! why, or which values the file could not give.
-    bool openProjectFile(const QString &path, project_read_issues *issues);
+    bool openProjectFile(const QString& path, project_read_issues* issues);
     //! Saves the project to a file the user chose, replacing it whole; false
     //! with `reason` when it could not be written (the file is then unchanged).
-    bool saveProjectFile(const QString &path, QString *reason);
+    bool saveProjectFile(const QString& path, QString* reason);
 
 private:
-    MainWindow *window_;
+    MainWindow* window_;
     int worst_level_ = 0;
 };

@@ -19,9 +19,9 @@ using ::user_settings;
 
 //! The name a save dialog proposes for a project: its name, or "project"
 //! when it has none, with ".wenlo".
-QString proposed_project_file_name(const QString &project_name);
+QString proposed_project_file_name(const QString& project_name);
 //! `path` with ".wenlo" appended unless it ends with it (in any case), so
 //! the file shows under the Open dialog's filter.
-QString with_project_suffix(const QString &path);
+QString with_project_suffix(const QString& path);
 
 } // namespace glacimo::shell

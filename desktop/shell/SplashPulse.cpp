@@ -23,7 +23,7 @@ void SplashPulse::advance()
                     channel(base.blue(), target.blue()), 255);
 }
 
-void splash_pulse(SplashPulse &pulse)
+void splash_pulse(SplashPulse& pulse)
 {
     if (pulse.splash == nullptr || !pulse.splash->isVisible()) {
         if (pulse.timer != nullptr)

@@ -25,8 +25,8 @@ struct SplashPulse {
     QColor target{240, 240, 240};
     QColor colour{0, 75, 141};
     QString message;
-    QSplashScreen *splash = nullptr;
-    QTimer *timer = nullptr;
+    QSplashScreen* splash = nullptr;
+    QTimer* timer = nullptr;
 
     //! Moves the brightness one step and sets the colour: each channel is
     //! base + (target - base) * brightness / 255, truncated toward zero.
@@ -35,6 +35,6 @@ struct SplashPulse {
 
 //! One timer tick: stops the timer once the splash is hidden; otherwise
 //! advances the pulse and shows the message left-aligned in its colour.
-void splash_pulse(SplashPulse &pulse);
+void splash_pulse(SplashPulse& pulse);
 
 } // namespace glacimo::shell

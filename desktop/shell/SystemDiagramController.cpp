@@ -32,19 +32,19 @@ constexpr int kCompressorKind = 0;
 constexpr int kCondensingUnitKind = 1;
 
 //! An option input that is switched on and set.
-bool option_set(QDoubleSpinBoxUnits *input)
+bool option_set(QDoubleSpinBoxUnits* input)
 {
     return input->isEnabled() && input->displayValue() > kSetThreshold;
 }
 
 } // namespace
 
-SystemDiagramController::SystemDiagramController(QObject *parent)
-    : QObject(parent), mainWindow(qobject_cast<MainWindow *>(parent))
+SystemDiagramController::SystemDiagramController(QObject* parent)
+    : QObject(parent),
+      mainWindow(qobject_cast<MainWindow*>(parent))
 {
     if (mainWindow != nullptr) {
-        connect(mainWindow, &MainWindow::system_type_changed, this,
-                &SystemDiagramController::onSystemTypeChanged);
+        connect(mainWindow, &MainWindow::system_type_changed, this, &SystemDiagramController::onSystemTypeChanged);
         connect(mainWindow, &MainWindow::system_setting_changed, this,
                 &SystemDiagramController::onSystemSettingsChanged);
         connect(mainWindow, &MainWindow::system_results_changed, this,
@@ -52,7 +52,7 @@ SystemDiagramController::SystemDiagramController(QObject *parent)
         // The drawing follows its place, also where the place changes size
         // without the window doing so (a configuration chosen, a page shown).
         if (mainWindow->ui != nullptr)
-            for (QLabel *label : {mainWindow->ui->label_system_diagram, mainWindow->ui->label_image_condunit})
+            for (QLabel* label : {mainWindow->ui->label_system_diagram, mainWindow->ui->label_image_condunit})
                 label->installEventFilter(this);
     } else {
         qDebug() << "Could not set the reference to the main window, this is undefined behaviour.";
@@ -67,23 +67,18 @@ SystemDiagramController::SystemDiagramController(QObject *parent)
     qRegisterMetaType<CSolverCycle>("CSolverCycle");
     qRegisterMetaType<bool>("bool");
 
-    auto *worker = new SystemDiagramWorker();
+    auto* worker = new SystemDiagramWorker();
     worker->setCoalesceChanges(true);
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(this, &SystemDiagramController::systemTypeUpdated, worker,
-            &SystemDiagramWorker::updateSystemType);
-    connect(this, &SystemDiagramController::systemSettingsUpdated, worker,
-            &SystemDiagramWorker::updateSystemSettings);
-    connect(this, &SystemDiagramController::systemResultsUpdated, worker,
-            &SystemDiagramWorker::updateSystemResults);
+    connect(this, &SystemDiagramController::systemTypeUpdated, worker, &SystemDiagramWorker::updateSystemType);
+    connect(this, &SystemDiagramController::systemSettingsUpdated, worker, &SystemDiagramWorker::updateSystemSettings);
+    connect(this, &SystemDiagramController::systemResultsUpdated, worker, &SystemDiagramWorker::updateSystemResults);
     connect(this, &SystemDiagramController::sizeUpdated, worker, &SystemDiagramWorker::updateSize);
     connect(this, &SystemDiagramController::devicePixelRatioUpdated, worker,
             &SystemDiagramWorker::updateDevicePixelRatio);
-    connect(worker, &SystemDiagramWorker::screenImageReady, this,
-            &SystemDiagramController::onScreenImageReady);
-    connect(worker, &SystemDiagramWorker::highResImageReady, this,
-            &SystemDiagramController::onHighResImageReady);
+    connect(worker, &SystemDiagramWorker::screenImageReady, this, &SystemDiagramController::onScreenImageReady);
+    connect(worker, &SystemDiagramWorker::highResImageReady, this, &SystemDiagramController::onHighResImageReady);
     thread.start();
 }
 
@@ -98,16 +93,25 @@ CSolverCycle SystemDiagramController::systemType() const
     return mainWindow != nullptr ? mainWindow->current_system_type() : static_cast<CSolverCycle>(0);
 }
 
-bool SystemDiagramController::hasAcLoad() const { return form_has_ac_load(*mainWindow); }
+bool SystemDiagramController::hasAcLoad() const
+{
+    return form_has_ac_load(*mainWindow);
+}
 
 bool SystemDiagramController::hasParallelCompression() const
 {
     return form_has_parallel_compression(*mainWindow);
 }
 
-bool SystemDiagramController::hasLtLoad() const { return form_has_lt_load(*mainWindow); }
+bool SystemDiagramController::hasLtLoad() const
+{
+    return form_has_lt_load(*mainWindow);
+}
 
-bool SystemDiagramController::hasMtLoad() const { return form_has_mt_load(*mainWindow); }
+bool SystemDiagramController::hasMtLoad() const
+{
+    return form_has_mt_load(*mainWindow);
+}
 
 bool SystemDiagramController::isTavrinQviSystem() const
 {
@@ -115,16 +119,16 @@ bool SystemDiagramController::isTavrinQviSystem() const
     return type == TAVRIN_QVI_ECO || type == TAVRIN_QVI_FLASHTANK;
 }
 
-void SystemDiagramController::appendUniqueId(SvgStringIds &ids, SvgElementId id)
+void SystemDiagramController::appendUniqueId(SvgStringIds& ids, SvgElementId id)
 {
     if (!ids.contains(id))
         ids.append(id);
 }
 
-bool SystemDiagramController::lookUp(const QString &name, SvgElementId &id)
+bool SystemDiagramController::lookUp(const QString& name, SvgElementId& id)
 {
     const std::string wanted = name.toStdString();
-    for (const auto &[key, entry] : svg_element_table()) {
+    for (const auto& [key, entry] : svg_element_table()) {
         if (entry.identifier == wanted) {
             if (key <= 0)
                 return false;
@@ -135,22 +139,22 @@ bool SystemDiagramController::lookUp(const QString &name, SvgElementId &id)
     return false;
 }
 
-bool SystemDiagramController::getOptionIds(SvgStringIds &ids) const
+bool SystemDiagramController::getOptionIds(SvgStringIds& ids) const
 {
     if (mainWindow == nullptr)
         return false;
-    const Ui_MainWindow &ui = *mainWindow->ui;
+    const Ui_MainWindow& ui = *mainWindow->ui;
     if (option_set(ui.doubleSpinBox_heat_reclaim))
         appendUniqueId(ids, SVG_HEAT_RECLAIM);
     // Exactly one of the two LT suction elements is always on.
-    appendUniqueId(ids, option_set(ui.doubleSpinBox_lt_subcooler) ? SVG_LT_SUCTION_INTHX
-                                                                  : SVG_LT_SUCTION_INTHX_COMPLETION);
+    appendUniqueId(ids,
+                   option_set(ui.doubleSpinBox_lt_subcooler) ? SVG_LT_SUCTION_INTHX : SVG_LT_SUCTION_INTHX_COMPLETION);
     if (option_set(ui.doubleSpinBox_lt_desuperheat))
         appendUniqueId(ids, SVG_LT_DISCHARGE_INTHX);
     return !ids.isEmpty();
 }
 
-bool SystemDiagramController::getSettingIds(SvgStringIds &ids) const
+bool SystemDiagramController::getSettingIds(SvgStringIds& ids) const
 {
     bool flag = false;
     if (mainWindow != nullptr) {
@@ -162,13 +166,13 @@ bool SystemDiagramController::getSettingIds(SvgStringIds &ids) const
     return flag && !ids.isEmpty();
 }
 
-bool SystemDiagramController::getCompressorIds(SvgStringIds &ids) const
+bool SystemDiagramController::getCompressorIds(SvgStringIds& ids) const
 {
     if (mainWindow == nullptr)
         return false;
-    const Ui_MainWindow &ui = *mainWindow->ui;
+    const Ui_MainWindow& ui = *mainWindow->ui;
     struct Stage {
-        CompressorTableWidget *table;
+        CompressorTableWidget* table;
         QString prefix;
     };
     std::vector<Stage> stages{{ui.widget_compressor_selection_lt, QStringLiteral("LT")},
@@ -181,8 +185,8 @@ bool SystemDiagramController::getCompressorIds(SvgStringIds &ids) const
     const CSolverCycle type = systemType();
     const int kind = type == COND_UNIT_QVI ? kCondensingUnitKind : kCompressorKind;
     const bool qvi = type == TAVRIN_QVI_ECO || type == TAVRIN_QVI_FLASHTANK;
-    QuarryLib::Wrapper *const client = QuarryLib::selection_client.get();
-    for (const Stage &stage : stages) {
+    QuarryLib::Wrapper* const client = QuarryLib::selection_client.get();
+    for (const Stage& stage : stages) {
         std::vector<long> products;
         if (!visible_to_parent(stage.table) || !enabled_to_parent(stage.table) ||
             !stage.table->getSelectedProductIds(products))
@@ -219,20 +223,18 @@ bool SystemDiagramController::getCompressorIds(SvgStringIds &ids) const
     return !ids.isEmpty();
 }
 
-bool SystemDiagramController::getResultIds(SvgStringIds &ids,
-                                           QSharedPointer<ProjectResultMap> resultMap) const
+bool SystemDiagramController::getResultIds(SvgStringIds& ids, QSharedPointer<ProjectResultMap> resultMap) const
 {
     if (resultMap.isNull())
         return false;
-    for (const auto &jobs : qAsConst(*resultMap)) {
-        for (const CycleResults &job : jobs) {
+    for (const auto& jobs : qAsConst(*resultMap)) {
+        for (const CycleResults& job : jobs) {
             const auto level = job.points.constFind(CSOLVER_LEVEL_WEIGHTED);
             if (level == job.points.constEnd())
                 continue;
             // A point beyond the level's list counts as NaN.
             const int index = CSOLVER_POINT_LIQUID_INJECTION;
-            const double mDot_kgs = index < level->points.size() ? level->points[index].mDot
-                                                                 : std::nan("");
+            const double mDot_kgs = index < level->points.size() ? level->points[index].mDot : std::nan("");
             if (std::fabs(mDot_kgs) > kSetThreshold)
                 appendUniqueId(ids, SVG_LIQUID_INJECTION);
         }
@@ -269,14 +271,13 @@ void SystemDiagramController::onMainWindowResized()
 {
     if (mainWindow == nullptr)
         return;
-    const Ui_MainWindow &ui = *mainWindow->ui;
-    const QLabel *label =
-        systemType() == COND_UNIT_QVI ? ui.label_image_condunit : ui.label_system_diagram;
+    const Ui_MainWindow& ui = *mainWindow->ui;
+    const QLabel* label = systemType() == COND_UNIT_QVI ? ui.label_image_condunit : ui.label_system_diagram;
     const QSize size = label->size();
     emit sizeUpdated(QSize(size.width(), size.height() - 10));
 }
 
-bool SystemDiagramController::eventFilter(QObject *watched, QEvent *event)
+bool SystemDiagramController::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && mainWindow != nullptr && mainWindow->ui != nullptr &&
         watched == (systemType() == COND_UNIT_QVI ? mainWindow->ui->label_image_condunit
@@ -292,8 +293,8 @@ void SystemDiagramController::onScreenImageReady(QImage image)
         return;
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(image.devicePixelRatio());
-    const Ui_MainWindow &ui = *mainWindow->ui;
-    for (QLabel *label : {ui.label_system_diagram, ui.label_image_condunit}) {
+    const Ui_MainWindow& ui = *mainWindow->ui;
+    for (QLabel* label : {ui.label_system_diagram, ui.label_image_condunit}) {
         label->setPixmap(pixmap);
         label->setMinimumSize(1, 1);
         label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);

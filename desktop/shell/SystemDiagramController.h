@@ -18,13 +18,12 @@
 
 class MainWindow;
 
-class SystemDiagramController : public QObject
-{
+class SystemDiagramController : public QObject {
     Q_OBJECT
 
 public:
     //! Parent: the main window, whose form it reads and whose changes it follows.
-    explicit SystemDiagramController(QObject *parent);
+    explicit SystemDiagramController(QObject* parent);
     ~SystemDiagramController() override;
 
     //! The third capacity input holds an AC load (a power above zero).
@@ -39,12 +38,12 @@ public:
 
     //! Appends heat reclaim, LT suction subcooler (or its completion) and LT
     //! desuperheater; false without a main window, else whether the list holds any.
-    bool getOptionIds(SvgStringIds &ids) const;
+    bool getOptionIds(SvgStringIds& ids) const;
     //! Appends "Liquid Injection" when some job injects liquid; false for no map.
-    bool getResultIds(SvgStringIds &ids, QSharedPointer<ProjectResultMap> resultMap) const;
-    bool getSettingIds(SvgStringIds &ids) const;
-    bool getCompressorIds(SvgStringIds &ids) const;
-    static void appendUniqueId(SvgStringIds &ids, SvgElementId id);
+    bool getResultIds(SvgStringIds& ids, QSharedPointer<ProjectResultMap> resultMap) const;
+    bool getSettingIds(SvgStringIds& ids) const;
+    bool getCompressorIds(SvgStringIds& ids) const;
+    static void appendUniqueId(SvgStringIds& ids, SvgElementId id);
 
     QImage screenImage;
     //! The last high-resolution image; read by the report.
@@ -68,13 +67,13 @@ public slots:
 
 protected:
     //! A resize of the shown drawing's label sizes the drawing anew.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     //! The element named `name`, when the drawing has one; else nothing.
-    static bool lookUp(const QString &name, SvgElementId &id);
+    static bool lookUp(const QString& name, SvgElementId& id);
     CSolverCycle systemType() const;
 
     QThread thread;
-    MainWindow *mainWindow;
+    MainWindow* mainWindow;
 };

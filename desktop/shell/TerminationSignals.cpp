@@ -37,7 +37,7 @@ extern "C" void on_termination_signal(int signal_number)
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     if (g_signal_socket.load() >= 0) {
         qDebug() << "Termination signals are handled already.";

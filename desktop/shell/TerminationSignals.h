@@ -14,18 +14,17 @@ class QSocketNotifier;
 
 namespace glacimo::shell {
 
-class TerminationSignals : public QObject
-{
+class TerminationSignals : public QObject {
     Q_OBJECT
 
 public:
     //! Installs the handlers for SIGTERM and SIGINT; only one object may exist
     //! at a time, since a signal handler can only reach a process-wide pipe.
-    explicit TerminationSignals(QObject *parent = nullptr);
+    explicit TerminationSignals(QObject* parent = nullptr);
     //! Restores the default actions and closes the socket pair.
     ~TerminationSignals() override;
-    TerminationSignals(const TerminationSignals &) = delete;
-    TerminationSignals &operator=(const TerminationSignals &) = delete;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
 
     //! False when the socket pair or a handler could not be set up (the
     //! signals then keep their default action).

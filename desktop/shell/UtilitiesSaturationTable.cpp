@@ -4,10 +4,8 @@
 
 #include "shell/services/SaturationTable.h"
 
-bool QMainWindowUtilities::update_saturation_table(QTableWidget *table,
-                                                   ORVEK::Units::unit_systems unit_system)
+bool QMainWindowUtilities::update_saturation_table(QTableWidget* table, ORVEK::Units::unit_systems unit_system)
 {
-    return ::update_saturation_table(table, unit_system, [this](const QString &message) {
-        addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, message);
-    });
+    return ::update_saturation_table(
+        table, unit_system, [this](const QString& message) { addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, message); });
 }

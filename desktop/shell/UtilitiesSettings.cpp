@@ -11,13 +11,13 @@
 
 namespace {
 
-CompressorTableWidget *stage_table(const MainWindow &window, CSolverStage stage)
+CompressorTableWidget* stage_table(const MainWindow& window, CSolverStage stage)
 {
     const auto table = window.compressorTables.find(stage);
     return table != window.compressorTables.end() ? table->second : nullptr;
 }
 
-settings_window settings_target(MainWindow *window)
+settings_window settings_target(MainWindow* window)
 {
     settings_window target;
     target.window = window;
@@ -28,12 +28,12 @@ settings_window settings_target(MainWindow *window)
     target.current_unit_system = [window] { return window->current_unit_system(); };
     target.product_ids = [window](CSolverStage stage) {
         QVector<long> ids;
-        if (const CompressorTableWidget *table = stage_table(*window, stage))
+        if (const CompressorTableWidget* table = stage_table(*window, stage))
             table->getProductIds(ids);
         return ids;
     };
-    target.set_product_ids = [window](CSolverStage stage, const QVector<long> &ids) {
-        CompressorTableWidget *table = stage_table(*window, stage);
+    target.set_product_ids = [window](CSolverStage stage, const QVector<long>& ids) {
+        CompressorTableWidget* table = stage_table(*window, stage);
         return table != nullptr ? table->setProductIds(ids) : ids.isEmpty();
     };
     target.defaults = glacimo::shell::project_default_settings();
@@ -50,23 +50,21 @@ settings_window settings_target(MainWindow *window)
     // drew nothing: the seasonal page is set pending again, which draws the
     // load profile of the city now shown (unless the caller still blocks it).
     target.inputs_applied = [window] { window->_emit_seasonal_setting_changed(); };
-    target.project_info_read = [window](const ProjectInfo &info) {
+    target.project_info_read = [window](const ProjectInfo& info) {
         window->projectInformationDialog.setProjectInfo(info);
     };
-    target.user_info_read = [window](const UserInfo &info) {
-        window->userInformationDialog.setUserInfo(info);
-    };
+    target.user_info_read = [window](const UserInfo& info) { window->userInformationDialog.setUserInfo(info); };
     return target;
 }
 
 } // namespace
 
-bool QMainWindowUtilities::writeProjectSettings(std::shared_ptr<QSettings> settings, QString *reason)
+bool QMainWindowUtilities::writeProjectSettings(std::shared_ptr<QSettings> settings, QString* reason)
 {
     return write_project_settings(settings_target(window_), settings, reason);
 }
 
-bool QMainWindowUtilities::writeUserSettings(std::shared_ptr<QSettings> settings, QString *reason)
+bool QMainWindowUtilities::writeUserSettings(std::shared_ptr<QSettings> settings, QString* reason)
 {
     return write_user_settings(settings_target(window_), settings, reason);
 }
@@ -81,12 +79,12 @@ bool QMainWindowUtilities::readUserSettings(std::shared_ptr<QSettings> settings)
     return read_user_settings(settings_target(window_), settings);
 }
 
-bool QMainWindowUtilities::openProjectFile(const QString &path, project_read_issues *issues)
+bool QMainWindowUtilities::openProjectFile(const QString& path, project_read_issues* issues)
 {
     return read_project_settings(settings_target(window_), path, issues);
 }
 
-bool QMainWindowUtilities::saveProjectFile(const QString &path, QString *reason)
+bool QMainWindowUtilities::saveProjectFile(const QString& path, QString* reason)
 {
     return write_project_settings(settings_target(window_), path, reason);
 }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (!display_available(argc, argv)) {
         std::fputs(no_display_message(), stderr);

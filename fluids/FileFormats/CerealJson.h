@@ -15,8 +15,7 @@
 #endif
 
 #ifndef RAPIDJSON_PARSE_DEFAULT_FLAGS
-#define RAPIDJSON_PARSE_DEFAULT_FLAGS \
-    kParseFullPrecisionFlag | kParseNanAndInfFlag | kParseIterativeFlag
+#define RAPIDJSON_PARSE_DEFAULT_FLAGS kParseFullPrecisionFlag | kParseNanAndInfFlag | kParseIterativeFlag
 #endif
 
 #include <cereal/archives/json.hpp>
@@ -33,7 +32,8 @@ using JsonArchive = cereal::JSONInputArchive;
 //! the enclosing object.
 class JsonNode {
 public:
-    JsonNode(JsonArchive& archive, const char* name) : archive_(archive) {
+    JsonNode(JsonArchive& archive, const char* name) : archive_(archive)
+    {
         archive_.setNextName(name);
         archive_.startNode();
     }
@@ -49,7 +49,8 @@ private:
 //! integer (int, a number without fraction that fits 32 bits) or a flag.
 //! Throws for a missing key or a value of another kind.
 template <typename T>
-void read_value(JsonArchive& archive, const char* key, T& value) {
+void read_value(JsonArchive& archive, const char* key, T& value)
+{
     archive.setNextName(key);
     archive.loadValue(value);
 }

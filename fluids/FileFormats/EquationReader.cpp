@@ -21,7 +21,8 @@ constexpr Eigen::Index kSeriesLength = 5;
 //! Number of ideal-gas heat-capacity coefficients.
 constexpr Eigen::Index kHeatCapacityLength = 9;
 
-std::vector<double> read_number_array(JsonArchive& archive) {
+std::vector<double> read_number_array(JsonArchive& archive)
+{
     cereal::size_type count = 0;
     archive.loadSize(count);
     std::vector<double> values(static_cast<std::size_t>(count));
@@ -31,7 +32,8 @@ std::vector<double> read_number_array(JsonArchive& archive) {
     return values;
 }
 
-void load_property_part(JsonArchive& archive, PropertyEquation& equation) {
+void load_property_part(JsonArchive& archive, PropertyEquation& equation)
+{
     read_value(archive, "data_source", equation.data_source);
     read_value(archive, "data_version", equation.data_version);
     read_value(archive, "reference", equation.reference);
@@ -55,7 +57,8 @@ void load_property_part(JsonArchive& archive, PropertyEquation& equation) {
 }
 
 template <typename F>
-void load_transform(JsonArchive& archive, LogFunc<F>& equation) {
+void load_transform(JsonArchive& archive, LogFunc<F>& equation)
+{
     read_value(archive, "log_x", equation.log_x);
     read_value(archive, "log_y", equation.log_y);
     read_value(archive, "log_z", equation.log_z);
@@ -64,7 +67,8 @@ void load_transform(JsonArchive& archive, LogFunc<F>& equation) {
     read_value(archive, "nrm_z", equation.nrm_z);
 }
 
-VaprixEquationPtr load_polynomial(JsonArchive& archive) {
+VaprixEquationPtr load_polynomial(JsonArchive& archive)
+{
     auto equation = std::make_shared<Polynomial>();
     load_property_part(archive, *equation);
     load_transform(archive, *equation);
@@ -86,11 +90,11 @@ VaprixEquationPtr load_polynomial(JsonArchive& archive) {
 
 //! The fixed-size form of an untransformed Chebyshev equation of one of the
 //! four fixed shapes, else empty.
-VaprixEquationPtr fixed_size_form(const Chebyshev& equation) {
-    const bool untransformed = !equation.log_x && !equation.log_y && !equation.log_z &&
-                               is_close(equation.nrm_x, 1.0, kDoubleEpsilon) &&
-                               is_close(equation.nrm_y, 1.0, kDoubleEpsilon) &&
-                               is_close(equation.nrm_z, 1.0, kDoubleEpsilon);
+VaprixEquationPtr fixed_size_form(const Chebyshev& equation)
+{
+    const bool untransformed =
+        !equation.log_x && !equation.log_y && !equation.log_z && is_close(equation.nrm_x, 1.0, kDoubleEpsilon) &&
+        is_close(equation.nrm_y, 1.0, kDoubleEpsilon) && is_close(equation.nrm_z, 1.0, kDoubleEpsilon);
     if (!untransformed || !equation.function) {
         return nullptr;
     }
@@ -110,7 +114,8 @@ VaprixEquationPtr fixed_size_form(const Chebyshev& equation) {
     return nullptr;
 }
 
-VaprixEquationPtr load_chebyshev(JsonArchive& archive) {
+VaprixEquationPtr load_chebyshev(JsonArchive& archive)
+{
     auto equation = std::make_shared<Chebyshev>();
     load_property_part(archive, *equation);
     load_transform(archive, *equation);
@@ -142,15 +147,15 @@ VaprixEquationPtr load_chebyshev(JsonArchive& archive) {
 }
 
 //! Reads the five-value series `key`; fewer values are an error of the slot.
-MartinHouEquation::Series load_series(JsonArchive& archive, const char* key) {
+MartinHouEquation::Series load_series(JsonArchive& archive, const char* key)
+{
     Eigen::MatrixXd m;
     {
         JsonNode node(archive, key);
         load_matrix(archive, m);
     }
     if (m.size() < kSeriesLength) {
-        throw std::runtime_error(std::string("Martin-Hou series \"") + key +
-                                 "\" holds fewer than five values");
+        throw std::runtime_error(std::string("Martin-Hou series \"") + key + "\" holds fewer than five values");
     }
     MartinHouEquation::Series series;
     for (Eigen::Index i = 0; i < kSeriesLength; ++i) {
@@ -159,7 +164,8 @@ MartinHouEquation::Series load_series(JsonArchive& archive, const char* key) {
     return series;
 }
 
-VaprixEquationPtr load_martin_hou(JsonArchive& archive) {
+VaprixEquationPtr load_martin_hou(JsonArchive& archive)
+{
     auto equation = std::make_shared<MartinHouEquation>();
     load_property_part(archive, *equation);
     equation->A = load_series(archive, "A");
@@ -186,7 +192,8 @@ VaprixEquationPtr load_martin_hou(JsonArchive& archive) {
 
 } // namespace
 
-void load_matrix(JsonArchive& archive, Eigen::MatrixXd& matrix) {
+void load_matrix(JsonArchive& archive, Eigen::MatrixXd& matrix)
+{
     int unused_rows = 0;
     int unused_cols = 0;
     read_value(archive, "rows", unused_rows);
@@ -219,7 +226,8 @@ void load_matrix(JsonArchive& archive, Eigen::MatrixXd& matrix) {
     }
 }
 
-void load_base_fluid(JsonArchive& archive, BaseFluid& fluid) {
+void load_base_fluid(JsonArchive& archive, BaseFluid& fluid)
+{
     read_value(archive, "name", fluid.name);
     {
         JsonNode node(archive, "components");
@@ -240,8 +248,8 @@ void load_base_fluid(JsonArchive& archive, BaseFluid& fluid) {
     read_value(archive, "v_crit", fluid.v_crit);
 }
 
-std::pair<VaprixEquationPtr, bool> load_equation_slot(JsonArchive& archive,
-                                                      const std::string& name) {
+std::pair<VaprixEquationPtr, bool> load_equation_slot(JsonArchive& archive, const std::string& name)
+{
     int kind = UNKNOWN_EQUATION_TYPE;
     read_value(archive, (name + "_type").c_str(), kind);
     if (kind != POLYNOMIAL_EQUATION && kind != CHEBYSHEV_EQUATION && kind != MARTIN_HOU_EOS) {

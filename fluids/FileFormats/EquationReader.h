@@ -26,7 +26,6 @@ void load_base_fluid(JsonArchive& archive, BaseFluid& fluid);
 //! 26 x 1, 11 x 11, 16 x 16 or 21 x 21 coefficients is returned in its
 //! fixed-size form. Any other kind: empty equation and false. Throws for a
 //! missing key or a value of the wrong kind.
-std::pair<VaprixEquationPtr, bool> load_equation_slot(JsonArchive& archive,
-                                                      const std::string& name);
+std::pair<VaprixEquationPtr, bool> load_equation_slot(JsonArchive& archive, const std::string& name);
 
 } // namespace VAPRIX

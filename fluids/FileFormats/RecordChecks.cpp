@@ -16,22 +16,24 @@ constexpr double kLineShares[] = {0.1, 0.5, 0.9};
 
 //! A limit the file did not give stays infinite; a given one must be a
 //! positive finite number.
-bool limit_valid(double value) {
+bool limit_valid(double value)
+{
     return std::isinf(value) ? value > 0.0 : (std::isfinite(value) && value > 0.0);
 }
 
-bool given(double value) {
+bool given(double value)
+{
     return std::isfinite(value);
 }
 
-std::string limits_fault(const Equations& r) {
+std::string limits_fault(const Equations& r)
+{
     const struct {
         const char* name;
         double low;
         double high;
-    } pairs[] = {{"temperature", r.T_min, r.T_max},
-                 {"pressure", r.p_min, r.p_max},
-                 {"specific volume", r.v_min, r.v_max}};
+    } pairs[] = {
+        {"temperature", r.T_min, r.T_max}, {"pressure", r.p_min, r.p_max}, {"specific volume", r.v_min, r.v_max}};
     for (const auto& pair : pairs) {
         if (!limit_valid(pair.low) || !limit_valid(pair.high)) {
             return fmt::format("a {} limit is not a positive number", pair.name);
@@ -48,18 +50,21 @@ std::string limits_fault(const Equations& r) {
     return {};
 }
 
-bool positive(double value) {
+bool positive(double value)
+{
     return std::isfinite(value) && value > 0.0;
 }
 
 //! The value of a boundary slot at T; NaN when it fails.
-double line_value(const VaprixEquationPtr& slot, double T) {
+double line_value(const VaprixEquationPtr& slot, double T)
+{
     double out = std::nan("");
     return slot->value(T, out) == noError ? out : std::nan("");
 }
 
 //! The value of a region slot at (T, v); NaN when it fails.
-double surface_value(const VaprixEquationPtr& slot, double T, double v) {
+double surface_value(const VaprixEquationPtr& slot, double T, double v)
+{
     double out = std::nan("");
     return slot->value(T, v, out) == noError ? out : std::nan("");
 }
@@ -68,10 +73,10 @@ double surface_value(const VaprixEquationPtr& slot, double T, double v) {
 //! line volume and pressure, the pressure rising with the temperature, a
 //! finite enthalpy, and the region's surface answering at the line volume
 //! with a positive pressure and a finite enthalpy.
-std::string side_fault(const char* side, const std::vector<double>& temperatures,
-                       const VaprixEquationPtr& line_v, const VaprixEquationPtr& line_p,
-                       const VaprixEquationPtr& line_h, const VaprixEquationPtr& surface_p,
-                       const VaprixEquationPtr& surface_h) {
+std::string side_fault(const char* side, const std::vector<double>& temperatures, const VaprixEquationPtr& line_v,
+                       const VaprixEquationPtr& line_p, const VaprixEquationPtr& line_h,
+                       const VaprixEquationPtr& surface_p, const VaprixEquationPtr& surface_h)
+{
     double previous_p = 0.0;
     for (const double T : temperatures) {
         const double v = line_v ? line_value(line_v, T) : std::nan("");
@@ -98,7 +103,8 @@ std::string side_fault(const char* side, const std::vector<double>& temperatures
     return {};
 }
 
-std::string lines_fault(const Equations& r) {
+std::string lines_fault(const Equations& r)
+{
     if (!r.fluid || !std::isfinite(r.fluid->T_crit)) {
         return {};
     }
@@ -118,8 +124,8 @@ std::string lines_fault(const Equations& r) {
             }
         }
     }
-    if (std::string fault = side_fault("bubble", temperatures, r.bnd_v_T_B, r.bnd_p_T_B, r.bnd_h_T_B,
-                                       r.p_Tv_L, r.h_Tv_L);
+    if (std::string fault =
+            side_fault("bubble", temperatures, r.bnd_v_T_B, r.bnd_p_T_B, r.bnd_h_T_B, r.p_Tv_L, r.h_Tv_L);
         !fault.empty()) {
         return fault;
     }
@@ -128,7 +134,8 @@ std::string lines_fault(const Equations& r) {
 
 } // namespace
 
-std::string record_fault(const Equations& record) {
+std::string record_fault(const Equations& record)
+{
     if (std::string fault = limits_fault(record); !fault.empty()) {
         return fault;
     }

@@ -19,7 +19,8 @@ static_assert(kDigestOffset + kDigestBytes < 128, "the checksum lies in the igno
 
 using Digest = std::array<std::uint8_t, kDigestBytes>;
 
-Digest sha256(const std::string& text) {
+Digest sha256(const std::string& text)
+{
     hash_state state{};
     Digest digest{};
     if (sha256_init(&state) != CRYPT_OK ||
@@ -33,7 +34,8 @@ Digest sha256(const std::string& text) {
 
 } // namespace
 
-void add_record_checksum(std::vector<std::uint8_t>& container, const std::string& record_text) {
+void add_record_checksum(std::vector<std::uint8_t>& container, const std::string& record_text)
+{
     if (container.size() < kDigestOffset + kDigestBytes) {
         throw std::invalid_argument("record checksum: the container has no room for the field");
     }
@@ -42,16 +44,15 @@ void add_record_checksum(std::vector<std::uint8_t>& container, const std::string
     std::copy(digest.begin(), digest.end(), container.begin() + kDigestOffset);
 }
 
-RecordChecksum check_record_checksum(const std::vector<std::uint8_t>& container,
-                                     const std::string& record_text) {
+RecordChecksum check_record_checksum(const std::vector<std::uint8_t>& container, const std::string& record_text)
+{
     if (container.size() < kDigestOffset + kDigestBytes ||
         !std::equal(kTag.begin(), kTag.end(), container.begin() + kTagOffset)) {
         return RecordChecksum::absent;
     }
     const Digest digest = sha256(record_text);
-    return std::equal(digest.begin(), digest.end(), container.begin() + kDigestOffset)
-               ? RecordChecksum::intact
-               : RecordChecksum::damaged;
+    return std::equal(digest.begin(), digest.end(), container.begin() + kDigestOffset) ? RecordChecksum::intact
+                                                                                       : RecordChecksum::damaged;
 }
 
 } // namespace VAPRIX

@@ -28,7 +28,6 @@ enum class RecordChecksum {
 void add_record_checksum(std::vector<std::uint8_t>& container, const std::string& record_text);
 
 //! Compares the checksum of `container` (the whole file) with `record_text`.
-RecordChecksum check_record_checksum(const std::vector<std::uint8_t>& container,
-                                     const std::string& record_text);
+RecordChecksum check_record_checksum(const std::vector<std::uint8_t>& container, const std::string& record_text);
 
 } // namespace VAPRIX

@@ -20,13 +20,15 @@ namespace {
 //! "use_twophase" flag.
 const std::vector<int> kTwophaseFlagVersion = {4, 9, 9};
 
-void load_texts(JsonArchive& archive, Equations& record) {
+void load_texts(JsonArchive& archive, Equations& record)
+{
     read_value(archive, "author", record.author);
     read_value(archive, "date", record.date);
     read_value(archive, "gui_version", record.gui_version);
 }
 
-void load_header(JsonArchive& archive, Equations& record, const std::vector<int>& version) {
+void load_header(JsonArchive& archive, Equations& record, const std::vector<int>& version)
+{
     auto fluid = std::make_shared<BaseFluid>();
     bool has_fluid = false;
     read_value(archive, "has_fluid", has_fluid);
@@ -70,7 +72,8 @@ void load_header(JsonArchive& archive, Equations& record, const std::vector<int>
 
 } // namespace
 
-std::vector<int> split_version(const std::string& version) {
+std::vector<int> split_version(const std::string& version)
+{
     std::istringstream in("." + version);
     std::vector<int> numbers;
     char separator = 0;
@@ -84,11 +87,13 @@ std::vector<int> split_version(const std::string& version) {
     return numbers;
 }
 
-bool version_less(const std::vector<int>& a, const std::vector<int>& b) {
+bool version_less(const std::vector<int>& a, const std::vector<int>& b)
+{
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 
-void load(JsonArchive& archive, Equations& record) {
+void load(JsonArchive& archive, Equations& record)
+{
     const Logger& logger = ensure_library_logger();
     record.clear();
     try {
@@ -100,8 +105,7 @@ void load(JsonArchive& archive, Equations& record) {
     try {
         load_header(archive, record, version);
     } catch (const std::exception&) {
-        VAPRIX_LOG_WARN(logger, "Could not load PropertyEquation objects for \"{}\".",
-                        "VAPRIX::Equations");
+        VAPRIX_LOG_WARN(logger, "Could not load PropertyEquation objects for \"{}\".", "VAPRIX::Equations");
     }
     // Copy the names first: storing an equation never changes the map, but
     // the loop must not depend on that.
@@ -120,15 +124,16 @@ void load(JsonArchive& archive, Equations& record) {
     }
 }
 
-EquationsPtr read_fluid_record(const std::string& json_text) {
+EquationsPtr read_fluid_record(const std::string& json_text)
+{
     // The archive accepts any document; check the outline first so that a
     // text that is not a fluid record fails as a whole.
     rapidjson::Document document;
     document.Parse(json_text.c_str(), json_text.size());
     if (document.HasParseError()) {
         throw std::runtime_error(std::string("fluid record is not valid JSON: ") +
-                                 rapidjson::GetParseError_En(document.GetParseError()) +
-                                 " at offset " + std::to_string(document.GetErrorOffset()));
+                                 rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
+                                 std::to_string(document.GetErrorOffset()));
     }
     if (!document.IsObject()) {
         throw std::runtime_error("fluid record: the document is not an object");

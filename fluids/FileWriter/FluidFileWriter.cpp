@@ -18,26 +18,29 @@ constexpr std::size_t kKeyBytes = 32;
 constexpr std::size_t kMaxKeyTextBytes = 512;
 constexpr std::size_t kSeparatorOffset = 128;
 
-int registered_cipher() {
+int registered_cipher()
+{
     if (register_cipher(&aes_desc) == -1) {
         throw std::runtime_error("fluid file writer: cannot register the block cipher");
     }
     return find_cipher("aes");
 }
 
-int registered_hash() {
+int registered_hash()
+{
     if (register_hash(&sha256_desc) == -1) {
         throw std::runtime_error("fluid file writer: cannot register the hash");
     }
     return find_hash("sha256");
 }
 
-std::array<std::uint8_t, kKeyBytes> derive_key(const std::string& key_text) {
+std::array<std::uint8_t, kKeyBytes> derive_key(const std::string& key_text)
+{
     std::array<std::uint8_t, kKeyBytes> key{};
     unsigned long key_length = key.size();
     const std::size_t used = std::min(key_text.size(), kMaxKeyTextBytes);
-    if (hash_memory(registered_hash(), reinterpret_cast<const unsigned char*>(key_text.data()),
-                    used, key.data(), &key_length) != CRYPT_OK ||
+    if (hash_memory(registered_hash(), reinterpret_cast<const unsigned char*>(key_text.data()), used, key.data(),
+                    &key_length) != CRYPT_OK ||
         key_length != kKeyBytes) {
         throw std::runtime_error("fluid file writer: cannot derive the key");
     }
@@ -45,7 +48,8 @@ std::array<std::uint8_t, kKeyBytes> derive_key(const std::string& key_text) {
 }
 
 //! Adds one to the counter block read as a little-endian 128-bit number.
-void increment_little_endian(InitialisationVector& counter) {
+void increment_little_endian(InitialisationVector& counter)
+{
     for (std::uint8_t& byte : counter) {
         byte = static_cast<std::uint8_t>(byte + 1);
         if (byte != 0) {
@@ -56,17 +60,17 @@ void increment_little_endian(InitialisationVector& counter) {
 
 } // namespace
 
-const std::string& configured_fluid_file_key() {
+const std::string& configured_fluid_file_key()
+{
     static const std::string key(kFluidFileKeyText);
     return key;
 }
 
-Bytes ctr_transform(const std::string& key_text, const InitialisationVector& iv,
-                    const Bytes& data) {
+Bytes ctr_transform(const std::string& key_text, const InitialisationVector& iv, const Bytes& data)
+{
     const std::array<std::uint8_t, kKeyBytes> key = derive_key(key_text);
     symmetric_ECB ecb{};
-    if (ecb_start(registered_cipher(), key.data(), static_cast<int>(key.size()), 0, &ecb) !=
-        CRYPT_OK) {
+    if (ecb_start(registered_cipher(), key.data(), static_cast<int>(key.size()), 0, &ecb) != CRYPT_OK) {
         throw std::runtime_error("fluid file writer: cannot start the block cipher");
     }
     Bytes out(data.size());
@@ -87,8 +91,8 @@ Bytes ctr_transform(const std::string& key_text, const InitialisationVector& iv,
     return out;
 }
 
-Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& iv,
-                      const std::string& plaintext) {
+Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& iv, const std::string& plaintext)
+{
     if (std::find(iv.begin(), iv.end(), 0) != iv.end()) {
         throw std::invalid_argument("fluid file writer: the initialisation vector holds a 0 byte");
     }
@@ -100,7 +104,8 @@ Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& i
     return file;
 }
 
-InitialisationVector make_initialisation_vector(std::uint64_t origin) {
+InitialisationVector make_initialisation_vector(std::uint64_t origin)
+{
     // SplitMix64 steps; a 0 byte is replaced so that the vector has no
     // delimiter inside it.
     InitialisationVector iv{};
@@ -119,7 +124,8 @@ InitialisationVector make_initialisation_vector(std::uint64_t origin) {
     return iv;
 }
 
-void write_file(const std::string& path, const Bytes& bytes) {
+void write_file(const std::string& path, const Bytes& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
@@ -127,10 +133,9 @@ void write_file(const std::string& path, const Bytes& bytes) {
     }
 }
 
-void write_fluid_file(const std::string& path, const std::string& record_json,
-                      std::uint64_t iv_origin) {
-    write_file(path, make_fluid_file(configured_fluid_file_key(),
-                                     make_initialisation_vector(iv_origin), record_json));
+void write_fluid_file(const std::string& path, const std::string& record_json, std::uint64_t iv_origin)
+{
+    write_file(path, make_fluid_file(configured_fluid_file_key(), make_initialisation_vector(iv_origin), record_json));
 }
 
 } // namespace ORVEK

@@ -28,13 +28,11 @@ const std::string& configured_fluid_file_key();
 //! Counter-mode transform of `data` with the key derived from `key_text`
 //! (enciphering and deciphering are the same operation). Throws
 //! std::runtime_error when the cipher cannot be set up.
-Bytes ctr_transform(const std::string& key_text, const InitialisationVector& iv,
-                    const Bytes& data);
+Bytes ctr_transform(const std::string& key_text, const InitialisationVector& iv, const Bytes& data);
 
 //! The whole container: vector, delimiter, padding, separator, ciphertext of
 //! `plaintext`. Throws std::invalid_argument for a vector holding a 0 byte.
-Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& iv,
-                      const std::string& plaintext);
+Bytes make_fluid_file(const std::string& key_text, const InitialisationVector& iv, const std::string& plaintext);
 
 //! A vector without 0 bytes derived deterministically from `origin`, so that
 //! the same inputs give the same file.
@@ -44,7 +42,6 @@ InitialisationVector make_initialisation_vector(std::uint64_t origin);
 void write_file(const std::string& path, const Bytes& bytes);
 
 //! Enciphers `record_json` with the configured key and writes it to `path`.
-void write_fluid_file(const std::string& path, const std::string& record_json,
-                      std::uint64_t iv_origin);
+void write_fluid_file(const std::string& path, const std::string& record_json, std::uint64_t iv_origin);
 
 } // namespace ORVEK

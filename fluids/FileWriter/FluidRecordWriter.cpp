@@ -24,11 +24,13 @@ class ObjectBuilder {
 public:
     explicit ObjectBuilder(Allocator& allocator) : allocator_(allocator), object_(rapidjson::kObjectType) {}
 
-    ObjectBuilder& add(const char* key, Value value) {
+    ObjectBuilder& add(const char* key, Value value)
+    {
         object_.AddMember(Value(key, allocator_), value, allocator_);
         return *this;
     }
-    ObjectBuilder& add(const char* key, const std::string& text) {
+    ObjectBuilder& add(const char* key, const std::string& text)
+    {
         return add(key, Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), allocator_));
     }
     ObjectBuilder& add(const char* key, const char* text) { return add(key, std::string(text)); }
@@ -43,7 +45,8 @@ private:
     Value object_;
 };
 
-Value matrix_value(const Eigen::MatrixXd& m, Allocator& allocator) {
+Value matrix_value(const Eigen::MatrixXd& m, Allocator& allocator)
+{
     Value data(rapidjson::kArrayType);
     for (Eigen::Index i = 0; i < m.rows(); ++i) {
         Value row(rapidjson::kArrayType);
@@ -53,13 +56,12 @@ Value matrix_value(const Eigen::MatrixXd& m, Allocator& allocator) {
         data.PushBack(row, allocator);
     }
     ObjectBuilder object(allocator);
-    object.add("rows", static_cast<int>(m.rows()))
-        .add("cols", static_cast<int>(m.cols()))
-        .add("data", std::move(data));
+    object.add("rows", static_cast<int>(m.rows())).add("cols", static_cast<int>(m.cols())).add("data", std::move(data));
     return object.take();
 }
 
-Value fluid_value(const VAPRIX::BaseFluid& fluid, Allocator& allocator) {
+Value fluid_value(const VAPRIX::BaseFluid& fluid, Allocator& allocator)
+{
     Value components(rapidjson::kArrayType);
     for (const std::string& component : fluid.components) {
         components.PushBack(Value(component.c_str(), allocator), allocator);
@@ -79,7 +81,8 @@ Value fluid_value(const VAPRIX::BaseFluid& fluid, Allocator& allocator) {
     return object.take();
 }
 
-void add_property_part(ObjectBuilder& object, const VAPRIX::PropertyEquation* equation) {
+void add_property_part(ObjectBuilder& object, const VAPRIX::PropertyEquation* equation)
+{
     static const VAPRIX::Polynomial defaults;
     const VAPRIX::PropertyEquation& e = equation != nullptr ? *equation : defaults;
     object.add("data_source", e.data_source)
@@ -99,7 +102,8 @@ void add_property_part(ObjectBuilder& object, const VAPRIX::PropertyEquation* eq
 }
 
 template <typename F>
-void add_transform(ObjectBuilder& object, const VAPRIX::LogFunc<F>& equation) {
+void add_transform(ObjectBuilder& object, const VAPRIX::LogFunc<F>& equation)
+{
     object.add("log_x", equation.log_x)
         .add("log_y", equation.log_y)
         .add("log_z", equation.log_z)
@@ -108,13 +112,15 @@ void add_transform(ObjectBuilder& object, const VAPRIX::LogFunc<F>& equation) {
         .add("nrm_z", equation.nrm_z);
 }
 
-void add_identity_transform(ObjectBuilder& object) {
+void add_identity_transform(ObjectBuilder& object)
+{
     object.add("log_x", false).add("log_y", false).add("log_z", false);
     object.add("nrm_x", 1.0).add("nrm_y", 1.0).add("nrm_z", 1.0);
 }
 
-Value chebyshev_inner(const Eigen::MatrixXd& coeffs, double x_start, double x_end,
-                      double y_start, double y_end, Allocator& allocator) {
+Value chebyshev_inner(const Eigen::MatrixXd& coeffs, double x_start, double x_end, double y_start, double y_end,
+                      Allocator& allocator)
+{
     ObjectBuilder cheb(allocator);
     cheb.add("x_start", x_start)
         .add("x_end", x_end)
@@ -125,7 +131,8 @@ Value chebyshev_inner(const Eigen::MatrixXd& coeffs, double x_start, double x_en
 }
 
 template <int N, int M>
-bool add_fixed(ObjectBuilder& object, const VAPRIX::VaprixEquation& equation) {
+bool add_fixed(ObjectBuilder& object, const VAPRIX::VaprixEquation& equation)
+{
     const auto* fixed = dynamic_cast<const VAPRIX::FixedChebyshev<N, M>*>(&equation);
     if (fixed == nullptr) {
         return false;
@@ -133,17 +140,19 @@ bool add_fixed(ObjectBuilder& object, const VAPRIX::VaprixEquation& equation) {
     add_property_part(object, nullptr);
     add_identity_transform(object);
     const Eigen::MatrixXd coeffs = fixed->coefficients;
-    object.add("cheb", chebyshev_inner(coeffs, fixed->x_start, fixed->x_end, fixed->y_start,
-                                       fixed->y_end, object.allocator()));
+    object.add("cheb",
+               chebyshev_inner(coeffs, fixed->x_start, fixed->x_end, fixed->y_start, fixed->y_end, object.allocator()));
     return true;
 }
 
-Value series_value(const Eigen::Matrix<double, 5, 1>& series, Allocator& allocator) {
+Value series_value(const Eigen::Matrix<double, 5, 1>& series, Allocator& allocator)
+{
     return matrix_value(Eigen::MatrixXd(series), allocator);
 }
 
 //! The equation object and its kind number.
-std::pair<Value, int> equation_value(const VAPRIX::VaprixEquation& equation, Allocator& allocator) {
+std::pair<Value, int> equation_value(const VAPRIX::VaprixEquation& equation, Allocator& allocator)
+{
     ObjectBuilder object(allocator);
     if (const auto* polynomial = dynamic_cast<const VAPRIX::Polynomial*>(&equation)) {
         add_property_part(object, polynomial);
@@ -159,8 +168,8 @@ std::pair<Value, int> equation_value(const VAPRIX::VaprixEquation& equation, All
         add_property_part(object, chebyshev);
         add_transform(object, *chebyshev);
         const ORVEK::Chebyshev inner = chebyshev->function ? *chebyshev->function : ORVEK::Chebyshev();
-        object.add("cheb", chebyshev_inner(inner.coeffs, inner.x_start, inner.x_end, inner.y_start,
-                                           inner.y_end, allocator));
+        object.add("cheb",
+                   chebyshev_inner(inner.coeffs, inner.x_start, inner.x_end, inner.y_start, inner.y_end, allocator));
         return {object.take(), VAPRIX::CHEBYSHEV_EQUATION};
     }
     if (add_fixed<26, 1>(object, equation) || add_fixed<11, 11>(object, equation) ||
@@ -187,7 +196,8 @@ std::pair<Value, int> equation_value(const VAPRIX::VaprixEquation& equation, All
 
 } // namespace
 
-rapidjson::Document fluid_record_document(const VAPRIX::Equations& record) {
+rapidjson::Document fluid_record_document(const VAPRIX::Equations& record)
+{
     rapidjson::Document document(rapidjson::kObjectType);
     Allocator& allocator = document.GetAllocator();
     ObjectBuilder object(allocator);
@@ -238,10 +248,11 @@ rapidjson::Document fluid_record_document(const VAPRIX::Equations& record) {
     return document;
 }
 
-std::string json_text(const rapidjson::Value& document) {
+std::string json_text(const rapidjson::Value& document)
+{
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
-                      rapidjson::CrtAllocator, rapidjson::kWriteNanAndInfFlag>
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
+                      rapidjson::kWriteNanAndInfFlag>
         writer(buffer);
     if (!document.Accept(writer)) {
         throw std::runtime_error("fluid record writer: cannot write the JSON text");
@@ -249,7 +260,8 @@ std::string json_text(const rapidjson::Value& document) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-std::string fluid_record_json(const VAPRIX::Equations& record) {
+std::string fluid_record_json(const VAPRIX::Equations& record)
+{
     return json_text(fluid_record_document(record));
 }
 

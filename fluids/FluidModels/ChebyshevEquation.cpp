@@ -2,12 +2,14 @@
 
 namespace VAPRIX {
 
-bool Chebyshev::setCheb(const ORVEK::Chebyshev& series) {
+bool Chebyshev::setCheb(const ORVEK::Chebyshev& series)
+{
     function = std::make_shared<ORVEK::Chebyshev>(series);
     return true;
 }
 
-bool Chebyshev::getCheb(ORVEK::Chebyshev& out) const {
+bool Chebyshev::getCheb(ORVEK::Chebyshev& out) const
+{
     if (!function) {
         return false;
     }
@@ -15,36 +17,44 @@ bool Chebyshev::getCheb(ORVEK::Chebyshev& out) const {
     return true;
 }
 
-ErrCodes Chebyshev::value(double x, double& out) const {
+ErrCodes Chebyshev::value(double x, double& out) const
+{
     return Base::value(x, out);
 }
 
-ErrCodes Chebyshev::value(double x, double y, double& out) const {
+ErrCodes Chebyshev::value(double x, double y, double& out) const
+{
     return Base::value(x, y, out);
 }
 
-ErrCodes Chebyshev::derivative(double, double&) const {
+ErrCodes Chebyshev::derivative(double, double&) const
+{
     throw NotImplementedError();
 }
 
-ErrCodes Chebyshev::integral(double, double&) const {
+ErrCodes Chebyshev::integral(double, double&) const
+{
     throw NotImplementedError();
 }
 
-std::string Chebyshev::description() const {
+std::string Chebyshev::description() const
+{
     return "Chebyshev function " + Base::description();
 }
 
-EquationType Chebyshev::type() const {
+EquationType Chebyshev::type() const
+{
     return CHEBYSHEV_EQUATION;
 }
 
-bool Chebyshev::operator==(const Chebyshev& other) const {
+bool Chebyshev::operator==(const Chebyshev& other) const
+{
     return PropertyEquation::operator==(static_cast<const PropertyEquation&>(other)) &&
            Base::operator==(static_cast<const Base&>(other)) && type() == other.type();
 }
 
-bool Chebyshev::operator!=(const Chebyshev& other) const {
+bool Chebyshev::operator!=(const Chebyshev& other) const
+{
     return !(*this == other);
 }
 

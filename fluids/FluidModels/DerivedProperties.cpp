@@ -21,7 +21,8 @@ class RegionSurfaces {
 public:
     //! Liquid surfaces p_Tv_L and h_Tv_L. A record without an equation of
     //! state takes the steps every equation of state is built with.
-    static bool liquid(const EquationsPtr& fluid, RegionSurfaces& out) {
+    static bool liquid(const EquationsPtr& fluid, RegionSurfaces& out)
+    {
         if (!fluid || !fluid->p_Tv_L || !fluid->h_Tv_L) {
             return false;
         }
@@ -37,7 +38,8 @@ public:
     }
 
     //! The equation of state.
-    static bool vapour(const EquationsPtr& fluid, RegionSurfaces& out) {
+    static bool vapour(const EquationsPtr& fluid, RegionSurfaces& out)
+    {
         if (!fluid || !fluid->eos) {
             return false;
         }
@@ -50,16 +52,17 @@ public:
         return true;
     }
 
-    double p(double T, double v) const {
-        return eos_ ? fluid_eval::eos_pressure_value(*eos_, T, v)
-                    : fluid_eval::surface_value(*p_, T, v);
+    double p(double T, double v) const
+    {
+        return eos_ ? fluid_eval::eos_pressure_value(*eos_, T, v) : fluid_eval::surface_value(*p_, T, v);
     }
-    double h(double T, double v) const {
-        return eos_ ? fluid_eval::eos_enthalpy_value(*eos_, T, v)
-                    : fluid_eval::surface_value(*h_, T, v);
+    double h(double T, double v) const
+    {
+        return eos_ ? fluid_eval::eos_enthalpy_value(*eos_, T, v) : fluid_eval::surface_value(*h_, T, v);
     }
     //! Volume at (T, p) in this region; +infinity when the inversion fails.
-    double v_at(double T, double p) const {
+    double v_at(double T, double p) const
+    {
         double v = kInf;
         if (eos_) {
             v_V_Tp(*fluid_, T, p, v);
@@ -83,7 +86,8 @@ private:
 };
 
 //! Isobaric difference quotient of h over the temperature step.
-double isobaric_cp(const RegionSurfaces& region, double T, double v) {
+double isobaric_cp(const RegionSurfaces& region, double T, double v)
+{
     const double p = region.p(T, v);
     const double T_s = T + region.dT();
     const double v_s = region.v_at(T_s, p);
@@ -91,7 +95,8 @@ double isobaric_cp(const RegionSurfaces& region, double T, double v) {
 }
 
 //! Temperature derivative of u = h - p v at constant v.
-double isochoric_cv(const RegionSurfaces& region, double T, double v) {
+double isochoric_cv(const RegionSurfaces& region, double T, double v)
+{
     const double T_s = T + region.dT();
     const double h_0 = region.h(T, v);
     const double p_0 = region.p(T, v);
@@ -100,7 +105,8 @@ double isochoric_cv(const RegionSurfaces& region, double T, double v) {
 
 //! -(cp / cv) (dp/dv)_T, from which the isentropic exponent and the speed of
 //! sound follow. Units: Pa kg/m3.
-double isentropic_slope(const RegionSurfaces& region, double T, double v, double& p1) {
+double isentropic_slope(const RegionSurfaces& region, double T, double v, double& p1)
+{
     p1 = region.p(T, v);
     const double cp = isobaric_cp(region, T, v);
     const double cv = isochoric_cv(region, T, v);
@@ -112,20 +118,16 @@ using RegionFactory = bool (*)(const EquationsPtr&, RegionSurfaces&);
 
 enum class Derived { cp, cv, ka, sn };
 
-ErrCodes derived(const EquationsPtr& fluid, RegionFactory make, Derived which, double T, double v,
-                 double& out) {
+ErrCodes derived(const EquationsPtr& fluid, RegionFactory make, Derived which, double T, double v, double& out)
+{
     RegionSurfaces region;
     if (!make(fluid, region) || !std::isfinite(T) || !std::isfinite(v)) {
         return error;
     }
     double value = 0.0;
     switch (which) {
-    case Derived::cp:
-        value = isobaric_cp(region, T, v);
-        break;
-    case Derived::cv:
-        value = isochoric_cv(region, T, v);
-        break;
+    case Derived::cp: value = isobaric_cp(region, T, v); break;
+    case Derived::cv: value = isochoric_cv(region, T, v); break;
     case Derived::ka: {
         double p1 = 0.0;
         const double slope = isentropic_slope(region, T, v, p1);
@@ -148,68 +150,78 @@ ErrCodes derived(const EquationsPtr& fluid, RegionFactory make, Derived which, d
     return checked(noError, value);
 }
 
-ErrCodes automatic(const EquationsPtr& fluid, Derived which, double T, double v, double& out) {
+ErrCodes automatic(const EquationsPtr& fluid, Derived which, double T, double v, double& out)
+{
     Phase phase = unknown;
     if (const ErrCodes r = phase_Tv(fluid, T, v, phase); r != noError) {
         return r;
     }
     switch (phase) {
-    case liquid:
-        return derived(fluid, &RegionSurfaces::liquid, which, T, v, out);
-    case vapour:
-        return derived(fluid, &RegionSurfaces::vapour, which, T, v, out);
-    default:
-        return errNotDefined;
+    case liquid: return derived(fluid, &RegionSurfaces::liquid, which, T, v, out);
+    case vapour: return derived(fluid, &RegionSurfaces::vapour, which, T, v, out);
+    default: return errNotDefined;
     }
 }
 
 } // namespace
 
-ErrCodes cp_L_Tv(const EquationsPtr& fluid, double T, double v, double& cp) {
+ErrCodes cp_L_Tv(const EquationsPtr& fluid, double T, double v, double& cp)
+{
     return derived(fluid, &RegionSurfaces::liquid, Derived::cp, T, v, cp);
 }
 
-ErrCodes cp_V_Tv(const EquationsPtr& fluid, double T, double v, double& cp) {
+ErrCodes cp_V_Tv(const EquationsPtr& fluid, double T, double v, double& cp)
+{
     return derived(fluid, &RegionSurfaces::vapour, Derived::cp, T, v, cp);
 }
 
-ErrCodes cp_Tv(const EquationsPtr& fluid, double T, double v, double& cp) {
+ErrCodes cp_Tv(const EquationsPtr& fluid, double T, double v, double& cp)
+{
     return automatic(fluid, Derived::cp, T, v, cp);
 }
 
-ErrCodes cv_L_Tv(const EquationsPtr& fluid, double T, double v, double& cv) {
+ErrCodes cv_L_Tv(const EquationsPtr& fluid, double T, double v, double& cv)
+{
     return derived(fluid, &RegionSurfaces::liquid, Derived::cv, T, v, cv);
 }
 
-ErrCodes cv_V_Tv(const EquationsPtr& fluid, double T, double v, double& cv) {
+ErrCodes cv_V_Tv(const EquationsPtr& fluid, double T, double v, double& cv)
+{
     return derived(fluid, &RegionSurfaces::vapour, Derived::cv, T, v, cv);
 }
 
-ErrCodes cv_Tv(const EquationsPtr& fluid, double T, double v, double& cv) {
+ErrCodes cv_Tv(const EquationsPtr& fluid, double T, double v, double& cv)
+{
     return automatic(fluid, Derived::cv, T, v, cv);
 }
 
-ErrCodes ka_L_Tv(const EquationsPtr& fluid, double T, double v, double& ka) {
+ErrCodes ka_L_Tv(const EquationsPtr& fluid, double T, double v, double& ka)
+{
     return derived(fluid, &RegionSurfaces::liquid, Derived::ka, T, v, ka);
 }
 
-ErrCodes ka_V_Tv(const EquationsPtr& fluid, double T, double v, double& ka) {
+ErrCodes ka_V_Tv(const EquationsPtr& fluid, double T, double v, double& ka)
+{
     return derived(fluid, &RegionSurfaces::vapour, Derived::ka, T, v, ka);
 }
 
-ErrCodes ka_Tv(const EquationsPtr& fluid, double T, double v, double& ka) {
+ErrCodes ka_Tv(const EquationsPtr& fluid, double T, double v, double& ka)
+{
     return automatic(fluid, Derived::ka, T, v, ka);
 }
 
-ErrCodes sn_L_Tv(const EquationsPtr& fluid, double T, double v, double& sn) {
+ErrCodes sn_L_Tv(const EquationsPtr& fluid, double T, double v, double& sn)
+{
     return derived(fluid, &RegionSurfaces::liquid, Derived::sn, T, v, sn);
 }
 
-ErrCodes sn_V_Tv(const EquationsPtr& fluid, double T, double v, double& sn) {
+ErrCodes sn_V_Tv(const EquationsPtr& fluid, double T, double v, double& sn)
+{
     return derived(fluid, &RegionSurfaces::vapour, Derived::sn, T, v, sn);
 }
 
-ErrCodes sn_Tv(const EquationsPtr& fluid, double T, double v, double& sn) {
+ErrCodes sn_Tv(const EquationsPtr& fluid, double T, double v, double& sn)
+{
     return automatic(fluid, Derived::sn, T, v, sn);
 }
 

@@ -7,20 +7,16 @@
 
 namespace VAPRIX {
 
-Equations::Equations() {
+Equations::Equations()
+{
     VaprixEquationPtr* const slots[kSlotCount] = {
-        &p_Tv_V, &h_Tv_V, &s_Tv_V, &visc_Tv_V, &cond_Tv_V, &snds_Tv_V, &surf_Tv_V,
-        &p_Tv_L, &h_Tv_L, &s_Tv_L, &visc_Tv_L, &cond_Tv_L, &snds_Tv_L, &surf_Tv_L,
-        &p_Tv_TP, &h_Tv_TP, &s_Tv_TP, &x_Tv_TP,
-        &bnd_p_T_B, &bnd_p_T_D, &bnd_p_T_C,
-        &bnd_v_T_B, &bnd_v_T_D,
-        &bnd_h_T_B, &bnd_h_T_D, &bnd_h_T_C,
-        &bnd_s_T_B, &bnd_s_T_D, &bnd_s_T_C,
-        &bnd_visc_T_B, &bnd_visc_T_D, &bnd_visc_T_C,
-        &bnd_cond_T_B, &bnd_cond_T_D, &bnd_cond_T_C,
-        &bnd_snds_T_B, &bnd_snds_T_D, &bnd_snds_T_C,
-        &bnd_surf_T_B, &bnd_surf_T_D, &bnd_surf_T_C,
-        &bnd_cp_T_B, &bnd_cp_T_D, &bnd_cp_T_C,
+        &p_Tv_V,       &h_Tv_V,       &s_Tv_V,       &visc_Tv_V,    &cond_Tv_V,    &snds_Tv_V,    &surf_Tv_V,
+        &p_Tv_L,       &h_Tv_L,       &s_Tv_L,       &visc_Tv_L,    &cond_Tv_L,    &snds_Tv_L,    &surf_Tv_L,
+        &p_Tv_TP,      &h_Tv_TP,      &s_Tv_TP,      &x_Tv_TP,      &bnd_p_T_B,    &bnd_p_T_D,    &bnd_p_T_C,
+        &bnd_v_T_B,    &bnd_v_T_D,    &bnd_h_T_B,    &bnd_h_T_D,    &bnd_h_T_C,    &bnd_s_T_B,    &bnd_s_T_D,
+        &bnd_s_T_C,    &bnd_visc_T_B, &bnd_visc_T_D, &bnd_visc_T_C, &bnd_cond_T_B, &bnd_cond_T_D, &bnd_cond_T_C,
+        &bnd_snds_T_B, &bnd_snds_T_D, &bnd_snds_T_C, &bnd_surf_T_B, &bnd_surf_T_D, &bnd_surf_T_C, &bnd_cp_T_B,
+        &bnd_cp_T_D,   &bnd_cp_T_C,
     };
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         slot_map.emplace(kSlotNames[i], slots[i]);
@@ -28,7 +24,8 @@ Equations::Equations() {
     clear();
 }
 
-void Equations::clear() {
+void Equations::clear()
+{
     fluid = std::make_shared<BaseFluid>();
     for (auto& entry : slot_map) {
         entry.second->reset();
@@ -36,9 +33,8 @@ void Equations::clear() {
     eos.reset();
     martin_hou.reset();
     inversion_aids.reset();
-    for (std::string* text : {&author, &date, &gui_version, &fluid_name, &data_source_eos,
-                              &data_version_eos, &data_source_transport, &data_version_transport,
-                              &description}) {
+    for (std::string* text : {&author, &date, &gui_version, &fluid_name, &data_source_eos, &data_version_eos,
+                              &data_source_transport, &data_version_transport, &description}) {
         text->clear();
     }
     constexpr double inf = std::numeric_limits<double>::infinity();
@@ -49,7 +45,8 @@ void Equations::clear() {
     use_transcritical = use_eos = use_transport = use_liquid = use_twophase = false;
 }
 
-VaprixEquationPtr Equations::get(const std::string& name) const {
+VaprixEquationPtr Equations::get(const std::string& name) const
+{
     std::string slot_name = name;
     if (name == "v_Tv_V") {
         slot_name = "p_Tv_V";
@@ -77,7 +74,8 @@ VaprixEquationPtr Equations::get(const std::string& name) const {
     return nullptr;
 }
 
-bool Equations::set_equation(std::string name, const VaprixEquationPtr& equation) {
+bool Equations::set_equation(std::string name, const VaprixEquationPtr& equation)
+{
     if (!equation) {
         return false;
     }
@@ -93,8 +91,7 @@ bool Equations::set_equation(std::string name, const VaprixEquationPtr& equation
         return false;
     }
     *found->second = equation;
-    if (equation->type() == CHEBYSHEV_EQUATION &&
-        (name == "p_Tv_V" || name == "h_Tv_V" || name == "s_Tv_V")) {
+    if (equation->type() == CHEBYSHEV_EQUATION && (name == "p_Tv_V" || name == "h_Tv_V" || name == "s_Tv_V")) {
         auto chebyshev_eos = std::make_shared<ChebyshevEquationOfState>();
         chebyshev_eos->dT = kEosTemperatureStep;
         chebyshev_eos->dv = kEosRelativeVolumeStep;
@@ -109,7 +106,8 @@ bool Equations::set_equation(std::string name, const VaprixEquationPtr& equation
     return true;
 }
 
-bool Equations::operator==(const Equations& other) const {
+bool Equations::operator==(const Equations& other) const
+{
     if (author != other.author || date != other.date || gui_version != other.gui_version) {
         return false;
     }
@@ -117,17 +115,13 @@ bool Equations::operator==(const Equations& other) const {
         return false;
     }
     if (fluid_name != other.fluid_name || data_source_eos != other.data_source_eos ||
-        data_version_eos != other.data_version_eos ||
-        data_source_transport != other.data_source_transport ||
-        data_version_transport != other.data_version_transport ||
-        description != other.description) {
+        data_version_eos != other.data_version_eos || data_source_transport != other.data_source_transport ||
+        data_version_transport != other.data_version_transport || description != other.description) {
         return false;
     }
-    const double limits[] = {T_max, T_min, p_max, p_min, v_max, v_min,
-                             T_dew_min, T_dew_max_p_max, T_min_liq};
-    const double other_limits[] = {other.T_max, other.T_min, other.p_max,
-                                   other.p_min, other.v_max, other.v_min,
-                                   other.T_dew_min, other.T_dew_max_p_max, other.T_min_liq};
+    const double limits[] = {T_max, T_min, p_max, p_min, v_max, v_min, T_dew_min, T_dew_max_p_max, T_min_liq};
+    const double other_limits[] = {other.T_max, other.T_min,     other.p_max,           other.p_min,    other.v_max,
+                                   other.v_min, other.T_dew_min, other.T_dew_max_p_max, other.T_min_liq};
     for (std::size_t i = 0; i < std::size(limits); ++i) {
         if (!is_close(limits[i], other_limits[i], kDoubleEpsilon)) {
             return false;
@@ -135,12 +129,10 @@ bool Equations::operator==(const Equations& other) const {
     }
     if (T_range_num != other.T_range_num || p_range_num != other.p_range_num ||
         use_transcritical != other.use_transcritical || use_eos != other.use_eos ||
-        use_transport != other.use_transport || use_liquid != other.use_liquid ||
-        use_twophase != other.use_twophase) {
+        use_transport != other.use_transport || use_liquid != other.use_liquid || use_twophase != other.use_twophase) {
         return false;
     }
-    if (!is_close(dT_sat, other.dT_sat, kDoubleEpsilon) ||
-        !is_close(dT_crt, other.dT_crt, kDoubleEpsilon) ||
+    if (!is_close(dT_sat, other.dT_sat, kDoubleEpsilon) || !is_close(dT_crt, other.dT_crt, kDoubleEpsilon) ||
         !is_close(dT_lim, other.dT_lim, kDoubleEpsilon)) {
         return false;
     }
@@ -163,7 +155,8 @@ bool Equations::operator==(const Equations& other) const {
     return true;
 }
 
-bool Equations::operator!=(const Equations& other) const {
+bool Equations::operator!=(const Equations& other) const
+{
     return !(*this == other);
 }
 

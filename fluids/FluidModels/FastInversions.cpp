@@ -39,19 +39,21 @@ constexpr int kRefineIterations = 40;
 constexpr double kRefineStep = 1e-7;
 
 //! |r| relative to max(|f|, 2^-52) below `tol`.
-bool relative_residual_small(double r, double f, double tol) {
+bool relative_residual_small(double r, double f, double tol)
+{
     return relative_to(r, f) < tol;
 }
 
 //! |r| below `tol` absolutely or relative to max(|f|, 2^-52).
-bool residual_small(double r, double f, double tol) {
+bool residual_small(double r, double f, double tol)
+{
     return std::fabs(r) < tol || relative_residual_small(r, f, tol);
 }
 
 //! Newton step (dT, dv) of the residuals (r1, r2) with the Jacobian rows
 //! (a11, a12), (a21, a22); false for a singular or non-finite system.
-bool newton_step(double a11, double a12, double a21, double a22, double r1, double r2,
-                 double& dT, double& dv) {
+bool newton_step(double a11, double a12, double a21, double a22, double r1, double r2, double& dT, double& dv)
+{
     const double det = a11 * a22 - a12 * a21;
     if (!std::isfinite(det) || std::fabs(det) < kRelFloor) {
         return false;
@@ -67,7 +69,8 @@ struct Point1 {
     double f_T = 0.0;
 };
 
-bool at(const std::optional<SeriesGradient>& curve, double T, Point1& out) {
+bool at(const std::optional<SeriesGradient>& curve, double T, Point1& out)
+{
     return curve && curve->curve(T, out.f, out.f_T);
 }
 
@@ -79,7 +82,8 @@ struct Point2 {
     double f_v = 0.0;
 };
 
-bool at(const std::optional<SeriesGradient>& surface, double T, double v, Point2& out) {
+bool at(const std::optional<SeriesGradient>& surface, double T, double v, Point2& out)
+{
     return surface && surface->surface(T, v, out.f, out.f_T, out.f_v);
 }
 
@@ -93,9 +97,9 @@ constexpr double kChordContraction = 0.1;
 
 //! A surface at (T, v): value and slopes, or near the root the value alone
 //! with the slopes of the previous point kept.
-bool surface_at(const SeriesGradient& surface, double T, double v, bool near_root, Point2& out) {
-    return near_root ? surface.surface_value(T, v, out.f)
-                     : surface.surface(T, v, out.f, out.f_T, out.f_v);
+bool surface_at(const SeriesGradient& surface, double T, double v, bool near_root, Point2& out)
+{
+    return near_root ? surface.surface_value(T, v, out.f) : surface.surface(T, v, out.f, out.f_T, out.f_v);
 }
 
 //! Newton iteration for the surfaces f1 = t1, f2 = t2. Each `step` evaluates
@@ -106,29 +110,33 @@ bool surface_at(const SeriesGradient& surface, double T, double v, bool near_roo
 //! fluid loads).
 class SurfaceNewton {
 public:
-    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2,
-                  bool shared)
-        : f1_(f1), f2_(f2), t1_(t1), t2_(t2), shared_(shared) {}
+    SurfaceNewton(const SeriesGradient& f1, const SeriesGradient& f2, double t1, double t2, bool shared)
+        : f1_(f1),
+          f2_(f2),
+          t1_(t1),
+          t2_(t2),
+          shared_(shared)
+    {}
 
     //! Takes the slopes of a start table's interpolation, the inverse of the
     //! Jacobian, for the steps near the start, which then evaluate the
     //! values alone: the start lies so close to the root that the
     //! interpolated slopes serve as well as those of a point there.
     //! `pressure_first` tells whether f1 is the pressure (else f2 is).
-    void start_with_slopes(const IsobarStartTable::Slopes& s, bool pressure_first) {
-        if (!(std::isfinite(s.T_p) && std::isfinite(s.T_y) && std::isfinite(s.v_p) &&
-              std::isfinite(s.v_y))) {
+    void start_with_slopes(const IsobarStartTable::Slopes& s, bool pressure_first)
+    {
+        if (!(std::isfinite(s.T_p) && std::isfinite(s.T_y) && std::isfinite(s.v_p) && std::isfinite(s.v_y))) {
             return;
         }
         // Rows of d(T, v)/d(f1, f2).
-        inverse_ = pressure_first ? Inverse{s.T_p, s.T_y, s.v_p, s.v_y}
-                                  : Inverse{s.T_y, s.T_p, s.v_y, s.v_p};
+        inverse_ = pressure_first ? Inverse{s.T_p, s.T_y, s.v_p, s.v_y} : Inverse{s.T_y, s.T_p, s.v_y, s.v_p};
         has_inverse_ = true;
         near_root_ = true;
     }
 
     //! False when an evaluation fails or the system is singular.
-    bool step(double T, double v, double& T_n, double& v_n) {
+    bool step(double T, double v, double& T_n, double& v_n)
+    {
         if (!evaluate(T, v)) {
             return false;
         }
@@ -165,7 +173,8 @@ private:
     //! Both surfaces at (T, v) into `a` and `b`; surfaces of the same axes
     //! and sizes share their Chebyshev terms and are summed in one pass.
     //! A point with its own slopes ends the use of the start's slopes.
-    bool evaluate(double T, double v) {
+    bool evaluate(double T, double v)
+    {
         has_inverse_ = has_inverse_ && near_root_;
         if (!shared_) {
             return surface_at(f1_, T, v, near_root_, a) && surface_at(f2_, T, v, near_root_, b);
@@ -207,7 +216,8 @@ private:
 class LineBatch {
 public:
     //! `curve` at the temperature of `evaluate` into `out`.
-    void add(const SeriesGradient& curve, double& out) {
+    void add(const SeriesGradient& curve, double& out)
+    {
         if (count_ == SeriesGradient::kMaxCurves) {
             overfull_ = true;
             return;
@@ -218,7 +228,8 @@ public:
     }
 
     //! False when a value fails (or more lines were added than it holds).
-    bool evaluate(double T) const {
+    bool evaluate(double T) const
+    {
         if (overfull_) {
             return false;
         }
@@ -250,7 +261,8 @@ struct Lever {
     double y_v = 0.0;
 };
 
-Lever lever(const Point1& y_B, const Point1& y_D, const Point1& v_B, const Point1& v_D, double v) {
+Lever lever(const Point1& y_B, const Point1& y_D, const Point1& v_B, const Point1& v_D, double v)
+{
     const double dv = v_D.f - v_B.f;
     const double x = (v - v_B.f) / dv;
     const double x_T = (-v_B.f_T - x * (v_D.f_T - v_B.f_T)) / dv;
@@ -261,8 +273,9 @@ Lever lever(const Point1& y_B, const Point1& y_D, const Point1& v_B, const Point
 
 } // namespace
 
-bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target,
-                      double& T_out, double* value) {
+bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target, double& T_out,
+                      double* value)
+{
     double T = 0.0;
     double T_a = 0.0;
     double T_b = 0.0;
@@ -308,8 +321,8 @@ bool line_temperature(const SeriesGradient& line, const LineStartTable& table, d
     return false;
 }
 
-bool vapour_volume(const Equations& record, const InversionAids& aids, double T, double p,
-                   double& v_out) {
+bool vapour_volume(const Equations& record, const InversionAids& aids, double T, double p, double& v_out)
+{
     if (!aids.p_E || !record.eos) {
         return false;
     }
@@ -351,8 +364,8 @@ bool vapour_volume(const Equations& record, const InversionAids& aids, double T,
     return false;
 }
 
-bool liquid_volume(const InversionAids& aids, double T, double p, double lower, double upper,
-                   double& v_out) {
+bool liquid_volume(const InversionAids& aids, double T, double p, double lower, double upper, double& v_out)
+{
     if (!aids.p_L || !(lower < upper)) {
         return false;
     }
@@ -384,9 +397,9 @@ bool liquid_volume(const InversionAids& aids, double T, double p, double lower, 
     return false;
 }
 
-bool liquid_state(const Equations& record, const InversionAids& aids, Property property, double y,
-                  double p, double T_b, double v_b, double T_lowest, double& T_out,
-                  double& v_out) {
+bool liquid_state(const Equations& record, const InversionAids& aids, Property property, double y, double p, double T_b,
+                  double v_b, double T_lowest, double& T_out, double& v_out)
+{
     const std::optional<SeriesGradient>& y_L = property == Property::enthalpy ? aids.h_L : aids.s_L;
     if (!y_L || !aids.p_L) {
         return false;
@@ -402,8 +415,8 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
     IsobarStartTable::Slopes slopes;
     bool has_slopes = false;
     SurfaceNewton newton(*y_L, *aids.p_L, y, p, aids.liquid_basis_shared);
-    if (aids.liquid_starts.start(p, property, y, T_table, v_table, &slopes, &has_slopes) &&
-        T_table >= T_lowest && T_table <= T_b) {
+    if (aids.liquid_starts.start(p, property, y, T_table, v_table, &slopes, &has_slopes) && T_table >= T_lowest &&
+        T_table <= T_b) {
         T = T_table;
         v = std::fmin(v_table, v_hi);
         if (has_slopes && v == v_table) {
@@ -430,8 +443,9 @@ bool liquid_state(const Equations& record, const InversionAids& aids, Property p
     return false;
 }
 
-bool vapour_state(const Equations& record, const InversionAids& aids, Property property, double p,
-                  double y, double& T_out, double& v_out) {
+bool vapour_state(const Equations& record, const InversionAids& aids, Property property, double p, double y,
+                  double& T_out, double& v_out)
+{
     const std::optional<SeriesGradient>& y_E = property == Property::enthalpy ? aids.h_E : aids.s_E;
     if (!y_E || !aids.p_E || !record.eos) {
         return false;
@@ -457,8 +471,7 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
         double T_line = 0.0;
         Point1 v_line;
         if (p < eos.get_p_crit()) {
-            if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) &&
-                at(aids.v_D, T_line, v_line)) {
+            if (aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_line) && at(aids.v_D, T_line, v_line)) {
                 T = T_line;
                 v = v_line.f;
             }
@@ -494,9 +507,9 @@ bool vapour_state(const Equations& record, const InversionAids& aids, Property p
     return false;
 }
 
-bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
-                     double T_B, double T_D, const KnownLineValues& known, double& T_out,
-                     double& v_out) {
+bool two_phase_state(const InversionAids& aids, Property property, double p, double y, double T_B, double T_D,
+                     const KnownLineValues& known, double& T_out, double& v_out)
+{
     const double y_B_known = known.y_B;
     const double y_D_known = known.y_D;
     const std::optional<SeriesGradient>& y_Bc = property == Property::enthalpy ? aids.h_B : aids.s_B;
@@ -576,8 +589,7 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
         const double x = (v - v_B.f) / (v_D.f - v_B.f);
         const double p_lever = p_B.f + x * (p_D.f - p_B.f);
         const double y_lever = y_B.f + x * (y_D.f - y_B.f);
-        if (residual_small(p_lever - p, p_lever, kResidualTol) &&
-            residual_small(y_lever - y, y_lever, kResidualTol)) {
+        if (residual_small(p_lever - p, p_lever, kResidualTol) && residual_small(y_lever - y, y_lever, kResidualTol)) {
             if (!inside(T, v)) {
                 return false;
             }
@@ -587,9 +599,8 @@ bool two_phase_state(const InversionAids& aids, Property property, double p, dou
         }
     }
     for (int i = 0; i < kIterations; ++i) {
-        if (!at(aids.p_B, T, p_B) || !at(aids.p_D, T, p_D) || !at(aids.v_B, T, v_B) ||
-            !at(aids.v_D, T, v_D) || !at(y_Bc, T, y_B) || !at(y_Dc, T, y_D) ||
-            v_D.f == v_B.f) {
+        if (!at(aids.p_B, T, p_B) || !at(aids.p_D, T, p_D) || !at(aids.v_B, T, v_B) || !at(aids.v_D, T, v_D) ||
+            !at(y_Bc, T, y_B) || !at(y_Dc, T, y_D) || v_D.f == v_B.f) {
             return false;
         }
         const Lever f1 = lever(p_B, p_D, v_B, v_D, v);
@@ -622,7 +633,8 @@ namespace {
 
 //! dT/dy and dv/dy along an isobar (dp = 0, dy = 1) from the slopes of the
 //! surfaces p (f1) and y (f2) at one point.
-IsobarStartTable::Slope slope_along_isobar(const Point2& f1, const Point2& f2) {
+IsobarStartTable::Slope slope_along_isobar(const Point2& f1, const Point2& f2)
+{
     const double det = f1.f_T * f2.f_v - f1.f_v * f2.f_T;
     return {-f1.f_v / det, f1.f_T / det};
 }
@@ -633,16 +645,15 @@ IsobarStartTable::Slope slope_along_isobar(const Point2& f1, const Point2& f2) {
 //! kRefineStep away, so the slopes hold to about that). Newton's error after
 //! a step is about the square of the step's, so such a step leaves the
 //! state to rounding. False when it does not settle there.
-bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surface, double p,
-                  double y, double T_low, double T_high, double& T, double& v,
-                  IsobarStartTable::Slope& slope) {
+bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surface, double p, double y, double T_low,
+                  double T_high, double& T, double& v, IsobarStartTable::Slope& slope)
+{
     for (int i = 0; i < kRefineIterations; ++i) {
         Point2 f1;
         Point2 f2;
         double dT = 0.0;
         double dv = 0.0;
-        if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) ||
-            !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v) ||
+        if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) || !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v) ||
             !newton_step(f1.f_T, f1.f_v, f2.f_T, f2.f_v, f1.f - p, f2.f - y, dT, dv)) {
             return false;
         }
@@ -661,12 +672,12 @@ bool isobar_state(const SeriesGradient& p_surface, const SeriesGradient& y_surfa
 
 //! The slopes along the isobar at the state (T, v); NaN where the surfaces
 //! fail there.
-IsobarStartTable::Slope isobar_slope(const SeriesGradient& p_surface,
-                                     const SeriesGradient& y_surface, double T, double v) {
+IsobarStartTable::Slope isobar_slope(const SeriesGradient& p_surface, const SeriesGradient& y_surface, double T,
+                                     double v)
+{
     Point2 f1;
     Point2 f2;
-    if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) ||
-        !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v)) {
+    if (!p_surface.surface(T, v, f1.f, f1.f_T, f1.f_v) || !y_surface.surface(T, v, f2.f, f2.f_T, f2.f_v)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         return {nan, nan};
     }
@@ -680,7 +691,8 @@ IsobarStartTable::Slope isobar_slope(const SeriesGradient& p_surface,
 //! end samples are those of `nodes`.
 void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGradient& p_surface,
                       const SeriesGradient& h_surface, const SeriesGradient& s_surface,
-                      const std::vector<IsobarStartTable::Node>& nodes) {
+                      const std::vector<IsobarStartTable::Node>& nodes)
+{
     const int count = table.even_samples();
     std::vector<IsobarStartTable::Node> even(static_cast<std::size_t>(count));
     std::vector<IsobarStartTable::Slope> slopes(static_cast<std::size_t>(count));
@@ -692,9 +704,7 @@ void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGrad
         }
         const bool enthalpy = pair == PressurePair::enthalpy;
         const SeriesGradient& y_surface = enthalpy ? h_surface : s_surface;
-        const auto value = [enthalpy](const IsobarStartTable::Node& n) {
-            return enthalpy ? n.h : n.s;
-        };
+        const auto value = [enthalpy](const IsobarStartTable::Node& n) { return enthalpy ? n.h : n.s; };
         const double spacing = (last - first) / (count - 1);
         std::size_t below = 0;
         bool ok = true;
@@ -714,8 +724,7 @@ void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGrad
                 const double w = (y - value(a)) / (value(b) - value(a));
                 double T = a.T + w * (b.T - a.T);
                 double v = a.v + w * (b.v - a.v);
-                ok = isobar_state(p_surface, y_surface, p, y, a.T - (b.T - a.T),
-                                  b.T + (b.T - a.T), T, v, slope);
+                ok = isobar_state(p_surface, y_surface, p, y, a.T - (b.T - a.T), b.T + (b.T - a.T), T, v, slope);
                 node = {T, v, enthalpy ? y : std::nan(""), enthalpy ? std::nan("") : y};
             }
         }
@@ -727,16 +736,17 @@ void fill_even_isobar(IsobarStartTable& table, int j, double p, const SeriesGrad
 
 } // namespace
 
-void fill_start_tables(const Equations& record, InversionAids& aids) {
-    if (!record.fluid || !record.eos || !std::isfinite(record.p_min) ||
-        !std::isfinite(record.p_max) || !(record.p_min > 0.0 && record.p_min < record.p_max)) {
+void fill_start_tables(const Equations& record, InversionAids& aids)
+{
+    if (!record.fluid || !record.eos || !std::isfinite(record.p_min) || !std::isfinite(record.p_max) ||
+        !(record.p_min > 0.0 && record.p_min < record.p_max)) {
         return;
     }
     const BaseFluid& base = *record.fluid;
-    aids.liquid_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples,
-                                          kEvenSamples, IsobarStartTable::Volumes::plain);
-    aids.vapour_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples,
-                                          kEvenSamples, IsobarStartTable::Volumes::times_pressure);
+    aids.liquid_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples, kEvenSamples,
+                                          IsobarStartTable::Volumes::plain);
+    aids.vapour_starts = IsobarStartTable(record.p_min, record.p_max, kIsobars, kIsobarSamples, kEvenSamples,
+                                          IsobarStartTable::Volumes::times_pressure);
     std::vector<IsobarStartTable::Node> nodes(kIsobarSamples);
     for (int j = 0; j < kIsobars; ++j) {
         const double p = aids.liquid_starts.pressure(j);
@@ -749,10 +759,8 @@ void fill_start_tables(const Equations& record, InversionAids& aids) {
         bool liquid_ok = false;
         bool vapour_ok = false;
         if (below_critical) {
-            liquid_ok = aids.p_B && line_temperature(*aids.p_B, aids.start_p_B, p, T_B) &&
-                        at(aids.v_B, T_B, v_B);
-            vapour_ok = aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_D) &&
-                        at(aids.v_D, T_D, v_D);
+            liquid_ok = aids.p_B && line_temperature(*aids.p_B, aids.start_p_B, p, T_B) && at(aids.v_B, T_B, v_B);
+            vapour_ok = aids.p_D && line_temperature(*aids.p_D, aids.start_p_D, p, T_D) && at(aids.v_D, T_D, v_D);
         } else if (aids.p_C && line_temperature(*aids.p_C, aids.start_p_C, p, T_B)) {
             T_D = T_B;
             v_B.f = base.v_crit;
@@ -779,8 +787,8 @@ void fill_start_tables(const Equations& record, InversionAids& aids) {
                     Point1 v_top;
                     const bool on_dome = T <= base.T_crit && at(aids.v_B, T, v_top);
                     const double top = on_dome ? v_top.f : base.v_crit;
-                    if (!liquid_volume(aids, T, p, record.v_min * kRangeLo,
-                                       std::min(top, record.v_max) * kRangeHi, v)) {
+                    if (!liquid_volume(aids, T, p, record.v_min * kRangeLo, std::min(top, record.v_max) * kRangeHi,
+                                       v)) {
                         v = std::nan("");
                     }
                 }

@@ -16,20 +16,18 @@ namespace fast {
 //! accepted when |line(T) - target| is below 1e-9 absolutely or relative to
 //! line(T), the test of the damped Newton search. `value` (when given)
 //! receives line(T).
-bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target,
-                      double& T, double* value = nullptr);
+bool line_temperature(const SeriesGradient& line, const LineStartTable& table, double target, double& T,
+                      double* value = nullptr);
 
 //! Vapour volume at (T, p) on the equation of state's pressure surface, from
 //! the same start as the damped search; accepted on that search's test
 //! (relative step and relative residual below 5e-10).
-bool vapour_volume(const Equations& record, const InversionAids& aids, double T, double p,
-                   double& v);
+bool vapour_volume(const Equations& record, const InversionAids& aids, double T, double p, double& v);
 
 //! Liquid volume at (T, p) on the liquid pressure surface within [lower,
 //! upper], from the upper end; accepted when the Newton step is below 1e-11
 //! relative with the pressure falling with v there (the scan's root).
-bool liquid_volume(const InversionAids& aids, double T, double p, double lower, double upper,
-                   double& v);
+bool liquid_volume(const InversionAids& aids, double T, double p, double lower, double upper, double& v);
 
 //! Fills the isobar start tables of `aids` (lines and surfaces already set)
 //! with the fast paths alone, so that a record whose equations do not allow
@@ -43,16 +41,16 @@ using Property = PressurePair;
 //! point (T_b, v_b); accepted on the
 //! liquid search's step test (rel. 1e-9 in T and in density) with T within
 //! [T_lowest, T_b], the range the search scans.
-bool liquid_state(const Equations& record, const InversionAids& aids, Property property, double y,
-                  double p, double T_b, double v_b, double T_lowest, double& T, double& v);
+bool liquid_state(const Equations& record, const InversionAids& aids, Property property, double y, double p, double T_b,
+                  double v_b, double T_lowest, double& T, double& v);
 
 //! Vapour state of (p, y) on the equation of state, from the vapour start
 //! table, else from the dew line (below the critical pressure) or the
 //! critical isochore; accepted on the
 //! vapour search's tests (rel. 1e-9 in steps and residuals), v above the
 //! search's lower volume.
-bool vapour_state(const Equations& record, const InversionAids& aids, Property property, double p,
-                  double y, double& T, double& v);
+bool vapour_state(const Equations& record, const InversionAids& aids, Property property, double p, double y, double& T,
+                  double& v);
 
 //! Two-phase state of (p, y) by the lever rule between the bubble and dew
 //! lines (records without two-phase surfaces), started at the lever-rule
@@ -67,9 +65,8 @@ struct KnownLineValues {
     double p_B;
     double p_D;
 };
-bool two_phase_state(const InversionAids& aids, Property property, double p, double y,
-                     double T_B, double T_D, const KnownLineValues& known, double& T,
-                     double& v);
+bool two_phase_state(const InversionAids& aids, Property property, double p, double y, double T_B, double T_D,
+                     const KnownLineValues& known, double& T, double& v);
 
 } // namespace fast
 } // namespace VAPRIX

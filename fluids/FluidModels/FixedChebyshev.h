@@ -26,7 +26,8 @@ public:
 
     //! A fixed-size copy of `series` (coefficients and ranges, half-widths
     //! recomputed); empty when its coefficients are not exactly N x M.
-    static std::shared_ptr<FixedChebyshev> from(const ORVEK::Chebyshev& series) {
+    static std::shared_ptr<FixedChebyshev> from(const ORVEK::Chebyshev& series)
+    {
         if (series.coeffs.rows() != N || series.coeffs.cols() != M) {
             return nullptr;
         }
@@ -37,8 +38,7 @@ public:
         fixed->x_end = x.end;
         fixed->x_half = x.half;
         if (M > 1) {
-            const ORVEK::ChebyshevRange y =
-                ORVEK::make_chebyshev_range(series.y_start, series.y_end);
+            const ORVEK::ChebyshevRange y = ORVEK::make_chebyshev_range(series.y_start, series.y_end);
             fixed->y_start = y.start;
             fixed->y_end = y.end;
             fixed->y_half = y.half;
@@ -47,14 +47,16 @@ public:
     }
 
     //! Sum over column 0 at the scaled x. Result 0.
-    ErrCodes value(double x, double& out) const override {
+    ErrCodes value(double x, double& out) const override
+    {
         const double tx = (x - x_start - x_half) / x_half;
         out = fixed_sum<N>(tx, [this](int i) { return coefficients(i, 0); });
         return noError;
     }
 
     //! Two-variable sum: row sums in ty, then the sum of those in tx. Result 0.
-    ErrCodes value(double x, double y, double& out) const override {
+    ErrCodes value(double x, double y, double& out) const override
+    {
         const double tx = (x - x_start - x_half) / x_half;
         if (M == 1) {
             out = fixed_sum<N>(tx, [this](int i) { return coefficients(i, 0); });
@@ -74,12 +76,14 @@ public:
     EquationType type() const override { return CHEBYSHEV_EQUATION; }
 
     //! `value` (x, y), or NaN when it fails.
-    double operator()(double x, double y) const {
+    double operator()(double x, double y) const
+    {
         double out = std::numeric_limits<double>::quiet_NaN();
         return value(x, y, out) == noError ? out : std::numeric_limits<double>::quiet_NaN();
     }
     //! `value` (x), or NaN when it fails.
-    double operator()(double x) const {
+    double operator()(double x) const
+    {
         double out = std::numeric_limits<double>::quiet_NaN();
         return value(x, out) == noError ? out : std::numeric_limits<double>::quiet_NaN();
     }
@@ -95,7 +99,8 @@ public:
 private:
     //! T_0(t) .. T_{K-1}(t) by the forward recurrence.
     template <int K>
-    static std::array<double, K> chebyshev_terms(double t) {
+    static std::array<double, K> chebyshev_terms(double t)
+    {
         std::array<double, K> terms{};
         terms[0] = 1.0;
         if (K > 1) {
@@ -109,7 +114,8 @@ private:
 
     //! Sum c_k T_k(t), k = 0 .. K-1, with T_k generated forward.
     template <int K, typename Coefficient>
-    static double fixed_sum(double t, Coefficient c) {
+    static double fixed_sum(double t, Coefficient c)
+    {
         double t_prev = 1.0;
         double t_curr = t;
         double sum = c(0) * t_prev;

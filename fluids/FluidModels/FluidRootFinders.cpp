@@ -16,24 +16,28 @@ using fluid_eval::kInf;
 constexpr double kTol = 1e-9;
 
 //! |r| below 1e-9 absolutely or relative to max(|f|, 2^-52).
-bool residual_converged(double f, double r) {
+bool residual_converged(double f, double r)
+{
     const double a = std::fabs(r);
     return a < kTol || a / std::fmax(std::fabs(f), kRelFloor) < kTol;
 }
 
 //! |a - b| below 1e-9 absolutely or by rel_diff.
-bool step_converged(double a, double b) {
+bool step_converged(double a, double b)
+{
     return std::fabs(a - b) < kTol || rel_diff(a, b) < kTol;
 }
 
 //! |r| within 2^-13 absolutely or relative to max(|f|, 2^-52): close enough
 //! to keep the last point after an iteration limit.
-bool residual_within_13(double f, double r) {
+bool residual_within_13(double f, double r)
+{
     const double a = std::fabs(r);
     return a <= kStep13 || a / std::fmax(std::fabs(f), kRelFloor) <= kStep13;
 }
 
-double clamp_to(double x, double lower, double upper) {
+double clamp_to(double x, double lower, double upper)
+{
     if (x < lower) {
         return lower;
     }
@@ -44,13 +48,15 @@ double clamp_to(double x, double lower, double upper) {
 }
 
 //! Backward probe step of the Newton finders: (|x| + 2^-13) 2^-13.
-double probe_step(double x) {
+double probe_step(double x)
+{
     return (std::fabs(x) + kStep13) * kStep13;
 }
 
 } // namespace
 
-ErrCodes find_bracket(const ResidualFunction& f, double target, double& a, double& b, int n) {
+ErrCodes find_bracket(const ResidualFunction& f, double target, double& a, double& b, int n)
+{
     double xa = a;
     double fa = 0.0;
     if (const ErrCodes r = f(xa, fa); r != noError) {
@@ -84,8 +90,8 @@ ErrCodes find_bracket(const ResidualFunction& f, double target, double& a, doubl
     return noError;
 }
 
-ErrCodes solve_newton(const ResidualFunction& f, double target, double& x, double lower,
-                      double upper, int n) {
+ErrCodes solve_newton(const ResidualFunction& f, double target, double& x, double lower, double upper, int n)
+{
     double xc = x;
     double f0 = 0.0;
     if (const ErrCodes r = f(xc, f0); r != noError) {
@@ -129,8 +135,8 @@ ErrCodes solve_newton(const ResidualFunction& f, double target, double& x, doubl
     return errNotConverged;
 }
 
-ErrCodes solve_regula_falsi(const ResidualFunction& f, double target, double& x, double a,
-                            double b, int n) {
+ErrCodes solve_regula_falsi(const ResidualFunction& f, double target, double& x, double a, double b, int n)
+{
     const double a0 = a;
     const double b0 = b;
     double fa = 0.0;
@@ -188,9 +194,9 @@ ErrCodes solve_regula_falsi(const ResidualFunction& f, double target, double& x,
     return errNotConverged;
 }
 
-ErrCodes solve_newton_2d(const ResidualFunction2D& F1, const ResidualFunction2D& F2,
-                         double target1, double target2, double& x, double x_lower,
-                         double x_upper, double& y, double y_lower, double y_upper, int n) {
+ErrCodes solve_newton_2d(const ResidualFunction2D& F1, const ResidualFunction2D& F2, double target1, double target2,
+                         double& x, double x_lower, double x_upper, double& y, double y_lower, double y_upper, int n)
+{
     double xc = x;
     double yc = y;
     double f1 = 0.0;
@@ -271,17 +277,18 @@ ErrCodes solve_newton_2d(const ResidualFunction2D& F1, const ResidualFunction2D&
     return errNotConverged;
 }
 
-TemperatureRange saturation_range(const Equations& record) {
-    return {record.T_dew_min * kRangeLo,
-            std::min(record.fluid->T_crit, record.T_max) * kRangeHi};
+TemperatureRange saturation_range(const Equations& record)
+{
+    return {record.T_dew_min * kRangeLo, std::min(record.fluid->T_crit, record.T_max) * kRangeHi};
 }
 
-TemperatureRange critical_isochore_range(const Equations& record) {
+TemperatureRange critical_isochore_range(const Equations& record)
+{
     return {std::max(record.T_min, record.fluid->T_crit) * kRangeLo, record.T_max * kRangeHi};
 }
 
-ErrCodes solve_T_on_saturation(const EquationsPtr& fluid, const ResidualFunction& f, double target,
-                               double& T) {
+ErrCodes solve_T_on_saturation(const EquationsPtr& fluid, const ResidualFunction& f, double target, double& T)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -292,8 +299,8 @@ ErrCodes solve_T_on_saturation(const EquationsPtr& fluid, const ResidualFunction
     return solve_newton(f, target, T, lower, upper, 50);
 }
 
-ErrCodes solve_T_on_critical_isochore(const EquationsPtr& fluid, const ResidualFunction& f,
-                                      double target, double& T) {
+ErrCodes solve_T_on_critical_isochore(const EquationsPtr& fluid, const ResidualFunction& f, double target, double& T)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -304,8 +311,8 @@ ErrCodes solve_T_on_critical_isochore(const EquationsPtr& fluid, const ResidualF
     return solve_newton(f, target, T, lower, upper, 50);
 }
 
-ErrCodes scan_and_solve(const ResidualFunction& g, double target, double lower, double upper,
-                        double& value) {
+ErrCodes scan_and_solve(const ResidualFunction& g, double target, double lower, double upper, double& value)
+{
     // The result codes of g are not used: a failed evaluation shows as a
     // non-finite residual, which never makes a sign change.
     const auto residual = [&g, target](double x) {

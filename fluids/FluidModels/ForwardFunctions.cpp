@@ -20,19 +20,18 @@ struct TwoPhaseSlots {
     Slot dew;
 };
 
-constexpr TwoPhaseSlots kTwoPhaseP{&Equations::p_Tv_TP, &Equations::bnd_p_T_B,
-                                   &Equations::bnd_p_T_D};
-constexpr TwoPhaseSlots kTwoPhaseH{&Equations::h_Tv_TP, &Equations::bnd_h_T_B,
-                                   &Equations::bnd_h_T_D};
-constexpr TwoPhaseSlots kTwoPhaseS{&Equations::s_Tv_TP, &Equations::bnd_s_T_B,
-                                   &Equations::bnd_s_T_D};
+constexpr TwoPhaseSlots kTwoPhaseP{&Equations::p_Tv_TP, &Equations::bnd_p_T_B, &Equations::bnd_p_T_D};
+constexpr TwoPhaseSlots kTwoPhaseH{&Equations::h_Tv_TP, &Equations::bnd_h_T_B, &Equations::bnd_h_T_D};
+constexpr TwoPhaseSlots kTwoPhaseS{&Equations::s_Tv_TP, &Equations::bnd_s_T_B, &Equations::bnd_s_T_D};
 
 //! A boundary line at T, through `memo` when one is given.
-ErrCodes line_value(const VaprixEquation& equation, double T, double& out, LineMemo* memo) {
+ErrCodes line_value(const VaprixEquation& equation, double T, double& out, LineMemo* memo)
+{
     return memo != nullptr ? memo->curve(equation, T, out) : curve(equation, T, out);
 }
 
-ErrCodes quality(const EquationsPtr& fluid, double T, double v, double& x, LineMemo* memo) {
+ErrCodes quality(const EquationsPtr& fluid, double T, double v, double& x, LineMemo* memo)
+{
     if (!fluid || !fluid->bnd_v_T_B || !fluid->bnd_v_T_D) {
         return error;
     }
@@ -56,8 +55,9 @@ ErrCodes quality(const EquationsPtr& fluid, double T, double v, double& x, LineM
     return checked(noError, x);
 }
 
-ErrCodes two_phase_value(const EquationsPtr& fluid, const TwoPhaseSlots& slots, double T, double v,
-                         double& y, LineMemo* memo) {
+ErrCodes two_phase_value(const EquationsPtr& fluid, const TwoPhaseSlots& slots, double T, double v, double& y,
+                         LineMemo* memo)
+{
     if (!fluid) {
         return error;
     }
@@ -90,7 +90,8 @@ ErrCodes two_phase_value(const EquationsPtr& fluid, const TwoPhaseSlots& slots, 
 //! Thermodynamic property (p, h or s) with automatic region.
 enum class Thermo { p, h, s };
 
-ErrCodes thermo_value(const EquationsPtr& fluid, Thermo which, double T, double v, double& y) {
+ErrCodes thermo_value(const EquationsPtr& fluid, Thermo which, double T, double v, double& y)
+{
     if (!fluid) {
         return error;
     }
@@ -133,8 +134,8 @@ ErrCodes thermo_value(const EquationsPtr& fluid, Thermo which, double T, double 
 
 //! Transport property with automatic region: liquid or vapour slot; not
 //! defined in the two-phase region.
-ErrCodes transport_value(const EquationsPtr& fluid, Slot liquid_slot, Slot vapour_slot, double T,
-                         double v, double& y) {
+ErrCodes transport_value(const EquationsPtr& fluid, Slot liquid_slot, Slot vapour_slot, double T, double v, double& y)
+{
     if (!fluid) {
         return error;
     }
@@ -155,11 +156,13 @@ ErrCodes transport_value(const EquationsPtr& fluid, Slot liquid_slot, Slot vapou
 
 } // namespace
 
-bool has_twophase_equations(const EquationsPtr& fluid) {
+bool has_twophase_equations(const EquationsPtr& fluid)
+{
     return fluid && fluid->p_Tv_TP && fluid->h_Tv_TP && fluid->s_Tv_TP && fluid->x_Tv_TP;
 }
 
-ErrCodes phase_Tv(const EquationsPtr& fluid, double T, double v, Phase& phase) {
+ErrCodes phase_Tv(const EquationsPtr& fluid, double T, double v, Phase& phase)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -194,59 +197,73 @@ ErrCodes phase_Tv(const EquationsPtr& fluid, double T, double v, Phase& phase) {
     return noError;
 }
 
-ErrCodes x_TP_Tv(const EquationsPtr& fluid, double T, double v, double& x) {
+ErrCodes x_TP_Tv(const EquationsPtr& fluid, double T, double v, double& x)
+{
     return quality(fluid, T, v, x, nullptr);
 }
 
-ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p) {
+ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p)
+{
     return two_phase_value(fluid, kTwoPhaseP, T, v, p, nullptr);
 }
 
-ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h) {
+ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h)
+{
     return two_phase_value(fluid, kTwoPhaseH, T, v, h, nullptr);
 }
 
-ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s) {
+ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s)
+{
     return two_phase_value(fluid, kTwoPhaseS, T, v, s, nullptr);
 }
 
-ErrCodes x_TP_Tv(const EquationsPtr& fluid, double T, double v, double& x, LineMemo& memo) {
+ErrCodes x_TP_Tv(const EquationsPtr& fluid, double T, double v, double& x, LineMemo& memo)
+{
     return quality(fluid, T, v, x, &memo);
 }
 
-ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p, LineMemo& memo) {
+ErrCodes p_TP_Tv(const EquationsPtr& fluid, double T, double v, double& p, LineMemo& memo)
+{
     return two_phase_value(fluid, kTwoPhaseP, T, v, p, &memo);
 }
 
-ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h, LineMemo& memo) {
+ErrCodes h_TP_Tv(const EquationsPtr& fluid, double T, double v, double& h, LineMemo& memo)
+{
     return two_phase_value(fluid, kTwoPhaseH, T, v, h, &memo);
 }
 
-ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s, LineMemo& memo) {
+ErrCodes s_TP_Tv(const EquationsPtr& fluid, double T, double v, double& s, LineMemo& memo)
+{
     return two_phase_value(fluid, kTwoPhaseS, T, v, s, &memo);
 }
 
-ErrCodes p_Tv(const EquationsPtr& fluid, double T, double v, double& p) {
+ErrCodes p_Tv(const EquationsPtr& fluid, double T, double v, double& p)
+{
     return thermo_value(fluid, Thermo::p, T, v, p);
 }
 
-ErrCodes h_Tv(const EquationsPtr& fluid, double T, double v, double& h) {
+ErrCodes h_Tv(const EquationsPtr& fluid, double T, double v, double& h)
+{
     return thermo_value(fluid, Thermo::h, T, v, h);
 }
 
-ErrCodes s_Tv(const EquationsPtr& fluid, double T, double v, double& s) {
+ErrCodes s_Tv(const EquationsPtr& fluid, double T, double v, double& s)
+{
     return thermo_value(fluid, Thermo::s, T, v, s);
 }
 
-ErrCodes cond_Tv(const EquationsPtr& fluid, double T, double v, double& cond) {
+ErrCodes cond_Tv(const EquationsPtr& fluid, double T, double v, double& cond)
+{
     return transport_value(fluid, &Equations::cond_Tv_L, &Equations::cond_Tv_V, T, v, cond);
 }
 
-ErrCodes visc_Tv(const EquationsPtr& fluid, double T, double v, double& visc) {
+ErrCodes visc_Tv(const EquationsPtr& fluid, double T, double v, double& visc)
+{
     return transport_value(fluid, &Equations::visc_Tv_L, &Equations::visc_Tv_V, T, v, visc);
 }
 
-ErrCodes surf_Tv(const EquationsPtr& fluid, double T, double v, double& surf) {
+ErrCodes surf_Tv(const EquationsPtr& fluid, double T, double v, double& surf)
+{
     return transport_value(fluid, &Equations::surf_Tv_L, &Equations::surf_Tv_V, T, v, surf);
 }
 

@@ -30,21 +30,24 @@ constexpr double kBoundWidening = 16.0;
 //! are checked.
 constexpr double kCheckedPositions[] = {0.25, 0.5, 0.75};
 
-std::optional<SeriesGradient> gradient_of(const VaprixEquationPtr& equation) {
+std::optional<SeriesGradient> gradient_of(const VaprixEquationPtr& equation)
+{
     if (!equation) {
         return std::nullopt;
     }
     return SeriesGradient::of(*equation);
 }
 
-std::optional<SeriesGradient> gradient_of(const ChebyshevPtr& equation) {
+std::optional<SeriesGradient> gradient_of(const ChebyshevPtr& equation)
+{
     if (!equation) {
         return std::nullopt;
     }
     return SeriesGradient::of(*equation);
 }
 
-LineStartTable table_of(const std::optional<SeriesGradient>& line, const TemperatureRange& range) {
+LineStartTable table_of(const std::optional<SeriesGradient>& line, const TemperatureRange& range)
+{
     if (!line || !(range.lower < range.upper) || !std::isfinite(range.upper)) {
         return {};
     }
@@ -62,20 +65,23 @@ struct CubicWeights {
     double w0, w1, w2, w3;
 };
 
-inline CubicWeights cubic_weights(double u) {
-    return {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,
-            -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
+inline CubicWeights cubic_weights(double u)
+{
+    return {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0, -(u + 1.0) * u * (u - 2.0) / 2.0,
+            (u + 1.0) * u * (u - 1.0) / 6.0};
 }
 
 //! Powers c0 .. c3 of w of the Hermite cubic on [0, 1] with the values f0,
 //! f1 and the slopes d0, d1 (per unit of w) at its ends.
-std::array<double, 4> hermite_powers(double f0, double f1, double d0, double d1) {
+std::array<double, 4> hermite_powers(double f0, double f1, double d0, double d1)
+{
     return {f0, d0, 3.0 * (f1 - f0) - 2.0 * d0 - d1, 2.0 * (f0 - f1) + d0 + d1};
 }
 
 //! Range [low, high] of the cubic with the powers c0 .. c3 of w over [wa,
 //! wb]: its values at the ends and where its slope vanishes between them.
-void cubic_range(const std::array<double, 4>& c, double wa, double wb, double& low, double& high) {
+void cubic_range(const std::array<double, 4>& c, double wa, double wb, double& low, double& high)
+{
     const auto at = [&c](double w) { return c[0] + w * (c[1] + w * (c[2] + w * c[3])); };
     low = std::min(at(wa), at(wb));
     high = std::max(at(wa), at(wb));
@@ -120,13 +126,14 @@ constexpr double kCellOverlap = 0.01;
 constexpr double kEnvelopeRounding = 1e-12;
 
 //! Derivatives of `cubic_weights` in u.
-inline CubicWeights cubic_weight_slopes(double u) {
+inline CubicWeights cubic_weight_slopes(double u)
+{
     return {-(3.0 * u * u - 6.0 * u + 2.0) / 6.0, (3.0 * u * u - 4.0 * u - 1.0) / 2.0,
             -(3.0 * u * u - 2.0 * u - 2.0) / 2.0, (3.0 * u * u - 1.0) / 6.0};
 }
 
-bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T,
-           double& v) {
+bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double v_b, double& T, double& v)
+{
     if (a && b) {
         T = T_a + u * (T_b - T_a);
         v = v_a + u * (v_b - v_a);
@@ -142,7 +149,8 @@ bool blend(bool a, bool b, double u, double T_a, double v_a, double T_b, double 
 
 } // namespace
 
-LineStartTable::LineStartTable(const SeriesGradient& line, double lower, double upper, int count) {
+LineStartTable::LineStartTable(const SeriesGradient& line, double lower, double upper, int count)
+{
     std::vector<double> Ts;
     std::vector<double> ys;
     std::vector<double> dT_dy;
@@ -181,7 +189,8 @@ LineStartTable::LineStartTable(const SeriesGradient& line, double lower, double 
     }
 }
 
-std::size_t LineStartTable::first_beyond(double target) const {
+std::size_t LineStartTable::first_beyond(double target) const
+{
     const double position = (target - y_.front()) * buckets_per_y_;
     const std::size_t n = y_.size();
     if (!(position >= 0.0)) {
@@ -189,9 +198,7 @@ std::size_t LineStartTable::first_beyond(double target) const {
         return position < 0.0 ? 0 : n;
     }
     std::size_t k = buckets_[std::min(static_cast<std::size_t>(position), buckets_.size() - 1)];
-    const auto before = [this, target](std::size_t i) {
-        return increasing_ ? y_[i] < target : y_[i] > target;
-    };
+    const auto before = [this, target](std::size_t i) { return increasing_ ? y_[i] < target : y_[i] > target; };
     while (k < n && before(k)) {
         ++k;
     }
@@ -201,7 +208,8 @@ std::size_t LineStartTable::first_beyond(double target) const {
     return k;
 }
 
-double LineStartTable::companion_value(int index, std::size_t k, double target) const {
+double LineStartTable::companion_value(int index, std::size_t k, double target) const
+{
     const Companion& c = companions_[index];
     double T_start = 0.0;
     hermite_start(k, target, T_start);
@@ -213,8 +221,8 @@ double LineStartTable::companion_value(int index, std::size_t k, double target) 
            (-2.0 * w3 + 3.0 * w2) * c.y[k] + (w3 - w2) * dT * c.dy_dT[k];
 }
 
-bool LineStartTable::root(const SeriesGradient& line, std::size_t k, double target,
-                          double& T) const {
+bool LineStartTable::root(const SeriesGradient& line, std::size_t k, double target, double& T) const
+{
     hermite_start(k, target, T);
     for (int i = 0; i < kRootIterations; ++i) {
         double f = 0.0;
@@ -227,7 +235,8 @@ bool LineStartTable::root(const SeriesGradient& line, std::size_t k, double targ
     return std::isfinite(T);
 }
 
-double LineStartTable::temperature_tolerance(std::size_t k) const {
+double LineStartTable::temperature_tolerance(std::size_t k) const
+{
     // A solver's temperature may leave the root by its residual tolerance
     // (1e-9 of the target): widened tenfold.
     return 1e-8 * std::max(std::fabs(y_[k - 1]), std::fabs(y_[k])) *
@@ -235,7 +244,8 @@ double LineStartTable::temperature_tolerance(std::size_t k) const {
 }
 
 template <typename Error>
-bool LineStartTable::largest_error(std::size_t k, Error error, double& worst) const {
+bool LineStartTable::largest_error(std::size_t k, Error error, double& worst) const
+{
     worst = 0.0;
     for (std::size_t i = 0; i < std::size(kCheckedPositions); ++i) {
         const double w = kCheckedPositions[i];
@@ -249,7 +259,8 @@ bool LineStartTable::largest_error(std::size_t k, Error error, double& worst) co
     return true;
 }
 
-void LineStartTable::set_temperature_bounds(const SeriesGradient& line) {
+void LineStartTable::set_temperature_bounds(const SeriesGradient& line)
+{
     // The roots at the checked targets, kept for the companions' bounds.
     constexpr std::size_t checked = std::size(kCheckedPositions);
     roots_.assign(T_.size() * checked, 0.0);
@@ -276,7 +287,8 @@ void LineStartTable::set_temperature_bounds(const SeriesGradient& line) {
     }
 }
 
-bool LineStartTable::temperature_bounds(double target, double& low, double& high) const {
+bool LineStartTable::temperature_bounds(double target, double& low, double& high) const
+{
     if (T_bound_.empty()) {
         return false;
     }
@@ -291,7 +303,8 @@ bool LineStartTable::temperature_bounds(double target, double& low, double& high
     return std::isfinite(low) && std::isfinite(high);
 }
 
-void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& companion) {
+void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& companion)
+{
     if (T_.empty() || roots_.empty()) {
         return;
     }
@@ -332,8 +345,8 @@ void LineStartTable::add_companion(PressurePair pair, const SeriesGradient& comp
     companions_[index] = std::move(c);
 }
 
-bool LineStartTable::companion_bounds(PressurePair pair, double target, double& low,
-                                      double& high) const {
+bool LineStartTable::companion_bounds(PressurePair pair, double target, double& low, double& high) const
+{
     const int index = pair == PressurePair::enthalpy ? 0 : 1;
     if (companions_[index].bound.empty()) {
         return false;
@@ -349,7 +362,8 @@ bool LineStartTable::companion_bounds(PressurePair pair, double target, double& 
     return std::isfinite(low) && std::isfinite(high);
 }
 
-bool LineStartTable::interval_range(int index, std::size_t k, double a, double b, double& low, double& high) const {
+bool LineStartTable::interval_range(int index, std::size_t k, double a, double b, double& low, double& high) const
+{
     const double dy = y_[k] - y_[k - 1];
     const double wa = (a - y_[k - 1]) / dy;
     const double wb = (b - y_[k - 1]) / dy;
@@ -376,7 +390,8 @@ bool LineStartTable::interval_range(int index, std::size_t k, double a, double b
     return std::isfinite(low) && std::isfinite(high);
 }
 
-void LineStartTable::set_envelopes(int cells) {
+void LineStartTable::set_envelopes(int cells)
+{
     for (auto& envelope : envelopes_) {
         envelope.clear();
     }
@@ -452,7 +467,8 @@ void LineStartTable::set_envelopes(int cells) {
     }
 }
 
-void LineStartTable::hermite_start(std::size_t k, double target, double& T_start) const {
+void LineStartTable::hermite_start(std::size_t k, double target, double& T_start) const
+{
     // Cubic Hermite interpolation of T(y) on [y_a, y_b] with the slopes dT/dy.
     const double dy = y_[k] - y_[k - 1];
     const double w = (target - y_[k - 1]) / dy;
@@ -462,7 +478,8 @@ void LineStartTable::hermite_start(std::size_t k, double target, double& T_start
               (-2.0 * w3 + 3.0 * w2) * T_[k] + (w3 - w2) * dy * dT_dy_[k];
 }
 
-bool LineStartTable::start(double target, double& T_start, double& T_a, double& T_b) const {
+bool LineStartTable::start(double target, double& T_start, double& T_a, double& T_b) const
+{
     if (T_.empty()) {
         return false;
     }
@@ -479,8 +496,8 @@ bool LineStartTable::start(double target, double& T_start, double& T_a, double& 
     return std::isfinite(T_start);
 }
 
-IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int samples,
-                                   int even_samples, Volumes volumes)
+IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int samples, int even_samples,
+                                   Volumes volumes)
     : ln_p_low_(std::log(p_low)),
       d_ln_p_((std::log(p_high) - std::log(p_low)) / (isobars - 1)),
       volumes_(volumes),
@@ -489,25 +506,26 @@ IsobarStartTable::IsobarStartTable(double p_low, double p_high, int isobars, int
       samples_(samples),
       even_samples_(even_samples),
       nodes_(static_cast<std::size_t>(isobars) * static_cast<std::size_t>(samples)),
-      cubics_(static_cast<std::size_t>(isobars) * 2 *
-              static_cast<std::size_t>(std::max(even_samples - 1, 0))),
-      runs_(static_cast<std::size_t>(isobars) * 2,
-            {0.0, 0.0, std::numeric_limits<double>::quiet_NaN()}),
+      cubics_(static_cast<std::size_t>(isobars) * 2 * static_cast<std::size_t>(std::max(even_samples - 1, 0))),
+      runs_(static_cast<std::size_t>(isobars) * 2, {0.0, 0.0, std::numeric_limits<double>::quiet_NaN()}),
       volume_powers_(nodes_.size()),
       ends_(static_cast<std::size_t>(isobars) * 2,
             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()}),
       usable_(static_cast<std::size_t>(isobars), false),
-      per_sample_(static_cast<std::size_t>(isobars), 0.0) {
+      per_sample_(static_cast<std::size_t>(isobars), 0.0)
+{
     for (int j = 0; j < isobars; ++j) {
         pressures_[static_cast<std::size_t>(j)] = std::exp(ln_p_low_ + d_ln_p_ * j);
     }
 }
 
-double IsobarStartTable::pressure(int j) const {
+double IsobarStartTable::pressure(int j) const
+{
     return pressures_[static_cast<std::size_t>(j)];
 }
 
-void IsobarStartTable::scale_volumes(int j, double p, double* vs, double* v_ys) const {
+void IsobarStartTable::scale_volumes(int j, double p, double* vs, double* v_ys) const
+{
     if (volumes_ == Volumes::plain) {
         return;
     }
@@ -523,15 +541,16 @@ void IsobarStartTable::scale_volumes(int j, double p, double* vs, double* v_ys) 
     }
 }
 
-void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
+void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes)
+{
     if (j < 0 || j >= isobars_ || nodes.size() != static_cast<std::size_t>(samples_)) {
         return;
     }
     bool usable = true;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         const Node& n = nodes[k];
-        usable = usable && std::isfinite(n.T) && std::isfinite(n.v) && std::isfinite(n.h) &&
-                 std::isfinite(n.s) && n.v > 0.0;
+        usable =
+            usable && std::isfinite(n.T) && std::isfinite(n.v) && std::isfinite(n.h) && std::isfinite(n.s) && n.v > 0.0;
         if (k > 0) {
             usable = usable && n.h > nodes[k - 1].h && n.s > nodes[k - 1].s;
         }
@@ -539,8 +558,7 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     // The samples are evenly spaced in T.
     const double spacing = (nodes.back().T - nodes.front().T) / (samples_ - 1);
     usable = usable && spacing > 0.0;
-    std::copy(nodes.begin(), nodes.end(),
-              nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
+    std::copy(nodes.begin(), nodes.end(), nodes_.begin() + static_cast<std::ptrdiff_t>(j) * samples_);
     const std::size_t row = static_cast<std::size_t>(j) * static_cast<std::size_t>(samples_);
     for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
         const double f0 = nodes[k].v;
@@ -549,8 +567,7 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
             // The cubic through the samples at w = -1, 0, 1, 2.
             const double fm = nodes[k - 1].v;
             const double f2 = nodes[k + 2].v;
-            volume_powers_[row + k] = {f0, -fm / 3.0 - f0 / 2.0 + f1 - f2 / 6.0,
-                                       fm / 2.0 - f0 + f1 / 2.0,
+            volume_powers_[row + k] = {f0, -fm / 3.0 - f0 / 2.0 + f1 - f2 / 6.0, fm / 2.0 - f0 + f1 / 2.0,
                                        -fm / 6.0 + f0 / 2.0 - f1 / 2.0 + f2 / 6.0};
         } else {
             volume_powers_[row + k] = {f0, f1 - f0, 0.0, 0.0};
@@ -562,14 +579,15 @@ void IsobarStartTable::set_isobar(int j, const std::vector<Node>& nodes) {
     for (std::size_t which = 0; which < 2; ++which) {
         const std::size_t run = static_cast<std::size_t>(j) * 2 + which;
         const auto value = [which](const Node& n) { return which == 0 ? n.h : n.s; };
-        ends_[run] = usable ? std::array<double, 2>{value(nodes.front()), value(nodes.back())}
-                            : std::array<double, 2>{nan, nan};
+        ends_[run] =
+            usable ? std::array<double, 2>{value(nodes.front()), value(nodes.back())} : std::array<double, 2>{nan, nan};
         // The starts wait for the samples evenly spaced in y.
         runs_[run] = {0.0, 0.0, nan};
     }
 }
 
-bool IsobarStartTable::isobar_ends(int j, PressurePair pair, double& first, double& last) const {
+bool IsobarStartTable::isobar_ends(int j, PressurePair pair, double& first, double& last) const
+{
     if (j < 0 || j >= isobars_) {
         return false;
     }
@@ -581,7 +599,8 @@ bool IsobarStartTable::isobar_ends(int j, PressurePair pair, double& first, doub
 }
 
 void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes,
-                                       const std::vector<Slope>& slopes) {
+                                       const std::vector<Slope>& slopes)
+{
     const int n = even_samples_;
     double first = 0.0;
     double last = 0.0;
@@ -589,18 +608,15 @@ void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vect
         !isobar_ends(j, pair, first, last)) {
         return;
     }
-    const auto value = [pair](const Node& node) {
-        return pair == PressurePair::enthalpy ? node.h : node.s;
-    };
+    const auto value = [pair](const Node& node) { return pair == PressurePair::enthalpy ? node.h : node.s; };
     const double spacing = (last - first) / (n - 1);
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         const Node& node = nodes[k];
         const double y = first + spacing * static_cast<double>(k);
         // Each sample lies where its y belongs (to a few roundings) and T
         // rises along the isobar.
-        if (!std::isfinite(node.T) || !std::isfinite(node.v) || !(node.v > 0.0) ||
-            !std::isfinite(slopes[k].T_y) || !std::isfinite(slopes[k].v_y) ||
-            !(std::fabs(value(node) - y) <= 1e-9 * spacing) ||
+        if (!std::isfinite(node.T) || !std::isfinite(node.v) || !(node.v > 0.0) || !std::isfinite(slopes[k].T_y) ||
+            !std::isfinite(slopes[k].v_y) || !(std::fabs(value(node) - y) <= 1e-9 * spacing) ||
             (k > 0 && !(node.T > nodes[k - 1].T))) {
             return;
         }
@@ -611,10 +627,10 @@ void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vect
         const Node& n0 = nodes[a];
         const Node& n1 = nodes[a + 1];
         Cubic& cubic = cubics_[run * intervals + a];
-        const std::array<double, 4> T_powers = hermite_powers(
-            n0.T, n1.T, spacing * slopes[a].T_y, spacing * slopes[a + 1].T_y);
-        const std::array<double, 4> v_powers = hermite_powers(
-            n0.v, n1.v, spacing * slopes[a].v_y, spacing * slopes[a + 1].v_y);
+        const std::array<double, 4> T_powers =
+            hermite_powers(n0.T, n1.T, spacing * slopes[a].T_y, spacing * slopes[a + 1].T_y);
+        const std::array<double, 4> v_powers =
+            hermite_powers(n0.v, n1.v, spacing * slopes[a].v_y, spacing * slopes[a + 1].v_y);
         std::copy(T_powers.begin(), T_powers.end(), cubic.T);
         std::copy(v_powers.begin(), v_powers.end(), cubic.v);
     }
@@ -624,8 +640,9 @@ void IsobarStartTable::set_even_isobar(int j, PressurePair pair, const std::vect
     runs_[run] = {first, per_y, (last - first) * per_y};
 }
 
-bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v,
-                                 double& T_y, double& v_y) const {
+bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, double& v, double& T_y,
+                                 double& v_y) const
+{
     const std::size_t run = static_cast<std::size_t>(j) * 2 + (pair == PressurePair::enthalpy ? 0 : 1);
     const Run& r = runs_[run];
     // NaN for a run that is not used: no position passes.
@@ -638,8 +655,7 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     // just beyond it.
     const int a = std::min(static_cast<int>(position), last);
     const double w = position - a;
-    const Cubic& c =
-        cubics_[run * static_cast<std::size_t>(last + 1) + static_cast<std::size_t>(a)];
+    const Cubic& c = cubics_[run * static_cast<std::size_t>(last + 1) + static_cast<std::size_t>(a)];
     T = c.T[0] + w * (c.T[1] + w * (c.T[2] + w * c.T[3]));
     v = c.v[0] + w * (c.v[1] + w * (c.v[2] + w * c.v[3]));
     T_y = (c.T[1] + w * (2.0 * c.T[2] + w * 3.0 * c.T[3])) * r.per_y;
@@ -647,7 +663,8 @@ bool IsobarStartTable::on_isobar(int j, PressurePair pair, double y, double& T, 
     return true;
 }
 
-bool IsobarStartTable::locate(double p, int& j, double& u) const {
+bool IsobarStartTable::locate(double p, int& j, double& u) const
+{
     if (isobars_ < 2 || !(p > 0.0)) {
         return false;
     }
@@ -660,7 +677,8 @@ bool IsobarStartTable::locate(double p, int& j, double& u) const {
     return true;
 }
 
-bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const {
+bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const
+{
     const auto jj = static_cast<std::size_t>(j);
     if (!usable_[jj]) {
         return false;
@@ -686,7 +704,8 @@ bool IsobarStartTable::volume_on_isobar(int j, double T, double& v) const {
     return std::isfinite(v) && v > 0.0;
 }
 
-bool IsobarStartTable::volume(double p, double T, double& v) const {
+bool IsobarStartTable::volume(double p, double T, double& v) const
+{
     int j = 0;
     double u = 0.0;
     if (!locate(p, j, u)) {
@@ -709,11 +728,9 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
             const CubicWeights c = cubic_weights(u);
             v = c.w0 * vs[0] + c.w1 * vs[1] + c.w2 * vs[2] + c.w3 * vs[3];
         } else if (above) {
-            v = 0.5 * (u - 1.0) * (u - 2.0) * vs[1] - u * (u - 2.0) * vs[2] +
-                0.5 * u * (u - 1.0) * vs[3];
+            v = 0.5 * (u - 1.0) * (u - 2.0) * vs[1] - u * (u - 2.0) * vs[2] + 0.5 * u * (u - 1.0) * vs[3];
         } else {
-            v = 0.5 * u * (u - 1.0) * vs[0] - (u + 1.0) * (u - 1.0) * vs[1] +
-                0.5 * (u + 1.0) * u * vs[2];
+            v = 0.5 * u * (u - 1.0) * vs[0] - (u + 1.0) * (u - 1.0) * vs[1] + 0.5 * (u + 1.0) * u * vs[2];
         }
         if (std::isfinite(v) && v > 0.0) {
             return true;
@@ -732,8 +749,8 @@ bool IsobarStartTable::volume(double p, double T, double& v) const {
     return false;
 }
 
-bool IsobarStartTable::last_value_bounds(double p, PressurePair pair, double& low,
-                                         double& high) const {
+bool IsobarStartTable::last_value_bounds(double p, PressurePair pair, double& low, double& high) const
+{
     int j = 0;
     double u = 0.0;
     if (!locate(p, j, u)) {
@@ -752,8 +769,9 @@ bool IsobarStartTable::last_value_bounds(double p, PressurePair pair, double& lo
     return true;
 }
 
-bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v,
-                             Slopes* slopes, bool* has_slopes) const {
+bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, double& v, Slopes* slopes,
+                             bool* has_slopes) const
+{
     if (has_slopes != nullptr) {
         *has_slopes = false;
     }
@@ -767,9 +785,7 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
     double vs[4] = {};
     double T_ys[4] = {};
     double v_ys[4] = {};
-    const auto isobar = [&](int k) {
-        return on_isobar(j - 1 + k, pair, y, Ts[k], vs[k], T_ys[k], v_ys[k]);
-    };
+    const auto isobar = [&](int k) { return on_isobar(j - 1 + k, pair, y, Ts[k], vs[k], T_ys[k], v_ys[k]); };
     const bool a = isobar(1);
     const bool b = isobar(2);
     if (a && b && j >= 1 && j + 2 < isobars_ && isobar(0) && isobar(3)) {
@@ -790,23 +806,22 @@ bool IsobarStartTable::start(double p, PressurePair pair, double y, double& T, d
             }
             slopes->T_y = c.w0 * T_ys[0] + c.w1 * T_ys[1] + c.w2 * T_ys[2] + c.w3 * T_ys[3];
             slopes->v_y = c.w0 * v_ys[0] + c.w1 * v_ys[1] + c.w2 * v_ys[2] + c.w3 * v_ys[3];
-            *has_slopes = std::isfinite(slopes->T_p) && std::isfinite(slopes->v_p) &&
-                          std::isfinite(slopes->T_y) && std::isfinite(slopes->v_y);
+            *has_slopes = std::isfinite(slopes->T_p) && std::isfinite(slopes->v_p) && std::isfinite(slopes->T_y) &&
+                          std::isfinite(slopes->v_y);
         }
         return std::isfinite(T) && std::isfinite(v);
     }
     return blend(a, b, u, Ts[1], vs[1], Ts[2], vs[2], T, v);
 }
 
-const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equations::*slot) const {
+const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equations::*slot) const
+{
     using Slot = VaprixEquationPtr Equations::*;
     const std::pair<Slot, const std::optional<SeriesGradient>*> lines[] = {
-        {&Equations::bnd_p_T_B, &p_B}, {&Equations::bnd_p_T_D, &p_D},
-        {&Equations::bnd_p_T_C, &p_C}, {&Equations::bnd_v_T_B, &v_B},
-        {&Equations::bnd_v_T_D, &v_D}, {&Equations::bnd_h_T_B, &h_B},
-        {&Equations::bnd_h_T_D, &h_D}, {&Equations::bnd_s_T_B, &s_B},
-        {&Equations::bnd_s_T_D, &s_D}, {&Equations::bnd_h_T_C, &h_C},
-        {&Equations::bnd_s_T_C, &s_C}};
+        {&Equations::bnd_p_T_B, &p_B}, {&Equations::bnd_p_T_D, &p_D}, {&Equations::bnd_p_T_C, &p_C},
+        {&Equations::bnd_v_T_B, &v_B}, {&Equations::bnd_v_T_D, &v_D}, {&Equations::bnd_h_T_B, &h_B},
+        {&Equations::bnd_h_T_D, &h_D}, {&Equations::bnd_s_T_B, &s_B}, {&Equations::bnd_s_T_D, &s_D},
+        {&Equations::bnd_h_T_C, &h_C}, {&Equations::bnd_s_T_C, &s_C}};
     for (const auto& [candidate, gradient] : lines) {
         if (candidate == slot) {
             return gradient;
@@ -815,7 +830,8 @@ const std::optional<SeriesGradient>* InversionAids::line(VaprixEquationPtr Equat
     return nullptr;
 }
 
-void prepare_inversion_aids(Equations& record) {
+void prepare_inversion_aids(Equations& record)
+{
     record.inversion_aids.reset();
     if (!record.fluid) {
         return;
@@ -840,11 +856,9 @@ void prepare_inversion_aids(Equations& record) {
         aids->h_E = gradient_of(chebyshev_eos->h_equation());
         aids->s_E = gradient_of(chebyshev_eos->s_equation());
     }
-    const auto shared = [](const std::optional<SeriesGradient>& p,
-                           const std::optional<SeriesGradient>& h,
+    const auto shared = [](const std::optional<SeriesGradient>& p, const std::optional<SeriesGradient>& h,
                            const std::optional<SeriesGradient>& s) {
-        return p && h && s && p->shares_basis(*h) && p->shares_basis(*s) && h->shares_basis(*p) &&
-               s->shares_basis(*p);
+        return p && h && s && p->shares_basis(*h) && p->shares_basis(*s) && h->shares_basis(*p) && s->shares_basis(*p);
     };
     aids->liquid_basis_shared = shared(aids->p_L, aids->h_L, aids->s_L);
     aids->eos_basis_shared = shared(aids->p_E, aids->h_E, aids->s_E);
@@ -854,8 +868,7 @@ void prepare_inversion_aids(Equations& record) {
     // Identical lines over the same range give identical tables.
     aids->one_saturation_pressure = aids->p_B && aids->p_D && aids->p_B->same_curve(*aids->p_D);
     // Boundary h and s at a pressure, for the phase tests of (h, p) and (p, s).
-    const auto add = [](LineStartTable& table, PressurePair pair,
-                        const std::optional<SeriesGradient>& companion) {
+    const auto add = [](LineStartTable& table, PressurePair pair, const std::optional<SeriesGradient>& companion) {
         if (companion) {
             table.add_companion(pair, *companion);
         }

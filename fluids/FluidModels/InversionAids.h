@@ -71,7 +71,8 @@ public:
     int envelope_cells() const { return envelope_cells_; }
     //! The target at the first and at the last sample; false for a table
     //! that is not usable.
-    bool target_ends(double& first, double& last) const {
+    bool target_ends(double& first, double& last) const
+    {
         if (y_.empty()) {
             return false;
         }
@@ -85,7 +86,8 @@ public:
     //! computation, no search. A value above high times a positive factor
     //! is above every high of the cell times it, below low alike. False
     //! outside the targets `companion_bounds` answers or without the table.
-    bool companion_envelope(PressurePair pair, double target, double& low, double& high) const {
+    bool companion_envelope(PressurePair pair, double target, double& low, double& high) const
+    {
         return envelope(pair == PressurePair::enthalpy ? 0 : 1, target, low, high);
     }
     bool temperature_envelope(double target, double& low, double& high) const { return envelope(2, target, low, high); }
@@ -93,7 +95,8 @@ public:
 private:
     //! Envelope of table `index` (0 enthalpy, 1 entropy, 2 temperature) for
     //! the cell of `target`.
-    bool envelope(int index, double target, double& low, double& high) const {
+    bool envelope(int index, double target, double& low, double& high) const
+    {
         const std::vector<std::array<double, 2>>& cells = envelopes_[index];
         if (cells.empty()) {
             return false;
@@ -203,8 +206,7 @@ public:
     //! `even_samples` states evenly spaced in h and in s over [p_low,
     //! p_high]; the isobars are then filled by `set_isobar` and
     //! `set_even_isobar`. Units: Pa.
-    IsobarStartTable(double p_low, double p_high, int isobars, int samples, int even_samples,
-                     Volumes volumes);
+    IsobarStartTable(double p_low, double p_high, int isobars, int samples, int even_samples, Volumes volumes);
 
     int isobars() const { return isobars_; }
     int samples() const { return samples_; }
@@ -227,8 +229,7 @@ public:
     //! slopes along the isobar; the property's starts on the isobar stay
     //! unused when any is not finite, the spacing is not even, or T does not
     //! rise.
-    void set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes,
-                         const std::vector<Slope>& slopes);
+    void set_even_isobar(int j, PressurePair pair, const std::vector<Node>& nodes, const std::vector<Slope>& slopes);
 
     //! First and last value of the property `pair` on isobar j (the ends of
     //! its samples in T); false for an isobar that is not used.
@@ -248,8 +249,8 @@ public:
     //! Where the start is cubic through four isobars, `slopes` (when given)
     //! receives the slopes of the interpolation and `has_slopes` is set,
     //! else cleared.
-    bool start(double p, PressurePair pair, double y, double& T, double& v,
-               Slopes* slopes = nullptr, bool* has_slopes = nullptr) const;
+    bool start(double p, PressurePair pair, double y, double& T, double& v, Slopes* slopes = nullptr,
+               bool* has_slopes = nullptr) const;
 
     //! Start v for the state of (T, p), cubic in T and ln p where four
     //! samples and isobars exist; false outside the table.
@@ -272,8 +273,7 @@ private:
 
     //! Start on isobar j alone, with its slopes dT/dy and dv/dy; false when
     //! y lies outside the isobar's samples.
-    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v, double& T_y,
-                   double& v_y) const;
+    bool on_isobar(int j, PressurePair pair, double y, double& T, double& v, double& T_y, double& v_y) const;
 
     //! Volumes on the four isobars j - 1 .. j + 2 around p (and their
     //! slopes in y, when given) as the interpolation between isobars takes

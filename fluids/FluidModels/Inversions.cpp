@@ -31,23 +31,25 @@ constexpr double kLeverQualityTol = 1e-12;
 constexpr double kVapourTol = 5e-10;
 
 //! |a - b| / max(|a|, 2^-52) below 2^-13: the value lies on its line.
-bool on_line(double a, double b) {
+bool on_line(double a, double b)
+{
     return rel_diff(a, b) < kStep13;
 }
 
 //! Prerequisites of the two-phase volumes at T: equation of state, finite
 //! inputs, T_dew_min <= T <= T_crit (of the equation of state), both
 //! saturated-volume slots.
-bool two_phase_volume_ready(const EquationsPtr& fluid, double T, double y) {
-    return fluid && fluid->eos && finite(T, y) && T <= fluid->eos->get_T_crit() &&
-           T >= fluid->T_dew_min && fluid->bnd_v_T_D && fluid->bnd_v_T_B;
+bool two_phase_volume_ready(const EquationsPtr& fluid, double T, double y)
+{
+    return fluid && fluid->eos && finite(T, y) && T <= fluid->eos->get_T_crit() && T >= fluid->T_dew_min &&
+           fluid->bnd_v_T_D && fluid->bnd_v_T_B;
 }
 
 //! Saturated volumes of the bubble and dew lines at T, summed together.
 //! Units: m3/kg.
-ErrCodes dome_volumes(const Equations& record, double T, double& v_B, double& v_D) {
-    static constexpr VaprixEquationPtr Equations::*kSlots[] = {&Equations::bnd_v_T_D,
-                                                               &Equations::bnd_v_T_B};
+ErrCodes dome_volumes(const Equations& record, double T, double& v_B, double& v_D)
+{
+    static constexpr VaprixEquationPtr Equations::*kSlots[] = {&Equations::bnd_v_T_D, &Equations::bnd_v_T_B};
     double values[2] = {};
     if (const ErrCodes r = fluid_eval::lines(record, kSlots, 2, T, values); r != noError) {
         return r;
@@ -59,8 +61,8 @@ ErrCodes dome_volumes(const Equations& record, double T, double& v_B, double& v_
 
 //! Root of `residual` = target between the scan's start `from` and `to`:
 //! `find_bracket` over 20 steps, then the regula falsi, lower end first.
-ErrCodes bracket_and_solve(const ResidualFunction& residual, double target, double from,
-                           double to, double& x) {
+ErrCodes bracket_and_solve(const ResidualFunction& residual, double target, double from, double to, double& x)
+{
     double a = from;
     double b = to;
     if (const ErrCodes r = find_bracket(residual, target, a, b, 20); r != noError) {
@@ -71,15 +73,15 @@ ErrCodes bracket_and_solve(const ResidualFunction& residual, double target, doub
 
 } // namespace
 
-ErrCodes T_L_pv(const EquationsPtr& fluid, double p, double v, double& T) {
+ErrCodes T_L_pv(const EquationsPtr& fluid, double p, double v, double& T)
+{
     if (!fluid || !fluid->fluid || !fluid->p_Tv_L || !fluid->bnd_v_T_B || !finite(p, v)) {
         return error;
     }
     const Equations& record = *fluid;
     T = kInf;
     double T_up = 0.0;
-    const ErrCodes r_up =
-        p > record.fluid->p_crit ? T_C_p(fluid, p, T_up) : T_B_p(fluid, p, T_up);
+    const ErrCodes r_up = p > record.fluid->p_crit ? T_C_p(fluid, p, T_up) : T_B_p(fluid, p, T_up);
     if (r_up != noError) {
         return r_up;
     }
@@ -97,13 +99,12 @@ ErrCodes T_L_pv(const EquationsPtr& fluid, double p, double v, double& T) {
     }
     const double lower = T_lo * kRangeLo;
     const VaprixEquation& pressure = *record.p_Tv_L;
-    const auto residual = [&pressure, v](const double& x, double& out) {
-        return pressure.value(x, v, out);
-    };
+    const auto residual = [&pressure, v](const double& x, double& out) { return pressure.value(x, v, out); };
     return scan_and_solve(residual, p, lower, upper, T);
 }
 
-ErrCodes T_TP_pv(const EquationsPtr& fluid, double p, double v, double& T) {
+ErrCodes T_TP_pv(const EquationsPtr& fluid, double p, double v, double& T)
+{
     if (!fluid || !fluid->eos || !finite(p, v) || !(p <= fluid->eos->get_p_crit())) {
         return error;
     }
@@ -120,25 +121,23 @@ ErrCodes T_TP_pv(const EquationsPtr& fluid, double p, double v, double& T) {
     if (is_close(T_D, T_B, kNoGlide)) {
         return noError;
     }
-    const auto residual = [&fluid, v](const double& x, double& out) {
-        return p_TP_Tv(fluid, x, v, out);
-    };
+    const auto residual = [&fluid, v](const double& x, double& out) { return p_TP_Tv(fluid, x, v, out); };
     return bracket_and_solve(residual, p, T_D * kRangeHi, T_B * kRangeLo, T);
 }
 
-ErrCodes T_TP_vx(const EquationsPtr& fluid, double v, double x, double& T) {
+ErrCodes T_TP_vx(const EquationsPtr& fluid, double v, double x, double& T)
+{
     if (!fluid || !fluid->fluid || !finite(v, x)) {
         return error;
     }
     const double T_crit = fluid->fluid->T_crit;
     T = (fluid->T_dew_min + T_crit) / 2.0;
-    const auto residual = [&fluid, v](const double& t, double& out) {
-        return x_TP_Tv(fluid, t, v, out);
-    };
+    const auto residual = [&fluid, v](const double& t, double& out) { return x_TP_Tv(fluid, t, v, out); };
     return solve_newton(residual, x, T, fluid->T_dew_min * kRangeLo, T_crit * kRangeHi, 50);
 }
 
-ErrCodes T_V_pv(const EquationsPtr& fluid, double p, double v, double& T) {
+ErrCodes T_V_pv(const EquationsPtr& fluid, double p, double v, double& T)
+{
     if (!fluid || !fluid->eos || !finite(p, v)) {
         return error;
     }
@@ -159,8 +158,7 @@ ErrCodes T_V_pv(const EquationsPtr& fluid, double p, double v, double& T) {
         const double slope = (p2 - p1) / eos.dT;
         const double damping = i <= 10 ? 0.25 : 1.0;
         const double Tn = Tc - (p1 - p) * damping / slope;
-        if (rel_diff(Tc, Tn) < kVapourTol &&
-            std::fabs(p1 - p) / std::fmax(std::fabs(p1), kRelFloor) < kVapourTol) {
+        if (rel_diff(Tc, Tn) < kVapourTol && std::fabs(p1 - p) / std::fmax(std::fabs(p1), kRelFloor) < kVapourTol) {
             T = Tn;
             return noError;
         }
@@ -174,22 +172,21 @@ ErrCodes T_V_pv(const EquationsPtr& fluid, double p, double v, double& T) {
     return errNotConverged;
 }
 
-ErrCodes T_pv(const EquationsPtr& fluid, double p, double v, double& T) {
+ErrCodes T_pv(const EquationsPtr& fluid, double p, double v, double& T)
+{
     Phase phase = unknown;
     if (const ErrCodes r = phase_pv(fluid, p, v, phase); r != noError) {
         return r;
     }
     switch (phase) {
-    case liquid:
-        return T_L_pv(fluid, p, v, T);
-    case twophase:
-        return T_TP_pv(fluid, p, v, T);
-    default:
-        return T_V_pv(fluid, p, v, T);
+    case liquid: return T_L_pv(fluid, p, v, T);
+    case twophase: return T_TP_pv(fluid, p, v, T);
+    default: return T_V_pv(fluid, p, v, T);
     }
 }
 
-ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
+ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v)
+{
     if (!fluid || !fluid->fluid || !fluid->p_Tv_L || !fluid->bnd_v_T_B || !finite(T, p)) {
         return error;
     }
@@ -217,8 +214,7 @@ ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
             return error;
         }
         // The bubble point's pressure and volume, summed together.
-        static constexpr VaprixEquationPtr Equations::*kSlots[] = {&Equations::bnd_p_T_B,
-                                                                   &Equations::bnd_v_T_B};
+        static constexpr VaprixEquationPtr Equations::*kSlots[] = {&Equations::bnd_p_T_B, &Equations::bnd_v_T_B};
         double bubble[2] = {};
         if (const ErrCodes r = fluid_eval::lines(record, kSlots, 2, T, bubble); r != noError) {
             return r;
@@ -239,13 +235,12 @@ ErrCodes v_L_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
         return noError;
     }
     const VaprixEquation& pressure = *record.p_Tv_L;
-    const auto residual = [&pressure, T](const double& x, double& out) {
-        return pressure.value(T, x, out);
-    };
+    const auto residual = [&pressure, T](const double& x, double& out) { return pressure.value(T, x, out); };
     return scan_and_solve(residual, p, lower, upper, v);
 }
 
-ErrCodes v_TP_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
+ErrCodes v_TP_Tp(const EquationsPtr& fluid, double T, double p, double& v)
+{
     if (!two_phase_volume_ready(fluid, T, p) || !(p <= fluid->eos->get_p_crit())) {
         return error;
     }
@@ -258,13 +253,12 @@ ErrCodes v_TP_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
     if (is_close(v_D, v_B, kNoGlide)) {
         return noError;
     }
-    const auto residual = [&fluid, T](const double& x, double& out) {
-        return p_TP_Tv(fluid, T, x, out);
-    };
+    const auto residual = [&fluid, T](const double& x, double& out) { return p_TP_Tv(fluid, T, x, out); };
     return bracket_and_solve(residual, p, v_D * kRangeHi, v_B * kRangeLo, v);
 }
 
-ErrCodes v_TP_Tx(const EquationsPtr& fluid, double T, double x, double& v) {
+ErrCodes v_TP_Tx(const EquationsPtr& fluid, double T, double x, double& v)
+{
     if (!two_phase_volume_ready(fluid, T, x)) {
         return error;
     }
@@ -284,13 +278,12 @@ ErrCodes v_TP_Tx(const EquationsPtr& fluid, double T, double x, double& v) {
         return noError;
     }
     v = v_B + (v_D - v_B) / 5.0;
-    const auto residual = [&fluid, T](const double& y, double& out) {
-        return x_TP_Tv(fluid, T, y, out);
-    };
+    const auto residual = [&fluid, T](const double& y, double& out) { return x_TP_Tv(fluid, T, y, out); };
     return bracket_and_solve(residual, x, v_D * kRangeHi, v_B * kRangeLo, v);
 }
 
-ErrCodes v_V_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
+ErrCodes v_V_Tp(const EquationsPtr& fluid, double T, double p, double& v)
+{
     if (!fluid || !fluid->eos || !finite(T, p)) {
         return error;
     }
@@ -308,8 +301,7 @@ ErrCodes v_V_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
         const double slope = (p2 - p1) / step;
         const double damping = i <= 10 ? 0.25 : 1.0;
         const double vn = vc - (p1 - p) * damping / slope;
-        if (rel_diff(vc, vn) < kVapourTol &&
-            std::fabs(p1 - p) / std::fmax(std::fabs(p1), kRelFloor) < kVapourTol) {
+        if (rel_diff(vc, vn) < kVapourTol && std::fabs(p1 - p) / std::fmax(std::fabs(p1), kRelFloor) < kVapourTol) {
             v = vn;
             return noError;
         }
@@ -323,18 +315,16 @@ ErrCodes v_V_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
     return errNotConverged;
 }
 
-ErrCodes v_Tp(const EquationsPtr& fluid, double T, double p, double& v) {
+ErrCodes v_Tp(const EquationsPtr& fluid, double T, double p, double& v)
+{
     Phase phase = unknown;
     if (const ErrCodes r = phase_Tp(fluid, T, p, phase); r != noError) {
         return r;
     }
     switch (phase) {
-    case liquid:
-        return v_L_Tp(fluid, T, p, v);
-    case twophase:
-        return v_TP_Tp(fluid, T, p, v);
-    default:
-        return v_V_Tp(fluid, T, p, v);
+    case liquid: return v_L_Tp(fluid, T, p, v);
+    case twophase: return v_TP_Tp(fluid, T, p, v);
+    default: return v_V_Tp(fluid, T, p, v);
     }
 }
 

@@ -31,10 +31,8 @@ ErrCodes T_D_p(const EquationsPtr& fluid, double p, double& T, double& p_line);
 //! the record's bubble and dew pressure lines are one line and that line's
 //! fast path found the other temperature, it is this one too, found again
 //! bit for bit; else the line is searched. Units: K, Pa.
-ErrCodes T_B_p(const EquationsPtr& fluid, double p, double T_D, double p_D, double& T,
-               double& p_line);
-ErrCodes T_D_p(const EquationsPtr& fluid, double p, double T_B, double p_B, double& T,
-               double& p_line);
+ErrCodes T_B_p(const EquationsPtr& fluid, double p, double T_D, double p_D, double& T, double& p_line);
+ErrCodes T_D_p(const EquationsPtr& fluid, double p, double T_B, double p_B, double& T, double& p_line);
 //! Dew temperature at specific enthalpy h. Units: K.
 ErrCodes T_D_h(const EquationsPtr& fluid, double h, double& T);
 //! Dew temperature at specific entropy s. Units: K.

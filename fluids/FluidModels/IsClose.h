@@ -14,7 +14,8 @@ inline constexpr double kDoubleEpsilon = 2.220446049250313e-16;
 //! True when `a` and `b` are equal (two NaN included), or differ by less than
 //! `tol` times |a| + |b|; near zero (either value 0, or a subnormal
 //! difference) by less than `tol` times the smallest normal double.
-inline bool is_close(double a, double b, double tol) {
+inline bool is_close(double a, double b, double tol)
+{
     if (a == b || (std::isnan(a) && std::isnan(b))) {
         return true;
     }

@@ -15,7 +15,8 @@ class LineMemo {
 public:
     //! `fluid_eval::curve`(equation, T, out), answered from the kept values
     //! when this equation was evaluated at exactly this T before.
-    ErrCodes curve(const VaprixEquation& equation, double T, double& out) {
+    ErrCodes curve(const VaprixEquation& equation, double T, double& out)
+    {
         for (std::size_t k = 0; k < used_; ++k) {
             const Entry& entry = entries_[k];
             if (entry.equation == &equation && entry.T == T) {

@@ -27,19 +27,21 @@ constexpr int kLiquidIterations = 200;
 constexpr int kDampedIterations = 20;
 
 //! Backward temperature step (|T| + 2^-13) 2^-13. Units: K.
-double temperature_step(double T) {
+double temperature_step(double T)
+{
     return (std::fabs(T) + kStep13) * kStep13;
 }
 
 //! Backward volume step 2^-13 / (|1/v| + 2^-13): relative 2^-13 in density. Units: m3/kg.
-double volume_step(double v) {
+double volume_step(double v)
+{
     return kStep13 / (std::fabs(1.0 / v) + kStep13);
 }
 
 //! One Newton step for the residuals (r1, r2) with Jacobian rows (a11, a12),
 //! (a21, a22); a determinant below 2^-52 in magnitude keeps its sign at 2^-52.
-void newton_step(double a11, double a12, double a21, double a22, double r1, double r2,
-                 double& dT, double& dv) {
+void newton_step(double a11, double a12, double a21, double a22, double r1, double r2, double& dT, double& dv)
+{
     double det = a11 * a22 - a12 * a21;
     if (std::fabs(det) < kRelFloor) {
         det = std::copysign(kRelFloor, det);
@@ -48,14 +50,16 @@ void newton_step(double a11, double a12, double a21, double a22, double r1, doub
     dv = (a11 * r2 - a21 * r1) / det;
 }
 
-bool converged(double T, double T_n, double v, double v_n) {
+bool converged(double T, double T_n, double v, double v_n)
+{
     return rel_diff(T, T_n) < kLiquidTol && rel_diff(1.0 / v, 1.0 / v_n) < kLiquidTol;
 }
 
 //! Newton step (dT, dv) for f1(T, v) = t1 and f2(T, v) = t2 on two liquid
 //! surfaces, with backward difference quotients: six surface evaluations.
-ErrCodes liquid_newton_step(const VaprixEquation& f1, const VaprixEquation& f2, double t1,
-                            double t2, double T, double v, double& dT, double& dv) {
+ErrCodes liquid_newton_step(const VaprixEquation& f1, const VaprixEquation& f2, double t1, double t2, double T,
+                            double v, double& dT, double& dv)
+{
     double f1_0 = 0.0;
     double f2_0 = 0.0;
     if (const ErrCodes r = surface(f1, T, v, f1_0); r != noError) {
@@ -82,8 +86,8 @@ ErrCodes liquid_newton_step(const VaprixEquation& f1, const VaprixEquation& f2, 
     if (const ErrCodes r = surface(f1, T, v - hv, f1_v); r != noError) {
         return r;
     }
-    newton_step((f1_0 - f1_T) / hT, (f1_0 - f1_v) / hv, (f2_0 - f2_T) / hT, (f2_0 - f2_v) / hv,
-                f1_0 - t1, f2_0 - t2, dT, dv);
+    newton_step((f1_0 - f1_T) / hT, (f1_0 - f1_v) / hv, (f2_0 - f2_T) / hT, (f2_0 - f2_v) / hv, f1_0 - t1, f2_0 - t2,
+                dT, dv);
     return noError;
 }
 
@@ -94,10 +98,8 @@ struct LiquidProperty {
     fast::Property property;
 };
 
-constexpr LiquidProperty kLiquidEnthalpy{&Equations::h_Tv_L, &Equations::bnd_h_T_B,
-                                         fast::Property::enthalpy};
-constexpr LiquidProperty kLiquidEntropy{&Equations::s_Tv_L, &Equations::bnd_s_T_B,
-                                        fast::Property::entropy};
+constexpr LiquidProperty kLiquidEnthalpy{&Equations::h_Tv_L, &Equations::bnd_h_T_B, fast::Property::enthalpy};
+constexpr LiquidProperty kLiquidEntropy{&Equations::s_Tv_L, &Equations::bnd_s_T_B, fast::Property::entropy};
 
 //! True when y lies in the gap between the liquid surface's value y_b at the
 //! bubble point and the bubble line's own value there, on the side where the
@@ -105,8 +107,8 @@ constexpr LiquidProperty kLiquidEntropy{&Equations::s_Tv_L, &Equations::bnd_s_T_
 //! y_b), up to the band in which the phase functions still call the state
 //! liquid. The fitted surfaces and lines of a fluid need not meet exactly; such
 //! a state is the saturated liquid at this pressure.
-bool in_bubble_gap(const Equations& record, const LiquidProperty& which, double y, double y_b,
-                   double T_b) {
+bool in_bubble_gap(const Equations& record, const LiquidProperty& which, double y, double y_b, double T_b)
+{
     const VaprixEquationPtr& line = record.*which.bubble_line;
     double y_B = 0.0;
     if (!(y > y_b) || !line || fluid_eval::line(record, which.bubble_line, T_b, y_B) != noError) {
@@ -116,8 +118,9 @@ bool in_bubble_gap(const Equations& record, const LiquidProperty& which, double 
 }
 
 //! Liquid state on the isobar p where the liquid surface of y reaches `y`.
-ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which, double y,
-                          double p, const KnownSaturation& known, double& T_out, double& v_out) {
+ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which, double y, double p,
+                          const KnownSaturation& known, double& T_out, double& v_out)
+{
     if (!fluid) {
         return error;
     }
@@ -142,8 +145,7 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
         if (!record.bnd_v_T_B) {
             return error;
         }
-        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_v_T_B, T_b, v_b);
-            r != noError) {
+        if (const ErrCodes r = fluid_eval::line(record, &Equations::bnd_v_T_B, T_b, v_b); r != noError) {
             return r;
         }
     } else {
@@ -164,12 +166,10 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
     double y_b_high = 0.0;
     const bool clearly_below =
         record.inversion_aids &&
-        record.inversion_aids->liquid_starts.last_value_bounds(p, which.property, y_b_low,
-                                                               y_b_high) &&
+        record.inversion_aids->liquid_starts.last_value_bounds(p, which.property, y_b_low, y_b_high) &&
         y_b_low - y >= kStep13 * std::fmax(std::fabs(y), kRelFloor);
     if (clearly_below &&
-        fast::liquid_state(record, *record.inversion_aids, which.property, y, p, T_b, v_b,
-                           T_lowest, T_out, v_out)) {
+        fast::liquid_state(record, *record.inversion_aids, which.property, y, p, T_b, v_b, T_lowest, T_out, v_out)) {
         return noError;
     }
     // The surface's value at the boundary point: by its gradient form where
@@ -177,10 +177,9 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
     // transforms), else by the slot itself.
     double y_b = 0.0;
     const std::optional<SeriesGradient>* y_fast =
-        record.inversion_aids ? &(which.property == fast::Property::enthalpy
-                                      ? record.inversion_aids->h_L
-                                      : record.inversion_aids->s_L)
-                              : nullptr;
+        record.inversion_aids
+            ? &(which.property == fast::Property::enthalpy ? record.inversion_aids->h_L : record.inversion_aids->s_L)
+            : nullptr;
     if (y_fast == nullptr || !*y_fast || !(*y_fast)->surface_value(T_b, v_b, y_b)) {
         if (const ErrCodes r = surface(y_L, T_b, v_b, y_b); r != noError) {
             return r;
@@ -194,8 +193,7 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
     }
 
     if (!clearly_below && record.inversion_aids &&
-        fast::liquid_state(record, *record.inversion_aids, which.property, y, p, T_b, v_b,
-                           T_lowest, T_out, v_out)) {
+        fast::liquid_state(record, *record.inversion_aids, which.property, y, p, T_b, v_b, T_lowest, T_out, v_out)) {
         return noError;
     }
 
@@ -256,7 +254,8 @@ ErrCodes liquid_on_isobar(const EquationsPtr& fluid, const LiquidProperty& which
 
 } // namespace
 
-ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c) {
+ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -283,25 +282,30 @@ ErrCodes estimate_h_crit(const EquationsPtr& fluid, double& h_c) {
     return noError;
 }
 
-ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
+ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v)
+{
     return liquid_on_isobar(fluid, kLiquidEnthalpy, h, p, KnownSaturation{}, T, v);
 }
 
-ErrCodes Tv_L_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
+ErrCodes Tv_L_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v)
+{
     return liquid_on_isobar(fluid, kLiquidEntropy, s, p, KnownSaturation{}, T, v);
 }
 
-ErrCodes Tv_L_hp_known(const EquationsPtr& fluid, double h, double p,
-                       const KnownSaturation& known, double& T, double& v) {
+ErrCodes Tv_L_hp_known(const EquationsPtr& fluid, double h, double p, const KnownSaturation& known, double& T,
+                       double& v)
+{
     return liquid_on_isobar(fluid, kLiquidEnthalpy, h, p, known, T, v);
 }
 
-ErrCodes Tv_L_ps_known(const EquationsPtr& fluid, double p, double s,
-                       const KnownSaturation& known, double& T, double& v) {
+ErrCodes Tv_L_ps_known(const EquationsPtr& fluid, double p, double s, const KnownSaturation& known, double& T,
+                       double& v)
+{
     return liquid_on_isobar(fluid, kLiquidEntropy, s, p, known, T, v);
 }
 
-ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T_out, double& v_out) {
+ErrCodes Tv_L_hs(const EquationsPtr& fluid, double h, double s, double& T_out, double& v_out)
+{
     if (!fluid || !fluid->fluid || !fluid->eos || !fluid->h_Tv_L || !fluid->s_Tv_L) {
         return error;
     }

@@ -16,23 +16,30 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-constexpr bool is_polynomial_inner(const ORVEK::Polynomial<double>*) { return true; }
-constexpr bool is_polynomial_inner(const ORVEK::Chebyshev*) { return false; }
+constexpr bool is_polynomial_inner(const ORVEK::Polynomial<double>*)
+{
+    return true;
+}
+constexpr bool is_polynomial_inner(const ORVEK::Chebyshev*)
+{
+    return false;
+}
 
-bool inner_equal(const ORVEK::Polynomial<double>& a, const ORVEK::Polynomial<double>& b) {
+bool inner_equal(const ORVEK::Polynomial<double>& a, const ORVEK::Polynomial<double>& b)
+{
     return a.x_low == b.x_low && a.y_low == b.y_low && approx_equal(a.coeffs, b.coeffs);
 }
 
-bool inner_equal(const ORVEK::Chebyshev& a, const ORVEK::Chebyshev& b) {
-    return is_close(a.x_start, b.x_start, kDoubleEpsilon) &&
-           is_close(a.x_end, b.x_end, kDoubleEpsilon) &&
-           is_close(a.x_half, b.x_half, kDoubleEpsilon) &&
-           is_close(a.y_start, b.y_start, kDoubleEpsilon) &&
-           is_close(a.y_end, b.y_end, kDoubleEpsilon) &&
-           is_close(a.y_half, b.y_half, kDoubleEpsilon) && approx_equal(a.coeffs, b.coeffs);
+bool inner_equal(const ORVEK::Chebyshev& a, const ORVEK::Chebyshev& b)
+{
+    return is_close(a.x_start, b.x_start, kDoubleEpsilon) && is_close(a.x_end, b.x_end, kDoubleEpsilon) &&
+           is_close(a.x_half, b.x_half, kDoubleEpsilon) && is_close(a.y_start, b.y_start, kDoubleEpsilon) &&
+           is_close(a.y_end, b.y_end, kDoubleEpsilon) && is_close(a.y_half, b.y_half, kDoubleEpsilon) &&
+           approx_equal(a.coeffs, b.coeffs);
 }
 
-std::string axis_text(char axis, bool log_flag, double factor) {
+std::string axis_text(char axis, bool log_flag, double factor)
+{
     const std::string letter(1, axis);
     const bool normalised = is_normalisation_factor(factor);
     if (log_flag && normalised) {
@@ -49,8 +56,8 @@ std::string axis_text(char axis, bool log_flag, double factor) {
 
 //! Element-wise evaluation through a polynomial inner function: at the first
 //! failure every output becomes +infinity.
-ErrCodes evaluate_elements(const ORVEK::Polynomial<double>& f, const std::vector<double>& xs,
-                           std::vector<double>& out) {
+ErrCodes evaluate_elements(const ORVEK::Polynomial<double>& f, const std::vector<double>& xs, std::vector<double>& out)
+{
     out.assign(xs.size(), kNaN);
     for (std::size_t k = 0; k < xs.size(); ++k) {
         if (f.value(xs[k], out[k]) != noError) {
@@ -62,7 +69,8 @@ ErrCodes evaluate_elements(const ORVEK::Polynomial<double>& f, const std::vector
 }
 
 ErrCodes evaluate_elements(const ORVEK::Polynomial<double>& f, const std::vector<double>& xs,
-                           const std::vector<double>& ys, std::vector<double>& out) {
+                           const std::vector<double>& ys, std::vector<double>& out)
+{
     if (xs.size() != ys.size()) {
         out.clear();
         return error;
@@ -77,8 +85,8 @@ ErrCodes evaluate_elements(const ORVEK::Polynomial<double>& f, const std::vector
     return noError;
 }
 
-ErrCodes evaluate_elements(const ORVEK::Chebyshev& f, const std::vector<double>& xs,
-                           std::vector<double>& out) {
+ErrCodes evaluate_elements(const ORVEK::Chebyshev& f, const std::vector<double>& xs, std::vector<double>& out)
+{
     if (f.value_vector(xs, out) != noError) {
         std::fill(out.begin(), out.end(), kInfinity);
         return error;
@@ -86,8 +94,9 @@ ErrCodes evaluate_elements(const ORVEK::Chebyshev& f, const std::vector<double>&
     return noError;
 }
 
-ErrCodes evaluate_elements(const ORVEK::Chebyshev& f, const std::vector<double>& xs,
-                           const std::vector<double>& ys, std::vector<double>& out) {
+ErrCodes evaluate_elements(const ORVEK::Chebyshev& f, const std::vector<double>& xs, const std::vector<double>& ys,
+                           std::vector<double>& out)
+{
     if (f.value_vector(xs, ys, out) != noError) {
         std::fill(out.begin(), out.end(), kInfinity);
         return error;
@@ -97,22 +106,24 @@ ErrCodes evaluate_elements(const ORVEK::Chebyshev& f, const std::vector<double>&
 
 } // namespace
 
-bool is_normalisation_factor(double f) {
+bool is_normalisation_factor(double f)
+{
     // Most series are not normalised (factor exactly 1): that answer needs
     // no closeness test, which would otherwise run on every evaluation.
     if (f == 1.0 || f == 0.0) {
         return false;
     }
-    return std::isfinite(f) && !is_close(f, 0.0, kDoubleEpsilon) &&
-           !is_close(f, 1.0, kDoubleEpsilon);
+    return std::isfinite(f) && !is_close(f, 0.0, kDoubleEpsilon) && !is_close(f, 1.0, kDoubleEpsilon);
 }
 
 template <typename F>
-LogFunc<F>::LogFunc()
-    : function(std::make_shared<F>()), logger(get_logger(kLibraryLoggerName, false)) {}
+LogFunc<F>::LogFunc() : function(std::make_shared<F>()),
+                        logger(get_logger(kLibraryLoggerName, false))
+{}
 
 template <typename F>
-bool LogFunc<F>::coefficients(Eigen::MatrixXd& out) const {
+bool LogFunc<F>::coefficients(Eigen::MatrixXd& out) const
+{
     if (!function) {
         return false;
     }
@@ -120,7 +131,8 @@ bool LogFunc<F>::coefficients(Eigen::MatrixXd& out) const {
 }
 
 template <typename F>
-bool LogFunc<F>::set_coefficient_rows(const std::vector<std::vector<double>>& rows) {
+bool LogFunc<F>::set_coefficient_rows(const std::vector<std::vector<double>>& rows)
+{
     if (!function) {
         return false;
     }
@@ -145,7 +157,8 @@ bool LogFunc<F>::set_coefficient_rows(const std::vector<std::vector<double>>& ro
 }
 
 template <typename F>
-bool LogFunc<F>::set_coefficient_list(const std::vector<double>& list) {
+bool LogFunc<F>::set_coefficient_list(const std::vector<double>& list)
+{
     if (!function) {
         return false;
     }
@@ -158,7 +171,8 @@ bool LogFunc<F>::set_coefficient_list(const std::vector<double>& list) {
 }
 
 template <typename F>
-bool LogFunc<F>::setCoefficients(const Eigen::MatrixXd& coefficients) {
+bool LogFunc<F>::setCoefficients(const Eigen::MatrixXd& coefficients)
+{
     if (!function) {
         return false;
     }
@@ -166,7 +180,8 @@ bool LogFunc<F>::setCoefficients(const Eigen::MatrixXd& coefficients) {
 }
 
 template <typename F>
-bool LogFunc<F>::operator==(const LogFunc& other) const {
+bool LogFunc<F>::operator==(const LogFunc& other) const
+{
     if (static_cast<bool>(function) != static_cast<bool>(other.function)) {
         return false;
     }
@@ -174,63 +189,61 @@ bool LogFunc<F>::operator==(const LogFunc& other) const {
         return false;
     }
     return log_x == other.log_x && log_y == other.log_y && log_z == other.log_z &&
-           is_close(nrm_x, other.nrm_x, kDoubleEpsilon) &&
-           is_close(nrm_y, other.nrm_y, kDoubleEpsilon) &&
+           is_close(nrm_x, other.nrm_x, kDoubleEpsilon) && is_close(nrm_y, other.nrm_y, kDoubleEpsilon) &&
            is_close(nrm_z, other.nrm_z, kDoubleEpsilon);
 }
 
 template <typename F>
-bool LogFunc<F>::operator!=(const LogFunc& other) const {
+bool LogFunc<F>::operator!=(const LogFunc& other) const
+{
     return !(*this == other);
 }
 
 template <typename F>
-double LogFunc<F>::transform_input(double a, bool log_flag, double factor, double& sign) {
+double LogFunc<F>::transform_input(double a, bool log_flag, double factor, double& sign)
+{
     if (!log_flag) {
         return is_normalisation_factor(factor) ? a / factor : a;
     }
     if (a < 0.0) {
         sign = -sign;
         const Logger log = get_logger(kLibraryLoggerName, false);
-        VAPRIX_LOG_WARN(log, "Calling a function with a \"{}\" with a negative number: \"{}\".",
-                        "logarithm", a);
+        VAPRIX_LOG_WARN(log, "Calling a function with a \"{}\" with a negative number: \"{}\".", "logarithm", a);
         a = -a;
     }
     if (a < kSmallestLogInput) {
         const Logger log = get_logger(kLibraryLoggerName, false);
-        VAPRIX_LOG_WARN(log, "Calling a function with a \"{}\" with a very small number: \"{}\".",
-                        "logarithm", a);
+        VAPRIX_LOG_WARN(log, "Calling a function with a \"{}\" with a very small number: \"{}\".", "logarithm", a);
         a = kSmallestLogInput;
     }
     return is_normalisation_factor(factor) ? std::log(a) / std::log(factor) : std::log(a);
 }
 
 template <typename F>
-std::vector<double> LogFunc<F>::transform_inputs(const std::vector<double>& a, bool log_flag,
-                                                 double factor) const {
+std::vector<double> LogFunc<F>::transform_inputs(const std::vector<double>& a, bool log_flag, double factor) const
+{
     std::vector<double> result(a.size());
     const bool normalised = is_normalisation_factor(factor);
     if (log_flag) {
         if (!a.empty()) {
             const double smallest = *std::min_element(a.begin(), a.end());
             if (smallest < kSmallestLogInput) {
-                VAPRIX_LOG_WARN(logger,
-                                "Calling \"{}\" function for a very small or negative number: \"{}\".",
-                                "log", smallest);
+                VAPRIX_LOG_WARN(logger, "Calling \"{}\" function for a very small or negative number: \"{}\".", "log",
+                                smallest);
             }
         }
         const double log_factor = normalised ? std::log(factor) : 1.0;
         std::transform(a.begin(), a.end(), result.begin(),
                        [&](double v) { return normalised ? std::log(v) / log_factor : std::log(v); });
     } else {
-        std::transform(a.begin(), a.end(), result.begin(),
-                       [&](double v) { return normalised ? v / factor : v; });
+        std::transform(a.begin(), a.end(), result.begin(), [&](double v) { return normalised ? v / factor : v; });
     }
     return result;
 }
 
 template <typename F>
-double LogFunc<F>::transform_output(double r, bool log_flag, double factor) {
+double LogFunc<F>::transform_output(double r, bool log_flag, double factor)
+{
     const bool normalised = is_normalisation_factor(factor);
     if (log_flag) {
         return normalised ? std::exp(std::log(factor) * r) : std::exp(r);
@@ -239,8 +252,8 @@ double LogFunc<F>::transform_output(double r, bool log_flag, double factor) {
 }
 
 template <typename F>
-ErrCodes LogFunc<F>::value(const std::vector<double>& xs, const std::vector<double>& ys,
-                           std::vector<double>& out) const {
+ErrCodes LogFunc<F>::value(const std::vector<double>& xs, const std::vector<double>& ys, std::vector<double>& out) const
+{
     if (!function) {
         return error;
     }
@@ -256,7 +269,8 @@ ErrCodes LogFunc<F>::value(const std::vector<double>& xs, const std::vector<doub
 }
 
 template <typename F>
-ErrCodes LogFunc<F>::value(double x, double y, double& out) const {
+ErrCodes LogFunc<F>::value(double x, double y, double& out) const
+{
     if (!function) {
         return error;
     }
@@ -273,7 +287,8 @@ ErrCodes LogFunc<F>::value(double x, double y, double& out) const {
 }
 
 template <typename F>
-ErrCodes LogFunc<F>::value(const std::vector<double>& xs, std::vector<double>& out) const {
+ErrCodes LogFunc<F>::value(const std::vector<double>& xs, std::vector<double>& out) const
+{
     if (!function) {
         return error;
     }
@@ -288,7 +303,8 @@ ErrCodes LogFunc<F>::value(const std::vector<double>& xs, std::vector<double>& o
 }
 
 template <typename F>
-ErrCodes LogFunc<F>::value(double x, double& out) const {
+ErrCodes LogFunc<F>::value(double x, double& out) const
+{
     if (!function) {
         return error;
     }
@@ -304,17 +320,20 @@ ErrCodes LogFunc<F>::value(double x, double& out) const {
 }
 
 template <typename F>
-ErrCodes LogFunc<F>::derivative(double, double&) const {
+ErrCodes LogFunc<F>::derivative(double, double&) const
+{
     throw NotImplementedError();
 }
 
 template <typename F>
-ErrCodes LogFunc<F>::integral(double, double&) const {
+ErrCodes LogFunc<F>::integral(double, double&) const
+{
     throw NotImplementedError();
 }
 
 template <typename F>
-std::string LogFunc<F>::description() const {
+std::string LogFunc<F>::description() const
+{
     Eigen::MatrixXd c;
     if (!function || !function->coefficients(c) || c.cols() == 0) {
         return "UNDEFINED EQUATION";

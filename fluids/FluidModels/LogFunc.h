@@ -66,8 +66,7 @@ protected:
     //! argument under a logarithm.
     static double transform_input(double a, bool log_flag, double factor, double& sign);
     //! Input transform of a vector (no mirroring, no clamping).
-    std::vector<double> transform_inputs(const std::vector<double>& a, bool log_flag,
-                                         double factor) const;
+    std::vector<double> transform_inputs(const std::vector<double>& a, bool log_flag, double factor) const;
     static double transform_output(double r, bool log_flag, double factor);
 };
 

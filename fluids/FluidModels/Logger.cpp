@@ -13,19 +13,20 @@ namespace {
 constexpr std::size_t kMaxLogFileBytes = 4194304;
 constexpr std::size_t kMaxLogFiles = 3;
 
-Logger create_logger(const std::string& name, bool to_file) {
-    Logger logger = to_file
-        ? spdlog::rotating_logger_mt(name, name + ".log", kMaxLogFileBytes, kMaxLogFiles, false)
-        : spdlog::stdout_color_mt(name, spdlog::color_mode::automatic);
+Logger create_logger(const std::string& name, bool to_file)
+{
+    Logger logger = to_file ? spdlog::rotating_logger_mt(name, name + ".log", kMaxLogFileBytes, kMaxLogFiles, false)
+                            : spdlog::stdout_color_mt(name, spdlog::color_mode::automatic);
     // spdlog's default line layout, ended by CR LF.
-    logger->set_formatter(std::make_unique<spdlog::pattern_formatter>(
-        "%+", spdlog::pattern_time_type::local, std::string("\r\n")));
+    logger->set_formatter(
+        std::make_unique<spdlog::pattern_formatter>("%+", spdlog::pattern_time_type::local, std::string("\r\n")));
     return logger;
 }
 
 } // namespace
 
-Logger get_logger(const std::string& name, bool to_file) {
+Logger get_logger(const std::string& name, bool to_file)
+{
     if (Logger existing = spdlog::get(name)) {
         return existing;
     }
@@ -41,7 +42,8 @@ Logger get_logger(const std::string& name, bool to_file) {
     }
 }
 
-Logger& ensure_library_logger() {
+Logger& ensure_library_logger()
+{
     if (!library_logger) {
         library_logger = get_logger(kLibraryLoggerName, false);
     }

@@ -27,7 +27,8 @@ extern Logger library_logger;
 Logger& ensure_library_logger();
 
 //! Part of a compiled-in source path after its last '/' or '\'.
-constexpr const char* source_base_name(const char* path) {
+constexpr const char* source_base_name(const char* path)
+{
     const char* base = path;
     for (const char* p = path; *p != '\0'; ++p) {
         if (*p == '/' || *p == '\\') {
@@ -41,11 +42,9 @@ constexpr const char* source_base_name(const char* path) {
 
 //! Warning with the prefix "[file] [Lline] " that every message of the library
 //! carries (except those of the fluid-file container).
-#define VAPRIX_LOG_WARN(logger, format, ...)                                              \
-    (logger)->warn("[{}] [L{}] " format, ::VAPRIX::source_base_name(__FILE__), __LINE__, \
-                   ##__VA_ARGS__)
+#define VAPRIX_LOG_WARN(logger, format, ...)                                                                           \
+    (logger)->warn("[{}] [L{}] " format, ::VAPRIX::source_base_name(__FILE__), __LINE__, ##__VA_ARGS__)
 
 //! Information with the same prefix.
-#define VAPRIX_LOG_INFO(logger, format, ...)                                              \
-    (logger)->info("[{}] [L{}] " format, ::VAPRIX::source_base_name(__FILE__), __LINE__, \
-                   ##__VA_ARGS__)
+#define VAPRIX_LOG_INFO(logger, format, ...)                                                                           \
+    (logger)->info("[{}] [L{}] " format, ::VAPRIX::source_base_name(__FILE__), __LINE__, ##__VA_ARGS__)

@@ -24,21 +24,26 @@ MartinHouEquation::MartinHouEquation()
       K(kNaN),
       alpha(kNaN),
       cdot(kNaN),
-      hvT_coeffs(HeatCapacityCoefficients::Constant(kNaN)) {}
+      hvT_coeffs(HeatCapacityCoefficients::Constant(kNaN))
+{}
 
-ErrCodes MartinHouEquation::value(double x, double y, double& out) const {
+ErrCodes MartinHouEquation::value(double x, double y, double& out) const
+{
     return pressure(x, y, out);
 }
 
-std::string MartinHouEquation::description() const {
+std::string MartinHouEquation::description() const
+{
     return "Martin-Hous EOS explicit in T and v: p(T,v)";
 }
 
-EquationType MartinHouEquation::type() const {
+EquationType MartinHouEquation::type() const
+{
     return MARTIN_HOU_EOS;
 }
 
-void MartinHouEquation::clear() {
+void MartinHouEquation::clear()
+{
     PropertyEquation::clear();
     A.setConstant(kNaN);
     B.setConstant(kNaN);
@@ -48,7 +53,8 @@ void MartinHouEquation::clear() {
     sref = 0.0;
 }
 
-Eigen::MatrixXd MartinHouEquation::p_coefficients() const {
+Eigen::MatrixXd MartinHouEquation::p_coefficients() const
+{
     Eigen::MatrixXd c(14, 1);
     c(0, 0) = b;
     c(1, 0) = K;
@@ -60,26 +66,31 @@ Eigen::MatrixXd MartinHouEquation::p_coefficients() const {
     return c;
 }
 
-Eigen::MatrixXd MartinHouEquation::h_coefficients() const {
+Eigen::MatrixXd MartinHouEquation::h_coefficients() const
+{
     return hvT_coeffs;
 }
 
-bool MartinHouEquation::has_p_equation() const {
+bool MartinHouEquation::has_p_equation() const
+{
     if (!std::isfinite(b) || !std::isfinite(K)) {
         return false;
     }
     return !is_close(b, 0.0, kCoefficientTolerance) && !is_close(K, 0.0, kCoefficientTolerance);
 }
 
-bool MartinHouEquation::has_h_equation() const {
+bool MartinHouEquation::has_h_equation() const
+{
     return !is_close(hvT_coeffs(0), 0.0, kCoefficientTolerance);
 }
 
-bool MartinHouEquation::can_evaluate(double T, double v) const {
+bool MartinHouEquation::can_evaluate(double T, double v) const
+{
     return fluid && !(T <= 0.0) && !(v <= 0.0);
 }
 
-ErrCodes MartinHouEquation::pressure(const double& T, const double& v, double& p) const {
+ErrCodes MartinHouEquation::pressure(const double& T, const double& v, double& p) const
+{
     if (!can_evaluate(T, v)) {
         return error;
     }
@@ -87,7 +98,8 @@ ErrCodes MartinHouEquation::pressure(const double& T, const double& v, double& p
     return noError;
 }
 
-double MartinHouEquation::pressure_formula(double T, double v, double R, double Tc) const {
+double MartinHouEquation::pressure_formula(double T, double v, double R, double Tc) const
+{
     const double d = v - b;
     const double e = std::exp(-K * T / Tc);
     double sum = R * T / d;
@@ -99,21 +111,24 @@ double MartinHouEquation::pressure_formula(double T, double v, double R, double 
     return sum;
 }
 
-double MartinHouEquation::ideal_gas_enthalpy(double T) const {
+double MartinHouEquation::ideal_gas_enthalpy(double T) const
+{
     const Eigen::Matrix<double, 9, 1>& c = hvT_coeffs;
-    return c(0) * T + c(1) * T * T / 2.0 + c(2) * std::pow(T, 3) / 3.0 +
-           c(3) * std::pow(T, 4) / 4.0 + c(4) * std::pow(T, 5) / 5.0 + c(5) * std::log(T) -
-           c(6) / T - c(7) / (2.0 * T * T) - c(8) / (3.0 * std::pow(T, 3));
+    return c(0) * T + c(1) * T * T / 2.0 + c(2) * std::pow(T, 3) / 3.0 + c(3) * std::pow(T, 4) / 4.0 +
+           c(4) * std::pow(T, 5) / 5.0 + c(5) * std::log(T) - c(6) / T - c(7) / (2.0 * T * T) -
+           c(8) / (3.0 * std::pow(T, 3));
 }
 
-double MartinHouEquation::ideal_gas_entropy(double T) const {
+double MartinHouEquation::ideal_gas_entropy(double T) const
+{
     const Eigen::Matrix<double, 9, 1>& c = hvT_coeffs;
     return c(0) * std::log(T) + c(1) * T + c(2) * T * T / 2.0 + c(3) * std::pow(T, 3) / 3.0 +
-           c(4) * std::pow(T, 4) / 4.0 - c(5) / T - c(6) / (2.0 * T * T) -
-           c(7) / (3.0 * std::pow(T, 3)) - c(8) / (4.0 * std::pow(T, 4));
+           c(4) * std::pow(T, 4) / 4.0 - c(5) / T - c(6) / (2.0 * T * T) - c(7) / (3.0 * std::pow(T, 3)) -
+           c(8) / (4.0 * std::pow(T, 4));
 }
 
-MartinHouEquation::VolumeIntegrals MartinHouEquation::volume_integrals(double d) const {
+MartinHouEquation::VolumeIntegrals MartinHouEquation::volume_integrals(double d) const
+{
     VolumeIntegrals sums{0.0, 0.0, 0.0};
     double d_power = d;
     for (int i = 0; i < 4; ++i) {
@@ -126,7 +141,8 @@ MartinHouEquation::VolumeIntegrals MartinHouEquation::volume_integrals(double d)
     return sums;
 }
 
-ErrCodes MartinHouEquation::enthalpy(const double& T, const double& v, double& h) const {
+ErrCodes MartinHouEquation::enthalpy(const double& T, const double& v, double& h) const
+{
     if (!can_evaluate(T, v)) {
         return error;
     }
@@ -140,7 +156,8 @@ ErrCodes MartinHouEquation::enthalpy(const double& T, const double& v, double& h
     return noError;
 }
 
-ErrCodes MartinHouEquation::entropy(const double& T, const double& v, double& s) const {
+ErrCodes MartinHouEquation::entropy(const double& T, const double& v, double& s) const
+{
     if (!can_evaluate(T, v)) {
         return error;
     }
@@ -153,26 +170,24 @@ ErrCodes MartinHouEquation::entropy(const double& T, const double& v, double& s)
     return noError;
 }
 
-bool MartinHouEquation::operator==(const MartinHouEquation& other) const {
-    return PropertyEquation::operator==(static_cast<const PropertyEquation&>(other)) &&
-           approx_equal(A, other.A) && approx_equal(B, other.B) && approx_equal(C, other.C) &&
-           approx_equal(hvT_coeffs, other.hvT_coeffs) &&
-           is_close(b, other.b, kCoefficientTolerance) &&
-           is_close(K, other.K, kCoefficientTolerance) &&
-           is_close(alpha, other.alpha, kCoefficientTolerance) &&
-           is_close(cdot, other.cdot, kCoefficientTolerance) &&
-           is_close(href, other.href, kCoefficientTolerance) &&
-           is_close(sref, other.sref, kCoefficientTolerance) &&
+bool MartinHouEquation::operator==(const MartinHouEquation& other) const
+{
+    return PropertyEquation::operator==(static_cast<const PropertyEquation&>(other)) && approx_equal(A, other.A) &&
+           approx_equal(B, other.B) && approx_equal(C, other.C) && approx_equal(hvT_coeffs, other.hvT_coeffs) &&
+           is_close(b, other.b, kCoefficientTolerance) && is_close(K, other.K, kCoefficientTolerance) &&
+           is_close(alpha, other.alpha, kCoefficientTolerance) && is_close(cdot, other.cdot, kCoefficientTolerance) &&
+           is_close(href, other.href, kCoefficientTolerance) && is_close(sref, other.sref, kCoefficientTolerance) &&
            first_exponent == other.first_exponent;
 }
 
-bool MartinHouEquation::operator!=(const MartinHouEquation& other) const {
+bool MartinHouEquation::operator!=(const MartinHouEquation& other) const
+{
     return !(*this == other);
 }
 
-ErrCodes MartinHouEquation::pressure_array(const std::vector<double>& T,
-                                           const std::vector<double>& v,
-                                           std::vector<double>& p) const {
+ErrCodes MartinHouEquation::pressure_array(const std::vector<double>& T, const std::vector<double>& v,
+                                           std::vector<double>& p) const
+{
     if (!fluid || T.size() != v.size()) {
         p.clear();
         return error;

@@ -50,8 +50,7 @@ public:
 
     //! Pressure at pairs (T_k, v_k) without checks; 1 without a fluid or for
     //! arrays of different lengths (output emptied).
-    ErrCodes pressure_array(const std::vector<double>& T, const std::vector<double>& v,
-                            std::vector<double>& p) const;
+    ErrCodes pressure_array(const std::vector<double>& T, const std::vector<double>& v, std::vector<double>& p) const;
 
     Series A;
     Series B;

@@ -11,14 +11,16 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-VAPRIX::ErrCodes fail(double& out) {
+VAPRIX::ErrCodes fail(double& out)
+{
     out = kNaN;
     return VAPRIX::error;
 }
 
 //! Clenshaw's recurrence for sum a_k T_k(t), k = 0 .. n-1, n >= 1.
 template <typename Coefficient>
-double clenshaw(Eigen::Index n, double t, Coefficient a) {
+double clenshaw(Eigen::Index n, double t, Coefficient a)
+{
     if (n == 1) {
         return a(0) + 0.0 * t;
     }
@@ -38,7 +40,8 @@ double clenshaw(Eigen::Index n, double t, Coefficient a) {
 
 //! The same recurrence in ty run on whole columns of `c`: the vector of the
 //! row sums sum_j C(i, j) T_j(ty).
-Eigen::VectorXd clenshaw_columns(const Eigen::MatrixXd& c, double ty) {
+Eigen::VectorXd clenshaw_columns(const Eigen::MatrixXd& c, double ty)
+{
     const Eigen::Index n = c.cols();
     if (n == 1) {
         return c.col(0);
@@ -59,40 +62,47 @@ Eigen::VectorXd clenshaw_columns(const Eigen::MatrixXd& c, double ty) {
 
 } // namespace
 
-ChebyshevRange make_chebyshev_range(double start, double end) {
+ChebyshevRange make_chebyshev_range(double start, double end)
+{
     if (!std::isfinite(start) || !std::isfinite(end)) {
         return {kNaN, kNaN, kNaN};
     }
     return {start, end, (end - start) * 0.5};
 }
 
-void Chebyshev::set_x_range(double start, double end) {
+void Chebyshev::set_x_range(double start, double end)
+{
     const ChebyshevRange range = make_chebyshev_range(start, end);
     x_start = range.start;
     x_end = range.end;
     x_half = range.half;
 }
 
-void Chebyshev::set_y_range(double start, double end) {
+void Chebyshev::set_y_range(double start, double end)
+{
     const ChebyshevRange range = make_chebyshev_range(start, end);
     y_start = range.start;
     y_end = range.end;
     y_half = range.half;
 }
 
-VAPRIX::ErrCodes Chebyshev::value(double x, double& out) const {
+VAPRIX::ErrCodes Chebyshev::value(double x, double& out) const
+{
     return value_clenshaw(x, out);
 }
 
-VAPRIX::ErrCodes Chebyshev::derivative(double, double&) const {
+VAPRIX::ErrCodes Chebyshev::derivative(double, double&) const
+{
     throw NotImplementedError();
 }
 
-VAPRIX::ErrCodes Chebyshev::integral(double, double&) const {
+VAPRIX::ErrCodes Chebyshev::integral(double, double&) const
+{
     throw NotImplementedError();
 }
 
-VAPRIX::ErrCodes Chebyshev::value_basis(double x, double y, double& out) const {
+VAPRIX::ErrCodes Chebyshev::value_basis(double x, double y, double& out) const
+{
     if (coeffs.rows() < 1 || coeffs.cols() < 1) {
         return fail(out);
     }
@@ -107,7 +117,8 @@ VAPRIX::ErrCodes Chebyshev::value_basis(double x, double y, double& out) const {
     return VAPRIX::noError;
 }
 
-VAPRIX::ErrCodes Chebyshev::value_basis(double x, double& out) const {
+VAPRIX::ErrCodes Chebyshev::value_basis(double x, double& out) const
+{
     if (coeffs.rows() < 1 || coeffs.cols() != 1) {
         return fail(out);
     }
@@ -120,9 +131,9 @@ VAPRIX::ErrCodes Chebyshev::value_basis(double x, double& out) const {
     return VAPRIX::noError;
 }
 
-VAPRIX::ErrCodes Chebyshev::value_clenshaw(const std::vector<double>& xs,
-                                           const std::vector<double>& ys,
-                                           std::vector<double>& out) const {
+VAPRIX::ErrCodes Chebyshev::value_clenshaw(const std::vector<double>& xs, const std::vector<double>& ys,
+                                           std::vector<double>& out) const
+{
     if (xs.size() != ys.size()) {
         out.clear();
         return VAPRIX::error;
@@ -140,7 +151,8 @@ VAPRIX::ErrCodes Chebyshev::value_clenshaw(const std::vector<double>& xs,
     return result;
 }
 
-VAPRIX::ErrCodes Chebyshev::value_clenshaw(double x, double y, double& out) const {
+VAPRIX::ErrCodes Chebyshev::value_clenshaw(double x, double y, double& out) const
+{
     if (coeffs.rows() < 1 || coeffs.cols() < 1) {
         return fail(out);
     }
@@ -155,7 +167,8 @@ VAPRIX::ErrCodes Chebyshev::value_clenshaw(double x, double y, double& out) cons
     }
 }
 
-VAPRIX::ErrCodes Chebyshev::value_clenshaw(double x, double& out) const {
+VAPRIX::ErrCodes Chebyshev::value_clenshaw(double x, double& out) const
+{
     if (coeffs.rows() < 1 || coeffs.cols() != 1) {
         return fail(out);
     }
@@ -164,9 +177,9 @@ VAPRIX::ErrCodes Chebyshev::value_clenshaw(double x, double& out) const {
     return VAPRIX::noError;
 }
 
-VAPRIX::ErrCodes Chebyshev::value_vector(const std::vector<double>& xs,
-                                         const std::vector<double>& ys,
-                                         std::vector<double>& out) const {
+VAPRIX::ErrCodes Chebyshev::value_vector(const std::vector<double>& xs, const std::vector<double>& ys,
+                                         std::vector<double>& out) const
+{
     if (xs.size() != ys.size()) {
         out.clear();
         return VAPRIX::error;
@@ -181,8 +194,8 @@ VAPRIX::ErrCodes Chebyshev::value_vector(const std::vector<double>& xs,
     return result;
 }
 
-VAPRIX::ErrCodes Chebyshev::value_vector(const std::vector<double>& xs,
-                                         std::vector<double>& out) const {
+VAPRIX::ErrCodes Chebyshev::value_vector(const std::vector<double>& xs, std::vector<double>& out) const
+{
     out.assign(xs.size(), kNaN);
     VAPRIX::ErrCodes result = VAPRIX::noError;
     for (std::size_t k = 0; k < xs.size(); ++k) {
@@ -193,42 +206,51 @@ VAPRIX::ErrCodes Chebyshev::value_vector(const std::vector<double>& xs,
     return result;
 }
 
-double Chebyshev::operator()(double x, double y) const {
+double Chebyshev::operator()(double x, double y) const
+{
     double out = kNaN;
     return value(x, y, out) == VAPRIX::noError ? out : kNaN;
 }
 
-double Chebyshev::operator()(double x) const {
+double Chebyshev::operator()(double x) const
+{
     double out = kNaN;
     return value(x, out) == VAPRIX::noError ? out : kNaN;
 }
 
-VAPRIX::ErrCodes Chebyshev::value(double x, double y, double& out) const {
+VAPRIX::ErrCodes Chebyshev::value(double x, double y, double& out) const
+{
     return value_basis(x, y, out);
 }
 
-VAPRIX::ErrCodes Chebyshev::derivative_x(double, double, double&) const {
+VAPRIX::ErrCodes Chebyshev::derivative_x(double, double, double&) const
+{
     throw NotImplementedError();
 }
 
-VAPRIX::ErrCodes Chebyshev::derivative_y(double, double, double&) const {
+VAPRIX::ErrCodes Chebyshev::derivative_y(double, double, double&) const
+{
     throw NotImplementedError();
 }
 
-VAPRIX::ErrCodes Chebyshev::integral_x(double, double, double&) const {
+VAPRIX::ErrCodes Chebyshev::integral_x(double, double, double&) const
+{
     throw NotImplementedError();
 }
 
-VAPRIX::ErrCodes Chebyshev::integral_y(double, double, double&) const {
+VAPRIX::ErrCodes Chebyshev::integral_y(double, double, double&) const
+{
     throw NotImplementedError();
 }
 
-bool Chebyshev::setCoefficients(const Eigen::MatrixXd& coefficients) {
+bool Chebyshev::setCoefficients(const Eigen::MatrixXd& coefficients)
+{
     coeffs = coefficients;
     return true;
 }
 
-bool Chebyshev::coefficients(Eigen::MatrixXd& out) const {
+bool Chebyshev::coefficients(Eigen::MatrixXd& out) const
+{
     out = coeffs;
     return true;
 }

@@ -44,8 +44,8 @@ public:
 private:
     //! Sum over rows of `m` (powers of x from `x_exponent`) of the y series of
     //! each row (powers of y from `y_exponent`).
-    static VAPRIX::ErrCodes evaluate_2d(const Eigen::MatrixXd& m, int x_exponent, int y_exponent,
-                                        double x, double y, double& out);
+    static VAPRIX::ErrCodes evaluate_2d(const Eigen::MatrixXd& m, int x_exponent, int y_exponent, double x, double y,
+                                        double& out);
 };
 
 } // namespace ORVEK

@@ -21,10 +21,10 @@ struct LineSlots {
     PressurePair pair;
 };
 
-constexpr LineSlots kEnthalpyLines{&Equations::bnd_h_T_C, &Equations::bnd_h_T_D,
-                                   &Equations::bnd_h_T_B, PressurePair::enthalpy};
-constexpr LineSlots kEntropyLines{&Equations::bnd_s_T_C, &Equations::bnd_s_T_D,
-                                  &Equations::bnd_s_T_B, PressurePair::entropy};
+constexpr LineSlots kEnthalpyLines{&Equations::bnd_h_T_C, &Equations::bnd_h_T_D, &Equations::bnd_h_T_B,
+                                   PressurePair::enthalpy};
+constexpr LineSlots kEntropyLines{&Equations::bnd_s_T_C, &Equations::bnd_s_T_D, &Equations::bnd_s_T_B,
+                                  PressurePair::entropy};
 
 //! Where y lies against the boundary value y_line * band at a pressure
 //! (strictly above or below), as far as the bounds of y_line that a start
@@ -33,7 +33,8 @@ enum class Side { above, below, undecided };
 
 //! Side of y against the bounds [low, high] of a line's value times `band`
 //! (positive, so the threshold rises with the value).
-Side side_within(double low, double high, double y, double band) {
+Side side_within(double low, double high, double y, double band)
+{
     if (y > high * band) {
         return Side::above;
     }
@@ -44,8 +45,8 @@ Side side_within(double low, double high, double y, double band) {
 //! `p`: first by the envelope of the bounds over p's cell (every bound of
 //! the cell lies inside it, so what it decides the bounds at p decide
 //! alike), then by the bounds at p.
-Side side_by_bounds(const LineStartTable& table, PressurePair pair, double p, double y,
-                    double band) {
+Side side_by_bounds(const LineStartTable& table, PressurePair pair, double p, double y, double band)
+{
     double low = 0.0;
     double high = 0.0;
     if (table.companion_envelope(pair, p, low, high)) {
@@ -60,8 +61,9 @@ Side side_by_bounds(const LineStartTable& table, PressurePair pair, double p, do
 }
 
 //! Side of (y, p) against the line of `table` for a record with aids.
-Side side_of(const Equations& record, const LineStartTable InversionAids::*table,
-             PressurePair pair, double p, double y, double band) {
+Side side_of(const Equations& record, const LineStartTable InversionAids::*table, PressurePair pair, double p, double y,
+             double band)
+{
     if (!record.inversion_aids) {
         return Side::undecided;
     }
@@ -69,7 +71,8 @@ Side side_of(const Equations& record, const LineStartTable InversionAids::*table
 }
 
 //! Value of a boundary slot at T; 1 when the record lacks the slot.
-ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
+ErrCodes line_value(const Equations& record, Slot slot, double T, double& out)
+{
     if (!(record.*slot)) {
         return error;
     }
@@ -79,8 +82,9 @@ ErrCodes line_value(const Equations& record, Slot slot, double T, double& out) {
 //! Side of T against T_line * band, T_line the temperature at which the line
 //! of `table` reaches p, as far as the table's bounds decide it (`band` is
 //! positive).
-Side temperature_side(const Equations& record, const LineStartTable InversionAids::*table,
-                      double p, double T, double band) {
+Side temperature_side(const Equations& record, const LineStartTable InversionAids::*table, double p, double T,
+                      double band)
+{
     if (!record.inversion_aids) {
         return Side::undecided;
     }
@@ -102,10 +106,10 @@ Side temperature_side(const Equations& record, const LineStartTable InversionAid
 //! Liquid or two-phase for a state (y, p) below the dew line, by the bubble
 //! line at pressure p; its temperature (and, where summed, its value) kept
 //! in `known`, whose dew temperature serves where the lines allow.
-ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y, double p,
-                     Phase& phase, KnownSaturation& known) {
-    if (const ErrCodes r = T_B_p(fluid, p, known.T_D, known.p_D, known.T_B, known.p_B);
-        r != noError) {
+ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y, double p, Phase& phase,
+                     KnownSaturation& known)
+{
+    if (const ErrCodes r = T_B_p(fluid, p, known.T_D, known.p_D, known.T_B, known.p_B); r != noError) {
         return r;
     }
     // A state well below the bubble band is the liquid, whose solver takes
@@ -127,8 +131,9 @@ ErrCodes bubble_side(const EquationsPtr& fluid, const LineSlots& lines, double y
 
 //! Phase of (y, p) for y = h or s against the lines of y at pressure p.
 //! The saturation temperatures it finds are kept in `known` when given.
-ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, double y, double p,
-                           Phase& phase, KnownSaturation* known = nullptr) {
+ErrCodes phase_by_pressure(const EquationsPtr& fluid, const LineSlots& lines, double y, double p, Phase& phase,
+                           KnownSaturation* known = nullptr)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -201,7 +206,8 @@ enum class Attempt { accepted, rejected };
 
 //! Vapour solution plausible: above the dew line below T_crit, above v_crit up
 //! to T_max.
-ErrCodes vapour_plausible(const Equations& record, double T, double v, Attempt& attempt) {
+ErrCodes vapour_plausible(const Equations& record, double T, double v, Attempt& attempt)
+{
     const BaseFluid& base = *record.fluid;
     attempt = Attempt::rejected;
     if (!(T >= record.T_dew_min) || !(T < record.T_max)) {
@@ -223,7 +229,8 @@ ErrCodes vapour_plausible(const Equations& record, double T, double v, Attempt& 
 
 //! Liquid solution plausible: below the bubble line below T_crit, below
 //! v_crit up to T_max.
-ErrCodes liquid_plausible(const Equations& record, double T, double v, Attempt& attempt) {
+ErrCodes liquid_plausible(const Equations& record, double T, double v, Attempt& attempt)
+{
     const BaseFluid& base = *record.fluid;
     attempt = Attempt::rejected;
     if (!(T >= record.T_min_liq) || !(T < record.T_max)) {
@@ -244,7 +251,8 @@ ErrCodes liquid_plausible(const Equations& record, double T, double v, Attempt& 
 }
 
 //! Two-phase solution plausible: strictly inside the dome below T_crit.
-ErrCodes two_phase_plausible(const Equations& record, double T, double v, Attempt& attempt) {
+ErrCodes two_phase_plausible(const Equations& record, double T, double v, Attempt& attempt)
+{
     attempt = Attempt::rejected;
     if (!(T >= record.T_dew_min) || !(T < record.fluid->T_crit)) {
         return noError;
@@ -267,40 +275,36 @@ using RegionSolver = ErrCodes (*)(const EquationsPtr&, double, double, double&, 
 
 //! State in the region `phase`, by the region's solver of the same inputs.
 ErrCodes solve_in_region(Phase phase, RegionSolver liquid_solver, RegionSolver two_phase_solver,
-                         RegionSolver vapour_solver, const EquationsPtr& fluid, double a, double b,
-                         double& T, double& v) {
+                         RegionSolver vapour_solver, const EquationsPtr& fluid, double a, double b, double& T,
+                         double& v)
+{
     switch (phase) {
-    case liquid:
-        return liquid_solver(fluid, a, b, T, v);
-    case twophase:
-        return two_phase_solver(fluid, a, b, T, v);
-    default:
-        return vapour_solver(fluid, a, b, T, v);
+    case liquid: return liquid_solver(fluid, a, b, T, v);
+    case twophase: return two_phase_solver(fluid, a, b, T, v);
+    default: return vapour_solver(fluid, a, b, T, v);
     }
 }
 
-using KnownSolver = ErrCodes (*)(const EquationsPtr&, double, double, const KnownSaturation&,
-                                 double&, double&);
+using KnownSolver = ErrCodes (*)(const EquationsPtr&, double, double, const KnownSaturation&, double&, double&);
 
 //! State in the region `phase` at a pressure whose saturation temperatures
 //! the phase test found (`known`), passed on to the liquid and two-phase
 //! solvers.
 ErrCodes solve_in_region(Phase phase, KnownSolver liquid_solver, KnownSolver two_phase_solver,
                          RegionSolver vapour_solver, const EquationsPtr& fluid, double a, double b,
-                         const KnownSaturation& known, double& T, double& v) {
+                         const KnownSaturation& known, double& T, double& v)
+{
     switch (phase) {
-    case liquid:
-        return liquid_solver(fluid, a, b, known, T, v);
-    case twophase:
-        return two_phase_solver(fluid, a, b, known, T, v);
-    default:
-        return vapour_solver(fluid, a, b, T, v);
+    case liquid: return liquid_solver(fluid, a, b, known, T, v);
+    case twophase: return two_phase_solver(fluid, a, b, known, T, v);
+    default: return vapour_solver(fluid, a, b, T, v);
     }
 }
 
 } // namespace
 
-ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase) {
+ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -355,7 +359,8 @@ ErrCodes phase_Tp(const EquationsPtr& fluid, double T, double p, Phase& phase) {
     return noError;
 }
 
-ErrCodes phase_pv(const EquationsPtr& fluid, double p, double v, Phase& phase) {
+ErrCodes phase_pv(const EquationsPtr& fluid, double p, double v, Phase& phase)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -388,15 +393,18 @@ ErrCodes phase_pv(const EquationsPtr& fluid, double p, double v, Phase& phase) {
     return noError;
 }
 
-ErrCodes phase_hp(const EquationsPtr& fluid, double h, double p, Phase& phase) {
+ErrCodes phase_hp(const EquationsPtr& fluid, double h, double p, Phase& phase)
+{
     return phase_by_pressure(fluid, kEnthalpyLines, h, p, phase);
 }
 
-ErrCodes phase_ps(const EquationsPtr& fluid, double p, double s, Phase& phase) {
+ErrCodes phase_ps(const EquationsPtr& fluid, double p, double s, Phase& phase)
+{
     return phase_by_pressure(fluid, kEntropyLines, s, p, phase);
 }
 
-ErrCodes phase_hs(const EquationsPtr& fluid, double h, double s, Phase& phase) {
+ErrCodes phase_hs(const EquationsPtr& fluid, double h, double s, Phase& phase)
+{
     if (!fluid || !fluid->fluid) {
         return error;
     }
@@ -425,18 +433,18 @@ ErrCodes phase_hs(const EquationsPtr& fluid, double h, double s, Phase& phase) {
     return phase_Tv(fluid, T, v, phase);
 }
 
-ErrCodes Tv_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
+ErrCodes Tv_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v)
+{
     Phase phase = unknown;
     KnownSaturation known;
-    if (const ErrCodes r = phase_by_pressure(fluid, kEnthalpyLines, h, p, phase, &known);
-        r != noError) {
+    if (const ErrCodes r = phase_by_pressure(fluid, kEnthalpyLines, h, p, phase, &known); r != noError) {
         return r;
     }
-    return solve_in_region(phase, &Tv_L_hp_known, &Tv_TP_hp_known, &Tv_V_hp, fluid, h, p, known,
-                           T, v);
+    return solve_in_region(phase, &Tv_L_hp_known, &Tv_TP_hp_known, &Tv_V_hp, fluid, h, p, known, T, v);
 }
 
-ErrCodes Tv_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {
+ErrCodes Tv_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v)
+{
     Phase phase = unknown;
     if (const ErrCodes r = phase_hs(fluid, h, s, phase); r != noError) {
         return r;
@@ -444,15 +452,14 @@ ErrCodes Tv_hs(const EquationsPtr& fluid, double h, double s, double& T, double&
     return solve_in_region(phase, &Tv_L_hs, &Tv_TP_hs, &Tv_V_hs, fluid, h, s, T, v);
 }
 
-ErrCodes Tv_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
+ErrCodes Tv_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v)
+{
     Phase phase = unknown;
     KnownSaturation known;
-    if (const ErrCodes r = phase_by_pressure(fluid, kEntropyLines, s, p, phase, &known);
-        r != noError) {
+    if (const ErrCodes r = phase_by_pressure(fluid, kEntropyLines, s, p, phase, &known); r != noError) {
         return r;
     }
-    return solve_in_region(phase, &Tv_L_ps_known, &Tv_TP_ps_known, &Tv_V_ps, fluid, p, s, known,
-                           T, v);
+    return solve_in_region(phase, &Tv_L_ps_known, &Tv_TP_ps_known, &Tv_V_ps, fluid, p, s, known, T, v);
 }
 
 } // namespace VAPRIX

@@ -4,7 +4,8 @@
 
 namespace ORVEK {
 
-VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m) {
+VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m)
+{
     int raised = 0;
     if (!shifted_exponent(a, 1, raised)) {
         return VAPRIX::error;
@@ -24,7 +25,8 @@ VAPRIX::ErrCodes integrate_rows(double x, int& a, Eigen::MatrixXd& m) {
     return VAPRIX::noError;
 }
 
-std::vector<double> chebyshev_basis(int n, double t) {
+std::vector<double> chebyshev_basis(int n, double t)
+{
     if (n < 0) {
         return {};
     }

@@ -24,7 +24,8 @@ inline constexpr long long kLongestRepeatedProduct = 4096;
 //! a fluid file: its magnitude is taken without negating INT_MIN, and beyond
 //! kLongestRepeatedProduct steps std::pow gives the power at once, so that a
 //! crafted exponent cannot keep a call busy for seconds.
-inline double lowest_power(int a, double x) {
+inline double lowest_power(int a, double x)
+{
     const long long steps = a < 0 ? -static_cast<long long>(a) : static_cast<long long>(a);
     if (steps > kLongestRepeatedProduct) {
         return std::pow(x, static_cast<double>(a));
@@ -38,7 +39,8 @@ inline double lowest_power(int a, double x) {
 
 //! a + step, or false when it leaves int: exponents read from a fluid file can
 //! sit at either end, and a derivative or integral must not overflow them.
-inline bool shifted_exponent(int a, int step, int& shifted) {
+inline bool shifted_exponent(int a, int step, int& shifted)
+{
     const long long r = static_cast<long long>(a) + step;
     if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max()) {
         return false;
@@ -52,8 +54,8 @@ inline bool shifted_exponent(int a, int step, int& shifted) {
 //! v_0 and result 1. The power x^a is formed by repeated multiplication (or
 //! division for a < 0), the terms by Horner-free forward accumulation.
 template <typename Derived>
-VAPRIX::ErrCodes evaluate_power_series(int a, const Eigen::MatrixBase<Derived>& v, double x,
-                                       double& value) {
+VAPRIX::ErrCodes evaluate_power_series(int a, const Eigen::MatrixBase<Derived>& v, double x, double& value)
+{
     if (v.size() == 0 || v.cols() != 1) {
         value = std::numeric_limits<double>::quiet_NaN();
         return VAPRIX::error;

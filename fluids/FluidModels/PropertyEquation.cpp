@@ -4,7 +4,8 @@
 
 namespace VAPRIX {
 
-void PropertyEquation::clear() {
+void PropertyEquation::clear()
+{
     data_source.clear();
     data_version.clear();
     reference.clear();
@@ -14,18 +15,16 @@ void PropertyEquation::clear() {
     fluid.reset();
 }
 
-bool PropertyEquation::operator==(const PropertyEquation& other) const {
-    if (type() != other.type() || data_source != other.data_source ||
-        data_version != other.data_version || reference != other.reference ||
-        description_text != other.description_text) {
+bool PropertyEquation::operator==(const PropertyEquation& other) const
+{
+    if (type() != other.type() || data_source != other.data_source || data_version != other.data_version ||
+        reference != other.reference || description_text != other.description_text) {
         return false;
     }
-    const bool limits_close = is_close(p_min, other.p_min, kDoubleEpsilon) &&
-                              is_close(p_max, other.p_max, kDoubleEpsilon) &&
-                              is_close(T_min, other.T_min, kDoubleEpsilon) &&
-                              is_close(T_max, other.T_max, kDoubleEpsilon) &&
-                              is_close(v_min, other.v_min, kDoubleEpsilon) &&
-                              is_close(v_max, other.v_max, kDoubleEpsilon);
+    const bool limits_close =
+        is_close(p_min, other.p_min, kDoubleEpsilon) && is_close(p_max, other.p_max, kDoubleEpsilon) &&
+        is_close(T_min, other.T_min, kDoubleEpsilon) && is_close(T_max, other.T_max, kDoubleEpsilon) &&
+        is_close(v_min, other.v_min, kDoubleEpsilon) && is_close(v_max, other.v_max, kDoubleEpsilon);
     if (!limits_close) {
         return false;
     }
@@ -35,15 +34,18 @@ bool PropertyEquation::operator==(const PropertyEquation& other) const {
     return *fluid == *other.fluid;
 }
 
-bool PropertyEquation::operator!=(const PropertyEquation& other) const {
+bool PropertyEquation::operator!=(const PropertyEquation& other) const
+{
     return !(*this == other);
 }
 
-void PropertyEquation::set_fluid(BaseFluidPtr new_fluid) {
+void PropertyEquation::set_fluid(BaseFluidPtr new_fluid)
+{
     fluid = std::move(new_fluid);
 }
 
-double PropertyEquation::get_T_crit() const {
+double PropertyEquation::get_T_crit() const
+{
     if (!fluid) {
         VAPRIX_LOG_WARN(logger, "Fluid object not available \"{}\" failed.", "get_T_crit");
         return std::numeric_limits<double>::infinity();
@@ -51,7 +53,8 @@ double PropertyEquation::get_T_crit() const {
     return fluid->T_crit;
 }
 
-double PropertyEquation::get_p_crit() const {
+double PropertyEquation::get_p_crit() const
+{
     if (!fluid) {
         VAPRIX_LOG_WARN(logger, "Fluid object not available \"{}\" failed.", "get_p_crit");
         return std::numeric_limits<double>::infinity();
@@ -59,7 +62,8 @@ double PropertyEquation::get_p_crit() const {
     return fluid->p_crit;
 }
 
-double PropertyEquation::get_v_crit() const {
+double PropertyEquation::get_v_crit() const
+{
     if (!fluid) {
         VAPRIX_LOG_WARN(logger, "Fluid object not available \"{}\" failed.", "get_v_crit");
         return std::numeric_limits<double>::infinity();
@@ -67,7 +71,8 @@ double PropertyEquation::get_v_crit() const {
     return fluid->v_crit;
 }
 
-double PropertyEquation::get_specific_R() const {
+double PropertyEquation::get_specific_R() const
+{
     if (!fluid) {
         VAPRIX_LOG_WARN(logger, "Fluid object not available \"{}\" failed.", "get_specific_R");
         return std::numeric_limits<double>::infinity();

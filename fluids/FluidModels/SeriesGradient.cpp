@@ -16,7 +16,8 @@ namespace {
 using Terms = std::array<double, SeriesGradient::kMaxTerms>;
 
 //! sum a_k b_k, k < n, in four partial sums (independent chains of additions).
-double dot(const double* a, const double* b, int n) {
+double dot(const double* a, const double* b, int n)
+{
     double s0 = 0.0;
     double s1 = 0.0;
     double s2 = 0.0;
@@ -37,7 +38,8 @@ double dot(const double* a, const double* b, int n) {
 //! Two lanes of doubles: GCC and Clang map it onto one vector register.
 using Lanes = double __attribute__((vector_size(16)));
 
-void store(double* p, Lanes v) {
+void store(double* p, Lanes v)
+{
     std::memcpy(p, &v, sizeof v);
 }
 
@@ -56,7 +58,8 @@ struct FirstTerms {
     double T[8];
 };
 
-__attribute__((always_inline)) inline FirstTerms first_terms(double t) {
+__attribute__((always_inline)) inline FirstTerms first_terms(double t)
+{
     const double t2 = 2.0 * t * t - 1.0;
     const double t3 = 2.0 * t * t2 - t;
     const double c2 = 2.0 * t2;
@@ -78,7 +81,8 @@ struct Head {
 };
 
 template <bool kSlopes>
-__attribute__((always_inline)) inline Head chebyshev_head(double t) {
+__attribute__((always_inline)) inline Head chebyshev_head(double t)
+{
     Head h;
     const FirstTerms f = first_terms(t);
     const double t2 = f.T[2];
@@ -121,7 +125,8 @@ __attribute__((always_inline)) inline Head chebyshev_head(double t) {
 
 //! T_0(t) .. T_{n-1}(t) (and up to the next whole block of eight beyond,
 //! which the sums do not read).
-void chebyshev_values(int n, double t, double* T) {
+void chebyshev_values(int n, double t, double* T)
+{
     const Head h = chebyshev_head<false>(t);
     for (int k = 0; k < kHead / 2; ++k) {
         store(T + 2 * k, h.T[k]);
@@ -146,7 +151,8 @@ void chebyshev_values(int n, double t, double* T) {
 //! T_0(t) .. T_{n-1}(t) and their derivatives T_k'(t), generated as in
 //! `chebyshev_values`; the derivatives follow
 //! T'_{k+8} = 2 T_8' T_k + 2 T_8 T_k' - T'_{k-8}.
-void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes) {
+void chebyshev_terms(int n, double t, Terms& terms, Terms& slopes)
+{
     double* T = terms.data();
     double* D = slopes.data();
     const Head h = chebyshev_head<true>(t);
@@ -197,9 +203,7 @@ using Unaligned4 = double __attribute__((vector_size(32), aligned(8), may_alias)
 //! calling convention would depend on the target.
 struct WideLanes {
     using V = Lanes4;
-    static const Unaligned4& load(const double* p) {
-        return *reinterpret_cast<const Unaligned4*>(p);
-    }
+    static const Unaligned4& load(const double* p) { return *reinterpret_cast<const Unaligned4*>(p); }
     static double first(const V& v) { return v[0]; }
     static double sum(const V& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
 };
@@ -216,19 +220,23 @@ struct LanePair {
     Lanes hi = {0.0, 0.0};
 };
 
-LanePair operator*(const LanePair& a, const LanePair& b) {
+LanePair operator*(const LanePair& a, const LanePair& b)
+{
     return {a.lo * b.lo, a.hi * b.hi};
 }
 
-LanePair operator+(const LanePair& a, const LanePair& b) {
+LanePair operator+(const LanePair& a, const LanePair& b)
+{
     return {a.lo + b.lo, a.hi + b.hi};
 }
 
-LanePair operator-(const LanePair& a, const LanePair& b) {
+LanePair operator-(const LanePair& a, const LanePair& b)
+{
     return {a.lo - b.lo, a.hi - b.hi};
 }
 
-LanePair& operator+=(LanePair& a, const LanePair& b) {
+LanePair& operator+=(LanePair& a, const LanePair& b)
+{
     a.lo += b.lo;
     a.hi += b.hi;
     return a;
@@ -236,7 +244,8 @@ LanePair& operator+=(LanePair& a, const LanePair& b) {
 
 struct NarrowLanes {
     using V = LanePair;
-    static V load(const double* p) {
+    static V load(const double* p)
+    {
         V v;
         std::memcpy(&v.lo, p, sizeof v.lo);
         std::memcpy(&v.hi, p + 2, sizeof v.hi);
@@ -262,8 +271,9 @@ constexpr int kCurveBlock = 16;
 //! reduced in a fixed order. `Ops` gives the four lanes (`WideLanes` or
 //! `NarrowLanes`, the same values either way).
 template <typename Ops, int kCount>
-__attribute__((always_inline)) inline void curve_sums(double t, const double* const* c,
-                                                      const int* n, int n_max, double* out) {
+__attribute__((always_inline)) inline void curve_sums(double t, const double* const* c, const int* n, int n_max,
+                                                      double* out)
+{
     using V = typename Ops::V;
     const FirstTerms f = first_terms(t);
     const double c4 = 2.0 * f.T[4];
@@ -313,36 +323,29 @@ __attribute__((always_inline)) inline void curve_sums(double t, const double* co
 //! `curve_sums` of `count` curves (1 to `SeriesGradient::kMaxCurves`) in the
 //! lanes of `Ops`.
 template <typename Ops>
-__attribute__((always_inline)) inline void curve_sums_of(double t, const double* const* c,
-                                                         const int* n, int count, int n_max,
-                                                         double* out) {
+__attribute__((always_inline)) inline void curve_sums_of(double t, const double* const* c, const int* n, int count,
+                                                         int n_max, double* out)
+{
     switch (count) {
-    case 1:
-        curve_sums<Ops, 1>(t, c, n, n_max, out);
-        break;
-    case 2:
-        curve_sums<Ops, 2>(t, c, n, n_max, out);
-        break;
-    case 3:
-        curve_sums<Ops, 3>(t, c, n, n_max, out);
-        break;
-    default:
-        curve_sums<Ops, 4>(t, c, n, n_max, out);
-        break;
+    case 1: curve_sums<Ops, 1>(t, c, n, n_max, out); break;
+    case 2: curve_sums<Ops, 2>(t, c, n, n_max, out); break;
+    case 3: curve_sums<Ops, 3>(t, c, n, n_max, out); break;
+    default: curve_sums<Ops, 4>(t, c, n, n_max, out); break;
     }
 }
 
 //! `curve_sums_of` `count` curves, the longest of n_max terms, in 256-bit
 //! vectors where the processor has them (chosen when the program loads),
 //! else in 128-bit ones: the same sums bit for bit.
-__attribute__((target("default"))) void curve_sums(double t, const double* const* c,
-                                                   const int* n, int count, int n_max,
-                                                   double* out) {
+__attribute__((target("default"))) void curve_sums(double t, const double* const* c, const int* n, int count, int n_max,
+                                                   double* out)
+{
     curve_sums_of<NarrowLanes>(t, c, n, count, n_max, out);
 }
 
-__attribute__((target("avx"))) void curve_sums(double t, const double* const* c, const int* n,
-                                               int count, int n_max, double* out) {
+__attribute__((target("avx"))) void curve_sums(double t, const double* const* c, const int* n, int count, int n_max,
+                                               double* out)
+{
     curve_sums_of<WideLanes>(t, c, n, count, n_max, out);
 }
 
@@ -352,10 +355,9 @@ __attribute__((target("avx"))) void curve_sums(double t, const double* const* c,
 //! Inlined into each build of `row_sums`, so it runs on the vectors chosen
 //! there.
 template <bool kSlopes, bool kTwo>
-__attribute__((always_inline)) inline void eight_row_sums(const double* column,
-                                                          const double* column2, int n, int m,
-                                                          const double* a, const double* b,
-                                                          double* const out[4]) {
+__attribute__((always_inline)) inline void eight_row_sums(const double* column, const double* column2, int n, int m,
+                                                          const double* a, const double* b, double* const out[4])
+{
     Lanes4 sa0 = {0.0, 0.0, 0.0, 0.0};
     Lanes4 sa1 = sa0;
     Lanes4 sb0 = sa0;
@@ -414,9 +416,9 @@ __attribute__((always_inline)) inline void eight_row_sums(const double* column,
 //! of one block after another, each sum still over j in order (the same
 //! sums, bit for bit, as `eight_row_sums`).
 template <int kBlocks>
-__attribute__((always_inline)) inline void two_value_row_sums(const double* C, const double* C2,
-                                                              int m, const double* a,
-                                                              double* const out[4]) {
+__attribute__((always_inline)) inline void two_value_row_sums(const double* C, const double* C2, int m, const double* a,
+                                                              double* const out[4])
+{
     constexpr int n = 8 * kBlocks;
     constexpr int lanes = 2 * kBlocks;
     Lanes4 s[lanes];
@@ -453,10 +455,9 @@ __attribute__((always_inline)) inline void two_value_row_sums(const double* C, c
 //! time in vector registers. Each sum runs over j in order. Built for 256-bit
 //! vectors as well, chosen when the program loads. `out` holds the rows of C
 //! against a and b, then those of C2.
-__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, const double* C2,
-                                                               int n, int m, const double* a,
-                                                               const double* b,
-                                                               double* const out[4]) {
+__attribute__((target_clones("avx", "default"))) void row_sums(const double* C, const double* C2, int n, int m,
+                                                               const double* a, const double* b, double* const out[4])
+{
     const bool slopes = b != nullptr;
     const bool two = C2 != nullptr;
     if (two && !slopes && n == 16) {
@@ -468,8 +469,7 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
         return;
     }
     for (int i = 0; i < n; i += 8) {
-        double* const block[4] = {out[0] + i, slopes ? out[1] + i : nullptr,
-                                  two ? out[2] + i : nullptr,
+        double* const block[4] = {out[0] + i, slopes ? out[1] + i : nullptr, two ? out[2] + i : nullptr,
                                   two && slopes ? out[3] + i : nullptr};
         const double* second = two ? C2 + i : nullptr;
         if (slopes && two) {
@@ -491,11 +491,9 @@ __attribute__((target_clones("avx", "default"))) void row_sums(const double* C, 
 //! four-lane blocks, padded with zeros), over the n x terms a; four lanes of
 //! j at a time, i in order. Built for 256-bit vectors as well, with the same
 //! sums bit for bit.
-__attribute__((target_clones("avx", "default"))) void isoline_sums(const double* Ct,
-                                                                   const double* Dt, int n,
-                                                                   int w, const double* a,
-                                                                   double* columns,
-                                                                   double* slopes) {
+__attribute__((target_clones("avx", "default"))) void isoline_sums(const double* Ct, const double* Dt, int n, int w,
+                                                                   const double* a, double* columns, double* slopes)
+{
     if (w == 24) {
         // Every column in one pass over i: independent chains of additions
         // side by side, each sum still over i in order.
@@ -525,9 +523,10 @@ __attribute__((target_clones("avx", "default"))) void isoline_sums(const double*
 //! Coefficients d_0 .. d_{m-2} of the derivative of the Chebyshev series
 //! c_0 .. c_{m-1} (stride `stride` between them) in its scaled argument:
 //! d_{k-1} = d_{k+1} + 2 k c_k downwards, d_0 halved.
-void derivative_series(const double* c, std::ptrdiff_t stride, int m, double* d) {
-    double above = 0.0;  // d_{k+1}
-    double here = 0.0;   // d_k
+void derivative_series(const double* c, std::ptrdiff_t stride, int m, double* d)
+{
+    double above = 0.0; // d_{k+1}
+    double here = 0.0;  // d_k
     for (int k = m - 1; k >= 1; --k) {
         const double below = above + 2.0 * k * c[k * stride];
         d[k - 1] = below;
@@ -540,8 +539,9 @@ void derivative_series(const double* c, std::ptrdiff_t stride, int m, double* d)
 }
 
 template <int N, int M>
-bool from_fixed(const VaprixEquation& equation, Eigen::MatrixXd& coefficients, double& x_start,
-                double& x_half, double& y_start, double& y_half) {
+bool from_fixed(const VaprixEquation& equation, Eigen::MatrixXd& coefficients, double& x_start, double& x_half,
+                double& y_start, double& y_half)
+{
     const auto* fixed = dynamic_cast<const FixedChebyshev<N, M>*>(&equation);
     if (fixed == nullptr) {
         return false;
@@ -556,7 +556,8 @@ bool from_fixed(const VaprixEquation& equation, Eigen::MatrixXd& coefficients, d
 
 } // namespace
 
-bool SeriesGradient::Axis::scaled(double a, double& t, double& dt_da) const {
+bool SeriesGradient::Axis::scaled(double a, double& t, double& dt_da) const
+{
     double a_t = a;
     double da = 1.0;
     if (log) {
@@ -573,7 +574,8 @@ bool SeriesGradient::Axis::scaled(double a, double& t, double& dt_da) const {
     return true;
 }
 
-bool SeriesGradient::Axis::values(double a, int n, double* terms) const {
+bool SeriesGradient::Axis::values(double a, int n, double* terms) const
+{
     double t = 0.0;
     double dt_da = 0.0;
     if (!scaled(a, t, dt_da)) {
@@ -583,8 +585,8 @@ bool SeriesGradient::Axis::values(double a, int n, double* terms) const {
     return true;
 }
 
-void SeriesGradient::Output::apply(double r, double dr_dx, double dr_dy, double& z, double& z_x,
-                                   double& z_y) const {
+void SeriesGradient::Output::apply(double r, double dr_dx, double dr_dy, double& z, double& z_x, double& z_y) const
+{
     if (log) {
         z = factor != 1.0 ? std::exp(factor * r) : std::exp(r);
         z_x = z * factor * dr_dx;
@@ -596,7 +598,8 @@ void SeriesGradient::Output::apply(double r, double dr_dx, double dr_dy, double&
     z_y = dr_dy * factor;
 }
 
-std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation) {
+std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
+{
     SeriesGradient g;
     double x_start = 0.0;
     double x_half = 1.0;
@@ -634,8 +637,8 @@ std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
                !from_fixed<21, 21>(equation, g.coefficients_, x_start, x_half, y_start, y_half)) {
         return std::nullopt;
     }
-    if (g.coefficients_.rows() < 1 || g.coefficients_.cols() < 1 ||
-        g.coefficients_.rows() > kMaxTerms || g.coefficients_.cols() > kMaxTerms) {
+    if (g.coefficients_.rows() < 1 || g.coefficients_.cols() < 1 || g.coefficients_.rows() > kMaxTerms ||
+        g.coefficients_.cols() > kMaxTerms) {
         return std::nullopt;
     }
     g.rows_ = static_cast<int>(g.coefficients_.rows());
@@ -674,11 +677,13 @@ std::optional<SeriesGradient> SeriesGradient::of(const VaprixEquation& equation)
     return g;
 }
 
-bool SeriesGradient::curve_argument(double x, double& tx, double& dtx) const {
+bool SeriesGradient::curve_argument(double x, double& tx, double& dtx) const
+{
     return coefficients_.cols() == 1 && x_.scaled(x, tx, dtx);
 }
 
-bool SeriesGradient::curve(double x, double& f, double& f_x) const {
+bool SeriesGradient::curve(double x, double& f, double& f_x) const
+{
     double tx = 0.0;
     double dtx = 0.0;
     if (!curve_argument(x, tx, dtx)) {
@@ -698,7 +703,8 @@ bool SeriesGradient::curve(double x, double& f, double& f_x) const {
     return std::isfinite(f) && std::isfinite(f_x);
 }
 
-bool SeriesGradient::curve_value(double x, double& f) const {
+bool SeriesGradient::curve_value(double x, double& f) const
+{
     double tx = 0.0;
     double dtx = 0.0;
     if (!curve_argument(x, tx, dtx)) {
@@ -722,8 +728,8 @@ bool SeriesGradient::curve_value(double x, double& f) const {
     return std::isfinite(f);
 }
 
-bool SeriesGradient::curve_values(double x, const SeriesGradient* const* curves, int count,
-                                  double* f) {
+bool SeriesGradient::curve_values(double x, const SeriesGradient* const* curves, int count, double* f)
+{
     if (count < 1 || count > kMaxCurves) {
         return false;
     }
@@ -762,27 +768,30 @@ bool SeriesGradient::curve_values(double x, const SeriesGradient* const* curves,
     return finite;
 }
 
-bool SeriesGradient::shares_axis(const SeriesGradient& other) const {
+bool SeriesGradient::shares_axis(const SeriesGradient& other) const
+{
     return coefficients_.cols() == 1 && other.coefficients_.cols() == 1 && x_ == other.x_;
 }
 
-bool SeriesGradient::same_curve(const SeriesGradient& other) const {
+bool SeriesGradient::same_curve(const SeriesGradient& other) const
+{
     return shares_axis(other) && out_.log == other.out_.log && out_.factor == other.out_.factor &&
            rows_ == other.rows_ && coefficients_ == other.coefficients_;
 }
 
-bool SeriesGradient::Axis::operator==(const Axis& other) const {
-    return log == other.log && factor == other.factor && start == other.start &&
-           half == other.half;
+bool SeriesGradient::Axis::operator==(const Axis& other) const
+{
+    return log == other.log && factor == other.factor && start == other.start && half == other.half;
 }
 
-bool SeriesGradient::shares_basis(const SeriesGradient& other) const {
+bool SeriesGradient::shares_basis(const SeriesGradient& other) const
+{
     return x_ == other.x_ && y_ == other.y_ && rows_ == other.rows_ &&
-           coefficients_.rows() == other.coefficients_.rows() &&
-           coefficients_.cols() == other.coefficients_.cols();
+           coefficients_.rows() == other.coefficients_.rows() && coefficients_.cols() == other.coefficients_.cols();
 }
 
-bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
+bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const
+{
     const int n = rows_;
     const int m = static_cast<int>(coefficients_.cols());
     double tx = 0.0;
@@ -809,29 +818,32 @@ bool SeriesGradient::basis(double x, double y, bool slopes, Basis& out) const {
     return true;
 }
 
-bool SeriesGradient::surface(const Basis& b, double& f, double& f_x, double& f_y) const {
+bool SeriesGradient::surface(const Basis& b, double& f, double& f_x, double& f_y) const
+{
     return sums(b, nullptr, true, f, f_x, f_y, f, f, f);
 }
 
-bool SeriesGradient::surface_value(const Basis& b, double& f) const {
+bool SeriesGradient::surface_value(const Basis& b, double& f) const
+{
     double unused = 0.0;
     return sums(b, nullptr, false, f, unused, unused, unused, unused, unused);
 }
 
-bool SeriesGradient::surface_pair(const Basis& b, const SeriesGradient& other, double& f,
-                                  double& f_x, double& f_y, double& g, double& g_x,
-                                  double& g_y) const {
+bool SeriesGradient::surface_pair(const Basis& b, const SeriesGradient& other, double& f, double& f_x, double& f_y,
+                                  double& g, double& g_x, double& g_y) const
+{
     return sums(b, &other, true, f, f_x, f_y, g, g_x, g_y);
 }
 
-bool SeriesGradient::surface_pair_value(const Basis& b, const SeriesGradient& other, double& f,
-                                        double& g) const {
+bool SeriesGradient::surface_pair_value(const Basis& b, const SeriesGradient& other, double& f, double& g) const
+{
     double unused = 0.0;
     return sums(b, &other, false, f, unused, unused, g, unused, unused);
 }
 
-bool SeriesGradient::sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f,
-                          double& f_x, double& f_y, double& g, double& g_x, double& g_y) const {
+bool SeriesGradient::sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f, double& f_x, double& f_y,
+                          double& g, double& g_x, double& g_y) const
+{
     if (slopes && !b.slopes) {
         return false;
     }
@@ -855,8 +867,8 @@ bool SeriesGradient::sums(const Basis& b, const SeriesGradient* other, bool slop
         Terms rows[4];
         double* const out[4] = {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()};
         row_sums(coefficients_.data(), other != nullptr ? other->coefficients_.data() : nullptr,
-                 static_cast<int>(coefficients_.rows()), m, b.y_terms.data(),
-                 slopes ? b.y_slopes.data() : nullptr, out);
+                 static_cast<int>(coefficients_.rows()), m, b.y_terms.data(), slopes ? b.y_slopes.data() : nullptr,
+                 out);
         for (int k = 0; k < count; ++k) {
             const double* values = out[2 * k];
             r[k] = dot(b.x_terms.data(), values, n);
@@ -875,17 +887,20 @@ bool SeriesGradient::sums(const Basis& b, const SeriesGradient* other, bool slop
     return finite;
 }
 
-bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const {
+bool SeriesGradient::surface(double x, double y, double& f, double& f_x, double& f_y) const
+{
     Basis b;
     return basis(x, y, true, b) && surface(b, f, f_x, f_y);
 }
 
-bool SeriesGradient::surface_value(double x, double y, double& f) const {
+bool SeriesGradient::surface_value(double x, double y, double& f) const
+{
     Basis b;
     return basis(x, y, false, b) && surface_value(b, f);
 }
 
-bool SeriesGradient::isoline(double x, Isoline& line) const {
+bool SeriesGradient::isoline(double x, Isoline& line) const
+{
     const int m = static_cast<int>(coefficients_.cols());
     Terms x_terms;
     if (!x_.values(x, rows_, x_terms.data())) {
@@ -894,15 +909,15 @@ bool SeriesGradient::isoline(double x, Isoline& line) const {
     if (m == 1) {
         line.columns_[0] = dot(x_terms.data(), coefficients_.data(), rows_);
     } else {
-        isoline_sums(transposed_.data(), slope_transposed_.data(), rows_,
-                     static_cast<int>(transposed_.rows()), x_terms.data(), line.columns_.data(),
-                     line.slope_columns_.data());
+        isoline_sums(transposed_.data(), slope_transposed_.data(), rows_, static_cast<int>(transposed_.rows()),
+                     x_terms.data(), line.columns_.data(), line.slope_columns_.data());
     }
     line.surface_ = this;
     return true;
 }
 
-bool SeriesGradient::Isoline::value(double y, double& f, double& f_y) const {
+bool SeriesGradient::Isoline::value(double y, double& f, double& f_y) const
+{
     if (surface_ == nullptr) {
         return false;
     }

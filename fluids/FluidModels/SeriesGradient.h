@@ -90,13 +90,12 @@ public:
     //! Values and first derivatives of this surface (f) and of `other` (g),
     //! which shares its basis, from one basis with slopes: both coefficient
     //! sets summed in one pass. False as for `curve`, for either surface.
-    bool surface_pair(const Basis& b, const SeriesGradient& other, double& f, double& f_x,
-                      double& f_y, double& g, double& g_x, double& g_y) const;
+    bool surface_pair(const Basis& b, const SeriesGradient& other, double& f, double& f_x, double& f_y, double& g,
+                      double& g_x, double& g_y) const;
 
     //! Values alone of this surface and of `other` from one basis. False as
     //! for `curve`, for either surface.
-    bool surface_pair_value(const Basis& b, const SeriesGradient& other, double& f,
-                            double& g) const;
+    bool surface_pair_value(const Basis& b, const SeriesGradient& other, double& f, double& g) const;
 
     //! A surface along the line x = const: its series summed over the x terms
     //! once, leaving a curve in y whose value and slope cost one short series
@@ -125,7 +124,7 @@ private:
     //! Chebyshev scaling t = (a' - start - half) / half.
     struct Axis {
         bool log = false;
-        double factor = 1.0;  //!< divisor (1 when not normalised)
+        double factor = 1.0; //!< divisor (1 when not normalised)
         double start = 0.0;
         double half = 1.0;
         //! t and dt/da; false outside the domain of a logarithm.
@@ -139,8 +138,7 @@ private:
     struct Output {
         bool log = false;
         double factor = 1.0;
-        void apply(double r, double dr_dx, double dr_dy, double& z, double& z_x,
-                   double& z_y) const;
+        void apply(double r, double dr_dx, double dr_dy, double& z, double& z_x, double& z_y) const;
     };
 
     //! Scaled argument t of a curve (one column) and dt/dx; false for a
@@ -149,8 +147,8 @@ private:
 
     //! Value and, with `slopes`, first derivatives of this surface and of
     //! `other` (when not null) from the basis `b`.
-    bool sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f, double& f_x,
-              double& f_y, double& g, double& g_x, double& g_y) const;
+    bool sums(const Basis& b, const SeriesGradient* other, bool slopes, double& f, double& f_x, double& f_y, double& g,
+              double& g_x, double& g_y) const;
 
     //! A curve's coefficients padded with zeros to whole blocks of sixteen
     //! terms, at least two blocks (the sums run on whole blocks); empty for

@@ -32,9 +32,10 @@ using TwoPhaseFunction = ErrCodes (*)(const EquationsPtr&, double, double, doubl
 
 //! Two-phase state where F1 = t1 and F2 = t2, within the given box, from the
 //! start one fifth into it.
-ErrCodes two_phase_solve(const EquationsPtr& fluid, TwoPhaseFunction F1, TwoPhaseFunction F2,
-                         double t1, double t2, double T_B, double T_D, double v_B, double v_D,
-                         double T_lower, double T_upper, double& T, double& v) {
+ErrCodes two_phase_solve(const EquationsPtr& fluid, TwoPhaseFunction F1, TwoPhaseFunction F2, double t1, double t2,
+                         double T_B, double T_D, double v_B, double v_D, double T_lower, double T_upper, double& T,
+                         double& v)
+{
     T = T_B + (T_D - T_B) / 5.0;
     v = v_B + (v_D - v_B) / 5.0;
     LineMemo memo;
@@ -44,16 +45,15 @@ ErrCodes two_phase_solve(const EquationsPtr& fluid, TwoPhaseFunction F1, TwoPhas
     const auto f2 = [&fluid, F2, &memo](const double& x, const double& y, double& out) {
         return F2(fluid, x, y, out, memo);
     };
-    return solve_newton_2d(f1, f2, t1, t2, T, T_lower, T_upper, v, v_B * kRangeLo,
-                           v_D * kRangeHi, kTwoPhaseIterations);
+    return solve_newton_2d(f1, f2, t1, t2, T, T_lower, T_upper, v, v_B * kRangeLo, v_D * kRangeHi, kTwoPhaseIterations);
 }
 
 enum class DomeVolumes { at_pressure, at_lowest_dew_temperature };
 
 //! Two-phase state at pressure p, the second property by F2.
-ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
-                               fast::Property property, double p, double y, DomeVolumes volumes,
-                               const KnownSaturation& known, double& T, double& v) {
+ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2, fast::Property property, double p,
+                               double y, DomeVolumes volumes, const KnownSaturation& known, double& T, double& v)
+{
     if (!fluid || !fluid->eos || !finite(p, y) || !(p <= fluid->eos->get_p_crit())) {
         return error;
     }
@@ -76,28 +76,26 @@ ErrCodes two_phase_at_pressure(const EquationsPtr& fluid, TwoPhaseFunction F2,
     }
     const bool own = volumes == DomeVolumes::at_pressure;
     if (own && fluid->inversion_aids && !has_twophase_equations(fluid) &&
-        fast::two_phase_state(*fluid->inversion_aids, property, p, y, T_B, T_D,
-                              {known.y_B, known.y_D, p_B, p_D}, T, v)) {
+        fast::two_phase_state(*fluid->inversion_aids, property, p, y, T_B, T_D, {known.y_B, known.y_D, p_B, p_D}, T,
+                              v)) {
         return noError;
     }
     double v_D = 0.0;
     double v_B = 0.0;
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_D, own ? T_D : fluid->T_dew_min, v_D);
-        r != noError) {
+    if (const ErrCodes r = curve(*fluid->bnd_v_T_D, own ? T_D : fluid->T_dew_min, v_D); r != noError) {
         return r;
     }
-    if (const ErrCodes r = curve(*fluid->bnd_v_T_B, own ? T_B : fluid->T_dew_min, v_B);
-        r != noError) {
+    if (const ErrCodes r = curve(*fluid->bnd_v_T_B, own ? T_B : fluid->T_dew_min, v_B); r != noError) {
         return r;
     }
-    return two_phase_solve(fluid, &p_TP_Tv, F2, p, y, T_B, T_D, v_B, v_D, T_B * kRangeLo,
-                           T_D * kRangeHi, T, v);
+    return two_phase_solve(fluid, &p_TP_Tv, F2, p, y, T_B, T_D, v_B, v_D, T_B * kRangeLo, T_D * kRangeHi, T, v);
 }
 
 //! Two-phase state from two properties other than the pressure, searched over
 //! the whole dome.
-ErrCodes two_phase_over_dome(const EquationsPtr& fluid, TwoPhaseFunction F1, TwoPhaseFunction F2,
-                             double t1, double t2, double& T, double& v) {
+ErrCodes two_phase_over_dome(const EquationsPtr& fluid, TwoPhaseFunction F1, TwoPhaseFunction F2, double t1, double t2,
+                             double& T, double& v)
+{
     if (!fluid || !fluid->fluid || !finite(t1, t2) || !fluid->bnd_v_T_D || !fluid->bnd_v_T_B) {
         return error;
     }
@@ -111,24 +109,24 @@ ErrCodes two_phase_over_dome(const EquationsPtr& fluid, TwoPhaseFunction F1, Two
     }
     const double T_dew_min = fluid->T_dew_min;
     const double T_crit = fluid->fluid->T_crit;
-    return two_phase_solve(fluid, F1, F2, t1, t2, T_dew_min, T_crit, v_B, v_D,
-                           T_dew_min * kRangeLo, T_crit * kRangeHi, T, v);
+    return two_phase_solve(fluid, F1, F2, t1, t2, T_dew_min, T_crit, v_B, v_D, T_dew_min * kRangeLo, T_crit * kRangeHi,
+                           T, v);
 }
 
 using EosProperty = ErrCodes (EquationOfState::*)(const double&, const double&, double&) const;
 
 //! Equation-of-state property with a non-finite value reported as failure.
-ErrCodes eos_value(const EquationOfState& eos, EosProperty property, double T, double v,
-                   double& out) {
+ErrCodes eos_value(const EquationOfState& eos, EosProperty property, double T, double v, double& out)
+{
     return fluid_eval::checked_call([&] { return (eos.*property)(T, v, out); }, out);
 }
 
 //! Vapour state where the equation of state's properties `first` and `second`
 //! reach (t1, t2). `residual_test` adds the residual tolerance to the step
 //! tolerance of the convergence test.
-ErrCodes vapour_solve(const EquationOfState& eos, EosProperty first, EosProperty second, double t1,
-                      double t2, double T_start, double v_start, bool residual_test,
-                      double& T_out, double& v_out) {
+ErrCodes vapour_solve(const EquationOfState& eos, EosProperty first, EosProperty second, double t1, double t2,
+                      double T_start, double v_start, bool residual_test, double& T_out, double& v_out)
+{
     const double lower = eos.get_v_crit() * kRangeLo;
     double T = T_start;
     double v = v_start;
@@ -192,74 +190,81 @@ ErrCodes vapour_solve(const EquationOfState& eos, EosProperty first, EosProperty
 
 //! Vapour state at pressure p with the second property y of the equation of
 //! state, started at the critical temperature on the ideal-gas volume.
-ErrCodes vapour_at_pressure(const EquationsPtr& fluid, EosProperty y_property,
-                            fast::Property property, double p, double y, double& T, double& v) {
+ErrCodes vapour_at_pressure(const EquationsPtr& fluid, EosProperty y_property, fast::Property property, double p,
+                            double y, double& T, double& v)
+{
     if (!fluid || !fluid->eos || !finite(p, y)) {
         return error;
     }
-    if (fluid->inversion_aids &&
-        fast::vapour_state(*fluid, *fluid->inversion_aids, property, p, y, T, v)) {
+    if (fluid->inversion_aids && fast::vapour_state(*fluid, *fluid->inversion_aids, property, p, y, T, v)) {
         return noError;
     }
     const EquationOfState& eos = *fluid->eos;
     const double T_crit = eos.get_T_crit();
-    return vapour_solve(eos, &EquationOfState::pressure, y_property, p, y, T_crit,
-                        eos.get_specific_R() * T_crit / p, true, T, v);
+    return vapour_solve(eos, &EquationOfState::pressure, y_property, p, y, T_crit, eos.get_specific_R() * T_crit / p,
+                        true, T, v);
 }
 
 } // namespace
 
-ErrCodes Tv_TP_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &h_TP_Tv, fast::Property::enthalpy, p, h,
-                                 DomeVolumes::at_pressure, KnownSaturation{}, T, v);
+ErrCodes Tv_TP_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v)
+{
+    return two_phase_at_pressure(fluid, &h_TP_Tv, fast::Property::enthalpy, p, h, DomeVolumes::at_pressure,
+                                 KnownSaturation{}, T, v);
 }
 
-ErrCodes Tv_TP_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &s_TP_Tv, fast::Property::entropy, p, s,
-                                 DomeVolumes::at_pressure, KnownSaturation{}, T, v);
+ErrCodes Tv_TP_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v)
+{
+    return two_phase_at_pressure(fluid, &s_TP_Tv, fast::Property::entropy, p, s, DomeVolumes::at_pressure,
+                                 KnownSaturation{}, T, v);
 }
 
-ErrCodes Tv_TP_hp_known(const EquationsPtr& fluid, double h, double p,
-                        const KnownSaturation& known, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &h_TP_Tv, fast::Property::enthalpy, p, h,
-                                 DomeVolumes::at_pressure, known, T, v);
-}
-
-ErrCodes Tv_TP_ps_known(const EquationsPtr& fluid, double p, double s,
-                        const KnownSaturation& known, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &s_TP_Tv, fast::Property::entropy, p, s,
-                                 DomeVolumes::at_pressure, known, T, v);
-}
-
-ErrCodes Tv_TP_px(const EquationsPtr& fluid, double p, double x, double& T, double& v) {
-    return two_phase_at_pressure(fluid, &x_TP_Tv, fast::Property::enthalpy, p, x,
-                                 DomeVolumes::at_lowest_dew_temperature, KnownSaturation{}, T,
+ErrCodes Tv_TP_hp_known(const EquationsPtr& fluid, double h, double p, const KnownSaturation& known, double& T,
+                        double& v)
+{
+    return two_phase_at_pressure(fluid, &h_TP_Tv, fast::Property::enthalpy, p, h, DomeVolumes::at_pressure, known, T,
                                  v);
 }
 
-ErrCodes Tv_TP_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {
+ErrCodes Tv_TP_ps_known(const EquationsPtr& fluid, double p, double s, const KnownSaturation& known, double& T,
+                        double& v)
+{
+    return two_phase_at_pressure(fluid, &s_TP_Tv, fast::Property::entropy, p, s, DomeVolumes::at_pressure, known, T, v);
+}
+
+ErrCodes Tv_TP_px(const EquationsPtr& fluid, double p, double x, double& T, double& v)
+{
+    return two_phase_at_pressure(fluid, &x_TP_Tv, fast::Property::enthalpy, p, x,
+                                 DomeVolumes::at_lowest_dew_temperature, KnownSaturation{}, T, v);
+}
+
+ErrCodes Tv_TP_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v)
+{
     return two_phase_over_dome(fluid, &h_TP_Tv, &s_TP_Tv, h, s, T, v);
 }
 
-ErrCodes Tv_TP_hx(const EquationsPtr& fluid, double h, double x, double& T, double& v) {
+ErrCodes Tv_TP_hx(const EquationsPtr& fluid, double h, double x, double& T, double& v)
+{
     return two_phase_over_dome(fluid, &h_TP_Tv, &x_TP_Tv, h, x, T, v);
 }
 
-ErrCodes Tv_TP_sx(const EquationsPtr& fluid, double s, double x, double& T, double& v) {
+ErrCodes Tv_TP_sx(const EquationsPtr& fluid, double s, double x, double& T, double& v)
+{
     return two_phase_over_dome(fluid, &s_TP_Tv, &x_TP_Tv, s, x, T, v);
 }
 
-ErrCodes Tv_V_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v) {
-    return vapour_at_pressure(fluid, &EquationOfState::enthalpy, fast::Property::enthalpy, p, h,
-                              T, v);
+ErrCodes Tv_V_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v)
+{
+    return vapour_at_pressure(fluid, &EquationOfState::enthalpy, fast::Property::enthalpy, p, h, T, v);
 }
 
-ErrCodes Tv_V_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v) {
-    return vapour_at_pressure(fluid, &EquationOfState::entropy, fast::Property::entropy, p, s, T,
-                              v);
+ErrCodes Tv_V_ps(const EquationsPtr& fluid, double p, double s, double& T, double& v)
+{
+    return vapour_at_pressure(fluid, &EquationOfState::entropy, fast::Property::entropy, p, s, T, v);
 }
 
-ErrCodes Tv_V_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v) {
+ErrCodes Tv_V_hs(const EquationsPtr& fluid, double h, double s, double& T, double& v)
+{
     if (!fluid || !fluid->eos || !finite(h, s)) {
         return error;
     }
@@ -267,8 +272,7 @@ ErrCodes Tv_V_hs(const EquationsPtr& fluid, double h, double s, double& T, doubl
     const double T_crit = eos.get_T_crit();
     const double p_low = std::isfinite(eos.p_min) ? eos.p_min : kFallbackLowPressure;
     const double v_start = eos.get_specific_R() * T_crit / ((p_low + eos.get_p_crit()) / 2.0);
-    return vapour_solve(eos, &EquationOfState::enthalpy, &EquationOfState::entropy, h, s, T_crit,
-                        v_start, false, T, v);
+    return vapour_solve(eos, &EquationOfState::enthalpy, &EquationOfState::entropy, h, s, T_crit, v_start, false, T, v);
 }
 
 } // namespace VAPRIX

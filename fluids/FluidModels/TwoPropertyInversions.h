@@ -37,14 +37,14 @@ struct KnownSaturation {
 
 //! The (h, p) and (p, s) solvers of the liquid and two-phase regions with
 //! the saturation temperatures already known.
-ErrCodes Tv_L_hp_known(const EquationsPtr& fluid, double h, double p,
-                       const KnownSaturation& known, double& T, double& v);
-ErrCodes Tv_L_ps_known(const EquationsPtr& fluid, double p, double s,
-                       const KnownSaturation& known, double& T, double& v);
-ErrCodes Tv_TP_hp_known(const EquationsPtr& fluid, double h, double p,
-                        const KnownSaturation& known, double& T, double& v);
-ErrCodes Tv_TP_ps_known(const EquationsPtr& fluid, double p, double s,
-                        const KnownSaturation& known, double& T, double& v);
+ErrCodes Tv_L_hp_known(const EquationsPtr& fluid, double h, double p, const KnownSaturation& known, double& T,
+                       double& v);
+ErrCodes Tv_L_ps_known(const EquationsPtr& fluid, double p, double s, const KnownSaturation& known, double& T,
+                       double& v);
+ErrCodes Tv_TP_hp_known(const EquationsPtr& fluid, double h, double p, const KnownSaturation& known, double& T,
+                        double& v);
+ErrCodes Tv_TP_ps_known(const EquationsPtr& fluid, double p, double s, const KnownSaturation& known, double& T,
+                        double& v);
 
 //! Liquid state from (h, p).
 ErrCodes Tv_L_hp(const EquationsPtr& fluid, double h, double p, double& T, double& v);

@@ -12,15 +12,15 @@
 
 namespace {
 
-using VAPRIX::EquationSlot;
 using VAPRIX::Equations;
+using VAPRIX::EquationSlot;
 using VAPRIX::ErrCodes;
 
 using DerivedFunction = VAPRIX::TwoInputFunction;
 
 //! `function` at (T, v) with v the line volume `volume_slot` at T.
-unsigned short on_line(const char* fluid, double T, double* out, EquationSlot volume_slot,
-                       DerivedFunction function) {
+unsigned short on_line(const char* fluid, double T, double* out, EquationSlot volume_slot, DerivedFunction function)
+{
     if (out == nullptr) {
         return VAPRIX::error;
     }
@@ -44,8 +44,9 @@ unsigned short on_line(const char* fluid, double T, double* out, EquationSlot vo
 
 //! Mean of the liquid and vapour functions at (T, v_crit); `out` is written
 //! only when both succeed.
-unsigned short on_critical_isochore(const char* fluid, double T, double* out,
-                                    DerivedFunction liquid, DerivedFunction vapour) {
+unsigned short on_critical_isochore(const char* fluid, double T, double* out, DerivedFunction liquid,
+                                    DerivedFunction vapour)
+{
     if (out == nullptr) {
         return VAPRIX::error;
     }
@@ -74,31 +75,40 @@ unsigned short on_critical_isochore(const char* fluid, double T, double* out,
 
 extern "C" {
 
-unsigned short cv_B_T(const char* fluid, double T, double* cv) {
+unsigned short cv_B_T(const char* fluid, double T, double* cv)
+{
     return on_line(fluid, T, cv, &Equations::bnd_v_T_B, VAPRIX::cv_L_Tv);
 }
-unsigned short cv_D_T(const char* fluid, double T, double* cv) {
+unsigned short cv_D_T(const char* fluid, double T, double* cv)
+{
     return on_line(fluid, T, cv, &Equations::bnd_v_T_D, VAPRIX::cv_V_Tv);
 }
-unsigned short cv_C_T(const char* fluid, double T, double* cv) {
+unsigned short cv_C_T(const char* fluid, double T, double* cv)
+{
     return on_critical_isochore(fluid, T, cv, VAPRIX::cv_L_Tv, VAPRIX::cv_V_Tv);
 }
-unsigned short ka_B_T(const char* fluid, double T, double* ka) {
+unsigned short ka_B_T(const char* fluid, double T, double* ka)
+{
     return on_line(fluid, T, ka, &Equations::bnd_v_T_B, VAPRIX::ka_L_Tv);
 }
-unsigned short ka_D_T(const char* fluid, double T, double* ka) {
+unsigned short ka_D_T(const char* fluid, double T, double* ka)
+{
     return on_line(fluid, T, ka, &Equations::bnd_v_T_D, VAPRIX::ka_V_Tv);
 }
-unsigned short ka_C_T(const char* fluid, double T, double* ka) {
+unsigned short ka_C_T(const char* fluid, double T, double* ka)
+{
     return on_critical_isochore(fluid, T, ka, VAPRIX::ka_L_Tv, VAPRIX::ka_V_Tv);
 }
-unsigned short sn_B_T(const char* fluid, double T, double* sn) {
+unsigned short sn_B_T(const char* fluid, double T, double* sn)
+{
     return on_line(fluid, T, sn, &Equations::bnd_v_T_B, VAPRIX::sn_L_Tv);
 }
-unsigned short sn_D_T(const char* fluid, double T, double* sn) {
+unsigned short sn_D_T(const char* fluid, double T, double* sn)
+{
     return on_line(fluid, T, sn, &Equations::bnd_v_T_D, VAPRIX::sn_V_Tv);
 }
-unsigned short sn_C_T(const char* fluid, double T, double* sn) {
+unsigned short sn_C_T(const char* fluid, double T, double* sn)
+{
     return on_critical_isochore(fluid, T, sn, VAPRIX::sn_L_Tv, VAPRIX::sn_V_Tv);
 }
 

@@ -12,7 +12,8 @@ using VAPRIX::BaseFluid;
 using VAPRIX::Equations;
 
 //! Copies one field of the named fluid's base fluid (critical constants).
-unsigned short base_fluid_constant(const char* fluid, double* out, double BaseFluid::*field) {
+unsigned short base_fluid_constant(const char* fluid, double* out, double BaseFluid::*field)
+{
     return VAPRIX::run_export(
         [&] {
             const VAPRIX::BaseFluidPtr base = VAPRIX::find_base_fluid(fluid);
@@ -26,7 +27,8 @@ unsigned short base_fluid_constant(const char* fluid, double* out, double BaseFl
 }
 
 //! Copies one limit of the named fluid's record.
-unsigned short record_limit(const char* fluid, double* out, double Equations::*field) {
+unsigned short record_limit(const char* fluid, double* out, double Equations::*field)
+{
     return VAPRIX::run_export(
         [&] {
             const VAPRIX::EquationsPtr record = VAPRIX::find_fluid(fluid);
@@ -43,40 +45,52 @@ unsigned short record_limit(const char* fluid, double* out, double Equations::*f
 
 extern "C" {
 
-unsigned short T_crit(const char* fluid, double* T) {
+unsigned short T_crit(const char* fluid, double* T)
+{
     return base_fluid_constant(fluid, T, &BaseFluid::T_crit);
 }
-unsigned short p_crit(const char* fluid, double* p) {
+unsigned short p_crit(const char* fluid, double* p)
+{
     return base_fluid_constant(fluid, p, &BaseFluid::p_crit);
 }
-unsigned short v_crit(const char* fluid, double* v) {
+unsigned short v_crit(const char* fluid, double* v)
+{
     return base_fluid_constant(fluid, v, &BaseFluid::v_crit);
 }
-unsigned short m_mass(const char* fluid, double* M) {
+unsigned short m_mass(const char* fluid, double* M)
+{
     return base_fluid_constant(fluid, M, &BaseFluid::molar_mass);
 }
-unsigned short Tmax(const char* fluid, double* T) {
+unsigned short Tmax(const char* fluid, double* T)
+{
     return record_limit(fluid, T, &Equations::T_max);
 }
-unsigned short Tmin(const char* fluid, double* T) {
+unsigned short Tmin(const char* fluid, double* T)
+{
     return record_limit(fluid, T, &Equations::T_min);
 }
-unsigned short pmax(const char* fluid, double* p) {
+unsigned short pmax(const char* fluid, double* p)
+{
     return record_limit(fluid, p, &Equations::p_max);
 }
-unsigned short pmin(const char* fluid, double* p) {
+unsigned short pmin(const char* fluid, double* p)
+{
     return record_limit(fluid, p, &Equations::p_min);
 }
-unsigned short vmax(const char* fluid, double* v) {
+unsigned short vmax(const char* fluid, double* v)
+{
     return record_limit(fluid, v, &Equations::v_max);
 }
-unsigned short vmin(const char* fluid, double* v) {
+unsigned short vmin(const char* fluid, double* v)
+{
     return record_limit(fluid, v, &Equations::v_min);
 }
-unsigned short Tmin_dew(const char* fluid, double* T) {
+unsigned short Tmin_dew(const char* fluid, double* T)
+{
     return record_limit(fluid, T, &Equations::T_dew_min);
 }
-unsigned short Tmin_liq(const char* fluid, double* T) {
+unsigned short Tmin_liq(const char* fluid, double* T)
+{
     return record_limit(fluid, T, &Equations::T_min_liq);
 }
 

@@ -2,7 +2,8 @@
 
 namespace VAPRIX {
 
-unsigned short map_export_result(ErrCodes code, bool outputs_finite) noexcept {
+unsigned short map_export_result(ErrCodes code, bool outputs_finite) noexcept
+{
     if (code == noError && !outputs_finite) {
         return static_cast<unsigned short>(errOutOfBounds);
     }

@@ -7,7 +7,8 @@
 
 namespace VAPRIX {
 
-unsigned short copy_text_to_buffer(const std::string& text, char* buffer) {
+unsigned short copy_text_to_buffer(const std::string& text, char* buffer)
+{
     const std::size_t n = std::min<std::size_t>(text.size(), VAPRIX_TEXT_BUFFER_SIZE - 1);
     if (buffer != nullptr) {
         std::memcpy(buffer, text.data(), n);

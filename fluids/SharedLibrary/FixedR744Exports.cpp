@@ -22,8 +22,8 @@ using PairExport = unsigned short (*)(const char*, double, double, double*, doub
 
 //! Saturated liquid at T for a negative v, else the state (T, v). A NaN v is
 //! not negative.
-unsigned short liquid_line_or_state(const double* T, const double* v, double* out,
-                                    LineExport line, StateExport state) {
+unsigned short liquid_line_or_state(const double* T, const double* v, double* out, LineExport line, StateExport state)
+{
     if (T == nullptr || v == nullptr) {
         return VAPRIX::error;
     }
@@ -32,7 +32,8 @@ unsigned short liquid_line_or_state(const double* T, const double* v, double* ou
 
 //! Specific volume at (p, T): the bubble volume for a negative p, `subcritical`
 //! below the critical pressure, the volume of the state's own region above it.
-unsigned short volume_at_pT(const double* p, const double* T, double* v, StateExport subcritical) {
+unsigned short volume_at_pT(const double* p, const double* T, double* v, StateExport subcritical)
+{
     if (p == nullptr || T == nullptr) {
         return VAPRIX::error;
     }
@@ -48,8 +49,9 @@ unsigned short volume_at_pT(const double* p, const double* T, double* v, StateEx
 
 //! State from the pair read through `first` and `second`, passed to `pair` in
 //! the order (second, first) when `swap` is set.
-unsigned short state_from_pair(const double* first, const double* second, double* T, double* v,
-                               PairExport pair, bool swap) {
+unsigned short state_from_pair(const double* first, const double* second, double* T, double* v, PairExport pair,
+                               bool swap)
+{
     if (first == nullptr || second == nullptr) {
         return VAPRIX::error;
     }
@@ -60,63 +62,79 @@ unsigned short state_from_pair(const double* first, const double* second, double
 
 extern "C" {
 
-unsigned short CPCO2(const double* T, const double* v, const double*, double* cp) {
+unsigned short CPCO2(const double* T, const double* v, const double*, double* cp)
+{
     return liquid_line_or_state(T, v, cp, cp_B_T, cp_Tv);
 }
-unsigned short CVCO2(const double* T, const double* v, const double*, double* cv) {
+unsigned short CVCO2(const double* T, const double* v, const double*, double* cv)
+{
     return liquid_line_or_state(T, v, cv, cv_B_T, cv_Tv);
 }
-unsigned short ETACO2(const double* T, const double* v, const double*, double* visc) {
+unsigned short ETACO2(const double* T, const double* v, const double*, double* visc)
+{
     return liquid_line_or_state(T, v, visc, visc_B_T, visc_Tv);
 }
-unsigned short HTVCO2(const double* T, const double* v, const double*, double* h) {
+unsigned short HTVCO2(const double* T, const double* v, const double*, double* h)
+{
     return liquid_line_or_state(T, v, h, h_B_T, h_Tv);
 }
-unsigned short KAPCO2(const double* T, const double* v, const double*, double* ka) {
+unsigned short KAPCO2(const double* T, const double* v, const double*, double* ka)
+{
     return liquid_line_or_state(T, v, ka, ka_B_T, ka_Tv);
 }
-unsigned short LAMCO2(const double* T, const double* v, const double*, double* cond) {
+unsigned short LAMCO2(const double* T, const double* v, const double*, double* cond)
+{
     return liquid_line_or_state(T, v, cond, cond_B_T, cond_Tv);
 }
-unsigned short PTVCO2(const double* T, const double* v, const double*, double* p) {
+unsigned short PTVCO2(const double* T, const double* v, const double*, double* p)
+{
     return liquid_line_or_state(T, v, p, p_B_T, p_Tv);
 }
-unsigned short STVCO2(const double* T, const double* v, const double*, double* s) {
+unsigned short STVCO2(const double* T, const double* v, const double*, double* s)
+{
     return liquid_line_or_state(T, v, s, s_B_T, s_Tv);
 }
-unsigned short WTVCO2(const double* T, const double* v, const double*, double* sn) {
+unsigned short WTVCO2(const double* T, const double* v, const double*, double* sn)
+{
     return liquid_line_or_state(T, v, sn, sn_B_T, sn_Tv);
 }
 
-unsigned short SIGCO2(const double* T, const double*, double* surf) {
+unsigned short SIGCO2(const double* T, const double*, double* surf)
+{
     if (T == nullptr) {
         return VAPRIX::error;
     }
     return surf_B_T(kR744, *T, surf);
 }
 
-unsigned short TPVCO2(const double* p, const double* v, const double*, double* T) {
+unsigned short TPVCO2(const double* p, const double* v, const double*, double* T)
+{
     if (p == nullptr || v == nullptr) {
         return VAPRIX::error;
     }
     return *v < 0.0 ? T_B_p(kR744, *p, T) : T_pv(kR744, *p, *v, T);
 }
 
-unsigned short TVPHCO2(const double* p, const double* h, const double*, double* T, double* v) {
+unsigned short TVPHCO2(const double* p, const double* h, const double*, double* T, double* v)
+{
     return state_from_pair(p, h, T, v, Tv_hp, true);
 }
-unsigned short TVPSCO2(const double* p, const double* s, const double*, double* T, double* v) {
+unsigned short TVPSCO2(const double* p, const double* s, const double*, double* T, double* v)
+{
     return state_from_pair(p, s, T, v, Tv_ps, false);
 }
 
-unsigned short VLPTCO2(const double* p, const double* T, const double*, double* v) {
+unsigned short VLPTCO2(const double* p, const double* T, const double*, double* v)
+{
     return volume_at_pT(p, T, v, v_L_Tp);
 }
-unsigned short VPTCO2(const double* p, const double* T, const double*, double* v) {
+unsigned short VPTCO2(const double* p, const double* T, const double*, double* v)
+{
     return volume_at_pT(p, T, v, v_V_Tp);
 }
 
-void KRITCO2(double* pc, double* vc, double* Tc, double* molar_mass) {
+void KRITCO2(double* pc, double* vc, double* Tc, double* molar_mass)
+{
     if (pc == nullptr || vc == nullptr || Tc == nullptr || molar_mass == nullptr) {
         return;
     }

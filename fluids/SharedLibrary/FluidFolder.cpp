@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 //! The first candidate folder for `given`, or empty.
-fs::path resolve_folder(const std::string& given) {
+fs::path resolve_folder(const std::string& given)
+{
     const fs::path path(given);
     if (fs::is_directory(status_following_links(path))) {
         return path;
@@ -42,7 +43,8 @@ fs::path resolve_folder(const std::string& given) {
 }
 
 //! Equal ignoring the case of A to Z.
-bool same_extension(const std::string& extension, const std::string& expected) {
+bool same_extension(const std::string& extension, const std::string& expected)
+{
     if (extension.size() != expected.size()) {
         return false;
     }
@@ -60,7 +62,8 @@ bool same_extension(const std::string& extension, const std::string& expected) {
 
 } // namespace
 
-bool is_missing_path_error(const std::error_code& ec) {
+bool is_missing_path_error(const std::error_code& ec)
+{
     if (ec.category() != std::generic_category() && ec.category() != std::system_category()) {
         return false;
     }
@@ -68,14 +71,13 @@ bool is_missing_path_error(const std::error_code& ec) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EINVAL:
-        return true;
-    default:
-        return false;
+    case EINVAL: return true;
+    default: return false;
     }
 }
 
-fs::file_status status_following_links(const fs::path& path) {
+fs::file_status status_following_links(const fs::path& path)
+{
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec && !is_missing_path_error(ec)) {
@@ -84,11 +86,13 @@ fs::file_status status_following_links(const fs::path& path) {
     return status;
 }
 
-std::string executable_path() {
+std::string executable_path()
+{
     return glacimo::platform::applicationFolder();
 }
 
-int update_fluid_path(const std::string& path) {
+int update_fluid_path(const std::string& path)
+{
     LibraryState& state = library_state();
     const std::lock_guard<std::recursive_mutex> lock(state.fluid_library_mutex);
     Logger logger;
@@ -115,13 +119,13 @@ int update_fluid_path(const std::string& path) {
         }
         return 0;
     } catch (const std::exception& e) {
-        VAPRIX_LOG_WARN(logger, "Error while updating fluid path: \"{}\", loading failed.",
-                        e.what());
+        VAPRIX_LOG_WARN(logger, "Error while updating fluid path: \"{}\", loading failed.", e.what());
         return 1;
     }
 }
 
-void list_fluid_files(std::vector<std::string>& names) {
+void list_fluid_files(std::vector<std::string>& names)
+{
     const fs::path folder(library_state().fluid_path);
     std::error_code ec;
     fs::directory_iterator it(folder, ec);

@@ -21,16 +21,19 @@ namespace {
 
 constexpr const char* kFluidFileExtension = ".ref";
 
-unsigned char fold_case(unsigned char c) {
+unsigned char fold_case(unsigned char c)
+{
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
 
-bool equal_ignoring_case(const std::string& a, const std::string& b) {
+bool equal_ignoring_case(const std::string& a, const std::string& b)
+{
     return !CaseInsensitiveLess()(a, b) && !CaseInsensitiveLess()(b, a);
 }
 
 //! Registry entry of `name` (case ignored), or null.
-const EquationsPtr* find_entry(const FluidLibrary& library, const std::string& name) {
+const EquationsPtr* find_entry(const FluidLibrary& library, const std::string& name)
+{
     const auto found = library.lower_bound(name);
     if (found == library.end() || library.key_comp()(name, found->first)) {
         return nullptr;
@@ -59,14 +62,14 @@ const EquationsPtr kNoRecord;
 //! The record of `name`, loading it when it is not registered yet: the
 //! thread's remembered look-up, which holds it until the thread's next
 //! look-up.
-const EquationsPtr& lookup(const char* name) {
+const EquationsPtr& lookup(const char* name)
+{
     if (name == nullptr) {
         return kNoRecord;
     }
     LibraryState& state = library_state();
     LastLookup& last = last_lookup;
-    if (last.record && last.generation == state.generation.load(std::memory_order_acquire) &&
-        last.name == name) {
+    if (last.record && last.generation == state.generation.load(std::memory_order_acquire) && last.name == name) {
         return last.record;
     }
     const std::lock_guard<std::recursive_mutex> lock(state.fluid_library_mutex);
@@ -93,7 +96,8 @@ const EquationsPtr& lookup(const char* name) {
 
 //! The fluid file in `folder` whose stem equals `name` and whose extension is
 //! ".ref", both ignoring case; empty when there is none.
-fs::path search_folder(const fs::path& folder, const std::string& name) {
+fs::path search_folder(const fs::path& folder, const std::string& name)
+{
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {
@@ -118,7 +122,8 @@ fs::path search_folder(const fs::path& folder, const std::string& name) {
 
 } // namespace
 
-bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const {
+bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const
+{
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char ca = fold_case(static_cast<unsigned char>(a[i]));
@@ -130,39 +135,46 @@ bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b)
     return a.size() < b.size();
 }
 
-LibraryState& library_state() {
+LibraryState& library_state()
+{
     static LibraryState state;
     return state;
 }
 
-void registry_changed(LibraryState& state) {
+void registry_changed(LibraryState& state)
+{
     state.generation.fetch_add(1, std::memory_order_release);
 }
 
-bool is_plain_fluid_name(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos &&
-           name.find("..") == std::string::npos;
+bool is_plain_fluid_name(const std::string& name)
+{
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
 }
 
-EquationsPtr find_fluid(const char* name) {
+EquationsPtr find_fluid(const char* name)
+{
     return lookup(name);
 }
 
-const EquationsPtr& find_fluid_for_call(const char* name) {
+const EquationsPtr& find_fluid_for_call(const char* name)
+{
     return lookup(name);
 }
 
-EquationOfStatePtr find_fluid_eos(const char* name) {
+EquationOfStatePtr find_fluid_eos(const char* name)
+{
     const EquationsPtr& record = lookup(name);
     return record ? record->eos : nullptr;
 }
 
-BaseFluidPtr find_base_fluid(const char* name) {
+BaseFluidPtr find_base_fluid(const char* name)
+{
     const EquationsPtr& record = lookup(name);
     return record ? record->fluid : nullptr;
 }
 
-int load_fluid(const std::string& name) {
+int load_fluid(const std::string& name)
+{
     const Logger& logger = ensure_library_logger();
     logger->set_level(spdlog::level::off);
     if (name.empty()) {
@@ -171,8 +183,7 @@ int load_fluid(const std::string& name) {
     }
     // A fluid name must not reach outside the fluid folder.
     if (!is_plain_fluid_name(name)) {
-        VAPRIX_LOG_WARN(logger, "Received a fluid name that is not a plain name: \"{}\", loading failed.",
-                        name);
+        VAPRIX_LOG_WARN(logger, "Received a fluid name that is not a plain name: \"{}\", loading failed.", name);
         return 1;
     }
     LibraryState& state = library_state();
@@ -254,7 +265,8 @@ namespace {
 //! state, the logger (created at its default level) and the fluid folder "."
 //! (which switches the logger off).
 struct LoadTimeInitialisation {
-    LoadTimeInitialisation() {
+    LoadTimeInitialisation()
+    {
         library_state();
         try {
             ensure_library_logger();

@@ -10,7 +10,8 @@
 
 extern "C" {
 
-unsigned short set_fluid_path(const char* path) {
+unsigned short set_fluid_path(const char* path)
+{
     if (path == nullptr) {
         return VAPRIX::error;
     }
@@ -21,7 +22,8 @@ unsigned short set_fluid_path(const char* path) {
     }
 }
 
-unsigned short get_fluid_list(char* buffer) {
+unsigned short get_fluid_list(char* buffer)
+{
     std::string list;
     try {
         VAPRIX::LibraryState& state = VAPRIX::library_state();

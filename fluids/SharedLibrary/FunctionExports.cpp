@@ -5,8 +5,8 @@
 
 namespace VAPRIX {
 
-unsigned short output_first_export(const char* fluid, double a, double b, double* out,
-                                   TwoInputFunction function) {
+unsigned short output_first_export(const char* fluid, double a, double b, double* out, TwoInputFunction function)
+{
     if (out == nullptr) {
         return error;
     }
@@ -21,8 +21,8 @@ unsigned short output_first_export(const char* fluid, double a, double b, double
         out);
 }
 
-unsigned short lookup_first_export(const char* fluid, double a, double b, double* out,
-                                   TwoInputFunction function) {
+unsigned short lookup_first_export(const char* fluid, double a, double b, double* out, TwoInputFunction function)
+{
     return run_export(
         [&] {
             const EquationsPtr& record = find_fluid_for_call(fluid);
@@ -31,8 +31,8 @@ unsigned short lookup_first_export(const char* fluid, double a, double b, double
         out);
 }
 
-unsigned short lookup_first_export(const char* fluid, double a, double* out,
-                                   OneInputFunction function) {
+unsigned short lookup_first_export(const char* fluid, double a, double* out, OneInputFunction function)
+{
     return run_export(
         [&] {
             const EquationsPtr& record = find_fluid_for_call(fluid);
@@ -41,8 +41,8 @@ unsigned short lookup_first_export(const char* fluid, double a, double* out,
         out);
 }
 
-unsigned short lookup_first_export(const char* fluid, double a, double b, double* T, double* v,
-                                   StateFunction function) {
+unsigned short lookup_first_export(const char* fluid, double a, double b, double* T, double* v, StateFunction function)
+{
     return run_export(
         [&] {
             const EquationsPtr& record = find_fluid_for_call(fluid);
@@ -51,8 +51,8 @@ unsigned short lookup_first_export(const char* fluid, double a, double b, double
         T, v);
 }
 
-unsigned short phase_export(const char* fluid, double a, double b, short* phase,
-                            PhaseFunction function) {
+unsigned short phase_export(const char* fluid, double a, double b, short* phase, PhaseFunction function)
+{
     return run_export(
         [&] {
             const EquationsPtr& record = find_fluid_for_call(fluid);

@@ -21,22 +21,17 @@ using PhaseFunction = ErrCodes (*)(const EquationsPtr&, double, double, Phase&);
 //! (so an unloaded fluid stays unloaded); an unknown fluid gives 1. The first
 //! input `a` is a temperature (the (T, v) functions): one that is not above
 //! 0 K gives `errOutOfBounds`.
-unsigned short output_first_export(const char* fluid, double a, double b, double* out,
-                                   TwoInputFunction function);
+unsigned short output_first_export(const char* fluid, double a, double b, double* out, TwoInputFunction function);
 
 //! Fluid looked up first (loading it on first use); then a null `out` or an
 //! unknown fluid gives 1.
-unsigned short lookup_first_export(const char* fluid, double a, double b, double* out,
-                                   TwoInputFunction function);
-unsigned short lookup_first_export(const char* fluid, double a, double* out,
-                                   OneInputFunction function);
-unsigned short lookup_first_export(const char* fluid, double a, double b, double* T, double* v,
-                                   StateFunction function);
+unsigned short lookup_first_export(const char* fluid, double a, double b, double* out, TwoInputFunction function);
+unsigned short lookup_first_export(const char* fluid, double a, double* out, OneInputFunction function);
+unsigned short lookup_first_export(const char* fluid, double a, double b, double* T, double* v, StateFunction function);
 
 //! Fluid looked up first; a null `phase` or an unknown fluid gives 1 with
 //! `*phase` unwritten. Otherwise the phase the function left (0 when it set
 //! none) is written, also when it failed, and its code returned.
-unsigned short phase_export(const char* fluid, double a, double b, short* phase,
-                            PhaseFunction function);
+unsigned short phase_export(const char* fluid, double a, double b, short* phase, PhaseFunction function);
 
 } // namespace VAPRIX

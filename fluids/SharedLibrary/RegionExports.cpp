@@ -18,7 +18,8 @@ using EosProperty = VAPRIX::ErrCodes (EquationOfState::*)(const double&, const d
 
 //! The equation of state's `property` at (T, v): a null `out` gives 1 before
 //! the look-up, an unknown fluid or one without equation of state gives 1.
-unsigned short eos_export(const char* fluid, double T, double v, double* out, EosProperty property) {
+unsigned short eos_export(const char* fluid, double T, double v, double* out, EosProperty property)
+{
     if (out == nullptr) {
         return VAPRIX::error;
     }
@@ -34,41 +35,53 @@ unsigned short eos_export(const char* fluid, double T, double v, double* out, Eo
 
 extern "C" {
 
-unsigned short p_L_Tv(const char* fluid, double T, double v, double* p) {
+unsigned short p_L_Tv(const char* fluid, double T, double v, double* p)
+{
     return VAPRIX::region_slot_export(fluid, T, v, p, &Equations::p_Tv_L);
 }
-unsigned short h_L_Tv(const char* fluid, double T, double v, double* h) {
+unsigned short h_L_Tv(const char* fluid, double T, double v, double* h)
+{
     return VAPRIX::region_slot_export(fluid, T, v, h, &Equations::h_Tv_L);
 }
-unsigned short s_L_Tv(const char* fluid, double T, double v, double* s) {
+unsigned short s_L_Tv(const char* fluid, double T, double v, double* s)
+{
     return VAPRIX::region_slot_export(fluid, T, v, s, &Equations::s_Tv_L);
 }
-unsigned short visc_L_Tv(const char* fluid, double T, double v, double* visc) {
+unsigned short visc_L_Tv(const char* fluid, double T, double v, double* visc)
+{
     return VAPRIX::region_slot_export(fluid, T, v, visc, &Equations::visc_Tv_L);
 }
-unsigned short cond_L_Tv(const char* fluid, double T, double v, double* cond) {
+unsigned short cond_L_Tv(const char* fluid, double T, double v, double* cond)
+{
     return VAPRIX::region_slot_export(fluid, T, v, cond, &Equations::cond_Tv_L);
 }
-unsigned short surf_L_Tv(const char* fluid, double T, double v, double* surf) {
+unsigned short surf_L_Tv(const char* fluid, double T, double v, double* surf)
+{
     return VAPRIX::region_slot_export(fluid, T, v, surf, &Equations::surf_Tv_L);
 }
 
-unsigned short p_V_Tv(const char* fluid, double T, double v, double* p) {
+unsigned short p_V_Tv(const char* fluid, double T, double v, double* p)
+{
     return eos_export(fluid, T, v, p, &EquationOfState::pressure);
 }
-unsigned short h_V_Tv(const char* fluid, double T, double v, double* h) {
+unsigned short h_V_Tv(const char* fluid, double T, double v, double* h)
+{
     return eos_export(fluid, T, v, h, &EquationOfState::enthalpy);
 }
-unsigned short s_V_Tv(const char* fluid, double T, double v, double* s) {
+unsigned short s_V_Tv(const char* fluid, double T, double v, double* s)
+{
     return eos_export(fluid, T, v, s, &EquationOfState::entropy);
 }
-unsigned short visc_V_Tv(const char* fluid, double T, double v, double* visc) {
+unsigned short visc_V_Tv(const char* fluid, double T, double v, double* visc)
+{
     return VAPRIX::region_slot_export(fluid, T, v, visc, &Equations::visc_Tv_V);
 }
-unsigned short cond_V_Tv(const char* fluid, double T, double v, double* cond) {
+unsigned short cond_V_Tv(const char* fluid, double T, double v, double* cond)
+{
     return VAPRIX::region_slot_export(fluid, T, v, cond, &Equations::cond_Tv_V);
 }
-unsigned short surf_V_Tv(const char* fluid, double T, double v, double* surf) {
+unsigned short surf_V_Tv(const char* fluid, double T, double v, double* surf)
+{
     return VAPRIX::region_slot_export(fluid, T, v, surf, &Equations::surf_Tv_V);
 }
 

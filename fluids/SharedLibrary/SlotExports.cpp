@@ -5,7 +5,8 @@
 
 namespace VAPRIX {
 
-unsigned short boundary_slot_export(const char* fluid, double T, double* out, EquationSlot slot) {
+unsigned short boundary_slot_export(const char* fluid, double T, double* out, EquationSlot slot)
+{
     if (out == nullptr) {
         return error;
     }
@@ -23,8 +24,8 @@ unsigned short boundary_slot_export(const char* fluid, double T, double* out, Eq
         out);
 }
 
-unsigned short region_slot_export(const char* fluid, double T, double v, double* out,
-                                  EquationSlot slot) {
+unsigned short region_slot_export(const char* fluid, double T, double v, double* out, EquationSlot slot)
+{
     if (out == nullptr) {
         return error;
     }

@@ -15,7 +15,6 @@ unsigned short boundary_slot_export(const char* fluid, double T, double* out, Eq
 
 //! The region slot `slot` at (T in K, v in m3/kg) into `out`, with the checks
 //! of `boundary_slot_export`.
-unsigned short region_slot_export(const char* fluid, double T, double v, double* out,
-                                  EquationSlot slot);
+unsigned short region_slot_export(const char* fluid, double T, double v, double* out, EquationSlot slot);
 
 } // namespace VAPRIX

@@ -11,73 +11,95 @@ using VAPRIX::output_first_export;
 
 extern "C" {
 
-unsigned short cp_L_Tv(const char* fluid, double T, double v, double* cp) {
+unsigned short cp_L_Tv(const char* fluid, double T, double v, double* cp)
+{
     return output_first_export(fluid, T, v, cp, VAPRIX::cp_L_Tv);
 }
-unsigned short cv_L_Tv(const char* fluid, double T, double v, double* cv) {
+unsigned short cv_L_Tv(const char* fluid, double T, double v, double* cv)
+{
     return output_first_export(fluid, T, v, cv, VAPRIX::cv_L_Tv);
 }
-unsigned short ka_L_Tv(const char* fluid, double T, double v, double* ka) {
+unsigned short ka_L_Tv(const char* fluid, double T, double v, double* ka)
+{
     return output_first_export(fluid, T, v, ka, VAPRIX::ka_L_Tv);
 }
-unsigned short sn_L_Tv(const char* fluid, double T, double v, double* sn) {
+unsigned short sn_L_Tv(const char* fluid, double T, double v, double* sn)
+{
     return output_first_export(fluid, T, v, sn, VAPRIX::sn_L_Tv);
 }
 
-unsigned short cp_V_Tv(const char* fluid, double T, double v, double* cp) {
+unsigned short cp_V_Tv(const char* fluid, double T, double v, double* cp)
+{
     return output_first_export(fluid, T, v, cp, VAPRIX::cp_V_Tv);
 }
-unsigned short cv_V_Tv(const char* fluid, double T, double v, double* cv) {
+unsigned short cv_V_Tv(const char* fluid, double T, double v, double* cv)
+{
     return output_first_export(fluid, T, v, cv, VAPRIX::cv_V_Tv);
 }
-unsigned short ka_V_Tv(const char* fluid, double T, double v, double* ka) {
+unsigned short ka_V_Tv(const char* fluid, double T, double v, double* ka)
+{
     return output_first_export(fluid, T, v, ka, VAPRIX::ka_V_Tv);
 }
-unsigned short sn_V_Tv(const char* fluid, double T, double v, double* sn) {
+unsigned short sn_V_Tv(const char* fluid, double T, double v, double* sn)
+{
     return output_first_export(fluid, T, v, sn, VAPRIX::sn_V_Tv);
 }
 
-unsigned short p_TP_Tv(const char* fluid, double T, double v, double* p) {
+unsigned short p_TP_Tv(const char* fluid, double T, double v, double* p)
+{
     return output_first_export(fluid, T, v, p, VAPRIX::p_TP_Tv);
 }
-unsigned short h_TP_Tv(const char* fluid, double T, double v, double* h) {
+unsigned short h_TP_Tv(const char* fluid, double T, double v, double* h)
+{
     return output_first_export(fluid, T, v, h, VAPRIX::h_TP_Tv);
 }
-unsigned short s_TP_Tv(const char* fluid, double T, double v, double* s) {
+unsigned short s_TP_Tv(const char* fluid, double T, double v, double* s)
+{
     return output_first_export(fluid, T, v, s, VAPRIX::s_TP_Tv);
 }
-unsigned short x_TP_Tv(const char* fluid, double T, double v, double* x) {
+unsigned short x_TP_Tv(const char* fluid, double T, double v, double* x)
+{
     return output_first_export(fluid, T, v, x, VAPRIX::x_TP_Tv);
 }
 
-unsigned short p_Tv(const char* fluid, double T, double v, double* p) {
+unsigned short p_Tv(const char* fluid, double T, double v, double* p)
+{
     return output_first_export(fluid, T, v, p, VAPRIX::p_Tv);
 }
-unsigned short h_Tv(const char* fluid, double T, double v, double* h) {
+unsigned short h_Tv(const char* fluid, double T, double v, double* h)
+{
     return output_first_export(fluid, T, v, h, VAPRIX::h_Tv);
 }
-unsigned short s_Tv(const char* fluid, double T, double v, double* s) {
+unsigned short s_Tv(const char* fluid, double T, double v, double* s)
+{
     return output_first_export(fluid, T, v, s, VAPRIX::s_Tv);
 }
-unsigned short cp_Tv(const char* fluid, double T, double v, double* cp) {
+unsigned short cp_Tv(const char* fluid, double T, double v, double* cp)
+{
     return output_first_export(fluid, T, v, cp, VAPRIX::cp_Tv);
 }
-unsigned short cv_Tv(const char* fluid, double T, double v, double* cv) {
+unsigned short cv_Tv(const char* fluid, double T, double v, double* cv)
+{
     return output_first_export(fluid, T, v, cv, VAPRIX::cv_Tv);
 }
-unsigned short ka_Tv(const char* fluid, double T, double v, double* ka) {
+unsigned short ka_Tv(const char* fluid, double T, double v, double* ka)
+{
     return output_first_export(fluid, T, v, ka, VAPRIX::ka_Tv);
 }
-unsigned short sn_Tv(const char* fluid, double T, double v, double* sn) {
+unsigned short sn_Tv(const char* fluid, double T, double v, double* sn)
+{
     return output_first_export(fluid, T, v, sn, VAPRIX::sn_Tv);
 }
-unsigned short visc_Tv(const char* fluid, double T, double v, double* visc) {
+unsigned short visc_Tv(const char* fluid, double T, double v, double* visc)
+{
     return output_first_export(fluid, T, v, visc, VAPRIX::visc_Tv);
 }
-unsigned short cond_Tv(const char* fluid, double T, double v, double* cond) {
+unsigned short cond_Tv(const char* fluid, double T, double v, double* cond)
+{
     return output_first_export(fluid, T, v, cond, VAPRIX::cond_Tv);
 }
-unsigned short surf_Tv(const char* fluid, double T, double v, double* surf) {
+unsigned short surf_Tv(const char* fluid, double T, double v, double* surf)
+{
     return output_first_export(fluid, T, v, surf, VAPRIX::surf_Tv);
 }
 

@@ -37,8 +37,7 @@ public:
     //! warning) when the set-up fails.
     static std::shared_ptr<TomCrypt> create();
     //! `create` with the given algorithm descriptions.
-    static std::shared_ptr<TomCrypt> init(const ltc_cipher_descriptor& cipher,
-                                          const ltc_hash_descriptor& hash,
+    static std::shared_ptr<TomCrypt> init(const ltc_cipher_descriptor& cipher, const ltc_hash_descriptor& hash,
                                           const ltc_prng_descriptor& prng);
 
     //! Derives the key as the SHA-256 digest of `key_text`; false (key
@@ -57,8 +56,7 @@ public:
     std::size_t key_size() const { return key_size_; }
 
 private:
-    TomCrypt(int cipher, int hash, int prng, std::size_t iv_size, std::size_t key_size,
-             VAPRIX::Logger logger);
+    TomCrypt(int cipher, int hash, int prng, std::size_t iv_size, std::size_t key_size, VAPRIX::Logger logger);
 
     int cipher_;
     int hash_;

@@ -27,7 +27,8 @@ struct RegionState {
 
 //! Sets the fluid folder of the application folder once; false when the
 //! fluid file is missing or cannot be loaded.
-bool fluid_ready() {
+bool fluid_ready()
+{
     static const bool ready = [] {
         const std::string folder = glacimo::platform::inApplicationFolder("VAPRIX_FLUIDS");
         double Tc = 0.0;
@@ -37,35 +38,37 @@ bool fluid_ready() {
 }
 
 //! Fills p, h and s of (T, v) with the automatic-region exports.
-bool complete(RegionState& state) {
-    return p_Tv(kFluid, state.T, state.v, &state.p) == 0 &&
-           h_Tv(kFluid, state.T, state.v, &state.h) == 0 &&
+bool complete(RegionState& state)
+{
+    return p_Tv(kFluid, state.T, state.v, &state.p) == 0 && h_Tv(kFluid, state.T, state.v, &state.h) == 0 &&
            s_Tv(kFluid, state.T, state.v, &state.s) == 0;
 }
 
 //! Compressed liquid at 280 K and 6 MPa (saturation near 4.2 MPa).
-bool liquid_state(RegionState& state) {
+bool liquid_state(RegionState& state)
+{
     state.T = 280.0;
     return v_L_Tp(kFluid, state.T, 6e6, &state.v) == 0 && complete(state);
 }
 
 //! Wet vapour of quality 0.5 at -10 C, an evaporator state.
-bool twophase_state(RegionState& state) {
+bool twophase_state(RegionState& state)
+{
     state.T = 263.15;
-    return v_TP_Tx(kFluid, state.T, 0.5, &state.v) == 0 &&
-           p_TP_Tv(kFluid, state.T, state.v, &state.p) == 0 &&
-           h_TP_Tv(kFluid, state.T, state.v, &state.h) == 0 &&
-           s_TP_Tv(kFluid, state.T, state.v, &state.s) == 0;
+    return v_TP_Tx(kFluid, state.T, 0.5, &state.v) == 0 && p_TP_Tv(kFluid, state.T, state.v, &state.p) == 0 &&
+           h_TP_Tv(kFluid, state.T, state.v, &state.h) == 0 && s_TP_Tv(kFluid, state.T, state.v, &state.s) == 0;
 }
 
 //! Superheated vapour at 330 K and 3 MPa, a compressor discharge state.
-bool vapour_state(RegionState& state) {
+bool vapour_state(RegionState& state)
+{
     state.T = 330.0;
     return v_V_Tp(kFluid, state.T, 3e6, &state.v) == 0 && complete(state);
 }
 
 //! Supercritical gas-cooler state at 310 K and 9 MPa.
-bool gas_cooler_state(RegionState& state) {
+bool gas_cooler_state(RegionState& state)
+{
     state.T = 310.0;
     return v_Tp(kFluid, state.T, 9e6, &state.v) == 0 && complete(state);
 }
@@ -74,7 +77,8 @@ using StateSetup = bool (*)(RegionState&);
 using PairExport = unsigned short (*)(const char*, double, double, double*, double*);
 
 //! The state of `setup`, or a skipped benchmark.
-bool prepare(benchmark::State& bench, StateSetup setup, RegionState& state) {
+bool prepare(benchmark::State& bench, StateSetup setup, RegionState& state)
+{
     if (!fluid_ready()) {
         bench.SkipWithError("VAPRIX_FLUIDS/R744.ref of the application folder cannot be loaded");
         return false;
@@ -86,7 +90,8 @@ bool prepare(benchmark::State& bench, StateSetup setup, RegionState& state) {
     return true;
 }
 
-void BM_SaturationPressureFromTemperature(benchmark::State& bench) {
+void BM_SaturationPressureFromTemperature(benchmark::State& bench)
+{
     if (!fluid_ready()) {
         bench.SkipWithError("VAPRIX_FLUIDS/R744.ref of the application folder cannot be loaded");
         return;
@@ -99,7 +104,8 @@ void BM_SaturationPressureFromTemperature(benchmark::State& bench) {
 }
 BENCHMARK(BM_SaturationPressureFromTemperature);
 
-void BM_SaturationTemperatureFromPressure(benchmark::State& bench) {
+void BM_SaturationTemperatureFromPressure(benchmark::State& bench)
+{
     if (!fluid_ready()) {
         bench.SkipWithError("VAPRIX_FLUIDS/R744.ref of the application folder cannot be loaded");
         return;
@@ -112,7 +118,8 @@ void BM_SaturationTemperatureFromPressure(benchmark::State& bench) {
 }
 BENCHMARK(BM_SaturationTemperatureFromPressure);
 
-void BM_DewEnthalpyFromTemperature(benchmark::State& bench) {
+void BM_DewEnthalpyFromTemperature(benchmark::State& bench)
+{
     if (!fluid_ready()) {
         bench.SkipWithError("VAPRIX_FLUIDS/R744.ref of the application folder cannot be loaded");
         return;
@@ -126,7 +133,8 @@ void BM_DewEnthalpyFromTemperature(benchmark::State& bench) {
 BENCHMARK(BM_DewEnthalpyFromTemperature);
 
 //! h of (T, v) with the region found from the state.
-void BM_EnthalpyOfTv(benchmark::State& bench, StateSetup setup) {
+void BM_EnthalpyOfTv(benchmark::State& bench, StateSetup setup)
+{
     RegionState state;
     if (!prepare(bench, setup, state)) {
         return;
@@ -144,7 +152,8 @@ BENCHMARK_CAPTURE(BM_EnthalpyOfTv, gas_cooler, gas_cooler_state);
 
 //! p of (T, v) from the region's own export: the liquid surface, the
 //! equation of state.
-void BM_PressureOfLiquidTv(benchmark::State& bench) {
+void BM_PressureOfLiquidTv(benchmark::State& bench)
+{
     RegionState state;
     if (!prepare(bench, liquid_state, state)) {
         return;
@@ -157,7 +166,8 @@ void BM_PressureOfLiquidTv(benchmark::State& bench) {
 }
 BENCHMARK(BM_PressureOfLiquidTv);
 
-void BM_PressureOfVapourTv(benchmark::State& bench) {
+void BM_PressureOfVapourTv(benchmark::State& bench)
+{
     RegionState state;
     if (!prepare(bench, vapour_state, state)) {
         return;
@@ -171,7 +181,8 @@ void BM_PressureOfVapourTv(benchmark::State& bench) {
 BENCHMARK(BM_PressureOfVapourTv);
 
 //! (T, v) from (h, p) through `inversion`.
-void BM_StateFromEnthalpyAndPressure(benchmark::State& bench, StateSetup setup, PairExport inversion) {
+void BM_StateFromEnthalpyAndPressure(benchmark::State& bench, StateSetup setup, PairExport inversion)
+{
     RegionState state;
     if (!prepare(bench, setup, state)) {
         return;
@@ -196,7 +207,8 @@ BENCHMARK_CAPTURE(BM_StateFromEnthalpyAndPressure, Tv_hp_vapour, vapour_state, T
 BENCHMARK_CAPTURE(BM_StateFromEnthalpyAndPressure, Tv_hp_gas_cooler, gas_cooler_state, Tv_hp);
 
 //! (T, v) from (p, s) through `inversion`.
-void BM_StateFromPressureAndEntropy(benchmark::State& bench, StateSetup setup, PairExport inversion) {
+void BM_StateFromPressureAndEntropy(benchmark::State& bench, StateSetup setup, PairExport inversion)
+{
     RegionState state;
     if (!prepare(bench, setup, state)) {
         return;
@@ -221,7 +233,8 @@ BENCHMARK_CAPTURE(BM_StateFromPressureAndEntropy, Tv_ps_vapour, vapour_state, Tv
 BENCHMARK_CAPTURE(BM_StateFromPressureAndEntropy, Tv_ps_gas_cooler, gas_cooler_state, Tv_ps);
 
 //! The export layer alone: look-up under the lock and one field copy.
-void BM_CriticalTemperatureLookUp(benchmark::State& bench) {
+void BM_CriticalTemperatureLookUp(benchmark::State& bench)
+{
     if (!fluid_ready()) {
         bench.SkipWithError("VAPRIX_FLUIDS/R744.ref of the application folder cannot be loaded");
         return;

@@ -22,8 +22,8 @@ constexpr int kN = 21;
 
 //! 21 x 21 Chebyshev fit of f(T, v) over [T0, T1] x [v0, v1].
 template <typename F>
-std::shared_ptr<VAPRIX::FixedChebyshev21x21> fit_surface(F f, double T0, double T1, double v0,
-                                                         double v1) {
+std::shared_ptr<VAPRIX::FixedChebyshev21x21> fit_surface(F f, double T0, double T1, double v0, double v1)
+{
     std::array<double, kN> tx{};
     for (int a = 0; a < kN; ++a) {
         tx[static_cast<std::size_t>(a)] = std::cos(M_PI * (a + 0.5) / kN);
@@ -43,8 +43,7 @@ std::shared_ptr<VAPRIX::FixedChebyshev21x21> fit_surface(F f, double T0, double 
             double sum = 0.0;
             for (int a = 0; a < kN; ++a) {
                 for (int b = 0; b < kN; ++b) {
-                    sum += samples(a, b) * std::cos(M_PI * i * (a + 0.5) / kN) *
-                           std::cos(M_PI * j * (b + 0.5) / kN);
+                    sum += samples(a, b) * std::cos(M_PI * i * (a + 0.5) / kN) * std::cos(M_PI * j * (b + 0.5) / kN);
                 }
             }
             series.coeffs(i, j) = (i == 0 ? 1.0 : 2.0) * (j == 0 ? 1.0 : 2.0) * sum / (kN * kN);
@@ -62,7 +61,8 @@ struct BenchFluid {
     std::vector<std::array<double, 2>> vapour;    //!< (T, v)
 };
 
-const BenchFluid& bench_fluid() {
+const BenchFluid& bench_fluid()
+{
     static const BenchFluid fluid = [] {
         const ModelFluid& model = ModelFluid::get();
         BenchFluid b;
@@ -94,21 +94,22 @@ const BenchFluid& bench_fluid() {
 
 enum class Region { liquid, two_phase, vapour };
 
-const std::vector<std::array<double, 2>>& states(Region region) {
+const std::vector<std::array<double, 2>>& states(Region region)
+{
     const BenchFluid& b = bench_fluid();
     return region == Region::liquid ? b.liquid : region == Region::two_phase ? b.two_phase : b.vapour;
 }
 
 //! (h, p, s) of each state of a region, from the record's own functions.
-std::vector<std::array<double, 3>> hps(Region region) {
+std::vector<std::array<double, 3>> hps(Region region)
+{
     const VAPRIX::EquationsPtr& f = bench_fluid().record;
     std::vector<std::array<double, 3>> out;
     for (const auto& s : states(region)) {
         double h = 0.0;
         double p = 0.0;
         double e = 0.0;
-        if (VAPRIX::h_Tv(f, s[0], s[1], h) != VAPRIX::noError ||
-            VAPRIX::p_Tv(f, s[0], s[1], p) != VAPRIX::noError ||
+        if (VAPRIX::h_Tv(f, s[0], s[1], h) != VAPRIX::noError || VAPRIX::p_Tv(f, s[0], s[1], p) != VAPRIX::noError ||
             VAPRIX::s_Tv(f, s[0], s[1], e) != VAPRIX::noError) {
             std::abort();
         }
@@ -117,7 +118,8 @@ std::vector<std::array<double, 3>> hps(Region region) {
     return out;
 }
 
-void BM_T_B_p(benchmark::State& st) {
+void BM_T_B_p(benchmark::State& st)
+{
     const auto inputs = hps(Region::two_phase);
     const VAPRIX::EquationsPtr& f = bench_fluid().record;
     std::size_t k = 0;
@@ -130,7 +132,8 @@ void BM_T_B_p(benchmark::State& st) {
 }
 BENCHMARK(BM_T_B_p);
 
-void BM_v_TP_Tx(benchmark::State& st) {
+void BM_v_TP_Tx(benchmark::State& st)
+{
     const auto& s = states(Region::two_phase);
     const VAPRIX::EquationsPtr& f = bench_fluid().record;
     std::size_t k = 0;
@@ -146,7 +149,8 @@ BENCHMARK(BM_v_TP_Tx);
 using Forward = VAPRIX::ErrCodes (*)(const VAPRIX::EquationsPtr&, double, double, double&);
 
 template <Forward F, Region R>
-void BM_forward(benchmark::State& st) {
+void BM_forward(benchmark::State& st)
+{
     const auto& s = states(R);
     const VAPRIX::EquationsPtr& f = bench_fluid().record;
     std::size_t k = 0;
@@ -168,7 +172,8 @@ using TwoValue = VAPRIX::ErrCodes (*)(const VAPRIX::EquationsPtr&, double, doubl
 
 //! Inversion from (h, p) (first = h) or (p, s) (first = p).
 template <TwoValue F, Region R, bool HP>
-void BM_inversion(benchmark::State& st) {
+void BM_inversion(benchmark::State& st)
+{
     const auto inputs = hps(R);
     const VAPRIX::EquationsPtr& f = bench_fluid().record;
     for (const auto& in : inputs) {

@@ -9,7 +9,8 @@ namespace glacimo::platform {
 
 namespace {
 
-std::string parentFolder(const std::string& path) {
+std::string parentFolder(const std::string& path)
+{
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
         return {};
@@ -19,7 +20,8 @@ std::string parentFolder(const std::string& path) {
 
 } // namespace
 
-std::string applicationFolder() {
+std::string applicationFolder()
+{
     std::array<char, 4096> buffer{};
     const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     if (length <= 0) {
@@ -28,11 +30,13 @@ std::string applicationFolder() {
     return parentFolder(std::string(buffer.data(), static_cast<std::size_t>(length)));
 }
 
-std::string inApplicationFolder(const std::string& fileName) {
+std::string inApplicationFolder(const std::string& fileName)
+{
     return applicationFolder() + "/" + fileName;
 }
 
-std::string moduleFolder(const void* addressInside) {
+std::string moduleFolder(const void* addressInside)
+{
     Dl_info info{};
     if (::dladdr(addressInside, &info) == 0 || info.dli_fname == nullptr) {
         return {};

@@ -6,7 +6,8 @@
 
 namespace glacimo::platform {
 
-DynamicLibrary::DynamicLibrary(const std::string& absolutePath) : path_(absolutePath) {
+DynamicLibrary::DynamicLibrary(const std::string& absolutePath) : path_(absolutePath)
+{
     if (absolutePath.empty() || absolutePath.front() != '/') {
         error_ = "refusing to load a library by relative path: \"" + absolutePath + "\"";
         return;
@@ -20,14 +21,19 @@ DynamicLibrary::DynamicLibrary(const std::string& absolutePath) : path_(absolute
     }
 }
 
-DynamicLibrary::~DynamicLibrary() { close(); }
+DynamicLibrary::~DynamicLibrary()
+{
+    close();
+}
 
 DynamicLibrary::DynamicLibrary(DynamicLibrary&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)),
       path_(std::move(other.path_)),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_))
+{}
 
-DynamicLibrary& DynamicLibrary::operator=(DynamicLibrary&& other) noexcept {
+DynamicLibrary& DynamicLibrary::operator=(DynamicLibrary&& other) noexcept
+{
     if (this != &other) {
         close();
         handle_ = std::exchange(other.handle_, nullptr);
@@ -37,7 +43,8 @@ DynamicLibrary& DynamicLibrary::operator=(DynamicLibrary&& other) noexcept {
     return *this;
 }
 
-void* DynamicLibrary::symbol(const char* name) {
+void* DynamicLibrary::symbol(const char* name)
+{
     if (handle_ == nullptr || name == nullptr) {
         error_ = "library not loaded";
         return nullptr;
@@ -53,7 +60,8 @@ void* DynamicLibrary::symbol(const char* name) {
     return address;
 }
 
-void DynamicLibrary::close() noexcept {
+void DynamicLibrary::close() noexcept
+{
     if (handle_ != nullptr) {
         ::dlclose(handle_);
         handle_ = nullptr;

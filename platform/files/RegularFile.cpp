@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::int64_t kNanosecondsPerSecond = 1000000000;
 
-FileIdentity identity_of(const struct stat& status) {
+FileIdentity identity_of(const struct stat& status)
+{
     FileIdentity identity;
     identity.device = static_cast<std::uint64_t>(status.st_dev);
     identity.inode = static_cast<std::uint64_t>(status.st_ino);
@@ -23,7 +24,8 @@ FileIdentity identity_of(const struct stat& status) {
     return identity;
 }
 
-FileCheck status_check(const struct stat& status, std::uint64_t max_bytes) {
+FileCheck status_check(const struct stat& status, std::uint64_t max_bytes)
+{
     FileCheck check;
     check.size_bytes = static_cast<std::uint64_t>(status.st_size);
     if (S_ISDIR(status.st_mode)) {
@@ -36,7 +38,8 @@ FileCheck status_check(const struct stat& status, std::uint64_t max_bytes) {
     return check;
 }
 
-FileCheck error_check(FileProblem problem, int error_number) {
+FileCheck error_check(FileProblem problem, int error_number)
+{
     FileCheck check;
     check.problem = problem;
     check.error_number = error_number;
@@ -47,7 +50,8 @@ FileCheck error_check(FileProblem problem, int error_number) {
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
+    ~Descriptor()
+    {
         if (fd_ >= 0) {
             ::close(fd_);
         }
@@ -62,12 +66,14 @@ private:
 
 } // namespace
 
-bool FileIdentity::operator==(const FileIdentity& other) const {
+bool FileIdentity::operator==(const FileIdentity& other) const
+{
     return device == other.device && inode == other.inode && size_bytes == other.size_bytes &&
            modified_ns == other.modified_ns;
 }
 
-bool file_identity(const std::string& path, FileIdentity& identity) {
+bool file_identity(const std::string& path, FileIdentity& identity)
+{
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return false;
@@ -76,7 +82,8 @@ bool file_identity(const std::string& path, FileIdentity& identity) {
     return true;
 }
 
-FileCheck check_regular_file(const std::string& path, std::uint64_t max_bytes) {
+FileCheck check_regular_file(const std::string& path, std::uint64_t max_bytes)
+{
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return error_check(FileProblem::cannot_open, errno);
@@ -84,7 +91,8 @@ FileCheck check_regular_file(const std::string& path, std::uint64_t max_bytes) {
     return status_check(status, max_bytes);
 }
 
-FileCheck read_regular_file(const std::string& path, std::uint64_t max_bytes, std::vector<std::uint8_t>& out) {
+FileCheck read_regular_file(const std::string& path, std::uint64_t max_bytes, std::vector<std::uint8_t>& out)
+{
     out.clear();
     // Without O_NONBLOCK, opening a pipe that no one writes waits for ever.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -119,7 +127,8 @@ FileCheck read_regular_file(const std::string& path, std::uint64_t max_bytes, st
     return check;
 }
 
-std::string FileCheck::text(std::uint64_t max_bytes) const {
+std::string FileCheck::text(std::uint64_t max_bytes) const
+{
     switch (problem) {
     case FileProblem::none: return "can be read";
     case FileProblem::cannot_open: return std::string("cannot be opened: ") + std::strerror(error_number);

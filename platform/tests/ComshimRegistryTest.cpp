@@ -13,7 +13,8 @@ namespace {
 class ComshimRegistry : public ::testing::Test {
 protected:
     void SetUp() override { co_initialize_ex(COINIT_MULTITHREADED); }
-    void TearDown() override {
+    void TearDown() override
+    {
         test_hooks::set_server_registered(true);
         co_uninitialize();
     }
@@ -21,7 +22,8 @@ protected:
 
 } // namespace
 
-TEST(ComshimApartment, InitialisationIsCountedPerThread) {
+TEST(ComshimApartment, InitialisationIsCountedPerThread)
+{
     HRESULT first = E_FAIL;
     HRESULT second = E_FAIL;
     HRESULT otherThread = E_FAIL;
@@ -42,7 +44,8 @@ TEST(ComshimApartment, InitialisationIsCountedPerThread) {
     EXPECT_EQ(otherThread, S_OK);
 }
 
-TEST(ComshimApartment, CreationNeedsAnInitialisedThread) {
+TEST(ComshimApartment, CreationNeedsAnInitialisedThread)
+{
     std::thread([] {
         DispatchPtr object;
         EXPECT_EQ(co_create_instance(CLSID_QuarryApi, CLSCTX_INPROC_SERVER, IID_IUnknown, object), CO_E_NOTINITIALIZED);
@@ -50,7 +53,8 @@ TEST(ComshimApartment, CreationNeedsAnInitialisedThread) {
     }).join();
 }
 
-TEST_F(ComshimRegistry, ProgIdAndBothClassIdsNameTheServer) {
+TEST_F(ComshimRegistry, ProgIdAndBothClassIdsNameTheServer)
+{
     Guid clsid;
     ASSERT_EQ(clsid_from_progid("QuarryLib.QuarryApi", clsid), S_OK);
     EXPECT_EQ(clsid, CLSID_QuarryApi);
@@ -76,7 +80,8 @@ TEST_F(ComshimRegistry, ProgIdAndBothClassIdsNameTheServer) {
     }
 }
 
-TEST_F(ComshimRegistry, ForeignInterfacesAndClassesAreRefused) {
+TEST_F(ComshimRegistry, ForeignInterfacesAndClassesAreRefused)
+{
     DispatchPtr object;
     EXPECT_EQ(co_create_instance(CLSID_QuarryApi, CLSCTX_INPROC_SERVER, IID_IClassFactory, object), E_NOINTERFACE);
     EXPECT_EQ(object, nullptr);
@@ -88,7 +93,8 @@ TEST_F(ComshimRegistry, ForeignInterfacesAndClassesAreRefused) {
     EXPECT_EQ(query_interface(nullptr, IID_IUnknown, other), E_POINTER);
 }
 
-TEST_F(ComshimRegistry, UnregisteredServerLooksNotInstalled) {
+TEST_F(ComshimRegistry, UnregisteredServerLooksNotInstalled)
+{
     DispatchPtr kept;
     ASSERT_EQ(co_create_instance(CLSID_QuarryApi, CLSCTX_INPROC_SERVER, IID_IUnknown, kept), S_OK);
 
@@ -112,7 +118,8 @@ TEST_F(ComshimRegistry, UnregisteredServerLooksNotInstalled) {
     EXPECT_EQ(co_get_class_object(CLSID_QuarryApi, CLSCTX_INPROC_SERVER, factory), S_OK);
 }
 
-TEST_F(ComshimRegistry, InvokeRaisesTheServersCodeAndText) {
+TEST_F(ComshimRegistry, InvokeRaisesTheServersCodeAndText)
+{
     DispatchPtr server;
     ASSERT_EQ(co_create_instance(CLSID_QuarryApi, CLSCTX_INPROC_SERVER, IID_IUnknown, server), S_OK);
     try {
@@ -130,7 +137,8 @@ TEST_F(ComshimRegistry, InvokeRaisesTheServersCodeAndText) {
     }
 }
 
-TEST_F(ComshimRegistry, CatalogueSwitchRefusesRelativeAndMissingFiles) {
+TEST_F(ComshimRegistry, CatalogueSwitchRefusesRelativeAndMissingFiles)
+{
     EXPECT_EQ(test_hooks::use_server_catalogue("relative/catalogue.json"), E_INVALIDARG);
     EXPECT_TRUE(failed(test_hooks::use_server_catalogue("/no/such/catalogue.json")));
     EXPECT_EQ(test_hooks::use_server_catalogue(test_hooks::fixture_catalogue_path()), S_OK);

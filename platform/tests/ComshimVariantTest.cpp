@@ -12,7 +12,8 @@ using namespace comshim;
 
 namespace {
 
-HRESULT codeOf(const std::function<void()>& action) {
+HRESULT codeOf(const std::function<void()>& action)
+{
     try {
         action();
     } catch (const ComError& e) {
@@ -23,7 +24,8 @@ HRESULT codeOf(const std::function<void()>& action) {
 
 } // namespace
 
-TEST(ComshimVariant, ConstructorsTagTheAutomationTypes) {
+TEST(ComshimVariant, ConstructorsTagTheAutomationTypes)
+{
     EXPECT_EQ(Variant().type(), VarType::Empty);
     EXPECT_EQ(Variant(std::int16_t{3}).type(), VarType::I2);
     EXPECT_EQ(Variant(3).type(), VarType::I4);
@@ -35,7 +37,8 @@ TEST(ComshimVariant, ConstructorsTagTheAutomationTypes) {
     EXPECT_EQ(Variant(SafeArrayR8(2, 2)).type(), VarType::ArrayR8);
 }
 
-TEST(ComshimVariant, BooleanTrueIsMinusOne) {
+TEST(ComshimVariant, BooleanTrueIsMinusOne)
+{
     EXPECT_EQ(Variant(true).as_variant_bool(), VARIANT_TRUE);
     EXPECT_EQ(Variant(true).as_i4(), -1);
     EXPECT_EQ(Variant(true).as_i2(), -1);
@@ -45,7 +48,8 @@ TEST(ComshimVariant, BooleanTrueIsMinusOne) {
     EXPECT_FALSE(Variant(0.0).as_bool());
 }
 
-TEST(ComshimVariant, NumbersConvertAsOnThePlatform) {
+TEST(ComshimVariant, NumbersConvertAsOnThePlatform)
+{
     struct Case {
         double value;
         std::int32_t i4;
@@ -62,7 +66,8 @@ TEST(ComshimVariant, NumbersConvertAsOnThePlatform) {
     EXPECT_EQ(Variant().as_bstr(), "");
 }
 
-TEST(ComshimVariant, OutOfRangeAndWrongTypesRaiseTheirCodes) {
+TEST(ComshimVariant, OutOfRangeAndWrongTypesRaiseTheirCodes)
+{
     EXPECT_EQ(codeOf([] { Variant(40000).as_i2(); }), DISP_E_OVERFLOW);
     EXPECT_EQ(codeOf([] { Variant(1e12).as_i4(); }), DISP_E_OVERFLOW);
     EXPECT_EQ(codeOf([] { Variant(std::numeric_limits<double>::quiet_NaN()).as_i4(); }), DISP_E_OVERFLOW);
@@ -72,7 +77,8 @@ TEST(ComshimVariant, OutOfRangeAndWrongTypesRaiseTheirCodes) {
     EXPECT_EQ(codeOf([] { Variant(1.0).as_array(); }), DISP_E_TYPEMISMATCH);
 }
 
-TEST(ComshimVariant, ArrayIsZeroBasedAndBoundsChecked) {
+TEST(ComshimVariant, ArrayIsZeroBasedAndBoundsChecked)
+{
     SafeArrayR8 a(50, 2);
     EXPECT_EQ(a.rows(), 50u);
     EXPECT_EQ(a.cols(), 2u);
@@ -83,7 +89,8 @@ TEST(ComshimVariant, ArrayIsZeroBasedAndBoundsChecked) {
     EXPECT_EQ(codeOf([&] { a.at(0, 2); }), DISP_E_BADINDEX);
 }
 
-TEST(ComshimArg, ByReferenceArgumentsKeepTheirType) {
+TEST(ComshimArg, ByReferenceArgumentsKeepTheirType)
+{
     Variant status(0);
     Arg ref = byref(status);
     ref.set(Variant(5));
@@ -102,7 +109,8 @@ TEST(ComshimArg, ByReferenceArgumentsKeepTheirType) {
     EXPECT_EQ(codeOf([&] { byValue.set(Variant(8)); }), DISP_E_TYPEMISMATCH);
 }
 
-TEST(ComshimGuid, ParsesAndPrintsTheRegistryForm) {
+TEST(ComshimGuid, ParsesAndPrintsTheRegistryForm)
+{
     const auto parsed = Guid::parse("{3954bd18-d4f6-388b-9b32-83fbc07e34e9}");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(*parsed, CLSID_QuarryApi);
@@ -114,7 +122,8 @@ TEST(ComshimGuid, ParsesAndPrintsTheRegistryForm) {
     EXPECT_FALSE(IID_IUnknown.is_null());
 }
 
-TEST(ComshimError, CarriesCodeAndTextOrTheCodesDescription) {
+TEST(ComshimError, CarriesCodeAndTextOrTheCodesDescription)
+{
     const ComError own(E_FAIL, "server text");
     EXPECT_EQ(own.hresult(), E_FAIL);
     EXPECT_EQ(own.message(), "server text");

@@ -54,13 +54,15 @@ const OddCatalogueCase kOddCatalogues[] = {
 
 class CatalogueFileBounds : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         folder_ = fs::temp_directory_path() / ("glacimo_catalogue_" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         comshim::test_hooks::use_server_catalogue("");
         comshim::co_uninitialize();
         std::error_code ec;
@@ -69,7 +71,8 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(CatalogueFileBounds, OddFilesAreRefusedWithAReasonBeforeAnythingIsRead) {
+TEST_F(CatalogueFileBounds, OddFilesAreRefusedWithAReasonBeforeAnythingIsRead)
+{
     for (const OddCatalogueCase& c : kOddCatalogues) {
         SCOPED_TRACE(c.name);
         const fs::path path = folder_ / "catalogue.json";

@@ -17,31 +17,36 @@ using namespace selection_server;
 
 namespace {
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-const Catalogue& productCatalogue() {
-    static const Catalogue catalogue =
-        load_catalogue(glacimo::platform::inApplicationFolder(comshim::CATALOGUE_FILE));
+const Catalogue& productCatalogue()
+{
+    static const Catalogue catalogue = load_catalogue(glacimo::platform::inApplicationFolder(comshim::CATALOGUE_FILE));
     return catalogue;
 }
 
-bool hasType(const Product& p, int type) {
+bool hasType(const Product& p, int type)
+{
     return std::find(p.product_types.begin(), p.product_types.end(), type) != p.product_types.end();
 }
 
-const TechDataEntry* techData(const Product& p, const std::string& key) {
+const TechDataEntry* techData(const Product& p, const std::string& key)
+{
     for (const TechDataEntry& e : p.tech_data) {
-        if (e.key == key) return &e;
+        if (e.key == key)
+            return &e;
     }
     return nullptr;
 }
 
-std::string rangeText(double a, double b) {
+std::string rangeText(double a, double b)
+{
     std::ostringstream s;
     s << a << " - " << b;
     return s.str();
@@ -49,13 +54,15 @@ std::string rangeText(double a, double b) {
 
 } // namespace
 
-TEST(ProductCatalogue, EveryProductRatesAtItsStandardPoint) {
+TEST(ProductCatalogue, EveryProductRatesAtItsStandardPoint)
+{
     const Catalogue& catalogue = productCatalogue();
     ASSERT_GT(catalogue.products.size(), 50u);
     for (const Product& p : catalogue.products) {
         SCOPED_TRACE(p.name + " (" + std::to_string(p.id) + ")");
-        const int point = !p.transcritical ? RATING_POINT_LT : (hasType(p, 3) || hasType(p, 8)) ? RATING_POINT_IT
-                                                                                                : RATING_POINT_MT;
+        const int point = !p.transcritical                   ? RATING_POINT_LT
+                          : (hasType(p, 3) || hasType(p, 8)) ? RATING_POINT_IT
+                                                             : RATING_POINT_MT;
         const auto conditions = standard_conditions(catalogue, p.kind, point);
         ASSERT_TRUE(conditions.has_value());
         const Rating r = rate(catalogue, p, *conditions);
@@ -76,10 +83,12 @@ TEST(ProductCatalogue, EveryProductRatesAtItsStandardPoint) {
     }
 }
 
-TEST(ProductCatalogue, FollowsTheClientsRules) {
+TEST(ProductCatalogue, FollowsTheClientsRules)
+{
     const Catalogue& catalogue = productCatalogue();
     std::map<int, std::string> familyNames;
-    for (const Family& f : catalogue.families) familyNames[f.id] = f.name;
+    for (const Family& f : catalogue.families)
+        familyNames[f.id] = f.name;
     for (const Product& p : catalogue.products) {
         SCOPED_TRACE(p.name + " (" + std::to_string(p.id) + ")");
         const std::string& family = familyNames.at(p.family_id);
@@ -89,8 +98,7 @@ TEST(ProductCatalogue, FollowsTheClientsRules) {
         EXPECT_EQ(p.envelopes.front().type, p.transcritical ? 19 : 11);
         // Vapour injection: the QVI compressors and the transcritical (MT)
         // condensing units, which inject the receiver's flash gas.
-        EXPECT_EQ(p.vapour_injection,
-                  p.kind == KIND_COMPRESSOR ? p.name.rfind("QJ", 0) == 0 : p.transcritical);
+        EXPECT_EQ(p.vapour_injection, p.kind == KIND_COMPRESSOR ? p.name.rfind("QJ", 0) == 0 : p.transcritical);
         for (const char* key : {"TechData2379", "TechData2378"}) {
             ASSERT_NE(techData(p, key), nullptr) << key;
             EXPECT_GT(std::stod(techData(p, key)->value), 0.0);
@@ -122,20 +130,22 @@ TEST(ProductCatalogue, FollowsTheClientsRules) {
         const auto cut = name.find(" Var. Speed");
         if (cut != std::string::npos) {
             const std::string twin = name.substr(0, cut) + " Standard";
-            EXPECT_TRUE(std::any_of(familyNames.begin(), familyNames.end(),
-                                    [&](const auto& f) { return f.second == twin; }))
-                << twin;
+            EXPECT_TRUE(std::any_of(familyNames.begin(), familyNames.end(), [&](const auto& f) {
+                return f.second == twin;
+            })) << twin;
         }
     }
     // The QVI size codes the program's drawings know.
     std::set<std::string> sizes;
     for (const Product& p : catalogue.products) {
-        if (p.vapour_injection && p.kind == KIND_COMPRESSOR) sizes.insert(p.name.substr(2, 4));
+        if (p.vapour_injection && p.kind == KIND_COMPRESSOR)
+            sizes.insert(p.name.substr(2, 4));
     }
     EXPECT_EQ(sizes, (std::set<std::string>{"16KD", "21KD", "28KD", "36KD"}));
 }
 
-TEST(CatalogueLoader, RejectsFilesThatBreakTheRules) {
+TEST(CatalogueLoader, RejectsFilesThatBreakTheRules)
+{
     const std::string fixture = readFile(glacimo::platform::inApplicationFolder(comshim::FIXTURE_CATALOGUE_FILE));
     ASSERT_NO_THROW(parse_catalogue(fixture, "fixture"));
     struct Case {
@@ -169,7 +179,8 @@ TEST(CatalogueLoader, RejectsFilesThatBreakTheRules) {
     EXPECT_THROW(load_catalogue("/no/such/catalogue.json"), CatalogueError);
 }
 
-TEST(CatalogueGeometry, EnvelopeContainsItsInsideAndEdges) {
+TEST(CatalogueGeometry, EnvelopeContainsItsInsideAndEdges)
+{
     Envelope square;
     square.type = 11;
     square.points = {{-23.15, 6.85}, {6.85, 6.85}, {6.85, 56.85}, {-23.15, 56.85}};
@@ -179,16 +190,16 @@ TEST(CatalogueGeometry, EnvelopeContainsItsInsideAndEdges) {
         bool inside;
     };
     // Points on an edge or a corner count as inside.
-    const Case cases[] = {{-13.15, 30.0, true},  {-23.15, 30.0, true},  {6.85, 56.85, true},
-                          {-13.15, 6.85, true},  {26.85, 30.0, false},  {-13.15, 57.0, false},
-                          {-24.0, 6.85, false},  {-13.15, 6.0, false}};
+    const Case cases[] = {{-13.15, 30.0, true}, {-23.15, 30.0, true},  {6.85, 56.85, true},  {-13.15, 6.85, true},
+                          {26.85, 30.0, false}, {-13.15, 57.0, false}, {-24.0, 6.85, false}, {-13.15, 6.0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.te) + ", " + std::to_string(c.tc));
         EXPECT_EQ(square.contains(c.te, c.tc), c.inside);
     }
 }
 
-TEST(CatalogueGeometry, SaturationTableRoundTripsAndEndsAtItsLimits) {
+TEST(CatalogueGeometry, SaturationTableRoundTripsAndEndsAtItsLimits)
+{
     const SaturationCurve& curve = productCatalogue().saturation;
     for (double t = -55.5; t < 31.0; t += 3.7) {
         SCOPED_TRACE(t);
@@ -203,7 +214,8 @@ TEST(CatalogueGeometry, SaturationTableRoundTripsAndEndsAtItsLimits) {
     EXPECT_GT(curve.critical_pressure_bar(), 73.5);
 }
 
-TEST(CatalogueGeometry, PolynomialTermsInTheirOrder) {
+TEST(CatalogueGeometry, PolynomialTermsInTheirOrder)
+{
     Polynomial10 p;
     for (std::size_t i = 0; i < 10; ++i) {
         p.c = {};

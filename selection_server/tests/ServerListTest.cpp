@@ -11,12 +11,14 @@ namespace {
 
 //! Runs a list to its end: `step` makes one call with the status variable;
 //! returns how many entries came, checking every entry's status is >= 1.
-int runList(Variant& status, const std::function<void()>& step) {
+int runList(Variant& status, const std::function<void()>& step)
+{
     status = Variant(0);
     int entries = 0;
     for (int guard = 0; guard < 1000; ++guard) {
         step();
-        if (status.as_i4() < 0) return entries;
+        if (status.as_i4() < 0)
+            return entries;
         EXPECT_GE(status.as_i4(), 1);
         ++entries;
     }
@@ -28,7 +30,8 @@ class ServerLists : public FixtureServer {};
 
 } // namespace
 
-TEST_F(ServerLists, ServerConstants) {
+TEST_F(ServerLists, ServerConstants)
+{
     EXPECT_EQ(get(server, 0x04).as_i4(), 0);
     EXPECT_EQ(get(server, 0x05).as_i4(), 1);
     EXPECT_EQ(get(server, 0x0C).type(), VarType::I4);
@@ -48,12 +51,14 @@ TEST_F(ServerLists, ServerConstants) {
     EXPECT_EQ(get(selector, 0x02).as_object(), conditions);
 }
 
-TEST_F(ServerLists, CategoriesAndPowerSupplies) {
+TEST_F(ServerLists, CategoriesAndPowerSupplies)
+{
     Variant status, catId, name("Some text"), flag(false);
     std::vector<int> categories;
     runList(status, [&] {
         method(selector, 0x0B, {byref(status), byref(catId), byref(name), byref(flag)});
-        if (status.as_i4() >= 0) categories.push_back(catId.as_i4());
+        if (status.as_i4() >= 0)
+            categories.push_back(catId.as_i4());
     });
     EXPECT_EQ(categories, (std::vector<int>{10, 20}));
 
@@ -61,7 +66,8 @@ TEST_F(ServerLists, CategoriesAndPowerSupplies) {
     std::vector<int> ids;
     std::vector<int> frequencies;
     runList(status, [&] {
-        method(selector, 0x0C, {byref(status), byref(index), byref(name), byref(frequency), byref(phases), byref(voltage)});
+        method(selector, 0x0C,
+               {byref(status), byref(index), byref(name), byref(frequency), byref(phases), byref(voltage)});
         if (status.as_i4() >= 0) {
             ids.push_back(index.as_i4());
             frequencies.push_back(frequency.as_i4());
@@ -71,7 +77,8 @@ TEST_F(ServerLists, CategoriesAndPowerSupplies) {
     EXPECT_EQ(frequencies, (std::vector<int>{50, 60}));
 }
 
-TEST_F(ServerLists, FamiliesOfAKindThenTheirProductsPerPowerSupply) {
+TEST_F(ServerLists, FamiliesOfAKindThenTheirProductsPerPowerSupply)
+{
     // The solver's catalogue walk: families of each kind, then each family's
     // products for every power supply; product ids never repeat.
     std::map<int, int> kindOfProduct;
@@ -80,7 +87,8 @@ TEST_F(ServerLists, FamiliesOfAKindThenTheirProductsPerPowerSupply) {
         std::vector<int> families;
         runList(status, [&] {
             method(selector, 0x0D, {kind, byref(status), byref(family), byref(familyName)});
-            if (status.as_i4() >= 0) families.push_back(family.as_i4());
+            if (status.as_i4() >= 0)
+                families.push_back(family.as_i4());
         });
         EXPECT_EQ(families, (kind == 0 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{5, 6}));
         for (int familyId : families) {
@@ -88,9 +96,11 @@ TEST_F(ServerLists, FamiliesOfAKindThenTheirProductsPerPowerSupply) {
             for (int supply : {1, 2}) {
                 Variant listStatus, productId(0), productKind(0), productName("Some text");
                 runList(listStatus, [&] {
-                    method(selector, 0x0F, {byref(listStatus), 10, supply, familyId, byref(productId), byref(productKind),
-                                            byref(productName)});
-                    if (listStatus.as_i4() < 0) return;
+                    method(selector, 0x0F,
+                           {byref(listStatus), 10, supply, familyId, byref(productId), byref(productKind),
+                            byref(productName)});
+                    if (listStatus.as_i4() < 0)
+                        return;
                     EXPECT_TRUE(kindOfProduct.emplace(productId.as_i4(), productKind.as_i4()).second)
                         << "product " << productId.as_i4() << " listed twice";
                     EXPECT_EQ(productKind.as_i4(), kind);
@@ -105,28 +115,33 @@ TEST_F(ServerLists, FamiliesOfAKindThenTheirProductsPerPowerSupply) {
     EXPECT_EQ(kindOfProduct.count(1002), 1u);
 }
 
-TEST_F(ServerLists, ProductsOfATypeAndOfAnotherCategory) {
+TEST_F(ServerLists, ProductsOfATypeAndOfAnotherCategory)
+{
     const int ltType = get(server, 0x19).as_i4();
     Variant status, productId(0), kind(0), name("Some text");
     std::vector<int> found;
     runList(status, [&] {
         method(selector, 0x10, {byref(status), 10, 1, 3, ltType, byref(productId), byref(kind), byref(name)});
-        if (status.as_i4() >= 0) found.push_back(productId.as_i4());
+        if (status.as_i4() >= 0)
+            found.push_back(productId.as_i4());
     });
     EXPECT_EQ(found, (std::vector<int>{1005, 1006}));
     found.clear();
     runList(status, [&] {
         method(selector, 0x10, {byref(status), 10, 1, 1, ltType, byref(productId), byref(kind), byref(name)});
-        if (status.as_i4() >= 0) found.push_back(productId.as_i4());
+        if (status.as_i4() >= 0)
+            found.push_back(productId.as_i4());
     });
     EXPECT_TRUE(found.empty());
-    EXPECT_EQ(runList(status, [&] {
-                  method(selector, 0x0F, {byref(status), 20, 1, 1, byref(productId), byref(kind), byref(name)});
-              }),
+    EXPECT_EQ(runList(status,
+                      [&] {
+                          method(selector, 0x0F, {byref(status), 20, 1, 1, byref(productId), byref(kind), byref(name)});
+                      }),
               0);
 }
 
-TEST_F(ServerLists, DispatchErrors) {
+TEST_F(ServerLists, DispatchErrors)
+{
     Variant status(0), productId(0), kind(0), name("Some text");
     struct Case {
         const char* what;
@@ -144,7 +159,11 @@ TEST_F(ServerLists, DispatchErrors) {
              method(selector, 0x0F, {byref(shortStatus), 10, 1, 1, byref(productId), byref(kind), byref(name)});
          },
          DISP_E_TYPEMISMATCH},
-        {"missing arguments", [&] { method(selector, 0x0F, {byref(status), 10, 1}); }, DISP_E_BADPARAMCOUNT},
+        {"missing arguments",
+         [&] {
+             method(selector, 0x0F, {byref(status), 10, 1});
+         },
+         DISP_E_BADPARAMCOUNT},
         {"text as a speed", [&] { put(0x1E, Variant("fast")); }, DISP_E_TYPEMISMATCH},
         {"unknown product", [&] { method(selector, 0x07, {999}); }, E_INVALIDARG},
         {"unit selected as a compressor", [&] { method(selector, 0x07, {2001}); }, E_INVALIDARG},
@@ -158,7 +177,8 @@ TEST_F(ServerLists, DispatchErrors) {
     }
 }
 
-TEST_F(ServerLists, TechnicalDataAndSpeedRanges) {
+TEST_F(ServerLists, TechnicalDataAndSpeedRanges)
+{
     struct Case {
         int product;
         bool unit;
@@ -166,8 +186,8 @@ TEST_F(ServerLists, TechnicalDataAndSpeedRanges) {
         const char* value;
     };
     const Case cases[] = {
-        {1001, false, "TechData2508", "36"},        {1001, false, "TechData2379", "45"},
-        {1001, false, "TechData2378", "130"},       {1003, false, "TechData7095", "30 - 90"},
+        {1001, false, "TechData2508", "36"},           {1001, false, "TechData2379", "45"},
+        {1001, false, "TechData2378", "130"},          {1003, false, "TechData7095", "30 - 90"},
         {1008, false, "TechData11170", "1500 - 4200"}, {2001, true, "TechData16035", "1800 - 5400"},
     };
     for (const Case& c : cases) {
@@ -176,8 +196,10 @@ TEST_F(ServerLists, TechnicalDataAndSpeedRanges) {
         Variant status, key("Some text"), number(0), text("Some text"), value("Some text");
         std::map<std::string, std::string> data;
         runList(status, [&] {
-            method(product, c.unit ? 0x10 : 0x0D, {byref(status), byref(key), byref(number), byref(text), byref(value)});
-            if (status.as_i4() >= 0) data[key.as_bstr()] = value.as_bstr();
+            method(product, c.unit ? 0x10 : 0x0D,
+                   {byref(status), byref(key), byref(number), byref(text), byref(value)});
+            if (status.as_i4() >= 0)
+                data[key.as_bstr()] = value.as_bstr();
         });
         EXPECT_EQ(data[c.key], c.value);
         EXPECT_EQ(key.as_bstr(), ""); // the end leaves no key behind
@@ -191,11 +213,13 @@ TEST_F(ServerLists, TechnicalDataAndSpeedRanges) {
     EXPECT_NE(get(rpm, 0x02).as_i4(), get(server, 0x20).as_i4());
 }
 
-TEST_F(ServerLists, EnvelopesFillTheCallersArray) {
+TEST_F(ServerLists, EnvelopesFillTheCallersArray)
+{
     const DispatchPtr square = selectCompressor(1006);
     Variant status, type(-1), flag(false), temperature(0.0), count(0), points(SafeArrayR8(50, 2));
     const auto step = [&] {
-        method(square, 0x10, {byref(status), byref(type), byref(flag), byref(temperature), byref(count), byref(points)});
+        method(square, 0x10,
+               {byref(status), byref(type), byref(flag), byref(temperature), byref(count), byref(points)});
     };
     status = Variant(0);
     step();
@@ -221,15 +245,16 @@ TEST_F(ServerLists, EnvelopesFillTheCallersArray) {
     std::vector<std::pair<int, bool>> listed;
     runList(status, [&] {
         method(lt, 0x10, {byref(status), byref(type), byref(flag), byref(temperature), byref(count), byref(points)});
-        if (status.as_i4() >= 0) listed.emplace_back(type.as_i4(), flag.as_bool());
+        if (status.as_i4() >= 0)
+            listed.emplace_back(type.as_i4(), flag.as_bool());
     });
     EXPECT_EQ(listed, (std::vector<std::pair<int, bool>>{{16, true}, {11, false}}));
 
     Variant tooSmall(SafeArrayR8(2, 2));
     status = Variant(0);
     EXPECT_EQ(codeOf([&] {
-                  method(mt, 0x10, {byref(status), byref(type), byref(flag), byref(temperature), byref(count),
-                                    byref(tooSmall)});
+                  method(mt, 0x10,
+                         {byref(status), byref(type), byref(flag), byref(temperature), byref(count), byref(tooSmall)});
               }),
               DISP_E_BADINDEX);
 }

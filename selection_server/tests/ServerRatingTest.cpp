@@ -16,7 +16,8 @@ constexpr double kPsatMinus10 = 26.49;
 
 } // namespace
 
-TEST_F(ServerRating, StandardConditionsLoadEveryProperty) {
+TEST_F(ServerRating, StandardConditionsLoadEveryProperty)
+{
     loadStandard(0, 2);
     EXPECT_DOUBLE_EQ(get(conditions, 0x00).as_r8(), -10.0);
     EXPECT_DOUBLE_EQ(get(conditions, 0x08).as_r8(), 90.0);
@@ -51,7 +52,8 @@ TEST_F(ServerRating, StandardConditionsLoadEveryProperty) {
     EXPECT_FALSE(get(conditions, 0x30).as_bool());
 }
 
-TEST_F(ServerRating, ReadingRatesAtTheConditionsInForce) {
+TEST_F(ServerRating, ReadingRatesAtTheConditionsInForce)
+{
     // Usable band 35..70 Hz within a 25..90 Hz drive range.
     const DispatchPtr compressor = selectCompressor(1004);
     loadStandard(0, 2);
@@ -84,7 +86,8 @@ TEST_F(ServerRating, ReadingRatesAtTheConditionsInForce) {
     EXPECT_NEAR(compressorResult(compressor, 0x06), 36.0 * 70.0 / 50.0, 1e-9);
 }
 
-TEST_F(ServerRating, FixedSpeedRunsAtItsMainsFrequency) {
+TEST_F(ServerRating, FixedSpeedRunsAtItsMainsFrequency)
+{
     loadStandard(0, 2);
     put(0x1E, Variant(80.0));
     const DispatchPtr at50Hz = selectCompressor(1001);
@@ -94,12 +97,13 @@ TEST_F(ServerRating, FixedSpeedRunsAtItsMainsFrequency) {
     const DispatchPtr at60Hz = selectCompressor(1002);
     EXPECT_NEAR(compressorResult(at60Hz, 0x03), flow50 * 1.2, 1e-9);
     // Heat rejection = capacity + 0.95 power.
-    EXPECT_NEAR(compressorResult(at60Hz, 0x04),
-                compressorResult(at60Hz, 0x00) + 0.95 * compressorResult(at60Hz, 0x01), 1e-9);
+    EXPECT_NEAR(compressorResult(at60Hz, 0x04), compressorResult(at60Hz, 0x00) + 0.95 * compressorResult(at60Hz, 0x01),
+                1e-9);
     EXPECT_GT(compressorResult(at60Hz, 0x02), 0.0);
 }
 
-TEST_F(ServerRating, SwitchableRefusalStatuses) {
+TEST_F(ServerRating, SwitchableRefusalStatuses)
+{
     // Product 1008 refuses with the other codes the solver reacts to.
     const DispatchPtr compressor = selectCompressor(1008);
     loadStandard(0, 2);
@@ -136,7 +140,8 @@ TEST_F(ServerRating, SwitchableRefusalStatuses) {
     EXPECT_EQ(compressorStatus(standard), 0);
 }
 
-TEST_F(ServerRating, SuperheatAndCapacityStepScaleTheFlows) {
+TEST_F(ServerRating, SuperheatAndCapacityStepScaleTheFlows)
+{
     const DispatchPtr compressor = selectCompressor(1009);
     loadStandard(0, 2);
     const double flow10 = compressorResult(compressor, 0x03);
@@ -151,7 +156,8 @@ TEST_F(ServerRating, SuperheatAndCapacityStepScaleTheFlows) {
     EXPECT_NEAR(compressorResult(compressor, 0x06), 18.0, 1e-9);
 }
 
-TEST_F(ServerRating, InjectionPressureGivenOrChosen) {
+TEST_F(ServerRating, InjectionPressureGivenOrChosen)
+{
     const DispatchPtr compressor = selectCompressor(1007);
     EXPECT_TRUE(get(compressor, 0x05).as_bool());
     loadStandard(0, 2);
@@ -189,7 +195,8 @@ TEST_F(ServerRating, InjectionPressureGivenOrChosen) {
 // A given injection pressure that is not a number is neither too high nor too
 // low: rating with it would hand out a NaN injected flow and power as a valid
 // rating, so the point is refused as outside the envelope.
-TEST_F(ServerRating, InjectionPressureNotANumberIsRefused) {
+TEST_F(ServerRating, InjectionPressureNotANumberIsRefused)
+{
     const DispatchPtr compressor = selectCompressor(1007);
     loadStandard(0, 2);
     put(0x24, get(server, 0x17));
@@ -201,7 +208,8 @@ TEST_F(ServerRating, InjectionPressureNotANumberIsRefused) {
     EXPECT_TRUE(std::isfinite(compressorResult(compressor, 0x09)));
 }
 
-TEST_F(ServerRating, CondensingUnitWithItsOwnGasCooler) {
+TEST_F(ServerRating, CondensingUnitWithItsOwnGasCooler)
+{
     const DispatchPtr unit = selectUnit(2001);
     EXPECT_TRUE(get(unit, 0x06).as_bool());
     EXPECT_TRUE(get(unit, 0x16).as_bool());
@@ -240,7 +248,8 @@ TEST_F(ServerRating, CondensingUnitWithItsOwnGasCooler) {
     EXPECT_EQ(unitResult(unit, 0x00), 0.0);
 }
 
-TEST_F(ServerRating, CondensingUnitWithVapourInjection) {
+TEST_F(ServerRating, CondensingUnitWithVapourInjection)
+{
     const DispatchPtr unit = selectUnit(2003);
     loadStandard(1, 2);
     put(0x1E, Variant(50.0));
@@ -261,7 +270,8 @@ TEST_F(ServerRating, CondensingUnitWithVapourInjection) {
     EXPECT_EQ(unitResult(unit, 0x16), 0.0);
 }
 
-TEST_F(ServerRating, SubcriticalUnitAtTheCondensingTemperatureGiven) {
+TEST_F(ServerRating, SubcriticalUnitAtTheCondensingTemperatureGiven)
+{
     const DispatchPtr unit = selectUnit(2002);
     EXPECT_FALSE(get(unit, 0x06).as_bool());
     loadStandard(1, 1);
@@ -274,7 +284,8 @@ TEST_F(ServerRating, SubcriticalUnitAtTheCondensingTemperatureGiven) {
     EXPECT_EQ(get(unit, 0x0C).as_i2(), -15);
 }
 
-TEST_F(ServerRating, EachServerObjectKeepsItsOwnState) {
+TEST_F(ServerRating, EachServerObjectKeepsItsOwnState)
+{
     const DispatchPtr other = newServer();
     const DispatchPtr otherSelector = get_object(other, id(0x27));
     const DispatchPtr otherConditions = get_object(otherSelector, id(0x02));
@@ -295,7 +306,8 @@ TEST_F(ServerRating, EachServerObjectKeepsItsOwnState) {
     EXPECT_DOUBLE_EQ(get(conditions, 0x1E).as_r8(), 50.0);
 }
 
-TEST_F(ServerRating, ObjectsOnTwoThreadsRateIndependently) {
+TEST_F(ServerRating, ObjectsOnTwoThreadsRateIndependently)
+{
     // The desktop and the solver each call their own server object, possibly
     // at the same moment: neither may see the other's selection or speed.
     struct Job {
@@ -323,7 +335,8 @@ TEST_F(ServerRating, ObjectsOnTwoThreadsRateIndependently) {
             invoke(cond, id(0x2E), InvokeKind::Method, {0, 2});
             put_property(cond, id(0x1E), Variant(job.speedHz));
             const DispatchPtr results = get_object(get_object(sel, id(0x00)), id(0x0B));
-            if (get_property(results, id(0x01)).as_r8() != job.expectedPowerKW) ++job.mismatches;
+            if (get_property(results, id(0x01)).as_r8() != job.expectedPowerKW)
+                ++job.mismatches;
         }
         co_uninitialize();
     };

@@ -25,7 +25,7 @@ std::vector<std::uint8_t> EncodeFont(const std::string& name, std::int32_t color
                                      std::uint8_t charset, std::int32_t height, TFontPitch pitch);
 //! False, with the arguments untouched, when the record is shorter than its
 //! fixed part or than the name length it states.
-bool DecodeFont(const TItem& item, std::string& name, std::int32_t& color, std::uint8_t& style,
-                std::uint8_t& charset, std::int32_t& height, TFontPitch& pitch);
+bool DecodeFont(const TItem& item, std::string& name, std::int32_t& color, std::uint8_t& style, std::uint8_t& charset,
+                std::int32_t& height, TFontPitch& pitch);
 
 } // namespace glacimo::binini

@@ -22,7 +22,6 @@ namespace glacimo {
 
 class TkemTextIniFile;
 
-
 //! Style bits of a font (`AStyle`).
 inline constexpr std::uint8_t fsBold = 1;
 inline constexpr std::uint8_t fsItalic = 2;
@@ -49,8 +48,7 @@ public:
     static constexpr std::uint32_t MaxNameLength = 65536;
 
     //! Empty store in binary mode, bound to no file.
-    explicit TkemBinaryIniFile(bool UpdateOnClose = false,
-                               TInitShowProgressEvent OnInitShowLoadProgress = nullptr,
+    explicit TkemBinaryIniFile(bool UpdateOnClose = false, TInitShowProgressEvent OnInitShowLoadProgress = nullptr,
                                TOnShowProgressEvent OnShowLoadProgress = nullptr);
     //! Empty store bound to `FileName`; the file is not read.
     TkemBinaryIniFile(const std::string& FileName, bool UpdateOnClose,
@@ -143,24 +141,22 @@ public:
     void ReadFont(const std::string& Section, const std::string& Ident, std::string& AName, std::int32_t& ASize,
                   std::int32_t& AColor, std::uint8_t& AStyle, std::uint8_t& ACharset, std::int32_t& AHeight,
                   TFontPitch& APitch);
-    void WriteFont(const std::string& Section, const std::string& Ident, const std::string& AName,
-                   std::int32_t ASize, std::int32_t AColor, std::uint8_t AStyle, std::uint8_t ACharset,
-                   std::int32_t AHeight, TFontPitch APitch);
+    void WriteFont(const std::string& Section, const std::string& Ident, const std::string& AName, std::int32_t ASize,
+                   std::int32_t AColor, std::uint8_t AStyle, std::uint8_t ACharset, std::int32_t AHeight,
+                   TFontPitch APitch);
 
     //! Missing item: 0 and Value untouched; else Value receives the whole
     //! stored value and the result is its size.
     std::int64_t ReadBinaryStream(const std::string& Section, const std::string& Ident,
                                   std::vector<std::uint8_t>& Value);
-    void WriteBinaryStream(const std::string& Section, const std::string& Ident,
-                           const std::vector<std::uint8_t>& Value, TItemType ItemType);
+    void WriteBinaryStream(const std::string& Section, const std::string& Ident, const std::vector<std::uint8_t>& Value,
+                           TItemType ItemType);
     //! Copies the stored value into Buffer, at most Capacity bytes; returns the
     //! number of bytes copied (0 for a missing item). A value larger than the
     //! buffer is cut at Capacity.
-    std::int64_t ReadData(const std::string& Section, const std::string& Ident, void* Buffer,
-                          std::size_t Capacity);
+    std::int64_t ReadData(const std::string& Section, const std::string& Ident, void* Buffer, std::size_t Capacity);
     //! Stores Count bytes of Buffer as an itBinary item; returns Count.
-    std::int64_t WriteData(const std::string& Section, const std::string& Ident, const void* Buffer,
-                           std::size_t Count);
+    std::int64_t WriteData(const std::string& Section, const std::string& Ident, const void* Buffer, std::size_t Count);
 
     //! Type of a stored item, or false when it is missing (binary store).
     bool ItemTypeOf(const std::string& Section, const std::string& Ident, TItemType& type);

@@ -38,20 +38,26 @@ class TByteReader {
 public:
     TByteReader(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
     std::size_t Left() const { return FSize - FPos; }
-    bool U32(std::uint32_t& v) {
-        if (Left() < 4) return false;
+    bool U32(std::uint32_t& v)
+    {
+        if (Left() < 4)
+            return false;
         v = le::GetU32(FData + FPos);
         FPos += 4;
         return true;
     }
-    bool U8(std::uint8_t& v) {
-        if (Left() < 1) return false;
+    bool U8(std::uint8_t& v)
+    {
+        if (Left() < 1)
+            return false;
         v = FData[FPos++];
         return true;
     }
     //! A name: int64 length (its low 32 bits count), then the bytes.
-    bool Name(std::string& name) {
-        if (Left() < 8) return false;
+    bool Name(std::string& name)
+    {
+        if (Left() < 8)
+            return false;
         const auto length = static_cast<std::int32_t>(static_cast<std::uint32_t>(le::GetU64(FData + FPos)));
         FPos += 8;
         if (length < 0 || static_cast<std::uint32_t>(length) > TkemBinaryIniFile::MaxNameLength ||
@@ -61,7 +67,8 @@ public:
         FPos += static_cast<std::size_t>(length);
         return true;
     }
-    const std::uint8_t* Take(std::size_t n) {
+    const std::uint8_t* Take(std::size_t n)
+    {
         const std::uint8_t* p = FData + FPos;
         FPos += n;
         return p;
@@ -75,7 +82,8 @@ private:
 
 //! The first line that is neither empty nor a ";" comment, trimmed of blanks
 //! and control characters, begins with "[" and (cut at ";", trimmed) ends with "]".
-bool LooksLikeTextIni(std::istream& in) {
+bool LooksLikeTextIni(std::istream& in)
+{
     std::string line;
     char c = 0;
     bool more = true;
@@ -89,21 +97,29 @@ bool LooksLikeTextIni(std::istream& in) {
                 tooLong = true;
         }
         std::size_t b = 0, e = line.size();
-        while (b < e && static_cast<unsigned char>(line[b]) <= ' ') ++b;
-        while (e > b && static_cast<unsigned char>(line[e - 1]) <= ' ') --e;
+        while (b < e && static_cast<unsigned char>(line[b]) <= ' ')
+            ++b;
+        while (e > b && static_cast<unsigned char>(line[e - 1]) <= ' ')
+            --e;
         std::string trimmed = line.substr(b, e - b);
-        if (trimmed.compare(0, 3, "\xEF\xBB\xBF") == 0) trimmed.erase(0, 3); // UTF-8 byte-order mark
-        if (trimmed.empty() || trimmed[0] == ';') continue;
-        if (tooLong || trimmed[0] != '[') return false;
+        if (trimmed.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            trimmed.erase(0, 3); // UTF-8 byte-order mark
+        if (trimmed.empty() || trimmed[0] == ';')
+            continue;
+        if (tooLong || trimmed[0] != '[')
+            return false;
         const std::size_t semicolon = trimmed.find(';');
-        if (semicolon != std::string::npos) trimmed.erase(semicolon);
-        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= ' ') trimmed.pop_back();
+        if (semicolon != std::string::npos)
+            trimmed.erase(semicolon);
+        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= ' ')
+            trimmed.pop_back();
         return !trimmed.empty() && trimmed.back() == ']';
     }
     return false;
 }
 
-void PutName(std::string& out, const std::string& name) {
+void PutName(std::string& out, const std::string& name)
+{
     std::uint8_t bytes[8];
     // The length is written as the sign-extended 32-bit length.
     le::PutU64(bytes, static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(name.size()))));
@@ -111,13 +127,15 @@ void PutName(std::string& out, const std::string& name) {
     out += name;
 }
 
-void PutU32(std::string& out, std::uint32_t v) {
+void PutU32(std::string& out, std::uint32_t v)
+{
     std::uint8_t bytes[4];
     le::PutU32(bytes, v);
     out.append(reinterpret_cast<const char*>(bytes), 4);
 }
 
-const char* TypeWord(TItemType type) {
+const char* TypeWord(TItemType type)
+{
     switch (type) {
     case TItemType::itString: return "String";
     case TItemType::itInteger: return "Integer";
@@ -137,7 +155,8 @@ const char* TypeWord(TItemType type) {
 
 //! The item type a type word of an exported text file names; false for an
 //! unknown word.
-bool TypeOfWord(const std::string& word, TItemType& type) {
+bool TypeOfWord(const std::string& word, TItemType& type)
+{
     for (std::uint8_t code = 0; code <= MaxItemTypeCode; ++code) {
         const auto candidate = static_cast<TItemType>(code);
         const char* known = TypeWord(candidate);
@@ -153,8 +172,10 @@ bool TypeOfWord(const std::string& word, TItemType& type) {
 struct TTextKey {
     std::string Section;
     std::string Ident;
-    bool operator<(const TTextKey& other) const {
-        if (!SameTextIgnoringCase(Section, other.Section)) return LessIgnoringCase(Section, other.Section);
+    bool operator<(const TTextKey& other) const
+    {
+        if (!SameTextIgnoringCase(Section, other.Section))
+            return LessIgnoringCase(Section, other.Section);
         return LessIgnoringCase(Ident, other.Ident);
     }
 };
@@ -162,21 +183,28 @@ struct TTextKey {
 //! The item types that the type comments of an exported text file state
 //! (";" section "=" item "=" type word, one line per item; a later export's
 //! line wins). Text without such lines gives an empty map.
-std::map<TTextKey, TItemType> TextFileItemTypes(const std::string& fileName) {
+std::map<TTextKey, TItemType> TextFileItemTypes(const std::string& fileName)
+{
     std::map<TTextKey, TItemType> types;
     std::string content;
-    if (!ReadFileBytes(fileName, content)) return types;
+    if (!ReadFileBytes(fileName, content))
+        return types;
     std::istringstream lines(content);
     for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] != ';') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] != ';')
+            continue;
         const std::string body = line.substr(1);
         const std::size_t wordAt = body.rfind('=');
-        if (wordAt == std::string::npos || wordAt == 0) continue;
+        if (wordAt == std::string::npos || wordAt == 0)
+            continue;
         const std::size_t identAt = body.rfind('=', wordAt - 1);
-        if (identAt == std::string::npos) continue;
+        if (identAt == std::string::npos)
+            continue;
         TItemType type{};
-        if (!TypeOfWord(body.substr(wordAt + 1), type)) continue;
+        if (!TypeOfWord(body.substr(wordAt + 1), type))
+            continue;
         types[TTextKey{body.substr(0, identAt), body.substr(identAt + 1, wordAt - identAt - 1)}] = type;
     }
     return types;
@@ -184,12 +212,15 @@ std::map<TTextKey, TItemType> TextFileItemTypes(const std::string& fileName) {
 
 } // namespace
 
-bool TkemBinaryIniFile::LoadFromFile(const std::string& AFile) {
+bool TkemBinaryIniFile::LoadFromFile(const std::string& AFile)
+{
     FFileName = AFile;
     std::error_code ec;
-    if (!fs::is_regular_file(AFile, ec) || fs::file_size(AFile, ec) == 0 || ec) return false;
+    if (!fs::is_regular_file(AFile, ec) || fs::file_size(AFile, ec) == 0 || ec)
+        return false;
     std::ifstream in(AFile, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     if (LooksLikeTextIni(in)) {
         FIsTextIni = true;
         FTextIni = std::make_unique<TkemTextIniFile>(AFile);
@@ -203,17 +234,20 @@ bool TkemBinaryIniFile::LoadFromFile(const std::string& AFile) {
     return LoadFromStream(in);
 }
 
-bool TkemBinaryIniFile::LoadFromStream(std::istream& AStream) {
+bool TkemBinaryIniFile::LoadFromStream(std::istream& AStream)
+{
     try {
         std::string bytes;
         const std::istream::pos_type start = AStream.tellg();
         if (start != std::istream::pos_type(-1) && AStream.seekg(0, std::ios::end)) {
             const std::istream::pos_type end = AStream.tellg();
             AStream.seekg(start);
-            if (end < start) return false;
+            if (end < start)
+                return false;
             bytes.resize(static_cast<std::size_t>(end - start));
             AStream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            if (static_cast<std::size_t>(AStream.gcount()) != bytes.size()) return false;
+            if (static_cast<std::size_t>(AStream.gcount()) != bytes.size())
+                return false;
         } else {
             AStream.clear();
             bytes.assign(std::istreambuf_iterator<char>(AStream), std::istreambuf_iterator<char>());
@@ -226,31 +260,42 @@ bool TkemBinaryIniFile::LoadFromStream(std::istream& AStream) {
     }
 }
 
-bool TkemBinaryIniFile::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
+bool TkemBinaryIniFile::LoadFromBytes(const std::uint8_t* data, std::size_t size)
+{
     ForgetRemembered();
     try {
         TByteReader in(data, size);
         std::uint32_t sectionCount = 0;
-        if (!in.U32(sectionCount) || sectionCount > MaxSectionCount) return false;
-        if (sectionCount > in.Left() / MinSectionBytes) return false;
-        if (FInitShowLoadProgress) FInitShowLoadProgress(this, static_cast<int>(sectionCount));
+        if (!in.U32(sectionCount) || sectionCount > MaxSectionCount)
+            return false;
+        if (sectionCount > in.Left() / MinSectionBytes)
+            return false;
+        if (FInitShowLoadProgress)
+            FInitShowLoadProgress(this, static_cast<int>(sectionCount));
         std::string name;
         for (std::uint32_t k = 1; k <= sectionCount; ++k) {
-            if (!in.Name(name)) return false;
+            if (!in.Name(name))
+                return false;
             TSection& section = FSections.Append(name, std::make_unique<TSection>());
             std::uint32_t itemCount = 0;
-            if (!in.U32(itemCount) || itemCount > MaxItemCount) return false;
-            if (itemCount > in.Left() / MinItemBytes) return false;
+            if (!in.U32(itemCount) || itemCount > MaxItemCount)
+                return false;
+            if (itemCount > in.Left() / MinItemBytes)
+                return false;
             for (std::uint32_t i = 0; i < itemCount; ++i) {
                 std::uint32_t valueSize = 0;
                 std::uint8_t type = 0;
-                if (!in.Name(name) || !in.U32(valueSize) || !in.U8(type)) return false;
-                if (type > MaxItemTypeCode || valueSize > in.Left()) return false;
+                if (!in.Name(name) || !in.U32(valueSize) || !in.U8(type))
+                    return false;
+                if (type > MaxItemTypeCode || valueSize > in.Left())
+                    return false;
                 auto item = std::make_unique<TItem>(static_cast<TItemType>(type), valueSize);
-                if (valueSize > 0) std::memcpy(item->Data(), in.Take(valueSize), valueSize);
+                if (valueSize > 0)
+                    std::memcpy(item->Data(), in.Take(valueSize), valueSize);
                 section.FItems.Append(name, std::move(item));
             }
-            if (FShowLoadProgress) FShowLoadProgress(this, static_cast<int>(k));
+            if (FShowLoadProgress)
+                FShowLoadProgress(this, static_cast<int>(k));
         }
         return true;
     } catch (const std::bad_alloc&) {
@@ -258,8 +303,10 @@ bool TkemBinaryIniFile::LoadFromBytes(const std::uint8_t* data, std::size_t size
     }
 }
 
-void TkemBinaryIniFile::CopyTextKeysIntoStore() {
-    if (!FIsTextIni || !FTextIni) return;
+void TkemBinaryIniFile::CopyTextKeysIntoStore()
+{
+    if (!FIsTextIni || !FTextIni)
+        return;
     // Keys of the text file that were neither read nor written go into the
     // store too, so turning the file into a binary one loses nothing. Where
     // the file's type comments (written by SaveToTextIni) name an item's type,
@@ -268,9 +315,11 @@ void TkemBinaryIniFile::CopyTextKeysIntoStore() {
     const std::map<TTextKey, TItemType> types = TextFileItemTypes(FTextIni->FileName());
     std::set<TTextKey> listLines;
     for (const auto& [where, type] : types) {
-        if (type != TItemType::itStrList || FindItem(where.Section, where.Ident) != nullptr) continue;
+        if (type != TItemType::itStrList || FindItem(where.Section, where.Ident) != nullptr)
+            continue;
         const std::string count = "Num" + where.Ident;
-        if (!FTextIni->ValueExists(where.Section, count)) continue;
+        if (!FTextIni->ValueExists(where.Section, count))
+            continue;
         std::vector<std::string> list;
         ReadStringList(where.Section, where.Ident, list);
         listLines.insert(TTextKey{where.Section, count});
@@ -283,7 +332,8 @@ void TkemBinaryIniFile::CopyTextKeysIntoStore() {
     for (const auto& section : sections) {
         FTextIni->ReadSection(section, keys);
         for (const auto& key : keys) {
-            if (FindItem(section, key) != nullptr || listLines.count(TTextKey{section, key}) != 0) continue;
+            if (FindItem(section, key) != nullptr || listLines.count(TTextKey{section, key}) != 0)
+                continue;
             const auto typed = types.find(TTextKey{section, key});
             if (typed == types.end() || !CopyTypedTextKey(section, key, typed->second))
                 WriteString(section, key, FTextIni->ReadString(section, key, ""));
@@ -292,59 +342,63 @@ void TkemBinaryIniFile::CopyTextKeysIntoStore() {
     }
 }
 
-bool TkemBinaryIniFile::CopyTypedTextKey(const std::string& Section, const std::string& Ident, TItemType type) {
+bool TkemBinaryIniFile::CopyTypedTextKey(const std::string& Section, const std::string& Ident, TItemType type)
+{
     // A text that does not parse as its type answers each of two defaults
     // with itself; such a key keeps its text instead of becoming a default.
     const auto copy = [&](auto read, auto write, auto low, auto high) {
         const auto a = (FTextIni.get()->*read)(Section, Ident, low);
         const auto b = (FTextIni.get()->*read)(Section, Ident, high);
-        if (a != b) return false;
+        if (a != b)
+            return false;
         (this->*write)(Section, Ident, a);
         return true;
     };
     switch (type) {
-    case TItemType::itInteger:
-        return copy(&TkemTextIniFile::ReadInteger, &TkemBinaryIniFile::WriteInteger, 0, 1);
-    case TItemType::itBoolean:
-        return copy(&TkemTextIniFile::ReadBool, &TkemBinaryIniFile::WriteBool, false, true);
-    case TItemType::itDate:
-        return copy(&TkemTextIniFile::ReadDate, &TkemBinaryIniFile::WriteDate, 0.0, 1.0);
-    case TItemType::itTime:
-        return copy(&TkemTextIniFile::ReadTime, &TkemBinaryIniFile::WriteTime, 0.0, 0.5);
+    case TItemType::itInteger: return copy(&TkemTextIniFile::ReadInteger, &TkemBinaryIniFile::WriteInteger, 0, 1);
+    case TItemType::itBoolean: return copy(&TkemTextIniFile::ReadBool, &TkemBinaryIniFile::WriteBool, false, true);
+    case TItemType::itDate: return copy(&TkemTextIniFile::ReadDate, &TkemBinaryIniFile::WriteDate, 0.0, 1.0);
+    case TItemType::itTime: return copy(&TkemTextIniFile::ReadTime, &TkemBinaryIniFile::WriteTime, 0.0, 0.5);
     case TItemType::itDateTime:
         return copy(&TkemTextIniFile::ReadDateTime, &TkemBinaryIniFile::WriteDateTime, 0.0, 1.0);
-    case TItemType::itDouble:
-        return copy(&TkemTextIniFile::ReadFloat, &TkemBinaryIniFile::WriteDouble, 0.0, 1.0);
+    case TItemType::itDouble: return copy(&TkemTextIniFile::ReadFloat, &TkemBinaryIniFile::WriteDouble, 0.0, 1.0);
     case TItemType::itSingle: {
         const double a = FTextIni->ReadFloat(Section, Ident, 0.0);
-        if (a != FTextIni->ReadFloat(Section, Ident, 1.0)) return false;
+        if (a != FTextIni->ReadFloat(Section, Ident, 1.0))
+            return false;
         WriteSingle(Section, Ident, static_cast<float>(a));
         return true;
     }
     case TItemType::itExtended: {
         const double a = FTextIni->ReadFloat(Section, Ident, 0.0);
-        if (a != FTextIni->ReadFloat(Section, Ident, 1.0)) return false;
+        if (a != FTextIni->ReadFloat(Section, Ident, 1.0))
+            return false;
         WriteExtended(Section, Ident, a);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
-void TkemBinaryIniFile::SaveToStream(std::ostream& AStream) {
+void TkemBinaryIniFile::SaveToStream(std::ostream& AStream)
+{
     CopyTextKeysIntoStore();
-    const auto fail = [](const std::string& what) { throw EBinaryIniError("TkemBinaryIniFile::SaveToStream: " + what); };
+    const auto fail = [](const std::string& what) {
+        throw EBinaryIniError("TkemBinaryIniFile::SaveToStream: " + what);
+    };
     // The writer keeps to the limits the reader enforces, so every file it
     // writes loads again.
-    if (static_cast<std::uint32_t>(FSections.Count()) > MaxSectionCount) fail("too many sections");
+    if (static_cast<std::uint32_t>(FSections.Count()) > MaxSectionCount)
+        fail("too many sections");
     std::string out;
     PutU32(out, static_cast<std::uint32_t>(FSections.Count()));
     AStream.write(out.data(), static_cast<std::streamsize>(out.size()));
-    if (FInitShowSaveProgress) FInitShowSaveProgress(this, FSections.Count());
+    if (FInitShowSaveProgress)
+        FInitShowSaveProgress(this, FSections.Count());
     for (int k = 0; k < FSections.Count(); ++k) {
         const TSection& section = FSections.Object(k);
-        if (FSections.Name(k).size() > MaxNameLength) fail("section name too long: " + FSections.Name(k).substr(0, 64));
+        if (FSections.Name(k).size() > MaxNameLength)
+            fail("section name too long: " + FSections.Name(k).substr(0, 64));
         if (static_cast<std::uint32_t>(section.FItems.Count()) > MaxItemCount)
             fail("too many items in section " + FSections.Name(k));
         out.clear();
@@ -352,7 +406,8 @@ void TkemBinaryIniFile::SaveToStream(std::ostream& AStream) {
         PutU32(out, static_cast<std::uint32_t>(section.FItems.Count()));
         for (int i = 0; i < section.FItems.Count(); ++i) {
             const std::string& name = section.FItems.Name(i);
-            if (name.size() > MaxNameLength) fail("item name too long: " + name.substr(0, 64));
+            if (name.size() > MaxNameLength)
+                fail("item name too long: " + name.substr(0, 64));
             const TItem& item = section.FItems.Object(i);
             PutName(out, name);
             PutU32(out, item.Size());
@@ -360,15 +415,20 @@ void TkemBinaryIniFile::SaveToStream(std::ostream& AStream) {
             out.append(reinterpret_cast<const char*>(item.Data()), item.Size());
         }
         AStream.write(out.data(), static_cast<std::streamsize>(out.size()));
-        if (!AStream) fail("write failed");
-        if (FShowSaveProgress) FShowSaveProgress(this, k + 1);
+        if (!AStream)
+            fail("write failed");
+        if (FShowSaveProgress)
+            FShowSaveProgress(this, k + 1);
     }
     AStream.flush();
-    if (!AStream) fail("write failed");
+    if (!AStream)
+        fail("write failed");
 }
 
-void TkemBinaryIniFile::UpdateFile() {
-    if (FFileName.empty()) return;
+void TkemBinaryIniFile::UpdateFile()
+{
+    if (FFileName.empty())
+        return;
     const fs::path target(FFileName);
     const fs::path part(FFileName + ".part");
     const fs::path backup(FFileName + ".bak");
@@ -376,12 +436,15 @@ void TkemBinaryIniFile::UpdateFile() {
     fs::remove(part, ec);
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) throw EBinaryIniError("TkemBinaryIniFile::UpdateFile: cannot create \"" + part.string() + "\"");
+        if (!out)
+            throw EBinaryIniError("TkemBinaryIniFile::UpdateFile: cannot create \"" + part.string() + "\"");
         SaveToStream(out);
         out.close();
-        if (!out) throw EBinaryIniError("TkemBinaryIniFile::UpdateFile: cannot write \"" + part.string() + "\"");
+        if (!out)
+            throw EBinaryIniError("TkemBinaryIniFile::UpdateFile: cannot write \"" + part.string() + "\"");
     }
-    if (!FAllowOverwrite) return;
+    if (!FAllowOverwrite)
+        return;
     bool backedUp = false;
     if (fs::exists(target, ec)) {
         fs::remove(backup, ec);
@@ -399,7 +462,8 @@ void TkemBinaryIniFile::UpdateFile() {
     fs::remove(backup, ec);
 }
 
-void TkemBinaryIniFile::SaveToTextIni(const std::string& FileName) {
+void TkemBinaryIniFile::SaveToTextIni(const std::string& FileName)
+{
     std::string comments;
     {
         TkemTextIniFile text(FileName);
@@ -413,7 +477,9 @@ void TkemBinaryIniFile::SaveToTextIni(const std::string& FileName) {
                 const std::uint8_t* p = item.Data();
                 const std::size_t size = item.Size();
                 switch (item.ItemType()) {
-                case TItemType::itString: text.WriteString(section, key, binini::DecodeString(item, FEncryption)); break;
+                case TItemType::itString:
+                    text.WriteString(section, key, binini::DecodeString(item, FEncryption));
+                    break;
                 case TItemType::itInteger:
                     text.WriteInteger(section, key, size >= 4 ? static_cast<std::int32_t>(le::GetU32(p)) : 0);
                     break;
@@ -454,13 +520,16 @@ void TkemBinaryIniFile::SaveToTextIni(const std::string& FileName) {
         throw EBinaryIniError("TkemBinaryIniFile::SaveToTextIni: cannot read \"" + FileName + "\"");
     const std::size_t firstBreak = content.find_first_of("\r\n");
     const std::string lineBreak = firstBreak != std::string::npos && content[firstBreak] == '\n' ? "\n" : "\r\n";
-    if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += lineBreak;
+    if (!content.empty() && content.back() != '\n' && content.back() != '\r')
+        content += lineBreak;
     std::istringstream lines(comments);
-    for (std::string line; std::getline(lines, line);) content += line + lineBreak;
+    for (std::string line; std::getline(lines, line);)
+        content += line + lineBreak;
     std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
-    if (!out) throw EBinaryIniError("TkemBinaryIniFile::SaveToTextIni: cannot write \"" + FileName + "\"");
+    if (!out)
+        throw EBinaryIniError("TkemBinaryIniFile::SaveToTextIni: cannot write \"" + FileName + "\"");
 }
 
 } // namespace glacimo

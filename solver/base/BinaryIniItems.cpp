@@ -2,10 +2,12 @@
 
 namespace glacimo {
 
-std::string FoldName(const std::string& name) {
+std::string FoldName(const std::string& name)
+{
     std::string folded = name;
     for (char& c : folded)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return folded;
 }
 

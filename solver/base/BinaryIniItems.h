@@ -68,7 +68,8 @@ public:
     //! Number of entries.
     int Count() const { return static_cast<int>(FEntries.size()); }
     //! Index of the first entry with this name, or -1.
-    int IndexOf(const std::string& name) const {
+    int IndexOf(const std::string& name) const
+    {
         const auto it = FIndex.find(FoldName(name));
         return it == FIndex.end() ? -1 : static_cast<int>(it->second);
     }
@@ -77,25 +78,30 @@ public:
     const T& Object(int index) const { return *FEntries[static_cast<std::size_t>(index)].second; }
 
     //! Appends a new entry and returns its object.
-    T& Append(const std::string& name, std::unique_ptr<T> object) {
+    T& Append(const std::string& name, std::unique_ptr<T> object)
+    {
         FIndex.emplace(FoldName(name), FEntries.size());
         FEntries.emplace_back(name, std::move(object));
         return *FEntries.back().second;
     }
     //! Removes the entry at `index`; later entries move down by one.
-    void Delete(int index) {
+    void Delete(int index)
+    {
         FEntries.erase(FEntries.begin() + index);
         Reindex();
     }
-    void Clear() {
+    void Clear()
+    {
         FEntries.clear();
         FIndex.clear();
     }
 
 private:
-    void Reindex() {
+    void Reindex()
+    {
         FIndex.clear();
-        for (std::size_t i = 0; i < FEntries.size(); ++i) FIndex.emplace(FoldName(FEntries[i].first), i);
+        for (std::size_t i = 0; i < FEntries.size(); ++i)
+            FIndex.emplace(FoldName(FEntries[i].first), i);
     }
 
     std::vector<std::pair<std::string, std::unique_ptr<T>>> FEntries;

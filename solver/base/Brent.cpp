@@ -12,18 +12,26 @@ namespace {
 constexpr double kEps = 1e-15;
 
 template <class... Args>
-std::string Format(const char* format, Args... args) {
+std::string Format(const char* format, Args... args)
+{
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, format, args...);
     return buffer;
 }
 
-bool IsBad(double v) { return !std::isfinite(v); }
+bool IsBad(double v)
+{
+    return !std::isfinite(v);
+}
 
-int Sign(double v) { return (v > 0) - (v < 0); }
+int Sign(double v)
+{
+    return (v > 0) - (v < 0);
+}
 
 //! Keeps b the end with the smaller residual: a := b, b := c, c := a.
-void Rotate(double& a, double& b, double& c, double& fa, double& fb, double& fc) {
+void Rotate(double& a, double& b, double& c, double& fa, double& fb, double& fc)
+{
     a = b;
     b = c;
     c = a;
@@ -34,21 +42,20 @@ void Rotate(double& a, double& b, double& c, double& fa, double& fb, double& fc)
 
 } // namespace
 
-bool Brent1(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double a, double b) {
+bool Brent1(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double a, double b)
+{
     const T1DResEq& F = ResEq;
     double fa = F(a);
     double fb = F(b);
     if (IsBad(fa)) {
-        throw EArgumentOutOfRangeError(
-            Format("Brent method f(a) is NAN for a = %g, other input was b = %g", a, b));
+        throw EArgumentOutOfRangeError(Format("Brent method f(a) is NAN for a = %g, other input was b = %g", a, b));
     }
     if (std::fabs(fa) < 2 * kEps * std::fabs(a)) {
         X = a;
         return true;
     }
     if (IsBad(fb)) {
-        throw EArgumentOutOfRangeError(
-            Format("Brent method f(b) is NAN for b = %g, other input was a = %g", b, a));
+        throw EArgumentOutOfRangeError(Format("Brent method f(b) is NAN for b = %g, other input was a = %g", b, a));
     }
     if (std::fabs(fb) < 2 * kEps * std::fabs(b)) {
         X = b;
@@ -59,7 +66,8 @@ bool Brent1(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double a,
     if (a < X && X < b) {
         const double ft = F(X);
         if (!IsBad(ft)) {
-            if (std::fabs(ft) < 2 * kEps * std::fabs(X)) return true;
+            if (std::fabs(ft) < 2 * kEps * std::fabs(X))
+                return true;
             if (Sign(ft) == Sign(fa)) {
                 if (std::fabs(fa) - std::fabs(ft) > kEps) {
                     a = X;
@@ -74,16 +82,15 @@ bool Brent1(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double a,
 
     // Ends of one sign are refused only when one residual is tiny against the
     // other; ends of comparable size are searched all the same.
-    if (fa * fb > 0 &&
-        (std::fabs(fa) < 1e-4 * std::fabs(fb) || std::fabs(fb) < 1e-4 * std::fabs(fa))) {
-        throw ESolutionNotBracketedException(Format(
-            "Inputs in Brent [%f,%f] do not bracket the root.  Function values are [%f,%f]", a,
-            b, fa, fb));
+    if (fa * fb > 0 && (std::fabs(fa) < 1e-4 * std::fabs(fb) || std::fabs(fb) < 1e-4 * std::fabs(fa))) {
+        throw ESolutionNotBracketedException(
+            Format("Inputs in Brent [%f,%f] do not bracket the root.  Function values are [%f,%f]", a, b, fa, fb));
     }
 
     double c = a;
     double fc = fa;
-    if (std::fabs(fb) > std::fabs(fc)) Rotate(a, b, c, fa, fb, fc);
+    if (std::fabs(fb) > std::fabs(fc))
+        Rotate(a, b, c, fa, fb, fc);
     double d = b - a;
     double e = d;
     double xm = 0.5 * (c - b);
@@ -128,7 +135,8 @@ bool Brent1(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double a,
             b += xm > 0 ? tol1 : -tol1;
         }
         fb = F(b);
-        if (IsBad(fb)) throw EArgumentError(Format("Brent method f(t) is NAN for t = %g", b));
+        if (IsBad(fb))
+            throw EArgumentError(Format("Brent method f(t) is NAN for t = %g", b));
         if (std::fabs(fb) < kEps) {
             X = b;
             return true;
@@ -138,16 +146,19 @@ bool Brent1(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double a,
             fc = fa;
             e = d = b - a;
         }
-        if (std::fabs(fb) > std::fabs(fc)) Rotate(a, b, c, fa, fb, fc);
+        if (std::fabs(fb) > std::fabs(fc))
+            Rotate(a, b, c, fa, fb, fc);
         xm = 0.5 * (c - b);
         tol1 = 2 * kEps * std::fabs(b) + Tol;
         ++i;
-        if (IsBad(a)) throw EArgumentError("Brent method a is NAN");
-        if (IsBad(b)) throw EArgumentError("Brent method b is NAN");
-        if (IsBad(c)) throw EArgumentError("Brent method c is NAN");
+        if (IsBad(a))
+            throw EArgumentError("Brent method a is NAN");
+        if (IsBad(b))
+            throw EArgumentError("Brent method b is NAN");
+        if (IsBad(c))
+            throw EArgumentError("Brent method c is NAN");
         if (i > MaxIter) {
-            throw ESolverError(Format("Brent method reached maximum number of steps of %d",
-                                      MaxIter));
+            throw ESolverError(Format("Brent method reached maximum number of steps of %d", MaxIter));
         }
         if (std::fabs(fb) < 2 * kEps * std::fabs(b)) {
             X = b;
@@ -158,8 +169,8 @@ bool Brent1(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double a,
     return true;
 }
 
-bool Brent1Obj(double& X, int MaxIter, double Tol, const T1DResEqObj& ResEq, double a,
-               double b) {
+bool Brent1Obj(double& X, int MaxIter, double Tol, const T1DResEqObj& ResEq, double a, double b)
+{
     const T1DResEq wrapped = [&ResEq](double x) { return ResEq(x); };
     return Brent1(X, MaxIter, wrapped, Tol, a, b);
 }

@@ -7,14 +7,16 @@ namespace glacimo {
 
 namespace {
 
-[[noreturn]] void Raise(const char* operation, double a) {
+[[noreturn]] void Raise(const char* operation, double a)
+{
     std::ostringstream text;
     text.precision(17);
     text << operation << "(" << a << "): invalid floating point operation";
     throw EMathError(text.str());
 }
 
-[[noreturn]] void Raise(const char* operation, double a, double b) {
+[[noreturn]] void Raise(const char* operation, double a, double b)
+{
     std::ostringstream text;
     text.precision(17);
     text << operation << "(" << a << ", " << b << "): invalid floating point operation";
@@ -23,7 +25,8 @@ namespace {
 
 } // namespace
 
-double CheckedDiv(double a, double b) {
+double CheckedDiv(double a, double b)
+{
     if (b == 0.0 || std::isnan(a) || std::isnan(b)) {
         Raise("Division", a, b);
     }
@@ -34,21 +37,24 @@ double CheckedDiv(double a, double b) {
     return result;
 }
 
-double CheckedLn(double x) {
+double CheckedLn(double x)
+{
     if (!(x > 0.0) || !std::isfinite(x)) {
         Raise("Ln", x);
     }
     return std::log(x);
 }
 
-double CheckedLog10(double x) {
+double CheckedLog10(double x)
+{
     if (!(x > 0.0) || !std::isfinite(x)) {
         Raise("Log10", x);
     }
     return std::log10(x);
 }
 
-double CheckedExp(double x) {
+double CheckedExp(double x)
+{
     const double result = std::exp(x);
     if (!std::isfinite(result)) {
         Raise("Exp", x);
@@ -56,7 +62,8 @@ double CheckedExp(double x) {
     return result;
 }
 
-double CheckedPow(double base, double exponent) {
+double CheckedPow(double base, double exponent)
+{
     const double result = std::pow(base, exponent);
     if (!std::isfinite(result)) {
         Raise("Power", base, exponent);
@@ -64,14 +71,16 @@ double CheckedPow(double base, double exponent) {
     return result;
 }
 
-double CheckedSqrt(double x) {
+double CheckedSqrt(double x)
+{
     if (!(x >= 0.0) || !std::isfinite(x)) {
         Raise("Sqrt", x);
     }
     return std::sqrt(x);
 }
 
-double CheckedFinite(double value, const char* operation) {
+double CheckedFinite(double value, const char* operation)
+{
     if (!std::isfinite(value)) {
         Raise(operation, value);
     }

@@ -37,9 +37,7 @@ TCompressorPerformance operator+(const TCompressorPerformance& A, const TCompres
         sum.EtaVolInj = 1.0;
     } else {
         // Weighted with the operands' own compressor mass flows, as rated.
-        const auto weighted = [&](double a, double b) {
-            return (a * A.mDotComp + b * B.mDotComp) / sum.mDotComp;
-        };
+        const auto weighted = [&](double a, double b) { return (a * A.mDotComp + b * B.mDotComp) / sum.mDotComp; };
         sum.EtaIs = weighted(A.EtaIs, B.EtaIs);
         sum.EtaVol = weighted(A.EtaVol, B.EtaVol);
         sum.EtaVolInj = weighted(A.EtaVolInj, B.EtaVolInj);
@@ -72,8 +70,7 @@ TCompressorPerformance RunningShareOf(const TCompressorPerformance& Perf, double
     return r;
 }
 
-TCompressorPerformance AddCompressorPerformance(const TCompressorPerformance& A,
-                                                const TCompressorPerformance& B)
+TCompressorPerformance AddCompressorPerformance(const TCompressorPerformance& A, const TCompressorPerformance& B)
 {
     return A + B;
 }

@@ -59,7 +59,6 @@ void InitCompressorPerformance(TCompressorPerformance& Perf);
 //! Units: Share 1.
 TCompressorPerformance RunningShareOf(const TCompressorPerformance& Perf, double Share);
 //! A + B.
-TCompressorPerformance AddCompressorPerformance(const TCompressorPerformance& A,
-                                                const TCompressorPerformance& B);
+TCompressorPerformance AddCompressorPerformance(const TCompressorPerformance& A, const TCompressorPerformance& B);
 
 } // namespace glacimo

@@ -26,12 +26,7 @@ enum TCompressorType : std::uint8_t {
 enum TMotorConfiguration : std::uint8_t { mcHermetic = 0, mcSemiHermetic = 1, mcOpen = 2 };
 
 //! Correlation of a compressor's efficiencies.
-enum TEfficiencyCorrelation : std::uint8_t {
-    ecDefault = 0,
-    ecConstant = 1,
-    ecRecip = 2,
-    ecScroll = 3
-};
+enum TEfficiencyCorrelation : std::uint8_t { ecDefault = 0, ecConstant = 1, ecRecip = 2, ecScroll = 3 };
 
 //! How the compressors of a pack are switched: in sequence or mixed.
 enum TkemCombinationType : std::uint8_t { ctSequential = 0, ctMix = 1 };

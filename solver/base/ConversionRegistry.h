@@ -85,8 +85,7 @@ private:
 //! A unit converted by a pair of functions (temperatures, Julian dates).
 class TConvTypeProcs : public TConvTypeInfo {
 public:
-    TConvTypeProcs(TConvFamily family, std::string description, TConversionProc toCommon,
-                   TConversionProc fromCommon);
+    TConvTypeProcs(TConvFamily family, std::string description, TConversionProc toCommon, TConversionProc fromCommon);
     double ToCommon(double value) const override;
     double FromCommon(double value) const override;
 
@@ -109,30 +108,26 @@ private:
 //! case) is already registered.
 TConvFamily RegisterConvFamily(const std::string& description);
 //! Registers a factor unit with its display symbol.
-TConvType RegisterConvType(TConvFamily family, const std::string& description,
-                           const std::string& unitStr, double factor);
+TConvType RegisterConvType(TConvFamily family, const std::string& description, const std::string& unitStr,
+                           double factor);
 //! Registers a function unit with its display symbol.
-TConvType RegisterConvTypeProcs(TConvFamily family, const std::string& description,
-                                TConversionProc toCommon, TConversionProc fromCommon,
-                                const std::string& unitStr);
+TConvType RegisterConvTypeProcs(TConvFamily family, const std::string& description, TConversionProc toCommon,
+                                TConversionProc fromCommon, const std::string& unitStr);
 
 //! Converts `value` from unit `from` to unit `to` of the same family; raises
 //! EConversionError "Incompatible conversion types [..., ...]" otherwise.
 double ConvertValue(double value, TConvType from, TConvType to);
 //! Converts a ratio unit (from1 per from2 into to1 per to2).
-double ConvertCompound(double value, TConvType from1, TConvType from2, TConvType to1,
-                       TConvType to2);
+double ConvertCompound(double value, TConvType from1, TConvType from2, TConvType to1, TConvType to2);
 //! True when both units are registered and of one family; hands out their infos.
-bool SameConvFamily(TConvType from, TConvType to, const TConvTypeInfo*& fromInfo,
-                    const TConvTypeInfo*& toInfo);
+bool SameConvFamily(TConvType from, TConvType to, const TConvTypeInfo*& fromInfo, const TConvTypeInfo*& toInfo);
 
 bool FindConvFamilyInfo(TConvFamily family, const TConvFamilyInfo*& info);
 bool FindConvTypeInfo(TConvType type, const TConvTypeInfo*& info);
 //! First family whose description equals `description`, ignoring case.
 bool FindConvFamilyByDescription(const std::string& description, TConvFamily& family);
 //! First unit of `family` whose description equals `description`, ignoring case.
-bool FindConvTypeByDescription(TConvFamily family, const std::string& description,
-                               TConvType& type);
+bool FindConvTypeByDescription(TConvFamily family, const std::string& description, TConvType& type);
 
 //! "Illegal type" for 0, the description of a registered unit, else "[$0000012C]".
 std::string ConvTypeDescription(TConvType type);

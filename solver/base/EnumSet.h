@@ -49,10 +49,7 @@ public:
     constexpr bool operator!=(EnumSet other) const { return FMask != other.FMask; }
 
 private:
-    static constexpr std::uint32_t Bit(E value)
-    {
-        return std::uint32_t{1} << static_cast<unsigned>(value);
-    }
+    static constexpr std::uint32_t Bit(E value) { return std::uint32_t{1} << static_cast<unsigned>(value); }
 
     std::uint32_t FMask = 0;
 };

@@ -12,8 +12,7 @@ TkemEvaporatorDesign::TkemEvaporatorDesign()
       FQe_0(0.0),
       FQeNom(0.0),
       FWFanPumpNom(0.0)
-{
-}
+{}
 
 template <typename Walk>
 void TkemEvaporatorDesign::SettingsFields(Walk& walk)

@@ -24,15 +24,18 @@ double TemperatureRule(double value)
 
 //! The same rule for a value object that holds a value read from a file; an
 //! unset value stays unset.
-void ApplyTemperatureRule(TkemValueWithUnit& value) {
-    if (!value.IsDefault()) value.SetSIValue(TemperatureRule(value.SIValue()));
+void ApplyTemperatureRule(TkemValueWithUnit& value)
+{
+    if (!value.IsDefault())
+        value.SetSIValue(TemperatureRule(value.SIValue()));
 }
 
 const std::string SectionOfProfileFile = "Profile";
 
 } // namespace
 
-void TkemGenericProfile::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section) {
+void TkemGenericProfile::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section)
+{
     FDimValue->SaveToIni(AIni, Section, "DimValue");
     FConstValue->SaveToIni(AIni, Section, "ConstValue");
     FTambAtDim->SaveToIni(AIni, Section, "TambAtDim");
@@ -59,11 +62,13 @@ void TkemGenericProfile::SaveToIni(TkemBinaryIniFile& AIni, const std::string& S
     }
     // The items in their own order, whatever the evaluation's start index.
     std::vector<std::uint8_t> values(FValues.size() * 8);
-    for (std::size_t i = 0; i < FValues.size(); ++i) le::PutDouble(values.data() + 8 * i, StoredValue(i));
+    for (std::size_t i = 0; i < FValues.size(); ++i)
+        le::PutDouble(values.data() + 8 * i, StoredValue(i));
     AIni.WriteData(Section, "Values", values.data(), values.size());
 }
 
-void TkemGenericProfile::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section) {
+void TkemGenericProfile::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section)
+{
     // The section is read into a fresh profile and taken over only when it
     // reads completely, so unusable timing leaves this profile as it was.
     TkemGenericProfile loaded(FProfileKind);
@@ -77,12 +82,14 @@ void TkemGenericProfile::LoadFromIni(TkemBinaryIniFile& AIni, const std::string&
     TakeSettings(loaded);
 }
 
-void TkemGenericProfile::ReadSection(TkemBinaryIniFile& AIni, const std::string& Section) {
+void TkemGenericProfile::ReadSection(TkemBinaryIniFile& AIni, const std::string& Section)
+{
     const bool temperature = FProfileKind == TProfileKind::pkTemperature;
     FValues.clear();
     FDimValue->LoadFromIni(AIni, Section, "DimValue");
     FConstValue->LoadFromIni(AIni, Section, "ConstValue");
-    if (temperature) ApplyTemperatureRule(*FDimValue);
+    if (temperature)
+        ApplyTemperatureRule(*FDimValue);
     FTambAtDim->LoadFromIni(AIni, Section, "TambAtDim");
     ApplyTemperatureRule(*FTambAtDim);
     FChangeByTamb->LoadFromIni(AIni, Section, "ChangeByTamb");
@@ -129,12 +136,14 @@ void TkemGenericProfile::ReadSection(TkemBinaryIniFile& AIni, const std::string&
     } else {
         for (std::int32_t i = 0; i < n; ++i) {
             SetSIProfileValue(i, AIni.ReadFloat(Section, "Value_" + std::to_string(i), 0.0));
-            if (temperature) SetSIProfileValue(i, TemperatureRule(SIProfileValue(i)));
+            if (temperature)
+                SetSIProfileValue(i, TemperatureRule(SIProfileValue(i)));
         }
     }
 }
 
-void TkemGenericProfile::TakeSettings(TkemGenericProfile& other) {
+void TkemGenericProfile::TakeSettings(TkemGenericProfile& other)
+{
     std::swap(FValues, other.FValues);
     std::swap(FDimValue, other.FDimValue);
     std::swap(FConstValue, other.FConstValue);
@@ -160,14 +169,17 @@ void TkemGenericProfile::TakeSettings(TkemGenericProfile& other) {
     std::swap(FChangeByTambSign, other.FChangeByTambSign);
 }
 
-bool TkemGenericProfile::LoadProfile(const std::string& AFileName) {
+bool TkemGenericProfile::LoadProfile(const std::string& AFileName)
+{
     TkemBinaryIniFile ini(AFileName, false);
-    if (!ini.LoadFromFile(AFileName)) return false;
+    if (!ini.LoadFromFile(AFileName))
+        return false;
     LoadFromIni(ini, SectionOfProfileFile);
     return true;
 }
 
-bool TkemGenericProfile::SaveProfile(const std::string& AFileName) {
+bool TkemGenericProfile::SaveProfile(const std::string& AFileName)
+{
     TkemBinaryIniFile ini(AFileName, true);
     try {
         SaveToIni(ini, SectionOfProfileFile);

@@ -22,15 +22,19 @@ namespace {
 constexpr char ExportListSeparator = ',';
 constexpr char ExportDecimalSeparator = '.';
 
-std::string Trim(const std::string& s) {
+std::string Trim(const std::string& s)
+{
     std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
     return s.substr(b, e - b);
 }
 
 //! The lines of a text file that are not blank after trimming.
-std::vector<std::string> ReadValueLines(const std::string& fileName, const char* operation) {
+std::vector<std::string> ReadValueLines(const std::string& fileName, const char* operation)
+{
     std::string content;
     if (!ReadFileBytes(fileName, content))
         throw EProfileError(std::string(operation) + ": cannot read \"" + fileName + "\"");
@@ -38,32 +42,39 @@ std::vector<std::string> ReadValueLines(const std::string& fileName, const char*
     std::size_t pos = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (pos < content.size()) {
         std::size_t end = content.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = content.size();
+        if (end == std::string::npos)
+            end = content.size();
         std::string line = content.substr(pos, end - pos);
-        if (!Trim(line).empty()) lines.push_back(std::move(line));
+        if (!Trim(line).empty())
+            lines.push_back(std::move(line));
         pos = end + 1;
     }
     return lines;
 }
 
 //! A finite number in the given decimal separator; the whole text must convert.
-bool ParseNumber(const std::string& raw, char decimalSeparator, double& value) {
+bool ParseNumber(const std::string& raw, char decimalSeparator, double& value)
+{
     std::string text = Trim(raw);
     if (decimalSeparator != '.') {
-        if (text.find('.') != std::string::npos) return false;
+        if (text.find('.') != std::string::npos)
+            return false;
         std::replace(text.begin(), text.end(), decimalSeparator, '.');
     }
     std::size_t start = !text.empty() && text[0] == '+' ? 1 : 0;
-    if (start >= text.size()) return false;
+    if (start >= text.size())
+        return false;
     const char* last = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data() + start, last, value, std::chars_format::general);
     return ec == std::errc() && ptr == last && std::isfinite(value);
 }
 
-bool ParseInt(const std::string& raw, std::int32_t& value) {
+bool ParseInt(const std::string& raw, std::int32_t& value)
+{
     const std::string text = Trim(raw);
     std::size_t start = !text.empty() && text[0] == '+' ? 1 : 0;
-    if (start >= text.size()) return false;
+    if (start >= text.size())
+        return false;
     const char* last = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data() + start, last, value);
     return ec == std::errc() && ptr == last;
@@ -71,10 +82,12 @@ bool ParseInt(const std::string& raw, std::int32_t& value) {
 
 //! Fields of one line: every space removed, split at the delimiter; double
 //! quotes enclose a field, unquoted control characters also separate fields.
-std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
+std::vector<std::string> SplitFields(const std::string& line, char delimiter)
+{
     std::string text;
     for (const char c : Trim(line))
-        if (c != ' ') text += c;
+        if (c != ' ')
+            text += c;
     std::vector<std::string> fields;
     std::string field;
     bool quoted = false;
@@ -98,7 +111,8 @@ std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
     return fields;
 }
 
-std::string GeneralNumber(double value, char decimalSeparator) {
+std::string GeneralNumber(double value, char decimalSeparator)
+{
     char text[64];
     const auto res = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
     std::string s(text, res.ptr);
@@ -107,7 +121,8 @@ std::string GeneralNumber(double value, char decimalSeparator) {
 }
 
 //! Two decimals; exponent form when the integer part has more than 10 digits.
-std::string FixedNumber(double value, char decimalSeparator) {
+std::string FixedNumber(double value, char decimalSeparator)
+{
     char text[400];
     const bool exponent = std::isfinite(value) && std::fabs(value) >= 1e10;
     const auto res = exponent ? std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14)
@@ -117,16 +132,20 @@ std::string FixedNumber(double value, char decimalSeparator) {
     return s;
 }
 
-void WriteTextFile(const std::string& fileName, const std::string& content, const char* operation) {
+void WriteTextFile(const std::string& fileName, const std::string& content, const char* operation)
+{
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out) throw EProfileError(std::string(operation) + ": cannot create \"" + fileName + "\"");
+    if (!out)
+        throw EProfileError(std::string(operation) + ": cannot create \"" + fileName + "\"");
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
-    if (!out) throw EProfileError(std::string(operation) + ": cannot write \"" + fileName + "\"");
+    if (!out)
+        throw EProfileError(std::string(operation) + ": cannot write \"" + fileName + "\"");
 }
 
 // Longest whole number of a duration unit a text import accepts: K(u).
-std::int32_t DurationUnitSpan(TDurationUnit unit) {
+std::int32_t DurationUnitSpan(TDurationUnit unit)
+{
     switch (unit) {
     case TDurationUnit::duSec: return 60;
     case TDurationUnit::duMin: return 60;
@@ -142,12 +161,15 @@ std::int32_t DurationUnitSpan(TDurationUnit unit) {
 } // namespace
 
 void TkemGenericProfile::ImportFromTextFile(const std::string& AFileName, TDurationUnits ValidDurationUnits,
-                                            bool ConstDuration, TIntervalUnit AIntervalUnit, std::int32_t AInterval) {
+                                            bool ConstDuration, TIntervalUnit AIntervalUnit, std::int32_t AInterval)
+{
     static const char* const Operation = "TkemGenericProfile::ImportFromTextFile";
     IntervalUnitFromCode(static_cast<std::int64_t>(AIntervalUnit));
-    if (AInterval < 1) throw EProfileError(std::string(Operation) + ": interval below 1");
+    if (AInterval < 1)
+        throw EProfileError(std::string(Operation) + ": interval below 1");
     const std::vector<std::string> lines = ReadValueLines(AFileName, Operation);
-    if (lines.empty()) throw EProfileError(std::string(Operation) + ": no values in \"" + AFileName + "\"");
+    if (lines.empty())
+        throw EProfileError(std::string(Operation) + ": no values in \"" + AFileName + "\"");
 
     // Period covered by the lines, with a month of 28 days.
     const double totalSec = static_cast<double>(lines.size()) * AInterval * IntervalUnitSeconds(AIntervalUnit);
@@ -157,7 +179,8 @@ void TkemGenericProfile::ImportFromTextFile(const std::string& AFileName, TDurat
     bool fits = false;
     for (int code = MaxDurationUnitCode; code >= 0 && !fits; --code) {
         const auto u = static_cast<TDurationUnit>(code);
-        if ((ValidDurationUnits & DurationUnitBit(u)) == 0) continue;
+        if ((ValidDurationUnits & DurationUnitBit(u)) == 0)
+            continue;
         if (!haveFallback) {
             haveFallback = true;
             unit = u;
@@ -186,7 +209,8 @@ void TkemGenericProfile::ImportFromTextFile(const std::string& AFileName, TDurat
     }
     SetTiming(timing);
     // All values 0: the profile is 0 % of a design value of 0.
-    for (std::size_t i = 0; i < n; ++i) FValues[i].Value = largest > 0.0 ? values[i] / largest * 100.0 : 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        FValues[i].Value = largest > 0.0 ? values[i] / largest * 100.0 : 0.0;
     FDefault = false;
     FRelative = true;
     FConstValue->SetSIValue(0.0);
@@ -195,17 +219,20 @@ void TkemGenericProfile::ImportFromTextFile(const std::string& AFileName, TDurat
     FProfileName = ProfileNameFromFile(AFileName);
 }
 
-void TkemGenericProfile::ImportFromExcel(const std::string& AFileName) {
+void TkemGenericProfile::ImportFromExcel(const std::string& AFileName)
+{
     static const char* const Operation = "TkemGenericProfile::ImportFromExcel";
     const std::vector<std::string> lines = ReadValueLines(AFileName, Operation);
-    if (lines.empty()) throw EProfileError(std::string(Operation) + ": no lines in \"" + AFileName + "\"");
+    if (lines.empty())
+        throw EProfileError(std::string(Operation) + ": no lines in \"" + AFileName + "\"");
     char delimiter = ';';
     char decimal = ',';
     if (SplitFields(lines[0], delimiter).size() < 2) {
         delimiter = ',';
         decimal = '.';
         if (SplitFields(lines[0], delimiter).size() < 2)
-            throw EProfileError(std::string(Operation) + ": no second field in the first line of \"" + AFileName + "\"");
+            throw EProfileError(std::string(Operation) + ": no second field in the first line of \"" + AFileName +
+                                "\"");
     }
     const auto header = [&](std::size_t row) -> std::string {
         if (row >= lines.size())
@@ -218,13 +245,15 @@ void TkemGenericProfile::ImportFromExcel(const std::string& AFileName) {
     const auto headerInt = [&](std::size_t row) {
         std::int32_t v = 0;
         if (!ParseInt(header(row), v))
-            throw EProfileError(std::string(Operation) + ": header row " + std::to_string(row + 1) + " is not an integer");
+            throw EProfileError(std::string(Operation) + ": header row " + std::to_string(row + 1) +
+                                " is not an integer");
         return v;
     };
     const auto headerFloat = [&](std::size_t row) {
         double v = 0;
         if (!ParseNumber(header(row), decimal, v))
-            throw EProfileError(std::string(Operation) + ": header row " + std::to_string(row + 1) + " is not a number");
+            throw EProfileError(std::string(Operation) + ": header row " + std::to_string(row + 1) +
+                                " is not a number");
         return v;
     };
     const std::int32_t duration = headerInt(0);
@@ -253,13 +282,16 @@ void TkemGenericProfile::ImportFromExcel(const std::string& AFileName) {
     }
 }
 
-void TkemGenericProfile::ExportToText(const std::string& AFileName) {
+void TkemGenericProfile::ExportToText(const std::string& AFileName)
+{
     std::string content;
-    for (std::int32_t i = 0; i < ItemCount(); ++i) content += GeneralNumber(SIValue(i), ExportDecimalSeparator) + "\r\n";
+    for (std::int32_t i = 0; i < ItemCount(); ++i)
+        content += GeneralNumber(SIValue(i), ExportDecimalSeparator) + "\r\n";
     WriteTextFile(AFileName, content, "TkemGenericProfile::ExportToText");
 }
 
-void TkemGenericProfile::ExportToExcel(const std::string& AFileName, const std::vector<std::string>* Comments) {
+void TkemGenericProfile::ExportToExcel(const std::string& AFileName, const std::vector<std::string>* Comments)
+{
     const std::string s(1, ExportListSeparator);
     const auto comment = [&](std::size_t k) {
         return Comments != nullptr && Comments->size() > k ? s + (*Comments)[k] : std::string();
@@ -274,9 +306,10 @@ void TkemGenericProfile::ExportToExcel(const std::string& AFileName, const std::
     content += "Relative =" + s + (FRelative ? "1" : "0") + s + "0=False,1=True" + comment(4) + "\r\n";
     content += "Constant contribution =" + s + FixedNumber(FConstValue->SIValue(), ExportDecimalSeparator) + s +
                comment(5) + "\r\n";
-    content += "Dimensioning value =" + s + FixedNumber(FDimValue->SIValue(), ExportDecimalSeparator) + s +
-               comment(6) + "\r\n";
-    for (std::int32_t i = 0; i < ItemCount(); ++i) content += GeneralNumber(SIValue(i), ExportDecimalSeparator) + "\r\n";
+    content += "Dimensioning value =" + s + FixedNumber(FDimValue->SIValue(), ExportDecimalSeparator) + s + comment(6) +
+               "\r\n";
+    for (std::int32_t i = 0; i < ItemCount(); ++i)
+        content += GeneralNumber(SIValue(i), ExportDecimalSeparator) + "\r\n";
     WriteTextFile(AFileName, content, "TkemGenericProfile::ExportToExcel");
 }
 

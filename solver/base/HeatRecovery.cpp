@@ -67,8 +67,7 @@ auto TkemHeatRecovery::ValueSettings(Self& self)
 std::size_t TkemHeatRecovery::MonthSlot(int Index)
 {
     if (Index < 1 || Index > 12)
-        throw ESolverError("TkemHeatRecovery::HR_Month: month " + std::to_string(Index) +
-                           " outside 1 to 12");
+        throw ESolverError("TkemHeatRecovery::HR_Month: month " + std::to_string(Index) + " outside 1 to 12");
     return static_cast<std::size_t>(Index - 1);
 }
 

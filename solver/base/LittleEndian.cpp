@@ -4,7 +4,8 @@
 
 namespace glacimo::le {
 
-void PutExtended(std::uint8_t* p, long double v) {
+void PutExtended(std::uint8_t* p, long double v)
+{
     const bool negative = std::signbit(v);
     std::uint64_t mantissa = 0;
     int exponent = 0; // biased
@@ -34,7 +35,8 @@ void PutExtended(std::uint8_t* p, long double v) {
     p[9] = static_cast<std::uint8_t>(top >> 8);
 }
 
-long double GetExtended(const std::uint8_t* p) {
+long double GetExtended(const std::uint8_t* p)
+{
     const std::uint64_t mantissa = GetU64(p);
     const unsigned top = p[8] | (static_cast<unsigned>(p[9]) << 8);
     const bool negative = (top & 0x8000) != 0;

@@ -19,11 +19,15 @@ constexpr double kSingularDet = 1e-12;
 
 using TJacobian = std::array<TDoublePair, 2>; // row i: residual i; column j: unknown j
 
-double SumOfSquares(const TDoublePair& v) { return v[0] * v[0] + v[1] * v[1]; }
+double SumOfSquares(const TDoublePair& v)
+{
+    return v[0] * v[0] + v[1] * v[1];
+}
 
 //! Forward-difference Jacobian at X with the residuals F there; returns det.
 //! X is displaced by one step at a time and restored after each evaluation.
-double Jacobian(TDoublePair& X, const TDoublePair& F, const T2DResEq& ResEq, TJacobian& J) {
+double Jacobian(TDoublePair& X, const TDoublePair& F, const T2DResEq& ResEq, TJacobian& J)
+{
     for (std::size_t j = 0; j < 2; ++j) {
         const double h = std::max(0.01, 0.01 * std::fabs(X[j]));
         const double saved = X[j];
@@ -31,21 +35,23 @@ double Jacobian(TDoublePair& X, const TDoublePair& F, const T2DResEq& ResEq, TJa
         TDoublePair Fp{};
         ResEq(Fp, X);
         X[j] = saved;
-        for (std::size_t i = 0; i < 2; ++i) J[i][j] = (Fp[i] - F[i]) / h;
+        for (std::size_t i = 0; i < 2; ++i)
+            J[i][j] = (Fp[i] - F[i]) / h;
     }
     return J[0][0] * J[1][1] - J[1][0] * J[0][1];
 }
 
 //! Newton step for residuals F with Jacobian J; `singularStep` in both unknowns
 //! when the determinant counts as zero.
-TDoublePair NewtonStep(const TJacobian& J, double det, const TDoublePair& F,
-                       double singularStep) {
-    if (std::fabs(det) <= kSingularDet) return {singularStep, singularStep};
+TDoublePair NewtonStep(const TJacobian& J, double det, const TDoublePair& F, double singularStep)
+{
+    if (std::fabs(det) <= kSingularDet)
+        return {singularStep, singularStep};
     return {(F[1] * J[0][1] - F[0] * J[1][1]) / det, (F[0] * J[1][0] - F[1] * J[0][0]) / det};
 }
 
-bool UnboundedCore(TDoublePair& X, int MaxIter, const T2DResEq& ResEq, double Tol,
-                   double Relax, double RelaxMax) {
+bool UnboundedCore(TDoublePair& X, int MaxIter, const T2DResEq& ResEq, double Tol, double Relax, double RelaxMax)
+{
     TDoublePair F{};
     ResEq(F, X);
     int i = 0;
@@ -70,19 +76,19 @@ bool UnboundedCore(TDoublePair& X, int MaxIter, const T2DResEq& ResEq, double To
 
 } // namespace
 
-bool NewtonRaphson2D(TDoublePair& X, int MaxIter, const T2DResEq& ResEq, double Tol,
-                     double Relax) {
+bool NewtonRaphson2D(TDoublePair& X, int MaxIter, const T2DResEq& ResEq, double Tol, double Relax)
+{
     return UnboundedCore(X, MaxIter, ResEq, Tol, Relax, 1.0);
 }
 
-bool NewtonRaphson2DObj(TDoublePair& X, int MaxIter, double Tol, const T2DResEqObj& ResEq) {
+bool NewtonRaphson2DObj(TDoublePair& X, int MaxIter, double Tol, const T2DResEqObj& ResEq)
+{
     return UnboundedCore(X, MaxIter, ResEq, Tol, 0.1, 1.0);
 }
 
-bool NewtonRaphson2DBoundedObj(TDoublePair& X, const TDoublePair& XMin,
-                               const TDoublePair& XMax, double Tol, double Relax,
-                               int MaxIter, const T2DResEqObj& ResEq, double RelaxMax,
-                               bool Bounded) {
+bool NewtonRaphson2DBoundedObj(TDoublePair& X, const TDoublePair& XMin, const TDoublePair& XMax, double Tol,
+                               double Relax, int MaxIter, const T2DResEqObj& ResEq, double RelaxMax, bool Bounded)
+{
     if (Bounded) {
         // Start at least 1 % of the range inside the bounds.
         for (std::size_t k = 0; k < 2; ++k) {
@@ -98,14 +104,14 @@ bool NewtonRaphson2DBoundedObj(TDoublePair& X, const TDoublePair& XMin,
     TJacobian J{};
     double det = 0;
     do {
-        if (renew) det = Jacobian(X, F, ResEq, J);
+        if (renew)
+            det = Jacobian(X, F, ResEq, J);
         const TDoublePair dX = NewtonStep(J, det, F, 1e-4);
         const TDoublePair Xold = X;
         for (std::size_t k = 0; k < 2; ++k) {
             if (Bounded) {
                 // No step covers more than 90 % of the distance to a bound.
-                X[k] += Relax * std::max(std::min(0.9 * (XMax[k] - X[k]), dX[k]),
-                                         0.9 * (XMin[k] - X[k]));
+                X[k] += Relax * std::max(std::min(0.9 * (XMax[k] - X[k]), dX[k]), 0.9 * (XMin[k] - X[k]));
             } else {
                 X[k] += Relax * dX[k];
             }
@@ -114,11 +120,14 @@ bool NewtonRaphson2DBoundedObj(TDoublePair& X, const TDoublePair& XMin,
         ResEq(F, X);
         const double Sold = S;
         S = SumOfSquares(F);
-        if (i > 5) Relax = (Relax + RelaxMax) / 2;
-        if (i > 10) Relax = RelaxMax;
+        if (i > 5)
+            Relax = (Relax + RelaxMax) / 2;
+        if (i > 10)
+            Relax = RelaxMax;
         if (S > 2 * Sold) {
             // Diverging: damp harder after the first steps.
-            if (i > 10) Relax = std::max(Relax - 0.25, 0.5);
+            if (i > 10)
+                Relax = std::max(Relax - 0.25, 0.5);
             if (i > 15) {
                 RelaxMax = std::max(RelaxMax - 0.25, 0.5);
                 Relax = RelaxMax;
@@ -126,12 +135,12 @@ bool NewtonRaphson2DBoundedObj(TDoublePair& X, const TDoublePair& XMin,
         }
         const TDoublePair stepX{Xold[0] - X[0], Xold[1] - X[1]};
         const TDoublePair stepF{Fold[0] - F[0], Fold[1] - F[1]};
-        if (Tol / 10 > SumOfSquares(stepX) && Tol / 10 > SumOfSquares(stepF) && i >= 2 &&
-            i < MaxIter) {
+        if (Tol / 10 > SumOfSquares(stepX) && Tol / 10 > SumOfSquares(stepF) && i >= 2 && i < MaxIter) {
             break; // stagnation: neither X nor F moves any more
         }
         ++i;
-        if (S < Tol) break;
+        if (S < Tol)
+            break;
         // A step that at least halved the sum of squares keeps the Jacobian.
         renew = S > 0.5 * Sold;
     } while (i <= MaxIter);

@@ -5,7 +5,8 @@
 
 namespace glacimo {
 
-std::string FixedTwo(double value) {
+std::string FixedTwo(double value)
+{
     char buffer[64];
     if (std::fabs(value) >= 1e10) {
         std::snprintf(buffer, sizeof buffer, "%.9E", value);

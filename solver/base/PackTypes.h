@@ -39,8 +39,8 @@ enum TkemSystemType : std::uint8_t {
 
 //! Option of a system's evaporating side.
 enum TkemSystemOption : std::uint8_t {
-    soFloodedEvap = 0,  //!< flooded evaporators fed by a refrigerant pump
-    soIndirect = 1      //!< indirect system with a secondary fluid
+    soFloodedEvap = 0, //!< flooded evaporators fed by a refrigerant pump
+    soIndirect = 1     //!< indirect system with a secondary fluid
 };
 //! A set of system options; option n is bit n of its mask.
 using TkemSystemOptions = EnumSet<TkemSystemOption>;

@@ -19,14 +19,23 @@ enum class TSpecialDayHandling : std::uint8_t {
 };
 
 //! Unit of the period a profile covers.
-enum class TDurationUnit : std::uint8_t { duSec = 0, duMin = 1, duHour = 2, duDay = 3, duWeek = 4, duMonth = 5, duYear = 6 };
+enum class TDurationUnit : std::uint8_t {
+    duSec = 0,
+    duMin = 1,
+    duHour = 2,
+    duDay = 3,
+    duWeek = 4,
+    duMonth = 5,
+    duYear = 6
+};
 
 //! Unit of the step between the items of a profile.
 enum class TIntervalUnit : std::uint8_t { iuSec = 0, iuMin = 1, iuHour = 2, iuDay = 3, iuWeek = 4, iuMonth = 5 };
 
 //! Set of duration units, bit n = unit n.
 using TDurationUnits = std::uint8_t;
-constexpr TDurationUnits DurationUnitBit(TDurationUnit unit) {
+constexpr TDurationUnits DurationUnitBit(TDurationUnit unit)
+{
     return static_cast<TDurationUnits>(1u << static_cast<unsigned>(unit));
 }
 

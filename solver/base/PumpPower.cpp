@@ -14,9 +14,9 @@ constexpr double ZeroLoadW = 1e-12;
 } // namespace
 
 TkemPumpPower::TkemPumpPower(double SIDefault)
-    : TkemPower(SIDefault), FDimLoad(std::make_unique<TkemCoolingCapacity>(0.0))
-{
-}
+    : TkemPower(SIDefault),
+      FDimLoad(std::make_unique<TkemCoolingCapacity>(0.0))
+{}
 
 void TkemPumpPower::Assign(const TkemValueWithUnit& AValue)
 {

@@ -28,7 +28,8 @@ struct TBracket {
     //! Learns from (x, f) with slope sign s: a point whose residual lies on the
     //! lower side of the root raises the lower bound, any other point lowers the
     //! upper bound. Bounds only ever move inwards.
-    void Learn(double x, double f, double s) {
+    void Learn(double x, double f, double s)
+    {
         if (f * s <= 0) {
             if (x > XMin) {
                 XMin = x;
@@ -38,20 +39,28 @@ struct TBracket {
             XMax = x;
             HasUpper = true;
         }
-        if (XMin > XMax) std::swap(XMin, XMax);
+        if (XMin > XMax)
+            std::swap(XMin, XMax);
     }
 };
 
-double SlopeSign(double dx, double df) { return dx * df > 0 ? 1.0 : -1.0; }
+double SlopeSign(double dx, double df)
+{
+    return dx * df > 0 ? 1.0 : -1.0;
+}
 
-bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+bool OppositeSigns(double a, double b)
+{
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
 
 //! Fallback: seek F(x) = 0 from x0 by widening steps on both sides until the
 //! residual changes sign, then close in on the root by the Illinois variant of
 //! regula falsi. True only when |F| < Tol at a point, or when a sign change has
 //! been narrowed to an interval shorter than Tol (the same step criterion as
 //! the secant). On failure X is the point with the smallest |F| seen.
-bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol) {
+bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol)
+{
     const int passes = std::max(MaxIter, kFallbackMinPasses) + 1;
     const double x0 = X;
     const double f0 = F(x0);
@@ -63,7 +72,8 @@ bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol) {
             bestF = f;
         }
     };
-    if (std::fabs(f0) < Tol) return true;
+    if (std::fabs(f0) < Tol)
+        return true;
 
     // Widen the search until a sign change is found.
     double lo = x0;
@@ -75,9 +85,11 @@ bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol) {
     for (int pass = 0; pass < passes && !bracketed; ++pass, h *= 2) {
         for (const double direction : {1.0, -1.0}) {
             const double x = x0 + direction * h;
-            if (!std::isfinite(x)) break;
+            if (!std::isfinite(x))
+                break;
             const double f = F(x);
-            if (!std::isfinite(f)) continue;
+            if (!std::isfinite(f))
+                continue;
             remember(x, f);
             if (std::fabs(f) < Tol) {
                 X = x;
@@ -107,7 +119,8 @@ bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol) {
             return true;
         }
         double x = (lo * fhi - hi * flo) / (fhi - flo);
-        if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
+        if (!(x > lo && x < hi))
+            x = 0.5 * (lo + hi);
         const double f = F(x);
         if (!std::isfinite(f)) {
             X = bestX;
@@ -121,12 +134,14 @@ bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol) {
         if (OppositeSigns(f, flo)) {
             hi = x;
             fhi = f;
-            if (kept == -1) flo /= 2;
+            if (kept == -1)
+                flo /= 2;
             kept = -1;
         } else {
             lo = x;
             flo = f;
-            if (kept == 1) fhi /= 2;
+            if (kept == 1)
+                fhi /= 2;
             kept = 1;
         }
     }
@@ -138,11 +153,12 @@ bool Fallback(double& X, int MaxIter, const T1DResEq& F, double Tol) {
     return false;
 }
 
-bool SecantCore(double& X, int MaxIter, const T1DResEq& F, double Tol, double XMin,
-                double XMax) {
+bool SecantCore(double& X, int MaxIter, const T1DResEq& F, double Tol, double XMin, double XMax)
+{
     TBracket bracket{XMin, XMax, XMin != SecantNoLowerBound, XMax != SecantNoUpperBound};
     // A start outside given bounds is replaced by their midpoint, also for the caller.
-    if (bracket.Bounded() && (X < XMin || X > XMax)) X = (XMin + XMax) / 2;
+    if (bracket.Bounded() && (X < XMin || X > XMax))
+        X = (XMin + XMax) / 2;
 
     const double x0 = X;
     const double f0 = F(x0);
@@ -156,7 +172,8 @@ bool SecantCore(double& X, int MaxIter, const T1DResEq& F, double Tol, double XM
         f1 = F(x1);
         moved = std::fabs(f1 - f0) > kFlat * std::fabs(x1 - x0);
     }
-    if (!moved) return Fallback(X, MaxIter, F, Tol);
+    if (!moved)
+        return Fallback(X, MaxIter, F, Tol);
 
     double dx = x1 - x0;
     double df = f1 - f0;
@@ -186,12 +203,14 @@ bool SecantCore(double& X, int MaxIter, const T1DResEq& F, double Tol, double XM
             }
         }
         ++i;
-        if (std::fabs(f2) < Tol || i > MaxIter) break;
+        if (std::fabs(f2) < Tol || i > MaxIter)
+            break;
         dx = x2 - x1;
         df = f2 - f1;
         s = SlopeSign(dx, df);
         bracket.Learn(x2, f2, s);
-        if (std::fabs(dx) < Tol || std::fabs(df) < Tol) break;
+        if (std::fabs(dx) < Tol || std::fabs(df) < Tol)
+            break;
         x1 = x2;
         f1 = f2;
     }
@@ -200,20 +219,21 @@ bool SecantCore(double& X, int MaxIter, const T1DResEq& F, double Tol, double XM
         X = x2;
         return true;
     }
-    if (bracket.Bounded()) return false; // X keeps the start value
+    if (bracket.Bounded())
+        return false; // X keeps the start value
     X = x0;
     return Fallback(X, MaxIter, F, Tol);
 }
 
 } // namespace
 
-bool Secant1D(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double XMin,
-              double XMax) {
+bool Secant1D(double& X, int MaxIter, const T1DResEq& ResEq, double Tol, double XMin, double XMax)
+{
     return SecantCore(X, MaxIter, ResEq, Tol, XMin, XMax);
 }
 
-bool Secant1DObj(double& X, int MaxIter, double Tol, const T1DResEqObj& ResEq, double XMin,
-                 double XMax) {
+bool Secant1DObj(double& X, int MaxIter, double Tol, const T1DResEqObj& ResEq, double XMin, double XMax)
+{
     return SecantCore(X, MaxIter, ResEq, Tol, XMin, XMax);
 }
 

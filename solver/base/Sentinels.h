@@ -26,6 +26,9 @@ inline constexpr double FailedConversion = -2e307;
 inline constexpr double NoRatingResult = -300.0;
 
 //! True when `value` counts as given (not the never-given sentinel).
-constexpr bool IsGiven(double value) { return value >= GivenValueThreshold; }
+constexpr bool IsGiven(double value)
+{
+    return value >= GivenValueThreshold;
+}
 
 } // namespace glacimo

@@ -13,8 +13,7 @@ namespace glacimo {
 //! missing or holds a number outside 0 .. Count − 1 (a file from elsewhere
 //! cannot put an unknown value into a setting).
 template <typename E>
-E ReadEnumSetting(TkemBinaryIniFile& AIni, const std::string& Section, const std::string& Key, E Default,
-                  int Count)
+E ReadEnumSetting(TkemBinaryIniFile& AIni, const std::string& Section, const std::string& Key, E Default, int Count)
 {
     static_assert(std::is_enum<E>::value, "an enumeration is read");
     const std::int32_t stored = AIni.ReadInteger(Section, Key, static_cast<std::int32_t>(Default));

@@ -41,21 +41,25 @@ namespace settings_fields {
 
 //! The settings object a member holds, directly or through a pointer it owns.
 template <typename Member>
-Member& Held(Member& member) {
+Member& Held(Member& member)
+{
     return member;
 }
 template <typename Member>
-Member& Held(std::unique_ptr<Member>& member) {
+Member& Held(std::unique_ptr<Member>& member)
+{
     return *member;
 }
 template <typename Member>
-Member& Held(const std::unique_ptr<Member>& member) {
+Member& Held(const std::unique_ptr<Member>& member)
+{
     return *member;
 }
 
 //! Key of element `Index` (from 0) of a stored array: `Prefix` and the
 //! element's number counted from 1.
-inline std::string ElementKey(const std::string& Prefix, std::size_t Index) {
+inline std::string ElementKey(const std::string& Prefix, std::size_t Index)
+{
     return Prefix + std::to_string(Index + 1);
 }
 
@@ -67,25 +71,29 @@ public:
     TIniWalk(Object& AObject, TkemBinaryIniFile& AIni, const std::string& ASection)
         : FObject(AObject),
           FIni(AIni),
-          FSection(ASection) {}
+          FSection(ASection)
+    {}
 
     //! A value with a unit, stored as a float under `Key`.
     template <typename Class, typename Member>
-    void Value(Member Class::*Field, const std::string& Key) {
+    void Value(Member Class::*Field, const std::string& Key)
+    {
         if constexpr (Saving)
             Held(FObject.*Field).SaveToIni(FIni, FSection, Key);
         else
             Held(FObject.*Field).LoadFromIni(FIni, FSection, Key);
     }
     template <typename Class>
-    void Bool(bool Class::*Field, const std::string& Key, bool Default) {
+    void Bool(bool Class::*Field, const std::string& Key, bool Default)
+    {
         if constexpr (Saving)
             FIni.WriteBool(FSection, Key, FObject.*Field);
         else
             FObject.*Field = FIni.ReadBool(FSection, Key, Default);
     }
     template <typename Class>
-    void Float(double Class::*Field, const std::string& Key, double Default) {
+    void Float(double Class::*Field, const std::string& Key, double Default)
+    {
         if constexpr (Saving)
             FIni.WriteFloat(FSection, Key, FObject.*Field);
         else
@@ -94,7 +102,8 @@ public:
     //! An enumeration, stored as its integer; a stored number outside
     //! 0 .. `Count` - 1 reads as `Default`.
     template <typename Class, typename E>
-    void Enum(E Class::*Field, const std::string& Key, E Default, int Count) {
+    void Enum(E Class::*Field, const std::string& Key, E Default, int Count)
+    {
         if constexpr (Saving)
             FIni.WriteInteger(FSection, Key, FObject.*Field);
         else
@@ -102,7 +111,8 @@ public:
     }
     //! Flags stored one key each: `Prefix` and the flag's number from 1.
     template <typename Class, std::size_t N>
-    void Bools(std::array<bool, N> Class::*Field, const std::string& Prefix, bool Default) {
+    void Bools(std::array<bool, N> Class::*Field, const std::string& Prefix, bool Default)
+    {
         for (std::size_t i = 0; i < N; ++i) {
             if constexpr (Saving)
                 FIni.WriteBool(FSection, ElementKey(Prefix, i), (FObject.*Field)[i]);
@@ -113,7 +123,8 @@ public:
     //! A settings object of its own, stored in the section named by
     //! `Suffix` appended to this one's.
     template <typename Class, typename Member>
-    void Section(Member Class::*Field, const std::string& Suffix) {
+    void Section(Member Class::*Field, const std::string& Suffix)
+    {
         if constexpr (Saving)
             Held(FObject.*Field).SaveToIni(FIni, FSection + Suffix);
         else
@@ -122,7 +133,8 @@ public:
     //! As Section, but only while `Stored` holds for the object; Assign
     //! copies it always.
     template <typename Class, typename Member, typename Condition>
-    void SectionIf(Member Class::*Field, const std::string& Suffix, Condition Stored) {
+    void SectionIf(Member Class::*Field, const std::string& Suffix, Condition Stored)
+    {
         if (Stored(FObject))
             Section(Field, Suffix);
     }
@@ -138,7 +150,8 @@ template <typename Object>
 class TSaveWalk : public TIniWalk<Object, true> {
 public:
     TSaveWalk(Object& AObject, TkemBinaryIniFile& AIni, const std::string& ASection)
-        : TIniWalk<Object, true>(AObject, AIni, ASection) {}
+        : TIniWalk<Object, true>(AObject, AIni, ASection)
+    {}
 };
 
 //! Reads every field of `Object` from `Section`.
@@ -146,7 +159,8 @@ template <typename Object>
 class TLoadWalk : public TIniWalk<Object, false> {
 public:
     TLoadWalk(Object& AObject, TkemBinaryIniFile& AIni, const std::string& ASection)
-        : TIniWalk<Object, false>(AObject, AIni, ASection) {}
+        : TIniWalk<Object, false>(AObject, AIni, ASection)
+    {}
 };
 
 //! Copies every field of `Source` into `Target`.
@@ -156,31 +170,38 @@ public:
     TAssignWalk(Target& ATarget, Source& ASource) : FTarget(ATarget), FSource(ASource) {}
 
     template <typename Class, typename Member>
-    void Value(Member Class::*Field, const std::string&) {
+    void Value(Member Class::*Field, const std::string&)
+    {
         Held(FTarget.*Field).Assign(Held(FSource.*Field));
     }
     template <typename Class>
-    void Bool(bool Class::*Field, const std::string&, bool) {
+    void Bool(bool Class::*Field, const std::string&, bool)
+    {
         FTarget.*Field = FSource.*Field;
     }
     template <typename Class>
-    void Float(double Class::*Field, const std::string&, double) {
+    void Float(double Class::*Field, const std::string&, double)
+    {
         FTarget.*Field = FSource.*Field;
     }
     template <typename Class, typename E>
-    void Enum(E Class::*Field, const std::string&, E, int) {
+    void Enum(E Class::*Field, const std::string&, E, int)
+    {
         FTarget.*Field = FSource.*Field;
     }
     template <typename Class, std::size_t N>
-    void Bools(std::array<bool, N> Class::*Field, const std::string&, bool) {
+    void Bools(std::array<bool, N> Class::*Field, const std::string&, bool)
+    {
         FTarget.*Field = FSource.*Field;
     }
     template <typename Class, typename Member>
-    void Section(Member Class::*Field, const std::string&) {
+    void Section(Member Class::*Field, const std::string&)
+    {
         Held(FTarget.*Field).Assign(Held(FSource.*Field));
     }
     template <typename Class, typename Member, typename Condition>
-    void SectionIf(Member Class::*Field, const std::string& Suffix, Condition) {
+    void SectionIf(Member Class::*Field, const std::string& Suffix, Condition)
+    {
         Section(Field, Suffix);
     }
 

@@ -29,8 +29,7 @@ public:
 //! can catch it and report an undefined value.
 class EAbstractError : public ESolverError {
 public:
-    explicit EAbstractError(const std::string& operation)
-        : ESolverError("Abstract Error: " + operation) {}
+    explicit EAbstractError(const std::string& operation) : ESolverError("Abstract Error: " + operation) {}
 };
 
 } // namespace glacimo

@@ -8,7 +8,8 @@ namespace {
 //! A thread's record begins as all zeros with an empty refrigerant.
 thread_local TStandardComponentDefaults tDefaults;
 
-TStandardComponentDefaults MakeDefaults() {
+TStandardComponentDefaults MakeDefaults()
+{
     TStandardComponentDefaults d;
     d.CondPumpPowerFraction = 0.15;
     d.CondDriveLossPct = 3.0;
@@ -95,11 +96,18 @@ TStandardComponentDefaults MakeDefaults() {
 
 } // namespace
 
-TStandardComponentDefaults& StandardComponentDefaults() { return tDefaults; }
+TStandardComponentDefaults& StandardComponentDefaults()
+{
+    return tDefaults;
+}
 
-void ResetStandardComponentDefaults() { tDefaults = MakeDefaults(); }
+void ResetStandardComponentDefaults()
+{
+    tDefaults = MakeDefaults();
+}
 
-void ClearStandardComponentDefaults() {
+void ClearStandardComponentDefaults()
+{
     tDefaults.PackRefrigerant.clear();
     tDefaults.PackRefrigerant.shrink_to_fit();
 }

@@ -58,30 +58,57 @@ constexpr double kFahrenheitStep = 5.0 / 9.0;
 // which is Julian date 2415018.5; the scale covers the years 1 to 9999.
 constexpr double kJulianOfDayZero = 2415018.5;
 constexpr double kModifiedJulianOffset = 2400000.5;
-constexpr double kFirstDay = -693593.0;  // 1 January 0001
-constexpr double kEndDay = 2958466.0;    // 1 January 10000
+constexpr double kFirstDay = -693593.0; // 1 January 0001
+constexpr double kEndDay = 2958466.0;   // 1 January 10000
 
-double JulianToDays(double julian) {
+double JulianToDays(double julian)
+{
     const double days = julian - kJulianOfDayZero;
     if (!(days >= kFirstDay && days < kEndDay)) {
         char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "%f Julian cannot be represented as a DateTime",
-                      julian);
+        std::snprintf(buffer, sizeof buffer, "%f Julian cannot be represented as a DateTime", julian);
         throw EConversionError(buffer);
     }
     return days;
 }
-double DaysToJulian(double days) { return days + kJulianOfDayZero; }
-double ModifiedJulianToDays(double mjd) { return JulianToDays(mjd + kModifiedJulianOffset); }
-double DaysToModifiedJulian(double days) { return DaysToJulian(days) - kModifiedJulianOffset; }
+double DaysToJulian(double days)
+{
+    return days + kJulianOfDayZero;
+}
+double ModifiedJulianToDays(double mjd)
+{
+    return JulianToDays(mjd + kModifiedJulianOffset);
+}
+double DaysToModifiedJulian(double days)
+{
+    return DaysToJulian(days) - kModifiedJulianOffset;
+}
 
 // Temperatures to and from degrees Celsius (kelvin: base/UnitConversions.h).
-double FahrenheitToCelsius(double t) { return (t - 32.0) * 5.0 / 9.0; }
-double CelsiusToFahrenheit(double t) { return t * 9.0 / 5.0 + 32.0; }
-double RankineToCelsius(double t) { return (t - 459.67 - 32.0) * 5.0 / 9.0; }
-double CelsiusToRankine(double t) { return t * 9.0 / 5.0 + 32.0 + 459.67; }
-double ReaumurToCelsius(double t) { return t * 5.0 / 4.0; }
-double CelsiusToReaumur(double t) { return t * 4.0 / 5.0; }
+double FahrenheitToCelsius(double t)
+{
+    return (t - 32.0) * 5.0 / 9.0;
+}
+double CelsiusToFahrenheit(double t)
+{
+    return t * 9.0 / 5.0 + 32.0;
+}
+double RankineToCelsius(double t)
+{
+    return (t - 459.67 - 32.0) * 5.0 / 9.0;
+}
+double CelsiusToRankine(double t)
+{
+    return t * 9.0 / 5.0 + 32.0 + 459.67;
+}
+double ReaumurToCelsius(double t)
+{
+    return t * 5.0 / 4.0;
+}
+double CelsiusToReaumur(double t)
+{
+    return t * 4.0 / 5.0;
+}
 
 struct TUnitDef {
     const char* Description;
@@ -141,8 +168,8 @@ const TUnitDef kArea[] = {
     {"Square kilometers", "km^2", 1e6},
     {"Square inches", "in^2", kSqInch},
     {"Square feet", "ft^2", kSqFoot},
-    {"Square yards", "yd^2", kYard * kYard},
-    {"Square miles", "mi^2", kMile * kMile},
+    {"Square yards", "yd^2", kYard* kYard},
+    {"Square miles", "mi^2", kMile* kMile},
     {"Acres", "acre^2", kAcre},
     {"Centares", "centare^2", 1},
     {"Ares", "a^2", 1e2},
@@ -161,7 +188,7 @@ const TUnitDef kVolume[] = {
     {"Cubic inches", "in^3", kCuInch},
     {"Cubic feet", "ft^3", kCuFoot},
     {"Cubic yards", "yd^3", kCuYard},
-    {"Cubic miles", "mile^3", kMile * kMile * kMile},
+    {"Cubic miles", "mile^3", kMile* kMile* kMile},
     {"Milliliters", "mL", 1e-6},
     {"Centiliters", "cL", 1e-5},
     {"Deciliters", "dL", 1e-4},
@@ -169,8 +196,8 @@ const TUnitDef kVolume[] = {
     {"Decaliters", "daL", 1e-2},
     {"Hectoliters", "hL", 1e-1},
     {"Kiloliters", "kL", 1},
-    {"Acre-feet", "acre·ft", kAcre * kFoot},
-    {"Acre-inches", "acre·in", kAcre * kInch},
+    {"Acre-feet", "acre·ft", kAcre* kFoot},
+    {"Acre-inches", "acre·in", kAcre* kInch},
     {"Cords", "cord", 128 * kCuFoot},
     {"Cord-feet", "cord·foot", 16 * kCuFoot},
     {"Decisteres", "decistere", 0.1},
@@ -350,7 +377,7 @@ const TUnitDef kEnergy[] = {
     {"Kilocalorie mean", "kcal_mean", 4190.02},
     {"Electronvolt", "eV", 1.602176634e-19},
     {"Erg", "erg", 1e-7},
-    {"Foot poundal", "foot poundal", kPoundal * kFoot},
+    {"Foot poundal", "foot poundal", kPoundal* kFoot},
     {"Foot pound-force", "ft·lbf", kFootPoundForce},
     {"Quad", "quad", 1e15 * kBtu},
     {"Therm EC", "therm EC", 105506000},
@@ -389,19 +416,16 @@ const TUnitDef kCapacityFlow[] = {
     {"Megawatt per kelvin", "MW/K", 1e6},
     {"Gigawatt per kelvin", "GW/K", 1e9},
     {"Terawatt per kelvin", "TW/K", 1e12},
-    {"British thermal unit per hour degree Fahrenheit", "BTU/(h·°F)", kBtuPerHour * kPerF},
-    {"Kilo British thermal unit per hour degree Fahrenheit", "kBTU/(h·°F)",
-     1e3 * kBtuPerHour * kPerF},
+    {"British thermal unit per hour degree Fahrenheit", "BTU/(h·°F)", kBtuPerHour* kPerF},
+    {"Kilo British thermal unit per hour degree Fahrenheit", "kBTU/(h·°F)", 1e3 * kBtuPerHour* kPerF},
     {"British thermal unit IT per hour degree Fahrenheit", "BTU_IT/(h·°F)", kBtuIT / 3600 * kPerF},
     {"British thermal unit TH per hour degree Fahrenheit", "BTU_th/(h·°F)", kBtuTh / 3600 * kPerF},
     {"British thermal unit per minute degree Fahrenheit", "BTU/(min·°F)", kBtu / 60 * kPerF},
-    {"British thermal unit IT per minute degree Fahrenheit", "BTU_IT/(min·°F)",
-     kBtuIT / 60 * kPerF},
-    {"British thermal unit TH per minute degree Fahrenheit", "BTU_th/(min·°F)",
-     kBtuTh / 60 * kPerF},
-    {"British thermal unit per second degree Fahrenheit", "BTU/(s·°F)", kBtu * kPerF},
-    {"British thermal unit IT per second degree Fahrenheit", "BTU_IT/(s·°F)", kBtuIT * kPerF},
-    {"British thermal unit TH per second degree Fahrenheit", "BTU_th/(s·°F)", kBtuTh * kPerF},
+    {"British thermal unit IT per minute degree Fahrenheit", "BTU_IT/(min·°F)", kBtuIT / 60 * kPerF},
+    {"British thermal unit TH per minute degree Fahrenheit", "BTU_th/(min·°F)", kBtuTh / 60 * kPerF},
+    {"British thermal unit per second degree Fahrenheit", "BTU/(s·°F)", kBtu* kPerF},
+    {"British thermal unit IT per second degree Fahrenheit", "BTU_IT/(s·°F)", kBtuIT* kPerF},
+    {"British thermal unit TH per second degree Fahrenheit", "BTU_th/(s·°F)", kBtuTh* kPerF},
 };
 
 const TUnitDef kPower[] = {
@@ -426,16 +450,12 @@ const TUnitDef kPower[] = {
 const TUnitDef kPerMassAndDegree[] = {
     {"Joule per kilogram kelvin", "J/(kg·K)", 1},
     {"Kilojoule per kilogram kelvin", "kJ/(kg·K)", 1e3},
-    {"British thermal unit per pound degree Fahrenheit", "BTU/(lb·°F)", kBtu / kPound * kPerF},
-    {"British thermal unit IT per pound degree Fahrenheit", "BTU_IT/(lb·°F)",
-     kBtuIT / kPound * kPerF},
-    {"British thermal unit th per pound degree Fahrenheit", "BTU_th/(lb·°F)",
-     kBtuTh / kPound * kPerF},
-    {"British thermal unit per pound degree Rankine", "BTU/(lb·°R)", kBtu / kPound * kPerF},
-    {"British thermal unit IT per pound degree Rankine", "BTU_IT/(lb·°R)",
-     kBtuIT / kPound * kPerF},
-    {"British thermal unit th per pound degree Rankine", "BTU_th/(lb·°R)",
-     kBtuTh / kPound * kPerF},
+    {"British thermal unit per pound degree Fahrenheit", "BTU/(lb·°F)", kBtu / kPound* kPerF},
+    {"British thermal unit IT per pound degree Fahrenheit", "BTU_IT/(lb·°F)", kBtuIT / kPound* kPerF},
+    {"British thermal unit th per pound degree Fahrenheit", "BTU_th/(lb·°F)", kBtuTh / kPound* kPerF},
+    {"British thermal unit per pound degree Rankine", "BTU/(lb·°R)", kBtu / kPound* kPerF},
+    {"British thermal unit IT per pound degree Rankine", "BTU_IT/(lb·°R)", kBtuIT / kPound* kPerF},
+    {"British thermal unit th per pound degree Rankine", "BTU_th/(lb·°R)", kBtuTh / kPound* kPerF},
     {"Calorie IT per gram degree Celsius", "cal_IT/(g·°C)", 1e3 * kCalIT},
     {"Calorie th per gram degree Celsius", "cal_th/(g·°C)", 1e3 * kCalTh},
     {"Calorie IT per gram kelvin", "cal_IT/(g·K)", 1e3 * kCalIT},
@@ -455,26 +475,25 @@ const TUnitDef kSpecificEnthalpy[] = {
 const TUnitDef kThermalConductivity[] = {
     {"Watt per meter kelvin", "W/(m·K)", 1},
     {"Kilowatt per meter kelvin", "kW/(m·K)", 1e3},
-    {"British thermal unit per hour foot degree Fahrenheit", "BTU/(h·ft·°F)",
-     kBtuPerHour * kPerF / kFoot},
+    {"British thermal unit per hour foot degree Fahrenheit", "BTU/(h·ft·°F)", kBtuPerHour* kPerF / kFoot},
     {"British thermal unit foot per hour square foot degree Fahrenheit", "BTU·ft/(h·ft^2·°F)",
-     kBtuPerHour * kPerF * kFoot / kSqFoot},
-    {"British thermal unit IT foot per hour square foot degree Fahrenheit",
-     "BTU_IT·ft/(h·ft^2·°F)", kBtuIT / 3600 * kPerF * kFoot / kSqFoot},
-    {"British thermal unit th foot per hour square foot degree Fahrenheit",
-     "BTU_th·ft/(h·ft^2·°F)", kBtuTh / 3600 * kPerF * kFoot / kSqFoot},
+     kBtuPerHour* kPerF* kFoot / kSqFoot},
+    {"British thermal unit IT foot per hour square foot degree Fahrenheit", "BTU_IT·ft/(h·ft^2·°F)",
+     kBtuIT / 3600 * kPerF* kFoot / kSqFoot},
+    {"British thermal unit th foot per hour square foot degree Fahrenheit", "BTU_th·ft/(h·ft^2·°F)",
+     kBtuTh / 3600 * kPerF* kFoot / kSqFoot},
     {"British thermal unit inch per hour square foot degree Fahrenheit", "BTU·in/(h·ft^2·°F)",
-     kBtuPerHour * kPerF * kInch / kSqFoot},
-    {"British thermal unit IT inch per hour square foot degree Fahrenheit",
-     "BTU_IT·in/(h·ft^2·°F)", kBtuIT / 3600 * kPerF * kInch / kSqFoot},
-    {"British thermal unit th inch per hour square foot degree Fahrenheit",
-     "BTU_th·in/(h·ft^2·°F)", kBtuTh / 3600 * kPerF * kInch / kSqFoot},
+     kBtuPerHour* kPerF* kInch / kSqFoot},
+    {"British thermal unit IT inch per hour square foot degree Fahrenheit", "BTU_IT·in/(h·ft^2·°F)",
+     kBtuIT / 3600 * kPerF* kInch / kSqFoot},
+    {"British thermal unit th inch per hour square foot degree Fahrenheit", "BTU_th·in/(h·ft^2·°F)",
+     kBtuTh / 3600 * kPerF* kInch / kSqFoot},
     {"British thermal unit inch per second square foot degree Fahrenheit", "BTU·in/(s·ft^2·°F)",
-     kBtu * kPerF * kInch / kSqFoot},
-    {"British thermal unit IT inch per second square foot degree Fahrenheit",
-     "BTU_IT·in/(s·ft^2·°F)", kBtuIT * kPerF * kInch / kSqFoot},
-    {"British thermal unit th inch per second square foot degree Fahrenheit",
-     "BTU_th·in/(s·ft^2·°F)", kBtuTh * kPerF * kInch / kSqFoot},
+     kBtu* kPerF* kInch / kSqFoot},
+    {"British thermal unit IT inch per second square foot degree Fahrenheit", "BTU_IT·in/(s·ft^2·°F)",
+     kBtuIT* kPerF* kInch / kSqFoot},
+    {"British thermal unit th inch per second square foot degree Fahrenheit", "BTU_th·in/(s·ft^2·°F)",
+     kBtuTh* kPerF* kInch / kSqFoot},
     {"Calorie th per centimeter second degree Celsius", "cal_th/(cm·s·°C)", kCalTh / 1e-2},
 };
 
@@ -501,18 +520,14 @@ const TUnitDef kKinematicViscosity[] = {
 const TUnitDef kHeatTransferCoefficient[] = {
     {"Watt per square meter kelvin", "W/(m^2·K)", 1},
     {"Kilowatt per square meter kelvin", "kW/(m^2·K)", 1e3},
-    {"British thermal unit per hour square foot degree Fahrenheit", "BTU/(h·ft^2·°F)",
-     kBtuPerHour * kPerF / kSqFoot},
+    {"British thermal unit per hour square foot degree Fahrenheit", "BTU/(h·ft^2·°F)", kBtuPerHour* kPerF / kSqFoot},
     {"British thermal unit IT per hour square foot degree Fahrenheit", "BTU_IT/(h·ft^2·°F)",
      kBtuIT / 3600 * kPerF / kSqFoot},
     {"British thermal unit th per hour square foot degree Fahrenheit", "BTU_th/(h·ft^2·°F)",
      kBtuTh / 3600 * kPerF / kSqFoot},
-    {"British thermal unit per second square foot degree Fahrenheit", "BTU/(s·ft^2·°F)",
-     kBtu * kPerF / kSqFoot},
-    {"British thermal unit IT per second square foot degree Fahrenheit", "BTU_IT/(s·ft^2·°F)",
-     kBtuIT * kPerF / kSqFoot},
-    {"British thermal unit th per second square foot degree Fahrenheit", "BTU_th/(s·ft^2·°F)",
-     kBtuTh * kPerF / kSqFoot},
+    {"British thermal unit per second square foot degree Fahrenheit", "BTU/(s·ft^2·°F)", kBtu* kPerF / kSqFoot},
+    {"British thermal unit IT per second square foot degree Fahrenheit", "BTU_IT/(s·ft^2·°F)", kBtuIT* kPerF / kSqFoot},
+    {"British thermal unit th per second square foot degree Fahrenheit", "BTU_th/(s·ft^2·°F)", kBtuTh* kPerF / kSqFoot},
 };
 
 const TUnitDef kMassFlow[] = {
@@ -561,7 +576,8 @@ const TUnitDef kRotationalSpeed[] = {
 };
 
 template <std::size_t N>
-constexpr TFamilyDef Family(const char* description, const TUnitDef (&units)[N]) {
+constexpr TFamilyDef Family(const char* description, const TUnitDef (&units)[N])
+{
     return {description, units, static_cast<int>(N)};
 }
 
@@ -593,22 +609,24 @@ constexpr TFamilyDef kFamilies[] = {
     Family("Rotational speed", kRotationalSpeed),
 };
 
-constexpr int CountUnits() {
+constexpr int CountUnits()
+{
     int n = 0;
-    for (const TFamilyDef& f : kFamilies) n += f.Count;
+    for (const TFamilyDef& f : kFamilies)
+        n += f.Count;
     return n;
 }
 static_assert(sizeof kFamilies / sizeof kFamilies[0] == StandardFamilyCount);
 static_assert(CountUnits() == StandardUnitCount);
 
-void RegisterAll() {
+void RegisterAll()
+{
     for (const TFamilyDef& family : kFamilies) {
         const TConvFamily number = RegisterConvFamily(family.Description);
         for (int i = 0; i < family.Count; ++i) {
             const TUnitDef& unit = family.Units[i];
             if (unit.ToCommon) {
-                RegisterConvTypeProcs(number, unit.Description, unit.ToCommon, unit.FromCommon,
-                                      unit.Symbol);
+                RegisterConvTypeProcs(number, unit.Description, unit.ToCommon, unit.FromCommon, unit.Symbol);
             } else {
                 RegisterConvType(number, unit.Description, unit.Symbol, unit.Factor);
             }
@@ -618,19 +636,20 @@ void RegisterAll() {
 
 } // namespace
 
-void RegisterStandardUnits() {
+void RegisterStandardUnits()
+{
     // call_once makes a thread that arrives during the first registration wait
     // for it to finish; a failed registration leaves the flag unset.
     static std::once_flag registered;
     std::call_once(registered, RegisterAll);
 }
 
-TConvType StandardConvType(const std::string& family, const std::string& unit) {
+TConvType StandardConvType(const std::string& family, const std::string& unit)
+{
     RegisterStandardUnits();
     TConvFamily familyNumber = 0;
     TConvType type = 0;
-    if (!FindConvFamilyByDescription(family, familyNumber) ||
-        !FindConvTypeByDescription(familyNumber, unit, type)) {
+    if (!FindConvFamilyByDescription(family, familyNumber) || !FindConvTypeByDescription(familyNumber, unit, type)) {
         throw EConversionError("Unknown standard unit " + unit + " of " + family);
     }
     return type;

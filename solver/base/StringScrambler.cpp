@@ -6,14 +6,16 @@ namespace glacimo {
 
 namespace {
 
-std::uint32_t Shift(std::size_t position1, std::size_t length) {
+std::uint32_t Shift(std::size_t position1, std::size_t length)
+{
     const std::size_t slot = position1 % 3 == 0 ? 3 : position1 % 3;
     return static_cast<std::uint32_t>((length % 256 + StringScrambleTable[slot] % 256) % 256);
 }
 
 } // namespace
 
-std::string ScrambleString(const std::string& text) {
+std::string ScrambleString(const std::string& text)
+{
     // Text is held as UTF-8 throughout, so the conversion to UTF-8 is the identity.
     std::string out = Base64EncodeLines(text);
     const std::size_t n = out.size();
@@ -24,7 +26,8 @@ std::string ScrambleString(const std::string& text) {
     return out;
 }
 
-std::string UnscrambleString(const std::string& stored) {
+std::string UnscrambleString(const std::string& stored)
+{
     std::string shifted = stored;
     const std::size_t n = shifted.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -32,11 +35,13 @@ std::string UnscrambleString(const std::string& stored) {
         shifted[i] = static_cast<char>((b + 256 - Shift(i + 1, n)) % 256);
     }
     std::string decoded;
-    if (Base64Decode(shifted, decoded) && IsValidUtf8(decoded)) return decoded;
+    if (Base64Decode(shifted, decoded) && IsValidUtf8(decoded))
+        return decoded;
     return shifted;
 }
 
-bool IsValidUtf8(const std::string& bytes) {
+bool IsValidUtf8(const std::string& bytes)
+{
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     while (i < n) {
@@ -58,14 +63,17 @@ bool IsValidUtf8(const std::string& bytes) {
         } else {
             return false;
         }
-        if (n - i <= follow) return false;
+        if (n - i <= follow)
+            return false;
         for (std::size_t k = 1; k <= follow; ++k) {
             const auto cc = static_cast<unsigned char>(bytes[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
+            if ((cc & 0xC0) != 0x80)
+                return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
         static constexpr std::uint32_t MinOf[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < MinOf[follow] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        if (cp < MinOf[follow] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
         i += follow + 1;
     }
     return true;

@@ -50,8 +50,8 @@ public:
     //! "_Underline", "_StrikeOut", "_Color"; each default is the current value.
     void ReadFont(const std::string& Section, const std::string& Ident, std::string& AName, std::int32_t& ASize,
                   std::int32_t& AColor, std::uint8_t& AStyle) const;
-    void WriteFont(const std::string& Section, const std::string& Ident, const std::string& AName,
-                   std::int32_t ASize, std::int32_t AColor, std::uint8_t AStyle);
+    void WriteFont(const std::string& Section, const std::string& Ident, const std::string& AName, std::int32_t ASize,
+                   std::int32_t AColor, std::uint8_t AStyle);
 
     bool SectionExists(const std::string& Section) const;
     bool ValueExists(const std::string& Section, const std::string& Ident) const;

@@ -20,8 +20,7 @@ struct TQuantityUnits {
 //! Per quantity: the SI unit of the solver's values and the default display unit.
 const TQuantityUnits kDefaults[] = {
     {TDisplayQuantity::Temperature, "Temperature", "Kelvin", "Temperature", "degree Celsius"},
-    {TDisplayQuantity::TemperatureDiff, "Temperature difference", "Kelvin",
-     "Temperature difference", "Kelvin"},
+    {TDisplayQuantity::TemperatureDiff, "Temperature difference", "Kelvin", "Temperature difference", "Kelvin"},
     {TDisplayQuantity::Pressure, "Pressure", "Pascal", "Pressure", "Bar"},
     {TDisplayQuantity::PressureDiff, "Pressure", "Pascal", "Pressure", "Bar"},
     {TDisplayQuantity::Power, "Power", "Watt", "Power", "Kilowatt"},
@@ -30,18 +29,22 @@ const TQuantityUnits kDefaults[] = {
     {TDisplayQuantity::HeatFlowRate, "Heat flow rate", "Watt", "Heat flow rate", "Kilowatt"},
     {TDisplayQuantity::Mass, "Mass", "Kilograms", "Mass", "Kilograms"},
     {TDisplayQuantity::Volume, "Volume", "Cubic meters", "Volume", "Cubic meters"},
-    {TDisplayQuantity::VolumeFlow, "Volume flow", "Cubic meter per second", "Volume flow",
-     "Cubic meter per hour"},
+    {TDisplayQuantity::VolumeFlow, "Volume flow", "Cubic meter per second", "Volume flow", "Cubic meter per hour"},
     {TDisplayQuantity::Area, "Area", "Square meters", "Area", "Square meters"},
 };
 static_assert(sizeof kDefaults / sizeof kDefaults[0] == DisplayQuantityCount);
 
 } // namespace
 
-const TThreadUnitSelection& ThreadUnitSelection() { return tSelection; }
+const TThreadUnitSelection& ThreadUnitSelection()
+{
+    return tSelection;
+}
 
-void InitThreadUnits() {
-    if (tSelection.Initialized) return;
+void InitThreadUnits()
+{
+    if (tSelection.Initialized)
+        return;
     RegisterStandardUnits();
     TThreadUnitSelection selection;
     for (const TQuantityUnits& q : kDefaults) {

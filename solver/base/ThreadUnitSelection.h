@@ -38,9 +38,7 @@ struct TThreadUnitSelection {
     std::array<TConvType, DisplayQuantityCount> Selected{};
 
     TConvType SI(TDisplayQuantity q) const { return SIUnit[static_cast<std::size_t>(q)]; }
-    TConvType Display(TDisplayQuantity q) const {
-        return Selected[static_cast<std::size_t>(q)];
-    }
+    TConvType Display(TDisplayQuantity q) const { return Selected[static_cast<std::size_t>(q)]; }
 };
 
 //! The calling thread's selection.

@@ -23,17 +23,17 @@ bool SameToThreeDecimals(double a, double b)
     // nearbyint rounds in the default mode, to nearest with ties to even.
     const double aRounded = std::nearbyint(aScaled) / 1000.0;
     const double bRounded = std::nearbyint(bScaled) / 1000.0;
-    const double tolerance =
-        std::max(1e-12 * std::min(std::fabs(aRounded), std::fabs(bRounded)), 1e-12);
+    const double tolerance = std::max(1e-12 * std::min(std::fabs(aRounded), std::fabs(bRounded)), 1e-12);
     return std::fabs(aRounded - bRounded) <= tolerance;
 }
 
 } // namespace
 
 TkemValueWithUnit::TkemValueWithUnit(double SIDefault)
-    : FValue(NotGivenValue), FSuggested(NotGivenValue), FDefault(SIDefault)
-{
-}
+    : FValue(NotGivenValue),
+      FSuggested(NotGivenValue),
+      FDefault(SIDefault)
+{}
 
 double TkemValueWithUnit::EffectiveSI() const
 {
@@ -93,14 +93,12 @@ void TkemValueWithUnit::ForceSuggested(double Suggested)
     SetSuggested(Suggested);
 }
 
-void TkemValueWithUnit::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section,
-                                    const std::string& Key)
+void TkemValueWithUnit::LoadFromIni(TkemBinaryIniFile& AIni, const std::string& Section, const std::string& Key)
 {
     FValue = AIni.ReadFloat(Section, Key, NotGivenValue);
 }
 
-void TkemValueWithUnit::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section,
-                                  const std::string& Key) const
+void TkemValueWithUnit::SaveToIni(TkemBinaryIniFile& AIni, const std::string& Section, const std::string& Key) const
 {
     AIni.WriteFloat(Section, Key, FValue);
 }

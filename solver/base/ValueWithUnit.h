@@ -79,8 +79,7 @@ public:
 };
 
 //! Temperature. Units: K.
-class TkemTemperature final
-    : public TkemQuantityValue<TemperatureFromSI, TemperatureToSI, TemperatureUnitStr> {
+class TkemTemperature final : public TkemQuantityValue<TemperatureFromSI, TemperatureToSI, TemperatureUnitStr> {
 public:
     using TkemQuantityValue::TkemQuantityValue;
 };
@@ -94,8 +93,7 @@ public:
 
 //! Change per kelvin of temperature difference. Units: %/K.
 class TkemPctPerTemperatureDiff final
-    : public TkemQuantityValue<PctPerTemperatureDiffFromSI, PctPerTemperatureDiffToSI,
-                               PctPerTemperatureDiffUnitStr> {
+    : public TkemQuantityValue<PctPerTemperatureDiffFromSI, PctPerTemperatureDiffToSI, PctPerTemperatureDiffUnitStr> {
 public:
     using TkemQuantityValue::TkemQuantityValue;
 };
@@ -107,8 +105,7 @@ public:
 };
 
 //! Pressure difference. Units: Pa.
-class TkemPressureDiff final
-    : public TkemQuantityValue<PressureDiffFromSI, PressureDiffToSI, PressureDiffUnitStr> {
+class TkemPressureDiff final : public TkemQuantityValue<PressureDiffFromSI, PressureDiffToSI, PressureDiffUnitStr> {
 public:
     using TkemQuantityValue::TkemQuantityValue;
 };
@@ -134,8 +131,7 @@ public:
 };
 
 //! Heat flow rate. Units: W.
-class TkemHeatFlowRate final
-    : public TkemQuantityValue<HeatFlowRateFromSI, HeatFlowRateToSI, HeatFlowRateUnitStr> {
+class TkemHeatFlowRate final : public TkemQuantityValue<HeatFlowRateFromSI, HeatFlowRateToSI, HeatFlowRateUnitStr> {
 public:
     using TkemQuantityValue::TkemQuantityValue;
 };
@@ -147,8 +143,7 @@ public:
 };
 
 //! Volume flow. Units: m³/s.
-class TkemVolumeFlow final
-    : public TkemQuantityValue<VolumeFlowFromSI, VolumeFlowToSI, VolumeFlowUnitStr> {
+class TkemVolumeFlow final : public TkemQuantityValue<VolumeFlowFromSI, VolumeFlowToSI, VolumeFlowUnitStr> {
 public:
     using TkemQuantityValue::TkemQuantityValue;
 };

@@ -28,14 +28,18 @@ using namespace glacimo;
 class CountingObject final : public comshim::Dispatch {
 public:
     CountingObject(comshim::DispatchPtr inner, std::shared_ptr<long> calls)
-        : inner_(std::move(inner)), calls_(std::move(calls)) {}
+        : inner_(std::move(inner)),
+          calls_(std::move(calls))
+    {}
     bool supports(const comshim::Guid& iid) const noexcept override { return inner_->supports(iid); }
     comshim::HRESULT invoke(comshim::DispId id, comshim::InvokeKind kind, comshim::ArgList& args,
-                            comshim::Variant& result, std::string& error) noexcept override {
+                            comshim::Variant& result, std::string& error) noexcept override
+    {
         ++*calls_;
         const comshim::HRESULT hr = inner_->invoke(id, kind, args, result, error);
         if (comshim::succeeded(hr) && result.type() == comshim::VarType::Dispatch && result.as_object())
-            result = comshim::Variant(comshim::DispatchPtr(std::make_shared<CountingObject>(result.as_object(), calls_)));
+            result =
+                comshim::Variant(comshim::DispatchPtr(std::make_shared<CountingObject>(result.as_object(), calls_)));
         return hr;
     }
 
@@ -53,10 +57,12 @@ struct TCatalogue {
                                           comshim::IID_IUnknown, object);
               return comshim::DispatchPtr(std::make_shared<CountingObject>(object, calls));
           })
-                          : std::make_unique<DunmereQuarryLibContainer>()) {
+                          : std::make_unique<DunmereQuarryLibContainer>())
+    {
         list.LoadFromQuarryDatabase(container.get());
     }
-    std::unique_ptr<TkemCompressorModel> Compressor(const std::string& name) const {
+    std::unique_ptr<TkemCompressorModel> Compressor(const std::string& name) const
+    {
         const TkemCompressorPolynomialList& models = *list.GetCompressors(0);
         auto model = std::make_unique<TkemCompressorModel>();
         model->SetCompressorPoly(*models.GetItem(models.IndexOfName(name)));
@@ -68,7 +74,8 @@ struct TCatalogue {
     TkemManufacturerList list;
 };
 
-void Init() {
+void Init()
+{
     static const bool once = [] {
         comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
         return true;
@@ -79,9 +86,11 @@ void Init() {
     ResetStandardComponentDefaults();
 }
 
-std::unique_ptr<TkemCompressorPackModel> Pack(const TCatalogue& cat, bool parallel) {
+std::unique_ptr<TkemCompressorPackModel> Pack(const TCatalogue& cat, bool parallel)
+{
     auto pack = std::make_unique<TkemCompressorPackModel>();
-    for (int i = 0; i < 3; ++i) pack->AddCompressor(cat.Compressor("CTM-090"));
+    for (int i = 0; i < 3; ++i)
+        pack->AddCompressor(cat.Compressor("CTM-090"));
     if (parallel) {
         pack->AddParallelCompressor(cat.Compressor("CTI-045 [INV]"));
         pack->AddParallelCompressor(cat.Compressor("CTI-045"));
@@ -91,13 +100,15 @@ std::unique_ptr<TkemCompressorPackModel> Pack(const TCatalogue& cat, bool parall
 }
 
 //! Te -10 C, 90 bar, 35 C outlet, receiver 0 C, 8 kW LT load, heat exchanger 0.3.
-TWarnings Point(OrvekCycleCalcTranscriticalGbp& c, bool parallel) {
+TWarnings Point(OrvekCycleCalcTranscriticalGbp& c, bool parallel)
+{
     return c.CalcCycle(-10.0, 10.0, 0.0, 0.0, 5.0, 5.0, 5.0, 0.0, 90.0, 35.0, 0.0, 0.3, 400.0, 0.0, 460e3, 435e3,
                        8000.0, 150.0, {100.0, 100.0, 100.0}, AbsoluteZero_C,
                        parallel ? TIntermediateLoad::Parallel : TIntermediateLoad::None, false);
 }
 
-void BM_BoosterCycle(benchmark::State& state) {
+void BM_BoosterCycle(benchmark::State& state)
+{
     Init();
     const bool parallel = state.range(0) != 0;
     // Ratings per point, counted apart from the timing.
@@ -120,13 +131,15 @@ void BM_BoosterCycle(benchmark::State& state) {
     auto pack = Pack(cat, parallel);
     OrvekCycleCalcTranscriticalGbp c(*pack);
     Point(c, parallel);
-    for (auto _ : state) benchmark::DoNotOptimize(Point(c, parallel));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Point(c, parallel));
     state.counters["ratings_per_point"] = ratingsPerPoint;
     state.counters["COP"] = c.COP();
 }
 BENCHMARK(BM_BoosterCycle)->Arg(0)->Arg(1)->ArgName("parallel")->Unit(benchmark::kMicrosecond);
 
-void BM_CompressorRating(benchmark::State& state) {
+void BM_CompressorRating(benchmark::State& state)
+{
     Init();
     const TCatalogue cat;
     auto comp = cat.Compressor("CTM-090");

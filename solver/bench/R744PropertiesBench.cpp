@@ -9,7 +9,8 @@
 namespace glacimo {
 namespace {
 
-void BM_R744_PDewT(benchmark::State& state) {
+void BM_R744_PDewT(benchmark::State& state)
+{
     const TRefrigR744 r;
     double T = 263.15;
     for (auto _ : state) {
@@ -19,7 +20,8 @@ void BM_R744_PDewT(benchmark::State& state) {
 }
 BENCHMARK(BM_R744_PDewT);
 
-void BM_R744_HTV(benchmark::State& state) {
+void BM_R744_HTV(benchmark::State& state)
+{
     const TRefrigR744 r;
     double T = 263.15;
     for (auto _ : state) {
@@ -31,7 +33,8 @@ BENCHMARK(BM_R744_HTV);
 
 //! Temperature from pressure and enthalpy by the two-dimensional Newton
 //! iteration, on states of a gas cooler, a suction line and a liquid line.
-void BM_R744_TVHP(benchmark::State& state) {
+void BM_R744_TVHP(benchmark::State& state)
+{
     const TRefrigR744 r;
     struct Point {
         double P, H;
@@ -55,7 +58,8 @@ void BM_R744_TVHP(benchmark::State& state) {
 BENCHMARK(BM_R744_TVHP);
 
 //! Enthalpy from temperature and pressure (the volume iteration and HTV).
-void BM_R744_HTP(benchmark::State& state) {
+void BM_R744_HTP(benchmark::State& state)
+{
     const TRefrigR744 r;
     for (auto _ : state) {
         benchmark::DoNotOptimize(r.HTP(330.0, 9e6, 1, -1));

@@ -13,7 +13,8 @@ namespace {
 
 using glacimo::TRefrigerantWrapper;
 
-TRefrigerantWrapper& R744() {
+TRefrigerantWrapper& R744()
+{
     static TRefrigerantWrapper wrapper("R744", false, "", "");
     return wrapper;
 }
@@ -21,7 +22,8 @@ TRefrigerantWrapper& R744() {
 // Saturation temperatures from -50 °C to 30 °C. Units: K.
 constexpr std::array<double, 5> kSaturationT{223.15, 243.15, 263.15, 283.15, 303.15};
 
-void BM_PDewT(benchmark::State& state) {
+void BM_PDewT(benchmark::State& state)
+{
     const TRefrigerantWrapper& wrapper = R744();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -31,10 +33,10 @@ void BM_PDewT(benchmark::State& state) {
 BENCHMARK(BM_PDewT);
 
 // Vapour and supercritical states (T in K, v in m3/kg).
-constexpr std::array<std::array<double, 2>, 4> kTV{{
-    {263.15, 0.02}, {300.0, 0.01}, {320.0, 0.004}, {400.0, 0.01}}};
+constexpr std::array<std::array<double, 2>, 4> kTV{{{263.15, 0.02}, {300.0, 0.01}, {320.0, 0.004}, {400.0, 0.01}}};
 
-void BM_HTV(benchmark::State& state) {
+void BM_HTV(benchmark::State& state)
+{
     const TRefrigerantWrapper& wrapper = R744();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -46,12 +48,12 @@ BENCHMARK(BM_HTV);
 
 // Gas-cooler and suction states given by (p, h), solved for T and v without
 // a guess. Units: Pa, J/kg.
-void BM_TVHP(benchmark::State& state) {
+void BM_TVHP(benchmark::State& state)
+{
     const TRefrigerantWrapper& wrapper = R744();
-    const std::array<std::array<double, 2>, 3> states{{
-        {9e6, wrapper.HTP(308.15, 9e6, 1, -1)},
-        {2.6e6, wrapper.HTP(273.15, 2.6e6, 1, -1)},
-        {1.2e7, wrapper.HTP(390.0, 1.2e7, 1, -1)}}};
+    const std::array<std::array<double, 2>, 3> states{{{9e6, wrapper.HTP(308.15, 9e6, 1, -1)},
+                                                       {2.6e6, wrapper.HTP(273.15, 2.6e6, 1, -1)},
+                                                       {1.2e7, wrapper.HTP(390.0, 1.2e7, 1, -1)}}};
     for (const auto& ph : states) {
         double T = 0.0;
         double V = 0.0;

@@ -14,9 +14,9 @@
 
 namespace {
 
+using glacimo::client::SolverFunctions;
 using glacimo::example::DesignPoint;
 using glacimo::example::ExamplePoint;
-using glacimo::client::SolverFunctions;
 
 constexpr double T0 = 273.15;
 
@@ -52,9 +52,9 @@ void ReadEverything(const SolverFunctions& s, std::int32_t id)
             double v[11];
             std::int32_t warnings = 0, status[8];
             double speed[8], cap[8], fans[8];
-            benchmark::DoNotOptimize(s.GetResults(id, stage, level, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                                                  &v[6], &v[7], &v[8], &v[9], &v[10], &warnings, 8, status, speed,
-                                                  cap, 8, fans));
+            benchmark::DoNotOptimize(s.GetResults(id, stage, level, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
+                                                  &v[7], &v[8], &v[9], &v[10], &warnings, 8, status, speed, cap, 8,
+                                                  fans));
         }
         std::array<double, CSOLVER_MAX_STATE_POINTS> points;
         for (int q = 1; q <= 4; ++q)

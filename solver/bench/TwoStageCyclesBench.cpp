@@ -35,11 +35,15 @@ using namespace glacimo;
 class SelectionCounter final : public comshim::Dispatch {
 public:
     SelectionCounter(comshim::DispatchPtr inner, std::shared_ptr<long> selections)
-        : inner_(std::move(inner)), selections_(std::move(selections)) {}
+        : inner_(std::move(inner)),
+          selections_(std::move(selections))
+    {}
     bool supports(const comshim::Guid& iid) const noexcept override { return inner_->supports(iid); }
     comshim::HRESULT invoke(comshim::DispId id, comshim::InvokeKind kind, comshim::ArgList& args,
-                            comshim::Variant& result, std::string& error) noexcept override {
-        if (id == quarry::selector::SelectCompressor || id == quarry::selector::SelectCondUnit) ++*selections_;
+                            comshim::Variant& result, std::string& error) noexcept override
+    {
+        if (id == quarry::selector::SelectCompressor || id == quarry::selector::SelectCondUnit)
+            ++*selections_;
         const comshim::HRESULT hr = inner_->invoke(id, kind, args, result, error);
         if (comshim::succeeded(hr) && result.type() == comshim::VarType::Dispatch && result.as_object()) {
             result = comshim::Variant(
@@ -55,7 +59,8 @@ private:
 
 //! The catalogue beside the server library, loaded through a counting client.
 struct Catalogue {
-    Catalogue() {
+    Catalogue()
+    {
         comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
         InitThreadUnits();
         ResetCurrentConstants();
@@ -69,7 +74,8 @@ struct Catalogue {
         list.LoadFromQuarryDatabase(container.get());
     }
     std::unique_ptr<TkemCompressorPackModel> Pack(const std::vector<std::string>& names,
-                                                  const std::vector<std::string>& itNames = {}) const {
+                                                  const std::vector<std::string>& itNames = {}) const
+    {
         auto pack = std::make_unique<TkemCompressorPackModel>();
         const TkemCompressorPolynomialList& models = *list.GetCompressors(0);
         const auto add = [&](const std::string& name, bool it) {
@@ -83,8 +89,10 @@ struct Catalogue {
                 pack->AddCompressor(std::move(model));
             }
         };
-        for (const std::string& name : names) add(name, false);
-        for (const std::string& name : itNames) add(name, true);
+        for (const std::string& name : names)
+            add(name, false);
+        for (const std::string& name : itNames)
+            add(name, true);
         pack->UpdateRefrigerant();
         return pack;
     }
@@ -93,14 +101,16 @@ struct Catalogue {
     TkemManufacturerList list;
 };
 
-Catalogue& TheCatalogue() {
+Catalogue& TheCatalogue()
+{
     static Catalogue catalogue;
     return catalogue;
 }
 
 //! MT inputs of the injection cycle at 30 °C ambient on the injection
 //! systems' high-pressure control law.
-TCycleInputsTransCu InjectionInputs(const TkemCompressorPackModel& mt, double QeAC) {
+TCycleInputsTransCu InjectionInputs(const TkemCompressorPackModel& mt, double QeAC)
+{
     TCycleInputsTransCu in;
     in.TeK = 263.15;
     in.TeItK = 271.15;
@@ -124,28 +134,32 @@ TCycleInputsTransCu InjectionInputs(const TkemCompressorPackModel& mt, double Qe
 }
 
 template <class Inputs>
-Inputs LtInputs(const TkemCompressorPackModel& lt, double QeCst) {
+Inputs LtInputs(const TkemCompressorPackModel& lt, double QeCst)
+{
     Inputs in;
     in.TeK = 238.15;
     in.DTshSuc = in.DTshSucAdd = 5.0;
     in.Volt = 400.0;
     in.EtaT = 0.3;
     in.DTrefDesup = 5.0;
-    for (int i = 0; i < lt.NCompModels(); ++i) in.CompCap.push_back(lt.GetCompressor(i).MaxCapacity());
+    for (int i = 0; i < lt.NCompModels(); ++i)
+        in.CompCap.push_back(lt.GetCompressor(i).MaxCapacity());
     in.QeCst = QeCst;
     return in;
 }
 
 //! Evaluations and server selections per point, from the counts before and after.
 template <class Cycle>
-void Report(benchmark::State& state, const Cycle& cycle, int nIter0, long selections0) {
+void Report(benchmark::State& state, const Cycle& cycle, int nIter0, long selections0)
+{
     const auto points = static_cast<double>(state.iterations());
     state.counters["evaluations"] = (cycle.MtResults().nIter - nIter0) / points;
     state.counters["server_selections"] = static_cast<double>(*TheCatalogue().selections - selections0) / points;
 }
 
 void InjectionCycle(benchmark::State& state, const std::vector<std::string>& mtNames,
-                    const std::vector<std::string>& itNames, TVapourInjection injection, double QeAC) {
+                    const std::vector<std::string>& itNames, TVapourInjection injection, double QeAC)
+{
     Catalogue& catalogue = TheCatalogue();
     auto mt = catalogue.Pack(mtNames, itNames);
     auto lt = catalogue.Pack({"CTL-060"});
@@ -154,7 +168,8 @@ void InjectionCycle(benchmark::State& state, const std::vector<std::string>& mtN
     const TCycleInputsTransCu in = InjectionInputs(*mt, QeAC);
     const auto ltIn = LtInputs<TCycleInputsSubCu>(*lt, 0.0);
     cycle.CalcCycle(in, ltIn, 0.0, injection);
-    if (cycle.MtResults().TsucCalc == 0.0) state.SkipWithError("the point has no solution");
+    if (cycle.MtResults().TsucCalc == 0.0)
+        state.SkipWithError("the point has no solution");
     const int nIter0 = cycle.MtResults().nIter;
     const long selections0 = *catalogue.selections;
     for (auto _ : state) {
@@ -163,17 +178,20 @@ void InjectionCycle(benchmark::State& state, const std::vector<std::string>& mtN
     Report(state, cycle, nIter0, selections0);
 }
 
-void BM_InjectionCycleFlashTank(benchmark::State& state) {
+void BM_InjectionCycleFlashTank(benchmark::State& state)
+{
     InjectionCycle(state, {"QJ21KD-TF", "QJ28KD-TF"}, {}, TVapourInjection::Flash, 0.0);
 }
 BENCHMARK(BM_InjectionCycleFlashTank)->Unit(benchmark::kMillisecond);
 
-void BM_InjectionCycleEconomiserWithAC(benchmark::State& state) {
+void BM_InjectionCycleEconomiserWithAC(benchmark::State& state)
+{
     InjectionCycle(state, {"QJ28KD-TE", "QJ36KD-TE"}, {"CTI-090 [INV]"}, TVapourInjection::Econ, 15000.0);
 }
 BENCHMARK(BM_InjectionCycleEconomiserWithAC)->Unit(benchmark::kMillisecond);
 
-void BM_CondensingUnitCycle(benchmark::State& state) {
+void BM_CondensingUnitCycle(benchmark::State& state)
+{
     Catalogue& catalogue = TheCatalogue();
     auto mt = catalogue.Pack({"UMT-090"});
     auto lt = catalogue.Pack({"ULT-030"});
@@ -187,7 +205,8 @@ void BM_CondensingUnitCycle(benchmark::State& state) {
     in.DiscAmb.TAmb = 303.15;
     const auto ltIn = LtInputs<TCycleInputsSubCuTandem>(*lt, 2500.0);
     cycle.CalcCycle(in, ltIn);
-    if (cycle.MtResults().TsucCalc == 0.0) state.SkipWithError("the point has no solution");
+    if (cycle.MtResults().TsucCalc == 0.0)
+        state.SkipWithError("the point has no solution");
     const int nIter0 = cycle.MtResults().nIter;
     const long selections0 = *catalogue.selections;
     for (auto _ : state) {

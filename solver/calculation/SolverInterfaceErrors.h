@@ -35,7 +35,8 @@ class EInvalidSystemType : public ESolverError {
 public:
     //! "Cycle type ID <id> not recognized": a cycle type outside the known ones.
     explicit EInvalidSystemType(int cycleTypeId)
-        : ESolverError("Cycle type ID " + std::to_string(cycleTypeId) + " not recognized") {}
+        : ESolverError("Cycle type ID " + std::to_string(cycleTypeId) + " not recognized")
+    {}
     //! "UnsupportedSystemType": a project whose system has no calculator.
     static EInvalidSystemType Unsupported() { return EInvalidSystemType("UnsupportedSystemType"); }
 
@@ -49,10 +50,12 @@ public:
     //! A message naming the cause, for a stage whose compressors a cycle cannot calculate.
     explicit EInvalidStage(const std::string& message) : ESolverError(message) {}
     //! "Pack stage ID <id> not recognized".
-    static EInvalidStage UnknownStage(int stageId) {
+    static EInvalidStage UnknownStage(int stageId)
+    {
         return EInvalidStage("Pack stage ID " + std::to_string(stageId) + " not recognized");
     }
-    static EInvalidStage ParallelOrAcCompressorNotAllowed() {
+    static EInvalidStage ParallelOrAcCompressorNotAllowed()
+    {
         return EInvalidStage("ParallelOrAcCompressorNotAllowed");
     }
     static EInvalidStage ItCompressorPackNotAllowed() { return EInvalidStage("ItCompressorPackNotAllowed"); }

@@ -7,7 +7,8 @@ namespace glacimo::client {
 namespace {
 
 template <typename Fn>
-void Resolve(platform::DynamicLibrary& library, const char* name, Fn& target, std::string* error) {
+void Resolve(platform::DynamicLibrary& library, const char* name, Fn& target, std::string* error)
+{
     target = library.function<Fn>(name);
     if (!target && error != nullptr && error->empty())
         *error = std::string("the solver library lacks ") + name + ": " + library.errorText();
@@ -15,7 +16,8 @@ void Resolve(platform::DynamicLibrary& library, const char* name, Fn& target, st
 
 } // namespace
 
-SolverFunctions ResolveSolverFunctions(platform::DynamicLibrary& library, std::string* error) {
+SolverFunctions ResolveSolverFunctions(platform::DynamicLibrary& library, std::string* error)
+{
     SolverFunctions f;
     Resolve(library, "ProjectCreate", f.ProjectCreate, error);
     Resolve(library, "ProjectClose", f.ProjectClose, error);
@@ -28,7 +30,8 @@ SolverFunctions ResolveSolverFunctions(platform::DynamicLibrary& library, std::s
     return f;
 }
 
-SolverLibrary::SolverLibrary() : library_(platform::inApplicationFolder(SolverLibraryFileName)) {
+SolverLibrary::SolverLibrary() : library_(platform::inApplicationFolder(SolverLibraryFileName))
+{
     if (!library_.isLoaded()) {
         error_ = "cannot load " + library_.path() + ": " + library_.errorText();
         return;

@@ -27,26 +27,36 @@ constexpr double kCurrentVoltage = 400.0;
 constexpr double kPowerFactor = 0.85;
 
 //! A number as the technical data carry it: '.' decimals, no trailing zeros.
-std::string formatNumber(double value) {
+std::string formatNumber(double value)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     std::string s = text;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
     return s;
 }
 
-Value text(const std::string& s, Allocator& a) { return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a); }
+Value text(const std::string& s, Allocator& a)
+{
+    return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a);
+}
 
-Value numbers(std::initializer_list<double> values, Allocator& a) {
+Value numbers(std::initializer_list<double> values, Allocator& a)
+{
     Value v(rapidjson::kArrayType);
-    for (double x : values) v.PushBack(x, a);
+    for (double x : values)
+        v.PushBack(x, a);
     return v;
 }
 
-Value polynomial(const selection_server::Polynomial10& p, Allocator& a) {
+Value polynomial(const selection_server::Polynomial10& p, Allocator& a)
+{
     Value v(rapidjson::kArrayType);
-    for (double c : p.c) v.PushBack(c, a);
+    for (double c : p.c)
+        v.PushBack(c, a);
     return v;
 }
 
@@ -57,15 +67,18 @@ struct FittedMap {
 
 class Builder {
 public:
-    Builder(const R744States& fluid, FitReport& report) : fluid_(fluid), report_(report) {
+    Builder(const R744States& fluid, FitReport& report) : fluid_(fluid), report_(report)
+    {
         std::vector<std::pair<double, double>> points;
-        for (int t = -56; t <= 30; ++t) points.emplace_back(t, fluid_.saturation_pressure_bar(t));
+        for (int t = -56; t <= 30; ++t)
+            points.emplace_back(t, fluid_.saturation_pressure_bar(t));
         points.emplace_back(31.0, fluid_.saturation_pressure_bar(31.0));
         saturation_ = points;
         curve_ = selection_server::SaturationCurve(points);
     }
 
-    std::string build() {
+    std::string build()
+    {
         doc_.SetObject();
         Allocator& a = doc_.GetAllocator();
         Value versions(rapidjson::kObjectType);
@@ -85,7 +98,8 @@ public:
         doc_.AddMember("power_supplies", supplies, a);
 
         Value sat(rapidjson::kArrayType);
-        for (const auto& [t, p] : saturation_) sat.PushBack(numbers({t, p}, a), a);
+        for (const auto& [t, p] : saturation_)
+            sat.PushBack(numbers({t, p}, a), a);
         doc_.AddMember("saturation", sat, a);
         doc_.AddMember("standard_points", standardPoints(), a);
 
@@ -108,7 +122,8 @@ public:
     }
 
 private:
-    Value supply(int id, const char* name, int hz, double volts) {
+    Value supply(int id, const char* name, int hz, double volts)
+    {
         Allocator& a = doc_.GetAllocator();
         Value v(rapidjson::kObjectType);
         v.AddMember("id", id, a).AddMember("name", Value(name, a), a).AddMember("frequency_Hz", hz, a);
@@ -116,7 +131,8 @@ private:
         return v;
     }
 
-    Value standardPoints() {
+    Value standardPoints()
+    {
         Allocator& a = doc_.GetAllocator();
         Value list(rapidjson::kArrayType);
         struct Point {
@@ -145,7 +161,8 @@ private:
         return list;
     }
 
-    int addFamily(const std::string& name, int kind) {
+    int addFamily(const std::string& name, int kind)
+    {
         Allocator& a = doc_.GetAllocator();
         const int id = ++familyCount_;
         Value v(rapidjson::kObjectType);
@@ -155,7 +172,8 @@ private:
     }
 
     //! The model's operating point at (te, ordinate) of the line's map.
-    ModelPoint point(const ModelLine& line, double te, double d, double& mapVariable) const {
+    ModelPoint point(const ModelLine& line, double te, double d, double& mapVariable) const
+    {
         mapVariable = d;
         switch (line.map) {
         case MapKind::Subcritical: {
@@ -172,7 +190,8 @@ private:
         return {};
     }
 
-    FittedMap fitMap(const ModelLine& line, double displacement) {
+    FittedMap fitMap(const ModelLine& line, double displacement)
+    {
         selection_server::Envelope envelope;
         envelope.points = line.envelope;
         double dMin = 1e9;
@@ -193,7 +212,8 @@ private:
             const double te = line.te_range_C.first + (line.te_range_C.second - line.te_range_C.first) * i / (nTe - 1);
             for (int j = 0; j < nD; ++j) {
                 const double d = dMin + (dMax - dMin) * j / (nD - 1);
-                if (line.map != MapKind::AmbientUnit && !envelope.contains(te, d)) continue;
+                if (line.map != MapKind::AmbientUnit && !envelope.contains(te, d))
+                    continue;
                 double y = 0.0;
                 const ModelPoint mp = point(line, te, d, y);
                 const ModelResult r = rate_compressor(fluid_, displacement, mp, line.vapour_injection);
@@ -241,7 +261,8 @@ private:
         return fitted;
     }
 
-    Value techEntry(const char* key, int number, const char* label, const std::string& value) {
+    Value techEntry(const char* key, int number, const char* label, const std::string& value)
+    {
         Allocator& a = doc_.GetAllocator();
         Value v(rapidjson::kObjectType);
         v.AddMember("key", Value(key, a), a).AddMember("number", number, a).AddMember("text", Value(label, a), a);
@@ -249,7 +270,8 @@ private:
         return v;
     }
 
-    void addLine(const ModelLine& line, int lineNumber) {
+    void addLine(const ModelLine& line, int lineNumber)
+    {
         const int fixedFamily = line.family_fixed.empty() ? 0 : addFamily(line.family_fixed, line.kind);
         const int variableFamily = line.family_variable.empty() ? 0 : addFamily(line.family_variable, line.kind);
         int running = 0;
@@ -257,12 +279,14 @@ private:
             FittedMap fitted = fitMap(line, displacement);
             for (bool variable : {false, true}) {
                 const int family = variable ? variableFamily : fixedFamily;
-                if (family == 0) continue;
+                if (family == 0)
+                    continue;
                 for (int supplyId : {1, 2}) {
                     const int id = lineNumber * 1000 + ++running;
                     std::string name = line.name_prefix + code + line.name_suffix;
                     // Only compressors offered both ways carry the inverter mark.
-                    if (variable && line.kind == 0 && fixedFamily != 0) name += " [INV]";
+                    if (variable && line.kind == 0 && fixedFamily != 0)
+                        name += " [INV]";
                     products_.PushBack(product(line, id, family, supplyId, name, displacement, variable, fitted),
                                        doc_.GetAllocator());
                     ++report_.products;
@@ -271,14 +295,16 @@ private:
         }
     }
 
-    Value product(const ModelLine& line, int id, int family, int supplyId, const std::string& name,
-                  double displacement, bool variable, const FittedMap& fitted) {
+    Value product(const ModelLine& line, int id, int family, int supplyId, const std::string& name, double displacement,
+                  bool variable, const FittedMap& fitted)
+    {
         Allocator& a = doc_.GetAllocator();
         Value v(rapidjson::kObjectType);
         v.AddMember("id", id, a).AddMember("kind", line.kind, a).AddMember("family", family, a);
         v.AddMember("power_supply", supplyId, a).AddMember("name", text(name, a), a);
         Value types(rapidjson::kArrayType);
-        for (int t : line.types) types.PushBack(t, a);
+        for (int t : line.types)
+            types.PushBack(t, a);
         v.AddMember("types", types, a);
         v.AddMember("transcritical", line.map != MapKind::Subcritical, a);
         v.AddMember("variable_speed", variable, a);
@@ -287,14 +313,16 @@ private:
         v.AddMember("displacement_m3h", displacement, a);
         double maxSpeedHz = supplyId == 2 ? 60.0 : 50.0;
         if (variable) {
-            v.AddMember("speed_range", numbers({double(line.speed_range.first), double(line.speed_range.second)}, a), a);
+            v.AddMember("speed_range", numbers({double(line.speed_range.first), double(line.speed_range.second)}, a),
+                        a);
             v.AddMember("speed_range_unit", Value(line.kind == 0 ? "Hz" : "rpm", a), a);
             maxSpeedHz = line.kind == 0 ? line.speed_range.second : line.speed_range.second / 60.0;
         }
         v.AddMember("reference_speed_Hz", 50.0, a).AddMember("reference_superheat_K", kReferenceSuperheatK, a);
         v.AddMember("superheat_K", numbers({0.0, 40.0}, a), a);
         if (line.fan_power_W > 0.0) {
-            v.AddMember("fan_power_W", std::round(line.fan_power_W * displacement), a).AddMember("fan_speed_rpm", 900, a);
+            v.AddMember("fan_power_W", std::round(line.fan_power_W * displacement), a)
+                .AddMember("fan_speed_rpm", 900, a);
         }
         Value maps(rapidjson::kArrayType);
         maps.PushBack(Value(fitted.json, a), a);
@@ -303,7 +331,8 @@ private:
         Value envelope(rapidjson::kObjectType);
         envelope.AddMember("type", line.map == MapKind::Subcritical ? 11 : 19, a);
         Value points(rapidjson::kArrayType);
-        for (const auto& [te, y] : line.envelope) points.PushBack(numbers({te, y}, a), a);
+        for (const auto& [te, y] : line.envelope)
+            points.PushBack(numbers({te, y}, a), a);
         envelope.AddMember("points", points, a);
         Value envelopes(rapidjson::kArrayType);
         envelopes.PushBack(envelope, a);
@@ -313,21 +342,26 @@ private:
         const double maxCurrent =
             1.15 * fitted.max_power_kW * maxSpeedHz / 50.0 * 1000.0 / (std::sqrt(3.0) * voltage * kPowerFactor);
         Value tech(rapidjson::kArrayType);
-        tech.PushBack(techEntry("TechData2379", 2379, "Low Side PS gauge, bar", formatNumber(line.pressure_limits_bar.first)), a);
-        tech.PushBack(techEntry("TechData2378", 2378, "High Side PS gauge, bar", formatNumber(line.pressure_limits_bar.second)), a);
+        tech.PushBack(
+            techEntry("TechData2379", 2379, "Low Side PS gauge, bar", formatNumber(line.pressure_limits_bar.first)), a);
+        tech.PushBack(
+            techEntry("TechData2378", 2378, "High Side PS gauge, bar", formatNumber(line.pressure_limits_bar.second)),
+            a);
         if (line.kind == 0) {
             tech.PushBack(techEntry("TechData2508", 2508, "Displacement @ 50 Hz, m³/h", formatNumber(displacement)), a);
             if (variable) {
-                tech.PushBack(techEntry("TechData7095", 7095, "Drive Frequency Range, Hz",
-                                        formatNumber(line.speed_range.first) + " - " + formatNumber(line.speed_range.second)),
-                              a);
+                tech.PushBack(
+                    techEntry("TechData7095", 7095, "Drive Frequency Range, Hz",
+                              formatNumber(line.speed_range.first) + " - " + formatNumber(line.speed_range.second)),
+                    a);
             }
             tech.PushBack(techEntry("TechData2396", 2396, "Max. operating current, A", formatNumber(maxCurrent)), a);
         } else {
             if (variable) {
-                tech.PushBack(techEntry("TechData16035", 16035, "Drive Speed Range, RPM",
-                                        formatNumber(line.speed_range.first) + " - " + formatNumber(line.speed_range.second)),
-                              a);
+                tech.PushBack(
+                    techEntry("TechData16035", 16035, "Drive Speed Range, RPM",
+                              formatNumber(line.speed_range.first) + " - " + formatNumber(line.speed_range.second)),
+                    a);
             }
             tech.PushBack(techEntry("TechData16040", 16040, "Max. operating current, A", formatNumber(maxCurrent)), a);
         }
@@ -347,7 +381,8 @@ private:
 
 } // namespace
 
-std::string build_catalogue(const R744States& fluid, FitReport& report) {
+std::string build_catalogue(const R744States& fluid, FitReport& report)
+{
     Builder builder(fluid, report);
     return builder.build();
 }

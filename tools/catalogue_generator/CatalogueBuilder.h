@@ -16,9 +16,9 @@ struct FitReport {
     double max_error_mass_flow = 0.0; //!< largest relative fit error of the mass flow
     double max_error_power = 0.0;
     double max_error_capacity = 0.0;
-    double min_eta_vol = 1e9;         //!< volumetric efficiency from the fitted mass flow
+    double min_eta_vol = 1e9; //!< volumetric efficiency from the fitted mass flow
     double max_eta_vol = -1e9;
-    double min_eta_is = 1e9;          //!< isentropic efficiency from the fitted power
+    double min_eta_is = 1e9; //!< isentropic efficiency from the fitted power
     double max_eta_is = -1e9;
     int products = 0;
 };

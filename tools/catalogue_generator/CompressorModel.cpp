@@ -5,9 +5,13 @@
 
 namespace catalogue_generator {
 
-double volumetric_efficiency(double pi) { return std::clamp(0.98 - 0.06 * pi, 0.40, 0.95); }
+double volumetric_efficiency(double pi)
+{
+    return std::clamp(0.98 - 0.06 * pi, 0.40, 0.95);
+}
 
-double isentropic_efficiency(double pi) {
+double isentropic_efficiency(double pi)
+{
     // The parabola of the compressor model, softened away from its optimum so
     // that the efficiency stays sensible (and smooth enough for the rating
     // polynomials) at the ratios of the envelope's corners.
@@ -16,7 +20,8 @@ double isentropic_efficiency(double pi) {
 }
 
 ModelResult rate_compressor(const R744States& fluid, double displacement_m3h, const ModelPoint& point,
-                            bool vapour_injection) {
+                            bool vapour_injection)
+{
     const double suctionBar = fluid.saturation_pressure_bar(point.te_C);
     const double pi = point.discharge_bar / suctionBar;
     const R744States::State suction = fluid.vapour(point.te_C + point.superheat_K, suctionBar);
@@ -51,7 +56,8 @@ ModelResult rate_compressor(const R744States& fluid, double displacement_m3h, co
     return r;
 }
 
-double reference_outlet_C(const R744States& fluid, double p_bar) {
+double reference_outlet_C(const R744States& fluid, double p_bar)
+{
     const double controlled = (p_bar - 2.5) / 2.5;
     if (p_bar >= fluid.critical_pressure_bar()) {
         return controlled;
@@ -59,7 +65,8 @@ double reference_outlet_C(const R744States& fluid, double p_bar) {
     return std::min(controlled, fluid.saturation_temperature_C(p_bar) - 1.0);
 }
 
-double reference_liquid_enthalpy(const R744States& fluid, double p_bar) {
+double reference_liquid_enthalpy(const R744States& fluid, double p_bar)
+{
     return fluid.liquid_enthalpy(reference_outlet_C(fluid, p_bar), p_bar);
 }
 

@@ -26,7 +26,7 @@ struct ModelPoint {
 };
 
 struct ModelResult {
-    double mass_flow_gs = 0.0;     //!< suction (evaporator) mass flow, g/s
+    double mass_flow_gs = 0.0; //!< suction (evaporator) mass flow, g/s
     double power_kW = 0.0;
     double capacity_kW = 0.0;
     double injection_flow_gs = 0.0;

@@ -8,7 +8,8 @@
 
 namespace catalogue_generator {
 
-FitResult fit_polynomial(const std::vector<Sample>& samples) {
+FitResult fit_polynomial(const std::vector<Sample>& samples)
+{
     if (samples.size() < 10) {
         throw std::runtime_error("polynomial fit needs at least ten samples");
     }
@@ -28,7 +29,8 @@ FitResult fit_polynomial(const std::vector<Sample>& samples) {
     }
     for (const Sample& sample : samples) {
         const double error = std::fabs(result.polynomial(sample.s, sample.d) - sample.value);
-        result.max_relative_error = std::max(result.max_relative_error, error / std::max(std::fabs(sample.value), 1e-9));
+        result.max_relative_error =
+            std::max(result.max_relative_error, error / std::max(std::fabs(sample.value), 1e-9));
     }
     return result;
 }

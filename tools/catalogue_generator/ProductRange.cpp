@@ -13,7 +13,8 @@ const std::vector<std::pair<double, double>> kUnitEnvelope = {{-20, 40}, {0, 40}
 
 } // namespace
 
-std::vector<ModelLine> product_range() {
+std::vector<ModelLine> product_range()
+{
     std::vector<ModelLine> lines;
 
     ModelLine mt;

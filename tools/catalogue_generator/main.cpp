@@ -30,12 +30,16 @@ struct Sanity {
     double cop_high;
 };
 
-bool checkSanity(const R744States& fluid) {
+bool checkSanity(const R744States& fluid)
+{
     const double p90 = 90.0;
     const double pLt = fluid.saturation_pressure_bar(-10.0);
     const Sanity cases[] = {
-        {"MT Te -10 C, 90 bar, gas-cooler outlet 35 C, superheat 10 K", 33.0,
-         {-10.0, 10.0, p90, fluid.liquid_enthalpy(35.0, p90)}, 1.5, 2.0},
+        {"MT Te -10 C, 90 bar, gas-cooler outlet 35 C, superheat 10 K",
+         33.0,
+         {-10.0, 10.0, p90, fluid.liquid_enthalpy(35.0, p90)},
+         1.5,
+         2.0},
         {"LT Te -35 C, Tc -10 C, superheat 10 K", 6.0, {-35.0, 10.0, pLt, fluid.bubble_enthalpy(pLt)}, 3.5, 5.5},
     };
     bool ok = true;
@@ -54,14 +58,20 @@ bool checkSanity(const R744States& fluid) {
     return ok;
 }
 
-int ratingPoint(const selection_server::Product& p) {
-    const auto has = [&](int t) { return std::find(p.product_types.begin(), p.product_types.end(), t) != p.product_types.end(); };
-    if (!p.transcritical) return selection_server::RATING_POINT_LT;
-    if (has(3) || has(8)) return selection_server::RATING_POINT_IT;
+int ratingPoint(const selection_server::Product& p)
+{
+    const auto has = [&](int t) {
+        return std::find(p.product_types.begin(), p.product_types.end(), t) != p.product_types.end();
+    };
+    if (!p.transcritical)
+        return selection_server::RATING_POINT_LT;
+    if (has(3) || has(8))
+        return selection_server::RATING_POINT_IT;
     return selection_server::RATING_POINT_MT;
 }
 
-bool checkCatalogue(const std::string& path) {
+bool checkCatalogue(const std::string& path)
+{
     const selection_server::Catalogue catalogue = selection_server::load_catalogue(path);
     bool ok = true;
     for (const selection_server::Product& p : catalogue.products) {
@@ -77,13 +87,15 @@ bool checkCatalogue(const std::string& path) {
             ok = false;
         }
     }
-    std::printf("%zu products, each rated at its standard point: %s\n", catalogue.products.size(), ok ? "ok" : "FAILED");
+    std::printf("%zu products, each rated at its standard point: %s\n", catalogue.products.size(),
+                ok ? "ok" : "FAILED");
     return ok;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output catalogue.json>\n", argv[0]);
         return 2;
@@ -104,9 +116,10 @@ int main(int argc, char** argv) {
                     report.max_error_mass_flow, report.max_error_power, report.max_error_capacity);
         std::printf("from the fitted maps: eta_vol %.3f..%.3f, eta_is %.3f..%.3f\n", report.min_eta_vol,
                     report.max_eta_vol, report.min_eta_is, report.max_eta_is);
-        const bool physical = report.min_eta_vol > 0.0 && report.max_eta_vol < 1.0 && report.min_eta_is > 0.0 &&
-                              report.max_eta_is < 1.0;
-        if (!physical) std::printf("efficiencies outside 0..1: FAILED\n");
+        const bool physical =
+            report.min_eta_vol > 0.0 && report.max_eta_vol < 1.0 && report.min_eta_is > 0.0 && report.max_eta_is < 1.0;
+        if (!physical)
+            std::printf("efficiencies outside 0..1: FAILED\n");
         ok = ok && physical && checkCatalogue(argv[1]);
         return ok ? 0 : 1;
     } catch (const std::exception& e) {

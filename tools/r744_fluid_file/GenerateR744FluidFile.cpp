@@ -27,7 +27,8 @@ struct Arguments {
     glacimo::r744file::RecordTexts texts{"2026-12-14", "0.1.0"};
 };
 
-bool parse(int argc, char** argv, Arguments& args) {
+bool parse(int argc, char** argv, Arguments& args)
+{
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
         if (i + 1 >= argc) {
@@ -51,7 +52,8 @@ bool parse(int argc, char** argv, Arguments& args) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace glacimo::r744file;
     Arguments args;
     if (!parse(argc, argv, args)) {
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
         }
         write_r744_fluid_file(args.output, file);
         std::cout << "R744 fluid file " << args.output << ": " << file.json.size()
-                  << " bytes of record text; accuracy targets "
-                  << (report.all_targets_met() ? "met" : "MISSED") << "\n";
+                  << " bytes of record text; accuracy targets " << (report.all_targets_met() ? "met" : "MISSED")
+                  << "\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "glacimo-r744-fluid-file: " << e.what() << "\n";

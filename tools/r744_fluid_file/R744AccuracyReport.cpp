@@ -17,11 +17,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 class Collector {
 public:
     //! Adds |deviation|; a missing or non-finite value counts as infinite.
-    void add(double deviation) {
-        values_.push_back(std::isfinite(deviation) ? std::fabs(deviation) : kInf);
-    }
-    DeviationRow row(std::string region, std::string property, std::string unit,
-                     double target = kNaN) const {
+    void add(double deviation) { values_.push_back(std::isfinite(deviation) ? std::fabs(deviation) : kInf); }
+    DeviationRow row(std::string region, std::string property, std::string unit, double target = kNaN) const
+    {
         DeviationRow r;
         r.region = std::move(region);
         r.property = std::move(property);
@@ -47,7 +45,8 @@ class FittedRecord {
 public:
     explicit FittedRecord(const VAPRIX::Equations& record) : record_(record) {}
 
-    double line(const char* slot, double T) const {
+    double line(const char* slot, double T) const
+    {
         const VAPRIX::VaprixEquationPtr equation = record_.get(slot);
         double out = kNaN;
         if (!equation || equation->value(T, out) != VAPRIX::noError) {
@@ -55,7 +54,8 @@ public:
         }
         return out;
     }
-    double surface(const char* slot, double T, double v) const {
+    double surface(const char* slot, double T, double v) const
+    {
         const VAPRIX::VaprixEquationPtr equation = record_.get(slot);
         double out = kNaN;
         if (!equation || equation->value(T, v, out) != VAPRIX::noError) {
@@ -64,7 +64,8 @@ public:
         return out;
     }
     //! The equation of state's pressure, enthalpy or entropy (0, 1, 2).
-    double eos(int what, double T, double v) const {
+    double eos(int what, double T, double v) const
+    {
         double out = kNaN;
         if (!record_.eos) {
             return kNaN;
@@ -74,10 +75,12 @@ public:
                                                   : record_.eos->entropy(T, v, out);
         return code == VAPRIX::noError ? out : kNaN;
     }
-    double liquid(int what, double T, double v) const {
+    double liquid(int what, double T, double v) const
+    {
         return surface(what == 0 ? "p_Tv_L" : what == 1 ? "h_Tv_L" : "s_Tv_L", T, v);
     }
-    double region(bool liquid_side, int what, double T, double v) const {
+    double region(bool liquid_side, int what, double T, double v) const
+    {
         return liquid_side ? liquid(what, T, v) : eos(what, T, v);
     }
 
@@ -85,12 +88,16 @@ private:
     const VAPRIX::Equations& record_;
 };
 
-double relative_percent(double value, double reference) {
+double relative_percent(double value, double reference)
+{
     return 100.0 * (value - reference) / reference;
 }
 
 //! Density deviation in percent from two volumes.
-double density_percent(double v_fit, double v_ref) { return 100.0 * (v_ref / v_fit - 1.0); }
+double density_percent(double v_fit, double v_ref)
+{
+    return 100.0 * (v_ref / v_fit - 1.0);
+}
 
 // ---- Saturation lines
 
@@ -104,8 +111,8 @@ struct Band {
     double entropy_target;  // J/(kg K)
 };
 
-void check_saturation(const FittedRecord& fit, const R744Reference& reference,
-                      AccuracyReport& report) {
+void check_saturation(const FittedRecord& fit, const R744Reference& reference, AccuracyReport& report)
+{
     const double Tc = reference.T_crit();
     // The pressure target holds up to the critical point; density, enthalpy
     // and entropy targets to 1 K below it. The last band ends where the
@@ -159,7 +166,8 @@ struct GridState {
 
 //! The state at (T, p) with its reference volume and region, or false for a
 //! state within 1 mK of the saturation temperature.
-bool grid_state(const R744Reference& reference, double T, double p, GridState& s) {
+bool grid_state(const R744Reference& reference, double T, double p, GridState& s)
+{
     s = GridState{T, p, kNaN, false, false};
     if (p < reference.p_crit()) {
         const double Ts = reference.saturation_temperature(p);
@@ -171,15 +179,15 @@ bool grid_state(const R744Reference& reference, double T, double p, GridState& s
         s.liquid_side = reference.liquid_volume(T, p) < reference.v_crit();
     }
     s.v = s.liquid_side ? reference.liquid_volume(T, p) : reference.vapour_volume(T, p);
-    s.near_critical =
-        std::fabs(T - reference.T_crit()) < 2.0 && std::fabs(p - reference.p_crit()) < 5e5;
+    s.near_critical = std::fabs(T - reference.T_crit()) < 2.0 && std::fabs(p - reference.p_crit()) < 5e5;
     return true;
 }
 
 //! A uniform grid of n_T x n_p states on [T_low, T_high] x [p_low, p_high],
 //! offset from round numbers.
-void add_grid(const R744Reference& reference, double T_low, double T_high, int n_T,
-              double p_low, double p_high, int n_p, std::vector<GridState>& states) {
+void add_grid(const R744Reference& reference, double T_low, double T_high, int n_T, double p_low, double p_high,
+              int n_p, std::vector<GridState>& states)
+{
     for (int i = 0; i < n_T; ++i) {
         const double T = T_low + (T_high - T_low) * (i + 0.37) / n_T;
         for (int j = 0; j < n_p; ++j) {
@@ -192,7 +200,8 @@ void add_grid(const R744Reference& reference, double T_low, double T_high, int n
     }
 }
 
-std::vector<GridState> single_phase_grid(const R744Reference& reference) {
+std::vector<GridState> single_phase_grid(const R744Reference& reference)
+{
     std::vector<GridState> states;
     // -55 .. 150 C and 5 .. 150 bar.
     add_grid(reference, 218.15, 423.15, 83, 5e5, 150e5, 59, states);
@@ -203,8 +212,9 @@ std::vector<GridState> single_phase_grid(const R744Reference& reference) {
     return states;
 }
 
-void check_single_phase(const FittedRecord& fit, const R744Reference& reference,
-                        const std::vector<GridState>& grid, AccuracyReport& report) {
+void check_single_phase(const FittedRecord& fit, const R744Reference& reference, const std::vector<GridState>& grid,
+                        AccuracyReport& report)
+{
     Collector rho[3], h[3], s[3], p_at_v[3];
     for (const GridState& g : grid) {
         const int region = g.near_critical ? 2 : g.liquid_side ? 0 : 1;
@@ -231,8 +241,8 @@ void check_single_phase(const FittedRecord& fit, const R744Reference& reference,
 
 // ---- Critical isochore and joins
 
-void check_isochore(const FittedRecord& fit, const R744Reference& reference, double T_max,
-                    AccuracyReport& report) {
+void check_isochore(const FittedRecord& fit, const R744Reference& reference, double T_max, AccuracyReport& report)
+{
     const double Tc = reference.T_crit();
     const double vc = reference.v_crit();
     Collector p, h, s, join_p, join_h, join_s;
@@ -255,8 +265,8 @@ void check_isochore(const FittedRecord& fit, const R744Reference& reference, dou
     report.add(join_s.row("join liquid | vapour at v_crit", "s", "J/(kg K)", 0.1));
 }
 
-void check_saturation_joins(const FittedRecord& fit, const R744Reference& reference,
-                            AccuracyReport& report) {
+void check_saturation_joins(const FittedRecord& fit, const R744Reference& reference, AccuracyReport& report)
+{
     const double Tc = reference.T_crit();
     Collector dew_rho, dew_h, dew_s, bub_rho, bub_h, bub_s, model_rho, model_h;
     const int n = 600;
@@ -267,8 +277,7 @@ void check_saturation_joins(const FittedRecord& fit, const R744Reference& refere
         // Vapour side: the equation of state at the dew line.
         const double p_d = fit.line("bnd_p_T_D", T);
         const double v_d = fit.line("bnd_v_T_D", T);
-        dew_rho.add(density_percent(root_near([&](double v) { return fit.eos(0, T, v) - p_d; }, v_d),
-                                    v_d));
+        dew_rho.add(density_percent(root_near([&](double v) { return fit.eos(0, T, v) - p_d; }, v_d), v_d));
         dew_h.add(fit.eos(1, T, v_d) - fit.line("bnd_h_T_D", T));
         dew_s.add(fit.eos(2, T, v_d) - fit.line("bnd_s_T_D", T));
         // Liquid side: the liquid surfaces at the bubble line, and the same
@@ -277,8 +286,7 @@ void check_saturation_joins(const FittedRecord& fit, const R744Reference& refere
         // state.
         const double p_b = fit.line("bnd_p_T_B", T);
         const double v_b = fit.line("bnd_v_T_B", T);
-        bub_rho.add(density_percent(
-            root_near([&](double v) { return fit.liquid(0, T, v) - p_b; }, v_b), v_b));
+        bub_rho.add(density_percent(root_near([&](double v) { return fit.liquid(0, T, v) - p_b; }, v_b), v_b));
         bub_h.add(fit.liquid(1, T, v_b) - fit.line("bnd_h_T_B", T));
         bub_s.add(fit.liquid(2, T, v_b) - fit.line("bnd_s_T_B", T));
         const SaturationState ref = reference.saturation(T);
@@ -301,7 +309,8 @@ void check_saturation_joins(const FittedRecord& fit, const R744Reference& refere
 // ---- Transport
 
 void check_transport(const FittedRecord& fit, const R744Reference& reference, double T_max,
-                     const std::vector<GridState>& grid, AccuracyReport& report) {
+                     const std::vector<GridState>& grid, AccuracyReport& report)
+{
     const double Tc = reference.T_crit();
     Collector mu_b, k_b, mu_d, k_d, sigma, mu_c, k_c, mu_v[2], k_v[2];
     const int n = 500;
@@ -313,10 +322,8 @@ void check_transport(const FittedRecord& fit, const R744Reference& reference, do
         k_d.add(relative_percent(fit.line("bnd_cond_T_D", T), reference.dew_conductivity(T)));
         sigma.add(relative_percent(fit.line("bnd_surf_T_B", T), reference.surface_tension(T)));
         const double Ti = Tc + (T_max - Tc) * (k + 0.5) / n;
-        mu_c.add(relative_percent(fit.line("bnd_visc_T_C", Ti),
-                                  reference.vapour_viscosity(Ti, reference.v_crit())));
-        k_c.add(relative_percent(fit.line("bnd_cond_T_C", Ti),
-                                 reference.vapour_conductivity(Ti, reference.v_crit())));
+        mu_c.add(relative_percent(fit.line("bnd_visc_T_C", Ti), reference.vapour_viscosity(Ti, reference.v_crit())));
+        k_c.add(relative_percent(fit.line("bnd_cond_T_C", Ti), reference.vapour_conductivity(Ti, reference.v_crit())));
     }
     for (const GridState& g : grid) {
         if (g.liquid_side) {
@@ -326,10 +333,8 @@ void check_transport(const FittedRecord& fit, const R744Reference& reference, do
         // the dense vapour follows a line in pressure, above it the pressure
         // is ignored), so its gas values jump there.
         const int near = std::fabs(g.T - Tc) < 5.0 ? 1 : 0;
-        mu_v[near].add(relative_percent(fit.surface("visc_Tv_V", g.T, g.v),
-                                        reference.vapour_viscosity(g.T, g.v)));
-        k_v[near].add(relative_percent(fit.surface("cond_Tv_V", g.T, g.v),
-                                       reference.vapour_conductivity(g.T, g.v)));
+        mu_v[near].add(relative_percent(fit.surface("visc_Tv_V", g.T, g.v), reference.vapour_viscosity(g.T, g.v)));
+        k_v[near].add(relative_percent(fit.surface("cond_Tv_V", g.T, g.v), reference.vapour_conductivity(g.T, g.v)));
     }
     report.add(mu_b.row("transport, bubble line", "viscosity", "%"));
     report.add(k_b.row("transport, bubble line", "conductivity", "%"));
@@ -346,8 +351,8 @@ void check_transport(const FittedRecord& fit, const R744Reference& reference, do
 
 } // namespace
 
-const DeviationRow* AccuracyReport::find(const std::string& region,
-                                         const std::string& property) const {
+const DeviationRow* AccuracyReport::find(const std::string& region, const std::string& property) const
+{
     for (const DeviationRow& row : rows_) {
         if (row.region == region && row.property == property) {
             return &row;
@@ -356,30 +361,31 @@ const DeviationRow* AccuracyReport::find(const std::string& region,
     return nullptr;
 }
 
-bool AccuracyReport::all_targets_met() const {
-    return std::all_of(rows_.begin(), rows_.end(),
-                       [](const DeviationRow& row) { return row.meets_target(); });
+bool AccuracyReport::all_targets_met() const
+{
+    return std::all_of(rows_.begin(), rows_.end(), [](const DeviationRow& row) { return row.meets_target(); });
 }
 
-void AccuracyReport::print(std::ostream& out) const {
+void AccuracyReport::print(std::ostream& out) const
+{
     char line[256];
-    std::snprintf(line, sizeof line, "%-42s %-22s %-9s %6s %11s %11s %11s  %s\n", "region",
-                  "property", "unit", "points", "max", "95%", "target", "");
+    std::snprintf(line, sizeof line, "%-42s %-22s %-9s %6s %11s %11s %11s  %s\n", "region", "property", "unit",
+                  "points", "max", "95%", "target", "");
     out << line;
     for (const DeviationRow& row : rows_) {
         char target[32] = "-";
         if (row.has_target()) {
             std::snprintf(target, sizeof target, "%.3g", row.target);
         }
-        std::snprintf(line, sizeof line, "%-42s %-22s %-9s %6zu %11.3g %11.3g %11s  %s\n",
-                      row.region.c_str(), row.property.c_str(), row.unit.c_str(), row.count,
-                      row.max, row.p95, target,
+        std::snprintf(line, sizeof line, "%-42s %-22s %-9s %6zu %11.3g %11.3g %11s  %s\n", row.region.c_str(),
+                      row.property.c_str(), row.unit.c_str(), row.count, row.max, row.p95, target,
                       row.has_target() ? (row.meets_target() ? "ok" : "MISSED") : "");
         out << line;
     }
 }
 
-AccuracyReport check_r744_record(const VAPRIX::Equations& record, const R744Reference& reference) {
+AccuracyReport check_r744_record(const VAPRIX::Equations& record, const R744Reference& reference)
+{
     AccuracyReport report;
     const FittedRecord fit(record);
     check_saturation(fit, reference, report);

@@ -11,7 +11,8 @@
 namespace glacimo::r744file {
 
 R744FluidFile make_r744_fluid_file(const R744Reference& reference, const FitSettings& settings,
-                                   const RecordTexts& texts) {
+                                   const RecordTexts& texts)
+{
     const VAPRIX::EquationsPtr record = build_r744_record(reference, settings, texts);
     R744FluidFile file;
     file.json = ORVEK::fluid_record_json(*record);
@@ -24,7 +25,8 @@ R744FluidFile make_r744_fluid_file(const R744Reference& reference, const FitSett
     return file;
 }
 
-std::uint64_t initialisation_vector_origin(const std::string& json) {
+std::uint64_t initialisation_vector_origin(const std::string& json)
+{
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : json) {
         hash ^= static_cast<unsigned char>(c);
@@ -33,7 +35,8 @@ std::uint64_t initialisation_vector_origin(const std::string& json) {
     return hash;
 }
 
-void write_r744_fluid_file(const std::string& path, const R744FluidFile& file) {
+void write_r744_fluid_file(const std::string& path, const R744FluidFile& file)
+{
     ORVEK::write_fluid_file(path, file.json, initialisation_vector_origin(file.json));
 }
 

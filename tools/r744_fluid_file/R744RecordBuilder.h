@@ -62,7 +62,7 @@ RecordLimits r744_limits(const R744Reference& reference);
 //! The complete record: base fluid, texts, limits, flags, boundary lines,
 //! liquid surfaces, vapour equation of state (Chebyshev surfaces in T and
 //! ln v) and transport equations.
-VAPRIX::EquationsPtr build_r744_record(const R744Reference& reference,
-                                       const FitSettings& settings, const RecordTexts& texts);
+VAPRIX::EquationsPtr build_r744_record(const R744Reference& reference, const FitSettings& settings,
+                                       const RecordTexts& texts);
 
 } // namespace glacimo::r744file

@@ -11,16 +11,20 @@ namespace glacimo::r744file {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, double a, double b) {
-    throw std::runtime_error("R744Reference: " + what + " failed at " + std::to_string(a) +
-                             ", " + std::to_string(b));
+[[noreturn]] void fail(const std::string& what, double a, double b)
+{
+    throw std::runtime_error("R744Reference: " + what + " failed at " + std::to_string(a) + ", " + std::to_string(b));
 }
 
 } // namespace
 
-double R744Reference::saturation_pressure(double T) const { return model_.PDewT(T); }
+double R744Reference::saturation_pressure(double T) const
+{
+    return model_.PDewT(T);
+}
 
-double R744Reference::saturation_temperature(double p) const {
+double R744Reference::saturation_temperature(double p) const
+{
     if (!(p > 0.0 && p < p_crit())) {
         fail("saturation temperature", p, 0.0);
     }
@@ -37,7 +41,8 @@ double R744Reference::saturation_temperature(double p) const {
     return refine_root(f, a, b, fa, fb);
 }
 
-SaturationState R744Reference::saturation(double T) const {
+SaturationState R744Reference::saturation(double T) const
+{
     SaturationState s{};
     s.p = model_.PDewT(T);
     s.v_bubble = model_.VBubT(T);
@@ -51,11 +56,13 @@ SaturationState R744Reference::saturation(double T) const {
     return s;
 }
 
-StateValues R744Reference::state(double T, double v) const {
+StateValues R744Reference::state(double T, double v) const
+{
     return {model_.PTV(T, v, 1), model_.HTV(T, v, 1), model_.STV(T, v, 1)};
 }
 
-double R744Reference::polish_volume(double T, double p, double guess) const {
+double R744Reference::polish_volume(double T, double p, double guess) const
+{
     const double v = root_near([&](double x) { return model_.PTV(T, x, 1) - p; }, guess);
     if (std::isnan(v)) {
         fail("volume root", T, p);
@@ -63,20 +70,21 @@ double R744Reference::polish_volume(double T, double p, double guess) const {
     return v;
 }
 
-double R744Reference::liquid_volume(double T, double p) const {
+double R744Reference::liquid_volume(double T, double p) const
+{
     const double guess = model_.VLiqTP(T, p, -1.0);
     return polish_volume(T, p, guess > 0.0 && guess < 1.0 ? guess : 0.5 * v_crit());
 }
 
-double R744Reference::vapour_volume(double T, double p) const {
+double R744Reference::vapour_volume(double T, double p) const
+{
     // The largest root: from the ideal-gas volume, where the pressure lies
     // below p, walk down in small steps to the first sign change. Near the
     // critical point the isotherm has a flat loop, so the walk must not jump.
     const auto f = [&](double v) { return model_.PTV(T, v, 1) - p; };
     const double model_guess = model_.VTP(T, p, 1, -1.0);
     const double ideal_gas = 8314.3 / model_.RMOL() * T / p;
-    double b = model_guess > 0.0 && model_guess < 2.0 * ideal_gas ? 1.02 * model_guess
-                                                                   : 1.2 * ideal_gas;
+    double b = model_guess > 0.0 && model_guess < 2.0 * ideal_gas ? 1.02 * model_guess : 1.2 * ideal_gas;
     double fb = f(b);
     while (fb > 0.0) {
         b *= 1.5;
@@ -94,17 +102,23 @@ double R744Reference::vapour_volume(double T, double p) const {
     fail("vapour volume", T, p);
 }
 
-double R744Reference::vapour_viscosity(double T, double v) const {
+double R744Reference::vapour_viscosity(double T, double v) const
+{
     return model_.MuGasTP(T, model_.PTV(T, v, 1));
 }
 
-double R744Reference::vapour_conductivity(double T, double v) const {
+double R744Reference::vapour_conductivity(double T, double v) const
+{
     return model_.CondGasTP(T, model_.PTV(T, v, 1));
 }
 
-double R744Reference::dew_viscosity(double T) const { return model_.MuGasTP(T, model_.PDewT(T)); }
+double R744Reference::dew_viscosity(double T) const
+{
+    return model_.MuGasTP(T, model_.PDewT(T));
+}
 
-double R744Reference::dew_conductivity(double T) const {
+double R744Reference::dew_conductivity(double T) const
+{
     return model_.CondGasTP(T, model_.PDewT(T));
 }
 

@@ -10,7 +10,8 @@ namespace glacimo::r744file {
 //! Illinois regula falsi on a bracket [a, b] with f(a) f(b) <= 0, refined to
 //! a relative width of a few ulp (at most 200 steps).
 template <class F>
-double refine_root(const F& f, double a, double b, double fa, double fb) {
+double refine_root(const F& f, double a, double b, double fa, double fb)
+{
     int side = 0;
     for (int i = 0; i < 200; ++i) {
         if (fa == 0.0) {
@@ -49,7 +50,8 @@ double refine_root(const F& f, double a, double b, double fa, double fb) {
 //! Root of f near `guess`: the bracket guess (1 -/+ d) is widened from
 //! d = 1e-6 by doubling up to d = 0.2; NaN when no sign change is found.
 template <class F>
-double root_near(const F& f, double guess) {
+double root_near(const F& f, double guess)
+{
     for (double d = 1e-6; d < 0.2; d *= 2.0) {
         const double a = guess * (1.0 - d);
         const double b = guess * (1.0 + d);

@@ -14,7 +14,8 @@
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace glacimo::refrigerant_fit;
     try {
         std::ofstream file;

@@ -30,47 +30,42 @@ struct TMemberPlan {
 using F = TFittedForm;
 constexpr std::nullopt_t no = std::nullopt;
 
-TLineForm L(F form, double e = 0.0) { return TLineForm{form, e}; }
+TLineForm L(F form, double e = 0.0)
+{
+    return TLineForm{form, e};
+}
 
-const std::vector<TMemberPlan>& Plans() {
+const std::vector<TMemberPlan>& Plans()
+{
     static const std::vector<TMemberPlan> plans{
         {"R502", 3, "R502", true, true, no, no, no, no, no, no},
-        {"R600", 8, "R600", true, false, L(F::L1), L(F::L3, 0.11087639616226096), L(F::T8),
-         L(F::L2), L(F::L1), L(F::T8)},
-        {"R404A", 17, "R404A", false, true, L(F::L1), L(F::L1), L(F::T8), L(F::L1), L(F::L1),
+        {"R600", 8, "R600", true, false, L(F::L1), L(F::L3, 0.11087639616226096), L(F::T8), L(F::L2), L(F::L1),
          L(F::T8)},
+        {"R404A", 17, "R404A", false, true, L(F::L1), L(F::L1), L(F::T8), L(F::L1), L(F::L1), L(F::T8)},
         {"R407A", 18, "R407A", true, true, no, no, L(F::T6), no, L(F::L1), L(F::T8)},
-        {"R407C", 20, "R407C", true, false, L(F::L1), L(F::L1), L(F::T6), L(F::L1), L(F::L1),
-         L(F::T6)},
-        {"R507A", 36, "R507A", true, true, L(F::T6), L(F::L1), L(F::T8), L(F::L1), L(F::L1),
+        {"R407C", 20, "R407C", true, false, L(F::L1), L(F::L1), L(F::T6), L(F::L1), L(F::L1), L(F::T6)},
+        {"R507A", 36, "R507A", true, true, L(F::T6), L(F::L1), L(F::T8), L(F::L1), L(F::L1), L(F::T8)},
+        {"R601", 48, "R601", false, false, L(F::L1), L(F::L3, 0.06733014022453647), L(F::T8), L(F::L1), L(F::L4),
          L(F::T8)},
-        {"R601", 48, "R601", false, false, L(F::L1), L(F::L3, 0.06733014022453647), L(F::T8),
-         L(F::L1), L(F::L4), L(F::T8)},
-        {"R407F", 49, "R407F", true, true, no, L(F::L3, 0.018603208536268998), L(F::T6), no,
-         L(F::L1), L(F::T8)},
-        {"R1234yf", 51, "R1234yf", true, true, no, L(F::L4), L(F::T6), L(F::L2), L(F::L1),
-         L(F::T8)},
-        {"R454B", 52, "R454B", true, true, no, L(F::L3, 0.046427286771346624), L(F::T6), no,
-         L(F::L1), L(F::T6)},
-        {"R1234ze(E)", 53, "R1234zeE", true, true, L(F::T8), L(F::L4), L(F::T8), L(F::L1),
-         L(F::L1), L(F::T8)},
+        {"R407F", 49, "R407F", true, true, no, L(F::L3, 0.018603208536268998), L(F::T6), no, L(F::L1), L(F::T8)},
+        {"R1234yf", 51, "R1234yf", true, true, no, L(F::L4), L(F::T6), L(F::L2), L(F::L1), L(F::T8)},
+        {"R454B", 52, "R454B", true, true, no, L(F::L3, 0.046427286771346624), L(F::T6), no, L(F::L1), L(F::T6)},
+        {"R1234ze(E)", 53, "R1234zeE", true, true, L(F::T8), L(F::L4), L(F::T8), L(F::L1), L(F::L1), L(F::T8)},
         {"R448A", 54, "R448A", true, true, no, L(F::L1), L(F::T6), no, L(F::L1), L(F::T6)},
         {"R449A", 55, "R449A", true, true, no, L(F::L1), L(F::T6), no, L(F::L1), L(F::T8)},
-        {"R513A", 56, "R513A", true, true, no, L(F::L3, 0.03059778094947317), no, no, L(F::L4),
-         L(F::T6)},
-        {"R450A", 58, "R450A", true, false, no, L(F::L3, 0.06083279660191441), no, no, L(F::L4),
-         L(F::T6)},
+        {"R513A", 56, "R513A", true, true, no, L(F::L3, 0.03059778094947317), no, no, L(F::L4), L(F::T6)},
+        {"R450A", 58, "R450A", true, false, no, L(F::L3, 0.06083279660191441), no, no, L(F::L4), L(F::T6)},
         {"R1233zd(E)", 59, "R1233zdE", true, true, no, no, no, no, no, no},
         {"R452B", 60, "R452B", true, true, no, L(F::L4), L(F::T6), no, L(F::L1), L(F::T6)},
         {"R454C", 61, "R454C", true, true, no, L(F::L4), L(F::T6), no, L(F::L1), L(F::T8)},
-        {"R455A", 62, "R455A", true, true, no, L(F::L3, -0.000588363417254608), L(F::T6), no, no,
-         L(F::T6)},
+        {"R455A", 62, "R455A", true, true, no, L(F::L3, -0.000588363417254608), L(F::T6), no, no, L(F::T6)},
         {"R515B", 63, "R515B", true, false, no, L(F::L4), L(F::T8), no, L(F::L1), L(F::T6)},
     };
     return plans;
 }
 
-const TMemberPlan& PlanOf(const TMemberConstants& member) {
+const TMemberPlan& PlanOf(const TMemberConstants& member)
+{
     for (const TMemberPlan& plan : Plans()) {
         if (plan.Index == member.Index) {
             return plan;
@@ -79,13 +74,15 @@ const TMemberPlan& PlanOf(const TMemberConstants& member) {
     throw std::runtime_error("no fit plan for " + member.Name);
 }
 
-std::string TablePath(const TMemberConstants& member, const std::string& file) {
+std::string TablePath(const TMemberConstants& member, const std::string& file)
+{
     return ReferenceDataDir() + "/" + member.Folder + "/" + file;
 }
 
 //! Highest temperature at which a tangent form is fitted: 15 K below its
 //! pole where the pole lies below the table's end.
-double TangentLimit_K(const TMemberConstants& m) {
+double TangentLimit_K(const TMemberConstants& m)
+{
     return m.TTriple_K + (kPi / 2.0) * (m.TCK_K - m.TTriple_K) - 15.0;
 }
 
@@ -93,7 +90,8 @@ double TangentLimit_K(const TMemberConstants& m) {
 //! (the critical point or the last state the reference could compute), where
 //! the tables leave their uniform steps for the near-critical states that no
 //! form in powers of (1 - T/TCK)^(1/3) follows.
-double SaturatedFitLimit_K(const std::vector<double>& T) {
+double SaturatedFitLimit_K(const std::vector<double>& T)
+{
     return T.back() - 3.0 + 1e-9;
 }
 
@@ -101,14 +99,15 @@ double SaturatedFitLimit_K(const std::vector<double>& T) {
 //! neighbours are not fitted (see ReferenceJumps).
 constexpr double kJumpThreshold = 0.05;
 
-bool IsTangent(const TLineForm& form) {
+bool IsTangent(const TLineForm& form)
+{
     return form.Form == TFittedForm::T6 || form.Form == TFittedForm::T8;
 }
 
 //! A line fit of column `column` of `file` against T.
-TFitResult FitLine(const TMemberConstants& m, const std::string& field, const std::string& op,
-                   const TLineForm& form, const std::string& file, const std::string& column,
-                   bool relative, const std::string& units) {
+TFitResult FitLine(const TMemberConstants& m, const std::string& field, const std::string& op, const TLineForm& form,
+                   const std::string& file, const std::string& column, bool relative, const std::string& units)
+{
     const TReferenceTable table(TablePath(m, file));
     const std::vector<double>& T = table.Column("T_K");
     const std::vector<double>& v = table.Column(column);
@@ -122,8 +121,8 @@ TFitResult FitLine(const TMemberConstants& m, const std::string& field, const st
             inRange[i] = v[i];
         }
     }
-    const std::vector<bool> jumps = relative ? ReferenceJumps(T, inRange, kJumpThreshold)
-                                             : std::vector<bool>(table.Rows(), false);
+    const std::vector<bool> jumps =
+        relative ? ReferenceJumps(T, inRange, kJumpThreshold) : std::vector<bool>(table.Rows(), false);
     std::vector<std::size_t> used;
     int jumpsLeftOut = 0;
     for (std::size_t i = 0; i < table.Rows(); ++i) {
@@ -141,9 +140,8 @@ TFitResult FitLine(const TMemberConstants& m, const std::string& field, const st
         rows.push_back(LineRow(form, m, T[i], v[i], relative));
     }
     if (rows.size() < FittedCount(form)) {
-        throw std::runtime_error(m.Name + " " + op + ": " + std::to_string(rows.size()) +
-                                 " reference states, " + std::to_string(jumpsLeftOut) +
-                                 " left out as jumps");
+        throw std::runtime_error(m.Name + " " + op + ": " + std::to_string(rows.size()) + " reference states, " +
+                                 std::to_string(jumpsLeftOut) + " left out as jumps");
     }
     const std::vector<double> fitted = SolveLeastSquares(rows);
     TFitResult result;
@@ -158,8 +156,8 @@ TFitResult FitLine(const TMemberConstants& m, const std::string& field, const st
     result.THigh_K = T[used.back()];
     result.ErrorUnits = relative ? "%" : units;
     if (jumpsLeftOut > 0) {
-        result.Remark = std::to_string(jumpsLeftOut) +
-                        " reference state(s) jumping more than 5 % above their neighbours left out";
+        result.Remark =
+            std::to_string(jumpsLeftOut) + " reference state(s) jumping more than 5 % above their neighbours left out";
     }
     for (const std::size_t i : used) {
         const double value = LineValue(form, m, T[i], fitted);
@@ -185,14 +183,16 @@ constexpr double kSupercriticalDensityLimit = 1.5;
 //! States of the gas table the 20-term series is fitted to: the vapour, and
 //! supercritical states up to 1.5 times the critical density (beyond that the
 //! states are liquid-like and outside what the series is meant for).
-bool GasStateFitted(const TMemberConstants& m, double rho, const std::string& region) {
+bool GasStateFitted(const TMemberConstants& m, double rho, const std::string& region)
+{
     if (region == "vapour") {
         return true;
     }
     return region == "supercritical" && rho * m.VCK_m3_kg <= kSupercriticalDensityLimit;
 }
 
-TFitResult FitGasEquation(const TMemberConstants& m) {
+TFitResult FitGasEquation(const TMemberConstants& m)
+{
     const TReferenceTable table(TablePath(m, "gas.csv"));
     const std::vector<double>& T = table.Column("T_K");
     const std::vector<double>& rho = table.Column("rho_kg_m3");
@@ -237,8 +237,7 @@ TFitResult FitGasEquation(const TMemberConstants& m) {
     double maxU = 0.0;
     double maxS = 0.0;
     for (const std::size_t i : used) {
-        const double P = rho[i] * m.RGas_J_kgK * T[i] +
-                         Dot(E1PressureBasis(T[i], rho[i], m.Gamma_m6_kg2), b);
+        const double P = rho[i] * m.RGas_J_kgK * T[i] + Dot(E1PressureBasis(T[i], rho[i], m.Gamma_m6_kg2), b);
         const double error = 100.0 * (P / p[i] - 1.0);
         if (std::fabs(error) > std::fabs(result.MaxError)) {
             result.MaxError = error;
@@ -248,16 +247,16 @@ TFitResult FitGasEquation(const TMemberConstants& m) {
         maxS = std::max(maxS, std::fabs(Dot(E1EntropyBasis(T[i], rho[i], m.Gamma_m6_kg2), b) - s[i]));
     }
     char remark[160];
-    std::snprintf(remark, sizeof remark,
-                  "residual energy within %.0f J/kg, residual entropy within %.2f J/(kg K)", maxU,
-                  maxS);
+    std::snprintf(remark, sizeof remark, "residual energy within %.0f J/kg, residual entropy within %.2f J/(kg K)",
+                  maxU, maxS);
     result.Remark = remark;
     return result;
 }
 
 } // namespace
 
-std::vector<TMemberConstants> FittedMembersWithTables() {
+std::vector<TMemberConstants> FittedMembersWithTables()
+{
     std::vector<TMemberConstants> members;
     for (const TMemberPlan& plan : Plans()) {
         members.push_back(FittedMemberConstants(plan.Index, plan.Name, plan.Folder));
@@ -265,14 +264,14 @@ std::vector<TMemberConstants> FittedMembersWithTables() {
     return members;
 }
 
-std::vector<TFitResult> FitFittedMember(const TMemberConstants& m) {
+std::vector<TFitResult> FitFittedMember(const TMemberConstants& m)
+{
     const TMemberPlan& plan = PlanOf(m);
     std::vector<TFitResult> fits;
     const TLineForm t8{TFittedForm::T8, 0.0};
     if (plan.LiquidCaloric) {
         fits.push_back(FitLine(m, "LiquidEnthalpy", "HBubT", t8, "sat.csv", "h_liq_J_kg", false, "J/kg"));
-        fits.push_back(
-            FitLine(m, "LiquidEntropy", "SBubT", t8, "sat.csv", "s_liq_J_kgK", false, "J/(kg K)"));
+        fits.push_back(FitLine(m, "LiquidEntropy", "SBubT", t8, "sat.csv", "s_liq_J_kgK", false, "J/(kg K)"));
     }
     if (plan.GasEquation) {
         fits.push_back(FitGasEquation(m));
@@ -302,7 +301,8 @@ std::vector<TFitResult> FitFittedMember(const TMemberConstants& m) {
 
 namespace {
 
-const char* FormName(TFittedForm form) {
+const char* FormName(TFittedForm form)
+{
     switch (form) {
     case TFittedForm::T6: return "T6";
     case TFittedForm::T8: return "T8";
@@ -316,8 +316,8 @@ const char* FormName(TFittedForm form) {
 
 } // namespace
 
-void WriteFittedMember(std::ostream& out, const TMemberConstants& m,
-                       const std::vector<TFitResult>& fits) {
+void WriteFittedMember(std::ostream& out, const TMemberConstants& m, const std::vector<TFitResult>& fits)
+{
     std::size_t count = 0;
     for (const TFitResult& fit : fits) {
         count += fit.FittedCount;

@@ -42,7 +42,6 @@ std::vector<TMemberConstants> FittedMembersWithTables();
 
 //! The fits as lines of the catalogue's fit table (FittedData.txt), with a
 //! note per table.
-void WriteFittedMember(std::ostream& out, const TMemberConstants& member,
-                       const std::vector<TFitResult>& fits);
+void WriteFittedMember(std::ostream& out, const TMemberConstants& member, const std::vector<TFitResult>& fits);
 
 } // namespace glacimo::refrigerant_fit

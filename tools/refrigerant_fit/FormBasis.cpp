@@ -7,8 +7,8 @@
 
 namespace glacimo::refrigerant_fit {
 
-TMemberConstants FittedMemberConstants(int index, const std::string& name,
-                                       const std::string& folder) {
+TMemberConstants FittedMemberConstants(int index, const std::string& name, const std::string& folder)
+{
     const TCatalogueEntry& entry = CatalogueEntry(index);
     const TFittedData& data = FittedData(index);
     TMemberConstants member;
@@ -24,7 +24,8 @@ TMemberConstants FittedMemberConstants(int index, const std::string& name,
     return member;
 }
 
-std::size_t FittedCount(const TLineForm& form) {
+std::size_t FittedCount(const TLineForm& form)
+{
     switch (form.Form) {
     case TFittedForm::T6: return 7;
     case TFittedForm::T8: return 9;
@@ -39,11 +40,13 @@ std::size_t FittedCount(const TLineForm& form) {
 
 namespace {
 
-double Tau(const TMemberConstants& m, double T_K) {
+double Tau(const TMemberConstants& m, double T_K)
+{
     return std::tan((T_K - m.TTriple_K) / (m.TCK_K - m.TTriple_K));
 }
 
-std::vector<double> Basis(const TLineForm& form, const TMemberConstants& m, double T_K) {
+std::vector<double> Basis(const TLineForm& form, const TMemberConstants& m, double T_K)
+{
     std::vector<double> basis;
     const double theta = 1.0 - T_K / m.TCK_K;
     const double x = std::cbrt(theta);
@@ -56,9 +59,7 @@ std::vector<double> Basis(const TLineForm& form, const TMemberConstants& m, doub
         }
         break;
     }
-    case TFittedForm::L1:
-        basis = {1.0, x, x * x, x * x * x, x * x * x * x, std::sqrt(theta), theta * theta};
-        break;
+    case TFittedForm::L1: basis = {1.0, x, x * x, x * x * x, x * x * x * x, std::sqrt(theta), theta * theta}; break;
     case TFittedForm::L2:
         for (int i = 0; i < 6; ++i) {
             basis.push_back(std::pow(x, i));
@@ -75,16 +76,15 @@ std::vector<double> Basis(const TLineForm& form, const TMemberConstants& m, doub
             basis.push_back(std::pow(x, i));
         }
         break;
-    default:
-        throw std::runtime_error("form not fitted by the linear least squares");
+    default: throw std::runtime_error("form not fitted by the linear least squares");
     }
     return basis;
 }
 
 } // namespace
 
-TFitRow LineRow(const TLineForm& form, const TMemberConstants& m, double T_K, double value,
-                bool relative) {
+TFitRow LineRow(const TLineForm& form, const TMemberConstants& m, double T_K, double value, bool relative)
+{
     TFitRow row;
     row.Basis = Basis(form, m, T_K);
     switch (form.Form) {
@@ -107,18 +107,18 @@ TFitRow LineRow(const TLineForm& form, const TMemberConstants& m, double T_K, do
         row.Target = m.VCK_m3_kg / value - 1.0;
         row.Weight = relative ? value / m.VCK_m3_kg : value * value / m.VCK_m3_kg;
         break;
-    default:
-        throw std::runtime_error("form not fitted by the linear least squares");
+    default: throw std::runtime_error("form not fitted by the linear least squares");
     }
     return row;
 }
 
-double LineValue(const TLineForm& form, const TMemberConstants& m, double T_K,
-                 const std::vector<double>& fitted) {
+double LineValue(const TLineForm& form, const TMemberConstants& m, double T_K, const std::vector<double>& fitted)
+{
     return EvaluateFittedCorrelation({form.Form, CatalogueCoefficients(form, fitted)}, m.Line, T_K);
 }
 
-std::vector<double> CatalogueCoefficients(const TLineForm& form, const std::vector<double>& fitted) {
+std::vector<double> CatalogueCoefficients(const TLineForm& form, const std::vector<double>& fitted)
+{
     std::vector<double> c = fitted;
     if (form.Form == TFittedForm::L3) {
         c.insert(c.begin() + 1, form.Exponent);
@@ -126,24 +126,41 @@ std::vector<double> CatalogueCoefficients(const TLineForm& form, const std::vect
     return c;
 }
 
-std::vector<double> E1PressureBasis(double T, double rho, double gamma) {
+std::vector<double> E1PressureBasis(double T, double rho, double gamma)
+{
     const double r2 = rho * rho;
     const double r3 = r2 * rho;
     const double r4 = r2 * r2;
     const double r5 = r4 * rho;
     const double X = std::exp(-gamma * r2);
     const double T2 = T * T;
-    return {r2 * T,     r2,         r2 / T,          r2 / T2,        r2 / (T2 * T),
-            r3 * T,     r3,         r3 / T,          r4 * T,         r4,
-            r5 * T,     r5,         r3 * r3,         X * r3 / T2,    X * r3 / (T2 * T),
-            X * r3 / (T2 * T2),     X * r5 / T2,     X * r5 / (T2 * T), X * r5 / (T2 * T2)};
+    return {r2 * T,
+            r2,
+            r2 / T,
+            r2 / T2,
+            r2 / (T2 * T),
+            r3 * T,
+            r3,
+            r3 / T,
+            r4 * T,
+            r4,
+            r5 * T,
+            r5,
+            r3 * r3,
+            X * r3 / T2,
+            X * r3 / (T2 * T),
+            X * r3 / (T2 * T2),
+            X * r5 / T2,
+            X * r5 / (T2 * T),
+            X * r5 / (T2 * T2)};
 }
 
 namespace {
 
 // Density integrals of rho^3 e^(-gamma rho^2) and rho^5 e^(-gamma rho^2)
 // over rho^2.
-void ExponentialIntegrals(double rho, double gamma, double& X3, double& X5) {
+void ExponentialIntegrals(double rho, double gamma, double& X3, double& X5)
+{
     const double r2 = rho * rho;
     const double X = std::exp(-gamma * r2);
     X3 = (1.0 - X) / (2.0 * gamma);
@@ -152,7 +169,8 @@ void ExponentialIntegrals(double rho, double gamma, double& X3, double& X5) {
 
 } // namespace
 
-std::vector<double> E1EnergyBasis(double T, double rho, double gamma) {
+std::vector<double> E1EnergyBasis(double T, double rho, double gamma)
+{
     double X3 = 0.0;
     double X5 = 0.0;
     ExponentialIntegrals(rho, gamma, X3, X5);
@@ -179,7 +197,8 @@ std::vector<double> E1EnergyBasis(double T, double rho, double gamma) {
             5.0 * X5 / (T2 * T2)};
 }
 
-std::vector<double> E1EntropyBasis(double T, double rho, double gamma) {
+std::vector<double> E1EntropyBasis(double T, double rho, double gamma)
+{
     double X3 = 0.0;
     double X5 = 0.0;
     ExponentialIntegrals(rho, gamma, X3, X5);
@@ -207,7 +226,8 @@ std::vector<double> E1EntropyBasis(double T, double rho, double gamma) {
             4.0 * X5 / (T3 * T2)};
 }
 
-double Dot(const std::vector<double>& a, const std::vector<double>& b) {
+double Dot(const std::vector<double>& a, const std::vector<double>& b)
+{
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
         sum += a[i] * b[i];

@@ -29,8 +29,7 @@ struct TMemberConstants {
 };
 
 //! The constants of the fitted-equation member with wrapper index `index`.
-TMemberConstants FittedMemberConstants(int index, const std::string& name,
-                                       const std::string& folder);
+TMemberConstants FittedMemberConstants(int index, const std::string& name, const std::string& folder);
 
 //! A saturated-line or tangent form with its fixed exponent (L3, L5).
 struct TLineForm {
@@ -43,12 +42,10 @@ std::size_t FittedCount(const TLineForm& form);
 
 //! The row of the reference value `value` at `T_K`; `relative` weighs the
 //! residual as a relative error of the property, else as an absolute one.
-TFitRow LineRow(const TLineForm& form, const TMemberConstants& member, double T_K, double value,
-                bool relative);
+TFitRow LineRow(const TLineForm& form, const TMemberConstants& member, double T_K, double value, bool relative);
 
 //! The property from fitted coefficients (as SolveLeastSquares returns them).
-double LineValue(const TLineForm& form, const TMemberConstants& member, double T_K,
-                 const std::vector<double>& fitted);
+double LineValue(const TLineForm& form, const TMemberConstants& member, double T_K, const std::vector<double>& fitted);
 
 //! The coefficient list as the catalogue stores it (the exponent of L3 in
 //! its place).

@@ -7,7 +7,8 @@
 
 namespace glacimo::refrigerant_fit {
 
-std::vector<double> SolveLeastSquares(const std::vector<TFitRow>& rows) {
+std::vector<double> SolveLeastSquares(const std::vector<TFitRow>& rows)
+{
     if (rows.empty() || rows.size() < rows.front().Basis.size()) {
         throw std::runtime_error("least squares: fewer reference states than coefficients");
     }

@@ -24,14 +24,13 @@ struct TJointPlan {
     double TJointHigh_K;
 };
 
-TLowEndFit FitLowEnd(const TJointPlan& plan, double Tj) {
+TLowEndFit FitLowEnd(const TJointPlan& plan, double Tj)
+{
     // The member's own line, without a low-temperature end it may have.
     const TMemberConstants member = FittedMemberConstants(plan.Index, plan.Member, plan.Folder);
     const TFittedData& data = FittedData(plan.Index);
     const TFittedCorrelation& original = plan.Bubble ? data.Bubble.value() : data.Dew;
-    const auto line = [&](double T_K) {
-        return EvaluateFittedCorrelation(original, member.Line, T_K);
-    };
+    const auto line = [&](double T_K) { return EvaluateFittedCorrelation(original, member.Line, T_K); };
     // Slope in 1/T by a central difference small enough for the joint's
     // slope to agree to about 1e-8 of its size.
     constexpr double kStep_K = 1e-3;
@@ -80,7 +79,8 @@ TLowEndFit FitLowEnd(const TJointPlan& plan, double Tj) {
 
 } // namespace
 
-std::vector<TLowEndFit> FitLowTemperatureEnds() {
+std::vector<TLowEndFit> FitLowTemperatureEnds()
+{
     const TJointPlan plans[] = {
         {"R450A", 58, "R450A", true, 215.0, 260.0},
         {"R601", 48, "R601", false, 255.0, 300.0},
@@ -99,7 +99,8 @@ std::vector<TLowEndFit> FitLowTemperatureEnds() {
     return fits;
 }
 
-void WriteLowEnd(std::ostream& out, const TLowEndFit& fit) {
+void WriteLowEnd(std::ostream& out, const TLowEndFit& fit)
+{
     char text[600];
     std::snprintf(text, sizeof text,
                   "== %s low-temperature end (3 coefficients fitted)\n"

@@ -25,10 +25,10 @@ struct TLinearCorrelation {
     std::function<double(double value)> RelativeWeight;
 };
 
-TCorrelationFit FitCorrelation(const std::string& member, const std::string& operation,
-                               const std::string& form, const std::string& file,
-                               const std::string& temperatureColumn, const std::string& column,
-                               double TLow_K, double THigh_K, const TLinearCorrelation& c) {
+TCorrelationFit FitCorrelation(const std::string& member, const std::string& operation, const std::string& form,
+                               const std::string& file, const std::string& temperatureColumn, const std::string& column,
+                               double TLow_K, double THigh_K, const TLinearCorrelation& c)
+{
     const TReferenceTable table(ReferenceDataDir() + "/" + file);
     const std::vector<double>& T = table.Column(temperatureColumn);
     const std::vector<double>& v = table.Column(column);
@@ -63,43 +63,47 @@ TCorrelationFit FitCorrelation(const std::string& member, const std::string& ope
     return fit;
 }
 
-double Identity(double x) { return x; }
+double Identity(double x)
+{
+    return x;
+}
 
 } // namespace
 
-std::vector<TCorrelationFit> FitMemberCorrelations() {
+std::vector<TCorrelationFit> FitMemberCorrelations()
+{
     std::vector<TCorrelationFit> fits;
 
     // R113: density in lb/ft3 = 122.872 - 0.0128 TR + DL2 TR^2, TR in degR,
     // up to 440 K (791.9 degR): nearer the critical point (487.25 K) the
     // liquid density falls faster than any quadratic.
-    fits.push_back(FitCorrelation(
-        "R113", "VBubT", "DL[2]", "R113/sat_liquid_volume.csv", "TR_degR", "rho_liq_lb_ft3", 0.0,
-        1.8 * (440.0 - 273.15) + 491.67,
-        {[](double TR) { return std::vector<double>{TR * TR}; },
-         [](double TR) { return 122.872 - 0.0128 * TR; }, Identity, Identity,
-         [](double rho) { return 1.0 / rho; }}));
+    fits.push_back(FitCorrelation("R113", "VBubT", "DL[2]", "R113/sat_liquid_volume.csv", "TR_degR", "rho_liq_lb_ft3",
+                                  0.0, 1.8 * (440.0 - 273.15) + 491.67,
+                                  {[](double TR) { return std::vector<double>{TR * TR}; },
+                                   [](double TR) { return 122.872 - 0.0128 * TR; }, Identity, Identity,
+                                   [](double rho) { return 1.0 / rho; }}));
 
     // RC318: vapour conductivity -0.01135114 + c1 T - 1.780429e-7 T^2 +
     // 1.883028e-10 T^3 in W/(m K), against the dilute gas (the correlation
     // does not depend on pressure).
-    fits.push_back(FitCorrelation(
-        "RC318", "CondGasTP", "coefficient of T", "RC318/vapour_conductivity.csv", "T_K",
-        "k_dilute_W_mK", 0.0, 1e9,
-        {[](double T) { return std::vector<double>{T}; },
-         [](double T) { return -0.01135114 + T * T * (-1.780429e-7 + 1.883028e-10 * T); },
-         Identity, Identity, [](double k) { return 1.0 / k; }}));
+    fits.push_back(FitCorrelation("RC318", "CondGasTP", "coefficient of T", "RC318/vapour_conductivity.csv", "T_K",
+                                  "k_dilute_W_mK", 0.0, 1e9,
+                                  {[](double T) { return std::vector<double>{T}; },
+                                   [](double T) { return -0.01135114 + T * T * (-1.780429e-7 + 1.883028e-10 * T); },
+                                   Identity, Identity, [](double k) { return 1.0 / k; }}));
 
     // R50: liquid viscosity above 140 K, exp(a0 + a1/T + a2/T^2)/1000 Pa s,
     // the terms the member's correlation is built from, up to 185 K (5.6 K
     // below the critical point, where the liquid conductivity ends too).
     {
-        TCorrelationFit fit = FitCorrelation(
-            "R50", "MuBubT", "exp(a0 + a1/T + a2/T^2)/1000", "R50/transport_liquid.csv", "T_K",
-            "mu_liq_Pa_s", 140.0 + 1e-9, 185.0,
-            {[](double T) { return std::vector<double>{1.0, 1.0 / T, 1.0 / (T * T)}; },
-             [](double) { return 0.0; }, [](double mu) { return std::log(1000.0 * mu); },
-             [](double y) { return std::exp(y) / 1000.0; }, [](double) { return 1.0; }});
+        TCorrelationFit fit =
+            FitCorrelation("R50", "MuBubT", "exp(a0 + a1/T + a2/T^2)/1000", "R50/transport_liquid.csv", "T_K",
+                           "mu_liq_Pa_s", 140.0 + 1e-9, 185.0,
+                           {[](double T) {
+                                return std::vector<double>{1.0, 1.0 / T, 1.0 / (T * T)};
+                            },
+                            [](double) { return 0.0; }, [](double mu) { return std::log(1000.0 * mu); },
+                            [](double y) { return std::exp(y) / 1000.0; }, [](double) { return 1.0; }});
         fit.TJoint_K = 140.0;
         fit.BelowAtJoint = std::exp(266.385 / 140.0 - 4.54005) / 1000.0;
         const std::vector<double>& a = fit.Coefficients;
@@ -112,9 +116,10 @@ std::vector<TCorrelationFit> FitMemberCorrelations() {
     // enhancement sets in.
     {
         TCorrelationFit fit = FitCorrelation(
-            "R729", "CondBubT", "cubic in T", "R729/transport_liquid.csv", "T_K", "k_liq_W_mK",
-            120.0, 131.5 + 1e-9,
-            {[](double T) { return std::vector<double>{1.0, T, T * T, T * T * T}; },
+            "R729", "CondBubT", "cubic in T", "R729/transport_liquid.csv", "T_K", "k_liq_W_mK", 120.0, 131.5 + 1e-9,
+            {[](double T) {
+                 return std::vector<double>{1.0, T, T * T, T * T * T};
+             },
              [](double) { return 0.0; }, Identity, Identity, [](double k) { return 1.0 / k; }});
         fit.TJoint_K = 120.0;
         fit.BelowAtJoint = 0.28425 - 0.001736 * 120.0 - 1.998e-6 * 120.0 * 120.0;
@@ -125,14 +130,14 @@ std::vector<TCorrelationFit> FitMemberCorrelations() {
     return fits;
 }
 
-void WriteCorrelation(std::ostream& out, const TCorrelationFit& fit) {
+void WriteCorrelation(std::ostream& out, const TCorrelationFit& fit)
+{
     char text[600];
     std::snprintf(text, sizeof text,
                   "== %s %s (%zu coefficients fitted)\n"
                   "    // %s: %.2f-%.2f (K, or degR for R113); largest deviation %+.3g %% at %.2f",
-                  fit.Member.c_str(), fit.Operation.c_str(), fit.Coefficients.size(),
-                  fit.Form.c_str(), fit.TLow_K, fit.THigh_K, fit.MaxError_percent,
-                  fit.MaxErrorT_K);
+                  fit.Member.c_str(), fit.Operation.c_str(), fit.Coefficients.size(), fit.Form.c_str(), fit.TLow_K,
+                  fit.THigh_K, fit.MaxError_percent, fit.MaxErrorT_K);
     out << text;
     if (fit.TJoint_K > 0.0) {
         std::snprintf(text, sizeof text,

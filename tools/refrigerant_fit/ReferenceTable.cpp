@@ -10,7 +10,8 @@ namespace glacimo::refrigerant_fit {
 
 namespace {
 
-std::vector<std::string> SplitCells(const std::string& line) {
+std::vector<std::string> SplitCells(const std::string& line)
+{
     std::vector<std::string> cells;
     std::stringstream stream(line);
     std::string cell;
@@ -25,7 +26,8 @@ std::vector<std::string> SplitCells(const std::string& line) {
 
 } // namespace
 
-TReferenceTable::TReferenceTable(const std::string& path) {
+TReferenceTable::TReferenceTable(const std::string& path)
+{
     std::ifstream file(path);
     if (!file) {
         throw std::runtime_error("cannot read reference table " + path);
@@ -40,8 +42,8 @@ TReferenceTable::TReferenceTable(const std::string& path) {
         }
         const std::vector<std::string> row = SplitCells(line);
         if (row.size() != header.size()) {
-            throw std::runtime_error(path + ": a row has " + std::to_string(row.size()) +
-                                     " cells, the header " + std::to_string(header.size()));
+            throw std::runtime_error(path + ": a row has " + std::to_string(row.size()) + " cells, the header " +
+                                     std::to_string(header.size()));
         }
         for (std::size_t i = 0; i < row.size(); ++i) {
             cells[i].push_back(row[i]);
@@ -76,7 +78,8 @@ TReferenceTable::TReferenceTable(const std::string& path) {
     }
 }
 
-const std::vector<double>& TReferenceTable::Column(const std::string& column) const {
+const std::vector<double>& TReferenceTable::Column(const std::string& column) const
+{
     const auto found = FColumns.find(column);
     if (found == FColumns.end()) {
         throw std::runtime_error("reference table has no numeric column " + column);
@@ -84,7 +87,8 @@ const std::vector<double>& TReferenceTable::Column(const std::string& column) co
     return found->second;
 }
 
-const std::vector<std::string>& TReferenceTable::Text(const std::string& column) const {
+const std::vector<std::string>& TReferenceTable::Text(const std::string& column) const
+{
     const auto found = FTexts.find(column);
     if (found == FTexts.end()) {
         throw std::runtime_error("reference table has no text column " + column);
@@ -92,8 +96,8 @@ const std::vector<std::string>& TReferenceTable::Text(const std::string& column)
     return found->second;
 }
 
-std::vector<bool> ReferenceJumps(const std::vector<double>& T, const std::vector<double>& value,
-                                 double threshold) {
+std::vector<bool> ReferenceJumps(const std::vector<double>& T, const std::vector<double>& value, double threshold)
+{
     std::vector<bool> jump(value.size(), false);
     for (;;) {
         std::vector<std::size_t> kept;
@@ -124,6 +128,9 @@ std::vector<bool> ReferenceJumps(const std::vector<double>& T, const std::vector
     }
 }
 
-std::string ReferenceDataDir() { return GLACIMO_REFRIGERANT_DATA_DIR; }
+std::string ReferenceDataDir()
+{
+    return GLACIMO_REFRIGERANT_DATA_DIR;
+}
 
 } // namespace glacimo::refrigerant_fit

@@ -34,8 +34,7 @@ private:
 //! own critical point. Marked states are taken out one at a time, the largest
 //! jump first, until no state jumps. Empty cells are never marked and do not
 //! count as neighbours.
-std::vector<bool> ReferenceJumps(const std::vector<double>& T, const std::vector<double>& value,
-                                 double threshold);
+std::vector<bool> ReferenceJumps(const std::vector<double>& T, const std::vector<double>& value, double threshold);
 
 //! Folder of the reference tables shipped with the fit.
 std::string ReferenceDataDir();

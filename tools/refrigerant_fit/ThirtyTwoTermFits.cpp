@@ -32,7 +32,8 @@ struct TState {
     double Stiffness_Pa;
 };
 
-std::vector<TState> ReadStates(const std::string& path) {
+std::vector<TState> ReadStates(const std::string& path)
+{
     const TReferenceTable table(path);
     const std::vector<double>& T = table.Column("T_K");
     const std::vector<double>& rho = table.Column("rho_kg_m3");
@@ -61,8 +62,8 @@ std::vector<TState> ReadStates(const std::string& path) {
 }
 
 //! Basis of the pressure less rho R T, the residual energy and entropy.
-void Bases(double gamma, double T, double rho, std::vector<double>& p, std::vector<double>& u,
-           std::vector<double>& s) {
+void Bases(double gamma, double T, double rho, std::vector<double>& p, std::vector<double>& u, std::vector<double>& s)
+{
     p.assign(32, 0.0);
     u.assign(32, 0.0);
     s.assign(32, 0.0);
@@ -73,7 +74,8 @@ void Bases(double gamma, double T, double rho, std::vector<double>& p, std::vect
     }
 }
 
-double Dot32(const std::vector<double>& a, const std::vector<double>& b) {
+double Dot32(const std::vector<double>& a, const std::vector<double>& b)
+{
     double sum = 0.0;
     for (std::size_t j = 0; j < a.size(); ++j) {
         sum += a[j] * b[j];
@@ -87,11 +89,10 @@ constexpr double kDensityScale = 1e-3;
 constexpr double kEnergyScale_J_kg = 200.0;
 constexpr double kEntropyScale_J_kgK = 1.0;
 
-TThirtyTwoTermFit FitMember(const TThirtyTwoTermPlan& plan) {
-    std::vector<TState> states =
-        ReadStates(ReferenceDataDir() + "/" + plan.Folder + "/pvt_gas.csv");
-    const std::vector<TState> liquid =
-        ReadStates(ReferenceDataDir() + "/" + plan.Folder + "/pvt_liquid.csv");
+TThirtyTwoTermFit FitMember(const TThirtyTwoTermPlan& plan)
+{
+    std::vector<TState> states = ReadStates(ReferenceDataDir() + "/" + plan.Folder + "/pvt_gas.csv");
+    const std::vector<TState> liquid = ReadStates(ReferenceDataDir() + "/" + plan.Folder + "/pvt_liquid.csv");
     states.insert(states.end(), liquid.begin(), liquid.end());
     std::vector<TFitRow> rows;
     std::vector<double> p, u, s;
@@ -119,15 +120,15 @@ TThirtyTwoTermFit FitMember(const TThirtyTwoTermPlan& plan) {
             fit.MaxErrorRho_kg_m3 = state.rho_kg_m3;
         }
         fit.MaxEnergyError_J_kg = std::max(fit.MaxEnergyError_J_kg, std::fabs(Dot32(u, fit.A) - state.u_J_kg));
-        fit.MaxEntropyError_J_kgK =
-            std::max(fit.MaxEntropyError_J_kgK, std::fabs(Dot32(s, fit.A) - state.s_J_kgK));
+        fit.MaxEntropyError_J_kgK = std::max(fit.MaxEntropyError_J_kgK, std::fabs(Dot32(s, fit.A) - state.s_J_kgK));
     }
     return fit;
 }
 
 } // namespace
 
-std::vector<TThirtyTwoTermFit> FitThirtyTwoTermMembers() {
+std::vector<TThirtyTwoTermFit> FitThirtyTwoTermMembers()
+{
     const TThirtyTwoTermPlan plans[] = {
         {"R50", "R50", 3.72992471469e-05, 518.253475866},
         {"R702", "R702", 0.001008854772, 4124.299539},
@@ -141,7 +142,8 @@ std::vector<TThirtyTwoTermFit> FitThirtyTwoTermMembers() {
     return fits;
 }
 
-void WriteThirtyTwoTerm(std::ostream& out, const TThirtyTwoTermFit& fit) {
+void WriteThirtyTwoTerm(std::ostream& out, const TThirtyTwoTermFit& fit)
+{
     char text[400];
     std::snprintf(text, sizeof text,
                   "== %s 32-term pressure equation (32 coefficients fitted)\n"
@@ -149,9 +151,8 @@ void WriteThirtyTwoTerm(std::ostream& out, const TThirtyTwoTermFit& fit) {
                   "s_res); largest density deviation at the reference pressure %+.3g %% (%.2f K, "
                   "%.4g kg/m3); residual energy within %.0f J/kg, residual entropy within %.2f "
                   "J/(kg K).\n    A = {",
-                  fit.Member.c_str(), fit.TLow_K, fit.THigh_K, fit.MaxDensityError_percent,
-                  fit.MaxErrorT_K, fit.MaxErrorRho_kg_m3, fit.MaxEnergyError_J_kg,
-                  fit.MaxEntropyError_J_kgK);
+                  fit.Member.c_str(), fit.TLow_K, fit.THigh_K, fit.MaxDensityError_percent, fit.MaxErrorT_K,
+                  fit.MaxErrorRho_kg_m3, fit.MaxEnergyError_J_kg, fit.MaxEntropyError_J_kgK);
     out << text << CoefficientList(fit.A) << "};\n";
 }
 

@@ -19,14 +19,14 @@ const char* const kUnits[CurrentConstantCount] = {
 
 } // namespace
 
-void PrintConstantsTable() {
+void PrintConstantsTable()
+{
     ResetCurrentConstants();
     std::printf("Calculation constants of this thread (defaults)\n\n");
     for (int i = 0; i < CurrentConstantCount; ++i) {
         char value[32];
         std::snprintf(value, sizeof value, "%.10g", GetCurrentConstant(i));
-        std::printf("  %2d  %s%s%s\n", i, Pad(CurrentConstantName(i), 26).c_str(),
-                    Pad(value, 10).c_str(), kUnits[i]);
+        std::printf("  %2d  %s%s%s\n", i, Pad(CurrentConstantName(i), 26).c_str(), Pad(value, 10).c_str(), kUnits[i]);
     }
     std::printf("\n");
 }

@@ -4,4 +4,7 @@
 
 #include "InterfaceHeaderCheck.h"
 
-size_t SolverInputRecordSizeFromC(void) { return sizeof(CSolverCycleInputs); }
+size_t SolverInputRecordSizeFromC(void)
+{
+    return sizeof(CSolverCycleInputs);
+}

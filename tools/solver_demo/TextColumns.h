@@ -6,10 +6,12 @@
 
 namespace glacimo::demo {
 
-inline std::string Pad(const std::string& text, std::size_t width) {
+inline std::string Pad(const std::string& text, std::size_t width)
+{
     std::size_t characters = 0;
     for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
     }
     return characters >= width ? text + " " : text + std::string(width - characters, ' ');
 }

@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <exception>
 
-int main() {
+int main()
+{
     try {
         std::printf("Glacimo cycle solver: base services\n\n");
         glacimo::demo::PrintUnitsTable();
         glacimo::demo::PrintConstantsTable();
-        std::printf("Calculation input record of the solver interface: %zu bytes\n",
-                    SolverInputRecordSizeFromC());
+        std::printf("Calculation input record of the solver interface: %zu bytes\n", SolverInputRecordSizeFromC());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "glacimo-solver-demo: %s\n", e.what());

@@ -47,14 +47,14 @@ void PrintResults(const SolverFunctions& s, std::int32_t id)
         std::printf("  %-5s %10s %10s %10s %8s %6s %8s %8s %8s %10s  %s\n", "stage", "Qe [kW]", "WComp [kW]",
                     "WFan [kW]", "I [A]", "COP", "cap [%]", "runtime", "Tamb [C]", "QeMin [kW]", "warnings");
         for (int stage = CSOLVER_STAGE_LT; stage <= CSOLVER_STAGE_IT; ++stage) {
-            double Qe = 0, QComp = 0, WComp = 0, WFan = 0, Current = 0, COP = 0, fQ = 0, cap = 0, runTime = 0,
-                   Tamb = 0, QeMin = 0;
+            double Qe = 0, QComp = 0, WComp = 0, WFan = 0, Current = 0, COP = 0, fQ = 0, cap = 0, runTime = 0, Tamb = 0,
+                   QeMin = 0;
             std::int32_t warnings = 0;
             std::int32_t status[8] = {};
             double speed[8] = {}, compCap[8] = {}, fans[8] = {};
-            const std::int32_t rc = s.GetResults(id, stage, level, &Qe, &QComp, &WComp, &WFan, &Current, &COP, &fQ,
-                                                 &cap, &runTime, &Tamb, &QeMin, &warnings, 8, status, speed,
-                                                 compCap, 8, fans);
+            const std::int32_t rc =
+                s.GetResults(id, stage, level, &Qe, &QComp, &WComp, &WFan, &Current, &COP, &fQ, &cap, &runTime, &Tamb,
+                             &QeMin, &warnings, 8, status, speed, compCap, 8, fans);
             if (rc != CSOLVER_SUCCESS && rc != CSOLVER_ENVELOPE_EXCEEDED) {
                 std::printf("  %-5s status %d\n", StageNames[stage], rc);
                 continue;

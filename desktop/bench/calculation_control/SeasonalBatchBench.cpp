@@ -34,16 +34,16 @@ namespace gd = glacimo::desktop;
 //! A main window set up for the seasonal year, with its calculator.
 struct SeasonalSetup {
     //! `solver_library`: empty for the application folder's solver.
-    explicit SeasonalSetup(const std::string &solver_library = {})
+    explicit SeasonalSetup(const std::string& solver_library = {})
     {
         QThreadPool::globalInstance()->setMaxThreadCount(1);
         const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
         set_fluid_path(folder.c_str());
         // Debug lines of the batches go nowhere, as in the program without a log.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         isolate_calculation_services(window);
         window.set_current_unit_system(ORVEK::Units::METRIC);
-        for (const ClimateLocation &location : climate_table())
+        for (const ClimateLocation& location : climate_table())
             window.ui->comboBox_seasonal->addItem(QString::fromStdString(location.name));
         set_up_real_configuration(window, real_configurations().front());
         for (size_t i = 0; i < climate_table().size(); ++i)
@@ -62,7 +62,7 @@ struct SeasonalSetup {
     //! this thread, and the longest after the batch's first 120 ms. With
     //! `cancel_after_ms` >= 0 the batch is cancelled that long after the GUI
     //! thread has seen it start.
-    void run(double &longest_gap_ms, double &longest_gap_after_start_ms, int cancel_after_ms = -1)
+    void run(double& longest_gap_ms, double& longest_gap_after_start_ms, int cancel_after_ms = -1)
     {
         ended = false;
         QElapsedTimer clock;
@@ -73,8 +73,8 @@ struct SeasonalSetup {
         // A cancel is timed from the batch's start on the GUI thread: one
         // sent before the worker exists would reach nobody.
         qint64 started_at = -1;
-        const QMetaObject::Connection start = QObject::connect(
-            calculator, &QMainWindowCalculator::seasonalStarted, [&] { started_at = clock.elapsed(); });
+        const QMetaObject::Connection start = QObject::connect(calculator, &QMainWindowCalculator::seasonalStarted,
+                                                               [&] { started_at = clock.elapsed(); });
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             const qint64 now = clock.elapsed();
@@ -85,8 +85,7 @@ struct SeasonalSetup {
             if (last > 120)
                 longest_gap_after_start_ms = std::max(longest_gap_after_start_ms, gap);
             last = now;
-            if (cancel_after_ms >= 0 && !cancelled && started_at >= 0 &&
-                now - started_at >= cancel_after_ms) {
+            if (cancel_after_ms >= 0 && !cancelled && started_at >= 0 && now - started_at >= cancel_after_ms) {
                 cancelled = true;
                 emit calculator->cancelSeasonal();
             }
@@ -96,11 +95,10 @@ struct SeasonalSetup {
         calculator->calculate_cycle(jobs);
         // The program's own event loop: it sleeps until an event comes.
         QEventLoop loop;
-        const QMetaObject::Connection quit =
-            QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-                if (ended)
-                    loop.quit();
-            });
+        const QMetaObject::Connection quit = QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            if (ended)
+                loop.quit();
+        });
         loop.exec();
         QObject::disconnect(quit);
         QObject::disconnect(start);
@@ -111,9 +109,9 @@ struct SeasonalSetup {
     }
 
     //! The application exists before the window.
-    QApplication &app = desktop_test::offscreen_application();
+    QApplication& app = desktop_test::offscreen_application();
     MainWindow window;
-    QMainWindowCalculator *calculator = nullptr;
+    QMainWindowCalculator* calculator = nullptr;
     QVector<WENLO::calc_types> jobs;
     bool ended = false;
     //! When the longest gap of the last run began, from the request. Units: ms.
@@ -121,7 +119,7 @@ struct SeasonalSetup {
 };
 
 //! Runs the batch once per iteration; the longest timer gaps as counters.
-void run_batches(benchmark::State &state, SeasonalSetup &setup, int cancel_after_ms)
+void run_batches(benchmark::State& state, SeasonalSetup& setup, int cancel_after_ms)
 {
     double gap = 0.0, gap_after_start = 0.0, worst = 0.0, worst_after_start = 0.0;
     for (auto _ : state) {
@@ -135,7 +133,7 @@ void run_batches(benchmark::State &state, SeasonalSetup &setup, int cancel_after
     state.counters["timer_gap_after_start_max_ms"] = worst_after_start;
 }
 
-SeasonalSetup *setup_or_skip(benchmark::State &state)
+SeasonalSetup* setup_or_skip(benchmark::State& state)
 {
     const std::string missing = glacimo::desktop::test_support::missing_solver_exports();
     if (!missing.empty()) {
@@ -146,17 +144,17 @@ SeasonalSetup *setup_or_skip(benchmark::State &state)
     return &setup;
 }
 
-void BM_SeasonalYearToFinished(benchmark::State &state)
+void BM_SeasonalYearToFinished(benchmark::State& state)
 {
-    SeasonalSetup *setup = setup_or_skip(state);
+    SeasonalSetup* setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
     run_batches(state, *setup, -1);
 }
 
-void BM_SeasonalYearCancelledInTheMiddle(benchmark::State &state)
+void BM_SeasonalYearCancelledInTheMiddle(benchmark::State& state)
 {
-    SeasonalSetup *setup = setup_or_skip(state);
+    SeasonalSetup* setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
     run_batches(state, *setup, static_cast<int>(state.range(0)));
@@ -164,9 +162,9 @@ void BM_SeasonalYearCancelledInTheMiddle(benchmark::State &state)
 
 //! The solver's own time per job: the 24 job records of the year calculated
 //! on this thread, one project, without the batch's waits and signals.
-void BM_SolverTimePerSeasonalJob(benchmark::State &state)
+void BM_SolverTimePerSeasonalJob(benchmark::State& state)
 {
-    SeasonalSetup *setup = setup_or_skip(state);
+    SeasonalSetup* setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
     gd::CSolverCycleInputs form;
@@ -176,11 +174,10 @@ void BM_SolverTimePerSeasonalJob(benchmark::State &state)
     solver.GetCurrentConstants(constants);
     int32_t project = -1;
     solver.ProjectCreate(project, STANDARD_BOOSTER);
-    for (const auto &[stage, ids] : real_configurations().front().stages)
+    for (const auto& [stage, ids] : real_configurations().front().stages)
         for (const long id : ids)
             solver.AddProductToStage(project, stage, id);
-    const std::vector<ClimateBin> &bins =
-        climate_table()[setup->window.ui->comboBox_seasonal->currentIndex()].bins;
+    const std::vector<ClimateBin>& bins = climate_table()[setup->window.ui->comboBox_seasonal->currentIndex()].bins;
     for (auto _ : state) {
         for (const WENLO::calc_types type : qAsConst(setup->jobs)) {
             gd::CSolverCycleInputs inputs = form;
@@ -195,13 +192,11 @@ void BM_SolverTimePerSeasonalJob(benchmark::State &state)
 //! The same year on the solver stand-in whose every calculation takes
 //! `state.range(0)` ms: the batch's own overhead and the GUI thread's gaps
 //! without the real solver.
-void BM_SeasonalYearOnStandIn(benchmark::State &state)
+void BM_SeasonalYearOnStandIn(benchmark::State& state)
 {
-    const std::string path =
-        glacimo::platform::inApplicationFolder("libglacimo_scripted_cycle_solver.so");
+    const std::string path = glacimo::platform::inApplicationFolder("libglacimo_scripted_cycle_solver.so");
     glacimo::platform::DynamicLibrary stand_in(path);
-    const auto set_delay =
-        stand_in.function<void (*)(int32_t)>("scripted_solver_set_calculate_delay_ms");
+    const auto set_delay = stand_in.function<void (*)(int32_t)>("scripted_solver_set_calculate_delay_ms");
     if (set_delay == nullptr) {
         state.SkipWithError("the solver stand-in is not built (build the calculation-control tests)");
         return;

@@ -24,11 +24,11 @@ void set_fluid_folder()
     (void)done;
 }
 
-void run_request(benchmark::State &state, const std::vector<quantity_types> &families)
+void run_request(benchmark::State& state, const std::vector<quantity_types>& families)
 {
     set_fluid_folder();
     // Debug lines of the run go nowhere, as in the program without a log.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     for (auto _ : state) {
         PlotDataGenerator generator;
         for (const quantity_types q : families)
@@ -37,14 +37,26 @@ void run_request(benchmark::State &state, const std::vector<quantity_types> &fam
     }
 }
 
-void BM_MetricDefaultRequest(benchmark::State &state)
+void BM_MetricDefaultRequest(benchmark::State& state)
 {
     run_request(state, {VAPOUR_QUALITY, TEMPERATURE, SPECIFIC_ENTROPY, SPECIFIC_VOLUME});
 }
-void BM_QualityLines(benchmark::State &state) { run_request(state, {VAPOUR_QUALITY}); }
-void BM_Isotherms(benchmark::State &state) { run_request(state, {TEMPERATURE}); }
-void BM_Isentropes(benchmark::State &state) { run_request(state, {SPECIFIC_ENTROPY}); }
-void BM_VolumesRequestOnly(benchmark::State &state) { run_request(state, {SPECIFIC_VOLUME}); }
+void BM_QualityLines(benchmark::State& state)
+{
+    run_request(state, {VAPOUR_QUALITY});
+}
+void BM_Isotherms(benchmark::State& state)
+{
+    run_request(state, {TEMPERATURE});
+}
+void BM_Isentropes(benchmark::State& state)
+{
+    run_request(state, {SPECIFIC_ENTROPY});
+}
+void BM_VolumesRequestOnly(benchmark::State& state)
+{
+    run_request(state, {SPECIFIC_VOLUME});
+}
 
 } // namespace
 

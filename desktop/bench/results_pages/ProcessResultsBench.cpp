@@ -62,7 +62,7 @@ CSolverCyclePoints boosterPoints()
     return pts;
 }
 
-CycleResults job(const CSolverCyclePoints &pts, double scale)
+CycleResults job(const CSolverCyclePoints& pts, double scale)
 {
     CycleResults r;
     for (int level = 0; level < 3; ++level) {
@@ -83,13 +83,13 @@ CycleResults job(const CSolverCyclePoints &pts, double scale)
     return r;
 }
 
-void BM_ProcessResultsDesignAndSeasonal(benchmark::State &state)
+void BM_ProcessResultsDesignAndSeasonal(benchmark::State& state)
 {
     MainWindow window;
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.set_current_system_type(STANDARD_BOOSTER);
-    QComboBox *const locations = window.form<SeasonalForm>().comboBox_seasonal;
-    for (const ClimateLocation &l : climate_table())
+    QComboBox* const locations = window.form<SeasonalForm>().comboBox_seasonal;
+    for (const ClimateLocation& l : climate_table())
         locations->addItem(QString::fromLatin1(l.name.c_str()));
     locations->setCurrentIndex(0);
     QMainWindowResults store(&window, window.forms.get());
@@ -118,13 +118,13 @@ BENCHMARK(BM_ProcessResultsDesignAndSeasonal)->Arg(0)->Arg(1)->Unit(benchmark::k
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // The debug stream's diagnostics of the state points would dominate the time.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     int qtArgc = 3;
     char name[] = "ProcessResultsBench", platform[] = "-platform", offscreen[] = "offscreen";
-    char *qtArgv[] = {name, platform, offscreen, nullptr};
+    char* qtArgv[] = {name, platform, offscreen, nullptr};
     QApplication app(qtArgc, qtArgv);
     QLocale::setDefault(QLocale::c());
     const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";

@@ -31,7 +31,7 @@ namespace {
 
 const QByteArray kWindowTitle = QByteArrayLiteral("Vantor Glacimo - Glacimo v");
 
-void BM_ProgramStartToVisibleWindow(benchmark::State &state)
+void BM_ProgramStartToVisibleWindow(benchmark::State& state)
 {
     desktop_test::offscreen_application();
     QProcess server;
@@ -43,8 +43,7 @@ void BM_ProgramStartToVisibleWindow(benchmark::State &state)
     for (auto _ : state) {
         QTemporaryDir home;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME",
-                                 "XDG_DATA_HOME"})
+        for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("HOME"), home.path());
@@ -75,25 +74,23 @@ void BM_ProgramStartToVisibleWindow(benchmark::State &state)
 }
 BENCHMARK(BM_ProgramStartToVisibleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_OpenSavedProject(benchmark::State &state)
+void BM_OpenSavedProject(benchmark::State& state)
 {
     desktop_test::offscreen_application();
     QTemporaryDir home;
     glacimo::shell::apply_application_identity();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
     qApp->setStyleSheet(glacimo::shell::application_style_sheet());
-    glacimo::shell::set_message_box_hook(
-        [](glacimo::shell::BoxKind, const QString &, const QString &) { return true; });
+    glacimo::shell::set_message_box_hook([](glacimo::shell::BoxKind, const QString&, const QString&) { return true; });
     const QString project = home.filePath(QStringLiteral("bench.wenlo"));
     glacimo::shell::set_file_dialog_hook(
-        [&project](glacimo::shell::FileDialogKind, const QString &, const QString &,
-                   const QString &) { return project; });
+        [&project](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return project; });
     {
         auto window = std::make_unique<MainWindow>();
         window->show();
         settle_events();
         // A project that differs from the defaults in a field the open must restore.
-        QDoubleSpinBoxUnits *const capacity_mt = window->form<BasicInputsForm>().doubleSpinBox_capacity_mt;
+        QDoubleSpinBoxUnits* const capacity_mt = window->form<BasicInputsForm>().doubleSpinBox_capacity_mt;
         capacity_mt->setValue(capacity_mt->value() + 7);
         settle_events();
         window->on_actionSave_triggered(false);

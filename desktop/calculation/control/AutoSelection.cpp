@@ -19,15 +19,14 @@ constexpr double kNoLtLoad_W = 0.1;
 //! The product ids of the table's variable-speed variants that it would
 //! take at the system's maximum pressures, in table order: a unit the table
 //! refuses could be rated but never chosen.
-QVector<int32_t> variable_speed_ids(const std::map<CSolverStage, CompressorTableWidget *> &tables,
-                                    CSolverStage stage)
+QVector<int32_t> variable_speed_ids(const std::map<CSolverStage, CompressorTableWidget*>& tables, CSolverStage stage)
 {
     QVector<int32_t> ids;
     const auto found = tables.find(stage);
     if (found == tables.end() || found->second == nullptr)
         return ids;
-    CompressorTableWidget &table = *found->second;
-    for (const QuarryLib::ProductPair &row : table.productPairs())
+    CompressorTableWidget& table = *found->second;
+    for (const QuarryLib::ProductPair& row : table.productPairs())
         if (table.model().checkPressureLimits(row.variableSpeed, nullptr))
             ids.append(row.variableSpeed.productId);
     return ids;
@@ -50,7 +49,7 @@ bool QMainWindowCalculator::select_products()
     inputs.CU_VarSpeedLt = CSOLVER_NOT_GIVEN;
     inputs.CU_VarSpeedMt = 100.0;
 
-    const std::map<CSolverStage, CompressorTableWidget *> tables = form_->stageTables();
+    const std::map<CSolverStage, CompressorTableWidget*> tables = form_->stageTables();
     const QVector<int32_t> mt_ids = variable_speed_ids(tables, CSOLVER_STAGE_MT);
     const QVector<int32_t> lt_ids = variable_speed_ids(tables, CSOLVER_STAGE_LT);
     // With no usable unit for a loaded stage every candidate would leave it
@@ -59,7 +58,7 @@ bool QMainWindowCalculator::select_products()
         emit calculationMessage(WENLO::AUTO_SELECTION, QtCriticalMsg,
                                 tr("No condensing unit of the chosen families can be used at the "
                                    "system's maximum pressures, please check the families and pressures."),
-                                static_cast<QWidget *>(nullptr));
+                                static_cast<QWidget*>(nullptr));
         emitSelectionCanceled();
         return false;
     }
@@ -79,12 +78,12 @@ bool QMainWindowCalculator::select_products()
     }
 
     QVector<QMainWindowCalculationWorker::Job> jobs;
-    for (const gd::CSolverProductSelection &candidate : qAsConst(candidates)) {
-        const int project = createProject(cycle, candidate, WENLO::AUTO_SELECTION,
-                                          "Could not add compressor to project.");
+    for (const gd::CSolverProductSelection& candidate : qAsConst(candidates)) {
+        const int project =
+            createProject(cycle, candidate, WENLO::AUTO_SELECTION, "Could not add compressor to project.");
         if (project < 0) {
             // The candidates made so far would stay open in the solver.
-            for (const auto &job : qAsConst(jobs))
+            for (const auto& job : qAsConst(jobs))
                 solver_->ProjectClose(job.first);
             return false;
         }

@@ -8,18 +8,20 @@
 #include <QtCore/QThread>
 #include <QtWidgets/QProgressBar>
 
-
 namespace gd = glacimo::desktop;
 
 namespace {
 
-void *current_thread_id() { return reinterpret_cast<void *>(QThread::currentThreadId()); }
+void* current_thread_id()
+{
+    return reinterpret_cast<void*>(QThread::currentThreadId());
+}
 
 } // namespace
 
-QMainWindowCalculationWorker::QMainWindowCalculationWorker(QObject *parent,
-                                                           std::string solver_library)
-    : QObject(parent), solver_library_(std::move(solver_library))
+QMainWindowCalculationWorker::QMainWindowCalculationWorker(QObject* parent, std::string solver_library)
+    : QObject(parent),
+      solver_library_(std::move(solver_library))
 {
     register_solver_meta_types();
     // Deleting the worker on `finished` or `canceled` could free it while
@@ -27,18 +29,19 @@ QMainWindowCalculationWorker::QMainWindowCalculationWorker(QObject *parent,
     // it while its `cancel` runs on the GUI thread. It goes only after `run`
     // has returned, and on the GUI thread, where `cancel` runs.
     setAutoDelete(false);
-    connect(this, &QMainWindowCalculationWorker::runReturned, this, &QObject::deleteLater,
-            Qt::QueuedConnection);
+    connect(this, &QMainWindowCalculationWorker::runReturned, this, &QObject::deleteLater, Qt::QueuedConnection);
     reset();
 }
 
-QMainWindowCalculationWorker::~QMainWindowCalculationWorker() { reset(); }
+QMainWindowCalculationWorker::~QMainWindowCalculationWorker()
+{
+    reset();
+}
 
-bool QMainWindowCalculationWorker::setJobs(const QVector<Job> &jobs,
-                                           const QVector<gd::CSolverProductSelection> &selections,
-                                           const QVector<gd::CSolverCycleInputs> &inputs,
-                                           const QVector<gd::CSolverCycleIoObj> &constants,
-                                           double capacityLowWarning)
+bool QMainWindowCalculationWorker::setJobs(const QVector<Job>& jobs,
+                                           const QVector<gd::CSolverProductSelection>& selections,
+                                           const QVector<gd::CSolverCycleInputs>& inputs,
+                                           const QVector<gd::CSolverCycleIoObj>& constants, double capacityLowWarning)
 {
     capacity_low_warning_ = capacityLowWarning;
     if (!jobs_.isSharedWith(jobs))
@@ -52,13 +55,15 @@ bool QMainWindowCalculationWorker::setJobs(const QVector<Job> &jobs,
     return true;
 }
 
-void QMainWindowCalculationWorker::start() { run(); }
+void QMainWindowCalculationWorker::start()
+{
+    run();
+}
 
 void QMainWindowCalculationWorker::run()
 {
     if (running_flag_) {
-        qDebug() << "Calculation already running for worker" << this << "in thread"
-                 << current_thread_id() << ".";
+        qDebug() << "Calculation already running for worker" << this << "in thread" << current_thread_id() << ".";
     } else {
         {
             QMutexLocker locker(&lock_);
@@ -79,15 +84,13 @@ void QMainWindowCalculationWorker::calculate()
         // were emitted: it takes `started` (and resets the progress bar)
         // before any result of this batch, without a wait here.
         emit started();
-        qDebug() << "Calculation started for worker" << this << "in thread"
-                 << current_thread_id();
-        if (inputs_.size() != n || constants_.size() != n || !outputs_.isEmpty() ||
-            !points_.isEmpty()) {
+        qDebug() << "Calculation started for worker" << this << "in thread" << current_thread_id();
+        if (inputs_.size() != n || constants_.size() != n || !outputs_.isEmpty() || !points_.isEmpty()) {
             cancel_flag_ = true;
             running_flag_ = false;
             emit canceled();
-            qDebug() << "Calculation aborted for worker" << this << "in thread"
-                     << current_thread_id() << "due to vector size mismatch.";
+            qDebug() << "Calculation aborted for worker" << this << "in thread" << current_thread_id()
+                     << "due to vector size mismatch.";
             return;
         }
         outputs_.fill(gd::CSolverCycleOutputsPartLoads(), n);
@@ -109,8 +112,7 @@ void QMainWindowCalculationWorker::calculate()
             // Read-only access: `cancel` reads the jobs on the GUI thread.
             current_type = jobs_.at(i).second;
             const int project = jobs_.at(i).first;
-            emit inputsReady(project, current_type, inputs_.at(i), selections_.value(i),
-                             capacity_low_warning_);
+            emit inputsReady(project, current_type, inputs_.at(i), selections_.value(i), capacity_low_warning_);
             // An automatic selection rates the compressors at their full MT
             // capacity; the signal above carried the form's capacity.
             if (current_type == WENLO::AUTO_SELECTION)
@@ -146,22 +148,18 @@ void QMainWindowCalculationWorker::calculate()
         }
         if (cancelled) {
             emit canceled();
-            qDebug() << "Calculation terminated for worker" << this << "in thread"
-                     << current_thread_id();
+            qDebug() << "Calculation terminated for worker" << this << "in thread" << current_thread_id();
         } else if (status != CSOLVER_SUCCESS) {
-            const QString message =
-                implausible.isEmpty() ? QString::fromStdString(solver.errorText()) : implausible;
+            const QString message = implausible.isEmpty() ? QString::fromStdString(solver.errorText()) : implausible;
             emit error(current_type, status, message);
             emit canceled();
-            qDebug() << "Calculation error encountered for worker" << this << "in thread"
-                     << current_thread_id() << ": " << static_cast<int>(status) << " - "
-                     << message;
+            qDebug() << "Calculation error encountered for worker" << this << "in thread" << current_thread_id() << ": "
+                     << static_cast<int>(status) << " - " << message;
         } else {
             emit progressValueChanged(n);
             emit projectsReady();
             emit finished();
-            qDebug() << "Calculation finished for worker" << this << "in thread"
-                     << current_thread_id();
+            qDebug() << "Calculation finished for worker" << this << "in thread" << current_thread_id();
         }
     }
 
@@ -173,10 +171,9 @@ void QMainWindowCalculationWorker::cancel()
 {
     QMutexLocker locker(&lock_);
     cancel_flag_ = true;
-    qDebug() << "Calculation termination requested for worker" << this << "in thread"
-             << current_thread_id() << ".";
+    qDebug() << "Calculation termination requested for worker" << this << "in thread" << current_thread_id() << ".";
     const gd::CSolverWrapper solver(solver_library_);
-    for (const Job &job : qAsConst(jobs_))
+    for (const Job& job : qAsConst(jobs_))
         solver.CancelCalculation(job.first);
 }
 
@@ -184,7 +181,7 @@ bool QMainWindowCalculationWorker::reset()
 {
     {
         const gd::CSolverWrapper solver(solver_library_);
-        for (const Job &job : qAsConst(jobs_))
+        for (const Job& job : qAsConst(jobs_))
             solver.ProjectClose(job.first);
     }
     QMutexLocker locker(&lock_);
@@ -199,14 +196,12 @@ bool QMainWindowCalculationWorker::reset()
     return true;
 }
 
-void QMainWindowCalculationWorker::connectProgressBar(QProgressBar *bar)
+void QMainWindowCalculationWorker::connectProgressBar(QProgressBar* bar)
 {
     if (bar == nullptr)
         return;
     connect(this, &QMainWindowCalculationWorker::started, bar, &QProgressBar::reset);
     connect(this, &QMainWindowCalculationWorker::canceled, bar, &QProgressBar::reset);
-    connect(this, &QMainWindowCalculationWorker::progressRangeChanged, bar,
-            &QProgressBar::setRange);
-    connect(this, &QMainWindowCalculationWorker::progressValueChanged, bar,
-            &QProgressBar::setValue);
+    connect(this, &QMainWindowCalculationWorker::progressRangeChanged, bar, &QProgressBar::setRange);
+    connect(this, &QMainWindowCalculationWorker::progressValueChanged, bar, &QProgressBar::setValue);
 }

@@ -18,8 +18,7 @@
 
 class QProgressBar;
 
-class QMainWindowCalculationWorker : public QObject, public QRunnable
-{
+class QMainWindowCalculationWorker : public QObject, public QRunnable {
     Q_OBJECT
 
 public:
@@ -30,8 +29,7 @@ public:
     //! the GUI thread once `run` has returned (`runReturned`).
     //! `solver_library` is the solver library's absolute path; empty for the
     //! application folder's.
-    explicit QMainWindowCalculationWorker(QObject *parent = nullptr,
-                                          std::string solver_library = {});
+    explicit QMainWindowCalculationWorker(QObject* parent = nullptr, std::string solver_library = {});
     //! Closes the solver projects of the batch.
     ~QMainWindowCalculationWorker() override;
 
@@ -39,10 +37,9 @@ public:
     //! constants per job, and the capacity ratio below which the batch's
     //! stages count as too small (fraction, NaN for none), which every job's
     //! inputsReady carries. Called once, before the worker is started.
-    bool setJobs(const QVector<Job> &jobs,
-                 const QVector<glacimo::desktop::CSolverProductSelection> &selections,
-                 const QVector<glacimo::desktop::CSolverCycleInputs> &inputs,
-                 const QVector<glacimo::desktop::CSolverCycleIoObj> &constants,
+    bool setJobs(const QVector<Job>& jobs, const QVector<glacimo::desktop::CSolverProductSelection>& selections,
+                 const QVector<glacimo::desktop::CSolverCycleInputs>& inputs,
+                 const QVector<glacimo::desktop::CSolverCycleIoObj>& constants,
                  double capacityLowWarning = std::numeric_limits<double>::quiet_NaN());
 
     //! The pool's entry point: runs the batch unless one is running.
@@ -53,21 +50,16 @@ public:
 
     //! Lets the bar follow the batch; a null bar is ignored. `finished` is
     //! not connected, so a successful batch leaves the bar full.
-    void connectProgressBar(QProgressBar *bar);
+    void connectProgressBar(QProgressBar* bar);
 
 signals:
-    void inputsReady(int projID, WENLO::calc_types calcType,
-                     glacimo::desktop::CSolverCycleInputs _inputs,
-                     glacimo::desktop::CSolverProductSelection _products,
-                     double capacityLowWarning);
-    void outputsReady(int projID, WENLO::calc_types calcType,
-                      glacimo::desktop::CSolverCycleOutputsPartLoads _outputs);
-    void pointsReady(int projID, WENLO::calc_types calcType,
-                     glacimo::desktop::CSolverCyclePointsPartLoads _points);
+    void inputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleInputs _inputs,
+                     glacimo::desktop::CSolverProductSelection _products, double capacityLowWarning);
+    void outputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleOutputsPartLoads _outputs);
+    void pointsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCyclePointsPartLoads _points);
     void cycleReady(int projID, WENLO::calc_types calcType);
     void projectsReady();
-    void error(WENLO::calc_types clc_type, glacimo::desktop::CSolverStatus error_code,
-               QString message);
+    void error(WENLO::calc_types clc_type, glacimo::desktop::CSolverStatus error_code, QString message);
     void progressRangeChanged(int minimum, int maximum);
     void progressValueChanged(int progressValue);
     void started();

@@ -52,20 +52,19 @@ struct SeasonalLoadInputs {
 //! null members are left alone.
 struct SeasonalCharts {
     //! Day and night hours per bin.
-    BasePlot *hours = nullptr;
+    BasePlot* hours = nullptr;
     //! Day and night cooling demand per bin.
-    BasePlot *demand = nullptr;
+    BasePlot* demand = nullptr;
     //! Seasonal COP over the ambient temperature (filled by the results).
-    BasePlot *cop = nullptr;
+    BasePlot* cop = nullptr;
     //! Day, night and design loads over the ambient temperature.
-    BasePlot *loads = nullptr;
-    QLabelUnits *T_mean = nullptr;
-    QLabelUnits *T_min = nullptr;
-    QLabelUnits *T_max = nullptr;
+    BasePlot* loads = nullptr;
+    QLabelUnits* T_mean = nullptr;
+    QLabelUnits* T_min = nullptr;
+    QLabelUnits* T_max = nullptr;
 };
 
-class CalculatorForm
-{
+class CalculatorForm {
 public:
     virtual ~CalculatorForm() = default;
 
@@ -83,14 +82,14 @@ public:
     //! The chosen climate location's index in the climate table; -1 when none.
     virtual int locationIndex() const = 0;
     //! Every stage's compressor table, in ascending stage.
-    virtual std::map<CSolverStage, CompressorTableWidget *> stageTables() const = 0;
+    virtual std::map<CSolverStage, CompressorTableWidget*> stageTables() const = 0;
     //! The stage's name that leads its messages ("MT stage").
     virtual QString stagePrefix(CSolverStage stage) const = 0;
     //! While set, the seasonal load profile is not drawn.
     virtual bool seasonalBlocked() const = 0;
     //! The application state the batches' progress drives; null for none.
-    virtual QMainWindowStates *states() const = 0;
+    virtual QMainWindowStates* states() const = 0;
     //! The bar that shows a batch's progress; null for none.
-    virtual QProgressBar *progressBar() const = 0;
+    virtual QProgressBar* progressBar() const = 0;
     virtual SeasonalCharts seasonalCharts() const = 0;
 };

@@ -8,5 +8,5 @@
 //! taken from the sender's meta-object by name) of `sender` to the slot
 //! `slot_name` of `receiver` that accepts its arguments. False, and nothing
 //! connected, when either is missing.
-bool connect_by_name(QObject *sender, const char *signal_name, QObject *receiver,
-                     const char *slot_name, Qt::ConnectionType type);
+bool connect_by_name(QObject* sender, const char* signal_name, QObject* receiver, const char* slot_name,
+                     Qt::ConnectionType type);

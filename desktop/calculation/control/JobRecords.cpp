@@ -37,8 +37,8 @@ glacimo::desktop::CSolverCycleInputs default_cycle_inputs()
     return in;
 }
 
-LoadFactors load_factors(double Tambient_K, double Tdesign_K, double Tlimit_K, double g_lt,
-                         double g_mt, double g_ac, double night_factor)
+LoadFactors load_factors(double Tambient_K, double Tdesign_K, double Tlimit_K, double g_lt, double g_mt, double g_ac,
+                         double night_factor)
 {
     const double x = std::max(Tlimit_K, Tambient_K) - Tdesign_K;
     LoadFactors factors;
@@ -52,7 +52,7 @@ LoadFactors load_factors(double Tambient_K, double Tdesign_K, double Tlimit_K, d
 namespace {
 
 //! A load scaled by `factor`; markers (not positive) are the solver's codes.
-void scale_load(double &load_W, double factor)
+void scale_load(double& load_W, double factor)
 {
     if (load_W > 0.0)
         load_W *= factor;
@@ -60,8 +60,8 @@ void scale_load(double &load_W, double factor)
 
 } // namespace
 
-void scale_to_weather_bin(glacimo::desktop::CSolverCycleInputs &inputs, WENLO::calc_types type,
-                          double Tbin_K, const LoadFactors &factors, bool it_is_share)
+void scale_to_weather_bin(glacimo::desktop::CSolverCycleInputs& inputs, WENLO::calc_types type, double Tbin_K,
+                          const LoadFactors& factors, bool it_is_share)
 {
     const bool night = (static_cast<int>(type) % 2) == 1;
     const double night_factor = night ? factors.night : 1.0;
@@ -72,8 +72,7 @@ void scale_to_weather_bin(glacimo::desktop::CSolverCycleInputs &inputs, WENLO::c
     inputs.Tamb = Tbin_K;
 }
 
-void adapt_to_job(glacimo::desktop::CSolverCycleInputs &inputs, WENLO::calc_types type,
-                  bool condensing_unit)
+void adapt_to_job(glacimo::desktop::CSolverCycleInputs& inputs, WENLO::calc_types type, bool condensing_unit)
 {
     switch (type) {
     case WENLO::MIN_MT_CAPACITY:
@@ -93,8 +92,7 @@ void adapt_to_job(glacimo::desktop::CSolverCycleInputs &inputs, WENLO::calc_type
         inputs.QeReqLT = CSOLVER_CAPACITY_RANGE;
         inputs.QeReqMT = CSOLVER_CAPACITY_RANGE;
         break;
-    default:
-        break;
+    default: break;
     }
     if (condensing_unit && type != WENLO::SPECIFIC_CAPACITY) {
         inputs.PgcFixed = CSOLVER_PGC_SYSTEM_LAW;

@@ -18,17 +18,16 @@ namespace {
 
 //! The twelve progress signals, each connected to the results store's and
 //! this object's slot "on" + its name.
-const char *const kProgressSignals[] = {
-    "selectionPending",   "selectionStarted",   "selectionFinished",   "selectionCanceled",
-    "calculationPending", "calculationStarted", "calculationFinished", "calculationCanceled",
-    "seasonalPending",    "seasonalStarted",    "seasonalFinished",    "seasonalCanceled"};
+const char* const kProgressSignals[] = {"selectionPending",    "selectionStarted",    "selectionFinished",
+                                        "selectionCanceled",   "calculationPending",  "calculationStarted",
+                                        "calculationFinished", "calculationCanceled", "seasonalPending",
+                                        "seasonalStarted",     "seasonalFinished",    "seasonalCanceled"};
 
 //! The worker's result signals, each connected to the results store's slot
 //! of the same name.
-const char *const kResultSignals[] = {"inputsReady", "outputsReady", "pointsReady", "cycleReady",
-                                      "projectsReady"};
+const char* const kResultSignals[] = {"inputsReady", "outputsReady", "pointsReady", "cycleReady", "projectsReady"};
 
-QByteArray state_slot_name(const char *signal)
+QByteArray state_slot_name(const char* signal)
 {
     QByteArray name("on");
     name += signal;
@@ -36,32 +35,38 @@ QByteArray state_slot_name(const char *signal)
     return name;
 }
 
-bool is_design_job(int type) { return type >= WENLO::CYCLE_CALCULATION && type <= WENLO::SPECIFIC_CAPACITY; }
-bool is_weather_bin_job(int type) { return type >= WENLO::WEATHER_BIN_0_DAY && type <= WENLO::WEATHER_BIN_12_NIGHT; }
+bool is_design_job(int type)
+{
+    return type >= WENLO::CYCLE_CALCULATION && type <= WENLO::SPECIFIC_CAPACITY;
+}
+bool is_weather_bin_job(int type)
+{
+    return type >= WENLO::WEATHER_BIN_0_DAY && type <= WENLO::WEATHER_BIN_12_NIGHT;
+}
 
 } // namespace
 
-QMainWindowCalculator::QMainWindowCalculator(QObject *parent, CalculatorForm *form,
-                                             QObject *results, std::string solver_library)
-    : QObject(parent), form_(form), results_(results),
+QMainWindowCalculator::QMainWindowCalculator(QObject* parent, CalculatorForm* form, QObject* results,
+                                             std::string solver_library)
+    : QObject(parent),
+      form_(form),
+      results_(results),
       solver_library_(std::move(solver_library))
 {
     register_solver_meta_types();
     // A state signal reaches the results store before this object's state
     // slot, and never inside the slot that caused it.
-    for (const char *signal : kProgressSignals)
-        connect_by_name(this, signal, results_, state_slot_name(signal).constData(),
-                        Qt::QueuedConnection);
+    for (const char* signal : kProgressSignals)
+        connect_by_name(this, signal, results_, state_slot_name(signal).constData(), Qt::QueuedConnection);
     solver_ = std::make_shared<gd::CSolverWrapper>(solver_library_);
-    for (const char *signal : kProgressSignals)
-        connect_by_name(this, signal, this, state_slot_name(signal).constData(),
-                        Qt::QueuedConnection);
+    for (const char* signal : kProgressSignals)
+        connect_by_name(this, signal, this, state_slot_name(signal).constData(), Qt::QueuedConnection);
 }
 
 QMainWindowCalculator::~QMainWindowCalculator() = default;
 
 bool QMainWindowCalculator::checkSolverStatus(WENLO::calc_types calcType, gd::CSolverStatus status,
-                                              const QString &message)
+                                              const QString& message)
 {
     if (status == CSOLVER_SUCCESS)
         return true;
@@ -69,21 +74,19 @@ bool QMainWindowCalculator::checkSolverStatus(WENLO::calc_types calcType, gd::CS
     // The message ends its own sentence; the frame adds the full stop.
     while (text.endsWith(QLatin1Char('.')))
         text.chop(1);
-    emit calculationMessage(calcType, QtCriticalMsg,
-                            tr("Error %L1: %2.").arg(static_cast<int>(status)).arg(text),
-                            static_cast<QWidget *>(nullptr));
+    emit calculationMessage(calcType, QtCriticalMsg, tr("Error %L1: %2.").arg(static_cast<int>(status)).arg(text),
+                            static_cast<QWidget*>(nullptr));
     return false;
 }
 
-void QMainWindowCalculator::error(WENLO::calc_types clc_type, gd::CSolverStatus error_code,
-                                  QString message)
+void QMainWindowCalculator::error(WENLO::calc_types clc_type, gd::CSolverStatus error_code, QString message)
 {
     checkSolverStatus(clc_type, error_code, message);
 }
 
 void QMainWindowCalculator::setState(int outer, int inner)
 {
-    QMainWindowStates *states = form_ != nullptr ? form_->states() : nullptr;
+    QMainWindowStates* states = form_ != nullptr ? form_->states() : nullptr;
     if (states == nullptr)
         return;
     states->setState(static_cast<QMainWindowStates::OuterState>(outer),
@@ -117,7 +120,7 @@ void QMainWindowCalculator::onSeasonalCanceled() { setState(QMainWindowStates::S
 
 void QMainWindowCalculator::onSeasonalPending()
 {
-    QMainWindowStates *states = form_ != nullptr ? form_->states() : nullptr;
+    QMainWindowStates* states = form_ != nullptr ? form_->states() : nullptr;
     if (states == nullptr)
         return;
     states->setState(QMainWindowStates::SeasonalCalculation, QMainWindowStates::Pending);
@@ -127,9 +130,8 @@ void QMainWindowCalculator::onSeasonalPending()
     settle_events();
 }
 
-bool QMainWindowCalculator::batchRecords(gd::CSolverCycleInputs &inputs,
-                                         gd::CSolverCycleIoObj &constants,
-                                         double &capacityLowWarning)
+bool QMainWindowCalculator::batchRecords(gd::CSolverCycleInputs& inputs, gd::CSolverCycleIoObj& constants,
+                                         double& capacityLowWarning)
 {
     settle_events();
     if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, get_cycle_settings(inputs), QString())) {
@@ -141,8 +143,7 @@ bool QMainWindowCalculator::batchRecords(gd::CSolverCycleInputs &inputs,
     capacityLowWarning = form_ != nullptr ? form_->capacityLowWarning() : gd::kNoValue;
     constants = gd::CSolverCycleIoObj{};
     settle_events();
-    if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, solver_->GetCurrentConstants(constants),
-                           QString())) {
+    if (!checkSolverStatus(WENLO::CYCLE_CALCULATION, solver_->GetCurrentConstants(constants), QString())) {
         qDebug() << "Could not retrieve the cycle solver input/output data, no calculation "
                     "scheduled.";
         return false;
@@ -150,9 +151,8 @@ bool QMainWindowCalculator::batchRecords(gd::CSolverCycleInputs &inputs,
     return true;
 }
 
-int QMainWindowCalculator::createProject(CSolverCycle cycle,
-                                         const gd::CSolverProductSelection &selection,
-                                         WENLO::calc_types messageType, const char *addFailureLog)
+int QMainWindowCalculator::createProject(CSolverCycle cycle, const gd::CSolverProductSelection& selection,
+                                         WENLO::calc_types messageType, const char* addFailureLog)
 {
     int32_t id = -1;
     if (!checkSolverStatus(messageType, solver_->ProjectCreate(id, cycle), QString())) {
@@ -165,9 +165,7 @@ int QMainWindowCalculator::createProject(CSolverCycle cycle,
     }
     for (auto stage = selection.cbegin(); stage != selection.cend(); ++stage) {
         for (const int32_t product : stage.value()) {
-            if (!checkSolverStatus(messageType,
-                                   solver_->AddProductToStage(id, stage.key(), product),
-                                   QString())) {
+            if (!checkSolverStatus(messageType, solver_->AddProductToStage(id, stage.key(), product), QString())) {
                 qDebug() << addFailureLog;
                 solver_->ProjectClose(id);
                 return -1;
@@ -189,8 +187,7 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
 {
     if (types.isEmpty())
         return false;
-    const CSolverCycle cycle =
-        form_ != nullptr ? form_->systemType() : static_cast<CSolverCycle>(0);
+    const CSolverCycle cycle = form_ != nullptr ? form_->systemType() : static_cast<CSolverCycle>(0);
     gd::CSolverCycleInputs form;
     gd::CSolverCycleIoObj constants;
     double capacity_low_warning = gd::kNoValue;
@@ -222,7 +219,7 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         emit calculationMessage(WENLO::NO_CALC_TYPE, QtWarningMsg,
                                 tr("No location is chosen for the seasonal calculation, no "
                                    "calculation scheduled."),
-                                static_cast<QWidget *>(nullptr));
+                                static_cast<QWidget*>(nullptr));
         qDebug() << "No climate location chosen, no calculation scheduled.";
         return false;
     }
@@ -230,7 +227,7 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
     for (int i = 0; i < jobs.size(); ++i) {
         const WENLO::calc_types type = jobs[i].second;
         if (is_weather_bin_job(type)) {
-            const std::vector<ClimateBin> &bins = climate_table()[location].bins;
+            const std::vector<ClimateBin>& bins = climate_table()[location].bins;
             const size_t bin = static_cast<size_t>(type) / 2;
             if (bin >= bins.size()) {
                 qDebug() << "There are not enough weather data bins for this location, no "
@@ -238,8 +235,8 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
                 return false;
             }
             LoadFactors factors;
-            if (!get_load_factors(bins[bin].temperature, factors.day_lt, factors.day_mt,
-                                  factors.day_ac, factors.night)) {
+            if (!get_load_factors(bins[bin].temperature, factors.day_lt, factors.day_mt, factors.day_ac,
+                                  factors.night)) {
                 qDebug() << "Could not retrieve the load scaling factors, no calculation "
                             "scheduled.";
                 return false;
@@ -249,25 +246,23 @@ bool QMainWindowCalculator::calculate_cycle(QVector<WENLO::calc_types> types)
         adapt_to_job(inputs[i], type, cycle == COND_UNIT_QVI);
     }
 
-    const int project = createProject(cycle, selection, static_cast<WENLO::calc_types>(33),
-                                      "Could add compressor to project.");
+    const int project =
+        createProject(cycle, selection, static_cast<WENLO::calc_types>(33), "Could add compressor to project.");
     if (project < 0)
         return false;
-    for (auto &job : jobs)
+    for (auto& job : jobs)
         job.first = project;
     startWorker(kinds, jobs, selections, inputs, job_constants, capacity_low_warning);
     return true;
 }
 
-void QMainWindowCalculator::startWorker(int kinds,
-                                        const QVector<QMainWindowCalculationWorker::Job> &jobs,
-                                        const QVector<gd::CSolverProductSelection> &selections,
-                                        const QVector<gd::CSolverCycleInputs> &inputs,
-                                        const QVector<gd::CSolverCycleIoObj> &constants,
-                                        double capacityLowWarning)
+void QMainWindowCalculator::startWorker(int kinds, const QVector<QMainWindowCalculationWorker::Job>& jobs,
+                                        const QVector<gd::CSolverProductSelection>& selections,
+                                        const QVector<gd::CSolverCycleInputs>& inputs,
+                                        const QVector<gd::CSolverCycleIoObj>& constants, double capacityLowWarning)
 {
     using W = QMainWindowCalculationWorker;
-    auto *worker = new W(nullptr, solver_library_);
+    auto* worker = new W(nullptr, solver_library_);
     const auto queued = Qt::QueuedConnection;
     if ((kinds & DesignBatch) != 0) {
         connect(worker, &W::started, this, &QMainWindowCalculator::emitCalculationStarted, queued);
@@ -290,9 +285,9 @@ void QMainWindowCalculator::startWorker(int kinds,
         connect(this, &QMainWindowCalculator::cancelCalculation, worker, &W::cancel, queued);
     if ((kinds & SeasonalBatch) != 0)
         connect(this, &QMainWindowCalculator::cancelSeasonal, worker, &W::cancel, queued);
-    if (QProgressBar *bar = form_ != nullptr ? form_->progressBar() : nullptr)
+    if (QProgressBar* bar = form_ != nullptr ? form_->progressBar() : nullptr)
         worker->connectProgressBar(bar);
-    for (const char *signal : kResultSignals)
+    for (const char* signal : kResultSignals)
         connect_by_name(worker, signal, results_, signal, queued);
     connect(worker, &W::error, this, &QMainWindowCalculator::error, queued);
 

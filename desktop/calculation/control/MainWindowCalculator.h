@@ -23,8 +23,7 @@ namespace glacimo::desktop {
 class CSolverWrapper;
 }
 
-class QMainWindowCalculator : public QObject
-{
+class QMainWindowCalculator : public QObject {
     Q_OBJECT
 
 public:
@@ -34,14 +33,12 @@ public:
     //! progress signals' and the worker's result signals' names are connected
     //! by name. `solver_library` is the solver library's absolute path; empty
     //! for the application folder's.
-    QMainWindowCalculator(QObject *parent, CalculatorForm *form, QObject *results,
-                          std::string solver_library = {});
+    QMainWindowCalculator(QObject* parent, CalculatorForm* form, QObject* results, std::string solver_library = {});
     ~QMainWindowCalculator() override;
 
     //! True for status 0; otherwise files "Error <status>: <text>." as a
     //! critical message under `calcType` and answers false.
-    bool checkSolverStatus(WENLO::calc_types calcType, glacimo::desktop::CSolverStatus status,
-                           const QString &message);
+    bool checkSolverStatus(WENLO::calc_types calcType, glacimo::desktop::CSolverStatus status, const QString& message);
 
     //! Stages the form has a load for whose table has no unit selected, in
     //! stage order; the solver cannot calculate with such a stage.
@@ -69,33 +66,28 @@ signals:
     void seasonalStarted();
     void seasonalFinished();
     void seasonalCanceled();
+    void calculationMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QWidget* related);
     void calculationMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
-                            QWidget *related);
-    void calculationMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
-                            QVector<QWidget *> related);
+                            QVector<QWidget*> related);
 
 public slots:
     //! The form's solver record; always 0.
-    glacimo::desktop::CSolverStatus get_cycle_settings(glacimo::desktop::CSolverCycleInputs &settings);
+    glacimo::desktop::CSolverStatus get_cycle_settings(glacimo::desktop::CSolverCycleInputs& settings);
     //! The selected compressors of the configuration's stage tables; always 0.
-    glacimo::desktop::CSolverStatus get_selected_compressors(
-        glacimo::desktop::CSolverProductSelection &compressors);
+    glacimo::desktop::CSolverStatus get_selected_compressors(glacimo::desktop::CSolverProductSelection& compressors);
     //! Sets the stage tables' unit counts from a selection; always 0.
-    glacimo::desktop::CSolverStatus set_selected_compressors(
-        glacimo::desktop::CSolverProductSelection &compressors);
+    glacimo::desktop::CSolverStatus set_selected_compressors(glacimo::desktop::CSolverProductSelection& compressors);
     //! The load factors at an ambient temperature (K); always true.
-    bool get_load_factors(double Tambient, double &day_factor_lt, double &day_factor_mt,
-                          double &day_factor_ac, double &night_factor);
+    bool get_load_factors(double Tambient, double& day_factor_lt, double& day_factor_mt, double& day_factor_ac,
+                          double& night_factor);
     //! Day, night and design loads (W) at an ambient temperature (K).
-    bool get_load_values(double Tambient, double &day_load, double &night_load,
-                         double &design_load);
+    bool get_load_values(double Tambient, double& day_load, double& night_load, double& design_load);
     //! Starts one batch rating every MT model with every LT model; true when
     //! the batch was started.
     bool select_products();
     //! Starts one batch of the job types; true when the batch was started.
     bool calculate_cycle(QVector<WENLO::calc_types> types);
-    void error(WENLO::calc_types clc_type, glacimo::desktop::CSolverStatus error_code,
-               QString message);
+    void error(WENLO::calc_types clc_type, glacimo::desktop::CSolverStatus error_code, QString message);
 
     void emitSelectionStarted();
     void emitSelectionFinished();
@@ -131,24 +123,23 @@ private:
     //! Reads the form (its record and capacity warning, a fraction) and the
     //! solver's constants for a batch; false (with the debug line) when
     //! either fails.
-    bool batchRecords(glacimo::desktop::CSolverCycleInputs &inputs,
-                      glacimo::desktop::CSolverCycleIoObj &constants, double &capacityLowWarning);
+    bool batchRecords(glacimo::desktop::CSolverCycleInputs& inputs, glacimo::desktop::CSolverCycleIoObj& constants,
+                      double& capacityLowWarning);
     //! Creates a project with the selection's compressors; -1 (with the
     //! message and the debug line) when that fails.
-    int createProject(CSolverCycle cycle, const glacimo::desktop::CSolverProductSelection &selection,
-                      WENLO::calc_types messageType, const char *addFailureLog);
+    int createProject(CSolverCycle cycle, const glacimo::desktop::CSolverProductSelection& selection,
+                      WENLO::calc_types messageType, const char* addFailureLog);
     //! Connects a new worker for the batch and starts it on the global pool.
-    void startWorker(int kinds, const QVector<QMainWindowCalculationWorker::Job> &jobs,
-                     const QVector<glacimo::desktop::CSolverProductSelection> &selections,
-                     const QVector<glacimo::desktop::CSolverCycleInputs> &inputs,
-                     const QVector<glacimo::desktop::CSolverCycleIoObj> &constants,
-                     double capacityLowWarning);
+    void startWorker(int kinds, const QVector<QMainWindowCalculationWorker::Job>& jobs,
+                     const QVector<glacimo::desktop::CSolverProductSelection>& selections,
+                     const QVector<glacimo::desktop::CSolverCycleInputs>& inputs,
+                     const QVector<glacimo::desktop::CSolverCycleIoObj>& constants, double capacityLowWarning);
     void setState(int outer, int inner);
     //! The chosen climate location's index, -1 when none is chosen.
     int locationIndex() const;
 
-    CalculatorForm *form_;
-    QObject *results_;
+    CalculatorForm* form_;
+    QObject* results_;
     const std::string solver_library_;
     std::shared_ptr<glacimo::desktop::CSolverWrapper> solver_;
 };

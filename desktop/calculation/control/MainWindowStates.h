@@ -18,22 +18,21 @@ class QWidget;
 struct StateWidgets {
     //! Input areas that are disabled while an operation runs and whose
     //! validation marks a new operation clears.
-    QVector<QWidget *> inputAreas;
+    QVector<QWidget*> inputAreas;
     //! Seasonal widgets that are disabled while an operation runs.
-    QVector<QWidget *> seasonalWidgets;
+    QVector<QWidget*> seasonalWidgets;
     //! The Actions menu, usable once a configuration is chosen.
-    QWidget *actionsMenu = nullptr;
+    QWidget* actionsMenu = nullptr;
     //! The menu bar whose menus' actions follow the state.
-    QWidget *menuBar = nullptr;
+    QWidget* menuBar = nullptr;
     //! The export list, usable while a report is shown.
-    QWidget *exportTable = nullptr;
-    QLabel *status = nullptr;
+    QWidget* exportTable = nullptr;
+    QLabel* status = nullptr;
     //! Shows (true) or hides the report preview.
     std::function<void(bool)> showReport;
 };
 
-class QMainWindowStates : public QObject
-{
+class QMainWindowStates : public QObject {
     Q_OBJECT
 
 public:
@@ -63,7 +62,7 @@ public:
 
     //! Changes no widget: the form's own enabling and status text stay until
     //! the first accepted state.
-    QMainWindowStates(QObject *parent, StateWidgets widgets);
+    QMainWindowStates(QObject* parent, StateWidgets widgets);
 
     //! Requests a new state; an unchanged or refused request does nothing.
     void setState(OuterState outer, InnerState inner);
@@ -91,4 +90,4 @@ private:
 };
 
 //! Clears the "validation" mark of a widget and of every widget below it.
-void reset_validation(QWidget *widget);
+void reset_validation(QWidget* widget);

@@ -13,7 +13,7 @@ constexpr double kMassFlowTolerance_kgs = 1e-9;
 
 struct Evaporator {
     CSolverStage stage;
-    const char *name;
+    const char* name;
     //! The state point at the evaporator's inlet.
     CSolverPoint inletPoint;
 };
@@ -25,33 +25,32 @@ constexpr Evaporator kEvaporators[] = {
 };
 
 //! The stage's short name, the same in every language.
-QString stage_name(const Evaporator &e) { return QString::fromLatin1(e.name); }
+QString stage_name(const Evaporator& e)
+{
+    return QString::fromLatin1(e.name);
+}
 
 } // namespace
 
-QString unphysical_result_text(const CSolverCycleOutputsPartLoads &outputs,
-                               const CSolverCyclePointsPartLoads &points)
+QString unphysical_result_text(const CSolverCycleOutputsPartLoads& outputs, const CSolverCyclePointsPartLoads& points)
 {
     // NaN compares false: a value the solver left unset is no finding.
-    for (const CSolverCycleOutputs &level : outputs)
-        for (const Evaporator &e : kEvaporators) {
+    for (const CSolverCycleOutputs& level : outputs)
+        for (const Evaporator& e : kEvaporators) {
             const auto stage = level.constFind(e.stage);
-            if (stage != level.cend() && stage->status == CSOLVER_SUCCESS &&
-                stage->Qe < -kCapacityTolerance_W)
+            if (stage != level.cend() && stage->status == CSOLVER_SUCCESS && stage->Qe < -kCapacityTolerance_W)
                 return QCoreApplication::translate(
-                           "ResultPlausibility",
-                           "The %1 refrigeration capacity is negative, no plant can run at these "
-                           "conditions, please check the loads and temperatures")
+                           "ResultPlausibility", "The %1 refrigeration capacity is negative, no plant can run at these "
+                                                 "conditions, please check the loads and temperatures")
                     .arg(stage_name(e));
         }
-    for (const CSolverCyclePoints &level : points)
-        for (const Evaporator &e : kEvaporators) {
+    for (const CSolverCyclePoints& level : points)
+        for (const Evaporator& e : kEvaporators) {
             const int index = e.inletPoint;
             if (index < level.points.size() && level.points[index].mDot < -kMassFlowTolerance_kgs)
-                return QCoreApplication::translate(
-                           "ResultPlausibility",
-                           "The %1 evaporator mass flow is negative, no plant can run at these "
-                           "conditions, please check the loads and temperatures")
+                return QCoreApplication::translate("ResultPlausibility",
+                                                   "The %1 evaporator mass flow is negative, no plant can run at these "
+                                                   "conditions, please check the loads and temperatures")
                     .arg(stage_name(e));
         }
     return {};

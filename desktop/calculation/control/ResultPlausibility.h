@@ -12,7 +12,6 @@ namespace glacimo::desktop {
 
 //! A sentence naming the first unphysical value of the job's results (every
 //! result level), or empty when there is none.
-QString unphysical_result_text(const CSolverCycleOutputsPartLoads &outputs,
-                               const CSolverCyclePointsPartLoads &points);
+QString unphysical_result_text(const CSolverCycleOutputsPartLoads& outputs, const CSolverCyclePointsPartLoads& points);
 
 } // namespace glacimo::desktop

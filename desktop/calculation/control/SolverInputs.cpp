@@ -21,10 +21,10 @@ namespace {
 //! ascending stage: for the condensing unit its two stages' tables always,
 //! else each table that is visible and enabled relative to its parent.
 template <typename Visit>
-void for_each_stage_table(const CalculatorForm &form, Visit &&visit)
+void for_each_stage_table(const CalculatorForm& form, Visit&& visit)
 {
     const bool condensing_unit = form.systemType() == COND_UNIT_QVI;
-    for (const auto &[stage, table] : form.stageTables()) {
+    for (const auto& [stage, table] : form.stageTables()) {
         if (table == nullptr || (condensing_unit && stage == CSOLVER_STAGE_IT))
             continue;
         if (condensing_unit || (visible_to_parent(table) && enabled_to_parent(table)))
@@ -34,7 +34,7 @@ void for_each_stage_table(const CalculatorForm &form, Visit &&visit)
 
 } // namespace
 
-gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInputs &settings)
+gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInputs& settings)
 {
     if (form_ == nullptr) {
         settings = default_cycle_inputs();
@@ -42,10 +42,9 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
     }
     settings = form_->cycleInputs();
 
-    double p_crit = NAN, T_crit = NAN, v_crit = NAN, p_min = NAN, p_max = NAN, T_min = NAN,
-           T_max = NAN, T_min_dew = NAN;
-    const bool limits = gd::fluid_limits("R744", p_crit, T_crit, v_crit, p_min, p_max, T_min,
-                                         T_max, T_min_dew);
+    double p_crit = NAN, T_crit = NAN, v_crit = NAN, p_min = NAN, p_max = NAN, T_min = NAN, T_max = NAN,
+           T_min_dew = NAN;
+    const bool limits = gd::fluid_limits("R744", p_crit, T_crit, v_crit, p_min, p_max, T_min, T_max, T_min_dew);
     // A negative MT load at a fixed high pressure asks for the compressors'
     // full capacity at the highest pressure the plant allows; like that
     // limit, this pressure follows the compressors' envelopes.
@@ -67,9 +66,9 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
         {loads.ac, CSOLVER_STAGE_IT, settings.TeAC, CSOLVER_STAGE_IT},
         {loads.parallelCompression, CSOLVER_STAGE_IT, settings.Tinterm, CSOLVER_STAGE_IT},
     };
-    const std::map<CSolverStage, CompressorTableWidget *> tables = form_->stageTables();
+    const std::map<CSolverStage, CompressorTableWidget*> tables = form_->stageTables();
     const ORVEK::Units::unit_systems units = form_->unitSystem();
-    for (const StageLimit &s : stages) {
+    for (const StageLimit& s : stages) {
         double p_high = NAN, p_low = NAN;
         const auto table = tables.find(s.table);
         if (!s.active || table == tables.end() || table->second == nullptr ||
@@ -83,9 +82,8 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
                     WENLO::CYCLE_CALCULATION, QtInfoMsg,
                     tr("%1: The minimum condensing temperature has been increased to %2 due to "
                        "the selected compressors.")
-                        .arg(prefix, ORVEK::Units::value_with_unit_text(
-                                         units, ORVEK::Units::TEMPERATURE, T, -2, 'g')),
-                    static_cast<QWidget *>(nullptr));
+                        .arg(prefix, ORVEK::Units::value_with_unit_text(units, ORVEK::Units::TEMPERATURE, T, -2, 'g')),
+                    static_cast<QWidget*>(nullptr));
                 settings.T_sc_min = T;
             }
         }
@@ -95,9 +93,8 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
                 WENLO::CYCLE_CALCULATION, QtInfoMsg,
                 tr("%1: The maximum gas cooler pressure has been decreased to %2 due to the "
                    "selected compressors.")
-                    .arg(prefix, ORVEK::Units::value_with_unit_text(units, ORVEK::Units::PRESSURE,
-                                                                    p_high, -2, 'g')),
-                static_cast<QWidget *>(nullptr));
+                    .arg(prefix, ORVEK::Units::value_with_unit_text(units, ORVEK::Units::PRESSURE, p_high, -2, 'g')),
+                static_cast<QWidget*>(nullptr));
             settings.PMaxGasCooler = std::min(settings.PMaxGasCooler, p_high);
             if (maximum_capacity)
                 settings.PgcFixed = std::min(settings.PgcFixed, p_high);
@@ -106,15 +103,14 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
     return CSOLVER_SUCCESS;
 }
 
-bool QMainWindowCalculator::get_load_factors(double Tambient, double &day_factor_lt,
-                                             double &day_factor_mt, double &day_factor_ac,
-                                             double &night_factor)
+bool QMainWindowCalculator::get_load_factors(double Tambient, double& day_factor_lt, double& day_factor_mt,
+                                             double& day_factor_ac, double& night_factor)
 {
     if (form_ == nullptr)
         return false;
     const SeasonalLoadInputs in = form_->seasonalLoads();
-    const LoadFactors factors = load_factors(Tambient, in.Tdesign_K, in.Tlimit_K, in.g_lt, in.g_mt,
-                                             in.g_ac, in.night_factor);
+    const LoadFactors factors =
+        load_factors(Tambient, in.Tdesign_K, in.Tlimit_K, in.g_lt, in.g_mt, in.g_ac, in.night_factor);
     day_factor_lt = factors.day_lt;
     day_factor_mt = factors.day_mt;
     day_factor_ac = factors.day_ac;
@@ -122,8 +118,7 @@ bool QMainWindowCalculator::get_load_factors(double Tambient, double &day_factor
     return true;
 }
 
-bool QMainWindowCalculator::get_load_values(double Tambient, double &day_load, double &night_load,
-                                            double &design_load)
+bool QMainWindowCalculator::get_load_values(double Tambient, double& day_load, double& night_load, double& design_load)
 {
     LoadFactors f;
     if (!get_load_factors(Tambient, f.day_lt, f.day_mt, f.day_ac, f.night))
@@ -142,15 +137,14 @@ bool QMainWindowCalculator::get_load_values(double Tambient, double &day_load, d
     return true;
 }
 
-gd::CSolverStatus QMainWindowCalculator::get_selected_compressors(
-    gd::CSolverProductSelection &compressors)
+gd::CSolverStatus QMainWindowCalculator::get_selected_compressors(gd::CSolverProductSelection& compressors)
 {
     if (form_ == nullptr)
         return CSOLVER_SUCCESS;
-    for_each_stage_table(*form_, [&compressors](CSolverStage stage, CompressorTableWidget *table) {
+    for_each_stage_table(*form_, [&compressors](CSolverStage stage, CompressorTableWidget* table) {
         std::vector<long> ids;
         table->getSelectedProductIds(ids);
-        QVector<int32_t> &entry = compressors[stage];
+        QVector<int32_t>& entry = compressors[stage];
         entry.clear();
         for (const long id : ids)
             entry.append(static_cast<int32_t>(id));
@@ -166,22 +160,20 @@ QVector<CSolverStage> QMainWindowCalculator::stagesWithoutCompressors()
     gd::CSolverProductSelection selection;
     get_selected_compressors(selection);
     const FormLoads loads = form_->loads();
-    const std::pair<CSolverStage, bool> stages[] = {
-        {CSOLVER_STAGE_LT, loads.lt},
-        {CSOLVER_STAGE_MT, loads.mt},
-        {CSOLVER_STAGE_IT, loads.ac || loads.parallelCompression}};
-    for (const auto &[stage, loaded] : stages)
+    const std::pair<CSolverStage, bool> stages[] = {{CSOLVER_STAGE_LT, loads.lt},
+                                                    {CSOLVER_STAGE_MT, loads.mt},
+                                                    {CSOLVER_STAGE_IT, loads.ac || loads.parallelCompression}};
+    for (const auto& [stage, loaded] : stages)
         if (loaded && selection.value(stage).isEmpty())
             missing.append(stage);
     return missing;
 }
 
-gd::CSolverStatus QMainWindowCalculator::set_selected_compressors(
-    gd::CSolverProductSelection &compressors)
+gd::CSolverStatus QMainWindowCalculator::set_selected_compressors(gd::CSolverProductSelection& compressors)
 {
     if (form_ == nullptr)
         return CSOLVER_SUCCESS;
-    for_each_stage_table(*form_, [&compressors](CSolverStage stage, CompressorTableWidget *table) {
+    for_each_stage_table(*form_, [&compressors](CSolverStage stage, CompressorTableWidget* table) {
         const QVector<int32_t> ids = compressors.value(stage);
         table->setSelectedProductIds(std::vector<long>(ids.cbegin(), ids.cend()));
     });

@@ -5,7 +5,7 @@
 namespace {
 
 template <typename T>
-void register_both(const char *short_name)
+void register_both(const char* short_name)
 {
     qRegisterMetaType<T>(short_name);
     qRegisterMetaType<T>();

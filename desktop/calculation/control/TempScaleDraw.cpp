@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-TempScaleDraw::TempScaleDraw(QVector<double> labels) : labels_(std::move(labels)) {}
+TempScaleDraw::TempScaleDraw(QVector<double> labels) : labels_(std::move(labels))
+{}
 
 QwtText TempScaleDraw::label(double value) const
 {

@@ -6,8 +6,7 @@
 
 #include <QtCore/QVector>
 
-class TempScaleDraw : public QwtScaleDraw
-{
+class TempScaleDraw : public QwtScaleDraw {
 public:
     //! `labels`: the bin temperatures in display units, in bin order.
     explicit TempScaleDraw(QVector<double> labels);

@@ -16,11 +16,11 @@ constexpr int ALL_CATEGORIES_ID = 10;
 
 } // namespace
 
-QMainWindowQuarryLib::QMainWindowQuarryLib(QObject *parent, FamilyMenuBoxes boxes)
-    : QObject(parent), boxes_(std::move(boxes)),
+QMainWindowQuarryLib::QMainWindowQuarryLib(QObject* parent, FamilyMenuBoxes boxes)
+    : QObject(parent),
+      boxes_(std::move(boxes)),
       client_(std::make_shared<QuarryLib::Wrapper>())
-{
-}
+{}
 
 QMainWindowQuarryLib::~QMainWindowQuarryLib() = default;
 
@@ -40,7 +40,7 @@ int QMainWindowQuarryLib::productTypeNumber(int configuration, int stage)
     return number == byStage->second.end() ? 0 : number->second;
 }
 
-bool QMainWindowQuarryLib::productTypeFor(CSolverStage stage, long &productType) const
+bool QMainWindowQuarryLib::productTypeFor(CSolverStage stage, long& productType) const
 {
     if (!boxes_.systemType || !client_)
         return false;
@@ -54,7 +54,7 @@ bool QMainWindowQuarryLib::productTypeFor(CSolverStage stage, long &productType)
     return found;
 }
 
-QComboBox *QMainWindowQuarryLib::comboBoxFor(CSolverStage stage, bool condensingUnits) const
+QComboBox* QMainWindowQuarryLib::comboBoxFor(CSolverStage stage, bool condensingUnits) const
 {
     if (!boxes_.systemType)
         return nullptr;
@@ -70,7 +70,7 @@ void QMainWindowQuarryLib::update_combobox_compressor_family(CSolverStage stage,
 {
     if (stage < CSOLVER_STAGE_LT || stage > CSOLVER_STAGE_IT)
         return;
-    QComboBox *box = comboBoxFor(stage, false);
+    QComboBox* box = comboBoxFor(stage, false);
     if (box == nullptr) {
         qDebug() << "Cannot set the product family selection menu, aborting.";
         return;
@@ -88,7 +88,7 @@ void QMainWindowQuarryLib::update_combobox_condunit_family(CSolverStage stage)
 {
     if (stage != CSOLVER_STAGE_LT && stage != CSOLVER_STAGE_MT)
         return;
-    QComboBox *box = comboBoxFor(stage, true);
+    QComboBox* box = comboBoxFor(stage, true);
     if (box == nullptr) {
         qDebug() << "Cannot set the condensing unit family selection menu, aborting.";
         return;
@@ -98,14 +98,14 @@ void QMainWindowQuarryLib::update_combobox_condunit_family(CSolverStage stage)
     refill(box, 1, {});
 }
 
-void QMainWindowQuarryLib::refill(QComboBox *box, int kind, const std::vector<int> &productTypes)
+void QMainWindowQuarryLib::refill(QComboBox* box, int kind, const std::vector<int>& productTypes)
 {
     std::vector<QuarryLib::Product> products;
     if (!client_->listProducts(products, {ALL_CATEGORIES_ID}, {}, {}, {kind}, productTypes))
         return;
 
     std::set<int> familyIds;
-    for (const QuarryLib::Product &product : products)
+    for (const QuarryLib::Product& product : products)
         familyIds.insert(product.familyId);
     // One entry per base name, the first (lowest) family id met for it.
     std::map<std::string, int> entries;
@@ -120,7 +120,7 @@ void QMainWindowQuarryLib::refill(QComboBox *box, int kind, const std::vector<in
     const bool blocked = box->blockSignals(true);
     while (box->count() > 1)
         box->removeItem(box->count() - 1);
-    for (const auto &entry : entries)
+    for (const auto& entry : entries)
         box->addItem(QIcon(), QString::fromStdString(entry.first), entry.second);
     box->blockSignals(blocked);
 
@@ -137,7 +137,7 @@ void QMainWindowQuarryLib::refill(QComboBox *box, int kind, const std::vector<in
     }
 }
 
-void QMainWindowQuarryLib::languageChange_triggered(QAction *action)
+void QMainWindowQuarryLib::languageChange_triggered(QAction* action)
 {
     if (action == nullptr || !client_)
         return;

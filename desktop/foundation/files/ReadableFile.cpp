@@ -11,14 +11,14 @@ namespace {
 
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
-QString cannot_open(const QString &path, const QString &why)
+QString cannot_open(const QString& path, const QString& why)
 {
     return QCoreApplication::translate("ProjectFiles", "The file %1 cannot be opened: %2.").arg(path, why);
 }
 
 } // namespace
 
-QString unreadable_file_reason(const QString &path, qint64 max_bytes, const QString &too_large)
+QString unreadable_file_reason(const QString& path, qint64 max_bytes, const QString& too_large)
 {
     using glacimo::platform::FileProblem;
     const glacimo::platform::FileCheck check = glacimo::platform::check_regular_file(

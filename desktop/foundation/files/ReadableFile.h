@@ -10,4 +10,4 @@
 //! when it is a regular file (after following links) of at most `max_bytes`.
 //! `too_large` is the message for a larger file, with %1 the path, %2 its size
 //! and %3 the limit, both in MB. Opens nothing.
-QString unreadable_file_reason(const QString &path, qint64 max_bytes, const QString &too_large);
+QString unreadable_file_reason(const QString& path, qint64 max_bytes, const QString& too_large);

@@ -2,7 +2,7 @@
 
 #include <QtCore/QSaveFile>
 
-bool save_file_bytes(const QString &path, const QByteArray &bytes, QString *reason)
+bool save_file_bytes(const QString& path, const QByteArray& bytes, QString* reason)
 {
     QSaveFile file(path);
     const auto fail = [&] {

@@ -11,4 +11,4 @@
 //! replacement alone does not report); on any failure `path` is left as it
 //! was, the temporary file is removed and `reason`, when given, receives the
 //! system's reason ("No space left on device").
-bool save_file_bytes(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+bool save_file_bytes(const QString& path, const QByteArray& bytes, QString* reason = nullptr);

@@ -40,18 +40,22 @@ struct Limits {
     double TMinDew_K = kNaN;
 };
 
-Limits limits_or_nan(const std::string& fluid) {
+Limits limits_or_nan(const std::string& fluid)
+{
     Limits l;
-    fluid_limits(fluid, l.pCrit_Pa, l.TCrit_K, l.vCrit_m3kg, l.pMin_Pa, l.pMax_Pa, l.TMin_K,
-                 l.TMax_K, l.TMinDew_K);
+    fluid_limits(fluid, l.pCrit_Pa, l.TCrit_K, l.vCrit_m3kg, l.pMin_Pa, l.pMax_Pa, l.TMin_K, l.TMax_K, l.TMinDew_K);
     return l;
 }
 
-bool finite_positive(double value) { return std::isfinite(value) && value > 0.0; }
+bool finite_positive(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
 
 } // namespace
 
-double dew_temperature(const std::string& fluid, double p_Pa) {
+double dew_temperature(const std::string& fluid, double p_Pa)
+{
     const std::lock_guard<std::mutex> guard(fluid_call_mutex);
     double pCrit_Pa = kNaN;
     double T_K = -1.0;
@@ -66,7 +70,8 @@ double dew_temperature(const std::string& fluid, double p_Pa) {
     return T_K;
 }
 
-double dew_pressure(const std::string& fluid, double T_K) {
+double dew_pressure(const std::string& fluid, double T_K)
+{
     const std::lock_guard<std::mutex> guard(fluid_call_mutex);
     double TCrit_K = kNaN;
     double p_Pa = -1.0;
@@ -80,9 +85,9 @@ double dew_pressure(const std::string& fluid, double T_K) {
     return p_Pa;
 }
 
-bool fluid_limits(const std::string& fluid, double& pCrit_Pa, double& TCrit_K,
-                  double& vCrit_m3kg, double& pMin_Pa, double& pMax_Pa, double& TMin_K,
-                  double& TMax_K, double& TMinDew_K) {
+bool fluid_limits(const std::string& fluid, double& pCrit_Pa, double& TCrit_K, double& vCrit_m3kg, double& pMin_Pa,
+                  double& pMax_Pa, double& TMin_K, double& TMax_K, double& TMinDew_K)
+{
     CodeSum codes = 0;
     {
         const std::lock_guard<std::mutex> guard(fluid_call_mutex);
@@ -104,8 +109,9 @@ bool fluid_limits(const std::string& fluid, double& pCrit_Pa, double& TCrit_K,
     return codes == VAPRIX_NO_ERROR;
 }
 
-bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int32_t& phase,
-                          int32_t& side, double& v_m3kg, double& x) {
+bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int32_t& phase, int32_t& side,
+                          double& v_m3kg, double& x)
+{
     phase = UNKNOWN_PHASE;
     side = FLUID_SIDE_UNKNOWN;
     v_m3kg = kNaN;
@@ -174,8 +180,9 @@ bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int
     return codes == VAPRIX_NO_ERROR;
 }
 
-bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, int32_t& phase,
-                         int32_t& side, double& T_K, double& v_m3kg, double& x) {
+bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, int32_t& phase, int32_t& side,
+                         double& T_K, double& v_m3kg, double& x)
+{
     T_K = kNaN;
     v_m3kg = kNaN;
     x = kNaN;
@@ -240,8 +247,8 @@ bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, in
     return codes == VAPRIX_NO_ERROR;
 }
 
-bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, int32_t& phase,
-                         int32_t& side, double& x) {
+bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, int32_t& phase, int32_t& side, double& x)
+{
     x = kNaN;
     phase = UNKNOWN_PHASE;
     side = FLUID_SIDE_UNKNOWN;
@@ -290,7 +297,8 @@ bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, in
     return codes == VAPRIX_NO_ERROR;
 }
 
-bool complete_fluid_state(const std::string& fluid, FluidState& state) {
+bool complete_fluid_state(const std::string& fluid, FluidState& state)
+{
     if (!finite_positive(state.T) || !finite_positive(state.v)) {
         return false;
     }
@@ -299,21 +307,31 @@ bool complete_fluid_state(const std::string& fluid, FluidState& state) {
     PropertyFn sFn = nullptr;
     PropertyFn pFn = nullptr;
     switch (state.side) {
-    case FLUID_SIDE_LIQUID: hFn = ::h_L_Tv; sFn = ::s_L_Tv; pFn = ::p_L_Tv; break;
+    case FLUID_SIDE_LIQUID:
+        hFn = ::h_L_Tv;
+        sFn = ::s_L_Tv;
+        pFn = ::p_L_Tv;
+        break;
     case FLUID_SIDE_TWO_PHASE:
         if (!std::isfinite(state.x)) {
             return false;
         }
-        hFn = ::h_TP_Tv; sFn = ::s_TP_Tv; pFn = ::p_TP_Tv;
+        hFn = ::h_TP_Tv;
+        sFn = ::s_TP_Tv;
+        pFn = ::p_TP_Tv;
         break;
-    case FLUID_SIDE_VAPOUR: hFn = ::h_V_Tv; sFn = ::s_V_Tv; pFn = ::p_V_Tv; break;
+    case FLUID_SIDE_VAPOUR:
+        hFn = ::h_V_Tv;
+        sFn = ::s_V_Tv;
+        pFn = ::p_V_Tv;
+        break;
     default: return false;
     }
     const char* name = fluid.c_str();
     CodeSum codes = 0;
-    for (const auto& [value, fn] : {std::pair<double*, PropertyFn>{&state.h, hFn},
-                                    std::pair<double*, PropertyFn>{&state.s, sFn},
-                                    std::pair<double*, PropertyFn>{&state.p, pFn}}) {
+    for (const auto& [value, fn] :
+         {std::pair<double*, PropertyFn>{&state.h, hFn}, std::pair<double*, PropertyFn>{&state.s, sFn},
+          std::pair<double*, PropertyFn>{&state.p, pFn}}) {
         if (!std::isfinite(*value)) {
             codes += fn(name, state.T, state.v, value);
         }
@@ -321,7 +339,8 @@ bool complete_fluid_state(const std::string& fluid, FluidState& state) {
     return codes == VAPRIX_NO_ERROR;
 }
 
-bool fill_fluid_state_pT(const std::string& fluid, double p_Pa, double T_K, FluidState& state) {
+bool fill_fluid_state_pT(const std::string& fluid, double p_Pa, double T_K, FluidState& state)
+{
     state.p = p_Pa;
     state.T = T_K;
     if (!fluid_volume_from_Tp(fluid, p_Pa, T_K, state.phase, state.side, state.v, state.x)) {
@@ -330,17 +349,18 @@ bool fill_fluid_state_pT(const std::string& fluid, double p_Pa, double T_K, Flui
     return complete_fluid_state(fluid, state);
 }
 
-bool fill_fluid_state_ph(const std::string& fluid, double p_Pa, double h_Jkg, FluidState& state) {
+bool fill_fluid_state_ph(const std::string& fluid, double p_Pa, double h_Jkg, FluidState& state)
+{
     state.p = p_Pa;
     state.h = h_Jkg;
-    if (!fluid_state_from_ph(fluid, p_Pa, h_Jkg, state.phase, state.side, state.T, state.v,
-                             state.x)) {
+    if (!fluid_state_from_ph(fluid, p_Pa, h_Jkg, state.phase, state.side, state.T, state.v, state.x)) {
         return false;
     }
     return complete_fluid_state(fluid, state);
 }
 
-bool fill_fluid_state_px(const std::string& fluid, double p_Pa, double x, FluidState& state) {
+bool fill_fluid_state_px(const std::string& fluid, double p_Pa, double x, FluidState& state)
+{
     state.p = p_Pa;
     state.x = x;
     CodeSum codes = 0;
@@ -371,7 +391,8 @@ bool fill_fluid_state_px(const std::string& fluid, double p_Pa, double x, FluidS
     return codes == VAPRIX_NO_ERROR && complete_fluid_state(fluid, state);
 }
 
-double fluid_entropy_from_Tv(const std::string& fluid, double T_K, double v_m3kg) {
+double fluid_entropy_from_Tv(const std::string& fluid, double T_K, double v_m3kg)
+{
     int32_t phase = UNKNOWN_PHASE;
     int32_t side = FLUID_SIDE_UNKNOWN;
     double x = kNaN;

@@ -30,23 +30,21 @@ double dew_pressure(const std::string& fluid, double T_K);
 //! The fluid's critical constants and the working limits of the program: pmax
 //! at most 15 MPa, Tmax 10 K below and Tmin, Tmin_dew 10 K above the
 //! library's. Outputs the library does not write keep the caller's values.
-bool fluid_limits(const std::string& fluid, double& pCrit_Pa, double& TCrit_K,
-                  double& vCrit_m3kg, double& pMin_Pa, double& pMax_Pa, double& TMin_K,
-                  double& TMax_K, double& TMinDew_K);
+bool fluid_limits(const std::string& fluid, double& pCrit_Pa, double& TCrit_K, double& vCrit_m3kg, double& pMin_Pa,
+                  double& pMax_Pa, double& TMin_K, double& TMax_K, double& TMinDew_K);
 
 //! Phase, side, specific volume (m3/kg) and quality of the state at `p_Pa`,
 //! `T_K`. On the saturation line v and x stay NaN (not fixed by p and T).
-bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int32_t& phase,
-                          int32_t& side, double& v_m3kg, double& x);
+bool fluid_volume_from_Tp(const std::string& fluid, double p_Pa, double T_K, int32_t& phase, int32_t& side,
+                          double& v_m3kg, double& x);
 
 //! Phase, side, temperature (K), specific volume (m3/kg) and quality of the
 //! state at `p_Pa`, `h_Jkg`.
-bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, int32_t& phase,
-                         int32_t& side, double& T_K, double& v_m3kg, double& x);
+bool fluid_state_from_ph(const std::string& fluid, double p_Pa, double h_Jkg, int32_t& phase, int32_t& side,
+                         double& T_K, double& v_m3kg, double& x);
 
 //! Phase, side and quality of the state at `T_K`, `v_m3kg`.
-bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, int32_t& phase,
-                         int32_t& side, double& x);
+bool fluid_phase_from_Tv(const std::string& fluid, double T_K, double v_m3kg, int32_t& phase, int32_t& side, double& x);
 
 //! Fills the state's non-finite h, s and p from its T, v and side; finite
 //! values stay. Refuses states without a positive finite T and v, a known side,

@@ -16,24 +16,23 @@ class QWidget;
 //! the form). A remembered widget is handed out while it exists, keeps its
 //! name and still lies below `root`; otherwise the form is searched again.
 //! Names not found are not remembered: a row built later is found then.
-QWidget *named_widget(QWidget *root, const QString &name);
+QWidget* named_widget(QWidget* root, const QString& name);
 
 namespace glacimo::desktop {
 
 //! The remembered look-ups of one form root (see `named_widget`).
-class NamedWidgetIndex : public QObject
-{
+class NamedWidgetIndex : public QObject {
     Q_OBJECT
 public:
-    explicit NamedWidgetIndex(QWidget *root);
+    explicit NamedWidgetIndex(QWidget* root);
 
     //! The index of `root`, made on first use.
-    static NamedWidgetIndex &of(QWidget &root);
+    static NamedWidgetIndex& of(QWidget& root);
 
-    QWidget *find(const QString &name);
+    QWidget* find(const QString& name);
 
 private:
-    QWidget *root_;
+    QWidget* root_;
     QHash<QString, QPointer<QWidget>> found_;
 };
 

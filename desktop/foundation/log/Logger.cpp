@@ -103,9 +103,8 @@ void loggerMessageHandler(QtMsgType type, const QMessageLogContext& context, con
         const QMutexLocker locker(&instance_mutex);
         const char* pattern = message_template(type);
         if (handler_target != nullptr && pattern != nullptr) {
-            const QString file = context.file != nullptr
-                                     ? QString::fromUtf8(context.file).split(QDir::separator()).last()
-                                     : QString();
+            const QString file =
+                context.file != nullptr ? QString::fromUtf8(context.file).split(QDir::separator()).last() : QString();
             const QString function = context.function != nullptr ? QString::fromUtf8(context.function) : QString();
             // One pass over the template, so that a "%2" inside the message
             // text stays as written.

@@ -3,10 +3,8 @@
 const NameTable& system_configuration_table()
 {
     static const NameTable table{
-        {STANDARD_BOOSTER, {"STANDARD_BOOSTER", "", ""}},
-        {BOOSTER_PARALLEL, {"BOOSTER_PARALLEL", "", ""}},
-        {TAVRIN_QVI_ECO, {"TAVRIN_QVI_ECO", "", ""}},
-        {TAVRIN_QVI_FLASHTANK, {"TAVRIN_QVI_FLASHTANK", "", ""}},
+        {STANDARD_BOOSTER, {"STANDARD_BOOSTER", "", ""}}, {BOOSTER_PARALLEL, {"BOOSTER_PARALLEL", "", ""}},
+        {TAVRIN_QVI_ECO, {"TAVRIN_QVI_ECO", "", ""}},     {TAVRIN_QVI_FLASHTANK, {"TAVRIN_QVI_FLASHTANK", "", ""}},
         {COND_UNIT_QVI, {"COND_UNIT_QVI", "", ""}},
     };
     return table;
@@ -84,28 +82,17 @@ const NameTable& svg_element_table()
 const NameTable& colour_palette()
 {
     static const NameTable table{
-        {0, {"Green", "#00aa7e", ""}},
-        {1, {"Blue", "#004b8d", ""}},
-        {2, {"Red", "#d31245", ""}},
-        {3, {"Yellow", "#ffbd69", ""}},
-        {4, {"DarkYellow", "#aa7e00", ""}},
-        {5, {"Teal", "#008080", ""}},
-        {6, {"MaroonBrown", "#800000", ""}},
-        {7, {"LightBlue", "#00BFFF", ""}},
-        {8, {"Gray", "#f0f0f0", ""}},
-        {9, {"White", "#ffffff", ""}},
-        {10, {"Black", "#000000", ""}},
-        {11, {"Offwhite", "#efefef", ""}},
-        {12, {"Offblack", "#101010", ""}},
-        {13, {"Richblack", "#2d383f", ""}},
-        {14, {"Coolgray", "#c4ced1", ""}},
-        {15, {"Warmgray", "#c0c0c0", ""}},
-        {16, {"SafetyRed", "#bd1e24", ""}},
-        {17, {"SafetyOrange", "#e97600", ""}},
-        {18, {"SafetyYellow", "#f6c700", ""}},
-        {19, {"SafetyGreen", "#007256", ""}},
-        {20, {"SafetyBlue", "#0067a7", ""}},
-        {21, {"SafetyPurple", "#964f8e", ""}},
+        {0, {"Green", "#00aa7e", ""}},         {1, {"Blue", "#004b8d", ""}},
+        {2, {"Red", "#d31245", ""}},           {3, {"Yellow", "#ffbd69", ""}},
+        {4, {"DarkYellow", "#aa7e00", ""}},    {5, {"Teal", "#008080", ""}},
+        {6, {"MaroonBrown", "#800000", ""}},   {7, {"LightBlue", "#00BFFF", ""}},
+        {8, {"Gray", "#f0f0f0", ""}},          {9, {"White", "#ffffff", ""}},
+        {10, {"Black", "#000000", ""}},        {11, {"Offwhite", "#efefef", ""}},
+        {12, {"Offblack", "#101010", ""}},     {13, {"Richblack", "#2d383f", ""}},
+        {14, {"Coolgray", "#c4ced1", ""}},     {15, {"Warmgray", "#c0c0c0", ""}},
+        {16, {"SafetyRed", "#bd1e24", ""}},    {17, {"SafetyOrange", "#e97600", ""}},
+        {18, {"SafetyYellow", "#f6c700", ""}}, {19, {"SafetyGreen", "#007256", ""}},
+        {20, {"SafetyBlue", "#0067a7", ""}},   {21, {"SafetyPurple", "#964f8e", ""}},
     };
     return table;
 }

@@ -38,7 +38,7 @@ const NameTable& colour_palette();
 
 //! One technical datum of a compressor as the selection server keys it.
 struct TechDataLabel {
-    std::string key;   //!< the server's technical-data key
+    std::string key; //!< the server's technical-data key
     int value = -1;
     std::string caption;
     std::string extra;

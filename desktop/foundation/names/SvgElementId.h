@@ -24,11 +24,11 @@ enum SvgElementId : std::int32_t {
     SVG_PC2_SCROLL = 16,
     SVG_PC1_RECIP = 17,
     SVG_PC2_RECIP = 18,
-    SVG_MT1_SCROLL = 19, //!< to SVG_MT1_SCROLL + 5 for MT6
+    SVG_MT1_SCROLL = 19,     //!< to SVG_MT1_SCROLL + 5 for MT6
     SVG_MT1_SCROLL_QVI = 25, //!< to SVG_MT1_SCROLL_QVI + 5 for MT6
-    SVG_MT1_RECIP = 31, //!< to SVG_MT1_RECIP + 5 for MT6
-    SVG_LT1_SCROLL = 37, //!< to SVG_LT1_SCROLL + 4 for LT5
-    SVG_LT1_RECIP = 42, //!< to SVG_LT1_RECIP + 4 for LT5
+    SVG_MT1_RECIP = 31,      //!< to SVG_MT1_RECIP + 5 for MT6
+    SVG_LT1_SCROLL = 37,     //!< to SVG_LT1_SCROLL + 4 for LT5
+    SVG_LT1_RECIP = 42,      //!< to SVG_LT1_RECIP + 4 for LT5
     SVG_AC = 47,
     SVG_ECO = 48,
     SVG_FTQVI = 49,

@@ -6,8 +6,7 @@ namespace QuarryLib {
 
 bool Product::isValid() const
 {
-    return categoryId >= 0 && powerSupplyId >= 0 && familyId >= 0 && productId >= 0 && kind >= 0 &&
-           !modelName.empty();
+    return categoryId >= 0 && powerSupplyId >= 0 && familyId >= 0 && productId >= 0 && kind >= 0 && !modelName.empty();
 }
 
 namespace {

@@ -15,9 +15,9 @@ struct Product {
     int categoryId = -1;
     int powerSupplyId = -1;
     int familyId = -1;
-    int productId = -1; //!< the id every server call and the solver take
-    int kind = -1;      //!< 0 compressor, 1 condensing unit
-    std::string modelName; //!< as the server gives it, perhaps ending in " [INV]"
+    int productId = -1;                     //!< the id every server call and the solver take
+    int kind = -1;                          //!< 0 compressor, 1 condensing unit
+    std::string modelName;                  //!< as the server gives it, perhaps ending in " [INV]"
     double lowSidePressureLimit_Pa = -1.0;  //!< maximum suction-side pressure; NaN when unknown
     double highSidePressureLimit_Pa = -1.0; //!< maximum discharge-side pressure; NaN when unknown
     double displacement_m3s = -1.0;         //!< swept volume flow at 50 Hz; NaN when unknown

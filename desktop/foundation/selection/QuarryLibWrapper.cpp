@@ -45,8 +45,8 @@ Wrapper::Wrapper()
 
         // Apartment-threaded, as the GUI thread that makes every call; a
         // thread that is already initialised counts as success.
-        const comshim::HRESULT initialised = comshim::co_initialize_ex(
-            comshim::COINIT_APARTMENTTHREADED | comshim::COINIT_DISABLE_OLE1DDE);
+        const comshim::HRESULT initialised =
+            comshim::co_initialize_ex(comshim::COINIT_APARTMENTTHREADED | comshim::COINIT_DISABLE_OLE1DDE);
         if (comshim::failed(initialised)) {
             record_failure("Could not initialise the component layer: ", initialised);
             return;
@@ -80,17 +80,18 @@ Wrapper::Wrapper()
         // server reads its catalogue here: an unspecified failure is one it
         // cannot read.
         if (class_factory_) {
-            const bool server_step = run_step("Could not get interface from class factory in COM: ", error_text_, [this] {
-                const comshim::HRESULT created = class_factory_->create_instance(comshim::IID_IQuarryAPI, server_);
-                if (comshim::failed(created)) {
-                    server_.reset();
-                    record_failure(created == comshim::E_FAIL
-                                       ? std::string("The compressor-selection server cannot read its catalogue ") +
-                                             comshim::CATALOGUE_FILE + ": "
-                                       : std::string("The compressor-selection server did not start: "),
-                                   created);
-                }
-            });
+            const bool server_step =
+                run_step("Could not get interface from class factory in COM: ", error_text_, [this] {
+                    const comshim::HRESULT created = class_factory_->create_instance(comshim::IID_IQuarryAPI, server_);
+                    if (comshim::failed(created)) {
+                        server_.reset();
+                        record_failure(created == comshim::E_FAIL
+                                           ? std::string("The compressor-selection server cannot read its catalogue ") +
+                                                 comshim::CATALOGUE_FILE + ": "
+                                           : std::string("The compressor-selection server did not start: "),
+                                       created);
+                    }
+                });
             if (!server_step || !server_) {
                 class_factory_.reset();
                 server_.reset();

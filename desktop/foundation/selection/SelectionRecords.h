@@ -54,12 +54,12 @@ struct OperatingConditions {
     double suctionSuperheat = std::numeric_limits<double>::quiet_NaN(); //!< K
     //! Stored by the server only. Units: K.
     double secondEvaporatingTemperature = std::numeric_limits<double>::quiet_NaN();
-    double subcooling = std::numeric_limits<double>::quiet_NaN();             //!< K
-    double gasCoolerTemperature = std::numeric_limits<double>::quiet_NaN();   //!< K
-    double ambientTemperature = std::numeric_limits<double>::quiet_NaN();     //!< K
-    double speed = std::numeric_limits<double>::quiet_NaN();                  //!< Hz
-    double capacityStep = std::numeric_limits<double>::quiet_NaN();           //!< 1
-    double liquidPressure = std::numeric_limits<double>::quiet_NaN();         //!< Pa
+    double subcooling = std::numeric_limits<double>::quiet_NaN();           //!< K
+    double gasCoolerTemperature = std::numeric_limits<double>::quiet_NaN(); //!< K
+    double ambientTemperature = std::numeric_limits<double>::quiet_NaN();   //!< K
+    double speed = std::numeric_limits<double>::quiet_NaN();                //!< Hz
+    double capacityStep = std::numeric_limits<double>::quiet_NaN();         //!< 1
+    double liquidPressure = std::numeric_limits<double>::quiet_NaN();       //!< Pa
 };
 
 //! One application envelope of a product: a polygon of (evaporating

@@ -240,9 +240,8 @@ bool Wrapper::stripInverterSuffix(std::string& stripped, const std::string& name
     return true;
 }
 
-bool Wrapper::listProducts(std::vector<Product>& products, std::vector<int> categories,
-                           std::vector<int> powerSupplies, std::vector<int> families, std::vector<int> kinds,
-                           std::vector<int> productTypes)
+bool Wrapper::listProducts(std::vector<Product>& products, std::vector<int> categories, std::vector<int> powerSupplies,
+                           std::vector<int> families, std::vector<int> kinds, std::vector<int> productTypes)
 {
     products.clear();
     if (!isValid())
@@ -407,8 +406,14 @@ bool Wrapper::getProductTechnology(std::string& technology, const int productId,
     });
 }
 
-bool Wrapper::isTolvexFamily(const std::string& text) { return text.find("Tolvex") != std::string::npos; }
+bool Wrapper::isTolvexFamily(const std::string& text)
+{
+    return text.find("Tolvex") != std::string::npos;
+}
 
-bool Wrapper::isScrollFamily(const std::string& text) { return text.find("Scroll") != std::string::npos; }
+bool Wrapper::isScrollFamily(const std::string& text)
+{
+    return text.find("Scroll") != std::string::npos;
+}
 
 } // namespace QuarryLib

@@ -25,7 +25,10 @@ constexpr std::size_t MAX_ENVELOPE_POINTS = 50;
 //! Envelope types asked for, in this order.
 constexpr int ENVELOPE_TYPES[] = {19, 11, 15, 1};
 
-bool is_pressure_axis(int type) { return type == 15 || type == 16 || type == 19 || type == 20; }
+bool is_pressure_axis(int type)
+{
+    return type == 15 || type == 16 || type == 19 || type == 20;
+}
 
 } // namespace
 

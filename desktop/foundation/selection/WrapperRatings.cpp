@@ -332,8 +332,7 @@ bool Wrapper::findUsableSpeedRange(int productId, int kind, const OperatingCondi
     });
 }
 
-bool Wrapper::rateProduct(int productId, int kind, int ratingPoint, double& capacity_W,
-                          OperatingConditions& conditions)
+bool Wrapper::rateProduct(int productId, int kind, int ratingPoint, double& capacity_W, OperatingConditions& conditions)
 {
     if (!isValid() || !selectProduct(productId, kind) || !loadStandardConditions(kind, ratingPoint, conditions))
         return false;
@@ -341,8 +340,8 @@ bool Wrapper::rateProduct(int productId, int kind, int ratingPoint, double& capa
     // speed range in its technical data runs at its mains frequency: it is
     // rated at the standard conditions as they are, where a search would fail.
     TechDataLabel speedRange;
-    const bool hasSpeedRange = kind == KIND_COMPRESSOR ||
-                               getTechDataEntry(productId, kind, LABEL_SPEED_RANGE, speedRange);
+    const bool hasSpeedRange =
+        kind == KIND_COMPRESSOR || getTechDataEntry(productId, kind, LABEL_SPEED_RANGE, speedRange);
     if (hasSpeedRange && isVariableSpeed(productId, kind)) {
         double min_Hz = NaN;
         double max_Hz = NaN;

@@ -6,11 +6,11 @@
 
 namespace glacimo::desktop {
 
-CSolverCycleInputs::CSolverCycleInputs() : ::CSolverCycleInputs{} {
+CSolverCycleInputs::CSolverCycleInputs() : ::CSolverCycleInputs{}
+{
     double* const first = &TeLT;
     // The 32 doubles are consecutive, from TeLT to CU_VarSpeedMt.
-    std::fill(first, first + (offsetof(::CSolverCycleInputs, CU_FixedSpeedMt) / sizeof(double)),
-              kNoValue);
+    std::fill(first, first + (offsetof(::CSolverCycleInputs, CU_FixedSpeedMt) / sizeof(double)), kNoValue);
     CU_FixedSpeedMt = 1;
 }
 

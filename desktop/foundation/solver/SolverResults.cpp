@@ -17,8 +17,7 @@ constexpr unsigned kWarningBitCount = CSOLVER_WARNING_BIT_COUNT;
 //! Values asked for per state point call; the solver writes at most 50.
 constexpr int kStatePointBufferLength = 100;
 
-constexpr std::array<CSolverStage, 3> kStages = {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT,
-                                                 CSOLVER_STAGE_IT};
+constexpr std::array<CSolverStage, 3> kStages = {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT};
 
 constexpr std::array<CSolverPropId, 4> kStatePointProperties = {CSOLVER_PROP_ENTHALPY, CSOLVER_PROP_PRESSURE,
                                                                 CSOLVER_PROP_TEMPERATURE, CSOLVER_PROP_MASS_FLOW};
@@ -30,7 +29,8 @@ struct CyclePart {
     std::vector<CSolverPoint> statePoints;
 };
 
-const std::array<CyclePart, 9>& cycle_parts() {
+const std::array<CyclePart, 9>& cycle_parts()
+{
     static const std::array<CyclePart, 9> parts = {{
         {1,
          {CSOLVER_POINT_SUCTION, CSOLVER_POINT_DISCHARGE, CSOLVER_POINT_DISCHARGE_LINE, CSOLVER_POINT_GAS_COOLER_IN,
@@ -70,7 +70,7 @@ const std::array<CyclePart, 9>& cycle_parts() {
 }
 
 //! The point list of one level built from the arrays that were delivered.
-QVector<CSolverStatePoint> build_points(const QMap<CSolverPropId, QVector<double>> &arrays)
+QVector<CSolverStatePoint> build_points(const QMap<CSolverPropId, QVector<double>>& arrays)
 {
     QVector<CSolverStatePoint> points;
     bool first = true;
@@ -101,8 +101,8 @@ QVector<CSolverStatePoint> build_points(const QMap<CSolverPropId, QVector<double
 
 } // namespace
 
-CSolverStatus CSolverWrapper::GetResults(int32_t projectId,
-                                         CSolverCycleOutputsPartLoads& outputs) const {
+CSolverStatus CSolverWrapper::GetResults(int32_t projectId, CSolverCycleOutputsPartLoads& outputs) const
+{
     if (exports_.GetResults == nullptr) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
@@ -120,8 +120,7 @@ CSolverStatus CSolverWrapper::GetResults(int32_t projectId,
             record.status = solver_status_from_result(result);
             // A system without an IT stage answers 6 for stage 3: stored, but
             // no failure of the read.
-            const bool missingItStage =
-                stage == CSOLVER_STAGE_IT && record.status == CSOLVER_INVALID_STAGE;
+            const bool missingItStage = stage == CSOLVER_STAGE_IT && record.status == CSOLVER_INVALID_STAGE;
             if (record.status != CSOLVER_SUCCESS && !missingItStage) {
                 overall = record.status;
             }
@@ -135,8 +134,8 @@ CSolverStatus CSolverWrapper::GetResults(int32_t projectId,
     return overall;
 }
 
-CSolverStatus CSolverWrapper::GetStatePoints(int32_t projectId,
-                                             CSolverCyclePointsPartLoads& points) const {
+CSolverStatus CSolverWrapper::GetStatePoints(int32_t projectId, CSolverCyclePointsPartLoads& points) const
+{
     if (exports_.GetStatePoints == nullptr) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
@@ -162,8 +161,8 @@ CSolverStatus CSolverWrapper::GetStatePoints(int32_t projectId,
     return overall;
 }
 
-bool CSolverWrapper::cycle_part_point_indices(const CSolverCyclePoints& points,
-                                              CSolverCyclePartPoints& parts) {
+bool CSolverWrapper::cycle_part_point_indices(const CSolverCyclePoints& points, CSolverCyclePartPoints& parts)
+{
     if (points.status != CSOLVER_SUCCESS) {
         return false;
     }

@@ -8,8 +8,8 @@
 
 namespace glacimo::desktop {
 
-const char *const kSolverLibraryFileName = client::SolverLibraryFileName;
-const char *const kSolverNotLoadedText =
+const char* const kSolverLibraryFileName = client::SolverLibraryFileName;
+const char* const kSolverNotLoadedText =
     "CSOLVER is not loaded, make sure you call this function after loading the library.";
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 //! Calls an export when it is resolved and maps its result; 1 without a call
 //! when it is not.
 template <typename Fn, typename... Args>
-CSolverStatus call_export(Fn fn, Args... args) {
+CSolverStatus call_export(Fn fn, Args... args)
+{
     if (fn == nullptr) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
@@ -26,14 +27,16 @@ CSolverStatus call_export(Fn fn, Args... args) {
 
 } // namespace
 
-CSolverStatus solver_status_from_result(int32_t result) noexcept {
+CSolverStatus solver_status_from_result(int32_t result) noexcept
+{
     if (result < CSOLVER_SUCCESS || result > CSOLVER_COMPONENT_LIBRARY_ERROR) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
     return static_cast<CSolverStatus>(result);
 }
 
-CSolverWrapper::CSolverWrapper(const std::string& path) {
+CSolverWrapper::CSolverWrapper(const std::string& path)
+{
     unload();
     if (!load(path)) {
         // The cause (the path tried and the loader's text) went to the debug log.
@@ -43,22 +46,26 @@ CSolverWrapper::CSolverWrapper(const std::string& path) {
     resolveExports();
 }
 
-CSolverWrapper::~CSolverWrapper() { unload(); }
+CSolverWrapper::~CSolverWrapper()
+{
+    unload();
+}
 
-bool CSolverWrapper::isLoaded() const {
+bool CSolverWrapper::isLoaded() const
+{
     const std::lock_guard<std::mutex> guard(lock_);
     return library_.isLoaded();
 }
 
-bool CSolverWrapper::load(const std::string& path) {
+bool CSolverWrapper::load(const std::string& path)
+{
     const std::lock_guard<std::mutex> guard(lock_);
     if (library_.isLoaded()) {
         return true;
     }
     // Always by absolute path: a library of the same name elsewhere on the
     // search path must never be picked up instead.
-    const std::string file =
-        path.empty() ? platform::inApplicationFolder(kSolverLibraryFileName) : path;
+    const std::string file = path.empty() ? platform::inApplicationFolder(kSolverLibraryFileName) : path;
     platform::DynamicLibrary library(file);
     if (!library.isLoaded()) {
         errorText_ = "Could not load CSOLVER from \"" + file + "\": " + library.errorText();
@@ -70,36 +77,40 @@ bool CSolverWrapper::load(const std::string& path) {
     return true;
 }
 
-bool CSolverWrapper::unload() {
+bool CSolverWrapper::unload()
+{
     const std::lock_guard<std::mutex> guard(lock_);
     library_.close();
     exports_ = client::SolverFunctions{};
     return true;
 }
 
-void CSolverWrapper::resolveExports() {
+void CSolverWrapper::resolveExports()
+{
     const std::lock_guard<std::mutex> guard(lock_);
     // An export the library lacks stays empty; its call then answers 1.
     exports_ = client::ResolveSolverFunctions(library_);
 }
 
-CSolverStatus CSolverWrapper::GetCurrentConstants(CSolverCycleIoObj& constants) const {
+CSolverStatus CSolverWrapper::GetCurrentConstants(CSolverCycleIoObj& constants) const
+{
     return call_export(exports_.GetCurrentConstants, int32_t{CSOLVER_CONSTANT_COUNT}, constants.values.data());
 }
 
-CSolverStatus CSolverWrapper::ProjectCreate(int32_t& projectId, CSolverCycle cycleType) const {
+CSolverStatus CSolverWrapper::ProjectCreate(int32_t& projectId, CSolverCycle cycleType) const
+{
     return call_export(exports_.ProjectCreate, &projectId, static_cast<int32_t>(cycleType));
 }
 
-CSolverStatus CSolverWrapper::ProjectClose(int32_t projectId) const {
+CSolverStatus CSolverWrapper::ProjectClose(int32_t projectId) const
+{
     return call_export(exports_.ProjectClose, projectId);
 }
 
-CSolverStatus CSolverWrapper::AddProductToStage(int32_t projectId, CSolverStage stage,
-                                                long productId) const {
+CSolverStatus CSolverWrapper::AddProductToStage(int32_t projectId, CSolverStage stage, long productId) const
+{
     // Truncating a wider id could add a different compressor: refuse it.
-    if (productId < std::numeric_limits<int32_t>::min() ||
-        productId > std::numeric_limits<int32_t>::max()) {
+    if (productId < std::numeric_limits<int32_t>::min() || productId > std::numeric_limits<int32_t>::max()) {
         return CSOLVER_UNEXPECTED_ERROR;
     }
     return call_export(exports_.AddProductToStage, projectId, static_cast<int32_t>(stage),
@@ -107,13 +118,15 @@ CSolverStatus CSolverWrapper::AddProductToStage(int32_t projectId, CSolverStage 
 }
 
 CSolverStatus CSolverWrapper::Calculate(int32_t projectId, const CSolverCycleInputs& inputs,
-                                        const CSolverCycleIoObj& constants) const {
+                                        const CSolverCycleIoObj& constants) const
+{
     const ::CSolverCycleInputs& record = inputs;
     return call_export(exports_.Calculate, projectId, &record, int32_t{CSOLVER_CONSTANT_COUNT},
                        constants.values.data());
 }
 
-CSolverStatus CSolverWrapper::CancelCalculation(int32_t projectId) const {
+CSolverStatus CSolverWrapper::CancelCalculation(int32_t projectId) const
+{
     return call_export(exports_.CancelCalculation, projectId);
 }
 

@@ -62,11 +62,14 @@ const SystemDescription system_descriptions[] = {
     {QT_TRANSLATE_NOOP("QObject", "Short description of the Tavrin QVI ECO system configuration, 1st paragraph."),
      QT_TRANSLATE_NOOP("QObject", "Short description of the Tavrin QVI ECO system configuration, 2nd paragraph.")},
     {QT_TRANSLATE_NOOP("QObject", "Short description of the Tavrin QVI Flashtank system configuration, 1st paragraph."),
-     QT_TRANSLATE_NOOP("QObject", "Short description of the Tavrin QVI Flashtank system configuration, 2nd paragraph.")},
-    {QT_TRANSLATE_NOOP("QObject", "Slightly longer description of the Condensing Unit system configuration, which should "
-                                  "have space for about 1500 characters needed in some languages, 1st paragraph."),
-     QT_TRANSLATE_NOOP("QObject", "Slightly longer description of the Condensing Unit system configuration, which should "
-                                  "have space for about 1500 characters needed in some languages, 2nd paragraph.")},
+     QT_TRANSLATE_NOOP("QObject",
+                       "Short description of the Tavrin QVI Flashtank system configuration, 2nd paragraph.")},
+    {QT_TRANSLATE_NOOP("QObject",
+                       "Slightly longer description of the Condensing Unit system configuration, which should "
+                       "have space for about 1500 characters needed in some languages, 1st paragraph."),
+     QT_TRANSLATE_NOOP("QObject",
+                       "Slightly longer description of the Condensing Unit system configuration, which should "
+                       "have space for about 1500 characters needed in some languages, 2nd paragraph.")},
 };
 
 const char* const element_names[] = {
@@ -140,10 +143,8 @@ const char* element_description_source(SvgElementId id)
     case SVG_LT_SUCTION_INTHX:
         return QT_TRANSLATE_NOOP("QObject", "The LT suction line exchanges heat with the refrigerant going to the LT "
                                             "expansion valve.");
-    case SVG_AC:
-        return QT_TRANSLATE_NOOP("QObject", "An air conditioning heat exchanger is present in the system.");
-    case SVG_ECO:
-        return QT_TRANSLATE_NOOP("QObject", "An economizer heat exchanger is mounted after the gas cooler.");
+    case SVG_AC: return QT_TRANSLATE_NOOP("QObject", "An air conditioning heat exchanger is present in the system.");
+    case SVG_ECO: return QT_TRANSLATE_NOOP("QObject", "An economizer heat exchanger is mounted after the gas cooler.");
     default: return nullptr;
     }
 }
@@ -182,8 +183,9 @@ const char* const solver_warning_sources[] = {
                                  "calculation."),
     QT_TRANSLATE_NOOP("QObject", "Injection pressure limited. Bypass valve opened, or economizer pinch temperature "
                                  "decreased."),
-    QT_TRANSLATE_NOOP("QObject", "As Medium Temperature pack cycles on off, results are estimated from nearest capacity "
-                                 "step, and may be inaccurate."),
+    QT_TRANSLATE_NOOP("QObject",
+                      "As Medium Temperature pack cycles on off, results are estimated from nearest capacity "
+                      "step, and may be inaccurate."),
     QT_TRANSLATE_NOOP("QObject", "Flash tank pressure changed. Please check evaporator or flash tank settings."),
     QT_TRANSLATE_NOOP("QObject", "Discharge temperature of one or more compressors higher than requested limit. Please "
                                  "check your operating conditions."),

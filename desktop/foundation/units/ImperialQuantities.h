@@ -14,8 +14,8 @@ ORVEK_SIMPLE_QUANTITY(Temperature, IMPERIAL, TEMPERATURE, "F", "&deg;F", x * 9 /
 ORVEK_SIMPLE_QUANTITY(PressureDifference, IMPERIAL, PRESSURE_DIFFERENCE, "psi", "psi", x / 6894.76, x * 6894.76)
 ORVEK_SIMPLE_QUANTITY(PressureGauge, IMPERIAL, PRESSURE_GAUGE, "psig", "psig", x / 6894.76, x * 6894.76)
 ORVEK_SIMPLE_QUANTITY(Pressure, IMPERIAL, PRESSURE, "psia", "psia", x / 6894.76, x * 6894.76)
-ORVEK_SIMPLE_QUANTITY(ThermalPower, IMPERIAL, THERMAL_POWER, "kBTU/h", "kBTU/h",
-                      x / 1055.06 * 3600 / 1000, x * 1055.06 / 3600 * 1000)
+ORVEK_SIMPLE_QUANTITY(ThermalPower, IMPERIAL, THERMAL_POWER, "kBTU/h", "kBTU/h", x / 1055.06 * 3600 / 1000,
+                      x * 1055.06 / 3600 * 1000)
 ORVEK_SIMPLE_QUANTITY(ThermalEnergy, IMPERIAL, THERMAL_ENERGY, "kBTU", "kBTU", x / 1055.06 / 1000, x * 1055.06 * 1000)
 ORVEK_SIMPLE_QUANTITY(ElectricalPower, IMPERIAL, ELECTRICAL_POWER, "kW", "kW", x / 1000, x * 1000)
 ORVEK_SIMPLE_QUANTITY(ElectricalEnergy, IMPERIAL, ELECTRICAL_ENERGY, "kWh", "kWh", x / 3600000, x * 3600000)
@@ -23,8 +23,8 @@ ORVEK_SIMPLE_QUANTITY(MassFlowRate, IMPERIAL, MASS_FLOW_RATE, "lb/h", "lb/h", x 
 ORVEK_SIMPLE_QUANTITY(Mass, IMPERIAL, MASS, "lb", "lb", x * 2.20462, x / 2.20462)
 ORVEK_SIMPLE_QUANTITY(VolumeFlowRate, IMPERIAL, VOLUME_FLOW_RATE, "ft3/h", "ft<sup>3</sup>/h",
                       x * 3.28084 * 3.28084 * 3.28084 * 3600, x / 3.28084 / 3.28084 / 3.28084 / 3600)
-ORVEK_SIMPLE_QUANTITY(Volume, IMPERIAL, VOLUME, "ft3", "ft<sup>3</sup>",
-                      x * 3.28084 * 3.28084 * 3.28084, x / 3.28084 / 3.28084 / 3.28084)
+ORVEK_SIMPLE_QUANTITY(Volume, IMPERIAL, VOLUME, "ft3", "ft<sup>3</sup>", x * 3.28084 * 3.28084 * 3.28084,
+                      x / 3.28084 / 3.28084 / 3.28084)
 ORVEK_SIMPLE_QUANTITY(Acceleration, IMPERIAL, ACCELERATION, "m/s2", "m/s<sup>2</sup>", x, x)
 ORVEK_SIMPLE_QUANTITY(Velocity, IMPERIAL, VELOCITY, "m/s", "m/s", x, x)
 ORVEK_SIMPLE_QUANTITY(Length, IMPERIAL, LENGTH, "ft", "ft", x * 3.28084, x / 3.28084)

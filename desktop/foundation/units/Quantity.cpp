@@ -6,14 +6,27 @@
 namespace ORVEK::Units {
 
 Quantity::Quantity(unit_systems system, quantity_types id)
-    : system_(system), id_(id), value_(std::numeric_limits<double>::quiet_NaN())
-{
-}
+    : system_(system),
+      id_(id),
+      value_(std::numeric_limits<double>::quiet_NaN())
+{}
 
-double Quantity::from_si(double) const { return std::numeric_limits<double>::quiet_NaN(); }
-double Quantity::to_si(double) const { return std::numeric_limits<double>::quiet_NaN(); }
-std::string Quantity::symbol() const { return {}; }
-std::string Quantity::html_symbol() const { return {}; }
+double Quantity::from_si(double) const
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
+double Quantity::to_si(double) const
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
+std::string Quantity::symbol() const
+{
+    return {};
+}
+std::string Quantity::html_symbol() const
+{
+    return {};
+}
 
 std::string Quantity::formula_symbol() const
 {

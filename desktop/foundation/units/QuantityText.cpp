@@ -30,7 +30,8 @@ LabelSource label_source(quantity_types id)
 {
     switch (id) {
     case NONE: return QT_TRANSLATE_NOOP3("QUnitSystem", "none", "Label for quantity NONE");
-    case VAPOUR_QUALITY: return QT_TRANSLATE_NOOP3("QUnitSystem", "vapour quality", "Label for quantity VAPOUR_QUALITY");
+    case VAPOUR_QUALITY:
+        return QT_TRANSLATE_NOOP3("QUnitSystem", "vapour quality", "Label for quantity VAPOUR_QUALITY");
     case TEMPERATURE_DIFFERENCE:
         return QT_TRANSLATE_NOOP3("QUnitSystem", "temperature difference", "Label for quantity TEMPERATURE_DIFFERENCE");
     case TEMPERATURE: return QT_TRANSLATE_NOOP3("QUnitSystem", "temperature", "Label for quantity TEMPERATURE");
@@ -38,12 +39,14 @@ LabelSource label_source(quantity_types id)
         return QT_TRANSLATE_NOOP3("QUnitSystem", "pressure difference", "Label for quantity PRESSURE_DIFFERENCE");
     case PRESSURE: return QT_TRANSLATE_NOOP3("QUnitSystem", "pressure", "Label for quantity PRESSURE");
     case THERMAL_POWER: return QT_TRANSLATE_NOOP3("QUnitSystem", "thermal power", "Label for quantity THERMAL_POWER");
-    case THERMAL_ENERGY: return QT_TRANSLATE_NOOP3("QUnitSystem", "thermal energy", "Label for quantity THERMAL_ENERGY");
+    case THERMAL_ENERGY:
+        return QT_TRANSLATE_NOOP3("QUnitSystem", "thermal energy", "Label for quantity THERMAL_ENERGY");
     case ELECTRICAL_POWER:
         return QT_TRANSLATE_NOOP3("QUnitSystem", "electrical power", "Label for quantity ELECTRICAL_POWER");
     case ELECTRICAL_ENERGY:
         return QT_TRANSLATE_NOOP3("QUnitSystem", "electrical energy", "Label for quantity ELECTRICAL_ENERGY");
-    case MASS_FLOW_RATE: return QT_TRANSLATE_NOOP3("QUnitSystem", "mass flow rate", "Label for quantity MASS_FLOW_RATE");
+    case MASS_FLOW_RATE:
+        return QT_TRANSLATE_NOOP3("QUnitSystem", "mass flow rate", "Label for quantity MASS_FLOW_RATE");
     case MASS: return QT_TRANSLATE_NOOP3("QUnitSystem", "mass", "Label for quantity MASS");
     case VOLUME_FLOW_RATE:
         return QT_TRANSLATE_NOOP3("QUnitSystem", "volume flow rate", "Label for quantity VOLUME_FLOW_RATE");
@@ -57,15 +60,19 @@ LabelSource label_source(quantity_types id)
     case ROTATIONS_PER_MINUTE:
         return QT_TRANSLATE_NOOP3("QUnitSystem", "rotations per minute", "Label for quantity ROTATIONS_PER_MINUTE");
     case DENSITY: return QT_TRANSLATE_NOOP3("QUnitSystem", "density", "Label for quantity DENSITY");
-    case SPECIFIC_VOLUME: return QT_TRANSLATE_NOOP3("QUnitSystem", "specific volume", "Label for quantity SPECIFIC_VOLUME");
-    case INTERNAL_ENERGY: return QT_TRANSLATE_NOOP3("QUnitSystem", "internal energy", "Label for quantity INTERNAL_ENERGY");
+    case SPECIFIC_VOLUME:
+        return QT_TRANSLATE_NOOP3("QUnitSystem", "specific volume", "Label for quantity SPECIFIC_VOLUME");
+    case INTERNAL_ENERGY:
+        return QT_TRANSLATE_NOOP3("QUnitSystem", "internal energy", "Label for quantity INTERNAL_ENERGY");
     case SPECIFIC_INTERNAL_ENERGY:
-        return QT_TRANSLATE_NOOP3("QUnitSystem", "specific internal energy", "Label for quantity SPECIFIC_INTERNAL_ENERGY");
+        return QT_TRANSLATE_NOOP3("QUnitSystem", "specific internal energy",
+                                  "Label for quantity SPECIFIC_INTERNAL_ENERGY");
     case ENTHALPY: return QT_TRANSLATE_NOOP3("QUnitSystem", "enthalpy", "Label for quantity ENTHALPY");
     case SPECIFIC_ENTHALPY:
         return QT_TRANSLATE_NOOP3("QUnitSystem", "specific enthalpy", "Label for quantity SPECIFIC_ENTHALPY");
     case ENTROPY: return QT_TRANSLATE_NOOP3("QUnitSystem", "entropy", "Label for quantity ENTROPY");
-    case SPECIFIC_ENTROPY: return QT_TRANSLATE_NOOP3("QUnitSystem", "specific entropy", "Label for quantity SPECIFIC_ENTROPY");
+    case SPECIFIC_ENTROPY:
+        return QT_TRANSLATE_NOOP3("QUnitSystem", "specific entropy", "Label for quantity SPECIFIC_ENTROPY");
     case HEAT_CAPACITY: return QT_TRANSLATE_NOOP3("QUnitSystem", "heat capacity", "Label for quantity HEAT_CAPACITY");
     case SPECIFIC_HEAT_CAPACITY:
         return QT_TRANSLATE_NOOP3("QUnitSystem", "specific heat capacity", "Label for quantity SPECIFIC_HEAT_CAPACITY");
@@ -164,8 +171,7 @@ QString number_text(double value, int precision, char format)
     return QStringLiteral("%L1").arg(value, 0, format, precision, QLatin1Char(' '));
 }
 
-QString value_text(const unit_systems& system, const quantity_types& id, double value_si, int precision,
-                   char format)
+QString value_text(const unit_systems& system, const quantity_types& id, double value_si, int precision, char format)
 {
     const double shown = make_quantity(system, id)->from_si(value_si);
     if (precision == -2)
@@ -173,8 +179,8 @@ QString value_text(const unit_systems& system, const quantity_types& id, double 
     return number_text(shown, precision, format);
 }
 
-QString value_with_unit_text(const unit_systems& system, const quantity_types& id, double value_si,
-                             int precision, char format)
+QString value_with_unit_text(const unit_systems& system, const quantity_types& id, double value_si, int precision,
+                             char format)
 {
     const QString unit = unit_text(system, id);
     return value_text(system, id, value_si, precision, format) + QLatin1Char(' ') + unit;

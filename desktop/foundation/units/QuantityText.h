@@ -26,12 +26,12 @@ constexpr double kDisplayNoise = 1e-9;
 QString number_text(double value, int precision, char format);
 
 //! Localised display value of an SI value, without unit. Precision -2 takes the quantity's own format.
-QString value_text(const unit_systems& system, const quantity_types& id, double value_si,
-                   int precision = -2, char format = 'g');
+QString value_text(const unit_systems& system, const quantity_types& id, double value_si, int precision = -2,
+                   char format = 'g');
 
 //! value_text, one blank, unit_text (the blank stays when the unit is empty).
-QString value_with_unit_text(const unit_systems& system, const quantity_types& id, double value_si,
-                             int precision = -2, char format = 'g');
+QString value_with_unit_text(const unit_systems& system, const quantity_types& id, double value_si, int precision = -2,
+                             char format = 'g');
 
 //! Plain-text header "formula symbol [unit]", e.g. "T [°C]".
 QString symbol_and_unit_text(const unit_systems& system, const quantity_types& id);

@@ -4,11 +4,18 @@
 
 #include <QSignalBlocker>
 
-QDoubleSpinBoxUnits::QDoubleSpinBoxUnits(QWidget* parent) : QDoubleSpinBox(parent) {}
+QDoubleSpinBoxUnits::QDoubleSpinBoxUnits(QWidget* parent) : QDoubleSpinBox(parent)
+{}
 
-double QDoubleSpinBoxUnits::displayValue() { return QDoubleSpinBox::value(); }
+double QDoubleSpinBoxUnits::displayValue()
+{
+    return QDoubleSpinBox::value();
+}
 
-void QDoubleSpinBoxUnits::setDisplayValue(const double& value) { QDoubleSpinBox::setValue(value); }
+void QDoubleSpinBoxUnits::setDisplayValue(const double& value)
+{
+    QDoubleSpinBox::setValue(value);
+}
 
 double QDoubleSpinBoxUnits::displayLimit(const double& value_si)
 {
@@ -21,9 +28,15 @@ double QDoubleSpinBoxUnits::displayLimit(const double& value_si)
     return value_si;
 }
 
-void QDoubleSpinBoxUnits::setMaximumSI(const double& value_si) { QDoubleSpinBox::setMaximum(displayLimit(value_si)); }
+void QDoubleSpinBoxUnits::setMaximumSI(const double& value_si)
+{
+    QDoubleSpinBox::setMaximum(displayLimit(value_si));
+}
 
-void QDoubleSpinBoxUnits::setMinimumSI(const double& value_si) { QDoubleSpinBox::setMinimum(displayLimit(value_si)); }
+void QDoubleSpinBoxUnits::setMinimumSI(const double& value_si)
+{
+    QDoubleSpinBox::setMinimum(displayLimit(value_si));
+}
 
 double QDoubleSpinBoxUnits::maximumSI()
 {

@@ -4,9 +4,13 @@
 
 #include <QCoreApplication>
 
-double flow_coefficient_cv(double kv_m3s) { return kv_m3s * 3600.0 * kCvPerKv; }
+double flow_coefficient_cv(double kv_m3s)
+{
+    return kv_m3s * 3600.0 * kCvPerKv;
+}
 
-QLabelFlowCoefficient::QLabelFlowCoefficient(QWidget* parent) : QLabelUnits(parent) {}
+QLabelFlowCoefficient::QLabelFlowCoefficient(QWidget* parent) : QLabelUnits(parent)
+{}
 
 void QLabelFlowCoefficient::updateUnits()
 {

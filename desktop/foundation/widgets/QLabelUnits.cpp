@@ -18,7 +18,8 @@ QString not_available_text()
 
 } // namespace
 
-QLabelUnits::QLabelUnits(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags) {}
+QLabelUnits::QLabelUnits(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags)
+{}
 
 void QLabelUnits::setUnitSystem(const ORVEK::Units::unit_systems& system)
 {

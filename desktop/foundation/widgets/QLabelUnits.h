@@ -31,7 +31,6 @@ protected:
     void setTextQuietly(const QString& text);
 
 private:
-
     int precision_ = 4;
     char format_ = 'g';
 };

@@ -1,6 +1,7 @@
 #include "foundation/widgets/RatePerKelvinSpinBox.h"
 
-RatePerKelvinSpinBox::RatePerKelvinSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {}
+RatePerKelvinSpinBox::RatePerKelvinSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+{}
 
 void RatePerKelvinSpinBox::setUnitSystem(ORVEK::Units::unit_systems system)
 {

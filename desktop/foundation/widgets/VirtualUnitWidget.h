@@ -4,7 +4,6 @@
 
 #include "foundation/units/Quantity.h"
 
-
 #include <QVariant>
 
 class VirtualUnitWidget {

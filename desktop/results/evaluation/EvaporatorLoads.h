@@ -15,6 +15,6 @@ struct EvaporatorLoads {
 };
 
 //! The evaporator loads of one result level's state points.
-EvaporatorLoads evaporatorLoads(const CSolverCyclePoints &points);
+EvaporatorLoads evaporatorLoads(const CSolverCyclePoints& points);
 
 } // namespace glacimo::desktop

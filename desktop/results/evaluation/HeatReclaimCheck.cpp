@@ -6,8 +6,8 @@
 
 namespace glacimo::desktop {
 
-bool evaluateHeatReclaim(const CSolverCyclePoints& points, const HeatReclaimSettings& settings,
-                         double& capacity_W, QVector<HeatReclaimFinding>& findings)
+bool evaluateHeatReclaim(const CSolverCyclePoints& points, const HeatReclaimSettings& settings, double& capacity_W,
+                         QVector<HeatReclaimFinding>& findings)
 {
     capacity_W = kNoValue;
     findings.clear();

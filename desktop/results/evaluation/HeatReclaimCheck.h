@@ -39,7 +39,7 @@ struct HeatReclaimFinding {
 //! enthalpy drop from the discharge to the gas-cooler inlet when the reclaim is
 //! active and the points are available, else NaN. False when the points are missing or a finding was made; an inactive
 //! reclaim is true with no findings.
-bool evaluateHeatReclaim(const CSolverCyclePoints& points, const HeatReclaimSettings& settings,
-                         double& capacity_W, QVector<HeatReclaimFinding>& findings);
+bool evaluateHeatReclaim(const CSolverCyclePoints& points, const HeatReclaimSettings& settings, double& capacity_W,
+                         QVector<HeatReclaimFinding>& findings);
 
 } // namespace glacimo::desktop

@@ -42,8 +42,8 @@ double cyclingPenalty_W(const CSolverCycleOutputs& outputs, double Cd)
 
 namespace {
 
-void appendRow(SeasonalSeries& s, double cooling, double heat, double gasCooler, double power,
-               const StageCops& cops, double hours, double T_K, double load, const CSolverCyclePoints& points)
+void appendRow(SeasonalSeries& s, double cooling, double heat, double gasCooler, double power, const StageCops& cops,
+               double hours, double T_K, double load, const CSolverCyclePoints& points)
 {
     s.cooling.append(cooling);
     s.heatReclaim.append(heat);
@@ -81,8 +81,8 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
             if (!result.outputs.contains(CSOLVER_LEVEL_WEIGHTED) || !result.points.contains(CSOLVER_LEVEL_WEIGHTED) ||
                 !result.points.contains(CSOLVER_LEVEL_MAXIMUM))
                 continue;
-            const CSolverCycleOutputs &out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
-            const CSolverCyclePoints &pts0 = resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED);
+            const CSolverCycleOutputs& out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
+            const CSolverCyclePoints& pts0 = resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED);
 
             double stageCapacity = 0.0, power = 0.0, itPower = 0.0, fullCapacity = 0.0;
             for (const CSolverStage s : stageList) {
@@ -151,8 +151,7 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
     return rows;
 }
 
-void splitOperatingHours(double T_K, double hours, double Tsub_K, double Ttrans_K, double& subHours,
-                         double& transHours)
+void splitOperatingHours(double T_K, double hours, double Tsub_K, double Ttrans_K, double& subHours, double& transHours)
 {
     if (T_K < Tsub_K) {
         subHours += hours;
@@ -168,11 +167,11 @@ void splitOperatingHours(double T_K, double hours, double Tsub_K, double Ttrans_
 namespace {
 
 //! Largest mass flow of a point over day and night rows, NaN when none counts.
-double largestMassFlow(const SeasonalRows &rows, CSolverPoint point)
+double largestMassFlow(const SeasonalRows& rows, CSolverPoint point)
 {
     double min = 0, max = 0, mean = 0, total = 0;
-    state_point_range({rows.day.hours, rows.night.hours}, {rows.day.statePoints, rows.night.statePoints}, point,
-                      min, max, mean, total, true);
+    state_point_range({rows.day.hours, rows.night.hours}, {rows.day.statePoints, rows.night.statePoints}, point, min,
+                      max, mean, total, true);
     return max;
 }
 

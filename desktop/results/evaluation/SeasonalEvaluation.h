@@ -29,15 +29,15 @@ struct StageSet {
 
 //! Parallel series, one entry per accepted job (a row).
 struct SeasonalSeries {
-    QVector<double> cooling;            //!< load of the set's evaporators (LT, MT, AC), W
-    QVector<double> heatReclaim;        //!< heat-reclaim capacity, W (NaN when inactive)
-    QVector<double> gasCoolerHeat;      //!< gas-cooler heat plus the cycling penalty, W
-    QVector<double> power;              //!< compressor and fan power plus the cycling penalty, W
+    QVector<double> cooling;                       //!< load of the set's evaporators (LT, MT, AC), W
+    QVector<double> heatReclaim;                   //!< heat-reclaim capacity, W (NaN when inactive)
+    QVector<double> gasCoolerHeat;                 //!< gas-cooler heat plus the cycling penalty, W
+    QVector<double> power;                         //!< compressor and fan power plus the cycling penalty, W
     QVector<double> copLt, copMt, copAc, copTotal; //!< NaN for a job whose COPs failed the check
-    QVector<double> hours;              //!< hours of the bin, 1 for design jobs
-    QVector<double> ambientTemperature; //!< K
-    QVector<double> loadRatio;          //!< the set's stage capacities over their full capacity
-    QVector<CSolverCyclePoints> statePoints; //!< level 1 (maximum)
+    QVector<double> hours;                         //!< hours of the bin, 1 for design jobs
+    QVector<double> ambientTemperature;            //!< K
+    QVector<double> loadRatio;                     //!< the set's stage capacities over their full capacity
+    QVector<CSolverCyclePoints> statePoints;       //!< level 1 (maximum)
 
     int size() const { return cooling.size(); }
 };
@@ -86,8 +86,8 @@ void splitOperatingHours(double T_K, double hours, double Tsub_K, double Ttrans_
 
 //! The largest mass flow of each main line over day and night rows. kg/s.
 struct SeasonalMassFlows {
-    double lt = kNoValue, mt = kNoValue, flashTankGas = kNoValue, flashTankLiquid = kNoValue,
-           gasCooler = kNoValue, mtDischarge = kNoValue, ac = kNoValue, bypass = kNoValue, qvi = kNoValue;
+    double lt = kNoValue, mt = kNoValue, flashTankGas = kNoValue, flashTankLiquid = kNoValue, gasCooler = kNoValue,
+           mtDischarge = kNoValue, ac = kNoValue, bypass = kNoValue, qvi = kNoValue;
 };
 
 //! The row that sizes the liquid-injection valve (largest Kv).

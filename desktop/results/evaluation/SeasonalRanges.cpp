@@ -13,8 +13,8 @@ namespace {
 //! whether it counts.
 template <typename Series>
 bool weightedRange(const QVector<QVector<double>>& weights, const QVector<QVector<Series>>& values,
-                   const std::function<bool(const Series&, double&)>& valueOf, double& min, double& max,
-                   double& mean, double& total, bool reset)
+                   const std::function<bool(const Series&, double&)>& valueOf, double& min, double& max, double& mean,
+                   double& total, bool reset)
 {
     if (reset) {
         min = std::numeric_limits<double>::max();
@@ -60,17 +60,17 @@ bool data_range(const QVector<QVector<double>>& weights, const QVector<QVector<d
     return weightedRange<double>(weights, values, valueOf, min, max, mean, total, reset);
 }
 
-bool state_point_range(const QVector<QVector<double>> &weights, const QVector<QVector<CSolverCyclePoints>> &points,
-                       CSolverPoint point, double &min, double &max, double &mean, double &total, bool reset)
+bool state_point_range(const QVector<QVector<double>>& weights, const QVector<QVector<CSolverCyclePoints>>& points,
+                       CSolverPoint point, double& min, double& max, double& mean, double& total, bool reset)
 {
-    const std::function<bool(const CSolverCyclePoints&, double&)> valueOf =
-        [point](const CSolverCyclePoints& row, double& out) {
-            StatePointMap sp;
-            if (!extractStatePoints(row, {point}, sp))
-                return false;
-            out = massFlow(sp, point);
-            return true;
-        };
+    const std::function<bool(const CSolverCyclePoints&, double&)> valueOf = [point](const CSolverCyclePoints& row,
+                                                                                    double& out) {
+        StatePointMap sp;
+        if (!extractStatePoints(row, {point}, sp))
+            return false;
+        out = massFlow(sp, point);
+        return true;
+    };
     return weightedRange<CSolverCyclePoints>(weights, points, valueOf, min, max, mean, total, reset);
 }
 

@@ -25,8 +25,8 @@ bool data_range(const QVector<QVector<double>>& weights, const QVector<QVector<d
 
 //! As `data_range` over the mass flow (kg/s) of one state point of each row's
 //! points; a row whose point cannot be evaluated does not count.
-bool state_point_range(const QVector<QVector<double>> &weights, const QVector<QVector<CSolverCyclePoints>> &points,
-                       CSolverPoint point, double &min, double &max, double &mean, double &total, bool reset);
+bool state_point_range(const QVector<QVector<double>>& weights, const QVector<QVector<CSolverCyclePoints>>& points,
+                       CSolverPoint point, double& min, double& max, double& mean, double& total, bool reset);
 
 //! `data_range` with reset into a range record.
 SeasonalRange dataRange(const QVector<QVector<double>>& weights, const QVector<QVector<double>>& values);

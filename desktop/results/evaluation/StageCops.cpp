@@ -36,8 +36,7 @@ double flashGasFactor(double m10_kgs, double m8_kgs)
     return r / (1.0 - r);
 }
 
-bool stageCopsWithAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points,
-                         StageCops& cops)
+bool stageCopsWithAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points, StageCops& cops)
 {
     cops = StageCops{};
     StatePointMap sp;
@@ -84,8 +83,7 @@ bool stageCopsWithAcLoad(const CSolverCycleOutputs& outputs, const CSolverCycleP
            plausible(cops.total);
 }
 
-bool stageCopsWithoutAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points,
-                            StageCops& cops)
+bool stageCopsWithoutAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points, StageCops& cops)
 {
     cops = StageCops{};
     StatePointMap sp;

@@ -22,13 +22,11 @@ inline constexpr double kCopPlausibleMax = 10.0;
 //! COPs of a plant with an AC evaporator: the MT compressor power is shared
 //! among the AC, MT and LT flows it compresses, the IT power counts whole
 //! against the AC evaporator. True when plausible.
-bool stageCopsWithAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points,
-                         StageCops& cops);
+bool stageCopsWithAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points, StageCops& cops);
 
 //! COPs of a plant without an AC evaporator; a non-finite IT power counts as
 //! 0, the rest joins the MT power. True when plausible.
-bool stageCopsWithoutAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points,
-                            StageCops& cops);
+bool stageCopsWithoutAcLoad(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points, StageCops& cops);
 
 //! The flash-gas factor w = r / (1 - r) of the flash-gas share r = m10 / m8,
 //! r held within 1e-5 ... 0.99999 (NaN counts as 1e-5).

@@ -7,7 +7,7 @@
 
 namespace glacimo::desktop {
 
-bool extractStatePoints(const CSolverCyclePoints &points, const QVector<CSolverPoint> &which, StatePointMap &out)
+bool extractStatePoints(const CSolverCyclePoints& points, const QVector<CSolverPoint>& which, StatePointMap& out)
 {
     out.clear();
     bool ok = true;
@@ -15,9 +15,8 @@ bool extractStatePoints(const CSolverCyclePoints &points, const QVector<CSolverP
     for (const CSolverPoint name : which) {
         const int index = name;
         if (index < 0 || index >= count) {
-            qDebug().noquote() << QStringLiteral("Index %L1 is not in the the list of points with size %L2.")
-                                      .arg(index)
-                                      .arg(count);
+            qDebug().noquote()
+                << QStringLiteral("Index %L1 is not in the the list of points with size %L2.").arg(index).arg(count);
             ok = false;
             continue;
         }
@@ -44,12 +43,12 @@ bool extractStatePoints(const CSolverCyclePoints &points, const QVector<CSolverP
     return ok;
 }
 
-FluidState statePoint(const StatePointMap &map, CSolverPoint point)
+FluidState statePoint(const StatePointMap& map, CSolverPoint point)
 {
     return map.value(point, FluidState{});
 }
 
-double massFlow(const StatePointMap &map, CSolverPoint point)
+double massFlow(const StatePointMap& map, CSolverPoint point)
 {
     return statePoint(map, point).spare;
 }

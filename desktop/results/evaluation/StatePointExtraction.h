@@ -18,12 +18,12 @@ using StatePointMap = QMap<CSolverPoint, FluidState>;
 //! entry; a state the fluid library cannot complete keeps the
 //! solver's p, h and mass flow. False when either happened (with a debug
 //! message); an empty list is true.
-bool extractStatePoints(const CSolverCyclePoints &points, const QVector<CSolverPoint> &which, StatePointMap &out);
+bool extractStatePoints(const CSolverCyclePoints& points, const QVector<CSolverPoint>& which, StatePointMap& out);
 
 //! The state of a point, all NaN when the map lacks it.
-FluidState statePoint(const StatePointMap &map, CSolverPoint point);
+FluidState statePoint(const StatePointMap& map, CSolverPoint point);
 
 //! Mass flow of a point (kg/s), NaN when the map lacks it.
-double massFlow(const StatePointMap &map, CSolverPoint point);
+double massFlow(const StatePointMap& map, CSolverPoint point);
 
 } // namespace glacimo::desktop

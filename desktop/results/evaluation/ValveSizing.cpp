@@ -31,8 +31,8 @@ double kv_compressible(double p1_Pa, double p2_Pa, double mDot_kgs, double rho_k
     const double p1_bar = p1_Pa / 100000.0;
     const double r = (p2_Pa / 100000.0) / p1_bar;
     // Exponents 2/k and (k+1)/k, factor 2k/(k-1), for k = 1.289373.
-    const double f = (std::pow(r, 1.5511415238259214) - std::pow(r, 1.7755707619129608)) *
-                     (p1_bar * 8.911494852664205 * rho_kgm3);
+    const double f =
+        (std::pow(r, 1.5511415238259214) - std::pow(r, 1.7755707619129608)) * (p1_bar * 8.911494852664205 * rho_kgm3);
     if (f < 1e-10) {
         qDebug().noquote() << QStringLiteral("Very value occured in Kv calculation: %L1")
                                   .arg(QLocale().toString(f, 'g', QLocale::FloatingPointShortest));
@@ -55,7 +55,7 @@ namespace {
 
 //! Kv / 3600 of a valve from inlet to outlet, NaN when it cannot be sized
 //! (the failure value -1 included).
-double valveVolumeFlow(const StatePointMap &sp, CSolverPoint inlet, CSolverPoint outlet, CSolverPoint flowPoint,
+double valveVolumeFlow(const StatePointMap& sp, CSolverPoint inlet, CSolverPoint outlet, CSolverPoint flowPoint,
                        double liquidWeight)
 {
     const FluidState in = statePoint(sp, inlet);

@@ -8,8 +8,7 @@
 inline constexpr int kSeasonalCopCurveRtti = 1110;
 
 //! A COP curve of the seasonal chart.
-class SeasonalCopCurve : public QwtPlotCurve
-{
+class SeasonalCopCurve : public QwtPlotCurve {
 public:
     int rtti() const override { return kSeasonalCopCurveRtti; }
 };
@@ -17,4 +16,4 @@ public:
 //! Solid pens 2 wide in the palette's colours 1 (LT), 4 (MT), 2 (AC) and
 //! 0 (total), the titles "COP LT Stage", "COP MT Stage", "COP AC Stage" and
 //! "Total COP", line legends, antialiasing and legend icons twice their size.
-void setupCopCurves(QwtPlotCurve *lt, QwtPlotCurve *mt, QwtPlotCurve *ac, QwtPlotCurve *total);
+void setupCopCurves(QwtPlotCurve* lt, QwtPlotCurve* mt, QwtPlotCurve* ac, QwtPlotCurve* total);

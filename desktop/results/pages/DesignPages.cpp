@@ -37,7 +37,7 @@ int QMainWindowResults::variableSpeedUnits(CSolverStage stage) const
 namespace {
 
 //! First entry of a per-compressor list, NaN when the list is empty.
-double first(const QVector<double> &list)
+double first(const QVector<double>& list)
 {
     return list.isEmpty() ? kNoValue : list.first();
 }
@@ -45,7 +45,7 @@ double first(const QVector<double> &list)
 //! Speed of the stage's variable-speed unit (rev/min from the rating's Hz).
 //! A unit that draws power at no speed is a fixed-speed one: it has no
 //! variable speed to show, rather than a speed of 0.
-double variableSpeed_rpm(const CSolverStageOutputs &stage)
+double variableSpeed_rpm(const CSolverStageOutputs& stage)
 {
     const double speed_Hz = first(stage.CompSpeed);
     return speed_Hz > 0.0 ? speed_Hz * 60.0 : kNoValue;
@@ -53,12 +53,12 @@ double variableSpeed_rpm(const CSolverStageOutputs &stage)
 
 } // namespace
 
-bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     if (form_ == nullptr)
         return false;
-    QWidget *root = pageRoot();
-    QWidget *group = page("groupBox_summary_ac");
+    QWidget* root = pageRoot();
+    QWidget* group = page("groupBox_summary_ac");
     const double capacity = page<QDoubleSpinBoxUnits>("doubleSpinBox_capacity_ac")->valueSI();
     const bool acActive = hook(hooks_.hasAcLoad) && capacity > 1e-10;
     const bool parallelActive = hook(hooks_.hasParallelCompression) && capacity > 1e-10;
@@ -77,7 +77,7 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
     const QVector<CSolverPoint> parallelPoints = {CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_IT_DISCHARGE};
     if (!extractStatePoints(points, acActive ? acPoints : parallelPoints, sp))
         return false;
-    const CSolverStageOutputs &it = outputs[CSOLVER_STAGE_IT];
+    const CSolverStageOutputs& it = outputs[CSOLVER_STAGE_IT];
     const bool variable = variableSpeedUnits(CSOLVER_STAGE_IT) > 0 && !it.CompCap.isEmpty() && !it.CompSpeed.isEmpty();
     const FluidState itDischarge = statePoint(sp, CSOLVER_POINT_IT_DISCHARGE);
     showRow(root, "summary_ac_Qdot_total", acActive ? it.Qe : kNoValue);
@@ -100,7 +100,7 @@ bool QMainWindowResults::fillAcSummary(const CSolverCycleOutputs &outputs, const
     return true;
 }
 
-bool QMainWindowResults::fillCopSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillCopSummary(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     double lt = 0, mt = 0, ac = 0, total = 0;
     calculateStageCops(outputs, points, lt, mt, ac, total);
@@ -113,8 +113,8 @@ bool QMainWindowResults::fillCopSummary(const CSolverCycleOutputs &outputs, cons
     return true;
 }
 
-bool QMainWindowResults::fillHighSideSummary(WENLO::calc_types calcType, const CSolverCycleOutputs &outputs,
-                                             const CSolverCyclePoints &points)
+bool QMainWindowResults::fillHighSideSummary(WENLO::calc_types calcType, const CSolverCycleOutputs& outputs,
+                                             const CSolverCyclePoints& points)
 {
     Q_UNUSED(outputs)
     StatePointMap sp;
@@ -125,7 +125,7 @@ bool QMainWindowResults::fillHighSideSummary(WENLO::calc_types calcType, const C
         return false;
     double reclaim = kNoValue;
     checkHeatReclaim(calcType, points, false, reclaim);
-    QWidget *root = pageRoot();
+    QWidget* root = pageRoot();
     const FluidState gasCoolerIn = statePoint(sp, CSOLVER_POINT_GAS_COOLER_IN);
     showRow(root, "summary_ht_heat_reclaim", reclaim);
     showRow(root, "summary_ht_gascooler_Qdot",
@@ -151,19 +151,19 @@ bool QMainWindowResults::fillHighSideSummary(WENLO::calc_types calcType, const C
     return true;
 }
 
-bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector<CSolverPoint> &statePoints,
-                                            const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
-                                            bool *plausible)
+bool QMainWindowResults::fillCondUnitColumn(const QString& column, const QVector<CSolverPoint>& statePoints,
+                                            const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points,
+                                            bool* plausible)
 {
     StatePointMap sp;
     if (!extractStatePoints(points, statePoints, sp))
         return false;
     if (!outputs.contains(CSOLVER_STAGE_LT) || !outputs.contains(CSOLVER_STAGE_MT))
         return false;
-    const CSolverStageOutputs &lt = outputs[CSOLVER_STAGE_LT];
-    const CSolverStageOutputs &mt = outputs[CSOLVER_STAGE_MT];
+    const CSolverStageOutputs& lt = outputs[CSOLVER_STAGE_LT];
+    const CSolverStageOutputs& mt = outputs[CSOLVER_STAGE_MT];
     const QString prefix = QStringLiteral("cu_%1_").arg(column);
-    const auto row = [this, &prefix](const char *name, double value) {
+    const auto row = [this, &prefix](const char* name, double value) {
         showRow(pageRoot(), prefix + QLatin1String(name), value);
     };
     row("mt_Qdot_evap", (statePoint(sp, CSOLVER_POINT_MT_EVAP_OUT).h - statePoint(sp, CSOLVER_POINT_MT_EVAP_IN).h) *
@@ -187,7 +187,7 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
     row("mt_tsuc", statePoint(sp, CSOLVER_POINT_SUCTION).T);
     if (column == QLatin1String("weight_cap") && form_ != nullptr) {
         const double fixedCap = mt.CompCap.size() > 1 ? mt.CompCap[1] : kNoValue;
-        auto *fixedOn = page<QLabel>("label_res_cu_weight_cap_lt_varcomp_speed_3");
+        auto* fixedOn = page<QLabel>("label_res_cu_weight_cap_lt_varcomp_speed_3");
         fixedOn->setText(fixedCap > 0.0 ? QObject::tr("On") : QObject::tr("Off"));
         fixedOn->setEnabled(true);
         page("label_cu_weight_cap_mt_fixcomp_on")->setEnabled(true);
@@ -202,7 +202,7 @@ bool QMainWindowResults::fillCondUnitColumn(const QString &column, const QVector
     return true;
 }
 
-bool QMainWindowResults::fillCondUnitWeighted(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillCondUnitWeighted(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     if (!fillCondUnitColumn(QStringLiteral("weight_cap"),
                             {CSOLVER_POINT_SUCTION, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_HP_VALVE_IN,
@@ -213,14 +213,14 @@ bool QMainWindowResults::fillCondUnitWeighted(const CSolverCycleOutputs &outputs
     if (form_ != nullptr) {
         page<QLabel>("label_res_cu_weight_cap_mt_unit_name")->setText(compressorListText(CSOLVER_STAGE_MT));
         page<QLabel>("label_res_cu_weight_cap_lt_unit_name")->setText(compressorListText(CSOLVER_STAGE_LT));
-        for (const char *name : {"label_res_cu_weight_cap_mt_unit_name", "label_res_cu_weight_cap_lt_unit_name",
+        for (const char* name : {"label_res_cu_weight_cap_mt_unit_name", "label_res_cu_weight_cap_lt_unit_name",
                                  "label_cu_weight_cap_mt_unit_name", "label_cu_weight_cap_lt_unit_name"})
             page(name)->setEnabled(true);
     }
     return true;
 }
 
-bool QMainWindowResults::fillCondUnitMinCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillCondUnitMinCapacity(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     return fillCondUnitColumn(QStringLiteral("min_cap"),
                               {CSOLVER_POINT_SUCTION, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_HP_VALVE_IN,
@@ -229,7 +229,7 @@ bool QMainWindowResults::fillCondUnitMinCapacity(const CSolverCycleOutputs &outp
                               outputs, points, nullptr);
 }
 
-bool QMainWindowResults::fillCondUnitMaxCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillCondUnitMaxCapacity(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     return fillCondUnitColumn(QStringLiteral("max_cap"),
                               {CSOLVER_POINT_SUCTION, CSOLVER_POINT_GAS_COOLER_IN, CSOLVER_POINT_HP_VALVE_IN,
@@ -238,7 +238,7 @@ bool QMainWindowResults::fillCondUnitMaxCapacity(const CSolverCycleOutputs &outp
                               outputs, points, nullptr);
 }
 
-bool QMainWindowResults::fillCondUnitSelected(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillCondUnitSelected(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     bool plausible = false;
     if (!fillCondUnitColumn(QStringLiteral("selected"),
@@ -259,8 +259,8 @@ bool QMainWindowResults::fillFeatureList(QSharedPointer<ProjectResultMap> snapsh
 {
     if (form_ == nullptr)
         return true;
-    QWidget *box = page("groupBox_features");
-    if (QLayout *old = box->layout()) {
+    QWidget* box = page("groupBox_features");
+    if (QLayout* old = box->layout()) {
         clear_layout(old);
         delete old;
     }
@@ -269,14 +269,14 @@ bool QMainWindowResults::fillFeatureList(QSharedPointer<ProjectResultMap> snapsh
         ids += hooks_.getOptionIds();
     if (hooks_.getResultIds)
         ids += hooks_.getResultIds(snapshot);
-    auto *grid = new QGridLayout;
+    auto* grid = new QGridLayout;
     // From the end, so removing the completion element keeps the others' rows.
     for (int i = ids.size() - 1; i >= 0; --i) {
         if (ids[i] == SVG_LT_SUCTION_INTHX_COMPLETION) {
             ids.remove(i);
             continue;
         }
-        auto *label = new QLabel(QStringLiteral("<html>-&nbsp;%1</html>").arg(diagramElementName(ids[i])));
+        auto* label = new QLabel(QStringLiteral("<html>-&nbsp;%1</html>").arg(diagramElementName(ids[i])));
         grid->addWidget(label, i, 0);
     }
     box->setLayout(grid);

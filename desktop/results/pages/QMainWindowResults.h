@@ -20,8 +20,7 @@
 
 class QWidget;
 
-class QMainWindowResults : public QObject
-{
+class QMainWindowResults : public QObject {
     Q_OBJECT
 
 public:
@@ -36,11 +35,11 @@ public:
 
     //! `form`: the pages to fill, which must outlive the store; without one
     //! the store keeps results and leaves every page alone.
-    explicit QMainWindowResults(QObject *parent, ResultPageForm *form = nullptr);
+    explicit QMainWindowResults(QObject* parent, ResultPageForm* form = nullptr);
 
     //! The tests and tables of the main window the pages use.
     void setHooks(glacimo::desktop::ResultHooks hooks) { hooks_ = std::move(hooks); }
-    const glacimo::desktop::ResultHooks &hooks() const { return hooks_; }
+    const glacimo::desktop::ResultHooks& hooks() const { return hooks_; }
 
     //! A copy of the store (for inspection; receivers get theirs by signal).
     ProjectResultMap storeCopy() const;
@@ -48,38 +47,37 @@ public:
     // Result checks.
     //! COPs of one result level, with or without the AC evaporator as the form
     //! has it; true when plausible.
-    bool calculateStageCops(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
-                            double &copLt, double &copMt, double &copAc, double &copTotal) const;
+    bool calculateStageCops(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points, double& copLt,
+                            double& copMt, double& copAc, double& copTotal) const;
     //! Heat-reclaim consistency of a job; its findings become warnings when
     //! `emitMessages`. `capacity` in W, NaN while heat reclaim is inactive.
-    bool checkHeatReclaim(WENLO::calc_types calcType, const CSolverCyclePoints &points, bool emitMessages,
-                          double &capacity);
-    bool checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs &outputs);
-    bool checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints &points);
-    bool evaluateSelectionCandidate(const CycleResults &candidate, double &mtDeviation, double &ltDeviation) const;
+    bool checkHeatReclaim(WENLO::calc_types calcType, const CSolverCyclePoints& points, bool emitMessages,
+                          double& capacity);
+    bool checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs& outputs);
+    bool checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints& points);
+    bool evaluateSelectionCandidate(const CycleResults& candidate, double& mtDeviation, double& ltDeviation) const;
 
     // Design pages.
-    bool fillCompressorTables(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
-    bool fillAcSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
-    bool fillCopSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
-    bool fillHighSideSummary(WENLO::calc_types calcType, const CSolverCycleOutputs &outputs,
-                             const CSolverCyclePoints &points);
-    bool fillCondUnitWeighted(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
-    bool fillCondUnitMinCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
-    bool fillCondUnitMaxCapacity(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
-    bool fillCondUnitSelected(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillCompressorTables(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
+    bool fillAcSummary(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
+    bool fillCopSummary(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
+    bool fillHighSideSummary(WENLO::calc_types calcType, const CSolverCycleOutputs& outputs,
+                             const CSolverCyclePoints& points);
+    bool fillCondUnitWeighted(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
+    bool fillCondUnitMinCapacity(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
+    bool fillCondUnitMaxCapacity(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
+    bool fillCondUnitSelected(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
     bool fillFeatureList(QSharedPointer<ProjectResultMap> results);
-    bool fillLtStageSummary(const CSolverCycleOutputsPartLoads &outputs, const CSolverCyclePointsPartLoads &points);
-    bool fillMtStageSummary(const CSolverCycleOutputsPartLoads &outputs, const CSolverCyclePointsPartLoads &points);
-    bool fillMassFlowSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
-    bool fillValveSizing(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points);
+    bool fillLtStageSummary(const CSolverCycleOutputsPartLoads& outputs, const CSolverCyclePointsPartLoads& points);
+    bool fillMtStageSummary(const CSolverCycleOutputsPartLoads& outputs, const CSolverCyclePointsPartLoads& points);
+    bool fillMassFlowSummary(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
+    bool fillValveSizing(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
     //! The seasonal page from the weather-bin jobs; false only for a null map.
     bool processSeasonalResults(QSharedPointer<ProjectResultMap> results);
 
 signals:
-    void resultMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QWidget *related);
-    void resultMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
-                       QVector<QWidget *> related);
+    void resultMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QWidget* related);
+    void resultMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QVector<QWidget*> related);
     void projectsAvailable(QSharedPointer<glacimo::desktop::ProjectResultMap>);
     void selectionCompleted(QSharedPointer<glacimo::desktop::CycleResults> results);
     //! The automatic selection ended with no candidate passing its checks:
@@ -114,7 +112,7 @@ public slots:
 
 private:
     //! The entry of a job, created (default) when missing. Caller holds the mutex.
-    CycleResults &ensureEntry(int projID, WENLO::calc_types calcType);
+    CycleResults& ensureEntry(int projID, WENLO::calc_types calcType);
     void startDesignCalculation();
     //! A started design or selection batch: the overview is disabled, the
     //! results it has delivered so far stay.
@@ -123,29 +121,28 @@ private:
     void cancelDesignCalculation();
     void setSeasonalGroupsEnabled(bool enabled);
     //! The four condensing-unit columns' common rows; false when points or stages are missing.
-    bool fillCondUnitColumn(const QString &column, const QVector<CSolverPoint> &statePoints,
-                            const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points, bool *plausible);
-    bool fillStageSummary(glacimo::desktop::CSolverStage stage, const CSolverCycleOutputsPartLoads &outputs,
-                          const CSolverCyclePointsPartLoads &points);
+    bool fillCondUnitColumn(const QString& column, const QVector<CSolverPoint>& statePoints,
+                            const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points, bool* plausible);
+    bool fillStageSummary(glacimo::desktop::CSolverStage stage, const CSolverCycleOutputsPartLoads& outputs,
+                          const CSolverCyclePointsPartLoads& points);
     //! The heat-reclaim settings of the form as they apply to a job.
-    glacimo::desktop::HeatReclaimSettings heatReclaimSettings(WENLO::calc_types calcType,
-                                                              QWidget **related) const;
+    glacimo::desktop::HeatReclaimSettings heatReclaimSettings(WENLO::calc_types calcType, QWidget** related) const;
     //! The selected products of a stage's table joined as "<html>a, b</html>".
     QString compressorListText(glacimo::desktop::CSolverStage stage) const;
     //! Number of variable-speed units selected in a stage's table.
     int variableSpeedUnits(glacimo::desktop::CSolverStage stage) const;
-    bool hook(const std::function<bool()> &test) const { return test && test(); }
+    bool hook(const std::function<bool()>& test) const { return test && test(); }
     glacimo::desktop::StageSet stageSet() const;
     //! The widget the pages' labels are found under; null without a form.
-    QWidget *pageRoot() const { return form_ != nullptr ? form_->pageRoot() : nullptr; }
+    QWidget* pageRoot() const { return form_ != nullptr ? form_->pageRoot() : nullptr; }
     //! The form's widget of that object name; only while there is a form.
     template <typename Widget = QWidget>
-    Widget *page(const char *name) const
+    Widget* page(const char* name) const
     {
         return form_->widget<Widget>(name);
     }
 
-    ResultPageForm *form_;
+    ResultPageForm* form_;
     mutable QMutex mutex;
     ProjectResultMap results;
     glacimo::desktop::ResultHooks hooks_;

@@ -25,8 +25,8 @@ StageSet QMainWindowResults::stageSet() const
     return set;
 }
 
-bool QMainWindowResults::calculateStageCops(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points,
-                                            double &copLt, double &copMt, double &copAc, double &copTotal) const
+bool QMainWindowResults::calculateStageCops(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points,
+                                            double& copLt, double& copMt, double& copAc, double& copTotal) const
 {
     StageCops cops;
     const bool plausible = hook(hooks_.hasAcLoad) ? stageCopsWithAcLoad(outputs, points, cops)
@@ -38,13 +38,13 @@ bool QMainWindowResults::calculateStageCops(const CSolverCycleOutputs &outputs, 
     return plausible;
 }
 
-HeatReclaimSettings QMainWindowResults::heatReclaimSettings(WENLO::calc_types calcType, QWidget **related) const
+HeatReclaimSettings QMainWindowResults::heatReclaimSettings(WENLO::calc_types calcType, QWidget** related) const
 {
     HeatReclaimSettings settings;
     *related = nullptr;
     if (form_ == nullptr)
         return settings;
-    auto *input = page<QDoubleSpinBoxUnits>("doubleSpinBox_heat_reclaim");
+    auto* input = page<QDoubleSpinBoxUnits>("doubleSpinBox_heat_reclaim");
     bool active = enabled_to_parent(input);
     if (form_->systemType() == COND_UNIT_QVI) {
         // The condensing unit reclaims heat only in its fixed-capacity job.
@@ -54,25 +54,24 @@ HeatReclaimSettings QMainWindowResults::heatReclaimSettings(WENLO::calc_types ca
     *related = input;
     settings.active = active;
     settings.Tset_K = input->valueSI();
-    auto *minimum = page<QDoubleSpinBoxUnits>("doubleSpinBox_min_heat_reclaim");
+    auto* minimum = page<QDoubleSpinBoxUnits>("doubleSpinBox_min_heat_reclaim");
     settings.minimumActive = enabled_to_parent(minimum);
     settings.minimum_W = minimum->valueSI();
     return settings;
 }
 
-bool QMainWindowResults::checkHeatReclaim(WENLO::calc_types calcType, const CSolverCyclePoints &points,
-                                          bool emitMessages, double &capacity)
+bool QMainWindowResults::checkHeatReclaim(WENLO::calc_types calcType, const CSolverCyclePoints& points,
+                                          bool emitMessages, double& capacity)
 {
-    QWidget *related = nullptr;
+    QWidget* related = nullptr;
     const HeatReclaimSettings settings = heatReclaimSettings(calcType, &related);
     QVector<HeatReclaimFinding> findings;
     const bool consistent = evaluateHeatReclaim(points, settings, capacity, findings);
-    const ORVEK::Units::unit_systems system =
-        form_ != nullptr ? form_->unitSystem() : ORVEK::Units::SI;
+    const ORVEK::Units::unit_systems system = form_ != nullptr ? form_->unitSystem() : ORVEK::Units::SI;
     const auto text = [system](ORVEK::Units::quantity_types q, double v) {
         return ORVEK::Units::value_with_unit_text(system, q, v, -2, 'g');
     };
-    for (const HeatReclaimFinding &f : findings) {
+    for (const HeatReclaimFinding& f : findings) {
         QString message;
         switch (f.kind) {
         case HeatReclaimFinding::SetAboveDischarge:
@@ -84,8 +83,9 @@ bool QMainWindowResults::checkHeatReclaim(WENLO::calc_types calcType, const CSol
                           .arg(text(ORVEK::Units::TEMPERATURE, f.first), text(ORVEK::Units::TEMPERATURE, f.second));
             break;
         case HeatReclaimFinding::MassFlowMismatch:
-            message = tr("Heat reclaim mass flow rate mismatch: %1 vs. %2.")
-                          .arg(text(ORVEK::Units::MASS_FLOW_RATE, f.first), text(ORVEK::Units::MASS_FLOW_RATE, f.second));
+            message =
+                tr("Heat reclaim mass flow rate mismatch: %1 vs. %2.")
+                    .arg(text(ORVEK::Units::MASS_FLOW_RATE, f.first), text(ORVEK::Units::MASS_FLOW_RATE, f.second));
             break;
         case HeatReclaimFinding::CapacityTooLow:
             message = tr("Too low heat reclaim capacity: %1 vs. %2")
@@ -98,14 +98,14 @@ bool QMainWindowResults::checkHeatReclaim(WENLO::calc_types calcType, const CSol
             continue;
         if (f.kind == HeatReclaimFinding::CapacityTooLow && form_ != nullptr)
             emit resultMessage(calcType, QtWarningMsg, message,
-                               QVector<QWidget *>{related, page("doubleSpinBox_min_heat_reclaim")});
+                               QVector<QWidget*>{related, page("doubleSpinBox_min_heat_reclaim")});
         else
             emit resultMessage(calcType, QtWarningMsg, message, related);
     }
     return consistent;
 }
 
-bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs &outputs)
+bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs& outputs)
 {
     bool ok = true;
     for (const CSolverStage stage : stageSet().stages()) {
@@ -113,17 +113,17 @@ bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverC
         if (!outputs.contains(stage)) {
             emit resultMessage(job, QtCriticalMsg,
                                tr("No %1 results available, please check your calculation.").arg(prefix),
-                               static_cast<QWidget *>(nullptr));
+                               static_cast<QWidget*>(nullptr));
             ok = false;
             continue;
         }
-        const CSolverStageOutputs &record = outputs[stage];
+        const CSolverStageOutputs& record = outputs[stage];
         if (record.status != CSOLVER_SUCCESS) {
             emit resultMessage(job, QtCriticalMsg,
                                tr("Error %L1: Invalid %2 results, please check your calculation: %3")
                                    .arg(static_cast<int>(record.status))
                                    .arg(prefix, solverErrorText(record.status)),
-                               static_cast<QWidget *>(nullptr));
+                               static_cast<QWidget*>(nullptr));
             ok = false;
             continue;
         }
@@ -131,14 +131,14 @@ bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverC
             if (!it.value())
                 continue;
             emit resultMessage(job, QtWarningMsg, QStringLiteral("%1: %2").arg(prefix, solverWarningText(it.key())),
-                               static_cast<QWidget *>(nullptr));
+                               static_cast<QWidget*>(nullptr));
             ok = false;
         }
     }
     return ok;
 }
 
-bool QMainWindowResults::checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints &points)
+bool QMainWindowResults::checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints& points)
 {
     StatePointMap sp;
     bool ok = extractStatePoints(points, {CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT}, sp);
@@ -152,16 +152,16 @@ bool QMainWindowResults::checkStatePoints(WENLO::calc_types job, const CSolverCy
     return ok;
 }
 
-bool QMainWindowResults::evaluateSelectionCandidate(const CycleResults &candidate, double &mtDeviation,
-                                                    double &ltDeviation) const
+bool QMainWindowResults::evaluateSelectionCandidate(const CycleResults& candidate, double& mtDeviation,
+                                                    double& ltDeviation) const
 {
     const bool hasLt = hook(hooks_.hasLtLoad);
     ltDeviation = hasLt ? 0.0 : kNoValue;
     double mtRatio = 0.0;
     if (!candidate.outputs.contains(CSOLVER_LEVEL_WEIGHTED) || !candidate.points.contains(CSOLVER_LEVEL_WEIGHTED))
         return false;
-    const CSolverCycleOutputs &out0 = resultLevel(candidate.outputs, CSOLVER_LEVEL_WEIGHTED);
-    const CSolverCyclePoints &pts0 = resultLevel(candidate.points, CSOLVER_LEVEL_WEIGHTED);
+    const CSolverCycleOutputs& out0 = resultLevel(candidate.outputs, CSOLVER_LEVEL_WEIGHTED);
+    const CSolverCyclePoints& pts0 = resultLevel(candidate.points, CSOLVER_LEVEL_WEIGHTED);
     bool ok = true;
     QVector<CSolverStage> stages;
     if (hasLt)

@@ -12,20 +12,20 @@
 
 using namespace glacimo::desktop;
 
-bool QMainWindowResults::fillCompressorTables(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillCompressorTables(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     bool ok = true;
     const bool parallel = hook(hooks_.hasParallelCompression);
     const bool ac = hook(hooks_.hasAcLoad);
     for (auto it = hooks_.compressorTables.cbegin(); it != hooks_.compressorTables.cend(); ++it) {
         const CSolverStage stage = it.key();
-        const CompressorTablePort &table = it.value();
+        const CompressorTablePort& table = it.value();
         if (!outputs.contains(stage)) {
             if (table.resetResults)
                 table.resetResults();
             continue;
         }
-        const CSolverStageOutputs &record = outputs[stage];
+        const CSolverStageOutputs& record = outputs[stage];
         if (table.setDeliveredCapacity)
             table.setDeliveredCapacity(record.Qe);
         if (table.setAvailableCapacity)
@@ -55,7 +55,7 @@ bool QMainWindowResults::fillCompressorTables(const CSolverCycleOutputs &outputs
 
 namespace {
 
-bool hasAllLevels(const CycleResults &r)
+bool hasAllLevels(const CycleResults& r)
 {
     for (int level : {CSOLVER_LEVEL_MAXIMUM, CSOLVER_LEVEL_MINIMUM, CSOLVER_LEVEL_WEIGHTED}) {
         if (!r.outputs.contains(level) || !r.points.contains(level))
@@ -72,20 +72,20 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
         return;
     const QSharedPointer<ProjectResultMap> keep = snapshot; // held for the whole run
     const bool condensingUnit = form_ != nullptr && form_->systemType() == COND_UNIT_QVI;
-    const CSolverCyclePoints *designPoints = nullptr;
+    const CSolverCyclePoints* designPoints = nullptr;
     bool selectionSeen = false;
     double bestMt = 2.0, bestLt = 2.0;
     int chosenProject = -1;
     CycleResults chosen;
 
-    for (const auto &[projID, jobs] : *keep) {
-        for (const auto &[job, result] : jobs) {
+    for (const auto& [projID, jobs] : *keep) {
+        for (const auto& [job, result] : jobs) {
             if (!hasAllLevels(result))
                 continue;
-            const CSolverCycleOutputs &out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
-            const CSolverCycleOutputs &out1 = resultLevel(result.outputs, CSOLVER_LEVEL_MAXIMUM);
-            const CSolverCyclePoints &pts0 = resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED);
-            const CSolverCyclePoints &pts1 = resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM);
+            const CSolverCycleOutputs& out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
+            const CSolverCycleOutputs& out1 = resultLevel(result.outputs, CSOLVER_LEVEL_MAXIMUM);
+            const CSolverCyclePoints& pts0 = resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED);
+            const CSolverCyclePoints& pts1 = resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM);
             bool flag = true;
             switch (job) {
             case WENLO::CYCLE_CALCULATION:
@@ -102,18 +102,13 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
                 flag = fillMassFlowSummary(out1, pts1) && flag;
                 flag = fillCondUnitWeighted(out0, pts0) && flag;
                 break;
-            case WENLO::MIN_MT_CAPACITY:
-                flag = fillCondUnitMinCapacity(out0, pts0) && flag;
-                break;
-            case WENLO::MAX_MT_CAPACITY:
-                flag = fillCondUnitMaxCapacity(out0, pts0) && flag;
-                break;
+            case WENLO::MIN_MT_CAPACITY: flag = fillCondUnitMinCapacity(out0, pts0) && flag; break;
+            case WENLO::MAX_MT_CAPACITY: flag = fillCondUnitMaxCapacity(out0, pts0) && flag; break;
             case WENLO::SPECIFIC_CAPACITY:
                 flag = fillCondUnitSelected(out0, pts0) && flag;
                 flag = fillHighSideSummary(job, out0, pts0) && flag;
                 break;
-            default:
-                break;
+            default: break;
             }
             flag = checkStageOutputs(job, out0) && flag;
             flag = checkStatePoints(job, pts0) && flag;
@@ -147,7 +142,7 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
                 emit resultMessage(job, QtInfoMsg,
                                    tr("The results for the %1").arg(calcTypeText(job)) +
                                        tr(" did not trigger any errors or warnings."),
-                                   static_cast<QWidget *>(nullptr));
+                                   static_cast<QWidget*>(nullptr));
         }
     }
 
@@ -166,12 +161,12 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
     }
     if (chosenProject > -1) {
         emit resultMessage(WENLO::AUTO_SELECTION, QtInfoMsg, tr("Configuration of condensing units succeeded."),
-                           static_cast<QWidget *>(nullptr));
+                           static_cast<QWidget*>(nullptr));
         emit selectionCompleted(QSharedPointer<CycleResults>::create(chosen));
     } else {
         emit resultMessage(WENLO::AUTO_SELECTION, QtCriticalMsg,
                            tr("Configuration of condensing units failed, please check your calculation."),
-                           static_cast<QWidget *>(nullptr));
+                           static_cast<QWidget*>(nullptr));
         emit selectionFailed();
     }
 }

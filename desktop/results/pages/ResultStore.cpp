@@ -18,13 +18,12 @@ using namespace glacimo::desktop;
 namespace {
 
 //! The seasonal page's result groups.
-const char *const kSeasonalGroups[] = {"groupBox_seasonal_annual", "groupBox_seasonal_hours",
+const char* const kSeasonalGroups[] = {"groupBox_seasonal_annual", "groupBox_seasonal_hours",
                                        "groupBox_seasonal_performance", "groupBox_seasonal_mdot"};
 
 } // namespace
 
-QMainWindowResults::QMainWindowResults(QObject *parent, ResultPageForm *form)
-    : QObject(parent), form_(form)
+QMainWindowResults::QMainWindowResults(QObject* parent, ResultPageForm* form) : QObject(parent), form_(form)
 {
     qRegisterMetaType<QSharedPointer<ProjectResultMap>>("QSharedPointer<ProjectResultMap>");
     // A direct call: the processing runs before any other receiver of the snapshot.
@@ -38,7 +37,7 @@ ProjectResultMap QMainWindowResults::storeCopy() const
     return results;
 }
 
-CycleResults &QMainWindowResults::ensureEntry(int projID, WENLO::calc_types calcType)
+CycleResults& QMainWindowResults::ensureEntry(int projID, WENLO::calc_types calcType)
 {
     return results[projID][calcType];
 }
@@ -47,7 +46,7 @@ void QMainWindowResults::inputsReady(int projID, WENLO::calc_types calcType, CSo
                                      CSolverProductSelection products, double capacityLowWarning)
 {
     const QMutexLocker lock(&mutex);
-    CycleResults &entry = ensureEntry(projID, calcType);
+    CycleResults& entry = ensureEntry(projID, calcType);
     entry.inputs = inputs;
     entry.products = products;
     entry.capacityLowWarning = capacityLowWarning;
@@ -87,7 +86,7 @@ void QMainWindowResults::startDesignCalculation()
     if (form_ == nullptr)
         return;
     onCalculationCleared();
-    for (const auto &[stage, table] : hooks_.compressorTables.toStdMap()) {
+    for (const auto& [stage, table] : hooks_.compressorTables.toStdMap()) {
         Q_UNUSED(stage)
         if (table.resetResults)
             table.resetResults();
@@ -116,7 +115,7 @@ void QMainWindowResults::cancelDesignCalculation()
 {
     if (form_ == nullptr)
         return;
-    for (const auto &[stage, table] : hooks_.compressorTables.toStdMap()) {
+    for (const auto& [stage, table] : hooks_.compressorTables.toStdMap()) {
         Q_UNUSED(stage)
         if (table.resetResults)
             table.resetResults();
@@ -131,15 +130,42 @@ void QMainWindowResults::cancelDesignCalculation()
 // announces before it starts the batch. The start itself reaches this object
 // through the calculator, after the worker's first results may already have
 // arrived directly: it must not drop them.
-void QMainWindowResults::onSelectionPending() { startDesignCalculation(); }
-void QMainWindowResults::onSelectionStarted() { markDesignRunning(); }
-void QMainWindowResults::onCalculationPending() { startDesignCalculation(); }
-void QMainWindowResults::onCalculationStarted() { markDesignRunning(); }
-void QMainWindowResults::onSelectionFinished() { endDesignCalculation(); }
-void QMainWindowResults::onCalculationFinished() { endDesignCalculation(); }
-void QMainWindowResults::onSelectionCanceled() { cancelDesignCalculation(); }
-void QMainWindowResults::onCalculationCanceled() { cancelDesignCalculation(); }
-void QMainWindowResults::onSelectionCleared() { onCalculationCleared(); }
+void QMainWindowResults::onSelectionPending()
+{
+    startDesignCalculation();
+}
+void QMainWindowResults::onSelectionStarted()
+{
+    markDesignRunning();
+}
+void QMainWindowResults::onCalculationPending()
+{
+    startDesignCalculation();
+}
+void QMainWindowResults::onCalculationStarted()
+{
+    markDesignRunning();
+}
+void QMainWindowResults::onSelectionFinished()
+{
+    endDesignCalculation();
+}
+void QMainWindowResults::onCalculationFinished()
+{
+    endDesignCalculation();
+}
+void QMainWindowResults::onSelectionCanceled()
+{
+    cancelDesignCalculation();
+}
+void QMainWindowResults::onCalculationCanceled()
+{
+    cancelDesignCalculation();
+}
+void QMainWindowResults::onSelectionCleared()
+{
+    onCalculationCleared();
+}
 
 void QMainWindowResults::onCalculationCleared()
 {
@@ -152,12 +178,12 @@ void QMainWindowResults::onCalculationCleared()
         form_->resetUnitFields(page("tab_overview_cu"));
         // The plain text rows: the stages' units and the condensing unit's
         // fixed-speed state, blank until a design fills them.
-        for (const char *name : {"label_res_summary_lt_comp", "label_res_summary_mt_comp", "label_res_summary_ac_comp",
+        for (const char* name : {"label_res_summary_lt_comp", "label_res_summary_mt_comp", "label_res_summary_ac_comp",
                                  "label_res_cu_weight_cap_lt_unit_name", "label_res_cu_weight_cap_mt_unit_name",
                                  "label_res_cu_weight_cap_lt_varcomp_speed_3"})
             page<QLabel>(name)->setText(QString());
         // The feature list belongs to the design point: a new seasonal run keeps it.
-        if (QLayout *layout = page("groupBox_features")->layout()) {
+        if (QLayout* layout = page("groupBox_features")->layout()) {
             clear_layout(layout);
             delete layout;
         }
@@ -169,7 +195,7 @@ void QMainWindowResults::setSeasonalGroupsEnabled(bool enabled)
 {
     if (form_ == nullptr)
         return;
-    for (const char *box : kSeasonalGroups)
+    for (const char* box : kSeasonalGroups)
         page(box)->setEnabled(enabled);
 }
 
@@ -177,7 +203,7 @@ void QMainWindowResults::onSeasonalCleared()
 {
     {
         const QMutexLocker lock(&mutex);
-        for (auto &[projID, jobs] : results) {
+        for (auto& [projID, jobs] : results) {
             Q_UNUSED(projID)
             for (auto it = jobs.begin(); it != jobs.end();) {
                 if (it->first <= WENLO::WEATHER_BIN_12_NIGHT)
@@ -191,7 +217,7 @@ void QMainWindowResults::onSeasonalCleared()
         return;
     const double none = std::numeric_limits<double>::quiet_NaN();
     page<QLabelUnits>("label_res_summary_cop_seas")->setValueSI(none);
-    for (const char *box : kSeasonalGroups)
+    for (const char* box : kSeasonalGroups)
         form_->resetUnitFields(page(box));
     showRow(form_->pageRoot(), QStringLiteral("seasonal_loc_Qdot_max_gc"), none);
     showRow(form_->pageRoot(), QStringLiteral("seasonal_loc_load_max"), none);
@@ -204,6 +230,15 @@ void QMainWindowResults::onSeasonalPending()
     setSeasonalGroupsEnabled(false);
 }
 
-void QMainWindowResults::onSeasonalStarted() { setSeasonalGroupsEnabled(false); }
-void QMainWindowResults::onSeasonalFinished() { setSeasonalGroupsEnabled(true); }
-void QMainWindowResults::onSeasonalCanceled() { setSeasonalGroupsEnabled(false); }
+void QMainWindowResults::onSeasonalStarted()
+{
+    setSeasonalGroupsEnabled(false);
+}
+void QMainWindowResults::onSeasonalFinished()
+{
+    setSeasonalGroupsEnabled(true);
+}
+void QMainWindowResults::onSeasonalCanceled()
+{
+    setSeasonalGroupsEnabled(false);
+}

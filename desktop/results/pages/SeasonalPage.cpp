@@ -30,12 +30,12 @@ namespace {
 
 //! Day-and-night rows' COPs as curves, in the display units of temperature.
 struct SeriesCurves {
-    const SeasonalSeries *series;
-    const char *suffix;
+    const SeasonalSeries* series;
+    const char* suffix;
     Qt::PenStyle style;
 };
 
-void showRange(QWidget *root, const QString &stem, const SeasonalRange &range)
+void showRange(QWidget* root, const QString& stem, const SeasonalRange& range)
 {
     showRow(root, stem + QLatin1String("_mean"), range.mean);
     showRow(root, stem + QLatin1String("_min"), range.min);
@@ -50,19 +50,19 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
         return false;
     if (form_ == nullptr)
         return true;
-    QWidget *root = pageRoot();
+    QWidget* root = pageRoot();
 
     SeasonalSettings settings;
     settings.stages = stageSet();
-    const std::vector<ClimateLocation> &locations = climate_table();
+    const std::vector<ClimateLocation>& locations = climate_table();
     const int location = page<QComboBox>("comboBox_seasonal")->currentIndex();
     if (location >= 0 && location < static_cast<int>(locations.size()))
         settings.bins = &locations[static_cast<std::size_t>(location)].bins;
     settings.Cd = page<QDoubleSpinBox>("doubleSpinBox_seasonal_degradation")->value();
-    settings.cops = [this](const CSolverCycleOutputs &out, const CSolverCyclePoints &pts, StageCops &cops) {
+    settings.cops = [this](const CSolverCycleOutputs& out, const CSolverCyclePoints& pts, StageCops& cops) {
         return calculateStageCops(out, pts, cops.lt, cops.mt, cops.ac, cops.total);
     };
-    settings.heatReclaim = [this](WENLO::calc_types job, const CSolverCyclePoints &pts) {
+    settings.heatReclaim = [this](WENLO::calc_types job, const CSolverCyclePoints& pts) {
         double capacity = kNoValue;
         checkHeatReclaim(job, pts, false, capacity);
         return capacity;
@@ -71,12 +71,12 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
     for (const WENLO::calc_types job : rows.copFailures) {
         const QString text = tr("The COP calculation failed for %1, please review the results").arg(calcTypeText(job));
         qDebug().noquote() << text;
-        emit resultMessage(job, QtWarningMsg, text, static_cast<QWidget *>(nullptr));
+        emit resultMessage(job, QtWarningMsg, text, static_cast<QWidget*>(nullptr));
     }
     if (rows.day.size() == 0 && rows.night.size() == 0)
         return true;
 
-    auto *degradation = page<QLabel>("label_res_seasonal_degradation");
+    auto* degradation = page<QLabel>("label_res_seasonal_degradation");
     if (rows.lastPenalty_W > 1e-10)
         degradation->setText(
             QStringLiteral(" Cd = %L1").arg(QLocale().toString(settings.Cd, 'g', QLocale::FloatingPointShortest)));
@@ -104,10 +104,10 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
                     : QString());
     showRange(root, QStringLiteral("seasonal_prf_heat"), sum.heatReclaim);
     const bool heatShown = form_->systemType() != COND_UNIT_QVI;
-    for (const char *stem : {"seasonal_prf_heat", "seasonal_prf_heat_mean", "seasonal_prf_heat_min",
-                             "seasonal_prf_heat_max"}) {
-        for (const char *kind : {"label_", "label_res_"}) {
-            if (QWidget *w = formWidget(root, QLatin1String(kind) + QLatin1String(stem)))
+    for (const char* stem :
+         {"seasonal_prf_heat", "seasonal_prf_heat_mean", "seasonal_prf_heat_min", "seasonal_prf_heat_max"}) {
+        for (const char* kind : {"label_", "label_res_"}) {
+            if (QWidget* w = formWidget(root, QLatin1String(kind) + QLatin1String(stem)))
                 w->setVisible(heatShown);
         }
     }
@@ -123,20 +123,24 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
     showRow(root, QStringLiteral("seasonal_prf_cop_annual"), sum.annualCop);
     showRow(root, QStringLiteral("summary_cop_seas"), sum.annualCop);
 
-    const SeasonalMassFlows &m = sum.massFlows;
+    const SeasonalMassFlows& m = sum.massFlows;
     const struct {
-        const char *row;
+        const char* row;
         double value;
-    } flows[] = {{"seasonal_mdot_lt", m.lt},           {"seasonal_mdot_mt", m.mt},
-                 {"seasonal_mdot_flashtank_gas", m.flashTankGas}, {"seasonal_mdot_flashtank_liq", m.flashTankLiquid},
-                 {"seasonal_mdot_gascooler", m.gasCooler}, {"seasonal_mdot_mt_discharge", m.mtDischarge},
-                 {"seasonal_mdot_ac", m.ac},           {"seasonal_mdot_bypass", m.bypass},
+    } flows[] = {{"seasonal_mdot_lt", m.lt},
+                 {"seasonal_mdot_mt", m.mt},
+                 {"seasonal_mdot_flashtank_gas", m.flashTankGas},
+                 {"seasonal_mdot_flashtank_liq", m.flashTankLiquid},
+                 {"seasonal_mdot_gascooler", m.gasCooler},
+                 {"seasonal_mdot_mt_discharge", m.mtDischarge},
+                 {"seasonal_mdot_ac", m.ac},
+                 {"seasonal_mdot_bypass", m.bypass},
                  {"seasonal_mdot_qvi", m.qvi}};
-    for (const auto &f : flows)
+    for (const auto& f : flows)
         showRow(root, QLatin1String(f.row), f.value);
 
-    const LiquidInjectionSizing &li = sum.liquidInjection;
-    for (const char *prefix : {"seasonal_", "summary_"}) {
+    const LiquidInjectionSizing& li = sum.liquidInjection;
+    for (const char* prefix : {"seasonal_", "summary_"}) {
         const bool summary = prefix[1] == 'u';
         showRow(root, QLatin1String(prefix) + QLatin1String(summary ? "mdot_max_liq_inj" : "mdot_liq_inj"),
                 li.found ? li.mDot_kgs : kNoValue);
@@ -146,40 +150,40 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
                 li.found ? li.p_Pa : kNoValue);
     }
 
-    for (const char *group : {"groupBox_seasonal_performance", "groupBox_seasonal_annual"}) {
+    for (const char* group : {"groupBox_seasonal_performance", "groupBox_seasonal_annual"}) {
         page(group)->setEnabled(true);
         page(group)->setVisible(true);
     }
-    for (BasePlot *plot : page("tab_seasonal")->findChildren<BasePlot *>())
+    for (BasePlot* plot : page("tab_seasonal")->findChildren<BasePlot*>())
         plot->setEnabled(true);
 
     // The COP chart: one curve per stage and series, the earlier call's removed first.
-    BasePlot *plot = page<BasePlot>("widget_seasonal_plot_bottom_left");
-    for (QwtPlotItem *item : plot->itemList(kSeasonalCopCurveRtti)) {
+    BasePlot* plot = page<BasePlot>("widget_seasonal_plot_bottom_left");
+    for (QwtPlotItem* item : plot->itemList(kSeasonalCopCurveRtti)) {
         item->detach();
         delete item;
     }
     const StageSet stages = settings.stages;
-    for (const SeriesCurves &s : {SeriesCurves{&rows.day, QT_TRANSLATE_NOOP("BasePlot", "day"), Qt::SolidLine},
+    for (const SeriesCurves& s : {SeriesCurves{&rows.day, QT_TRANSLATE_NOOP("BasePlot", "day"), Qt::SolidLine},
                                   SeriesCurves{&rows.night, QT_TRANSLATE_NOOP("BasePlot", "night"), Qt::DashLine}}) {
         QVector<double> x = s.series->ambientTemperature;
         plot->xValuesToDisplay(x);
         QVector<QVector<double>> y{s.series->copLt, s.series->copMt, s.series->copAc, s.series->copTotal};
-        for (QVector<double> &values : y)
+        for (QVector<double>& values : y)
             plot->yValuesToDisplay(values);
         auto lt = std::make_unique<SeasonalCopCurve>(), mt = std::make_unique<SeasonalCopCurve>(),
              ac = std::make_unique<SeasonalCopCurve>(), total = std::make_unique<SeasonalCopCurve>();
         setupCopCurves(lt.get(), mt.get(), ac.get(), total.get());
         struct Curve {
             std::unique_ptr<SeasonalCopCurve> curve;
-            const QVector<double> &y;
+            const QVector<double>& y;
             bool attached;
         } curves[] = {{std::move(lt), y[0], stages.lt},
                       {std::move(mt), y[1], true},
                       // The parallel compressor cools nothing of its own: no AC COP.
                       {std::move(ac), y[2], stages.it && hook(hooks_.hasAcLoad)},
                       {std::move(total), y[3], true}};
-        for (Curve &c : curves) {
+        for (Curve& c : curves) {
             c.curve->setTitle(QStringLiteral("%1, %2").arg(c.curve->title().text(),
                                                            QCoreApplication::translate("BasePlot", s.suffix)));
             QPen pen = c.curve->pen();

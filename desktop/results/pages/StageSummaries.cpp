@@ -20,15 +20,15 @@ double transferred(double q_W)
 
 } // namespace
 
-bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycleOutputsPartLoads &outputs,
-                                          const CSolverCyclePointsPartLoads &points)
+bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycleOutputsPartLoads& outputs,
+                                          const CSolverCyclePointsPartLoads& points)
 {
     if (!outputs.contains(CSOLVER_LEVEL_MAXIMUM) || !outputs.contains(CSOLVER_LEVEL_MINIMUM) ||
         !points.contains(CSOLVER_LEVEL_MAXIMUM))
         return false;
-    const CSolverCycleOutputs &maxLevel = resultLevel(outputs, CSOLVER_LEVEL_MAXIMUM);
-    const CSolverCycleOutputs &minLevel = resultLevel(outputs, CSOLVER_LEVEL_MINIMUM);
-    const CSolverCyclePoints &maxPoints = resultLevel(points, CSOLVER_LEVEL_MAXIMUM);
+    const CSolverCycleOutputs& maxLevel = resultLevel(outputs, CSOLVER_LEVEL_MAXIMUM);
+    const CSolverCycleOutputs& minLevel = resultLevel(outputs, CSOLVER_LEVEL_MINIMUM);
+    const CSolverCyclePoints& maxPoints = resultLevel(points, CSOLVER_LEVEL_MAXIMUM);
     if (!maxLevel.contains(stage) || !minLevel.contains(stage))
         return false;
     const bool lt = stage == CSOLVER_STAGE_LT;
@@ -40,10 +40,10 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     StatePointMap sp;
     if (!extractStatePoints(maxPoints, {in, out, suction, disc}, sp))
         return false;
-    const CSolverStageOutputs &max = *maxLevel.constFind(stage);
-    const CSolverStageOutputs &min = *minLevel.constFind(stage);
+    const CSolverStageOutputs& max = *maxLevel.constFind(stage);
+    const CSolverStageOutputs& min = *minLevel.constFind(stage);
     const QString prefix = lt ? QStringLiteral("summary_lt_") : QStringLiteral("summary_mt_");
-    const auto row = [this, &prefix](const char *name, double value) {
+    const auto row = [this, &prefix](const char* name, double value) {
         showRow(pageRoot(), prefix + QLatin1String(name), value);
     };
     const FluidState d = statePoint(sp, disc);
@@ -80,19 +80,19 @@ bool QMainWindowResults::fillStageSummary(CSolverStage stage, const CSolverCycle
     return true;
 }
 
-bool QMainWindowResults::fillLtStageSummary(const CSolverCycleOutputsPartLoads &outputs,
-                                            const CSolverCyclePointsPartLoads &points)
+bool QMainWindowResults::fillLtStageSummary(const CSolverCycleOutputsPartLoads& outputs,
+                                            const CSolverCyclePointsPartLoads& points)
 {
     return fillStageSummary(CSOLVER_STAGE_LT, outputs, points);
 }
 
-bool QMainWindowResults::fillMtStageSummary(const CSolverCycleOutputsPartLoads &outputs,
-                                            const CSolverCyclePointsPartLoads &points)
+bool QMainWindowResults::fillMtStageSummary(const CSolverCycleOutputsPartLoads& outputs,
+                                            const CSolverCyclePointsPartLoads& points)
 {
     return fillStageSummary(CSOLVER_STAGE_MT, outputs, points);
 }
 
-bool QMainWindowResults::fillMassFlowSummary(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillMassFlowSummary(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     Q_UNUSED(outputs)
     StatePointMap sp;
@@ -103,7 +103,7 @@ bool QMainWindowResults::fillMassFlowSummary(const CSolverCycleOutputs &outputs,
                         CSOLVER_POINT_INJECTION_LINE, CSOLVER_POINT_FLASH_INJECTION},
                        sp);
     const struct {
-        const char *row;
+        const char* row;
         CSolverPoint point;
     } rows[] = {{"summary_mdot_lt", CSOLVER_POINT_LT_EVAP_IN},
                 {"summary_mdot_mt", CSOLVER_POINT_MT_EVAP_IN},
@@ -114,7 +114,7 @@ bool QMainWindowResults::fillMassFlowSummary(const CSolverCycleOutputs &outputs,
                 {"summary_mdot_ac", CSOLVER_POINT_IT_DISCHARGE},
                 {"summary_mdot_bypass", CSOLVER_POINT_BYPASS_OUT},
                 {"summary_mdot_liq_inj", CSOLVER_POINT_LIQUID_INJECTION}};
-    for (const auto &r : rows)
+    for (const auto& r : rows)
         showRow(pageRoot(), QLatin1String(r.row), massFlow(sp, r.point));
     showRow(pageRoot(), QStringLiteral("summary_mdot_qvi"),
             massFlow(sp, CSOLVER_POINT_INJECTION_LINE) + massFlow(sp, CSOLVER_POINT_FLASH_INJECTION));

@@ -12,14 +12,14 @@ using namespace glacimo::desktop;
 namespace {
 
 //! Translation comments of the injection sizes, in the order of `injectionSizeCodes`.
-const char *const kInjectionComments[] = {"kv value 36NJ", "kv value 28NJ", "kv value 21NJ", "kv value 16NJ"};
+const char* const kInjectionComments[] = {"kv value 36NJ", "kv value 28NJ", "kv value 21NJ", "kv value 16NJ"};
 //! Row words of the injection sizes.
-const char *const kInjectionRows[] = {"summary_kv_qvi_36", "summary_kv_qvi_28", "summary_kv_qvi_21",
+const char* const kInjectionRows[] = {"summary_kv_qvi_36", "summary_kv_qvi_28", "summary_kv_qvi_21",
                                       "summary_kv_qvi_16"};
 
 } // namespace
 
-bool QMainWindowResults::fillValveSizing(const CSolverCycleOutputs &outputs, const CSolverCyclePoints &points)
+bool QMainWindowResults::fillValveSizing(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
     Q_UNUSED(outputs)
     const DesignValveKv kv = designValveKv(points);
@@ -31,17 +31,17 @@ bool QMainWindowResults::fillValveSizing(const CSolverCycleOutputs &outputs, con
         return true;
 
     QSet<QString> names;
-    for (const CompressorTablePort &table : hooks_.compressorTables) {
+    for (const CompressorTablePort& table : hooks_.compressorTables) {
         if (table.selectedProductList) {
             const QStringList list = table.selectedProductList(false);
-            for (const QString &name : list)
+            for (const QString& name : list)
                 names.insert(name);
         }
     }
-    const QStringList &codes = injectionSizeCodes();
+    const QStringList& codes = injectionSizeCodes();
     for (int i = 0; i < codes.size(); ++i) {
         QString text;
-        for (const QString &name : names) {
+        for (const QString& name : names) {
             if (isInjectionModelOfSize(name, codes[i]))
                 text = tr("0.7", kInjectionComments[i]);
         }

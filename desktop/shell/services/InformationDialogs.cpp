@@ -67,8 +67,7 @@ QPlainTextEdit* text_field(QWidget* parent, const char* name)
 //! The dialog's translated title with the version text, set anew each time.
 void set_title(QDialog* dialog, const char* context, const char* title)
 {
-    dialog->setWindowTitle(QCoreApplication::translate(context, title) + QStringLiteral(" - ") +
-                           about_version_text());
+    dialog->setWindowTitle(QCoreApplication::translate(context, title) + QStringLiteral(" - ") + about_version_text());
 }
 
 //! The logo of an information dialog, with its double-size picture where one exists.
@@ -146,42 +145,41 @@ void DialogAbout::retranslate()
     labelContactHeadline->setText(QCoreApplication::translate("DialogAbout", "Contact and Support"));
     labelCompanyLogo->setText(QCoreApplication::translate("DialogAbout", "Vantor Logo"));
     labelContactContent->setText(QCoreApplication::translate(
-        "DialogAbout",
-        "<html><p>Vantor Europe GmbH<br/>Kältering 12<br/>20457 Hamburg<br/>Germany</p>"
-        "<p>Telephone: +49 40 5555 0100<br/>Fax: +49 40 5555 0199<br/>"
-        "Email: <a href=\"mailto:support@vantor.example\">support@vantor.example</a><br/>"
-        "Web: <a href=\"https://www.vantor.example\">www.vantor.example</a></p></html>"));
+        "DialogAbout", "<html><p>Vantor Europe GmbH<br/>Kältering 12<br/>20457 Hamburg<br/>Germany</p>"
+                       "<p>Telephone: +49 40 5555 0100<br/>Fax: +49 40 5555 0199<br/>"
+                       "Email: <a href=\"mailto:support@vantor.example\">support@vantor.example</a><br/>"
+                       "Web: <a href=\"https://www.vantor.example\">www.vantor.example</a></p></html>"));
     labelThirdParty->setText(
         QCoreApplication::translate("DialogAbout", "Third Party Libraries, Components and Resources"));
     tabWidget->setTabText(0, QCoreApplication::translate("DialogAbout", "Used Software"));
-    label_icon_license->setText(QCoreApplication::translate(
-        "DialogAbout",
-        "<html><p class=\"headline_2\">Icons and Images</p>"
-        "<p>FatCow Web Hosting icons 3.9.2, licensed under the Creative Commons Attribution 3.0 "
-        "licence (<a href=\"https://www.fatcow.com/free-icons\">www.fatcow.com/free-icons</a>).<br/>"
-        "Tango desktop project icons 0.8.90, released into the public domain "
-        "(<a href=\"http://tango.freedesktop.org\">tango.freedesktop.org</a>).</p>"
-        "<p class=\"headline_2\">Third Party Software</p>"
-        "<p>The Qt framework, version %1, under the GNU Lesser General Public License version 3 "
-        "(<a href=\"https://www.qt.io\">www.qt.io</a>).<br/>"
-        "Qwt, the Qt widgets for technical applications, version %2, under the Qwt License "
-        "Version 1.0 (<a href=\"https://qwt.sourceforge.io\">qwt.sourceforge.io</a>).<br/>"
-        "LibTomCrypt, public domain (<a href=\"https://www.libtom.net\">www.libtom.net</a>).<br/>"
-        "RapidJSON, MIT licence (<a href=\"https://rapidjson.org\">rapidjson.org</a>).<br/>"
-        "Eigen, Mozilla Public License 2.0 (<a href=\"https://eigen.tuxfamily.org\">eigen.tuxfamily.org</a>).<br/>"
-        "cereal, BSD licence (<a href=\"https://uscilab.github.io/cereal\">uscilab.github.io/cereal</a>).<br/>"
-        "spdlog, MIT licence (<a href=\"https://github.com/gabime/spdlog\">github.com/gabime/spdlog</a>).</p></html>")
-                                    .arg(QString::fromLatin1(qVersion()), QStringLiteral(QWT_VERSION_STR)));
+    label_icon_license->setText(
+        QCoreApplication::translate(
+            "DialogAbout",
+            "<html><p class=\"headline_2\">Icons and Images</p>"
+            "<p>FatCow Web Hosting icons 3.9.2, licensed under the Creative Commons Attribution 3.0 "
+            "licence (<a href=\"https://www.fatcow.com/free-icons\">www.fatcow.com/free-icons</a>).<br/>"
+            "Tango desktop project icons 0.8.90, released into the public domain "
+            "(<a href=\"http://tango.freedesktop.org\">tango.freedesktop.org</a>).</p>"
+            "<p class=\"headline_2\">Third Party Software</p>"
+            "<p>The Qt framework, version %1, under the GNU Lesser General Public License version 3 "
+            "(<a href=\"https://www.qt.io\">www.qt.io</a>).<br/>"
+            "Qwt, the Qt widgets for technical applications, version %2, under the Qwt License "
+            "Version 1.0 (<a href=\"https://qwt.sourceforge.io\">qwt.sourceforge.io</a>).<br/>"
+            "LibTomCrypt, public domain (<a href=\"https://www.libtom.net\">www.libtom.net</a>).<br/>"
+            "RapidJSON, MIT licence (<a href=\"https://rapidjson.org\">rapidjson.org</a>).<br/>"
+            "Eigen, Mozilla Public License 2.0 (<a href=\"https://eigen.tuxfamily.org\">eigen.tuxfamily.org</a>).<br/>"
+            "cereal, BSD licence (<a href=\"https://uscilab.github.io/cereal\">uscilab.github.io/cereal</a>).<br/>"
+            "spdlog, MIT licence (<a href=\"https://github.com/gabime/spdlog\">github.com/gabime/spdlog</a>).</p></html>")
+            .arg(QString::fromLatin1(qVersion()), QStringLiteral(QWT_VERSION_STR)));
     label_qt_license->setText(QCoreApplication::translate(
-        "DialogAbout",
-        "<html><p>This program uses the Qt 5 framework version %1 under the GNU Lesser General Public "
-        "License version 3 (LGPL3), shown below. The Qt libraries in the application folder can be "
-        "replaced by other builds of the same version to change them. The source code of Qt is "
-        "available from <a href=\"https://download.qt.io/archive/qt/\">download.qt.io</a> and from "
-        "<a href=\"https://www.qt.io/contact-us\">The Qt Company</a> on request.</p></html>"));
-    plainTextEdit_qt_license->setPlainText(QString::fromUtf8(
-        reinterpret_cast<const char*>(glacimo::embedded::lgpl3_text),
-        static_cast<int>(glacimo::embedded::lgpl3_text_size)));
+        "DialogAbout", "<html><p>This program uses the Qt 5 framework version %1 under the GNU Lesser General Public "
+                       "License version 3 (LGPL3), shown below. The Qt libraries in the application folder can be "
+                       "replaced by other builds of the same version to change them. The source code of Qt is "
+                       "available from <a href=\"https://download.qt.io/archive/qt/\">download.qt.io</a> and from "
+                       "<a href=\"https://www.qt.io/contact-us\">The Qt Company</a> on request.</p></html>"));
+    plainTextEdit_qt_license->setPlainText(
+        QString::fromUtf8(reinterpret_cast<const char*>(glacimo::embedded::lgpl3_text),
+                          static_cast<int>(glacimo::embedded::lgpl3_text_size)));
     set_title(this, context, QT_TRANSLATE_NOOP("DialogAbout", "About the Glacimo"));
 
     // The logo: as high as its label, but at least 75 pixels.
@@ -224,8 +222,7 @@ DialogProjectInformation::DialogProjectInformation(QWidget* parent) : QDialog(pa
 
 ProjectInfo DialogProjectInformation::projectInfo() const
 {
-    return {lineEditProjectName->text(), lineEditProjectCustomer->text(),
-            plainTextEditCustomerDetails->toPlainText()};
+    return {lineEditProjectName->text(), lineEditProjectCustomer->text(), plainTextEditCustomerDetails->toPlainText()};
 }
 
 void DialogProjectInformation::setProjectInfo(const ProjectInfo& info)
@@ -248,14 +245,15 @@ void DialogProjectInformation::retranslate()
     const char* const context = "DialogProjectInformation";
     labelHeadline->setText(QCoreApplication::translate("DialogProjectInformation", "Project Information"));
     labelProjectName->setText(QCoreApplication::translate("DialogProjectInformation", "Project name:"));
-    lineEditProjectName->setPlaceholderText(QCoreApplication::translate("DialogProjectInformation", "Add your project name here"));
+    lineEditProjectName->setPlaceholderText(
+        QCoreApplication::translate("DialogProjectInformation", "Add your project name here"));
     labelProjectCustomer->setText(QCoreApplication::translate("DialogProjectInformation", "Project customer:"));
     lineEditProjectCustomer->setPlaceholderText(
         QCoreApplication::translate("DialogProjectInformation", "Add your customer's name here"));
     labelProjectContact->setText(QCoreApplication::translate("DialogProjectInformation", "Customer details:"));
     plainTextEditCustomerDetails->setPlaceholderText(QCoreApplication::translate(
         "DialogProjectInformation", "This text can be used to describe the project or the customer. Use it to provide "
-                 "contact details or to add notes."));
+                                    "contact details or to add notes."));
     set_title(this, context, QT_TRANSLATE_NOOP("DialogProjectInformation", "Project Information Dialog"));
     show_logo(labelLogo, QString::fromLatin1(kProjectLogo));
 }
@@ -331,12 +329,14 @@ void DialogUserInformation::retranslate()
     labelUserName->setText(QCoreApplication::translate("DialogUserInformation", "Name:"));
     lineEditUserName->setPlaceholderText(QCoreApplication::translate("DialogUserInformation", "Enter your name here"));
     labelUserCompany->setText(QCoreApplication::translate("DialogUserInformation", "Company:"));
-    lineEditUserCompany->setPlaceholderText(QCoreApplication::translate("DialogUserInformation", "Enter your company name here"));
+    lineEditUserCompany->setPlaceholderText(
+        QCoreApplication::translate("DialogUserInformation", "Enter your company name here"));
     labelUserTelephone->setText(QCoreApplication::translate("DialogUserInformation", "Telephone:"));
     lineEditUserTelephone->setPlaceholderText(
         QCoreApplication::translate("DialogUserInformation", "Enter your telephone number here"));
     labelUserEmail->setText(QCoreApplication::translate("DialogUserInformation", "Email:"));
-    lineEditUserEmail->setPlaceholderText(QCoreApplication::translate("DialogUserInformation", "Enter your email address here"));
+    lineEditUserEmail->setPlaceholderText(
+        QCoreApplication::translate("DialogUserInformation", "Enter your email address here"));
     labelUserContact->setText(QCoreApplication::translate("DialogUserInformation", "Contact:"));
     plainTextEditUserContact->setPlaceholderText(
         QCoreApplication::translate("DialogUserInformation", "This text can be used to provide contact details."));

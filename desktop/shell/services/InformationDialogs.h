@@ -14,8 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 
-class DialogAbout : public QDialog
-{
+class DialogAbout : public QDialog {
 public:
     explicit DialogAbout(QWidget* parent);
 
@@ -38,8 +37,7 @@ private:
     void retranslate();
 };
 
-class DialogProjectInformation : public QDialog
-{
+class DialogProjectInformation : public QDialog {
 public:
     explicit DialogProjectInformation(QWidget* parent);
 
@@ -64,8 +62,7 @@ private:
     void retranslate();
 };
 
-class DialogUserInformation : public QDialog
-{
+class DialogUserInformation : public QDialog {
 public:
     explicit DialogUserInformation(QWidget* parent);
 

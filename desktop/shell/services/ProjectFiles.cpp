@@ -27,18 +27,14 @@ struct stage_keys {
     CSolverStage stage;
     const char* prefix;
 };
-constexpr stage_keys kStages[] = {
-    {CSOLVER_STAGE_LT, "lt"}, {CSOLVER_STAGE_MT, "mt"}, {CSOLVER_STAGE_IT, "ac"}};
+constexpr stage_keys kStages[] = {{CSOLVER_STAGE_LT, "lt"}, {CSOLVER_STAGE_MT, "mt"}, {CSOLVER_STAGE_IT, "ac"}};
 
 QComboBox* family_box(const Ui_MainWindow& ui, CSolverStage stage)
 {
     switch (stage) {
-    case CSOLVER_STAGE_LT:
-        return ui.comboBox_compressor_lt;
-    case CSOLVER_STAGE_MT:
-        return ui.comboBox_compressor_mt;
-    case CSOLVER_STAGE_IT:
-        return ui.comboBox_compressor_ac;
+    case CSOLVER_STAGE_LT: return ui.comboBox_compressor_lt;
+    case CSOLVER_STAGE_MT: return ui.comboBox_compressor_mt;
+    case CSOLVER_STAGE_IT: return ui.comboBox_compressor_ac;
     }
     return nullptr;
 }
@@ -51,8 +47,7 @@ QList<QActionGroup*> action_groups(QWidget* window, bool cycles)
     if (window == nullptr)
         return groups;
     for (QActionGroup* group : window->findChildren<QActionGroup*>()) {
-        const bool under_cycles =
-            group->parent() != nullptr && group->parent()->objectName() == kCyclesMenu;
+        const bool under_cycles = group->parent() != nullptr && group->parent()->objectName() == kCyclesMenu;
         if (under_cycles == cycles)
             groups.append(group);
     }
@@ -71,8 +66,7 @@ void write_menu_actions(QWidget* window, QSettings& settings, bool cycles)
 //! Checks and triggers every action whose data text is a key stored as true,
 //! in key order. With `issues`, the actions without a key and the keys that
 //! hold no boolean are named. True when a key read as true named an action.
-bool read_menu_actions(QWidget* window, QSettings& settings, bool cycles,
-                       project_read_issues* issues = nullptr)
+bool read_menu_actions(QWidget* window, QSettings& settings, bool cycles, project_read_issues* issues = nullptr)
 {
     const QString group = QStringLiteral("MenuActions");
     settings.beginGroup(group);
@@ -130,7 +124,7 @@ QList<QWidget*> form_groups(const Ui_MainWindow& ui)
 //! The per-user INI file of `suffix`, where the settings store keeps it. The
 //! store's folder is learnt from an object on an organisation that cannot
 //! exist: an object on the real names would read the files at once.
-QString user_settings_file(const QString &suffix)
+QString user_settings_file(const QString& suffix)
 {
     const QString probe_organisation = QStringLiteral("probe-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString probe_application = QStringLiteral("probe");
@@ -144,7 +138,7 @@ QString user_settings_file(const QString &suffix)
 
 //! Why the settings file at `path` is not read (too large, a folder, a pipe
 //! or a device); empty when it can be read or is not there.
-QString unreadable_settings_reason(const QString &path)
+QString unreadable_settings_reason(const QString& path)
 {
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return QString();
@@ -175,8 +169,8 @@ std::shared_ptr<QSettings> shared_settings(const QString& suffix)
 //! back before it replaces `path`: a draft that is empty, cut within a line or
 //! short of a key is a failure. On failure `path` is unchanged and `reason`
 //! says why.
-bool save_settings(const QString &path, const std::function<void(const std::shared_ptr<QSettings> &)> &fill,
-                   QString &reason)
+bool save_settings(const QString& path, const std::function<void(const std::shared_ptr<QSettings>&)>& fill,
+                   QString& reason)
 {
     // The settings store makes the folder of its file, the per-user folder
     // at the first start among them.
@@ -221,7 +215,7 @@ bool save_settings(const QString &path, const std::function<void(const std::shar
 }
 
 //! Logs why the settings file was not written and hands the reason on; false.
-bool settings_not_written(const QString &path, const QString &why, QString *reason)
+bool settings_not_written(const QString& path, const QString& why, QString* reason)
 {
     const QString text =
         QCoreApplication::translate("ProjectFiles", "The settings could not be saved as %1: %2").arg(path, why);
@@ -258,19 +252,24 @@ std::shared_ptr<QSettings> make_settings_file(const QString& path, QSettings::Fo
     return std::make_shared<QSettings>(path, format);
 }
 
-std::shared_ptr<QSettings> project_settings() { return shared_settings(QStringLiteral("_proj")); }
+std::shared_ptr<QSettings> project_settings()
+{
+    return shared_settings(QStringLiteral("_proj"));
+}
 std::shared_ptr<QSettings> project_default_settings()
 {
     return shared_settings(QStringLiteral("_proj_default"));
 }
-std::shared_ptr<QSettings> user_settings() { return shared_settings(QStringLiteral("_user")); }
+std::shared_ptr<QSettings> user_settings()
+{
+    return shared_settings(QStringLiteral("_user"));
+}
 std::shared_ptr<QSettings> user_default_settings()
 {
     return shared_settings(QStringLiteral("_user_default"));
 }
 
-void compressor_selection_from_ui(const settings_window& target,
-                                  QMap<CSolverStage, QVariant>& combo_box_values,
+void compressor_selection_from_ui(const settings_window& target, QMap<CSolverStage, QVariant>& combo_box_values,
                                   QMap<CSolverStage, QVector<long>>& compressor_ids)
 {
     combo_box_values.clear();
@@ -278,8 +277,7 @@ void compressor_selection_from_ui(const settings_window& target,
     for (const stage_keys& stage : kStages) {
         QComboBox* box = family_box(*target.ui, stage.stage);
         combo_box_values.insert(stage.stage, box->currentData(Qt::UserRole));
-        compressor_ids.insert(stage.stage, target.product_ids ? target.product_ids(stage.stage)
-                                                              : QVector<long>{});
+        compressor_ids.insert(stage.stage, target.product_ids ? target.product_ids(stage.stage) : QVector<long>{});
     }
 }
 
@@ -294,8 +292,7 @@ QStringList compressor_selection_to_ui(const settings_window& target,
             QComboBox* box = family_box(*target.ui, stage.stage);
             const QVariant family = combo_box_values.value(stage.stage);
             // A stored invalid value is the entry without a family.
-            const bool selected = family.isValid() ? combo_select_by_data(box, family)
-                                                   : combo_select_without_data(box);
+            const bool selected = family.isValid() ? combo_select_by_data(box, family) : combo_select_without_data(box);
             if (!selected)
                 unusable.append(prefix + QLatin1String("_compressor_family"));
         }
@@ -328,8 +325,7 @@ void compressor_selection_to_settings(const settings_window& target, QSettings& 
     settings.endGroup();
 }
 
-void compressor_selection_from_settings(const settings_window& target, QSettings& settings,
-                                        project_read_issues* issues)
+void compressor_selection_from_settings(const settings_window& target, QSettings& settings, project_read_issues* issues)
 {
     QMap<CSolverStage, QVariant> families;
     QMap<CSolverStage, QVector<long>> ids;
@@ -378,7 +374,7 @@ namespace {
 //! The project state: the header, the unit system, the system
 //! configuration, the form, the compressor selection and the project
 //! information.
-void project_state_to_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings)
+void project_state_to_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings)
 {
     settings_header_write(*settings);
     if (target.current_unit_system) {
@@ -401,7 +397,7 @@ void project_state_to_settings(const settings_window &target, const std::shared_
 
 //! The user state: the header, language and unit system, the user
 //! information.
-void user_state_to_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings)
+void user_state_to_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings)
 {
     settings_header_write(*settings);
     write_menu_actions(target.window, *settings, false);
@@ -418,8 +414,8 @@ void user_state_to_settings(const settings_window &target, const std::shared_ptr
 //! Writes a state into the file of `settings` and lets the object take up
 //! the new file. The file holds this state alone: keys an earlier file had,
 //! or that another program added, are not carried over.
-bool write_state(const std::shared_ptr<QSettings> &settings,
-                 const std::function<void(const std::shared_ptr<QSettings> &)> &fill, QString *reason)
+bool write_state(const std::shared_ptr<QSettings>& settings,
+                 const std::function<void(const std::shared_ptr<QSettings>&)>& fill, QString* reason)
 {
     QString why;
     if (!save_settings(settings->fileName(), fill, why))
@@ -431,7 +427,7 @@ bool write_state(const std::shared_ptr<QSettings> &settings,
 
 //! Before a settings object reads its file again: a file that is no longer
 //! a settings file (replaced by a pipe, a folder or a huge file) is refused.
-bool settings_readable(const std::shared_ptr<QSettings> &settings, QString *reason)
+bool settings_readable(const std::shared_ptr<QSettings>& settings, QString* reason)
 {
     const QString why = unreadable_settings_reason(settings->fileName());
     if (!why.isEmpty()) {
@@ -447,26 +443,26 @@ bool settings_readable(const std::shared_ptr<QSettings> &settings, QString *reas
 
 } // namespace
 
-bool write_project_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings, QString *reason)
+bool write_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings, QString* reason)
 {
     if (!settings || target.ui == nullptr)
         return false;
     qDebug().noquote().nospace() << "Saving project settings to " << settings->fileName();
     if (!write_state(
-            settings, [&target](const std::shared_ptr<QSettings> &file) { project_state_to_settings(target, file); },
+            settings, [&target](const std::shared_ptr<QSettings>& file) { project_state_to_settings(target, file); },
             reason))
         return false;
     qDebug().noquote().nospace() << "Finished writing project settings to " << settings->fileName();
     return true;
 }
 
-bool write_user_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings, QString *reason)
+bool write_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings, QString* reason)
 {
     if (!settings)
         return false;
     qDebug().noquote().nospace() << "Saving user settings to " << settings->fileName();
     if (!write_state(
-            settings, [&target](const std::shared_ptr<QSettings> &file) { user_state_to_settings(target, file); },
+            settings, [&target](const std::shared_ptr<QSettings>& file) { user_state_to_settings(target, file); },
             reason))
         return false;
     qDebug().noquote().nospace() << "Finished writing user settings to " << settings->fileName();
@@ -570,8 +566,7 @@ void apply_project(const settings_window& target, const std::shared_ptr<QSetting
         if (target.update_limits)
             target.update_limits();
         for (const refused_widget_value& value : refused)
-            if (set_widget_value(value.widget, value.value, value.stored_system) !=
-                    widget_value_result::applied &&
+            if (set_widget_value(value.widget, value.value, value.stored_system) != widget_value_result::applied &&
                 issues != nullptr)
                 issues->rejected.append(value.key);
     }
@@ -604,16 +599,20 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
     // A file the settings store could not parse may hold any part of a
     // project: none of it is applied.
     if (settings->status() == QSettings::AccessError)
-        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 cannot be read.").arg(settings->fileName()));
+        return refuse_file(
+            issues,
+            QCoreApplication::translate("ProjectFiles", "The file %1 cannot be read.").arg(settings->fileName()));
     if (settings->status() == QSettings::FormatError)
-        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 is damaged: it is no settings file.").arg(settings->fileName()));
+        return refuse_file(
+            issues, QCoreApplication::translate("ProjectFiles", "The file %1 is damaged: it is no settings file.")
+                        .arg(settings->fileName()));
     if (!settings_header_known(*settings))
-        return refuse_file(issues, QCoreApplication::translate("ProjectFiles", "The file %1 is not a project file of %2.")
-                          .arg(settings->fileName(), QCoreApplication::applicationName()));
+        return refuse_file(issues,
+                           QCoreApplication::translate("ProjectFiles", "The file %1 is not a project file of %2.")
+                               .arg(settings->fileName(), QCoreApplication::applicationName()));
     // Other versions ask; the answer Cancel or Discard is the user's choice
     // and needs no reason.
-    if (!settings_header_check(*settings, target.ask_version,
-                               [&ui] { ui.actionRestoreDefaultSettings->trigger(); }))
+    if (!settings_header_check(*settings, target.ask_version, [&ui] { ui.actionRestoreDefaultSettings->trigger(); }))
         return false;
 
     // Every input starts from its factory value, so that nothing the file
@@ -666,7 +665,7 @@ bool write_project_settings(const settings_window& target, const QString& path, 
     // step, and stays as it was when anything fails.
     QString why;
     if (!save_settings(
-            path, [&target](const std::shared_ptr<QSettings> &file) { project_state_to_settings(target, file); },
+            path, [&target](const std::shared_ptr<QSettings>& file) { project_state_to_settings(target, file); },
             why)) {
         const QString text =
             QCoreApplication::translate("ProjectFiles", "The project could not be saved as %1: %2").arg(path, why);
@@ -696,7 +695,7 @@ bool write_user_settings(const settings_window& target, const QString& path)
         return false;
     QString why;
     if (!save_settings(
-            path, [&target](const std::shared_ptr<QSettings> &file) { user_state_to_settings(target, file); }, why))
+            path, [&target](const std::shared_ptr<QSettings>& file) { user_state_to_settings(target, file); }, why))
         return settings_not_written(path, why, nullptr);
     return true;
 }

@@ -95,8 +95,8 @@ struct settings_window {
 //! one step once the whole state was written and read back, and lets the
 //! object read it. False when the file could not be written: it is then
 //! unchanged and `reason` says why.
-bool write_project_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings,
-                            QString *reason = nullptr);
+bool write_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings,
+                            QString* reason = nullptr);
 //! Reads a project file into the main window; false when it was refused
 //! (unreadable, damaged, foreign, or another version the user declined), and
 //! then the window is unchanged. With `issues`, the reason of a refusal and
@@ -104,26 +104,23 @@ bool write_project_settings(const settings_window &target, const std::shared_ptr
 bool read_project_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings,
                            project_read_issues* issues = nullptr);
 //! Writes the user state as write_project_settings writes the project's.
-bool write_user_settings(const settings_window &target, const std::shared_ptr<QSettings> &settings,
-                         QString *reason = nullptr);
+bool write_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings,
+                         QString* reason = nullptr);
 //! Reads a user file into the main window; false when it was refused.
 bool read_user_settings(const settings_window& target, const std::shared_ptr<QSettings>& settings);
 
 //! The path forms: an empty path is refused with a debug line.
 //! Writing builds the project in a fresh file and then replaces the file at
 //! `path` in one step; on failure `reason` says why and the file is unchanged.
-bool write_project_settings(const settings_window& target, const QString& path,
-                            QString* reason = nullptr);
+bool write_project_settings(const settings_window& target, const QString& path, QString* reason = nullptr);
 //! Reading refuses a file that is missing, no regular file (a folder, pipe or
 //! device) or larger than kMaxProjectFileBytes before anything opens it.
-bool read_project_settings(const settings_window& target, const QString& path,
-                           project_read_issues* issues = nullptr);
+bool read_project_settings(const settings_window& target, const QString& path, project_read_issues* issues = nullptr);
 bool write_user_settings(const settings_window& target, const QString& path);
 bool read_user_settings(const settings_window& target, const QString& path);
 
 //! The family of each stage (the family box's item data) and its selected ids.
-void compressor_selection_from_ui(const settings_window& target,
-                                  QMap<CSolverStage, QVariant>& combo_box_values,
+void compressor_selection_from_ui(const settings_window& target, QMap<CSolverStage, QVariant>& combo_box_values,
                                   QMap<CSolverStage, QVector<long>>& compressor_ids);
 //! Selects each family given and hands each stage its ids; returns the keys
 //! ("mt_compressor_family", "mt_compressor_ids", ...) whose value the form

@@ -69,24 +69,21 @@ std::vector<double> row_temperatures(ORVEK::Units::unit_systems system, double T
     return temperatures;
 }
 
-void set_cell(QTableWidget* table, int row, int column, double value_si,
-              const ORVEK::Units::Quantity& quantity)
+void set_cell(QTableWidget* table, int row, int column, double value_si, const ORVEK::Units::Quantity& quantity)
 {
-    auto* item = new QTableWidgetItem(QStringLiteral("%L1").arg(quantity.from_si(value_si), 0, 'g', 6,
-                                                                QLatin1Char(' ')));
+    auto* item =
+        new QTableWidgetItem(QStringLiteral("%L1").arg(quantity.from_si(value_si), 0, 'g', 6, QLatin1Char(' ')));
     item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
     table->setItem(row, column, item);
 }
 
 } // namespace
 
-QString header_text_plain(const QString& html_name, ORVEK::Units::unit_systems system,
-                          quantity_types id)
+QString header_text_plain(const QString& html_name, ORVEK::Units::unit_systems system, quantity_types id)
 {
     const QString name = html_name.isEmpty() ? ORVEK::Units::quantity_label(system, id) : html_name;
     const QString html =
-        QCoreApplication::translate("UnitSystem", "%1 [%2]",
-                                    "Default symbol and unit format in property table")
+        QCoreApplication::translate("UnitSystem", "%1 [%2]", "Default symbol and unit format in property table")
             .arg(name, ORVEK::Units::unit_text(system, id));
     QTextDocument document;
     document.setHtml(html);

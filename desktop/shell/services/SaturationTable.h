@@ -13,8 +13,7 @@ class QTableWidget;
 
 //! Column header: the HTML name (or the quantity's label when empty) and the
 //! unit, as plain text ("T [°C]").
-QString header_text_plain(const QString& html_name, ORVEK::Units::unit_systems system,
-                          ORVEK::Units::quantity_types id);
+QString header_text_plain(const QString& html_name, ORVEK::Units::unit_systems system, ORVEK::Units::quantity_types id);
 
 //! Fills the table for the unit system; false for a null table. When the
 //! fluid's limits are not available the table keeps its headers only and

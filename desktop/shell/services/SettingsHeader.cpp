@@ -18,18 +18,13 @@ version_numbers version_parse(const QString& text)
 {
     version_numbers version{0, 0, 0, 0};
     const QByteArray bytes = text.toLatin1();
-    std::sscanf(bytes.constData(), "%d.%d.%d.%d", &version[0], &version[1], &version[2],
-                &version[3]);
+    std::sscanf(bytes.constData(), "%d.%d.%d.%d", &version[0], &version[1], &version[2], &version[3]);
     return version;
 }
 
 QString version_text(const version_numbers& version)
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(version[0])
-        .arg(version[1])
-        .arg(version[2])
-        .arg(version[3]);
+    return QStringLiteral("%1.%2.%3.%4").arg(version[0]).arg(version[1]).arg(version[2]).arg(version[3]);
 }
 
 WENLO::file_format_header file_header()
@@ -55,16 +50,14 @@ bool settings_header_write(QSettings& settings)
 
 QMessageBox::StandardButton ask_version_question(const QString& title, const QString& message)
 {
-    return QMessageBox::warning(nullptr, title, message,
-                                QMessageBox::Ok | QMessageBox::Discard | QMessageBox::Cancel,
+    return QMessageBox::warning(nullptr, title, message, QMessageBox::Ok | QMessageBox::Discard | QMessageBox::Cancel,
                                 QMessageBox::NoButton);
 }
 
 bool settings_header_known(QSettings& settings)
 {
     const WENLO::file_format_header header = file_header();
-    const QString identification =
-        settings.value(QStringLiteral("Header/identification"), QString()).toString();
+    const QString identification = settings.value(QStringLiteral("Header/identification"), QString()).toString();
     if (identification == QString::fromUtf8(header.identification))
         return true;
     qDebug().noquote().nospace() << "Unknown file format, cannot parse " << settings.fileName();
@@ -85,9 +78,9 @@ bool settings_header_check(QSettings& settings, const version_question& ask,
     if (running == stored)
         return true;
 
-    const QString title = QCoreApplication::translate(
-        "WENLOFile", "Version mismatch detected",
-        "Title when loading a file that was saved with a different software version.");
+    const QString title =
+        QCoreApplication::translate("WENLOFile", "Version mismatch detected",
+                                    "Title when loading a file that was saved with a different software version.");
     const QString message =
         QCoreApplication::translate(
             "WENLOFile",
@@ -99,8 +92,7 @@ bool settings_header_check(QSettings& settings, const version_question& ask,
             "Message when loading a file that was saved with a different software version.")
             .arg(settings.fileName(), version_text(running), version_text(stored));
     qDebug().noquote().nospace() << message;
-    const QMessageBox::StandardButton answer =
-        ask ? ask(title, message) : ask_version_question(title, message);
+    const QMessageBox::StandardButton answer = ask ? ask(title, message) : ask_version_question(title, message);
     if (answer == QMessageBox::Discard) {
         if (restore_defaults)
             restore_defaults();

@@ -28,8 +28,7 @@ WENLO::file_format_header file_header();
 bool settings_header_write(QSettings& settings);
 
 //! Asks the user what to do with a file of another version: OK, Discard or Cancel.
-using version_question =
-    std::function<QMessageBox::StandardButton(const QString& title, const QString& message)>;
+using version_question = std::function<QMessageBox::StandardButton(const QString& title, const QString& message)>;
 
 //! The warning box without parent that asks the version question.
 QMessageBox::StandardButton ask_version_question(const QString& title, const QString& message);

@@ -34,13 +34,11 @@ void announce_to_group(QAbstractButton* button)
 //! the unit the unit-aware spin box shows now. The result is rounded to the
 //! box's decimals, so that a limit stored exactly is not refused for the last
 //! bits of the conversion.
-double converted_display_value(QDoubleSpinBox* box, double stored,
-                               ORVEK::Units::unit_systems stored_system)
+double converted_display_value(QDoubleSpinBox* box, double stored, ORVEK::Units::unit_systems stored_system)
 {
     auto* unit_widget = dynamic_cast<VirtualUnitWidget*>(box);
     if (unit_widget == nullptr || stored_system == ORVEK::Units::UNKNOWN_UNIT_SYSTEM ||
-        stored_system == unit_widget->unitSystem() ||
-        unit_widget->unitSystem() == ORVEK::Units::UNKNOWN_UNIT_SYSTEM ||
+        stored_system == unit_widget->unitSystem() || unit_widget->unitSystem() == ORVEK::Units::UNKNOWN_UNIT_SYSTEM ||
         unit_widget->quantity() == ORVEK::Units::UNKNOWN_QUANTITY)
         return stored;
     const auto from = ORVEK::Units::make_quantity(stored_system, unit_widget->quantity());
@@ -69,13 +67,13 @@ widget_value_result set_double_spin_box(QDoubleSpinBox* box, const QVariant& val
     }
     const double shown = converted_display_value(box, stored, stored_system);
     if (shown > box->maximum()) {
-        qDebug().noquote().nospace() << "Cannot set double spinbox, value too high: " << box->maximum()
-                           << " vs " << shown;
+        qDebug().noquote().nospace() << "Cannot set double spinbox, value too high: " << box->maximum() << " vs "
+                                     << shown;
         return widget_value_result::refused;
     }
     if (shown < box->minimum()) {
-        qDebug().noquote().nospace() << "Cannot set double spinbox, value too low: " << box->minimum()
-                           << " vs " << shown;
+        qDebug().noquote().nospace() << "Cannot set double spinbox, value too low: " << box->minimum() << " vs "
+                                     << shown;
         return widget_value_result::refused;
     }
     {
@@ -93,13 +91,11 @@ widget_value_result set_spin_box(QSpinBox* box, const QVariant& value)
     if (!ok)
         return widget_value_result::ignored;
     if (stored > box->maximum()) {
-        qDebug().noquote().nospace() << "Cannot set spinbox, value too high: " << box->maximum() << " vs "
-                           << stored;
+        qDebug().noquote().nospace() << "Cannot set spinbox, value too high: " << box->maximum() << " vs " << stored;
         return widget_value_result::refused;
     }
     if (stored < box->minimum()) {
-        qDebug().noquote().nospace() << "Cannot set spinbox, value too low: " << box->minimum() << " vs "
-                           << stored;
+        qDebug().noquote().nospace() << "Cannot set spinbox, value too low: " << box->minimum() << " vs " << stored;
         return widget_value_result::refused;
     }
     {
@@ -149,15 +145,12 @@ QVariant widget_value(QObject* widget)
     return {};
 }
 
-widget_value_result set_widget_value(QObject* widget, const QVariant& value,
-                                     ORVEK::Units::unit_systems stored_system)
+widget_value_result set_widget_value(QObject* widget, const QVariant& value, ORVEK::Units::unit_systems stored_system)
 {
-    if (widget == nullptr || !value.isValid() || value.isNull() ||
-        widget->objectName() == kSpinBoxEditor)
+    if (widget == nullptr || !value.isValid() || value.isNull() || widget->objectName() == kSpinBoxEditor)
         return widget_value_result::ignored;
 
-    const bool button = qobject_cast<QAction*>(widget) != nullptr ||
-                        qobject_cast<QRadioButton*>(widget) != nullptr ||
+    const bool button = qobject_cast<QAction*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr ||
                         qobject_cast<QCheckBox*>(widget) != nullptr;
     bool is_bool = false;
     const bool checked = button ? stored_boolean(value, is_bool) : false;
@@ -210,8 +203,8 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
                 emit combo->currentIndexChanged(index);
                 return widget_value_result::applied;
             }
-            qDebug().noquote().nospace() << "Cannot set combobox index, too few elements: " << combo->count()
-                               << " vs " << index;
+            qDebug().noquote().nospace() << "Cannot set combobox index, too few elements: " << combo->count() << " vs "
+                                         << index;
             return widget_value_result::refused;
         }
     }
@@ -223,8 +216,8 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
         const QString text = value.toString();
         // The field would cut the text silently.
         if (text.size() > line->maxLength()) {
-            qDebug().noquote().nospace() << "Cannot set line edit, text longer than "
-                                         << line->maxLength() << " characters";
+            qDebug().noquote().nospace() << "Cannot set line edit, text longer than " << line->maxLength()
+                                         << " characters";
             return widget_value_result::ignored;
         }
         {
@@ -245,8 +238,7 @@ widget_value_result set_widget_value(QObject* widget, const QVariant& value,
     return widget_value_result::ignored;
 }
 
-bool write_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
-                        const QString& group)
+bool write_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings, const QString& group)
 {
     if (container == nullptr || !settings)
         return true;
@@ -264,9 +256,8 @@ bool write_widget_group(QWidget* container, const std::shared_ptr<QSettings>& se
     return true;
 }
 
-bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
-                       const QString& group, ORVEK::Units::unit_systems stored_system,
-                       group_read_issues* issues)
+bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings, const QString& group,
+                       ORVEK::Units::unit_systems stored_system, group_read_issues* issues)
 {
     if (container == nullptr || !settings)
         return true;

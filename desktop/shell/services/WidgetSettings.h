@@ -61,8 +61,7 @@ QVariant widget_value(QObject* widget);
 //! in `stored_system` converted to the unit system it shows (no conversion for
 //! UNKNOWN_UNIT_SYSTEM) before its range is checked.
 widget_value_result set_widget_value(QObject* widget, const QVariant& value,
-                                     ORVEK::Units::unit_systems stored_system =
-                                         ORVEK::Units::UNKNOWN_UNIT_SYSTEM);
+                                     ORVEK::Units::unit_systems stored_system = ORVEK::Units::UNKNOWN_UNIT_SYSTEM);
 
 //! Writes every descendant input widget of `container` into the group (its
 //! object name when `group` is empty), without flushing the file. Always true.
@@ -72,8 +71,7 @@ bool write_widget_group(QWidget* container, const std::shared_ptr<QSettings>& se
 //! Applies every key of the group to the descendant of that name. When
 //! `issues` is given it collects the values refused or rejected and the inputs
 //! without a key; keys that name no input are left out.
-bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings,
-                       const QString& group = QString(),
+bool read_widget_group(QWidget* container, const std::shared_ptr<QSettings>& settings, const QString& group = QString(),
                        ORVEK::Units::unit_systems stored_system = ORVEK::Units::UNKNOWN_UNIT_SYSTEM,
                        group_read_issues* issues = nullptr);
 

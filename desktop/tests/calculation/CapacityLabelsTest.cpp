@@ -52,11 +52,11 @@ TEST(CapacityLabels, CheckOfCapacityAgainstDemand)
     byVolume.maximumVolumeFlow_m3s = 0.03;
 
     const struct {
-        const char *name;
+        const char* name;
         CapacityFigures figures;
         bool passed;
         QtMsgType level;
-        const char *message; //!< start of the message; empty for none
+        const char* message; //!< start of the message; empty for none
     } cases[] = {
         {"nothing known", CapacityFigures{}, false, QtInfoMsg, ""},
         {"demand without results", noResults, false, QtCriticalMsg,
@@ -78,7 +78,7 @@ TEST(CapacityLabels, CheckOfCapacityAgainstDemand)
         {"volume flow over capacity", byVolume, false, QtCriticalMsg,
          "Error: Capacity surplus detected, the system can deliver"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CapacityCheck check = CapacityLabels::check(c.figures, SI);
         EXPECT_EQ(check.passed, c.passed);
@@ -101,7 +101,7 @@ TEST(CapacityLabels, FiguresLineFollowsTheDemandsKind)
     CapacityFigures noDemand = by_capacity(10e3, 12e3);
     noDemand.capacityDemand_W = -1.0;
     const struct {
-        const char *name;
+        const char* name;
         CapacityFigures figures;
         QStringList starts; //!< the parts, each by its first words
     } cases[] = {
@@ -109,7 +109,7 @@ TEST(CapacityLabels, FiguresLineFollowsTheDemandsKind)
         {"capacity, unknown values left out", byCapacity, {"estimated demand", "rated capacity", "delivered capacity"}},
         {"no demand, no line", noDemand, {}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString line = CapacityLabels::figuresLine(c.figures, SI);
         const QStringList parts = line.isEmpty() ? QStringList() : line.split(QStringLiteral(", "));
@@ -124,15 +124,15 @@ TEST(CapacityLabels, SummaryCountsFreeUnits)
     const struct {
         bool any;
         int variable, fixed, maxVariable, maxUnits;
-        const char *text;
-        const char *validation;
+        const char* text;
+        const char* validation;
     } cases[] = {
         {false, 0, 0, 1, 10, "No compressors selected.", "none"},
         {true, 1, 2, 1, 10, "Selected units: 1 of 1 variable speed, 2 fixed speed, total 3 of 10", "none"},
         {true, 1, 8, 1, 10, "Selected units: 1 of 1 variable speed, 8 fixed speed, total 9 of 10", "warning"},
         {true, 0, 10, 1, 10, "Selected units: 0 of 1 variable speed, 10 fixed speed, total 10 of 10", "error"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const SelectionSummary summary =
             CapacityLabels::selectionSummary(c.any, c.variable, c.fixed, c.maxVariable, c.maxUnits);
@@ -145,9 +145,9 @@ TEST(CapacityLabels, SummaryCountsFreeUnits)
 TEST(ProductTableHtml, CellsEscapedAndTakenAsTheyAre)
 {
     const struct {
-        const char *name;
+        const char* name;
         QVector<QStringList> rows;
-        const char *html;
+        const char* html;
     } cases[] = {
         {"header only", {}, "<html><table>\n\n<tr><th>Model</th><th>%1</th></tr>\n</table></html>"},
         {"markup and place markers in cells",
@@ -155,7 +155,7 @@ TEST(ProductTableHtml, CellsEscapedAndTakenAsTheyAre)
          "<html><table>\n\n<tr><th>Model</th><th>%1</th></tr>\n<tr><td>A&lt;B&gt; &amp; C</td><td>50 %L1</td></tr>"
          "\n<tr><td>%2</td><td></td></tr>\n</table></html>"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList header{QStringLiteral("Model"), QStringLiteral("%1")};
         EXPECT_EQ(product_table_html(header, c.rows), QString::fromUtf8(c.html));

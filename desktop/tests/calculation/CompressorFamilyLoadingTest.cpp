@@ -35,7 +35,7 @@ TEST_F(OwnClient, FamilyRowsPairVariantsByModelName)
     // of the name without the suffix, which the fixture lacks.
     const std::vector<Row> mtFamily{{1001, -1}, {-1, 1003}, {-1, 1004}, {-1, 1008}, {1009, -1}};
     const struct {
-        const char *name;
+        const char* name;
         int familyId;
         long productType;
         int rejectedId; //!< a product `accept` turns away; 0 none, -1 every one
@@ -49,9 +49,9 @@ TEST_F(OwnClient, FamilyRowsPairVariantsByModelName)
         {"all products turned away: no rows, but a family", 1, IT_TYPE, -1, std::vector<Row>{}},
         {"a family without products of the type", 1, TYPE_104, 0, std::nullopt},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto accept = [&c](const Product &product) {
+        const auto accept = [&c](const Product& product) {
             return c.rejectedId != -1 && product.productId != c.rejectedId;
         };
         const std::optional<QVector<QuarryLib::ProductPair>> pairs =
@@ -60,7 +60,7 @@ TEST_F(OwnClient, FamilyRowsPairVariantsByModelName)
         if (!pairs)
             continue;
         std::vector<Row> rows;
-        for (const QuarryLib::ProductPair &pair : *pairs)
+        for (const QuarryLib::ProductPair& pair : *pairs)
             rows.emplace_back(pair.fixedSpeed.productId, pair.variableSpeed.productId);
         EXPECT_EQ(rows, *c.rows);
     }

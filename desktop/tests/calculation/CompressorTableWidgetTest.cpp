@@ -41,9 +41,9 @@ struct MtTable : testing::Test {
     }
 
     //! The proxy row (view order) of a model.
-    int viewRow(const QString &model)
+    int viewRow(const QString& model)
     {
-        QSortFilterProxyModel &proxy = widget.proxy();
+        QSortFilterProxyModel& proxy = widget.proxy();
         for (int row = 0; row < proxy.rowCount(); ++row) {
             if (proxy.index(row, ProductTableModel::MODEL).data().toString() == model)
                 return row;
@@ -52,16 +52,16 @@ struct MtTable : testing::Test {
         return -1;
     }
 
-    UnitCountSpinBox *editor(const QString &model, int column)
+    UnitCountSpinBox* editor(const QString& model, int column)
     {
         const QModelIndex cell = widget.proxy().index(viewRow(model), column);
-        return qobject_cast<UnitCountSpinBox *>(widget.tableView()->indexWidget(cell));
+        return qobject_cast<UnitCountSpinBox*>(widget.tableView()->indexWidget(cell));
     }
 
     //! Types a count into a cell's editor as a user would.
-    void type(const QString &model, int column, const QString &count)
+    void type(const QString& model, int column, const QString& count)
     {
-        UnitCountSpinBox *box = editor(model, column);
+        UnitCountSpinBox* box = editor(model, column);
         ASSERT_NE(box, nullptr) << model.toStdString();
         box->setFocus();
         box->selectAll();
@@ -71,7 +71,7 @@ struct MtTable : testing::Test {
 
     QString summaryValidation()
     {
-        return widget.findChild<QLabel *>(QStringLiteral("label_summary"))->property("validation").toString();
+        return widget.findChild<QLabel*>(QStringLiteral("label_summary"))->property("validation").toString();
     }
 };
 
@@ -79,15 +79,14 @@ struct MtTable : testing::Test {
 
 TEST_F(MtTable, FamilyGivesTenPairsInOrderOfDisplacement)
 {
-    QSortFilterProxyModel &proxy = widget.proxy();
+    QSortFilterProxyModel& proxy = widget.proxy();
     ASSERT_EQ(proxy.rowCount(), 10);
     const QStringList expected = {"CTM-030", "CTM-045", "CTM-066", "CTM-090", "CTM-126",
                                   "CTM-180", "CTM-250", "CTM-330", "CTM-420", "CTM-500"};
     for (int row = 0; row < 10; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(proxy.index(row, ProductTableModel::MODEL).data().toString(), expected[row]);
-        const QuarryLib::ProductPair pair =
-            widget.model().pairAt(proxy.mapToSource(proxy.index(row, 0)).row());
+        const QuarryLib::ProductPair pair = widget.model().pairAt(proxy.mapToSource(proxy.index(row, 0)).row());
         // The 400V/3/50Hz fixed-speed product with its " [INV]" variant.
         EXPECT_EQ(pair.fixedSpeed.powerSupplyId, 1);
         EXPECT_EQ(pair.variableSpeed.powerSupplyId, 1);
@@ -95,7 +94,7 @@ TEST_F(MtTable, FamilyGivesTenPairsInOrderOfDisplacement)
         EXPECT_EQ(proxy.index(row, ProductTableModel::POWER_SUPPLY).data().toString(), "400V/3/50Hz");
     }
     EXPECT_TRUE(widget.tableView()->isVisible());
-    EXPECT_FALSE(widget.findChild<QLabel *>(QStringLiteral("label_empty"))->isVisible());
+    EXPECT_FALSE(widget.findChild<QLabel*>(QStringLiteral("label_empty"))->isVisible());
     EXPECT_TRUE(widget.tableView()->isColumnHidden(ProductTableModel::CAPACITY));
 
     const QuarryLib::ProductPair ctm030 = widget.model().pairAt(proxy.mapToSource(proxy.index(0, 0)).row());
@@ -109,8 +108,7 @@ TEST_F(MtTable, FamilyGivesTenPairsInOrderOfDisplacement)
     const double fixed_W = widget.model().ratedCapacity(ctm030.fixedSpeed, nullptr);
     EXPECT_NEAR(fixed_W, 6237.0, 0.5);
     EXPECT_NEAR(variable_W / fixed_W, 1.4, 1e-9);
-    EXPECT_NEAR(proxy.index(0, ProductTableModel::DISPLACEMENT).data(Qt::UserRole).toDouble(), 3.0 / 3600.0,
-                1e-12);
+    EXPECT_NEAR(proxy.index(0, ProductTableModel::DISPLACEMENT).data(Qt::UserRole).toDouble(), 3.0 / 3600.0, 1e-12);
 }
 
 TEST_F(MtTable, CountsTypedIntoTheViewSelectUnits)
@@ -162,7 +160,7 @@ TEST_F(MtTable, CountsTypedIntoTheViewSelectUnits)
 TEST_F(MtTable, SuctionLimitAboveTheProductsDisablesTheCounts)
 {
     ASSERT_TRUE(widget.setPressureLimits(100e5, 120e5));
-    QSortFilterProxyModel &proxy = widget.proxy();
+    QSortFilterProxyModel& proxy = widget.proxy();
     QColor red;
     ASSERT_TRUE(color_by_name(24, &red));
     for (const int column : {ProductTableModel::VARIABLE_SPEED, ProductTableModel::FIXED_SPEED}) {
@@ -187,9 +185,9 @@ TEST_F(MtTable, SummaryWarnsAsTheStageFillsUp)
     ASSERT_TRUE(widget.setPressureLimits(40e5, 120e5));
     const struct {
         int units;
-        const char *validation;
+        const char* validation;
     } cases[] = {{10, "error"}, {9, "warning"}, {8, "none"}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.units);
         // One variable-speed unit and the rest fixed speed.
         QVector<long> ids{1003};
@@ -201,7 +199,7 @@ TEST_F(MtTable, SummaryWarnsAsTheStageFillsUp)
     }
     widget.setProductIds({});
     widget.updateLabels(false);
-    EXPECT_EQ(widget.findChild<QLabel *>(QStringLiteral("label_summary"))->text(), "No compressors selected.");
+    EXPECT_EQ(widget.findChild<QLabel*>(QStringLiteral("label_summary"))->text(), "No compressors selected.");
     EXPECT_EQ(summaryValidation(), "none");
 }
 
@@ -212,7 +210,7 @@ TEST_F(MtTable, CapacityCheckAgainstTheDemand)
     ASSERT_TRUE(widget.updateRatedValues());
     std::vector<std::pair<QtMsgType, QString>> messages;
     QObject::connect(&widget, &CompressorTableWidget::compressorSelectionMessage,
-                     [&messages](WENLO::calc_types, QtMsgType level, QString text, QWidget *) {
+                     [&messages](WENLO::calc_types, QtMsgType level, QString text, QWidget*) {
                          messages.emplace_back(level, text);
                      });
     widget.setCapacityDemand(30e3, false);
@@ -258,7 +256,7 @@ TEST(CompressorTable, OwnCatalogueNamesAreEscapedAndStillPair)
     ASSERT_TRUE(widget.setPressureLimits(40e5, 120e5));
 
     QuarryLib::ProductPair named;
-    for (const QuarryLib::ProductPair &pair : widget.productPairs()) {
+    for (const QuarryLib::ProductPair& pair : widget.productPairs()) {
         if (pair.fixedSpeed.productId == 1001)
             named = pair;
     }
@@ -268,8 +266,8 @@ TEST(CompressorTable, OwnCatalogueNamesAreEscapedAndStillPair)
     // A pressure limit text that is no number: NaN, recorded, the product still listed.
     std::vector<QuarryLib::Product> products;
     ASSERT_TRUE(server.client().listProducts(products, {10}, {}, {1}, {0}, {101}));
-    const auto bad = std::find_if(products.begin(), products.end(),
-                                  [](const QuarryLib::Product &p) { return p.productId == 1005; });
+    const auto bad =
+        std::find_if(products.begin(), products.end(), [](const QuarryLib::Product& p) { return p.productId == 1005; });
     ASSERT_NE(bad, products.end());
     EXPECT_TRUE(std::isnan(bad->lowSidePressureLimit_Pa));
     EXPECT_DOUBLE_EQ(bad->highSidePressureLimit_Pa, 1.3e7);
@@ -309,7 +307,7 @@ TEST(CompressorTable, UnregisteredServerLeavesTheTableEmpty)
     widget.show();
     EXPECT_FALSE(widget.loadFamily(1, 0, MT_PRODUCT_TYPE_ID));
     EXPECT_FALSE(widget.loadFamily(0, 0, MT_PRODUCT_TYPE_ID));
-    EXPECT_TRUE(widget.findChild<QLabel *>(QStringLiteral("label_empty"))->isVisible());
+    EXPECT_TRUE(widget.findChild<QLabel*>(QStringLiteral("label_empty"))->isVisible());
     EXPECT_FALSE(widget.tableView()->isVisible());
     EXPECT_EQ(widget.model().rowCount(), 0);
 }
@@ -325,7 +323,7 @@ TEST(CompressorTable, AllFamiliesOfAKindListEachProductOnce)
     widget.setStage(CSOLVER_STAGE_MT);
     ASSERT_TRUE(widget.loadFamily(0, 0, MT_PRODUCT_TYPE_ID));
     QStringList names;
-    for (const QuarryLib::ProductPair &pair : widget.productPairs())
+    for (const QuarryLib::ProductPair& pair : widget.productPairs())
         names << QString::fromStdString(pair.modelName());
     names.sort();
     EXPECT_EQ(names, (QStringList{"FX-MT36", "FX-MT36 Fixed", "FX-MT36 Step", "FX-MT36B", "FX-SEARCH"}));
@@ -355,13 +353,13 @@ TEST(CompressorTable, CondensingUnitsGoToTheStageOfTheirSide)
         {CSOLVER_STAGE_LT, 105, {"ULT-030", "ULT-060", "ULT-090", "ULT-120"}},
         {CSOLVER_STAGE_MT, 104, {"UMT-045", "UMT-090", "UMT-180 Tandem", "UMT-250 Tandem"}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         CompressorTableWidget widget(nullptr);
         widget.setStage(c.stage);
         ASSERT_TRUE(widget.loadFamily(0, 1, c.productType));
         QStringList names;
-        for (const QuarryLib::ProductPair &pair : widget.productPairs()) {
+        for (const QuarryLib::ProductPair& pair : widget.productPairs()) {
             names << QString::fromStdString(pair.modelName());
             // A unit counts as variable speed; the 50 Hz supply's unit is kept.
             EXPECT_EQ(pair.fixedSpeed.productId, -1);

@@ -18,7 +18,7 @@ using selection_test::ServerCatalogue;
 
 namespace {
 
-QStringList entries(const QComboBox *box)
+QStringList entries(const QComboBox* box)
 {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
@@ -27,7 +27,7 @@ QStringList entries(const QComboBox *box)
 }
 
 //! Chooses a configuration; the main window refills its family menus.
-void refill_for(MainWindow &window, CSolverCycle configuration)
+void refill_for(MainWindow& window, CSolverCycle configuration)
 {
     window.set_current_system_type(configuration);
 }
@@ -55,8 +55,8 @@ TEST(FamilyMenus, EachConfigurationOffersItsFamilies)
         {COND_UNIT_QVI, QStringList{all} + units, QStringList{all} + units, {all, "Tolvex CI"}},
     };
     MainWindow window;
-    QMainWindowQuarryLib &menus = *window.quarryLib;
-    for (const MenuCase &c : cases) {
+    QMainWindowQuarryLib& menus = *window.quarryLib;
+    for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.configuration);
         refill_for(window, c.configuration);
         EXPECT_EQ(entries(window.form<BasicInputsForm>().comboBox_compressor_lt), c.lt);
@@ -79,7 +79,7 @@ TEST(FamilyMenus, ChosenFamilyStaysChosenAndReloadsOnce)
     ServerCatalogue server("");
     MainWindow window;
     refill_for(window, STANDARD_BOOSTER);
-    QComboBox *lt = window.form<BasicInputsForm>().comboBox_compressor_lt;
+    QComboBox* lt = window.form<BasicInputsForm>().comboBox_compressor_lt;
     lt->setCurrentIndex(lt->findText(QStringLiteral("Tolvex CL")));
     const QVariant family = lt->currentData();
     EXPECT_EQ(family.toInt(), 5);
@@ -90,7 +90,7 @@ TEST(FamilyMenus, ChosenFamilyStaysChosenAndReloadsOnce)
     EXPECT_EQ(lt->currentData(), family);
 
     // A family no longer offered: no signal.
-    QComboBox *mt = window.form<BasicInputsForm>().comboBox_compressor_mt;
+    QComboBox* mt = window.form<BasicInputsForm>().comboBox_compressor_mt;
     mt->setCurrentIndex(1);
     QSignalSpy mtChanges(mt, QOverload<int>::of(&QComboBox::currentIndexChanged));
     refill_for(window, TAVRIN_QVI_FLASHTANK);
@@ -102,11 +102,12 @@ TEST(FamilyMenus, WithoutTheServerOnlyTheFirstEntryStays)
     ServerCatalogue server("");
     comshim::test_hooks::set_server_registered(false);
     MainWindow window;
-    QMainWindowQuarryLib &menus = *window.quarryLib;
+    QMainWindowQuarryLib& menus = *window.quarryLib;
     refill_for(window, STANDARD_BOOSTER);
     menus.update_combobox_condunit_family(CSOLVER_STAGE_LT);
-    for (const QComboBox *box :
-         {window.form<BasicInputsForm>().comboBox_compressor_lt, window.form<BasicInputsForm>().comboBox_compressor_mt, window.form<BasicInputsForm>().comboBox_compressor_ac})
+    for (const QComboBox* box :
+         {window.form<BasicInputsForm>().comboBox_compressor_lt, window.form<BasicInputsForm>().comboBox_compressor_mt,
+          window.form<BasicInputsForm>().comboBox_compressor_ac})
         EXPECT_EQ(entries(box), QStringList{"All available families"});
     long type = 7;
     EXPECT_FALSE(menus.productTypeFor(CSOLVER_STAGE_MT, type));
@@ -116,7 +117,7 @@ TEST(FamilyMenus, CondensingUnitMenuAndNoHost)
 {
     ServerCatalogue server("");
     MainWindow window;
-    QMainWindowQuarryLib &menus = *window.quarryLib;
+    QMainWindowQuarryLib& menus = *window.quarryLib;
     menus.update_combobox_condunit_family(CSOLVER_STAGE_MT);
     EXPECT_EQ(window.form<BasicInputsForm>().comboBox_compressor_mt->count(), 4);
     // The IT stage has no condensing units.

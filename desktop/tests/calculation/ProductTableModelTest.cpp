@@ -27,7 +27,7 @@ using selection_test::ServerCatalogue;
 
 namespace {
 
-Product product(int id, const std::string &name, double low_Pa = 4.5e6, double high_Pa = 1.3e7)
+Product product(int id, const std::string& name, double low_Pa = 4.5e6, double high_Pa = 1.3e7)
 {
     Product p;
     p.categoryId = 10;
@@ -42,7 +42,7 @@ Product product(int id, const std::string &name, double low_Pa = 4.5e6, double h
     return p;
 }
 
-ProductPair pair(const Product &fixed, const Product &variable, int fixedUnits = 0, int variableUnits = 0)
+ProductPair pair(const Product& fixed, const Product& variable, int fixedUnits = 0, int variableUnits = 0)
 {
     ProductPair p;
     p.fixedSpeed = fixed;
@@ -57,9 +57,9 @@ struct FixtureModel : testing::Test {
     ServerCatalogue server{comshim::test_hooks::fixture_catalogue_path()};
     ProductTableModel model;
 
-    void addRows(const QVector<ProductPair> &pairs)
+    void addRows(const QVector<ProductPair>& pairs)
     {
-        for (const ProductPair &p : pairs) {
+        for (const ProductPair& p : pairs) {
             model.insertRows(model.rowCount(), 1);
             model.setRow(model.rowCount() - 1, p);
         }
@@ -230,14 +230,19 @@ TEST_F(FixtureModel, LimitsNotSetMakeEveryCountUnavailable)
 TEST(CountEditor, CountTextsSplitIntoValueAndSuffix)
 {
     const struct {
-        const char *text;
+        const char* text;
         int value;
-        const char *suffix;
+        const char* suffix;
     } cases[] = {
-        {"2 (6.24 kW)", 2, " (6.24 kW)"}, {"3 word", 3, " word"}, {"N/A", 0, "N/A"},  {"-1 (5 kW)", 0, "-1 (5 kW)"},
-        {"4", 0, "4"},                    {"", 0, ""},           {"x 1", 0, "x 1"},
+        {"2 (6.24 kW)", 2, " (6.24 kW)"},
+        {"3 word", 3, " word"},
+        {"N/A", 0, "N/A"},
+        {"-1 (5 kW)", 0, "-1 (5 kW)"},
+        {"4", 0, "4"},
+        {"", 0, ""},
+        {"x 1", 0, "x 1"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         int value = -5;
         QString suffix;
@@ -291,11 +296,11 @@ TEST_F(FixtureModel, ChosenUnitsOfAProductOutsideTheLimitsCanOnlyBeTakenAway)
 {
     // FX-MT36 Step's suction limit (30 bar) is below the system's 40 bar.
     const struct {
-        const char *name;
+        const char* name;
         double low_Pa;
         int units;
         bool editable;
-        const char *text_start;
+        const char* text_start;
         int maximum;
     } cases[] = {
         {"usable, none chosen", 4.5e6, 0, true, "0 (", 10},
@@ -307,7 +312,7 @@ TEST_F(FixtureModel, ChosenUnitsOfAProductOutsideTheLimitsCanOnlyBeTakenAway)
     proxy.setSourceModel(&model);
     CompressorSpinBoxDelegate delegate;
     delegate.setModels(&model, &proxy);
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model.removeRows(0, model.rowCount());
         addRows({pair(product(1009, "FX-MT36 Step", c.low_Pa), Product(), c.units)});

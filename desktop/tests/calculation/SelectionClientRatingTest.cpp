@@ -73,8 +73,8 @@ TEST_F(FixtureClient, ProductsCarryLimitsAndDisplacement)
     ASSERT_TRUE(client.listProducts(products, {10}, {}, {}, {}, {}));
     // Every fixture compressor under both categories' first: category 10 holds all of them.
     ASSERT_FALSE(products.empty());
-    const auto mt36 = std::find_if(products.begin(), products.end(),
-                                   [](const QuarryLib::Product& p) { return p.productId == 1001; });
+    const auto mt36 =
+        std::find_if(products.begin(), products.end(), [](const QuarryLib::Product& p) { return p.productId == 1001; });
     ASSERT_NE(mt36, products.end());
     EXPECT_EQ(mt36->modelName, "FX-MT36 Fixed");
     EXPECT_EQ(mt36->familyId, 1);

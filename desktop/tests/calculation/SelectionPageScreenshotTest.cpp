@@ -24,27 +24,34 @@ TEST(SelectionPageScreenshot, ThreeFilledTables)
 {
     ServerCatalogue server("");
     MainWindow window;
-    CompressorSelectionForm &ui = window.form<CompressorSelectionForm>();
+    CompressorSelectionForm& ui = window.form<CompressorSelectionForm>();
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.set_current_system_type(STANDARD_BOOSTER);
     window.show();
 
     struct Stage {
-        CompressorTableWidget *table;
+        CompressorTableWidget* table;
         CSolverStage stage;
         int family;
         long productType;
         double suction_Pa;
         double discharge_Pa;
         QVector<long> ids;
-        const char *headline;
+        const char* headline;
     };
     const Stage stages[] = {
         {ui.widget_compressor_selection_lt, CSOLVER_STAGE_LT, 6, 102, 15e5, 40e5, {4003, 4009, 4009}, "LT compressors"},
-        {ui.widget_compressor_selection_mt, CSOLVER_STAGE_MT, 1, 101, 40e5, 120e5, {1011, 1021, 1021}, "MT compressors"},
+        {ui.widget_compressor_selection_mt,
+         CSOLVER_STAGE_MT,
+         1,
+         101,
+         40e5,
+         120e5,
+         {1011, 1021, 1021},
+         "MT compressors"},
         {ui.widget_compressor_selection_ac, CSOLVER_STAGE_IT, 3, 103, 50e5, 120e5, {2003, 2009}, "AC compressors"},
     };
-    for (const Stage &s : stages) {
+    for (const Stage& s : stages) {
         SCOPED_TRACE(s.headline);
         s.table->setStage(s.stage);
         s.table->setUnitSystem(ORVEK::Units::METRIC);
@@ -67,6 +74,6 @@ TEST(SelectionPageScreenshot, ThreeFilledTables)
     const QImage page = ui.tab_compressor_selection->grab().toImage();
     EXPECT_TRUE(page.save(folder + "/compressor_selection.png"));
     EXPECT_TRUE(window.grab().toImage().save(folder + "/compressor_selection_window.png"));
-    for (const Stage &s : stages)
+    for (const Stage& s : stages)
         EXPECT_TRUE(s.table->tableView()->isVisible());
 }

@@ -19,7 +19,10 @@
 namespace selection_test {
 
 //! The tests' own catalogue: cases neither the shipped nor the fixture catalogue has.
-inline std::string own_catalogue_path() { return GLACIMO_CALCULATION_TEST_DATA "/desktop_selection_catalogue.json"; }
+inline std::string own_catalogue_path()
+{
+    return GLACIMO_CALCULATION_TEST_DATA "/desktop_selection_catalogue.json";
+}
 
 //! Switches the server to a catalogue for the test's lifetime and gives the
 //! process a client of that catalogue; restores both afterwards.
@@ -60,13 +63,13 @@ struct OwnClient : testing::Test {
         std::vector<QuarryLib::Product> products;
         for (const int kind : {0, 1}) {
             ASSERT_TRUE(client.listProducts(products, {10}, {}, {}, {kind}, {}));
-            for (const QuarryLib::Product &p : products)
+            for (const QuarryLib::Product& p : products)
                 catalogue.emplace(p.productId, p);
         }
     }
 
     //! One product per unit of the listed ids.
-    QVector<QuarryLib::Product> units(const std::vector<int> &ids)
+    QVector<QuarryLib::Product> units(const std::vector<int>& ids)
     {
         QVector<QuarryLib::Product> selection;
         for (const int id : ids) {

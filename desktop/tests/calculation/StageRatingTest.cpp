@@ -32,29 +32,27 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 TEST_F(OwnClient, TotalsOverASelection)
 {
     const struct {
-        const char *name;
+        const char* name;
         int stage;
         std::vector<int> ids;
         double capacity_W;
         double displacement_m3s;
     } cases[] = {
-        {"MT: two fixed-speed units and one variable-speed unit", CSOLVER_STAGE_MT, {1001, 1001, 1003}, 266000.0,
-         0.03},
+        {"MT: two fixed-speed units and one variable-speed unit", CSOLVER_STAGE_MT, {1001, 1001, 1003}, 266000.0, 0.03},
         {"MT: an LT scroll has no MT rating", CSOLVER_STAGE_MT, {1001, 1005}, 70000.0, 0.01 + 5.0 / 3600.0},
-        {"IT: a compressor and a condensing unit without displacement", CSOLVER_STAGE_IT, {1002, 2001}, 133560.0,
-         0.01},
+        {"IT: a compressor and a condensing unit without displacement", CSOLVER_STAGE_IT, {1002, 2001}, 133560.0, 0.01},
         {"LT: scrolls and an LT condensing unit", CSOLVER_STAGE_LT, {1005, 1005, 2002}, 26100.0, 2 * 5.0 / 3600.0},
         {"no stage has no rating point", 0, {1001}, 0.0, 0.01},
         {"nothing selected", CSOLVER_STAGE_MT, {}, 0.0, 0.0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const StageRating rating(client, c.stage);
         const QVector<Product> selection = units(c.ids);
         EXPECT_NEAR(rating.totalRatedCapacity_W(selection), c.capacity_W, 1e-6);
         EXPECT_NEAR(rating.totalDisplacement_m3s(selection), c.displacement_m3s, 1e-12);
         double sum_W = 0.0;
-        for (const Product &p : selection)
+        for (const Product& p : selection)
             sum_W += std::max(rating.ratedCapacity_W(p), 0.0);
         EXPECT_NEAR(sum_W, c.capacity_W, 1e-6);
     }
@@ -66,7 +64,7 @@ TEST_F(OwnClient, RatingCarriesTheConditionsOfTheStagesPoint)
         int stage;
         double Te_K;
     } cases[] = {{CSOLVER_STAGE_MT, 263.15}, {CSOLVER_STAGE_IT, 271.15}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         double capacity_W = -5.0;
         QuarryLib::OperatingConditions conditions;
@@ -89,7 +87,7 @@ TEST_F(OwnClient, EnvelopeBandOfPressureEnvelopesOnly)
     const double Te_K = 260.0;
     const double mt36Lower_Pa = (35.0 + 10.0 * (Te_K - 238.15) / 40.0) * 1e5;
     const struct {
-        const char *name;
+        const char* name;
         std::vector<int> ids;
         double upper_Pa;
         double lower_Pa;
@@ -99,7 +97,7 @@ TEST_F(OwnClient, EnvelopeBandOfPressureEnvelopesOnly)
         {"temperature envelope only", {1006}, kInf, -kInf},
         {"nothing selected", {}, kInf, -kInf},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const StageRating::PressureBand band = StageRating(client, CSOLVER_STAGE_MT).envelopeBand(units(c.ids), Te_K);
         EXPECT_EQ(band.bounded(), std::isfinite(c.upper_Pa));
@@ -122,11 +120,11 @@ TEST_F(OwnClient, ProductsThatBelongToAStage)
         int stage;
         bool belongs;
     } cases[] = {
-        {1001, CSOLVER_STAGE_LT, true},  {1005, CSOLVER_STAGE_MT, true},  {2001, CSOLVER_STAGE_LT, false},
-        {2001, CSOLVER_STAGE_MT, true},  {2001, CSOLVER_STAGE_IT, true},  {2002, CSOLVER_STAGE_LT, true},
-        {2002, CSOLVER_STAGE_MT, false}, {2003, CSOLVER_STAGE_MT, true},  {2001, 0, false},
+        {1001, CSOLVER_STAGE_LT, true},  {1005, CSOLVER_STAGE_MT, true}, {2001, CSOLVER_STAGE_LT, false},
+        {2001, CSOLVER_STAGE_MT, true},  {2001, CSOLVER_STAGE_IT, true}, {2002, CSOLVER_STAGE_LT, true},
+        {2002, CSOLVER_STAGE_MT, false}, {2003, CSOLVER_STAGE_MT, true}, {2001, 0, false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " at stage " << c.stage);
         EXPECT_EQ(StageRating(client, c.stage).belongsToStage(catalogue[c.id]), c.belongs);
     }

@@ -19,16 +19,15 @@ namespace {
 using namespace calculation_test;
 using Lines = std::vector<std::string>;
 
-class WorkerTest : public ::testing::Test
-{
+class WorkerTest : public ::testing::Test {
 protected:
     void SetUp() override { QThreadPool::globalInstance()->setMaxThreadCount(1); }
     void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
 
     //! A worker on the stand-in with the batch set.
-    QMainWindowCalculationWorker *make_worker(const Batch &batch)
+    QMainWindowCalculationWorker* make_worker(const Batch& batch)
     {
-        auto *worker = new QMainWindowCalculationWorker(nullptr, scripted_solver_path());
+        auto* worker = new QMainWindowCalculationWorker(nullptr, scripted_solver_path());
         worker->setJobs(batch.jobs, batch.selections, batch.inputs, batch.constants);
         return worker;
     }
@@ -38,7 +37,7 @@ protected:
 
 TEST_F(WorkerTest, ZeroJobsEndAsAnErrorWithoutSolverCalls)
 {
-    auto *worker = make_worker(Batch{});
+    auto* worker = make_worker(Batch{});
     SignalLog log(worker);
     ASSERT_TRUE(run_to_deletion(worker));
     EXPECT_EQ(log.lines(), (Lines{"started", "range 0 0", "error 33 1 ''", "canceled"}));
@@ -51,18 +50,16 @@ TEST_F(WorkerTest, FailingSecondCalculateStopsTheBatchWithItsStatus)
 {
     const int project = create_project();
     solver.setCalculateResult(1, CSOLVER_ENVELOPE_EXCEEDED);
-    auto *worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
+    auto* worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
     SignalLog log(worker);
     QSignalSpy errors(worker, &QMainWindowCalculationWorker::error);
     ASSERT_TRUE(run_to_deletion(worker));
     const std::string p = std::to_string(project);
     EXPECT_EQ(log.lines(),
-              (Lines{"started", "range 0 3", "inputs " + p + " 27", "outputs " + p + " 27",
-                     "points " + p + " 27", "cycle " + p + " 27", "progress 1",
-                     "inputs " + p + " 27", "error 27 11 ''", "canceled"}));
+              (Lines{"started", "range 0 3", "inputs " + p + " 27", "outputs " + p + " 27", "points " + p + " 27",
+                     "cycle " + p + " 27", "progress 1", "inputs " + p + " 27", "error 27 11 ''", "canceled"}));
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_EQ(errors.at(0).at(1).value<glacimo::desktop::CSolverStatus>(),
-              CSOLVER_ENVELOPE_EXCEEDED);
+    EXPECT_EQ(errors.at(0).at(1).value<glacimo::desktop::CSolverStatus>(), CSOLVER_ENVELOPE_EXCEEDED);
     EXPECT_EQ(solver.calculations(), 2);
     // The destructor closed the batch's project.
     EXPECT_EQ(solver.openProjects(), 0);
@@ -71,17 +68,15 @@ TEST_F(WorkerTest, FailingSecondCalculateStopsTheBatchWithItsStatus)
 TEST_F(WorkerTest, CompleteBatchEndsWithProjectsReadyAndFinished)
 {
     const int project = create_project();
-    auto *worker = make_worker(make_batch(2, project, WENLO::MIN_MT_CAPACITY));
+    auto* worker = make_worker(make_batch(2, project, WENLO::MIN_MT_CAPACITY));
     SignalLog log(worker);
     QSignalSpy outputs(worker, &QMainWindowCalculationWorker::outputsReady);
     ASSERT_TRUE(run_to_deletion(worker));
     const Lines lines = log.lines();
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
-              (Lines{"progress 2", "progress 2", "projects", "finished"}));
+    EXPECT_EQ(Lines(lines.end() - 4, lines.end()), (Lines{"progress 2", "progress 2", "projects", "finished"}));
     ASSERT_EQ(outputs.count(), 2);
-    const auto results =
-        outputs.at(1).at(2).value<glacimo::desktop::CSolverCycleOutputsPartLoads>();
+    const auto results = outputs.at(1).at(2).value<glacimo::desktop::CSolverCycleOutputsPartLoads>();
     EXPECT_EQ(results.value(1).value(CSOLVER_STAGE_MT).Qe, 2001.0);
 }
 
@@ -91,7 +86,7 @@ TEST_F(WorkerTest, CancelDuringTheSecondJobEndsWithCanceledOnly)
 {
     const int project = create_project();
     solver.setCalculateDelay_ms(20000);
-    auto *worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
+    auto* worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
     solver.setCalculateDelay_ms(0);
     SignalLog log(worker);
     QPointer<QMainWindowCalculationWorker> alive(worker);
@@ -105,9 +100,8 @@ TEST_F(WorkerTest, CancelDuringTheSecondJobEndsWithCanceledOnly)
     ASSERT_TRUE(wait_until([&] { return alive.isNull(); }));
     const std::string p = std::to_string(project);
     EXPECT_EQ(log.lines(),
-              (Lines{"started", "range 0 3", "inputs " + p + " 27", "outputs " + p + " 27",
-                     "points " + p + " 27", "cycle " + p + " 27", "progress 1",
-                     "inputs " + p + " 27", "canceled"}));
+              (Lines{"started", "range 0 3", "inputs " + p + " 27", "outputs " + p + " 27", "points " + p + " 27",
+                     "cycle " + p + " 27", "progress 1", "inputs " + p + " 27", "canceled"}));
     EXPECT_EQ(solver.cancels(), 3); // once per job of the queue
     EXPECT_EQ(solver.calculations(), 2);
 }
@@ -115,7 +109,7 @@ TEST_F(WorkerTest, CancelDuringTheSecondJobEndsWithCanceledOnly)
 TEST_F(WorkerTest, CancelAfterTheLastJobStillEndsWithCanceled)
 {
     const int project = create_project();
-    auto *worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
+    auto* worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
     SignalLog log(worker);
     // Reaches the worker on its own thread right after the last job's
     // results, before the final check.
@@ -130,7 +124,7 @@ TEST_F(WorkerTest, CancelAfterTheLastJobStillEndsWithCanceled)
     const Lines lines = log.lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"progress 3", "canceled"}));
-    for (const std::string &line : lines) {
+    for (const std::string& line : lines) {
         EXPECT_NE(line, "projects");
         EXPECT_NE(line, "finished");
     }
@@ -139,7 +133,7 @@ TEST_F(WorkerTest, CancelAfterTheLastJobStillEndsWithCanceled)
 TEST_F(WorkerTest, AutomaticSelectionSignalsTheFormCapacityAndSendsMinusOne)
 {
     const int project = create_project();
-    auto *worker = make_worker(make_batch(1, project, WENLO::AUTO_SELECTION));
+    auto* worker = make_worker(make_batch(1, project, WENLO::AUTO_SELECTION));
     QSignalSpy inputs(worker, &QMainWindowCalculationWorker::inputsReady);
     ASSERT_TRUE(run_to_deletion(worker));
     ASSERT_EQ(inputs.count(), 1);
@@ -157,7 +151,7 @@ TEST_F(WorkerTest, UnequalQueuesEndAtTheConsistencyCheck)
     const int project = create_project();
     Batch batch = make_batch(2, project, WENLO::CYCLE_CALCULATION);
     batch.constants.removeLast();
-    auto *worker = make_worker(batch);
+    auto* worker = make_worker(batch);
     SignalLog log(worker);
     DebugCapture debug;
     ASSERT_TRUE(run_to_deletion(worker));
@@ -167,13 +161,11 @@ TEST_F(WorkerTest, UnequalQueuesEndAtTheConsistencyCheck)
 }
 
 // A worker kept alive by the test: its own deletion switched off.
-class KeptWorkerTest : public WorkerTest
-{
+class KeptWorkerTest : public WorkerTest {
 protected:
-    std::unique_ptr<QMainWindowCalculationWorker> keep(QMainWindowCalculationWorker *worker)
+    std::unique_ptr<QMainWindowCalculationWorker> keep(QMainWindowCalculationWorker* worker)
     {
-        QObject::disconnect(worker, &QMainWindowCalculationWorker::runReturned, worker,
-                            &QObject::deleteLater);
+        QObject::disconnect(worker, &QMainWindowCalculationWorker::runReturned, worker, &QObject::deleteLater);
         return std::unique_ptr<QMainWindowCalculationWorker>(worker);
     }
 };
@@ -250,7 +242,7 @@ TEST_F(WorkerTest, CancelAtRandomMomentsDeletesEachWorkerOnceAndClosesEveryProje
         Batch batch = make_batch(jobs, jobs > 0 ? create_project() : -1, WENLO::CYCLE_CALCULATION);
         for (int i = 1; i < jobs; ++i)
             batch.jobs[i].first = create_project();
-        auto *worker = make_worker(batch);
+        auto* worker = make_worker(batch);
         QObject::connect(worker, &QObject::destroyed, &canceller, [&destroyed] { ++destroyed; });
         QPointer<QMainWindowCalculationWorker> alive(worker);
         QThreadPool::globalInstance()->start(worker);

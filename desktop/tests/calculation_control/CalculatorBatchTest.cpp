@@ -25,8 +25,7 @@ using namespace calculation_test;
 using S = QMainWindowStates;
 namespace gd = glacimo::desktop;
 
-class CalculatorTest : public CalculatorFixture
-{
+class CalculatorTest : public CalculatorFixture {
 protected:
     ScriptedSolver solver;
 
@@ -51,8 +50,7 @@ TEST_F(CalculatorTest, RefusesEmptyAndInvalidJobLists)
         SCOPED_TRACE(type);
         DebugCapture debug;
         EXPECT_FALSE(calculator->calculate_cycle({static_cast<WENLO::calc_types>(type)}));
-        EXPECT_TRUE(debug.contains(
-            QStringLiteral("Received an invalid calculation ID, no calculation scheduled.")));
+        EXPECT_TRUE(debug.contains(QStringLiteral("Received an invalid calculation ID, no calculation scheduled.")));
     }
     EXPECT_EQ(solver.created(), 0);
 }
@@ -63,8 +61,7 @@ TEST_F(CalculatorTest, CondensingUnitCapacityJobsShareOneProject)
     gd::CSolverCycleInputs form;
     calculator->get_cycle_settings(form);
     ASSERT_TRUE(calculator->calculate_cycle(
-        {WENLO::CYCLE_CALCULATION, WENLO::MIN_MT_CAPACITY, WENLO::MAX_MT_CAPACITY,
-         WENLO::SPECIFIC_CAPACITY}));
+        {WENLO::CYCLE_CALCULATION, WENLO::MIN_MT_CAPACITY, WENLO::MAX_MT_CAPACITY, WENLO::SPECIFIC_CAPACITY}));
     ASSERT_TRUE(wait_for_call(QStringLiteral("onCalculationFinished")));
     EXPECT_EQ(solver.created(), 1);
     ASSERT_EQ(solver.calculations(), 4);
@@ -224,7 +221,7 @@ TEST_F(CalculatorTest, AutomaticSelectionMakesOneProjectPerCombination)
           {{0, 1, 202}, {0, 2, 102}}}},
         {0.0, {{{0, 2, 101}}, {{0, 2, 102}}}},
     };
-    for (const SelectionCase &c : cases) {
+    for (const SelectionCase& c : cases) {
         SCOPED_TRACE(c.lt_load_W);
         solver.reset();
         store.calls.clear();
@@ -235,7 +232,7 @@ TEST_F(CalculatorTest, AutomaticSelectionMakesOneProjectPerCombination)
         ASSERT_EQ(solver.created(), static_cast<int>(c.projects.size()));
         int call = 0;
         for (size_t p = 0; p < c.projects.size(); ++p) {
-            for (const Addition &expected : c.projects[p]) {
+            for (const Addition& expected : c.projects[p]) {
                 const Addition added = solver.addition(call++);
                 EXPECT_EQ(added.project, static_cast<int>(p)) << "call " << call;
                 EXPECT_EQ(added.stage, expected.stage) << "call " << call;

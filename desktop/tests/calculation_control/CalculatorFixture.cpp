@@ -12,10 +12,8 @@
 
 namespace calculation_test {
 
-CalculatorFixture::CalculatorFixture(std::string solver_library)
-    : solver_library_(std::move(solver_library))
-{
-}
+CalculatorFixture::CalculatorFixture(std::string solver_library) : solver_library_(std::move(solver_library))
+{}
 
 void CalculatorFixture::SetUp()
 {
@@ -27,16 +25,17 @@ void CalculatorFixture::SetUp()
     window.set_current_system_type(STANDARD_BOOSTER);
     // Enabled as the family menus enable the tables of the stages the
     // catalogue has products for.
-    for (const auto &[stage, table] : window.compressorTables)
+    for (const auto& [stage, table] : window.compressorTables)
         table->setEnabled(true);
-    for (const ClimateLocation &location : climate_table())
+    for (const ClimateLocation& location : climate_table())
         ui.comboBox_seasonal->addItem(QString::fromStdString(location.name));
     calculator = new QMainWindowCalculator(&window, window.forms.get(), &store, solver_library_);
-    QObject::connect(calculator,
-                     QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
-                         &QMainWindowCalculator::calculationMessage),
-                     [this](WENLO::calc_types type, QtMsgType level, const QString &text,
-                            QWidget *) { messages.push_back({type, level, text}); });
+    QObject::connect(
+        calculator,
+        QOverload<WENLO::calc_types, QtMsgType, QString, QWidget*>::of(&QMainWindowCalculator::calculationMessage),
+        [this](WENLO::calc_types type, QtMsgType level, const QString& text, QWidget*) {
+            messages.push_back({type, level, text});
+        });
 }
 
 void CalculatorFixture::TearDown()
@@ -45,22 +44,21 @@ void CalculatorFixture::TearDown()
     wait_until([] { return false; }, 30);
 }
 
-bool CalculatorFixture::wait_for_call(const QString &call, int timeout_ms)
+bool CalculatorFixture::wait_for_call(const QString& call, int timeout_ms)
 {
     return wait_until([&] { return store.calls.contains(call); }, timeout_ms);
 }
 
 int CalculatorFixture::location_with_bins(size_t bins) const
 {
-    const std::vector<ClimateLocation> &table = climate_table();
+    const std::vector<ClimateLocation>& table = climate_table();
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].bins.size() == bins)
             return static_cast<int>(i);
     return -1;
 }
 
-void CalculatorFixture::add_rows(CompressorTableWidget *table,
-                                 const std::vector<std::pair<int, int>> &ids)
+void CalculatorFixture::add_rows(CompressorTableWidget* table, const std::vector<std::pair<int, int>>& ids)
 {
     // The main window gives every table the system's pressure limits.
     table->setPressureLimits(4.0e6, 1.2e7);
@@ -68,7 +66,7 @@ void CalculatorFixture::add_rows(CompressorTableWidget *table,
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         QuarryLib::ProductPair row;
         for (auto [product, id, name] :
-             {std::tuple<QuarryLib::Product *, int, const char *>{&row.fixedSpeed, it->first, "M"},
+             {std::tuple<QuarryLib::Product*, int, const char*>{&row.fixedSpeed, it->first, "M"},
               {&row.variableSpeed, it->second, "M [INV]"}}) {
             if (id < 0)
                 continue;

@@ -26,8 +26,7 @@ struct Message {
     QString text;
 };
 
-class CalculatorFixture : public ::testing::Test
-{
+class CalculatorFixture : public ::testing::Test {
 protected:
     //! `solver_library`: the stand-in unless a test names another library.
     explicit CalculatorFixture(std::string solver_library = scripted_solver_path());
@@ -35,19 +34,19 @@ protected:
     void TearDown() override;
 
     //! Waits until the store has seen `call`.
-    bool wait_for_call(const QString &call, int timeout_ms = 60000);
+    bool wait_for_call(const QString& call, int timeout_ms = 60000);
     //! The location box's index of the first location with `bins` bins; -1 if none.
     int location_with_bins(size_t bins) const;
     //! Adds a row per (fixed-speed id, variable-speed id) to a stage table, in order.
-    static void add_rows(CompressorTableWidget *table, const std::vector<std::pair<int, int>> &ids);
+    static void add_rows(CompressorTableWidget* table, const std::vector<std::pair<int, int>>& ids);
     QMainWindowStates::OuterState outer() const { return window.states->outerState(); }
     QMainWindowStates::InnerState inner() const { return window.states->innerState(); }
 
     std::string solver_library_;
     RecordingStore store;
     MainWindow window;
-    Ui_MainWindow &ui = *window.ui;
-    QMainWindowCalculator *calculator = nullptr;
+    Ui_MainWindow& ui = *window.ui;
+    QMainWindowCalculator* calculator = nullptr;
     std::vector<Message> messages;
 };
 

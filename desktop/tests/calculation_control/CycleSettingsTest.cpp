@@ -17,8 +17,7 @@ namespace {
 using namespace calculation_test;
 namespace gd = glacimo::desktop;
 
-class CycleSettingsTest : public CalculatorFixture
-{
+class CycleSettingsTest : public CalculatorFixture {
 protected:
     gd::CSolverCycleInputs settings()
     {
@@ -29,9 +28,9 @@ protected:
 };
 
 struct ControlCase {
-    const char *name;
+    const char* name;
     bool unit_conditions; //!< the condensing unit's group shown
-    QRadioButton *Ui_MainWindow::*button;
+    QRadioButton* Ui_MainWindow::*button;
     bool pressure_enabled;
     double PgcFixed; //!< NaN: the label's pressure
 };
@@ -48,7 +47,7 @@ TEST_F(CycleSettingsTest, HighPressureControlOfEachStrategy)
         {"maximum capacity", false, &Ui_MainWindow::radioButton_ctrl_maxCap, true, 8.5e6},
         {"condensing unit, any button", true, &Ui_MainWindow::radioButton_ctrl_maxCap, true, 0.0},
     };
-    for (const ControlCase &c : cases) {
+    for (const ControlCase& c : cases) {
         SCOPED_TRACE(c.name);
         ui.groupbox_cu_cond->setVisible(c.unit_conditions);
         (ui.*c.button)->setChecked(true);
@@ -117,8 +116,8 @@ TEST_F(CycleSettingsTest, SelectedCompressorsTightenTheGasCoolerLimit)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].level, QtInfoMsg);
     EXPECT_EQ(messages[0].type, WENLO::CYCLE_CALCULATION);
-    EXPECT_TRUE(messages[0].text.startsWith(
-        QStringLiteral("MT stage: The maximum gas cooler pressure has been decreased to ")))
+    EXPECT_TRUE(
+        messages[0].text.startsWith(QStringLiteral("MT stage: The maximum gas cooler pressure has been decreased to ")))
         << messages[0].text.toStdString();
 
     messages.clear();

@@ -35,10 +35,9 @@ constexpr int kBatchTimeout_ms = 600000;
 //! The form of one configuration: its loads, the record a form at its
 //! defaults gives with those loads, and a stage table per stage with the
 //! configuration's compressors chosen.
-class FakeForm : public CalculatorForm
-{
+class FakeForm : public CalculatorForm {
 public:
-    explicit FakeForm(const RealConfiguration &c) : cycle_(c.cycle), inputs_(default_cycle_inputs())
+    explicit FakeForm(const RealConfiguration& c) : cycle_(c.cycle), inputs_(default_cycle_inputs())
     {
         // The form's default control: the optimum-COP high pressure.
         inputs_.PgcFixed = -2.0;
@@ -51,8 +50,8 @@ public:
         loads_.lt = c.QeLT_W > 0.0;
         loads_.mt = c.QeMT_W > 0.0 || loads_.lt;
         loads_.ac = c.QeIT > 0.0;
-        for (const auto &[stage, ids] : c.stages) {
-            auto *table = new CompressorTableWidget(&page_);
+        for (const auto& [stage, ids] : c.stages) {
+            auto* table = new CompressorTableWidget(&page_);
             table->setStage(stage);
             add_real_compressors(*table, c.cycle, ids);
             tables_[stage] = table;
@@ -66,14 +65,14 @@ public:
     FormLoads loads() const override { return loads_; }
     SeasonalLoadInputs seasonalLoads() const override { return {}; }
     int locationIndex() const override { return -1; }
-    std::map<CSolverStage, CompressorTableWidget *> stageTables() const override { return tables_; }
+    std::map<CSolverStage, CompressorTableWidget*> stageTables() const override { return tables_; }
     QString stagePrefix(CSolverStage stage) const override
     {
         return QStringLiteral("stage %1").arg(static_cast<int>(stage));
     }
     bool seasonalBlocked() const override { return true; }
-    QMainWindowStates *states() const override { return states_.get(); }
-    QProgressBar *progressBar() const override { return nullptr; }
+    QMainWindowStates* states() const override { return states_.get(); }
+    QProgressBar* progressBar() const override { return nullptr; }
     SeasonalCharts seasonalCharts() const override { return {}; }
 
 private:
@@ -83,12 +82,11 @@ private:
     //! The tables' parent: shown or not, a table counts when it is visible
     //! and enabled relative to it.
     QWidget page_;
-    std::map<CSolverStage, CompressorTableWidget *> tables_;
+    std::map<CSolverStage, CompressorTableWidget*> tables_;
     std::unique_ptr<QMainWindowStates> states_ = std::make_unique<QMainWindowStates>(nullptr, StateWidgets{});
 };
 
-class FakeFormDesign : public ::testing::TestWithParam<size_t>
-{
+class FakeFormDesign : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override
     {
@@ -107,24 +105,24 @@ protected:
 
 TEST_P(FakeFormDesign, DesignBatchRunsOnTheRealSolverWithoutAMainWindow)
 {
-    const RealConfiguration &c = real_configurations().at(GetParam());
+    const RealConfiguration& c = real_configurations().at(GetParam());
     SCOPED_TRACE(testing::Message() << "configuration " << c.cycle);
     FakeForm form(c);
     QMainWindowCalculator calculator(nullptr, &form, &store);
     QVector<QtMsgType> levels;
     QStringList texts;
-    QObject::connect(&calculator,
-                     QOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>::of(
-                         &QMainWindowCalculator::calculationMessage),
-                     [&](WENLO::calc_types, QtMsgType level, const QString &text, QWidget *) {
-                         levels.append(level);
-                         texts.append(text);
-                     });
+    QObject::connect(
+        &calculator,
+        QOverload<WENLO::calc_types, QtMsgType, QString, QWidget*>::of(&QMainWindowCalculator::calculationMessage),
+        [&](WENLO::calc_types, QtMsgType level, const QString& text, QWidget*) {
+            levels.append(level);
+            texts.append(text);
+        });
 
     // The selection read from the tables is the configuration's.
     gd::CSolverProductSelection selection;
     calculator.get_selected_compressors(selection);
-    for (const auto &[stage, ids] : c.stages) {
+    for (const auto& [stage, ids] : c.stages) {
         const QVector<int32_t> chosen = selection.value(stage);
         EXPECT_EQ(std::vector<long>(chosen.cbegin(), chosen.cend()), ids) << "stage " << stage;
     }
@@ -140,9 +138,8 @@ TEST_P(FakeFormDesign, DesignBatchRunsOnTheRealSolverWithoutAMainWindow)
                    store.calls.contains(QStringLiteral("onCalculationCanceled"));
         },
         kBatchTimeout_ms));
-    QMainWindowStates &states = *form.states();
-    wait_until([&] { return states.isInnerState(S::Finished) || states.isInnerState(S::Canceled); },
-               2000);
+    QMainWindowStates& states = *form.states();
+    wait_until([&] { return states.isInnerState(S::Finished) || states.isInnerState(S::Canceled); }, 2000);
     for (int i = 0; i < levels.size(); ++i)
         EXPECT_NE(levels[i], QtCriticalMsg) << texts[i].toStdString();
     EXPECT_EQ(states.outerState(), S::DesignCalculation);

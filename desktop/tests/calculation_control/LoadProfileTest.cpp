@@ -42,19 +42,17 @@ TEST(TempScale, LabelsTheBinsAndNothingElse)
     EXPECT_TRUE(scale.label(std::nan("")).text().isEmpty());
 }
 
-class LoadProfileTest : public CalculatorFixture
-{
+class LoadProfileTest : public CalculatorFixture {
 protected:
     void SetUp() override
     {
         CalculatorFixture::SetUp();
         // As the main window gives them.
-        const std::pair<BasePlot *, quantity_types> plots[] = {
-            {ui.widget_seasonal_plot_top_left, TIME_HOURS},
-            {ui.widget_seasonal_plot_top_right, THERMAL_ENERGY},
-            {ui.widget_seasonal_plot_bottom_left, NONE},
-            {ui.widget_seasonal_plot_bottom_right, THERMAL_POWER}};
-        for (const auto &[plot, y] : plots) {
+        const std::pair<BasePlot*, quantity_types> plots[] = {{ui.widget_seasonal_plot_top_left, TIME_HOURS},
+                                                              {ui.widget_seasonal_plot_top_right, THERMAL_ENERGY},
+                                                              {ui.widget_seasonal_plot_bottom_left, NONE},
+                                                              {ui.widget_seasonal_plot_bottom_right, THERMAL_POWER}};
+        for (const auto& [plot, y] : plots) {
             plot->setAxisQuantities(TEMPERATURE, y);
             plot->setUnitSystem(METRIC);
         }
@@ -73,16 +71,16 @@ protected:
     }
 
     //! The curve titled `title` of the load chart.
-    QwtPlotCurve *load_curve(const QString &title)
+    QwtPlotCurve* load_curve(const QString& title)
     {
-        for (QwtPlotItem *item : ui.widget_seasonal_plot_bottom_right->itemList(QwtPlotItem::Rtti_PlotCurve))
+        for (QwtPlotItem* item : ui.widget_seasonal_plot_bottom_right->itemList(QwtPlotItem::Rtti_PlotCurve))
             if (item->title().text() == title)
-                return static_cast<QwtPlotCurve *>(item);
+                return static_cast<QwtPlotCurve*>(item);
         return nullptr;
     }
 
     //! The curve's value at the bin temperature `T_display` (display units).
-    static double at(const QwtPlotCurve *curve, double T_display)
+    static double at(const QwtPlotCurve* curve, double T_display)
     {
         for (size_t i = 0; i < curve->dataSize(); ++i)
             if (std::abs(curve->sample(i).x() - T_display) < 1e-9)
@@ -107,13 +105,13 @@ TEST_F(LoadProfileTest, DayNightAndDesignLoadsOfTheBins)
 
     window.states->setState(QMainWindowStates::DesignCalculation, QMainWindowStates::Finished);
     calculator->onSeasonalPending();
-    QwtPlotCurve *day_curve = load_curve(QStringLiteral("Day"));
-    QwtPlotCurve *night_curve = load_curve(QStringLiteral("Night"));
-    QwtPlotCurve *design_curve = load_curve(QStringLiteral("Design Condition"));
+    QwtPlotCurve* day_curve = load_curve(QStringLiteral("Day"));
+    QwtPlotCurve* night_curve = load_curve(QStringLiteral("Night"));
+    QwtPlotCurve* design_curve = load_curve(QStringLiteral("Design Condition"));
     ASSERT_TRUE(day_curve && night_curve && design_curve);
-    const std::vector<ClimateBin> &bins = climate_table()[location].bins;
+    const std::vector<ClimateBin>& bins = climate_table()[location].bins;
     ASSERT_EQ(day_curve->dataSize(), bins.size());
-    for (const ClimateBin &bin : bins) {
+    for (const ClimateBin& bin : bins) {
         SCOPED_TRACE(bin.temperature);
         const double T_C = bin.temperature - 273.15;
         const double factor = std::pow(1.01, std::max(15.0, T_C) - 30.0);
@@ -126,9 +124,8 @@ TEST_F(LoadProfileTest, DayNightAndDesignLoadsOfTheBins)
         }
     }
     // The bars stand at 0 ... n - 1 and carry the bin temperatures.
-    const QwtScaleDraw *ticks = ui.widget_seasonal_plot_top_left->axisScaleDraw(QwtPlot::xBottom);
-    EXPECT_EQ(ticks->label(0.0).text(),
-              QString::number(bins.front().temperature - 273.15, 'g'));
+    const QwtScaleDraw* ticks = ui.widget_seasonal_plot_top_left->axisScaleDraw(QwtPlot::xBottom);
+    EXPECT_EQ(ticks->label(0.0).text(), QString::number(bins.front().temperature - 273.15, 'g'));
     EXPECT_FALSE(ui.widget_seasonal_plot_bottom_left->isEnabled());
     EXPECT_NEAR(ui.label_res_seasonal_loc_T_min->valueSI(), bins.front().temperature, 0.01);
 }
@@ -136,22 +133,22 @@ TEST_F(LoadProfileTest, DayNightAndDesignLoadsOfTheBins)
 TEST_F(LoadProfileTest, UnitSwitchRedrawsTheLoadsAndKeepsTheCopPlot)
 {
     calculator->onSeasonalPending();
-    BasePlot *cop = ui.widget_seasonal_plot_bottom_left;
-    auto *cop_curve = new QwtPlotCurve(QStringLiteral("COP"));
+    BasePlot* cop = ui.widget_seasonal_plot_bottom_left;
+    auto* cop_curve = new QwtPlotCurve(QStringLiteral("COP"));
     cop->addCurve(cop_curve, QVector<double>{10.0, 20.0}, QVector<double>{3.0, 2.5});
     const int cop_items = cop->itemList().size();
 
     window.set_current_unit_system(IMPERIAL);
-    for (BasePlot *plot : ui.tab_seasonal->findChildren<BasePlot *>())
+    for (BasePlot* plot : ui.tab_seasonal->findChildren<BasePlot*>())
         plot->setUnitSystem(IMPERIAL);
     calculator->onUnitSystemChanged();
 
     EXPECT_EQ(cop->itemList().size(), cop_items);
-    const std::vector<ClimateBin> &bins = climate_table()[location].bins;
+    const std::vector<ClimateBin>& bins = climate_table()[location].bins;
     const double first_F = make_quantity(IMPERIAL, TEMPERATURE)->from_si(bins.front().temperature);
-    const QwtScaleDraw *ticks = ui.widget_seasonal_plot_top_left->axisScaleDraw(QwtPlot::xBottom);
+    const QwtScaleDraw* ticks = ui.widget_seasonal_plot_top_left->axisScaleDraw(QwtPlot::xBottom);
     EXPECT_EQ(ticks->label(0.0).text(), QString::number(first_F, 'g'));
-    QwtPlotCurve *design_curve = load_curve(QStringLiteral("Design Condition"));
+    QwtPlotCurve* design_curve = load_curve(QStringLiteral("Design Condition"));
     ASSERT_NE(design_curve, nullptr);
     // The capacities now read as the imperial spin boxes show them.
     double day = NAN, night = NAN, design = NAN;
@@ -161,7 +158,7 @@ TEST_F(LoadProfileTest, UnitSwitchRedrawsTheLoadsAndKeepsTheCopPlot)
     EXPECT_NEAR(at(design_curve, first_F), design_imperial, 1e-6 * design_imperial);
     const auto bars = ui.widget_seasonal_plot_top_right->itemList(QwtPlotItem::Rtti_PlotMultiBarChart);
     ASSERT_EQ(bars.size(), 1);
-    const auto *chart = static_cast<QwtPlotMultiBarChart *>(bars.front());
+    const auto* chart = static_cast<QwtPlotMultiBarChart*>(bars.front());
     const double day_J = bins.front().day_hours * 3600.0 * day;
     EXPECT_NEAR(chart->sample(0).set.at(0), make_quantity(IMPERIAL, THERMAL_ENERGY)->from_si(day_J),
                 1e-6 * std::abs(make_quantity(IMPERIAL, THERMAL_ENERGY)->from_si(day_J)));

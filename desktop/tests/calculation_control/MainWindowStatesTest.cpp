@@ -26,11 +26,10 @@ namespace {
 
 using S = QMainWindowStates;
 
-class StatesTest : public ::testing::Test
-{
+class StatesTest : public ::testing::Test {
 protected:
     //! A state object of its own that starts in (outer, inner).
-    S &start_in(S::OuterState outer, S::InnerState inner)
+    S& start_in(S::OuterState outer, S::InnerState inner)
     {
         states_ = std::make_unique<S>(&window, state_widgets(window));
         if (outer != S::InitialState || inner != S::Init)
@@ -40,7 +39,7 @@ protected:
     }
 
     MainWindow window;
-    Ui_MainWindow &ui = *window.ui;
+    Ui_MainWindow& ui = *window.ui;
 
 private:
     std::unique_ptr<S> states_;
@@ -76,10 +75,10 @@ TEST_F(StatesTest, AcceptsAndRefusesRequestsByTheRule)
         {S::ResultExport, S::Running, S::ReportGeneration, S::Pending, true},
         {S::CycleSelection, S::Ready, S::SeasonalCalculation, S::Pending, true},
     };
-    for (const Transition &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from_outer << "/" << c.from_inner << " -> "
-                                        << c.to_outer << "/" << c.to_inner);
-        S &states = start_in(c.from_outer, c.from_inner);
+    for (const Transition& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from_outer << "/" << c.from_inner << " -> " << c.to_outer << "/"
+                                        << c.to_inner);
+        S& states = start_in(c.from_outer, c.from_inner);
         states.setState(c.to_outer, c.to_inner);
         const S::OuterState outer = c.accepted ? c.to_outer : c.from_outer;
         const S::InnerState inner = c.accepted ? c.to_inner : c.from_inner;
@@ -97,9 +96,9 @@ TEST_F(StatesTest, UnchangedRequestsNeitherChangeNorWait)
         {S::DesignCalculation, S::Running, S::DesignCalculation, S::Init, false},
         {S::ReportGeneration, S::Done, S::InitialState, S::Done, false},
     };
-    for (const Transition &c : cases) {
+    for (const Transition& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from_outer << "/" << c.from_inner);
-        S &states = start_in(c.from_outer, c.from_inner);
+        S& states = start_in(c.from_outer, c.from_inner);
         ui.label_system_status->setText(QStringLiteral("untouched"));
         bool events_processed = false;
         QTimer::singleShot(0, &window, [&] { events_processed = true; });
@@ -149,16 +148,15 @@ TEST_F(StatesTest, AnyRunningStateLocksEverythingButTheFixedActions)
 {
     ui.actionCancel->setEnabled(true);
     ui.actionAbout->setEnabled(false);
-    const S::OuterState outers[] = {S::CycleSelection, S::AutoSelection, S::DesignCalculation,
-                                    S::SeasonalCalculation, S::ReportGeneration,
-                                    S::ResultExport};
+    const S::OuterState outers[] = {S::CycleSelection,      S::AutoSelection,    S::DesignCalculation,
+                                    S::SeasonalCalculation, S::ReportGeneration, S::ResultExport};
     for (const S::OuterState outer : outers) {
         SCOPED_TRACE(outer);
         start_in(outer, S::Running);
-        QList<QAction *> actions;
-        for (QMenu *menu : ui.menubar->findChildren<QMenu *>())
+        QList<QAction*> actions;
+        for (QMenu* menu : ui.menubar->findChildren<QMenu*>())
             actions += menu->actions();
-        for (QAction *action : actions) {
+        for (QAction* action : actions) {
             if (action->menu() != nullptr || action->isSeparator())
                 continue;
             const QString name = action->objectName();
@@ -167,26 +165,23 @@ TEST_F(StatesTest, AnyRunningStateLocksEverythingButTheFixedActions)
                 EXPECT_TRUE(action->isEnabled());
             } else if (name == QLatin1String("actionAbout")) {
                 EXPECT_FALSE(action->isEnabled());
-            } else if (name != QLatin1String("actionDocumentation") &&
-                       name != QLatin1String("actionClose") && name != QLatin1String("actionExit") &&
-                       name != QLatin1String("actionOpen")) {
+            } else if (name != QLatin1String("actionDocumentation") && name != QLatin1String("actionClose") &&
+                       name != QLatin1String("actionExit") && name != QLatin1String("actionOpen")) {
                 EXPECT_FALSE(action->isEnabled());
             }
         }
-        for (QWidget *area : {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
-                              ui.tab_compressor_selection,
-                              static_cast<QWidget *>(ui.groupBox_seasonal_location)})
+        for (QWidget* area : {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input,
+                              ui.tab_compressor_selection, static_cast<QWidget*>(ui.groupBox_seasonal_location)})
             EXPECT_FALSE(area->isEnabled()) << area->objectName().toStdString();
-        EXPECT_EQ(ui.label_system_status->property("validation").toString(),
-                  QStringLiteral("none"));
+        EXPECT_EQ(ui.label_system_status->property("validation").toString(), QStringLiteral("none"));
     }
     EXPECT_EQ(ui.label_system_status->text(), QStringLiteral("Result export running."));
 }
 
 TEST_F(StatesTest, ValidationMarksStayAfterAnEndAndClearOnTheNextStart)
 {
-    QWidget *input = ui.doubleSpinBox_Tambient;
-    S &states = start_in(S::DesignCalculation, S::Running);
+    QWidget* input = ui.doubleSpinBox_Tambient;
+    S& states = start_in(S::DesignCalculation, S::Running);
     input->setProperty("validation", QStringLiteral("error"));
     states.setState(S::DesignCalculation, S::Canceled);
     EXPECT_EQ(input->property("validation").toString(), QStringLiteral("error"));

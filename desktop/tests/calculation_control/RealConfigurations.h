@@ -20,15 +20,14 @@ namespace calculation_test {
 //! product ids per stage, one entry per unit.
 using RealConfiguration = glacimo::desktop::test_support::Configuration;
 
-inline const std::vector<RealConfiguration> &real_configurations()
+inline const std::vector<RealConfiguration>& real_configurations()
 {
     return glacimo::desktop::test_support::configurations();
 }
 
 //! Makes the compressors rows of a stage table (variable-speed column), as
 //! the family menus would, and selects them with their unit counts.
-inline void add_real_compressors(CompressorTableWidget &table, CSolverCycle cycle,
-                                 const std::vector<long> &ids)
+inline void add_real_compressors(CompressorTableWidget& table, CSolverCycle cycle, const std::vector<long>& ids)
 {
     // The main window gives every table the system's pressure limits.
     table.setPressureLimits(4.0e6, 1.2e7);
@@ -39,7 +38,7 @@ inline void add_real_compressors(CompressorTableWidget &table, CSolverCycle cycl
     // Each new row goes to the top: add them last first.
     for (auto it = distinct.rbegin(); it != distinct.rend(); ++it) {
         QuarryLib::ProductPair row;
-        QuarryLib::Product &product = row.variableSpeed;
+        QuarryLib::Product& product = row.variableSpeed;
         product.categoryId = product.powerSupplyId = product.familyId = 1;
         product.kind = cycle == COND_UNIT_QVI ? 1 : 0;
         product.condensingUnit = cycle == COND_UNIT_QVI;

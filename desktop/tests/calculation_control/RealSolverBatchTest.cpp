@@ -29,8 +29,7 @@ namespace gd = glacimo::desktop;
 //! A whole seasonal batch may take long under the sanitizers. Units: ms.
 constexpr int kBatchTimeout_ms = 600000;
 
-class RealSolverBatch : public CalculatorFixture
-{
+class RealSolverBatch : public CalculatorFixture {
 protected:
     RealSolverBatch() : CalculatorFixture(std::string()) {}
 
@@ -52,7 +51,7 @@ protected:
     //! No message of an error.
     void expect_no_errors()
     {
-        for (const Message &m : messages)
+        for (const Message& m : messages)
             EXPECT_NE(m.level, QtCriticalMsg) << m.text.toStdString();
     }
 
@@ -73,13 +72,11 @@ protected:
     }
 };
 
-class RealDesign : public RealSolverBatch, public ::testing::WithParamInterface<size_t>
-{
-};
+class RealDesign : public RealSolverBatch, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(RealDesign, DesignBatchOfTheChosenCompressorsFinishes)
 {
-    const RealConfiguration &c = real_configurations().at(GetParam());
+    const RealConfiguration& c = real_configurations().at(GetParam());
     SCOPED_TRACE(testing::Message() << "configuration " << c.cycle);
     set_up_real_configuration(window, c);
     emit calculator->calculationPending();
@@ -130,18 +127,17 @@ TEST_F(RealSolverBatch, SeasonalYearRunsTwentyFourJobsAtTheBinsLoads)
     // One result per job, each at its bin's temperature and loads.
     ASSERT_EQ(store.inputs.size(), 24);
     EXPECT_EQ(store.calls.count(QStringLiteral("projectsReady")), 1);
-    const std::vector<ClimateBin> &bins = climate_table()[ui.comboBox_seasonal->currentIndex()].bins;
+    const std::vector<ClimateBin>& bins = climate_table()[ui.comboBox_seasonal->currentIndex()].bins;
     const double g = ui.doubleSpinBox_seasonal_day_load_mt->value() / 100.0;
     for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(store.inputTypes[i], jobs[i]);
-        const ClimateBin &bin = bins[static_cast<size_t>(i / 2)];
+        const ClimateBin& bin = bins[static_cast<size_t>(i / 2)];
         EXPECT_EQ(store.inputs[i].Tamb, bin.temperature);
-        const LoadFactors f =
-            load_factors(bin.temperature, form.Tamb, ui.doubleSpinBox_seasonal_day_load_limit->valueSI(),
-                         ui.doubleSpinBox_seasonal_day_load_lt->value() / 100.0, g,
-                         ui.doubleSpinBox_seasonal_day_load_ac->value() / 100.0,
-                         ui.doubleSpinBox_seasonal_night_load->valueSI());
+        const LoadFactors f = load_factors(
+            bin.temperature, form.Tamb, ui.doubleSpinBox_seasonal_day_load_limit->valueSI(),
+            ui.doubleSpinBox_seasonal_day_load_lt->value() / 100.0, g,
+            ui.doubleSpinBox_seasonal_day_load_ac->value() / 100.0, ui.doubleSpinBox_seasonal_night_load->valueSI());
         const double night = (i % 2 == 1) ? f.night : 1.0;
         EXPECT_NEAR(store.inputs[i].QeReqLT, form.QeReqLT * f.day_lt * night, 1e-9 * form.QeReqLT);
         EXPECT_NEAR(store.inputs[i].QeReqMT, form.QeReqMT * f.day_mt * night, 1e-9 * form.QeReqMT);

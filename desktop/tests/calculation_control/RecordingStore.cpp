@@ -1,9 +1,7 @@
 #include "RecordingStore.h"
 
-void RecordingStore::inputsReady(int projID, WENLO::calc_types calcType,
-                                 glacimo::desktop::CSolverCycleInputs _inputs,
-                                 glacimo::desktop::CSolverProductSelection,
-                                 double capacityLowWarning)
+void RecordingStore::inputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleInputs _inputs,
+                                 glacimo::desktop::CSolverProductSelection, double capacityLowWarning)
 {
     capacityLowWarnings.append(capacityLowWarning);
     calls << QStringLiteral("inputsReady %1 %2").arg(projID).arg(calcType);
@@ -17,8 +15,7 @@ void RecordingStore::outputsReady(int projID, WENLO::calc_types calcType,
     calls << QStringLiteral("outputsReady %1 %2").arg(projID).arg(calcType);
 }
 
-void RecordingStore::pointsReady(int projID, WENLO::calc_types calcType,
-                                 glacimo::desktop::CSolverCyclePointsPartLoads)
+void RecordingStore::pointsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCyclePointsPartLoads)
 {
     calls << QStringLiteral("pointsReady %1 %2").arg(projID).arg(calcType);
 }

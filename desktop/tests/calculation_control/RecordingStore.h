@@ -9,8 +9,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
-class RecordingStore : public QObject
-{
+class RecordingStore : public QObject {
     Q_OBJECT
 
 public:
@@ -35,14 +34,10 @@ public slots:
     void onSeasonalStarted() { calls << "onSeasonalStarted"; }
     void onSeasonalFinished() { calls << "onSeasonalFinished"; }
     void onSeasonalCanceled() { calls << "onSeasonalCanceled"; }
-    void inputsReady(int projID, WENLO::calc_types calcType,
-                     glacimo::desktop::CSolverCycleInputs _inputs,
-                     glacimo::desktop::CSolverProductSelection _products,
-                     double capacityLowWarning);
-    void outputsReady(int projID, WENLO::calc_types calcType,
-                      glacimo::desktop::CSolverCycleOutputsPartLoads _outputs);
-    void pointsReady(int projID, WENLO::calc_types calcType,
-                     glacimo::desktop::CSolverCyclePointsPartLoads _points);
+    void inputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleInputs _inputs,
+                     glacimo::desktop::CSolverProductSelection _products, double capacityLowWarning);
+    void outputsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCycleOutputsPartLoads _outputs);
+    void pointsReady(int projID, WENLO::calc_types calcType, glacimo::desktop::CSolverCyclePointsPartLoads _points);
     void cycleReady(int projID, WENLO::calc_types calcType);
     void projectsReady();
 };

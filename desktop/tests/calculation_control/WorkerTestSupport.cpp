@@ -10,7 +10,7 @@ using glacimo::desktop::CSolverCycleInputs;
 using glacimo::desktop::CSolverCycleIoObj;
 using glacimo::desktop::CSolverProductSelection;
 
-bool wait_until(const std::function<bool()> &done, int timeout_ms)
+bool wait_until(const std::function<bool()>& done, int timeout_ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -23,52 +23,44 @@ bool wait_until(const std::function<bool()> &done, int timeout_ms)
     return true;
 }
 
-SignalLog::SignalLog(QMainWindowCalculationWorker *worker)
+SignalLog::SignalLog(QMainWindowCalculationWorker* worker)
 {
     using W = QMainWindowCalculationWorker;
     const auto direct = Qt::DirectConnection;
-    QObject::connect(worker, &W::started, this, [this] { add("started"); }, direct);
+    QObject::connect(
+        worker, &W::started, this, [this] { add("started"); }, direct);
     QObject::connect(
         worker, &W::progressRangeChanged, worker,
-        [this](int a, int b) { add("range " + std::to_string(a) + " " + std::to_string(b)); },
-        direct);
+        [this](int a, int b) { add("range " + std::to_string(a) + " " + std::to_string(b)); }, direct);
     QObject::connect(
         worker, &W::inputsReady, worker,
-        [this](int p, WENLO::calc_types t, const CSolverCycleInputs &, const CSolverProductSelection &) {
+        [this](int p, WENLO::calc_types t, const CSolverCycleInputs&, const CSolverProductSelection&) {
             add("inputs " + std::to_string(p) + " " + std::to_string(t));
         },
         direct);
     QObject::connect(
         worker, &W::outputsReady, worker,
-        [this](int p, WENLO::calc_types t) {
-            add("outputs " + std::to_string(p) + " " + std::to_string(t));
-        },
-        direct);
+        [this](int p, WENLO::calc_types t) { add("outputs " + std::to_string(p) + " " + std::to_string(t)); }, direct);
     QObject::connect(
         worker, &W::pointsReady, worker,
-        [this](int p, WENLO::calc_types t) {
-            add("points " + std::to_string(p) + " " + std::to_string(t));
-        },
-        direct);
+        [this](int p, WENLO::calc_types t) { add("points " + std::to_string(p) + " " + std::to_string(t)); }, direct);
     QObject::connect(
         worker, &W::cycleReady, worker,
-        [this](int p, WENLO::calc_types t) {
-            add("cycle " + std::to_string(p) + " " + std::to_string(t));
-        },
-        direct);
+        [this](int p, WENLO::calc_types t) { add("cycle " + std::to_string(p) + " " + std::to_string(t)); }, direct);
     QObject::connect(
-        worker, &W::progressValueChanged, worker,
-        [this](int v) { add("progress " + std::to_string(v)); }, direct);
+        worker, &W::progressValueChanged, worker, [this](int v) { add("progress " + std::to_string(v)); }, direct);
     QObject::connect(
         worker, &W::error, worker,
-        [this](WENLO::calc_types t, glacimo::desktop::CSolverStatus s, const QString &m) {
-            add("error " + std::to_string(t) + " " + std::to_string(s) + " '" +
-                m.toStdString() + "'");
+        [this](WENLO::calc_types t, glacimo::desktop::CSolverStatus s, const QString& m) {
+            add("error " + std::to_string(t) + " " + std::to_string(s) + " '" + m.toStdString() + "'");
         },
         direct);
-    QObject::connect(worker, &W::projectsReady, this, [this] { add("projects"); }, direct);
-    QObject::connect(worker, &W::canceled, this, [this] { add("canceled"); }, direct);
-    QObject::connect(worker, &W::finished, this, [this] { add("finished"); }, direct);
+    QObject::connect(
+        worker, &W::projectsReady, this, [this] { add("projects"); }, direct);
+    QObject::connect(
+        worker, &W::canceled, this, [this] { add("canceled"); }, direct);
+    QObject::connect(
+        worker, &W::finished, this, [this] { add("finished"); }, direct);
 }
 
 void SignalLog::add(std::string line)
@@ -88,7 +80,7 @@ namespace {
 std::mutex capture_lock;
 QStringList captured;
 
-void capture_handler(QtMsgType, const QMessageLogContext &, const QString &message)
+void capture_handler(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     const std::lock_guard<std::mutex> guard(capture_lock);
     captured.append(message);
@@ -105,12 +97,15 @@ DebugCapture::DebugCapture()
     previous_ = qInstallMessageHandler(capture_handler);
 }
 
-DebugCapture::~DebugCapture() { qInstallMessageHandler(previous_); }
+DebugCapture::~DebugCapture()
+{
+    qInstallMessageHandler(previous_);
+}
 
-bool DebugCapture::contains(const QString &text) const
+bool DebugCapture::contains(const QString& text) const
 {
     const std::lock_guard<std::mutex> guard(capture_lock);
-    for (const QString &line : captured)
+    for (const QString& line : captured)
         if (line.contains(text))
             return true;
     return false;
@@ -141,7 +136,7 @@ int create_project()
     return id;
 }
 
-bool run_to_deletion(QMainWindowCalculationWorker *worker, int timeout_ms)
+bool run_to_deletion(QMainWindowCalculationWorker* worker, int timeout_ms)
 {
     QPointer<QMainWindowCalculationWorker> alive(worker);
     QThreadPool::globalInstance()->start(worker);

@@ -20,15 +20,14 @@ namespace calculation_test {
 
 //! Processes GUI events until `done` holds or `timeout_ms` have passed;
 //! returns `done`'s last answer.
-bool wait_until(const std::function<bool()> &done, int timeout_ms = 60000);
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 60000);
 
 //! Every signal of a worker as one text line, in emission order, recorded on
 //! the emitting thread (read it only after the batch has ended). Its
 //! connections end with it.
-class SignalLog : public QObject
-{
+class SignalLog : public QObject {
 public:
-    explicit SignalLog(QMainWindowCalculationWorker *worker);
+    explicit SignalLog(QMainWindowCalculationWorker* worker);
     std::vector<std::string> lines() const;
     void add(std::string line);
 
@@ -38,12 +37,11 @@ private:
 };
 
 //! The debug lines written while it lives.
-class DebugCapture
-{
+class DebugCapture {
 public:
     DebugCapture();
     ~DebugCapture();
-    bool contains(const QString &text) const;
+    bool contains(const QString& text) const;
 
 private:
     QtMessageHandler previous_;
@@ -64,6 +62,6 @@ int create_project();
 
 //! Starts the worker on the global pool and waits until it has deleted
 //! itself; false on a time-out.
-bool run_to_deletion(QMainWindowCalculationWorker *worker, int timeout_ms = 20000);
+bool run_to_deletion(QMainWindowCalculationWorker* worker, int timeout_ms = 20000);
 
 } // namespace calculation_test

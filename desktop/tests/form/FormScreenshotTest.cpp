@@ -18,17 +18,17 @@
 namespace {
 
 //! Number of pixels that differ from the most common colour.
-long ink_pixels(const QImage &picture)
+long ink_pixels(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, long> counts;
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
             ++counts[line[x]];
     }
     long most = 0;
-    for (const auto &[colour, count] : counts)
+    for (const auto& [colour, count] : counts)
         most = std::max(most, count);
     return static_cast<long>(image.width()) * image.height() - most;
 }
@@ -38,7 +38,7 @@ long ink_pixels(const QImage &picture)
 TEST(FormScreenshots, EveryPageRendersSomethingInMetricUnits)
 {
     FormHost window;
-    Ui_MainWindow &ui = *window.ui;
+    Ui_MainWindow& ui = *window.ui;
     window.set_current_unit_system(ORVEK::Units::METRIC);
     window.show();
     QApplication::processEvents();
@@ -46,7 +46,7 @@ TEST(FormScreenshots, EveryPageRendersSomethingInMetricUnits)
     const QString folder = QCoreApplication::applicationDirPath() + "/form_screenshots";
     ASSERT_TRUE(QDir().mkpath(folder));
 
-    const auto shoot = [&](const QString &name, QWidget *page) {
+    const auto shoot = [&](const QString& name, QWidget* page) {
         SCOPED_TRACE(name.toStdString());
         QApplication::processEvents();
         const QImage whole = window.grab().toImage();
@@ -62,15 +62,14 @@ TEST(FormScreenshots, EveryPageRendersSomethingInMetricUnits)
 
     for (int i = 0; i < ui.tabWidget_input->count(); ++i) {
         ui.tabWidget_input->setCurrentIndex(i);
-        QWidget *const page = ui.tabWidget_input->widget(i);
+        QWidget* const page = ui.tabWidget_input->widget(i);
         shoot(QStringLiteral("input_%1_%2").arg(i).arg(page->objectName()), page);
     }
     ui.tabWidget_input->setCurrentIndex(0);
     for (int i = 0; i < ui.tabWidget_centre->count(); ++i) {
         ui.tabWidget_centre->setCurrentIndex(i);
-        QWidget *const page = ui.tabWidget_centre->widget(i);
-        shoot(QStringLiteral("centre_%1_%2").arg(i, 2, 10, QLatin1Char('0')).arg(page->objectName()),
-              page);
+        QWidget* const page = ui.tabWidget_centre->widget(i);
+        shoot(QStringLiteral("centre_%1_%2").arg(i, 2, 10, QLatin1Char('0')).arg(page->objectName()), page);
     }
     ui.stackedWidget->setCurrentIndex(1);
     shoot(QStringLiteral("welcome"), ui.page_welcome);

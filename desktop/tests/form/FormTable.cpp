@@ -26,10 +26,9 @@ std::vector<FormRow> read_form_table()
             ADD_FAILURE() << "malformed row: " << line.toStdString();
             continue;
         }
-        FormRow row{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12],
-                    f[13], {}};
+        FormRow row{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], {}};
         if (f[14] != QLatin1String("-")) {
-            for (const QString &prop : f[14].split(QLatin1Char(';'))) {
+            for (const QString& prop : f[14].split(QLatin1Char(';'))) {
                 const int eq = prop.indexOf(QLatin1Char('='));
                 row.props[prop.left(eq)] = prop.mid(eq + 1);
             }

@@ -13,7 +13,7 @@ struct FormRow {
     QString name;
     QString class_name;
     QString parent;
-    QString place;     //!< "grid:<layout>:r,c,rs,cs", "box:<layout>:i", "tab:<tabs>:i", ...
+    QString place; //!< "grid:<layout>:r,c,rs,cs", "box:<layout>:i", "tab:<tabs>:i", ...
     QString min, max, step, decimals, value, quantity, keyboard_tracking;
     QString visible, enabled, text;
     std::map<QString, QString> props; //!< further settings, "key=value;..."

@@ -40,8 +40,8 @@ const std::vector<Layer>& desktop_layers()
         {"form", {"foundation", "calculation", "results", "report", "pages"}},
         {"shell/services", {"foundation", "calculation", "results", "report", "pages", "form"}},
         {"shell",
-         {"foundation", "calculation", "calculation/menus", "calculation/control", "results", "results/pages",
-          "report", "pages", "form", "shell/services"}},
+         {"foundation", "calculation", "calculation/menus", "calculation/control", "results", "results/pages", "report",
+          "pages", "form", "shell/services"}},
         {"manual", {"foundation", "form"}},
     };
     return layers;
@@ -97,8 +97,8 @@ std::vector<std::string> upward_includes(const fs::path& root)
             const auto target = layer_of(fs::path(match[1].str()).parent_path().generic_string());
             if (!target || *target == *own || layer_named(*own).stands_on.count(*target) != 0)
                 continue;
-            found.push_back(relative + ":" + std::to_string(number) + ": includes \"" + match[1].str() +
-                            "\" (" + *own + " does not stand on " + *target + ")");
+            found.push_back(relative + ":" + std::to_string(number) + ": includes \"" + match[1].str() + "\" (" + *own +
+                            " does not stand on " + *target + ")");
         }
     }
     std::sort(found.begin(), found.end());
@@ -113,8 +113,7 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-class ScratchTree : public ::testing::Test
-{
+class ScratchTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -177,13 +176,15 @@ TEST_F(ScratchTree, AnUpwardIncludeIsNamedWithItsFileAndLine)
 {
     write("form/Page.cpp", "#include \"form/Page.h\"\n#include \"foundation/units/UnitTypes.h\"\n");
     write("report/Document.cpp", "#include <QtCore/QString>\n\n  #include \"form/Ui_MainWindow.h\"\n");
-    write("results/Plot.cpp", "#include \"results/pages/ResultPageForm.h\"\n#include \"glacimo/GlacimoCycleSolver.h\"\n");
+    write("results/Plot.cpp",
+          "#include \"results/pages/ResultPageForm.h\"\n#include \"glacimo/GlacimoCycleSolver.h\"\n");
     write("tests/report/Test.cpp", "#include \"shell/MainWindow.h\"\n");
 
     const auto found = upward_includes(root);
 
     ASSERT_EQ(found.size(), 2u) << joined(found);
     EXPECT_EQ(found[0], "report/Document.cpp:3: includes \"form/Ui_MainWindow.h\" (report does not stand on form)");
-    EXPECT_EQ(found[1],
-              "results/Plot.cpp:1: includes \"results/pages/ResultPageForm.h\" (results does not stand on results/pages)");
+    EXPECT_EQ(
+        found[1],
+        "results/Plot.cpp:1: includes \"results/pages/ResultPageForm.h\" (results does not stand on results/pages)");
 }

@@ -41,8 +41,7 @@ QStringList export_texts(const ReportRows& rows)
 }
 
 //! A form group: a grid of caption labels and value widgets.
-class FormGrid : public ::testing::Test
-{
+class FormGrid : public ::testing::Test {
 protected:
     QLabel* caption(int row, const QString& text)
     {
@@ -83,14 +82,13 @@ TEST_F(FormGrid, RowsCarryCaptionUnitAndValuesAndMergeBackIntoValueWithUnit)
     ASSERT_TRUE(layout_to_table(grid, rows, METRIC));
     ASSERT_EQ(rows.size(), 4);
     // The rich caption as plain text, escaped; the label's own unit split off.
-    EXPECT_EQ(texts(rows[0]), (QStringList{QStringLiteral("<html>Q0 &amp; more</html>"),
-                                           QStringLiteral("<html>kW</html>"),
-                                           QStringLiteral("<html>12.50</html>"),
-                                           QStringLiteral("<html>12.5</html>")}));
+    EXPECT_EQ(texts(rows[0]),
+              (QStringList{QStringLiteral("<html>Q0 &amp; more</html>"), QStringLiteral("<html>kW</html>"),
+                           QStringLiteral("<html>12.50</html>"), QStringLiteral("<html>12.5</html>")}));
     EXPECT_EQ(texts(rows[1])[2], QStringLiteral("<html>Enabled</html>"));
     EXPECT_EQ(texts(rows[2])[2], QStringLiteral("<html>N/A</html>"));
-    EXPECT_EQ(texts(rows[3]), (QStringList{QStringLiteral("<html>Only a caption</html>"), QString(),
-                                           QString(), QString()}));
+    EXPECT_EQ(texts(rows[3]),
+              (QStringList{QStringLiteral("<html>Only a caption</html>"), QString(), QString(), QString()}));
 
     ReportRows exported;
     append_export_rows(exported, rows);
@@ -136,8 +134,8 @@ TEST(InformationDialogRows, UserTextIsEscapedAndAButtonBoxGivesTwoEmptyCells)
     ReportRows rows;
     ASSERT_TRUE(layout_to_table(grid, rows, UNKNOWN_UNIT_SYSTEM));
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(texts(rows[0]), (QStringList{QStringLiteral("Project name:"),
-                                           QStringLiteral("&lt;b&gt;A&amp;B&lt;/b&gt; 5 &#8364;")}));
+    EXPECT_EQ(texts(rows[0]),
+              (QStringList{QStringLiteral("Project name:"), QStringLiteral("&lt;b&gt;A&amp;B&lt;/b&gt; 5 &#8364;")}));
     EXPECT_EQ(texts(rows[1]), (QStringList{QString(), QString()}));
     ReportRows exported;
     append_export_rows(exported, rows);
@@ -149,20 +147,16 @@ TEST(InformationDialogRows, UserTextIsEscapedAndAButtonBoxGivesTwoEmptyCells)
 TEST(SplitValueAndUnit, OnlyANumberWithItsUnitSplits)
 {
     struct Case {
-        const char *text;
+        const char* text;
         bool split;
-        const char *number;
-        const char *unit;
+        const char* number;
+        const char* unit;
     };
     const Case cases[] = {
-        {"8.00 kW", true, "8.00", "kW"},
-        {"-35.0 °C", true, "-35.0", "°C"},
-        {"AF-Addis Ababa", false, "", ""},
-        {"1x CTM-090", false, "", ""},
-        {"12.5", false, "", ""},
-        {"", false, "", ""},
+        {"8.00 kW", true, "8.00", "kW"}, {"-35.0 °C", true, "-35.0", "°C"}, {"AF-Addis Ababa", false, "", ""},
+        {"1x CTM-090", false, "", ""},   {"12.5", false, "", ""},           {"", false, "", ""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         QString number, unit;
         EXPECT_EQ(split_value_and_unit(QString::fromUtf8(c.text), number, unit), c.split);
@@ -174,8 +168,7 @@ TEST(SplitValueAndUnit, OnlyANumberWithItsUnitSplits)
 TEST(EscapeHtmlText, EntitiesForMarkupAndCharactersAbove255)
 {
     EXPECT_EQ(escape_html_text(QString(), true), QString());
-    EXPECT_EQ(escape_html_text(QStringLiteral("€ & <x> é"), false),
-              QStringLiteral("&#8364; &amp; &lt;x&gt; é"));
+    EXPECT_EQ(escape_html_text(QStringLiteral("€ & <x> é"), false), QStringLiteral("&#8364; &amp; &lt;x&gt; é"));
     EXPECT_EQ(escape_html_text(QStringLiteral("a"), true), QStringLiteral("<html>a</html>"));
     EXPECT_EQ(html_to_text(escape_html_text(QStringLiteral("<b>A&B</b> €"), true), true),
               QStringLiteral("<b>A&B</b> €"));
@@ -208,12 +201,9 @@ TEST(JoinExportText, TabsBetweenCellsLineBreaksBetweenRowsNoneAtTheEnd)
         {"no rows", {}, ""},
         {"one empty cell", {{QVariant()}}, ""},
         {"empty middle cell", {{QStringLiteral("A"), QVariant(), QStringLiteral("B")}}, "A\t\tB"},
-        {"form table",
-         {{QStringLiteral("T")}, {QStringLiteral("C"), QStringLiteral("kW"), 1, 2}},
-         "T\nC\tkW\t1\t2"},
+        {"form table", {{QStringLiteral("T")}, {QStringLiteral("C"), QStringLiteral("kW"), 1, 2}}, "T\nC\tkW\t1\t2"},
         {"multi-line detail stays on its row",
-         {{QStringLiteral("Customer details:"), QStringLiteral("Street 1\nTown\tZone")},
-          {QStringLiteral("next")}},
+         {{QStringLiteral("Customer details:"), QStringLiteral("Street 1\nTown\tZone")}, {QStringLiteral("next")}},
          "Customer details:\tStreet 1 Town Zone\nnext"},
     };
     for (const ExportCase& c : cases) {

@@ -56,8 +56,7 @@ QImage drawing()
     return image;
 }
 
-class ReportOfTheForm : public ::testing::Test
-{
+class ReportOfTheForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -156,9 +155,8 @@ TEST_F(ReportOfTheForm, PdfIsACompleteA4DocumentWithEverySectionAndImage)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 
     QDir().mkpath(QStringLiteral(GLACIMO_REPORT_OUTPUT_DIR));
-    run_tool(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
-              QStringLiteral(GLACIMO_REPORT_OUTPUT_DIR "/page")});
+    run_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+                                          QStringLiteral(GLACIMO_REPORT_OUTPUT_DIR "/page")});
     EXPECT_TRUE(QFile::exists(QStringLiteral(GLACIMO_REPORT_OUTPUT_DIR "/page-01.png")));
 }
 
@@ -277,7 +275,10 @@ TEST_F(ReportOfTheForm, HeadingAndPrintedByFollowTheProjectAndUserDetails)
     };
     const HeaderCase cases[] = {
         {"nobody, no name", {}, QString(), "Project Details", ""},
-        {"company only", {QString(), QStringLiteral("Firm"), {}, {}, {}}, QStringLiteral("Cold store"), "Cold store",
+        {"company only",
+         {QString(), QStringLiteral("Firm"), {}, {}, {}},
+         QStringLiteral("Cold store"),
+         "Cold store",
          "Printed by: \nFirm"},
     };
     for (const HeaderCase& c : cases) {
@@ -318,8 +319,8 @@ TEST_F(ReportOfTheForm, CancelEndsOnlyABuildInProgress)
     EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Disclaimer")));
     EXPECT_FALSE(rows.isEmpty());
 
-    const QMetaObject::Connection cancel = QObject::connect(
-        &preview(), &PrintPreviewWidget::previewStarted, [this] { preview().requestTermination(); });
+    const QMetaObject::Connection cancel =
+        QObject::connect(&preview(), &PrintPreviewWidget::previewStarted, [this] { preview().requestTermination(); });
     document.setPlainText(QStringLiteral("previous report"));
     rows.clear();
     preview().build_report(document, 96, rows);
@@ -367,8 +368,7 @@ TEST(ReportImages, BuildsLeaveNothingInTheSharedTemporaryFolderAndThePrivateOneG
 TEST_F(ReportOfTheForm, GermanPdfHoldsTheGermanSectionTitles)
 {
     QTranslator german;
-    ASSERT_TRUE(german.load(QCoreApplication::applicationDirPath() +
-                            QStringLiteral("/translations/Glacimo_de_DE.qm")));
+    ASSERT_TRUE(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/Glacimo_de_DE.qm")));
     QCoreApplication::installTranslator(&german);
     QCoreApplication::processEvents();
     const QString pdf = folder.filePath(QStringLiteral("bericht.pdf"));

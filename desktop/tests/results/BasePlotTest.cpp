@@ -30,7 +30,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-QVector<QPointF> samples(const QwtPlotCurve *curve)
+QVector<QPointF> samples(const QwtPlotCurve* curve)
 {
     QVector<QPointF> points;
     for (std::size_t i = 0; i < curve->dataSize(); ++i)
@@ -38,7 +38,7 @@ QVector<QPointF> samples(const QwtPlotCurve *curve)
     return points;
 }
 
-int items_of(const QwtPlot &plot, int rtti)
+int items_of(const QwtPlot& plot, int rtti)
 {
     return plot.itemList(rtti).size();
 }
@@ -93,7 +93,7 @@ TEST_F(PhPlot, AxesShowUnitsAndTheFixedRangesInDisplayUnits)
 TEST_F(PhPlot, CurvesKeepTheirFinitePointsOnlyInReverseOrder)
 {
     DebugMessages messages;
-    auto *curve = plot.createCurve();
+    auto* curve = plot.createCurve();
     plot.addCurve(curve, QVector<QPointF>{{1, 2}, {kNaN, 3}, {4, 5}, {6, kInf}, {7, 8}});
     EXPECT_EQ(samples(curve), (QVector<QPointF>{{7, 8}, {4, 5}, {1, 2}}));
     EXPECT_EQ(curve->plot(), &plot);
@@ -101,7 +101,7 @@ TEST_F(PhPlot, CurvesKeepTheirFinitePointsOnlyInReverseOrder)
         << messages.all().join('\n').toStdString();
 
     // Lists of different length give as many points as x holds, at (0, 0).
-    auto *uneven = plot.createCurve();
+    auto* uneven = plot.createCurve();
     plot.addCurve(uneven, QVector<double>{1, 2, 3}, QVector<double>{1, 2});
     EXPECT_EQ(samples(uneven), (QVector<QPointF>{{0, 0}, {0, 0}, {0, 0}}));
 
@@ -123,12 +123,12 @@ TEST(BasePlotInterpolation, BracketingSegmentOrTheLastOne)
         {{}, 1.0, true, false, kNaN, kNaN},
         {{{1, 5}}, 3.0, true, false, 5.0, 0.0},
         {{{0, 0}, {2, 4}}, 1.0, true, true, 2.0, 2.0},
-        {{{0, 0}, {2, 4}}, 3.0, true, true, 6.0, 2.0},          // extrapolated
-        {{{0, 0}, {1, 1}, {2, 3}}, 1.5, true, true, 2.0, 2.0},  // last segment
-        {{{0, 0}, {1, 1}, {2, 3}}, 1.0, true, true, 1.0, 2.0},  // on a sample: none brackets
-        {{{0, 0}, {2, 4}}, 1.0, false, true, 0.5, 0.5},         // along y
+        {{{0, 0}, {2, 4}}, 3.0, true, true, 6.0, 2.0},         // extrapolated
+        {{{0, 0}, {1, 1}, {2, 3}}, 1.5, true, true, 2.0, 2.0}, // last segment
+        {{{0, 0}, {1, 1}, {2, 3}}, 1.0, true, true, 1.0, 2.0}, // on a sample: none brackets
+        {{{0, 0}, {2, 4}}, 1.0, false, true, 0.5, 0.5},        // along y
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
         SCOPED_TRACE(c.points.size());
         QwtPointSeriesData series(c.points);
@@ -148,12 +148,12 @@ TEST_F(PhPlot, CurveLabelAtTheBottomSitsOnTheLineAboveItsVisibleLowerEnd)
 {
     // A straight line from (200 kJ/kg, 0 bar) to (400 kJ/kg, 100 bar): its
     // visible part starts at the 5 bar axis limit.
-    auto *curve = plot.createCurve();
+    auto* curve = plot.createCurve();
     plot.addCurve(curve, QVector<double>{2e5, 4e5}, QVector<double>{0.0, 1e7});
     plot.addCurveLabel(curve, QStringLiteral("x"), {BOTTOM}, {0.05}, Qt::red);
     const auto labels = plot.itemList(QwtPlotItem::Rtti_PlotMarker);
     ASSERT_EQ(labels.size(), 1);
-    const auto *marker = static_cast<const QwtPlotMarker *>(labels.front());
+    const auto* marker = static_cast<const QwtPlotMarker*>(labels.front());
     const double y = 5e5 + (1e7 - 5e5) * 0.05;
     EXPECT_DOUBLE_EQ(marker->yValue(), y);
     EXPECT_NEAR(marker->xValue(), 2e5 + y / 1e7 * 2e5, 1e-6);
@@ -163,13 +163,13 @@ TEST_F(PhPlot, CurveLabelAtTheBottomSitsOnTheLineAboveItsVisibleLowerEnd)
 TEST_F(PhPlot, MarkersWithoutAPlaceForTheirLabelAreSymbolsOnly)
 {
     DebugMessages messages;
-    plot.addMarker({3e5, 5e6}, QStringLiteral("1"), {CENTER_Y, CENTER}, {0.01, 0.01}, Qt::black,
-                   QwtSymbol::Diamond, {5, 5}, RTTI_STATE_POINT);
+    plot.addMarker({3e5, 5e6}, QStringLiteral("1"), {CENTER_Y, CENTER}, {0.01, 0.01}, Qt::black, QwtSymbol::Diamond,
+                   {5, 5}, RTTI_STATE_POINT);
     EXPECT_EQ(items_of(plot, RTTI_STATE_POINT), 1);
     EXPECT_EQ(messages.count(QStringLiteral("Could not find marker location, aborting.")), 1);
 
-    plot.addMarker({3e5, 5e6}, QStringLiteral("2"), {TOP}, {0.01}, Qt::black, QwtSymbol::Diamond,
-                   {5, 5}, RTTI_STATE_POINT);
+    plot.addMarker({3e5, 5e6}, QStringLiteral("2"), {TOP}, {0.01}, Qt::black, QwtSymbol::Diamond, {5, 5},
+                   RTTI_STATE_POINT);
     const auto markers = plot.itemList(RTTI_STATE_POINT);
     ASSERT_EQ(markers.size(), 3);
     const auto [symbol, label] = symbol_and_label(markers);
@@ -195,12 +195,11 @@ TEST_F(PhPlot, OutsideLabelsMoveAwayFromThePlotCentre)
 
 TEST_F(PhPlot, RemovingCustomItemsKeepsLabelsAndPlainCurves)
 {
-    auto *curve = plot.createCurve();
+    auto* curve = plot.createCurve();
     plot.addCurve(curve, QVector<double>{2e5, 4e5}, QVector<double>{1e6, 1e7});
     plot.addCurveLabel(curve, QStringLiteral("x"), {BOTTOM}, {0.05}, Qt::red);
-    plot.addMarker({3e5, 5e6}, QStringLiteral("1"), {TOP}, {0.01}, Qt::black, QwtSymbol::Diamond,
-                   {5, 5}, RTTI_MARKER);
-    auto *cycle = new CustomCurve(RTTI_CYCLE_CURVE);
+    plot.addMarker({3e5, 5e6}, QStringLiteral("1"), {TOP}, {0.01}, Qt::black, QwtSymbol::Diamond, {5, 5}, RTTI_MARKER);
+    auto* cycle = new CustomCurve(RTTI_CYCLE_CURVE);
     plot.addCurve(cycle, QVector<double>{2e5, 4e5}, QVector<double>{1e6, 1e7});
     EXPECT_EQ(plot.itemList().size(), 5);
     plot.removeCustomItems();
@@ -214,13 +213,12 @@ TEST_F(PhPlot, RemovingCustomItemsKeepsLabelsAndPlainCurves)
 
 TEST_F(PhPlot, UnitChangeConvertsCurvesButNotMarkers)
 {
-    auto *curve = plot.createCurve();
+    auto* curve = plot.createCurve();
     plot.addCurve(curve, QVector<double>{2e5}, QVector<double>{3e6});
-    plot.addMarker({2e5, 3e6}, QString(), {}, {}, Qt::black, QwtSymbol::Diamond, {5, 5},
-                   RTTI_MARKER);
+    plot.addMarker({2e5, 3e6}, QString(), {}, {}, Qt::black, QwtSymbol::Diamond, {5, 5}, RTTI_MARKER);
     plot.setUnitSystem(METRIC);
     EXPECT_EQ(samples(curve), (QVector<QPointF>{{200.0, 30.0}}));
-    const auto *marker = static_cast<const QwtPlotMarker *>(plot.itemList(RTTI_MARKER).front());
+    const auto* marker = static_cast<const QwtPlotMarker*>(plot.itemList(RTTI_MARKER).front());
     EXPECT_EQ(marker->value(), QPointF(2e5, 3e6));
     plot.setUnitSystem(SI);
     EXPECT_NEAR(samples(curve).front().y(), 3e6, 1e-6);
@@ -230,7 +228,7 @@ TEST(BasePlotLegend, InsertedOnceWithItsColumnCountOnlyWhenPositive)
 {
     BasePlot plot(nullptr);
     EXPECT_TRUE(plot.showLegend(0));
-    auto *legend = qobject_cast<QwtLegend *>(plot.legend());
+    auto* legend = qobject_cast<QwtLegend*>(plot.legend());
     ASSERT_NE(legend, nullptr);
     const uint columns = legend->maxColumns();
     EXPECT_TRUE(plot.showLegend(0));

@@ -52,14 +52,14 @@ protected:
             GTEST_SKIP() << missing;
         const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
         ASSERT_EQ(set_fluid_path(folder.c_str()), 0);
-        const Configuration &c = configurations().front();
+        const Configuration& c = configurations().front();
         ASSERT_EQ(c.cycle, STANDARD_BOOSTER);
         CSolverWrapper solver;
         CSolverCycleIoObj constants;
         ASSERT_EQ(solver.GetCurrentConstants(constants), CSOLVER_SUCCESS);
         int32_t id = -1;
         ASSERT_EQ(solver.ProjectCreate(id, c.cycle), CSOLVER_SUCCESS);
-        for (const StageProducts &s : c.stages)
+        for (const StageProducts& s : c.stages)
             for (const long product : s.products)
                 ASSERT_EQ(solver.AddProductToStage(id, s.stage, product), CSOLVER_SUCCESS);
         ASSERT_TRUE(calculated(solver.Calculate(id, design_inputs(c, kC + 30.0), constants)));
@@ -75,8 +75,7 @@ protected:
 };
 
 //! Linear interpolation of h at p along a line's stretch [from, to).
-bool h_at(const QVector<qreal> &h, const QVector<qreal> &p, int from, int to, double p_Pa,
-          double &h_Jkg)
+bool h_at(const QVector<qreal>& h, const QVector<qreal>& p, int from, int to, double p_Pa, double& h_Jkg)
 {
     for (int i = from + 1; i < to; ++i) {
         if ((p[i - 1] - p_Pa) * (p[i] - p_Pa) <= 0.0 && p[i] != p[i - 1]) {
@@ -88,18 +87,18 @@ bool h_at(const QVector<qreal> &h, const QVector<qreal> &p, int from, int to, do
 }
 
 //! The lines of a metric default request, computed here.
-std::vector<Line> lines_of(void (PlotDataGenerator::*signal)(const QVector<qreal> &,
-                                                             const QVector<qreal> &, double),
+std::vector<Line> lines_of(void (PlotDataGenerator::*signal)(const QVector<qreal>&, const QVector<qreal>&, double),
                            quantity_types family)
 {
     PlotDataGenerator generator;
     generator.request_lines(METRIC, family);
     std::vector<Line> lines;
-    QObject::connect(&generator, signal, &generator,
-                     [&lines](const QVector<qreal> &h, const QVector<qreal> &p, double v) {
-                         lines.push_back({h, p, v});
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &generator, signal, &generator,
+        [&lines](const QVector<qreal>& h, const QVector<qreal>& p, double v) {
+            lines.push_back({h, p, v});
+        },
+        Qt::DirectConnection);
     generator.start();
     return lines;
 }
@@ -108,10 +107,9 @@ std::vector<Line> lines_of(void (PlotDataGenerator::*signal)(const QVector<qreal
 
 TEST_F(StandardBoosterDesign, SaturatedPointsLieOnTheSaturationLine)
 {
-    const std::vector<Line> saturation =
-        lines_of(&PlotDataGenerator::saturationLineReady, VAPOUR_QUALITY);
+    const std::vector<Line> saturation = lines_of(&PlotDataGenerator::saturationLineReady, VAPOUR_QUALITY);
     ASSERT_EQ(saturation.size(), 1u);
-    const Line &line = saturation.front();
+    const Line& line = saturation.front();
     const int half = line.p.size() / 2;
     // Flash-tank liquid on the bubble branch, flash-tank gas on the dew branch.
     const struct {
@@ -119,9 +117,9 @@ TEST_F(StandardBoosterDesign, SaturatedPointsLieOnTheSaturationLine)
         int from, to;
     } cases[] = {{CSOLVER_POINT_RECEIVER_LIQUID, 0, half},
                  {CSOLVER_POINT_RECEIVER_VAPOUR, half, static_cast<int>(line.p.size())}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.point);
-        const CSolverStatePoint &point = points.points[c.point];
+        const CSolverStatePoint& point = points.points[c.point];
         double h = 0.0;
         ASSERT_TRUE(h_at(line.h, line.p, c.from, c.to, point.p, h)) << point.p;
         EXPECT_NEAR(point.h, h, 200.0);
@@ -130,8 +128,7 @@ TEST_F(StandardBoosterDesign, SaturatedPointsLieOnTheSaturationLine)
 
 TEST_F(StandardBoosterDesign, PointTemperaturesAgreeWithTheIsothermsAtTheirPressure)
 {
-    const std::vector<Line> isotherms =
-        lines_of(&PlotDataGenerator::isothermLineReady, TEMPERATURE);
+    const std::vector<Line> isotherms = lines_of(&PlotDataGenerator::isothermLineReady, TEMPERATURE);
     PlotDataGenerator values;
     values.request_lines(METRIC, TEMPERATURE);
     const QVector<double> temperatures = values.lineValues().value(TEMPERATURE);
@@ -141,14 +138,12 @@ TEST_F(StandardBoosterDesign, PointTemperaturesAgreeWithTheIsothermsAtTheirPress
 
     int checked = 0;
     for (int k = 0; k < points.points.size(); ++k) {
-        const CSolverStatePoint &point = points.points[k];
+        const CSolverStatePoint& point = points.points[k];
         // The solver leaves the temperature of some points unset (-1e100).
-        if (!PlotThermoWidget::isValidPoint(point) || point.p > 1.5e7 ||
-            !(T_K[static_cast<std::size_t>(k)] > 0.0))
+        if (!PlotThermoWidget::isValidPoint(point) || point.p > 1.5e7 || !(T_K[static_cast<std::size_t>(k)] > 0.0))
             continue;
         FluidState state;
-        if (!fill_fluid_state_ph("R744", point.p, point.h, state) ||
-            state.side == FLUID_SIDE_TWO_PHASE)
+        if (!fill_fluid_state_ph("R744", point.p, point.h, state) || state.side == FLUID_SIDE_TWO_PHASE)
             continue;
         SCOPED_TRACE("point " + std::to_string(k + 1));
         // Nodes (h, T) at the point's pressure on the point's side of the dome:
@@ -170,7 +165,7 @@ TEST_F(StandardBoosterDesign, PointTemperaturesAgreeWithTheIsothermsAtTheirPress
         }
         for (std::size_t i = 0; i < isotherms.size(); ++i) {
             double h = 0.0;
-            const Line &line = isotherms[i];
+            const Line& line = isotherms[i];
             if (!h_at(line.h, line.p, 0, line.p.size(), point.p, h))
                 continue;
             if (std::isfinite(hSat) && (vapour ? h <= hSat + 1.0 : h >= hSat - 1.0))
@@ -179,7 +174,7 @@ TEST_F(StandardBoosterDesign, PointTemperaturesAgreeWithTheIsothermsAtTheirPress
         }
         ASSERT_GE(nodes.size(), 4u);
         // Cubic through the four nodes nearest in enthalpy.
-        std::sort(nodes.begin(), nodes.end(), [&](const auto &a, const auto &b) {
+        std::sort(nodes.begin(), nodes.end(), [&](const auto& a, const auto& b) {
             return std::fabs(a.first - point.h) < std::fabs(b.first - point.h);
         });
         double T = 0.0;
@@ -202,15 +197,15 @@ namespace {
 //! transform, to map diagram values to image pixels.
 class MappingRenderer : public QwtPlotRenderer {
 public:
-    void renderCanvas(const QwtPlot *plot, QPainter *painter, const QRectF &canvasRect,
-                      const QwtScaleMap *maps) const override
+    void renderCanvas(const QwtPlot* plot, QPainter* painter, const QRectF& canvasRect,
+                      const QwtScaleMap* maps) const override
     {
         xMap = maps[QwtPlot::xBottom];
         yMap = maps[QwtPlot::yLeft];
         transform = painter->transform();
         QwtPlotRenderer::renderCanvas(plot, painter, canvasRect, maps);
     }
-    QPointF pixel(const QPointF &display) const
+    QPointF pixel(const QPointF& display) const
     {
         return transform.map(QPointF(xMap.transform(display.x()), yMap.transform(display.y())));
     }
@@ -219,7 +214,7 @@ public:
 };
 
 //! A pixel of the cycle's pen (#101010) or of a marker (black) within 3 px.
-bool dark_pixel_near(const QImage &image, const QPointF &at)
+bool dark_pixel_near(const QImage& image, const QPointF& at)
 {
     const QPoint c = at.toPoint();
     for (int dy = -3; dy <= 3; ++dy)
@@ -271,7 +266,7 @@ TEST_F(StandardBoosterDesign, ReportImageShowsEveryDrawnStatePoint)
         }
         int drawn = 0;
         for (int k = 0; k < points.points.size(); ++k) {
-            const CSolverStatePoint &point = points.points[k];
+            const CSolverStatePoint& point = points.points[k];
             if (!PlotThermoWidget::isValidPoint(point) || point.p > 1.5e7 || point.p < 5e5)
                 continue;
             SCOPED_TRACE("point " + std::to_string(k + 1));

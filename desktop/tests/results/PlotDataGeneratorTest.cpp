@@ -31,16 +31,14 @@ struct Event {
 //! Records every signal of a generator, delivered on the emitting thread.
 class Recorder {
 public:
-    explicit Recorder(PlotDataGenerator &g)
+    explicit Recorder(PlotDataGenerator& g)
     {
-        const auto line = [this](const char *name) {
-            return [this, name](const QVector<qreal> &h, const QVector<qreal> &p, double v) {
+        const auto line = [this](const char* name) {
+            return [this, name](const QVector<qreal>& h, const QVector<qreal>& p, double v) {
                 events.push_back({name, h, p, v});
             };
         };
-        const auto plain = [this](const char *name) {
-            return [this, name] { events.push_back({name, {}, {}, 0.0}); };
-        };
+        const auto plain = [this](const char* name) { return [this, name] { events.push_back({name, {}, {}, 0.0}); }; };
         const auto dc = Qt::DirectConnection;
         QObject::connect(&g, &PlotDataGenerator::saturationLineReady, &g, line("saturation"), dc);
         QObject::connect(&g, &PlotDataGenerator::qualityLineReady, &g, line("quality"), dc);
@@ -50,16 +48,24 @@ public:
         QObject::connect(&g, &PlotDataGenerator::canceled, &g, plain("canceled"), dc);
         QObject::connect(&g, &PlotDataGenerator::finished, &g, plain("finished"), dc);
         QObject::connect(&g, &PlotDataGenerator::runEnded, &g, plain("runEnded"), dc);
-        QObject::connect(&g, &PlotDataGenerator::progressRangeChanged, &g,
-                         [this](int lo, int hi) { events.push_back({"range", {}, {}, double(hi - lo)}); }, dc);
-        QObject::connect(&g, &PlotDataGenerator::progressValueChanged, &g,
-                         [this](int v) { events.push_back({"progress", {}, {}, double(v)}); }, dc);
+        QObject::connect(
+            &g, &PlotDataGenerator::progressRangeChanged, &g,
+            [this](int lo, int hi) {
+                events.push_back({"range", {}, {}, double(hi - lo)});
+            },
+            dc);
+        QObject::connect(
+            &g, &PlotDataGenerator::progressValueChanged, &g,
+            [this](int v) {
+                events.push_back({"progress", {}, {}, double(v)});
+            },
+            dc);
     }
 
-    std::vector<const Event *> of(const std::string &name) const
+    std::vector<const Event*> of(const std::string& name) const
     {
-        std::vector<const Event *> found;
-        for (const Event &e : events)
+        std::vector<const Event*> found;
+        for (const Event& e : events)
             if (e.name == name)
                 found.push_back(&e);
         return found;
@@ -132,8 +138,8 @@ TEST_F(PlotDataGeneratorTest, QualityLinesAndOneJoinedSaturationLineEndingAtTheC
     const auto saturation = r.of("saturation");
     ASSERT_EQ(saturation.size(), 1u);
     EXPECT_EQ(saturation[0]->value, -1.0);
-    const QVector<qreal> &p = saturation[0]->p_Pa;
-    const QVector<qreal> &h = saturation[0]->h_Jkg;
+    const QVector<qreal>& p = saturation[0]->p_Pa;
+    const QVector<qreal>& h = saturation[0]->h_Jkg;
     ASSERT_EQ(p.size(), 500);
     // Up the bubble line to the critical point, down the dew line.
     EXPECT_NEAR(p[249], pCrit_Pa, 0.001 * pCrit_Pa);
@@ -162,8 +168,8 @@ TEST_F(PlotDataGeneratorTest, SubcriticalIsothermsCrossTheDomeAtTheirSaturationP
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double T_K = temperatures[static_cast<int>(i)];
         SCOPED_TRACE(T_K - 273.15);
-        const QVector<qreal> &p = lines[i]->p_Pa;
-        const QVector<qreal> &h = lines[i]->h_Jkg;
+        const QVector<qreal>& p = lines[i]->p_Pa;
+        const QVector<qreal>& h = lines[i]->h_Jkg;
         ASSERT_GT(p.size(), 100);
         EXPECT_EQ(std::isnan(lines[i]->value), i % 2 == 0);
         double pMin = 0.0;
@@ -205,8 +211,8 @@ TEST_F(PlotDataGeneratorTest, IsentropesLeaveOutTheTwoPhaseRegion)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(std::isnan(lines[i]->value), i % 2 == 1);
-        const QVector<qreal> &p = lines[i]->p_Pa;
-        const QVector<qreal> &h = lines[i]->h_Jkg;
+        const QVector<qreal>& p = lines[i]->p_Pa;
+        const QVector<qreal>& h = lines[i]->h_Jkg;
         for (int j = 0; j < p.size(); ++j) {
             if (p[j] >= pCrit_Pa)
                 continue;
@@ -233,7 +239,7 @@ TEST_F(PlotDataGeneratorTest, EmptyRequestEndsAtOnce)
     g.start();
     const std::vector<std::string> expected{"started", "range", "progress", "finished", "runEnded"};
     std::vector<std::string> names;
-    for (const Event &e : r.events)
+    for (const Event& e : r.events)
         names.push_back(e.name);
     EXPECT_EQ(names, expected);
     EXPECT_EQ(r.events[1].value, 0.0);
@@ -246,14 +252,13 @@ TEST_F(PlotDataGeneratorTest, CancelDuringTheQualityLinesStopsEachFamilyAfterOne
     for (const quantity_types q : {VAPOUR_QUALITY, TEMPERATURE, SPECIFIC_ENTROPY, SPECIFIC_VOLUME})
         g.request_lines(METRIC, q);
     Recorder r(g);
-    QObject::connect(&g, &PlotDataGenerator::qualityLineReady, &g, &PlotDataGenerator::cancel,
-                     Qt::DirectConnection);
+    QObject::connect(&g, &PlotDataGenerator::qualityLineReady, &g, &PlotDataGenerator::cancel, Qt::DirectConnection);
     g.start();
     std::vector<std::string> names;
-    for (const Event &e : r.events)
+    for (const Event& e : r.events)
         if (e.name != "progress")
             names.push_back(e.name);
-    const std::vector<std::string> expected{"started", "range",    "quality",  "canceled", "isotherm",
+    const std::vector<std::string> expected{"started",  "range",     "quality",  "canceled", "isotherm",
                                             "canceled", "isentrope", "canceled", "finished", "runEnded"};
     EXPECT_EQ(names, expected);
     // The last progress report before finished is the full total.
@@ -281,7 +286,7 @@ TEST_F(PlotDataGeneratorTest, PoolRunsWithCancelsAtRandomMomentsEndOnce)
 #endif
     int ended = 0;
     for (int i = 0; i < runs; ++i) {
-        auto *g = new PlotDataGenerator;
+        auto* g = new PlotDataGenerator;
         g->request_lines(METRIC, VAPOUR_QUALITY);
         if (isotherms)
             g->request_lines(METRIC, TEMPERATURE);

@@ -29,13 +29,12 @@ inline void settle()
 }
 
 //! The symbol and the label of one labelled marker (either null when missing).
-inline std::pair<const QwtPlotMarker *, const QwtPlotMarker *>
-symbol_and_label(const QwtPlotItemList &items)
+inline std::pair<const QwtPlotMarker*, const QwtPlotMarker*> symbol_and_label(const QwtPlotItemList& items)
 {
-    const QwtPlotMarker *symbol = nullptr;
-    const QwtPlotMarker *label = nullptr;
-    for (const QwtPlotItem *item : items) {
-        const auto *marker = static_cast<const QwtPlotMarker *>(item);
+    const QwtPlotMarker* symbol = nullptr;
+    const QwtPlotMarker* label = nullptr;
+    for (const QwtPlotItem* item : items) {
+        const auto* marker = static_cast<const QwtPlotMarker*>(item);
         (marker->symbol() != nullptr ? symbol : label) = marker;
     }
     return {symbol, label};

@@ -43,17 +43,15 @@ constexpr int kMetricLineCount = 7 + 1 + 25 + 22;
 
 //! Counts the emissions of images_ready while it lives.
 struct ReadyCount {
-    explicit ReadyCount(PlotThermoWidgetBooster &page)
-        : connection(QObject::connect(&page, &PlotThermoWidgetBooster::images_ready,
-                                      [this] { ++count; }))
-    {
-    }
+    explicit ReadyCount(PlotThermoWidgetBooster& page)
+        : connection(QObject::connect(&page, &PlotThermoWidgetBooster::images_ready, [this] { ++count; }))
+    {}
     ~ReadyCount() { QObject::disconnect(connection); }
     int count = 0;
     QMetaObject::Connection connection;
 };
 
-int curves(const QwtPlot &plot, int rtti = QwtPlotItem::Rtti_PlotCurve)
+int curves(const QwtPlot& plot, int rtti = QwtPlotItem::Rtti_PlotCurve)
 {
     return plot.itemList(rtti).size();
 }
@@ -92,8 +90,8 @@ protected:
         page.plot()->setAxisQuantities(SPECIFIC_ENTHALPY, PRESSURE);
         page.plot()->setUnitSystem(system);
         // Unit labels have no meta-object of their own: found as widgets.
-        for (QWidget *child : page.findChildren<QWidget *>())
-            if (auto *unitWidget = dynamic_cast<VirtualUnitWidget *>(child))
+        for (QWidget* child : page.findChildren<QWidget*>())
+            if (auto* unitWidget = dynamic_cast<VirtualUnitWidget*>(child))
                 unitWidget->setUnitSystem(system);
     }
 
@@ -104,7 +102,7 @@ protected:
 
 TEST_F(DiagramPage, StartsWithHiddenRunControls)
 {
-    Ui_PlotThermoWidget *ui = page.form();
+    Ui_PlotThermoWidget* ui = page.form();
     EXPECT_TRUE(ui->progressBar->isHidden());
     EXPECT_TRUE(ui->toolButton_start->isHidden());
     EXPECT_TRUE(ui->toolButton_cancel->isHidden());
@@ -155,7 +153,7 @@ TEST_F(DiagramPage, PointsWithoutValidEntriesLeaveAnEmptyTableWithItsHeaders)
     points.status = CSOLVER_SUCCESS;
     points.points = QVector<CSolverStatePoint>(40, CSolverStatePoint{-1e100, -1e100, 0.0});
     page.update_points(points);
-    const QTableWidget *table = page.form()->tableWidget_points;
+    const QTableWidget* table = page.form()->tableWidget_points;
     EXPECT_EQ(table->rowCount(), 0);
     ASSERT_EQ(table->columnCount(), 7);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Point"));
@@ -184,7 +182,7 @@ TEST_F(DiagramPage, FailedPointListsKeepTheTableAndSignalNothing)
 TEST_F(DiagramPage, CycleDrawsPartThreeInPlaceOfFourAndDropsPartsWithInvalidPoints)
 {
     struct Case {
-        const char *name;
+        const char* name;
         std::vector<CSolverPoint> invalid; // points made invalid
         int curves;
         bool partFourDrawn;
@@ -194,7 +192,7 @@ TEST_F(DiagramPage, CycleDrawsPartThreeInPlaceOfFourAndDropsPartsWithInvalidPoin
         {"AC evaporator outlet invalid: part 3 dropped, part 4 drawn", {CSOLVER_POINT_AC_EVAP_OUT}, 8, true},
         {"liquid injection invalid: part 8 dropped", {CSOLVER_POINT_LIQUID_INJECTION}, 7, false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CSolverCyclePoints points = synthetic_points();
         for (const CSolverPoint n : c.invalid)
@@ -203,12 +201,11 @@ TEST_F(DiagramPage, CycleDrawsPartThreeInPlaceOfFourAndDropsPartsWithInvalidPoin
         const auto items = page.plot()->itemList(RTTI_CYCLE_CURVE);
         EXPECT_EQ(items.size(), c.curves);
         bool partFour = false;
-        for (const QwtPlotItem *item : items) {
-            const auto *curve = static_cast<const QwtPlotCurve *>(item);
+        for (const QwtPlotItem* item : items) {
+            const auto* curve = static_cast<const QwtPlotCurve*>(item);
             // Part 4 is 23, 24, 7, 8, 10 closed: six samples, its last (reversed
             // order) at point 23.
-            partFour = partFour || (curve->dataSize() == 6 &&
-                                    qFuzzyCompare(curve->sample(0).x(), 300.0 + 5.0 * 22));
+            partFour = partFour || (curve->dataSize() == 6 && qFuzzyCompare(curve->sample(0).x(), 300.0 + 5.0 * 22));
             EXPECT_EQ(curve->pen().width(), 2);
             EXPECT_EQ(curve->pen().color(), QColor("#101010"));
         }
@@ -223,15 +220,15 @@ TEST_F(DiagramPage, PointsOneAndNineCarryTheirNumbersAboveAllOthersOutwards)
 {
     page.update_points(synthetic_points());
     std::map<QString, QPointF> labels, symbols;
-    for (const QwtPlotItem *item : page.plot()->itemList(RTTI_STATE_POINT)) {
-        const auto *marker = static_cast<const QwtPlotMarker *>(item);
+    for (const QwtPlotItem* item : page.plot()->itemList(RTTI_STATE_POINT)) {
+        const auto* marker = static_cast<const QwtPlotMarker*>(item);
         if (marker->symbol() != nullptr)
             symbols[QString::number(symbols.size() + 1)] = marker->value();
         else
             labels[marker->label().text()] = marker->value();
     }
     ASSERT_EQ(labels.size(), 31u);
-    for (const QString &n : {QStringLiteral("1"), QStringLiteral("9")}) {
+    for (const QString& n : {QStringLiteral("1"), QStringLiteral("9")}) {
         SCOPED_TRACE(n.toStdString());
         EXPECT_DOUBLE_EQ(labels[n].x(), symbols[n].x());
         EXPECT_GT(labels[n].y(), symbols[n].y());
@@ -244,7 +241,7 @@ TEST_F(DiagramPage, PointsOneAndNineCarryTheirNumbersAboveAllOthersOutwards)
 
 TEST_F(DiagramPage, CursorWhereTheFluidFailsShowsOnlyEnthalpyAndPressure)
 {
-    Ui_PlotThermoWidget *ui = page.form();
+    Ui_PlotThermoWidget* ui = page.form();
     page.update_property_labels(QPointF(400.0, 30.0)); // vapour at 30 bar
     EXPECT_FALSE(ui->label_t_value->text().isEmpty());
     EXPECT_NEAR(ui->label_p_value->valueSI(), 30e5, 1e-6);

@@ -33,7 +33,7 @@ protected:
     }
 
     //! Bubble and dew enthalpy at a pressure below the critical one, J/kg.
-    void dome_at(double p_Pa, double &hB_Jkg, double &hD_Jkg) const
+    void dome_at(double p_Pa, double& hB_Jkg, double& hD_Jkg) const
     {
         double TB_K = NAN, TD_K = NAN;
         ASSERT_EQ(T_B_p(kFluid.c_str(), p_Pa, &TB_K), 0) << p_Pa;
@@ -43,7 +43,7 @@ protected:
     }
 
     //! Temperature (K) and specific entropy (J/(kg K)) at a pressure and enthalpy.
-    void state_at(double p_Pa, double h_Jkg, double &T_K, double &s_JkgK) const
+    void state_at(double p_Pa, double h_Jkg, double& T_K, double& s_JkgK) const
     {
         double v_m3kg = NAN;
         ASSERT_EQ(Tv_hp(kFluid.c_str(), h_Jkg, p_Pa, &T_K, &v_m3kg), 0) << p_Pa << " Pa, " << h_Jkg << " J/kg";
@@ -142,14 +142,14 @@ TEST_F(PropertyLinesTest, IsentropesKeepTheirEntropyAndStayOutOfTheDome)
 {
     IsentropeGrid grid(kFluid, limits, kPoints);
     const struct {
-        const char *name;
+        const char* name;
         double T_C; //!< temperature of the state the line goes through
         bool dew;   //!< through the dew point at T_C, else the vapour at pmin
     } cases[] = {
-        {"dew at -40 C", -40.0, true}, {"dew at -10 C", -10.0, true}, {"dew at 20 C", 20.0, true},
+        {"dew at -40 C", -40.0, true},         {"dew at -10 C", -10.0, true},           {"dew at 20 C", 20.0, true},
         {"vapour at pmin, 20 C", 20.0, false}, {"vapour at pmin, 100 C", 100.0, false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const double T_K = c.T_C + kT0_K;
         double s_JkgK = NAN;

@@ -31,10 +31,10 @@ protected:
         plot.setUnitSystem(SI);
         plot.setAxisQuantities(SPECIFIC_ENTHALPY, PRESSURE);
     }
-    const QwtPlotMarker *label() const
+    const QwtPlotMarker* label() const
     {
         const auto markers = plot.itemList(QwtPlotItem::Rtti_PlotMarker);
-        return markers.isEmpty() ? nullptr : static_cast<const QwtPlotMarker *>(markers.back());
+        return markers.isEmpty() ? nullptr : static_cast<const QwtPlotMarker*>(markers.back());
     }
     PropertyPlot plot{nullptr};
 };
@@ -48,7 +48,7 @@ TEST_F(PropertyPlotTest, IsochoreLabelShowsTheDensity)
     EXPECT_EQ(label()->label().text(), QStringLiteral("100 kg/m3"));
     const auto curves = plot.itemList(QwtPlotItem::Rtti_PlotCurve);
     ASSERT_EQ(curves.size(), 1);
-    EXPECT_EQ(static_cast<const QwtPlotCurve *>(curves.front())->pen().color(), QColor("#00aa7e"));
+    EXPECT_EQ(static_cast<const QwtPlotCurve*>(curves.front())->pen().color(), QColor("#00aa7e"));
 }
 
 TEST_F(PropertyPlotTest, IsothermAboveTheAxisGetsItsLabelBelowTheTopOfItsVisiblePart)

@@ -19,17 +19,19 @@ namespace {
 
 //! Images a worker sent, in order.
 struct Sent {
-    explicit Sent(SystemDiagramWorker &worker)
+    explicit Sent(SystemDiagramWorker& worker)
     {
-        QObject::connect(&worker, &SystemDiagramWorker::screenImageReady,
-                         [this](const QImage &image) { images.push_back({"screen", image}); });
-        QObject::connect(&worker, &SystemDiagramWorker::highResImageReady,
-                         [this](const QImage &image) { images.push_back({"highres", image}); });
+        QObject::connect(&worker, &SystemDiagramWorker::screenImageReady, [this](const QImage& image) {
+            images.push_back({"screen", image});
+        });
+        QObject::connect(&worker, &SystemDiagramWorker::highResImageReady, [this](const QImage& image) {
+            images.push_back({"highres", image});
+        });
     }
     std::vector<std::string> kinds() const
     {
         std::vector<std::string> k;
-        for (const auto &i : images)
+        for (const auto& i : images)
             k.push_back(i.first);
         return k;
     }
@@ -43,10 +45,13 @@ QString image_folder()
     return folder;
 }
 
-bool is_placeholder(const QImage &image) { return image.size() == QSize(300, 100); }
+bool is_placeholder(const QImage& image)
+{
+    return image.size() == QSize(300, 100);
+}
 
 //! Opaque pixels of `image` inside `rect` (image pixels).
-int opaque_pixels(const QImage &image, const QRect &rect)
+int opaque_pixels(const QImage& image, const QRect& rect)
 {
     int count = 0;
     const QRect r = rect.intersected(image.rect());
@@ -57,7 +62,7 @@ int opaque_pixels(const QImage &image, const QRect &rect)
     return count;
 }
 
-QImage transparent(const QSize &size)
+QImage transparent(const QSize& size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -106,8 +111,8 @@ TEST(SystemDrawings, TheCondensingUnitAndWelcomeDrawingsExist)
     QSvgRenderer unit(QStringLiteral(":/systems/Cond_Unit_QVI_adv.svg"));
     ASSERT_TRUE(unit.isValid());
     EXPECT_TRUE(unit.elementExists(QStringLiteral("Basic Cycle")));
-    for (const char *name : {"Standard_Booster", "Parallel_Booster", "Cond_Unit_QVI",
-                             "Tavrin_QVI_Flashtank", "Tavrin_QVI_ECO"}) {
+    for (const char* name :
+         {"Standard_Booster", "Parallel_Booster", "Cond_Unit_QVI", "Tavrin_QVI_Flashtank", "Tavrin_QVI_ECO"}) {
         SCOPED_TRACE(name);
         QSvgRenderer drawing(QStringLiteral(":/systems/%1.svg").arg(QLatin1String(name)));
         ASSERT_TRUE(drawing.isValid());
@@ -143,8 +148,7 @@ TEST(SystemDiagramWorker, PlaceholderUntilASizeArrivesThenImagesOnlyForChanges)
     EXPECT_EQ(sent.images.size(), 3u);
 
     worker.updateSystemSettings({SVG_LT_SUCTION_INTHX_COMPLETION, SVG_MT1_RECIP});
-    EXPECT_EQ(sent.kinds(), (std::vector<std::string>{"screen", "highres", "screen", "screen",
-                                                      "highres"}));
+    EXPECT_EQ(sent.kinds(), (std::vector<std::string>{"screen", "highres", "screen", "screen", "highres"}));
     worker.updateSystemSettings({SVG_LT_SUCTION_INTHX_COMPLETION, SVG_MT1_RECIP});
     worker.updateSystemResults({});
     EXPECT_EQ(sent.images.size(), 5u);
@@ -209,18 +213,19 @@ TEST(SystemDiagramWorker, EachConfigurationDrawsEveryListedElement)
         SvgStringIds settings;
     };
     const Case cases[] = {
-        {STANDARD_BOOSTER, {SVG_AC, SVG_MT1_INV, SVG_MT1_RECIP, SvgElementId(SVG_MT1_RECIP + 1), SVG_LT1_RECIP,
-                            SVG_AC1_RECIP, SVG_HEAT_RECLAIM, SVG_LT_SUCTION_INTHX}},
-        {BOOSTER_PARALLEL, {SVG_PC1_INV, SVG_MT1_RECIP, SvgElementId(SVG_MT1_RECIP + 1), SVG_LT1_RECIP, SVG_PC1_RECIP,
-                            SVG_PC2_RECIP, SVG_LT_SUCTION_INTHX_COMPLETION, SVG_LT_DISCHARGE_INTHX}},
-        {TAVRIN_QVI_ECO, {SVG_MT1_SCROLL, SVG_MT1_SCROLL_QVI, SVG_LT1_SCROLL, SVG_PC1_SCROLL,
-                          SVG_LT_SUCTION_INTHX_COMPLETION}},
-        {TAVRIN_QVI_FLASHTANK, {SVG_MT1_SCROLL, SVG_MT1_SCROLL_QVI, SVG_LT1_SCROLL,
-                                SVG_LT_SUCTION_INTHX_COMPLETION}},
+        {STANDARD_BOOSTER,
+         {SVG_AC, SVG_MT1_INV, SVG_MT1_RECIP, SvgElementId(SVG_MT1_RECIP + 1), SVG_LT1_RECIP, SVG_AC1_RECIP,
+          SVG_HEAT_RECLAIM, SVG_LT_SUCTION_INTHX}},
+        {BOOSTER_PARALLEL,
+         {SVG_PC1_INV, SVG_MT1_RECIP, SvgElementId(SVG_MT1_RECIP + 1), SVG_LT1_RECIP, SVG_PC1_RECIP, SVG_PC2_RECIP,
+          SVG_LT_SUCTION_INTHX_COMPLETION, SVG_LT_DISCHARGE_INTHX}},
+        {TAVRIN_QVI_ECO,
+         {SVG_MT1_SCROLL, SVG_MT1_SCROLL_QVI, SVG_LT1_SCROLL, SVG_PC1_SCROLL, SVG_LT_SUCTION_INTHX_COMPLETION}},
+        {TAVRIN_QVI_FLASHTANK, {SVG_MT1_SCROLL, SVG_MT1_SCROLL_QVI, SVG_LT1_SCROLL, SVG_LT_SUCTION_INTHX_COMPLETION}},
         {COND_UNIT_QVI, {SVG_LT_SUCTION_INTHX_COMPLETION}},
     };
     QSvgRenderer drawing(QStringLiteral(":/systems/SystemDiagrams.svg"));
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.cycle);
         SystemDiagramWorker worker;
         Sent sent(worker);

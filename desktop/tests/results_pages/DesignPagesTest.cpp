@@ -20,8 +20,8 @@ TEST_F(DesignPages, StageCapacitiesPowersAndTheTotalCopEqualTheRecords)
     (*snapshot)[1][WENLO::CYCLE_CALCULATION] = designJob(pts);
     store.processResults(snapshot);
 
-    const CycleResults &job = (*snapshot)[1][WENLO::CYCLE_CALCULATION];
-    const CSolverCycleOutputs &max = job.outputs[1];
+    const CycleResults& job = (*snapshot)[1][WENLO::CYCLE_CALCULATION];
+    const CSolverCycleOutputs& max = job.outputs[1];
     const auto near = [](double shownValue, double record) {
         EXPECT_NEAR(shownValue, record, 1e-9 * std::fabs(record)) << record;
     };
@@ -62,7 +62,8 @@ TEST_F(DesignPages, StageCapacitiesPowersAndTheTotalCopEqualTheRecords)
 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].level, QtInfoMsg);
-    EXPECT_TRUE(messages[0].text.endsWith(" did not trigger any errors or warnings.")) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.endsWith(" did not trigger any errors or warnings."))
+        << messages[0].text.toStdString();
 }
 
 // The compressors' volume flows on the overview are drawn in at their
@@ -78,7 +79,7 @@ TEST_F(DesignPages, CompressorVolumeFlowsAreThoseOfTheSuctionAndTheTablesOne)
     double table_m3s = kNoValue;
     hooks.compressorTables[CSOLVER_STAGE_IT].setActualVolumeFlow = [&table_m3s](double v) { table_m3s = v; };
     store.setHooks(hooks);
-    QDoubleSpinBoxUnits *share = window.ui->doubleSpinBox_capacity_ac;
+    QDoubleSpinBoxUnits* share = window.ui->doubleSpinBox_capacity_ac;
     share->setMaximumSI(1e9);
     share->setValueSI(1.0);
     settle();
@@ -95,12 +96,12 @@ TEST_F(DesignPages, CompressorVolumeFlowsAreThoseOfTheSuctionAndTheTablesOne)
         return s.v;
     };
     const struct {
-        const char *row;
+        const char* row;
         double expected_m3s;
     } rows[] = {{"summary_lt_Vdot", pts.m(CSOLVER_POINT_LT_SUCTION) * specificVolume(CSOLVER_POINT_LT_SUCTION)},
                 {"summary_mt_Vdot", pts.m(CSOLVER_POINT_SUCTION) * specificVolume(CSOLVER_POINT_SUCTION)},
                 {"summary_ac_Vdot", mParallel * specificVolume(CSOLVER_POINT_RECEIVER_VAPOUR)}};
-    for (const auto &r : rows) {
+    for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
         EXPECT_NEAR(shown(r.row), r.expected_m3s, 1e-9 * r.expected_m3s);
     }
@@ -181,7 +182,7 @@ TEST_F(DesignPages, FeatureListKeepsRowsByPosition)
     };
     store.setHooks(hooks);
     store.fillFeatureList(QSharedPointer<ProjectResultMap>::create());
-    auto *grid = qobject_cast<QGridLayout *>(window.ui->groupBox_features->layout());
+    auto* grid = qobject_cast<QGridLayout*>(window.ui->groupBox_features->layout());
     ASSERT_NE(grid, nullptr);
     EXPECT_NE(grid->itemAtPosition(0, 0), nullptr);
     EXPECT_EQ(grid->itemAtPosition(1, 0), nullptr);

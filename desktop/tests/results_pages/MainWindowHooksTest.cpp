@@ -15,9 +15,9 @@ using namespace testing;
 
 TEST(ResultStoreSlots, MatchTheWorkersSignals)
 {
-    const QMetaObject &worker = QMainWindowCalculationWorker::staticMetaObject;
-    const QMetaObject &store = QMainWindowResults::staticMetaObject;
-    for (const char *name : {"inputsReady", "outputsReady", "pointsReady", "cycleReady", "projectsReady"}) {
+    const QMetaObject& worker = QMainWindowCalculationWorker::staticMetaObject;
+    const QMetaObject& store = QMainWindowResults::staticMetaObject;
+    for (const char* name : {"inputsReady", "outputsReady", "pointsReady", "cycleReady", "projectsReady"}) {
         SCOPED_TRACE(name);
         QMetaMethod signal, slot;
         for (int i = 0; i < worker.methodCount(); ++i) {

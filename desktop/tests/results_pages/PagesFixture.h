@@ -35,8 +35,7 @@ protected:
         window.set_current_unit_system(ORVEK::Units::SI);
         window.set_current_system_type(STANDARD_BOOSTER);
         // The main window sets the seasonal chart's axes: COP over temperature.
-        window.ui->widget_seasonal_plot_bottom_left->setAxisQuantities(ORVEK::Units::TEMPERATURE,
-                                                                       ORVEK::Units::NONE);
+        window.ui->widget_seasonal_plot_bottom_left->setAxisQuantities(ORVEK::Units::TEMPERATURE, ORVEK::Units::NONE);
         window.ui->widget_seasonal_plot_bottom_left->setUnitSystem(ORVEK::Units::METRIC);
         hooks.hasLtLoad = [this] { return lt; };
         hooks.hasMtLoad = [] { return true; };
@@ -54,12 +53,12 @@ protected:
             port.updateLabels = [] { return true; };
             hooks.compressorTables[stage] = port;
         }
-        hooks.updateDiagramPoints = [this](const CSolverCyclePoints &p) { diagramPoints = p.points.size(); };
+        hooks.updateDiagramPoints = [this](const CSolverCyclePoints& p) { diagramPoints = p.points.size(); };
         hooks.clearDiagramPoints = [this] { diagramPoints = -1; };
         store.setHooks(hooks);
-        QObject::connect(&store, qOverload<WENLO::calc_types, QtMsgType, QString, QWidget *>(
-                                     &QMainWindowResults::resultMessage),
-                         [this](WENLO::calc_types job, QtMsgType level, QString text, QWidget *) {
+        QObject::connect(&store,
+                         qOverload<WENLO::calc_types, QtMsgType, QString, QWidget*>(&QMainWindowResults::resultMessage),
+                         [this](WENLO::calc_types job, QtMsgType level, QString text, QWidget*) {
                              messages.append({job, level, text});
                          });
         settle();
@@ -75,24 +74,24 @@ protected:
     }
 
     //! SI value shown in "label_res_<row>", NaN when the label is missing.
-    double shown(const QString &row)
+    double shown(const QString& row)
     {
-        auto *label = window.findChild<QLabelUnits *>(QLatin1String("label_res_") + row);
+        auto* label = window.findChild<QLabelUnits*>(QLatin1String("label_res_") + row);
         return label != nullptr ? label->valueSI() : std::nan("");
     }
-    bool captionEnabled(const QString &row)
+    bool captionEnabled(const QString& row)
     {
-        QWidget *caption = window.findChild<QWidget *>(QLatin1String("label_") + row);
+        QWidget* caption = window.findChild<QWidget*>(QLatin1String("label_") + row);
         return caption != nullptr && caption->isEnabled();
     }
-    QString text(const QString &row)
+    QString text(const QString& row)
     {
-        auto *label = window.findChild<QLabel *>(QLatin1String("label_res_") + row);
+        auto* label = window.findChild<QLabel*>(QLatin1String("label_res_") + row);
         return label != nullptr ? label->text() : QStringLiteral("<missing>");
     }
 
     MainWindow window;
-    QMainWindowResults &store = *window.results;
+    QMainWindowResults& store = *window.results;
     ResultHooks hooks;
     bool lt = true, ac = false, qvi = false;
     int variableUnits = 1;
@@ -109,7 +108,7 @@ inline CSolverCycleOutputs designOutputs(double scale)
     out[CSOLVER_STAGE_LT] = stageRecord(10e3 * scale, 4e3 * scale, 200.0, 60.0);
     out[CSOLVER_STAGE_MT] = stageRecord(30e3 * scale, 15e3 * scale, 1500.0, 80.0);
     out[CSOLVER_STAGE_IT] = stageRecord(NAN, NAN, NAN);
-    for (CSolverStageOutputs &s : out) {
+    for (CSolverStageOutputs& s : out) {
         s.runTime = 0.75;
         s.CompCap[0] = 64.0;
         s.CompSpeed[0] = 50.0;
@@ -119,7 +118,7 @@ inline CSolverCycleOutputs designOutputs(double scale)
 }
 
 //! A design job: levels 0 (weighted), 1 (maximum), 2 (minimum).
-inline CycleResults designJob(const PointsBuilder &points)
+inline CycleResults designJob(const PointsBuilder& points)
 {
     CycleResults r;
     r.outputs[0] = designOutputs(0.8);

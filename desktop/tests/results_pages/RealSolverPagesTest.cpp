@@ -37,13 +37,13 @@ protected:
     }
 
     //! Runs one job of a new project of `c` into the store; false when the solver refused.
-    bool runJob(const Configuration &c, int projectId, WENLO::calc_types job, double Tamb_K)
+    bool runJob(const Configuration& c, int projectId, WENLO::calc_types job, double Tamb_K)
     {
         int32_t id = -1;
         if (solver.ProjectCreate(id, c.cycle) != CSOLVER_SUCCESS)
             return false;
         CSolverProductSelection products;
-        for (const test_support::StageProducts &s : c.stages) {
+        for (const test_support::StageProducts& s : c.stages) {
             for (const long product : s.products) {
                 solver.AddProductToStage(id, s.stage, product);
                 products[s.stage].append(static_cast<int32_t>(product));
@@ -65,7 +65,7 @@ protected:
         return test_support::calculated(status);
     }
 
-    void configure(const Configuration &c)
+    void configure(const Configuration& c)
     {
         window.set_current_system_type(c.cycle);
         ac = c.cycle == STANDARD_BOOSTER;
@@ -73,14 +73,14 @@ protected:
         qvi = c.cycle == TAVRIN_QVI_ECO || c.cycle == TAVRIN_QVI_FLASHTANK;
         hooks.hasParallelCompression = [this] { return parallel; };
         store.setHooks(hooks);
-        QDoubleSpinBoxUnits *third = window.ui->doubleSpinBox_capacity_ac;
+        QDoubleSpinBoxUnits* third = window.ui->doubleSpinBox_capacity_ac;
         third->setMaximumSI(1e9);
         // The third input holds the AC capacity, or the parallel compressor's share.
         third->setValueSI(ac ? c.QeIT : parallel ? 0.3 : 0.0);
         settle();
     }
 
-    void screenshot(const QString &name, QWidget *page)
+    void screenshot(const QString& name, QWidget* page)
     {
         const QString folder = QCoreApplication::applicationDirPath() + "/result_screenshots";
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -96,21 +96,21 @@ protected:
 
 TEST_P(RealSolverPages, DesignPagesShowTheSolversRecords)
 {
-    const Configuration &c = GetParam();
+    const Configuration& c = GetParam();
     configure(c);
     ASSERT_TRUE(runJob(c, 1, WENLO::CYCLE_CALCULATION, test_support::kC + 30.0));
     const ProjectResultMap stored = store.storeCopy();
-    const CycleResults &job = stored.at(1).at(WENLO::CYCLE_CALCULATION);
+    const CycleResults& job = stored.at(1).at(WENLO::CYCLE_CALCULATION);
     store.projectsReady();
 
-    const auto equal = [this](const char *row, double record) {
+    const auto equal = [this](const char* row, double record) {
         SCOPED_TRACE(row);
         ASSERT_TRUE(std::isfinite(record));
         EXPECT_NEAR(shown(row), record, 1e-9 * std::fabs(record));
         EXPECT_TRUE(captionEnabled(row));
     };
-    const CSolverCycleOutputs &max = resultLevel(job.outputs, 1);
-    const CSolverCycleOutputs &weighted = resultLevel(job.outputs, 0);
+    const CSolverCycleOutputs& max = resultLevel(job.outputs, 1);
+    const CSolverCycleOutputs& weighted = resultLevel(job.outputs, 0);
     equal("summary_lt_Qdot_total", max[CSOLVER_STAGE_LT].Qe);
     equal("summary_mt_Qdot_total", max[CSOLVER_STAGE_MT].Qe);
     equal("summary_lt_power", max[CSOLVER_STAGE_LT].WComp);
@@ -119,12 +119,12 @@ TEST_P(RealSolverPages, DesignPagesShowTheSolversRecords)
         ASSERT_EQ(delivered.count(stage), 1u);
         EXPECT_NEAR(delivered.at(stage), weighted[stage].Qe, 1e-9 * std::fabs(weighted[stage].Qe));
     }
-    for (const char *row : {"summary_lt_mdot", "summary_mt_mdot", "summary_cop_mt", "summary_mdot_gascooler"})
+    for (const char* row : {"summary_lt_mdot", "summary_mt_mdot", "summary_cop_mt", "summary_mdot_gascooler"})
         EXPECT_TRUE(std::isfinite(shown(row))) << row;
 
     // The total COP: evaporator heat from the state points over the LT and MT
     // compressor and fan power plus the IT compressor power.
-    const CSolverCyclePoints &pts = resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM);
+    const CSolverCyclePoints& pts = resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM);
     const auto h = [&pts](CSolverPoint n) { return pts.points[n].h; };
     const auto m = [&pts](CSolverPoint n) { return pts.points[n].mDot; };
     double q = (h(CSOLVER_POINT_LT_EVAP_OUT) - h(CSOLVER_POINT_LT_EVAP_IN)) * m(CSOLVER_POINT_LT_EVAP_IN) +
@@ -178,15 +178,16 @@ TEST_P(RealSolverPages, CompressorVolumeFlowsAreTakenAtTheSuction)
         return massFlow(sp, flow) * statePoint(sp, suction).v;
     };
     struct Row {
-        const char *row;
+        const char* row;
         double expected_m3s;
     };
     std::vector<Row> rows = {{"summary_lt_Vdot", atSuction(CSOLVER_POINT_LT_SUCTION, CSOLVER_POINT_LT_SUCTION)},
                              {"summary_mt_Vdot", atSuction(CSOLVER_POINT_SUCTION, CSOLVER_POINT_SUCTION)}};
     if (ac || parallel)
-        rows.push_back({"summary_ac_Vdot", atSuction(CSOLVER_POINT_IT_DISCHARGE, parallel ? CSOLVER_POINT_RECEIVER_VAPOUR
-                                                                                         : CSOLVER_POINT_IT_SUCTION)});
-    for (const Row &r : rows) {
+        rows.push_back(
+            {"summary_ac_Vdot", atSuction(CSOLVER_POINT_IT_DISCHARGE,
+                                          parallel ? CSOLVER_POINT_RECEIVER_VAPOUR : CSOLVER_POINT_IT_SUCTION)});
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.row);
         ASSERT_TRUE(std::isfinite(r.expected_m3s) && r.expected_m3s > 0.0) << r.expected_m3s;
         EXPECT_NEAR(shown(r.row), r.expected_m3s, 1e-9 * r.expected_m3s);
@@ -199,9 +200,9 @@ class RealSolverSeasonal : public RealSolverPages {};
 
 TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJobs)
 {
-    const Configuration &c = test_support::configurations().front();
+    const Configuration& c = test_support::configurations().front();
     configure(c);
-    const std::vector<ClimateLocation> &locations = climate_table();
+    const std::vector<ClimateLocation>& locations = climate_table();
     int location = -1;
     for (std::size_t i = 0; i < locations.size(); ++i) {
         window.ui->comboBox_seasonal->addItem(QString::fromLatin1(locations[i].name.c_str()));
@@ -212,7 +213,7 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
     window.ui->comboBox_seasonal->setCurrentIndex(location);
     window.ui->doubleSpinBox_seasonal_electricity_price->setValue(0.25);
     window.ui->doubleSpinBox_seasonal_co2_per_kWh->setValue(350.0);
-    const std::vector<ClimateBin> &bins = locations[static_cast<std::size_t>(location)].bins;
+    const std::vector<ClimateBin>& bins = locations[static_cast<std::size_t>(location)].bins;
 
     ASSERT_TRUE(runJob(c, 1, WENLO::CYCLE_CALCULATION, test_support::kC + 30.0));
     for (int bin = 0; bin < 12; ++bin) {
@@ -224,13 +225,13 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
     int rows = 0;
     for (int bin = 0; bin < 12; ++bin) {
         for (const bool night : {false, true}) {
-            const CycleResults &job = stored.at(1).at(WENLO::weather_bin_job(bin, night));
+            const CycleResults& job = stored.at(1).at(WENLO::weather_bin_job(bin, night));
             const double h = night ? bins[bin].night_hours : bins[bin].day_hours;
             if (h < 1 || !job.outputs.contains(0) || !job.points.contains(1))
                 continue;
-            const CSolverCycleOutputs &out = resultLevel(job.outputs, 0);
+            const CSolverCycleOutputs& out = resultLevel(job.outputs, 0);
             // The cooling is what the LT, MT and AC evaporators take up.
-            const CSolverCyclePoints &pts = resultLevel(job.points, 0);
+            const CSolverCyclePoints& pts = resultLevel(job.points, 0);
             const auto q = [&pts](CSolverPoint inlet, CSolverPoint outlet) {
                 return (pts.points[outlet].h - pts.points[inlet].h) * pts.points[inlet].mDot;
             };
@@ -256,7 +257,7 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
     store.projectsReady();
 
     EXPECT_NEAR(shown("seasonal_prf_Qdot_mean"), coolingWh / hours, 1e-9 * coolingWh / hours);
-    const auto integerPart = [](double v, const QString &unit) {
+    const auto integerPart = [](double v, const QString& unit) {
         return QStringLiteral("%L1 %2").arg(static_cast<qlonglong>(std::trunc(v))).arg(unit);
     };
     EXPECT_EQ(text("seasonal_prf_cooling"), integerPart(coolingWh / 1e6, "MWh"));

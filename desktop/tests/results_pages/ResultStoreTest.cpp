@@ -33,7 +33,7 @@ TEST(ResultStore, AnUnseenJobCreatesItsEntryWithDefaults)
     store.outputsReady(7, WENLO::CYCLE_CALCULATION, someOutputs(1234.0));
     const ProjectResultMap copy = store.storeCopy();
     ASSERT_EQ(copy.count(7), 1u);
-    const CycleResults &entry = copy.at(7).at(WENLO::CYCLE_CALCULATION);
+    const CycleResults& entry = copy.at(7).at(WENLO::CYCLE_CALCULATION);
     EXPECT_TRUE(std::isnan(entry.inputs.TeLT));
     EXPECT_EQ(entry.inputs.CU_FixedSpeedMt, 1);
     EXPECT_TRUE(entry.products.isEmpty());
@@ -140,16 +140,16 @@ TEST(ResultStore, ASeasonalChangeKeepsTheFeatureListADesignStartClearsIt)
     hooks.getOptionIds = [] { return QVector<SvgElementId>{SVG_HEAT_RECLAIM, SVG_LT_SUCTION_INTHX_COMPLETION}; };
     store.setHooks(hooks);
     store.fillFeatureList(QSharedPointer<ProjectResultMap>::create());
-    QGroupBox *box = window.form<OverviewForm>().groupBox_features;
+    QGroupBox* box = window.form<OverviewForm>().groupBox_features;
     ASSERT_NE(box->layout(), nullptr);
-    EXPECT_EQ(box->findChildren<QLabel *>().size(), 1);
+    EXPECT_EQ(box->findChildren<QLabel*>().size(), 1);
     store.onSeasonalPending();
     store.onSeasonalCleared();
     ASSERT_NE(box->layout(), nullptr);
-    EXPECT_EQ(box->findChildren<QLabel *>().size(), 1);
+    EXPECT_EQ(box->findChildren<QLabel*>().size(), 1);
     store.onCalculationCleared();
     EXPECT_EQ(box->layout(), nullptr);
-    EXPECT_EQ(box->findChildren<QLabel *>().size(), 0);
+    EXPECT_EQ(box->findChildren<QLabel*>().size(), 0);
 }
 
 } // namespace

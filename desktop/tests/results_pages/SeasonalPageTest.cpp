@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         ResultPagesFixture::SetUp();
-        const std::vector<ClimateLocation> &locations = climate_table();
-        for (const ClimateLocation &l : locations)
+        const std::vector<ClimateLocation>& locations = climate_table();
+        for (const ClimateLocation& l : locations)
             window.ui->comboBox_seasonal->addItem(QString::fromLatin1(l.name.c_str()));
         for (std::size_t i = 0; i < locations.size(); ++i) {
             if (locations[i].bins.size() == 12) {
@@ -41,7 +41,7 @@ protected:
         window.ui->doubleSpinBox_seasonal_electricity_price->setValue(0.2);
         window.ui->doubleSpinBox_seasonal_co2_per_kWh->setValue(400.0);
         window.ui->lineEdit_seasonal_electricity_price->setText(QStringLiteral("EUR"));
-        for (QDoubleSpinBoxUnits *box :
+        for (QDoubleSpinBoxUnits* box :
              {window.ui->doubleSpinBox_gas_cooler_Tmax_sub, window.ui->doubleSpinBox_gas_cooler_Tmin}) {
             box->setMinimumSI(200.0);
             box->setMaximumSI(400.0);
@@ -55,11 +55,11 @@ protected:
         ASSERT_NEAR(window.ui->doubleSpinBox_gas_cooler_Tmin->valueSI(), 293.15, 1e-9);
     }
 
-    const std::vector<ClimateBin> &bins() const { return climate_table()[static_cast<std::size_t>(location)].bins; }
+    const std::vector<ClimateBin>& bins() const { return climate_table()[static_cast<std::size_t>(location)].bins; }
 
     //! A year of weather-bin jobs plus the design job; bin 5 by day has a
     //! cycling MT pack and bin 2 by day implausible COPs.
-    QSharedPointer<ProjectResultMap> year(double &coolingWh, double &electricityWh, double &hours)
+    QSharedPointer<ProjectResultMap> year(double& coolingWh, double& electricityWh, double& hours)
     {
         const PointsBuilder pts = boosterPoints();
         auto snapshot = QSharedPointer<ProjectResultMap>::create();
@@ -67,7 +67,7 @@ protected:
         for (int bin = 0; bin < 12; ++bin) {
             for (const bool night : {false, true}) {
                 CycleResults job = designJob(pts);
-                CSolverCycleOutputs &out = job.outputs[0];
+                CSolverCycleOutputs& out = job.outputs[0];
                 const double scale = 0.5 + 0.05 * bin + (night ? 0.0 : 0.1);
                 out = designOutputs(scale);
                 if (bin == 2 && !night) {
@@ -77,13 +77,13 @@ protected:
                 }
                 double penalty = 0.0;
                 if (bin == 5 && !night) {
-                    CSolverStageOutputs &mt = out[CSOLVER_STAGE_MT];
+                    CSolverStageOutputs& mt = out[CSOLVER_STAGE_MT];
                     mt.QeMin = 2.0 * mt.Qe;
                     mt.Warnings[kCyclingWarningBit] = true;
                     penalty = (mt.WComp + mt.WFan) * (1.0 / 0.875 - 1.0);
                 }
                 (*snapshot)[1][WENLO::weather_bin_job(bin, night)] = job;
-                const ClimateBin &b = bins()[static_cast<std::size_t>(bin)];
+                const ClimateBin& b = bins()[static_cast<std::size_t>(bin)];
                 const double h = night ? b.night_hours : b.day_hours;
                 if (h < 1)
                     continue;
@@ -102,15 +102,12 @@ protected:
         return snapshot;
     }
 
-    int curveCount()
-    {
-        return window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti).size();
-    }
+    int curveCount() { return window.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti).size(); }
 
     int location = -1;
 };
 
-QString integerPart(double value, const char *unit)
+QString integerPart(double value, const char* unit)
 {
     return QStringLiteral("%L1 %2").arg(static_cast<qlonglong>(std::trunc(value))).arg(QLatin1String(unit));
 }
@@ -130,7 +127,7 @@ TEST_F(SeasonalPage, YearFiguresAreTheHourWeightedSumsOfTheJobs)
     EXPECT_NEAR(shown("summary_cop_seas"), coolingWh / electricityWh, 1e-9);
     EXPECT_NEAR(shown("seasonal_hours_sub") + shown("seasonal_hours_trans"), hours * 3600.0, 1e-6);
     double subHours = 0;
-    for (const ClimateBin &b : bins()) {
+    for (const ClimateBin& b : bins()) {
         const double h = (b.day_hours >= 1 ? b.day_hours : 0) + (b.night_hours >= 1 ? b.night_hours : 0);
         const double f = std::clamp((b.temperature - 283.15) / 10.0, 0.0, 1.0);
         subHours += (1.0 - f) * h;
@@ -141,7 +138,7 @@ TEST_F(SeasonalPage, YearFiguresAreTheHourWeightedSumsOfTheJobs)
     // implausible bin is warned about and still counted above.
     EXPECT_EQ(window.ui->label_res_seasonal_degradation->text(), QString());
     int copWarnings = 0;
-    for (const Message &m : messages)
+    for (const Message& m : messages)
         copWarnings += m.level == QtWarningMsg && m.text.startsWith("The COP calculation failed for ");
     EXPECT_EQ(copWarnings, 1);
     EXPECT_TRUE(window.ui->groupBox_seasonal_performance->isEnabled());
@@ -164,8 +161,8 @@ TEST_F(SeasonalPage, ChartHoldsDayAndNightCurvesOnceAfterTwoRuns)
         dayPoints += bins()[static_cast<std::size_t>(bin)].day_hours >= 1 && bin != 2;
         nightPoints += bins()[static_cast<std::size_t>(bin)].night_hours >= 1;
     }
-    for (QwtPlotItem *item : curves) {
-        auto *curve = static_cast<QwtPlotCurve *>(item);
+    for (QwtPlotItem* item : curves) {
+        auto* curve = static_cast<QwtPlotCurve*>(item);
         const bool night = curve->title().text().endsWith(", night");
         EXPECT_EQ(static_cast<int>(curve->dataSize()), night ? nightPoints : dayPoints)
             << curve->title().text().toStdString();
@@ -178,7 +175,7 @@ TEST_F(SeasonalPage, ChartHoldsDayAndNightCurvesOnceAfterTwoRuns)
     QApplication::processEvents();
     const QString folder = QCoreApplication::applicationDirPath() + "/result_screenshots";
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (QWidget *page : {window.ui->tab_overview, window.ui->tab_seasonal}) {
+    for (QWidget* page : {window.ui->tab_overview, window.ui->tab_seasonal}) {
         window.ui->tabWidget_centre->setCurrentWidget(page);
         QApplication::processEvents();
         EXPECT_TRUE(page->grab().save(folder + "/" + page->objectName() + ".png"));
@@ -190,7 +187,7 @@ TEST_F(SeasonalPage, CyclingNoteAndJobsWithoutWeatherBins)
     const PointsBuilder pts = boosterPoints();
     auto snapshot = QSharedPointer<ProjectResultMap>::create();
     CycleResults job = designJob(pts);
-    CSolverStageOutputs &mt = job.outputs[0][CSOLVER_STAGE_MT];
+    CSolverStageOutputs& mt = job.outputs[0][CSOLVER_STAGE_MT];
     mt.Qe = 5e3;
     mt.QeMin = 10e3;
     mt.WComp = 3e3;

@@ -110,7 +110,7 @@ TEST_F(SelectionCandidates, ACandidateThatLeavesALoadedStageEmptyIsNeverASuccess
         EXPECT_TRUE(chosen.isNull());
         ASSERT_FALSE(messages.isEmpty());
         EXPECT_EQ(messages.last().level, QtCriticalMsg);
-        for (const auto &message : messages)
+        for (const auto& message : messages)
             EXPECT_FALSE(message.text.contains(QLatin1String("succeeded"))) << message.text.toStdString();
     }
 }
@@ -122,7 +122,7 @@ TEST_F(SelectionCandidates, TheChoiceFollowsTheCapacityWarningTheBatchWasStarted
     // the warning), one at 90 % lets the closer one win; the form's value at
     // the time the results arrive plays no part.
     struct Row {
-        const char *name;
+        const char* name;
         double job_fraction;
         double form_fraction;
         int chosen_project;
@@ -137,10 +137,10 @@ TEST_F(SelectionCandidates, TheChoiceFollowsTheCapacityWarningTheBatchWasStarted
                      [this](QSharedPointer<CycleResults> r) { chosen = r; });
     // Metric units show the warning in whole percent, as a user enters it.
     window.set_current_unit_system(ORVEK::Units::METRIC);
-    for (const Row &row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto *warning = dynamic_cast<QDoubleSpinBoxUnits *>(
-            window.findChild<QWidget *>(QStringLiteral("doubleSpinBox_comp_cap_low_warning")));
+        auto* warning = dynamic_cast<QDoubleSpinBoxUnits*>(
+            window.findChild<QWidget*>(QStringLiteral("doubleSpinBox_comp_cap_low_warning")));
         ASSERT_NE(warning, nullptr);
         warning->setValueSI(row.form_fraction);
         settle();
@@ -148,7 +148,7 @@ TEST_F(SelectionCandidates, TheChoiceFollowsTheCapacityWarningTheBatchWasStarted
         chosen.reset();
         messages.clear();
         auto snapshot = QSharedPointer<ProjectResultMap>::create();
-        for (const auto &[project, share] : {std::pair<int, double>{1, 0.8}, {2, 1.07}}) {
+        for (const auto& [project, share] : {std::pair<int, double>{1, 0.8}, {2, 1.07}}) {
             CycleResults r = candidate(share, share);
             r.inputs.TeLT = project;
             r.capacityLowWarning = row.job_fraction;

@@ -29,15 +29,15 @@ namespace {
 //! program may take to end.
 constexpr int kMtUnits = 10000;
 
-void say(const char *line)
+void say(const char* line)
 {
     std::printf("%s\n", line);
     std::fflush(stdout);
 }
 
-void set_up_session(MainWindow &window)
+void set_up_session(MainWindow& window)
 {
-    Ui_MainWindow &ui = *window.ui;
+    Ui_MainWindow& ui = *window.ui;
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     delay_ms(50);
     ui.doubleSpinBox_capacity_lt->setValueSI(10e3);
@@ -54,11 +54,11 @@ void set_up_session(MainWindow &window)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     const bool press_ctrl_q = argc > 1 && std::strcmp(argv[1], "close") == 0;
     int program_argc = 1;
-    return glacimo::shell::run_program(program_argc, argv, [press_ctrl_q](MainWindow &window) {
+    return glacimo::shell::run_program(program_argc, argv, [press_ctrl_q](MainWindow& window) {
         QTimer::singleShot(500, &window, [&window, press_ctrl_q] {
             // The design batch's start is the moment to end the session: the
             // solver refuses a stage of ten thousand units at once, so the

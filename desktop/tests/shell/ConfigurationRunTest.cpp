@@ -52,21 +52,26 @@ namespace {
 using namespace window_driving;
 
 struct ConfigurationRun {
-    const char *name;
+    const char* name;
     //! The welcome page's button of the configuration.
-    const char *button;
+    const char* button;
     CSolverCycle cycle;
     std::vector<Pick> picks;
     //! Whether this run also cancels with nothing running and creates the report.
     bool report;
 };
 
-void PrintTo(const ConfigurationRun &run, std::ostream *os) { *os << run.name; }
+void PrintTo(const ConfigurationRun& run, std::ostream* os)
+{
+    *os << run.name;
+}
 
-const std::vector<ConfigurationRun> &configuration_runs()
+const std::vector<ConfigurationRun>& configuration_runs()
 {
     static const std::vector<ConfigurationRun> runs = {
-        {"StandardBooster", "toolButton_standardbooster", STANDARD_BOOSTER,
+        {"StandardBooster",
+         "toolButton_standardbooster",
+         STANDARD_BOOSTER,
          {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
           {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
           {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}},
@@ -74,17 +79,23 @@ const std::vector<ConfigurationRun> &configuration_runs()
         // The parallel compressor with its speed drive; the flash gas of the
         // default loads needs the smaller model (2003; 2007 would deliver
         // about twice the flash gas, a capacity surplus the table rejects).
-        {"BoosterParallel", "toolButton_boosterparallel", BOOSTER_PARALLEL,
+        {"BoosterParallel",
+         "toolButton_boosterparallel",
+         BOOSTER_PARALLEL,
          {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
           {CSOLVER_STAGE_MT, "CTM-090", kVariable, 1},
           {CSOLVER_STAGE_MT, "CTM-045", kFixed, 1},
           {CSOLVER_STAGE_IT, "CTI-045", kVariable, 1}},
          false},
-        {"TavrinQviEconomiser", "toolButton_tavrinqvieco", TAVRIN_QVI_ECO,
+        {"TavrinQviEconomiser",
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
          {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TE", kFixed, 1}},
          false},
         // Its report gives the flash tank the design calculated.
-        {"TavrinQviFlashTank", "toolButton_tavrinqviflashtank", TAVRIN_QVI_FLASHTANK,
+        {"TavrinQviFlashTank",
+         "toolButton_tavrinqviflashtank",
+         TAVRIN_QVI_FLASHTANK,
          {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
          true},
         // The automatic selection chooses the condensing units.
@@ -94,23 +105,25 @@ const std::vector<ConfigurationRun> &configuration_runs()
 }
 
 //! Texts of the form that stand in for values until something fills them.
-bool is_placeholder(const QString &text)
+bool is_placeholder(const QString& text)
 {
-    for (const char *word : {"TextLabel", "Headline", "placeholder"})
+    for (const char* word : {"TextLabel", "Headline", "placeholder"})
         if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
             return true;
     return false;
 }
 
 //! The text a result shows when it has no value.
-bool is_not_available(const QString &text) { return text.contains(QLatin1String("N/A")); }
-
-class ConfigurationRunTest : public RealSolverWindowTest, public ::testing::WithParamInterface<ConfigurationRun>
+bool is_not_available(const QString& text)
 {
+    return text.contains(QLatin1String("N/A"));
+}
+
+class ConfigurationRunTest : public RealSolverWindowTest, public ::testing::WithParamInterface<ConfigurationRun> {
 protected:
-    MainWindow &start()
+    MainWindow& start()
     {
-        MainWindow &w = build();
+        MainWindow& w = build();
         w.resize(1600, 1000);
         w.show();
         delay_ms(50);
@@ -119,25 +132,25 @@ protected:
     }
 
     //! Clicks the configuration's button on the welcome page.
-    static void choose_configuration(MainWindow &w, const ConfigurationRun &run)
+    static void choose_configuration(MainWindow& w, const ConfigurationRun& run)
     {
         window_driving::choose_configuration(w, run.button, run.cycle);
     }
 
     //! Level and text of every message of the message tree.
-    static QStringList messages(const QTreeWidget *tree)
+    static QStringList messages(const QTreeWidget* tree)
     {
         QStringList texts;
-        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it != nullptr; ++it)
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it != nullptr; ++it)
             texts << (*it)->text(1) + QLatin1String(": ") + (*it)->text(2);
         return texts;
     }
 
     //! Result labels on `page` that the user sees and that show no value.
-    static QStringList unfilled_results(QWidget *page)
+    static QStringList unfilled_results(QWidget* page)
     {
         QStringList found;
-        for (const QLabel *label : page->findChildren<QLabel *>()) {
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(page))
                 continue;
             const QString text = shown_text(label);
@@ -157,36 +170,36 @@ protected:
     //! overview pages that no shown group carries too. (The features' group,
     //! hidden while it lists none, is where the report says that none is
     //! active.)
-    static QStringList hidden_group_titles(Ui_MainWindow &ui)
+    static QStringList hidden_group_titles(Ui_MainWindow& ui)
     {
         QStringList hidden;
         QStringList shown;
-        for (QWidget *page : {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input, ui.tab_overview,
-                              ui.tab_overview_cu})
-            for (const QGroupBox *group : page->findChildren<QGroupBox *>())
+        for (QWidget* page :
+             {ui.tab_basic_input, ui.tab_advanced_input, ui.tab_other_input, ui.tab_overview, ui.tab_overview_cu})
+            for (const QGroupBox* group : page->findChildren<QGroupBox*>())
                 if (!group->title().isEmpty() && group != ui.groupBox_features)
                     (group->isVisibleTo(page) ? shown : hidden) << group->title();
         QStringList titles;
-        for (const QString &title : hidden)
+        for (const QString& title : hidden)
             if (!shown.contains(title))
                 titles << title;
         return titles;
     }
 
     //! The report saved by its PDF command, as text (poppler's, laid out).
-    static QString report_pdf_text(MainWindow &w)
+    static QString report_pdf_text(MainWindow& w)
     {
         QTemporaryDir files;
         EXPECT_TRUE(files.isValid());
         const QString working_folder = QDir::currentPath();
         glacimo::shell::set_file_dialog_hook(
-            [&files](glacimo::shell::FileDialogKind, const QString &, const QString &, const QString &) {
+            [&files](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) {
                 return files.filePath(QStringLiteral("plant"));
             });
-        auto *page = qobject_cast<PrintPreviewWidget *>(w.ui->widget_print_preview);
+        auto* page = qobject_cast<PrintPreviewWidget*>(w.ui->widget_print_preview);
         EXPECT_NE(page, nullptr);
         if (page != nullptr)
-            page->set_file_opener([](const QUrl &) { return true; });
+            page->set_file_opener([](const QUrl&) { return true; });
         w.ui->actionExportPdf->trigger();
         glacimo::shell::set_file_dialog_hook({});
         QDir::setCurrent(working_folder);
@@ -196,7 +209,7 @@ protected:
     }
 
     //! Saves every page of the centre tabs the configuration shows.
-    static void save_screenshots(MainWindow &w, const ConfigurationRun &run)
+    static void save_screenshots(MainWindow& w, const ConfigurationRun& run)
     {
         window_driving::save_screenshots(w, QStringLiteral("configuration_screenshots"), QLatin1String(run.name));
     }
@@ -204,9 +217,9 @@ protected:
 
 TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYear)
 {
-    const ConfigurationRun &run = GetParam();
-    MainWindow &w = start();
-    Ui_MainWindow &ui = *w.ui;
+    const ConfigurationRun& run = GetParam();
+    MainWindow& w = start();
+    Ui_MainWindow& ui = *w.ui;
     choose_configuration(w, run);
     if (HasFatalFailure())
         return;
@@ -214,9 +227,9 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     if (cu) {
         // The selection can only choose units rated for the form's default
         // maximum gas-cooler pressure: the catalogue must offer some.
-        CompressorTableWidget *mt = w.compressorTables.at(CSOLVER_STAGE_MT);
+        CompressorTableWidget* mt = w.compressorTables.at(CSOLVER_STAGE_MT);
         bool usable = false;
-        for (const QuarryLib::ProductPair &pair : mt->productPairs())
+        for (const QuarryLib::ProductPair& pair : mt->productPairs())
             usable = usable || mt->model().checkPressureLimits(pair.variableSpeed, nullptr);
         ASSERT_TRUE(usable) << "no MT condensing unit of the catalogue is rated for the default maximum "
                                "gas-cooler pressure";
@@ -228,14 +241,14 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
 
     ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
     delay_ms(50);
-    for (const Pick &pick : run.picks) {
+    for (const Pick& pick : run.picks) {
         type_units(w, pick);
         if (HasFatalFailure())
             return;
     }
 
     // The configuration's own first step.
-    QAction *first = cu ? ui.actionSelectCondensingUnit : ui.actionCalculate;
+    QAction* first = cu ? ui.actionSelectCondensingUnit : ui.actionCalculate;
     ASSERT_TRUE(first->isEnabled() && first->isVisible());
     first->trigger();
     ASSERT_TRUE(design_finished()) << messages(ui.treeWidget_messages).join(QLatin1String("\n")).toStdString();
@@ -245,7 +258,7 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
 
     // No error among the messages.
-    for (const QString &message : messages(ui.treeWidget_messages)) {
+    for (const QString& message : messages(ui.treeWidget_messages)) {
         SCOPED_TRACE(message.toStdString());
         EXPECT_FALSE(message.startsWith(QLatin1String("Error:")));
         EXPECT_FALSE(message.contains(QLatin1String("..")));
@@ -253,9 +266,8 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
 
     // Every shown result is filled, on the overview, the seasonal page and
     // the selection pages.
-    QWidget *overview = cu ? ui.tab_overview_cu : ui.tab_overview;
-    for (QWidget *page : {overview, ui.tab_seasonal,
-                          cu ? ui.tab_unit_selection : ui.tab_compressor_selection}) {
+    QWidget* overview = cu ? ui.tab_overview_cu : ui.tab_overview;
+    for (QWidget* page : {overview, ui.tab_seasonal, cu ? ui.tab_unit_selection : ui.tab_compressor_selection}) {
         ui.tabWidget_centre->setCurrentWidget(page);
         delay_ms(50);
         SCOPED_TRACE(page->objectName().toStdString());
@@ -264,7 +276,7 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
 
     // The selected compressors in each stage block.
     if (cu) {
-        for (QLabel *label : {ui.label_res_cu_weight_cap_lt_unit_name, ui.label_res_cu_weight_cap_mt_unit_name}) {
+        for (QLabel* label : {ui.label_res_cu_weight_cap_lt_unit_name, ui.label_res_cu_weight_cap_mt_unit_name}) {
             SCOPED_TRACE(label->objectName().toStdString());
             EXPECT_TRUE(label->isEnabled());
             EXPECT_FALSE(shown_text(label).isEmpty());
@@ -273,47 +285,47 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
         ui.tabWidget_centre->setCurrentWidget(ui.tab_unit_selection);
         delay_ms(50);
         for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
-            CompressorTableWidget *table = w.compressorTables.at(stage);
+            CompressorTableWidget* table = w.compressorTables.at(stage);
             EXPECT_TRUE(table->isVisible()) << stage;
             std::vector<long> ids;
             EXPECT_TRUE(table->getSelectedProductIds(ids) && !ids.empty()) << stage;
         }
         // The LT unit's speed: a value when it has a speed drive, greyed for
         // a fixed-speed unit, never 0 while the unit draws power.
-        QLabelUnits *lt_speed = ui.label_res_cu_weight_cap_lt_varcomp_speed;
+        QLabelUnits* lt_speed = ui.label_res_cu_weight_cap_lt_varcomp_speed;
         EXPECT_GT(ui.label_res_cu_weight_cap_lt_power->valueSI(), 0.0);
         EXPECT_TRUE(!lt_speed->isEnabled() || lt_speed->valueSI() > 0.0) << lt_speed->valueSI();
     } else {
-        const std::pair<CSolverStage, QLabel *> blocks[] = {{CSOLVER_STAGE_LT, ui.label_res_summary_lt_comp},
-                                                            {CSOLVER_STAGE_MT, ui.label_res_summary_mt_comp},
-                                                            {CSOLVER_STAGE_IT, ui.label_res_summary_ac_comp}};
-        for (const Pick &pick : run.picks)
-            for (const auto &[stage, label] : blocks)
+        const std::pair<CSolverStage, QLabel*> blocks[] = {{CSOLVER_STAGE_LT, ui.label_res_summary_lt_comp},
+                                                           {CSOLVER_STAGE_MT, ui.label_res_summary_mt_comp},
+                                                           {CSOLVER_STAGE_IT, ui.label_res_summary_ac_comp}};
+        for (const Pick& pick : run.picks)
+            for (const auto& [stage, label] : blocks)
                 if (stage == pick.stage) {
                     SCOPED_TRACE(pick.model);
-                    EXPECT_TRUE(shown_text(label).contains(QLatin1String(pick.model))) << shown_text(label).toStdString();
+                    EXPECT_TRUE(shown_text(label).contains(QLatin1String(pick.model)))
+                        << shown_text(label).toStdString();
                 }
         // A stage with a variable-speed unit reports its load and speed.
-        const std::pair<CSolverStage, std::pair<QLabelUnits *, QLabelUnits *>> variable_rows[] = {
+        const std::pair<CSolverStage, std::pair<QLabelUnits*, QLabelUnits*>> variable_rows[] = {
             {CSOLVER_STAGE_LT, {ui.label_res_summary_lt_var_load, ui.label_res_summary_lt_var_speed}},
             {CSOLVER_STAGE_MT, {ui.label_res_summary_mt_var_load, ui.label_res_summary_mt_var_speed}},
             {CSOLVER_STAGE_IT, {ui.label_res_summary_ac_var_load, ui.label_res_summary_ac_var_speed}}};
-        for (const Pick &pick : run.picks)
-            for (const auto &[stage, rows] : variable_rows)
+        for (const Pick& pick : run.picks)
+            for (const auto& [stage, rows] : variable_rows)
                 if (stage == pick.stage && pick.column == kVariable)
-                    for (QLabelUnits *label : {rows.first, rows.second}) {
+                    for (QLabelUnits* label : {rows.first, rows.second}) {
                         SCOPED_TRACE(label->objectName().toStdString());
                         EXPECT_TRUE(label->isEnabled());
-                        EXPECT_TRUE(std::isfinite(label->valueSI()) && label->valueSI() > 0.0)
-                            << label->valueSI();
+                        EXPECT_TRUE(std::isfinite(label->valueSI()) && label->valueSI() > 0.0) << label->valueSI();
                     }
         // The stage tables show what the design delivered.
         ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
         delay_ms(50);
-        for (const Pick &pick : run.picks) {
+        for (const Pick& pick : run.picks) {
             SCOPED_TRACE(pick.model);
             const QString summary =
-                shown_text(w.compressorTables.at(pick.stage)->findChild<QLabel *>(QStringLiteral("label_summary")));
+                shown_text(w.compressorTables.at(pick.stage)->findChild<QLabel*>(QStringLiteral("label_summary")));
             EXPECT_FALSE(summary.isEmpty());
         }
     }
@@ -325,7 +337,7 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     }
 
     // Each seasonal chart: finite axes and every series drawn.
-    for (BasePlot *plot : {ui.widget_seasonal_plot_top_left, ui.widget_seasonal_plot_top_right,
+    for (BasePlot* plot : {ui.widget_seasonal_plot_top_left, ui.widget_seasonal_plot_top_right,
                            ui.widget_seasonal_plot_bottom_left, ui.widget_seasonal_plot_bottom_right}) {
         SCOPED_TRACE(plot->objectName().toStdString());
         EXPECT_TRUE(axis_finite(*plot, QwtPlot::xBottom));
@@ -364,7 +376,7 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
         // The report saved as PDF: no group the configuration hides, and the
         // flash tank as the design calculated it.
         const QString text = report_pdf_text(w);
-        for (const QString &title : hidden_group_titles(ui)) {
+        for (const QString& title : hidden_group_titles(ui)) {
             SCOPED_TRACE(title.toStdString());
             EXPECT_FALSE(text.contains(title));
         }
@@ -376,11 +388,12 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
             const double p_Pa = ui.label_res_summary_ht_flashtank_p->valueSI();
             ASSERT_TRUE(std::isfinite(p_Pa));
             const double T_K = glacimo::desktop::dew_temperature("R744", p_Pa);
-            const QString pressure = ORVEK::Units::value_with_unit_text(ORVEK::Units::METRIC, ORVEK::Units::PRESSURE, p_Pa);
+            const QString pressure =
+                ORVEK::Units::value_with_unit_text(ORVEK::Units::METRIC, ORVEK::Units::PRESSURE, p_Pa);
             const QString temperature =
                 ORVEK::Units::value_with_unit_text(ORVEK::Units::METRIC, ORVEK::Units::TEMPERATURE, T_K);
             int rows = 0;
-            for (const QString &line : text.split(QLatin1Char('\n'))) {
+            for (const QString& line : text.split(QLatin1Char('\n'))) {
                 const bool p_row = line.contains(ui.label_summary_ht_flashtank_p->text());
                 const bool T_row = line.contains(ui.label_Tintermediate->text());
                 if (!p_row && !T_row)
@@ -395,7 +408,7 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryConfiguration, ConfigurationRunTest, ::testing::ValuesIn(configuration_runs()),
-                         [](const ::testing::TestParamInfo<ConfigurationRun> &row) {
+                         [](const ::testing::TestParamInfo<ConfigurationRun>& row) {
                              return std::string(row.param.name);
                          });
 

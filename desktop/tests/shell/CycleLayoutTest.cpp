@@ -20,14 +20,14 @@ struct LayoutCase {
     bool welcome;
     bool cu; //!< condensing-unit tabs and button instead of the booster ones
     bool third_stage_shown;
-    const char *third_stage_title;
+    const char* third_stage_title;
     bool ac_evaporator_enabled;
     bool flash_shares_enabled;
     bool p_intermediate_enabled;
     bool p_intermediate_shown;
     bool heat_reclaim_enabled;
     bool economizer_enabled;
-    const char *checked_strategy; //!< nullptr: left as it was
+    const char* checked_strategy; //!< nullptr: left as it was
     bool valve_sizes_shown;
 };
 
@@ -35,24 +35,22 @@ const LayoutCase layout_cases[] = {
     {0, true, false, false, nullptr, false, false, true, true, false, false, nullptr, false},
     {1, false, false, true, "Air Conditioning Settings (AC)", true, false, true, true, true, false,
      "radioButton_ctrl_optCOP", false},
-    {2, false, false, true, "Parallel Stage Settings", false, true, true, true, true, false,
-     "radioButton_ctrl_optCOP", false},
+    {2, false, false, true, "Parallel Stage Settings", false, true, true, true, true, false, "radioButton_ctrl_optCOP",
+     false},
     {3, false, false, true, "Air Conditioning Settings (AC)", true, false, true, true, true, true,
      "radioButton_ctrl_optCOP_tavrin", true},
-    {4, false, false, false, nullptr, false, false, false, true, true, false,
-     "radioButton_ctrl_optCOP_tavrin", true},
+    {4, false, false, false, nullptr, false, false, false, true, true, false, "radioButton_ctrl_optCOP_tavrin", true},
     {5, false, true, false, nullptr, false, false, false, false, false, false, nullptr, false},
 };
 
-bool tab_visible(QTabWidget *tabs, QWidget *page)
+bool tab_visible(QTabWidget* tabs, QWidget* page)
 {
     return tabs->isTabVisible(tabs->indexOf(page));
 }
 
 } // namespace
 
-class CycleLayout : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase>
-{
+class CycleLayout : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase> {
 protected:
     void choose(int cycle)
     {
@@ -65,9 +63,9 @@ protected:
 
 TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
 {
-    const LayoutCase &c = GetParam();
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    const LayoutCase& c = GetParam();
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     // From a different configuration first, so every element really changes.
     choose(c.cycle == 2 ? 3 : 2);
     QSignalSpy selection(&w, &MainWindow::selection_setting_changed);
@@ -76,10 +74,10 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
 
     // Shown unless hidden itself: pages and tabs not current hide their
     // contents as a whole.
-    const auto visible = [](QWidget *widget) { return !widget->isHidden(); };
+    const auto visible = [](QWidget* widget) { return !widget->isHidden(); };
     EXPECT_EQ(ui.stackedWidget->currentWidget() == ui.page_welcome, c.welcome);
     EXPECT_EQ(ui.menuActions->isEnabled(), !c.welcome);
-    for (QAction *action : {ui.actionNew, ui.actionSave, ui.actionCurrency, ui.actionProjectDetails}) {
+    for (QAction* action : {ui.actionNew, ui.actionSave, ui.actionCurrency, ui.actionProjectDetails}) {
         EXPECT_EQ(action->isEnabled(), !c.welcome);
         EXPECT_EQ(action->toolTip() == QStringLiteral("Element is disabled due to the selected cycle layout."),
                   c.welcome);
@@ -116,12 +114,12 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
     EXPECT_EQ(ui.checkBox_heat_reclaim->isEnabled(), c.heat_reclaim_enabled);
     EXPECT_EQ(ui.doubleSpinBox_economizer_liquid->isEnabled(), c.economizer_enabled);
     if (c.checked_strategy != nullptr) {
-        auto *button = w.findChild<QRadioButton *>(QString::fromLatin1(c.checked_strategy));
+        auto* button = w.findChild<QRadioButton*>(QString::fromLatin1(c.checked_strategy));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isChecked());
     }
-    for (QWidget *label : {static_cast<QWidget *>(ui.label_summary_kv_qvi_36),
-                           static_cast<QWidget *>(ui.label_res_summary_kv_qvi_16)})
+    for (QWidget* label :
+         {static_cast<QWidget*>(ui.label_summary_kv_qvi_36), static_cast<QWidget*>(ui.label_res_summary_kv_qvi_16)})
         EXPECT_EQ(visible(label), c.valve_sizes_shown);
 
     // The condensing unit ends with a selection change (which is followed
@@ -153,14 +151,14 @@ TEST_P(CycleLayout, ShowsAndEnablesTheElementsOfTheConfiguration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, CycleLayout, ::testing::ValuesIn(layout_cases),
-                         [](const ::testing::TestParamInfo<LayoutCase> &param_info) {
+                         [](const ::testing::TestParamInfo<LayoutCase>& param_info) {
                              return "Configuration" + std::to_string(param_info.param.cycle);
                          });
 
 TEST_F(MainWindowTest, ParallelCompressionSharesReplaceTheAirConditioningCapacity)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     ui.page_welcome->select_system_type(BOOSTER_PARALLEL);
     EXPECT_EQ(ui.doubleSpinBox_capacity_ac->quantity(), ORVEK::Units::VAPOUR_QUALITY);
     EXPECT_DOUBLE_EQ(ui.doubleSpinBox_capacity_ac->valueSI(), 1.0);
@@ -176,7 +174,7 @@ TEST_F(MainWindowTest, ParallelCompressionSharesReplaceTheAirConditioningCapacit
 
 TEST_F(MainWindowTest, NewShowsTheWelcomePageAndKeepsTheConfigurationChecked)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     w.ui->page_welcome->select_system_type(TAVRIN_QVI_FLASHTANK);
     w.ui->actionNew->trigger();
     EXPECT_EQ(w.ui->stackedWidget->currentWidget(), w.ui->page_welcome);
@@ -197,7 +195,7 @@ TEST_F(MainWindowTest, NewShowsTheWelcomePageAndKeepsTheConfigurationChecked)
 
 TEST_F(MainWindowTest, WelcomePageScreenshot)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     w.resize(1920, 1080);
     w.show();
     delay_ms(50);

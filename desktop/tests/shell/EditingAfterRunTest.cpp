@@ -29,7 +29,7 @@ namespace {
 
 using namespace window_driving;
 
-const std::vector<Pick> &booster_parallel_picks()
+const std::vector<Pick>& booster_parallel_picks()
 {
     static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
                                             {CSOLVER_STAGE_MT, "CTM-090", kVariable, 1},
@@ -40,7 +40,7 @@ const std::vector<Pick> &booster_parallel_picks()
 
 //! A configuration chosen on the welcome page by its button.
 struct Configuration {
-    const char *button;
+    const char* button;
     CSolverCycle cycle;
 };
 
@@ -50,14 +50,14 @@ const Configuration kBoosterParallel{"toolButton_boosterparallel", BOOSTER_PARAL
 //! Count editors of the stage tables of `stages` that the user cannot use
 //! although their cell takes a count, or that are missing although units
 //! are selected in them.
-QStringList unusable_editors(MainWindow &w, const std::set<CSolverStage> &stages)
+QStringList unusable_editors(MainWindow& w, const std::set<CSolverStage>& stages)
 {
     QStringList found;
     for (const CSolverStage stage : stages) {
-        CompressorTableWidget *table = w.compressorTables.at(stage);
+        CompressorTableWidget* table = w.compressorTables.at(stage);
         if (!table->isEnabled())
             found << QStringLiteral("stage %1: the table is greyed").arg(stage);
-        ProductTableModel &model = table->model();
+        ProductTableModel& model = table->model();
         for (int row = 0; row < model.rowCount(); ++row) {
             const QuarryLib::ProductPair pair = model.pairAt(row);
             for (const int column : {kVariable, kFixed}) {
@@ -65,7 +65,7 @@ QStringList unusable_editors(MainWindow &w, const std::set<CSolverStage> &stages
                 const Qt::ItemFlags flags = model.flags(source);
                 const bool takes_count = flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled);
                 const int units = column == kVariable ? pair.variableSpeedUnits : pair.fixedSpeedUnits;
-                QWidget *editor = table->tableView()->indexWidget(table->proxy().mapFromSource(source));
+                QWidget* editor = table->tableView()->indexWidget(table->proxy().mapFromSource(source));
                 const QString cell = QStringLiteral("stage %1 %2 column %3")
                                          .arg(stage)
                                          .arg(QString::fromStdString(pair.modelName()))
@@ -82,9 +82,9 @@ QStringList unusable_editors(MainWindow &w, const std::set<CSolverStage> &stages
 
 //! Units of the pick's model and column that the stage table holds; -1
 //! when the table does not list the model.
-int model_units(MainWindow &w, const Pick &pick)
+int model_units(MainWindow& w, const Pick& pick)
 {
-    const ProductTableModel &model = w.compressorTables.at(pick.stage)->model();
+    const ProductTableModel& model = w.compressorTables.at(pick.stage)->model();
     for (int row = 0; row < model.rowCount(); ++row) {
         const QuarryLib::ProductPair pair = model.pairAt(row);
         if (pair.modelName() == pick.model)
@@ -95,13 +95,13 @@ int model_units(MainWindow &w, const Pick &pick)
 
 class EditingAfterRun : public DrivenWindowTest {
 protected:
-    MainWindow &start(const Configuration &configuration)
+    MainWindow& start(const Configuration& configuration)
     {
         return DrivenWindowTest::start(configuration.button, configuration.cycle);
     }
 
     //! F5, then waits for the design; false when it did not finish.
-    bool design_by_f5(MainWindow &w)
+    bool design_by_f5(MainWindow& w)
     {
         if (!w.ui->actionCalculate->isEnabled())
             return false;
@@ -113,7 +113,7 @@ protected:
     }
 
     //! Types `text` into an input field of the input page `page`, then Tab.
-    static void type_value(MainWindow &w, QWidget *page, QAbstractSpinBox *box, const QString &text)
+    static void type_value(MainWindow& w, QWidget* page, QAbstractSpinBox* box, const QString& text)
     {
         w.ui->tabWidget_input->setCurrentWidget(page);
         delay_ms(20);
@@ -126,9 +126,9 @@ protected:
 };
 
 struct EditingCase {
-    const char *name;
+    const char* name;
     Configuration configuration;
-    const std::vector<Pick> *picks;
+    const std::vector<Pick>* picks;
     //! Design calculations run one after the other; before each but the
     //! first the units of the first pick are typed anew (one more), and F5
     //! follows with the focus still in that editor.
@@ -138,12 +138,12 @@ struct EditingCase {
     //! Typed into the maximum gas-cooler pressure after the runs (bar, gauge);
     //! above the compressors' high-side limit it makes the selected ones
     //! unusable. Null: left as it is.
-    const char *gas_cooler_limit;
+    const char* gas_cooler_limit;
     //! Units typed after the runs: the count is taken and the design waits again.
     Pick change;
 };
 
-void PrintTo(const EditingCase &c, std::ostream *os)
+void PrintTo(const EditingCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -183,24 +183,24 @@ class EditorsAfterRun : public EditingAfterRun, public ::testing::WithParamInter
 
 TEST_P(EditorsAfterRun, EveryCountEditorTakesKeysAndASelectedUnitGoesBackToNone)
 {
-    const EditingCase &c = GetParam();
-    MainWindow &w = start(c.configuration);
+    const EditingCase& c = GetParam();
+    MainWindow& w = start(c.configuration);
     if (HasFatalFailure())
         return;
-    const std::vector<Pick> &picks = *c.picks;
+    const std::vector<Pick>& picks = *c.picks;
     for (std::size_t i = 0; i < picks.size(); ++i) {
         type_units(w, picks[i], !(c.focus_in_editor && i + 1 == picks.size()));
         if (HasFatalFailure())
             return;
     }
     if (c.focus_in_editor) {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus != nullptr && (qobject_cast<UnitCountSpinBox *>(focus) != nullptr ||
-                                         qobject_cast<UnitCountSpinBox *>(focus->parentWidget()) != nullptr))
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus != nullptr && (qobject_cast<UnitCountSpinBox*>(focus) != nullptr ||
+                                         qobject_cast<UnitCountSpinBox*>(focus->parentWidget()) != nullptr))
             << "the focus stays in the count editor";
     }
     std::set<CSolverStage> stages;
-    for (const Pick &pick : picks)
+    for (const Pick& pick : picks)
         stages.insert(pick.stage);
     for (int run = 0; run < c.runs; ++run) {
         SCOPED_TRACE(testing::Message() << "run " << run + 1);
@@ -240,18 +240,18 @@ TEST_P(EditorsAfterRun, EveryCountEditorTakesKeysAndASelectedUnitGoesBackToNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorsAfterRun, ::testing::ValuesIn(kEditingCases),
-                         [](const ::testing::TestParamInfo<EditingCase> &row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<EditingCase>& row) { return std::string(row.param.name); });
 
 struct CityCase {
-    const char *name;
+    const char* name;
     //! A configuration chosen first and left through the Cycles menu; null: none.
-    const char *first_button;
+    const char* first_button;
     //! F5 pressed with the focus still in the last count editor typed into.
     bool focus_in_editor;
-    const char *city;
+    const char* city;
 };
 
-void PrintTo(const CityCase &c, std::ostream *os)
+void PrintTo(const CityCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -266,16 +266,16 @@ class CityListAfterRun : public EditingAfterRun, public ::testing::WithParamInte
 
 TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
 {
-    const CityCase &c = GetParam();
-    const ClimateLocation *city = location_named(c.city);
+    const CityCase& c = GetParam();
+    const ClimateLocation* city = location_named(c.city);
     ASSERT_NE(city, nullptr) << c.city;
-    MainWindow &w =
+    MainWindow& w =
         start(c.first_button != nullptr ? Configuration{c.first_button, BOOSTER_PARALLEL} : kStandardBooster);
     if (HasFatalFailure())
         return;
     if (c.first_button != nullptr) {
-        QAction *standard = nullptr;
-        for (QAction *action : w.ui->menuCycles->actions())
+        QAction* standard = nullptr;
+        for (QAction* action : w.ui->menuCycles->actions())
             if (action->data().toString() == QLatin1String("STANDARD_BOOSTER"))
                 standard = action;
         ASSERT_NE(standard, nullptr);
@@ -283,7 +283,7 @@ TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
         delay_ms(100);
         ASSERT_EQ(w.current_system_type(), STANDARD_BOOSTER);
     }
-    const std::vector<Pick> &picks = standard_booster_picks();
+    const std::vector<Pick>& picks = standard_booster_picks();
     for (std::size_t i = 0; i < picks.size(); ++i) {
         type_units(w, picks[i], !(c.focus_in_editor && i + 1 == picks.size()));
         if (HasFatalFailure())
@@ -303,11 +303,11 @@ TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
     press(w, QKeySequence(Qt::Key_F6));
     ASSERT_TRUE(year_finished()) << message_texts(*w.ui->treeWidget_messages).join('\n').toStdString();
     std::set<double> city_bins;
-    for (const ClimateBin &bin : city->bins)
+    for (const ClimateBin& bin : city->bins)
         city_bins.insert(bin.temperature);
     std::set<double> calculated;
-    for (const auto &[project, jobs] : w.results->storeCopy())
-        for (const auto &[type, job] : jobs)
+    for (const auto& [project, jobs] : w.results->storeCopy())
+        for (const auto& [type, job] : jobs)
             if (type <= WENLO::WEATHER_BIN_12_NIGHT)
                 calculated.insert(job.inputs.Tamb);
     EXPECT_FALSE(calculated.empty());
@@ -320,6 +320,6 @@ TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CityListAfterRun, ::testing::ValuesIn(kCityCases),
-                         [](const ::testing::TestParamInfo<CityCase> &row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<CityCase>& row) { return std::string(row.param.name); });
 
 } // namespace

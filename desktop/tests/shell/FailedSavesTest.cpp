@@ -32,26 +32,26 @@ constexpr rlim_t kFileSizeLimit_bytes = 100;
 enum class Failure { file_size_limit, full_disk, full_temporary_folder };
 
 struct FailureCase {
-    const char *name;
+    const char* name;
     Failure failure;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *os)
+void PrintTo(const FailureCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-QByteArray file_bytes(const QString &path)
+QByteArray file_bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 //! The names in `folder` and in the folder of the per-user files below it.
-QStringList entries(const QString &folder)
+QStringList entries(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString &name : QDir(folder + QStringLiteral("/Vantor Europe GmbH"))
+    for (const QString& name : QDir(folder + QStringLiteral("/Vantor Europe GmbH"))
                                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         names << QStringLiteral("Vantor Europe GmbH/") + name;
     return names;
@@ -62,8 +62,8 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        glacimo::shell::set_file_dialog_hook([this](glacimo::shell::FileDialogKind, const QString &, const QString &,
-                                                    const QString &) { return chosen; });
+        glacimo::shell::set_file_dialog_hook(
+            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
     }
     void TearDown() override
     {
@@ -76,7 +76,7 @@ protected:
 
 TEST_P(FailedSaves, EveryFileKeepsItsBytesAndTheUserIsToldWhy)
 {
-    const FailureCase &c = GetParam();
+    const FailureCase& c = GetParam();
     TinyDisk disk;
     if (c.failure != Failure::file_size_limit && !disk.mounted())
         GTEST_SKIP() << "this process may not mount a memory file system";
@@ -91,12 +91,12 @@ TEST_P(FailedSaves, EveryFileKeepsItsBytesAndTheUserIsToldWhy)
     // A session and settings of an earlier close, a project and a report
     // saved before.
     {
-        MainWindow &first = build();
+        MainWindow& first = build();
         first.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
         first.close();
         window.reset();
     }
-    MainWindow &w = build();
+    MainWindow& w = build();
     chosen = project;
     w.ui->actionSave->trigger();
     {
@@ -105,7 +105,7 @@ TEST_P(FailedSaves, EveryFileKeepsItsBytesAndTheUserIsToldWhy)
         old_report.write("%PDF-1.4\n% the report saved before\n");
     }
     std::map<QString, QByteArray> before;
-    for (const QString &path : {project, report, session, settings}) {
+    for (const QString& path : {project, report, session, settings}) {
         before[path] = file_bytes(path);
         ASSERT_FALSE(before[path].isEmpty()) << path.toStdString();
     }
@@ -141,7 +141,7 @@ TEST_P(FailedSaves, EveryFileKeepsItsBytesAndTheUserIsToldWhy)
         qputenv("TMPDIR", temporary_folder);
 
     const QStringList said = message_texts(*w.ui->treeWidget_messages);
-    for (const QString &path : {project, session, settings}) {
+    for (const QString& path : {project, session, settings}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(file_bytes(path), before[path]) << "not a byte changed";
         const QStringList about = said.filter(path);
@@ -171,6 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Disks, FailedSaves,
                          ::testing::Values(FailureCase{"WritesFailPastAFileSizeLimit", Failure::file_size_limit},
                                            FailureCase{"TheDiskIsFull", Failure::full_disk},
                                            FailureCase{"TheTemporaryFolderIsFull", Failure::full_temporary_folder}),
-                         [](const ::testing::TestParamInfo<FailureCase> &row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -23,25 +23,24 @@ namespace {
 QProcessEnvironment without_display()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     return env;
 }
 
 //! Whole text of a small file, empty when it cannot be read.
-QString read_text_file(const QString &path)
+QString read_text_file(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 //! Sets an environment variable for the life of the object.
-class ScopedEnv
-{
+class ScopedEnv {
 public:
-    ScopedEnv(const char *name, const char *value) : name_(name)
+    ScopedEnv(const char* name, const char* value) : name_(name)
     {
-        if (const char *old = std::getenv(name)) {
+        if (const char* old = std::getenv(name)) {
             had_ = true;
             old_ = old;
         }
@@ -59,7 +58,7 @@ public:
     }
 
 private:
-    const char *name_;
+    const char* name_;
     bool had_ = false;
     std::string old_;
 };
@@ -85,12 +84,12 @@ TEST(GlacimoStart, AnXDisplayThatDoesNotAnswerCountsAsNone)
     ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
     ScopedEnv display("DISPLAY", ":4711");
     char program[] = "Glacimo";
-    char *argv[] = {program, nullptr};
+    char* argv[] = {program, nullptr};
     EXPECT_FALSE(display_available(1, argv));
 
     char option[] = "-display";
     char no_server[] = ":4712";
-    char *with_option[] = {program, option, no_server, nullptr};
+    char* with_option[] = {program, option, no_server, nullptr};
     EXPECT_FALSE(display_available(3, with_option));
 }
 
@@ -101,11 +100,11 @@ TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
     char program[] = "Glacimo";
     char option[] = "-platform";
     char offscreen[] = "offscreen";
-    char *argv[] = {program, option, offscreen, nullptr};
+    char* argv[] = {program, option, offscreen, nullptr};
     EXPECT_TRUE(display_available(3, argv));
 
     ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
-    char *plain[] = {program, nullptr};
+    char* plain[] = {program, nullptr};
     EXPECT_TRUE(display_available(1, plain));
 
     ScopedEnv x11("QT_QPA_PLATFORM", "xcb");
@@ -154,8 +153,7 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
             break;
         QThread::msleep(100);
     }
-    EXPECT_EQ(glacimo.state(), QProcess::Running)
-        << read_text_file(error_file).toStdString();
+    EXPECT_EQ(glacimo.state(), QProcess::Running) << read_text_file(error_file).toStdString();
     EXPECT_TRUE(window.found);
     EXPECT_TRUE(window.viewable);
     // A bare X server has no window manager to maximise the window: it keeps

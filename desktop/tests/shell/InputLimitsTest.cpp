@@ -29,8 +29,8 @@ TEST(GasCoolerOutlet, ApproachesBelowAndAboveTheTriggerPointsAndALineBetween)
 
 TEST_F(MainWindowTest, TemperatureTriggersTooCloseShowOneBoxAndKeepTheLimits)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     const double tmin_minimum = ui.doubleSpinBox_gas_cooler_Tmin->minimumSI();
     const double tmax_sub_maximum = ui.doubleSpinBox_gas_cooler_Tmax_sub->maximumSI();
     ui.doubleSpinBox_gas_cooler_Tmin->setValueSI(ui.doubleSpinBox_gas_cooler_Tmax_sub->valueSI() + 1.0);
@@ -42,8 +42,8 @@ TEST_F(MainWindowTest, TemperatureTriggersTooCloseShowOneBoxAndKeepTheLimits)
 
 TEST_F(MainWindowTest, FlashTankPressureStaysBelowTheCriticalPressure)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     // A flash-tank limit above the critical pressure with no margin left.
     ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(0.0);
@@ -59,15 +59,15 @@ TEST_F(MainWindowTest, FlashTankPressureStaysBelowTheCriticalPressure)
 
 TEST_F(MainWindowTest, AMarginThatLeavesTheFlashTankNoRangeHoldsItAtItsLowestPressure)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     // 45.9 bar less a 37 bar margin: 8.9 bar, below the lowest flash-tank
     // pressure of 10 bar. The two bounds once chased each other through the
     // value's change signal until the stack ran out.
     ui.doubleSpinBox_pmax_flashtank->setValueSI(45.9e5);
     ui.doubleSpinBox_pmax_flashtank_delta->setValueSI(37e5);
-    QDoubleSpinBoxUnits &flash_tank = *ui.doubleSpinBox_Pintermediate;
+    QDoubleSpinBoxUnits& flash_tank = *ui.doubleSpinBox_Pintermediate;
     EXPECT_NEAR(flash_tank.minimumSI(), 10e5, 1.0);
     EXPECT_NEAR(flash_tank.maximumSI(), 10e5, 1.0);
     EXPECT_NEAR(flash_tank.valueSI(), 10e5, 1.0);
@@ -81,8 +81,8 @@ TEST_F(MainWindowTest, AMarginThatLeavesTheFlashTankNoRangeHoldsItAtItsLowestPre
 
 TEST_F(MainWindowTest, UncheckingTheMtSuctionLimitCopiesTheFlashTankLimit)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     ui.checkBox_mt_suction->setChecked(true);
     EXPECT_TRUE(ui.doubleSpinBox_pmax_mt_suction->isEnabled());
@@ -92,16 +92,15 @@ TEST_F(MainWindowTest, UncheckingTheMtSuctionLimitCopiesTheFlashTankLimit)
     // The copy keeps to the suction field's own maximum, the flash-tank limit
     // less its safety margin.
     EXPECT_NEAR(ui.doubleSpinBox_pmax_mt_suction->valueSI(),
-                std::min(ui.doubleSpinBox_pmax_flashtank->valueSI(),
-                         ui.doubleSpinBox_pmax_mt_suction->maximumSI()),
+                std::min(ui.doubleSpinBox_pmax_flashtank->valueSI(), ui.doubleSpinBox_pmax_mt_suction->maximumSI()),
                 1.0);
     EXPECT_GT(ui.doubleSpinBox_pmax_mt_suction->valueSI(), 3.0e6);
 }
 
 TEST_F(MainWindowTest, ManualHighPressureEnablesTheFixedPressure)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     EXPECT_FALSE(ui.doubleSpinBox_gas_cooler_p_fixed->isEnabled());
     EXPECT_EQ(ui.doubleSpinBox_gas_cooler_p_fixed->toolTip(),

@@ -20,11 +20,11 @@ namespace {
 //! "<level>: <entry>" for every visible entry of one level (the menu bar's
 //! titles, or one menu's entries) without a key or with a key another
 //! entry of the level has too; every menu below is checked as well.
-QStringList keyless_or_shared(const QList<QAction *> &level, const QString &name)
+QStringList keyless_or_shared(const QList<QAction*>& level, const QString& name)
 {
     QStringList offenders;
     QString keys;
-    for (const QAction *action : level) {
+    for (const QAction* action : level) {
         if (action->isSeparator() || !action->isVisible())
             continue;
         const QChar key = access_key(action->text());
@@ -39,11 +39,11 @@ QStringList keyless_or_shared(const QList<QAction *> &level, const QString &name
     return offenders;
 }
 
-class KeyboardMenus : public MainWindowTest, public ::testing::WithParamInterface<const char *> {};
+class KeyboardMenus : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(KeyboardMenus, EveryTitleAndEntryHasAnAccessKeyOfItsOwnAtItsLevel)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     w.load_language(QString::fromLatin1(GetParam()));
     delay_ms(20);
     // Configuration chosen: the Actions menu is enabled and its entries visible.
@@ -53,20 +53,20 @@ TEST_P(KeyboardMenus, EveryTitleAndEntryHasAnAccessKeyOfItsOwnAtItsLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardMenus, ::testing::Values("en_US", "de_DE", "fr_FR"),
-                         [](const ::testing::TestParamInfo<const char *> &param) { return std::string(param.param); });
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // In English the menus show the words of the form, one letter underlined.
 TEST_F(MainWindowTest, TheMenusShowTheirWordsWithTheKeyUnderlined)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     w.load_language(QStringLiteral("en_US"));
     delay_ms(20);
     QStringList titles;
-    for (const QAction *action : w.menuBar()->actions())
+    for (const QAction* action : w.menuBar()->actions())
         titles << shown_menu_text(action->text());
     EXPECT_EQ(titles, (QStringList{"File", "Actions", "Settings", "Help", "Cycles"}));
-    const std::pair<QMenu *, QStringList> menus[] = {
+    const std::pair<QMenu*, QStringList> menus[] = {
         {ui.menuFile, {"New", "Open", "Save", "Exit"}},
         {ui.menuActions,
          {"Selection Calculation", "Design Calculation", "Seasonal Efficiency", "Create Report", "Cancel",
@@ -78,10 +78,10 @@ TEST_F(MainWindowTest, TheMenusShowTheirWordsWithTheKeyUnderlined)
         {ui.menuCycles,
          {"Standard Booster", "Booster Parallel", "Tavrin QVI Flashtank", "Tavrin QVI ECO", "Vantor Corvella"}},
     };
-    for (const auto &[menu, words] : menus) {
+    for (const auto& [menu, words] : menus) {
         SCOPED_TRACE(menu->objectName().toStdString());
         QStringList entries;
-        for (const QAction *action : menu->actions())
+        for (const QAction* action : menu->actions())
             if (!action->isSeparator())
                 entries << shown_menu_text(action->text());
         EXPECT_EQ(entries, words);
@@ -95,15 +95,15 @@ TEST_F(MainWindowTest, TheMenusShowTheirWordsWithTheKeyUnderlined)
 // N and I imperial units, each from the menus alone.
 TEST_F(MainWindowTest, AltAndTheKeysOpenMenusAndChooseTheirEntries)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     w.load_language(QStringLiteral("en_US"));
     w.show();
     QApplication::setActiveWindow(&w);
     delay_ms(50);
     ASSERT_EQ(QApplication::activeWindow(), &w);
 
-    const auto press = [&](QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const auto press = [&](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(target, key, modifiers);
         delay_ms(30);
     };
@@ -132,10 +132,10 @@ TEST_F(MainWindowTest, AltAndTheKeysOpenMenusAndChooseTheirEntries)
 TEST(AccessKeys, AFreeInitialThenAFreeLetterAndTheTextsOwnKeyKept)
 {
     struct Case {
-        const char *text;
-        const char *taken;
-        const char *keyed;
-        const char *taken_after;
+        const char* text;
+        const char* taken;
+        const char* keyed;
+        const char* taken_after;
     };
     const Case cases[] = {
         {"Metric units", "", "&Metric units", "m"},
@@ -147,7 +147,7 @@ TEST(AccessKeys, AFreeInitialThenAFreeLetterAndTheTextsOwnKeyKept)
         {"E&xit", "e", "E&xit", "ex"},
         {"++", "", "++", ""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         QString taken = QString::fromUtf8(c.taken);
         EXPECT_EQ(with_access_key(QString::fromUtf8(c.text), taken), QString::fromUtf8(c.keyed));

@@ -18,7 +18,7 @@ namespace {
 
 //! The toolkit posts the language change to the windows; they see it once
 //! events are processed.
-void switch_language(MainWindow &window, const char *locale)
+void switch_language(MainWindow& window, const char* locale)
 {
     window.load_language(QString::fromLatin1(locale));
     delay_ms(20);
@@ -28,10 +28,10 @@ void switch_language(MainWindow &window, const char *locale)
 
 TEST_F(MainWindowTest, LanguageMenuListsTheProgramsTranslations)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     QStringList locales;
     QStringList names;
-    for (QAction *action : w.ui->menuLanguage->actions()) {
+    for (QAction* action : w.ui->menuLanguage->actions()) {
         locales << action->data().toString();
         names << action->text().remove(QLatin1Char('&'));
         EXPECT_FALSE(action->icon().isNull()) << "flag of " << action->data().toString().toStdString();
@@ -44,14 +44,14 @@ TEST_F(MainWindowTest, LanguageMenuListsTheProgramsTranslations)
 
 TEST_F(MainWindowTest, GermanThenFrenchChangesTextsAndKeepsInputsAndWork)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     ui.doubleSpinBox_Tambient->setValue(25.0);
     ui.label_res_summary_ht_high_p->setValueSI(9.0e6);
     QSignalSpy cancels(w.calculator, &QMainWindowCalculator::cancelCalculation);
     QSignalSpy cancels_seasonal(w.calculator, &QMainWindowCalculator::cancelSeasonal);
-    auto *headline = ui.page_welcome->findChild<QLabel *>(QStringLiteral("label"));
+    auto* headline = ui.page_welcome->findChild<QLabel*>(QStringLiteral("label"));
 
     switch_language(w, "de_DE");
     EXPECT_EQ(ui.menuLanguage->title().remove(QLatin1Char('&')), QStringLiteral("Sprache"));

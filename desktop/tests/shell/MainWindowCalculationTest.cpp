@@ -56,11 +56,11 @@ using calculation_test::RealConfiguration;
 //! and night hours; -1 when there is none.
 int twelve_bin_location()
 {
-    const auto &locations = climate_table();
+    const auto& locations = climate_table();
     for (std::size_t i = 0; i < locations.size(); ++i) {
-        const auto &bins = locations[i].bins;
+        const auto& bins = locations[i].bins;
         bool all = bins.size() == 12;
-        for (const ClimateBin &bin : bins)
+        for (const ClimateBin& bin : bins)
             all = all && bin.day_hours > 0 && bin.night_hours > 0;
         if (all)
             return static_cast<int>(i);
@@ -69,12 +69,12 @@ int twelve_bin_location()
 }
 
 //! Job types of every project of the store, in ascending project order.
-std::vector<std::vector<int>> stored_jobs(const QMainWindowResults &store)
+std::vector<std::vector<int>> stored_jobs(const QMainWindowResults& store)
 {
     std::vector<std::vector<int>> projects;
-    for (const auto &[project, jobs] : store.storeCopy()) {
+    for (const auto& [project, jobs] : store.storeCopy()) {
         std::vector<int> types;
-        for (const auto &[type, job] : jobs)
+        for (const auto& [type, job] : jobs)
             types.push_back(type);
         projects.push_back(types);
     }
@@ -89,21 +89,20 @@ std::vector<int> range(int first, int last)
     return values;
 }
 
-int cycle_curves(const QwtPlot &plot)
+int cycle_curves(const QwtPlot& plot)
 {
     int count = 0;
-    for (const QwtPlotItem *item : plot.itemList())
+    for (const QwtPlotItem* item : plot.itemList())
         count += item->rtti() == RTTI_CYCLE_CURVE ? 1 : 0;
     return count;
 }
 
-class MainWindowCalculation : public RealSolverWindowTest
-{
+class MainWindowCalculation : public RealSolverWindowTest {
 protected:
     //! Builds the window and sets up a configuration with its compressors.
-    MainWindow &build_with(const RealConfiguration &c)
+    MainWindow& build_with(const RealConfiguration& c)
     {
-        MainWindow &w = build();
+        MainWindow& w = build();
         choose(w, c);
         watch_batches(w);
         return w;
@@ -111,9 +110,9 @@ protected:
 
     //! Chooses the configuration on the welcome page, its loads, and its
     //! compressors among the catalogue's products the tables list.
-    static void choose(MainWindow &w, const RealConfiguration &c)
+    static void choose(MainWindow& w, const RealConfiguration& c)
     {
-        Ui_MainWindow &ui = *w.ui;
+        Ui_MainWindow& ui = *w.ui;
         ui.page_welcome->select_system_type(c.cycle);
         // A condensing-temperature floor that keeps the AC compressor inside
         // its envelope at every bin of a year.
@@ -121,7 +120,7 @@ protected:
         ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
         ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
         ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT);
-        for (const auto &[stage, ids] : c.stages) {
+        for (const auto& [stage, ids] : c.stages) {
             SCOPED_TRACE(stage);
             if (!ids.empty()) {
                 EXPECT_TRUE(w.compressorTables.at(stage)->setSelectedProductIds(ids));
@@ -131,7 +130,7 @@ protected:
     }
 
     //! Chooses the twelve-bin location for the seasonal year.
-    void choose_twelve_bin_location(MainWindow &w)
+    void choose_twelve_bin_location(MainWindow& w)
     {
         const int location = twelve_bin_location();
         ASSERT_GE(location, 0) << "the climate table ships locations with twelve bins";
@@ -140,10 +139,10 @@ protected:
     }
 
     //! Texts of the message tree's entries, every level.
-    static QStringList message_texts(const QTreeWidget *tree)
+    static QStringList message_texts(const QTreeWidget* tree)
     {
         QStringList texts;
-        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it != nullptr; ++it)
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it != nullptr; ++it)
             texts << (*it)->text(0) + QLatin1Char('/') + (*it)->text(1) + QLatin1Char('/') + (*it)->text(2);
         return texts;
     }
@@ -151,18 +150,18 @@ protected:
 
 TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheCycleAndFilesItsSummary)
 {
-    MainWindow &w = build_with(real_configurations().front());
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build_with(real_configurations().front());
+    Ui_MainWindow& ui = *w.ui;
     ASSERT_TRUE(ui.actionCalculate->isEnabled());
     ui.actionCalculate->trigger();
     ASSERT_TRUE(design_finished());
     EXPECT_TRUE(w.states->isOuterState(QMainWindowStates::DesignCalculation));
     EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
 
-    for (const char *row : {"summary_lt_Qdot_total", "summary_mt_Qdot_total", "summary_lt_power",
-                            "summary_mt_power", "summary_cop_total", "summary_ht_high_p"}) {
+    for (const char* row : {"summary_lt_Qdot_total", "summary_mt_Qdot_total", "summary_lt_power", "summary_mt_power",
+                            "summary_cop_total", "summary_ht_high_p"}) {
         SCOPED_TRACE(row);
-        auto *label = w.findChild<QLabelUnits *>(QLatin1String("label_res_") + QLatin1String(row));
+        auto* label = w.findChild<QLabelUnits*>(QLatin1String("label_res_") + QLatin1String(row));
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(std::isfinite(label->valueSI()) && label->valueSI() > 0.0) << label->valueSI();
     }
@@ -175,8 +174,9 @@ TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheC
     // The design job's group of the message tree holds its summary at the
     // level "Info" (besides any warning of the solver).
     const QStringList texts = message_texts(ui.treeWidget_messages);
-    EXPECT_TRUE(texts.contains(QStringLiteral("design conditions//"))) << texts.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+    EXPECT_TRUE(texts.contains(QStringLiteral("design conditions//")))
+        << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
         return text.startsWith(QStringLiteral("/Info/"));
     })) << texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
@@ -187,8 +187,8 @@ TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheC
 // plant runs like that, so the design ends as an error, not as finished.
 TEST_F(MainWindowCalculation, ADesignNoPlantCouldRunEndsAsAnErrorNotAsFinished)
 {
-    MainWindow &w = build_with(real_configurations().front());
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build_with(real_configurations().front());
+    Ui_MainWindow& ui = *w.ui;
     ui.doubleSpinBox_Tambient->setValueSI(273.15 + 60.0);
     ui.doubleSpinBox_capacity_mt->setValueSI(9999e3);
     delay_ms(20);
@@ -196,7 +196,7 @@ TEST_F(MainWindowCalculation, ADesignNoPlantCouldRunEndsAsAnErrorNotAsFinished)
     EXPECT_FALSE(design_finished());
     EXPECT_FALSE(w.states->isInnerState(QMainWindowStates::Finished));
     const QStringList texts = message_texts(ui.treeWidget_messages);
-    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
         return text.contains(QStringLiteral("/Error/")) && text.contains(QStringLiteral("negative"));
     })) << texts.join(QStringLiteral(" | ")).toStdString();
     // Nothing of it reaches the overview.
@@ -205,7 +205,7 @@ TEST_F(MainWindowCalculation, ADesignNoPlantCouldRunEndsAsAnErrorNotAsFinished)
 
 TEST_F(MainWindowCalculation, CalculateInTheCondensingUnitConfigurationRunsItsFourDesignJobs)
 {
-    MainWindow &w = build_with(real_configurations().back());
+    MainWindow& w = build_with(real_configurations().back());
     ASSERT_EQ(w.current_system_type(), COND_UNIT_QVI);
     w.ui->actionCalculate->trigger();
     ASSERT_TRUE(design_finished());
@@ -215,16 +215,17 @@ TEST_F(MainWindowCalculation, CalculateInTheCondensingUnitConfigurationRunsItsFo
 
 TEST_F(MainWindowCalculation, TheCondensingUnitsAutomaticSelectionIsFollowedByItsDesign)
 {
-    MainWindow &w = build_with(real_configurations().back());
+    MainWindow& w = build_with(real_configurations().back());
     QSignalSpy selections(w.calculator, &QMainWindowCalculator::selectionFinished);
-    for (const auto &[stage, table] : w.compressorTables)
+    for (const auto& [stage, table] : w.compressorTables)
         table->setSelectedProductIds({});
     delay_ms(20);
     ASSERT_TRUE(w.states->isOuterState(QMainWindowStates::AutoSelection));
     ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Pending));
     ASSERT_TRUE(w.ui->actionSelectCondensingUnit->isEnabled());
     w.ui->actionSelectCondensingUnit->trigger();
-    ASSERT_TRUE(design_finished()) << message_texts(w.ui->treeWidget_messages).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(design_finished())
+        << message_texts(w.ui->treeWidget_messages).join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(selections.count(), 1);
     // The chosen units are in the tables, and the design ran with them.
     for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
@@ -243,10 +244,10 @@ TEST_F(MainWindowCalculation, TheCondensingUnitsAutomaticSelectionIsFollowedByIt
 // messages, and no design is started for it.
 TEST_F(MainWindowCalculation, ASelectionNoCandidatePassesEndsAsCanceledWithItsReason)
 {
-    MainWindow &w = build_with(real_configurations().back());
+    MainWindow& w = build_with(real_configurations().back());
     QSignalSpy selections(w.calculator, &QMainWindowCalculator::selectionFinished);
     QSignalSpy design_starts(w.calculator, &QMainWindowCalculator::calculationStarted);
-    for (const auto &[stage, table] : w.compressorTables)
+    for (const auto& [stage, table] : w.compressorTables)
         table->setSelectedProductIds({});
     w.ui->doubleSpinBox_capacity_lt->setValueSI(9999e3);
     delay_ms(20);
@@ -259,7 +260,7 @@ TEST_F(MainWindowCalculation, ASelectionNoCandidatePassesEndsAsCanceledWithItsRe
     delay_ms(100);
     EXPECT_EQ(design_starts.count(), 0);
     const QStringList texts = message_texts(w.ui->treeWidget_messages);
-    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
         return text.contains(QStringLiteral("/Error/")) &&
                text.contains(QStringLiteral("Configuration of condensing units failed"));
     })) << texts.join(QStringLiteral(" | ")).toStdString();
@@ -267,7 +268,7 @@ TEST_F(MainWindowCalculation, ASelectionNoCandidatePassesEndsAsCanceledWithItsRe
 
 TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherBinOfTheYear)
 {
-    MainWindow &w = build_with(real_configurations().front());
+    MainWindow& w = build_with(real_configurations().front());
     choose_twelve_bin_location(w);
     // The load inputs just set change the selection; the standard booster
     // has no selection step, so its design is what is pending.
@@ -293,7 +294,7 @@ TEST_F(MainWindowCalculation, ASeasonalRequestRunsTheDesignPointAndEveryWeatherB
 
 TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsAndWritesBothFiles)
 {
-    MainWindow &w = build_with(real_configurations().front());
+    MainWindow& w = build_with(real_configurations().front());
     choose_twelve_bin_location(w);
     // The user closes the window as the year starts, before the window has
     // heard of its end.
@@ -317,8 +318,8 @@ TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsAndWritesBothFiles)
 
 TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunningYear)
 {
-    MainWindow &w = build_with(real_configurations().front());
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build_with(real_configurations().front());
+    Ui_MainWindow& ui = *w.ui;
     ui.actionCalculate->trigger();
     ASSERT_TRUE(design_finished());
     const double Tambient = ui.doubleSpinBox_Tambient->value();
@@ -352,7 +353,7 @@ TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunn
 // own commands, the PDF holds the plant's figures, the drawings and the year.
 TEST_F(MainWindowCalculation, TheReportPdfAfterARealDesignAndYearHoldsTheirFiguresAndDrawings)
 {
-    MainWindow &w = build_with(real_configurations().front());
+    MainWindow& w = build_with(real_configurations().front());
     choose_twelve_bin_location(w);
     w.ui->actionSeasonal->trigger();
     ASSERT_TRUE(design_finished());
@@ -363,14 +364,12 @@ TEST_F(MainWindowCalculation, TheReportPdfAfterARealDesignAndYearHoldsTheirFigur
     QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
     const QString working_folder = QDir::currentPath();
-    glacimo::shell::set_file_dialog_hook(
-        [&files](glacimo::shell::FileDialogKind, const QString &, const QString &, const QString &) {
-            return files.filePath(QStringLiteral("plant"));
-        });
-    auto *page = qobject_cast<PrintPreviewWidget *>(w.ui->widget_print_preview);
+    glacimo::shell::set_file_dialog_hook([&files](glacimo::shell::FileDialogKind, const QString&, const QString&,
+                                                  const QString&) { return files.filePath(QStringLiteral("plant")); });
+    auto* page = qobject_cast<PrintPreviewWidget*>(w.ui->widget_print_preview);
     ASSERT_NE(page, nullptr);
     QList<QUrl> opened;
-    page->set_file_opener([&opened](const QUrl &url) {
+    page->set_file_opener([&opened](const QUrl& url) {
         opened << url;
         return true;
     });
@@ -389,19 +388,18 @@ TEST_F(MainWindowCalculation, TheReportPdfAfterARealDesignAndYearHoldsTheirFigur
     const QString images = run_tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_GE(images.count(QLatin1Char('\n')) - 2, 3) << images.toStdString();
 
-    const QString text = run_tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-                             .normalized(QString::NormalizationForm_KC);
-    const Ui_MainWindow &ui = *w.ui;
+    const QString text =
+        run_tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+    const Ui_MainWindow& ui = *w.ui;
     // The result labels hold rich text; the PDF holds what they show.
-    const auto shown = [](const QLabel *label) {
+    const auto shown = [](const QLabel* label) {
         QTextDocument document;
         document.setHtml(label->text());
         return document.toPlainText().normalized(QString::NormalizationForm_KC).trimmed();
     };
-    for (const QString &expected :
-         {ui.groupBox_summary_lt->title(), ui.groupBox_summary_mt->title(),
-          ui.groupBox_seasonal_annual->title(), shown(ui.label_res_summary_cop_seas),
-          shown(ui.label_res_summary_mt_power), QStringLiteral("Disclaimer")}) {
+    for (const QString& expected :
+         {ui.groupBox_summary_lt->title(), ui.groupBox_summary_mt->title(), ui.groupBox_seasonal_annual->title(),
+          shown(ui.label_res_summary_cop_seas), shown(ui.label_res_summary_mt_power), QStringLiteral("Disclaimer")}) {
         SCOPED_TRACE(expected.toStdString());
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_TRUE(text.contains(expected));
@@ -424,20 +422,20 @@ TEST_F(MainWindowCalculation, TheYearsCoolingIsTheEvaporatorLoadWithOrWithoutPar
         // which may take all of the flash gas.
         c.QeIT = c.cycle == STANDARD_BOOSTER ? 0.0 : 1.0;
         window.reset();
-        MainWindow &w = build_with(c);
+        MainWindow& w = build_with(c);
         choose_twelve_bin_location(w);
         w.ui->actionSeasonal->trigger();
         ASSERT_TRUE(design_finished());
         ASSERT_TRUE(year_finished());
 
-        const std::vector<ClimateBin> &bins =
+        const std::vector<ClimateBin>& bins =
             climate_table()[static_cast<std::size_t>(w.ui->comboBox_seasonal->currentIndex())].bins;
         double load_Wh = 0.0, hours = 0.0;
-        for (const auto &[project, jobs] : w.results->storeCopy()) {
-            for (const auto &[type, job] : jobs) {
+        for (const auto& [project, jobs] : w.results->storeCopy()) {
+            for (const auto& [type, job] : jobs) {
                 if (type > WENLO::WEATHER_BIN_12_NIGHT)
                     continue;
-                const ClimateBin &bin = bins.at(static_cast<std::size_t>(type / 2));
+                const ClimateBin& bin = bins.at(static_cast<std::size_t>(type / 2));
                 const double h = type % 2 != 0 ? bin.night_hours : bin.day_hours;
                 if (h < 1.0)
                     continue;

@@ -28,8 +28,7 @@
 #include <functional>
 #include <memory>
 
-class MainWindowTest : public ::testing::Test
-{
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -38,11 +37,10 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
         // Styled as the program is, so the screenshots show what users see.
         qApp->setStyleSheet(glacimo::shell::application_style_sheet());
-        glacimo::shell::set_message_box_hook(
-            [this](glacimo::shell::BoxKind, const QString &title, const QString &) {
-                boxes << title;
-                return true;
-            });
+        glacimo::shell::set_message_box_hook([this](glacimo::shell::BoxKind, const QString& title, const QString&) {
+            boxes << title;
+            return true;
+        });
     }
 
     void TearDown() override
@@ -54,7 +52,7 @@ protected:
     }
 
     //! Builds the window and lets its start-up timers run.
-    MainWindow &build()
+    MainWindow& build()
     {
         window = std::make_unique<MainWindow>();
         delay_ms(600);
@@ -62,10 +60,10 @@ protected:
     }
 
     //! The per-user file of `suffix` ("_user", "_proj_default", ...).
-    QString user_file(const char *suffix) const
+    QString user_file(const char* suffix) const
     {
-        return home.path() + QStringLiteral("/Vantor Europe GmbH/Glacimo") +
-               QString::fromLatin1(suffix) + QStringLiteral(".ini");
+        return home.path() + QStringLiteral("/Vantor Europe GmbH/Glacimo") + QString::fromLatin1(suffix) +
+               QStringLiteral(".ini");
     }
 
     QTemporaryDir home;
@@ -74,7 +72,7 @@ protected:
 };
 
 //! Processes events until `done` or the time is up; whether `done` held.
-inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
+inline bool wait_until(const std::function<bool()>& done, int timeout_ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -90,8 +88,7 @@ inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
 //! A window that calculates with the solver library of the application
 //! folder: skipped while that library lacks an export, and with one pool
 //! thread, as the program runs its batches.
-class RealSolverWindowTest : public MainWindowTest
-{
+class RealSolverWindowTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -109,7 +106,7 @@ protected:
     }
 
     //! Listens to the calculator's batch signals of `w` from now on.
-    void watch_batches(MainWindow &w)
+    void watch_batches(MainWindow& w)
     {
         design_ends = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationFinished);
         design_cancels = std::make_unique<QSignalSpy>(w.calculator, &QMainWindowCalculator::calculationCanceled);
@@ -124,9 +121,7 @@ protected:
     bool design_finished()
     {
         wait_until(
-            [this] {
-                return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty();
-            },
+            [this] { return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty(); },
             kBatchTimeout_ms);
         delay_ms(50);
         return !design_ends->isEmpty();
@@ -148,7 +143,7 @@ protected:
 
 //! Standard output of a command-line tool (the PDF checks use poppler's), or
 //! a marker that it failed.
-inline QString run_tool(const QString &program, const QStringList &arguments)
+inline QString run_tool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -158,7 +153,7 @@ inline QString run_tool(const QString &program, const QStringList &arguments)
 }
 
 //! Every message text of the message list, in the list's order.
-inline QStringList message_texts(const QTreeWidget &tree)
+inline QStringList message_texts(const QTreeWidget& tree)
 {
     QStringList texts;
     for (int group = 0; group < tree.topLevelItemCount(); ++group)

@@ -34,8 +34,8 @@
 
 TEST_F(MainWindowTest, AFreshStartWritesTheDefaultsAndShowsTheWelcomePage)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     EXPECT_TRUE(QFile::exists(user_file("_user_default")));
     EXPECT_TRUE(QFile::exists(user_file("_proj_default")));
     EXPECT_FALSE(QFile::exists(user_file("_user"))) << "written only at close";
@@ -54,15 +54,15 @@ TEST_F(MainWindowTest, AFreshStartWritesTheDefaultsAndShowsTheWelcomePage)
 
     // The Units menu holds SI (hidden), metric and imperial.
     QStringList units;
-    for (QAction *action : ui.menuUnits->actions())
+    for (QAction* action : ui.menuUnits->actions())
         units << action->data().toString() + (action->isVisible() ? QString() : QStringLiteral("*"));
     EXPECT_EQ(units, (QStringList{QStringLiteral("SI*"), QStringLiteral("METRIC"), QStringLiteral("IMPERIAL")}));
 }
 
 TEST_F(MainWindowTest, ChangeNotificationsFollowTheSpinBoxNames)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     QSignalSpy selection(&w, &MainWindow::selection_setting_changed);
     QSignalSpy system(&w, &MainWindow::system_setting_changed);
     QSignalSpy seasonal(&w, &MainWindow::seasonal_setting_changed);
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, ChangeNotificationsFollowTheSpinBoxNames)
 
 TEST_F(MainWindowTest, TheSystemDrawingHearsEachChangeOnce)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     w.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
     delay_ms(50);
     QSignalSpy settings(w.diagramController, &SystemDiagramController::systemSettingsUpdated);
@@ -116,8 +116,8 @@ TEST(CalculationJobs, BinsWithoutHoursAndBinsBeyondTwelveAskForNothing)
 
 TEST_F(MainWindowTest, ImperialUnitsAndBackToMetricThroughRestoreDefaults)
 {
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     // The saturation table follows every unit change: whole degrees
     // Fahrenheit two apart, whole degrees Celsius one apart.
     const auto first_grid_step = [&ui] {
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, ImperialUnitsAndBackToMetricThroughRestoreDefaults)
 TEST_F(MainWindowTest, TheStateOfTheLastCloseComesBackAtTheNextStart)
 {
     {
-        MainWindow &w = build();
+        MainWindow& w = build();
         w.set_current_unit_system(ORVEK::Units::IMPERIAL);
         w.ui->page_welcome->select_system_type(TAVRIN_QVI_ECO);
         // Inputs, project and user details travel with the two files.
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, TheStateOfTheLastCloseComesBackAtTheNextStart)
         w.close();
         window.reset();
     }
-    MainWindow &again = build();
+    MainWindow& again = build();
     EXPECT_EQ(again.current_unit_system(), ORVEK::Units::IMPERIAL);
     EXPECT_EQ(again.current_system_type(), TAVRIN_QVI_ECO);
     EXPECT_EQ(again.ui->stackedWidget->currentWidget(), again.ui->page_main);
@@ -189,52 +189,48 @@ TEST_F(MainWindowTest, TheStateOfTheLastCloseComesBackAtTheNextStart)
 TEST_F(MainWindowTest, OddSessionAndSettingsFilesStillLetTheProgramStart)
 {
     struct OddCase {
-        const char *name;
-        std::function<bool(const QString &)> make;
-        std::function<bool(const QString &)> still_there;
+        const char* name;
+        std::function<bool(const QString&)> make;
+        std::function<bool(const QString&)> still_there;
     };
-    const auto is_pipe = [](const QString &path) {
+    const auto is_pipe = [](const QString& path) {
         struct stat status {};
         return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
     };
     const OddCase cases[] = {
-        {"a pipe", [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+        {"a pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
          is_pipe},
-        {"a folder", [](const QString &path) { return QDir().mkpath(path); },
-         [](const QString &path) { return QFileInfo(path).isDir(); }},
+        {"a folder", [](const QString& path) { return QDir().mkpath(path); },
+         [](const QString& path) { return QFileInfo(path).isDir(); }},
         {"a sparse file of 1 GiB",
-         [](const QString &path) {
+         [](const QString& path) {
              QFile file(path);
              return file.open(QIODevice::WriteOnly) && file.resize(qint64{1} << 30);
          },
-         [](const QString &path) { return QFileInfo(path).size() == (qint64{1} << 30); }},
+         [](const QString& path) { return QFileInfo(path).size() == (qint64{1} << 30); }},
     };
-    for (const OddCase &c : cases) {
+    for (const OddCase& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(home.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/Vantor Europe GmbH")));
-        for (const char *suffix : {"_proj", "_user"})
+        for (const char* suffix : {"_proj", "_user"})
             ASSERT_TRUE(c.make(user_file(suffix))) << suffix;
-        MainWindow &w = build();
+        MainWindow& w = build();
         EXPECT_EQ(w.ui->stackedWidget->currentWidget(), w.ui->page_welcome);
         EXPECT_EQ(w.current_unit_system(), ORVEK::Units::METRIC);
         w.close();
         window.reset();
-        for (const char *suffix : {"_proj", "_user"})
+        for (const char* suffix : {"_proj", "_user"})
             EXPECT_TRUE(c.still_there(user_file(suffix))) << suffix;
-        for (const char *suffix : {"_proj_default", "_user_default"})
+        for (const char* suffix : {"_proj_default", "_user_default"})
             EXPECT_TRUE(QFileInfo(user_file(suffix)).isFile()) << suffix;
     }
 }
 
 // Stands for a seasonal batch that runs on the pool thread.
-class SlowJob : public QRunnable
-{
+class SlowJob : public QRunnable {
 public:
-    SlowJob(std::atomic<bool> &running, const std::atomic<bool> &release)
-        : running_(running), release_(release)
-    {
-    }
+    SlowJob(std::atomic<bool>& running, const std::atomic<bool>& release) : running_(running), release_(release) {}
     void run() override
     {
         running_ = true;
@@ -245,13 +241,13 @@ public:
     }
 
 private:
-    std::atomic<bool> &running_;
-    const std::atomic<bool> &release_;
+    std::atomic<bool>& running_;
+    const std::atomic<bool>& release_;
 };
 
 TEST_F(MainWindowTest, ClosingDuringARunningBatchWaitsHalfASecondAndWritesBothFiles)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     std::atomic<bool> running{false};
     std::atomic<bool> release{false};
     QThreadPool::globalInstance()->start(new SlowJob(running, release));
@@ -279,6 +275,5 @@ TEST(ProjectFileNames, SaveProposesAndAppendsTheProjectSuffix)
     EXPECT_EQ(proposed_project_file_name(QStringLiteral("Store 12")), QStringLiteral("Store 12.wenlo"));
     EXPECT_EQ(with_project_suffix(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a.wenlo"));
     EXPECT_EQ(with_project_suffix(QStringLiteral("/tmp/a.WENLO")), QStringLiteral("/tmp/a.WENLO"));
-    EXPECT_EQ(with_project_suffix(QStringLiteral("/tmp/a.wenlo.txt")),
-              QStringLiteral("/tmp/a.wenlo.txt.wenlo"));
+    EXPECT_EQ(with_project_suffix(QStringLiteral("/tmp/a.wenlo.txt")), QStringLiteral("/tmp/a.wenlo.txt.wenlo"));
 }

@@ -26,8 +26,7 @@ QColor palette_colour(int index)
 
 } // namespace
 
-class Messages : public MainWindowTest
-{
+class Messages : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -40,14 +39,14 @@ protected:
 
     QIcon tab_icon() const
     {
-        Ui_MainWindow &ui = *window->ui;
+        Ui_MainWindow& ui = *window->ui;
         return ui.tabWidget_centre->tabIcon(ui.tabWidget_centre->indexOf(ui.tab_messages));
     }
 
-    static QImage image_of(const QIcon &icon) { return icon.pixmap(16, 16).toImage(); }
+    static QImage image_of(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 
-    QMainWindowUtilities *utilities = nullptr;
-    QTreeWidget *tree = nullptr;
+    QMainWindowUtilities* utilities = nullptr;
+    QTreeWidget* tree = nullptr;
 };
 
 TEST_F(Messages, JobsGroupTheirMessagesAndJob33IsGeneral)
@@ -55,12 +54,12 @@ TEST_F(Messages, JobsGroupTheirMessagesAndJob33IsGeneral)
     utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, QStringLiteral("first"));
     utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("second"));
     utilities->addMessage(WENLO::CYCLE_CALCULATION, QtCriticalMsg, QStringLiteral("third"),
-                          static_cast<QWidget *>(nullptr));
+                          static_cast<QWidget*>(nullptr));
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("General issues"));
     EXPECT_EQ(tree->topLevelItem(1)->text(0), calcTypeText(WENLO::CYCLE_CALCULATION));
     ASSERT_EQ(tree->topLevelItem(1)->childCount(), 2);
-    const QTreeWidgetItem *third = tree->topLevelItem(1)->child(1);
+    const QTreeWidgetItem* third = tree->topLevelItem(1)->child(1);
     EXPECT_EQ(third->text(1), QStringLiteral("Error"));
     EXPECT_EQ(third->text(2), QStringLiteral("third"));
     EXPECT_EQ(third->data(1, Qt::UserRole).toInt(), 3);
@@ -92,12 +91,12 @@ TEST_F(Messages, TabIconShowsTheWorstLevelUntilReset)
 TEST_F(Messages, AGroupTakesTheColourOfItsWorstMessageAndOpensOnAnError)
 {
     utilities->addMessage(WENLO::MAX_MT_CAPACITY, QtDebugMsg, QStringLiteral("debug"));
-    QTreeWidgetItem *debug_group = tree->topLevelItem(0);
+    QTreeWidgetItem* debug_group = tree->topLevelItem(0);
     const QBrush own = debug_group->foreground(0);
 
     utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("info"));
     utilities->addMessage(WENLO::CYCLE_CALCULATION, QtWarningMsg, QStringLiteral("warning"));
-    QTreeWidgetItem *group = tree->topLevelItem(1);
+    QTreeWidgetItem* group = tree->topLevelItem(1);
     EXPECT_EQ(group->foreground(0).color(), palette_colour(23));
     EXPECT_FALSE(group->isExpanded());
 
@@ -109,28 +108,28 @@ TEST_F(Messages, AGroupTakesTheColourOfItsWorstMessageAndOpensOnAnError)
 
 TEST_F(Messages, WidgetsAreMarkedAndTheStageTableNamesThePrefix)
 {
-    Ui_MainWindow &ui = *window->ui;
+    Ui_MainWindow& ui = *window->ui;
     window->_on_system_type_changed(STANDARD_BOOSTER);
-    auto *inside_mt = new QLineEdit(ui.widget_compressor_selection_mt);
+    auto* inside_mt = new QLineEdit(ui.widget_compressor_selection_mt);
     utilities->addMessage(WENLO::CYCLE_CALCULATION, QtWarningMsg, QStringLiteral("too small"),
-                          static_cast<QWidget *>(inside_mt));
+                          static_cast<QWidget*>(inside_mt));
     utilities->addMessage(WENLO::CYCLE_CALCULATION, QtCriticalMsg, QStringLiteral("out of range"),
-                          static_cast<QWidget *>(ui.doubleSpinBox_Tambient));
-    const QTreeWidgetItem *group = ui.treeWidget_messages->topLevelItem(0);
+                          static_cast<QWidget*>(ui.doubleSpinBox_Tambient));
+    const QTreeWidgetItem* group = ui.treeWidget_messages->topLevelItem(0);
     EXPECT_EQ(group->child(0)->text(2), QStringLiteral("MT stage: too small"));
     EXPECT_EQ(group->child(1)->text(2), QStringLiteral("out of range"));
     EXPECT_EQ(inside_mt->property("validation").toString(), QStringLiteral("warning"));
     EXPECT_EQ(ui.doubleSpinBox_Tambient->property("validation").toString(), QStringLiteral("error"));
 
     utilities->addMessage(WENLO::CYCLE_CALCULATION, QtInfoMsg, QStringLiteral("fine"),
-                          static_cast<QWidget *>(ui.doubleSpinBox_Tambient));
+                          static_cast<QWidget*>(ui.doubleSpinBox_Tambient));
     EXPECT_EQ(ui.doubleSpinBox_Tambient->property("validation").toString(), QString())
         << "an info message clears the mark";
 }
 
 TEST_F(Messages, StageThreeIsNamedByTheActiveLoad)
 {
-    Ui_MainWindow &ui = *window->ui;
+    Ui_MainWindow& ui = *window->ui;
     window->show();
     EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_LT), QStringLiteral("LT stage"));
     EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_MT), QStringLiteral("MT stage"));
@@ -144,12 +143,12 @@ TEST_F(Messages, StageThreeIsNamedByTheActiveLoad)
     EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_IT), QStringLiteral("PC stage"));
     window->_on_system_type_changed(TAVRIN_QVI_FLASHTANK);
     EXPECT_EQ(utilities->getStagePrefix(CSOLVER_STAGE_IT), QString()) << "no third stage";
-    EXPECT_EQ(utilities->getStagePrefix(static_cast<const QWidget *>(nullptr)), QString());
+    EXPECT_EQ(utilities->getStagePrefix(static_cast<const QWidget*>(nullptr)), QString());
 }
 
 TEST_F(Messages, ResettingAPageBlanksItsResultsAndLeavesCaptions)
 {
-    Ui_MainWindow &ui = *window->ui;
+    Ui_MainWindow& ui = *window->ui;
     ui.label_res_summary_ht_high_p->setValueSI(9.0e6);
     EXPECT_EQ(ui.label_res_summary_ht_high_p->text(), QStringLiteral("<html>90.0&nbsp;bar</html>"));
     ui.label_res_summary_lt_comp->setText(QStringLiteral("2 x C1"));

@@ -36,8 +36,8 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(files.isValid());
-        glacimo::shell::set_file_dialog_hook([this](glacimo::shell::FileDialogKind, const QString &, const QString &,
-                                                    const QString &) { return chosen; });
+        glacimo::shell::set_file_dialog_hook(
+            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
     }
 
     void TearDown() override
@@ -47,14 +47,14 @@ protected:
     }
 
     //! The configuration chosen on the welcome page with its loads and compressors.
-    static void choose(MainWindow &w, const RealConfiguration &c)
+    static void choose(MainWindow& w, const RealConfiguration& c)
     {
-        Ui_MainWindow &ui = *w.ui;
+        Ui_MainWindow& ui = *w.ui;
         ui.page_welcome->select_system_type(c.cycle);
         ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
         ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
         ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT);
-        for (const auto &[stage, ids] : c.stages) {
+        for (const auto& [stage, ids] : c.stages) {
             if (!ids.empty()) {
                 EXPECT_TRUE(w.compressorTables.at(stage)->setSelectedProductIds(ids)) << stage;
             }
@@ -64,13 +64,13 @@ protected:
 
     //! Saves the project, then turns its control mode in the file into the
     //! compressors' maximum capacity.
-    void save_in_maximum_capacity_mode(MainWindow &w, const QString &path)
+    void save_in_maximum_capacity_mode(MainWindow& w, const QString& path)
     {
         chosen = path;
         w.ui->actionSave->trigger();
         QSettings file(path, QSettings::IniFormat);
         int buttons = 0;
-        for (const QString &key : file.allKeys()) {
+        for (const QString& key : file.allKeys()) {
             const QString name = key.section(QLatin1Char('/'), -1);
             if (!name.startsWith(QLatin1String("radioButton_ctrl_")))
                 continue;
@@ -81,7 +81,7 @@ protected:
         ASSERT_GE(buttons, 3) << "the project file holds the control mode";
     }
 
-    void open(MainWindow &w, const QString &path)
+    void open(MainWindow& w, const QString& path)
     {
         chosen = path;
         w.ui->actionOpen->trigger();
@@ -94,8 +94,8 @@ protected:
 
 TEST_P(MaximumCapacityDesign, AProjectInThatModeCalculatesAndShowsTheCapacity)
 {
-    const RealConfiguration &c = GetParam();
-    MainWindow &w = build();
+    const RealConfiguration& c = GetParam();
+    MainWindow& w = build();
     choose(w, c);
     const QString path = files.filePath(QStringLiteral("maximum.wenlo"));
     save_in_maximum_capacity_mode(w, path);
@@ -104,7 +104,7 @@ TEST_P(MaximumCapacityDesign, AProjectInThatModeCalculatesAndShowsTheCapacity)
     w.ui->actionNew->trigger();
     delay_ms(20);
     open(w, path);
-    Ui_MainWindow &ui = *w.ui;
+    Ui_MainWindow& ui = *w.ui;
     ASSERT_EQ(w.current_system_type(), c.cycle);
     ASSERT_TRUE(ui.radioButton_ctrl_maxCap->isChecked());
     // The pressure shown beside the mode, within the MT compressors' envelope.
@@ -124,7 +124,7 @@ TEST_P(MaximumCapacityDesign, AProjectInThatModeCalculatesAndShowsTheCapacity)
     EXPECT_TRUE(texts.filter(QRegularExpression(QStringLiteral("Error \\d+:"))).isEmpty())
         << texts.join(QLatin1Char('\n')).toStdString();
 
-    for (QLabelUnits *label : {ui.label_res_summary_lt_Qdot_total, ui.label_res_summary_mt_Qdot_total,
+    for (QLabelUnits* label : {ui.label_res_summary_lt_Qdot_total, ui.label_res_summary_mt_Qdot_total,
                                ui.label_res_summary_mt_power, ui.label_res_summary_cop_total}) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_TRUE(std::isfinite(label->valueSI()) && label->valueSI() > 0.0) << label->valueSI();
@@ -138,7 +138,7 @@ TEST_P(MaximumCapacityDesign, AProjectInThatModeCalculatesAndShowsTheCapacity)
 INSTANTIATE_TEST_SUITE_P(Configurations, MaximumCapacityDesign,
                          ::testing::Values(real_configurations()[0], real_configurations()[1], real_configurations()[2],
                                            real_configurations()[3]),
-                         [](const ::testing::TestParamInfo<RealConfiguration> &param) {
+                         [](const ::testing::TestParamInfo<RealConfiguration>& param) {
                              return "configuration_" + std::to_string(param.param.cycle);
                          });
 

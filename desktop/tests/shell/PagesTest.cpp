@@ -26,16 +26,16 @@ TEST(WelcomeWidget, NamesItselfOnlyWhileUnnamedAndOffersTheFiveConfigurations)
     renamed.setObjectName(QStringLiteral("page_welcome"));
     EXPECT_EQ(renamed.objectName(), QStringLiteral("page_welcome"));
 
-    const auto buttons = unnamed.findChildren<ToolButtonAspectRatio *>();
+    const auto buttons = unnamed.findChildren<ToolButtonAspectRatio*>();
     ASSERT_EQ(buttons.size(), 5);
-    for (const ToolButtonAspectRatio *button : buttons) {
+    for (const ToolButtonAspectRatio* button : buttons) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         EXPECT_EQ(button->property("class").toString(), QStringLiteral("title"));
         EXPECT_FALSE(button->property("font-color").toString().isEmpty());
         EXPECT_FALSE(button->text().isEmpty());
     }
-    auto *label = unnamed.findChild<QLabel *>(QStringLiteral("label"));
+    auto* label = unnamed.findChild<QLabel*>(QStringLiteral("label"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("Welcome to the Vantor Glacimo"));
 }
@@ -52,7 +52,7 @@ TEST(ToolButtonAspectRatio, IconFollowsTheButtonSizeUnlessThereIsNoIcon)
         {{500, 250}, true, {400, 200}},
         {{101, 51}, false, {17, 17}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.button.width());
         ToolButtonAspectRatio button(nullptr);
         button.setIconSize(QSize(17, 17));
@@ -71,23 +71,22 @@ TEST(ToolButtonAspectRatio, IconFollowsTheButtonSizeUnlessThereIsNoIcon)
 TEST(WelcomeWidget, ButtonsTriggerTheirCyclesActionOnceTheMainWindowIsSet)
 {
     QMainWindow window;
-    auto *menu = new QMenu(&window);
+    auto* menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("menuCycles"));
-    auto *group = new QActionGroup(menu);
+    auto* group = new QActionGroup(menu);
     QStringList triggered;
-    for (const char *id : {"STANDARD_BOOSTER", "BOOSTER_PARALLEL", "TAVRIN_QVI_FLASHTANK",
-                           "TAVRIN_QVI_ECO", "COND_UNIT_QVI"}) {
-        auto *action = new QAction(QString::fromLatin1(id), &window);
+    for (const char* id :
+         {"STANDARD_BOOSTER", "BOOSTER_PARALLEL", "TAVRIN_QVI_FLASHTANK", "TAVRIN_QVI_ECO", "COND_UNIT_QVI"}) {
+        auto* action = new QAction(QString::fromLatin1(id), &window);
         action->setData(QString::fromLatin1(id));
         action->setCheckable(true);
         menu->addAction(action);
         group->addAction(action);
     }
-    QObject::connect(group, &QActionGroup::triggered,
-                     [&](QAction *action) { triggered << action->data().toString(); });
+    QObject::connect(group, &QActionGroup::triggered, [&](QAction* action) { triggered << action->data().toString(); });
 
     WelcomeWidget page(nullptr);
-    auto *eco = page.findChild<QToolButton *>(QStringLiteral("toolButton_tavrinqvieco"));
+    auto* eco = page.findChild<QToolButton*>(QStringLiteral("toolButton_tavrinqvieco"));
     ASSERT_NE(eco, nullptr);
     emit eco->released();
     EXPECT_TRUE(triggered.isEmpty()) << "no main window yet";
@@ -95,7 +94,7 @@ TEST(WelcomeWidget, ButtonsTriggerTheirCyclesActionOnceTheMainWindowIsSet)
     page.setMainWindow(&window);
     emit eco->released();
     emit eco->released();
-    auto *cu = page.findChild<QToolButton *>(QStringLiteral("toolButton_condunitqvi"));
+    auto* cu = page.findChild<QToolButton*>(QStringLiteral("toolButton_condunitqvi"));
     emit cu->released();
     page.select_system_type(static_cast<CSolverCycle>(9));
     EXPECT_EQ(triggered, (QStringList{QStringLiteral("TAVRIN_QVI_ECO"), QStringLiteral("TAVRIN_QVI_ECO"),
@@ -109,7 +108,7 @@ TEST(PrintPreviewWidget, TellsThatNoReportExistsYet)
     QWidget page;
     PrintPreviewWidget preview(&page);
     EXPECT_EQ(preview.parentWidget(), &page);
-    const auto labels = preview.findChildren<QLabel *>();
+    const auto labels = preview.findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 1);
     EXPECT_FALSE(labels.front()->text().isEmpty());
 }

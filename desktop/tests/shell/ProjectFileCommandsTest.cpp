@@ -35,20 +35,20 @@
 
 namespace {
 
-QByteArray file_bytes(const QString &path)
+QByteArray file_bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool write_bytes(const QString &path, const QByteArray &bytes)
+bool write_bytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 //! Every key of an INI file, "group/key".
-QStringList keys_of(const QString &path)
+QStringList keys_of(const QString& path)
 {
     QSettings file(path, QSettings::IniFormat);
     QStringList keys = file.allKeys();
@@ -56,19 +56,16 @@ QStringList keys_of(const QString &path)
     return keys;
 }
 
-class ProjectFileCommands : public MainWindowTest
-{
+class ProjectFileCommands : public MainWindowTest {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(files.isValid());
         glacimo::shell::set_file_dialog_hook(
-            [this](glacimo::shell::FileDialogKind, const QString &, const QString &, const QString &) {
-                return chosen;
-            });
+            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
         glacimo::shell::set_message_box_hook(
-            [this](glacimo::shell::BoxKind, const QString &title, const QString &text) {
+            [this](glacimo::shell::BoxKind, const QString& title, const QString& text) {
                 boxes << title;
                 box_texts << text;
                 return answer_yes;
@@ -82,21 +79,21 @@ protected:
     }
 
     //! The window on the standard booster, as a user sets it up.
-    MainWindow &build_booster()
+    MainWindow& build_booster()
     {
-        MainWindow &w = build();
+        MainWindow& w = build();
         w.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
         delay_ms(20);
         return w;
     }
 
-    void save_as(MainWindow &w, const QString &name)
+    void save_as(MainWindow& w, const QString& name)
     {
         chosen = name;
         w.ui->actionSave->trigger();
     }
 
-    void open(MainWindow &w, const QString &name)
+    void open(MainWindow& w, const QString& name)
     {
         chosen = name;
         w.ui->actionOpen->trigger();
@@ -111,12 +108,12 @@ protected:
 };
 
 struct ReplaceCase {
-    const char *name;
-    const char *typed;    //!< what the user typed in the dialog
-    bool exists;          //!< whether "store.wenlo" exists before
-    bool answer_yes;      //!< the answer to the question, if asked
+    const char* name;
+    const char* typed; //!< what the user typed in the dialog
+    bool exists;       //!< whether "store.wenlo" exists before
+    bool answer_yes;   //!< the answer to the question, if asked
     bool asked;
-    bool replaced;        //!< the file holds the new project afterwards
+    bool replaced; //!< the file holds the new project afterwards
 };
 
 TEST_F(ProjectFileCommands, SaveAsksBeforeReplacingAnExistingFileWhateverWasTyped)
@@ -128,8 +125,8 @@ TEST_F(ProjectFileCommands, SaveAsksBeforeReplacingAnExistingFileWhateverWasType
         {"typed in capitals, replace refused", "store.WENLO", true, false, true, false},
         {"a new file", "store", false, false, false, true},
     };
-    MainWindow &w = build_booster();
-    for (const ReplaceCase &c : cases) {
+    MainWindow& w = build_booster();
+    for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString stored = files.filePath(QString::fromLatin1(c.typed).endsWith(QLatin1String("WENLO"))
                                                   ? QStringLiteral("store.WENLO")
@@ -162,7 +159,7 @@ TEST_F(ProjectFileCommands, SaveAsksBeforeReplacingAnExistingFileWhateverWasType
 
 TEST_F(ProjectFileCommands, SaveWritesExactlyTheProjectsKeysAndSaysWhetherItWorked)
 {
-    MainWindow &w = build_booster();
+    MainWindow& w = build_booster();
     save_as(w, files.filePath(QStringLiteral("fresh.wenlo")));
     const QStringList fresh_keys = keys_of(files.filePath(QStringLiteral("fresh.wenlo")));
     ASSERT_GT(fresh_keys.size(), 60);
@@ -173,9 +170,9 @@ TEST_F(ProjectFileCommands, SaveWritesExactlyTheProjectsKeysAndSaysWhetherItWork
     // project, put there; one of its lines the settings store cannot parse.
     const QString target = files.filePath(QStringLiteral("foreign.wenlo"));
     ASSERT_TRUE(write_bytes(target, QByteArrayLiteral("[Foreign]\nkey=1\n"
-                                                       "[tab_basic_input]\ndoubleSpinBox_gone=3\n"
-                                                       "[ProjectInformation]\nname=Someone else\n"
-                                                       "[Broken\n=no key\n")));
+                                                      "[tab_basic_input]\ndoubleSpinBox_gone=3\n"
+                                                      "[ProjectInformation]\nname=Someone else\n"
+                                                      "[Broken\n=no key\n")));
     w.utilities->resetMessages();
     const int before = messages().size();
     save_as(w, target);
@@ -208,17 +205,17 @@ enum class Unreadable {
 };
 
 struct UnreadableCase {
-    const char *name;
+    const char* name;
     QByteArray contents; //!< the bytes of Unreadable::bytes
     Unreadable kind;
-    const char *reason; //!< a part of the message
+    const char* reason; //!< a part of the message
 };
 
 TEST_F(ProjectFileCommands, AFileThatCannotBeReadLeavesTheProjectAndSaysWhy)
 {
     QByteArray random(4096, '\0');
     QRandomGenerator generator(34);
-    for (char &byte : random)
+    for (char& byte : random)
         byte = static_cast<char>(generator.bounded(256));
     QByteArray huge("[Header]\nidentification=Glacimo_b2e89fdc-b08c-11ea-b3de-0242ac130004\n"
                     "version_number=1.4.2\n[ProjectInformation]\nname=");
@@ -238,10 +235,10 @@ TEST_F(ProjectFileCommands, AFileThatCannotBeReadLeavesTheProjectAndSaysWhy)
         {"a pipe", QByteArray(), Unreadable::pipe, "cannot be opened: it is no regular file"},
         {"a sparse file of 1 GiB", QByteArray(), Unreadable::sparse, "too large for a project file (1024.0 MB"},
     };
-    MainWindow &w = build_booster();
+    MainWindow& w = build_booster();
     w.ui->doubleSpinBox_Tambient->setValueSI(273.15 + 35.0);
     w.projectInfo.name = QStringLiteral("Kept");
-    for (const UnreadableCase &c : cases) {
+    for (const UnreadableCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = files.filePath(QStringLiteral("case.wenlo"));
         QFile::remove(path);
@@ -273,7 +270,7 @@ TEST_F(ProjectFileCommands, AFileThatCannotBeReadLeavesTheProjectAndSaysWhy)
 
 TEST_F(ProjectFileCommands, ATruncatedProjectTakesFactoryValuesNotThoseOfTheProjectBefore)
 {
-    MainWindow &w = build_booster();
+    MainWindow& w = build_booster();
     const double factory_Tambient = w.ui->doubleSpinBox_Tambient->valueSI();
     const double factory_price = w.ui->doubleSpinBox_seasonal_electricity_price->value();
     // Project A, then project B with other values; B is cut short before
@@ -307,7 +304,7 @@ TEST_F(ProjectFileCommands, ATruncatedProjectTakesFactoryValuesNotThoseOfTheProj
 }
 
 struct FieldCase {
-    const char *key; //!< "group/key" of the project file
+    const char* key; //!< "group/key" of the project file
     QString stored;  //!< the text put there (written as it stands)
 };
 
@@ -328,19 +325,19 @@ TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue
         {"tab_advanced_input/checkBox_heat_reclaim", QStringLiteral("maybe")},
         {"CompressorSelection/mt_compressor_ids", QStringLiteral("999999")},
     };
-    MainWindow &w = build_booster();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build_booster();
+    Ui_MainWindow& ui = *w.ui;
     QMap<QString, QVariant> factory;
-    const auto shown = [&ui](const QString &key) -> QVariant {
+    const auto shown = [&ui](const QString& key) -> QVariant {
         const QString name = key.section(QLatin1Char('/'), 1);
         if (name == QLatin1String("mt_compressor_ids")) {
             QVector<long> ids;
             ui.widget_compressor_selection_mt->getProductIds(ids);
             return QVariant::fromValue(ids.size());
         }
-        return widget_value(ui.centralwidget->findChild<QWidget *>(name));
+        return widget_value(ui.centralwidget->findChild<QWidget*>(name));
     };
-    for (const FieldCase &c : cases)
+    for (const FieldCase& c : cases)
         factory[QLatin1String(c.key)] = shown(QLatin1String(c.key));
 
     // The project shown before: every one of these inputs off its factory value.
@@ -355,13 +352,13 @@ TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue
     ASSERT_TRUE(w.compressorTables.at(CSOLVER_STAGE_MT)->setSelectedProductIds({1021, 1021}));
     delay_ms(20);
     save_as(w, files.filePath(QStringLiteral("before.wenlo")));
-    for (const FieldCase &c : cases)
+    for (const FieldCase& c : cases)
         ASSERT_NE(shown(QLatin1String(c.key)), factory[QLatin1String(c.key)]) << c.key;
 
     const QString path = files.filePath(QStringLiteral("bad.wenlo"));
     ASSERT_TRUE(QFile::copy(files.filePath(QStringLiteral("before.wenlo")), path));
     QByteArray text = file_bytes(path);
-    for (const FieldCase &c : cases) {
+    for (const FieldCase& c : cases) {
         const QByteArray key = QByteArray(c.key).mid(QByteArray(c.key).indexOf('/') + 1);
         const int line = text.indexOf("\n" + key + "=");
         ASSERT_GT(line, 0) << c.key;
@@ -374,7 +371,7 @@ TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue
     open(w, path);
     const QStringList said = messages().filter(QStringLiteral("these inputs have their default values"));
     ASSERT_EQ(said.size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
-    for (const FieldCase &c : cases) {
+    for (const FieldCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored.left(20).toStdString());
         EXPECT_EQ(shown(QLatin1String(c.key)), factory[QLatin1String(c.key)]);
         EXPECT_TRUE(said[0].contains(QLatin1String(c.key))) << said[0].left(600).toStdString();
@@ -392,7 +389,7 @@ TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue
 
 TEST_F(ProjectFileCommands, AProjectSavedTodayOpensWithItsValuesAndNoMessage)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     w.ui->page_welcome->select_system_type(BOOSTER_PARALLEL);
     w.set_current_unit_system(ORVEK::Units::IMPERIAL);
     w.ui->doubleSpinBox_Tambient->setValueSI(273.15 + 33.0);
@@ -426,7 +423,7 @@ TEST_F(ProjectFileCommands, TheSelectionServersFailureReachesTheMessagesAndTheLo
     EXPECT_TRUE(reason.contains(QStringLiteral("libGlacimoSelectionServer.so"))) << reason.toStdString();
     EXPECT_TRUE(reason.contains(QStringLiteral("not registered"))) << reason.toStdString();
 
-    MainWindow &w = build_booster();
+    MainWindow& w = build_booster();
     const QString expected = QStringLiteral("The compressor selection is not available: ") + reason;
     EXPECT_EQ(messages().count(expected), 1) << messages().join(QLatin1Char('\n')).toStdString();
     w.ui->actionCalculate->trigger();

@@ -21,14 +21,14 @@ namespace {
 using namespace window_driving;
 
 struct LocationCase {
-    const char *name;
+    const char* name;
     //! The city the project is saved with.
-    const char *saved;
+    const char* saved;
     //! The city shown when the project is opened.
-    const char *shown;
+    const char* shown;
 };
 
-void PrintTo(const LocationCase &c, std::ostream *os)
+void PrintTo(const LocationCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -44,8 +44,8 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(files.isValid());
-        glacimo::shell::set_file_dialog_hook([this](glacimo::shell::FileDialogKind, const QString &, const QString &,
-                                                    const QString &) { return chosen; });
+        glacimo::shell::set_file_dialog_hook(
+            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
     }
 
     void TearDown() override
@@ -62,11 +62,11 @@ protected:
 
 TEST_P(ProjectLocation, OpensWithTheFiguresAndTheLoadProfileOfItsCity)
 {
-    const LocationCase &c = GetParam();
-    const ClimateLocation *saved = location_named(c.saved);
+    const LocationCase& c = GetParam();
+    const ClimateLocation* saved = location_named(c.saved);
     ASSERT_NE(saved, nullptr) << c.saved;
     ASSERT_NE(location_named(c.shown), nullptr) << c.shown;
-    MainWindow &w = build();
+    MainWindow& w = build();
     w.resize(1600, 1000);
     w.show();
     delay_ms(50);
@@ -93,7 +93,7 @@ TEST_P(ProjectLocation, OpensWithTheFiguresAndTheLoadProfileOfItsCity)
     expect_location_figures(w, *saved);
     // The hours per bin, the cooling demand per bin and the loads over the
     // ambient temperature are drawn for the saved city.
-    for (BasePlot *plot : {w.ui->widget_seasonal_plot_top_left, w.ui->widget_seasonal_plot_top_right,
+    for (BasePlot* plot : {w.ui->widget_seasonal_plot_top_left, w.ui->widget_seasonal_plot_top_right,
                            w.ui->widget_seasonal_plot_bottom_right}) {
         SCOPED_TRACE(plot->objectName().toStdString());
         const PlotSeries series = plot_series(*plot);
@@ -105,7 +105,7 @@ TEST_P(ProjectLocation, OpensWithTheFiguresAndTheLoadProfileOfItsCity)
     // The hours chart has one bar per bin of the saved city.
     const QwtPlotItemList bars = w.ui->widget_seasonal_plot_top_left->itemList(QwtPlotItem::Rtti_PlotMultiBarChart);
     ASSERT_EQ(bars.size(), 1);
-    EXPECT_EQ(static_cast<const QwtPlotMultiBarChart *>(bars.front())->dataSize(), saved->bins.size());
+    EXPECT_EQ(static_cast<const QwtPlotMultiBarChart*>(bars.front())->dataSize(), saved->bins.size());
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/project_location_screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = QStringLiteral("%1/%2_tab_seasonal.png").arg(folder, QLatin1String(c.name));
@@ -113,4 +113,4 @@ TEST_P(ProjectLocation, OpensWithTheFiguresAndTheLoadProfileOfItsCity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, ProjectLocation, ::testing::ValuesIn(kLocationCases),
-                         [](const ::testing::TestParamInfo<LocationCase> &row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<LocationCase>& row) { return std::string(row.param.name); });

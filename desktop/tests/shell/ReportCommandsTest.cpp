@@ -37,14 +37,13 @@ namespace {
 
 //! Answers the next modal dialog in place of the user: polls for it while
 //! the command's own event loop runs. `answer` must accept or reject it.
-class ModalAnswer
-{
+class ModalAnswer {
 public:
-    explicit ModalAnswer(std::function<void(QDialog &)> answer)
+    explicit ModalAnswer(std::function<void(QDialog&)> answer)
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr)
                 return;
             timer_.stop();
@@ -55,28 +54,25 @@ public:
     }
 
     //! The dialog that was answered; null when none opened.
-    QDialog *seen = nullptr;
+    QDialog* seen = nullptr;
 
 private:
     QTimer timer_;
 };
 
-class ReportCommands : public MainWindowTest
-{
+class ReportCommands : public MainWindowTest {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(files.isValid());
         working_folder = QDir::currentPath();
-        glacimo::shell::set_file_dialog_hook([this](glacimo::shell::FileDialogKind kind,
-                                                    const QString &caption, const QString &start,
-                                                    const QString &) {
-            asked << QStringLiteral("%1|%2|%3")
-                         .arg(kind == glacimo::shell::FileDialogKind::Save ? "save" : "open",
-                              caption, start);
-            return chosen;
-        });
+        glacimo::shell::set_file_dialog_hook(
+            [this](glacimo::shell::FileDialogKind kind, const QString& caption, const QString& start, const QString&) {
+                asked << QStringLiteral("%1|%2|%3")
+                             .arg(kind == glacimo::shell::FileDialogKind::Save ? "save" : "open", caption, start);
+                return chosen;
+            });
     }
 
     void TearDown() override
@@ -89,14 +85,14 @@ protected:
 
     //! Builds the window on the standard booster with the report page's
     //! opener replaced.
-    MainWindow &build_report_window()
+    MainWindow& build_report_window()
     {
-        MainWindow &w = build();
+        MainWindow& w = build();
         w.set_current_system_type(STANDARD_BOOSTER);
         page = w.report_page();
         EXPECT_NE(page, nullptr);
         if (page != nullptr)
-            page->set_file_opener([this](const QUrl &url) {
+            page->set_file_opener([this](const QUrl& url) {
                 opened << url;
                 return true;
             });
@@ -105,7 +101,7 @@ protected:
 
     //! A regular file where a folder is expected: writing below it fails
     //! even for root.
-    QString below_a_regular_file(const char *name)
+    QString below_a_regular_file(const char* name)
     {
         QFile blocker(files.filePath(QStringLiteral("not_a_folder")));
         EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -117,17 +113,17 @@ protected:
     QString chosen;
     QStringList asked;
     QList<QUrl> opened;
-    PrintPreviewWidget *page = nullptr;
+    PrintPreviewWidget* page = nullptr;
 };
 
 } // namespace
 
 TEST_F(ReportCommands, AboutShowsTheRunningQtAndTheQwtVersion)
 {
-    MainWindow &w = build();
+    MainWindow& w = build();
     QString qt_text;
     QString software_text;
-    ModalAnswer answer([&](QDialog &dialog) {
+    ModalAnswer answer([&](QDialog& dialog) {
         qt_text = w.aboutDialog.label_qt_license->text();
         software_text = w.aboutDialog.label_icon_license->text();
         dialog.reject();
@@ -140,25 +136,25 @@ TEST_F(ReportCommands, AboutShowsTheRunningQtAndTheQwtVersion)
 
 TEST_F(ReportCommands, DetailsEditedInTheDialogsReachTheReportAndTheProjectFile)
 {
-    MainWindow &w = build_report_window();
+    MainWindow& w = build_report_window();
     ASSERT_NE(page, nullptr);
     QSignalSpy pending(page, &PrintPreviewWidget::previewPending);
 
     struct DetailsCase {
-        const char *name;
+        const char* name;
         bool accept;
-        const char *expected_name;
+        const char* expected_name;
     };
     const DetailsCase cases[] = {
         {"accepted", true, "Cold Store 7"},
         {"cancelled after typing", false, "Cold Store 7"},
     };
-    for (const DetailsCase &c : cases) {
+    for (const DetailsCase& c : cases) {
         SCOPED_TRACE(c.name);
         pending.clear();
-        ModalAnswer answer([&](QDialog &dialog) {
-            w.projectInformationDialog.lineEditProjectName->setText(
-                c.accept ? QStringLiteral("Cold Store 7") : QStringLiteral("typed, then cancelled"));
+        ModalAnswer answer([&](QDialog& dialog) {
+            w.projectInformationDialog.lineEditProjectName->setText(c.accept ? QStringLiteral("Cold Store 7")
+                                                                             : QStringLiteral("typed, then cancelled"));
             w.projectInformationDialog.lineEditProjectCustomer->setText(QStringLiteral("Harbour Foods"));
             w.projectInformationDialog.plainTextEditCustomerDetails->setPlainText(QStringLiteral("Quay 4"));
             c.accept ? dialog.accept() : dialog.reject();
@@ -175,7 +171,7 @@ TEST_F(ReportCommands, DetailsEditedInTheDialogsReachTheReportAndTheProjectFile)
         EXPECT_FALSE(document.toPlainText().contains(QStringLiteral("typed, then cancelled")));
     }
     {
-        ModalAnswer answer([&](QDialog &dialog) {
+        ModalAnswer answer([&](QDialog& dialog) {
             EXPECT_EQ(w.projectInformationDialog.lineEditProjectName->text(), QStringLiteral("Cold Store 7"))
                 << "the next opening shows the record, not the cancelled input";
             dialog.reject();
@@ -183,7 +179,7 @@ TEST_F(ReportCommands, DetailsEditedInTheDialogsReachTheReportAndTheProjectFile)
         w.ui->actionProjectDetails->trigger();
     }
     {
-        ModalAnswer answer([&](QDialog &dialog) {
+        ModalAnswer answer([&](QDialog& dialog) {
             w.userInformationDialog.lineEditUserName->setText(QStringLiteral("Ann Engineer"));
             w.userInformationDialog.lineEditUserCompany->setText(QStringLiteral("Cooling & Co"));
             dialog.accept();
@@ -198,7 +194,7 @@ TEST_F(ReportCommands, DetailsEditedInTheDialogsReachTheReportAndTheProjectFile)
     ReportRows rows;
     page->build_report(document, 96, rows);
     const QString text = document.toPlainText();
-    for (const char *expected : {"Cold Store 7", "Harbour Foods", "Quay 4", "Printed by:", "Ann Engineer"}) {
+    for (const char* expected : {"Cold Store 7", "Harbour Foods", "Quay 4", "Printed by:", "Ann Engineer"}) {
         SCOPED_TRACE(expected);
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected)));
     }
@@ -237,7 +233,7 @@ TEST_F(ReportCommands, DetailsEditedInTheDialogsReachTheReportAndTheProjectFile)
 
 TEST_F(ReportCommands, PdfCommandWritesAPdfWithItsSuffixAndReportsAWriteThatFailed)
 {
-    MainWindow &w = build_report_window();
+    MainWindow& w = build_report_window();
     ASSERT_NE(page, nullptr);
     w.projectInfo.name = QStringLiteral("Cold Store 7");
 
@@ -254,9 +250,9 @@ TEST_F(ReportCommands, PdfCommandWritesAPdfWithItsSuffixAndReportsAWriteThatFail
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     // Compatibility form: the font's ligatures ("fi") read as their letters.
-    const QString text = run_tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-                             .normalized(QString::NormalizationForm_KC);
-    for (const char *expected : {"Cold Store 7", "System Specifications", "Disclaimer"}) {
+    const QString text =
+        run_tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+    for (const char* expected : {"Cold Store 7", "System Specifications", "Disclaimer"}) {
         SCOPED_TRACE(expected);
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected)));
     }
@@ -274,11 +270,11 @@ TEST_F(ReportCommands, PdfCommandWritesAPdfWithItsSuffixAndReportsAWriteThatFail
 
 TEST_F(ReportCommands, PrintCommandAsksForThePrinterAndARejectedDialogPrintsNothing)
 {
-    MainWindow &w = build_report_window();
+    MainWindow& w = build_report_window();
     ASSERT_NE(page, nullptr);
     QSignalSpy started(page, &PrintPreviewWidget::previewStarted);
     QString title;
-    ModalAnswer answer([&](QDialog &dialog) {
+    ModalAnswer answer([&](QDialog& dialog) {
         title = dialog.windowTitle();
         dialog.reject();
     });
@@ -290,9 +286,9 @@ TEST_F(ReportCommands, PrintCommandAsksForThePrinterAndARejectedDialogPrintsNoth
 
 TEST_F(ReportCommands, CreateReportRunsTheCalculationFirstOrPaintsAndTheExportCopiesTheTable)
 {
-    MainWindow &w = build_report_window();
+    MainWindow& w = build_report_window();
     ASSERT_NE(page, nullptr);
-    Ui_MainWindow &ui = *w.ui;
+    Ui_MainWindow& ui = *w.ui;
     w.projectInfo.name = QStringLiteral("Cold Store 7");
     w.projectInformationDialog.setProjectInfo(w.projectInfo);
     ASSERT_NE(w.calculator, nullptr);
@@ -311,7 +307,7 @@ TEST_F(ReportCommands, CreateReportRunsTheCalculationFirstOrPaintsAndTheExportCo
 
     // Nothing left to calculate: the notice shows and the preview paints.
     // (The end of the batch enabled the next commands again.)
-    for (QAction *action : {ui.actionSelectCondensingUnit, ui.actionCalculate, ui.actionSeasonal})
+    for (QAction* action : {ui.actionSelectCondensingUnit, ui.actionCalculate, ui.actionSeasonal})
         action->setEnabled(false);
     QSignalSpy update(page, &PrintPreviewWidget::reportUpdateRequested);
     const int requests_before = design_requests.size();
@@ -327,16 +323,15 @@ TEST_F(ReportCommands, CreateReportRunsTheCalculationFirstOrPaintsAndTheExportCo
     QGuiApplication::clipboard()->clear();
     ui.actionExportExcel->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    const QTableWidget *table = ui.tableWidget_export;
+    const QTableWidget* table = ui.tableWidget_export;
     ASSERT_EQ(lines.size(), table->rowCount());
     ASSERT_GT(table->columnCount(), 2);
     for (int row = 0; row < table->rowCount(); ++row) {
         const QStringList cells = lines[row].split(QLatin1Char('\t'));
         for (int column = 0; column < table->columnCount(); ++column) {
             SCOPED_TRACE(testing::Message() << row << "," << column);
-            const QTableWidgetItem *item = table->item(row, column);
-            EXPECT_EQ(column < cells.size() ? cells[column] : QString(),
-                      item != nullptr ? item->text() : QString());
+            const QTableWidgetItem* item = table->item(row, column);
+            EXPECT_EQ(column < cells.size() ? cells[column] : QString(), item != nullptr ? item->text() : QString());
         }
     }
     EXPECT_TRUE(lines.contains(QStringLiteral("Project name:\tCold Store 7")));

@@ -36,17 +36,17 @@ const QString kCopied = QStringLiteral("The results were copied to the clipboard
 //! Accepts the print dialog that opens next, printing into the file `path`.
 class PrintToFile {
 public:
-    explicit PrintToFile(const QString &path)
+    explicit PrintToFile(const QString& path)
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this, path] {
-            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr)
                 return;
             timer_.stop();
             seen = true;
             // The dialog's own file field, as the user fills it in.
-            if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
                 file->setText(path);
             dialog->printer()->setOutputFileName(path);
             // A printer of 300 dpi, as the PDF command writes: the report's
@@ -64,14 +64,14 @@ private:
 };
 
 struct OutputCase {
-    const char *name;
+    const char* name;
     //! The key of the report command.
     QKeySequence key;
     //! Whether the command asks through the print dialog (else the file dialog).
     bool print_dialog;
 };
 
-void PrintTo(const OutputCase &c, std::ostream *os)
+void PrintTo(const OutputCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -90,8 +90,8 @@ protected:
             return;
         ASSERT_TRUE(files.isValid());
         working_folder = QDir::currentPath();
-        glacimo::shell::set_file_dialog_hook([this](glacimo::shell::FileDialogKind, const QString &, const QString &,
-                                                    const QString &) { return chosen; });
+        glacimo::shell::set_file_dialog_hook(
+            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
     }
 
     void TearDown() override
@@ -103,10 +103,10 @@ protected:
     }
 
     //! From the factory defaults: the standard booster's design, year and report.
-    MainWindow &report_shown()
+    MainWindow& report_shown()
     {
-        MainWindow &w = start("toolButton_standardbooster", STANDARD_BOOSTER);
-        for (const Pick &pick : standard_booster_picks())
+        MainWindow& w = start("toolButton_standardbooster", STANDARD_BOOSTER);
+        for (const Pick& pick : standard_booster_picks())
             type_units(w, pick);
         press(w, QKeySequence(Qt::Key_F5));
         EXPECT_TRUE(design_finished());
@@ -119,7 +119,7 @@ protected:
         return w;
     }
 
-    static bool report_ended(MainWindow &w)
+    static bool report_ended(MainWindow& w)
     {
         return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
                (w.states->isInnerState(QMainWindowStates::Finished) ||
@@ -127,7 +127,7 @@ protected:
     }
 
     //! Ctrl+E; the clipboard's text afterwards.
-    static QString export_by_keyboard(MainWindow &w)
+    static QString export_by_keyboard(MainWindow& w)
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("<before the export>"));
         press(w, QKeySequence(Qt::CTRL + Qt::Key_E));
@@ -144,13 +144,13 @@ protected:
 
 TEST_P(ReportExport, TheRowsOfTheReportReachTheClipboardAfterItWasWritten)
 {
-    const OutputCase &c = GetParam();
-    MainWindow &w = report_shown();
+    const OutputCase& c = GetParam();
+    MainWindow& w = report_shown();
     if (HasFatalFailure())
         return;
-    PrintPreviewWidget *page = w.report_page();
+    PrintPreviewWidget* page = w.report_page();
     ASSERT_NE(page, nullptr);
-    page->set_file_opener([](const QUrl &) { return true; });
+    page->set_file_opener([](const QUrl&) { return true; });
     const QString rows = export_by_keyboard(w);
     ASSERT_GT(rows.size(), 1000) << "the report's rows";
     EXPECT_EQ(w.ui->label_system_status->text(), kCopied);
@@ -183,7 +183,7 @@ TEST_P(ReportExport, TheRowsOfTheReportReachTheClipboardAfterItWasWritten)
     // An input changed: the report is out of date, and an export has no
     // rows to copy; it says so and leaves the clipboard alone.
     w.ui->tabWidget_input->setCurrentWidget(w.ui->tab_basic_input);
-    QAbstractSpinBox *ambient = w.ui->doubleSpinBox_Tambient;
+    QAbstractSpinBox* ambient = w.ui->doubleSpinBox_Tambient;
     ambient->setFocus();
     ambient->selectAll();
     QTest::keyClicks(ambient, QStringLiteral("31"));
@@ -199,4 +199,4 @@ TEST_P(ReportExport, TheRowsOfTheReportReachTheClipboardAfterItWasWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ReportExport, ::testing::ValuesIn(kOutputCases),
-                         [](const ::testing::TestParamInfo<OutputCase> &row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<OutputCase>& row) { return std::string(row.param.name); });

@@ -23,14 +23,14 @@ namespace {
 constexpr int kEndLimit_ms = 5000;
 
 struct EndCase {
-    const char *name;
-    const char *driver_argument; //!< "close": the session presses Ctrl+Q itself
+    const char* name;
+    const char* driver_argument; //!< "close": the session presses Ctrl+Q itself
     int signal_number;           //!< sent by the test otherwise
 };
 
 //! Waits for `line` on the child's standard output; false when it ended or
 //! the time ran out first.
-bool wait_for_line(QProcess &child, const QByteArray &line, int timeout_ms)
+bool wait_for_line(QProcess& child, const QByteArray& line, int timeout_ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -44,9 +44,7 @@ bool wait_for_line(QProcess &child, const QByteArray &line, int timeout_ms)
     return false;
 }
 
-class SessionEnd : public ::testing::TestWithParam<EndCase>
-{
-};
+class SessionEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
 {
@@ -56,7 +54,7 @@ TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
     // release pass.
     GTEST_SKIP() << "the instrumented build does not time the end of the whole program";
 #endif
-    const EndCase &c = GetParam();
+    const EndCase& c = GetParam();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -108,8 +106,6 @@ TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
 INSTANTIATE_TEST_SUITE_P(CtrlQAndSignals, SessionEnd,
                          ::testing::Values(EndCase{"CtrlQ", "close", 0}, EndCase{"SIGTERM", "wait", SIGTERM},
                                            EndCase{"SIGINT", "wait", SIGINT}),
-                         [](const ::testing::TestParamInfo<EndCase> &row) {
-                             return std::string(row.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<EndCase>& row) { return std::string(row.param.name); });
 
 } // namespace

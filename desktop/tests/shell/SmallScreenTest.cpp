@@ -17,15 +17,15 @@ namespace {
 
 constexpr QSize kSmallScreen(1366, 768);
 
-class SmallScreen : public MainWindowTest, public ::testing::WithParamInterface<const char *> {
+class SmallScreen : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
 protected:
     //! What limits the window's size: the minimum the window manager is given
     //! and the minimum the window's layout asks for.
-    static QString too_large(MainWindow &w)
+    static QString too_large(MainWindow& w)
     {
         w.layout()->activate();
         QStringList found;
-        for (const auto &[what, size] : {std::pair<const char *, QSize>{"minimum size", w.minimumSize()},
+        for (const auto& [what, size] : {std::pair<const char*, QSize>{"minimum size", w.minimumSize()},
                                          {"minimum size hint", w.minimumSizeHint()}})
             if (size.width() > kSmallScreen.width() || size.height() > kSmallScreen.height())
                 found << QStringLiteral("%1 %2 x %3").arg(QLatin1String(what)).arg(size.width()).arg(size.height());
@@ -38,8 +38,8 @@ protected:
 TEST_P(SmallScreen, TheWindowFitsOnTheWelcomePageAndInEveryConfiguration)
 {
     const QString locale = QString::fromLatin1(GetParam());
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     w.load_language(locale);
     w.show();
     w.resize(1920, 1080);
@@ -86,6 +86,6 @@ TEST_P(SmallScreen, TheWindowFitsOnTheWelcomePageAndInEveryConfiguration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SmallScreen, ::testing::Values("en_US", "de_DE", "fr_FR"),
-                         [](const ::testing::TestParamInfo<const char *> &param) { return std::string(param.param); });
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 } // namespace

@@ -121,9 +121,7 @@ TEST(CrashHandler, ASegmentationFaultLeavesAReportWithABacktrace)
     const int backtrace = written.indexOf(QStringLiteral("Backtrace:\n"));
     ASSERT_GE(backtrace, 0);
     // Frames look like "/path/program(symbol+0x1f)[0x55d0c1a2b3c4]".
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\[0x[0-9a-f]+\\]"))
-                    .match(written.mid(backtrace))
-                    .hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\[0x[0-9a-f]+\\]")).match(written.mid(backtrace)).hasMatch())
         << written.toStdString();
 }
 

@@ -27,8 +27,14 @@ constexpr long kTolvexVariable = 1003;
 constexpr long kScroll = 3001;
 constexpr long kPlain = 4001;
 
-SvgElementId mt_scroll(int n) { return SvgElementId(SVG_MT1_SCROLL + n - 1); }
-SvgElementId mt_scroll_qvi(int n) { return SvgElementId(SVG_MT1_SCROLL_QVI + n - 1); }
+SvgElementId mt_scroll(int n)
+{
+    return SvgElementId(SVG_MT1_SCROLL + n - 1);
+}
+SvgElementId mt_scroll_qvi(int n)
+{
+    return SvgElementId(SVG_MT1_SCROLL_QVI + n - 1);
+}
 
 class CompressorIds : public ::testing::Test {
 protected:
@@ -40,7 +46,7 @@ protected:
     }
 
     //! Loads a family into a table and selects units, one id per unit.
-    void select(CompressorTableWidget *table, int family, const std::vector<long> &units)
+    void select(CompressorTableWidget* table, int family, const std::vector<long>& units)
     {
         ASSERT_TRUE(table->loadFamily(family, 0, kProductType));
         // Enabled as the family menu leaves a table it has filled.
@@ -62,8 +68,8 @@ protected:
 
     ServerCatalogue server{GLACIMO_SHELL_TEST_DATA "/diagram_selection_catalogue.json"};
     MainWindow window;
-    Ui_MainWindow &ui = *window.ui;
-    SystemDiagramController &controller = *window.diagramController;
+    Ui_MainWindow& ui = *window.ui;
+    SystemDiagramController& controller = *window.diagramController;
 };
 
 } // namespace
@@ -73,8 +79,8 @@ TEST_F(CompressorIds, ThreeMtScrollsGetTheirInjectionOnlyInTavrinSystems)
     select(ui.widget_compressor_selection_mt, kScrollFamily, {kScroll, kScroll, kScroll});
     EXPECT_EQ(ids(), (SvgStringIds{mt_scroll(1), mt_scroll(2), mt_scroll(3)}));
     window.set_current_system_type(TAVRIN_QVI_ECO);
-    EXPECT_EQ(ids(), (SvgStringIds{mt_scroll(1), mt_scroll_qvi(1), mt_scroll(2), mt_scroll_qvi(2),
-                                   mt_scroll(3), mt_scroll_qvi(3)}));
+    EXPECT_EQ(ids(), (SvgStringIds{mt_scroll(1), mt_scroll_qvi(1), mt_scroll(2), mt_scroll_qvi(2), mt_scroll(3),
+                                   mt_scroll_qvi(3)}));
 }
 
 TEST_F(CompressorIds, ASeventhMtUnitSwitchesNothingOn)

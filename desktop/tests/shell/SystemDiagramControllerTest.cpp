@@ -28,16 +28,15 @@ protected:
         window.set_current_unit_system(METRIC);
         window.set_current_system_type(STANDARD_BOOSTER);
         // No loads and no options to start from.
-        for (QDoubleSpinBoxUnits *box : {ui.doubleSpinBox_capacity_lt, ui.doubleSpinBox_capacity_mt,
-                                         ui.doubleSpinBox_capacity_ac, ui.doubleSpinBox_heat_reclaim,
-                                         ui.doubleSpinBox_lt_subcooler,
-                                         ui.doubleSpinBox_lt_desuperheat})
+        for (QDoubleSpinBoxUnits* box :
+             {ui.doubleSpinBox_capacity_lt, ui.doubleSpinBox_capacity_mt, ui.doubleSpinBox_capacity_ac,
+              ui.doubleSpinBox_heat_reclaim, ui.doubleSpinBox_lt_subcooler, ui.doubleSpinBox_lt_desuperheat})
             box->setValue(0.0);
         ui.doubleSpinBox_heat_reclaim->setEnabled(false);
     }
 
     MainWindow window;
-    Ui_MainWindow &ui = *window.ui;
+    Ui_MainWindow& ui = *window.ui;
     SystemDiagramController controller{&window};
 };
 
@@ -82,7 +81,7 @@ TEST_F(DiagramController, TavrinSystemsAreConfigurationsThreeAndFour)
                                                    {TAVRIN_QVI_ECO, true},
                                                    {TAVRIN_QVI_FLASHTANK, true},
                                                    {COND_UNIT_QVI, false}};
-    for (const auto &[cycle, tavrin] : cases) {
+    for (const auto& [cycle, tavrin] : cases) {
         SCOPED_TRACE(cycle);
         window.set_current_system_type(cycle);
         EXPECT_EQ(controller.isTavrinQviSystem(), tavrin);
@@ -162,7 +161,7 @@ TEST_F(DiagramController, TheReportGetsAnImageOnceTheWorkerHasRendered)
     EXPECT_TRUE(fresh.highResImage.isNull());
     std::vector<int> results;
     QObject::connect(&fresh, &SystemDiagramController::systemResultsUpdated,
-                     [&results](const SvgStringIds &ids) { results.push_back(ids.size()); });
+                     [&results](const SvgStringIds& ids) { results.push_back(ids.size()); });
     emit window.system_setting_changed();
     emit window.system_results_changed();
     EXPECT_EQ(results, std::vector<int>{0});
@@ -180,9 +179,9 @@ TEST(DiagramControllerWithoutWindow, SaysSoAndCollectsNothing)
     DebugMessages messages;
     QObject parent;
     SystemDiagramController controller(&parent);
-    EXPECT_EQ(messages.count(QStringLiteral(
-                  "Could not set the reference to the main window, this is undefined behaviour.")),
-              1);
+    EXPECT_EQ(
+        messages.count(QStringLiteral("Could not set the reference to the main window, this is undefined behaviour.")),
+        1);
     SvgStringIds ids;
     EXPECT_FALSE(controller.getSettingIds(ids));
     EXPECT_FALSE(controller.getOptionIds(ids));

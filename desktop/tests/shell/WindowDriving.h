@@ -33,7 +33,7 @@ namespace window_driving {
 //! Units of one model typed into a stage table's variable- or fixed-speed column.
 struct Pick {
     CSolverStage stage;
-    const char *model;
+    const char* model;
     int column;
     int units;
 };
@@ -43,7 +43,7 @@ constexpr int kFixed = ProductTableModel::FIXED_SPEED;
 
 //! Compressors of a standard booster that carry the factory loads: one
 //! fixed-speed LT unit, one variable-speed and one fixed-speed MT unit.
-inline const std::vector<Pick> &standard_booster_picks()
+inline const std::vector<Pick>& standard_booster_picks()
 {
     static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
                                             {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
@@ -52,9 +52,9 @@ inline const std::vector<Pick> &standard_booster_picks()
 }
 
 //! Clicks the welcome page's button `button` of the configuration `cycle`.
-inline void choose_configuration(MainWindow &w, const char *button, CSolverCycle cycle)
+inline void choose_configuration(MainWindow& w, const char* button, CSolverCycle cycle)
 {
-    auto *tool = w.findChild<QToolButton *>(QLatin1String(button));
+    auto* tool = w.findChild<QToolButton*>(QLatin1String(button));
     ASSERT_NE(tool, nullptr) << button;
     tool->click();
     delay_ms(100);
@@ -63,23 +63,23 @@ inline void choose_configuration(MainWindow &w, const char *button, CSolverCycle
 
 //! The unit-count editor of the pick's model and column; null when the
 //! table does not list the model or the cell has no editor.
-inline UnitCountSpinBox *count_editor(MainWindow &w, const Pick &pick)
+inline UnitCountSpinBox* count_editor(MainWindow& w, const Pick& pick)
 {
-    CompressorTableWidget *table = w.compressorTables.at(pick.stage);
-    QSortFilterProxyModel &proxy = table->proxy();
+    CompressorTableWidget* table = w.compressorTables.at(pick.stage);
+    QSortFilterProxyModel& proxy = table->proxy();
     for (int r = 0; r < proxy.rowCount(); ++r)
         if (proxy.index(r, ProductTableModel::MODEL).data().toString() == QLatin1String(pick.model))
-            return qobject_cast<UnitCountSpinBox *>(table->tableView()->indexWidget(proxy.index(r, pick.column)));
+            return qobject_cast<UnitCountSpinBox*>(table->tableView()->indexWidget(proxy.index(r, pick.column)));
     return nullptr;
 }
 
 //! Types the units of a model into its cell of the stage table; with
 //! `leave`, Tab then takes the focus on, as after any entry.
-inline void type_units(MainWindow &w, const Pick &pick, bool leave = true)
+inline void type_units(MainWindow& w, const Pick& pick, bool leave = true)
 {
     SCOPED_TRACE(pick.model);
     ASSERT_TRUE(w.compressorTables.at(pick.stage)->isEnabled());
-    UnitCountSpinBox *box = count_editor(w, pick);
+    UnitCountSpinBox* box = count_editor(w, pick);
     ASSERT_NE(box, nullptr) << "the table lists the model and the cell has its unit-count editor";
     box->setFocus();
     box->selectAll();
@@ -92,9 +92,9 @@ inline void type_units(MainWindow &w, const Pick &pick, bool leave = true)
 
 //! Picks the city in the seasonal page's city list, as a user does: the
 //! list opened, the city's line made current with the keyboard, Return.
-inline void choose_city(MainWindow &w, const char *city)
+inline void choose_city(MainWindow& w, const char* city)
 {
-    QComboBox *box = w.ui->comboBox_seasonal;
+    QComboBox* box = w.ui->comboBox_seasonal;
     w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_seasonal);
     delay_ms(50);
     ASSERT_TRUE(box->isEnabled()) << "the city list opens";
@@ -102,7 +102,7 @@ inline void choose_city(MainWindow &w, const char *city)
     ASSERT_GE(row, 0) << city;
     box->showPopup();
     delay_ms(50);
-    QAbstractItemView *list = box->view();
+    QAbstractItemView* list = box->view();
     list->setCurrentIndex(box->model()->index(row, box->modelColumn()));
     QTest::keyClick(list, Qt::Key_Return);
     delay_ms(50);
@@ -110,9 +110,9 @@ inline void choose_city(MainWindow &w, const char *city)
 }
 
 //! The climate table's location of `name`; null when there is none.
-inline const ClimateLocation *location_named(const char *name)
+inline const ClimateLocation* location_named(const char* name)
 {
-    for (const ClimateLocation &location : climate_table())
+    for (const ClimateLocation& location : climate_table())
         if (location.name == name)
             return &location;
     return nullptr;
@@ -120,7 +120,7 @@ inline const ClimateLocation *location_named(const char *name)
 
 //! Checks that the city list's figures (mean, lowest and highest ambient
 //! temperature of the bins) are those of `city`.
-inline void expect_location_figures(MainWindow &w, const ClimateLocation &city)
+inline void expect_location_figures(MainWindow& w, const ClimateLocation& city)
 {
     int hours = 0;
     double mean_K = 0.0, min_K = 0.0, max_K = 0.0;
@@ -131,7 +131,7 @@ inline void expect_location_figures(MainWindow &w, const ClimateLocation &city)
 }
 
 //! What a label shows, without its markup.
-inline QString shown_text(const QLabel *label)
+inline QString shown_text(const QLabel* label)
 {
     QTextDocument document;
     document.setHtml(label->text());
@@ -139,9 +139,9 @@ inline QString shown_text(const QLabel *label)
 }
 
 //! Finite bounds and ticks of a plot axis.
-inline bool axis_finite(const QwtPlot &plot, int axis)
+inline bool axis_finite(const QwtPlot& plot, int axis)
 {
-    const QwtScaleDiv &div = plot.axisScaleDiv(axis);
+    const QwtScaleDiv& div = plot.axisScaleDiv(axis);
     if (!std::isfinite(div.lowerBound()) || !std::isfinite(div.upperBound()))
         return false;
     for (int type = QwtScaleDiv::MinorTick; type < QwtScaleDiv::NTickTypes; ++type)
@@ -157,11 +157,11 @@ struct PlotSeries {
     QStringList empty;
 };
 
-inline PlotSeries plot_series(const QwtPlot &plot)
+inline PlotSeries plot_series(const QwtPlot& plot)
 {
     PlotSeries series;
-    for (const QwtPlotItem *item : plot.itemList()) {
-        if (const auto *curve = dynamic_cast<const QwtPlotCurve *>(item)) {
+    for (const QwtPlotItem* item : plot.itemList()) {
+        if (const auto* curve = dynamic_cast<const QwtPlotCurve*>(item)) {
             ++series.count;
             bool drawn = false;
             for (size_t i = 0; i < curve->dataSize(); ++i) {
@@ -170,7 +170,7 @@ inline PlotSeries plot_series(const QwtPlot &plot)
             }
             if (!drawn)
                 series.empty << curve->title().text();
-        } else if (const auto *bars = dynamic_cast<const QwtPlotMultiBarChart *>(item)) {
+        } else if (const auto* bars = dynamic_cast<const QwtPlotMultiBarChart*>(item)) {
             ++series.count;
             bool drawn = false;
             for (size_t i = 0; i < bars->dataSize(); ++i) {
@@ -187,11 +187,11 @@ inline PlotSeries plot_series(const QwtPlot &plot)
 
 //! Saves every centre page the configuration shows into the folder
 //! `folder` beside the test program, as "<prefix>_<page>.png".
-inline void save_screenshots(MainWindow &w, const QString &folder_name, const QString &prefix)
+inline void save_screenshots(MainWindow& w, const QString& folder_name, const QString& prefix)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/') + folder_name;
     ASSERT_TRUE(QDir().mkpath(folder));
-    QTabWidget *tabs = w.ui->tabWidget_centre;
+    QTabWidget* tabs = w.ui->tabWidget_centre;
     for (int i = 0; i < tabs->count(); ++i) {
         if (!tabs->isTabVisible(i))
             continue;
@@ -208,9 +208,9 @@ class DrivenWindowTest : public RealSolverWindowTest {
 protected:
     //! From the factory defaults: the configuration of the welcome page's
     //! button `button`, its compressor page shown.
-    MainWindow &start(const char *button, CSolverCycle cycle)
+    MainWindow& start(const char* button, CSolverCycle cycle)
     {
-        MainWindow &w = build();
+        MainWindow& w = build();
         w.resize(1600, 1000);
         w.show();
         w.activateWindow();
@@ -224,9 +224,9 @@ protected:
     }
 
     //! Presses `key` where the keyboard focus is, as a user at the keyboard.
-    static void press(MainWindow &w, const QKeySequence &key)
+    static void press(MainWindow& w, const QKeySequence& key)
     {
-        QWidget *focus = QApplication::focusWidget();
+        QWidget* focus = QApplication::focusWidget();
         QTest::keySequence(focus != nullptr ? focus : &w, key);
     }
 };

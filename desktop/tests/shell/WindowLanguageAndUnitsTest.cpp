@@ -57,7 +57,7 @@ namespace {
 //! A design point may take long under the sanitizers. Units: ms.
 constexpr int kDesignTimeout_ms = 300000;
 
-QString plain(const QString &html)
+QString plain(const QString& html)
 {
     QTextDocument document;
     document.setHtml(html);
@@ -65,7 +65,7 @@ QString plain(const QString &html)
 }
 
 //! The first number of a text, as written (sign, digits, separator, digits).
-QString first_number(const QString &text)
+QString first_number(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("-?[0-9]+([.,][0-9]+)?"));
     return number.match(text).captured(0);
@@ -80,8 +80,7 @@ int significant_figures(QString number)
     return number.size();
 }
 
-class WindowLanguageAndUnits : public RealSolverWindowTest
-{
+class WindowLanguageAndUnits : public RealSolverWindowTest {
 protected:
     void SetUp() override
     {
@@ -94,9 +93,9 @@ protected:
 
     //! The window at the size it opens with, configuration 1 chosen on the
     //! welcome page.
-    MainWindow &start()
+    MainWindow& start()
     {
-        MainWindow &w = build();
+        MainWindow& w = build();
         w.show();
         w.ui->page_welcome->select_system_type(STANDARD_BOOSTER);
         delay_ms(50);
@@ -104,11 +103,11 @@ protected:
     }
 
     //! Types `count` into the count cell of product `id` in a stage's table.
-    static void pick(MainWindow &w, CSolverStage stage, int id, int count)
+    static void pick(MainWindow& w, CSolverStage stage, int id, int count)
     {
-        CompressorTableWidget *table = w.compressorTables.at(stage);
+        CompressorTableWidget* table = w.compressorTables.at(stage);
         ASSERT_TRUE(wait_until([table] { return table->model().rowCount() > 0; }, 10000)) << "stage " << stage;
-        QSortFilterProxyModel &proxy = table->proxy();
+        QSortFilterProxyModel& proxy = table->proxy();
         for (int row = 0; row < proxy.rowCount(); ++row) {
             const int source = proxy.mapToSource(proxy.index(row, 0)).row();
             const QuarryLib::ProductPair pair = table->model().pairAt(source);
@@ -119,7 +118,7 @@ protected:
                 column = ProductTableModel::FIXED_SPEED;
             if (column < 0)
                 continue;
-            auto *box = qobject_cast<QAbstractSpinBox *>(table->tableView()->indexWidget(proxy.index(row, column)));
+            auto* box = qobject_cast<QAbstractSpinBox*>(table->tableView()->indexWidget(proxy.index(row, column)));
             ASSERT_NE(box, nullptr) << "count cell of product " << id;
             box->setFocus();
             box->selectAll();
@@ -135,7 +134,7 @@ protected:
     }
 
     //! Compressors for the default loads (10 kW LT, 50 kW MT), then Calculate.
-    void design(MainWindow &w)
+    void design(MainWindow& w)
     {
         pick(w, CSOLVER_STAGE_LT, 3007, 1);
         pick(w, CSOLVER_STAGE_MT, 1021, 2);
@@ -148,22 +147,22 @@ protected:
         ASSERT_FALSE(ends.isEmpty()) << "the design finished";
     }
 
-    static void choose_language(MainWindow &w, const QString &locale)
+    static void choose_language(MainWindow& w, const QString& locale)
     {
-        for (QAction *action : w.ui->menuLanguage->actions())
+        for (QAction* action : w.ui->menuLanguage->actions())
             if (action->data().toString() == locale)
                 action->trigger();
         delay_ms(50);
         ASSERT_EQ(w.current_language(), locale);
     }
 
-    static void choose_units(MainWindow &w, ORVEK::Units::unit_systems system)
+    static void choose_units(MainWindow& w, ORVEK::Units::unit_systems system)
     {
         w.set_current_unit_system(system);
         delay_ms(50);
     }
 
-    void screenshot(MainWindow &w, const QString &name)
+    void screenshot(MainWindow& w, const QString& name)
     {
         EXPECT_TRUE(w.grab().save(QStringLiteral("%1/%2.png").arg(folder, name))) << name.toStdString();
     }
@@ -171,28 +170,27 @@ protected:
     //! Every shown input widget of the input tabs that is narrower or lower
     //! than its size hint, as "<tab>: <name> (<size> of <hint>)"; one
     //! screenshot per tab.
-    QStringList clipped_inputs(MainWindow &w, const QString &shot_prefix)
+    QStringList clipped_inputs(MainWindow& w, const QString& shot_prefix)
     {
         QStringList offenders;
-        QTabWidget *tabs = w.ui->tabWidget_input;
+        QTabWidget* tabs = w.ui->tabWidget_input;
         for (int i = 0; i < tabs->count(); ++i) {
             if (!tabs->isTabVisible(i))
                 continue;
             tabs->setCurrentIndex(i);
             delay_ms(20);
-            QWidget *page = tabs->widget(i);
-            for (QWidget *input : page->findChildren<QWidget *>()) {
-                const bool is_input = qobject_cast<QAbstractSpinBox *>(input) || qobject_cast<QCheckBox *>(input) ||
-                                      qobject_cast<QRadioButton *>(input) || qobject_cast<QComboBox *>(input);
+            QWidget* page = tabs->widget(i);
+            for (QWidget* input : page->findChildren<QWidget*>()) {
+                const bool is_input = qobject_cast<QAbstractSpinBox*>(input) || qobject_cast<QCheckBox*>(input) ||
+                                      qobject_cast<QRadioButton*>(input) || qobject_cast<QComboBox*>(input);
                 if (!is_input || !input->isVisible())
                     continue;
                 const QSize hint = input->sizeHint();
                 // The panel scrolls down, never sideways: a widget past the
                 // viewport's right edge is cut for the user.
-                QWidget *viewport = w.ui->scrollArea_left->viewport();
+                QWidget* viewport = w.ui->scrollArea_left->viewport();
                 const int right_edge = input->mapTo(viewport, QPoint(input->width(), 0)).x();
-                if (input->width() < hint.width() || input->height() < hint.height() ||
-                    right_edge > viewport->width())
+                if (input->width() < hint.width() || input->height() < hint.height() || right_edge > viewport->width())
                     offenders << QStringLiteral("%1: %2 (%3x%4 of %5x%6, right edge %7 of %8)")
                                      .arg(page->objectName(), input->objectName())
                                      .arg(input->width())
@@ -214,18 +212,18 @@ protected:
 
 TEST_F(WindowLanguageAndUnits, GermanAndFrenchKeepTheDrawingTheStateAndFitTheInputsAndWriteNumbersTheirWay)
 {
-    MainWindow &w = start();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = start();
+    Ui_MainWindow& ui = *w.ui;
     design(w);
     ASSERT_TRUE(wait_until([&] { return ui.label_system_diagram->pixmap() != nullptr; }, 60000))
         << "the system drawing is shown";
-    const QString finished = QMainWindowStates::statusText(QMainWindowStates::DesignCalculation,
-                                                           QMainWindowStates::Finished);
+    const QString finished =
+        QMainWindowStates::statusText(QMainWindowStates::DesignCalculation, QMainWindowStates::Finished);
     EXPECT_EQ(ui.label_system_status->text(), finished);
     const double mt_power_W = ui.label_res_summary_mt_power->valueSI();
     ASSERT_TRUE(std::isfinite(mt_power_W));
 
-    for (const char *name : {"de_DE", "fr_FR"}) {
+    for (const char* name : {"de_DE", "fr_FR"}) {
         const QString locale = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         choose_language(w, locale);
@@ -246,30 +244,30 @@ TEST_F(WindowLanguageAndUnits, GermanAndFrenchKeepTheDrawingTheStateAndFitTheInp
         // Inputs and results write their decimals with the language's comma.
         const QString comma = QString(QLocale(locale).decimalPoint());
         ASSERT_EQ(comma, QStringLiteral(","));
-        for (QAbstractSpinBox *box : {static_cast<QAbstractSpinBox *>(ui.doubleSpinBox_capacity_lt),
-                                      static_cast<QAbstractSpinBox *>(ui.doubleSpinBox_Tevap_mt)})
+        for (QAbstractSpinBox* box : {static_cast<QAbstractSpinBox*>(ui.doubleSpinBox_capacity_lt),
+                                      static_cast<QAbstractSpinBox*>(ui.doubleSpinBox_Tevap_mt)})
             EXPECT_TRUE(first_number(box->text()).contains(comma)) << box->text().toStdString();
         EXPECT_TRUE(first_number(plain(ui.label_res_summary_mt_power->text())).contains(comma))
             << ui.label_res_summary_mt_power->text().toStdString();
         EXPECT_DOUBLE_EQ(ui.label_res_summary_mt_power->valueSI(), mt_power_W);
 
         // The stage tables carry their stage's title and the rating note of the language.
-        const std::pair<CompressorTableWidget *, const char *> headlines[] = {
+        const std::pair<CompressorTableWidget*, const char*> headlines[] = {
             {ui.widget_compressor_selection_lt, "LT Compressor Selection"},
             {ui.widget_compressor_selection_mt, "MT Compressor Selection"},
             {ui.widget_compressor_selection_ac, "AC Compressor Selection"}};
-        for (const auto &[table, source] : headlines) {
-            const QString headline = table->findChild<QLabel *>(QStringLiteral("label_headline"))->text();
+        for (const auto& [table, source] : headlines) {
+            const QString headline = table->findChild<QLabel*>(QStringLiteral("label_headline"))->text();
             EXPECT_EQ(headline, QCoreApplication::translate("MainWindow", source));
             EXPECT_NE(headline, QString::fromLatin1(source)) << "translated";
-            const QString note = table->findChild<QLabel *>(QStringLiteral("label_status"))->text();
+            const QString note = table->findChild<QLabel*>(QStringLiteral("label_status"))->text();
             EXPECT_FALSE(note.startsWith(QStringLiteral("Tabulated"))) << note.toStdString();
         }
         EXPECT_NE(ui.comboBox_compressor_lt->itemText(0), QStringLiteral("All available families"));
 
         // The load profile's legend speaks the language.
         QStringList legend;
-        for (const QwtPlotItem *item : ui.widget_seasonal_plot_bottom_right->itemList(QwtPlotItem::Rtti_PlotCurve))
+        for (const QwtPlotItem* item : ui.widget_seasonal_plot_bottom_right->itemList(QwtPlotItem::Rtti_PlotCurve))
             legend << item->title().text();
         ASSERT_FALSE(legend.isEmpty()) << "the load profile of the default location is drawn";
         EXPECT_TRUE(legend.contains(QCoreApplication::translate("BasePlot", "Day"))) << legend.join(", ").toStdString();
@@ -292,7 +290,7 @@ TEST_F(WindowLanguageAndUnits, GermanAndFrenchKeepTheDrawingTheStateAndFitTheInp
     EXPECT_TRUE(power.contains(QLatin1Char('.'))) << power.toStdString();
     EXPECT_FALSE(first_number(ui.doubleSpinBox_capacity_lt->text()).contains(QLatin1Char(',')));
     const QString not_available_fr = QStringLiteral("n. d.");
-    for (QLabel *label : ui.page_main->findChildren<QLabel *>())
+    for (QLabel* label : ui.page_main->findChildren<QLabel*>())
         EXPECT_NE(label->text(), not_available_fr) << label->objectName().toStdString();
     EXPECT_EQ(ui.comboBox_compressor_lt->itemText(0), QStringLiteral("All available families"));
     screenshot(w, QStringLiteral("en_US_overview"));
@@ -300,8 +298,8 @@ TEST_F(WindowLanguageAndUnits, GermanAndFrenchKeepTheDrawingTheStateAndFitTheInp
 
 TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEngineerCanRead)
 {
-    MainWindow &w = start();
-    Ui_MainWindow &ui = *w.ui;
+    MainWindow& w = start();
+    Ui_MainWindow& ui = *w.ui;
     choose_units(w, ORVEK::Units::IMPERIAL);
     design(w);
 
@@ -309,7 +307,7 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
     ui.tabWidget_centre->setCurrentWidget(ui.tab_overview);
     delay_ms(50);
     EXPECT_EQ(ui.groupBox_summary_kv->title(), QStringLiteral("Cv Values"));
-    for (QLabelUnits *label : {ui.label_res_summary_kv_hpv, ui.label_res_summary_kv_bpv}) {
+    for (QLabelUnits* label : {ui.label_res_summary_kv_hpv, ui.label_res_summary_kv_bpv}) {
         SCOPED_TRACE(label->objectName().toStdString());
         const double kv_m3h = label->valueSI() * 3600.0;
         ASSERT_TRUE(std::isfinite(kv_m3h) && kv_m3h > 0.0) << kv_m3h;
@@ -324,9 +322,9 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
     // figures, in kBTU/lb and kBTU/lb/°F.
     ui.tabWidget_centre->setCurrentWidget(ui.tab_hp_diagram);
     delay_ms(100);
-    QTableWidget *points = ui.tab_hp_diagram->form()->tableWidget_points;
+    QTableWidget* points = ui.tab_hp_diagram->form()->tableWidget_points;
     ASSERT_GT(points->rowCount(), 0);
-    for (const auto &[symbol, unit] : {std::pair<QChar, QString>{QLatin1Char('h'), QStringLiteral("[kBTU/lb]")},
+    for (const auto& [symbol, unit] : {std::pair<QChar, QString>{QLatin1Char('h'), QStringLiteral("[kBTU/lb]")},
                                        {QLatin1Char('s'), QStringLiteral("[kBTU/lb/°F]")}}) {
         SCOPED_TRACE(QString(symbol).toStdString());
         int column = -1;
@@ -342,25 +340,25 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
         }
     }
     // The read-out beside the diagram.
-    for (const QLabel *label : {static_cast<QLabel *>(ui.tab_hp_diagram->form()->label_h_value),
-                                static_cast<QLabel *>(ui.tab_hp_diagram->form()->label_s_value)}) {
+    for (const QLabel* label : {static_cast<QLabel*>(ui.tab_hp_diagram->form()->label_h_value),
+                                static_cast<QLabel*>(ui.tab_hp_diagram->form()->label_s_value)}) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(significant_figures(first_number(plain(label->text()))), 4) << label->text().toStdString();
     }
 
     // No axis tick or line label whose value is rounding noise around zero.
-    PropertyPlot *plot = ui.tab_hp_diagram->plot();
+    PropertyPlot* plot = ui.tab_hp_diagram->plot();
     ASSERT_TRUE(wait_until(
         [plot] {
-            for (const QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotMarker))
-                if (!static_cast<const QwtPlotMarker *>(item)->label().text().isEmpty())
+            for (const QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotMarker))
+                if (!static_cast<const QwtPlotMarker*>(item)->label().text().isEmpty())
                     return true;
             return false;
         },
         60000));
     delay_ms(500);
     QStringList noise;
-    const auto check = [&noise](const QString &where, const QString &text) {
+    const auto check = [&noise](const QString& where, const QString& text) {
         const QString number = plain(text).section(QLatin1Char(' '), 0, 0);
         bool ok = false;
         const double value = number.toDouble(&ok);
@@ -368,14 +366,14 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
             noise << where + QStringLiteral(": ") + text;
     };
     for (const int axis : {QwtPlot::xBottom, QwtPlot::yLeft}) {
-        const QwtScaleDiv &div = plot->axisScaleDiv(axis);
+        const QwtScaleDiv& div = plot->axisScaleDiv(axis);
         for (const double tick : div.ticks(QwtScaleDiv::MajorTick))
             check(QStringLiteral("axis %1").arg(axis), plot->axisScaleDraw(axis)->label(tick).text());
     }
     int labels = 0;
     int entropy_labels = 0;
-    for (const QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
-        const QString text = static_cast<const QwtPlotMarker *>(item)->label().text();
+    for (const QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
+        const QString text = static_cast<const QwtPlotMarker*>(item)->label().text();
         if (text.isEmpty())
             continue;
         ++labels;
@@ -394,9 +392,9 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
     // The stage tables' count cells give their rated capacity in kBTU/h.
     ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
     delay_ms(50);
-    CompressorTableWidget *mt = w.compressorTables.at(CSOLVER_STAGE_MT);
+    CompressorTableWidget* mt = w.compressorTables.at(CSOLVER_STAGE_MT);
     int cells = 0;
-    for (QAbstractSpinBox *box : mt->tableView()->findChildren<QAbstractSpinBox *>()) {
+    for (QAbstractSpinBox* box : mt->tableView()->findChildren<QAbstractSpinBox*>()) {
         const QString text = box->text();
         if (!text.contains(QLatin1Char('(')))
             continue;
@@ -413,7 +411,6 @@ TEST_F(WindowLanguageAndUnits, ImperialUnitsShowCvEnthalpiesAndDiagramLabelsAnEn
     EXPECT_DOUBLE_EQ(ui.doubleSpinBox_seasonal_day_load_lt->value(), 1.0);
     choose_units(w, ORVEK::Units::METRIC);
     EXPECT_EQ(ui.doubleSpinBox_seasonal_day_load_lt->text(), QStringLiteral("1.00 %/K"));
-
 }
 
 } // namespace

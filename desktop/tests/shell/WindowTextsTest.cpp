@@ -16,14 +16,14 @@
 namespace {
 
 struct WindowTexts {
-    const char *locale;
+    const char* locale;
     ORVEK::Units::unit_systems system;
-    const char *x_title;
-    const char *y_title;
+    const char* x_title;
+    const char* y_title;
     QStringList unit_systems;
 };
 
-void PrintTo(const WindowTexts &row, std::ostream *os)
+void PrintTo(const WindowTexts& row, std::ostream* os)
 {
     *os << row.locale << " " << row.system;
 }
@@ -32,24 +32,24 @@ class WindowTextsTest : public MainWindowTest, public ::testing::WithParamInterf
 
 TEST_P(WindowTextsTest, DiagramAxesAndUnitSystemsAreTitledInTheLanguage)
 {
-    const WindowTexts &row = GetParam();
-    MainWindow &w = build();
-    Ui_MainWindow &ui = *w.ui;
+    const WindowTexts& row = GetParam();
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
     w.load_language(QString::fromLatin1(row.locale));
     delay_ms(20);
     ui.page_welcome->select_system_type(STANDARD_BOOSTER);
     w.set_current_unit_system(row.system);
     delay_ms(20);
 
-    const PropertyPlot *plot = ui.tab_hp_diagram->plot();
-    const auto title = [&](const char *name, ORVEK::Units::quantity_types q) {
+    const PropertyPlot* plot = ui.tab_hp_diagram->plot();
+    const auto title = [&](const char* name, ORVEK::Units::quantity_types q) {
         return QStringLiteral("%1 [%2]").arg(QString::fromUtf8(name), ORVEK::Units::unit_text(row.system, q));
     };
     EXPECT_EQ(plot->axisTitle(QwtPlot::xBottom).text(), title(row.x_title, ORVEK::Units::SPECIFIC_ENTHALPY));
     EXPECT_EQ(plot->axisTitle(QwtPlot::yLeft).text(), title(row.y_title, ORVEK::Units::PRESSURE));
 
     QStringList names;
-    for (const QAction *action : ui.menuUnits->actions())
+    for (const QAction* action : ui.menuUnits->actions())
         if (action->isVisible())
             names << shown_menu_text(action->text());
     EXPECT_EQ(names, row.unit_systems);
@@ -72,6 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Enthalpie spécifique",
                                   "Pression",
                                   {QStringLiteral("Unités métriques"), QStringLiteral("Unités impériales")}}),
-    [](const ::testing::TestParamInfo<WindowTexts> &param) { return std::string(param.param.locale); });
+    [](const ::testing::TestParamInfo<WindowTexts>& param) { return std::string(param.param.locale); });
 
 } // namespace

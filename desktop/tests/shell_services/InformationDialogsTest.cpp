@@ -74,8 +74,8 @@ TEST(InformationDialogs, FieldsTravelWithTheRecords)
     EXPECT_EQ(project.projectInfo().name, QStringLiteral("P"));
 
     DialogUserInformation user(nullptr);
-    const UserInfo info{QStringLiteral("N"), QStringLiteral("Co"), QStringLiteral("T"),
-                        QStringLiteral("E"), QStringLiteral("x")};
+    const UserInfo info{QStringLiteral("N"), QStringLiteral("Co"), QStringLiteral("T"), QStringLiteral("E"),
+                        QStringLiteral("x")};
     user.setUserInfo(info);
     const UserInfo back = user.userInfo();
     EXPECT_EQ(back.name, info.name);

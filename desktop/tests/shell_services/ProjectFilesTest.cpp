@@ -38,14 +38,14 @@ using ORVEK::Units::METRIC;
 using ORVEK::Units::SI;
 using ORVEK::Units::unit_systems;
 
-class ProjectFiles : public ::testing::Test
-{
+class ProjectFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
         // Arbitrary form values can bring the window's limit checks to a box:
         // answered, never shown.
-        glacimo::shell::set_message_box_hook([](glacimo::shell::BoxKind, const QString&, const QString&) { return true; });
+        glacimo::shell::set_message_box_hook(
+            [](glacimo::shell::BoxKind, const QString&, const QString&) { return true; });
         QCoreApplication::setOrganizationName(QStringLiteral("Vantor Europe GmbH"));
         QCoreApplication::setApplicationName(QStringLiteral("Glacimo"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.4.2"));
@@ -73,11 +73,10 @@ protected:
         window.set_current_system_type(STANDARD_BOOSTER);
         // The main window's own boxes (limits, Restore Default Settings) are
         // answered Yes and counted instead of shown.
-        glacimo::shell::set_message_box_hook(
-            [this](glacimo::shell::BoxKind, const QString& title, const QString&) {
-                box_titles.append(title);
-                return true;
-            });
+        glacimo::shell::set_message_box_hook([this](glacimo::shell::BoxKind, const QString& title, const QString&) {
+            box_titles.append(title);
+            return true;
+        });
     }
 
     void TearDown() override { glacimo::shell::set_message_box_hook({}); }
@@ -148,9 +147,11 @@ TEST_F(ProjectFiles, FilesOfOtherVersionsAskUnknownFilesAreRefused)
         ASSERT_EQ(questions.size(), c.asked ? 1 : 0);
         if (c.asked) {
             EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Version mismatch detected|")));
-            EXPECT_TRUE(questions[0].contains(QStringLiteral("You are running 1.4.2.0 and the file was saved with 1.4.3.0.")));
+            EXPECT_TRUE(
+                questions[0].contains(QStringLiteral("You are running 1.4.2.0 and the file was saved with 1.4.3.0.")));
         }
-        EXPECT_EQ(events.contains(QStringLiteral("defaults")), QString::fromLatin1(c.event) == QStringLiteral("defaults"));
+        EXPECT_EQ(events.contains(QStringLiteral("defaults")),
+                  QString::fromLatin1(c.event) == QStringLiteral("defaults"));
         // Restore Default Settings asks its own question before it resets the form.
         EXPECT_EQ(box_titles.contains(QStringLiteral("Restore Default Settings")),
                   QString::fromLatin1(c.event) == QStringLiteral("defaults"));
@@ -284,10 +285,9 @@ TEST_F(ProjectFiles, FileWithoutUnitSystemReadsItsNumbersAsShown)
 
 TEST_F(ProjectFiles, ValuesOutsideTheRangeLeftByOtherInputsAreAppliedOnceTheLimitsFollow)
 {
-    QDoubleSpinBoxUnits* const boxes[] = {
-        ui.doubleSpinBox_pmax_mt_suction, ui.doubleSpinBox_Pintermediate,
-        ui.doubleSpinBox_gas_cooler_p_fixed, ui.doubleSpinBox_gas_cooler_Tmax_sub,
-        ui.doubleSpinBox_gas_cooler_Tmin};
+    QDoubleSpinBoxUnits* const boxes[] = {ui.doubleSpinBox_pmax_mt_suction, ui.doubleSpinBox_Pintermediate,
+                                          ui.doubleSpinBox_gas_cooler_p_fixed, ui.doubleSpinBox_gas_cooler_Tmax_sub,
+                                          ui.doubleSpinBox_gas_cooler_Tmin};
     std::map<QDoubleSpinBoxUnits*, std::pair<double, double>> wide;
     std::map<QDoubleSpinBoxUnits*, double> stored;
     for (QDoubleSpinBoxUnits* box : boxes) {
@@ -369,10 +369,12 @@ TEST_F(ProjectFiles, UserFileKeepsTheUserAndTriggersCheckedActionsInKeyOrder)
         QAction* action = units->addAction(QString::fromLatin1(name));
         action->setCheckable(true);
         action->setData(QString::fromLatin1(name));
-        QObject::connect(action, &QAction::triggered, [&triggered, action] { triggered.append(action->data().toString()); });
+        QObject::connect(action, &QAction::triggered,
+                         [&triggered, action] { triggered.append(action->data().toString()); });
     }
     units->actions().at(1)->setChecked(true);
-    user = {QStringLiteral("Ann"), QStringLiteral("Firm"), QStringLiteral("1"), QStringLiteral("a@b"), QStringLiteral("c")};
+    user = {QStringLiteral("Ann"), QStringLiteral("Firm"), QStringLiteral("1"), QStringLiteral("a@b"),
+            QStringLiteral("c")};
     ASSERT_TRUE(write_user_settings(target, path("user.ini")));
     {
         QSettings file(path("user.ini"), QSettings::IniFormat);
@@ -411,9 +413,9 @@ std::map<QString, QVariant> project_state(Ui_MainWindow& ui, const ProjectInfo& 
                                           std::map<CSolverStage, QVector<long>>& ids)
 {
     std::map<QString, QVariant> state;
-    for (QWidget* container : {static_cast<QWidget*>(ui.tab_basic_input), static_cast<QWidget*>(ui.tab_advanced_input),
-                               static_cast<QWidget*>(ui.tab_other_input),
-                               static_cast<QWidget*>(ui.groupBox_seasonal_location)})
+    for (QWidget* container :
+         {static_cast<QWidget*>(ui.tab_basic_input), static_cast<QWidget*>(ui.tab_advanced_input),
+          static_cast<QWidget*>(ui.tab_other_input), static_cast<QWidget*>(ui.groupBox_seasonal_location)})
         for (QWidget* widget : container->findChildren<QWidget*>())
             if (!widget_value(widget).isNull())
                 state[widget->objectName()] = widget_value(widget);
@@ -436,9 +438,7 @@ QByteArray mutated(const QByteArray& original, QRandomGenerator& random, quint32
     QByteArray bytes = original;
     const auto position = [&] { return static_cast<int>(random.bounded(static_cast<quint32>(bytes.size()))); };
     switch (kind) {
-    case 0:
-        bytes.truncate(position());
-        break;
+    case 0: bytes.truncate(position()); break;
     case 1:
         for (int flip = 0, flips = 1 + static_cast<int>(random.bounded(8)); flip < flips; ++flip)
             bytes[position()] = static_cast<char>(bytes[position()] ^ (1 << random.bounded(8)));
@@ -454,8 +454,8 @@ QByteArray mutated(const QByteArray& original, QRandomGenerator& random, quint32
         break;
     }
     case 4: {
-        static const char* const values[] = {"nan", "inf", "-inf", "-1e300", "1e300", "-1", "", "@Invalid()",
-                                             "true", "x"};
+        static const char* const values[] = {"nan", "inf", "-inf",       "-1e300", "1e300",
+                                             "-1",  "",    "@Invalid()", "true",   "x"};
         const int equals = bytes.indexOf('=', position());
         if (equals < 0)
             break;

@@ -23,14 +23,13 @@ using ORVEK::Units::unit_systems;
 
 struct GridCase {
     unit_systems system;
-    double step;             //!< display degrees between rows
+    double step; //!< display degrees between rows
     const char* first_header;
     const char* pressure_header;
     const char* entropy_header;
 };
 
-class SaturationTable : public ::testing::TestWithParam<GridCase>
-{
+class SaturationTable : public ::testing::TestWithParam<GridCase> {
 protected:
     void SetUp() override
     {
@@ -87,12 +86,11 @@ TEST_P(SaturationTable, WholeDisplayDegreesUpToTheCriticalTemperature)
     EXPECT_FALSE(table.item(0, 3)->flags() & Qt::ItemIsSelectable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UnitSystems, SaturationTable,
-    ::testing::Values(GridCase{ORVEK::Units::METRIC, 1.0, "T [°C]", "p [bar]", "s, dew [kJ/kg/K]"},
-                      GridCase{ORVEK::Units::SI, 1.0, "T [K]", "p [Pa]", "s, dew [J/kg/K]"},
-                      GridCase{ORVEK::Units::IMPERIAL, 2.0, "T [°F]", "p [psia]",
-                               "s, dew [kBTU/lb/°F]"}));
+INSTANTIATE_TEST_SUITE_P(UnitSystems, SaturationTable,
+                         ::testing::Values(GridCase{ORVEK::Units::METRIC, 1.0, "T [°C]", "p [bar]", "s, dew [kJ/kg/K]"},
+                                           GridCase{ORVEK::Units::SI, 1.0, "T [K]", "p [Pa]", "s, dew [J/kg/K]"},
+                                           GridCase{ORVEK::Units::IMPERIAL, 2.0, "T [°F]", "p [psia]",
+                                                    "s, dew [kBTU/lb/°F]"}));
 
 TEST(SaturationTableFailures, NullTableIsRefused)
 {
@@ -112,10 +110,9 @@ void table_without_fluid_file()
     QTableWidget table;
     table.setRowCount(5);
     int warnings = 0;
-    const bool filled = update_saturation_table(&table, ORVEK::Units::METRIC,
-                                                [&warnings](const QString&) { ++warnings; });
-    const bool headers = table.columnCount() == 8 &&
-                         table.horizontalHeaderItem(0)->text() == QStringLiteral("T [°C]");
+    const bool filled =
+        update_saturation_table(&table, ORVEK::Units::METRIC, [&warnings](const QString&) { ++warnings; });
+    const bool headers = table.columnCount() == 8 && table.horizontalHeaderItem(0)->text() == QStringLiteral("T [°C]");
     std::exit(filled && headers && table.rowCount() == 0 && warnings == 1 ? 0 : 1);
 }
 

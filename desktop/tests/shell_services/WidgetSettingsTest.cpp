@@ -35,14 +35,12 @@ Widget* named(QWidget& parent, const char* name)
     return widget;
 }
 
-class WidgetGroup : public ::testing::Test
-{
+class WidgetGroup : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
     std::shared_ptr<QSettings> file()
     {
-        return std::make_shared<QSettings>(folder.filePath(QStringLiteral("group.ini")),
-                                           QSettings::IniFormat);
+        return std::make_shared<QSettings>(folder.filePath(QStringLiteral("group.ini")), QSettings::IniFormat);
     }
 
     QTemporaryDir folder;

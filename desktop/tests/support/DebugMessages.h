@@ -6,8 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
-class DebugMessages
-{
+class DebugMessages {
 public:
     DebugMessages() { previous_ = qInstallMessageHandler(&DebugMessages::handle); }
     ~DebugMessages()
@@ -16,8 +15,8 @@ public:
         QMutexLocker lock(&mutex());
         store().clear();
     }
-    DebugMessages(const DebugMessages &) = delete;
-    DebugMessages &operator=(const DebugMessages &) = delete;
+    DebugMessages(const DebugMessages&) = delete;
+    DebugMessages& operator=(const DebugMessages&) = delete;
 
     //! The messages so far, in order.
     QStringList all() const
@@ -26,20 +25,20 @@ public:
         return store();
     }
     //! How many messages equal `text`.
-    int count(const QString &text) const { return all().count(text); }
+    int count(const QString& text) const { return all().count(text); }
 
 private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
     {
         QMutexLocker lock(&mutex());
         store().append(message);
     }
-    static QStringList &store()
+    static QStringList& store()
     {
         static QStringList messages;
         return messages;
     }
-    static QMutex &mutex()
+    static QMutex& mutex()
     {
         static QMutex m;
         return m;

@@ -34,8 +34,8 @@ public:
         ::setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, previous_handler_);
     }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
     bool active() const { return active_; }
 
@@ -63,12 +63,12 @@ public:
         if (mounted_)
             ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
     }
-    TinyDisk(const TinyDisk &) = delete;
-    TinyDisk &operator=(const TinyDisk &) = delete;
+    TinyDisk(const TinyDisk&) = delete;
+    TinyDisk& operator=(const TinyDisk&) = delete;
 
     bool mounted() const { return mounted_; }
     QString path() const { return folder_.path(); }
-    QString filePath(const QString &name) const { return folder_.filePath(name); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
 
     //! Takes every byte still free with one file; true when the disk is full.
     bool fill() const

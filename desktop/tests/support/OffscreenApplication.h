@@ -6,11 +6,11 @@
 
 namespace desktop_test {
 
-inline QApplication &offscreen_application()
+inline QApplication& offscreen_application()
 {
     static int argc = 3;
     static char name[] = "bench", option[] = "-platform", platform[] = "offscreen";
-    static char *argv[] = {name, option, platform, nullptr};
+    static char* argv[] = {name, option, platform, nullptr};
     static QApplication app(argc, argv);
     return app;
 }

@@ -21,7 +21,8 @@ inline constexpr double kC = 273.15; // K at 0 °C
 inline constexpr double kBar = 1e5;  // Pa per bar
 
 //! Why the real solver cannot be driven yet; empty when it can.
-inline std::string missing_solver_exports() {
+inline std::string missing_solver_exports()
+{
     const client::SolverLibrary library;
     return library.error();
 }
@@ -44,21 +45,37 @@ struct Configuration {
     std::vector<StageProducts> stages;
 };
 
-inline void PrintTo(const Configuration& c, std::ostream* os) { *os << "configuration " << c.cycle; }
+inline void PrintTo(const Configuration& c, std::ostream* os)
+{
+    *os << "configuration " << c.cycle;
+}
 
-inline const std::vector<Configuration>& configurations() {
+inline const std::vector<Configuration>& configurations()
+{
     static const std::vector<Configuration> list = {
         // CTL-100 (LT), 2 x CTM-180 (MT), CTI-045 (air conditioning).
-        {STANDARD_BOOSTER, 10e3, 50e3, 10e3,
+        {STANDARD_BOOSTER,
+         10e3,
+         50e3,
+         10e3,
          {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {1021, 1021}}, {CSOLVER_STAGE_IT, {2001}}}},
         // CTL-100, 2 x CTM-180, CTI-090 (parallel compression).
-        {BOOSTER_PARALLEL, 10e3, 50e3, 0.0,
+        {BOOSTER_PARALLEL,
+         10e3,
+         50e3,
+         0.0,
          {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {1021, 1021}}, {CSOLVER_STAGE_IT, {2005}}}},
         // CTL-100, 2 x QJ28KD-TE (economiser injection), CTI-090.
-        {TAVRIN_QVI_ECO, 10e3, 50e3, 0.0,
+        {TAVRIN_QVI_ECO,
+         10e3,
+         50e3,
+         0.0,
          {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {6005, 6005}}, {CSOLVER_STAGE_IT, {2005}}}},
         // CTL-100, 2 x QJ28KD-TF (flash-tank injection).
-        {TAVRIN_QVI_FLASHTANK, 10e3, 50e3, 0.0,
+        {TAVRIN_QVI_FLASHTANK,
+         10e3,
+         50e3,
+         0.0,
          {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {5005, 5005}}, {CSOLVER_STAGE_IT, {}}}},
         // ULT-030 and UMT-090 condensing units.
         {COND_UNIT_QVI, 2e3, 12e3, 0.0, {{CSOLVER_STAGE_LT, {9001}}, {CSOLVER_STAGE_MT, {7003}}}},
@@ -68,7 +85,8 @@ inline const std::vector<Configuration>& configurations() {
 
 //! The program's default inputs (metric defaults of the input pages) at the
 //! given ambient temperature.
-inline CSolverCycleInputs design_inputs(const Configuration& c, double Tamb_K) {
+inline CSolverCycleInputs design_inputs(const Configuration& c, double Tamb_K)
+{
     CSolverCycleInputs in;
     in.TeLT = kC - 35.0;
     in.TeMT = kC - 5.0;
@@ -108,12 +126,14 @@ inline CSolverCycleInputs design_inputs(const Configuration& c, double Tamb_K) {
     return in;
 }
 
-inline bool calculated(CSolverStatus status) {
+inline bool calculated(CSolverStatus status)
+{
     return status == CSOLVER_SUCCESS || status == CSOLVER_ENVELOPE_EXCEEDED;
 }
 
 //! The solver's temperatures of one result level, which the binding does not keep.
-inline std::vector<double> solver_temperatures(int32_t id, int level) {
+inline std::vector<double> solver_temperatures(int32_t id, int level)
+{
     const client::SolverLibrary library;
     const auto fn = library.functions().GetStatePoints;
     std::vector<double> T(CSOLVER_MAX_STATE_POINTS, std::nan(""));

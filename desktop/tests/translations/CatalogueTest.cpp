@@ -23,10 +23,9 @@
 
 namespace {
 
-QString qm_path(const QString &locale)
+QString qm_path(const QString& locale)
 {
-    return QCoreApplication::applicationDirPath() +
-           QStringLiteral("/translations/Glacimo_%1.qm").arg(locale);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations/Glacimo_%1.qm").arg(locale);
 }
 
 //! The program's sources: every C++ file of the desktop folder but its tests
@@ -47,14 +46,13 @@ QStringList program_sources()
     return files;
 }
 
-QString describe(const TsMessage &m)
+QString describe(const TsMessage& m)
 {
-    return QStringLiteral("[%1] \"%2\"%3").arg(m.context, m.source.left(80),
-                                               m.type.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.type));
+    return QStringLiteral("[%1] \"%2\"%3")
+        .arg(m.context, m.source.left(80), m.type.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.type));
 }
 
-class CatalogueTest : public ::testing::TestWithParam<QString>
-{
+class CatalogueTest : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override
     {
@@ -64,7 +62,7 @@ protected:
         ASSERT_TRUE(translator_->load(qm_path(GetParam()))) << qm_path(GetParam()).toStdString();
     }
 
-    QString translate(const TsMessage &m) const
+    QString translate(const TsMessage& m) const
     {
         return translator_->translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
                                       m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData());
@@ -78,13 +76,13 @@ protected:
 //! the shipped files: it adds every new source text as unfinished and marks
 //! every vanished one. Returns "<file>: <message>" for every message that is
 //! not finished afterwards, or the failure of the run.
-QStringList lupdate_offenders(const QStringList &extra = {})
+QStringList lupdate_offenders(const QStringList& extra = {})
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return {QStringLiteral("no temporary folder")};
     QStringList copies;
-    for (const QString &locale : shipped_locales()) {
+    for (const QString& locale : shipped_locales()) {
         const QString copy = dir.filePath(QStringLiteral("Glacimo_%1.ts").arg(locale));
         if (!QFile::copy(shipped_ts_path(locale), copy))
             return {QStringLiteral("cannot copy ") + shipped_ts_path(locale)};
@@ -108,11 +106,11 @@ QStringList lupdate_offenders(const QStringList &extra = {})
         return {QStringLiteral("lupdate failed: ") + QString::fromUtf8(lupdate.readAll())};
 
     QStringList offenders;
-    for (const QString &copy : copies) {
+    for (const QString& copy : copies) {
         const auto messages = read_ts_file(copy);
         if (messages.empty())
             offenders << QStringLiteral("cannot read ") + copy;
-        for (const TsMessage &m : messages)
+        for (const TsMessage& m : messages)
             if (!m.type.isEmpty())
                 offenders << QFileInfo(copy).fileName() + QStringLiteral(": ") + describe(m);
     }
@@ -132,12 +130,13 @@ TEST(LupdateCheck, ANewSourceTextIsFoundInEveryCatalogue)
     ASSERT_TRUE(dir.isValid());
     QFile source(dir.filePath(QStringLiteral("NewText.cpp")));
     ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Text));
-    source.write("#include <QtCore/QCoreApplication>\n"
-                 "QString f() { return QCoreApplication::translate(\"MainWindow\", \"A text no catalogue knows\"); }\n");
+    source.write(
+        "#include <QtCore/QCoreApplication>\n"
+        "QString f() { return QCoreApplication::translate(\"MainWindow\", \"A text no catalogue knows\"); }\n");
     source.close();
     const QStringList offenders = lupdate_offenders({source.fileName()});
     ASSERT_EQ(offenders.size(), shipped_locales().size()) << offenders.join(QLatin1Char('\n')).toStdString();
-    for (const QString &offender : offenders)
+    for (const QString& offender : offenders)
         EXPECT_TRUE(offender.contains(QLatin1String("\"A text no catalogue knows\" (unfinished)")))
             << offender.toStdString();
 }
@@ -148,7 +147,7 @@ TEST(LupdateCheck, ANewSourceTextIsFoundInEveryCatalogue)
 TEST_P(CatalogueTest, DataTextsAndPlaceMarkersKeepTheirValue)
 {
     int data_texts = 0;
-    for (const TsMessage &m : messages_) {
+    for (const TsMessage& m : messages_) {
         SCOPED_TRACE(describe(m).toStdString());
         const QString text = translate(m);
         EXPECT_FALSE(text.isEmpty()) << "missing in the compiled file";
@@ -165,11 +164,11 @@ TEST_P(CatalogueTest, SystemDescriptionsAndDisclaimerAreWritten)
 {
     int descriptions = 0;
     int disclaimers = 0;
-    for (const TsMessage &m : messages_) {
+    for (const TsMessage& m : messages_) {
         SCOPED_TRACE(describe(m).toStdString());
         const bool description = m.context == QLatin1String("QObject") &&
-                                  m.source.contains(QLatin1String("system configuration")) &&
-                                  m.source.contains(QLatin1String("paragraph."));
+                                 m.source.contains(QLatin1String("system configuration")) &&
+                                 m.source.contains(QLatin1String("paragraph."));
         const bool disclaimer =
             m.context == QLatin1String("PrintPreviewWidget") && m.source.contains(QLatin1String("<li>"));
         if (!description && !disclaimer)
@@ -202,7 +201,7 @@ TEST_P(CatalogueTest, ProseIsTranslated)
     int prose = 0;
     int differing = 0;
     QStringList same;
-    for (const TsMessage &m : messages_) {
+    for (const TsMessage& m : messages_) {
         if (!is_prose_text(m.source))
             continue;
         ++prose;
@@ -222,21 +221,28 @@ TEST_P(CatalogueTest, ProseIsTranslated)
 
 TEST(TextKinds, DataAndProseAreToldApart)
 {
-    struct Case
-    {
-        const char *text;
+    struct Case {
+        const char* text;
         bool data;
         bool prose;
     };
     const Case cases[] = {
-        {"TEMPERATURE_DIFFERENCE", true, false}, {"NONE", true, false},     {"0.7", true, false},
-        {"Ctrl+Shift+P", true, false},           {"F5", true, false},       {"%L1x&nbsp;%2", true, false},
-        {"%1 [%2]", true, false},                {"T_gc", false, false},    {"QVI 16NJ", false, false},
-        {" EUR/kWh", false, false},              {"Standard Booster", false, false},
-        {"h-p Diagram", false, true},            {"Gas cooler", false, true},
+        {"TEMPERATURE_DIFFERENCE", true, false},
+        {"NONE", true, false},
+        {"0.7", true, false},
+        {"Ctrl+Shift+P", true, false},
+        {"F5", true, false},
+        {"%L1x&nbsp;%2", true, false},
+        {"%1 [%2]", true, false},
+        {"T_gc", false, false},
+        {"QVI 16NJ", false, false},
+        {" EUR/kWh", false, false},
+        {"Standard Booster", false, false},
+        {"h-p Diagram", false, true},
+        {"Gas cooler", false, true},
         {"No %1 results available, please check your calculation.", false, true},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(is_data_text(QString::fromUtf8(c.text)), c.data);
         EXPECT_EQ(is_prose_text(QString::fromUtf8(c.text)), c.prose);
@@ -250,6 +256,6 @@ std::vector<QString> locale_params()
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CatalogueTest, ::testing::ValuesIn(locale_params()),
-                         [](const ::testing::TestParamInfo<QString> &param) { return param.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
 
 } // namespace

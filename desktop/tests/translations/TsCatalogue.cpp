@@ -11,7 +11,7 @@
 namespace {
 
 //! The text of a translation element; of a plural message its first form.
-QString read_translation(QXmlStreamReader &xml)
+QString read_translation(QXmlStreamReader& xml)
 {
     QString text;
     bool plural = false;
@@ -32,7 +32,7 @@ QString read_translation(QXmlStreamReader &xml)
 
 } // namespace
 
-std::vector<TsMessage> read_ts_file(const QString &path)
+std::vector<TsMessage> read_ts_file(const QString& path)
 {
     std::vector<TsMessage> messages;
     QFile file(path);
@@ -72,7 +72,7 @@ QStringList shipped_locales()
     return {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR")};
 }
 
-QString shipped_ts_path(const QString &locale)
+QString shipped_ts_path(const QString& locale)
 {
     return QDir(QStringLiteral(GLACIMO_TS_DIR)).filePath(QStringLiteral("Glacimo_%1.ts").arg(locale));
 }
@@ -89,29 +89,28 @@ QString without_markup(QString text)
 
 } // namespace
 
-bool is_data_text(const QString &source)
+bool is_data_text(const QString& source)
 {
     static const QRegularExpression quantity(QStringLiteral("^[A-Z][A-Z_]*$"));
     static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
-    static const QRegularExpression shortcut(QStringLiteral(
-        "^((Ctrl|Shift|Alt|Meta)\\+)*(F[0-9]{1,2}|Esc|Del|Ins|Home|End|Tab|Return|Space|[A-Z0-9])$"));
+    static const QRegularExpression shortcut(
+        QStringLiteral("^((Ctrl|Shift|Alt|Meta)\\+)*(F[0-9]{1,2}|Esc|Del|Ins|Home|End|Tab|Return|Space|[A-Z0-9])$"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    if (quantity.match(source).hasMatch() || number.match(source).hasMatch() ||
-        shortcut.match(source).hasMatch())
+    if (quantity.match(source).hasMatch() || number.match(source).hasMatch() || shortcut.match(source).hasMatch())
         return true;
     return source.contains(QLatin1Char('%')) && !word.match(without_markup(source)).hasMatch();
 }
 
-bool is_prose_text(const QString &source)
+bool is_prose_text(const QString& source)
 {
     // Names of configurations and products, units and abbreviations that the
     // trade uses as they are in every language.
     static const QSet<QString> names{
-        QStringLiteral("Standard Booster"),     QStringLiteral("Booster Parallel"),
-        QStringLiteral("Tavrin QVI ECO"),       QStringLiteral("Tavrin QVI Flashtank"),
-        QStringLiteral("Vantor Corvella"),      QStringLiteral("Vantor Glacimo"),
-        QStringLiteral("Vantor Logo"),          QStringLiteral("Excel"),
-        QStringLiteral(" EUR/kWh"),             QStringLiteral(" %/K"),
+        QStringLiteral("Standard Booster"), QStringLiteral("Booster Parallel"),
+        QStringLiteral("Tavrin QVI ECO"),   QStringLiteral("Tavrin QVI Flashtank"),
+        QStringLiteral("Vantor Corvella"),  QStringLiteral("Vantor Glacimo"),
+        QStringLiteral("Vantor Logo"),      QStringLiteral("Excel"),
+        QStringLiteral(" EUR/kWh"),         QStringLiteral(" %/K"),
     };
     if (is_data_text(source) || names.contains(source))
         return false;
@@ -130,7 +129,7 @@ bool is_prose_text(const QString &source)
     return false;
 }
 
-QStringList place_markers(const QString &text)
+QStringList place_markers(const QString& text)
 {
     static const QRegularExpression marker(QStringLiteral("%L?[0-9]+"));
     QStringList found;

@@ -9,8 +9,7 @@
 
 #include <vector>
 
-struct TsMessage
-{
+struct TsMessage {
     QString context;
     QString source;
     QString comment;
@@ -19,22 +18,22 @@ struct TsMessage
 };
 
 //! The messages of a .ts file; an empty list when it cannot be read.
-std::vector<TsMessage> read_ts_file(const QString &path);
+std::vector<TsMessage> read_ts_file(const QString& path);
 
 //! The translation files shipped with the program, by locale.
 QStringList shipped_locales();
 
 //! Full path of the shipped source file of a locale.
-QString shipped_ts_path(const QString &locale);
+QString shipped_ts_path(const QString& locale);
 
 //! Texts that are data rather than prose and keep their value in every
 //! language: quantity names, plain numbers, shortcut texts and format
 //! patterns made of place markers and punctuation only.
-bool is_data_text(const QString &source);
+bool is_data_text(const QString& source);
 
 //! Prose: every text but the data texts, units, symbols and the names of
 //! configurations and products, which may stay as they are in a translation.
-bool is_prose_text(const QString &source);
+bool is_prose_text(const QString& source);
 
 //! The place markers (%1, %L2, ...) of a text, sorted.
-QStringList place_markers(const QString &text);
+QStringList place_markers(const QString& text);

@@ -22,10 +22,10 @@ namespace {
 //! Evaluates every slot of `record`, and the cheap fluid functions built on
 //! them, at ordinary and degenerate arguments. Only the absence of a crash or
 //! sanitizer report counts; the results are whatever the record gives.
-void evaluate_record(const VAPRIX::EquationsPtr& record) {
+void evaluate_record(const VAPRIX::EquationsPtr& record)
+{
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    const double arguments[][2] = {{250.0, 0.002}, {320.0, 0.05}, {0.0, 0.0}, {-5.0, -1.0},
-                                   {kNaN, kNaN}};
+    const double arguments[][2] = {{250.0, 0.002}, {320.0, 0.05}, {0.0, 0.0}, {-5.0, -1.0}, {kNaN, kNaN}};
     for (const auto& entry : record->slot_map) {
         const VAPRIX::VaprixEquationPtr& slot = *entry.second;
         if (!slot) {
@@ -53,7 +53,8 @@ void evaluate_record(const VAPRIX::EquationsPtr& record) {
 
 //! Reads `text`; true when it gave a record, false when it was refused. A
 //! record that reads is evaluated as well.
-bool try_read(const std::string& text) {
+bool try_read(const std::string& text)
+{
     VAPRIX::EquationsPtr record;
     try {
         record = VAPRIX::read_fluid_record(text);
@@ -66,12 +67,14 @@ bool try_read(const std::string& text) {
     return record != nullptr;
 }
 
-std::string sample_text() {
+std::string sample_text()
+{
     static const std::string text = ORVEK::fluid_record_json(*vaprix_test::make_test_record());
     return text;
 }
 
-TEST(ReaderFuzz, RandomBytes) {
+TEST(ReaderFuzz, RandomBytes)
+{
     std::mt19937 random(20261214);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> length(0, 600);
@@ -84,7 +87,8 @@ TEST(ReaderFuzz, RandomBytes) {
     }
 }
 
-TEST(ReaderFuzz, TruncatedRecords) {
+TEST(ReaderFuzz, TruncatedRecords)
+{
     const std::string text = sample_text();
     for (std::size_t n = 0; n < text.size(); n += 37) {
         EXPECT_FALSE(try_read(text.substr(0, n))) << "prefix of " << n << " bytes";
@@ -92,7 +96,8 @@ TEST(ReaderFuzz, TruncatedRecords) {
     EXPECT_TRUE(try_read(text));
 }
 
-TEST(ReaderFuzz, MutatedRecords) {
+TEST(ReaderFuzz, MutatedRecords)
+{
     const std::string text = sample_text();
     const std::string alphabet = "{}[]\":,0123456789.eE+-NaIfinty \\ntrufalse";
     std::mt19937 random(7);
@@ -113,7 +118,8 @@ TEST(ReaderFuzz, MutatedRecords) {
 
 //! Replaces, one at a time, every value of the record object tree by values
 //! of every other JSON kind.
-void replace_each_value(rapidjson::Value& value, rapidjson::Document& document, int& reads) {
+void replace_each_value(rapidjson::Value& value, rapidjson::Document& document, int& reads)
+{
     if (value.IsObject()) {
         for (auto& member : value.GetObject()) {
             replace_each_value(member.value, document, reads);
@@ -125,8 +131,9 @@ void replace_each_value(rapidjson::Value& value, rapidjson::Document& document, 
     }
     rapidjson::Value saved;
     saved.CopyFrom(value, document.GetAllocator());
-    const char* replacements[] = {"null", "true", "-1", "2147483648", "3.5", "\"text\"", "[]",
-                                  "[[1,2],[3]]", "{}", "{\"rows\":1,\"cols\":1,\"data\":[[1]]}"};
+    const char* replacements[] = {
+        "null",     "true", "-1",          "2147483648", "3.5",
+        "\"text\"", "[]",   "[[1,2],[3]]", "{}",         "{\"rows\":1,\"cols\":1,\"data\":[[1]]}"};
     for (const char* replacement : replacements) {
         rapidjson::Document parsed;
         parsed.Parse(replacement);
@@ -137,7 +144,8 @@ void replace_each_value(rapidjson::Value& value, rapidjson::Document& document, 
     value = saved;
 }
 
-TEST(ReaderFuzz, WrongKindInEveryPlace) {
+TEST(ReaderFuzz, WrongKindInEveryPlace)
+{
     // A smaller record keeps this exhaustive replacement fast.
     auto record = std::make_shared<VAPRIX::Equations>();
     record->fluid = vaprix_test::test_base_fluid();
@@ -153,7 +161,8 @@ TEST(ReaderFuzz, WrongKindInEveryPlace) {
     EXPECT_GT(reads, 1000);
 }
 
-TEST(ReaderFuzz, DeepNestingFailsCleanly) {
+TEST(ReaderFuzz, DeepNestingFailsCleanly)
+{
     const std::size_t depth = 200000;
     const std::string arrays = std::string(depth, '[') + std::string(depth, ']');
     EXPECT_FALSE(try_read(arrays));

@@ -20,12 +20,14 @@ namespace {
 using Document = rapidjson::Document;
 using rapidjson::Value;
 
-Value& record_of(Document& d) {
+Value& record_of(Document& d)
+{
     return d["equations"];
 }
 
 //! Reads the test record after `change` was applied to its written document.
-VAPRIX::EquationsPtr read_changed(const std::function<void(Document&)>& change) {
+VAPRIX::EquationsPtr read_changed(const std::function<void(Document&)>& change)
+{
     Document document = ORVEK::fluid_record_document(*vaprix_test::make_test_record());
     change(document);
     return VAPRIX::read_fluid_record(ORVEK::json_text(document));
@@ -33,7 +35,8 @@ VAPRIX::EquationsPtr read_changed(const std::function<void(Document&)>& change) 
 
 //! A one-key change of the record object.
 template <typename T>
-std::function<void(Document&)> set_member(const char* key, T value) {
+std::function<void(Document&)> set_member(const char* key, T value)
+{
     return [key, value](Document& d) {
         Value& r = record_of(d);
         r.RemoveMember(key);
@@ -41,7 +44,8 @@ std::function<void(Document&)> set_member(const char* key, T value) {
     };
 }
 
-std::function<void(Document&)> set_text(const char* key, const char* text) {
+std::function<void(Document&)> set_text(const char* key, const char* text)
+{
     return [key, text](Document& d) {
         Value& r = record_of(d);
         r.RemoveMember(key);
@@ -49,11 +53,13 @@ std::function<void(Document&)> set_text(const char* key, const char* text) {
     };
 }
 
-std::function<void(Document&)> remove_member(const char* key) {
+std::function<void(Document&)> remove_member(const char* key)
+{
     return [key](Document& d) { record_of(d).RemoveMember(key); };
 }
 
-TEST(RecordReader, WrittenRecordReadsBackEqual) {
+TEST(RecordReader, WrittenRecordReadsBackEqual)
+{
     const auto original = vaprix_test::make_test_record();
     const auto read = VAPRIX::read_fluid_record(ORVEK::fluid_record_json(*original));
     EXPECT_TRUE(*read == *original);
@@ -73,20 +79,22 @@ TEST(RecordReader, WrittenRecordReadsBackEqual) {
     EXPECT_TRUE(std::dynamic_pointer_cast<VAPRIX::Chebyshev>(read->h_Tv_L));
 }
 
-TEST(RecordReader, VersionGateOfTheTwoPhaseFlag) {
+TEST(RecordReader, VersionGateOfTheTwoPhaseFlag)
+{
     struct Case {
         const char* version;
         bool expected;
     };
-    const Case cases[] = {{"4.9", false}, {"4.9.8.9", false}, {"", false}, {"beta", false},
-                          {"4.9.9", true}, {"4.10.0", true}, {"5", true}, {"4.9.9-beta", true}};
+    const Case cases[] = {{"4.9", false},  {"4.9.8.9", false}, {"", false}, {"beta", false},
+                          {"4.9.9", true}, {"4.10.0", true},   {"5", true}, {"4.9.9-beta", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(read_changed(set_text("gui_version", c.version))->use_twophase, c.expected);
     }
 }
 
-TEST(RecordReader, SplitVersion) {
+TEST(RecordReader, SplitVersion)
+{
     EXPECT_EQ(VAPRIX::split_version("4.9.9"), (std::vector<int>{4, 9, 9}));
     EXPECT_EQ(VAPRIX::split_version("4.10"), (std::vector<int>{4, 10}));
     EXPECT_EQ(VAPRIX::split_version("4.9.9-beta"), (std::vector<int>{4, 9, 9}));
@@ -99,7 +107,8 @@ TEST(RecordReader, SplitVersion) {
     EXPECT_FALSE(VAPRIX::version_less({4, 9, 9}, {4, 9, 9}));
 }
 
-TEST(RecordReader, MissingDateEndsTheFirstGroupOnly) {
+TEST(RecordReader, MissingDateEndsTheFirstGroupOnly)
+{
     vaprix_test::LogCapture log(spdlog::level::warn);
     const auto record = read_changed(remove_member("date"));
     EXPECT_EQ(record->author, "Glacimo tests");
@@ -110,7 +119,8 @@ TEST(RecordReader, MissingDateEndsTheFirstGroupOnly) {
     EXPECT_FALSE(record->use_twophase) << "an empty version is below the gate";
 }
 
-TEST(RecordReader, BadKeyEndsTheSecondGroupWithAWarning) {
+TEST(RecordReader, BadKeyEndsTheSecondGroupWithAWarning)
+{
     vaprix_test::LogCapture log(spdlog::level::warn);
     const auto record = read_changed(set_member("T_range_num", 3.5));
     EXPECT_EQ(log.count("Could not load PropertyEquation objects for \"VAPRIX::Equations\"."), 1);
@@ -122,14 +132,16 @@ TEST(RecordReader, BadKeyEndsTheSecondGroupWithAWarning) {
     EXPECT_TRUE(record->bnd_p_T_B) << "the slots are still read";
 }
 
-TEST(RecordReader, RecordWithoutFluidKeepsTheDefaultFluid) {
+TEST(RecordReader, RecordWithoutFluidKeepsTheDefaultFluid)
+{
     const auto record = read_changed(set_member("has_fluid", false));
     ASSERT_TRUE(record->fluid);
     EXPECT_TRUE(std::isnan(record->fluid->T_crit));
     EXPECT_TRUE(record->fluid->name.empty());
 }
 
-TEST(RecordReader, SlotKindsAndSlotErrors) {
+TEST(RecordReader, SlotKindsAndSlotErrors)
+{
     vaprix_test::LogCapture log(spdlog::level::warn);
     const auto record = read_changed([](Document& d) {
         Value& r = record_of(d);
@@ -145,7 +157,8 @@ TEST(RecordReader, SlotKindsAndSlotErrors) {
     EXPECT_TRUE(record->martin_hou);
 }
 
-TEST(RecordReader, MartinHouSeriesNeedsFiveValues) {
+TEST(RecordReader, MartinHouSeriesNeedsFiveValues)
+{
     vaprix_test::LogCapture log(spdlog::level::warn);
     const auto record = read_changed([](Document& d) {
         Value& data = record_of(d)["p_Tv_V"]["A"]["data"];
@@ -157,7 +170,8 @@ TEST(RecordReader, MartinHouSeriesNeedsFiveValues) {
     EXPECT_TRUE(record->p_Tv_L);
 }
 
-TEST(RecordReader, MartinHouAcceptsARowOfFiveAndShortHeatCapacityLists) {
+TEST(RecordReader, MartinHouAcceptsARowOfFiveAndShortHeatCapacityLists)
+{
     const auto record = read_changed([](Document& d) {
         auto& a = d.GetAllocator();
         Value& eq = record_of(d)["p_Tv_V"];
@@ -179,7 +193,8 @@ TEST(RecordReader, MartinHouAcceptsARowOfFiveAndShortHeatCapacityLists) {
     EXPECT_EQ(record->martin_hou->hvT_coeffs(2), 0.0) << "missing values are zero";
 }
 
-TEST(RecordReader, FixedSizeFormOnlyWithoutTransform) {
+TEST(RecordReader, FixedSizeFormOnlyWithoutTransform)
+{
     const auto with_factor = read_changed([](Document& d) { record_of(d)["s_Tv_L"]["nrm_x"].SetDouble(2.0); });
     EXPECT_TRUE(std::dynamic_pointer_cast<VAPRIX::Chebyshev>(with_factor->s_Tv_L));
     const auto wide = read_changed([](Document& d) {
@@ -192,7 +207,8 @@ TEST(RecordReader, FixedSizeFormOnlyWithoutTransform) {
     EXPECT_TRUE(std::dynamic_pointer_cast<VAPRIX::Chebyshev>(wide->bnd_h_T_D)) << "26 x 2 stays general";
 }
 
-TEST(RecordReader, MatrixShapeComesFromTheData) {
+TEST(RecordReader, MatrixShapeComesFromTheData)
+{
     const auto record = read_changed([](Document& d) {
         auto& a = d.GetAllocator();
         Value& coeffs = record_of(d)["p_Tv_L"]["poly"]["coeffs"];
@@ -216,14 +232,14 @@ TEST(RecordReader, MatrixShapeComesFromTheData) {
     EXPECT_EQ(m.cols(), 4);
     EXPECT_EQ(m(1, 3), 7.0);
 
-    const auto ragged = read_changed([](Document& d) {
-        record_of(d)["p_Tv_L"]["poly"]["coeffs"]["data"][0].PopBack();
-    });
+    const auto ragged =
+        read_changed([](Document& d) { record_of(d)["p_Tv_L"]["poly"]["coeffs"]["data"][0].PopBack(); });
     std::dynamic_pointer_cast<VAPRIX::Polynomial>(ragged->p_Tv_L)->coefficients(m);
     EXPECT_EQ(m.size(), 0) << "rows of different lengths give an empty matrix";
 }
 
-TEST(RecordReader, InfiniteRangeEndStoresNaN) {
+TEST(RecordReader, InfiniteRangeEndStoresNaN)
+{
     const auto record = read_changed([](Document& d) {
         record_of(d)["h_Tv_L"]["cheb"]["x_start"].SetDouble(std::numeric_limits<double>::infinity());
     });
@@ -235,7 +251,8 @@ TEST(RecordReader, InfiniteRangeEndStoresNaN) {
     EXPECT_FALSE(std::isnan(h->function->y_half));
 }
 
-TEST(RecordReader, NaNAndInfinityLiteralsAreNumbers) {
+TEST(RecordReader, NaNAndInfinityLiteralsAreNumbers)
+{
     const std::string base = ORVEK::fluid_record_json(*vaprix_test::make_test_record());
     for (const char* literal : {"NaN", "Inf", "Infinity", "-Infinity", "-Inf"}) {
         SCOPED_TRACE(literal);
@@ -250,9 +267,10 @@ TEST(RecordReader, NaNAndInfinityLiteralsAreNumbers) {
     }
 }
 
-TEST(RecordReader, DocumentsThatAreNoRecordFailAsAWhole) {
-    for (const char* text : {"", "not json", "[1, 2]", "{\"other\": {}}", "{\"equations\": [1]}",
-                             "{\"equations\": 3}", "{\"equations\": {}} trailing"}) {
+TEST(RecordReader, DocumentsThatAreNoRecordFailAsAWhole)
+{
+    for (const char* text : {"", "not json", "[1, 2]", "{\"other\": {}}", "{\"equations\": [1]}", "{\"equations\": 3}",
+                             "{\"equations\": {}} trailing"}) {
         SCOPED_TRACE(text);
         EXPECT_ANY_THROW(VAPRIX::read_fluid_record(text));
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-ORVEK::Chebyshev series(const Eigen::MatrixXd& c, double x0, double x1, double y0 = NAN,
-                        double y1 = NAN) {
+ORVEK::Chebyshev series(const Eigen::MatrixXd& c, double x0, double x1, double y0 = NAN, double y1 = NAN)
+{
     ORVEK::Chebyshev s;
     s.setCoefficients(c);
     s.set_x_range(x0, x1);
@@ -18,7 +18,8 @@ ORVEK::Chebyshev series(const Eigen::MatrixXd& c, double x0, double x1, double y
     return s;
 }
 
-TEST(OrvekChebyshev, OneVariableByClenshawAndBasis) {
+TEST(OrvekChebyshev, OneVariableByClenshawAndBasis)
+{
     struct Case {
         const char* name;
         std::vector<double> coefficients;
@@ -31,13 +32,11 @@ TEST(OrvekChebyshev, OneVariableByClenshawAndBasis) {
         {"two coefficients", {1.0, 2.0}, 1.5, 2.0},
         {"three coefficients", {1.0, 2.0, 3.0}, 1.5, 1.0 + 2.0 * 0.5 + 3.0 * (2.0 * 0.25 - 1.0)},
         {"five coefficients at the left end", {1.0, 1.0, 1.0, 1.0, 1.0}, 0.0, 1.0 - 1.0 + 1.0 - 1.0 + 1.0},
-        {"four coefficients", {0.5, -1.0, 0.25, 2.0}, 1.5,
-         0.5 - 0.5 + 0.25 * (-0.5) + 2.0 * (4.0 * 0.125 - 3.0 * 0.5)},
+        {"four coefficients", {0.5, -1.0, 0.25, 2.0}, 1.5, 0.5 - 0.5 + 0.25 * (-0.5) + 2.0 * (4.0 * 0.125 - 3.0 * 0.5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Eigen::MatrixXd m =
-            Eigen::Map<const Eigen::VectorXd>(c.coefficients.data(), c.coefficients.size());
+        const Eigen::MatrixXd m = Eigen::Map<const Eigen::VectorXd>(c.coefficients.data(), c.coefficients.size());
         const ORVEK::Chebyshev s = series(m, 0.0, 2.0);
         double clenshaw = 0.0;
         double basis = 0.0;
@@ -49,7 +48,8 @@ TEST(OrvekChebyshev, OneVariableByClenshawAndBasis) {
     }
 }
 
-TEST(OrvekChebyshev, TwoVariableFormsAgree) {
+TEST(OrvekChebyshev, TwoVariableFormsAgree)
+{
     Eigen::MatrixXd c(3, 4);
     c << 1.0, 0.5, -0.25, 0.125, 2.0, -1.0, 0.75, 0.3, -0.6, 0.2, 0.1, -0.05;
     const ORVEK::Chebyshev s = series(c, 200.0, 300.0, 0.001, 0.011);
@@ -78,7 +78,8 @@ TEST(OrvekChebyshev, TwoVariableFormsAgree) {
 
 // Series longer than the terms kept on the stack (transport lines run to 120
 // terms): the basis form must still agree with Clenshaw's recurrence.
-TEST(OrvekChebyshev, LongSeriesFormsAgree) {
+TEST(OrvekChebyshev, LongSeriesFormsAgree)
+{
     struct Case {
         const char* name;
         Eigen::Index rows;
@@ -110,7 +111,8 @@ TEST(OrvekChebyshev, LongSeriesFormsAgree) {
     }
 }
 
-TEST(OrvekChebyshev, NonFiniteRangeGivesNaNWithSuccess) {
+TEST(OrvekChebyshev, NonFiniteRangeGivesNaNWithSuccess)
+{
     ORVEK::Chebyshev s = series(Eigen::MatrixXd::Ones(3, 1), 0.0, 2.0);
     s.set_x_range(std::numeric_limits<double>::infinity(), 2.0);
     EXPECT_TRUE(std::isnan(s.x_start));
@@ -123,7 +125,8 @@ TEST(OrvekChebyshev, NonFiniteRangeGivesNaNWithSuccess) {
     EXPECT_TRUE(std::isnan(out));
 }
 
-TEST(OrvekChebyshev, ShapeFailuresAndVectorForms) {
+TEST(OrvekChebyshev, ShapeFailuresAndVectorForms)
+{
     const ORVEK::Chebyshev surface = series(Eigen::MatrixXd::Ones(2, 2), 0.0, 2.0, 0.0, 2.0);
     double out = 0.0;
     EXPECT_EQ(surface.value(1.0, out), VAPRIX::error) << "a surface has no one-variable value";
@@ -135,8 +138,8 @@ TEST(OrvekChebyshev, ShapeFailuresAndVectorForms) {
     EXPECT_TRUE(values.empty());
     ASSERT_EQ(surface.value_vector({1.0, 2.0}, {1.0, 2.0}, values), VAPRIX::noError);
     ASSERT_EQ(values.size(), 2u);
-    EXPECT_DOUBLE_EQ(values[0], 1.0);  // tx = ty = 0: only C(0,0)
-    EXPECT_DOUBLE_EQ(values[1], 4.0);  // tx = ty = 1: every term is 1
+    EXPECT_DOUBLE_EQ(values[0], 1.0); // tx = ty = 0: only C(0,0)
+    EXPECT_DOUBLE_EQ(values[1], 4.0); // tx = ty = 1: every term is 1
     EXPECT_EQ(surface.value_vector({1.0}, values), VAPRIX::error);
     EXPECT_EQ(surface.value_clenshaw({1.0}, {1.0, 2.0}, values), VAPRIX::error);
 
@@ -146,7 +149,8 @@ TEST(OrvekChebyshev, ShapeFailuresAndVectorForms) {
     EXPECT_TRUE(std::isnan(values[0]));
 }
 
-TEST(OrvekChebyshev, CalculusIsNotProvided) {
+TEST(OrvekChebyshev, CalculusIsNotProvided)
+{
     const ORVEK::Chebyshev s = series(Eigen::MatrixXd::Ones(2, 1), 0.0, 1.0);
     double out = 0.0;
     try {

@@ -22,7 +22,8 @@ struct Exact {
     double sn;
 };
 
-Exact exact(const ModelFluid& model, double T, double v) {
+Exact exact(const ModelFluid& model, double T, double v)
+{
     const auto& eos = *model.eos();
     const double R = model.R();
     const double d = v - model.b();
@@ -42,7 +43,8 @@ protected:
     VAPRIX::EquationsPtr fluid = model.record();
 };
 
-TEST_F(DerivedPropertiesTest, LiquidAndVapourAgainstClosedForms) {
+TEST_F(DerivedPropertiesTest, LiquidAndVapourAgainstClosedForms)
+{
     struct Case {
         const char* name;
         double T;
@@ -76,7 +78,8 @@ TEST_F(DerivedPropertiesTest, LiquidAndVapourAgainstClosedForms) {
     }
 }
 
-TEST_F(DerivedPropertiesTest, NoSpeedOfSoundWherePressureRisesWithVolume) {
+TEST_F(DerivedPropertiesTest, NoSpeedOfSoundWherePressureRisesWithVolume)
+{
     // Between the spinodals of the loop the pressure rises with v.
     double sn = 0.0;
     EXPECT_EQ(VAPRIX::sn_V_Tv(fluid, 260.0, 0.0035, sn), VAPRIX::error);
@@ -84,13 +87,13 @@ TEST_F(DerivedPropertiesTest, NoSpeedOfSoundWherePressureRisesWithVolume) {
     EXPECT_EQ(VAPRIX::sn_L_Tv(fluid, 260.0, 0.0035, sn), VAPRIX::error);
 }
 
-TEST_F(DerivedPropertiesTest, TwoPhaseAndMissingPrerequisites) {
+TEST_F(DerivedPropertiesTest, TwoPhaseAndMissingPrerequisites)
+{
     double y = 5.0;
     EXPECT_EQ(VAPRIX::cp_Tv(fluid, 260.0, 0.004, y), VAPRIX::errNotDefined);
     EXPECT_EQ(VAPRIX::sn_Tv(fluid, 260.0, 0.004, y), VAPRIX::errNotDefined);
     EXPECT_EQ(VAPRIX::cp_L_Tv(fluid, std::nan(""), 0.0014, y), VAPRIX::error);
-    EXPECT_EQ(VAPRIX::cv_V_Tv(fluid, 300.0, std::numeric_limits<double>::infinity(), y),
-              VAPRIX::error);
+    EXPECT_EQ(VAPRIX::cv_V_Tv(fluid, 300.0, std::numeric_limits<double>::infinity(), y), VAPRIX::error);
     EXPECT_EQ(y, 5.0);
     fluid->h_Tv_L = nullptr;
     EXPECT_EQ(VAPRIX::cv_L_Tv(fluid, 250.0, 0.0014, y), VAPRIX::error);
@@ -99,7 +102,8 @@ TEST_F(DerivedPropertiesTest, TwoPhaseAndMissingPrerequisites) {
     EXPECT_EQ(y, 5.0);
 }
 
-TEST_F(DerivedPropertiesTest, LiquidWithoutEquationOfStateUsesTheStandardSteps) {
+TEST_F(DerivedPropertiesTest, LiquidWithoutEquationOfStateUsesTheStandardSteps)
+{
     const double T = 250.0;
     const double v = 0.0014;
     double with_eos = 0.0;

@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(Enumerations, IdentifierTexts) {
+TEST(Enumerations, IdentifierTexts)
+{
     EXPECT_EQ(VAPRIX::ErrCodesNames.size(), 10u);
     EXPECT_EQ(VAPRIX::ErrCodesNames.at(VAPRIX::errVapourNotAvailable).first, "errVapourNotAvailable");
     EXPECT_EQ(VAPRIX::ErrCodesNames.at(VAPRIX::noError).second, "no error occurred");

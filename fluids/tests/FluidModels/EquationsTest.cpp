@@ -16,7 +16,8 @@
 
 namespace {
 
-std::shared_ptr<VAPRIX::Chebyshev> surface(double constant) {
+std::shared_ptr<VAPRIX::Chebyshev> surface(double constant)
+{
     auto c = std::make_shared<VAPRIX::Chebyshev>();
     c->setCoefficients(Eigen::MatrixXd::Constant(1, 1, constant));
     c->function->set_x_range(200.0, 400.0);
@@ -24,14 +25,16 @@ std::shared_ptr<VAPRIX::Chebyshev> surface(double constant) {
     return c;
 }
 
-std::shared_ptr<VAPRIX::MartinHouEquation> martin_hou() {
+std::shared_ptr<VAPRIX::MartinHouEquation> martin_hou()
+{
     auto e = std::make_shared<VAPRIX::MartinHouEquation>();
     e->b = 1e-4;
     e->K = 5.0;
     return e;
 }
 
-TEST(Equations, HasTheFortyFourSlots) {
+TEST(Equations, HasTheFortyFourSlots)
+{
     const VAPRIX::Equations record;
     EXPECT_EQ(record.slot_map.size(), 44u);
     std::set<std::string> names(VAPRIX::kSlotNames.begin(), VAPRIX::kSlotNames.end());
@@ -42,7 +45,8 @@ TEST(Equations, HasTheFortyFourSlots) {
     }
 }
 
-TEST(Equations, GetWithFallBacks) {
+TEST(Equations, GetWithFallBacks)
+{
     VAPRIX::Equations record;
     auto liquid_p = std::make_shared<VAPRIX::Polynomial>();
     auto vapour_p = surface(1.0);
@@ -57,7 +61,8 @@ TEST(Equations, GetWithFallBacks) {
     EXPECT_EQ(record.get(""), nullptr);
 }
 
-TEST(Equations, ClearResetsAllButTheTemperatureDifferences) {
+TEST(Equations, ClearResetsAllButTheTemperatureDifferences)
+{
     VAPRIX::Equations record;
     EXPECT_EQ(record.dT_crt, 0.0);
     record.T_max = 400.0;
@@ -77,7 +82,8 @@ TEST(Equations, ClearResetsAllButTheTemperatureDifferences) {
     EXPECT_EQ(record.dT_crt, 0.5);
 }
 
-TEST(SlotNames, FromCodes) {
+TEST(SlotNames, FromCodes)
+{
     EXPECT_EQ(VAPRIX::make_equation_name(3, 4, 1, 3), "h_Tv_V");
     EXPECT_EQ(VAPRIX::make_equation_name(2, 13, 1, 3), "x_Tv_TP");
     EXPECT_EQ(VAPRIX::make_equation_name(7, 2, 1, 3), "p_Tv");
@@ -89,7 +95,8 @@ TEST(SlotNames, FromCodes) {
     EXPECT_EQ(VAPRIX::property_token(14), "err");
 }
 
-TEST(EquationOfStateAssembly, MartinHouLandsInTheVapourPressureSlot) {
+TEST(EquationOfStateAssembly, MartinHouLandsInTheVapourPressureSlot)
+{
     VAPRIX::Equations record;
     const auto eos = martin_hou();
     EXPECT_FALSE(record.set_equation("p_Tv_V", nullptr));
@@ -101,7 +108,8 @@ TEST(EquationOfStateAssembly, MartinHouLandsInTheVapourPressureSlot) {
     EXPECT_FALSE(record.set_equation("no_such_slot", surface(1.0)));
 }
 
-TEST(EquationOfStateAssembly, ChebyshevSurfacesWithoutEntropy) {
+TEST(EquationOfStateAssembly, ChebyshevSurfacesWithoutEntropy)
+{
     VAPRIX::Equations record;
     record.fluid->T_crit = 304.0;
     ASSERT_TRUE(record.set_equation("h_Tv_V", surface(2.0)));
@@ -124,7 +132,8 @@ TEST(EquationOfStateAssembly, ChebyshevSurfacesWithoutEntropy) {
 //! The fast inversions' aids describe the equations they were built from: a
 //! later change of a slot drops them (the record then searches without them),
 //! and so does clear.
-TEST(Equations, StoringAnEquationOrClearingDropsTheInversionAids) {
+TEST(Equations, StoringAnEquationOrClearingDropsTheInversionAids)
+{
     VAPRIX::Equations record;
     ASSERT_TRUE(record.set_equation("p_Tv_V", surface(1.0)));
     ASSERT_TRUE(record.set_equation("h_Tv_V", surface(2.0)));
@@ -141,7 +150,8 @@ TEST(Equations, StoringAnEquationOrClearingDropsTheInversionAids) {
     EXPECT_FALSE(record.inversion_aids);
 }
 
-TEST(EquationOfStateAssembly, ChebyshevSurfaceReplacesMartinHou) {
+TEST(EquationOfStateAssembly, ChebyshevSurfaceReplacesMartinHou)
+{
     VAPRIX::Equations record;
     record.set_equation("p_Tv_V", martin_hou());
     ASSERT_TRUE(record.martin_hou);
@@ -155,7 +165,8 @@ TEST(EquationOfStateAssembly, ChebyshevSurfaceReplacesMartinHou) {
     EXPECT_EQ(record.eos->pressure(300.0, 0.01, p), VAPRIX::error);
 }
 
-TEST(Equations, EqualityComparesTextsLimitsAndEquationKinds) {
+TEST(Equations, EqualityComparesTextsLimitsAndEquationKinds)
+{
     VAPRIX::Equations a;
     VAPRIX::Equations b;
     EXPECT_TRUE(a == b);

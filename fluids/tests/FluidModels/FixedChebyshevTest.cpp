@@ -12,7 +12,8 @@
 namespace {
 
 template <int N, int M>
-void expect_equal_to_general(unsigned stream) {
+void expect_equal_to_general(unsigned stream)
+{
     std::mt19937 random(stream);
     std::uniform_real_distribution<double> coefficient(-1.0, 1.0);
     ORVEK::Chebyshev general;
@@ -46,14 +47,16 @@ void expect_equal_to_general(unsigned stream) {
     }
 }
 
-TEST(FixedChebyshev, EqualsTheGeneralSeriesForEveryFixedShape) {
+TEST(FixedChebyshev, EqualsTheGeneralSeriesForEveryFixedShape)
+{
     expect_equal_to_general<26, 1>(1);
     expect_equal_to_general<11, 11>(2);
     expect_equal_to_general<16, 16>(3);
     expect_equal_to_general<21, 21>(4);
 }
 
-TEST(FixedChebyshev, HandComputedValues) {
+TEST(FixedChebyshev, HandComputedValues)
+{
     ORVEK::Chebyshev curve;
     Eigen::MatrixXd c = Eigen::MatrixXd::Zero(26, 1);
     c(0, 0) = 1.0;
@@ -84,7 +87,8 @@ TEST(FixedChebyshev, HandComputedValues) {
     EXPECT_EQ(fixed_surface->type(), VAPRIX::CHEBYSHEV_EQUATION);
 }
 
-TEST(FixedChebyshev, InfiniteRangeEndGivesNaNWithSuccess) {
+TEST(FixedChebyshev, InfiniteRangeEndGivesNaNWithSuccess)
+{
     ORVEK::Chebyshev curve;
     curve.setCoefficients(Eigen::MatrixXd::Ones(26, 1));
     curve.x_start = 0.0;
@@ -97,7 +101,8 @@ TEST(FixedChebyshev, InfiniteRangeEndGivesNaNWithSuccess) {
     EXPECT_TRUE(std::isnan(out));
 }
 
-TEST(FixedChebyshev, OtherShapesAreNotConverted) {
+TEST(FixedChebyshev, OtherShapesAreNotConverted)
+{
     ORVEK::Chebyshev series;
     series.setCoefficients(Eigen::MatrixXd::Ones(26, 2));
     EXPECT_FALSE((VAPRIX::FixedChebyshev<26, 1>::from(series)));

@@ -15,7 +15,8 @@ using VAPRIX::ErrCodes;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(FindBracket, ScansNPlusOnePointsEndingOneStepBeyondTheEnd) {
+TEST(FindBracket, ScansNPlusOnePointsEndingOneStepBeyondTheEnd)
+{
     std::vector<double> visited;
     const auto f = [&visited](const double& x, double& out) {
         visited.push_back(x);
@@ -33,7 +34,8 @@ TEST(FindBracket, ScansNPlusOnePointsEndingOneStepBeyondTheEnd) {
     EXPECT_EQ(b, kInf);
 }
 
-TEST(FindBracket, ReturnsThePairAroundTheFirstSignChange) {
+TEST(FindBracket, ReturnsThePairAroundTheFirstSignChange)
+{
     const auto f = [](const double& x, double& out) {
         out = x * x;
         return VAPRIX::noError;
@@ -45,7 +47,8 @@ TEST(FindBracket, ReturnsThePairAroundTheFirstSignChange) {
     EXPECT_DOUBLE_EQ(b, 6.0);
 }
 
-TEST(SolveNewton, ConvergesOnASmoothRoot) {
+TEST(SolveNewton, ConvergesOnASmoothRoot)
+{
     const auto f = [](const double& x, double& out) {
         out = std::exp(x);
         return VAPRIX::noError;
@@ -55,7 +58,8 @@ TEST(SolveNewton, ConvergesOnASmoothRoot) {
     EXPECT_NEAR(x, std::log(5.0), 1e-9);
 }
 
-TEST(SolveNewton, TargetBeyondTheRangeEndsNextToTheBoundWithSuccess) {
+TEST(SolveNewton, TargetBeyondTheRangeEndsNextToTheBoundWithSuccess)
+{
     // f never reaches the target on [0, 2]: the steps keep pointing past the
     // upper bound, halve the distance to it and finally stall there.
     const auto f = [](const double& x, double& out) {
@@ -68,7 +72,8 @@ TEST(SolveNewton, TargetBeyondTheRangeEndsNextToTheBoundWithSuccess) {
     EXPECT_NEAR(x, 2.0, 1e-6);
 }
 
-TEST(SolveNewton, FailingResidualLeavesTheStartUnchanged) {
+TEST(SolveNewton, FailingResidualLeavesTheStartUnchanged)
+{
     int calls = 0;
     const auto f = [&calls](const double& x, double& out) {
         out = x;
@@ -79,7 +84,8 @@ TEST(SolveNewton, FailingResidualLeavesTheStartUnchanged) {
     EXPECT_EQ(x, 1.5);
 }
 
-TEST(SolveRegulaFalsi, EndAtTheTargetIsReturnedInTheFirstIteration) {
+TEST(SolveRegulaFalsi, EndAtTheTargetIsReturnedInTheFirstIteration)
+{
     int calls = 0;
     const auto f = [&calls](const double& x, double& out) {
         ++calls;
@@ -92,7 +98,8 @@ TEST(SolveRegulaFalsi, EndAtTheTargetIsReturnedInTheFirstIteration) {
     EXPECT_EQ(calls, 3); // both ends and the one point c = a
 }
 
-TEST(SolveRegulaFalsi, SolvesAndRejectsEndsOfOneSign) {
+TEST(SolveRegulaFalsi, SolvesAndRejectsEndsOfOneSign)
+{
     const auto f = [](const double& x, double& out) {
         out = std::cos(x);
         return VAPRIX::noError;
@@ -104,7 +111,8 @@ TEST(SolveRegulaFalsi, SolvesAndRejectsEndsOfOneSign) {
     EXPECT_EQ(x, kInf);
 }
 
-TEST(SolveNewton2D, SolvesACoupledSystemAndKeepsTheStartOnFailure) {
+TEST(SolveNewton2D, SolvesACoupledSystemAndKeepsTheStartOnFailure)
+{
     const auto F1 = [](const double& x, const double& y, double& out) {
         out = x * x + y;
         return VAPRIX::noError;
@@ -116,8 +124,7 @@ TEST(SolveNewton2D, SolvesACoupledSystemAndKeepsTheStartOnFailure) {
     // Root of x^2 + y = 6, x - y^2 = -2 at (2, 2).
     double x = 1.5;
     double y = 1.5;
-    ASSERT_EQ(VAPRIX::solve_newton_2d(F1, F2, 6.0, -2.0, x, 0.0, 5.0, y, 0.0, 5.0, 150),
-              VAPRIX::noError);
+    ASSERT_EQ(VAPRIX::solve_newton_2d(F1, F2, 6.0, -2.0, x, 0.0, 5.0, y, 0.0, 5.0, 150), VAPRIX::noError);
     EXPECT_NEAR(x, 2.0, 1e-8);
     EXPECT_NEAR(y, 2.0, 1e-8);
 
@@ -128,13 +135,13 @@ TEST(SolveNewton2D, SolvesACoupledSystemAndKeepsTheStartOnFailure) {
     };
     x = 1.5;
     y = 1.5;
-    EXPECT_EQ(VAPRIX::solve_newton_2d(F1, failing, 6.0, -2.0, x, 0.0, 5.0, y, 0.0, 5.0, 150),
-              VAPRIX::errIndex);
+    EXPECT_EQ(VAPRIX::solve_newton_2d(F1, failing, 6.0, -2.0, x, 0.0, 5.0, y, 0.0, 5.0, 150), VAPRIX::errIndex);
     EXPECT_EQ(x, 1.5);
     EXPECT_EQ(y, 1.5);
 }
 
-TEST(ScanAndSolve, FindsTheRootFromTheUpperEndAndReportsNoSignChange) {
+TEST(ScanAndSolve, FindsTheRootFromTheUpperEndAndReportsNoSignChange)
+{
     const auto g = [](const double& v, double& out) {
         out = 1.0 / v; // falls with v like a liquid pressure
         return VAPRIX::noError;
@@ -146,7 +153,8 @@ TEST(ScanAndSolve, FindsTheRootFromTheUpperEndAndReportsNoSignChange) {
     EXPECT_EQ(value, kInf);
 }
 
-TEST(ScanAndSolve, NonFiniteResidualInsideTheBracketIsNotARoot) {
+TEST(ScanAndSolve, NonFiniteResidualInsideTheBracketIsNotARoot)
+{
     const auto g = [](const double& v, double& out) {
         // Undefined on a strip inside the bracket the scan finds.
         out = (v > 0.49 && v < 0.51) ? std::nan("") : 0.5 - v;

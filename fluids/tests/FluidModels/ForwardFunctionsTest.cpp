@@ -17,7 +17,8 @@ using vaprix_test::ModelFluid;
 
 class ForwardFunctionsTest : public testing::Test {
 protected:
-    double curve(const VAPRIX::VaprixEquationPtr& slot, double T) const {
+    double curve(const VAPRIX::VaprixEquationPtr& slot, double T) const
+    {
         double out = 0.0;
         slot->value(T, out);
         return out;
@@ -27,7 +28,8 @@ protected:
     VAPRIX::EquationsPtr fluid = model.record();
 };
 
-TEST_F(ForwardFunctionsTest, PhaseOfTvOnEachSideOfEveryBoundary) {
+TEST_F(ForwardFunctionsTest, PhaseOfTvOnEachSideOfEveryBoundary)
+{
     const double T = 260.0;
     const double v_B = curve(fluid->bnd_v_T_B, T);
     const double v_D = curve(fluid->bnd_v_T_D, T);
@@ -60,7 +62,8 @@ TEST_F(ForwardFunctionsTest, PhaseOfTvOnEachSideOfEveryBoundary) {
     }
 }
 
-TEST_F(ForwardFunctionsTest, SupercriticalPhaseNeedsNoBoundarySlot) {
+TEST_F(ForwardFunctionsTest, SupercriticalPhaseNeedsNoBoundarySlot)
+{
     fluid->bnd_v_T_B = nullptr;
     fluid->bnd_v_T_D = nullptr;
     VAPRIX::Phase phase = VAPRIX::unknown;
@@ -75,7 +78,8 @@ TEST_F(ForwardFunctionsTest, SupercriticalPhaseNeedsNoBoundarySlot) {
     EXPECT_EQ(VAPRIX::phase_Tv(fluid, 350.0, 0.01, phase), VAPRIX::error);
 }
 
-TEST_F(ForwardFunctionsTest, QualityIsTheLeverValueOutsideTheDomeAndClampedInside) {
+TEST_F(ForwardFunctionsTest, QualityIsTheLeverValueOutsideTheDomeAndClampedInside)
+{
     const double T = 270.0;
     const double v_B = curve(fluid->bnd_v_T_B, T);
     const double v_D = curve(fluid->bnd_v_T_D, T);
@@ -101,7 +105,8 @@ TEST_F(ForwardFunctionsTest, QualityIsTheLeverValueOutsideTheDomeAndClampedInsid
     EXPECT_EQ(x, 0.25);
 }
 
-TEST_F(ForwardFunctionsTest, TwoPhasePropertiesFollowTheQualityBeyondTheLines) {
+TEST_F(ForwardFunctionsTest, TwoPhasePropertiesFollowTheQualityBeyondTheLines)
+{
     const double T = 270.0;
     const double v_B = curve(fluid->bnd_v_T_B, T);
     const double v_D = curve(fluid->bnd_v_T_D, T);
@@ -125,7 +130,8 @@ TEST_F(ForwardFunctionsTest, TwoPhasePropertiesFollowTheQualityBeyondTheLines) {
     EXPECT_EQ(VAPRIX::h_TP_Tv(fluid, T, 0.5 * (v_B + v_D), y), VAPRIX::error);
 }
 
-TEST_F(ForwardFunctionsTest, AutomaticRegionChoosesTheSlotOfThePhase) {
+TEST_F(ForwardFunctionsTest, AutomaticRegionChoosesTheSlotOfThePhase)
+{
     // The equation of state answers p, h and s of a vapour even when p_Tv_V
     // holds another surface; transport properties come from their slots.
     fluid->p_Tv_V = std::make_shared<FunctionSurface>([](double, double) { return 42.0; });
@@ -167,7 +173,8 @@ TEST_F(ForwardFunctionsTest, AutomaticRegionChoosesTheSlotOfThePhase) {
     EXPECT_NEAR(y, 0.005 * (1.0 - 250.0 / ModelFluid::kTc), 1e-15);
 }
 
-TEST_F(ForwardFunctionsTest, MissingRegionSlotsGiveTheRegionsCodes) {
+TEST_F(ForwardFunctionsTest, MissingRegionSlotsGiveTheRegionsCodes)
+{
     fluid->h_Tv_L = nullptr;
     fluid->visc_Tv_V = nullptr;
     double y = 0.0;
@@ -179,7 +186,8 @@ TEST_F(ForwardFunctionsTest, MissingRegionSlotsGiveTheRegionsCodes) {
     EXPECT_EQ(VAPRIX::p_Tv(nullptr, 320.0, 0.01, y), VAPRIX::error);
 }
 
-TEST_F(ForwardFunctionsTest, HasTwoPhaseEquationsNeedsAllFourSlots) {
+TEST_F(ForwardFunctionsTest, HasTwoPhaseEquationsNeedsAllFourSlots)
+{
     const VAPRIX::EquationsPtr with_surfaces = model.record(true);
     EXPECT_TRUE(VAPRIX::has_twophase_equations(with_surfaces));
     with_surfaces->s_Tv_TP = nullptr;

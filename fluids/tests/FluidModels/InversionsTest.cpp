@@ -22,7 +22,8 @@ protected:
     VAPRIX::EquationsPtr fluid = model.record();
 };
 
-TEST_F(InversionsTest, SaturationTemperaturesRoundTripEveryLineProperty) {
+TEST_F(InversionsTest, SaturationTemperaturesRoundTripEveryLineProperty)
+{
     struct Case {
         const char* name;
         VAPRIX::VaprixEquationPtr VAPRIX::Equations::*slot;
@@ -57,7 +58,8 @@ TEST_F(InversionsTest, SaturationTemperaturesRoundTripEveryLineProperty) {
     }
 }
 
-TEST_F(InversionsTest, CriticalIsochoreTemperaturesRoundTrip) {
+TEST_F(InversionsTest, CriticalIsochoreTemperaturesRoundTrip)
+{
     for (double T = 310.0; T <= 445.0; T += 15.0) {
         SCOPED_TRACE(testing::Message() << "T = " << T);
         const double v_c = model.v_crit();
@@ -71,7 +73,8 @@ TEST_F(InversionsTest, CriticalIsochoreTemperaturesRoundTrip) {
     }
 }
 
-TEST_F(InversionsTest, BubbleTemperatureAboveTheHighestCurvePressureEndsAtTheRangeEnd) {
+TEST_F(InversionsTest, BubbleTemperatureAboveTheHighestCurvePressureEndsAtTheRangeEnd)
+{
     // The curve's highest pressure on the saturation range is at
     // min(T_crit, T_max) * 1.00552427172802; above it the Newton steps halve
     // the distance to that end and stall next to it with success.
@@ -82,7 +85,8 @@ TEST_F(InversionsTest, BubbleTemperatureAboveTheHighestCurvePressureEndsAtTheRan
     EXPECT_NEAR(T, upper, 1e-5);
 }
 
-TEST_F(InversionsTest, LineTemperatureFailures) {
+TEST_F(InversionsTest, LineTemperatureFailures)
+{
     double T = 123.0;
     fluid->bnd_h_T_B = nullptr;
     EXPECT_EQ(VAPRIX::T_B_h(fluid, 3e5, T), VAPRIX::error);
@@ -93,7 +97,8 @@ TEST_F(InversionsTest, LineTemperatureFailures) {
     EXPECT_EQ(VAPRIX::T_B_p(fluid, 3e6, T), VAPRIX::errOutOfBounds);
 }
 
-TEST_F(InversionsTest, LiquidVolumeAndTemperatureRoundTrip) {
+TEST_F(InversionsTest, LiquidVolumeAndTemperatureRoundTrip)
+{
     for (double T = 220.0; T <= 440.0; T += 20.0) {
         const double v_top = T < ModelFluid::kTc ? model.saturation(T).v_B : model.v_crit();
         for (double f : {0.72, 0.8, 0.9, 0.97}) {
@@ -113,7 +118,8 @@ TEST_F(InversionsTest, LiquidVolumeAndTemperatureRoundTrip) {
     }
 }
 
-TEST_F(InversionsTest, LiquidVolumeOnTheLinesIsTheLineVolume) {
+TEST_F(InversionsTest, LiquidVolumeOnTheLinesIsTheLineVolume)
+{
     // Within a relative 2^-13 of the bubble pressure the bubble volume comes
     // back exactly; above p_crit on the critical isochore, v_crit.
     const double T = 260.0;
@@ -126,7 +132,8 @@ TEST_F(InversionsTest, LiquidVolumeOnTheLinesIsTheLineVolume) {
     EXPECT_EQ(v, model.v_crit());
 }
 
-TEST_F(InversionsTest, VapourVolumeAndTemperatureRoundTrip) {
+TEST_F(InversionsTest, VapourVolumeAndTemperatureRoundTrip)
+{
     for (double T = 230.0; T <= 440.0; T += 15.0) {
         const double v_low = T < ModelFluid::kTc ? model.saturation(T).v_D * 1.05 : model.v_crit() * 1.2;
         for (double v = v_low; v < 0.2; v *= 1.8) {
@@ -142,7 +149,8 @@ TEST_F(InversionsTest, VapourVolumeAndTemperatureRoundTrip) {
     }
 }
 
-TEST_F(InversionsTest, VapourVolumeAboveTheCriticalPressureStaysAboveVcrit) {
+TEST_F(InversionsTest, VapourVolumeAboveTheCriticalPressureStaysAboveVcrit)
+{
     // Start at v_crit; a liquid-like pressure cannot pull the iterate below
     // v_crit * 0.99447572827198.
     double v = 0.0;
@@ -154,7 +162,8 @@ TEST_F(InversionsTest, VapourVolumeAboveTheCriticalPressureStaysAboveVcrit) {
     }
 }
 
-TEST_F(InversionsTest, TwoPhaseTemperatureAndVolumes) {
+TEST_F(InversionsTest, TwoPhaseTemperatureAndVolumes)
+{
     for (double T = 220.0; T < 300.0; T += 13.0) {
         SCOPED_TRACE(testing::Message() << "T = " << T);
         const double p = model.p_sat(T);
@@ -184,7 +193,8 @@ TEST_F(InversionsTest, TwoPhaseTemperatureAndVolumes) {
     }
 }
 
-TEST_F(InversionsTest, TwoPhasePrerequisites) {
+TEST_F(InversionsTest, TwoPhasePrerequisites)
+{
     double out = 7.0;
     EXPECT_EQ(VAPRIX::T_TP_pv(fluid, ModelFluid::kPc * 1.01, 0.003, out), VAPRIX::error);
     EXPECT_EQ(VAPRIX::v_TP_Tp(fluid, 310.0, 5e6, out), VAPRIX::error);
@@ -193,7 +203,8 @@ TEST_F(InversionsTest, TwoPhasePrerequisites) {
     EXPECT_EQ(out, 7.0);
 }
 
-TEST_F(InversionsTest, AutomaticRegionVolumeAndTemperature) {
+TEST_F(InversionsTest, AutomaticRegionVolumeAndTemperature)
+{
     struct Case {
         const char* region;
         double T;

@@ -19,7 +19,8 @@ struct CloseCase {
     bool expected;
 };
 
-TEST(IsClose, RelativeAndNearZeroCases) {
+TEST(IsClose, RelativeAndNearZeroCases)
+{
     const CloseCase cases[] = {
         {"both near zero, scaled tolerance", 0.0, 1e-320, 1.0, true},
         {"zero against a small normal", 0.0, 1e-300, 1.0, false},

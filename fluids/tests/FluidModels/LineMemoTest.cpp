@@ -17,7 +17,8 @@ using VAPRIX::LineMemo;
 class CountingLine final : public VAPRIX::VaprixEquation {
 public:
     explicit CountingLine(double scale) : scale_(scale) {}
-    ErrCodes value(double T, double& out) const override {
+    ErrCodes value(double T, double& out) const override
+    {
         ++calls;
         if (T < 0.0) {
             out = std::numeric_limits<double>::quiet_NaN();
@@ -32,7 +33,8 @@ private:
     double scale_;
 };
 
-TEST(LineMemo, EachLineOncePerTemperatureWithTheLinesOwnAnswers) {
+TEST(LineMemo, EachLineOncePerTemperatureWithTheLinesOwnAnswers)
+{
     const CountingLine bubble(2.0);
     const CountingLine dew(3.0);
     LineMemo memo;
@@ -56,7 +58,8 @@ TEST(LineMemo, EachLineOncePerTemperatureWithTheLinesOwnAnswers) {
     EXPECT_EQ(memo.curve(dew, std::numeric_limits<double>::infinity(), out), VAPRIX::errOutOfBounds);
 }
 
-TEST(LineMemo, ManyTemperaturesStillAnswerCorrectly) {
+TEST(LineMemo, ManyTemperaturesStillAnswerCorrectly)
+{
     const CountingLine line(1.5);
     LineMemo memo;
     for (int pass = 0; pass < 2; ++pass) {

@@ -10,7 +10,8 @@
 namespace {
 
 //! A CO2-like test equation; the coefficients are illustrative, not fitted.
-VAPRIX::MartinHouEquation co2_like() {
+VAPRIX::MartinHouEquation co2_like()
+{
     VAPRIX::MartinHouEquation e;
     auto fluid = std::make_shared<VAPRIX::BaseFluid>();
     fluid->molar_mass = 0.0440098;
@@ -27,7 +28,8 @@ VAPRIX::MartinHouEquation co2_like() {
     return e;
 }
 
-TEST(MartinHouEquation, PressureFormula) {
+TEST(MartinHouEquation, PressureFormula)
+{
     const VAPRIX::MartinHouEquation e = co2_like();
     const double T = 320.0;
     const double v = 0.01;
@@ -46,12 +48,25 @@ TEST(MartinHouEquation, PressureFormula) {
     EXPECT_EQ(value, p);
 }
 
-TEST(MartinHouEquation, EnthalpyAndEntropyObeyTheIdentities) {
+TEST(MartinHouEquation, EnthalpyAndEntropyObeyTheIdentities)
+{
     const VAPRIX::MartinHouEquation e = co2_like();
     const double R = 8.314459848 / 0.0440098;
-    auto p = [&](double T, double v) { double out = 0; e.pressure(T, v, out); return out; };
-    auto h = [&](double T, double v) { double out = 0; e.enthalpy(T, v, out); return out; };
-    auto s = [&](double T, double v) { double out = 0; e.entropy(T, v, out); return out; };
+    auto p = [&](double T, double v) {
+        double out = 0;
+        e.pressure(T, v, out);
+        return out;
+    };
+    auto h = [&](double T, double v) {
+        double out = 0;
+        e.enthalpy(T, v, out);
+        return out;
+    };
+    auto s = [&](double T, double v) {
+        double out = 0;
+        e.entropy(T, v, out);
+        return out;
+    };
     auto cp0 = [&](double T) {
         const auto& c = e.hvT_coeffs;
         return c(0) + c(1) * T + c(2) * T * T + c(3) * T * T * T;
@@ -84,7 +99,8 @@ TEST(MartinHouEquation, EnthalpyAndEntropyObeyTheIdentities) {
     EXPECT_NEAR(cv, cp0(T) - R, 1e-3);
 }
 
-TEST(MartinHouEquation, FailuresLeaveTheOutputUntouched) {
+TEST(MartinHouEquation, FailuresLeaveTheOutputUntouched)
+{
     VAPRIX::MartinHouEquation e = co2_like();
     double out = 42.0;
     EXPECT_EQ(e.pressure(0.0, 0.01, out), VAPRIX::error);
@@ -95,14 +111,16 @@ TEST(MartinHouEquation, FailuresLeaveTheOutputUntouched) {
     EXPECT_EQ(out, 42.0);
 }
 
-TEST(MartinHouEquation, PressureAtTheCoVolumeIsNotFinite) {
+TEST(MartinHouEquation, PressureAtTheCoVolumeIsNotFinite)
+{
     const VAPRIX::MartinHouEquation e = co2_like();
     double p = 0.0;
     EXPECT_EQ(e.pressure(300.0, e.b, p), VAPRIX::noError);
     EXPECT_FALSE(std::isfinite(p));
 }
 
-TEST(MartinHouEquation, CoefficientChecksAndClear) {
+TEST(MartinHouEquation, CoefficientChecksAndClear)
+{
     VAPRIX::MartinHouEquation fresh;
     EXPECT_TRUE(fresh.has_h_equation()) << "NaN c_0 is not close to 0";
     EXPECT_FALSE(fresh.has_p_equation());
@@ -119,7 +137,8 @@ TEST(MartinHouEquation, CoefficientChecksAndClear) {
     EXPECT_FALSE(e.fluid);
 }
 
-TEST(MartinHouEquation, Equality) {
+TEST(MartinHouEquation, Equality)
+{
     const VAPRIX::MartinHouEquation a = co2_like();
     VAPRIX::MartinHouEquation b = co2_like();
     b.set_fluid(std::make_shared<VAPRIX::BaseFluid>(*a.fluid));

@@ -24,7 +24,8 @@ namespace vaprix_test {
 class FunctionCurve final : public VAPRIX::VaprixEquation {
 public:
     explicit FunctionCurve(std::function<double(double)> f) : f_(std::move(f)) {}
-    VAPRIX::ErrCodes value(double x, double& out) const override {
+    VAPRIX::ErrCodes value(double x, double& out) const override
+    {
         out = f_(x);
         return VAPRIX::noError;
     }
@@ -38,7 +39,8 @@ private:
 class FunctionSurface final : public VAPRIX::VaprixEquation {
 public:
     explicit FunctionSurface(std::function<double(double, double)> f) : f_(std::move(f)) {}
-    VAPRIX::ErrCodes value(double x, double y, double& out) const override {
+    VAPRIX::ErrCodes value(double x, double y, double& out) const override
+    {
         out = f_(x, y);
         return VAPRIX::noError;
     }
@@ -69,7 +71,8 @@ public:
     static constexpr double kVmin = 0.001;
 
     //! The one shared model (the saturation fits are made once).
-    static const ModelFluid& get() {
+    static const ModelFluid& get()
+    {
         static const ModelFluid model;
         return model;
     }
@@ -83,7 +86,8 @@ public:
     double entropy(double T, double v) const { return eval(&VAPRIX::EquationOfState::entropy, T, v); }
 
     //! Exact saturated state by the Maxwell construction (slow). T < T_c.
-    SaturatedState saturation(double T) const {
+    SaturatedState saturation(double T) const
+    {
         const double A0 = eos_->A(0);
         const double A1 = eos_->A(1);
         const double disc = 4.0 * A0 * A0 - 12.0 * R_ * T * A1;
@@ -97,8 +101,7 @@ public:
             const double p = 0.5 * (p_lo + p_hi);
             v_L = root(T, p, b_ * (1.0 + 1e-12), d1 + b_);
             v_V = root(T, p, d2 + b_, 1e3);
-            const double dg = (enthalpy(T, v_V) - T * entropy(T, v_V)) -
-                              (enthalpy(T, v_L) - T * entropy(T, v_L));
+            const double dg = (enthalpy(T, v_V) - T * entropy(T, v_V)) - (enthalpy(T, v_L) - T * entropy(T, v_L));
             (dg > 0.0 ? p_hi : p_lo) = p;
         }
         const double p = 0.5 * (p_lo + p_hi);
@@ -110,7 +113,8 @@ public:
 
     //! A fresh record of the model fluid; with `two_phase_surfaces` also the
     //! four two-phase slots (the lever rule written as surfaces).
-    std::shared_ptr<VAPRIX::Equations> record(bool two_phase_surfaces = false) const {
+    std::shared_ptr<VAPRIX::Equations> record(bool two_phase_surfaces = false) const
+    {
         auto rec = std::make_shared<VAPRIX::Equations>();
         rec->fluid = base_;
         rec->fluid_name = "MODELFLUID";
@@ -126,9 +130,12 @@ public:
         rec->set_equation("p_Tv_V", eos_);
         const auto eos = eos_;
         const double vc = v_c_;
-        rec->p_Tv_L = surface([eos](double T, double v) { return value(*eos, &VAPRIX::EquationOfState::pressure, T, v); });
-        rec->h_Tv_L = surface([eos](double T, double v) { return value(*eos, &VAPRIX::EquationOfState::enthalpy, T, v); });
-        rec->s_Tv_L = surface([eos](double T, double v) { return value(*eos, &VAPRIX::EquationOfState::entropy, T, v); });
+        rec->p_Tv_L =
+            surface([eos](double T, double v) { return value(*eos, &VAPRIX::EquationOfState::pressure, T, v); });
+        rec->h_Tv_L =
+            surface([eos](double T, double v) { return value(*eos, &VAPRIX::EquationOfState::enthalpy, T, v); });
+        rec->s_Tv_L =
+            surface([eos](double T, double v) { return value(*eos, &VAPRIX::EquationOfState::entropy, T, v); });
         rec->bnd_p_T_C = curve([eos, vc](double T) { return value(*eos, &VAPRIX::EquationOfState::pressure, T, vc); });
         rec->bnd_h_T_C = curve([eos, vc](double T) { return value(*eos, &VAPRIX::EquationOfState::enthalpy, T, vc); });
         rec->bnd_s_T_C = curve([eos, vc](double T) { return value(*eos, &VAPRIX::EquationOfState::entropy, T, vc); });
@@ -184,25 +191,28 @@ private:
     //! Lower end of the fitted saturation range. Units: K.
     static constexpr double kFitTmin = 0.68 * kTc;
 
-    using Property = VAPRIX::ErrCodes (VAPRIX::EquationOfState::*)(const double&, const double&,
-                                                                   double&) const;
+    using Property = VAPRIX::ErrCodes (VAPRIX::EquationOfState::*)(const double&, const double&, double&) const;
 
-    static double value(const VAPRIX::EquationOfState& eos, Property property, double T, double v) {
+    static double value(const VAPRIX::EquationOfState& eos, Property property, double T, double v)
+    {
         double out = std::nan("");
         (eos.*property)(T, v, out);
         return out;
     }
     double eval(Property property, double T, double v) const { return value(*eos_, property, T, v); }
 
-    static std::shared_ptr<FunctionSurface> surface(std::function<double(double, double)> f) {
+    static std::shared_ptr<FunctionSurface> surface(std::function<double(double, double)> f)
+    {
         return std::make_shared<FunctionSurface>(std::move(f));
     }
-    static std::shared_ptr<FunctionCurve> curve(std::function<double(double)> f) {
+    static std::shared_ptr<FunctionCurve> curve(std::function<double(double)> f)
+    {
         return std::make_shared<FunctionCurve>(std::move(f));
     }
 
     //! Liquid or vapour branch root of p(T, v) = p on [lo, hi] where p falls with v.
-    double root(double T, double p, double lo, double hi) const {
+    double root(double T, double p, double lo, double hi) const
+    {
         for (int i = 0; i < 100; ++i) {
             const double m = 0.5 * (lo + hi);
             (pressure(T, m) > p ? lo : hi) = m;
@@ -210,7 +220,8 @@ private:
         return 0.5 * (lo + hi);
     }
 
-    static double chebyshev_sum(const std::array<double, kTerms>& c, double t) {
+    static double chebyshev_sum(const std::array<double, kTerms>& c, double t)
+    {
         double t_prev = 1.0;
         double t_curr = t;
         double sum = c[0] + c[1] * t;
@@ -224,20 +235,21 @@ private:
     }
 
     //! Chebyshev coefficients of samples at the nodes cos(pi (j + 1/2) / N).
-    static std::array<double, kTerms> coefficients(const std::array<double, kTerms>& samples) {
+    static std::array<double, kTerms> coefficients(const std::array<double, kTerms>& samples)
+    {
         std::array<double, kTerms> c{};
         for (int k = 0; k < kTerms; ++k) {
             double sum = 0.0;
             for (int j = 0; j < kTerms; ++j) {
-                sum += samples[static_cast<std::size_t>(j)] *
-                       std::cos(M_PI * k * (j + 0.5) / kTerms);
+                sum += samples[static_cast<std::size_t>(j)] * std::cos(M_PI * k * (j + 0.5) / kTerms);
             }
             c[static_cast<std::size_t>(k)] = (k == 0 ? 1.0 : 2.0) * sum / kTerms;
         }
         return c;
     }
 
-    std::shared_ptr<FunctionCurve> tau_curve(int which) const {
+    std::shared_ptr<FunctionCurve> tau_curve(int which) const
+    {
         const std::array<double, kTerms> c = tau_coefficients_[static_cast<std::size_t>(which)];
         const double tau_max = tau_max_;
         return curve([c, tau_max](double T) {
@@ -246,7 +258,8 @@ private:
         });
     }
 
-    ModelFluid() {
+    ModelFluid()
+    {
         R_ = VAPRIX::kUniversalGasConstant / kMolarMass;
         const double d_c = R_ * kTc / (3.0 * kPc);
         b_ = 0.1 * d_c;

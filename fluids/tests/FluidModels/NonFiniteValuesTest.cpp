@@ -20,7 +20,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 //! A 26-term fixed-size curve over a NaN temperature range: evaluates to NaN
 //! with result 0.
-std::shared_ptr<VAPRIX::FixedChebyshev26x1> nan_range_fixed_curve() {
+std::shared_ptr<VAPRIX::FixedChebyshev26x1> nan_range_fixed_curve()
+{
     ORVEK::Chebyshev series;
     series.coeffs = Eigen::MatrixXd::Constant(26, 1, 1e-3);
     series.set_x_range(kNaN, 300.0);
@@ -28,7 +29,8 @@ std::shared_ptr<VAPRIX::FixedChebyshev26x1> nan_range_fixed_curve() {
 }
 
 //! A Chebyshev surface over a NaN volume range: NaN with result 0.
-std::shared_ptr<VAPRIX::Chebyshev> nan_range_surface() {
+std::shared_ptr<VAPRIX::Chebyshev> nan_range_surface()
+{
     ORVEK::Chebyshev series;
     series.coeffs = Eigen::MatrixXd::Constant(2, 2, 1e5);
     series.set_x_range(200.0, 400.0);
@@ -44,7 +46,8 @@ protected:
     VAPRIX::EquationsPtr fluid = model.record();
 };
 
-TEST_F(NonFiniteValuesTest, EquationsReallyReturnNonFiniteValuesWithSuccess) {
+TEST_F(NonFiniteValuesTest, EquationsReallyReturnNonFiniteValuesWithSuccess)
+{
     // The premise of this file: the equations themselves report success.
     double out = 0.0;
     ASSERT_EQ(nan_range_fixed_curve()->value(250.0, out), VAPRIX::noError);
@@ -55,7 +58,8 @@ TEST_F(NonFiniteValuesTest, EquationsReallyReturnNonFiniteValuesWithSuccess) {
     EXPECT_FALSE(std::isfinite(out));
 }
 
-TEST_F(NonFiniteValuesTest, NonFiniteBoundaryValueIsOutOfBounds) {
+TEST_F(NonFiniteValuesTest, NonFiniteBoundaryValueIsOutOfBounds)
+{
     fluid->bnd_v_T_B = nan_range_fixed_curve();
     VAPRIX::Phase phase = VAPRIX::unknown;
     EXPECT_EQ(VAPRIX::phase_Tv(fluid, 250.0, 0.0015, phase), VAPRIX::errOutOfBounds);
@@ -65,7 +69,8 @@ TEST_F(NonFiniteValuesTest, NonFiniteBoundaryValueIsOutOfBounds) {
     EXPECT_EQ(VAPRIX::v_L_Tp(fluid, 250.0, 5e6, out), VAPRIX::errOutOfBounds);
 }
 
-TEST_F(NonFiniteValuesTest, NonFiniteSurfaceValueIsOutOfBounds) {
+TEST_F(NonFiniteValuesTest, NonFiniteSurfaceValueIsOutOfBounds)
+{
     fluid->h_Tv_L = nan_range_surface();
     double h = 0.0;
     EXPECT_EQ(VAPRIX::h_Tv(fluid, 250.0, 0.0014, h), VAPRIX::errOutOfBounds);
@@ -78,7 +83,8 @@ TEST_F(NonFiniteValuesTest, NonFiniteSurfaceValueIsOutOfBounds) {
     EXPECT_EQ(VAPRIX::cv_L_Tv(fluid, 250.0, 0.0014, cv), VAPRIX::errOutOfBounds);
 }
 
-TEST_F(NonFiniteValuesTest, PressureAtTheCoVolumeIsOutOfBounds) {
+TEST_F(NonFiniteValuesTest, PressureAtTheCoVolumeIsOutOfBounds)
+{
     // A base fluid whose v_crit lies below the co-volume makes v = b a vapour
     // state, answered by the equation of state.
     auto base = std::make_shared<VAPRIX::BaseFluid>(*model.base());
@@ -90,7 +96,8 @@ TEST_F(NonFiniteValuesTest, PressureAtTheCoVolumeIsOutOfBounds) {
     EXPECT_EQ(VAPRIX::cv_V_Tv(fluid, 320.0, model.b(), y), VAPRIX::errOutOfBounds);
 }
 
-TEST_F(NonFiniteValuesTest, DegenerateLeverRuleIsOutOfBounds) {
+TEST_F(NonFiniteValuesTest, DegenerateLeverRuleIsOutOfBounds)
+{
     // Bubble and dew volumes that coincide leave the quality undefined.
     const auto same = std::make_shared<FunctionCurve>([](double) { return 0.003; });
     fluid->bnd_v_T_B = same;

@@ -12,18 +12,19 @@
 namespace {
 
 using vaprix_test::ModelFluid;
-using PhaseFunction = VAPRIX::ErrCodes (*)(const VAPRIX::EquationsPtr&, double, double,
-                                           VAPRIX::Phase&);
+using PhaseFunction = VAPRIX::ErrCodes (*)(const VAPRIX::EquationsPtr&, double, double, VAPRIX::Phase&);
 
 class PhaseFromPairsTest : public testing::Test {
 protected:
-    double curve(const VAPRIX::VaprixEquationPtr& slot, double T) const {
+    double curve(const VAPRIX::VaprixEquationPtr& slot, double T) const
+    {
         double out = 0.0;
         slot->value(T, out);
         return out;
     }
 
-    void expect_phase(PhaseFunction f, double a, double b, VAPRIX::Phase expected) const {
+    void expect_phase(PhaseFunction f, double a, double b, VAPRIX::Phase expected) const
+    {
         VAPRIX::Phase phase = VAPRIX::unknown;
         ASSERT_EQ(f(fluid, a, b, phase), VAPRIX::noError);
         EXPECT_EQ(phase, expected);
@@ -38,13 +39,15 @@ protected:
     const double p_high = 1.1e7;
     double T_C = 0.0;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_EQ(VAPRIX::T_D_p(fluid, p, T_sat), VAPRIX::noError);
         ASSERT_EQ(VAPRIX::T_C_p(fluid, p_high, T_C), VAPRIX::noError);
     }
 };
 
-TEST_F(PhaseFromPairsTest, PhaseFromTemperatureAndPressure) {
+TEST_F(PhaseFromPairsTest, PhaseFromTemperatureAndPressure)
+{
     struct Case {
         const char* name;
         double T;
@@ -67,7 +70,8 @@ TEST_F(PhaseFromPairsTest, PhaseFromTemperatureAndPressure) {
     }
 }
 
-TEST_F(PhaseFromPairsTest, PhaseFromPressureAndVolume) {
+TEST_F(PhaseFromPairsTest, PhaseFromPressureAndVolume)
+{
     const double v_B = curve(fluid->bnd_v_T_B, T_sat);
     const double v_D = curve(fluid->bnd_v_T_D, T_sat);
     const double v_c = model.v_crit();
@@ -93,7 +97,8 @@ TEST_F(PhaseFromPairsTest, PhaseFromPressureAndVolume) {
     }
 }
 
-TEST_F(PhaseFromPairsTest, PhaseFromPressureAndEnthalpyOrEntropy) {
+TEST_F(PhaseFromPairsTest, PhaseFromPressureAndEnthalpyOrEntropy)
+{
     struct Lines {
         const char* name;
         PhaseFunction f;
@@ -147,7 +152,8 @@ struct RegionState {
     VAPRIX::Phase phase;
 };
 
-TEST_F(PhaseFromPairsTest, StateWithAutomaticRegionRoundTrips) {
+TEST_F(PhaseFromPairsTest, StateWithAutomaticRegionRoundTrips)
+{
     const double T_wet = 265.0;
     const double v_B = curve(fluid->bnd_v_T_B, T_wet);
     const double v_D = curve(fluid->bnd_v_T_D, T_wet);
@@ -185,7 +191,8 @@ TEST_F(PhaseFromPairsTest, StateWithAutomaticRegionRoundTrips) {
     }
 }
 
-TEST_F(PhaseFromPairsTest, PhaseFromEnthalpyAndEntropyWithoutPlausibleStateIsAnError) {
+TEST_F(PhaseFromPairsTest, PhaseFromEnthalpyAndEntropyWithoutPlausibleStateIsAnError)
+{
     // Far below every state of the fluid: no solver finds an acceptable state.
     VAPRIX::Phase phase = VAPRIX::unknown;
     EXPECT_EQ(VAPRIX::phase_hs(fluid, -1e7, -1e5, phase), VAPRIX::error);

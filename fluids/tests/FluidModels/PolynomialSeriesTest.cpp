@@ -12,7 +12,8 @@ namespace {
 
 using ORVEK::Polynomial;
 
-Polynomial<double> poly1(std::initializer_list<double> c, int x_low) {
+Polynomial<double> poly1(std::initializer_list<double> c, int x_low)
+{
     Polynomial<double> p;
     Eigen::MatrixXd m(static_cast<Eigen::Index>(c.size()), 1);
     Eigen::Index i = 0;
@@ -34,14 +35,20 @@ struct SeriesCase {
     double integral;
 };
 
-TEST(OrvekPolynomial, OneVariableValueDerivativeIntegral) {
+TEST(OrvekPolynomial, OneVariableValueDerivativeIntegral)
+{
     // 1 + 2x + 3x^2 at 2: 17; derivative 2 + 6x = 14; integral x + x^2 + x^3 = 14.
     // x^-2 - 4 x^-1 + 5 at 0.5: 4 - 8 + 5 = 1; derivative -2 x^-3 + 4 x^-2 = 0;
     //   integral -x^-1 - 4 ln x + 5x = -2 + 4 ln 2 + 2.5.
     // 2x^3 + x^4 at -1: -1; derivative 6x^2 + 4x^3 = 2; integral x^4/2 + x^5/5 = 0.3.
     const SeriesCase cases[] = {
         {"powers from 0", {1.0, 2.0, 3.0}, 0, 2.0, 17.0, 14.0, 14.0},
-        {"negative lowest exponent with a logarithmic term", {1.0, -4.0, 5.0}, -2, 0.5, 1.0, 0.0,
+        {"negative lowest exponent with a logarithmic term",
+         {1.0, -4.0, 5.0},
+         -2,
+         0.5,
+         1.0,
+         0.0,
          -2.0 + 4.0 * std::log(2.0) + 2.5},
         {"positive lowest exponent, negative x", {2.0, 1.0}, 3, -1.0, -1.0, 2.0, 0.3},
     };
@@ -59,7 +66,8 @@ TEST(OrvekPolynomial, OneVariableValueDerivativeIntegral) {
     }
 }
 
-TEST(OrvekPolynomial, PoleAtZeroGivesSignedInfinity) {
+TEST(OrvekPolynomial, PoleAtZeroGivesSignedInfinity)
+{
     double out = 0.0;
     EXPECT_EQ(poly1({3.0}, -2).value(0.0, out), VAPRIX::error);
     EXPECT_EQ(out, std::numeric_limits<double>::infinity());
@@ -71,7 +79,8 @@ TEST(OrvekPolynomial, PoleAtZeroGivesSignedInfinity) {
     EXPECT_TRUE(std::isnan(poly1({3.0}, -2)(0.0)));
 }
 
-TEST(OrvekPolynomial, LogarithmicIntegralNeedsAPositiveArgument) {
+TEST(OrvekPolynomial, LogarithmicIntegralNeedsAPositiveArgument)
+{
     const Polynomial<double> p = poly1({2.0}, -1);
     double out = 0.0;
     EXPECT_EQ(p.integral(1e-15, out), VAPRIX::error);
@@ -82,7 +91,8 @@ TEST(OrvekPolynomial, LogarithmicIntegralNeedsAPositiveArgument) {
     EXPECT_DOUBLE_EQ(out, 2.0 * std::log(3.0));
 }
 
-TEST(OrvekPolynomial, ShapeChecks) {
+TEST(OrvekPolynomial, ShapeChecks)
+{
     Polynomial<double> p;
     double out = 0.0;
     EXPECT_EQ(p.value(1.0, out), VAPRIX::error) << "no coefficients";
@@ -98,7 +108,8 @@ TEST(OrvekPolynomial, ShapeChecks) {
     EXPECT_DOUBLE_EQ(out, (1.0 + 2.0) * (1.0 + 3.0));
 }
 
-TEST(OrvekPolynomial, TwoVariableDerivativesAndIntegrals) {
+TEST(OrvekPolynomial, TwoVariableDerivativesAndIntegrals)
+{
     // f = x^-1 (1 + 2y) + x^0 (3 y + 4 y^2) with y_low = 0, x_low = -1:
     // C = [[1, 2, 0], [0, 3, 4]].
     Polynomial<double> p;
@@ -117,10 +128,8 @@ TEST(OrvekPolynomial, TwoVariableDerivativesAndIntegrals) {
         {"value", &Polynomial<double>::value, (1.0 + 2.0 * y) / x + 3.0 * y + 4.0 * y * y},
         {"d/dx", &Polynomial<double>::derivative_x, -(1.0 + 2.0 * y) / (x * x)},
         {"d/dy", &Polynomial<double>::derivative_y, 2.0 / x + 3.0 + 8.0 * y},
-        {"integral in x", &Polynomial<double>::integral_x,
-         (1.0 + 2.0 * y) * std::log(x) + x * (3.0 * y + 4.0 * y * y)},
-        {"integral in y", &Polynomial<double>::integral_y,
-         (y + y * y) / x + 1.5 * y * y + 4.0 * y * y * y / 3.0},
+        {"integral in x", &Polynomial<double>::integral_x, (1.0 + 2.0 * y) * std::log(x) + x * (3.0 * y + 4.0 * y * y)},
+        {"integral in y", &Polynomial<double>::integral_y, (y + y * y) / x + 1.5 * y * y + 4.0 * y * y * y / 3.0},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
@@ -134,7 +143,8 @@ TEST(OrvekPolynomial, TwoVariableDerivativesAndIntegrals) {
 
 // A derivative below the smallest int exponent or an integral above the
 // largest has no exponent to carry it: each fails instead of overflowing.
-TEST(OrvekPolynomial, ExponentsAtTheEndsOfIntFailDerivativeAndIntegral) {
+TEST(OrvekPolynomial, ExponentsAtTheEndsOfIntFailDerivativeAndIntegral)
+{
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();
     double out = 0.0;
@@ -153,7 +163,8 @@ TEST(OrvekPolynomial, ExponentsAtTheEndsOfIntFailDerivativeAndIntegral) {
     EXPECT_EQ(p.derivative_y(2.0, 0.5, out), VAPRIX::error);
 }
 
-TEST(PowerSeries, ChebyshevBasisAndEmptyVector) {
+TEST(PowerSeries, ChebyshevBasisAndEmptyVector)
+{
     EXPECT_TRUE(ORVEK::chebyshev_basis(-1, 0.3).empty());
     const std::vector<double> t = ORVEK::chebyshev_basis(4, 0.5);
     ASSERT_EQ(t.size(), 5u);
@@ -168,7 +179,8 @@ TEST(PowerSeries, ChebyshevBasisAndEmptyVector) {
 
 // Exponents read from a fluid file can be anything an int holds: the extremes
 // give the limiting powers at once, with the sign of an odd or even power.
-TEST(PowerSeries, ExtremeLowestExponents) {
+TEST(PowerSeries, ExtremeLowestExponents)
+{
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();
     const double inf = std::numeric_limits<double>::infinity();
@@ -178,9 +190,8 @@ TEST(PowerSeries, ExtremeLowestExponents) {
         double expected;
     };
     const Case cases[] = {
-        {kMin, 2.0, 0.0},   {kMax, 0.5, 0.0},   {kMax, 2.0, inf},  {kMax, -2.0, -inf},
-        {kMin, -1.0, 1.0},  {kMax, -1.0, -1.0}, {kMin, 1.0, 1.0},  {4097, -1.0, -1.0},
-        {-3, 2.0, 0.125},   {5, -2.0, -32.0},
+        {kMin, 2.0, 0.0},   {kMax, 0.5, 0.0}, {kMax, 2.0, inf},   {kMax, -2.0, -inf}, {kMin, -1.0, 1.0},
+        {kMax, -1.0, -1.0}, {kMin, 1.0, 1.0}, {4097, -1.0, -1.0}, {-3, 2.0, 0.125},   {5, -2.0, -32.0},
     };
     const Eigen::VectorXd one = Eigen::VectorXd::Ones(1);
     for (const Case& c : cases) {

@@ -15,13 +15,15 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 //! 2x as a polynomial equation (coefficients 0 and 2, lowest exponent 0).
-VAPRIX::Polynomial two_x() {
+VAPRIX::Polynomial two_x()
+{
     VAPRIX::Polynomial p;
     p.set_coefficient_list({0.0, 2.0});
     return p;
 }
 
-TEST(PolynomialEquation, LogarithmOfTheArgument) {
+TEST(PolynomialEquation, LogarithmOfTheArgument)
+{
     VAPRIX::Polynomial p = two_x();
     p.log_x = true;
     double out = 0.0;
@@ -48,9 +50,10 @@ TEST(PolynomialEquation, LogarithmOfTheArgument) {
     EXPECT_NEAR(out, 4.0, 1e-14) << "log10(100) = 2, doubled";
 }
 
-TEST(PolynomialEquation, TransformOfTheResult) {
+TEST(PolynomialEquation, TransformOfTheResult)
+{
     VAPRIX::Polynomial p;
-    p.set_coefficient_list({3.0});  // inner result 3 everywhere
+    p.set_coefficient_list({3.0}); // inner result 3 everywhere
     p.log_y = true;
     p.nrm_y = 10.0;
     double out = 0.0;
@@ -65,9 +68,10 @@ TEST(PolynomialEquation, TransformOfTheResult) {
     EXPECT_DOUBLE_EQ(out, 900.0);
 }
 
-TEST(PolynomialEquation, TwoVariableTransformsFlipTheSignOncePerNegativeArgument) {
+TEST(PolynomialEquation, TwoVariableTransformsFlipTheSignOncePerNegativeArgument)
+{
     VAPRIX::Polynomial p;
-    p.setCoefficients((Eigen::MatrixXd(2, 2) << 0.0, 1.0, 1.0, 0.0).finished());  // x + y
+    p.setCoefficients((Eigen::MatrixXd(2, 2) << 0.0, 1.0, 1.0, 0.0).finished()); // x + y
     p.log_x = true;
     p.log_y = true;
     p.nrm_z = 2.0;
@@ -80,7 +84,8 @@ TEST(PolynomialEquation, TwoVariableTransformsFlipTheSignOncePerNegativeArgument
     EXPECT_NEAR(out, 6.0, 1e-14);
 }
 
-TEST(PolynomialEquation, CalculusOnlyWithoutArgumentTransforms) {
+TEST(PolynomialEquation, CalculusOnlyWithoutArgumentTransforms)
+{
     VAPRIX::Polynomial p;
     p.set_coefficient_list({1.0, 2.0, 3.0});
     double out = 0.0;
@@ -97,7 +102,8 @@ TEST(PolynomialEquation, CalculusOnlyWithoutArgumentTransforms) {
     EXPECT_EQ(out, kInf);
 }
 
-TEST(PolynomialEquation, SurfaceHasNoOneVariableValue) {
+TEST(PolynomialEquation, SurfaceHasNoOneVariableValue)
+{
     VAPRIX::Polynomial p;
     p.setCoefficients(Eigen::MatrixXd::Ones(2, 2));
     double out = 0.0;
@@ -112,7 +118,8 @@ TEST(PolynomialEquation, SurfaceHasNoOneVariableValue) {
     EXPECT_EQ(slot.type(), VAPRIX::POLYNOMIAL_EQUATION);
 }
 
-TEST(PolynomialEquation, VectorFormsSkipMirroringAndFailAsAWhole) {
+TEST(PolynomialEquation, VectorFormsSkipMirroringAndFailAsAWhole)
+{
     VAPRIX::Polynomial p = two_x();
     p.log_x = true;
     std::vector<double> out;
@@ -132,7 +139,8 @@ TEST(PolynomialEquation, VectorFormsSkipMirroringAndFailAsAWhole) {
     }
 }
 
-TEST(PropertyEquation, Descriptions) {
+TEST(PropertyEquation, Descriptions)
+{
     struct Case {
         const char* name;
         bool log_x, log_y, log_z;
@@ -142,10 +150,8 @@ TEST(PropertyEquation, Descriptions) {
     };
     const Case cases[] = {
         {"plain curve", false, false, false, 1.0, 1.0, 1.0, 1, "polynomial function x and y"},
-        {"normalised logarithm", true, false, false, 300.0, 1.0, 1.0, 1,
-         "polynomial function normalized ln(x) and y"},
-        {"surface", false, false, true, 300.0, 1.0, 1.0, 2,
-         "polynomial function normalized x, y and ln(z)"},
+        {"normalised logarithm", true, false, false, 300.0, 1.0, 1.0, 1, "polynomial function normalized ln(x) and y"},
+        {"surface", false, false, true, 300.0, 1.0, 1.0, 2, "polynomial function normalized x, y and ln(z)"},
         {"NaN factor is not in use", false, false, false, NAN, 1.0, 1.0, 1, "polynomial function x and y"},
     };
     for (const Case& c : cases) {
@@ -169,7 +175,8 @@ TEST(PropertyEquation, Descriptions) {
     EXPECT_EQ(chebyshev.description(), "Chebyshev function x, y and z");
 }
 
-TEST(PropertyEquation, CoefficientSettersByInnerKind) {
+TEST(PropertyEquation, CoefficientSettersByInnerKind)
+{
     VAPRIX::Polynomial p;
     VAPRIX::Chebyshev c;
     Eigen::MatrixXd m;
@@ -187,7 +194,8 @@ TEST(PropertyEquation, CoefficientSettersByInnerKind) {
     EXPECT_EQ(m.cols(), 1);
 }
 
-TEST(PropertyEquation, CriticalConstantsNeedAFluid) {
+TEST(PropertyEquation, CriticalConstantsNeedAFluid)
+{
     VAPRIX::Polynomial p;
     {
         // The library keeps its logger off: nothing is printed.
@@ -212,7 +220,8 @@ TEST(PropertyEquation, CriticalConstantsNeedAFluid) {
     EXPECT_DOUBLE_EQ(p.get_T_crit(), 304.1282);
 }
 
-TEST(PropertyEquation, ChebyshevEqualityIsRelative) {
+TEST(PropertyEquation, ChebyshevEqualityIsRelative)
+{
     VAPRIX::Chebyshev a;
     VAPRIX::Chebyshev b;
     Eigen::MatrixXd m(2, 1);
@@ -230,7 +239,8 @@ TEST(PropertyEquation, ChebyshevEqualityIsRelative) {
     EXPECT_FALSE(a == b);
 }
 
-TEST(PropertyEquation, ChebyshevCalculusIsNotProvided) {
+TEST(PropertyEquation, ChebyshevCalculusIsNotProvided)
+{
     VAPRIX::Chebyshev c;
     double out = 0.0;
     EXPECT_THROW(c.derivative(1.0, out), VAPRIX::NotImplementedError);

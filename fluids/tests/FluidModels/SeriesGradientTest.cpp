@@ -18,7 +18,8 @@
 namespace {
 
 //! Coefficients that fall off with the order, as a fit's do.
-Eigen::MatrixXd decaying(int rows, int cols, unsigned stream) {
+Eigen::MatrixXd decaying(int rows, int cols, unsigned stream)
+{
     std::mt19937 random(stream);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     Eigen::MatrixXd c(rows, cols);
@@ -38,7 +39,8 @@ struct Transforms {
     double nrm_x, nrm_y, nrm_z;
 };
 
-std::shared_ptr<VAPRIX::Chebyshev> general(const Transforms& t, unsigned stream) {
+std::shared_ptr<VAPRIX::Chebyshev> general(const Transforms& t, unsigned stream)
+{
     auto eq = std::make_shared<VAPRIX::Chebyshev>();
     eq->setCoefficients(decaying(t.rows, t.cols, stream) * 0.1);
     eq->log_x = t.log_x;
@@ -56,15 +58,14 @@ std::shared_ptr<VAPRIX::Chebyshev> general(const Transforms& t, unsigned stream)
         };
         set(std::min(map(a), map(b)), std::max(map(a), map(b)));
     };
-    range(t.log_x, t.nrm_x, 215.0, 476.0,
-          [&](double a, double b) { eq->function->set_x_range(a, b); });
-    range(t.log_y, t.nrm_y, 0.0008, 0.18,
-          [&](double a, double b) { eq->function->set_y_range(a, b); });
+    range(t.log_x, t.nrm_x, 215.0, 476.0, [&](double a, double b) { eq->function->set_x_range(a, b); });
+    range(t.log_y, t.nrm_y, 0.0008, 0.18, [&](double a, double b) { eq->function->set_y_range(a, b); });
     return eq;
 }
 
 //! Value equal to the equation's, derivatives equal to central differences.
-void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::string& name) {
+void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::string& name)
+{
     const std::optional<VAPRIX::SeriesGradient> g = VAPRIX::SeriesGradient::of(eq);
     ASSERT_TRUE(g) << name;
     std::mt19937 random(7);
@@ -117,18 +118,17 @@ void expect_consistent(const VAPRIX::VaprixEquation& eq, bool curve, const std::
     }
 }
 
-TEST(SeriesGradient, GeneralFormWithEveryTransformMatchesValuesAndDifferences) {
+TEST(SeriesGradient, GeneralFormWithEveryTransformMatchesValuesAndDifferences)
+{
     const Transforms cases[] = {
         {"plain curve, 120 terms", 120, 1, false, false, false, 1.0, 1.0, 1.0},
-        {"long curve ending in a partial block of terms", 45, 1, false, false, false, 1.0, 1.0,
-         1.0},
+        {"long curve ending in a partial block of terms", 45, 1, false, false, false, 1.0, 1.0, 1.0},
         {"curve with log x and normalised result", 80, 1, true, false, false, 1.0, 3.5, 1.0},
         {"curve with log result", 26, 1, false, true, false, 2.0, 1.0, 1.0},
         {"curve with normalised log result", 26, 1, false, true, false, 1.0, 10.0, 1.0},
         {"plain surface", 16, 21, false, false, false, 1.0, 1.0, 1.0},
         {"surface in ln v", 16, 21, false, true, false, 1.0, 1.0, 1.0},
-        {"surface in normalised x and log v, log result", 11, 11, false, true, true, 300.0, 1.0,
-         1.0},
+        {"surface in normalised x and log v, log result", 11, 11, false, true, true, 300.0, 1.0, 1.0},
         {"surface with normalised log axes and result", 7, 9, true, true, true, 2.0, 10.0, 5.0},
     };
     unsigned stream = 1;
@@ -138,7 +138,8 @@ TEST(SeriesGradient, GeneralFormWithEveryTransformMatchesValuesAndDifferences) {
 }
 
 template <int N, int M>
-void expect_fixed_consistent(unsigned stream) {
+void expect_fixed_consistent(unsigned stream)
+{
     ORVEK::Chebyshev series;
     series.setCoefficients(decaying(N, M, stream));
     series.set_x_range(215.0, 476.0);
@@ -148,14 +149,16 @@ void expect_fixed_consistent(unsigned stream) {
     expect_consistent(*fixed, M == 1, "fixed " + std::to_string(N) + " x " + std::to_string(M));
 }
 
-TEST(SeriesGradient, FixedFormsMatchValuesAndDifferences) {
+TEST(SeriesGradient, FixedFormsMatchValuesAndDifferences)
+{
     expect_fixed_consistent<26, 1>(11);
     expect_fixed_consistent<11, 11>(12);
     expect_fixed_consistent<16, 16>(13);
     expect_fixed_consistent<21, 21>(14);
 }
 
-TEST(SeriesGradient, OtherKindsAndUnusableArgumentsHaveNoGradient) {
+TEST(SeriesGradient, OtherKindsAndUnusableArgumentsHaveNoGradient)
+{
     EXPECT_FALSE(VAPRIX::SeriesGradient::of(VAPRIX::MartinHouEquation()));
     VAPRIX::Chebyshev empty;
     empty.setCoefficients(Eigen::MatrixXd());
@@ -167,8 +170,7 @@ TEST(SeriesGradient, OtherKindsAndUnusableArgumentsHaveNoGradient) {
 
     // A logarithm of a non-positive argument and a series over a range that
     // is not finite give no value (the equation itself mirrors or clamps).
-    const auto log_curve =
-        general({"log x", 5, 1, true, false, false, 1.0, 1.0, 1.0}, 3);
+    const auto log_curve = general({"log x", 5, 1, true, false, false, 1.0, 1.0, 1.0}, 3);
     const auto g = VAPRIX::SeriesGradient::of(*log_curve);
     ASSERT_TRUE(g);
     double f = 0.0;
@@ -196,7 +198,8 @@ struct CurveSet {
     std::vector<Transforms> curves;
 };
 
-TEST(SeriesGradient, CurvesSummedTogetherAgreeWithEachAlone) {
+TEST(SeriesGradient, CurvesSummedTogetherAgreeWithEachAlone)
+{
     const Transforms plain120{"120 terms", 120, 1, false, false, false, 1.0, 1.0, 1.0};
     const Transforms plain80{"80 terms", 80, 1, false, false, false, 1.0, 1.0, 1.0};
     const Transforms plain26{"26 terms", 26, 1, false, false, false, 1.0, 1.0, 1.0};
@@ -238,8 +241,7 @@ TEST(SeriesGradient, CurvesSummedTogetherAgreeWithEachAlone) {
         }
         for (const double T : temperatures) {
             double together[VAPRIX::SeriesGradient::kMaxCurves];
-            ASSERT_TRUE(VAPRIX::SeriesGradient::curve_values(T, curves.data(), count, together))
-                << T;
+            ASSERT_TRUE(VAPRIX::SeriesGradient::curve_values(T, curves.data(), count, together)) << T;
             for (int j = 0; j < count; ++j) {
                 SCOPED_TRACE(std::string(set.curves[j].name) + " at T " + std::to_string(T));
                 double alone = 0.0;
@@ -257,7 +259,8 @@ TEST(SeriesGradient, CurvesSummedTogetherAgreeWithEachAlone) {
 //! Two surfaces of the same axes and sizes summed from one basis (values
 //! alone, and with slopes) give each surface's own values bit for bit,
 //! whatever the number of rows (whole and partial blocks of eight).
-TEST(SeriesGradient, SurfacePairsMatchEachSurfaceAlone) {
+TEST(SeriesGradient, SurfacePairsMatchEachSurfaceAlone)
+{
     struct Size {
         int rows;
         int cols;
@@ -287,8 +290,7 @@ TEST(SeriesGradient, SurfacePairsMatchEachSurfaceAlone) {
                 VAPRIX::SeriesGradient::Basis slopes;
                 ASSERT_TRUE(f->basis(T, v, true, slopes));
                 double unused[4] = {};
-                ASSERT_TRUE(f->surface_pair(slopes, *g, f_pair, unused[0], unused[1], g_pair,
-                                            unused[2], unused[3]));
+                ASSERT_TRUE(f->surface_pair(slopes, *g, f_pair, unused[0], unused[1], g_pair, unused[2], unused[3]));
                 EXPECT_EQ(f_pair, f_alone) << T << ", " << v;
                 EXPECT_EQ(g_pair, g_alone) << T << ", " << v;
             }
@@ -296,7 +298,8 @@ TEST(SeriesGradient, SurfacePairsMatchEachSurfaceAlone) {
     }
 }
 
-TEST(SeriesGradient, CurvesSummedTogetherRefuseWhatTheyCannotSum) {
+TEST(SeriesGradient, CurvesSummedTogetherRefuseWhatTheyCannotSum)
+{
     const auto eq = general({"curve", 40, 1, false, false, false, 1.0, 1.0, 1.0}, 60);
     const auto log_eq = general({"log x", 40, 1, true, false, false, 1.0, 1.0, 1.0}, 61);
     const auto surface_eq = general({"surface", 16, 21, false, false, false, 1.0, 1.0, 1.0}, 62);
@@ -327,15 +330,14 @@ struct Comparison {
     bool same_curve;
 };
 
-TEST(SeriesGradient, SameCurveNeedsTheSameTransformsAndCoefficients) {
+TEST(SeriesGradient, SameCurveNeedsTheSameTransformsAndCoefficients)
+{
     const Transforms base{"base", 26, 1, false, true, false, 1.0, 1.0, 1.0};
     const Comparison cases[] = {
         {"a copy", base, 0.0, true, true},
         {"one coefficient changed", base, 1e-15, true, false},
-        {"another result transform", {"plain result", 26, 1, false, false, false, 1.0, 1.0, 1.0},
-         0.0, true, false},
-        {"another length", {"27 terms", 27, 1, false, true, false, 1.0, 1.0, 1.0}, 0.0, true,
-         false},
+        {"another result transform", {"plain result", 26, 1, false, false, false, 1.0, 1.0, 1.0}, 0.0, true, false},
+        {"another length", {"27 terms", 27, 1, false, true, false, 1.0, 1.0, 1.0}, 0.0, true, false},
         {"another axis", {"log x", 26, 1, true, true, false, 1.0, 1.0, 1.0}, 0.0, false, false},
         {"a surface", {"surface", 26, 3, false, true, false, 1.0, 1.0, 1.0}, 0.0, false, false},
     };

@@ -23,11 +23,11 @@ struct State {
 };
 
 //! Vapour and supercritical-gas states.
-std::vector<State> vapour_grid(const ModelFluid& model) {
+std::vector<State> vapour_grid(const ModelFluid& model)
+{
     std::vector<State> states;
     for (double T = 230.0; T <= 440.0; T += 30.0) {
-        const double v_low =
-            T < ModelFluid::kTc ? model.saturation(T).v_D * 1.05 : model.v_crit() * 1.3;
+        const double v_low = T < ModelFluid::kTc ? model.saturation(T).v_D * 1.05 : model.v_crit() * 1.3;
         for (double v = v_low; v < 0.15; v *= 2.2) {
             states.push_back({T, v});
         }
@@ -36,7 +36,8 @@ std::vector<State> vapour_grid(const ModelFluid& model) {
 }
 
 //! Stable liquid and dense supercritical states.
-std::vector<State> liquid_grid(const ModelFluid& model) {
+std::vector<State> liquid_grid(const ModelFluid& model)
+{
     std::vector<State> states;
     for (double T = 222.0; T <= 440.0; T += 27.0) {
         const double v_top = T < ModelFluid::kTc ? model.saturation(T).v_B : model.v_crit();
@@ -61,19 +62,18 @@ struct Inputs {
     double b;
 };
 
-Inputs inputs(const ModelFluid& model, Pair pair, double T, double v) {
+Inputs inputs(const ModelFluid& model, Pair pair, double T, double v)
+{
     switch (pair) {
-    case Pair::hp:
-        return {model.enthalpy(T, v), model.pressure(T, v)};
-    case Pair::ps:
-        return {model.pressure(T, v), model.entropy(T, v)};
-    default:
-        return {model.enthalpy(T, v), model.entropy(T, v)};
+    case Pair::hp: return {model.enthalpy(T, v), model.pressure(T, v)};
+    case Pair::ps: return {model.pressure(T, v), model.entropy(T, v)};
+    default: return {model.enthalpy(T, v), model.entropy(T, v)};
     }
 }
 
-void expect_round_trip(const VAPRIX::EquationsPtr& fluid, Solver solve, Inputs in, State state,
-                       double tol, const char* name = "") {
+void expect_round_trip(const VAPRIX::EquationsPtr& fluid, Solver solve, Inputs in, State state, double tol,
+                       const char* name = "")
+{
     SCOPED_TRACE(name);
     double T = 0.0;
     double v = 0.0;
@@ -87,7 +87,8 @@ protected:
     //! The liquid (h, s) Newton is held above 0.99447572827198 times the
     //! temperature of its start on the bubble line (the bubble temperature of
     //! h): a strongly compressed liquid colder than that is out of its reach.
-    bool inside_hs_box(const State& s, double h) const {
+    bool inside_hs_box(const State& s, double h) const
+    {
         double h_B0 = 0.0;
         fluid->bnd_h_T_B->value(fluid->T_dew_min, h_B0);
         if (s.T >= ModelFluid::kTc || h <= h_B0) {
@@ -101,7 +102,8 @@ protected:
     VAPRIX::EquationsPtr fluid = model.record();
 };
 
-TEST_F(TwoPropertyInversionsTest, VapourRoundTrips) {
+TEST_F(TwoPropertyInversionsTest, VapourRoundTrips)
+{
     struct Case {
         const char* name;
         Pair pair;
@@ -118,7 +120,8 @@ TEST_F(TwoPropertyInversionsTest, VapourRoundTrips) {
     }
 }
 
-TEST_F(TwoPropertyInversionsTest, LiquidRoundTrips) {
+TEST_F(TwoPropertyInversionsTest, LiquidRoundTrips)
+{
     struct Case {
         const char* name;
         Pair pair;
@@ -139,13 +142,14 @@ TEST_F(TwoPropertyInversionsTest, LiquidRoundTrips) {
     }
 }
 
-TEST_F(TwoPropertyInversionsTest, TwoPhaseRoundTripsWithAndWithoutTwoPhaseSurfaces) {
+TEST_F(TwoPropertyInversionsTest, TwoPhaseRoundTripsWithAndWithoutTwoPhaseSurfaces)
+{
     for (const bool surfaces : {false, true}) {
         const VAPRIX::EquationsPtr record = model.record(surfaces);
         for (double T = 222.0; T < 300.0; T += 11.0) {
             for (double x : {0.1, 0.5, 0.9}) {
-                SCOPED_TRACE(testing::Message() << (surfaces ? "surfaces" : "lever rule")
-                                                << " T = " << T << ", x = " << x);
+                SCOPED_TRACE(testing::Message()
+                             << (surfaces ? "surfaces" : "lever rule") << " T = " << T << ", x = " << x);
                 double v_B = 0.0;
                 double v_D = 0.0;
                 double h_B = 0.0;
@@ -178,7 +182,8 @@ TEST_F(TwoPropertyInversionsTest, TwoPhaseRoundTripsWithAndWithoutTwoPhaseSurfac
     }
 }
 
-TEST_F(TwoPropertyInversionsTest, LiquidOnTheBoundaryReturnsTheBoundaryPoint) {
+TEST_F(TwoPropertyInversionsTest, LiquidOnTheBoundaryReturnsTheBoundaryPoint)
+{
     // At the bubble-point enthalpy (within a relative 2^-13) the bubble
     // temperature and volume come back without iterating.
     const double p = 4e6;
@@ -196,13 +201,13 @@ TEST_F(TwoPropertyInversionsTest, LiquidOnTheBoundaryReturnsTheBoundaryPoint) {
     const double p_high = 1.2e7;
     double T_C = 0.0;
     ASSERT_EQ(VAPRIX::T_C_p(fluid, p_high, T_C), VAPRIX::noError);
-    ASSERT_EQ(VAPRIX::Tv_L_ps(fluid, p_high, model.entropy(T_C, model.v_crit()), T, v),
-              VAPRIX::noError);
+    ASSERT_EQ(VAPRIX::Tv_L_ps(fluid, p_high, model.entropy(T_C, model.v_crit()), T, v), VAPRIX::noError);
     EXPECT_EQ(T, T_C);
     EXPECT_EQ(v, model.v_crit());
 }
 
-TEST_F(TwoPropertyInversionsTest, CompressedLiquidBelowTheHsBoxIsNotReached) {
+TEST_F(TwoPropertyInversionsTest, CompressedLiquidBelowTheHsBoxIsNotReached)
+{
     const State s{222.0, 0.00142};
     const double h = model.enthalpy(s.T, s.v);
     ASSERT_FALSE(inside_hs_box(s, h));
@@ -215,7 +220,8 @@ TEST_F(TwoPropertyInversionsTest, CompressedLiquidBelowTheHsBoxIsNotReached) {
     expect_round_trip(fluid, &VAPRIX::Tv_L_hp, inputs(model, Pair::hp, s.T, s.v), s, 1e-8);
 }
 
-TEST_F(TwoPropertyInversionsTest, LiquidEnthalpyBeyondTheIsobarFindsNoSignChange) {
+TEST_F(TwoPropertyInversionsTest, LiquidEnthalpyBeyondTheIsobarFindsNoSignChange)
+{
     // A vapour enthalpy is never reached along the liquid isobar.
     double T = 0.0;
     double v = 0.0;
@@ -224,7 +230,8 @@ TEST_F(TwoPropertyInversionsTest, LiquidEnthalpyBeyondTheIsobarFindsNoSignChange
     EXPECT_EQ(v, kInf);
 }
 
-TEST_F(TwoPropertyInversionsTest, EquationOfStateAloneAnswersOnlyVapourInversions) {
+TEST_F(TwoPropertyInversionsTest, EquationOfStateAloneAnswersOnlyVapourInversions)
+{
     auto eos_only = std::make_shared<VAPRIX::Equations>();
     eos_only->fluid = model.base();
     eos_only->set_equation("p_Tv_V", model.eos());
@@ -240,7 +247,8 @@ TEST_F(TwoPropertyInversionsTest, EquationOfStateAloneAnswersOnlyVapourInversion
     EXPECT_EQ(v, 2.0);
 }
 
-TEST_F(TwoPropertyInversionsTest, PrerequisitesAndNonFiniteInputs) {
+TEST_F(TwoPropertyInversionsTest, PrerequisitesAndNonFiniteInputs)
+{
     double T = 1.0;
     double v = 2.0;
     const double nan = std::nan("");
@@ -254,7 +262,8 @@ TEST_F(TwoPropertyInversionsTest, PrerequisitesAndNonFiniteInputs) {
     EXPECT_EQ(v, 2.0);
 }
 
-TEST_F(TwoPropertyInversionsTest, CriticalEnthalpyEstimate) {
+TEST_F(TwoPropertyInversionsTest, CriticalEnthalpyEstimate)
+{
     double h_c = 0.0;
     ASSERT_EQ(VAPRIX::estimate_h_crit(fluid, h_c), VAPRIX::noError);
     EXPECT_NEAR(h_c, model.enthalpy(ModelFluid::kTc, model.v_crit()), 3e3);

@@ -24,14 +24,16 @@ using StateExport = unsigned short (*)(const char*, double, double, double*);
 //! values are taken by reference: they are read after the calls that are
 //! arguments of the same call have written them.
 void expect_same_answer(unsigned short result, const double& value, unsigned short expected_result,
-                        const double& expected_value) {
+                        const double& expected_value)
+{
     EXPECT_EQ(result, expected_result);
     if (expected_result == VAPRIX::noError) {
         EXPECT_EQ(value, expected_value);
     }
 }
 
-TEST_F(ExportTest, CompatibilityFunctionsAnswerAsTheirMainExport) {
+TEST_F(ExportTest, CompatibilityFunctionsAnswerAsTheirMainExport)
+{
     const struct {
         const char* name;
         ConstantExport compatibility;
@@ -56,11 +58,16 @@ TEST_F(ExportTest, CompatibilityFunctionsAnswerAsTheirMainExport) {
         LineExport main;
         double input;
     } lines[] = {
-        {"DREL_p_B", DREL_p_B, p_B_T, 250.0},        {"DREL_p_D", DREL_p_D, p_D_T, 260.0},
-        {"DREL_t_B", DREL_t_B, T_B_p, 3e5},          {"DREL_t_D", DREL_t_D, T_D_p, 4e5},
-        {"DREL_V_L", DREL_V_L, v_B_T, 250.0},        {"DREL_h_L", DREL_h_L, h_B_T, 250.0},
-        {"DREL_s_L", DREL_s_L, s_B_T, 250.0},        {"DREL_cp_L", DREL_cp_L, cp_B_T, 250.0},
-        {"DREL_Visc_L", DREL_Visc_L, visc_B_T, 250.0}, {"DREL_lambda_L", DREL_lambda_L, cond_B_T, 250.0},
+        {"DREL_p_B", DREL_p_B, p_B_T, 250.0},
+        {"DREL_p_D", DREL_p_D, p_D_T, 260.0},
+        {"DREL_t_B", DREL_t_B, T_B_p, 3e5},
+        {"DREL_t_D", DREL_t_D, T_D_p, 4e5},
+        {"DREL_V_L", DREL_V_L, v_B_T, 250.0},
+        {"DREL_h_L", DREL_h_L, h_B_T, 250.0},
+        {"DREL_s_L", DREL_s_L, s_B_T, 250.0},
+        {"DREL_cp_L", DREL_cp_L, cp_B_T, 250.0},
+        {"DREL_Visc_L", DREL_Visc_L, visc_B_T, 250.0},
+        {"DREL_lambda_L", DREL_lambda_L, cond_B_T, 250.0},
         {"DREL_sigma_L", DREL_sigma_L, surf_B_T, 250.0},
     };
     for (const auto& c : lines) {
@@ -103,7 +110,8 @@ TEST_F(ExportTest, CompatibilityFunctionsAnswerAsTheirMainExport) {
     }
 }
 
-TEST_F(ExportTest, VapourStateFromPressureAndEnthalpyInTheOldArgumentOrder) {
+TEST_F(ExportTest, VapourStateFromPressureAndEnthalpyInTheOldArgumentOrder)
+{
     double h = 0.0;
     double s = 0.0;
     double p = 0.0;
@@ -138,16 +146,17 @@ TEST_F(ExportTest, VapourStateFromPressureAndEnthalpyInTheOldArgumentOrder) {
     EXPECT_EQ(DREL_F_Entro("NOFLUID", p, s, &T_only), VAPRIX::error);
 }
 
-TEST_F(ExportTest, VapourPropertiesFromTemperatureAndPressure) {
+TEST_F(ExportTest, VapourPropertiesFromTemperatureAndPressure)
+{
     const struct {
         const char* name;
         StateExport from_Tp;
         StateExport from_Tv;
     } cases[] = {
-        {"DREL_Kappa", DREL_Kappa, ka_V_Tv}, {"DREL_VS", DREL_VS, sn_V_Tv},
-        {"DREL_cp", DREL_cp, cp_V_Tv},       {"DREL_cv", DREL_cv, cv_V_Tv},
+        {"DREL_Kappa", DREL_Kappa, ka_V_Tv},     {"DREL_VS", DREL_VS, sn_V_Tv},
+        {"DREL_cp", DREL_cp, cp_V_Tv},           {"DREL_cv", DREL_cv, cv_V_Tv},
         {"DREL_Visc_V", DREL_Visc_V, visc_V_Tv}, {"DREL_lambda_V", DREL_lambda_V, cond_V_Tv},
-        {"DREL_h_V", DREL_h_V, h_V_Tv},      {"DREL_s_V", DREL_s_V, s_V_Tv},
+        {"DREL_h_V", DREL_h_V, h_V_Tv},          {"DREL_s_V", DREL_s_V, s_V_Tv},
     };
     write_test_fluid("PLAIN.ref"); // no vapour transport equations
     const double T = 330.0;
@@ -167,8 +176,7 @@ TEST_F(ExportTest, VapourPropertiesFromTemperatureAndPressure) {
         EXPECT_EQ(c.from_Tp("NOFLUID", T, p, &actual), VAPRIX::error);
         // A vapour volume that cannot be found is reported as 1 whatever the
         // inversion's own code.
-        EXPECT_EQ(c.from_Tp("TESTFLUID", T, std::numeric_limits<double>::quiet_NaN(), &actual),
-                  VAPRIX::error);
+        EXPECT_EQ(c.from_Tp("TESTFLUID", T, std::numeric_limits<double>::quiet_NaN(), &actual), VAPRIX::error);
         EXPECT_EQ(actual, kUntouched);
     }
     double visc = kUntouched;
@@ -177,7 +185,8 @@ TEST_F(ExportTest, VapourPropertiesFromTemperatureAndPressure) {
     EXPECT_EQ(visc, kUntouched);
 }
 
-TEST_F(ExportTest, FolderVersionAndUnsupportedFunctions) {
+TEST_F(ExportTest, FolderVersionAndUnsupportedFunctions)
+{
     EXPECT_EQ(DREL_Set_Fluids(folder_.c_str()), VAPRIX::noError);
     EXPECT_EQ(DREL_Set_Fluids((folder_ / "missing").c_str()), VAPRIX::error);
     EXPECT_EQ(DREL_Set_Fluids(nullptr), VAPRIX::error);
@@ -211,7 +220,8 @@ TEST_F(ExportTest, FolderVersionAndUnsupportedFunctions) {
 //! The completed test fluid also as "R744", the fluid of the fixed functions.
 class FixedR744Test : public ExportTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExportTest::SetUp();
         write_fluid_json("R744.ref", ORVEK::fluid_record_json(*vaprix_test::make_export_test_record()));
     }
@@ -219,18 +229,17 @@ protected:
 
 using FixedExport = unsigned short (*)(const double*, const double*, const double*, double*);
 
-TEST_F(FixedR744Test, NegativeVolumeSelectsTheBubbleLineOtherwiseTheState) {
+TEST_F(FixedR744Test, NegativeVolumeSelectsTheBubbleLineOtherwiseTheState)
+{
     const struct {
         const char* name;
         FixedExport fixed;
         LineExport on_bubble_line;
         StateExport at_state;
     } cases[] = {
-        {"CPCO2", CPCO2, cp_B_T, cp_Tv},   {"CVCO2", CVCO2, cv_B_T, cv_Tv},
-        {"ETACO2", ETACO2, visc_B_T, visc_Tv}, {"HTVCO2", HTVCO2, h_B_T, h_Tv},
-        {"KAPCO2", KAPCO2, ka_B_T, ka_Tv}, {"LAMCO2", LAMCO2, cond_B_T, cond_Tv},
-        {"PTVCO2", PTVCO2, p_B_T, p_Tv},   {"STVCO2", STVCO2, s_B_T, s_Tv},
-        {"WTVCO2", WTVCO2, sn_B_T, sn_Tv},
+        {"CPCO2", CPCO2, cp_B_T, cp_Tv}, {"CVCO2", CVCO2, cv_B_T, cv_Tv},   {"ETACO2", ETACO2, visc_B_T, visc_Tv},
+        {"HTVCO2", HTVCO2, h_B_T, h_Tv}, {"KAPCO2", KAPCO2, ka_B_T, ka_Tv}, {"LAMCO2", LAMCO2, cond_B_T, cond_Tv},
+        {"PTVCO2", PTVCO2, p_B_T, p_Tv}, {"STVCO2", STVCO2, s_B_T, s_Tv},   {"WTVCO2", WTVCO2, sn_B_T, sn_Tv},
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double unused = 7.0;
@@ -240,9 +249,8 @@ TEST_F(FixedR744Test, NegativeVolumeSelectsTheBubbleLineOtherwiseTheState) {
         for (double v : {-1.0, 0.0, 0.15, nan}) {
             SCOPED_TRACE(testing::Message() << "v = " << v);
             double expected = kUntouched;
-            const unsigned short expected_result = v < 0.0
-                ? c.on_bubble_line("R744", T, &expected)
-                : c.at_state("R744", T, v, &expected);
+            const unsigned short expected_result =
+                v < 0.0 ? c.on_bubble_line("R744", T, &expected) : c.at_state("R744", T, v, &expected);
             double actual = kUntouched;
             expect_same_answer(c.fixed(&T, &v, &unused, &actual), actual, expected_result, expected);
             // The ignored argument is never read.
@@ -257,7 +265,8 @@ TEST_F(FixedR744Test, NegativeVolumeSelectsTheBubbleLineOtherwiseTheState) {
     }
 }
 
-TEST_F(FixedR744Test, TemperatureAndStateFromPressure) {
+TEST_F(FixedR744Test, TemperatureAndStateFromPressure)
+{
     const double p = 3e5;
     double T_fixed = kUntouched;
     double T_main = kUntouched;
@@ -303,7 +312,8 @@ TEST_F(FixedR744Test, TemperatureAndStateFromPressure) {
     EXPECT_EQ(out2, kUntouched);
 }
 
-TEST_F(FixedR744Test, VolumeFromPressureAndTemperature) {
+TEST_F(FixedR744Test, VolumeFromPressureAndTemperature)
+{
     using FixedVolume = unsigned short (*)(const double*, const double*, const double*, double*);
     double pc = 0.0;
     ASSERT_EQ(p_crit("R744", &pc), VAPRIX::noError);
@@ -328,8 +338,8 @@ TEST_F(FixedR744Test, VolumeFromPressureAndTemperature) {
         SCOPED_TRACE(c.name);
         double expected = kUntouched;
         const unsigned short expected_result = c.expected_export == nullptr
-            ? v_B_T("R744", c.T, &expected)
-            : c.expected_export("R744", c.T, c.p, &expected);
+                                                   ? v_B_T("R744", c.T, &expected)
+                                                   : c.expected_export("R744", c.T, c.p, &expected);
         double actual = kUntouched;
         expect_same_answer(c.fixed(&c.p, &c.T, nullptr, &actual), actual, expected_result, expected);
         double out = kUntouched;
@@ -342,7 +352,8 @@ TEST_F(FixedR744Test, VolumeFromPressureAndTemperature) {
     EXPECT_DOUBLE_EQ(v, vaprix_test::export_test_bubble_volume(250.0));
 }
 
-TEST_F(FixedR744Test, CriticalPointWrittenOnlyWithEveryPointerAndTheFluid) {
+TEST_F(FixedR744Test, CriticalPointWrittenOnlyWithEveryPointerAndTheFluid)
+{
     double pc = kUntouched, vc = kUntouched, Tc = kUntouched, M = kUntouched;
     KRITCO2(&pc, &vc, &Tc, &M);
     EXPECT_EQ(pc, 7.3834e6);

@@ -13,7 +13,8 @@ namespace {
 
 using vaprix_test::ExportTest;
 
-TEST_F(ExportTest, CallsInProgressSurviveAChangeOfTheFluidFolder) {
+TEST_F(ExportTest, CallsInProgressSurviveAChangeOfTheFluidFolder)
+{
     // A second folder with the same fluid: a switch empties the registry and
     // the next call loads the fluid again.
     const auto other = vaprix_test::make_unique_folder("vaprix_fluids_other");
@@ -34,8 +35,7 @@ TEST_F(ExportTest, CallsInProgressSurviveAChangeOfTheFluidFolder) {
         callers.emplace_back([&] {
             for (int n = 0; n < 150; ++n) {
                 double T = 0.0, v = 0.0, pressure = 0.0;
-                if (Tv_V_hp("TESTFLUID", h, p, &T, &v) != VAPRIX::noError || T != T_expected ||
-                    v != v_expected) {
+                if (Tv_V_hp("TESTFLUID", h, p, &T, &v) != VAPRIX::noError || T != T_expected || v != v_expected) {
                     ++wrong;
                 }
                 if (p_B_T("TESTFLUID", 260.0, &pressure) != VAPRIX::noError || pressure != p_sat) {

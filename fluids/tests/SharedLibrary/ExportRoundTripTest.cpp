@@ -20,7 +20,8 @@ constexpr double kRelativeVolumeTolerance = 1e-8;
 
 using LineExport = unsigned short (*)(const char*, double, double*);
 
-TEST_F(ExportTest, TemperatureOnTheLinesFromItsOwnLineValues) {
+TEST_F(ExportTest, TemperatureOnTheLinesFromItsOwnLineValues)
+{
     const struct {
         const char* name;
         LineExport forward;
@@ -57,7 +58,8 @@ TEST_F(ExportTest, TemperatureOnTheLinesFromItsOwnLineValues) {
 // above the critical temperature, and below the saturation pressure of the
 // test fluid's own pressure curve (so that the pair of properties alone also
 // tells vapour).
-TEST_F(ExportTest, VapourStateFromEachPairOfItsProperties) {
+TEST_F(ExportTest, VapourStateFromEachPairOfItsProperties)
+{
     for (double T : {270.0, 285.0, 300.0, 330.0, 370.0}) {
         for (double v : {0.12, 0.15, 0.19}) {
             SCOPED_TRACE(testing::Message() << "T = " << T << ", v = " << v);
@@ -102,7 +104,8 @@ TEST_F(ExportTest, VapourStateFromEachPairOfItsProperties) {
 
 // Liquid region by its own exports: the liquid surfaces of the test fluid
 // describe states between the smallest volume and the bubble volume.
-TEST_F(ExportTest, LiquidStateFromItsPressureAndEnthalpyOrEntropy) {
+TEST_F(ExportTest, LiquidStateFromItsPressureAndEnthalpyOrEntropy)
+{
     for (double T : {230.0, 255.0, 280.0}) {
         for (double v : {0.0072, 0.0082, 0.0095}) {
             SCOPED_TRACE(testing::Message() << "T = " << T << ", v = " << v);
@@ -129,7 +132,8 @@ TEST_F(ExportTest, LiquidStateFromItsPressureAndEnthalpyOrEntropy) {
 
 // Two-phase states from temperature and quality, found again from their
 // pressure with enthalpy, entropy or quality.
-TEST_F(ExportTest, TwoPhaseStateFromEachPairOfItsProperties) {
+TEST_F(ExportTest, TwoPhaseStateFromEachPairOfItsProperties)
+{
     for (double T : {230.0, 255.0, 280.0, 298.0}) {
         for (double x : {0.1, 0.5, 0.9}) {
             SCOPED_TRACE(testing::Message() << "T = " << T << ", x = " << x);
@@ -149,9 +153,8 @@ TEST_F(ExportTest, TwoPhaseStateFromEachPairOfItsProperties) {
                 double a;
                 double b;
             } pairs[] = {
-                {"Tv_TP_hp", Tv_TP_hp, h, p}, {"Tv_TP_ps", Tv_TP_ps, p, s},
-                {"Tv_TP_px", Tv_TP_px, p, x}, {"Tv_hp", Tv_hp, h, p},
-                {"Tv_ps", Tv_ps, p, s},
+                {"Tv_TP_hp", Tv_TP_hp, h, p}, {"Tv_TP_ps", Tv_TP_ps, p, s}, {"Tv_TP_px", Tv_TP_px, p, x},
+                {"Tv_hp", Tv_hp, h, p},       {"Tv_ps", Tv_ps, p, s},
             };
             for (const auto& pair : pairs) {
                 SCOPED_TRACE(pair.name);

@@ -12,7 +12,8 @@
 namespace vaprix_test {
 
 //! Curve value + slope (T - 250 K) as a power series of T.
-inline VAPRIX::VaprixEquationPtr linear_curve(double value_at_250, double slope) {
+inline VAPRIX::VaprixEquationPtr linear_curve(double value_at_250, double slope)
+{
     auto equation = std::make_shared<VAPRIX::Polynomial>();
     ORVEK::Polynomial<double> series;
     series.coeffs.resize(2, 1);
@@ -22,7 +23,8 @@ inline VAPRIX::VaprixEquationPtr linear_curve(double value_at_250, double slope)
 }
 
 //! Surface value + slope (T - 250 K), independent of v.
-inline VAPRIX::VaprixEquationPtr linear_surface(double value_at_250, double slope) {
+inline VAPRIX::VaprixEquationPtr linear_surface(double value_at_250, double slope)
+{
     auto equation = std::make_shared<VAPRIX::Polynomial>();
     ORVEK::Polynomial<double> series;
     series.coeffs = Eigen::MatrixXd::Zero(2, 2);
@@ -33,10 +35,12 @@ inline VAPRIX::VaprixEquationPtr linear_surface(double value_at_250, double slop
 }
 
 //! Bubble- and dew-line volume of the completed fluid. Units: m3/kg.
-inline double export_test_bubble_volume(double T) {
+inline double export_test_bubble_volume(double T)
+{
     return 0.01 + 1e-6 * (T - 250.0);
 }
-inline double export_test_dew_volume(double T) {
+inline double export_test_dew_volume(double T)
+{
     return 0.1 - 2e-4 * (T - 250.0);
 }
 
@@ -44,7 +48,8 @@ inline double export_test_dew_volume(double T) {
 //! enthalpies,
 //! entropies on both lines, the critical isochore, bubble-line transport
 //! properties and vapour transport surfaces.
-inline std::shared_ptr<VAPRIX::Equations> make_export_test_record() {
+inline std::shared_ptr<VAPRIX::Equations> make_export_test_record()
+{
     auto record = make_test_record();
     const double Tc = record->fluid->T_crit;
     record->set_equation("bnd_v_T_B", linear_curve(0.01, 1e-6));
@@ -71,7 +76,8 @@ inline std::shared_ptr<VAPRIX::Equations> make_export_test_record() {
 //! A fluid folder holding the completed test fluid as "TESTFLUID.ref".
 class ExportTest : public FluidFolderTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FluidFolderTest::SetUp();
         write_fluid_json("TESTFLUID.ref", ORVEK::fluid_record_json(*make_export_test_record()));
     }

@@ -43,22 +43,25 @@ const LineCase kOutputFirstLine[] = {
     {"cv_B_T", cv_B_T, 250.0}, {"ka_D_T", ka_D_T, 250.0}, {"sn_C_T", sn_C_T, 320.0},
 };
 const StateCase kOutputFirstState[] = {
-    {"p_L_Tv", p_L_Tv, 250.0, 0.008},   {"visc_V_Tv", visc_V_Tv, 350.0, 0.15},
-    {"h_V_Tv", h_V_Tv, 350.0, 0.15},    {"cp_L_Tv", cp_L_Tv, 250.0, 0.008},
-    {"sn_V_Tv", sn_V_Tv, 350.0, 0.15},  {"x_TP_Tv", x_TP_Tv, 250.0, 0.05},
+    {"p_L_Tv", p_L_Tv, 250.0, 0.008},   {"visc_V_Tv", visc_V_Tv, 350.0, 0.15}, {"h_V_Tv", h_V_Tv, 350.0, 0.15},
+    {"cp_L_Tv", cp_L_Tv, 250.0, 0.008}, {"sn_V_Tv", sn_V_Tv, 350.0, 0.15},     {"x_TP_Tv", x_TP_Tv, 250.0, 0.05},
     {"h_Tv", h_Tv, 350.0, 0.15},        {"cond_Tv", cond_Tv, 350.0, 0.15},
 };
 
 // Exports that look the fluid up (loading it) before checking their pointers.
 const LineCase kLookupFirstLine[] = {
-    {"T_B_p", T_B_p, 3e5}, {"T_D_h", T_D_h, 1.7e5}, {"T_C_p", T_C_p, 8e6}, {"T_B_v", T_B_v, 0.01},
+    {"T_B_p", T_B_p, 3e5},
+    {"T_D_h", T_D_h, 1.7e5},
+    {"T_C_p", T_C_p, 8e6},
+    {"T_B_v", T_B_v, 0.01},
 };
 const StateCase kLookupFirstState[] = {
-    {"v_L_Tp", v_L_Tp, 250.0, 1e7},  {"v_V_Tp", v_V_Tp, 350.0, 4e5}, {"v_Tp", v_Tp, 350.0, 4e5},
+    {"v_L_Tp", v_L_Tp, 250.0, 1e7},   {"v_V_Tp", v_V_Tp, 350.0, 4e5}, {"v_Tp", v_Tp, 350.0, 4e5},
     {"v_TP_Tx", v_TP_Tx, 250.0, 0.5}, {"T_V_pv", T_V_pv, 4e5, 0.15},  {"T_pv", T_pv, 4e5, 0.15},
 };
 
-TEST_F(ExportTest, OutputCheckedBeforeTheLookUpLeavesTheFluidUnloaded) {
+TEST_F(ExportTest, OutputCheckedBeforeTheLookUpLeavesTheFluidUnloaded)
+{
     for (const LineCase& c : kOutputFirstLine) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.function("TESTFLUID", c.input, nullptr), VAPRIX::error);
@@ -72,7 +75,8 @@ TEST_F(ExportTest, OutputCheckedBeforeTheLookUpLeavesTheFluidUnloaded) {
     EXPECT_EQ(registered_fluids(), 0u);
 }
 
-TEST_F(ExportTest, LookUpFirstLoadsTheFluidEvenWithANullOutput) {
+TEST_F(ExportTest, LookUpFirstLoadsTheFluidEvenWithANullOutput)
+{
     EXPECT_EQ(T_B_p("TESTFLUID", 3e5, nullptr), VAPRIX::error);
     EXPECT_EQ(registered_fluids(), 1u);
     for (const LineCase& c : kLookupFirstLine) {
@@ -94,7 +98,8 @@ TEST_F(ExportTest, LookUpFirstLoadsTheFluidEvenWithANullOutput) {
     EXPECT_EQ(phase_Tp("TESTFLUID", 250.0, 3e5, nullptr), VAPRIX::error);
 }
 
-TEST_F(ExportTest, UnknownOrNullFluidNameGivesOneAndWritesNothing) {
+TEST_F(ExportTest, UnknownOrNullFluidNameGivesOneAndWritesNothing)
+{
     for (const char* fluid : {"NOFLUID", static_cast<const char*>(nullptr), "", "../TESTFLUID"}) {
         SCOPED_TRACE(fluid == nullptr ? "null name" : fluid);
         for (const LineCase& c : kOutputFirstLine) {
@@ -136,7 +141,8 @@ TEST_F(ExportTest, UnknownOrNullFluidNameGivesOneAndWritesNothing) {
     }
 }
 
-TEST_F(ExportTest, FluidNameIgnoresTheCaseOfLatinLetters) {
+TEST_F(ExportTest, FluidNameIgnoresTheCaseOfLatinLetters)
+{
     double upper = 0.0;
     double lower = 0.0;
     ASSERT_EQ(h_B_T("TESTFLUID", 260.0, &upper), VAPRIX::noError);
@@ -146,17 +152,26 @@ TEST_F(ExportTest, FluidNameIgnoresTheCaseOfLatinLetters) {
     EXPECT_EQ(registered_fluids(), 1u);
 }
 
-TEST_F(ExportTest, ConstantsAndLimitsOfTheFluidFile) {
+TEST_F(ExportTest, ConstantsAndLimitsOfTheFluidFile)
+{
     struct Case {
         const char* name;
         ConstantExport function;
         double expected;
     };
     const Case cases[] = {
-        {"T_crit", T_crit, 304.21},   {"p_crit", p_crit, 7.3834e6},   {"v_crit", v_crit, 0.002155172},
-        {"m_mass", m_mass, 0.04401},  {"Tmax", Tmax, 400.0},          {"Tmin", Tmin, 220.0},
-        {"pmax", pmax, 2e7},          {"pmin", pmin, 5e5},            {"vmax", vmax, 0.2},
-        {"vmin", vmin, 0.001},        {"Tmin_dew", Tmin_dew, 216.59}, {"Tmin_liq", Tmin_liq, 216.59},
+        {"T_crit", T_crit, 304.21},
+        {"p_crit", p_crit, 7.3834e6},
+        {"v_crit", v_crit, 0.002155172},
+        {"m_mass", m_mass, 0.04401},
+        {"Tmax", Tmax, 400.0},
+        {"Tmin", Tmin, 220.0},
+        {"pmax", pmax, 2e7},
+        {"pmin", pmin, 5e5},
+        {"vmax", vmax, 0.2},
+        {"vmin", vmin, 0.001},
+        {"Tmin_dew", Tmin_dew, 216.59},
+        {"Tmin_liq", Tmin_liq, 216.59},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +181,8 @@ TEST_F(ExportTest, ConstantsAndLimitsOfTheFluidFile) {
     }
 }
 
-TEST_F(FluidFolderTest, ALimitTheFileLeavesOpenIsCopiedButNotReportedAsSuccess) {
+TEST_F(FluidFolderTest, ALimitTheFileLeavesOpenIsCopiedButNotReportedAsSuccess)
+{
     auto record = vaprix_test::make_test_record();
     record->v_max = std::numeric_limits<double>::infinity();
     record->fluid->molar_mass = std::numeric_limits<double>::quiet_NaN();
@@ -179,7 +195,8 @@ TEST_F(FluidFolderTest, ALimitTheFileLeavesOpenIsCopiedButNotReportedAsSuccess) 
     EXPECT_TRUE(std::isnan(M));
 }
 
-TEST_F(ExportTest, MissingEquationGivesOneAndWritesNothing) {
+TEST_F(ExportTest, MissingEquationGivesOneAndWritesNothing)
+{
     const LineCase line_cases[] = {
         {"visc_D_T", visc_D_T, 250.0}, {"cp_C_T", cp_C_T, 320.0}, {"surf_D_T", surf_D_T, 250.0}};
     for (const LineCase& c : line_cases) {
@@ -188,9 +205,9 @@ TEST_F(ExportTest, MissingEquationGivesOneAndWritesNothing) {
         EXPECT_EQ(c.function("TESTFLUID", c.input, &out), VAPRIX::error);
         EXPECT_EQ(out, kUntouched);
     }
-    const StateCase state_cases[] = {
-        {"surf_L_Tv", surf_L_Tv, 250.0, 0.008}, {"cond_L_Tv", cond_L_Tv, 250.0, 0.008},
-        {"surf_V_Tv", surf_V_Tv, 350.0, 0.15}};
+    const StateCase state_cases[] = {{"surf_L_Tv", surf_L_Tv, 250.0, 0.008},
+                                     {"cond_L_Tv", cond_L_Tv, 250.0, 0.008},
+                                     {"surf_V_Tv", surf_V_Tv, 350.0, 0.15}};
     for (const StateCase& c : state_cases) {
         SCOPED_TRACE(c.name);
         double out = kUntouched;
@@ -199,7 +216,8 @@ TEST_F(ExportTest, MissingEquationGivesOneAndWritesNothing) {
     }
 }
 
-TEST_F(ExportTest, TransportPropertyInTheTwoPhaseRegionIsNotDefined) {
+TEST_F(ExportTest, TransportPropertyInTheTwoPhaseRegionIsNotDefined)
+{
     double visc = kUntouched;
     EXPECT_EQ(visc_Tv("TESTFLUID", 250.0, 0.05, &visc), VAPRIX::errNotDefined);
     EXPECT_EQ(visc, kUntouched);
@@ -210,7 +228,8 @@ TEST_F(ExportTest, TransportPropertyInTheTwoPhaseRegionIsNotDefined) {
 // Failures named by the issue as returning NaN with success inside the
 // equations: a series at NaN, the fixed-size Chebyshev forms, the Martin-Hou
 // pressure at v = b. Through the exports they are never a success.
-TEST_F(FluidFolderTest, NonFiniteValueNeverComesWithSuccess) {
+TEST_F(FluidFolderTest, NonFiniteValueNeverComesWithSuccess)
+{
     write_test_fluid("PLAIN.ref");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const StateCase cases[] = {
@@ -224,8 +243,8 @@ TEST_F(FluidFolderTest, NonFiniteValueNeverComesWithSuccess) {
         SCOPED_TRACE(c.name);
         double out = 0.0;
         const unsigned short result = c.function != nullptr
-            ? c.function("PLAIN", c.a, c.b, &out)
-            : (c.name[0] == 'p' ? p_B_T("PLAIN", c.a, &out) : h_D_T("PLAIN", c.a, &out));
+                                          ? c.function("PLAIN", c.a, c.b, &out)
+                                          : (c.name[0] == 'p' ? p_B_T("PLAIN", c.a, &out) : h_D_T("PLAIN", c.a, &out));
         EXPECT_FALSE(std::isfinite(out));
         EXPECT_EQ(result, VAPRIX::errOutOfBounds);
     }
@@ -234,13 +253,15 @@ TEST_F(FluidFolderTest, NonFiniteValueNeverComesWithSuccess) {
 // The saturation temperature of a pressure above the curve's range ends next
 // to the top of the temperature range with success; callers near the critical
 // point rely on that finite answer.
-TEST_F(ExportTest, SaturationTemperatureAboveTheCurveStaysClampedWithSuccess) {
+TEST_F(ExportTest, SaturationTemperatureAboveTheCurveStaysClampedWithSuccess)
+{
     double T = kUntouched;
     EXPECT_EQ(T_B_p("TESTFLUID", 1e9, &T), VAPRIX::noError);
     EXPECT_NEAR(T, 304.21 * 1.00552427172802, 1e-6);
 }
 
-TEST_F(ExportTest, EquationKindOfEachRegionAndLine) {
+TEST_F(ExportTest, EquationKindOfEachRegionAndLine)
+{
     struct Case {
         const char* name;
         int region;
@@ -283,7 +304,8 @@ TEST_F(ExportTest, EquationKindOfEachRegionAndLine) {
     EXPECT_EQ(type, VAPRIX::UNKNOWN_EQUATION_TYPE);
 }
 
-TEST_F(ExportTest, PhaseIsWrittenAlsoWhenThePhaseSearchFails) {
+TEST_F(ExportTest, PhaseIsWrittenAlsoWhenThePhaseSearchFails)
+{
     // The plain fluid has no critical-isochore pressure: above the critical
     // pressure the search fails before it sets a phase.
     write_test_fluid("PLAIN.ref");
@@ -325,7 +347,8 @@ TEST_F(ExportTest, PhaseIsWrittenAlsoWhenThePhaseSearchFails) {
 // the line volume at T, then the liquid or vapour function; on the critical
 // isochore the mean of both at the critical volume, written only when both
 // succeed.
-TEST_F(ExportTest, DerivedPropertiesOnTheLinesUseTheLineVolume) {
+TEST_F(ExportTest, DerivedPropertiesOnTheLinesUseTheLineVolume)
+{
     struct Case {
         const char* name;
         LineExport on_line;
@@ -333,9 +356,8 @@ TEST_F(ExportTest, DerivedPropertiesOnTheLinesUseTheLineVolume) {
         StateExport function;
     };
     const Case cases[] = {
-        {"cv_B_T", cv_B_T, v_B_T, cv_L_Tv}, {"cv_D_T", cv_D_T, v_D_T, cv_V_Tv},
-        {"ka_B_T", ka_B_T, v_B_T, ka_L_Tv}, {"ka_D_T", ka_D_T, v_D_T, ka_V_Tv},
-        {"sn_B_T", sn_B_T, v_B_T, sn_L_Tv}, {"sn_D_T", sn_D_T, v_D_T, sn_V_Tv},
+        {"cv_B_T", cv_B_T, v_B_T, cv_L_Tv}, {"cv_D_T", cv_D_T, v_D_T, cv_V_Tv}, {"ka_B_T", ka_B_T, v_B_T, ka_L_Tv},
+        {"ka_D_T", ka_D_T, v_D_T, ka_V_Tv}, {"sn_B_T", sn_B_T, v_B_T, sn_L_Tv}, {"sn_D_T", sn_D_T, v_D_T, sn_V_Tv},
     };
     for (double T : {230.0, 270.0, 300.0}) {
         for (const Case& c : cases) {
@@ -353,7 +375,8 @@ TEST_F(ExportTest, DerivedPropertiesOnTheLinesUseTheLineVolume) {
     }
 }
 
-TEST_F(ExportTest, CriticalIsochoreIsTheMeanOfLiquidAndVapour) {
+TEST_F(ExportTest, CriticalIsochoreIsTheMeanOfLiquidAndVapour)
+{
     struct Case {
         const char* name;
         LineExport on_isochore;
@@ -392,7 +415,8 @@ TEST_F(ExportTest, CriticalIsochoreIsTheMeanOfLiquidAndVapour) {
     EXPECT_EQ(sn, kUntouched);
 }
 
-TEST_F(ExportTest, BoundaryEquationsAreReadDirectly) {
+TEST_F(ExportTest, BoundaryEquationsAreReadDirectly)
+{
     const struct {
         const char* name;
         LineExport function;

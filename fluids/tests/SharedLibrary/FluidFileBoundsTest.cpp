@@ -54,14 +54,16 @@ protected:
 
     //! The result code of a load of the test fluid, as the registry's
     //! look-ups call it.
-    static int load() {
+    static int load()
+    {
         VAPRIX::LibraryState& state = VAPRIX::library_state();
         const std::lock_guard<std::recursive_mutex> lock(state.fluid_library_mutex);
         return VAPRIX::load_fluid("TESTFLUID");
     }
 };
 
-TEST_F(FluidFileBounds, TheContainerRefusesOddFilesBeforeReadingThem) {
+TEST_F(FluidFileBounds, TheContainerRefusesOddFilesBeforeReadingThem)
+{
     const std::shared_ptr<ORVEK::TomCrypt> crypt = ORVEK::TomCrypt::create();
     ASSERT_TRUE(crypt);
     ASSERT_TRUE(crypt->hash_key(ORVEK::configured_fluid_file_key()));
@@ -81,7 +83,8 @@ TEST_F(FluidFileBounds, TheContainerRefusesOddFilesBeforeReadingThem) {
 // the sanitizers, which reserve terabytes of address space at start): each
 // odd file fails with result code 1, twice, and the huge file and a valid
 // file with a gigabyte appended are never read into memory.
-TEST_F(FluidFileBounds, OddFluidFilesFailTwiceWithinALimitedAddressSpace) {
+TEST_F(FluidFileBounds, OddFluidFilesFailTwiceWithinALimitedAddressSpace)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto check = [this] {
         bool capped = true;
@@ -113,7 +116,8 @@ TEST_F(FluidFileBounds, OddFluidFilesFailTwiceWithinALimitedAddressSpace) {
 
 //! The enciphered fluid file of `plaintext` padded with blanks to `length`
 //! characters, so that two different texts give files of one size.
-ORVEK::Bytes padded_fluid_file(std::string plaintext, std::size_t length) {
+ORVEK::Bytes padded_fluid_file(std::string plaintext, std::size_t length)
+{
     plaintext.resize(length, ' ');
     return ORVEK::make_fluid_file(ORVEK::configured_fluid_file_key(), ORVEK::make_initialisation_vector(42), plaintext);
 }
@@ -121,7 +125,8 @@ ORVEK::Bytes padded_fluid_file(std::string plaintext, std::size_t length) {
 // The failed version is remembered by size and modification time: the same
 // bytes count as read even when a good record was written over them in
 // place, and any change of the time makes the file be read again.
-TEST_F(FluidFileBounds, AFailedLoadIsRememberedForThatVersionOfTheFile) {
+TEST_F(FluidFileBounds, AFailedLoadIsRememberedForThatVersionOfTheFile)
+{
     const std::string record = ORVEK::fluid_record_json(*vaprix_test::make_test_record());
     const std::size_t length = record.size() + 16;
     ORVEK::write_file(fluid_file().string(), padded_fluid_file("this is not a record", length));

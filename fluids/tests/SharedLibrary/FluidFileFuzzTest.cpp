@@ -10,7 +10,8 @@ namespace {
 
 using vaprix_test::FluidFolderTest;
 
-TEST_F(FluidFolderTest, RandomAndTruncatedFluidFilesFailCleanly) {
+TEST_F(FluidFolderTest, RandomAndTruncatedFluidFilesFailCleanly)
+{
     std::mt19937 random(1214);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<std::size_t> length(0, 700);
@@ -30,9 +31,9 @@ TEST_F(FluidFolderTest, RandomAndTruncatedFluidFilesFailCleanly) {
         EXPECT_FALSE(VAPRIX::find_fluid("FUZZ"));
     }
 
-    const ORVEK::Bytes whole = ORVEK::make_fluid_file(
-        ORVEK::configured_fluid_file_key(), ORVEK::make_initialisation_vector(9),
-        ORVEK::fluid_record_json(*vaprix_test::make_test_record()));
+    const ORVEK::Bytes whole =
+        ORVEK::make_fluid_file(ORVEK::configured_fluid_file_key(), ORVEK::make_initialisation_vector(9),
+                               ORVEK::fluid_record_json(*vaprix_test::make_test_record()));
     for (std::size_t n = 0; n + 1 < whole.size(); n += whole.size() / 40 + 1) {
         ORVEK::write_file(path, ORVEK::Bytes(whole.begin(), whole.begin() + static_cast<long>(n)));
         EXPECT_FALSE(VAPRIX::find_fluid("FUZZ")) << "file cut to " << n << " bytes";

@@ -23,7 +23,8 @@ private:
     fs::path previous_;
 };
 
-std::string fluid_list(unsigned short* count = nullptr) {
+std::string fluid_list(unsigned short* count = nullptr)
+{
     char buffer[1000];
     std::memset(buffer, 'x', sizeof buffer);
     const unsigned short n = get_fluid_list(buffer);
@@ -33,7 +34,8 @@ std::string fluid_list(unsigned short* count = nullptr) {
     return std::string(buffer);
 }
 
-TEST_F(FluidFolderTest, ExistingFolderWithOrWithoutTrailingSeparator) {
+TEST_F(FluidFolderTest, ExistingFolderWithOrWithoutTrailingSeparator)
+{
     const std::string canonical = fs::canonical(folder_).string();
     EXPECT_EQ(current_fluid_path(), canonical);
     EXPECT_EQ(set_fluid_path((folder_.string() + "/").c_str()), 0);
@@ -42,7 +44,8 @@ TEST_F(FluidFolderTest, ExistingFolderWithOrWithoutTrailingSeparator) {
     EXPECT_EQ(current_fluid_path(), canonical);
 }
 
-TEST_F(FluidFolderTest, SettingTheSameFolderKeepsLoadedFluids) {
+TEST_F(FluidFolderTest, SettingTheSameFolderKeepsLoadedFluids)
+{
     write_test_fluid("TESTFLUID.ref");
     const auto record = VAPRIX::find_fluid("TESTFLUID");
     ASSERT_TRUE(record);
@@ -51,13 +54,15 @@ TEST_F(FluidFolderTest, SettingTheSameFolderKeepsLoadedFluids) {
     EXPECT_EQ(VAPRIX::find_fluid("TESTFLUID"), record);
 }
 
-TEST_F(FluidFolderTest, AFolderIsUsedEvenWithAFluidSubfolder) {
+TEST_F(FluidFolderTest, AFolderIsUsedEvenWithAFluidSubfolder)
+{
     fs::create_directories(folder_ / "VAPRIX_FLUIDS");
     EXPECT_EQ(set_fluid_path(folder_.c_str()), 0);
     EXPECT_EQ(current_fluid_path(), fs::canonical(folder_).string());
 }
 
-TEST_F(FluidFolderTest, EmptyPathUsesTheFluidSubfoldersOfTheCurrentFolder) {
+TEST_F(FluidFolderTest, EmptyPathUsesTheFluidSubfoldersOfTheCurrentFolder)
+{
     const fs::path work = vaprix_test::make_unique_folder("vaprix_work");
     {
         CurrentFolder in(work);
@@ -71,7 +76,8 @@ TEST_F(FluidFolderTest, EmptyPathUsesTheFluidSubfoldersOfTheCurrentFolder) {
     fs::remove_all(work);
 }
 
-TEST_F(FluidFolderTest, EmptyPathWithoutFluidSubfoldersFindsNoFolderOfItsOwn) {
+TEST_F(FluidFolderTest, EmptyPathWithoutFluidSubfoldersFindsNoFolderOfItsOwn)
+{
     const fs::path application(glacimo::platform::applicationFolder());
     const fs::path work = vaprix_test::make_unique_folder("vaprix_work");
     const std::string before = current_fluid_path();
@@ -92,7 +98,8 @@ TEST_F(FluidFolderTest, EmptyPathWithoutFluidSubfoldersFindsNoFolderOfItsOwn) {
     fs::remove_all(work);
 }
 
-TEST_F(FluidFolderTest, RelativePathFallsBackToTheApplicationFolder) {
+TEST_F(FluidFolderTest, RelativePathFallsBackToTheApplicationFolder)
+{
     const std::string application = glacimo::platform::applicationFolder();
     ASSERT_FALSE(application.empty());
     const std::string name = "vaprix_app_fluids_" + std::to_string(::getpid());
@@ -108,7 +115,8 @@ TEST_F(FluidFolderTest, RelativePathFallsBackToTheApplicationFolder) {
     fs::remove_all(work);
 }
 
-TEST_F(FluidFolderTest, MissingPathKeepsTheFolderAndItsFluids) {
+TEST_F(FluidFolderTest, MissingPathKeepsTheFolderAndItsFluids)
+{
     write_test_fluid("TESTFLUID.ref");
     ASSERT_TRUE(VAPRIX::find_fluid("TESTFLUID"));
     const std::string before = current_fluid_path();
@@ -118,7 +126,8 @@ TEST_F(FluidFolderTest, MissingPathKeepsTheFolderAndItsFluids) {
     EXPECT_EQ(registered_fluids(), 1u);
 }
 
-TEST_F(FluidFolderTest, FluidListInListingOrder) {
+TEST_F(FluidFolderTest, FluidListInListingOrder)
+{
     write_test_fluid("R744.ref");
     write_test_fluid("R290.REF");
     std::ofstream(folder_ / "notes.txt") << "not a fluid";
@@ -130,7 +139,8 @@ TEST_F(FluidFolderTest, FluidListInListingOrder) {
     EXPECT_EQ(get_fluid_list(nullptr), 10);
 }
 
-TEST_F(FluidFolderTest, FluidListEdgeCases) {
+TEST_F(FluidFolderTest, FluidListEdgeCases)
+{
     unsigned short count = 0;
     EXPECT_EQ(fluid_list(&count), "");
     EXPECT_EQ(count, 1);
@@ -142,7 +152,8 @@ TEST_F(FluidFolderTest, FluidListEdgeCases) {
     EXPECT_EQ(count, 1);
 }
 
-TEST_F(FluidFolderTest, LongFluidListIsCutTo999Characters) {
+TEST_F(FluidFolderTest, LongFluidListIsCutTo999Characters)
+{
     for (int i = 0; i < 120; ++i) {
         std::ofstream(folder_ / ("FLUID_NUMBER_" + std::to_string(1000 + i) + ".ref")) << "x";
     }

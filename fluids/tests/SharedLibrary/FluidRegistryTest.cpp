@@ -16,7 +16,8 @@ namespace {
 using vaprix_test::FluidFolderTest;
 namespace fs = std::filesystem;
 
-TEST_F(FluidFolderTest, LoadsOnFirstUseAndIgnoresCase) {
+TEST_F(FluidFolderTest, LoadsOnFirstUseAndIgnoresCase)
+{
     write_test_fluid("TESTFLUID.ref");
     EXPECT_EQ(registered_fluids(), 0u);
     const VAPRIX::EquationsPtr first = VAPRIX::find_fluid("TESTFLUID");
@@ -36,7 +37,8 @@ TEST_F(FluidFolderTest, LoadsOnFirstUseAndIgnoresCase) {
     EXPECT_DOUBLE_EQ(base->T_crit, 304.21);
 }
 
-TEST_F(FluidFolderTest, FolderWalkFindsOtherSpellings) {
+TEST_F(FluidFolderTest, FolderWalkFindsOtherSpellings)
+{
     write_test_fluid("R744.REF");
     const auto record = VAPRIX::find_fluid("r744");
     ASSERT_TRUE(record) << "found by the walk on a case-sensitive file system";
@@ -45,7 +47,8 @@ TEST_F(FluidFolderTest, FolderWalkFindsOtherSpellings) {
     EXPECT_EQ(state.fluid_library.begin()->first, "r744") << "registered as the caller spelled it";
 }
 
-TEST_F(FluidFolderTest, WalkSkipsOtherExtensionsAndFolders) {
+TEST_F(FluidFolderTest, WalkSkipsOtherExtensionsAndFolders)
+{
     write_test_fluid("R290.ref.bak");
     fs::create_directories(folder_ / "R1234yf.ref");
     EXPECT_FALSE(VAPRIX::find_fluid("R290"));
@@ -53,7 +56,8 @@ TEST_F(FluidFolderTest, WalkSkipsOtherExtensionsAndFolders) {
     EXPECT_EQ(registered_fluids(), 0u);
 }
 
-TEST_F(FluidFolderTest, FileAppearingAfterAFailedLookupIsFound) {
+TEST_F(FluidFolderTest, FileAppearingAfterAFailedLookupIsFound)
+{
     EXPECT_FALSE(VAPRIX::find_fluid("TESTFLUID"));
     EXPECT_FALSE(VAPRIX::find_fluid("TESTFLUID"));
     EXPECT_EQ(registered_fluids(), 0u);
@@ -61,7 +65,8 @@ TEST_F(FluidFolderTest, FileAppearingAfterAFailedLookupIsFound) {
     EXPECT_TRUE(VAPRIX::find_fluid("TESTFLUID"));
 }
 
-TEST_F(FluidFolderTest, NamesThatAreNotPlainNamesAreRefused) {
+TEST_F(FluidFolderTest, NamesThatAreNotPlainNamesAreRefused)
+{
     // Fluid files exist at every path the names below could reach.
     fs::create_directories(folder_ / "sub");
     write_test_fluid("sub/TESTFLUID.ref");
@@ -72,8 +77,8 @@ TEST_F(FluidFolderTest, NamesThatAreNotPlainNamesAreRefused) {
                             ORVEK::fluid_record_json(*vaprix_test::make_test_record()), 1);
     const std::string absolute = (folder_ / "TESTFLUID").string();
     const std::string parent = "../" + outside.filename().string() + "/TESTFLUID";
-    for (const char* name : {parent.c_str(), "sub/TESTFLUID", "sub\\TESTFLUID", absolute.c_str(), "..",
-                             "TESTFLUID/..", "", static_cast<const char*>(nullptr)}) {
+    for (const char* name : {parent.c_str(), "sub/TESTFLUID", "sub\\TESTFLUID", absolute.c_str(), "..", "TESTFLUID/..",
+                             "", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(name == nullptr ? "null" : name);
         EXPECT_FALSE(VAPRIX::find_fluid(name));
         EXPECT_FALSE(VAPRIX::find_fluid_eos(name));
@@ -84,7 +89,8 @@ TEST_F(FluidFolderTest, NamesThatAreNotPlainNamesAreRefused) {
     EXPECT_TRUE(VAPRIX::find_fluid("TESTFLUID"));
 }
 
-TEST_F(FluidFolderTest, FileThatIsNoRecordIsRetriedOnTheNextCall) {
+TEST_F(FluidFolderTest, FileThatIsNoRecordIsRetriedOnTheNextCall)
+{
     write_fluid_json("TESTFLUID.ref", "this is not a record");
     {
         vaprix_test::LogCapture log(spdlog::level::warn);
@@ -96,15 +102,16 @@ TEST_F(FluidFolderTest, FileThatIsNoRecordIsRetriedOnTheNextCall) {
     EXPECT_TRUE(VAPRIX::find_fluid("TESTFLUID"));
 }
 
-TEST_F(FluidFolderTest, FileOfAnotherKeyDoesNotLoad) {
+TEST_F(FluidFolderTest, FileOfAnotherKeyDoesNotLoad)
+{
     ORVEK::write_file((folder_ / "TESTFLUID.ref").string(),
-                      ORVEK::make_fluid_file("ffffffffffffffffffffffffffffffff",
-                                             ORVEK::make_initialisation_vector(3),
+                      ORVEK::make_fluid_file("ffffffffffffffffffffffffffffffff", ORVEK::make_initialisation_vector(3),
                                              ORVEK::fluid_record_json(*vaprix_test::make_test_record())));
     EXPECT_FALSE(VAPRIX::find_fluid("TESTFLUID"));
 }
 
-TEST_F(FluidFolderTest, RecordWithoutEquationOfState) {
+TEST_F(FluidFolderTest, RecordWithoutEquationOfState)
+{
     auto record = vaprix_test::make_test_record();
     record->p_Tv_V.reset();
     record->eos.reset();
@@ -115,14 +122,16 @@ TEST_F(FluidFolderTest, RecordWithoutEquationOfState) {
     EXPECT_TRUE(VAPRIX::find_base_fluid("NOEOS"));
 }
 
-TEST_F(FluidFolderTest, LoadSwitchesTheLoggerOff) {
+TEST_F(FluidFolderTest, LoadSwitchesTheLoggerOff)
+{
     write_test_fluid("TESTFLUID.ref");
     VAPRIX::ensure_library_logger()->set_level(spdlog::level::warn);
     ASSERT_TRUE(VAPRIX::find_fluid("TESTFLUID"));
     EXPECT_EQ(VAPRIX::ensure_library_logger()->level(), spdlog::level::off);
 }
 
-TEST_F(FluidFolderTest, HeldRecordOutlivesAFolderChange) {
+TEST_F(FluidFolderTest, HeldRecordOutlivesAFolderChange)
+{
     write_test_fluid("TESTFLUID.ref");
     const auto record = VAPRIX::find_fluid("TESTFLUID");
     ASSERT_TRUE(record);
@@ -136,13 +145,13 @@ TEST_F(FluidFolderTest, HeldRecordOutlivesAFolderChange) {
 
 // Each thread remembers its last look-up; a folder change on another thread
 // must still reach it, and the main thread's own look-ups stay right.
-TEST_F(FluidFolderTest, WorkerThreadSeesTheRecordOfTheNewFolder) {
+TEST_F(FluidFolderTest, WorkerThreadSeesTheRecordOfTheNewFolder)
+{
     write_test_fluid("TESTFLUID.ref");
     const fs::path other = vaprix_test::make_unique_folder("vaprix_other");
     auto replacement = vaprix_test::make_test_record();
     replacement->author = "other folder";
-    ORVEK::write_fluid_file((other / "TESTFLUID.ref").string(),
-                            ORVEK::fluid_record_json(*replacement), 7);
+    ORVEK::write_fluid_file((other / "TESTFLUID.ref").string(), ORVEK::fluid_record_json(*replacement), 7);
     std::promise<void> remembered;
     std::promise<void> folder_changed;
     VAPRIX::EquationsPtr before;
@@ -173,7 +182,8 @@ TEST_F(FluidFolderTest, WorkerThreadSeesTheRecordOfTheNewFolder) {
 
 // A look-up of another fluid (which registers it) leaves the remembered one
 // right, and a name that failed is never remembered.
-TEST_F(FluidFolderTest, AlternatingNamesAndFailedNames) {
+TEST_F(FluidFolderTest, AlternatingNamesAndFailedNames)
+{
     write_test_fluid("TESTFLUID.ref");
     write_test_fluid("SECOND.ref");
     const VAPRIX::EquationsPtr first = VAPRIX::find_fluid("TESTFLUID");
@@ -190,7 +200,8 @@ TEST_F(FluidFolderTest, AlternatingNamesAndFailedNames) {
     EXPECT_EQ(registered_fluids(), 3u);
 }
 
-TEST_F(FluidFolderTest, ConcurrentFirstLookupsShareOneRecord) {
+TEST_F(FluidFolderTest, ConcurrentFirstLookupsShareOneRecord)
+{
     write_test_fluid("TESTFLUID.ref");
     std::vector<VAPRIX::EquationsPtr> found(8);
     std::vector<std::thread> threads;
@@ -207,7 +218,8 @@ TEST_F(FluidFolderTest, ConcurrentFirstLookupsShareOneRecord) {
     EXPECT_EQ(registered_fluids(), 1u);
 }
 
-TEST(CaseInsensitiveLess, FoldsOnlyAsciiLetters) {
+TEST(CaseInsensitiveLess, FoldsOnlyAsciiLetters)
+{
     const VAPRIX::CaseInsensitiveLess less;
     EXPECT_FALSE(less("R744", "r744"));
     EXPECT_FALSE(less("r744", "R744"));

@@ -13,9 +13,9 @@ namespace {
 
 using vaprix_test::FluidFolderTest;
 
-TEST_F(FluidFolderTest, SharedLibraryExportsTheFolderAndTextFunctions) {
-    glacimo::platform::DynamicLibrary library(
-        glacimo::platform::inApplicationFolder("libVAPRIX64.so"));
+TEST_F(FluidFolderTest, SharedLibraryExportsTheFolderAndTextFunctions)
+{
+    glacimo::platform::DynamicLibrary library(glacimo::platform::inApplicationFolder("libVAPRIX64.so"));
     ASSERT_TRUE(library.isLoaded()) << library.errorText();
     using SetPath = unsigned short (*)(const char*);
     using ListFluids = unsigned short (*)(char*);

@@ -11,25 +11,28 @@ namespace {
 
 using vaprix_test::FluidFolderTest;
 
-double eval(const VAPRIX::VaprixEquationPtr& equation, double T) {
+double eval(const VAPRIX::VaprixEquationPtr& equation, double T)
+{
     double out = NAN;
     EXPECT_EQ(equation->value(T, out), VAPRIX::noError);
     return out;
 }
 
-double eval(const VAPRIX::VaprixEquationPtr& equation, double T, double v) {
+double eval(const VAPRIX::VaprixEquationPtr& equation, double T, double v)
+{
     double out = NAN;
     EXPECT_EQ(equation->value(T, v, out), VAPRIX::noError);
     return out;
 }
 
-TEST_F(FluidFolderTest, AnalyticFluidEvaluatesToItsClosedForms) {
+TEST_F(FluidFolderTest, AnalyticFluidEvaluatesToItsClosedForms)
+{
     write_test_fluid("TESTFLUID.ref");
     const VAPRIX::EquationsPtr fluid = VAPRIX::find_fluid("TESTFLUID");
     ASSERT_TRUE(fluid);
     EXPECT_TRUE(*fluid == *vaprix_test::make_test_record());
-    ASSERT_TRUE(fluid->bnd_p_T_B && fluid->bnd_p_T_D && fluid->bnd_h_T_D && fluid->p_Tv_L &&
-                fluid->h_Tv_L && fluid->s_Tv_L && fluid->eos);
+    ASSERT_TRUE(fluid->bnd_p_T_B && fluid->bnd_p_T_D && fluid->bnd_h_T_D && fluid->p_Tv_L && fluid->h_Tv_L &&
+                fluid->s_Tv_L && fluid->eos);
     EXPECT_EQ(fluid->bnd_h_T_D->description(), "fixed size Chebyshev function ");
 
     const auto reference_eos = vaprix_test::test_martin_hou();

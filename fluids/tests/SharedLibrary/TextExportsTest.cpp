@@ -12,7 +12,8 @@ using vaprix_test::FluidFolderTest;
 
 using TextExport = unsigned short (*)(const char*, char*);
 
-TEST_F(FluidFolderTest, RecordTexts) {
+TEST_F(FluidFolderTest, RecordTexts)
+{
     write_test_fluid("TESTFLUID.ref");
     struct Case {
         const char* name;
@@ -44,7 +45,8 @@ TEST_F(FluidFolderTest, RecordTexts) {
     }
 }
 
-TEST_F(FluidFolderTest, LongTextIsCutAndNothingBeyondTheContractIsWritten) {
+TEST_F(FluidFolderTest, LongTextIsCutAndNothingBeyondTheContractIsWritten)
+{
     auto record = vaprix_test::make_test_record();
     record->description = std::string(2000, 'd');
     write_fluid_json("LONG.ref", ORVEK::fluid_record_json(*record));
@@ -57,7 +59,8 @@ TEST_F(FluidFolderTest, LongTextIsCutAndNothingBeyondTheContractIsWritten) {
     }
 }
 
-TEST(LibraryTexts, VersionAndNotice) {
+TEST(LibraryTexts, VersionAndNotice)
+{
     char buffer[1000];
     EXPECT_EQ(library_version(buffer), 8);
     EXPECT_STREQ(buffer, "5.2.3.0");

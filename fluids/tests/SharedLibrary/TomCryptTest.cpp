@@ -21,13 +21,15 @@ using ORVEK::Bytes;
 
 class ContainerTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         crypt_ = ORVEK::TomCrypt::create();
         ASSERT_TRUE(crypt_);
         ASSERT_TRUE(crypt_->hash_key(ORVEK::configured_fluid_file_key()));
         path_ = fs::temp_directory_path() / ("vaprix_container_" + std::to_string(::getpid()));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove(path_, ec);
     }
@@ -37,17 +39,19 @@ protected:
     fs::path path_;
 };
 
-ORVEK::InitialisationVector counting_iv() {
+ORVEK::InitialisationVector counting_iv()
+{
     ORVEK::InitialisationVector iv{};
     std::iota(iv.begin(), iv.end(), std::uint8_t{1});
     return iv;
 }
 
-TEST_F(ContainerTest, LayoutChecks) {
+TEST_F(ContainerTest, LayoutChecks)
+{
     struct Case {
         const char* name;
         std::size_t size;
-        std::size_t iv_length;  // non-zero bytes from offset 0
+        std::size_t iv_length; // non-zero bytes from offset 0
         std::uint8_t separator;
         bool ok;
         const char* message;
@@ -83,7 +87,8 @@ TEST_F(ContainerTest, LayoutChecks) {
     }
 }
 
-TEST_F(ContainerTest, MissingFile) {
+TEST_F(ContainerTest, MissingFile)
+{
     vaprix_test::LogCapture log(spdlog::level::warn);
     std::string text;
     EXPECT_FALSE(crypt_->read_encrypted_file((path_ / "none.ref").string(), text));
@@ -91,7 +96,8 @@ TEST_F(ContainerTest, MissingFile) {
     EXPECT_EQ(log.count("Error code: "), 1);
 }
 
-TEST_F(ContainerTest, CounterRunsLittleEndianAcrossBlocks) {
+TEST_F(ContainerTest, CounterRunsLittleEndianAcrossBlocks)
+{
     // 100 bytes: six full blocks and a partial one. The vector's first two
     // bytes are 0xFF, so the first increment carries into byte 2: a
     // big-endian counter (or no carry) would give other keystream blocks.
@@ -108,7 +114,8 @@ TEST_F(ContainerTest, CounterRunsLittleEndianAcrossBlocks) {
     EXPECT_EQ(text, plaintext);
 }
 
-TEST_F(ContainerTest, TransformIsItsOwnInverse) {
+TEST_F(ContainerTest, TransformIsItsOwnInverse)
+{
     const ORVEK::InitialisationVector vector = counting_iv();
     const Bytes iv(vector.begin(), vector.end());
     Bytes data(37);
@@ -122,7 +129,8 @@ TEST_F(ContainerTest, TransformIsItsOwnInverse) {
     EXPECT_EQ(once, ORVEK::ctr_transform(ORVEK::configured_fluid_file_key(), counting_iv(), data));
 }
 
-TEST_F(ContainerTest, AnotherKeyGivesAnotherText) {
+TEST_F(ContainerTest, AnotherKeyGivesAnotherText)
+{
     const std::string plaintext = "{\"equations\": {}}";
     Bytes file = ORVEK::make_fluid_file("0123456789abcdef0123456789abcdef", counting_iv(), plaintext);
     // With its record checksum the file is refused: the text read does not
@@ -137,7 +145,8 @@ TEST_F(ContainerTest, AnotherKeyGivesAnotherText) {
     EXPECT_NE(text, plaintext);
 }
 
-TEST_F(ContainerTest, EmptyKeyTextLeavesNoKey) {
+TEST_F(ContainerTest, EmptyKeyTextLeavesNoKey)
+{
     ASSERT_TRUE(crypt_);
     const auto fresh = ORVEK::TomCrypt::create();
     ASSERT_TRUE(fresh);
@@ -150,7 +159,8 @@ TEST_F(ContainerTest, EmptyKeyTextLeavesNoKey) {
     EXPECT_EQ(fresh->key_size(), 32u);
 }
 
-TEST(FluidFileWriter, RefusesAVectorHoldingZero) {
+TEST(FluidFileWriter, RefusesAVectorHoldingZero)
+{
     ORVEK::InitialisationVector iv = counting_iv();
     iv[5] = 0;
     EXPECT_THROW(ORVEK::make_fluid_file("key", iv, "text"), std::invalid_argument);

@@ -17,12 +17,14 @@ public:
     explicit LogCapture(spdlog::level::level_enum level = spdlog::level::info)
         : logger_(VAPRIX::get_logger(VAPRIX::kLibraryLoggerName, false)),
           sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_)),
-          previous_level_(logger_->level()) {
+          previous_level_(logger_->level())
+    {
         sink_->set_pattern("%v");
         logger_->sinks().push_back(sink_);
         logger_->set_level(level);
     }
-    ~LogCapture() {
+    ~LogCapture()
+    {
         auto& sinks = logger_->sinks();
         sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
         logger_->set_level(previous_level_);
@@ -32,7 +34,8 @@ public:
 
     std::string text() const { return stream_.str(); }
     //! Number of lines holding `fragment`.
-    int count(const std::string& fragment) const {
+    int count(const std::string& fragment) const
+    {
         int n = 0;
         std::istringstream lines(stream_.str());
         for (std::string line; std::getline(lines, line);) {

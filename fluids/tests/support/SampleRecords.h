@@ -22,19 +22,22 @@ inline constexpr double kTestVmax = 0.2;
 
 //! Test saturation pressure p(T) = 1e5 + 2e3 (T - 200) + 50 (T - 200)^2 + 1e8 / T^2,
 //! written as a power series with lowest exponent -2. Units: Pa.
-inline double test_saturation_pressure(double T) {
+inline double test_saturation_pressure(double T)
+{
     const double u = T - 200.0;
     return 1e5 + 2e3 * u + 50.0 * u * u + 1e8 / (T * T);
 }
 
 //! Test liquid pressure p(T, v) = 3e5 T - 2e3 T / v + 7 / v^2. Units: Pa.
-inline double test_liquid_pressure(double T, double v) {
+inline double test_liquid_pressure(double T, double v)
+{
     return 3e5 * T - 2e3 * T / v + 7.0 / (v * v);
 }
 
 //! Test dew enthalpy: a 26-term Chebyshev curve with c_k = 1000 / (k + 1)^2
 //! on [kTestTmin, kTestTmax]. Units: J/kg.
-inline double test_dew_enthalpy(double T) {
+inline double test_dew_enthalpy(double T)
+{
     const double t = (T - kTestTmin - 0.5 * (kTestTmax - kTestTmin)) / (0.5 * (kTestTmax - kTestTmin));
     const double a = std::acos(t);
     double sum = 0.0;
@@ -46,7 +49,8 @@ inline double test_dew_enthalpy(double T) {
 
 //! Test liquid enthalpy: Chebyshev surface in (T, ln v) with C(1,0) = 2e5,
 //! C(0,1) = 1e4, C(0,0) = 3e5 and a logarithm on v. Units: J/kg.
-inline double test_liquid_enthalpy(double T, double v) {
+inline double test_liquid_enthalpy(double T, double v)
+{
     const double tx = (T - 310.0) / 90.0;
     const double ln_lo = std::log(kTestVmin);
     const double ln_hi = std::log(kTestVmax);
@@ -54,7 +58,8 @@ inline double test_liquid_enthalpy(double T, double v) {
     return 3e5 + 2e5 * tx + 1e4 * ty;
 }
 
-inline std::shared_ptr<VAPRIX::BaseFluid> test_base_fluid() {
+inline std::shared_ptr<VAPRIX::BaseFluid> test_base_fluid()
+{
     auto fluid = std::make_shared<VAPRIX::BaseFluid>();
     fluid->name = "TESTFLUID";
     fluid->components = {"TESTFLUID"};
@@ -67,7 +72,8 @@ inline std::shared_ptr<VAPRIX::BaseFluid> test_base_fluid() {
 }
 
 //! The test Martin-Hou equation (illustrative coefficients).
-inline std::shared_ptr<VAPRIX::MartinHouEquation> test_martin_hou() {
+inline std::shared_ptr<VAPRIX::MartinHouEquation> test_martin_hou()
+{
     auto e = std::make_shared<VAPRIX::MartinHouEquation>();
     e->set_fluid(test_base_fluid());
     e->data_source = "analytic test";
@@ -91,7 +97,8 @@ inline std::shared_ptr<VAPRIX::MartinHouEquation> test_martin_hou() {
 //! fixed-size form after reading), liquid pressure (polynomial surface),
 //! liquid enthalpy (Chebyshev surface with a logarithm on v), 16 x 16
 //! liquid entropy (fixed-size form after reading), Martin-Hou vapour.
-inline std::shared_ptr<VAPRIX::Equations> make_test_record() {
+inline std::shared_ptr<VAPRIX::Equations> make_test_record()
+{
     auto record = std::make_shared<VAPRIX::Equations>();
     record->fluid = test_base_fluid();
     record->author = "Glacimo tests";

@@ -4,7 +4,8 @@
 
 namespace comshim {
 
-std::string describe_hresult(HRESULT hr) {
+std::string describe_hresult(HRESULT hr)
+{
     switch (hr) {
     case S_OK: return "The operation completed successfully.";
     case S_FALSE: return "The operation completed; nothing was done.";

@@ -11,23 +11,28 @@ namespace {
 
 enum Alternative : std::size_t { kEmpty, kI2, kI4, kR8, kBool, kBstr, kDispatch, kArray };
 
-[[noreturn]] void mismatch(VarType from, VarType to) {
+[[noreturn]] void mismatch(VarType from, VarType to)
+{
     throw ComError(DISP_E_TYPEMISMATCH,
                    std::string("Type mismatch: cannot convert ") + type_name(from) + " to " + type_name(to) + ".");
 }
 
 //! Rounds half to even, as the platform converts doubles to integers.
-double roundHalfEven(double value) {
+double roundHalfEven(double value)
+{
     const double lower = std::floor(value);
     const double fraction = value - lower;
-    if (fraction > 0.5) return lower + 1.0;
-    if (fraction < 0.5) return lower;
+    if (fraction > 0.5)
+        return lower + 1.0;
+    if (fraction < 0.5)
+        return lower;
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
 //! A number of any numeric alternative (or Empty, which reads as 0) as an
 //! integer within [lo, hi].
-std::int64_t integerValue(const Variant& v, std::int64_t lo, std::int64_t hi, VarType to) {
+std::int64_t integerValue(const Variant& v, std::int64_t lo, std::int64_t hi, VarType to)
+{
     double number = 0.0;
     switch (v.type()) {
     case VarType::Empty: return 0;
@@ -47,16 +52,19 @@ std::int64_t integerValue(const Variant& v, std::int64_t lo, std::int64_t hi, Va
     return static_cast<std::int64_t>(rounded);
 }
 
-const std::string& emptyText() {
+const std::string& emptyText()
+{
     static const std::string empty;
     return empty;
 }
 
 } // namespace
 
-SafeArrayR8::SafeArrayR8(std::size_t rows, std::size_t cols) : rows_(rows), cols_(cols), values_(rows * cols, 0.0) {}
+SafeArrayR8::SafeArrayR8(std::size_t rows, std::size_t cols) : rows_(rows), cols_(cols), values_(rows * cols, 0.0)
+{}
 
-double& SafeArrayR8::at(std::size_t row, std::size_t col) {
+double& SafeArrayR8::at(std::size_t row, std::size_t col)
+{
     if (row >= rows_ || col >= cols_) {
         throw ComError(DISP_E_BADINDEX, "Array index (" + std::to_string(row) + ", " + std::to_string(col) +
                                             ") outside " + std::to_string(rows_) + " x " + std::to_string(cols_) + ".");
@@ -64,22 +72,35 @@ double& SafeArrayR8::at(std::size_t row, std::size_t col) {
     return values_[row * cols_ + col];
 }
 
-double SafeArrayR8::at(std::size_t row, std::size_t col) const { return const_cast<SafeArrayR8*>(this)->at(row, col); }
+double SafeArrayR8::at(std::size_t row, std::size_t col) const
+{
+    return const_cast<SafeArrayR8*>(this)->at(row, col);
+}
 
-bool SafeArrayR8::operator==(const SafeArrayR8& other) const noexcept {
+bool SafeArrayR8::operator==(const SafeArrayR8& other) const noexcept
+{
     return rows_ == other.rows_ && cols_ == other.cols_ && values_ == other.values_;
 }
 
-Variant::Variant(std::int16_t value) : value_(value) {}
-Variant::Variant(std::int32_t value) : value_(value) {}
-Variant::Variant(double value) : value_(value) {}
-Variant::Variant(bool value) : value_(BoolValue{value ? VARIANT_TRUE : VARIANT_FALSE}) {}
-Variant::Variant(std::string value) : value_(std::move(value)) {}
-Variant::Variant(const char* value) : value_(std::string(value != nullptr ? value : "")) {}
-Variant::Variant(DispatchPtr value) : value_(std::move(value)) {}
-Variant::Variant(SafeArrayR8 value) : value_(std::move(value)) {}
+Variant::Variant(std::int16_t value) : value_(value)
+{}
+Variant::Variant(std::int32_t value) : value_(value)
+{}
+Variant::Variant(double value) : value_(value)
+{}
+Variant::Variant(bool value) : value_(BoolValue{value ? VARIANT_TRUE : VARIANT_FALSE})
+{}
+Variant::Variant(std::string value) : value_(std::move(value))
+{}
+Variant::Variant(const char* value) : value_(std::string(value != nullptr ? value : ""))
+{}
+Variant::Variant(DispatchPtr value) : value_(std::move(value))
+{}
+Variant::Variant(SafeArrayR8 value) : value_(std::move(value))
+{}
 
-VarType Variant::type() const noexcept {
+VarType Variant::type() const noexcept
+{
     switch (value_.index()) {
     case kI2: return VarType::I2;
     case kI4: return VarType::I4;
@@ -92,19 +113,24 @@ VarType Variant::type() const noexcept {
     }
 }
 
-std::int16_t Variant::as_i2() const {
-    if (const auto* v = std::get_if<std::int16_t>(&value_)) return *v;
+std::int16_t Variant::as_i2() const
+{
+    if (const auto* v = std::get_if<std::int16_t>(&value_))
+        return *v;
     return static_cast<std::int16_t>(integerValue(*this, std::numeric_limits<std::int16_t>::min(),
                                                   std::numeric_limits<std::int16_t>::max(), VarType::I2));
 }
 
-std::int32_t Variant::as_i4() const {
-    if (const auto* v = std::get_if<std::int32_t>(&value_)) return *v;
+std::int32_t Variant::as_i4() const
+{
+    if (const auto* v = std::get_if<std::int32_t>(&value_))
+        return *v;
     return static_cast<std::int32_t>(integerValue(*this, std::numeric_limits<std::int32_t>::min(),
                                                   std::numeric_limits<std::int32_t>::max(), VarType::I4));
 }
 
-double Variant::as_r8() const {
+double Variant::as_r8() const
+{
     switch (value_.index()) {
     case kEmpty: return 0.0;
     case kI2: return std::get<std::int16_t>(value_);
@@ -115,7 +141,8 @@ double Variant::as_r8() const {
     }
 }
 
-bool Variant::as_bool() const {
+bool Variant::as_bool() const
+{
     switch (value_.index()) {
     case kEmpty: return false;
     case kI2:
@@ -126,32 +153,47 @@ bool Variant::as_bool() const {
     }
 }
 
-VariantBool Variant::as_variant_bool() const { return as_bool() ? VARIANT_TRUE : VARIANT_FALSE; }
+VariantBool Variant::as_variant_bool() const
+{
+    return as_bool() ? VARIANT_TRUE : VARIANT_FALSE;
+}
 
-const std::string& Variant::as_bstr() const {
-    if (const auto* v = std::get_if<std::string>(&value_)) return *v;
-    if (is_empty()) return emptyText();
+const std::string& Variant::as_bstr() const
+{
+    if (const auto* v = std::get_if<std::string>(&value_))
+        return *v;
+    if (is_empty())
+        return emptyText();
     mismatch(type(), VarType::Bstr);
 }
 
-DispatchPtr Variant::as_object() const {
-    if (const auto* v = std::get_if<DispatchPtr>(&value_)) return *v;
-    if (is_empty()) return nullptr;
+DispatchPtr Variant::as_object() const
+{
+    if (const auto* v = std::get_if<DispatchPtr>(&value_))
+        return *v;
+    if (is_empty())
+        return nullptr;
     mismatch(type(), VarType::Dispatch);
 }
 
-const SafeArrayR8& Variant::as_array() const {
-    if (const auto* v = std::get_if<SafeArrayR8>(&value_)) return *v;
+const SafeArrayR8& Variant::as_array() const
+{
+    if (const auto* v = std::get_if<SafeArrayR8>(&value_))
+        return *v;
     mismatch(type(), VarType::ArrayR8);
 }
 
-SafeArrayR8& Variant::as_array() {
-    if (auto* v = std::get_if<SafeArrayR8>(&value_)) return *v;
+SafeArrayR8& Variant::as_array()
+{
+    if (auto* v = std::get_if<SafeArrayR8>(&value_))
+        return *v;
     mismatch(type(), VarType::ArrayR8);
 }
 
-Variant Variant::converted_to(VarType target) const {
-    if (target == type()) return *this;
+Variant Variant::converted_to(VarType target) const
+{
+    if (target == type())
+        return *this;
     switch (target) {
     case VarType::Empty: return Variant();
     case VarType::I2: return Variant(as_i2());
@@ -165,9 +207,13 @@ Variant Variant::converted_to(VarType target) const {
     mismatch(type(), target);
 }
 
-bool Variant::operator==(const Variant& other) const { return value_ == other.value_; }
+bool Variant::operator==(const Variant& other) const
+{
+    return value_ == other.value_;
+}
 
-const char* type_name(VarType type) noexcept {
+const char* type_name(VarType type) noexcept
+{
     switch (type) {
     case VarType::Empty: return "EMPTY";
     case VarType::I2: return "I2";

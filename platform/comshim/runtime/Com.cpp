@@ -11,7 +11,8 @@ thread_local int t_initialisations = 0;
 
 } // namespace
 
-HRESULT co_initialize_ex(std::uint32_t /*flags*/) {
+HRESULT co_initialize_ex(std::uint32_t /*flags*/)
+{
     // Apartments only decide which thread may call an object on the COM
     // platform; the server here keeps its state per object and is safe to call
     // from any thread, so the threading model in the flags needs no handling.
@@ -19,20 +20,26 @@ HRESULT co_initialize_ex(std::uint32_t /*flags*/) {
     return t_initialisations == 1 ? S_OK : S_FALSE;
 }
 
-void co_uninitialize() {
+void co_uninitialize()
+{
     if (t_initialisations > 0) {
         --t_initialisations;
     }
 }
 
-bool is_thread_initialised() { return t_initialisations > 0; }
+bool is_thread_initialised()
+{
+    return t_initialisations > 0;
+}
 
-HRESULT clsid_from_progid(const std::string& progid, Guid& clsid) {
+HRESULT clsid_from_progid(const std::string& progid, Guid& clsid)
+{
     clsid = detail::registered_clsid(progid);
     return clsid.is_null() ? CO_E_CLASSSTRING : S_OK;
 }
 
-HRESULT co_get_class_object(const Guid& clsid, std::uint32_t clsctx, ClassFactoryPtr& out) {
+HRESULT co_get_class_object(const Guid& clsid, std::uint32_t clsctx, ClassFactoryPtr& out)
+{
     out.reset();
     if (!is_thread_initialised()) {
         return CO_E_NOTINITIALIZED;
@@ -50,7 +57,8 @@ HRESULT co_get_class_object(const Guid& clsid, std::uint32_t clsctx, ClassFactor
     return hr;
 }
 
-HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& iid, DispatchPtr& out) {
+HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& iid, DispatchPtr& out)
+{
     out.reset();
     ClassFactoryPtr factory;
     const HRESULT hr = co_get_class_object(clsid, clsctx, factory);
@@ -64,7 +72,8 @@ HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& 
     return created;
 }
 
-HRESULT query_interface(const DispatchPtr& object, const Guid& iid, DispatchPtr& out) {
+HRESULT query_interface(const DispatchPtr& object, const Guid& iid, DispatchPtr& out)
+{
     out.reset();
     if (!object) {
         return E_POINTER;
@@ -76,7 +85,8 @@ HRESULT query_interface(const DispatchPtr& object, const Guid& iid, DispatchPtr&
     return S_OK;
 }
 
-Variant invoke(const DispatchPtr& object, DispId id, InvokeKind kind, ArgList args) {
+Variant invoke(const DispatchPtr& object, DispId id, InvokeKind kind, ArgList args)
+{
     const DispatchPtr held = object; // keeps the object alive for the call
     if (!held) {
         throw ComError(E_POINTER);
@@ -90,15 +100,20 @@ Variant invoke(const DispatchPtr& object, DispId id, InvokeKind kind, ArgList ar
     return result;
 }
 
-Variant get_property(const DispatchPtr& object, DispId id) { return invoke(object, id, InvokeKind::PropertyGet); }
+Variant get_property(const DispatchPtr& object, DispId id)
+{
+    return invoke(object, id, InvokeKind::PropertyGet);
+}
 
-void put_property(const DispatchPtr& object, DispId id, Variant value) {
+void put_property(const DispatchPtr& object, DispId id, Variant value)
+{
     ArgList args;
     args.emplace_back(std::move(value));
     invoke(object, id, InvokeKind::PropertyPut, std::move(args));
 }
 
-DispatchPtr get_object(const DispatchPtr& object, DispId id) {
+DispatchPtr get_object(const DispatchPtr& object, DispId id)
+{
     DispatchPtr result = get_property(object, id).as_object();
     if (!result) {
         throw ComError(E_POINTER, "The server returned no object for member " + std::to_string(id) + ".");

@@ -34,27 +34,29 @@ struct LoadedServer {
     ServerEntries entries; //!< null until the library is loaded
 };
 
-LoadedServer& loadedServer() {
+LoadedServer& loadedServer()
+{
     static LoadedServer server;
     return server;
 }
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+bool equalsIgnoringCase(const std::string& a, const std::string& b)
+{
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 //! Loads the server library once (retrying after a failure). Caller holds the mutex.
-HRESULT ensureLoaded(LoadedServer& server) {
+HRESULT ensureLoaded(LoadedServer& server)
+{
     if (server.entries.getClassObject != nullptr) {
         return S_OK;
     }
     // Beside the module that holds this runtime (the solver library, or the
     // program it is linked into), wherever the calling program sits.
-    const std::string path =
-        glacimo::platform::moduleFolder(reinterpret_cast<const void*>(&server_class_object)) + "/" +
-        SELECTION_SERVER_LIBRARY;
+    const std::string path = glacimo::platform::moduleFolder(reinterpret_cast<const void*>(&server_class_object)) +
+                             "/" + SELECTION_SERVER_LIBRARY;
     glacimo::platform::DynamicLibrary library(path);
     if (!library.isLoaded()) {
         return CO_E_DLLNOTFOUND;
@@ -77,7 +79,8 @@ HRESULT ensureLoaded(LoadedServer& server) {
 
 //! The server library's entry points, loading it first if needed. The calls
 //! themselves run outside the lock: the server guards its own state.
-HRESULT serverEntries(ServerEntries& entries) {
+HRESULT serverEntries(ServerEntries& entries)
+{
     LoadedServer& server = loadedServer();
     std::lock_guard<std::mutex> lock(server.mutex);
     const HRESULT hr = ensureLoaded(server);
@@ -89,25 +92,35 @@ HRESULT serverEntries(ServerEntries& entries) {
 
 } // namespace
 
-bool is_registered_class(const Guid& clsid) {
+bool is_registered_class(const Guid& clsid)
+{
     return registered() && (clsid == CLSID_QuarryApi || clsid == CLSID_QuarryApiAlt);
 }
 
-Guid registered_clsid(const std::string& progid) {
+Guid registered_clsid(const std::string& progid)
+{
     return registered() && equalsIgnoringCase(progid, QUARRY_PROGID) ? CLSID_QuarryApi : GUID_NULL;
 }
 
-void set_registered(bool value) { g_registered.store(value); }
+void set_registered(bool value)
+{
+    g_registered.store(value);
+}
 
-bool registered() { return g_registered.load(); }
+bool registered()
+{
+    return g_registered.load();
+}
 
-HRESULT server_class_object(const Guid& clsid, ClassFactoryPtr& out) {
+HRESULT server_class_object(const Guid& clsid, ClassFactoryPtr& out)
+{
     ServerEntries entries;
     const HRESULT hr = serverEntries(entries);
     return failed(hr) ? hr : entries.getClassObject(&clsid, &out);
 }
 
-HRESULT server_use_catalogue(const std::string& absolute_path) {
+HRESULT server_use_catalogue(const std::string& absolute_path)
+{
     ServerEntries entries;
     const HRESULT hr = serverEntries(entries);
     return failed(hr) ? hr : entries.useCatalogue(absolute_path.c_str());
@@ -117,7 +130,8 @@ HRESULT server_use_catalogue(const std::string& absolute_path) {
 
 namespace comshim::detail {
 
-HRESULT server_hold_ratings(bool hold) {
+HRESULT server_hold_ratings(bool hold)
+{
     ServerEntries entries;
     const HRESULT hr = serverEntries(entries);
     if (failed(hr)) {
@@ -126,7 +140,8 @@ HRESULT server_hold_ratings(bool hold) {
     return entries.holdRatings != nullptr ? entries.holdRatings(hold ? 1 : 0) : CO_E_ERRORINDLL;
 }
 
-bool server_rating_waiting() {
+bool server_rating_waiting()
+{
     ServerEntries entries;
     return succeeded(serverEntries(entries)) && entries.ratingWaiting != nullptr && entries.ratingWaiting() != 0;
 }

@@ -41,7 +41,8 @@ public:
     template <typename T, typename = std::enable_if_t<std::is_constructible_v<Variant, T&&> &&
                                                       !std::is_same_v<std::decay_t<T>, Variant> &&
                                                       !std::is_same_v<std::decay_t<T>, Arg>>>
-    Arg(T&& value) : own_(Variant(std::forward<T>(value))) {}
+    Arg(T&& value) : own_(Variant(std::forward<T>(value)))
+    {}
 
     //! By reference to the caller's `target`.
     static Arg by_ref(Variant& target) noexcept;
@@ -63,7 +64,10 @@ private:
 };
 
 //! Shorthand for `Arg::by_ref(target)`.
-inline Arg byref(Variant& target) noexcept { return Arg::by_ref(target); }
+inline Arg byref(Variant& target) noexcept
+{
+    return Arg::by_ref(target);
+}
 
 using ArgList = std::vector<Arg>;
 
@@ -82,16 +86,14 @@ public:
     //! argument is the new value. On success the member's value is in `result`
     //! (Empty for methods and puts). On failure returns the code and may set
     //! `error` to the server's error text.
-    virtual HRESULT invoke(DispId id, InvokeKind kind, ArgList& args, Variant& result,
-                           std::string& error) noexcept = 0;
+    virtual HRESULT invoke(DispId id, InvokeKind kind, ArgList& args, Variant& result, std::string& error) noexcept = 0;
 };
 
 //! Base for implementations: `call` may raise ComError (or any exception,
 //! reported as DISP_E_EXCEPTION); `invoke` turns it into a result code.
 class DispatchObject : public Dispatch {
 public:
-    HRESULT invoke(DispId id, InvokeKind kind, ArgList& args, Variant& result,
-                   std::string& error) noexcept final;
+    HRESULT invoke(DispId id, InvokeKind kind, ArgList& args, Variant& result, std::string& error) noexcept final;
 
 protected:
     virtual Variant call(DispId id, InvokeKind kind, ArgList& args) = 0;

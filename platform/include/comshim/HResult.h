@@ -37,8 +37,14 @@ constexpr HRESULT CO_E_CLASSSTRING = static_cast<HRESULT>(0x800401F3u);
 constexpr HRESULT CO_E_DLLNOTFOUND = static_cast<HRESULT>(0x800401F8u);
 constexpr HRESULT CO_E_ERRORINDLL = static_cast<HRESULT>(0x800401F9u);
 
-constexpr bool succeeded(HRESULT hr) noexcept { return hr >= 0; }
-constexpr bool failed(HRESULT hr) noexcept { return hr < 0; }
+constexpr bool succeeded(HRESULT hr) noexcept
+{
+    return hr >= 0;
+}
+constexpr bool failed(HRESULT hr) noexcept
+{
+    return hr < 0;
+}
 
 //! The platform's description of a result code, e.g. "Member not found.";
 //! "Unknown error 0x8xxxxxxx" for a code this layer does not know.

@@ -33,7 +33,8 @@ public:
 
     //! Typed variant of symbol() for function pointers.
     template <typename Fn>
-    Fn function(const char* name) {
+    Fn function(const char* name)
+    {
         return reinterpret_cast<Fn>(symbol(name));
     }
 

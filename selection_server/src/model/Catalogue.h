@@ -34,17 +34,17 @@ enum class MapAxis {
 //! suction superheat, valid over the stated ranges.
 struct RatingMap {
     MapAxis axis = MapAxis::CondensingTemperature;
-    std::pair<double, double> te_range_C{};  //!< evaporating temperature range, °C
-    std::pair<double, double> d_range{};     //!< second variable range, in the axis unit
-    Polynomial10 capacity_kW;                //!< refrigerating capacity, kW
-    Polynomial10 power_kW;                   //!< compressor power input, kW
-    Polynomial10 mass_flow_gs;               //!< suction mass flow, g/s
+    std::pair<double, double> te_range_C{};        //!< evaporating temperature range, °C
+    std::pair<double, double> d_range{};           //!< second variable range, in the axis unit
+    Polynomial10 capacity_kW;                      //!< refrigerating capacity, kW
+    Polynomial10 power_kW;                         //!< compressor power input, kW
+    Polynomial10 mass_flow_gs;                     //!< suction mass flow, g/s
     std::optional<Polynomial10> injection_flow_gs; //!< injected vapour flow at the server's own injection pressure, g/s
 };
 
 //! Application envelope: a polygon of at most 50 points (Te °C, ordinate).
 struct Envelope {
-    int type = 0;   //!< 19: ordinate = discharge pressure, bar; 11 and 1: condensing temperature, °C
+    int type = 0; //!< 19: ordinate = discharge pressure, bar; 11 and 1: condensing temperature, °C
     std::vector<std::pair<double, double>> points; //!< (Te °C, ordinate)
     bool contains(double te_C, double ordinate) const noexcept;
 };
@@ -78,16 +78,16 @@ struct Product {
     bool variable_load = false;
     bool vapour_injection = false;
     bool tandem = false;
-    double displacement_m3h = 0.0;      //!< swept volume at 50 Hz, m³/h
-    double nominal_speed_Hz = 50.0;     //!< speed of a fixed-speed product (the mains frequency)
-    std::pair<double, double> speed_range{}; //!< drive range in `speed_range_unit` (variable speed)
-    int speed_range_unit = 1;           //!< unit code of the speed-range object
-    std::pair<double, double> usable_speed_Hz{}; //!< speeds at which the product rates, Hz
+    double displacement_m3h = 0.0;                    //!< swept volume at 50 Hz, m³/h
+    double nominal_speed_Hz = 50.0;                   //!< speed of a fixed-speed product (the mains frequency)
+    std::pair<double, double> speed_range{};          //!< drive range in `speed_range_unit` (variable speed)
+    int speed_range_unit = 1;                         //!< unit code of the speed-range object
+    std::pair<double, double> usable_speed_Hz{};      //!< speeds at which the product rates, Hz
     std::pair<double, double> superheat_K{0.0, 40.0}; //!< accepted suction superheat, K
-    double reference_superheat_K = 10.0; //!< suction superheat of the rating maps, K
-    double reference_speed_Hz = 50.0;    //!< speed of the rating maps, Hz
-    double fan_power_W = 0.0;           //!< condensing units: fan power at full fan speed, W
-    int fan_speed_rpm = 0;              //!< condensing units: full fan speed, rpm
+    double reference_superheat_K = 10.0;              //!< suction superheat of the rating maps, K
+    double reference_speed_Hz = 50.0;                 //!< speed of the rating maps, Hz
+    double fan_power_W = 0.0;                         //!< condensing units: fan power at full fan speed, W
+    int fan_speed_rpm = 0;                            //!< condensing units: full fan speed, rpm
     RefusalStatuses statuses;
     std::vector<RatingMap> maps;
     std::vector<Envelope> envelopes;

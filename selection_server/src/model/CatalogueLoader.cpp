@@ -23,69 +23,91 @@ class Reader {
 public:
     explicit Reader(std::string source) : source_(std::move(source)) {}
 
-    [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+    [[noreturn]] void fail(const std::string& where, const std::string& what) const
+    {
         throw CatalogueError("catalogue " + source_ + ": " + where + ": " + what);
     }
 
-    const Value& member(const Value& object, const char* name, const std::string& where) const {
-        if (!object.IsObject()) fail(where, "not an object");
+    const Value& member(const Value& object, const char* name, const std::string& where) const
+    {
+        if (!object.IsObject())
+            fail(where, "not an object");
         const auto it = object.FindMember(name);
-        if (it == object.MemberEnd()) fail(where, std::string("missing \"") + name + "\"");
+        if (it == object.MemberEnd())
+            fail(where, std::string("missing \"") + name + "\"");
         return it->value;
     }
     bool has(const Value& object, const char* name) const { return object.IsObject() && object.HasMember(name); }
 
-    double number(const Value& object, const char* name, const std::string& where) const {
+    double number(const Value& object, const char* name, const std::string& where) const
+    {
         const Value& v = member(object, name, where);
-        if (!v.IsNumber()) fail(where, std::string("\"") + name + "\" is not a number");
+        if (!v.IsNumber())
+            fail(where, std::string("\"") + name + "\" is not a number");
         return v.GetDouble();
     }
-    double number_or(const Value& object, const char* name, double fallback, const std::string& where) const {
+    double number_or(const Value& object, const char* name, double fallback, const std::string& where) const
+    {
         return has(object, name) ? number(object, name, where) : fallback;
     }
-    int integer(const Value& object, const char* name, const std::string& where) const {
+    int integer(const Value& object, const char* name, const std::string& where) const
+    {
         const Value& v = member(object, name, where);
-        if (!v.IsInt()) fail(where, std::string("\"") + name + "\" is not an integer");
+        if (!v.IsInt())
+            fail(where, std::string("\"") + name + "\" is not an integer");
         return v.GetInt();
     }
-    int integer_or(const Value& object, const char* name, int fallback, const std::string& where) const {
+    int integer_or(const Value& object, const char* name, int fallback, const std::string& where) const
+    {
         return has(object, name) ? integer(object, name, where) : fallback;
     }
-    bool boolean_or(const Value& object, const char* name, bool fallback, const std::string& where) const {
-        if (!has(object, name)) return fallback;
+    bool boolean_or(const Value& object, const char* name, bool fallback, const std::string& where) const
+    {
+        if (!has(object, name))
+            return fallback;
         const Value& v = member(object, name, where);
-        if (!v.IsBool()) fail(where, std::string("\"") + name + "\" is not true or false");
+        if (!v.IsBool())
+            fail(where, std::string("\"") + name + "\" is not true or false");
         return v.GetBool();
     }
-    std::string text(const Value& object, const char* name, const std::string& where) const {
+    std::string text(const Value& object, const char* name, const std::string& where) const
+    {
         const Value& v = member(object, name, where);
-        if (!v.IsString()) fail(where, std::string("\"") + name + "\" is not a text");
+        if (!v.IsString())
+            fail(where, std::string("\"") + name + "\" is not a text");
         return std::string(v.GetString(), v.GetStringLength());
     }
-    const Value& array(const Value& object, const char* name, const std::string& where) const {
+    const Value& array(const Value& object, const char* name, const std::string& where) const
+    {
         const Value& v = member(object, name, where);
-        if (!v.IsArray()) fail(where, std::string("\"") + name + "\" is not a list");
+        if (!v.IsArray())
+            fail(where, std::string("\"") + name + "\" is not a list");
         return v;
     }
-    std::pair<double, double> range(const Value& object, const char* name, const std::string& where) const {
+    std::pair<double, double> range(const Value& object, const char* name, const std::string& where) const
+    {
         const Value& v = array(object, name, where);
         if (v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber() || !(v[0].GetDouble() <= v[1].GetDouble())) {
             fail(where, std::string("\"") + name + "\" is not a range [low, high]");
         }
         return {v[0].GetDouble(), v[1].GetDouble()};
     }
-    std::pair<double, double> point(const Value& v, const std::string& where) const {
+    std::pair<double, double> point(const Value& v, const std::string& where) const
+    {
         if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber()) {
             fail(where, "a point is not [x, y]");
         }
         return {v[0].GetDouble(), v[1].GetDouble()};
     }
-    Polynomial10 polynomial(const Value& object, const char* name, const std::string& where) const {
+    Polynomial10 polynomial(const Value& object, const char* name, const std::string& where) const
+    {
         const Value& v = array(object, name, where);
-        if (v.Size() != 10) fail(where, std::string("\"") + name + "\" needs 10 coefficients");
+        if (v.Size() != 10)
+            fail(where, std::string("\"") + name + "\" needs 10 coefficients");
         Polynomial10 p;
         for (rapidjson::SizeType i = 0; i < 10; ++i) {
-            if (!v[i].IsNumber()) fail(where, std::string("\"") + name + "\" has a coefficient that is not a number");
+            if (!v[i].IsNumber())
+                fail(where, std::string("\"") + name + "\" has a coefficient that is not a number");
             p.c[i] = v[i].GetDouble();
         }
         return p;
@@ -95,20 +117,26 @@ private:
     std::string source_;
 };
 
-void checkName(const Reader& r, const std::string& name, const std::string& where) {
+void checkName(const Reader& r, const std::string& name, const std::string& where)
+{
     if (name.empty() || name.size() > kMaxNameLength) {
         r.fail(where, "name \"" + name + "\" must have 1 to 40 characters");
     }
 }
 
-MapAxis parseAxis(const Reader& r, const std::string& axis, const std::string& where) {
-    if (axis == "Tc") return MapAxis::CondensingTemperature;
-    if (axis == "p") return MapAxis::DischargePressure;
-    if (axis == "Tamb") return MapAxis::AmbientTemperature;
+MapAxis parseAxis(const Reader& r, const std::string& axis, const std::string& where)
+{
+    if (axis == "Tc")
+        return MapAxis::CondensingTemperature;
+    if (axis == "p")
+        return MapAxis::DischargePressure;
+    if (axis == "Tamb")
+        return MapAxis::AmbientTemperature;
     r.fail(where, "map axis \"" + axis + "\" is not Tc, p or Tamb");
 }
 
-RatingMap parseMap(const Reader& r, const Value& v, const std::string& where) {
+RatingMap parseMap(const Reader& r, const Value& v, const std::string& where)
+{
     RatingMap m;
     m.axis = parseAxis(r, r.text(v, "axis", where), where);
     m.te_range_C = r.range(v, "te_range_C", where);
@@ -122,7 +150,8 @@ RatingMap parseMap(const Reader& r, const Value& v, const std::string& where) {
     return m;
 }
 
-Envelope parseEnvelope(const Reader& r, const Value& v, const std::string& where) {
+Envelope parseEnvelope(const Reader& r, const Value& v, const std::string& where)
+{
     Envelope e;
     e.type = r.integer(v, "type", where);
     const Value& points = r.array(v, "points", where);
@@ -135,37 +164,45 @@ Envelope parseEnvelope(const Reader& r, const Value& v, const std::string& where
     return e;
 }
 
-RefusalStatuses parseStatuses(const Reader& r, const Value& product, const std::string& where) {
+RefusalStatuses parseStatuses(const Reader& r, const Value& product, const std::string& where)
+{
     RefusalStatuses s;
-    if (!r.has(product, "statuses")) return s;
+    if (!r.has(product, "statuses"))
+        return s;
     const Value& v = r.member(product, "statuses", where);
     s.speed_too_high = r.integer_or(v, "speed_too_high", s.speed_too_high, where);
     s.speed_too_low = r.integer_or(v, "speed_too_low", s.speed_too_low, where);
     s.superheat_too_low = r.integer_or(v, "superheat_too_low", s.superheat_too_low, where);
     s.superheat_too_high = r.integer_or(v, "superheat_too_high", s.superheat_too_high, where);
     s.outside_envelope = r.integer_or(v, "outside_envelope", s.outside_envelope, where);
-    for (int code : {s.speed_too_high, s.speed_too_low, s.superheat_too_low, s.superheat_too_high, s.outside_envelope}) {
+    for (int code :
+         {s.speed_too_high, s.speed_too_low, s.superheat_too_low, s.superheat_too_high, s.outside_envelope}) {
         // The solver keeps the low byte of a status: codes must survive that.
-        if (code >= 0 || code < -128) r.fail(where, "a refusal status must lie in -128..-1");
+        if (code >= 0 || code < -128)
+            r.fail(where, "a refusal status must lie in -128..-1");
     }
     return s;
 }
 
-Product parseProduct(const Reader& r, const Value& v, const Catalogue& catalogue, std::size_t index) {
+Product parseProduct(const Reader& r, const Value& v, const Catalogue& catalogue, std::size_t index)
+{
     std::string where = "product #" + std::to_string(index + 1);
     Product p;
     p.id = r.integer(v, "id", where);
     where = "product " + std::to_string(p.id);
-    if (p.id < 1) r.fail(where, "product ids start at 1");
+    if (p.id < 1)
+        r.fail(where, "product ids start at 1");
     p.kind = r.integer(v, "kind", where);
-    if (p.kind != KIND_COMPRESSOR && p.kind != KIND_CONDENSING_UNIT) r.fail(where, "kind must be 0 or 1");
+    if (p.kind != KIND_COMPRESSOR && p.kind != KIND_CONDENSING_UNIT)
+        r.fail(where, "kind must be 0 or 1");
     p.family_id = r.integer(v, "family", where);
     p.power_supply_id = r.integer(v, "power_supply", where);
     p.category_id = r.integer_or(v, "category", kUsableCategory, where);
     p.name = r.text(v, "name", where);
     checkName(r, p.name, where);
     for (const Value& t : r.array(v, "types", where).GetArray()) {
-        if (!t.IsInt() || t.GetInt() < 1 || t.GetInt() > 8) r.fail(where, "product types are 1..8");
+        if (!t.IsInt() || t.GetInt() < 1 || t.GetInt() > 8)
+            r.fail(where, "product types are 1..8");
         p.product_types.push_back(t.GetInt());
     }
     p.transcritical = r.boolean_or(v, "transcritical", false, where);
@@ -176,15 +213,18 @@ Product parseProduct(const Reader& r, const Value& v, const Catalogue& catalogue
     p.displacement_m3h = r.number_or(v, "displacement_m3h", 0.0, where);
 
     const PowerSupply* supply = catalogue.power_supply(p.power_supply_id);
-    if (supply == nullptr) r.fail(where, "unknown power supply " + std::to_string(p.power_supply_id));
+    if (supply == nullptr)
+        r.fail(where, "unknown power supply " + std::to_string(p.power_supply_id));
     bool familyFound = false;
     for (const Family& f : catalogue.families) {
         if (f.id == p.family_id) {
             familyFound = true;
-            if (f.kind != p.kind) r.fail(where, "family " + std::to_string(f.id) + " is of another kind");
+            if (f.kind != p.kind)
+                r.fail(where, "family " + std::to_string(f.id) + " is of another kind");
         }
     }
-    if (!familyFound) r.fail(where, "unknown family " + std::to_string(p.family_id));
+    if (!familyFound)
+        r.fail(where, "unknown family " + std::to_string(p.family_id));
 
     p.nominal_speed_Hz = r.number_or(v, "nominal_speed_Hz", supply->frequency_Hz, where);
     p.reference_speed_Hz = r.number_or(v, "reference_speed_Hz", 50.0, where);
@@ -192,7 +232,8 @@ Product parseProduct(const Reader& r, const Value& v, const Catalogue& catalogue
     if (p.variable_speed) {
         p.speed_range = r.range(v, "speed_range", where);
         const std::string unit = r.has(v, "speed_range_unit") ? r.text(v, "speed_range_unit", where) : "Hz";
-        if (unit != "Hz" && unit != "rpm") r.fail(where, "speed_range_unit must be Hz or rpm");
+        if (unit != "Hz" && unit != "rpm")
+            r.fail(where, "speed_range_unit must be Hz or rpm");
         p.speed_range_unit = unit == "Hz" ? 1 : 2;
         const double toHz = unit == "Hz" ? 1.0 : 1.0 / 60.0;
         p.usable_speed_Hz = r.has(v, "usable_speed_Hz")
@@ -201,7 +242,8 @@ Product parseProduct(const Reader& r, const Value& v, const Catalogue& catalogue
     } else {
         p.usable_speed_Hz = {p.nominal_speed_Hz, p.nominal_speed_Hz};
     }
-    if (r.has(v, "superheat_K")) p.superheat_K = r.range(v, "superheat_K", where);
+    if (r.has(v, "superheat_K"))
+        p.superheat_K = r.range(v, "superheat_K", where);
     p.fan_power_W = r.number_or(v, "fan_power_W", 0.0, where);
     p.fan_speed_rpm = r.integer_or(v, "fan_speed_rpm", 0, where);
     p.statuses = parseStatuses(r, v, where);
@@ -212,19 +254,22 @@ Product parseProduct(const Reader& r, const Value& v, const Catalogue& catalogue
             r.fail(where, "a vapour-injection product needs injection_flow_gs in every map");
         }
     }
-    if (p.maps.empty()) r.fail(where, "no rating map");
+    if (p.maps.empty())
+        r.fail(where, "no rating map");
     if (p.kind == KIND_COMPRESSOR) {
         if (!p.map(MapAxis::CondensingTemperature) && !p.map(MapAxis::DischargePressure)) {
             r.fail(where, "a compressor needs a Tc or p rating map");
         }
-        if (p.map(MapAxis::AmbientTemperature)) r.fail(where, "a compressor has no ambient rating map");
+        if (p.map(MapAxis::AmbientTemperature))
+            r.fail(where, "a compressor has no ambient rating map");
     } else if (!p.map(MapAxis::CondensingTemperature) && !p.map(MapAxis::AmbientTemperature)) {
         r.fail(where, "a condensing unit needs a Tc or Tamb rating map");
     }
     for (const Value& e : r.array(v, "envelopes", where).GetArray()) {
         p.envelopes.push_back(parseEnvelope(r, e, where));
     }
-    if (p.envelopes.empty()) r.fail(where, "no envelope");
+    if (p.envelopes.empty())
+        r.fail(where, "no envelope");
     for (const Value& t : r.array(v, "tech_data", where).GetArray()) {
         TechDataEntry entry;
         entry.key = r.text(t, "key", where);
@@ -236,7 +281,8 @@ Product parseProduct(const Reader& r, const Value& v, const Catalogue& catalogue
     return p;
 }
 
-StandardPoint parseStandardPoint(const Reader& r, const Value& v, std::size_t index) {
+StandardPoint parseStandardPoint(const Reader& r, const Value& v, std::size_t index)
+{
     const std::string where = "standard point #" + std::to_string(index + 1);
     StandardPoint s;
     s.kind = r.integer(v, "kind", where);
@@ -254,7 +300,8 @@ StandardPoint parseStandardPoint(const Reader& r, const Value& v, std::size_t in
 
 } // namespace
 
-Catalogue parse_catalogue(const std::string& json_text, const std::string& source) {
+Catalogue parse_catalogue(const std::string& json_text, const std::string& source)
+{
     const Reader r(source);
     rapidjson::Document doc;
     doc.Parse(json_text.c_str(), json_text.size());
@@ -266,7 +313,8 @@ Catalogue parse_catalogue(const std::string& json_text, const std::string& sourc
     c.data_version = r.integer(versions, "data", "versions");
     c.schema_version = r.integer(versions, "schema", "versions");
     c.library_version = r.integer(versions, "library", "versions");
-    if (r.has(doc, "language")) c.language = r.text(doc, "language", "top level");
+    if (r.has(doc, "language"))
+        c.language = r.text(doc, "language", "top level");
 
     bool usableCategory = false;
     for (const Value& v : r.array(doc, "categories", "top level").GetArray()) {
@@ -275,30 +323,36 @@ Catalogue parse_catalogue(const std::string& json_text, const std::string& sourc
         usableCategory = usableCategory || cat.id == kUsableCategory;
         c.categories.push_back(std::move(cat));
     }
-    if (!usableCategory) r.fail("categories", "category 10 is missing");
+    if (!usableCategory)
+        r.fail("categories", "category 10 is missing");
 
     for (const Value& v : r.array(doc, "power_supplies", "top level").GetArray()) {
         PowerSupply ps;
         const std::string where = "power supply #" + std::to_string(c.power_supplies.size() + 1);
         ps.id = r.integer(v, "id", where);
         // The solver addresses power supplies by their 1-based position.
-        if (ps.id != static_cast<int>(c.power_supplies.size()) + 1) r.fail(where, "ids must run 1..N in order");
+        if (ps.id != static_cast<int>(c.power_supplies.size()) + 1)
+            r.fail(where, "ids must run 1..N in order");
         ps.name = r.text(v, "name", where);
         ps.frequency_Hz = r.integer(v, "frequency_Hz", where);
         ps.phases = r.integer(v, "phases", where);
         ps.voltage_V = r.number(v, "voltage_V", where);
-        if (ps.phases < 1 || !(ps.voltage_V > 0.0)) r.fail(where, "phases and voltage must be positive");
+        if (ps.phases < 1 || !(ps.voltage_V > 0.0))
+            r.fail(where, "phases and voltage must be positive");
         c.power_supplies.push_back(std::move(ps));
     }
-    if (c.power_supplies.empty()) r.fail("power_supplies", "none given");
+    if (c.power_supplies.empty())
+        r.fail("power_supplies", "none given");
 
     std::set<int> familyIds;
     for (const Value& v : r.array(doc, "families", "top level").GetArray()) {
         Family f{r.integer(v, "id", "families"), r.integer(v, "kind", "families"), r.text(v, "name", "families")};
         const std::string where = "family " + std::to_string(f.id);
         // 0 stands for "all families" in the program's menus.
-        if (f.id < 1 || !familyIds.insert(f.id).second) r.fail(where, "family ids must be unique and >= 1");
-        if (f.kind != KIND_COMPRESSOR && f.kind != KIND_CONDENSING_UNIT) r.fail(where, "kind must be 0 or 1");
+        if (f.id < 1 || !familyIds.insert(f.id).second)
+            r.fail(where, "family ids must be unique and >= 1");
+        if (f.kind != KIND_COMPRESSOR && f.kind != KIND_CONDENSING_UNIT)
+            r.fail(where, "kind must be 0 or 1");
         checkName(r, f.name, where);
         c.families.push_back(std::move(f));
     }
@@ -307,13 +361,13 @@ Catalogue parse_catalogue(const std::string& json_text, const std::string& sourc
     for (const Value& v : r.array(doc, "saturation", "top level").GetArray()) {
         saturation.push_back(r.point(v, "saturation"));
         const std::size_t n = saturation.size();
-        if (saturation[n - 1].second <= 0.0 ||
-            (n > 1 && !(saturation[n - 1].first > saturation[n - 2].first &&
-                        saturation[n - 1].second > saturation[n - 2].second))) {
+        if (saturation[n - 1].second <= 0.0 || (n > 1 && !(saturation[n - 1].first > saturation[n - 2].first &&
+                                                           saturation[n - 1].second > saturation[n - 2].second))) {
             r.fail("saturation", "temperatures and pressures must rise");
         }
     }
-    if (saturation.size() < 2) r.fail("saturation", "needs at least two points");
+    if (saturation.size() < 2)
+        r.fail("saturation", "needs at least two points");
     c.saturation = SaturationCurve(std::move(saturation));
 
     const Value& points = r.array(doc, "standard_points", "top level");
@@ -333,7 +387,8 @@ Catalogue parse_catalogue(const std::string& json_text, const std::string& sourc
     return c;
 }
 
-Catalogue load_catalogue(const std::string& path) {
+Catalogue load_catalogue(const std::string& path)
+{
     std::vector<std::uint8_t> bytes;
     const glacimo::platform::FileCheck check =
         glacimo::platform::read_regular_file(path, kMaxCatalogueFileBytes, bytes);

@@ -19,19 +19,22 @@ constexpr double kGasCoolerApproachK = 3.0;
 //! Tolerance on range limits (speeds in Hz, temperatures in K, pressures in bar).
 constexpr double kLimitTolerance = 1e-9;
 
-Rating refused(int status) {
+Rating refused(int status)
+{
     Rating r;
     r.status = status;
     return r;
 }
 
-bool within(double value, std::pair<double, double> range) {
+bool within(double value, std::pair<double, double> range)
+{
     return value >= range.first - kLimitTolerance && value <= range.second + kLimitTolerance;
 }
 
 //! Discharge temperature estimate from the suction state and the pressure
 //! ratio: ideal-gas compression with exponent 1.3 and an efficiency of 0.7.
-double dischargeTemperatureC(double suctionC, double pressureRatio) {
+double dischargeTemperatureC(double suctionC, double pressureRatio)
+{
     const double t1 = suctionC + kKelvinOffset;
     const double t2 = t1 * (1.0 + (std::pow(pressureRatio, 0.3 / 1.3) - 1.0) / 0.7);
     return t2 - kKelvinOffset;
@@ -43,14 +46,16 @@ double dischargeTemperatureC(double suctionC, double pressureRatio) {
 //! compressed on to the discharge. The cool injected vapour lowers the
 //! discharge temperature below that of a single-stage compression.
 double injectedDischargeTemperatureC(double suctionC, double suctionBar, double injectionBar, double dischargeBar,
-                                     double suctionFlow, double injectedFlow, double injectionC) {
+                                     double suctionFlow, double injectedFlow, double injectionC)
+{
     const double midC = dischargeTemperatureC(suctionC, injectionBar / suctionBar);
     const double total = suctionFlow + injectedFlow;
     const double mixedC = total > 0.0 ? (suctionFlow * midC + injectedFlow * injectionC) / total : midC;
     return dischargeTemperatureC(mixedC, dischargeBar / injectionBar);
 }
 
-double currentA(const PowerSupply& supply, double powerKW) {
+double currentA(const PowerSupply& supply, double powerKW)
+{
     const double phaseFactor = supply.phases >= 3 ? std::sqrt(3.0) : 1.0;
     return powerKW * 1000.0 / (phaseFactor * supply.voltage_V * kPowerFactor);
 }
@@ -67,11 +72,13 @@ struct DischargeSide {
 };
 
 std::optional<DischargeSide> compressorDischarge(const Catalogue& catalogue, const Product& product,
-                                                 const OperatingConditions& c) {
+                                                 const OperatingConditions& c)
+{
     DischargeSide side;
     if (c.discharge_by_temperature) {
         const auto p = catalogue.saturation.pressure_bar(c.tc_C);
-        if (!p) return std::nullopt; // no condensing above the critical point
+        if (!p)
+            return std::nullopt; // no condensing above the critical point
         side.discharge_bar = *p;
         side.condensing_C = c.tc_C;
     } else {
@@ -95,7 +102,8 @@ std::optional<DischargeSide> compressorDischarge(const Catalogue& catalogue, con
 }
 
 std::optional<DischargeSide> unitDischarge(const Catalogue& catalogue, const Product& product,
-                                           const OperatingConditions& c) {
+                                           const OperatingConditions& c)
+{
     // A unit with its own gas cooler sets its discharge pressure from the
     // ambient; a subcritical unit discharges at the condensing temperature given.
     if (const RatingMap* byAmbient = product.map(MapAxis::AmbientTemperature)) {
@@ -114,7 +122,8 @@ std::optional<DischargeSide> unitDischarge(const Catalogue& catalogue, const Pro
     return compressorDischarge(catalogue, product, byTemperature);
 }
 
-double envelopeOrdinate(const Envelope& envelope, const DischargeSide& side) {
+double envelopeOrdinate(const Envelope& envelope, const DischargeSide& side)
+{
     if (envelope.type == 15 || envelope.type == 16 || envelope.type == 19 || envelope.type == 20) {
         return side.discharge_bar;
     }
@@ -123,57 +132,66 @@ double envelopeOrdinate(const Envelope& envelope, const DischargeSide& side) {
 
 } // namespace
 
-GasCoolerControl gas_cooler_control(const SaturationCurve& saturation, double ambient_C) {
+GasCoolerControl gas_cooler_control(const SaturationCurve& saturation, double ambient_C)
+{
     GasCoolerControl control;
     control.rating_ambient_C = std::max(ambient_C, GAS_COOLER_FLOOR_AMBIENT_C);
     control.outlet_C = control.rating_ambient_C + kGasCoolerApproachK;
     if (control.outlet_C < 26.0) {
         control.discharge_bar = saturation.pressure_bar(control.outlet_C + 1.0).value_or(0.0);
     } else {
-        control.discharge_bar =
-            std::max(2.5 * control.outlet_C + 2.5, saturation.pressure_bar(27.0).value_or(0.0));
+        control.discharge_bar = std::max(2.5 * control.outlet_C + 2.5, saturation.pressure_bar(27.0).value_or(0.0));
     }
     return control;
 }
 
-double max_injection_pressure_bar(const Catalogue& catalogue, const OperatingConditions& c) {
-    const auto suction = c.suction_by_temperature ? catalogue.saturation.pressure_bar(c.te_C)
-                                                  : std::optional<double>(c.suction_bar);
-    const auto discharge = c.discharge_by_temperature ? catalogue.saturation.pressure_bar(c.tc_C)
-                                                      : std::optional<double>(c.discharge_bar);
+double max_injection_pressure_bar(const Catalogue& catalogue, const OperatingConditions& c)
+{
+    const auto suction =
+        c.suction_by_temperature ? catalogue.saturation.pressure_bar(c.te_C) : std::optional<double>(c.suction_bar);
+    const auto discharge =
+        c.discharge_by_temperature ? catalogue.saturation.pressure_bar(c.tc_C) : std::optional<double>(c.discharge_bar);
     if (!suction || !discharge || *suction <= 0.0 || *discharge <= 0.0) {
         return 0.0;
     }
     return std::sqrt(*suction * *discharge) + 2.0;
 }
 
-Rating rate(const Catalogue& catalogue, const Product& product, const OperatingConditions& c) {
+Rating rate(const Catalogue& catalogue, const Product& product, const OperatingConditions& c)
+{
     const RefusalStatuses& refuse = product.statuses;
     const PowerSupply* supply = catalogue.power_supply(product.power_supply_id);
 
     // Speed: a variable-speed product runs at the speed written, a fixed-speed
     // one at its mains frequency whatever was written.
     const double speedHz = product.variable_speed ? c.speed_Hz : product.nominal_speed_Hz;
-    if (speedHz > product.usable_speed_Hz.second + kLimitTolerance) return refused(refuse.speed_too_high);
-    if (speedHz < product.usable_speed_Hz.first - kLimitTolerance) return refused(refuse.speed_too_low);
+    if (speedHz > product.usable_speed_Hz.second + kLimitTolerance)
+        return refused(refuse.speed_too_high);
+    if (speedHz < product.usable_speed_Hz.first - kLimitTolerance)
+        return refused(refuse.speed_too_low);
 
-    if (c.superheat_K < product.superheat_K.first - kLimitTolerance) return refused(refuse.superheat_too_low);
-    if (c.superheat_K > product.superheat_K.second + kLimitTolerance) return refused(refuse.superheat_too_high);
+    if (c.superheat_K < product.superheat_K.first - kLimitTolerance)
+        return refused(refuse.superheat_too_low);
+    if (c.superheat_K > product.superheat_K.second + kLimitTolerance)
+        return refused(refuse.superheat_too_high);
 
     const std::optional<double> teC =
         c.suction_by_temperature ? std::optional<double>(c.te_C) : catalogue.saturation.temperature_C(c.suction_bar);
     const std::optional<double> suctionBar = teC ? catalogue.saturation.pressure_bar(*teC) : std::nullopt;
-    if (!teC || !suctionBar) return refused(refuse.outside_envelope);
+    if (!teC || !suctionBar)
+        return refused(refuse.outside_envelope);
 
     const std::optional<DischargeSide> side = product.kind == KIND_CONDENSING_UNIT
                                                   ? unitDischarge(catalogue, product, c)
                                                   : compressorDischarge(catalogue, product, c);
-    if (!side || side->discharge_bar <= *suctionBar) return refused(refuse.outside_envelope);
+    if (!side || side->discharge_bar <= *suctionBar)
+        return refused(refuse.outside_envelope);
     if (!within(*teC, side->map->te_range_C) || !within(side->map_variable, side->map->d_range)) {
         return refused(refuse.outside_envelope);
     }
     for (const Envelope& envelope : product.envelopes) {
-        if (!envelope.contains(*teC, envelopeOrdinate(envelope, *side))) return refused(refuse.outside_envelope);
+        if (!envelope.contains(*teC, envelopeOrdinate(envelope, *side)))
+            return refused(refuse.outside_envelope);
     }
 
     // The maps hold values at the reference speed and superheat. Flows and
@@ -190,8 +208,8 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
     if (product.kind == KIND_CONDENSING_UNIT && product.tandem && !c.tandem) {
         scale *= 0.5; // one compressor of the tandem runs
     }
-    const double densityRatio = (*teC + kKelvinOffset + product.reference_superheat_K) /
-                                (*teC + kKelvinOffset + c.superheat_K);
+    const double densityRatio =
+        (*teC + kKelvinOffset + product.reference_superheat_K) / (*teC + kKelvinOffset + c.superheat_K);
     Rating r;
     r.mass_flow_gs = map.mass_flow_gs(*teC, y) * scale * densityRatio;
     r.capacity_kW = map.capacity_kW(*teC, y) * scale * densityRatio;
@@ -216,7 +234,8 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
         if (c.rating_mode == MODE_INJECTION_PRESSURE_GIVEN) {
             injectionBar = c.injection_bar;
             // NaN passes both limits below and would make every flow and power NaN.
-            if (std::isnan(injectionBar)) return refused(refuse.outside_envelope);
+            if (std::isnan(injectionBar))
+                return refused(refuse.outside_envelope);
             if (injectionBar > maxBar) {
                 r.status = STATUS_INJECTION_TOO_HIGH;
                 injectionBar = maxBar;
@@ -232,9 +251,9 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
         r.intermediate_bar = injectionBar;
         r.intermediate_C = catalogue.saturation.temperature_C(injectionBar).value_or(0.0);
         if (injectionBar > *suctionBar && injectionBar < side->discharge_bar) {
-            r.discharge_C = injectedDischargeTemperatureC(*teC + c.superheat_K, *suctionBar, injectionBar,
-                                                          side->discharge_bar, r.mass_flow_gs, r.injection_flow_gs,
-                                                          r.intermediate_C);
+            r.discharge_C =
+                injectedDischargeTemperatureC(*teC + c.superheat_K, *suctionBar, injectionBar, side->discharge_bar,
+                                              r.mass_flow_gs, r.injection_flow_gs, r.intermediate_C);
         }
     }
 

@@ -17,25 +17,25 @@ constexpr int STATUS_INJECTION_TOO_LOW = 19;
 struct Rating {
     int status = STATUS_RATED;
     bool valid() const noexcept { return status >= 0; }
-    double capacity_kW = 0.0;        //!< refrigerating capacity, kW
-    double power_kW = 0.0;           //!< compressor power, kW (units: with fans in total_power_kW)
-    double total_power_kW = 0.0;     //!< condensing units: compressor and fans, kW
+    double capacity_kW = 0.0;    //!< refrigerating capacity, kW
+    double power_kW = 0.0;       //!< compressor power, kW (units: with fans in total_power_kW)
+    double total_power_kW = 0.0; //!< condensing units: compressor and fans, kW
     double current_A = 0.0;
-    double mass_flow_gs = 0.0;       //!< evaporator (suction) mass flow, g/s
+    double mass_flow_gs = 0.0; //!< evaporator (suction) mass flow, g/s
     double heat_rejection_kW = 0.0;
-    double displacement_m3h = 0.0;   //!< swept volume at the rated speed, m³/h
+    double displacement_m3h = 0.0; //!< swept volume at the rated speed, m³/h
     double injection_flow_gs = 0.0;
-    double intermediate_C = 0.0;     //!< saturation temperature at the injection pressure, °C
-    double intermediate_bar = 0.0;   //!< injection pressure, bar
-    double discharge_C = 0.0;        //!< discharge gas temperature, °C
-    double discharge_bar = 0.0;      //!< discharge pressure, bar
+    double intermediate_C = 0.0;      //!< saturation temperature at the injection pressure, °C
+    double intermediate_bar = 0.0;    //!< injection pressure, bar
+    double discharge_C = 0.0;         //!< discharge gas temperature, °C
+    double discharge_bar = 0.0;       //!< discharge pressure, bar
     double gas_cooler_outlet_C = 0.0; //!< condensing units: gas-cooler / condenser outlet, °C
-    double condenser_outlet_C = 0.0; //!< condensing units: condenser outlet, °C
+    double condenser_outlet_C = 0.0;  //!< condensing units: condenser outlet, °C
     double fan_power_W = 0.0;
     int fan_speed_rpm = 0;
-    double unit_flow_gs = 0.0;       //!< condensing units: first of the three flows (see README)
-    double liquid_flow_gs = 0.0;     //!< condensing units: liquid injected into the suction, g/s
-    double third_flow_gs = 0.0;      //!< condensing units: third flow, g/s
+    double unit_flow_gs = 0.0;   //!< condensing units: first of the three flows (see README)
+    double liquid_flow_gs = 0.0; //!< condensing units: liquid injected into the suction, g/s
+    double third_flow_gs = 0.0;  //!< condensing units: third flow, g/s
 };
 
 //! Rates `product` of `catalogue` at `conditions`.

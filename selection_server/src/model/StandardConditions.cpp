@@ -2,7 +2,8 @@
 
 namespace selection_server {
 
-std::optional<OperatingConditions> standard_conditions(const Catalogue& catalogue, int kind, int rating_point) {
+std::optional<OperatingConditions> standard_conditions(const Catalogue& catalogue, int kind, int rating_point)
+{
     const StandardPoint* s = catalogue.standard_point(kind, rating_point);
     if (s == nullptr) {
         return std::nullopt;
@@ -24,7 +25,8 @@ std::optional<OperatingConditions> standard_conditions(const Catalogue& catalogu
     return c;
 }
 
-OperatingConditions neutral_conditions(const Catalogue& catalogue) {
+OperatingConditions neutral_conditions(const Catalogue& catalogue)
+{
     return standard_conditions(catalogue, KIND_COMPRESSOR, RATING_POINT_MT).value_or(OperatingConditions{});
 }
 

@@ -18,12 +18,14 @@ CataloguePtr g_catalogue;
 
 } // namespace
 
-std::string default_catalogue_path() {
+std::string default_catalogue_path()
+{
     return glacimo::platform::moduleFolder(reinterpret_cast<const void*>(&default_catalogue_path)) + "/" +
            comshim::CATALOGUE_FILE;
 }
 
-CataloguePtr current_catalogue() {
+CataloguePtr current_catalogue()
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_catalogue) {
         g_catalogue = std::make_shared<const Catalogue>(load_catalogue(default_catalogue_path()));
@@ -31,7 +33,8 @@ CataloguePtr current_catalogue() {
     return g_catalogue;
 }
 
-void use_catalogue(const std::string& absolute_path) {
+void use_catalogue(const std::string& absolute_path)
+{
     const std::string path = absolute_path.empty() ? default_catalogue_path() : absolute_path;
     auto loaded = std::make_shared<const Catalogue>(load_catalogue(path));
     std::lock_guard<std::mutex> lock(g_mutex);

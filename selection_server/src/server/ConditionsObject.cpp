@@ -51,20 +51,24 @@ const Property kProperties[] = {
     {0x32, &OperatingConditions::liquid_bar},
 };
 
-const Property* findProperty(DispId id) {
+const Property* findProperty(DispId id)
+{
     for (const Property& p : kProperties) {
-        if (dispid::kBase + p.offset == id) return &p;
+        if (dispid::kBase + p.offset == id)
+            return &p;
     }
     return nullptr;
 }
 
 } // namespace
 
-bool ConditionsObject::supports(const comshim::Guid& iid) const noexcept {
+bool ConditionsObject::supports(const comshim::Guid& iid) const noexcept
+{
     return iid == comshim::IID_IApiOpConditions || Dispatch::supports(iid);
 }
 
-Variant ConditionsObject::call(DispId id, InvokeKind kind, ArgList& args) {
+Variant ConditionsObject::call(DispId id, InvokeKind kind, ArgList& args)
+{
     if (id == dispid::COND_LOAD_STANDARD && kind == InvokeKind::Method) {
         require_arg_count(args, 2);
         const int productKind = int_arg(args, 0);

@@ -16,10 +16,14 @@ using comshim::Variant;
 
 namespace {
 
-bool isPressureEnvelope(int type) { return type == 15 || type == 16 || type == 19 || type == 20; }
+bool isPressureEnvelope(int type)
+{
+    return type == 15 || type == 16 || type == 19 || type == 20;
+}
 
 //! One step of the technical-data list: (status, out key, out number, out text, out value).
-void techDataStep(const Product& product, ArgList& args) {
+void techDataStep(const Product& product, ArgList& args)
+{
     const auto position = list_step(args[0], product.tech_data.size());
     if (!position) {
         args[1].set(Variant(std::string())); // no key: nothing to take at the end
@@ -35,7 +39,8 @@ void techDataStep(const Product& product, ArgList& args) {
 //! One step of the envelope list: (status, out type, out pressure-axis flag,
 //! out temperature, out point count, in-out array of at least count x 2).
 //! Point i goes to (i, 1) = Te °C and (i, 0) = ordinate.
-void envelopeStep(const Product& product, ArgList& args) {
+void envelopeStep(const Product& product, ArgList& args)
+{
     // The array is checked before the status moves on, so that a refused call
     // leaves the caller's position as it was.
     const std::int32_t position = args[0].value().as_i4();
@@ -62,18 +67,21 @@ void envelopeStep(const Product& product, ArgList& args) {
     args[4].set(Variant(static_cast<std::int32_t>(envelope.points.size())));
 }
 
-std::int16_t statusI2(int status) {
+std::int16_t statusI2(int status)
+{
     return static_cast<std::int16_t>(std::clamp(status, -32768, 32767));
 }
 
 } // namespace
 
-bool ProductObject::supports(const comshim::Guid& iid) const noexcept {
+bool ProductObject::supports(const comshim::Guid& iid) const noexcept
+{
     return iid == (kind_ == KIND_COMPRESSOR ? comshim::IID_ICompressor : comshim::IID_ICondensingUnit) ||
            Dispatch::supports(iid);
 }
 
-const Product& ProductObject::current() const {
+const Product& ProductObject::current() const
+{
     const Product* product = kind_ == KIND_COMPRESSOR ? session_->compressor : session_->unit;
     if (product == nullptr) {
         throw comshim::ComError(comshim::E_FAIL, kind_ == KIND_COMPRESSOR ? "No compressor is selected."
@@ -99,7 +107,8 @@ constexpr RatingMembers kUnitMembers{dispid::UNIT_STATUS, dispid::UNIT_VALID, di
 
 } // namespace
 
-Variant ProductObject::call(DispId id, InvokeKind kind, ArgList& args) {
+Variant ProductObject::call(DispId id, InvokeKind kind, ArgList& args)
+{
     const RatingMembers& rated = kind_ == KIND_COMPRESSOR ? kCompressorMembers : kUnitMembers;
     if (kind != InvokeKind::Method && (id == rated.status || id == rated.valid || id == rated.results)) {
         wait_if_held(); // a test may hold a rating (outside the session's lock)
@@ -125,8 +134,10 @@ Variant ProductObject::call(DispId id, InvokeKind kind, ArgList& args) {
     }
     require_get(id, kind, args);
     // Status, validity and results rate the product at the conditions in force now.
-    if (id == members.status) return Variant(statusI2(rate(catalogue, product, session_->conditions).status));
-    if (id == members.valid) return Variant(rate(catalogue, product, session_->conditions).valid());
+    if (id == members.status)
+        return Variant(statusI2(rate(catalogue, product, session_->conditions).status));
+    if (id == members.valid)
+        return Variant(rate(catalogue, product, session_->conditions).valid());
     if (id == members.results) {
         return Variant(comshim::DispatchPtr(
             std::make_shared<ResultsObject>(rate(catalogue, product, session_->conditions), kind_)));
@@ -149,11 +160,13 @@ Variant ProductObject::call(DispId id, InvokeKind kind, ArgList& args) {
     if (compressor && id == dispid::COMP_MAX_INJECTION) {
         return Variant(max_injection_pressure_bar(catalogue, session_->conditions));
     }
-    if (!compressor && id == dispid::UNIT_TANDEM) return Variant(product.tandem);
+    if (!compressor && id == dispid::UNIT_TANDEM)
+        return Variant(product.tandem);
     member_not_found(id, kind);
 }
 
-Variant ResultsObject::call(DispId id, InvokeKind kind, ArgList& args) {
+Variant ResultsObject::call(DispId id, InvokeKind kind, ArgList& args)
+{
     require_get(id, kind, args);
     const Rating& r = rating_;
     const bool unit = kind_ == KIND_CONDENSING_UNIT;
@@ -168,7 +181,8 @@ Variant ResultsObject::call(DispId id, InvokeKind kind, ArgList& args) {
     case 0x0B: return Variant(r.intermediate_bar);
     default: break;
     }
-    if (!unit && id - dispid::kBase == 0x06) return Variant(r.displacement_m3h);
+    if (!unit && id - dispid::kBase == 0x06)
+        return Variant(r.displacement_m3h);
     if (unit) {
         switch (id - dispid::kBase) {
         case 0x0E: return Variant(r.discharge_C);
@@ -185,7 +199,8 @@ Variant ResultsObject::call(DispId id, InvokeKind kind, ArgList& args) {
     member_not_found(id, kind);
 }
 
-Variant SpeedRangeObject::call(DispId id, InvokeKind kind, ArgList& args) {
+Variant SpeedRangeObject::call(DispId id, InvokeKind kind, ArgList& args)
+{
     require_get(id, kind, args);
     switch (id) {
     case dispid::RANGE_MIN: return Variant(min_);

@@ -14,14 +14,16 @@ struct HoldState {
     bool waiting = false;
 };
 
-HoldState& holdState() {
+HoldState& holdState()
+{
     static HoldState state;
     return state;
 }
 
 } // namespace
 
-void hold_ratings(bool hold) {
+void hold_ratings(bool hold)
+{
     HoldState& s = holdState();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -30,13 +32,15 @@ void hold_ratings(bool hold) {
     s.changed.notify_all();
 }
 
-bool rating_waiting() {
+bool rating_waiting()
+{
     HoldState& s = holdState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.waiting;
 }
 
-void wait_if_held() {
+void wait_if_held()
+{
     HoldState& s = holdState();
     std::unique_lock<std::mutex> lock(s.mutex);
     if (!s.armed) {

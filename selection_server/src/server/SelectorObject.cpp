@@ -19,21 +19,25 @@ namespace {
 
 //! One list step over `entries` (see list_step): the entry, or null at the end.
 template <typename Entry>
-const Entry* listStep(comshim::Arg& status, const std::vector<const Entry*>& entries) {
+const Entry* listStep(comshim::Arg& status, const std::vector<const Entry*>& entries)
+{
     const auto position = list_step(status, entries.size());
     return position ? entries[*position] : nullptr;
 }
 
 template <typename Entry>
-std::vector<const Entry*> allOf(const std::vector<Entry>& items, const std::function<bool(const Entry&)>& keep) {
+std::vector<const Entry*> allOf(const std::vector<Entry>& items, const std::function<bool(const Entry&)>& keep)
+{
     std::vector<const Entry*> out;
     for (const Entry& item : items) {
-        if (keep(item)) out.push_back(&item);
+        if (keep(item))
+            out.push_back(&item);
     }
     return out;
 }
 
-void requireMethod(DispId id, InvokeKind kind) {
+void requireMethod(DispId id, InvokeKind kind)
+{
     if (kind != InvokeKind::Method) {
         throw comshim::ComError(comshim::DISP_E_MEMBERNOTFOUND,
                                 "Member not found: " + std::to_string(id - dispid::kBase) + " is a method.");
@@ -46,9 +50,11 @@ SelectorObject::SelectorObject(std::shared_ptr<Session> session)
     : session_(std::move(session)),
       compressor_(std::make_shared<ProductObject>(session_, KIND_COMPRESSOR)),
       unit_(std::make_shared<ProductObject>(session_, KIND_CONDENSING_UNIT)),
-      conditions_(std::make_shared<ConditionsObject>(session_)) {}
+      conditions_(std::make_shared<ConditionsObject>(session_))
+{}
 
-Variant SelectorObject::call(DispId id, InvokeKind kind, ArgList& args) {
+Variant SelectorObject::call(DispId id, InvokeKind kind, ArgList& args)
+{
     const Catalogue& catalogue = *session_->catalogue;
     switch (id) {
     case dispid::SEL_COMPRESSOR: require_get(id, kind, args); return Variant(compressor_);
@@ -73,9 +79,10 @@ Variant SelectorObject::call(DispId id, InvokeKind kind, ArgList& args) {
         const int wanted = id == dispid::SEL_SELECT_COMPRESSOR ? KIND_COMPRESSOR : KIND_CONDENSING_UNIT;
         const Product* product = catalogue.product(productId);
         if (product == nullptr || product->kind != wanted) {
-            throw comshim::ComError(comshim::E_INVALIDARG, std::string("No ") +
-                                                                (wanted == KIND_COMPRESSOR ? "compressor" : "condensing unit") +
-                                                                " with id " + std::to_string(productId) + ".");
+            throw comshim::ComError(comshim::E_INVALIDARG,
+                                    std::string("No ") +
+                                        (wanted == KIND_COMPRESSOR ? "compressor" : "condensing unit") + " with id " +
+                                        std::to_string(productId) + ".");
         }
         std::lock_guard<std::mutex> lock(session_->mutex);
         (wanted == KIND_COMPRESSOR ? session_->compressor : session_->unit) = product;
@@ -84,9 +91,8 @@ Variant SelectorObject::call(DispId id, InvokeKind kind, ArgList& args) {
     case dispid::SEL_LIST_CATEGORIES: {
         // (status, out id, out name, out flag)
         require_arg_count(args, 4);
-        if (const Category* c = listStep(args[0], allOf<Category>(catalogue.categories, [](const Category&) {
-                return true;
-            }))) {
+        if (const Category* c =
+                listStep(args[0], allOf<Category>(catalogue.categories, [](const Category&) { return true; }))) {
             args[1].set(Variant(c->id));
             args[2].set(Variant(c->name));
             args[3].set(Variant(c->flag));
@@ -96,8 +102,8 @@ Variant SelectorObject::call(DispId id, InvokeKind kind, ArgList& args) {
     case dispid::SEL_LIST_POWER_SUPPLIES: {
         // (status, out id, out name, out frequency, out phases, out voltage)
         require_arg_count(args, 6);
-        if (const PowerSupply* p = listStep(args[0], allOf<PowerSupply>(catalogue.power_supplies,
-                                                                          [](const PowerSupply&) { return true; }))) {
+        if (const PowerSupply* p = listStep(
+                args[0], allOf<PowerSupply>(catalogue.power_supplies, [](const PowerSupply&) { return true; }))) {
             args[1].set(Variant(p->id));
             args[2].set(Variant(p->name));
             args[3].set(Variant(p->frequency_Hz));
@@ -110,9 +116,10 @@ Variant SelectorObject::call(DispId id, InvokeKind kind, ArgList& args) {
         // (kind, status, out id, out name)
         require_arg_count(args, 4);
         const int familyKind = int_arg(args, 0);
-        if (const Family* f = listStep(args[1], allOf<Family>(catalogue.families, [familyKind](const Family& candidate) {
-                return candidate.kind == familyKind;
-            }))) {
+        if (const Family* f =
+                listStep(args[1], allOf<Family>(catalogue.families, [familyKind](const Family& candidate) {
+                             return candidate.kind == familyKind;
+                         }))) {
             args[2].set(Variant(f->id));
             args[3].set(Variant(f->name));
         }

@@ -14,7 +14,8 @@ namespace {
 //! Makes server objects (IQuarryAPI) on the current catalogue.
 class ServerClassFactory : public comshim::ClassFactory {
 public:
-    comshim::HRESULT create_instance(const comshim::Guid& iid, comshim::DispatchPtr& out) noexcept override {
+    comshim::HRESULT create_instance(const comshim::Guid& iid, comshim::DispatchPtr& out) noexcept override
+    {
         out.reset();
         try {
             auto server = std::make_shared<ServerObject>(current_catalogue());
@@ -37,7 +38,8 @@ public:
 } // namespace selection_server
 
 extern "C" __attribute__((visibility("default"))) comshim::HRESULT
-comshim_server_get_class_object(const comshim::Guid* clsid, comshim::ClassFactoryPtr* out) {
+comshim_server_get_class_object(const comshim::Guid* clsid, comshim::ClassFactoryPtr* out)
+{
     if (clsid == nullptr || out == nullptr) {
         return comshim::E_POINTER;
     }
@@ -53,7 +55,8 @@ comshim_server_get_class_object(const comshim::Guid* clsid, comshim::ClassFactor
     }
 }
 
-extern "C" __attribute__((visibility("default"))) comshim::HRESULT comshim_server_use_catalogue(const char* path) {
+extern "C" __attribute__((visibility("default"))) comshim::HRESULT comshim_server_use_catalogue(const char* path)
+{
     try {
         selection_server::use_catalogue(path != nullptr ? path : "");
         return comshim::S_OK;
@@ -64,11 +67,13 @@ extern "C" __attribute__((visibility("default"))) comshim::HRESULT comshim_serve
     }
 }
 
-extern "C" __attribute__((visibility("default"))) comshim::HRESULT comshim_server_hold_ratings(std::int32_t hold) {
+extern "C" __attribute__((visibility("default"))) comshim::HRESULT comshim_server_hold_ratings(std::int32_t hold)
+{
     selection_server::hold_ratings(hold != 0);
     return comshim::S_OK;
 }
 
-extern "C" __attribute__((visibility("default"))) std::int32_t comshim_server_rating_waiting() {
+extern "C" __attribute__((visibility("default"))) std::int32_t comshim_server_rating_waiting()
+{
     return selection_server::rating_waiting() ? 1 : 0;
 }

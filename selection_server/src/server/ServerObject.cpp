@@ -11,7 +11,8 @@ using comshim::DispId;
 using comshim::InvokeKind;
 using comshim::Variant;
 
-std::optional<std::size_t> list_step(comshim::Arg& status, std::size_t count) {
+std::optional<std::size_t> list_step(comshim::Arg& status, std::size_t count)
+{
     const std::int32_t position = status.value().as_i4();
     if (position < 0 || static_cast<std::size_t>(position) >= count) {
         status.set(Variant(std::int32_t{-1}));
@@ -21,12 +22,17 @@ std::optional<std::size_t> list_step(comshim::Arg& status, std::size_t count) {
     return static_cast<std::size_t>(position);
 }
 
-std::int32_t int_arg(const ArgList& args, std::size_t index) { return args.at(index).value().as_i4(); }
+std::int32_t int_arg(const ArgList& args, std::size_t index)
+{
+    return args.at(index).value().as_i4();
+}
 
-void require_get(DispId id, InvokeKind kind, const ArgList& args) {
+void require_get(DispId id, InvokeKind kind, const ArgList& args)
+{
     if (kind != InvokeKind::PropertyGet) {
         throw comshim::ComError(comshim::DISP_E_MEMBERNOTFOUND,
-                                "Member not found: " + std::to_string(id - dispid::kBase) + " is a read-only property.");
+                                "Member not found: " + std::to_string(id - dispid::kBase) +
+                                    " is a read-only property.");
     }
     if (!args.empty()) {
         throw comshim::ComError(comshim::DISP_E_BADPARAMCOUNT, "A property read takes no arguments.");
@@ -35,13 +41,16 @@ void require_get(DispId id, InvokeKind kind, const ArgList& args) {
 
 ServerObject::ServerObject(CataloguePtr catalogue)
     : catalogue_(std::move(catalogue)),
-      selector_(std::make_shared<SelectorObject>(std::make_shared<Session>(catalogue_))) {}
+      selector_(std::make_shared<SelectorObject>(std::make_shared<Session>(catalogue_)))
+{}
 
-bool ServerObject::supports(const comshim::Guid& iid) const noexcept {
+bool ServerObject::supports(const comshim::Guid& iid) const noexcept
+{
     return iid == comshim::IID_IQuarryAPI || Dispatch::supports(iid);
 }
 
-Variant ServerObject::call(DispId id, InvokeKind kind, ArgList& args) {
+Variant ServerObject::call(DispId id, InvokeKind kind, ArgList& args)
+{
     const bool isGet = kind == InvokeKind::PropertyGet && args.empty();
     if (isGet && id >= dispid::SERVER_PRODUCT_TYPE_FIRST && id < dispid::SERVER_PRODUCT_TYPE_FIRST + 8) {
         return Variant(static_cast<std::int32_t>(PRODUCT_TYPE_ID_BASE + 1 + (id - dispid::SERVER_PRODUCT_TYPE_FIRST)));

@@ -16,7 +16,7 @@ namespace selection_server {
 struct Session {
     explicit Session(CataloguePtr cat) : catalogue(std::move(cat)) {}
 
-    std::mutex mutex;                 //!< guards everything below
+    std::mutex mutex; //!< guards everything below
     const CataloguePtr catalogue;
     OperatingConditions conditions;
     const Product* compressor = nullptr; //!< current compressor (points into the catalogue)

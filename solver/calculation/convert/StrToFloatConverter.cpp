@@ -73,9 +73,11 @@ bool TryTextToFloat(const std::string& AStr, char DecSep, double& Value)
     return true;
 }
 
-TkemStrToFloatConverter::TkemStrToFloatConverter() : TkemStrToFloatConverter(UserLocaleDecimalSeparator()) {}
+TkemStrToFloatConverter::TkemStrToFloatConverter() : TkemStrToFloatConverter(UserLocaleDecimalSeparator())
+{}
 
-TkemStrToFloatConverter::TkemStrToFloatConverter(char LocaleDecSep) : FLocaleDecSep(LocaleDecSep) {}
+TkemStrToFloatConverter::TkemStrToFloatConverter(char LocaleDecSep) : FLocaleDecSep(LocaleDecSep)
+{}
 
 TkemStrToFloatConverter::~TkemStrToFloatConverter()
 {

@@ -28,12 +28,12 @@ struct TBoosterSuctionBalance {
     double PhiLt = 0.0;
 
     // Given enthalpies.
-    double H3 = 0.0;   //!< gas-cooler outlet
-    double h4g = 0.0;  //!< gas at the gas-cooler outlet temperature and suction pressure
-    double H8 = 0.0;   //!< MT evaporator gas after the suction line
-    double H11 = 0.0;  //!< receiver vapour
-    double H19 = 0.0;  //!< LT discharge
-    double H21 = 0.0;  //!< injected liquid
+    double H3 = 0.0;  //!< gas-cooler outlet
+    double h4g = 0.0; //!< gas at the gas-cooler outlet temperature and suction pressure
+    double H8 = 0.0;  //!< MT evaporator gas after the suction line
+    double H11 = 0.0; //!< receiver vapour
+    double H19 = 0.0; //!< LT discharge
+    double H21 = 0.0; //!< injected liquid
 
     // In and out.
     //! Injected liquid over the returning liquid stream it joins.
@@ -45,29 +45,29 @@ struct TBoosterSuctionBalance {
     double H10 = 0.0;
 
     // Results.
-    double H0 = 0.0;   //!< MT suction
-    double H4 = 0.0;   //!< valve inlet after the heat exchanger
-    double H13 = 0.0;  //!< after liquid injection
-    double H20 = 0.0;  //!< MT gas mixed with the LT discharge
-    double H22 = 0.0;  //!< after the bypass gas joins
+    double H0 = 0.0;  //!< MT suction
+    double H4 = 0.0;  //!< valve inlet after the heat exchanger
+    double H13 = 0.0; //!< after liquid injection
+    double H20 = 0.0; //!< MT gas mixed with the LT discharge
+    double H22 = 0.0; //!< after the bypass gas joins
 };
 
 //! Conditions of the second balance (the mass flows at the bypass share).
 struct TBoosterMassFlowInputs {
-    double hSucMin = 0.0;       //!< J/kg
-    double hSucMax = 0.0;       //!< J/kg
-    double hDiscMax = 0.0;      //!< J/kg
-    double vItSuc = 0.0;        //!< IT suction specific volume, m3/kg
-    double h4g = 0.0;           //!< J/kg
-    double PhiBypassMin = 1.0;  //!< least bypass share of the flash gas
-    double hLtEvOut = 0.0;      //!< LT evaporator outlet, J/kg
-    double QeLT = 0.0;          //!< W
-    double QeAC = 0.0;          //!< W
-    double hAcEvOut = 0.0;      //!< AC evaporator outlet, J/kg
-    double QSc = 0.0;           //!< common liquid-line subcooling, W
-    double TSucIT = 0.0;        //!< IT rating saturation temperature, °C
-    double PDiscIT = 0.0;       //!< IT rating discharge pressure, bar
-    double DTshTotIT = 0.0;     //!< IT rating superheat, K
+    double hSucMin = 0.0;      //!< J/kg
+    double hSucMax = 0.0;      //!< J/kg
+    double hDiscMax = 0.0;     //!< J/kg
+    double vItSuc = 0.0;       //!< IT suction specific volume, m3/kg
+    double h4g = 0.0;          //!< J/kg
+    double PhiBypassMin = 1.0; //!< least bypass share of the flash gas
+    double hLtEvOut = 0.0;     //!< LT evaporator outlet, J/kg
+    double QeLT = 0.0;         //!< W
+    double QeAC = 0.0;         //!< W
+    double hAcEvOut = 0.0;     //!< AC evaporator outlet, J/kg
+    double QSc = 0.0;          //!< common liquid-line subcooling, W
+    double TSucIT = 0.0;       //!< IT rating saturation temperature, °C
+    double PDiscIT = 0.0;      //!< IT rating discharge pressure, bar
+    double DTshTotIT = 0.0;    //!< IT rating superheat, K
 };
 
 } // namespace glacimo

@@ -24,17 +24,20 @@ using namespace cycle;
 
 namespace {
 
-double Clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+double Clamp01(double x)
+{
+    return std::clamp(x, 0.0, 1.0);
+}
 
 //! States of one evaluation of the mixing, enthalpies in J/kg.
 struct TMixing {
-    double h11c = 0.0;  //!< receiver liquid in use
-    double h21 = 0.0;   //!< MT gas mixed with the LT discharge (point 20)
-    double x = 0.0;     //!< receiver inlet quality
-    double h14 = 0.0;   //!< after liquid injection (point 13)
-    double h23 = 0.0;   //!< after the bypass gas joins (point 22)
-    double h1 = 0.0;    //!< MT suction (point 0)
-    double h5 = 0.0;    //!< valve inlet (point 4)
+    double h11c = 0.0; //!< receiver liquid in use
+    double h21 = 0.0;  //!< MT gas mixed with the LT discharge (point 20)
+    double x = 0.0;    //!< receiver inlet quality
+    double h14 = 0.0;  //!< after liquid injection (point 13)
+    double h23 = 0.0;  //!< after the bypass gas joins (point 22)
+    double h1 = 0.0;   //!< MT suction (point 0)
+    double h5 = 0.0;   //!< valve inlet (point 4)
 };
 
 //! Mixing and heat exchanger at the valve-inlet enthalpy h5Guess, with the
@@ -73,7 +76,10 @@ public:
 };
 
 //! Change of a above b relative to the larger magnitude (absolute below 1).
-double RelativeChange(double a, double b) { return std::fabs(a - b) / std::max({std::fabs(a), std::fabs(b), 1.0}); }
+double RelativeChange(double a, double b)
+{
+    return std::fabs(a - b) / std::max({std::fabs(a), std::fabs(b), 1.0});
+}
 
 } // namespace
 
@@ -113,10 +119,12 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
         double hMax = h2s;
         for (int i = 0; i < FPackModel->NCompModels(); ++i) {
             const double cap = FCap[static_cast<std::size_t>(i)];
-            if (!(cap > 0.001)) continue;
+            if (!(cap > 0.001))
+                continue;
             TkemCompressorModel& comp = FPackModel->GetCompressor(i);
             comp.CalcCompCycle(v1, cap);
-            if (!(comp.Perf().VDisp > 0.0)) continue;
+            if (!(comp.Perf().VDisp > 0.0))
+                continue;
             const double h2 = h1 + (1.0 - comp.Perf().fQ / 100.0) * DivOrZero(h2s - h1, comp.Perf().EtaIs);
             hMax = std::max(hMax, h2);
         }
@@ -132,9 +140,11 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
             phiInj = Clamp01(X[1]);
         m = Mix(B, hck * X[0], etaT, phiInj);
         const bool selecting = !modEtaT && !modLiqInj && !modLiqInjTdisc && !searching1D;
-        if (B.hDiscMax > 1000.0 && (selecting || modLiqInj || modLiqInjTdisc)) h2max = highestDischarge(m.h1);
+        if (B.hDiscMax > 1000.0 && (selecting || modLiqInj || modLiqInjTdisc))
+            h2max = highestDischarge(m.h1);
         F[0] = m.h5 / hck - X[0];
-        if (std::fabs(F[0]) <= 1e-20) F[0] = 1e-20;
+        if (std::fabs(F[0]) <= 1e-20)
+            F[0] = 1e-20;
         F[1] = modLiqInjTdisc ? (h2max - B.hDiscMax) / hck : (m.h1 - hSucTarget) / hck;
         if (selecting) {
             if (B.hSucMax > 1000.0 && m.h1 > B.hSucMax + 1000.0) {
@@ -155,7 +165,8 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
     if (B.hSucMax > 1000.0 || B.hSucMin > 1000.0 || B.hDiscMax > 1000.0) {
         hSucTarget = B.hSucMax > 1000.0 ? B.hSucMax : B.hSucMin;
         double x1 = B.PhiLiqInj > 0.01 ? B.PhiLiqInj : (B.EtaT > 0.01 ? B.EtaT : 0.1);
-        if (x1 < 0.01) x1 = 0.1;
+        if (x1 < 0.01)
+            x1 = 0.1;
         X[1] = x1;
         TDoublePair F{};
         residual(F, X);
@@ -207,10 +218,13 @@ bool OrvekCycleCalcTranscriticalGbp::CalcSuctionEnthalpy(TBoosterSuctionBalance&
             solved = false;
         }
         // The outputs belong to the last evaluation, which may not be at x0.
-        if (solved) m = Mix(B, hck * x0, B.EtaT, 0.0);
-        if (solved) B.PhiLiqInj = 0.0;
+        if (solved)
+            m = Mix(B, hck * x0, B.EtaT, 0.0);
+        if (solved)
+            B.PhiLiqInj = 0.0;
     }
-    if (!solved) return false;
+    if (!solved)
+        return false;
     B.H0 = m.h1;
     B.H4 = m.h5;
     B.H13 = m.h14;
@@ -245,7 +259,8 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
     }
 
     const double mMT = SuctionFlowsAndQuality(v1Guess);
-    if (Fx_10 == 0.0) RunPc = false;
+    if (Fx_10 == 0.0)
+        RunPc = false;
 
     double c = 1.0;
     if (RunPc) {
@@ -326,16 +341,16 @@ double OrvekCycleCalcTranscriticalGbp::SuctionFlowsAndQuality(double& v1Guess)
     double v1 = 0.0;
     // The balance's previous evaluation, else the last suction state found,
     // starts the inversion.
-    if (!(v1Guess > 0.0)) v1Guess = FvSuc > 0.0 ? FvSuc : NoGuess;
+    if (!(v1Guess > 0.0))
+        v1Guess = FvSuc > 0.0 ? FvSuc : NoGuess;
     FPackModel->Refrig().TVHP(FH[sp::Suction], Fp_suc, FT[sp::Suction], v1, Vapour,
                               FT[sp::Suction] > 0.0 ? FT[sp::Suction] : NoGuess, v1Guess);
     v1Guess = v1;
     FvSuc = v1 > 0.0 && std::isfinite(v1) ? v1 : 0.0;
     MtFlows(v1);
     FH[sp::ReceiverIn] = FH[sp::ValveIn];
-    Fx_10 = std::min(DivOrZero(FH[sp::ReceiverIn] - FH[sp::ReceiverLiquid],
-                               FH[sp::ReceiverVapour] - FH[sp::ReceiverLiquid]),
-                     1.0);
+    Fx_10 = std::min(
+        DivOrZero(FH[sp::ReceiverIn] - FH[sp::ReceiverLiquid], FH[sp::ReceiverVapour] - FH[sp::ReceiverLiquid]), 1.0);
     if (!(Fx_10 > 1e-5)) {
         // No flash gas: the valve outlet is the receiver liquid.
         Fx_10 = 0.0;
@@ -403,8 +418,10 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
 
         const double after[] = {FH[sp::Suction], FH[sp::ValveIn], Fx_10, FmDotCond, FmDotLT, FH[sp::SubcooledLiquid]};
         bool done = pass > 0;
-        for (std::size_t k = 0; k < std::size(after) && done; ++k) done = RelativeChange(after[k], before[k]) <= 1e-10;
-        if (done) return true;
+        for (std::size_t k = 0; k < std::size(after) && done; ++k)
+            done = RelativeChange(after[k], before[k]) <= 1e-10;
+        if (done)
+            return true;
     }
     return false;
 }
@@ -429,7 +446,8 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
         lastPhi = p;
         const double r = MassFlowResidual(In, p, AllowPc, RunAC, RunPc, v1Guess, settled);
         const double c = r + p;
-        if (std::fabs(r) <= 1e-10 && std::fabs(c - In.PhiBypassMin) <= 1e-10 && settled) throw EBypassZero();
+        if (std::fabs(r) <= 1e-10 && std::fabs(c - In.PhiBypassMin) <= 1e-10 && settled)
+            throw EBypassZero();
         return r;
     };
     const auto residualAt = [&](double p) {
@@ -446,7 +464,8 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
                 bool settled = false;
                 lastPhi = phi;
                 MassFlowResidual(In, phi, AllowPc, RunAC, RunPc, v1Guess, settled);
-                if (settled) break;
+                if (settled)
+                    break;
             }
             solved = true;
         } else {
@@ -486,8 +505,7 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
     }
     FUnsettled = !SettleMixing(In, RunPc, RunAC, v1Guess);
     if (solved) {
-        IntermLoad = RunPc ? TIntermediateLoad::Parallel
-                           : (RunAC ? TIntermediateLoad::AC : TIntermediateLoad::None);
+        IntermLoad = RunPc ? TIntermediateLoad::Parallel : (RunAC ? TIntermediateLoad::AC : TIntermediateLoad::None);
         EtaT = FEtaTCalc;
     }
 }

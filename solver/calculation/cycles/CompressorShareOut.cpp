@@ -14,7 +14,8 @@ std::vector<TkemCompressorModel*> ShareOutList(const TkemCompressorPackModel& pa
 {
     std::vector<TkemCompressorModel*> list;
     const int n = ModelCount(pack, intermediate);
-    for (int i = 0; i < n; ++i) list.push_back(&ModelAt(pack, intermediate, i));
+    for (int i = 0; i < n; ++i)
+        list.push_back(&ModelAt(pack, intermediate, i));
     return list;
 }
 
@@ -27,11 +28,17 @@ double RatedSuctionVolume(const TkemCompressorModel& Comp)
 namespace {
 
 //! Volumetric efficiency of the last rating; 0 for a failed rating.
-double RatedEtaVol(const TkemCompressorModel& Comp) { return Comp.Perf().VDisp > 0.0 ? Comp.Perf().EtaVol : 0.0; }
+double RatedEtaVol(const TkemCompressorModel& Comp)
+{
+    return Comp.Perf().VDisp > 0.0 ? Comp.Perf().EtaVol : 0.0;
+}
 
 //! Capacity a rating at Cap reached: the speed the server reports, or Cap
 //! itself for a continuously unloaded compressor, which reports no speed.
-double ReachedCapacity(const TkemCompressorModel& Comp, double Cap) { return Comp.Speed() > 0.0 ? Comp.Speed() : Cap; }
+double ReachedCapacity(const TkemCompressorModel& Comp, double Cap)
+{
+    return Comp.Speed() > 0.0 ? Comp.Speed() : Cap;
+}
 
 //! Modulates the variable-speed compressor 0 to deliver VRest.
 void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const TShareOutRating& Rate,
@@ -39,18 +46,21 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
 {
     const double V0 = RatedSuctionVolume(comp);
     const double Speed0 = ReachedCapacity(comp, cap);
-    if (std::fabs(V0 - VRest) <= 1e-6) return;
+    if (std::fabs(V0 - VRest) <= 1e-6)
+        return;
 
     // Rates unless the compressor already holds the rating of that capacity.
     double ratedCap = Memo ? Memo->RatedCap : std::numeric_limits<double>::quiet_NaN();
     const auto rate = [&](double c) {
-        if (ratedCap == c) return;
+        if (ratedCap == c)
+            return;
         Rate(comp, c);
         ratedCap = c;
     };
     const auto finish = [&](double c) {
         rate(c);
-        if (Memo) Memo->RatedCap = ratedCap;
+        if (Memo)
+            Memo->RatedCap = ratedCap;
     };
 
     const double Vfull = RatedEtaVol(comp) * comp.V_disp_100();
@@ -86,7 +96,7 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
         }
     }
     if (Vmin > VRest || VRest <= 0.0) {
-        cap = capMin;  // runs at its least speed and delivers more
+        cap = capMin; // runs at its least speed and delivers more
         finish(minCap);
         return;
     }
@@ -124,8 +134,10 @@ void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCa
                            const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo)
 {
     const int n = static_cast<int>(List.size());
-    if (n == 0) return;
-    if (Caps.size() < List.size()) Caps.resize(List.size(), 0.0);
+    if (n == 0)
+        return;
+    if (Caps.size() < List.size())
+        Caps.resize(List.size(), 0.0);
 
     // Compressors needed, counted at their full volume flow.
     bool hasSpeed = false;
@@ -133,10 +145,12 @@ void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCa
     int last = 0;
     for (int k = 0; k < n; ++k) {
         const TkemCompressorModel& comp = *List[static_cast<std::size_t>(k)];
-        if (comp.ContinuousOrSpeed()) hasSpeed = true;
+        if (comp.ContinuousOrSpeed())
+            hasSpeed = true;
         cumulated += RatedEtaVol(comp) * comp.V_disp_100();
         last = k;
-        if (cumulated > VRest) break;
+        if (cumulated > VRest)
+            break;
     }
 
     // Those beyond are off, the others at full capacity except the modulated one.
@@ -163,7 +177,7 @@ void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCa
     const TkemCompressorModel& comp = *List[u];
     const double V = RatedSuctionVolume(comp);
     if (!(V > 0.0)) {
-        Caps[u] = 0.0;  // no rated volume flow: it cannot take any
+        Caps[u] = 0.0; // no rated volume flow: it cannot take any
         return;
     }
     const double cap = std::max(comp.MaxCapacity() * VRest / V, 0.0);

@@ -27,8 +27,8 @@ using TShareOutRating = std::function<void(TkemCompressorModel& Comp, double Cap
 
 //! Search for the speed of the modulated variable-speed compressor.
 enum class TShareOutSearch : unsigned char {
-    Secant,  //!< secant iteration within the speed range
-    Brent    //!< Brent's method on the speed range as bracket
+    Secant, //!< secant iteration within the speed range
+    Brent   //!< Brent's method on the speed range as bracket
 };
 
 //! The least- and full-speed ratings of the modulated compressor 0 at the

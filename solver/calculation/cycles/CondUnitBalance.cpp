@@ -26,15 +26,17 @@ constexpr double AllFlashGasShare = 0.01;
 
 } // namespace
 
-void TCycleCalcTwoStageTransCondUnit::ScaleRunningPerformance(TkemPackResults& R, double share) {
+void TCycleCalcTwoStageTransCondUnit::ScaleRunningPerformance(TkemPackResults& R, double share)
+{
     TCompressorPerformance& p = R.PackPerf;
-    for (double* v : {&p.QComp, &p.WComp, &p.mDotComp, &p.mDotSuc, &p.mDotInj, &p.mDotLiq, &p.VSuc, &p.VInj,
-                      &p.VDisp, &p.WFan, &p.I, &R.PackCompCap}) {
+    for (double* v : {&p.QComp, &p.WComp, &p.mDotComp, &p.mDotSuc, &p.mDotInj, &p.mDotLiq, &p.VSuc, &p.VInj, &p.VDisp,
+                      &p.WFan, &p.I, &R.PackCompCap}) {
         *v *= share;
     }
 }
 
-void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
+void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
+{
     const TRefrigerantWrapper& refrig = Refrig();
     auto& P = FPoints.P;
     auto& H = FPoints.H;
@@ -44,13 +46,13 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     FConvSpeedCap = ConvSpeedCap;
     const double pMT = Mts.pSuc;
     const double pLT = Lts.pSuc;
-    for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine}) P[n] = pLT;
+    for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine})
+        P[n] = pLT;
 
     const double tSat = FMemo.TDew(refrig, pMT);
-    double DTshMT =
-        std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FMemo,
-                                                    &FVolumes[sp::Suction]) -
-                          tSat);
+    double DTshMT = std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FMemo,
+                                                               &FVolumes[sp::Suction]) -
+                                      tSat);
 
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, &FMemo);
@@ -62,17 +64,19 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     double DTgo = 0.0;
     CalcPackPerformance(*FPackModel, Mts, DTgo, DTshMT);
     const double pGC = Mts.pDisc;
-    for (const auto n : {sp::Suction, sp::VapourToSuction, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine,
-                         sp::LiquidInjection, sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction,
-                         sp::LtLiquidInjection, sp::MtWithLt})
+    for (const auto n :
+         {sp::Suction, sp::VapourToSuction, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, sp::LiquidInjection,
+          sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction, sp::LtLiquidInjection, sp::MtWithLt})
         P[n] = pMT;
     for (const auto n : {sp::Discharge, sp::DischargeLine, sp::MixedDischarge, sp::GasCoolerIn, sp::GasCoolerOut,
-                         sp::EconLiquid, sp::ItDischarge}) P[n] = pGC;
+                         sp::EconLiquid, sp::ItDischarge})
+        P[n] = pGC;
     Mts.pLiq = Mts.pInj;
     Lts.pLiq = Mts.pInj;
     Lts.TdSatCalc = FMemo.TBub(refrig, Lts.pLiq);
     const double pIt = Mts.pSucIT > 100.0 ? Mts.pSucIT : pMT;
-    for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction}) P[n] = pIt;
+    for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction})
+        P[n] = pIt;
     Mts.hLiqCalc = FMemo.HBub(refrig, Mts.pLiq);
     const double pRec = Mts.pLiq;
 
@@ -104,13 +108,13 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     Mts.TDisc = T[sp::Discharge];
 
     // LT suction heat exchanger against the receiver liquid.
-    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[sp::ReceiverLiquid],
-                                                           &FMemo);
+    T[sp::ReceiverLiquid] =
+        two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[sp::ReceiverLiquid], &FMemo);
     if (Lts.DTshIhx > 0.0 && T[sp::LtSuction] < T[sp::ReceiverLiquid]) {
         H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
     } else {
-        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
-            FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
+        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] +
+                           Lts.EtaT * FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
         T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
                                                         T[sp::LtSuctionLine], &FMemo, &FVolumes[sp::LtSuction]);
     }
@@ -124,7 +128,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
         CalcPackPerformance(lt, Lts, DTgoLt, DTshLT);
         // A pack that runs on and off delivers its running figures the
         // share of the time it runs.
-        if (FLtRunShare < 1.0) ScaleRunningPerformance(Lts, FLtRunShare);
+        if (FLtRunShare < 1.0)
+            ScaleRunningPerformance(Lts, FLtRunShare);
     }
     const double mLT = Lts.PackPerf.mDotSuc;
 
@@ -163,16 +168,17 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     }
     Lts.TLiquid = T[sp::ReceiverLiquid];
     Mts.TLiquid = T[sp::ReceiverLiquid];
-    for (const auto n : {sp::ReceiverIn, sp::ReceiverLiquid, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection,
-                         sp::LtLiquid}) P[n] = pRec;
+    for (const auto n :
+         {sp::ReceiverIn, sp::ReceiverLiquid, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection, sp::LtLiquid})
+        P[n] = pRec;
     H[sp::FlashInjection] = H[sp::ReceiverVapour];
     T[sp::FlashInjection] = FMemo.TBub(refrig, pRec);
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
     two_stage::ReceiverFlows(FPoints, mLT);
     const double Qihx = (H[sp::LtSuction] - H[sp::LtSuctionLine]) * m[sp::LtSuction];
-    H[sp::LiquidLine] = m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - Qihx / m[sp::LiquidLine]
-                                                  : H[sp::ReceiverLiquid];
+    H[sp::LiquidLine] =
+        m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - Qihx / m[sp::LiquidLine] : H[sp::ReceiverLiquid];
     H[sp::LiquidInjection] = H[sp::LtLiquidInjection] = H[sp::LiquidLine];
     T[sp::LiquidLine] =
         two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], pRec, Liquid, T[sp::LiquidLine], &FMemo);
@@ -189,9 +195,9 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
     // LtDesuperheatK above the MT dew point: never below the ambient that
     // cools it, never heated.
     const two_stage::TInjectionState noInjection{0.0, Lts.pLiq};
-    two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection,
-                              T[sp::LtSuction], H[sp::LtDischarge], T[sp::LtDischarge], &FMemo,
-                              &FLtIsentropes, &FVolumes[sp::LtDischarge]);
+    two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, noInjection, T[sp::LtSuction],
+                              H[sp::LtDischarge], T[sp::LtDischarge], &FMemo, &FLtIsentropes,
+                              &FVolumes[sp::LtDischarge]);
     Lts.TDisc = T[sp::LtDischarge];
     H[sp::LtDischargeLine] = H[sp::LtDischarge];
     T[sp::LtDischargeLine] = T[sp::LtDischarge];
@@ -227,18 +233,16 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap) {
             ? (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine]) /
                   m[sp::MtWithLt]
             : H[sp::MtSuctionLine];
-    T[sp::MtWithLt] =
-        two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt], &FMemo,
-                                     &FVolumes[sp::MtWithLt]);
+    T[sp::MtWithLt] = two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt],
+                                                   &FMemo, &FVolumes[sp::MtWithLt]);
     m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
-    H[sp::Suction] = m[sp::Suction] != 0.0 ? (m[sp::MtWithLt] * H[sp::MtWithLt] +
-                                              m[sp::VapourToSuction] * H[sp::VapourToSuction] +
-                                              m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
-                                                 m[sp::Suction]
-                                           : H[sp::MtWithLt];
-    T[sp::Suction] =
-        two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction], &FMemo,
-                                     &FVolumes[sp::Suction]);
+    H[sp::Suction] = m[sp::Suction] != 0.0
+                         ? (m[sp::MtWithLt] * H[sp::MtWithLt] + m[sp::VapourToSuction] * H[sp::VapourToSuction] +
+                            m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+                               m[sp::Suction]
+                         : H[sp::MtWithLt];
+    T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction],
+                                                  &FMemo, &FVolumes[sp::Suction]);
 
     Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];

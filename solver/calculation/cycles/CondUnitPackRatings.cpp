@@ -16,23 +16,31 @@ namespace {
 
 constexpr double OffCapacity = 0.001;
 
-double& Entry(TkemCapCombination& caps, std::size_t i) {
-    if (i >= caps.size()) caps.resize(i + 1, 0.0);
+double& Entry(TkemCapCombination& caps, std::size_t i)
+{
+    if (i >= caps.size())
+        caps.resize(i + 1, 0.0);
     return caps[i];
 }
 
 template <class T>
-void Store(std::vector<T>& values, std::size_t i, T value) {
-    if (i >= values.size()) values.resize(i + 1, T{});
+void Store(std::vector<T>& values, std::size_t i, T value)
+{
+    if (i >= values.size())
+        values.resize(i + 1, T{});
     values[i] = value;
 }
 
-bool OutsideEnvelope(const TkemCompressorModel& comp) { return comp.CompressorPoly().OutsideEnvelope(); }
+bool OutsideEnvelope(const TkemCompressorModel& comp)
+{
+    return comp.CompressorPoly().OutsideEnvelope();
+}
 
 } // namespace
 
 void TCycleCalcTwoStageTransCondUnit::RateUnit(TkemCompressorPackModel& pack, int i, const TkemPackResults& R,
-                                               double Cap, double TandemCap, double& DTsh) {
+                                               double Cap, double TandemCap, double& DTsh)
+{
     TkemCompressorModel& comp = pack.GetCompressor(i);
     if (pack.Transcritical()) {
         // A unit with its own gas cooler: the ambient in the place of the
@@ -44,7 +52,8 @@ void TCycleCalcTwoStageTransCondUnit::RateUnit(TkemCompressorPackModel& pack, in
 }
 
 void TCycleCalcTwoStageTransCondUnit::CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,
-                                                          double& DTgo, double& DTsh) {
+                                                          double& DTgo, double& DTsh)
+{
     InitCompressorPerformance(R.PackPerf);
     R.PackCompCap = 0.0;
     double VdFull = 0.0;
@@ -53,12 +62,14 @@ void TCycleCalcTwoStageTransCondUnit::CalcPackPerformance(TkemCompressorPackMode
         const auto u = static_cast<std::size_t>(i);
         TkemCompressorModel& comp = pack.GetCompressor(i);
         const bool tandem = comp.CompressorPoly().IsTandemCompressor();
-        if (R.DTshMax > 1.0 && DTsh > R.DTshMax) DTsh = R.DTshMax;
+        if (R.DTshMax > 1.0 && DTsh > R.DTshMax)
+            DTsh = R.DTshMax;
         double Vd100 = 0.0;
         if (FConvSpeedCap) {
             RateUnit(pack, i, R, comp.MaxCapacity(), 100.0, DTsh);
             Vd100 = comp.Perf().VDisp;
-            if (Vd100 <= 0.0 && OutsideEnvelope(comp)) throw cond_unit::EEnvelopeError();
+            if (Vd100 <= 0.0 && OutsideEnvelope(comp))
+                throw cond_unit::EEnvelopeError();
             VdFull += Vd100;
         }
         double& cap = Entry(R.CompCap, u);
@@ -68,10 +79,12 @@ void TCycleCalcTwoStageTransCondUnit::CalcPackPerformance(TkemCompressorPackMode
             continue;
         }
         RateUnit(pack, i, R, cap, tandemCap, DTsh);
-        if (DTsh < DTsh0) R.DTshMax = DTsh;
+        if (DTsh < DTsh0)
+            R.DTshMax = DTsh;
         const int status = comp.CompressorPoly().LatestStatusCode();
         Store(R.CompStatus, u, status);
-        if (tandem) Store(R.CompStatus, u + 1, status);
+        if (tandem)
+            Store(R.CompStatus, u + 1, status);
         Store(R.CompSpeed, u, comp.Speed());
         Store(R.FanSpeed, u, comp.SpeedFan());
         if (FConvSpeedCap) {
@@ -80,7 +93,8 @@ void TCycleCalcTwoStageTransCondUnit::CalcPackPerformance(TkemCompressorPackMode
         } else {
             R.PackCompCap += cap + tandemCap;
         }
-        if (comp.Perf().WComp <= 1e-10 && OutsideEnvelope(comp)) throw cond_unit::EEnvelopeError();
+        if (comp.Perf().WComp <= 1e-10 && OutsideEnvelope(comp))
+            throw cond_unit::EEnvelopeError();
         R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
         // The unit's own injection and discharge pressures; its discharge and
         // liquid temperatures come from the cycle's states.
@@ -98,11 +112,13 @@ void TCycleCalcTwoStageTransCondUnit::CalcPackPerformance(TkemCompressorPackMode
     } else {
         R.PackCompCap = pack.NCompressors() == 0 ? 0.0 : R.PackCompCap / pack.NCompressors();
     }
-    if (R.PackPerf.mDotComp <= 1e-10) throw cond_unit::ECapTooLow("ECapTooLow");
+    if (R.PackPerf.mDotComp <= 1e-10)
+        throw cond_unit::ECapTooLow("ECapTooLow");
 }
 
 void TCycleCalcTwoStageTransCondUnit::CalcPackAtFixedCap(TkemCompressorPackModel& pack, TkemPackResults& R,
-                                                         double& DTgo, double& DTsh, TFixedCapacity which) {
+                                                         double& DTgo, double& DTsh, TFixedCapacity which)
+{
     InitCompressorPerformance(R.PackPerf);
     R.PackCompCap = 0.0;
     const double DTsh0 = DTsh;
@@ -112,18 +128,23 @@ void TCycleCalcTwoStageTransCondUnit::CalcPackAtFixedCap(TkemCompressorPackModel
         TkemCompressorModel& comp = pack.GetCompressor(i);
         double& cap = Entry(R.CompCap, u);
         cap = atMax ? comp.MaxCapacity() : comp.MinCapacity();
-        if (R.DTshMax > 1.0 && DTsh > R.DTshMax) DTsh = R.DTshMax;
+        if (R.DTshMax > 1.0 && DTsh > R.DTshMax)
+            DTsh = R.DTshMax;
         RateUnit(pack, i, R, cap, atMax ? 100.0 : 0.0, DTsh);
-        if (DTsh < DTsh0) R.DTshMax = DTsh;
+        if (DTsh < DTsh0)
+            R.DTshMax = DTsh;
         Store(R.CompStatus, u, comp.CompressorPoly().LatestStatusCode());
         Store(R.CompSpeed, u, comp.Speed());
-        if (comp.Perf().VDisp <= 0.0 && OutsideEnvelope(comp)) throw cond_unit::EEnvelopeError();
+        if (comp.Perf().VDisp <= 0.0 && OutsideEnvelope(comp))
+            throw cond_unit::EEnvelopeError();
         R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
         R.PackCompCap += cap;
-        if (!pack.Transcritical()) DTgo = comp.Tgo() - R.TcCalc;
+        if (!pack.Transcritical())
+            DTgo = comp.Tgo() - R.TcCalc;
     }
     R.PackCompCap /= std::max(1, pack.NCompressors());
-    if (R.PackPerf.VDisp <= 0.0) throw cond_unit::ECapTooLow("CapTooLow");
+    if (R.PackPerf.VDisp <= 0.0)
+        throw cond_unit::ECapTooLow("CapTooLow");
 }
 
 } // namespace glacimo

@@ -13,7 +13,10 @@
 
 namespace glacimo::cycle {
 
-inline bool IsZero(double x) { return std::fabs(x) <= 1e-12; }
+inline bool IsZero(double x)
+{
+    return std::fabs(x) <= 1e-12;
+}
 
 inline bool SameValue(double a, double b)
 {
@@ -41,6 +44,9 @@ inline double DivOrZero(double a, double b)
 
 //! A compressor rating that gave no swept volume (a refused or failed rating
 //! leaves -300 there).
-inline bool FailedRating(double VDisp) { return !(VDisp > 0.0); }
+inline bool FailedRating(double VDisp)
+{
+    return !(VDisp > 0.0);
+}
 
 } // namespace glacimo::cycle

@@ -4,7 +4,8 @@
 
 namespace glacimo {
 
-void TIsentropeStart::EndState(const TRefrigerantWrapper& Refrig, double s, double P, double& T, double& V) {
+void TIsentropeStart::EndState(const TRefrigerantWrapper& Refrig, double s, double P, double& T, double& V)
+{
     const bool guessed = FT_K > 0.0 && FV_m3kg > 0.0;
     Refrig.TVSP(s, P, T, V, Vapour, guessed ? FT_K : NoGuess, guessed ? FV_m3kg : NoGuess);
     if (guessed && !(T > 0.0 && V > 0.0)) {

@@ -19,8 +19,7 @@ OrvekCycleCalc::OrvekCycleCalc(TkemCompressorPackModel& APackModel)
     : FPackModel(&APackModel),
       FCap(static_cast<std::size_t>(APackModel.NCompressors()), 0.0),
       FCap_it(static_cast<std::size_t>(APackModel.NCompressors_it()), 0.0)
-{
-}
+{}
 
 OrvekCycleCalc::~OrvekCycleCalc() = default;
 
@@ -62,10 +61,16 @@ void OrvekCycleCalc::ClearResults()
 namespace {
 
 //! A property the refrigerant could not give, or arithmetic that overflowed.
-bool Undefined(double x) { return !std::isfinite(x) || x <= NotDefValue * 0.5; }
+bool Undefined(double x)
+{
+    return !std::isfinite(x) || x <= NotDefValue * 0.5;
+}
 
 //! A set state point (not the unset mark) that is undefined.
-bool UndefinedPoint(double x) { return x != UnsetStatePoint && Undefined(x); }
+bool UndefinedPoint(double x)
+{
+    return x != UnsetStatePoint && Undefined(x);
+}
 
 } // namespace
 
@@ -80,12 +85,15 @@ void OrvekCycleCalc::CompleteTemperatures(TkemPackResults& results) const
     for (std::size_t i = 0; i < StatePointCount; ++i) {
         const double h = results.H[i];
         const double p = results.P[i];
-        if (results.T[i] != UnsetStatePoint || h == UnsetStatePoint || p == UnsetStatePoint) continue;
-        if (Undefined(h) || Undefined(p) || !(p > 0.0)) continue;
+        if (results.T[i] != UnsetStatePoint || h == UnsetStatePoint || p == UnsetStatePoint)
+            continue;
+        if (Undefined(h) || Undefined(p) || !(p > 0.0))
+            continue;
         const unsigned char side = h < hck ? Liquid : Vapour;
         const double T = memo.State(h, p, side, TPropertyMemo::TProperty::T,
                                     [&] { return two_stage::TemperatureFromHP(R, h, p, side, NoGuess, &memo); });
-        if (!Undefined(T) && T > 0.0) results.T[i] = T;
+        if (!Undefined(T) && T > 0.0)
+            results.T[i] = T;
     }
 }
 
@@ -94,11 +102,13 @@ bool OrvekCycleCalc::ClearResultsIfUndefined()
     bool failed = false;
     for (std::size_t i = 0; i < StatePointCount && !failed; ++i)
         failed = UndefinedPoint(FH[i]) || UndefinedPoint(FT[i]) || UndefinedPoint(FP[i]) || Undefined(FmDot[i]);
-    for (const double x : {FQe, FQc, FQeStar, FQDesup, FQLiqSubc, FQHeatRecovery, FQe_it, FPerf.WComp,
-                           FPerf.QComp, FPerf.mDotComp, FPerf_it.WComp, FPerf_it.mDotComp, FCOP, FCOPStar, FCOSP,
-                           FCOP_it, FTDisc, FPSuc, FPDisc, FPLiq})
+    for (const double x : {FQe,    FQc,         FQeStar,     FQDesup,        FQLiqSubc,      FQHeatRecovery,
+                           FQe_it, FPerf.WComp, FPerf.QComp, FPerf.mDotComp, FPerf_it.WComp, FPerf_it.mDotComp,
+                           FCOP,   FCOPStar,    FCOSP,       FCOP_it,        FTDisc,         FPSuc,
+                           FPDisc, FPLiq})
         failed = failed || Undefined(x);
-    if (failed) ClearResults();
+    if (failed)
+        ClearResults();
     return failed;
 }
 
@@ -119,9 +129,11 @@ void StoreCompressorStates(const TkemCompressorPackModel& pack, bool intermediat
     status.resize(caps.size(), 0);
     speed.resize(caps.size(), 0.0);
     ForEachUnitOfModels(pack, intermediate, [&](const TkemCompressorModel& comp, std::size_t unit) {
-        if (unit >= caps.size()) return;
+        if (unit >= caps.size())
+            return;
         status[unit] = comp.CompressorPoly().LatestStatusCode();
-        if (caps[unit] > 1e-12) speed[unit] = comp.Speed();
+        if (caps[unit] > 1e-12)
+            speed[unit] = comp.Speed();
     });
 }
 

@@ -12,7 +12,7 @@ namespace glacimo {
 void OrvekCycleCalcDelegate::RegisterCycle(const TOrvekCycleCalc& AClass, const std::string& AName)
 {
     const std::string key = AName.empty() ? AClass.ClassName : AName;
-    RegisteredCycleClasses().emplace(key, AClass);  // keeps an existing entry
+    RegisteredCycleClasses().emplace(key, AClass); // keeps an existing entry
 }
 
 OrvekCycleCalcDelegate::OrvekCycleCalcDelegate(TkemCompressorPackModel& APackModel)
@@ -21,7 +21,8 @@ OrvekCycleCalcDelegate::OrvekCycleCalcDelegate(TkemCompressorPackModel& APackMod
       FTranscriticalGbp(std::make_unique<OrvekCycleCalcTranscriticalGbp>(APackModel)),
       FTwoStageTransEviCycle(std::make_unique<OrvekCycleCalcTwoStageTransEvi>(APackModel))
 {
-    for (const auto& [name, cls] : RegisteredCycleClasses()) FRegisteredCycles.emplace(name, cls.Create(APackModel));
+    for (const auto& [name, cls] : RegisteredCycleClasses())
+        FRegisteredCycles.emplace(name, cls.Create(APackModel));
 }
 
 OrvekCycleCalcDelegate::~OrvekCycleCalcDelegate()
@@ -54,27 +55,28 @@ OrvekCycleCalcTwoStageTransEvi& OrvekCycleCalcDelegate::TwoStageTransEvi()
 OrvekCycleCalc* OrvekCycleCalcDelegate::ActivateCycleType(const std::string& Key)
 {
     const auto it = FRegisteredCycles.find(Key);
-    if (it == FRegisteredCycles.end()) return nullptr;
+    if (it == FRegisteredCycles.end())
+        return nullptr;
     FActiveCycleCalc = it->second.get();
     return FActiveCycleCalc;
 }
 
 TWarnings OrvekCycleCalcDelegate::CalcStandardCycle(double Te, double DTsh, double DTshNonUse, double TsucCalc,
-                                                     double TdSat, double Tc, double DTsc, double DpSuc,
-                                                     double DpDisc, double DpLiq, double EtaT, double DTshIhx,
-                                                     double Volt, double Dummy, const TkemDischargeSideAmb& CondAmb,
-                                                     const TkemCapCombination& Cap, bool CalcQDesup,
-                                                     bool ConvSpeedCap, bool DpSucV, bool DpDiscV, bool DpLiqV,
-                                                     double TEndHR, bool CalcCondenser, double QcAdd)
+                                                    double TdSat, double Tc, double DTsc, double DpSuc, double DpDisc,
+                                                    double DpLiq, double EtaT, double DTshIhx, double Volt,
+                                                    double Dummy, const TkemDischargeSideAmb& CondAmb,
+                                                    const TkemCapCombination& Cap, bool CalcQDesup, bool ConvSpeedCap,
+                                                    bool DpSucV, bool DpDiscV, bool DpLiqV, double TEndHR,
+                                                    bool CalcCondenser, double QcAdd)
 {
-    return Standard().CalcCycle(Te, DTsh, DTshNonUse, TsucCalc, TdSat, Tc, DTsc, DpSuc, DpDisc, DpLiq, EtaT,
-                                DTshIhx, Volt, Dummy, CondAmb, Cap, CalcQDesup, ConvSpeedCap, DpSucV, DpDiscV,
-                                DpLiqV, TEndHR, CalcCondenser, QcAdd);
+    return Standard().CalcCycle(Te, DTsh, DTshNonUse, TsucCalc, TdSat, Tc, DTsc, DpSuc, DpDisc, DpLiq, EtaT, DTshIhx,
+                                Volt, Dummy, CondAmb, Cap, CalcQDesup, ConvSpeedCap, DpSucV, DpDiscV, DpLiqV, TEndHR,
+                                CalcCondenser, QcAdd);
 }
 
 TWarnings OrvekCycleCalcDelegate::CalcStandardCycle(double Te, double DTsh, double DTshNonUse, double TsucCalc,
-                                                     double Tc, double DTsc, double TEndHR, double Dummy,
-                                                     const TkemCapCombination& Cap)
+                                                    double Tc, double DTsc, double TEndHR, double Dummy,
+                                                    const TkemCapCombination& Cap)
 {
     return CalcStandardCycle(Te, DTsh, DTshNonUse, TsucCalc, Tc, Tc, DTsc, 0.0, 0.0, 0.0, 0.0, 0.0, 400.0, Dummy,
                              InitDischargeSideAmb(Tc - 15.0), Cap, false, false, false, false, false, TEndHR, false,
@@ -82,7 +84,7 @@ TWarnings OrvekCycleCalcDelegate::CalcStandardCycle(double Te, double DTsh, doub
 }
 
 TWarnings OrvekCycleCalcDelegate::CalcStandardCycle(double Te, double DTsh, double DTshNonUse, double TsucCalc,
-                                                     double Tc, double DTsc, double TEndHR, double Dummy)
+                                                    double Tc, double DTsc, double TEndHR, double Dummy)
 {
     const TkemCapCombination full(static_cast<std::size_t>(FPackModel->NCompressors()), 100.0);
     return CalcStandardCycle(Te, DTsh, DTshNonUse, TsucCalc, Tc, DTsc, TEndHR, Dummy, full);
@@ -137,19 +139,33 @@ TWarnings OrvekCycleCalcDelegate::CapacityAtDesign(double& AQe)
     return CapacityAtDesign(full, AQe);
 }
 
-double OrvekCycleCalcDelegate::Qe() const { return FActiveCycleCalc ? FActiveCycleCalc->Qe() : 0.0; }
-double OrvekCycleCalcDelegate::Qc() const { return FActiveCycleCalc ? FActiveCycleCalc->Qc() : 0.0; }
-double OrvekCycleCalcDelegate::mDotDisc() const { return FActiveCycleCalc ? FActiveCycleCalc->mDotDisc() : 0.0; }
-double OrvekCycleCalcDelegate::mDotInj() const { return FActiveCycleCalc ? FActiveCycleCalc->mDotInj() : 0.0; }
+double OrvekCycleCalcDelegate::Qe() const
+{
+    return FActiveCycleCalc ? FActiveCycleCalc->Qe() : 0.0;
+}
+double OrvekCycleCalcDelegate::Qc() const
+{
+    return FActiveCycleCalc ? FActiveCycleCalc->Qc() : 0.0;
+}
+double OrvekCycleCalcDelegate::mDotDisc() const
+{
+    return FActiveCycleCalc ? FActiveCycleCalc->mDotDisc() : 0.0;
+}
+double OrvekCycleCalcDelegate::mDotInj() const
+{
+    return FActiveCycleCalc ? FActiveCycleCalc->mDotInj() : 0.0;
+}
 
 void OrvekCycleCalcDelegate::ClearResults()
 {
-    if (FActiveCycleCalc) FActiveCycleCalc->ClearResults();
+    if (FActiveCycleCalc)
+        FActiveCycleCalc->ClearResults();
 }
 
 void OrvekCycleCalcDelegate::StoreResults(TkemPackResults& PackResults) const
 {
-    if (FActiveCycleCalc) FActiveCycleCalc->StoreResults(PackResults);
+    if (FActiveCycleCalc)
+        FActiveCycleCalc->StoreResults(PackResults);
 }
 
 } // namespace glacimo

@@ -28,7 +28,8 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
     ClearResults();
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     TWarnings result;
-    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, EtaT, CondAmb)) return result;
+    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, EtaT, CondAmb))
+        return result;
 
     // Injection conditions.
     const double TeC = Te - DpSuc;
@@ -47,21 +48,24 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
         const bool tandem = comp.CompressorPoly().IsTandemCompressor();
         const double tandemCap = tandem ? Cap[u + 1] : 0.0;
         FCap[u] = Cap[u];
-        if (tandem) FCap[u + 1] = tandemCap;
+        if (tandem)
+            FCap[u + 1] = tandemCap;
         if (Cap[u] > 0.001) {
             double Pinj = PinjStart;
             double DTshSuc = DTsh + DTshNonUse;
             comp.CompEfficiency(Psuc, Pdisc, Pinj, TinjK, Cap[u], tandemCap, Volt, DTshSuc);
             if (FailedRating(comp.Perf().VDisp)) {
                 FCap[u] = 0.0;
-                if (tandem) FCap[u + 1] = 0.0;
+                if (tandem)
+                    FCap[u + 1] = 0.0;
             } else {
                 FPerf.VDisp += comp.Perf().VDisp;
                 cycleCap[u] = Cap[u];
             }
         } else {
             FCap[u] = 0.0;
-            if (tandem) FCap[u + 1] = 0.0;
+            if (tandem)
+                FCap[u + 1] = 0.0;
         }
         FPackCompCap += FCap[u] + (tandem ? FCap[u + 1] : 0.0);
     }
@@ -84,7 +88,8 @@ TWarnings OrvekCycleCalcStandard::CalcCycleEvi(double Te, double DTsh, double DT
 
     const double h1s = IsentropicDischarge(s0, FP[sp::Discharge]);
     SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);
-    for (int n = 0; n <= 9; ++n) FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
+    for (int n = 0; n <= 9; ++n)
+        FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
     SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[sp::Discharge]);
     Capacities();
 

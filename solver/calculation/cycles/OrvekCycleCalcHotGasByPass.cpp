@@ -16,14 +16,14 @@ namespace sp = state_points::single_stage;
 
 using namespace cycle;
 
-TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, double DTshNonUse,
-                                                        double /*TsucCalc*/, double TdSat, double Tc, double DTsc,
-                                                        double /*DTrefDesup*/, const TkemDischargeSideAmb& CondAmb,
-                                                        const TkemCapCombination& Cap, bool CalcCondenser,
-                                                        double QcAdd)
+TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, double DTshNonUse, double /*TsucCalc*/,
+                                                        double TdSat, double Tc, double DTsc, double /*DTrefDesup*/,
+                                                        const TkemDischargeSideAmb& CondAmb,
+                                                        const TkemCapCombination& Cap, bool CalcCondenser, double QcAdd)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
-    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, 0.0, CondAmb)) return {};
+    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, 0.0, CondAmb))
+        return {};
 
     // Ratings at full load; the bypass, not the compressor, follows the load.
     FPerf.VDisp = 0.0;
@@ -98,11 +98,13 @@ TWarnings OrvekCycleCalcStandard::CalcCycleHotGasByPass(double Te, double DTsh, 
     FQDesup = 0.0;
     FCOP = DivOrZero(FQe, FPerf.WComp);
     FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
-    if (!FinishWithCondenser(CalcCondenser, Tc, QcAdd, CondAmb)) return {};
+    if (!FinishWithCondenser(CalcCondenser, Tc, QcAdd, CondAmb))
+        return {};
 
     // Each running compressor reports the pack's effective share.
     for (double& c : FCap)
-        if (c > 0.0) c = FPackCompCap;
+        if (c > 0.0)
+            c = FPackCompCap;
     return {};
 }
 

@@ -16,9 +16,13 @@ namespace sp = state_points::single_stage;
 
 using namespace cycle;
 
-OrvekCycleCalcStandard::OrvekCycleCalcStandard(TkemCompressorPackModel& APackModel) : OrvekCycleCalc(APackModel) {}
+OrvekCycleCalcStandard::OrvekCycleCalcStandard(TkemCompressorPackModel& APackModel) : OrvekCycleCalc(APackModel)
+{}
 
-void OrvekCycleCalcStandard::StoreResults(TkemPackResults& PackResults) const { StoreResultsDefault(PackResults); }
+void OrvekCycleCalcStandard::StoreResults(TkemPackResults& PackResults) const
+{
+    StoreResultsDefault(PackResults);
+}
 
 double OrvekCycleCalcStandard::PartLoadDropFactor(const TkemCapCombination& Cap) const
 {
@@ -30,7 +34,8 @@ double OrvekCycleCalcStandard::PartLoadDropFactor(const TkemCapCombination& Cap)
         total += V100;
     }
     // A pack without swept volume stops at its rating; leave the drops as given.
-    if (IsZero(total)) return 1.0;
+    if (IsZero(total))
+        return 1.0;
     return std::pow(std::max(running / total, 0.0), 1.8);
 }
 
@@ -40,8 +45,8 @@ namespace {
 void CheckCapacities(const TkemCompressorPackModel& pack, const TkemCapCombination& Cap, const char* operation)
 {
     if (Cap.size() < static_cast<std::size_t>(pack.NCompressors()))
-        throw ESolverError(std::string(operation) + ": " + std::to_string(Cap.size()) +
-                           " capacities for a pack of " + std::to_string(pack.NCompressors()) + " compressors");
+        throw ESolverError(std::string(operation) + ": " + std::to_string(Cap.size()) + " capacities for a pack of " +
+                           std::to_string(pack.NCompressors()) + " compressors");
 }
 
 } // namespace
@@ -64,7 +69,8 @@ void OrvekCycleCalcStandard::SumCompressorCycle(double v0, double h0, double h1s
 bool OrvekCycleCalcStandard::PointConditions(double Te, double DTsh, double DTshNonUse, double& TdSat, double Tc,
                                              double EtaT, const TkemDischargeSideAmb& CondAmb)
 {
-    if (!FPackModel->Booster()) TdSat = Tc;
+    if (!FPackModel->Booster())
+        TdSat = Tc;
     FTAmbCalc = CelsiusToKelvin(CondAmb.TAmb);
     FTdSatCalc = TdSat;
     FTeCalc = Te;
@@ -131,8 +137,8 @@ void OrvekCycleCalcStandard::EvaporatorOutlet(double Te, double DTsh, double DTs
     FT[sp::EvapOut] = CelsiusToKelvin(Te) + DTsh;
     FH[sp::EvapOut] = FMemo.HTP(R, FT[sp::EvapOut], FP[sp::EvapOut], Vapour);
     FT[sp::SuctionLine] = FT[sp::EvapOut] + DTshNonUse;
-    FH[sp::SuctionLine] = IsZero(DTshNonUse) ? FH[sp::EvapOut]
-                                             : FMemo.HTP(R, FT[sp::SuctionLine], FP[sp::SuctionLine], Vapour);
+    FH[sp::SuctionLine] =
+        IsZero(DTshNonUse) ? FH[sp::EvapOut] : FMemo.HTP(R, FT[sp::SuctionLine], FP[sp::SuctionLine], Vapour);
 }
 
 double OrvekCycleCalcStandard::SuctionState(double EtaT, double& v0)
@@ -179,7 +185,8 @@ void OrvekCycleCalcStandard::Capacities()
     FQDesup = 0.0;
     FCOP = DivOrZero(FQe, FPerf.WComp);
     FCOPStar = DivOrZero(FQeStar, FPerf.WComp);
-    if (std::isnan(FCOP)) FCOP = FCOPStar = 0.0;
+    if (std::isnan(FCOP))
+        FCOP = FCOPStar = 0.0;
 }
 
 double OrvekCycleCalcStandard::RecoveredEnthalpy(double T9, double P2)
@@ -187,16 +194,20 @@ double OrvekCycleCalcStandard::RecoveredEnthalpy(double T9, double P2)
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     FMemo.Bind(R);
     const double Td = FMemo.TDew(R, P2);
-    if (SameValue(T9, Td)) return FMemo.HBub(R, P2);
-    if (T9 > Td) return FMemo.HTP(R, T9, P2, Vapour);
+    if (SameValue(T9, Td))
+        return FMemo.HBub(R, P2);
+    if (T9 > Td)
+        return FMemo.HTP(R, T9, P2, Vapour);
     return FMemo.HBubT(R, T9);
 }
 
 bool OrvekCycleCalcStandard::FinishWithCondenser(bool CalcCondenser, double Tc, double QcAdd,
                                                  const TkemDischargeSideAmb& CondAmb)
 {
-    if (ClearResultsIfUndefined()) return false;
-    if (CalcCondenser) FPackModel->Condenser().CalcCondenser(Tc, FQc + QcAdd, CondAmb, true);
+    if (ClearResultsIfUndefined())
+        return false;
+    if (CalcCondenser)
+        FPackModel->Condenser().CalcCondenser(Tc, FQc + QcAdd, CondAmb, true);
     FCOSP = DivOrZero(FQe, FPackModel->Condenser().WCond() + FPerf.WComp);
     return true;
 }
@@ -205,8 +216,8 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
                                             double Tc, double DTsc, double DpSuc, double DpDisc, double DpLiq,
                                             double EtaT, double DTshIhx, double Volt, double DTrefDesup,
                                             const TkemDischargeSideAmb& CondAmb, const TkemCapCombination& Cap,
-                                            bool CalcQDesup, bool ConvSpeedCap, bool DpSucV, bool DpDiscV,
-                                            bool DpLiqV, double TEndHR, bool CalcCondenser, double QcAdd)
+                                            bool CalcQDesup, bool ConvSpeedCap, bool DpSucV, bool DpDiscV, bool DpLiqV,
+                                            double TEndHR, bool CalcCondenser, double QcAdd)
 {
     FPackModel->UpdateRefrigerant();
     FitCapacityArrays("OrvekCycleCalcStandard::CalcCycle");
@@ -220,25 +231,29 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         // reports its own gas-cooler state from its rating.
         const double X = FPackModel->CondensingUnit() ? CondAmb.Tdry : Tc;
         const double Tgo = FPackModel->CondensingUnit() ? X - DTsc : DTsc;
-        return CalcCycleTranscritical(Cap, Te, DTsh, DTshNonUse, TsucCalc, X, Tgo, DpSuc, DpDisc, EtaT, DTshIhx,
-                                      Volt, DTrefDesup, ConvSpeedCap, DpSucV, DpDiscV);
+        return CalcCycleTranscritical(Cap, Te, DTsh, DTshNonUse, TsucCalc, X, Tgo, DpSuc, DpDisc, EtaT, DTshIhx, Volt,
+                                      DTrefDesup, ConvSpeedCap, DpSucV, DpDiscV);
     }
     if (FPackModel->VapourInjection())
-        return CalcCycleEvi(Te, DTsh, DTshNonUse, TsucCalc, TdSat, Tc, DTsc, DpSuc, DpDisc, DpLiq, EtaT, DTshIhx,
-                            Volt, DTrefDesup, CondAmb, Cap, TEndHR, CalcCondenser, QcAdd);
+        return CalcCycleEvi(Te, DTsh, DTshNonUse, TsucCalc, TdSat, Tc, DTsc, DpSuc, DpDisc, DpLiq, EtaT, DTshIhx, Volt,
+                            DTrefDesup, CondAmb, Cap, TEndHR, CalcCondenser, QcAdd);
     if (FPackModel->HotgasByPass())
         return CalcCycleHotGasByPass(Te, DTsh, DTshNonUse, TsucCalc, TdSat, Tc, DTsc, DTrefDesup, CondAmb, Cap,
                                      CalcCondenser, QcAdd);
 
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     TWarnings result;
-    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, EtaT, CondAmb)) return result;
+    if (!PointConditions(Te, DTsh, DTshNonUse, TdSat, Tc, EtaT, CondAmb))
+        return result;
 
     if (DpSucV || DpDiscV || DpLiqV) {
         const double f = PartLoadDropFactor(Cap);
-        if (DpSucV) DpSuc *= f;
-        if (DpDiscV) DpDisc *= f;
-        if (DpLiqV) DpLiq *= f;
+        if (DpSucV)
+            DpSuc *= f;
+        if (DpDiscV)
+            DpDisc *= f;
+        if (DpLiqV)
+            DpLiq *= f;
     }
 
     // Ratings at the saturation temperatures after the line losses.
@@ -257,13 +272,15 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         const bool tandem = comp.CompressorPoly().IsTandemCompressor();
         const double tandemCap = tandem ? Cap[u + 1] : 0.0;
         FCap[u] = Cap[u];
-        if (tandem) FCap[u + 1] = tandemCap;
+        if (tandem)
+            FCap[u + 1] = tandemCap;
         double Vmax = 0.0;
         bool failed = false;
         if (ConvSpeedCap) {
             comp.CompEfficiency(TeC, TcC, DTshC, 0.0, comp.MaxCapacity(), tandemCap, Volt);
             if (FailedRating(comp.Perf().VDisp)) {
-                if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
+                if (comp.CompressorPoly().OutsideEnvelope())
+                    result.Include(wOutOfEnvelope);
                 failed = true;
             } else {
                 Vmax = comp.Perf().VDisp;
@@ -273,7 +290,8 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         if (!failed && Cap[u] > 0.001) {
             comp.CompEfficiency(TeC, TcC, DTshC, 0.0, Cap[u], tandemCap, Volt);
             if (FailedRating(comp.Perf().VDisp)) {
-                if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
+                if (comp.CompressorPoly().OutsideEnvelope())
+                    result.Include(wOutOfEnvelope);
                 failed = true;
             } else {
                 FPerf.VDisp += comp.Perf().VDisp;
@@ -289,7 +307,8 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         // A compressor that is off or could not be rated reports no capacity.
         if (failed || Cap[u] <= 0.001) {
             FCap[u] = 0.0;
-            if (tandem) FCap[u + 1] = 0.0;
+            if (tandem)
+                FCap[u + 1] = 0.0;
         }
     }
     if (ConvSpeedCap && !IsZero(sumVmax))
@@ -322,13 +341,15 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
 
     const double h1s = IsentropicDischarge(s0, FP[sp::Discharge]);
     SumCompressorCycle(v0, FH[sp::Suction], h1s, cycleCap);
-    for (int n = 0; n <= 9; ++n) FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
+    for (int n = 0; n <= 9; ++n)
+        FmDot[static_cast<std::size_t>(n)] = FPerf.mDotComp;
     SetEfficienciesAndDischarge(h1s, FPerf.VDisp, FP[sp::Discharge]);
 
     Capacities();
     FQLiqSubc = (FH[sp::Suction] - FH[sp::SuctionLine]) * FPerf.mDotComp;
     const double P2 = FP[sp::CondenserIn];
-    if (CalcQDesup) FQDesup = (FH[sp::CondenserIn] - R.HDewP(P2, NoGuess, NoGuess)) * FPerf.mDotComp;
+    if (CalcQDesup)
+        FQDesup = (FH[sp::CondenserIn] - R.HDewP(P2, NoGuess, NoGuess)) * FPerf.mDotComp;
 
     // Heat recovery from the discharge gas.
     FQHeatRecovery = 0.0;

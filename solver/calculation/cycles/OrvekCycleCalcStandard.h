@@ -43,12 +43,12 @@ public:
     //! Transcritical single-stage point at the gas-cooler pressure Pgc (bar)
     //! and outlet temperature Tgo (°C); DpDisc a pressure drop in bar.
     TWarnings CalcCycleTranscritical(const TkemCapCombination& Cap, double Te, double DTsh, double DTshNonUse,
-                                     double TsucCalc, double Pgc, double Tgo, double DpSuc, double DpDisc,
-                                     double EtaT, double DTshIhx, double Volt, double DTrefDesup, bool ConvSpeedCap,
-                                     bool DpSucV, bool DpDiscV);
+                                     double TsucCalc, double Pgc, double Tgo, double DpSuc, double DpDisc, double EtaT,
+                                     double DTshIhx, double Volt, double DTrefDesup, bool ConvSpeedCap, bool DpSucV,
+                                     bool DpDiscV);
     //! Point of a pack that bypasses hot gas instead of unloading.
-    TWarnings CalcCycleHotGasByPass(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat,
-                                    double Tc, double DTsc, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+    TWarnings CalcCycleHotGasByPass(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat, double Tc,
+                                    double DTsc, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
                                     const TkemCapCombination& Cap, bool CalcCondenser, double QcAdd);
     //! Point of a pack with vapour-injection compressors.
     TWarnings CalcCycleEvi(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat, double Tc,

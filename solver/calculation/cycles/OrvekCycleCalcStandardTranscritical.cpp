@@ -18,9 +18,9 @@ using namespace cycle;
 
 TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombination& Cap, double Te, double DTsh,
                                                          double DTshNonUse, double TsucCalc, double Pgc, double Tgo,
-                                                         double DpSuc, double DpDisc, double EtaT,
-                                                         double /*DTshIhx*/, double Volt, double /*DTrefDesup*/,
-                                                         bool /*ConvSpeedCap*/, bool DpSucV, bool DpDiscV)
+                                                         double DpSuc, double DpDisc, double EtaT, double /*DTshIhx*/,
+                                                         double Volt, double /*DTrefDesup*/, bool /*ConvSpeedCap*/,
+                                                         bool DpSucV, bool DpDiscV)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     FTdSatCalc = Pgc;
@@ -32,8 +32,10 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
 
     if (DpSucV || DpDiscV) {
         const double f = PartLoadDropFactor(Cap);
-        if (DpSucV) DpSuc *= f;
-        if (DpDiscV) DpDisc *= f;
+        if (DpSucV)
+            DpSuc *= f;
+        if (DpDiscV)
+            DpDisc *= f;
     }
 
     // Ratings. A condensing unit reads the pressure slot as its ambient
@@ -60,11 +62,13 @@ TWarnings OrvekCycleCalcStandard::CalcCycleTranscritical(const TkemCapCombinatio
                 // No swept volume: the compressor takes no part in the point.
                 FCap[u] = 0.0;
                 tandemCap = 0.0;
-                if (comp.CompressorPoly().IsTandemCompressor()) FCap[u + 1] = 0.0;
+                if (comp.CompressorPoly().IsTandemCompressor())
+                    FCap[u + 1] = 0.0;
             } else {
                 FPerf.VDisp += comp.Perf().VDisp;
                 cycleCap[u] = Cap[u];
-                if (firstRated < 0) firstRated = i;
+                if (firstRated < 0)
+                    firstRated = i;
             }
         } else {
             FCap[u] = 0.0;

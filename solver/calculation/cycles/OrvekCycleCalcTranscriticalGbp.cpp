@@ -23,8 +23,7 @@ using namespace cycle;
 
 OrvekCycleCalcTranscriticalGbp::OrvekCycleCalcTranscriticalGbp(TkemCompressorPackModel& APackModel)
     : OrvekCycleCalc(APackModel)
-{
-}
+{}
 
 void OrvekCycleCalcTranscriticalGbp::StoreResults(TkemPackResults& PackResults) const
 {
@@ -59,22 +58,21 @@ double TOfHP(const TRefrigerantWrapper& R, double h, double p, unsigned char roo
 //! Temperature at (h, p) below the critical pressure: the saturation
 //! temperature between the bubble and dew enthalpies (hBub, hDew), else the
 //! liquid or vapour state. Units: J/kg, Pa, K.
-double TOfHPSubcritical(const TRefrigerantWrapper& R, TPropertyMemo& memo, double h, double p, double hBub,
-                        double hDew)
+double TOfHPSubcritical(const TRefrigerantWrapper& R, TPropertyMemo& memo, double h, double p, double hBub, double hDew)
 {
-    if (h >= hBub - 1e-9 * std::fabs(hBub) && h <= hDew + 1e-9 * std::fabs(hDew)) return memo.TDew(R, p);
+    if (h >= hBub - 1e-9 * std::fabs(hBub) && h <= hDew + 1e-9 * std::fabs(hDew))
+        return memo.TDew(R, p);
     return TOfHP(R, h, p, h < hBub ? Liquid : Vapour);
 }
 
 } // namespace
 
-TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, double DTshNonUse, double QeAC,
-                                                    double TeAC, double DTshIT, double DTshNonUseIT,
-                                                    double /*TsucCalc*/, double Pgc, double Tgo, double TInterm,
-                                                    double EtaT, double Volt, double QScCommonLiquidLine,
-                                                    double hDiscLT, double hLtEvOut, double QeLT, double TDiscMax,
-                                                    const TkemCapCombination& Cap, double TEndHR,
-                                                    TIntermediateLoad IntermLoad, bool ConvSpeedCap)
+TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, double DTshNonUse, double QeAC, double TeAC,
+                                                    double DTshIT, double DTshNonUseIT, double /*TsucCalc*/, double Pgc,
+                                                    double Tgo, double TInterm, double EtaT, double Volt,
+                                                    double QScCommonLiquidLine, double hDiscLT, double hLtEvOut,
+                                                    double QeLT, double TDiscMax, const TkemCapCombination& Cap,
+                                                    double TEndHR, TIntermediateLoad IntermLoad, bool ConvSpeedCap)
 {
     CheckCapacities(Cap);
     // Every point starts from cleared results, so no state point of an
@@ -181,9 +179,12 @@ bool OrvekCycleCalcTranscriticalGbp::SetPressures(const TGbpPoint& P)
     Fp_gc = BarToPa(P.Pgc_bar);
     Fp_rec = R.PDewT(CelsiusToKelvin(P.TInterm_C));
     Fp_it = R.PDewT(CelsiusToKelvin(P.TIt_C));
-    for (const int i : {0, 6, 7, 8, 12, 13, 18, 19, 20, 21}) FP[static_cast<std::size_t>(i)] = Fp_suc;
-    for (const int i : {5, 9, 10, 11, 17}) FP[static_cast<std::size_t>(i)] = Fp_rec;
-    for (const int i : {1, 2, 3, 4, 14, 15, 16}) FP[static_cast<std::size_t>(i)] = Fp_gc;
+    for (const int i : {0, 6, 7, 8, 12, 13, 18, 19, 20, 21})
+        FP[static_cast<std::size_t>(i)] = Fp_suc;
+    for (const int i : {5, 9, 10, 11, 17})
+        FP[static_cast<std::size_t>(i)] = Fp_rec;
+    for (const int i : {1, 2, 3, 4, 14, 15, 16})
+        FP[static_cast<std::size_t>(i)] = Fp_gc;
     FP[sp::ItSuction] = Fp_it;
     if (P.AcLoad)
         FP[sp::AcEvapIn] = FP[sp::AcEvapOut] = Fp_it;
@@ -210,8 +211,8 @@ void OrvekCycleCalcTranscriticalGbp::SetFixedStates(TGbpPoint& P)
         FT[sp::AcEvapOut] = FT[sp::AcEvapIn] + P.DTshIT;
         FH[sp::AcEvapOut] = FMemo.HTP(R, FT[sp::AcEvapOut], Fp_it, Vapour);
     }
-    FH[sp::GasCoolerOut] = R.HTP(FT[sp::GasCoolerOut], Fp_gc, Liquid,
-                                 FMemo.VTP(R, FT[sp::GasCoolerOut], Fp_gc, Liquid));
+    FH[sp::GasCoolerOut] =
+        R.HTP(FT[sp::GasCoolerOut], Fp_gc, Liquid, FMemo.VTP(R, FT[sp::GasCoolerOut], Fp_gc, Liquid));
     FH[sp::LtDischarge] = P.hDiscLT;
     P.h4g = FMemo.HTP(R, FT[sp::GasCoolerOut], Fp_suc, Vapour);
     FT[sp::ItSuction] = CelsiusToKelvin(P.TIt_C) + P.DTshIt;
@@ -287,14 +288,14 @@ bool OrvekCycleCalcTranscriticalGbp::RateAndBalance(const TGbpPoint& P, const TC
 
         In = SecondBalanceLimits(P, DTshRate, vSuc, h_ihx);
         SecondBalance(P, In, etaTUsed, IntermLoad);
-        const double acShare =
-            IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
+        const double acShare = IntermLoad == TIntermediateLoad::AC && FmDotCond > 0.0 ? FmDotAC / FmDotCond : 0.0;
         // Done when the shares agree, or when the rating superheat stopped
         // moving (a switch in the balance, such as the liquid-injection
         // mode, can leave the shares alternating by a trifle).
         const bool consistent =
             std::fabs(FphiLtMix - phiLtUsed) <= ShareTolerance && std::fabs(acShare - acShareUsed) <= ShareTolerance;
-        if (consistent || (pass > 0 && ratedSuperheatStep <= SuperheatTolerance_K)) break;
+        if (consistent || (pass > 0 && ratedSuperheatStep <= SuperheatTolerance_K))
+            break;
         if (pass + 1 >= MaxRatingPasses) {
             FUnsettled = true;
             break;
@@ -476,8 +477,8 @@ double OrvekCycleCalcTranscriticalGbp::StatePointFlows(const TGbpPoint& P, TInte
     const double mInj = FmDotEvap * FLiqBypassCalc;
     const double mMTevap = FmDotEvap - FmDotAC - FmDotLT - mInj;
     FmDot[sp::Suction] = FmDot[sp::Discharge] = FmDot[sp::DischargeLine] = mMT;
-    FmDot[sp::GasCoolerOut] =
-        FmDot[sp::ValveIn] = FmDot[sp::ReceiverIn] = FmDot[sp::MixedDischarge] = FmDot[sp::GasCoolerIn] = FmDotCond;
+    FmDot[sp::GasCoolerOut] = FmDot[sp::ValveIn] = FmDot[sp::ReceiverIn] = FmDot[sp::MixedDischarge] =
+        FmDot[sp::GasCoolerIn] = FmDotCond;
     FmDot[sp::LiquidLine] = FmDot[sp::ReceiverLiquid] = FmDot[sp::SubcooledLiquid] = FmDotEvap;
     FmDot[sp::MtEvapIn] = FmDot[sp::MtEvapOut] = FmDot[sp::MtSuctionLine] = mMTevap;
     FmDot[sp::ReceiverVapour] = FmDotBP + FmDotPC;
@@ -536,11 +537,11 @@ void OrvekCycleCalcTranscriticalGbp::ReceiverPressureTemperatures()
     const double hDewRec = FMemo.HDew(R, Fp_rec);
     // Evaporator inlets after expansion: two-phase, or still liquid when the
     // subcooled liquid lies below the bubble enthalpy of the evaporator.
-    FT[sp::MtEvapIn] = TOfHPSubcritical(R, FMemo, FH[sp::MtEvapIn], Fp_suc, FMemo.HBub(R, Fp_suc),
-                                        FMemo.HDew(R, Fp_suc));
+    FT[sp::MtEvapIn] =
+        TOfHPSubcritical(R, FMemo, FH[sp::MtEvapIn], Fp_suc, FMemo.HBub(R, Fp_suc), FMemo.HDew(R, Fp_suc));
     if (FT[sp::AcEvapIn] != UnsetStatePoint)
-        FT[sp::AcEvapIn] = TOfHPSubcritical(R, FMemo, FH[sp::AcEvapIn], Fp_it, FMemo.HBub(R, Fp_it),
-                                            FMemo.HDew(R, Fp_it));
+        FT[sp::AcEvapIn] =
+            TOfHPSubcritical(R, FMemo, FH[sp::AcEvapIn], Fp_it, FMemo.HBub(R, Fp_it), FMemo.HDew(R, Fp_it));
     FT[sp::SubcooledLiquid] = TOfHPSubcritical(R, FMemo, FH[sp::SubcooledLiquid], Fp_rec, FH10Bubble, hDewRec);
     FT[sp::LiquidLine] = FT[sp::SubcooledLiquid];
     FT[sp::ReceiverIn] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverIn], Fp_rec, FH10Bubble, hDewRec);
@@ -576,7 +577,8 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
     double vSuc = 0.0;
     SuctionState(vSuc);
     FH[sp::LiquidLine] = FH[sp::MtEvapIn] = FH[sp::LtLiquid] = FH[sp::LiquidInjection] = FH[sp::SubcooledLiquid];
-    if (FP[sp::AcEvapIn] == Fp_it) FH[sp::AcEvapIn] = FH[sp::SubcooledLiquid];
+    if (FP[sp::AcEvapIn] == Fp_it)
+        FH[sp::AcEvapIn] = FH[sp::SubcooledLiquid];
     FH[sp::ReceiverVapour] = std::max(FH[sp::ReceiverVapour], FH[sp::ReceiverIn]);
     FH[sp::BypassOut] = FH[sp::ReceiverVapour];
     FPSuc = FP[sp::Suction];
@@ -612,8 +614,8 @@ void OrvekCycleCalcTranscriticalGbp::MtCompression(double TDiscMax, TWarnings& r
         result.Include(wTDiscTooHigh);
 }
 
-bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, double vItSuc, double DTsh_it,
-                                             double T_it, double Pgc, double Volt, TWarnings& result)
+bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, double vItSuc, double DTsh_it, double T_it,
+                                             double Pgc, double Volt, TWarnings& result)
 {
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     const double s23 = R.STV(FT[sp::ItSuction], vItSuc, Vapour);
@@ -638,9 +640,11 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
                 Vmax = FItMemo.VDispFull;
             } else {
                 comp.CompEfficiency(T_it, Pgc, DTshRate, 0.0, maxCap, 0.0, Volt);
-                if (kept) FItMemo.RatedCap = maxCap;
+                if (kept)
+                    FItMemo.RatedCap = maxCap;
                 if (FailedRating(comp.Perf().VDisp)) {
-                    if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wOutOfEnvelope);
+                    if (comp.CompressorPoly().OutsideEnvelope())
+                        result.Include(wOutOfEnvelope);
                 } else {
                     Vmax = comp.Perf().VDisp;
                 }
@@ -649,14 +653,16 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
         if (FCap_it[u] > 0.001 && FCap_it[u] < maxCap && !(kept && FItMemo.RatedCap == FCap_it[u])) {
             comp.CompEfficiency(T_it, Pgc, DTshRate, 0.0, FCap_it[u], 0.0, Volt);
             if (FailedRating(comp.Perf().VDisp)) {
-                if (comp.CompressorPoly().OutsideEnvelope()) result.Include(wParallelOutOfenvelope);
+                if (comp.CompressorPoly().OutsideEnvelope())
+                    result.Include(wParallelOutOfenvelope);
                 FCap_it[u] = 0.0;
             }
         }
         // A compressor below 100 % at its top speed or step runs its whole
         // displacement: its entry is a share like the others, not a speed.
         const bool atTop = maxCap < 100.0 && FCap_it[u] >= maxCap;
-        if (!(FCap_it[u] > 0.001)) FCap_it[u] = 0.0;
+        if (!(FCap_it[u] > 0.001))
+            FCap_it[u] = 0.0;
         comp.CalcCompCycle(vItSuc, FH[sp::ItSuction], h2s, FCap_it[u]);
         if (FCap_it[u] > 0.0) {
             if (atTop)
@@ -702,7 +708,8 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
     const double Qe_it = parallel ? (FH[sp::ReceiverIn] - FH[sp::ReceiverLiquid]) * FmDotPC
                                   : (FH[sp::AcEvapOut] - FH[sp::AcEvapIn]) * FmDotAC;
     const double COP_it = GuardedDiv(Qe_it, FPerf_it.WComp, ok);
-    if (!ok || !(m_it > 0.0)) return false;
+    if (!ok || !(m_it > 0.0))
+        return false;
     FPerf_it.EtaVol = etaVol;
     FPerf_it.EtaIs = etaIs;
     FPerf_it.fQ = fQ;

@@ -24,11 +24,15 @@ constexpr double CriticalMarginPa = 500000.0;
 //! of its suction flow.
 constexpr double InjectionFlowTolerance = 1e-3;
 
-double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+double DivOrZero(double a, double b)
+{
+    return b == 0.0 ? 0.0 : a / b;
+}
 
 } // namespace
 
-THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW) {
+THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW)
+{
     THeldReceiverTemperature held{TintermK, false};
     if (held.TK <= TeMtK) {
         held.TK = TeMtK + 1.0;
@@ -42,17 +46,20 @@ THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, 
 }
 
 OrvekCycleCalcTwoStageTransEvi::OrvekCycleCalcTwoStageTransEvi(TkemCompressorPackModel& APackModel)
-    : TwoStageCycleCalc(APackModel, TFanSpeeds::None) {}
+    : TwoStageCycleCalc(APackModel, TFanSpeeds::None)
+{}
 
 OrvekCycleCalcTwoStageTransEvi::~OrvekCycleCalcTwoStageTransEvi() = default;
 
-void OrvekCycleCalcTwoStageTransEvi::InitCalculations(TkemCompressorPackModel& APackModelLT) {
+void OrvekCycleCalcTwoStageTransEvi::InitCalculations(TkemCompressorPackModel& APackModelLT)
+{
     SetLtPack(APackModelLT, TFanSpeeds::None, "two-stage injection cycle");
 }
 
 TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& AInputsMT,
-                                                   const TCycleInputsSubCu& AInputsLT, double /*Tinterm*/,
-                                                   TVapourInjection MtInjectionType) {
+                                                    const TCycleInputsSubCu& AInputsLT, double /*Tinterm*/,
+                                                    TVapourInjection MtInjectionType)
+{
     TWarnings warnings;
     ClearResults();
     if (FPackModelLT == nullptr) {
@@ -90,9 +97,11 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     // Pressures.
     Mts.pSuc = refrig.PDewT(AInputsMT.TeK);
     Mts.pDisc = AInputsMT.pgcPa;
-    if (AInputsMT.TeItK > 100.0) Mts.pSucIT = refrig.PDewT(AInputsMT.TeItK);
+    if (AInputsMT.TeItK > 100.0)
+        Mts.pSucIT = refrig.PDewT(AInputsMT.TeItK);
     double pStart = pOpt;
-    if (rPrev > 0.1) pStart = Mts.pSuc + rPrev * (Mts.pDisc - Mts.pSuc);
+    if (rPrev > 0.1)
+        pStart = Mts.pSuc + rPrev * (Mts.pDisc - Mts.pSuc);
     Lts.pSuc = refrig.PDewT(AInputsLT.TeK);
     Lts.pDisc = Mts.pSuc;
 
@@ -105,22 +114,26 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
         const THeldReceiverTemperature held =
             HeldReceiverTemperature(AInputsMT.TintermK, AInputsMT.TeK, AInputsMT.TeItK, FQeAC);
         Mts.TLiquid = held.TK;
-        if (held.raised) warnings.Include(wFlashTankPressureLimited);
+        if (held.raised)
+            warnings.Include(wFlashTankPressureLimited);
         Mts.pLiq = refrig.PDewT(Mts.TLiquid);
     }
 
     const double pCap = std::min(refrig.PCK() - CriticalMarginPa, Mts.pDisc);
     if (!(pStart > Mts.pSuc && pStart < pCap)) {
         pStart = std::sqrt(Mts.pSuc * Mts.pDisc);
-        if (pStart > pCap) pStart = std::sqrt(pCap * Mts.pSuc);
+        if (pStart > pCap)
+            pStart = std::sqrt(pCap * Mts.pSuc);
     }
 
     Mts.TsucCalc = refrig.TDewP(Mts.pSuc, NoGuess) + Mts.DTshSuc + Mts.DTshSucAdd;
     Mts.hSucCalc = refrig.HTP(Mts.TsucCalc, Mts.pSuc, Vapour, NoGuess);
     Mts.EtaTCalc = Mts.EtaT;
-    if (MtInjectionType == TVapourInjection::Flash) Mts.pLiq = pStart;
+    if (MtInjectionType == TVapourInjection::Flash)
+        Mts.pLiq = pStart;
     Mts.hLiqCalc = refrig.HBubP(Mts.pLiq, NoGuess, NoGuess);
-    if (hSucPrev > Mts.hSucCalc) Mts.hSucCalc = hSucPrev;
+    if (hSucPrev > Mts.hSucCalc)
+        Mts.hSucCalc = hSucPrev;
 
     // LT pack at its set capacities, or at full capacity when the flash-tank
     // cycle shares its load out itself. A pack without displacement still
@@ -167,7 +180,8 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     return warnings;
 }
 
-void OrvekCycleCalcTwoStageTransEvi::NoSolution() {
+void OrvekCycleCalcTwoStageTransEvi::NoSolution()
+{
     Mts.TsucCalc = 0.0;
     // Without the MT stage there is no receiver liquid and no gas cooler for
     // the AC compressors: they do not run either.
@@ -177,7 +191,8 @@ void OrvekCycleCalcTwoStageTransEvi::NoSolution() {
     Mts.ItDuty = 1.0;
 }
 
-bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings) {
+bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings)
+{
     const auto residual = [this](double r) { return InjectionResidual(r); };
     FSettleSuction = false;
     try {
@@ -186,7 +201,8 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             return true;
         }
         double r = Mts.getInjectionPressureRatio(pStart);
-        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0)) return false;
+        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0))
+            return false;
         InjectionResidual(r);
         if (InjectionFlowMismatch() > InjectionFlowTolerance) {
             // Each evaluation rated the compressors at the suction enthalpy of
@@ -220,7 +236,8 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
     return false;
 }
 
-void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
+void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
+{
     const TRefrigerantWrapper& refrig = Refrig();
     const TCycleInputsTransCu& in = *FInputsMT;
     if (FMaintainEconPinch) {
@@ -240,7 +257,8 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
         FFloatReceiverPressure = false;
         Mts.hLiqCalc = refrig.HBubP(in.pMaxReceiver, NoGuess, NoGuess);
         for (int pass = 0; pass < 6; ++pass) {
-            if (std::fabs(Evaluate(in.pMaxReceiver, false)) < 1000.0) break;
+            if (std::fabs(Evaluate(in.pMaxReceiver, false)) < 1000.0)
+                break;
         }
         warnings.Include(wInjPressureLimited);
     }
@@ -260,10 +278,10 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     // Suction with the liquid injected.
     m[sp::Suction] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
     if (m[sp::Suction] > 0.0) {
-        H[sp::Suction] = (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
-                          m[sp::VapourToSuction] * H[sp::VapourToSuction] +
-                          m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
-                         m[sp::Suction];
+        H[sp::Suction] =
+            (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
+             m[sp::VapourToSuction] * H[sp::VapourToSuction] + m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+            m[sp::Suction];
         T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour);
     }
 
@@ -282,9 +300,8 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     Mts.COP_it = DivOrZero(Mts.Qe_it, Mts.PackPerfIt.WComp);
     Mts.COPStar_it = DivOrZero(Mts.QeStar_it, Mts.PackPerfIt.WComp);
 
-    Mts.x_int = std::clamp(DivOrZero(H[sp::ReceiverIn] - H[sp::ReceiverLiquid],
-                                     H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]),
-                           0.0, 1.0);
+    Mts.x_int = std::clamp(
+        DivOrZero(H[sp::ReceiverIn] - H[sp::ReceiverLiquid], H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]), 0.0, 1.0);
     Mts.Qe_liqBypass = (H[sp::Suction] - H[sp::LiquidInjection]) * m[sp::LiquidInjection];
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
@@ -294,8 +311,10 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings) {
     Lts.COP = DivOrZero(Lts.Qe, Lts.PackPerf.WComp);
     Lts.COPStar = DivOrZero(Lts.QeStar, Lts.PackPerf.WComp);
 
-    if (FMtInjType == TVapourInjection::Flash) m[sp::FlashInjection] = std::max(m[sp::FlashInjection], 1e-9);
-    if (FMtInjType == TVapourInjection::Econ) m[sp::InjectionLine] = std::max(m[sp::InjectionLine], 1e-9);
+    if (FMtInjType == TVapourInjection::Flash)
+        m[sp::FlashInjection] = std::max(m[sp::FlashInjection], 1e-9);
+    if (FMtInjType == TVapourInjection::Econ)
+        m[sp::InjectionLine] = std::max(m[sp::InjectionLine], 1e-9);
     Mts.Qc -= Mts.QHeatRecovery;
 }
 

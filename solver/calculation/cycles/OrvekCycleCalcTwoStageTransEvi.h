@@ -62,8 +62,8 @@ private:
     void CalcPackAtMaxCap(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK, double& DTsh);
     void CalcIntermPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double& DTsh);
     //! One compressor rated at Cap; p_inj in/out. True when it failed its envelope.
-    bool RateCompressor(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap,
-                        double TandemCap, double TInjK, double& pInjPa, double& DTsh);
+    bool RateCompressor(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap, double TandemCap,
+                        double TInjK, double& pInjPa, double& DTsh);
 
     // ---- Share-out of a volume flow over a pack's compressors.
     void SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R, double& VRest, double DTshTot,

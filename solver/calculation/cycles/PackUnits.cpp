@@ -49,7 +49,8 @@ void ForEachUnitOfModels(const TkemCompressorPackModel& pack, bool intermediate,
         const TkemCompressorModel& comp = ModelAt(pack, intermediate, i);
         const auto unit = static_cast<std::size_t>(i);
         visit(comp, unit);
-        if (comp.CompressorPoly().IsTandemCompressor()) visit(comp, unit + 1);
+        if (comp.CompressorPoly().IsTandemCompressor())
+            visit(comp, unit + 1);
     }
 }
 

@@ -77,11 +77,13 @@ private:
         std::array<TEntry, N> Entries{};
         std::size_t Count = 0;
         std::size_t Next = 0;
-        TEntry& Add(const TEntry& entry) {
+        TEntry& Add(const TEntry& entry)
+        {
             TEntry& slot = Entries[Next];
             slot = entry;
             Next = (Next + 1) % N;
-            if (Count < N) ++Count;
+            if (Count < N)
+                ++Count;
             return slot;
         }
     };
@@ -100,10 +102,12 @@ private:
 };
 
 template <class TCompute>
-double TPropertyMemo::State(double X, double P, unsigned char branch, TProperty property, TCompute compute) {
+double TPropertyMemo::State(double X, double P, unsigned char branch, TProperty property, TCompute compute)
+{
     for (std::size_t i = 0; i < FStates.Count; ++i) {
         const TState& s = FStates.Entries[i];
-        if (SameBits(s.X, X) && SameBits(s.P, P) && s.Branch == branch && s.Property == property) return s.Value;
+        if (SameBits(s.X, X) && SameBits(s.P, P) && s.Branch == branch && s.Property == property)
+            return s.Value;
     }
     return FStates.Add({X, P, branch, property, compute()}).Value;
 }

@@ -32,22 +32,27 @@ constexpr double OnOffTolerance = 1e-7;
 constexpr int MaxSuctionPasses = 30;
 constexpr double SuctionTolerance = 1e-10;
 
-const bool registered = (OrvekCycleCalcDelegate::RegisterCycle(
-                             CycleCalcClass<TCycleCalcTwoStageTransCondUnit>(TCycleCalcTwoStageTransCondUnit::ClassName)),
+const bool registered = (OrvekCycleCalcDelegate::RegisterCycle(CycleCalcClass<TCycleCalcTwoStageTransCondUnit>(
+                             TCycleCalcTwoStageTransCondUnit::ClassName)),
                          true);
 
-double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+double DivOrZero(double a, double b)
+{
+    return b == 0.0 ? 0.0 : a / b;
+}
 
 } // namespace
 
 TCycleCalcTwoStageTransCondUnit::TCycleCalcTwoStageTransCondUnit(TkemCompressorPackModel& APackModel)
-    : TwoStageCycleCalc(APackModel, TFanSpeeds::PerModel) {
+    : TwoStageCycleCalc(APackModel, TFanSpeeds::PerModel)
+{
     (void)registered;
 }
 
 TCycleCalcTwoStageTransCondUnit::~TCycleCalcTwoStageTransCondUnit() = default;
 
-void TCycleCalcTwoStageTransCondUnit::InitCalculations(TkemCompressorPackModel& APackModelLT) {
+void TCycleCalcTwoStageTransCondUnit::InitCalculations(TkemCompressorPackModel& APackModelLT)
+{
     if (!FPackModel->VapourInjection()) {
         throw EInvalidStage("MT condensing units without vapour injection give the two-stage condensing unit no "
                             "receiver pressure");
@@ -56,7 +61,8 @@ void TCycleCalcTwoStageTransCondUnit::InitCalculations(TkemCompressorPackModel& 
 }
 
 TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTandem& AInputsMT,
-                                                    const TCycleInputsSubCuTandem& AInputsLT) {
+                                                     const TCycleInputsSubCuTandem& AInputsLT)
+{
     TWarnings warnings;
     bool solved = false;
     try {
@@ -66,8 +72,10 @@ TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTand
         }
         solved = SolveBalances();
         // SolveBalances answers false for a pack without displacement.
-        if (!solved) warnings.Include(wCapTooLow);
-        if (solved) PostCalculation();
+        if (!solved)
+            warnings.Include(wCapTooLow);
+        if (solved)
+            PostCalculation();
     } catch (const cond_unit::EEnvelopeError&) {
         warnings.Include(wOutOfEnvelope);
         solved = false;
@@ -77,14 +85,17 @@ TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTand
     } catch (const std::exception&) {
         solved = false;
     }
-    if (!solved) Mts.TsucCalc = 0.0;
+    if (!solved)
+        Mts.TsucCalc = 0.0;
     return warnings;
 }
 
 bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTandem& AInputsMT,
-                                                     const TCycleInputsSubCuTandem& AInputsLT) {
+                                                     const TCycleInputsSubCuTandem& AInputsLT)
+{
     ClearResults();
-    if (FPackModelLT == nullptr) throw ESolverError("Forgot to call InitCalculations");
+    if (FPackModelLT == nullptr)
+        throw ESolverError("Forgot to call InitCalculations");
     const TRefrigerantWrapper& refrig = Refrig();
     FMemo.Bind(refrig);
     FInputsMT = &AInputsMT;
@@ -136,7 +147,8 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
     return true;
 }
 
-void TCycleCalcTwoStageTransCondUnit::TakeSuctionState() {
+void TCycleCalcTwoStageTransCondUnit::TakeSuctionState()
+{
     // The compressors suck point 0: the suction gas with the flash gas the
     // injection ports do not take and the liquid injected.
     const auto& H = FPoints.H;
@@ -149,18 +161,21 @@ void TCycleCalcTwoStageTransCondUnit::TakeSuctionState() {
     }
 }
 
-double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap) {
-    if (!Lts.CompCap.empty()) Lts.CompCap[0] = Cap;
-    if (!Mts.CompCap.empty() && !FInputsMT->CompCap.empty()) Mts.CompCap[0] = FInputsMT->CompCap[0];
+double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap)
+{
+    if (!Lts.CompCap.empty())
+        Lts.CompCap[0] = Cap;
+    if (!Mts.CompCap.empty() && !FInputsMT->CompCap.empty())
+        Mts.CompCap[0] = FInputsMT->CompCap[0];
     Balance(false);
     const double QeCst = FInputsLT->QeCst;
-    const double r =
-        QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[sp::Suction]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
+    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[sp::Suction]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
     TakeSuctionState();
     return r;
 }
 
-void TCycleCalcTwoStageTransCondUnit::RunLtOnOff(double cMin) {
+void TCycleCalcTwoStageTransCondUnit::RunLtOnOff(double cMin)
+{
     // The LT load per unit of run share changes little with the share (only
     // through the MT suction state): a few fixed-point passes settle it.
     const double QeCst = FInputsLT->QeCst;
@@ -174,7 +189,8 @@ void TCycleCalcTwoStageTransCondUnit::RunLtOnOff(double cMin) {
     }
 }
 
-double TCycleCalcTwoStageTransCondUnit::ResTamb(double Tamb) {
+double TCycleCalcTwoStageTransCondUnit::ResTamb(double Tamb)
+{
     Mts.TAmbCalc = Lts.TAmbCalc = Tamb;
     Balance(false);
     const double r = (FInputsMT->PgcPa - Mts.pDisc) / FInputsMT->PgcPa;
@@ -182,7 +198,8 @@ double TCycleCalcTwoStageTransCondUnit::ResTamb(double Tamb) {
     return r;
 }
 
-bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
+bool TCycleCalcTwoStageTransCondUnit::SolveBalances()
+{
     try {
         TkemCompressorPackModel& lt = *FPackModelLT;
         const auto ltResidual = [this](double c) { return ResLtCompCap(c); };
@@ -207,7 +224,8 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
             // The MT suction state follows the LT discharge gas mixed into
             // it: passes until it no longer moves.
             for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
-                if (std::fabs(ResLtCompCap(Lts.CompCap[0])) <= SuctionTolerance) break;
+                if (std::fabs(ResLtCompCap(Lts.CompCap[0])) <= SuctionTolerance)
+                    break;
             }
         }
         const double PgcPa = FInputsMT->PgcPa;
@@ -216,7 +234,8 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
             if (Mts.pDisc <= PgcPa + 0.1) {
                 const double TAmb = FInputsMT->DiscAmb.TAmb;
                 double T = TAmb + 2.0;
-                Brent1Obj(T, 20, 0.1, [this](double t) { return ResTamb(t); }, TAmb, HighestSearchAmbientK);
+                Brent1Obj(
+                    T, 20, 0.1, [this](double t) { return ResTamb(t); }, TAmb, HighestSearchAmbientK);
             }
         }
         // The MT units are rated at the suction state of the previous pass:
@@ -225,7 +244,8 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
             const double hSuc = Mts.hSucCalc;
             Balance(false);
             TakeSuctionState();
-            if (std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc) break;
+            if (std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc)
+                break;
         }
         Balance(false);
         return true;
@@ -234,7 +254,8 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances() {
     }
 }
 
-void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
+void TCycleCalcTwoStageTransCondUnit::PostCalculation()
+{
     Balance(true);
     const auto& H = FPoints.H;
     auto& m = FPoints.mDot;
@@ -252,9 +273,8 @@ void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
     Mts.COP_it = it.WComp == 0.0 ? 0.0 : Mts.Qe_it / (it.WComp + it.WFan);
     Mts.COPStar_it = it.WComp == 0.0 ? 0.0 : Mts.QeStar_it / (it.WComp + it.WFan);
 
-    Mts.x_int = std::clamp(DivOrZero(H[sp::ReceiverIn] - H[sp::ReceiverLiquid],
-                                     H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]),
-                           0.0, 1.0);
+    Mts.x_int = std::clamp(
+        DivOrZero(H[sp::ReceiverIn] - H[sp::ReceiverLiquid], H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]), 0.0, 1.0);
     Mts.Qe_liqBypass = 0.0;
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
@@ -280,7 +300,8 @@ void TCycleCalcTwoStageTransCondUnit::PostCalculation() {
             // The fans never run above their rated (100 %) speed.
             const double share = std::clamp(UA / UAfull, 0.0, 1.0);
             Mts.WCondFan = Mts.WCondTot = share * WFan;
-            if (!Mts.FanSpeed.empty()) Mts.FanSpeed[0] *= share;
+            if (!Mts.FanSpeed.empty())
+                Mts.FanSpeed[0] *= share;
         }
     }
 }

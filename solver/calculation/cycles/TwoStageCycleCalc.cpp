@@ -23,7 +23,8 @@ constexpr int MaxDischargeLimitPasses = 50;
 constexpr double DischargeLimitTolerance = 1000.0;
 
 //! Sizes a result's capacity, status and speed arrays to a pack's units.
-void SizeArrays(TkemPackResults& R, const TkemCompressorPackModel& pack, bool fansPerModel, bool fans) {
+void SizeArrays(TkemPackResults& R, const TkemCompressorPackModel& pack, bool fansPerModel, bool fans)
+{
     const auto n = static_cast<std::size_t>(pack.NCompressors());
     const auto nIt = static_cast<std::size_t>(pack.NCompressors_it());
     R.CompCap.resize(n, 0.0);
@@ -32,21 +33,23 @@ void SizeArrays(TkemPackResults& R, const TkemCompressorPackModel& pack, bool fa
     R.CompCap_it.resize(nIt, 0.0);
     R.CompStatus_it.resize(nIt, 0);
     R.CompSpeed_it.resize(nIt, 0.0);
-    if (fans) R.FanSpeed.resize(fansPerModel ? static_cast<std::size_t>(pack.NCompModels()) : n, 0.0);
+    if (fans)
+        R.FanSpeed.resize(fansPerModel ? static_cast<std::size_t>(pack.NCompModels()) : n, 0.0);
 }
 
 } // namespace
 
 TwoStageCycleCalc::TwoStageCycleCalc(TkemCompressorPackModel& APackModel, TFanSpeeds mtFans)
-    : OrvekCycleCalc(APackModel) {
+    : OrvekCycleCalc(APackModel)
+{
     SizeArrays(Mts, APackModel, mtFans == TFanSpeeds::PerModel, mtFans != TFanSpeeds::None);
     FPoints.Clear();
 }
 
-void TwoStageCycleCalc::SetLtPack(TkemCompressorPackModel& APackModelLT, TFanSpeeds ltFans, const char* cycleName) {
+void TwoStageCycleCalc::SetLtPack(TkemCompressorPackModel& APackModelLT, TFanSpeeds ltFans, const char* cycleName)
+{
     if (APackModelLT.VapourInjection()) {
-        throw EInvalidStage(std::string("LT compressors with vapour injection are not supported by the ") +
-                            cycleName);
+        throw EInvalidStage(std::string("LT compressors with vapour injection are not supported by the ") + cycleName);
     }
     FPackModelLT = &APackModelLT;
     Lts = TkemPackResults();
@@ -54,26 +57,33 @@ void TwoStageCycleCalc::SetLtPack(TkemCompressorPackModel& APackModelLT, TFanSpe
     ClearResults();
 }
 
-void TwoStageCycleCalc::ClearResults() {
+void TwoStageCycleCalc::ClearResults()
+{
     OrvekCycleCalc::ClearResults();
     FPoints.Clear();
 }
 
-void TwoStageCycleCalc::StoreResults(TkemPackResults& PackResults) const {
+void TwoStageCycleCalc::StoreResults(TkemPackResults& PackResults) const
+{
     PackResults.Assign(Mts);
     FPoints.CopyInto(PackResults);
     CompleteTemperatures(PackResults);
 }
 
-void TwoStageCycleCalc::StoreResultsLT(TkemPackResults& PackResults) const {
+void TwoStageCycleCalc::StoreResultsLT(TkemPackResults& PackResults) const
+{
     PackResults.Assign(Lts);
     FPoints.CopyInto(PackResults);
     CompleteTemperatures(PackResults);
 }
 
-const TRefrigerantWrapper& TwoStageCycleCalc::Refrig() const { return FPackModel->Refrig(); }
+const TRefrigerantWrapper& TwoStageCycleCalc::Refrig() const
+{
+    return FPackModel->Refrig();
+}
 
-double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, double TSucK, double hSuc) {
+double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, double TSucK, double hSuc)
+{
     const TRefrigerantWrapper& refrig = Refrig();
     FMemo.Bind(refrig);
     auto& H = FPoints.H;
@@ -83,7 +93,8 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
     two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, TSucK, H[sp::Discharge], T[sp::Discharge], hMax, hMin,
                              &FMemo, &FMtIsentropes, &FVolumes[sp::Discharge]);
     const double hLim = Mts.TDiscMax > TSucK ? FMemo.HTP(refrig, Mts.TDiscMax, Mts.pDisc, Vapour) : 2.0 * hMax;
-    if (hMax - hLim <= DischargeLimitTolerance) return hSuc;
+    if (hMax - hLim <= DischargeLimitTolerance)
+        return hSuc;
     // Cooler suction gas (liquid injected into the suction) until the
     // hottest compressor discharges at the limit.
     hSuc = Mts.hSucCalc - (hMax - hLim);
@@ -94,12 +105,14 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
         const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK, &FMemo);
         two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[sp::Discharge], T[sp::Discharge], hMax, hMin,
                                  &FMemo, &FMtIsentropes, &FVolumes[sp::Discharge]);
-        if (std::fabs(hMax - hLim) < DischargeLimitTolerance) return hSuc;
+        if (std::fabs(hMax - hLim) < DischargeLimitTolerance)
+            return hSuc;
         hSuc -= hMax - hLim;
     }
 }
 
-void TwoStageCycleCalc::MtCapacitiesAndHeatRecovery() {
+void TwoStageCycleCalc::MtCapacitiesAndHeatRecovery()
+{
     const auto& P = FPoints.P;
     auto& H = FPoints.H;
     auto& T = FPoints.T;

@@ -18,13 +18,15 @@ struct TVapour {
     double h, s;
 };
 
-TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v, TPropertyMemo* memo) {
+TVapour VapourAt(const TRefrigerantWrapper& refrig, double T, double P, double& v, TPropertyMemo* memo)
+{
     v = memo != nullptr ? memo->VTP(refrig, T, P, Vapour) : refrig.VTP(T, P, Vapour, NoGuess);
     return {refrig.HTV(T, v, Vapour), refrig.STV(T, v, Vapour)};
 }
 
 //! Enthalpy of (T, P) from `memo` where given, else from the refrigerant.
-double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double T, double P, unsigned char branch) {
+double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double T, double P, unsigned char branch)
+{
     return memo != nullptr ? memo->HTP(refrig, T, P, branch) : refrig.HTP(T, P, branch, NoGuess);
 }
 
@@ -32,7 +34,8 @@ double EnthalpyTP(const TRefrigerantWrapper& refrig, TPropertyMemo* memo, double
 //! given; worked out from the end of the last isentrope in `isentrope` where
 //! given, else from the inversion's own start.
 double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P, TPropertyMemo* memo,
-                          TIsentropeStart* isentrope) {
+                          TIsentropeStart* isentrope)
+{
     const auto compute = [&] {
         double T = 0.0;
         double v = 0.0;
@@ -47,22 +50,25 @@ double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P,
 
 } // namespace
 
-void TPointSet::Clear() {
+void TPointSet::Clear()
+{
     P.fill(UnsetStatePoint);
     H.fill(UnsetStatePoint);
     T.fill(UnsetStatePoint);
     mDot.fill(0.0);
 }
 
-void TPointSet::CopyInto(TkemPackResults& R) const {
+void TPointSet::CopyInto(TkemPackResults& R) const
+{
     std::copy(P.begin(), P.end(), R.P.begin());
     std::copy(H.begin(), H.end(), R.H.begin());
     std::copy(T.begin(), T.end(), R.T.begin());
     std::copy(mDot.begin(), mDot.end(), R.mDot.begin());
 }
 
-double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch,
-                         double TGuess, TPropertyMemo* memo, double* volume) {
+double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, unsigned char branch, double TGuess,
+                         TPropertyMemo* memo, double* volume)
+{
     const bool subcritical = P < refrig.PCK();
     if (subcritical) {
         const double hBub = memo != nullptr ? memo->HBub(refrig, P) : refrig.HBubP(P, NoGuess, NoGuess);
@@ -76,7 +82,8 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
     double v = 0.0;
     const double VGuess = volume != nullptr && *volume > 0.0 ? *volume : NoGuess;
     refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, VGuess);
-    if (volume != nullptr) *volume = v > 0.0 && std::isfinite(v) ? v : 0.0;
+    if (volume != nullptr)
+        *volume = v > 0.0 && std::isfinite(v) ? v : 0.0;
     if (T == NotDefValue || !std::isfinite(T)) {
         return NotDefValue;
     }
@@ -89,7 +96,8 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
         const double dT = 1e-3;
         const double hUp = refrig.HTP(T + dT, P, branch, v);
         const double cp = (hUp - h) / dT;
-        if (!(cp > 0.0) || !std::isfinite(cp) || h == NotDefValue) break;
+        if (!(cp > 0.0) || !std::isfinite(cp) || h == NotDefValue)
+            break;
         T += std::clamp((H - h) / cp, -1.0, 1.0);
         h = refrig.HTP(T, P, branch, v);
     }
@@ -98,7 +106,8 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
 
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
                                  const TInjectionState& inj, double TSucK, bool injection, TPropertyMemo* memo,
-                                 TIsentropeStarts* isentropes) {
+                                 TIsentropeStarts* isentropes)
+{
     TDischargeStates s;
     const TVapour suc = VapourAt(refrig, TSucK, pSucPa, s.vSuc, memo);
     s.TSucK = TSucK;
@@ -108,13 +117,13 @@ TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucP
         double vInj = 0.0;
         const TVapour injected = VapourAt(refrig, inj.TK, inj.PPa, vInj, memo);
         s.hInj = injected.h;
-        s.h2sInj =
-            IsentropicEnthalpy(refrig, injected.s, pDiscPa, memo, isentropes ? &isentropes->Injection : nullptr);
+        s.h2sInj = IsentropicEnthalpy(refrig, injected.s, pDiscPa, memo, isentropes ? &isentropes->Injection : nullptr);
     }
     return s;
 }
 
-double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& s) {
+double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& s)
+{
     if (std::fabs(packCompCap) <= 0.01 || !(perf.mDotComp > 0.0)) {
         return s.hSuc;
     }
@@ -122,7 +131,8 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
     double hIn = 0.0;
     double hIs = 0.0;
     if (perf.mDotInj == 0.0) {
-        if (perf.VDisp != 0.0) perf.EtaVol = perf.mDotSuc * s.vSuc / perf.VDisp;
+        if (perf.VDisp != 0.0)
+            perf.EtaVol = perf.mDotSuc * s.vSuc / perf.VDisp;
         wIs = (s.h2s - s.hSuc) * perf.mDotComp;
         hIn = s.hSuc * perf.mDotComp;
         hIs = s.h2s * perf.mDotComp;
@@ -143,9 +153,10 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
     return (hIn + (1.0 - perf.fQ / 100.0) * work) / perf.mDotComp;
 }
 
-void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
-                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
-                    TPropertyMemo* memo, TIsentropeStarts* isentropes, double* volume) {
+void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap, double pSucPa,
+                    double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T, TPropertyMemo* memo,
+                    TIsentropeStarts* isentropes, double* volume)
+{
     const bool running = std::fabs(packCompCap) > 0.01 && perf.mDotComp > 0.0;
     const TDischargeStates s =
         DischargeStates(refrig, pSucPa, pDiscPa, inj, TSucK, running && perf.mDotInj != 0.0, memo, isentropes);
@@ -154,19 +165,22 @@ void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& p
 }
 
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,
-                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax,
-                   double& hMin, TPropertyMemo* memo, TIsentropeStarts* isentropes, double* volume) {
+                   const TInjectionState& inj, double TSucK, double& hMix, double& TMix, double& hMax, double& hMin,
+                   TPropertyMemo* memo, TIsentropeStarts* isentropes, double* volume)
+{
     // Every compressor sucks and injects at the same states: their isentropic
     // ends are worked out once for the pack.
     bool injection = R.PackPerf.mDotInj != 0.0;
-    for (int i = 0; i < pack.NCompModels(); ++i) injection = injection || pack.GetCompressor(i).Perf().mDotInj != 0.0;
+    for (int i = 0; i < pack.NCompModels(); ++i)
+        injection = injection || pack.GetCompressor(i).Perf().mDotInj != 0.0;
     const TDischargeStates s = DischargeStates(refrig, R.pSuc, R.pDisc, inj, TSucK, injection, memo, isentropes);
     hMix = DischargeEnthalpy(R.PackPerf, R.PackCompCap, s);
     const bool running = std::fabs(R.PackCompCap) > 0.01 && R.PackPerf.mDotComp > 0.0;
     TMix = running ? TemperatureFromHP(refrig, hMix, R.pDisc, Vapour, TMix, memo, volume) : TSucK;
     hMax = hMin = hMix;
     for (int i = 0; i < pack.NCompModels(); ++i) {
-        if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001) continue;
+        if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001)
+            continue;
         TCompressorPerformance own = pack.GetCompressor(i).Perf();
         const double h = DischargeEnthalpy(own, R.PackCompCap, s);
         hMax = std::max(hMax, h);
@@ -175,7 +189,8 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
 }
 
 void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
-                   double TeK, double DTsh, double DTshAdd, TPropertyMemo* memo) {
+                   double TeK, double DTsh, double DTshAdd, TPropertyMemo* memo)
+{
     s.T[in] = TeK;
     s.T[out] = s.T[in] + DTsh;
     s.H[out] = EnthalpyTP(refrig, memo, s.T[out], s.P[out], Vapour);
@@ -183,8 +198,8 @@ void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t 
     s.H[line] = DTshAdd == 0.0 ? s.H[out] : EnthalpyTP(refrig, memo, s.T[line], s.P[line], Vapour);
 }
 
-void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo,
-                     double* volume) {
+void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo, double* volume)
+{
     namespace sp = state_points::two_stage;
     auto& H = s.H;
     auto& T = s.T;
@@ -197,13 +212,13 @@ void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double Tgo
     H[sp::GasCoolerOut] = EnthalpyTP(refrig, memo, T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid);
 }
 
-void ReceiverFlows(TPointSet& s, double mLt) {
+void ReceiverFlows(TPointSet& s, double mLt)
+{
     namespace sp = state_points::two_stage;
     const auto& H = s.H;
     auto& m = s.mDot;
-    const double x = std::clamp((H[sp::ReceiverIn] - H[sp::ReceiverLiquid]) /
-                                    (H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]),
-                                0.0, 1.0);
+    const double x = std::clamp(
+        (H[sp::ReceiverIn] - H[sp::ReceiverLiquid]) / (H[sp::ReceiverVapour] - H[sp::ReceiverLiquid]), 0.0, 1.0);
     m[sp::ReceiverLiquid] = (1.0 - x) * m[sp::ReceiverIn];
     m[sp::ReceiverVapour] = m[sp::ReceiverIn] - m[sp::ReceiverLiquid];
     m[sp::LiquidLine] = m[sp::ReceiverLiquid];
@@ -212,7 +227,8 @@ void ReceiverFlows(TPointSet& s, double mLt) {
 }
 
 void GasCoolerOutletState(const TRefrigerantWrapper& refrig, double& T, double& h, double hIn, double P, double TIn,
-                          double TEnd) {
+                          double TEnd)
+{
     h = hIn;
     if (TEnd > 200.0) {
         T = TEnd;

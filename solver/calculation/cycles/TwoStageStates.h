@@ -55,7 +55,7 @@ struct TIsentropeStarts {
 
 //! Where the injected vapour of a discharge computation stands.
 struct TInjectionState {
-    double TK = 0.0; //!< injection temperature, K
+    double TK = 0.0;  //!< injection temperature, K
     double PPa = 0.0; //!< injection pressure, Pa
 };
 
@@ -89,10 +89,9 @@ double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const
 //! temperature inversion; the states come from `memo` and `isentropes` where
 //! given (see DischargeStates), the inversion's volume from and into
 //! `volume` (see TemperatureFromHP).
-void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap,
-                    double pSucPa, double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
-                    TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr,
-                    double* volume = nullptr);
+void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& perf, double packCompCap, double pSucPa,
+                    double pDiscPa, const TInjectionState& inj, double TSucK, double& h, double& T,
+                    TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr, double* volume = nullptr);
 
 //! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
 //! on entry, when a temperature, starts the inversion), and the

@@ -26,11 +26,15 @@ constexpr double SuctionSettledTolerance = 1.0;
 //! Evaluations at one injection pressure to settle the suction enthalpy.
 constexpr int MaxSuctionPasses = 12;
 
-[[noreturn]] void SuctionNotFound() { throw ESolverError("Suction temperature not found, iteration halted"); }
+[[noreturn]] void SuctionNotFound()
+{
+    throw ESolverError("Suction temperature not found, iteration halted");
+}
 
 } // namespace
 
-double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r) {
+double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r)
+{
     r = std::min(std::max(r, 1e-10), 1.0);
     // The compressors are rated at the suction enthalpy of the previous
     // evaluation. When asked to, it is settled here at this pressure, so that
@@ -39,21 +43,25 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r) {
     for (int pass = 0; pass < (FSettleSuction ? MaxSuctionPasses : 1); ++pass) {
         const double hSucBefore = Mts.hSucCalc;
         residual = Evaluate(Mts.pSuc + r * (Mts.pInjPaMax - Mts.pSuc), false);
-        if (std::fabs(Mts.hSucCalc - hSucBefore) < SuctionSettledTolerance) break;
+        if (std::fabs(Mts.hSucCalc - hSucBefore) < SuctionSettledTolerance)
+            break;
     }
     return residual;
 }
 
-double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const {
+double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const
+{
     if (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) {
         const double mSuc = Mts.PackPerf.mDotSuc;
         return mSuc > 0.0 ? std::fabs(FPoints.mDot[sp::ReceiverVapour] - Mts.PackPerf.mDotInj) / mSuc : 0.0;
     }
-    if (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch) return std::fabs(FLastResidual);
+    if (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch)
+        return std::fabs(FLastResidual);
     return 0.0;
 }
 
-double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap) {
+double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap)
+{
     const TRefrigerantWrapper& refrig = Refrig();
     Mts.pInj = pInjPa;
     Balance(ConvSpeedCap);
@@ -82,7 +90,8 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
     return residual;
 }
 
-void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
+void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
+{
     const TRefrigerantWrapper& refrig = Refrig();
     // The saturation states of the pack's pressures and the states at fixed
     // temperatures repeat from evaluation to evaluation of the search.
@@ -104,18 +113,24 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double pSuc = Mts.pSuc;
     const double pDis = Mts.pDisc;
     const double pInj = Mts.pInj;
-    if (flash) Mts.pLiq = pInj;
+    if (flash)
+        Mts.pLiq = pInj;
     const double pLiq = Mts.pLiq;
     const double pIt = Mts.pSucIT > 100.0 ? Mts.pSucIT : pSuc;
     const double pLts = Lts.pSuc;
     for (const auto n : {sp::Suction, sp::VapourToSuction, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine,
-                         sp::LiquidInjection, sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction}) P[n] = pSuc;
+                         sp::LiquidInjection, sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction})
+        P[n] = pSuc;
     for (const auto n : {sp::Discharge, sp::DischargeLine, sp::MixedDischarge, sp::GasCoolerIn, sp::GasCoolerOut,
-                         sp::EconLiquid, sp::ItDischarge}) P[n] = pDis;
-    for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction}) P[n] = pIt;
-    for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine}) P[n] = pLts;
+                         sp::EconLiquid, sp::ItDischarge})
+        P[n] = pDis;
+    for (const auto n : {sp::AcEvapIn, sp::AcEvapOut, sp::ItSuction})
+        P[n] = pIt;
+    for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine})
+        P[n] = pLts;
     if (econ) {
-        for (const auto n : {sp::EconInjIn, sp::EconInjOut, sp::InjectionLine}) P[n] = pInj;
+        for (const auto n : {sp::EconInjIn, sp::EconInjOut, sp::InjectionLine})
+            P[n] = pInj;
     }
 
     // 2. Suction superheat of the MT compressors from the suction enthalpy.
@@ -129,7 +144,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         tInj = FMemo.TDew(refrig, pInj);
     } else if (econ) {
         tInj = FMemo.TDew(refrig, pInj) + Mts.DTshEvi;
-        if (t18Before > tInj && t18Before < t5Before) tInj = t18Before;
+        if (t18Before > tInj && t18Before < t5Before)
+            tInj = t18Before;
     }
 
     // 4. LT suction and the LT suction heat exchanger.
@@ -137,10 +153,11 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
                              Lts.DTshSucAdd, memo);
     double DTshLt = Lts.DTshSuc + Lts.DTshSucAdd;
     T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
-    T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
+    T[sp::ReceiverLiquid] =
+        two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
     if (Lts.DTshIhx <= 0.0 || T[sp::LtSuction] >= T[sp::ReceiverLiquid]) {
-        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] + Lts.EtaT *
-            FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
+        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] +
+                           Lts.EtaT * FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
         T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
                                                         T[sp::LtSuctionLine], memo);
     } else {
@@ -156,7 +173,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
             mLt = Lts.PackPerf.mDotSuc;
         } else {
             mLt = lt.QeCst / (H[sp::LtEvapOut] - Mts.hLiqCalc);
-            if (m12Before < 0.0) mLt = std::max(0.0, mLt + m12Before);
+            if (m12Before < 0.0)
+                mLt = std::max(0.0, mLt + m12Before);
             const double vLt = FMemo.VTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
             const double vRequested = mLt * vLt;
             double vRest = vRequested;
@@ -178,8 +196,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     const double mComp = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
     if (DTsh <= 0.0 && Mts.hSucCalc < hSucVapour && hSuc >= hSucVapour - DischargeLimitTolerance && mComp > 0.0) {
         H[sp::Discharge] -= Mts.PackPerf.mDotSuc * (hSucVapour - Mts.hSucCalc) / mComp;
-        T[sp::Discharge] = two_stage::TemperatureFromHP(refrig, H[sp::Discharge], P[sp::Discharge], Vapour,
-                                                        T[sp::Discharge], memo);
+        T[sp::Discharge] =
+            two_stage::TemperatureFromHP(refrig, H[sp::Discharge], P[sp::Discharge], Vapour, T[sp::Discharge], memo);
     }
     H[sp::DischargeLine] = H[sp::Discharge];
 
@@ -199,8 +217,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         H[sp::AcEvapOut] = Mts.DTshSucIT == 0.0 ? FMemo.HDew(refrig, P[sp::AcEvapOut])
                                                 : FMemo.HTP(refrig, T[sp::AcEvapOut], P[sp::AcEvapOut], Vapour);
         T[sp::ItSuction] = T[sp::AcEvapOut] + Mts.DTshSucITAdd;
-        H[sp::ItSuction] = Mts.DTshSucITAdd == 0.0 ? H[sp::AcEvapOut]
-                                                   : FMemo.HTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
+        H[sp::ItSuction] =
+            Mts.DTshSucITAdd == 0.0 ? H[sp::AcEvapOut] : FMemo.HTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
         const double vIt = FMemo.VTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
         const double mAc = FQeAC / (H[sp::AcEvapOut] - H[sp::AcEvapIn]);
         try {
@@ -212,8 +230,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         } catch (const evi::ECapTooLow&) {
             // No displacement: a rating the catalogue refused (a negative
             // status) is a point outside the compressor's envelope.
-            const bool refused = std::any_of(Mts.CompStatus_it.begin(), Mts.CompStatus_it.end(),
-                                             [](auto status) { return status < 0; });
+            const bool refused =
+                std::any_of(Mts.CompStatus_it.begin(), Mts.CompStatus_it.end(), [](auto status) { return status < 0; });
             FAcWarnings = TWarnings{refused ? wParallelOutOfenvelope : wParallelCap};
             acStage = false;
         }
@@ -249,14 +267,15 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
             // (m5 - m16)(H5 - H6) = m16 (H17 - H5), explicit in y = 1 - m16/m5.
             double y = 1.0;
             if (H[sp::EconLiquid] < H[sp::GasCoolerOut]) {
-                y = std::clamp((H[sp::EconInjOut] - H[sp::GasCoolerOut]) / (H[sp::EconInjOut] - H[sp::EconLiquid]),
-                               0.0, 1.0);
+                y = std::clamp((H[sp::EconInjOut] - H[sp::GasCoolerOut]) / (H[sp::EconInjOut] - H[sp::EconLiquid]), 0.0,
+                               1.0);
             }
             m[sp::EconInjIn] = (1.0 - y) * m[sp::GasCoolerOut];
         } else {
             const double J = 1.0 - Mts.PackPerf.mDotInj / m[sp::GasCoolerOut];
             H[sp::EconLiquid] = std::min(H[sp::GasCoolerOut], EconLiquidEnthalpy(J));
-            T[sp::EconLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::EconLiquid], P[sp::EconLiquid], Liquid, NoGuess, memo);
+            T[sp::EconLiquid] =
+                two_stage::TemperatureFromHP(refrig, H[sp::EconLiquid], P[sp::EconLiquid], Liquid, NoGuess, memo);
             m[sp::EconInjIn] = Mts.PackPerf.mDotInj;
         }
         T[sp::InjectionLine] = T[sp::EconInjOut];
@@ -280,8 +299,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         T[sp::ReceiverLiquid] = refrig.TBubH(H[sp::EconLiquid], NoGuess);
         P[sp::ReceiverLiquid] = refrig.PBubT(T[sp::ReceiverLiquid]);
         H[sp::ReceiverVapour] = FMemo.HDew(refrig, P[sp::ReceiverLiquid]);
-        T[sp::ReceiverLiquid] = two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], P[sp::ReceiverLiquid],
-                                                             Liquid, NoGuess, memo);
+        T[sp::ReceiverLiquid] =
+            two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], P[sp::ReceiverLiquid], Liquid, NoGuess, memo);
     } else if (H[sp::EconLiquid] <= H[sp::ReceiverVapour]) {
         P[sp::ReceiverLiquid] = pLiq;
         T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pLiq);
@@ -292,8 +311,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
         T[sp::ReceiverLiquid] = FMemo.TBub(refrig, pLiq);
     }
     Lts.TLiquid = T[sp::ReceiverLiquid];
-    for (const auto n : {sp::ReceiverIn, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection,
-                         sp::LtLiquid}) P[n] = P[sp::ReceiverLiquid];
+    for (const auto n : {sp::ReceiverIn, sp::ReceiverVapour, sp::LiquidLine, sp::FlashInjection, sp::LtLiquid})
+        P[n] = P[sp::ReceiverLiquid];
     H[sp::FlashInjection] = H[sp::ReceiverVapour];
     T[sp::FlashInjection] = FMemo.TBub(refrig, P[sp::ReceiverLiquid]);
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
@@ -303,11 +322,11 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
 
     // 14. LT suction heat exchanger.
     const double duty = mLt * (H[sp::LtSuction] - H[sp::LtSuctionLine]);
-    H[sp::LiquidLine] = m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - duty / m[sp::LiquidLine]
-                                                  : H[sp::ReceiverLiquid];
+    H[sp::LiquidLine] =
+        m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - duty / m[sp::LiquidLine] : H[sp::ReceiverLiquid];
     H[sp::LiquidInjection] = H[sp::LiquidLine];
-    T[sp::LiquidLine] = two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], P[sp::LiquidLine], Liquid,
-                                                     T[sp::LiquidLine], memo);
+    T[sp::LiquidLine] =
+        two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], P[sp::LiquidLine], Liquid, T[sp::LiquidLine], memo);
 
     // 15. Liquid injected into the MT suction for the discharge limit.
     m[sp::LiquidInjection] = 0.0;
@@ -357,7 +376,8 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap) {
     ++Mts.nIter;
 }
 
-void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK) {
+void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK)
+{
     const TRefrigerantWrapper& refrig = Refrig();
     const double pIt = R.pSucIT > 100.0 ? R.pSucIT : R.pSuc;
     const double v = FMemo.VTP(refrig, TSucK, pIt, Vapour);
@@ -382,18 +402,21 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, dou
     T = two_stage::TemperatureFromHP(refrig, h, R.pDisc, Vapour, T);
 }
 
-double OrvekCycleCalcTwoStageTransEvi::EconLiquidEnthalpy(double J) const {
+double OrvekCycleCalcTwoStageTransEvi::EconLiquidEnthalpy(double J) const
+{
     const auto& H = FPoints.H;
     const double hMin = Refrig().HTP(FPoints.T[sp::EconInjIn], FPoints.P[sp::EconLiquid], Liquid, NoGuess);
     if (J >= 1.0 - 1e-5) {
         // No injection flow: the economiser carries nothing and cools nothing.
         return H[sp::GasCoolerOut];
     }
-    if (J <= 0.0) return hMin;
+    if (J <= 0.0)
+        return hMin;
     return std::max(hMin, H[sp::GasCoolerOut] - (1.0 - J) / J * (H[sp::EconInjOut] - H[sp::EconInjIn]));
 }
 
-void OrvekCycleCalcTwoStageTransEvi::CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT) {
+void OrvekCycleCalcTwoStageTransEvi::CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT)
+{
     const TRefrigerantWrapper& refrig = Refrig();
     T = TIn;
     h = FPoints.H[sp::LtDischargeLine];

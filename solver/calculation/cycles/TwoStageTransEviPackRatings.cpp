@@ -28,30 +28,38 @@ constexpr double AcFlowTolerance = 0.01;
 constexpr double ShareOutVoltage = 400.0;
 
 //! A rating outside the envelope: no displacement, and the point flagged.
-bool FailedEnvelope(const TkemCompressorModel& comp) {
+bool FailedEnvelope(const TkemCompressorModel& comp)
+{
     return comp.Perf().VDisp <= 0.0 && comp.CompressorPoly().OutsideEnvelope();
 }
 
 //! Clears the partial sums of a pack before it reports a failed envelope.
-[[noreturn]] void EnvelopeFailed(TCompressorPerformance& perf, double& packCap) {
+[[noreturn]] void EnvelopeFailed(TCompressorPerformance& perf, double& packCap)
+{
     InitCompressorPerformance(perf);
     packCap = 0.0;
     throw evi::EEnvelopeError();
 }
 
-double& Entry(TkemCapCombination& caps, int i) {
-    if (static_cast<std::size_t>(i) >= caps.size()) caps.resize(static_cast<std::size_t>(i) + 1, 0.0);
+double& Entry(TkemCapCombination& caps, int i)
+{
+    if (static_cast<std::size_t>(i) >= caps.size())
+        caps.resize(static_cast<std::size_t>(i) + 1, 0.0);
     return caps[static_cast<std::size_t>(i)];
 }
 
 //! Every IT compressor of the pack at its full capacity.
-void SetFullCapacities(TkemCompressorPackModel& pack, TkemPackResults& R) {
-    for (int i = 0; i < pack.NCompModels_it(); ++i) Entry(R.CompCap_it, i) = pack.GetCompressor_it(i).MaxCapacity();
+void SetFullCapacities(TkemCompressorPackModel& pack, TkemPackResults& R)
+{
+    for (int i = 0; i < pack.NCompModels_it(); ++i)
+        Entry(R.CompCap_it, i) = pack.GetCompressor_it(i).MaxCapacity();
 }
 
 template <class T>
-void Store(std::vector<T>& values, int i, T value) {
-    if (static_cast<std::size_t>(i) >= values.size()) values.resize(static_cast<std::size_t>(i) + 1, T{});
+void Store(std::vector<T>& values, int i, T value)
+{
+    if (static_cast<std::size_t>(i) >= values.size())
+        values.resize(static_cast<std::size_t>(i) + 1, T{});
     values[static_cast<std::size_t>(i)] = value;
 }
 
@@ -59,7 +67,8 @@ void Store(std::vector<T>& values, int i, T value) {
 
 bool OrvekCycleCalcTwoStageTransEvi::RateCompressor(TkemCompressorPackModel& pack, int i, const TkemPackResults& R,
                                                     double Cap, double TandemCap, double TInjK, double& pInjPa,
-                                                    double& DTsh) {
+                                                    double& DTsh)
+{
     TkemCompressorModel& comp = pack.GetCompressor(i);
     if (pack.Transcritical()) {
         comp.CompEfficiency(R.pSuc, R.pDisc, pInjPa, TInjK, Cap, TandemCap, R.Volt, DTsh);
@@ -70,7 +79,8 @@ bool OrvekCycleCalcTwoStageTransEvi::RateCompressor(TkemCompressorPackModel& pac
 }
 
 void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,
-                                                         double TInjK, double& DTsh) {
+                                                         double TInjK, double& DTsh)
+{
     InitCompressorPerformance(R.PackPerf);
     R.PackCompCap = 0.0;
     double sumVmax = 0.0;
@@ -80,13 +90,16 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
         TkemCompressorModel& comp = pack.GetCompressor(i);
         const double maxCap = comp.MaxCapacity();
         double pInj = R.pInj;
-        if (R.DTshMax > 1.0 && R.DTshMax < DTsh) DTsh = R.DTshMax;
+        if (R.DTshMax > 1.0 && R.DTshMax < DTsh)
+            DTsh = R.DTshMax;
         double vMax = 0.0;
         if (FConvSpeedCap) {
-            if (RateCompressor(pack, i, R, maxCap, 100.0, TInjK, pInj, DTsh)) EnvelopeFailed(R.PackPerf, R.PackCompCap);
+            if (RateCompressor(pack, i, R, maxCap, 100.0, TInjK, pInj, DTsh))
+                EnvelopeFailed(R.PackPerf, R.PackCompCap);
             vMax = comp.Perf().VDisp;
             sumVmax += vMax;
-            if (fixedReceiver) pInj = R.pInj;
+            if (fixedReceiver)
+                pInj = R.pInj;
         }
         double& cap = Entry(R.CompCap, i);
         if (cap <= OffCapacity) {
@@ -94,8 +107,10 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
             continue;
         }
         const bool failed = RateCompressor(pack, i, R, cap, 0.0, TInjK, pInj, DTsh);
-        if (DTsh < DTsh0) R.DTshMax = DTsh;
-        if (pInj < R.pInj - InjectionLimitDropPa) R.pInjPaMax = pInj;
+        if (DTsh < DTsh0)
+            R.DTshMax = DTsh;
+        if (pInj < R.pInj - InjectionLimitDropPa)
+            R.pInjPaMax = pInj;
         Store(R.CompStatus, i, comp.CompressorPoly().LatestStatusCode());
         Store(R.CompSpeed, i, comp.Speed());
         if (FConvSpeedCap) {
@@ -104,7 +119,8 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
         } else {
             R.PackCompCap += cap;
         }
-        if (failed) EnvelopeFailed(R.PackPerf, R.PackCompCap);
+        if (failed)
+            EnvelopeFailed(R.PackPerf, R.PackCompCap);
         R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
     }
     if (FConvSpeedCap && sumVmax != 0.0) {
@@ -112,11 +128,13 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
     } else {
         R.PackCompCap = pack.NCompressors() == 0 ? 0.0 : R.PackCompCap / pack.NCompressors();
     }
-    if (R.PackPerf.VDisp <= 0.0) throw evi::ECapTooLow();
+    if (R.PackPerf.VDisp <= 0.0)
+        throw evi::ECapTooLow();
 }
 
-void OrvekCycleCalcTwoStageTransEvi::CalcPackAtMaxCap(TkemCompressorPackModel& pack, TkemPackResults& R,
-                                                      double TInjK, double& DTsh) {
+void OrvekCycleCalcTwoStageTransEvi::CalcPackAtMaxCap(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK,
+                                                      double& DTsh)
+{
     InitCompressorPerformance(R.PackPerf);
     R.PackCompCap = 0.0;
     const double DTsh0 = DTsh;
@@ -124,21 +142,26 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackAtMaxCap(TkemCompressorPackModel& p
         TkemCompressorModel& comp = pack.GetCompressor(i);
         double& cap = Entry(R.CompCap, i);
         cap = comp.MaxCapacity();
-        if (R.DTshMax > 1.0 && R.DTshMax < DTsh) DTsh = R.DTshMax;
+        if (R.DTshMax > 1.0 && R.DTshMax < DTsh)
+            DTsh = R.DTshMax;
         const bool failed = RateCompressor(pack, i, R, cap, 0.0, TInjK, R.pInj, DTsh);
-        if (DTsh < DTsh0) R.DTshMax = DTsh;
+        if (DTsh < DTsh0)
+            R.DTshMax = DTsh;
         Store(R.CompStatus, i, comp.CompressorPoly().LatestStatusCode());
         Store(R.CompSpeed, i, comp.Speed());
-        if (failed) EnvelopeFailed(R.PackPerf, R.PackCompCap);
+        if (failed)
+            EnvelopeFailed(R.PackPerf, R.PackCompCap);
         R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
         R.PackCompCap += cap;
     }
     R.PackCompCap = pack.NCompressors() == 0 ? 0.0 : R.PackCompCap / pack.NCompressors();
-    if (R.PackPerf.VDisp <= 0.0) throw evi::ECapTooLow();
+    if (R.PackPerf.VDisp <= 0.0)
+        throw evi::ECapTooLow();
 }
 
 void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,
-                                                               double& DTsh) {
+                                                               double& DTsh)
+{
     InitCompressorPerformance(R.PackPerfIt);
     R.PackCompCap_it = 0.0;
     const double TeIt = KelvinToCelsius(Refrig().TDewP(R.pSucIT, NoGuess));
@@ -153,14 +176,17 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPac
             const bool convert = FConvSpeedCap && comp.MaxCapacity() < 100.0;
             if (convert) {
                 comp.CompEfficiency(TeIt, TcIt, DTsh, 0.0, comp.MaxCapacity(), 0.0, R.Volt);
-                if (FailedEnvelope(comp)) EnvelopeFailed(R.PackPerfIt, R.PackCompCap_it);
+                if (FailedEnvelope(comp))
+                    EnvelopeFailed(R.PackPerfIt, R.PackCompCap_it);
                 vMax = comp.Perf().VDisp;
             }
             comp.CompEfficiency(TeIt, TcIt, DTsh, 0.0, cap, 0.0, R.Volt);
             Store(R.CompStatus_it, i, comp.CompressorPoly().LatestStatusCode());
             Store(R.CompSpeed_it, i, comp.Speed());
-            if (FailedEnvelope(comp)) EnvelopeFailed(R.PackPerfIt, R.PackCompCap_it);
-            if (convert && vMax != 0.0) cap = comp.Perf().VDisp / vMax * 100.0;
+            if (FailedEnvelope(comp))
+                EnvelopeFailed(R.PackPerfIt, R.PackCompCap_it);
+            if (convert && vMax != 0.0)
+                cap = comp.Perf().VDisp / vMax * 100.0;
             R.PackPerfIt = AddCompressorPerformance(R.PackPerfIt, comp.Perf());
         }
         R.PackCompCap_it += cap;
@@ -168,12 +194,14 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPac
     if (pack.NCompModels_it() > 0) {
         // Divided by the number of models, a tandem model counting once.
         R.PackCompCap_it /= pack.NCompModels_it();
-        if (R.PackPerfIt.VDisp <= 0.0) throw evi::ECapTooLow();
+        if (R.PackPerfIt.VDisp <= 0.0)
+            throw evi::ECapTooLow();
     }
 }
 
-void OrvekCycleCalcTwoStageTransEvi::SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R,
-                                                       double& VRest, double DTshTot, double PDiscC, double TSucC) {
+void OrvekCycleCalcTwoStageTransEvi::SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R, double& VRest,
+                                                       double DTshTot, double PDiscC, double TSucC)
+{
     double DTsh = DTshTot;
     const TShareOutRating rate = [&](TkemCompressorModel& comp, double Cap) {
         comp.CompEfficiency(TSucC, PDiscC, DTsh, 0.0, Cap, 0.0, ShareOutVoltage);
@@ -182,7 +210,8 @@ void OrvekCycleCalcTwoStageTransEvi::SetPackCapacities(TkemCompressorPackModel& 
 }
 
 void OrvekCycleCalcTwoStageTransEvi::SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double pItDisc,
-                                                                  double pItSuc) {
+                                                                  double pItSuc)
+{
     double DTsh = DTshTotIT;
     double pInj = 0.0;
     const TShareOutRating rate = [&](TkemCompressorModel& comp, double Cap) {
@@ -191,7 +220,8 @@ void OrvekCycleCalcTwoStageTransEvi::SetIntermStagePackCapacities(double& VRest,
     ShareOutSuctionVolume(ShareOutList(*FPackModel, true), Mts.CompCap_it, VRest, rate, TShareOutSearch::Brent);
 }
 
-void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, double& DTshIt) {
+void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, double& DTshIt)
+{
     TkemCompressorPackModel& pack = *FPackModel;
     TkemPackResults& R = Mts;
     // The share-out reads each compressor's volume flow from its last
@@ -227,7 +257,8 @@ void OrvekCycleCalcTwoStageTransEvi::ServeAcLoad(double mAcKgS, double vItM3Kg, 
         // capacities are the time average.
         R.ItDuty = mAcKgS / mRunning;
         R.PackPerfIt = RunningShareOf(R.PackPerfIt, R.ItDuty);
-        for (double& cap : R.CompCap_it) cap *= R.ItDuty;
+        for (double& cap : R.CompCap_it)
+            cap *= R.ItDuty;
         R.PackCompCap_it *= R.ItDuty;
         FAcWarnings.Include(wItPackOnOff);
     } else if (mRunning < mAcKgS * (1.0 - AcFlowTolerance)) {

@@ -46,10 +46,8 @@ private:
 //! that lock when it stored its results).
 class DunmereCycleSolverApi::TConsumeCancelOnExit {
 public:
-    TConsumeCancelOnExit(DunmereCycleSolverApi& Api, TCancelRequest Request)
-        : FApi(Api), FRequest(std::move(Request))
-    {
-    }
+    TConsumeCancelOnExit(DunmereCycleSolverApi& Api, TCancelRequest Request) : FApi(Api), FRequest(std::move(Request))
+    {}
     ~TConsumeCancelOnExit()
     {
         if (!FRequest)
@@ -77,8 +75,7 @@ void CheckStageSizes(const TCycleSolverProject& Project)
 {
     for (const TCompressorKeyList* stage : {&Project.PackLT, &Project.PackMT, &Project.PackIT})
         if (stage->size() > MaxCompressorsPerStage)
-            throw ESolverError("A stage holds more than " + std::to_string(MaxCompressorsPerStage) +
-                               " compressors");
+            throw ESolverError("A stage holds more than " + std::to_string(MaxCompressorsPerStage) + " compressors");
 }
 
 } // namespace
@@ -88,15 +85,15 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     // The run collects its own warning sets and publishes them with its
     // store, so that a store never carries another run's warnings.
     TStageWarnings RunWarnings;
-    const THandleCondUnitWarnings HandleWarnings = [this, projId, &RunWarnings](
-                                                       const TkemPackResults&, TkemCompressorPackModel& APack,
-                                                       TkemSuctionSide&, TWarnings Warnings, double, bool) {
-        {
-            const TProjectLock locked = GetProjectAndLock(projId);
-            RunWarnings.handleCalcWarnings(APack, Warnings);
-        }
-        ThrowIfCancelled();
-    };
+    const THandleCondUnitWarnings HandleWarnings =
+        [this, projId, &RunWarnings](const TkemPackResults&, TkemCompressorPackModel& APack, TkemSuctionSide&,
+                                     TWarnings Warnings, double, bool) {
+            {
+                const TProjectLock locked = GetProjectAndLock(projId);
+                RunWarnings.handleCalcWarnings(APack, Warnings);
+            }
+            ThrowIfCancelled();
+        };
     auto Store = std::make_unique<TkemSystemResultsStore>(0.0);
 
     InitThreadUnits();

@@ -42,7 +42,8 @@ std::shared_ptr<const TkemManufacturerList> DunmereCycleSolverApi::Catalogue()
 }
 
 DunmereCycleSolverApi::TProjectLock::TProjectLock(DunmereCycleSolverApi& Api, std::int32_t projId)
-    : FLock(Api.FProjectsLock), FProject(nullptr)
+    : FLock(Api.FProjectsLock),
+      FProject(nullptr)
 {
     if (projId >= 0 && static_cast<std::size_t>(projId) < Api.FProjects.size())
         FProject = Api.FProjects[static_cast<std::size_t>(projId)].get();
@@ -54,24 +55,15 @@ std::int32_t DunmereCycleSolverApi::CreateProject(std::int32_t cycleType)
 {
     auto project = std::make_unique<TCycleSolverProject>();
     switch (cycleType) {
-    case STANDARD_BOOSTER:
-        project->CycleType = stTwoStageTrans;
-        break;
-    case BOOSTER_PARALLEL:
-        project->CycleType = stTwoStageTransParallel;
-        break;
-    case TAVRIN_QVI_ECO:
-        project->CycleType = stTwoStageTransInjectEcon;
-        break;
-    case TAVRIN_QVI_FLASHTANK:
-        project->CycleType = stTwoStageTransInjectFlash;
-        break;
+    case STANDARD_BOOSTER: project->CycleType = stTwoStageTrans; break;
+    case BOOSTER_PARALLEL: project->CycleType = stTwoStageTransParallel; break;
+    case TAVRIN_QVI_ECO: project->CycleType = stTwoStageTransInjectEcon; break;
+    case TAVRIN_QVI_FLASHTANK: project->CycleType = stTwoStageTransInjectFlash; break;
     case COND_UNIT_QVI:
         project->CycleType = stTwoStageTransInjectFlash;
         project->FCondensingUnit = true;
         break;
-    default:
-        throw EInvalidSystemType(cycleType);
+    default: throw EInvalidSystemType(cycleType);
     }
     const std::lock_guard<std::recursive_mutex> lock(FProjectsLock);
     FProjects.push_back(std::move(project));
@@ -92,19 +84,14 @@ void DunmereCycleSolverApi::AddProductToStage(std::int32_t projId, std::int32_t 
     const TProjectLock locked = GetProjectAndLock(projId);
     TCycleSolverProject& project = locked.Project();
     switch (stage) {
-    case CSOLVER_STAGE_LT:
-        project.PackLT.push_back(prodId);
-        break;
-    case CSOLVER_STAGE_MT:
-        project.PackMT.push_back(prodId);
-        break;
+    case CSOLVER_STAGE_LT: project.PackLT.push_back(prodId); break;
+    case CSOLVER_STAGE_MT: project.PackMT.push_back(prodId); break;
     case CSOLVER_STAGE_IT:
         if (project.CycleType == stTwoStageTransInjectFlash)
             throw EInvalidStage::ParallelOrAcCompressorNotAllowed();
         project.PackIT.push_back(prodId);
         break;
-    default:
-        throw EInvalidStage::UnknownStage(stage);
+    default: throw EInvalidStage::UnknownStage(stage);
     }
 }
 

@@ -67,8 +67,8 @@ public:
     //! One stage of one result level; raises EOutOfEnvelopeError after
     //! writing every output when the stage's set holds wOutOfEnvelope.
     void GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel, const TResultOutputs& Out);
-    void GetStatePoints(std::int32_t projId, std::int32_t propId, std::int32_t propLevel,
-                        std::int32_t numStatePoints, double* statePoint);
+    void GetStatePoints(std::int32_t projId, std::int32_t propId, std::int32_t propLevel, std::int32_t numStatePoints,
+                        double* statePoint);
 
     //! Runs Visit on a project under the list lock (for checks of what the
     //! exports copy out). EProjectNotFound as GetProjectAndLock.

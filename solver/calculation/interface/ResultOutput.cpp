@@ -184,10 +184,22 @@ bool AllFinite(const Range& Values)
 //! The single values and arrays GetResults hands out of one pack result.
 bool StageValuesFinite(const TkemPackResults& R)
 {
-    const double singles[] = {R.Qe,          R.PackPerf.QComp,   R.PackPerf.WComp,  R.PackPerf.WFan,
-                              R.WCondFan,    R.PackPerf.I,       R.COP,             R.PackPerf.fQ,
-                              R.PackCompCap, R.TAmbCalc,         R.Qe_it,           R.PackPerfIt.QComp,
-                              R.PackPerfIt.WComp, R.PackPerfIt.I, R.COP_it,         R.PackPerfIt.fQ,
+    const double singles[] = {R.Qe,
+                              R.PackPerf.QComp,
+                              R.PackPerf.WComp,
+                              R.PackPerf.WFan,
+                              R.WCondFan,
+                              R.PackPerf.I,
+                              R.COP,
+                              R.PackPerf.fQ,
+                              R.PackCompCap,
+                              R.TAmbCalc,
+                              R.Qe_it,
+                              R.PackPerfIt.QComp,
+                              R.PackPerfIt.WComp,
+                              R.PackPerfIt.I,
+                              R.COP_it,
+                              R.PackPerfIt.fQ,
                               R.PackCompCap_it};
     return AllFinite(singles) && AllFinite(R.CompCap) && AllFinite(R.CompSpeed) && AllFinite(R.CompCap_it) &&
            AllFinite(R.CompSpeed_it) && AllFinite(R.FanSpeed);
@@ -278,8 +290,7 @@ void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, 
     const TCompStatus& status = it ? R.CompStatus_it : R.CompStatus;
     const TkemCapCombination& speed = it ? R.CompSpeed_it : R.CompSpeed;
     if (Out.nComp > 0) {
-        const std::size_t n =
-            std::min({static_cast<std::size_t>(Out.nComp), cap.size(), status.size(), speed.size()});
+        const std::size_t n = std::min({static_cast<std::size_t>(Out.nComp), cap.size(), status.size(), speed.size()});
         for (std::size_t i = 0; i < n; ++i) {
             Out.CompStatus[i] = static_cast<std::int32_t>(status[i]);
             Out.CompSpeed[i] = speed[i];
@@ -290,8 +301,8 @@ void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, 
         const std::size_t n = std::min(static_cast<std::size_t>(Out.nFan), R.FanSpeed.size());
         std::copy_n(R.FanSpeed.begin(), n, Out.FanSpeed);
     }
-    const TWarnings& warnings = lt ? project.Warnings.LTWarnings
-                                   : (it ? project.Warnings.ITWarnings : project.Warnings.MTWarnings);
+    const TWarnings& warnings =
+        lt ? project.Warnings.LTWarnings : (it ? project.Warnings.ITWarnings : project.Warnings.MTWarnings);
     *Out.Warnings = static_cast<std::int32_t>(warnings.Mask() & ExportedWarningMask);
     if (warnings.Contains(wOutOfEnvelope))
         throw EOutOfEnvelopeError();

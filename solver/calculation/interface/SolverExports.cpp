@@ -156,13 +156,12 @@ int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel, double* Qe,
                    double* Tamb, double* QeMin, int32_t* Warnings, int32_t nComp, int32_t* CompStatus,
                    double* CompSpeed, double* CompCap, int32_t nFan, double* FanSpeed)
 {
-    const TResultOutputs out{Qe,      QComp,    WComp, WFan,       Current,   COP,     f_Q,  PackCompCap, runTime,
-                             Tamb,    QeMin,    Warnings, nComp, CompStatus, CompSpeed, CompCap, nFan, FanSpeed};
+    const TResultOutputs out{Qe,   QComp, WComp,    WFan,  Current,    COP,       f_Q,     PackCompCap, runTime,
+                             Tamb, QeMin, Warnings, nComp, CompStatus, CompSpeed, CompCap, nFan,        FanSpeed};
     return Guarded([&] { GetCycleSolverApi().GetResults(projId, stage, propLevel, out); }, GetResultsFailures);
 }
 
-int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel, int32_t numStatePoints,
-                       double* statePoint)
+int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel, int32_t numStatePoints, double* statePoint)
 {
     return Guarded([&] { GetCycleSolverApi().GetStatePoints(projId, propId, propLevel, numStatePoints, statePoint); },
                    GetStatePointsFailures);

@@ -125,12 +125,11 @@ void RunSystemCalculator(TSystemCalculator& C, const CSolverCycleInputs& In, dou
 {
     if (C.CondUnit) {
         C.CondUnit->Calculate(InitDischargeSideAmbK(In.Tamb), In.TeLT, In.TeMT, In.QeReqLT, In.QeReqMT,
-                              In.CU_VarSpeedLt, In.CU_VarSpeedMt, In.CU_FixedSpeedMt != 0, C.HrActiveMt,
-                              In.PgcFixed, SystemState, HandleWarnings, ResStore);
+                              In.CU_VarSpeedLt, In.CU_VarSpeedMt, In.CU_FixedSpeedMt != 0, C.HrActiveMt, In.PgcFixed,
+                              SystemState, HandleWarnings, ResStore);
     } else if (C.Injection) {
         C.Injection->Calculate(InitDischargeSideAmbK(In.Tamb), In.TeLT, In.TeMT, In.TeAC, In.PgcFixed, In.QeReqLT,
-                               In.QeReqMT, QeReqIT, false, false, C.HrActiveMt, SystemState, HandleWarnings,
-                               ResStore);
+                               In.QeReqMT, QeReqIT, false, false, C.HrActiveMt, SystemState, HandleWarnings, ResStore);
     } else {
         // The booster works in °C: the record's kelvin converted on the way in.
         const TkemDischargeSideAmb amb_C = InCelsius(InitDischargeSideAmbK(In.Tamb));

@@ -10,8 +10,7 @@ TkemBasicCompressorPackCalculation::TkemBasicCompressorPackCalculation(TkemCompr
     : TkemPackResultLevels(APack.NCompressors(), APack.NCompressors_it()),
       FPack(&APack),
       FCycleCalc(std::make_unique<OrvekCycleCalcDelegate>(APack))
-{
-}
+{}
 
 TkemBasicCompressorPackCalculation::~TkemBasicCompressorPackCalculation() = default;
 

@@ -16,8 +16,7 @@ class TkemCompressorPackModel;
 
 //! Runs the given combinations (the base hands exactly one) through the
 //! descendant's cycle; the base then reads the active solver's results.
-using TCombinationCalc =
-    std::function<void(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap)>;
+using TCombinationCalc = std::function<void(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap)>;
 
 class TkemBasicCompressorPackCalculation : public TkemPackResultLevels {
 public:

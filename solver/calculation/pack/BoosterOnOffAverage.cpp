@@ -16,7 +16,10 @@ namespace {
 // Root of the gas branch of the temperature inversion.
 constexpr unsigned char GasBranch = 1;
 
-double Share(double Part, double Whole) { return Whole > 0.0 ? Part / Whole : 0.0; }
+double Share(double Part, double Whole)
+{
+    return Whole > 0.0 ? Part / Whole : 0.0;
+}
 
 } // namespace
 

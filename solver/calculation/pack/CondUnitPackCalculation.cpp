@@ -91,8 +91,8 @@ void TVantorCondUnitCalculationTwoStage::RecordLtRun() const
     FLtRuns.push_back(std::move(run));
 }
 
-const TVantorCondUnitCalculationTwoStage::TLtRun* TVantorCondUnitCalculationTwoStage::LtRunOf(
-    const TkemPackResults& Mt) const
+const TVantorCondUnitCalculationTwoStage::TLtRun*
+TVantorCondUnitCalculationTwoStage::LtRunOf(const TkemPackResults& Mt) const
 {
     for (auto it = FLtRuns.rbegin(); it != FLtRuns.rend(); ++it) {
         if (it->WComp == Mt.PackPerf.WComp && it->mDotComp == Mt.PackPerf.mDotComp && it->Qe == Mt.Qe)
@@ -210,8 +210,7 @@ bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResult
     const double liquidShare = mOld[sp::ReceiverIn] > 0.0 ? mOld[sp::ReceiverLiquid] / mOld[sp::ReceiverIn] : 1.0;
     m[sp::ReceiverIn] = liquidShare > 0.0 ? m[sp::ReceiverLiquid] / liquidShare : m[sp::ReceiverLiquid];
     m[sp::ReceiverVapour] = m[sp::ReceiverIn] - m[sp::ReceiverLiquid];
-    const double vapourScale =
-        mOld[sp::ReceiverVapour] > 0.0 ? m[sp::ReceiverVapour] / mOld[sp::ReceiverVapour] : 0.0;
+    const double vapourScale = mOld[sp::ReceiverVapour] > 0.0 ? m[sp::ReceiverVapour] / mOld[sp::ReceiverVapour] : 0.0;
     m[sp::FlashInjection] = std::min(mOld[sp::FlashInjection] * vapourScale, m[sp::ReceiverVapour]);
     m[sp::VapourToSuction] = m[sp::ReceiverVapour] - m[sp::FlashInjection];
     m[sp::EconLiquid] = m[sp::ReceiverIn];
@@ -236,8 +235,8 @@ bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResult
         for (const std::size_t i : {sp::LiquidLine, sp::LtLiquid, sp::LiquidInjection, sp::LtLiquidInjection})
             H[i] = hLiq;
         H[sp::MtEvapIn] = H[sp::LtEvapIn] = H[sp::AcEvapIn] = hLiq;
-        r.T[sp::LiquidLine] = two_stage::TemperatureFromHP(refrig, hLiq, r.P[sp::LiquidLine], LiquidBranch,
-                                                         r.T[sp::LiquidLine]);
+        r.T[sp::LiquidLine] =
+            two_stage::TemperatureFromHP(refrig, hLiq, r.P[sp::LiquidLine], LiquidBranch, r.T[sp::LiquidLine]);
         for (const std::size_t i : {sp::LtLiquid, sp::LiquidInjection, sp::LtLiquidInjection})
             r.T[i] = r.T[sp::LiquidLine];
     }
@@ -396,9 +395,11 @@ void TVantorCondUnitCalculationTwoStage::SolveMtLtCapacity()
     TakeSpeedSearchResult(found, F[1], OverTolerance, mtMax * b);
 }
 
-TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_Tamb(
-    TkemCompressorPackModel& PackLt, const TkemHeatRecovery&, bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
-    TCycleInputsSubCuTandem& InputsLt)
+TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_Tamb(TkemCompressorPackModel& PackLt,
+                                                                                    const TkemHeatRecovery&,
+                                                                                    bool HrActiveMt,
+                                                                                    TCycleInputsSubCuTandem& InputsMt,
+                                                                                    TCycleInputsSubCuTandem& InputsLt)
 {
     // The LT pack runs only while the MT unit takes its heat: when the MT
     // unit runs on and off, the LT load while it runs is raised until the LT
@@ -435,10 +436,9 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     const bool ltSettledByCycle = !ltGiven || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
     if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
         InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
-        BracketCapacity(InputsMt.QeCst, InputsMt.QeCst,
-                        [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
-                            CalcCombination(Caps, Check, Conv);
-                        });
+        BracketCapacity(InputsMt.QeCst, InputsMt.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
+            CalcCombination(Caps, Check, Conv);
+        });
     }
     if (InputsMt.QeCst > FMaxCalc.Qe) {
         if (FirstContinuous()) {
@@ -465,9 +465,9 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
 }
 
 TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt,
-                                                                           const TkemHeatRecovery&, bool HrActiveMt,
-                                                                           TCycleInputsSubCuTandem& InputsMt,
-                                                                           TCycleInputsSubCuTandem& InputsLt)
+                                                                            const TkemHeatRecovery&, bool HrActiveMt,
+                                                                            TCycleInputsSubCuTandem& InputsMt,
+                                                                            TCycleInputsSubCuTandem& InputsLt)
 {
     CommonStart(PackLt, HrActiveMt, InputsMt, InputsLt);
     FInputCap[0] = InputsMt.VarSpeedFreq;
@@ -490,10 +490,9 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
 }
 
 TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt,
-                                                                              const TkemHeatRecovery&,
-                                                                              bool HrActiveMt,
-                                                                              TCycleInputsSubCuTandem& InputsMt,
-                                                                              TCycleInputsSubCuTandem& InputsLt)
+                                                                               const TkemHeatRecovery&, bool HrActiveMt,
+                                                                               TCycleInputsSubCuTandem& InputsMt,
+                                                                               TCycleInputsSubCuTandem& InputsLt)
 {
     CommonStart(PackLt, HrActiveMt, InputsMt, InputsLt);
     FInputCap[0] = LowestSpeedRequest;
@@ -511,10 +510,9 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
         // runs on and off against the LT heat rejection.
         InputsMt.QeCst = FWeightCalcLT.Qc;
         SetBracket(0, 1);
-        BracketCapacity(InputsMt.QeCst, InputsMt.QeCst,
-                        [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
-                            CalcCombination(Caps, Check, Conv);
-                        });
+        BracketCapacity(InputsMt.QeCst, InputsMt.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
+            CalcCombination(Caps, Check, Conv);
+        });
         if (InputsMt.QeCst > FMaxCalc.Qe) {
             if (FirstContinuous()) {
                 FMaxCalc.PackCompCap = 100.0;
@@ -542,10 +540,9 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
 }
 
 TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMax_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt,
-                                                                              const TkemHeatRecovery&,
-                                                                              bool HrActiveMt,
-                                                                              TCycleInputsSubCuTandem& InputsMt,
-                                                                              TCycleInputsSubCuTandem& InputsLt)
+                                                                               const TkemHeatRecovery&, bool HrActiveMt,
+                                                                               TCycleInputsSubCuTandem& InputsMt,
+                                                                               TCycleInputsSubCuTandem& InputsLt)
 {
     CommonStart(PackLt, HrActiveMt, InputsMt, InputsLt);
     FInputCap[0] = 100.0;

@@ -27,21 +27,22 @@ public:
 
     //! The balance at the required MT capacity InputsMt.QeCst. The inputs are
     //! the caller's and are written while it runs (CompCap, QeCst, TEndHrK).
-    TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tamb(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
-                                                   bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
-                                                   TCycleInputsSubCuTandem& InputsLt);
+    TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tamb(TkemCompressorPackModel& PackLt,
+                                                    const TkemHeatRecovery& HeatRecovery, bool HrActiveMt,
+                                                    TCycleInputsSubCuTandem& InputsMt,
+                                                    TCycleInputsSubCuTandem& InputsLt);
     //! The result at the requested speeds (VarSpeedFreq of both inputs).
     TWarnings Find_Qe_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
-                                           bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
-                                           TCycleInputsSubCuTandem& InputsLt);
+                                            bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                            TCycleInputsSubCuTandem& InputsLt);
     //! The result at the lowest speed.
     TWarnings Find_QeMin_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
-                                              bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
-                                              TCycleInputsSubCuTandem& InputsLt);
+                                               bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                               TCycleInputsSubCuTandem& InputsLt);
     //! The result at the highest speed.
     TWarnings Find_QeMax_Given_Te_Tamb_CompCap(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
-                                              bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
-                                              TCycleInputsSubCuTandem& InputsLt);
+                                               bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
+                                               TCycleInputsSubCuTandem& InputsLt);
 
     //! Fraction of the time the LT pack runs: below 1 when, at its least
     //! capacity, it delivers more than its requirement (it then runs on and

@@ -21,8 +21,7 @@ constexpr int MaxMixedCombinations = 1 << 16;
 TkemPackCapCombination::TkemPackCapCombination(int NCompressor)
     : CapComb(static_cast<std::size_t>(std::max(NCompressor, 0)), 0.0),
       CapCombIdx(static_cast<std::size_t>(std::max(NCompressor, 0)), 0)
-{
-}
+{}
 
 const TkemPackCapCombination& TkemPackCapCombinationList::Items(int Index) const
 {
@@ -39,7 +38,7 @@ TkemPackCapCombination& TkemPackCapCombinationList::Items(int Index)
 
 void TkemPackCapCombinationList::Delete(int Index)
 {
-    Items(Index);  // range check
+    Items(Index); // range check
     FItems.erase(FItems.begin() + Index);
 }
 
@@ -156,7 +155,7 @@ void TkemPackCapCombinationList::PruneEqualCombinations(int NUnits)
     if (Count() < 3)
         return;
     const double equalFactor = 1.0 + FEqualPct / 100.0;
-    int i = 1;  // the all-off combination stays
+    int i = 1; // the all-off combination stays
     while (i < Count() - 1) {
         const TkemPackCapCombination& cur = FItems[static_cast<std::size_t>(i)];
         const TkemPackCapCombination& next = FItems[static_cast<std::size_t>(i) + 1];

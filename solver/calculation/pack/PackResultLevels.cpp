@@ -38,7 +38,10 @@ void SizeUnitArrays(TkemPackResults& R, int NUnits, int NUnitsIt)
     R.CompSpeed_it.assign(nIt, 0.0);
 }
 
-bool Unset(double Value) { return Value < -1e99; }
+bool Unset(double Value)
+{
+    return Value < -1e99;
+}
 
 //! State point i of the weighted result r (its flow already weighted by w).
 void MixStatePoint(const TkemPackResults& lo, const TkemPackResults& hi, std::size_t i, double w, double wp,
@@ -196,7 +199,6 @@ void TkemPackResultLevels::CalcWeightedResults()
 void TkemPackResultLevels::MixResults(const TkemPackResults& lo, const TkemPackResults& hi, double w, double wp,
                                       double wi, TkemPackResults& r, const TRefrigerantWrapper* Refrig)
 {
-
     // Energies and flows follow the running time.
     r.PackPerf.VDisp = Mix(lo.PackPerf.VDisp, hi.PackPerf.VDisp, w);
     r.PackPerf.VSuc = Mix(lo.PackPerf.VSuc, hi.PackPerf.VSuc, w);

@@ -15,10 +15,10 @@
 
 namespace glacimo {
 
-void TkemCompressorPackCalculation::CommonStartHP(TkemSuctionSideHP& SucSideHP, double Te, double TeMax,
-                                                  double DTSh, double DTshNonUse, double UAEvap, double TSupply,
-                                                  double DTsc, double UACond, double EtaT, double DTshIhx,
-                                                  double QcRequired, double Volt, const TkemDischargeSideAmb& EvapAmb)
+void TkemCompressorPackCalculation::CommonStartHP(TkemSuctionSideHP& SucSideHP, double Te, double TeMax, double DTSh,
+                                                  double DTshNonUse, double UAEvap, double TSupply, double DTsc,
+                                                  double UACond, double EtaT, double DTshIhx, double QcRequired,
+                                                  double Volt, const TkemDischargeSideAmb& EvapAmb)
 {
     FWarnings = {};
     FCycleWarnings = {};
@@ -91,8 +91,8 @@ void TkemCompressorPackCalculation::CalcEvapLoad()
 void TkemCompressorPackCalculation::CalcEvapFanFull()
 {
     const double WNom = FSucSideHP->EvapDesign().WFanPumpNom().SIValue();
-    FWEvap = FSucSideHP->SpeedCtrlEvapFanPump() ? WNom * (1.0 + GetCurrentConstant(ccEvapFanDriveLossPct) / 100.0)
-                                                : WNom;
+    FWEvap =
+        FSucSideHP->SpeedCtrlEvapFanPump() ? WNom * (1.0 + GetCurrentConstant(ccEvapFanDriveLossPct) / 100.0) : WNom;
     FEvapCap = 100.0;
 }
 
@@ -113,8 +113,8 @@ void TkemCompressorPackCalculation::CalcCombinationHPFindTc(const TkemCapCombina
     FInputCap = Caps.at(0);
     const TInputDataHP& d = FInputDataHP;
     double X = d.QcCst / d.UACond + d.TSupply;
-    const bool found =
-        SecantSettled(X, 50, 0.01, [this](double Tc) { return TcResidualHP(Tc); }, d.TSupply + 0.001, TcHighHP());
+    const bool found = SecantSettled(
+        X, 50, 0.01, [this](double Tc) { return TcResidualHP(Tc); }, d.TSupply + 0.001, TcHighHP());
     if (CheckCondenser && found && FEvapCap > 100.0)
         CalcCombinationHPFindTeTc(Caps, false, false);
 }
@@ -258,9 +258,8 @@ void TkemCompressorPackCalculation::FinishHPBalance(const std::function<void()>&
 }
 
 TWarnings TkemCompressorPackCalculation::Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(
-    TkemSuctionSideHP& SucSideHP, double Te, double TeMax, double DTSh, double DTshNonUse, double TSupply,
-    double DTsc, double UACond, double EtaT, double DTshIhx, double QcRequired, double Volt,
-    const TkemDischargeSideAmb& EvapAmb)
+    TkemSuctionSideHP& SucSideHP, double Te, double TeMax, double DTSh, double DTshNonUse, double TSupply, double DTsc,
+    double UACond, double EtaT, double DTshIhx, double QcRequired, double Volt, const TkemDischargeSideAmb& EvapAmb)
 {
     const TkemEvaporatorDesign& e = SucSideHP.EvapDesign();
     const double UAEvap = e.QeNom().SIValue() / e.DTNom().SIValue();
@@ -280,10 +279,9 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_Te_Tc_Given_Qc_UAevap_UAco
 {
     CommonStartHP(SucSideHP, 0.0, TeMax, DTSh, DTshNonUse, UAEvap, TSupply, DTsc, UACond, EtaT, DTshIhx, QcRequired,
                   Volt, EvapAmb);
-    BracketZeroingOff(QcRequired, &TkemPackResults::Qc,
-                      [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
-                          CalcCombinationHPFindTeTc(Caps, Check, Conv);
-                      });
+    BracketZeroingOff(QcRequired, &TkemPackResults::Qc, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
+        CalcCombinationHPFindTeTc(Caps, Check, Conv);
+    });
     FinishHPBalance([this] { CalcContinuousHPFindTeTc(); });
     CalcEvapFanFull();
     return CommonEnd();

@@ -29,8 +29,8 @@ void TkemCompressorPackCalculation::CalcCombinationFindTe(const TkemCapCombinati
     FInputCap = Caps.at(0);
     const double TSec = FInputData.TSec;
     double X = TSec - 10.0;
-    const bool found = SecantSettled(X, 50, 0.1, [this](double Te) { return TeResidual(Te); },
-                                     std::max(TSec - 50.0, TeSearchMin), TSec - 0.001);
+    const bool found = SecantSettled(
+        X, 50, 0.1, [this](double Te) { return TeResidual(Te); }, std::max(TSec - 50.0, TeSearchMin), TSec - 0.001);
     if (found && !FPack->Booster() && FInputData.CalcCondenser && CheckCondenser && CondenserCapacity() > 100.0)
         CalcCombinationFindTeTc(Caps, false, false);
 }
@@ -92,10 +92,9 @@ void TkemCompressorPackCalculation::BracketZeroingOff(double Required, double Tk
 
 void TkemCompressorPackCalculation::BracketCapacityTeTc()
 {
-    BracketZeroingOff(FInputData.QeCst, &TkemPackResults::Qe,
-                      [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
-                          CalcCombinationFindTeTc(Caps, Check, Conv);
-                      });
+    BracketZeroingOff(
+        FInputData.QeCst, &TkemPackResults::Qe,
+        [this](const TkemCapCombinations& Caps, bool Check, bool Conv) { CalcCombinationFindTeTc(Caps, Check, Conv); });
 }
 
 void TkemCompressorPackCalculation::CalcContinuousFindTe()
@@ -144,8 +143,8 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_Te_CondCap_Given_Qe_UAevap
     double EtaT, double DTshIhx, double QeCst, double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
     double TEndHR, bool CalcCondenser, bool CalcQDesup)
 {
-    CommonStart(TSec - 10.0, DTsh, DTshNonUse, TdSat, Tc, DTsc, TcMin, EtaT, DTshIhx, QeCst, Volt, DTrefDesup,
-                CondAmb, TEndHR, CalcCondenser, CalcQDesup);
+    CommonStart(TSec - 10.0, DTsh, DTshNonUse, TdSat, Tc, DTsc, TcMin, EtaT, DTshIhx, QeCst, Volt, DTrefDesup, CondAmb,
+                TEndHR, CalcCondenser, CalcQDesup);
     FInputData.UAEvap = UAEvap;
     FInputData.TSec = TSec;
     BracketCapacity(QeCst, QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
@@ -156,8 +155,8 @@ TWarnings TkemCompressorPackCalculation::Find_CompCap_Te_CondCap_Given_Qe_UAevap
 }
 
 TWarnings TkemCompressorPackCalculation::Find_CompCap_Te_Tc_Given_Qe_UAevap_CondCap(
-    double UAEvap, double TSec, double DTsh, double DTshNonUse, double DTsc, double TcMin, double EtaT,
-    double DTshIhx, double QeCst, double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb, double TEndHR,
+    double UAEvap, double TSec, double DTsh, double DTshNonUse, double DTsc, double TcMin, double EtaT, double DTshIhx,
+    double QeCst, double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb, double TEndHR,
     bool CalcCondenser, bool CalcQDesup)
 {
     CommonStart(TSec - 10.0, DTsh, DTshNonUse, 0.0, 0.0, DTsc, TcMin, EtaT, DTshIhx, QeCst, Volt, DTrefDesup, CondAmb,

@@ -16,7 +16,10 @@ namespace {
 //! it again, also when the cycle raises.
 class IgnoreTranscriticalScope {
 public:
-    explicit IgnoreTranscriticalScope(TkemCompressorPackModel& Pack) : FPack(Pack) { FPack.SetIgnoreTranscritical(true); }
+    explicit IgnoreTranscriticalScope(TkemCompressorPackModel& Pack) : FPack(Pack)
+    {
+        FPack.SetIgnoreTranscritical(true);
+    }
     ~IgnoreTranscriticalScope() { FPack.SetIgnoreTranscritical(false); }
     IgnoreTranscriticalScope(const IgnoreTranscriticalScope&) = delete;
     IgnoreTranscriticalScope& operator=(const IgnoreTranscriticalScope&) = delete;
@@ -66,10 +69,9 @@ void TkemCompressorPackCalculation::RunStandardCycle(double Tc, const TkemCapCom
     const TInputData& d = FInputData;
     CountCycleRun();
     const IgnoreTranscriticalScope subcritical(*FPack);
-    FCycleWarnings = FCycleCalc->CalcStandardCycle(d.Te, d.DTsh, d.DTshNonUse, d.TsucCalc, d.TdSat, Tc, d.DTsc, 0.0,
-                                                   0.0, 0.0, d.EtaT, d.DTshIhx, d.Volt, d.DTrefDesup, d.CondAmb, Cap,
-                                                   d.CalcQDesup, ConvSpeedCap, false, false, false, d.TEndHR,
-                                                   d.CalcCondenser, 0.0);
+    FCycleWarnings = FCycleCalc->CalcStandardCycle(
+        d.Te, d.DTsh, d.DTshNonUse, d.TsucCalc, d.TdSat, Tc, d.DTsc, 0.0, 0.0, 0.0, d.EtaT, d.DTshIhx, d.Volt,
+        d.DTrefDesup, d.CondAmb, Cap, d.CalcQDesup, ConvSpeedCap, false, false, false, d.TEndHR, d.CalcCondenser, 0.0);
 }
 
 double TkemCompressorPackCalculation::CondenserCapacity() const
@@ -100,7 +102,8 @@ void TkemCompressorPackCalculation::CalcCombinationFindTc(const TkemCapCombinati
     const double lo = TcLow();
     const double hi = TcHigh();
     double X = (lo + hi) / 2.0;
-    const bool found = SecantSettled(X, 15, 1e-5, [this](double Tc) { return TcResidual(Tc); }, lo, hi);
+    const bool found = SecantSettled(
+        X, 15, 1e-5, [this](double Tc) { return TcResidual(Tc); }, lo, hi);
     if (found) {
         if (X < lo) {
             TcResidual(lo);
@@ -160,8 +163,7 @@ bool TkemCompressorPackCalculation::QeCoveredAtMinimumSpeed(const std::function<
             Run();
             FCycleCalc->StoreResults(atMin);
         },
-        [this](const TkemPackResults& atMin) { return atMin.Qe >= FInputData.QeCst; },
-        [this] { SetWeightsFromQe(); });
+        [this](const TkemPackResults& atMin) { return atMin.Qe >= FInputData.QeCst; }, [this] { SetWeightsFromQe(); });
 }
 
 bool TkemCompressorPackCalculation::FirstContinuous() const
@@ -182,7 +184,8 @@ void TkemCompressorPackCalculation::SolveSpeedCapacity()
     const double capMax = FPack->GetCompressor(0).MaxCapacity();
     const double capLo = FInputCap.at(0);
     double X = (capLo + capMax) / 2.0;
-    bool found = SecantSettled(X, 50, 0.005, [this](double C) { return SpeedResidual(C); }, capLo, capMax, false);
+    bool found = SecantSettled(
+        X, 50, 0.005, [this](double C) { return SpeedResidual(C); }, capLo, capMax, false);
     if (found) {
         FInputCap[0] = X;
         RunStandardCycle(FInputData.Tc, FInputCap, true);

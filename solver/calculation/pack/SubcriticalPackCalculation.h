@@ -30,8 +30,8 @@ struct TInputDataHP {
 };
 
 struct TInputData {
-    double Te = 0, UAEvap = 0, TSec = 0, DTsh = 0, DTshNonUse = 0, TsucCalc = 0, TdSat = 0, Tc = 0, DTsc = 0,
-           TcMin = 0, EtaT = 0, DTshIhx = 0, QeCst = 0, Volt = 0, TEndHR = 0;
+    double Te = 0, UAEvap = 0, TSec = 0, DTsh = 0, DTshNonUse = 0, TsucCalc = 0, TdSat = 0, Tc = 0, DTsc = 0, TcMin = 0,
+           EtaT = 0, DTshIhx = 0, QeCst = 0, Volt = 0, TEndHR = 0;
     bool CalcCondenser = false;
     bool CalcQDesup = false;
     double DTrefDesup = 0;
@@ -46,37 +46,37 @@ public:
     //! Tc; the condensing temperature rises only where the condenser cannot
     //! reject the heat at Tc. Returns the cycle's and the balance's warnings.
     TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tc(double Te, double DTsh, double DTshNonUse, double TdSat, double Tc,
-                                                 double DTsc, double TcMin, double EtaT, double DTshIhx, double QeCst,
-                                                 double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
-                                                 double TEndHR, bool CalcCondenser, bool CalcQDesup);
+                                                  double DTsc, double TcMin, double EtaT, double DTshIhx, double QeCst,
+                                                  double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                                  double TEndHR, bool CalcCondenser, bool CalcQDesup);
     //! Every unit at 100 % at Te and Tc; the result in every level.
     TWarnings Find_Qe_CondCap_Given_Te_Tc_CompCap(double Te, double DTsh, double DTshNonUse, double TdSat, double Tc,
-                                                 double DTsc, double TcMin, double EtaT, double DTshIhx, double QeCst,
-                                                 double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
-                                                 double TEndHR, bool CalcCondenser, bool CalcQDesup);
+                                                  double DTsc, double TcMin, double EtaT, double DTshIhx, double QeCst,
+                                                  double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                                  double TEndHR, bool CalcCondenser, bool CalcQDesup);
     //! The weighted operation that meets QeCst with the condensing
     //! temperature found from the condenser for every combination.
-    TWarnings Find_CompCap_Tc_Given_Qe_Te_CondCap(double Te, double DTsh, double DTshNonUse, double DTsc,
-                                                 double TcMin, double EtaT, double DTshIhx, double QeCst,
-                                                 double Volt, double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
-                                                 double TEndHR, bool CalcCondenser, bool CalcQDesup);
+    TWarnings Find_CompCap_Tc_Given_Qe_Te_CondCap(double Te, double DTsh, double DTshNonUse, double DTsc, double TcMin,
+                                                  double EtaT, double DTshIhx, double QeCst, double Volt,
+                                                  double DTrefDesup, const TkemDischargeSideAmb& CondAmb, double TEndHR,
+                                                  bool CalcCondenser, bool CalcQDesup);
 
     //! The weighted operation that meets QeCst with the evaporating
     //! temperature set by an evaporator of conductance UAEvap (W/K) cooling a
     //! secondary fluid at TSec, at the condensing temperature Tc (searched
     //! only where the condenser cannot reject the heat).
     TWarnings Find_CompCap_Te_CondCap_Given_Qe_UAevap_Tc(double UAEvap, double TSec, double DTsh, double DTshNonUse,
-                                                        double TdSat, double Tc, double DTsc, double TcMin,
-                                                        double EtaT, double DTshIhx, double QeCst, double Volt,
-                                                        double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
-                                                        double TEndHR, bool CalcCondenser, bool CalcQDesup);
+                                                         double TdSat, double Tc, double DTsc, double TcMin,
+                                                         double EtaT, double DTshIhx, double QeCst, double Volt,
+                                                         double DTrefDesup, const TkemDischargeSideAmb& CondAmb,
+                                                         double TEndHR, bool CalcCondenser, bool CalcQDesup);
     //! The same with the evaporating and the condensing temperature both
     //! found, the condenser at its full capacity.
     TWarnings Find_CompCap_Te_Tc_Given_Qe_UAevap_CondCap(double UAEvap, double TSec, double DTsh, double DTshNonUse,
-                                                        double DTsc, double TcMin, double EtaT, double DTshIhx,
-                                                        double QeCst, double Volt, double DTrefDesup,
-                                                        const TkemDischargeSideAmb& CondAmb, double TEndHR,
-                                                        bool CalcCondenser, bool CalcQDesup);
+                                                         double DTsc, double TcMin, double EtaT, double DTshIhx,
+                                                         double QeCst, double Volt, double DTrefDesup,
+                                                         const TkemDischargeSideAmb& CondAmb, double TEndHR,
+                                                         bool CalcCondenser, bool CalcQDesup);
 
     //! Heat pump: the weighted operation that meets the heating QcRequired
     //! at the evaporating temperature Te, the condensing temperature set by
@@ -84,17 +84,15 @@ public:
     //! evaporator's load and fan or pump power from SucSideHP's design (not
     //! owned; it must outlive the balance's results).
     TWarnings Find_CompCap_UAevap_Tc_Given_Qc_Te_UAcond(TkemSuctionSideHP& SucSideHP, double Te, double TeMax,
-                                                       double DTSh, double DTshNonUse, double TSupply, double DTsc,
-                                                       double UACond, double EtaT, double DTshIhx,
-                                                       double QcRequired, double Volt,
-                                                       const TkemDischargeSideAmb& EvapAmb);
+                                                        double DTSh, double DTshNonUse, double TSupply, double DTsc,
+                                                        double UACond, double EtaT, double DTshIhx, double QcRequired,
+                                                        double Volt, const TkemDischargeSideAmb& EvapAmb);
     //! The same with the evaporating temperature set by an evaporator of
     //! conductance UAEvap (W/K) against the heat source.
     TWarnings Find_CompCap_Te_Tc_Given_Qc_UAevap_UAcond(TkemSuctionSideHP& SucSideHP, double TeMax, double DTSh,
-                                                       double DTshNonUse, double UAEvap, double TSupply, double DTsc,
-                                                       double UACond, double EtaT, double DTshIhx,
-                                                       double QcRequired, double Volt,
-                                                       const TkemDischargeSideAmb& EvapAmb);
+                                                        double DTshNonUse, double UAEvap, double TSupply, double DTsc,
+                                                        double UACond, double EtaT, double DTshIhx, double QcRequired,
+                                                        double Volt, const TkemDischargeSideAmb& EvapAmb);
 
     const TInputData& InputData() const { return FInputData; }
     const TInputDataHP& InputDataHP() const { return FInputDataHP; }

@@ -37,8 +37,7 @@ TTambSearchRange TambMaxSearchRange(const TCycleInputsTransCu& InputsMt)
 
 TCompressorPackCalculationTransEvi::TCompressorPackCalculationTransEvi(TkemCompressorPackModel& APack)
     : TkemTwoStagePackCalculation(APack)
-{
-}
+{}
 
 TCompressorPackCalculationTransEvi::~TCompressorPackCalculationTransEvi() = default;
 
@@ -168,8 +167,8 @@ void TCompressorPackCalculationTransEvi::FindTgoForFullGasCooler(double TgoStart
     double X = (TgoStart + hi) / 2.0;
     const bool convSpeedCap = mt.ConvSpeedCap;
     mt.ConvSpeedCap = false;
-    const bool found =
-        SecantSettled(X, 50, 0.01, [this](double T) { return ResGasCoolerCap(T); }, TgoStart, hi, false);
+    const bool found = SecantSettled(
+        X, 50, 0.01, [this](double T) { return ResGasCoolerCap(T); }, TgoStart, hi, false);
     mt.ConvSpeedCap = convSpeedCap;
     if (!found) {
         ResGasCoolerCap((TgoStart + hi) / 2.0);
@@ -250,12 +249,9 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
     return Finish();
 }
 
-TWarnings TCompressorPackCalculationTransEvi::Find_Qe_Given_Te_Pgc(TkemCompressorPackModel& PackLt,
-                                                                 const TkemHeatRecovery& HeatRecovery,
-                                                                 bool HrActiveMt, bool HrActiveLt,
-                                                                 TCycleInputsTransCu& InputsMt,
-                                                                 TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
-                                                                 TVapourInjection MtInjectionType)
+TWarnings TCompressorPackCalculationTransEvi::Find_Qe_Given_Te_Pgc(
+    TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery, bool HrActiveMt, bool HrActiveLt,
+    TCycleInputsTransCu& InputsMt, TCycleInputsSubCu& InputsLt, bool CalcGasCooler, TVapourInjection MtInjectionType)
 {
     InitFind(PackLt, HrActiveMt, HrActiveLt, InputsMt, InputsLt, MtInjectionType);
     InputsMt.CalcGasCooler = CalcGasCooler;
@@ -295,7 +291,8 @@ TWarnings TCompressorPackCalculationTransEvi::Find_TambMax_Given_Qe_CompCap100(
     FWarnings = {};
     const TTambSearchRange range = TambMaxSearchRange(InputsMt);
     double T = range.Start;
-    bool found = SecantSettled(T, 10, 0.002, [this](double t) { return ResTambMax(t); }, range.Lo, range.Hi, false);
+    bool found = SecantSettled(
+        T, 10, 0.002, [this](double t) { return ResTambMax(t); }, range.Lo, range.Hi, false);
     // A search that stopped on a bound without meeting the load found no
     // ambient either.
     const double Qe = FCycleCalc->TwoStageTransEvi().Qe();

@@ -38,20 +38,20 @@ public:
     //! inputs are the caller's; the gas-cooler outlet and pressure, the
     //! capacities and flags of InputsMt are written while it runs.
     TWarnings Find_CompCap_CondCap_Given_Qe_Te_Tc(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
-                                                 bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
-                                                 TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
-                                                 TVapourInjection MtInjectionType);
+                                                  bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                                  TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
+                                                  TVapourInjection MtInjectionType);
     //! Both packs at their largest combination at the fixed gas-cooler
     //! pressure InputsMt.pgcPa.
     TWarnings Find_Qe_Given_Te_Pgc(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
-                                  bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
-                                  TCycleInputsSubCu& InputsLt, bool CalcGasCooler, TVapourInjection MtInjectionType);
+                                   bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                   TCycleInputsSubCu& InputsLt, bool CalcGasCooler, TVapourInjection MtInjectionType);
     //! The ambient (left in InputsMt.DiscAmb) at which the largest
     //! combination just delivers InputsMt.QeCst.
     TWarnings Find_TambMax_Given_Qe_CompCap100(TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery,
-                                              bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
-                                              TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
-                                              TVapourInjection MtInjectionType);
+                                               bool HrActiveMt, bool HrActiveLt, TCycleInputsTransCu& InputsMt,
+                                               TCycleInputsSubCu& InputsLt, bool CalcGasCooler,
+                                               TVapourInjection MtInjectionType);
     //! Re-weights an on/off result against the requirement QeReqActual (W)
     //! known once the LT stage has been weighted.
     void CorrectWeight(double QeReqActual);

@@ -51,8 +51,7 @@ private:
 
 TkemCompressorPackCalculationTrans::TkemCompressorPackCalculationTrans(TkemCompressorPackModel& APack)
     : TkemBasicCompressorPackCalculation(APack)
-{
-}
+{}
 
 TkemCompressorPackCalculationTrans::~TkemCompressorPackCalculationTrans() = default;
 
@@ -91,8 +90,7 @@ bool TkemCompressorPackCalculationTrans::FirstContinuous() const
 void TkemCompressorPackCalculationTrans::CommonStart(const TTransBalanceArgs& A)
 {
     if (!A.DiscSide)
-        throw ESolverError("TkemCompressorPackCalculationTrans: no discharge side given for pack " +
-                           FPack->PackName());
+        throw ESolverError("TkemCompressorPackCalculationTrans: no discharge side given for pack " + FPack->PackName());
     FDiscSide = A.DiscSide;
     FHrActive = A.HrActive;
     FIntermediateLoad = A.IntermLoad;
@@ -141,10 +139,10 @@ void TkemCompressorPackCalculationTrans::RunCycle()
     const TTransInputData& d = FInputData;
     const auto run = [&](TIntermediateLoad Load) {
         CountCycleRun();
-        FCycleWarnings = cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT,
-                                         d.TsucCalc, d.Pgc, d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq,
-                                         d.hDiscLT, d.hLtEvOut, d.QeLT, d.TDiscMax, FInputCap, FTEndHR, Load,
-                                         d.ConvSpeedCap);
+        FCycleWarnings =
+            cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT, d.TsucCalc, d.Pgc,
+                            d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq, d.hDiscLT, d.hLtEvOut, d.QeLT,
+                            d.TDiscMax, FInputCap, FTEndHR, Load, d.ConvSpeedCap);
     };
     FParallelRunning = false;
     if (FIntermediateLoad == TIntermediateLoad::Parallel && FForceBypassValve) {
@@ -278,7 +276,8 @@ void TkemCompressorPackCalculationTrans::CalcCombination(const TkemCapCombinatio
         double X = std::max(Tlow, d.CondAmb.TAmb) + d.DTgco_trans;
         bool found = false;
         if (d.CalcGasCooler)
-            found = SecantSettled(X, 20, 0.01, [this](double T) { return TgoResidual(T); }, Tlow, TgoSearchMax, false);
+            found = SecantSettled(
+                X, 20, 0.01, [this](double T) { return TgoResidual(T); }, Tlow, TgoSearchMax, false);
         d.ConvSpeedCap = ConvSpeedCap;
         if (found)
             TgoResidual(X);
@@ -415,7 +414,7 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         } else {
             FForceBypassValve = false;
             if (found)
-                SpeedResidual(X);  // back to the parallel search's point
+                SpeedResidual(X); // back to the parallel search's point
         }
     }
     if (!found) {
@@ -515,9 +514,8 @@ TWarnings TkemCompressorPackCalculationTrans::Find_Qe_Given_Te_Pgc(const TTransB
 TWarnings TkemCompressorPackCalculationTrans::Find_TambMax_Given_Qe_CompCap100(const TTransBalanceArgs& A)
 {
     CommonStart(A);
-    EnableOptimumCopControl(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc,
-                            A.DTgco_trans, A.TC_factor_1, A.TC_factor_2, A.PMaxReceiver, A.PMaxGasCooler,
-                            A.polyParams);
+    EnableOptimumCopControl(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc, A.DTgco_trans,
+                            A.TC_factor_1, A.TC_factor_2, A.PMaxReceiver, A.PMaxGasCooler, A.polyParams);
     FWarnings = {};
     const double lo = A.T_tc_min - A.DTgco_trans;
     const double hi = 50.0 - A.DTgco_trans;

@@ -85,9 +85,8 @@ public:
                                  double TC_factor_2, double pMaxReceiver, double pMaxGasCooler,
                                  const TTransPolyParams& polyParams);
     //! A fixed gas-cooler pressure PgcFixed (bar).
-    void EnableFixedHighPressure(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
-                                 double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
-                                 double PgcFixed);
+    void EnableFixedHighPressure(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max, double T_sc_min,
+                                 double DT_cond_sc, double DT_sc, double DTgco_trans, double PgcFixed);
 
     const TTransInputData& InputData() const { return FInputData; }
     //! The high-pressure control in use (null before the first balance).

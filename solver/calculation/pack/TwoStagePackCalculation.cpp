@@ -58,7 +58,7 @@ void TkemTwoStagePackCalculation::CalcWeightedResults()
     const double QeCst = RequiredQe();
     if (onOff) {
         const double S = hi.mDot[sp::MtEvapIn] + hi.mDot[sp::LtEvapIn] + hi.mDot[sp::LiquidInjection];
-        const double X = S - S * FWeight;  // flow not delivered while off
+        const double X = S - S * FWeight; // flow not delivered while off
         if (std::fabs(QeCst) > 1e-12 &&
             std::fabs((hi.H[sp::LtDischarge] - hi.H[sp::LtEvapIn]) * hi.mDot[sp::LtEvapIn] / QeCst - 1.0) <= 0.005) {
             // The MT requirement is the LT stage's heat alone.
@@ -125,10 +125,10 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
         r.T[i] = two_stage::TemperatureFromHP(refrig, hNew, r.P[i], GasBranch, r.T[i]);
     };
     if (m[sp::Suction] > 0.0) {
-        const double mixed = (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
-                              m[sp::VapourToSuction] * H[sp::VapourToSuction] +
-                              m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
-                             m[sp::Suction];
+        const double mixed =
+            (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
+             m[sp::VapourToSuction] * H[sp::VapourToSuction] + m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+            m[sp::Suction];
         stateAt(sp::Suction, mixed);
     }
     if (m[sp::Discharge] > 0.0) {
@@ -229,7 +229,8 @@ void TkemTwoStagePackCalculation::SolveContinuousCapacity(double OverTolerance)
     bool found = false;
     double r = 0.0;
     try {
-        found = Brent1Obj(x0, 20, 0.005, [this](double x) { return ResMtCompCap(x); }, a, b);
+        found = Brent1Obj(
+            x0, 20, 0.005, [this](double x) { return ResMtCompCap(x); }, a, b);
         if (found)
             r = ResMtCompCap(x0);
     } catch (...) {

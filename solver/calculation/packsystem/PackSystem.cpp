@@ -97,10 +97,22 @@ void TkemPackSystemLCCInfo::SaveToIni(TkemBinaryIniFile& AProjFile, const std::s
     SettingsFields(walk);
 }
 
-double TkemPackSystemLCCInfo::DispChargeLT() const { return MassFromSI(FChargeLT); }
-void TkemPackSystemLCCInfo::SetDispChargeLT(double value) { FChargeLT = MassToSI(value); }
-double TkemPackSystemLCCInfo::DispChargeMT() const { return MassFromSI(FChargeMT); }
-void TkemPackSystemLCCInfo::SetDispChargeMT(double value) { FChargeMT = MassToSI(value); }
+double TkemPackSystemLCCInfo::DispChargeLT() const
+{
+    return MassFromSI(FChargeLT);
+}
+void TkemPackSystemLCCInfo::SetDispChargeLT(double value)
+{
+    FChargeLT = MassToSI(value);
+}
+double TkemPackSystemLCCInfo::DispChargeMT() const
+{
+    return MassFromSI(FChargeMT);
+}
+void TkemPackSystemLCCInfo::SetDispChargeMT(double value)
+{
+    FChargeMT = MassToSI(value);
+}
 
 TkemPackSystem::TkemPackSystem()
     : FLTProperties(std::make_unique<TkemPackProperties>(true)),
@@ -109,8 +121,7 @@ TkemPackSystem::TkemPackSystem()
       FLCCInfo(std::make_unique<TkemPackSystemLCCInfo>()),
       FGWCooling(std::make_unique<TkemGroundWaterCooling>()),
       FRainwaterInfo(std::make_unique<TkemRainwaterInfo>())
-{
-}
+{}
 
 TkemPackSystem::~TkemPackSystem() = default;
 

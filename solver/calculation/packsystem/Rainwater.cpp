@@ -54,10 +54,8 @@ void TkemWaterUsageInfo::Initialize()
     TankVol = vol;
 }
 
-TkemRainwaterInfo::TkemRainwaterInfo()
-    : FEvaporationArray(HoursPerYear, 0.0), FRainArray(HoursPerYear, 0.0)
-{
-}
+TkemRainwaterInfo::TkemRainwaterInfo() : FEvaporationArray(HoursPerYear, 0.0), FRainArray(HoursPerYear, 0.0)
+{}
 
 void TkemRainwaterInfo::Assign(const TkemRainwaterInfo& A)
 {
@@ -173,7 +171,7 @@ void TkemRainwaterInfo::CalcTank(TkemWaterUsageInfo& UsageInfo,
     const double recharge = FRechargingLossPct / 100.0;
     const double roof = FRoofArea.SIValue();
     const double capacity_kg = UsageInfo.TankVol * 1000.0;
-    double T = 0.0;  // tank content, kg
+    double T = 0.0; // tank content, kg
     int month = 1;
     for (int h = 1; h <= HoursPerYear; ++h) {
         if (h > MonthEndHour[static_cast<std::size_t>(month - 1)])

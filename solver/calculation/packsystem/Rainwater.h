@@ -22,7 +22,7 @@ inline constexpr int HoursPerYear = 8760;
 //! Yearly and monthly water quantities of one tank size. Units: kg.
 class TkemWaterUsageInfo {
 public:
-    using TMonthValues = std::array<double, 12>;  // index month − 1
+    using TMonthValues = std::array<double, 12>; // index month − 1
 
     //! Adds one hour's flows (kg) to the sums and to Month (1 to 12); the
     //! softened water mSoft is not summed on its own.
@@ -35,8 +35,8 @@ public:
     double TankVol = 0.0;
     double SumSupply = 0, SumRecharge = 0, SumRain = 0, SumMakeUp = 0, SumDrain = 0, SumBleed = 0, SumEvap = 0,
            SumWind = 0, SumUsed = 0;
-    TMonthValues MonthSupply{}, MonthRecharge{}, MonthRain{}, MonthMakeUp{}, MonthDrain{}, MonthBleed{},
-        MonthEvap{}, MonthWind{}, MonthUsed{};
+    TMonthValues MonthSupply{}, MonthRecharge{}, MonthRain{}, MonthMakeUp{}, MonthDrain{}, MonthBleed{}, MonthEvap{},
+        MonthWind{}, MonthUsed{};
 };
 
 //! Told the water volume in the tank (m³) after every hour (1 to 8760).

@@ -33,27 +33,24 @@ TkemSystemResultsStore::TkemSystemResultsStore(TDateTime ADateTime)
       FMaxCalc(std::make_unique<TkemPackResults>()),
       FWeightCalc(std::make_unique<TkemPackResults>()),
       FLowestCalc(std::make_unique<TkemPackResults>())
-{
-}
+{}
 
 TkemSystemResultsStore::TkemSystemResultsStore(TDateTime ADateTime, TkemPackResultLevels& PackCalc,
                                                const TkemPumpPower* AWRefPump, const TkemPumpPower* AWSecPump,
                                                double AQeReqTot, double AQeReqMech, double AQeFree, double AQeGround,
-                                               double AQeCondLT, double AWFreeCool, double AWGroundWater,
-                                               double AWEvap, double AEvapCap, double ATSupply,
-                                               TkemSystemState ASystemState, TkemPackState APackState)
+                                               double AQeCondLT, double AWFreeCool, double AWGroundWater, double AWEvap,
+                                               double AEvapCap, double ATSupply, TkemSystemState ASystemState,
+                                               TkemPackState APackState)
     : TkemSystemResultsStore(ADateTime)
 {
     AddResults(PackCalc, AWRefPump, AWSecPump, AQeReqTot, AQeReqMech, AQeFree, AQeGround, AQeCondLT, AWFreeCool,
                AWGroundWater, AWEvap, AEvapCap, ATSupply, ASystemState, APackState);
 }
 
-std::unique_ptr<TkemSystemResultsStore> TkemSystemResultsStore::CreateHP(TDateTime ADateTime,
-                                                                         TkemPackResultLevels& PackCalc,
-                                                                         double AQcReqTot, double AWEvap,
-                                                                         double AEvapCap, double ATSupply,
-                                                                         TkemSystemState ASystemState,
-                                                                         TkemPackState APackState)
+std::unique_ptr<TkemSystemResultsStore>
+TkemSystemResultsStore::CreateHP(TDateTime ADateTime, TkemPackResultLevels& PackCalc, double AQcReqTot, double AWEvap,
+                                 double AEvapCap, double ATSupply, TkemSystemState ASystemState,
+                                 TkemPackState APackState)
 {
     auto store = std::make_unique<TkemSystemResultsStore>(ADateTime);
     store->FQcReqTotHP = AQcReqTot;

@@ -102,10 +102,7 @@ public:
     bool ContinuousLT() const { return FContinuousLT; }
     //! Pumps, free cooling, ground water and evaporators. Units: W.
     double WAdditional() const { return FWRefPump + FWSecPump + FWFreeCool + FWGroundwater + FWEvap; }
-    double WAdditionalLT() const
-    {
-        return FWRefPumpLT + FWSecPumpLT + FWFreeCoolLT + FWGroundwaterLT + FWEvapLT;
-    }
+    double WAdditionalLT() const { return FWRefPumpLT + FWSecPumpLT + FWFreeCoolLT + FWGroundwaterLT + FWEvapLT; }
 
 private:
     void CopyLevels(TkemPackResultLevels& PackCalc);

@@ -33,18 +33,18 @@ struct StageYearSums {
 };
 
 constexpr StageYearSums MTYearSums{
-    &TkemYearSums::EYearQeReqTotMT, &TkemYearSums::EYearQeReqMechMT, &TkemYearSums::EYearQeReqFreeMT,
-    &TkemYearSums::EYearQeReqGroundMT, &TkemYearSums::EYearQeDelTotMT, &TkemYearSums::EYearQeDelMechMT,
-    &TkemYearSums::EYearQeDelFreeMT, &TkemYearSums::EYearQeDelGroundMT, &TkemYearSums::EYearHRMT,
-    &TkemYearSums::EYearFreeMT, &TkemYearSums::EYearGroundMT, &TkemYearSums::EYearEvapMT,
-    &TkemYearSums::EYearMechMT, &TkemYearSums::EYearAddMT};
+    &TkemYearSums::EYearQeReqTotMT,    &TkemYearSums::EYearQeReqMechMT,   &TkemYearSums::EYearQeReqFreeMT,
+    &TkemYearSums::EYearQeReqGroundMT, &TkemYearSums::EYearQeDelTotMT,    &TkemYearSums::EYearQeDelMechMT,
+    &TkemYearSums::EYearQeDelFreeMT,   &TkemYearSums::EYearQeDelGroundMT, &TkemYearSums::EYearHRMT,
+    &TkemYearSums::EYearFreeMT,        &TkemYearSums::EYearGroundMT,      &TkemYearSums::EYearEvapMT,
+    &TkemYearSums::EYearMechMT,        &TkemYearSums::EYearAddMT};
 
 constexpr StageYearSums LTYearSums{
-    &TkemYearSums::EYearQeReqTotLT, &TkemYearSums::EYearQeReqMechLT, &TkemYearSums::EYearQeReqFreeLT,
-    &TkemYearSums::EYearQeReqGroundLT, &TkemYearSums::EYearQeDelTotLT, &TkemYearSums::EYearQeDelMechLT,
-    &TkemYearSums::EYearQeDelFreeLT, &TkemYearSums::EYearQeDelGroundLT, &TkemYearSums::EYearHRLT,
-    &TkemYearSums::EYearFreeLT, &TkemYearSums::EYearGroundLT, &TkemYearSums::EYearEvapLT,
-    &TkemYearSums::EYearMechLT, &TkemYearSums::EYearAddLT};
+    &TkemYearSums::EYearQeReqTotLT,    &TkemYearSums::EYearQeReqMechLT,   &TkemYearSums::EYearQeReqFreeLT,
+    &TkemYearSums::EYearQeReqGroundLT, &TkemYearSums::EYearQeDelTotLT,    &TkemYearSums::EYearQeDelMechLT,
+    &TkemYearSums::EYearQeDelFreeLT,   &TkemYearSums::EYearQeDelGroundLT, &TkemYearSums::EYearHRLT,
+    &TkemYearSums::EYearFreeLT,        &TkemYearSums::EYearGroundLT,      &TkemYearSums::EYearEvapLT,
+    &TkemYearSums::EYearMechLT,        &TkemYearSums::EYearAddLT};
 
 //! Adds one hour's energy to a stage's sum and to the plant's. Units: J.
 void AddToStageAndPlant(TkemYearSums& y, double TkemYearSums::*Stage, double TkemYearSums::*Plant, double E)
@@ -110,21 +110,19 @@ void AddMonthHour(TkemMonthResult& m, int Month, const StageHour& q)
 StageHour MTHour(const TkemSystemResultsStore& S)
 {
     const TkemPackResults& W = S.WeightCalc();
-    return {S.QeReqTot(),     S.QeReqMech(),     S.QeFree(),       S.QeGround(),   W.Qe,
-            W.QHeatRecovery,  W.PackPerf.WComp,  W.WCondFan,       W.WCondPump,    S.WRefPump(),
-            S.WSecPump(),     S.WFreeCool(),     S.WGroundwater(), S.WEvap()};
+    return {S.QeReqTot(), S.QeReqMech(), S.QeFree(),   S.QeGround(), W.Qe,          W.QHeatRecovery,  W.PackPerf.WComp,
+            W.WCondFan,   W.WCondPump,   S.WRefPump(), S.WSecPump(), S.WFreeCool(), S.WGroundwater(), S.WEvap()};
 }
 
 StageHour LTHour(const TkemSystemResultsStore& S)
 {
     const TkemPackResults& W = *S.WeightCalcLT();
-    return {S.QeReqTotLT(),   S.QeReqMechLT(),   S.QeFreeLT(),       S.QeGroundLT(), W.Qe,
-            W.QHeatRecovery,  W.PackPerf.WComp,  W.WCondFan,         W.WCondPump,    S.WRefPumpLT(),
-            S.WSecPumpLT(),   S.WFreeCoolLT(),   S.WGroundwaterLT(), S.WEvapLT()};
+    return {S.QeReqTotLT(),  S.QeReqMechLT(),  S.QeFreeLT(),       S.QeGroundLT(), W.Qe,
+            W.QHeatRecovery, W.PackPerf.WComp, W.WCondFan,         W.WCondPump,    S.WRefPumpLT(),
+            S.WSecPumpLT(),  S.WFreeCoolLT(),  S.WGroundwaterLT(), S.WEvapLT()};
 }
 
 } // namespace
-
 
 double& TkemMonthArray::operator[](int Month)
 {
@@ -139,7 +137,9 @@ double TkemMonthArray::operator[](int Month) const
 }
 
 TkemSystemResultsStoreList::TkemSystemResultsStoreList(int FirstMonth)
-    : FFirstMonth(FirstMonth), FLastMonth(FirstMonth), FCurMonth(FirstMonth)
+    : FFirstMonth(FirstMonth),
+      FLastMonth(FirstMonth),
+      FCurMonth(FirstMonth)
 {
     if (FirstMonth < 1 || FirstMonth > 12)
         throw ESolverError("TkemSystemResultsStoreList: first month " + std::to_string(FirstMonth) +

@@ -24,7 +24,8 @@ constexpr double SubcooledReceiverLiquid_K = 0.01;
 } // namespace
 
 TCondUnitSystemTwoStageTrans::TCondUnitSystemTwoStageTrans(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
-    : TCondUnitSystem(ASystem), FIntermediateLoad(IntermLoad)
+    : TCondUnitSystem(ASystem),
+      FIntermediateLoad(IntermLoad)
 {
     FPackCalcLT = CreatePackCalc(PackPropertiesLT());
     PackLT().SetBooster(true);
@@ -76,8 +77,7 @@ TkemPackState TCondUnitSystemTwoStageTrans::CalculateLtStage(const TkemDischarge
                                                              const THandleCondUnitWarnings& HandleWarnings)
 {
     FQeRequiredLT = QeReqLT;
-    const TkemPackState State =
-        GetPackState(*FPackCalcLT, SucSideLT(), nullptr, AmbC, false, FullCompCap, LoadsLT());
+    const TkemPackState State = GetPackState(*FPackCalcLT, SucSideLT(), nullptr, AmbC, false, FullCompCap, LoadsLT());
     if (PackStateCompressorsOn(State)) {
         const TWarnings Warnings = CalculateSubcritical(*FPackCalcLT, SucSideLT(), DiscSideLT(), TeLT, AbsoluteZero_C,
                                                         KelvinToCelsius(TLiquidK), VoltLT(), FloodedLT, true, false,
@@ -164,10 +164,10 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
 }
 
 TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
-    TkemCompressorPackCalculation* PackCalcLT, TkemCompressorPackCalculationTrans& PackCalcMT,
-    TkemSuctionSide& SucSide, TkemSuctionSide& SucSideIT, TkemDischargeSide& DiscSide, double Te, double TeAC,
-    double PgcBar, bool CalcGasCooler, bool Flooded, bool HrActive, const TkemDischargeSideAmb& AmbC, double QeReqAC,
-    double QeReqMT, TIntermediateLoad IntermLoad)
+    TkemCompressorPackCalculation* PackCalcLT, TkemCompressorPackCalculationTrans& PackCalcMT, TkemSuctionSide& SucSide,
+    TkemSuctionSide& SucSideIT, TkemDischargeSide& DiscSide, double Te, double TeAC, double PgcBar, bool CalcGasCooler,
+    bool Flooded, bool HrActive, const TkemDischargeSideAmb& AmbC, double QeReqAC, double QeReqMT,
+    TIntermediateLoad IntermLoad)
 {
     TTransBalanceArgs A;
     A.DiscSide = &DiscSide;

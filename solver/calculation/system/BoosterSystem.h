@@ -30,9 +30,9 @@ public:
     //! PgcPa in Pa; loads in W (below -0.1 with a fixed pressure: full
     //! capacity). Fills ResStore unless a pack calculation or the callback raises.
     void Calculate(const TkemDischargeSideAmb& AmbC, double TeLT, double TeMT, double TeAC, double PgcPa,
-                   double QeReqLT, double QeReqMT, double QeReqAC, bool CalcGasCooler, bool HrActive,
-                   bool GwCoolingOn, bool ScComLiqLine, TkemSystemState SystemState,
-                   const THandleCondUnitWarnings& HandleWarnings, TkemSystemResultsStore& ResStore);
+                   double QeReqLT, double QeReqMT, double QeReqAC, bool CalcGasCooler, bool HrActive, bool GwCoolingOn,
+                   bool ScComLiqLine, TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
+                   TkemSystemResultsStore& ResStore);
 
     TkemCompressorPackCalculation& PackCalcLT() const { return *FPackCalcLT; }
     TkemCompressorPackCalculationTrans& PackCalcMT() const { return *FPackCalcMT; }

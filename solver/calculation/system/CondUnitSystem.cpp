@@ -27,21 +27,66 @@ TSuperheats SuperheatsOf(TkemSuctionSide& SucSide)
     return {SucSide.DTshTot().SIValue() - NonUseful, NonUseful};
 }
 
-TkemPackProperties& TCondUnitSystem::PackPropertiesMT() const { return FSystem->Properties(); }
-TkemCompressorPackModel& TCondUnitSystem::PackMT() const { return PackPropertiesMT().Pack(); }
-TkemDischargeSide& TCondUnitSystem::DiscSideMT() const { return PackPropertiesMT().DischargeSide(); }
-TkemSuctionSide& TCondUnitSystem::SucSideMT() const { return PackPropertiesMT().SuctionSide(); }
-double TCondUnitSystem::VoltMT() const { return FirstVoltage(PackMT()); }
-TkemPackProperties& TCondUnitSystem::PackPropertiesAC() const { return FSystem->ACProperties(); }
-TkemCompressorPackModel& TCondUnitSystem::PackAC() const { return PackPropertiesAC().Pack(); }
-TkemDischargeSide& TCondUnitSystem::DiscSideAC() const { return PackPropertiesAC().DischargeSide(); }
-TkemSuctionSide& TCondUnitSystem::SucSideAC() const { return PackPropertiesAC().SuctionSide(); }
-double TCondUnitSystem::VoltAC() const { return FirstVoltage(PackAC()); }
-TkemPackProperties& TCondUnitSystem::PackPropertiesLT() const { return FSystem->LTProperties(); }
-TkemCompressorPackModel& TCondUnitSystem::PackLT() const { return PackPropertiesLT().Pack(); }
-TkemDischargeSide& TCondUnitSystem::DiscSideLT() const { return PackPropertiesLT().DischargeSide(); }
-TkemSuctionSide& TCondUnitSystem::SucSideLT() const { return PackPropertiesLT().SuctionSide(); }
-double TCondUnitSystem::VoltLT() const { return FirstVoltage(PackLT()); }
+TkemPackProperties& TCondUnitSystem::PackPropertiesMT() const
+{
+    return FSystem->Properties();
+}
+TkemCompressorPackModel& TCondUnitSystem::PackMT() const
+{
+    return PackPropertiesMT().Pack();
+}
+TkemDischargeSide& TCondUnitSystem::DiscSideMT() const
+{
+    return PackPropertiesMT().DischargeSide();
+}
+TkemSuctionSide& TCondUnitSystem::SucSideMT() const
+{
+    return PackPropertiesMT().SuctionSide();
+}
+double TCondUnitSystem::VoltMT() const
+{
+    return FirstVoltage(PackMT());
+}
+TkemPackProperties& TCondUnitSystem::PackPropertiesAC() const
+{
+    return FSystem->ACProperties();
+}
+TkemCompressorPackModel& TCondUnitSystem::PackAC() const
+{
+    return PackPropertiesAC().Pack();
+}
+TkemDischargeSide& TCondUnitSystem::DiscSideAC() const
+{
+    return PackPropertiesAC().DischargeSide();
+}
+TkemSuctionSide& TCondUnitSystem::SucSideAC() const
+{
+    return PackPropertiesAC().SuctionSide();
+}
+double TCondUnitSystem::VoltAC() const
+{
+    return FirstVoltage(PackAC());
+}
+TkemPackProperties& TCondUnitSystem::PackPropertiesLT() const
+{
+    return FSystem->LTProperties();
+}
+TkemCompressorPackModel& TCondUnitSystem::PackLT() const
+{
+    return PackPropertiesLT().Pack();
+}
+TkemDischargeSide& TCondUnitSystem::DiscSideLT() const
+{
+    return PackPropertiesLT().DischargeSide();
+}
+TkemSuctionSide& TCondUnitSystem::SucSideLT() const
+{
+    return PackPropertiesLT().SuctionSide();
+}
+double TCondUnitSystem::VoltLT() const
+{
+    return FirstVoltage(PackLT());
+}
 
 std::unique_ptr<TkemCompressorPackCalculation> TCondUnitSystem::CreatePackCalc(TkemPackProperties& Properties)
 {

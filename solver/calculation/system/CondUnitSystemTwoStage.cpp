@@ -30,8 +30,7 @@ constexpr double LtShortfallShare = 0.99;
 TVantorCondUnitSystemTwoStage::TVantorCondUnitSystemTwoStage(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
     : TCondUnitSystemTwoStageTrans(ASystem, IntermLoad),
       FPackCalcTwoStageEvi(std::make_unique<TVantorCondUnitCalculationTwoStage>(PackMT()))
-{
-}
+{}
 
 TVantorCondUnitSystemTwoStage::~TVantorCondUnitSystemTwoStage() = default;
 
@@ -61,17 +60,17 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
         FPackCalcLT->InitResults(Amb.TAmb);
     } else {
         FQeMechMT = LtHeatFactor * QeReqLT + QeReqMT;
-        TWarnings Warnings = CalculateTwoStageTransEvi(Amb, TeLTK, TeMTK, QeReqLT, QeReqMT, VarCompSpeedLT,
-                                                       VarCompSpeedMT, FixedCompMT, RangeLT, RangeMT, HrActiveMt,
-                                                       PgcPa);
+        TWarnings Warnings =
+            CalculateTwoStageTransEvi(Amb, TeLTK, TeMTK, QeReqLT, QeReqMT, VarCompSpeedLT, VarCompSpeedMT, FixedCompMT,
+                                      RangeLT, RangeMT, HrActiveMt, PgcPa);
         // An LT pack that falls short of its load says so.
         TWarnings LtWarnings;
         if (QeReqLT > 0.0 && !(Balance.WeightCalcLT().Qe >= LtShortfallShare * QeReqLT))
             LtWarnings.Include(wCapTooLow);
         // Without an MT load of its own the MT evaporators carry no flow: the
         // unit only lifts the LT heat, which is no failure.
-        const bool mtFailed = QeReqMT > 0.0 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
-                                                                Amb.TAmb, Warnings);
+        const bool mtFailed =
+            QeReqMT > 0.0 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings);
         if (!mtFailed) {
             FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
             FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());

@@ -29,9 +29,8 @@ public:
 
     //! One condensing-unit balance; the method follows the modes.
     TWarnings CalculateTwoStageTransEvi(const TkemDischargeSideAmbK& Amb, double TeLT, double TeMT, double QeReqLT,
-                                        double QeReqMT, double VarCompSpeedLT, double VarCompSpeedMT,
-                                        bool FixedCompMT, bool CompCapRangeLT, bool CompCapRangeMT, bool HrActiveMt,
-                                        double PgcPa);
+                                        double QeReqMT, double VarCompSpeedLT, double VarCompSpeedMT, bool FixedCompMT,
+                                        bool CompCapRangeLT, bool CompCapRangeMT, bool HrActiveMt, double PgcPa);
 
     TVantorCondUnitCalculationTwoStage& PackCalcTwoStageEvi() const { return *FPackCalcTwoStageEvi; }
 

@@ -39,8 +39,7 @@ TCoolingSystemTwoStageTransEvi::TCoolingSystemTwoStageTransEvi(TkemPackSystem& A
     : TCondUnitSystemTwoStageTrans(ASystem, IntermLoad),
       FMtInjType(MtInjectionType),
       FPackCalcTwoStageEvi(std::make_unique<TCompressorPackCalculationTransEvi>(PackMT()))
-{
-}
+{}
 
 TCoolingSystemTwoStageTransEvi::~TCoolingSystemTwoStageTransEvi() = default;
 
@@ -76,25 +75,25 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         const double TLiquidK = FMtInjType == TVapourInjection::Flash
                                     ? TInterm
                                     : HeldReceiverTemperature(TInterm, TeMTK, TeACK, QeReqAC).TK;
-        StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), QeReqLT, LtFullCap, TLiquidK, HandleWarnings);
+        StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), QeReqLT, LtFullCap, TLiquidK,
+                                   HandleWarnings);
         const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
         FQeRequiredMT = QeReqMT + QcLtStage;
         StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
         if (PackStateCompressorsOn(StateMT) || QeReqAC > 0.01) {
-            TWarnings Warnings = CalculateTwoStageTransEvi(
-                LtCapacitiesOf(FPackCalcLT->WeightCalc()), Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, FQeMechMT,
-                QeReqAC, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
+            TWarnings Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(FPackCalcLT->WeightCalc()), Amb, TeLTK, TeMTK,
+                                                           TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC, QeReqMT,
+                                                           CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
                 std::abs(QcLtStage - QcLtBalance) > 0.01 * std::max(QcLtStage, QcLtBalance)) {
                 // The balance's LT pack rejects another heat than the LT
                 // calculation assumed: rebalance the MT pack on it.
                 FQeRequiredMT = QeReqMT + QcLtBalance;
-                StateMT =
-                    GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
-                Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(Balance.WeightCalcLT()), Amb, TeLTK, TeMTK,
-                                                     TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC, QeReqMT,
-                                                     CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
+                StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
+                Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(Balance.WeightCalcLT()), Amb, TeLTK, TeMTK, TeACK,
+                                                     PgcPa, QeReqLT, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler,
+                                                     MtFullCap, HrActiveLt, HrActiveMt);
             }
             // The MT stage carries the heat of the LT flow its state points
             // hold (the LT stage reports that flow's capacity).
@@ -102,8 +101,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
             // stage only lifts the LT heat and its evaporators carry nothing.
-            const bool mtLoadUnmet = QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
-                                                                      Amb.TAmb, Warnings);
+            const bool mtLoadUnmet =
+                QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings);
             if (!mtLoadUnmet) {
                 // A level reports the LT result its state points carry: the
                 // balance's one LT result wherever the MT bracket runs the LT
@@ -129,10 +128,12 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                           FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
 }
 
-TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
-    const TkemCapCombination& LtCap, const TkemDischargeSideAmbK& Amb, double TeLT, double TeMT, double TeAC,
-    double PgcPa, double QeReqLT, double QeReqMT, double QeReqAC, double QeReqMTOnly, bool CalcGasCooler,
-    bool FullCompCap, bool HrActiveLt, bool HrActiveMt)
+TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TkemCapCombination& LtCap,
+                                                                    const TkemDischargeSideAmbK& Amb, double TeLT,
+                                                                    double TeMT, double TeAC, double PgcPa,
+                                                                    double QeReqLT, double QeReqMT, double QeReqAC,
+                                                                    double QeReqMTOnly, bool CalcGasCooler,
+                                                                    bool FullCompCap, bool HrActiveLt, bool HrActiveMt)
 {
     TkemSuctionSide& suc = SucSideMT();
     TkemSuctionSide& sucIT = SucSideAC();
@@ -199,8 +200,8 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(
     if (FullCompCap && FixedPressure)
         return Balance.Find_Qe_Given_Te_Pgc(PackLT(), hr, HrActiveMt, HrActiveLt, Mt, Lt, CalcGasCooler, FMtInjType);
     if (!FullCompCap && (FixedPressure || AmbientGiven))
-        return Balance.Find_CompCap_CondCap_Given_Qe_Te_Tc(PackLT(), hr, HrActiveMt, HrActiveLt, Mt, Lt,
-                                                           CalcGasCooler, FMtInjType);
+        return Balance.Find_CompCap_CondCap_Given_Qe_Te_Tc(PackLT(), hr, HrActiveMt, HrActiveLt, Mt, Lt, CalcGasCooler,
+                                                           FMtInjType);
     return TWarnings{wTcNotFound};
 }
 

@@ -25,17 +25,17 @@ public:
     //! One operating point. Amb in K (below 200 K: not given), temperatures
     //! in K, PgcPa in Pa, loads in W.
     void Calculate(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK, double TeACK, double PgcPa,
-                   double QeReqLT, double QeReqMT, double QeReqAC, bool CalcGasCooler, bool HrActiveLt,
-                   bool HrActiveMt, TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
+                   double QeReqLT, double QeReqMT, double QeReqAC, bool CalcGasCooler, bool HrActiveLt, bool HrActiveMt,
+                   TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
                    TkemSystemResultsStore& ResStore);
 
     //! One two-stage balance with the LT compressors at LtCap. QeReqMT is the
     //! MT pack's mechanical load (with the LT heat); QeReqMTOnly the MT
     //! evaporators' own.
-    TWarnings CalculateTwoStageTransEvi(const TkemCapCombination& LtCap, const TkemDischargeSideAmbK& Amb,
-                                        double TeLT, double TeMT, double TeAC, double PgcPa, double QeReqLT,
-                                        double QeReqMT, double QeReqAC, double QeReqMTOnly, bool CalcGasCooler,
-                                        bool FullCompCap, bool HrActiveLt, bool HrActiveMt);
+    TWarnings CalculateTwoStageTransEvi(const TkemCapCombination& LtCap, const TkemDischargeSideAmbK& Amb, double TeLT,
+                                        double TeMT, double TeAC, double PgcPa, double QeReqLT, double QeReqMT,
+                                        double QeReqAC, double QeReqMTOnly, bool CalcGasCooler, bool FullCompCap,
+                                        bool HrActiveLt, bool HrActiveMt);
 
     TCompressorPackCalculationTransEvi& PackCalcTwoStageEvi() const { return *FPackCalcTwoStageEvi; }
 

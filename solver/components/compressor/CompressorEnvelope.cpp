@@ -13,28 +13,43 @@ namespace {
 
 constexpr double Tolerance = 1e-12;
 
-bool SameValue(double a, double b) {
+bool SameValue(double a, double b)
+{
     return std::fabs(a - b) <= std::max(Tolerance * std::min(std::fabs(a), std::fabs(b)), Tolerance);
 }
 
-bool IsZero(double d) { return std::fabs(d) <= Tolerance; }
+bool IsZero(double d)
+{
+    return std::fabs(d) <= Tolerance;
+}
 
 //! x between a and b, either end included.
-bool Between(double x, double a, double b) { return x >= std::min(a, b) && x <= std::max(a, b); }
+bool Between(double x, double a, double b)
+{
+    return x >= std::min(a, b) && x <= std::max(a, b);
+}
 
 } // namespace
 
-void TkemCompressorEnvelope::AddPoint(double Te, double Tc) { FPoints.push_back({Te, Tc}); }
+void TkemCompressorEnvelope::AddPoint(double Te, double Tc)
+{
+    FPoints.push_back({Te, Tc});
+}
 
-void TkemCompressorEnvelope::Clear() { FPoints.clear(); }
+void TkemCompressorEnvelope::Clear()
+{
+    FPoints.clear();
+}
 
-void TkemCompressorEnvelope::Assign(const TkemCompressorEnvelope& AEnvelope) {
+void TkemCompressorEnvelope::Assign(const TkemCompressorEnvelope& AEnvelope)
+{
     if (&AEnvelope != this) {
         FPoints = AEnvelope.FPoints;
     }
 }
 
-bool TkemCompressorEnvelope::OnEnvelopeBoundary(double Te, double Tc) const {
+bool TkemCompressorEnvelope::OnEnvelopeBoundary(double Te, double Tc) const
+{
     const std::size_t n = FPoints.size();
     for (std::size_t i = 0; i < n; ++i) {
         const TkemCompressorEnvelopeCoord& a = FPoints[i];
@@ -59,7 +74,8 @@ bool TkemCompressorEnvelope::OnEnvelopeBoundary(double Te, double Tc) const {
     return false;
 }
 
-bool TkemCompressorEnvelope::PointInEnvelope(double Te, double Tc) const {
+bool TkemCompressorEnvelope::PointInEnvelope(double Te, double Tc) const
+{
     if (FPoints.empty() || OnEnvelopeBoundary(Te, Tc)) {
         return true;
     }
@@ -82,51 +98,61 @@ bool TkemCompressorEnvelope::PointInEnvelope(double Te, double Tc) const {
     return inside;
 }
 
-double TkemCompressorEnvelope::TeMin() const {
-    if (FPoints.empty()) return NoRatingResult;
+double TkemCompressorEnvelope::TeMin() const
+{
+    if (FPoints.empty())
+        return NoRatingResult;
     double r = 1000.0;
-    for (const auto& p : FPoints) r = std::min(r, p.Te);
+    for (const auto& p : FPoints)
+        r = std::min(r, p.Te);
     return r;
 }
 
-double TkemCompressorEnvelope::TeMax() const {
+double TkemCompressorEnvelope::TeMax() const
+{
     double r = NoRatingResult;
-    for (const auto& p : FPoints) r = std::max(r, p.Te);
+    for (const auto& p : FPoints)
+        r = std::max(r, p.Te);
     return r;
 }
 
-double TkemCompressorEnvelope::TcMin() const {
-    if (FPoints.empty()) return NoRatingResult;
+double TkemCompressorEnvelope::TcMin() const
+{
+    if (FPoints.empty())
+        return NoRatingResult;
     double r = 1000.0;
-    for (const auto& p : FPoints) r = std::min(r, p.Tc);
+    for (const auto& p : FPoints)
+        r = std::min(r, p.Tc);
     return r;
 }
 
-double TkemCompressorEnvelope::TcMax() const {
+double TkemCompressorEnvelope::TcMax() const
+{
     double r = NoRatingResult;
-    for (const auto& p : FPoints) r = std::max(r, p.Tc);
+    for (const auto& p : FPoints)
+        r = std::max(r, p.Tc);
     return r;
 }
 
-bool TkemCompressorEnvelope::SameEnvelope(const TkemCompressorEnvelope& AEnvelope) const {
+bool TkemCompressorEnvelope::SameEnvelope(const TkemCompressorEnvelope& AEnvelope) const
+{
     if (FPoints.size() != AEnvelope.FPoints.size()) {
         return false;
     }
     for (std::size_t i = 0; i < FPoints.size(); ++i) {
-        if (!SameValue(FPoints[i].Te, AEnvelope.FPoints[i].Te) ||
-            !SameValue(FPoints[i].Tc, AEnvelope.FPoints[i].Tc)) {
+        if (!SameValue(FPoints[i].Te, AEnvelope.FPoints[i].Te) || !SameValue(FPoints[i].Tc, AEnvelope.FPoints[i].Tc)) {
             return false;
         }
     }
     return true;
 }
 
-void TkemCompressorEnvelope::Load(TkemBinaryIniFile& AIni, const std::string& Section) {
+void TkemCompressorEnvelope::Load(TkemBinaryIniFile& AIni, const std::string& Section)
+{
     Clear();
     // A section holds at most MaxItemCount items, two per corner: a larger
     // count comes from a damaged file and would only add missing corners.
-    const int n = std::min<std::int64_t>(AIni.ReadInteger(Section, "NEvelope", 0),
-                                         TkemBinaryIniFile::MaxItemCount / 2);
+    const int n = std::min<std::int64_t>(AIni.ReadInteger(Section, "NEvelope", 0), TkemBinaryIniFile::MaxItemCount / 2);
     for (int i = 0; i < n; ++i) {
         const std::string index = std::to_string(i);
         const double Te = AIni.ReadFloat(Section, "Te_" + index, 0.0);
@@ -135,7 +161,8 @@ void TkemCompressorEnvelope::Load(TkemBinaryIniFile& AIni, const std::string& Se
     }
 }
 
-void TkemCompressorEnvelope::Save(TkemBinaryIniFile& AIni, const std::string& Section) const {
+void TkemCompressorEnvelope::Save(TkemBinaryIniFile& AIni, const std::string& Section) const
+{
     AIni.WriteInteger(Section, "NEvelope", NumPoints());
     for (std::size_t i = 0; i < FPoints.size(); ++i) {
         const std::string index = std::to_string(i);

@@ -19,11 +19,13 @@ TkemCompressorModel::TkemCompressorModel()
     : FCompressorPoly(std::make_unique<TkemCompressorPolynomial>()),
       FExternalDriveMaxFreq(GetCurrentConstant(ccDriveMaxFreq)),
       FExternalDriveMinFreq(GetCurrentConstant(ccDriveMinFreq)),
-      FExternalDriveLossPercent(GetCurrentConstant(ccDriveLossPercent)) {}
+      FExternalDriveLossPercent(GetCurrentConstant(ccDriveLossPercent))
+{}
 
 TkemCompressorModel::~TkemCompressorModel() = default;
 
-void TkemCompressorModel::Assign(const TkemCompressorModel& ACompModel) {
+void TkemCompressorModel::Assign(const TkemCompressorModel& ACompModel)
+{
     if (&ACompModel == this) {
         return;
     }
@@ -40,45 +42,58 @@ void TkemCompressorModel::Assign(const TkemCompressorModel& ACompModel) {
     FOffCyclePower = ACompModel.FOffCyclePower;
 }
 
-bool TkemCompressorModel::SameCompressor(const TkemCompressorModel& AModel) const {
+bool TkemCompressorModel::SameCompressor(const TkemCompressorModel& AModel) const
+{
     return FCompressorPoly->SameCompressor(*AModel.FCompressorPoly);
 }
 
 // ---- Capacity limits and displacement
 
-double TkemCompressorModel::MinCapacity() const {
-    if (FExternalDrive) return FExternalDriveMinFreq / FExternalDriveMaxFreq * 100.0;
-    if (FHotGasByPass) return FHotGasByPassMinCap;
+double TkemCompressorModel::MinCapacity() const
+{
+    if (FExternalDrive)
+        return FExternalDriveMinFreq / FExternalDriveMaxFreq * 100.0;
+    if (FHotGasByPass)
+        return FHotGasByPassMinCap;
     return FCompressorPoly->FirstStepCap();
 }
 
-double TkemCompressorModel::MaxCapacity() const {
-    if (FExternalDrive || FHotGasByPass) return 100.0;
+double TkemCompressorModel::MaxCapacity() const
+{
+    if (FExternalDrive || FHotGasByPass)
+        return 100.0;
     return FCompressorPoly->LastStepCap();
 }
 
-double TkemCompressorModel::V_disp_100() const {
+double TkemCompressorModel::V_disp_100() const
+{
     const double Vcat = FCompressorPoly->V_disp_cat();
-    if (!FExternalDrive) return Vcat;
+    if (!FExternalDrive)
+        return Vcat;
     // The catalogue displacement belongs to the mains frequency; the drive
     // runs the compressor up to its own top frequency.
     return Vcat * FExternalDriveMaxFreq / FrequencyHz(FCompressorPoly->Frequency());
 }
 
-double TkemCompressorModel::V_disp_min() const {
+double TkemCompressorModel::V_disp_min() const
+{
     const double Vcat = FCompressorPoly->V_disp_cat();
-    if (FExternalDrive) return Vcat * FExternalDriveMinFreq / FrequencyHz(FCompressorPoly->Frequency());
-    if (FHotGasByPass) return Vcat * FHotGasByPassMinCap / MaxCapacity();
+    if (FExternalDrive)
+        return Vcat * FExternalDriveMinFreq / FrequencyHz(FCompressorPoly->Frequency());
+    if (FHotGasByPass)
+        return Vcat * FHotGasByPassMinCap / MaxCapacity();
     return Vcat * FCompressorPoly->FirstStepCap() / MaxCapacity();
 }
 
-bool TkemCompressorModel::ContinuousOrSpeed() const {
+bool TkemCompressorModel::ContinuousOrSpeed() const
+{
     return FExternalDrive || FHotGasByPass || (FCompressorPoly->ContinuousStep() && FBuildInCapacityControlled);
 }
 
 // ---- Ratings
 
-TCapacityControl TkemCompressorModel::Control() const {
+TCapacityControl TkemCompressorModel::Control() const
+{
     TCapacityControl c;
     c.BuildInCapControlled = FBuildInCapacityControlled;
     c.ExtDrive = FExternalDrive;
@@ -91,7 +106,8 @@ TCapacityControl TkemCompressorModel::Control() const {
     return c;
 }
 
-TCompressorRatingOutputs TkemCompressorModel::Outputs() const {
+TCompressorRatingOutputs TkemCompressorModel::Outputs() const
+{
     TCompressorRatingOutputs o;
     o.Qe = FQe;
     o.W = FW;
@@ -115,7 +131,8 @@ TCompressorRatingOutputs TkemCompressorModel::Outputs() const {
     return o;
 }
 
-void TkemCompressorModel::TakeOutputs(const TCompressorRatingOutputs& o) {
+void TkemCompressorModel::TakeOutputs(const TCompressorRatingOutputs& o)
+{
     FQe = o.Qe;
     FW = o.W;
     FfQ = o.fQ;
@@ -137,8 +154,9 @@ void TkemCompressorModel::TakeOutputs(const TCompressorRatingOutputs& o) {
     FTgo = o.T3_cat;
 }
 
-void TkemCompressorModel::CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap,
-                                         double TandemCap, double Volt) {
+void TkemCompressorModel::CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap,
+                                         double Volt)
+{
     FTe = Te;
     FTc = Tc;
     FDTsh = DTsh;
@@ -152,18 +170,21 @@ void TkemCompressorModel::CompEfficiency(double Te, double Tc, double& DTsh, dou
     DTsh = FDTsh;
 }
 
-void TkemCompressorModel::CompEfficiency(double Te, double Tc, double Cap, double TandemCap, double Volt) {
+void TkemCompressorModel::CompEfficiency(double Te, double Tc, double Cap, double TandemCap, double Volt)
+{
     double DTsh = 0.0;
     CompEfficiency(Te, Tc, DTsh, 0.0, Cap, TandemCap, Volt);
 }
 
-void TkemCompressorModel::CompEfficiency(double Cap, double TandemCap) {
+void TkemCompressorModel::CompEfficiency(double Cap, double TandemCap)
+{
     double DTsh = FDTsh;
     CompEfficiency(FTe, FTc, DTsh, FDTsc, Cap, TandemCap, FVolt);
 }
 
 void TkemCompressorModel::CompEfficiency(double PsucPa, double PdiscPa, double& PinjPa, double TinjK, double Cap,
-                                         double TandemCap, double Volt, double& DTshSuc) {
+                                         double TandemCap, double Volt, double& DTshSuc)
+{
     FPsucPa = PsucPa;
     FPdiscPa = PdiscPa;
     FPinjPa = PinjPa;
@@ -178,14 +199,16 @@ void TkemCompressorModel::CompEfficiency(double PsucPa, double PdiscPa, double& 
     PinjPa = FPinjPa;
 }
 
-void TkemCompressorModel::CompEfficiencyInj(double Cap, double TandemCap) {
+void TkemCompressorModel::CompEfficiencyInj(double Cap, double TandemCap)
+{
     double PinjPa = FPinjPa;
     double DTshSuc = FDTsh;
     CompEfficiency(FPsucPa, FPdiscPa, PinjPa, FTinjK, Cap, TandemCap, FVolt, DTshSuc);
 }
 
-void TkemCompressorModel::CompEfficiencyCU(double Te, double Tc, double TdSat, double Tamb, double& DTsh,
-                                           double DTsc, double Cap, double TandemCap, double Volt) {
+void TkemCompressorModel::CompEfficiencyCU(double Te, double Tc, double TdSat, double Tamb, double& DTsh, double DTsc,
+                                           double Cap, double TandemCap, double Volt)
+{
     FTe = KelvinToCelsius(Te);
     FTc = KelvinToCelsius(Tc);
     FDTsh = DTsh;
@@ -201,7 +224,8 @@ void TkemCompressorModel::CompEfficiencyCU(double Te, double Tc, double TdSat, d
 
 // ---- Cycle recalculation
 
-void TkemCompressorModel::CalcCompCycle(double v1, double Cap) {
+void TkemCompressorModel::CalcCompCycle(double v1, double Cap)
+{
     if (Cap <= 0.001) {
         FVSuc = 0.0;
         FmDotSuc = 0.0;
@@ -213,7 +237,8 @@ void TkemCompressorModel::CalcCompCycle(double v1, double Cap) {
     StorePerformance(false);
 }
 
-void TkemCompressorModel::CalcCompCycle(double v1, double h1, double h2Is, double Cap) {
+void TkemCompressorModel::CalcCompCycle(double v1, double h1, double h2Is, double Cap)
+{
     FQe = FQeStar = FQc = FCOP = FCOPStar = 0.0;
     CalcCompCycle(v1, Cap);
     if (Cap <= 0.001 || FmDotSuc == 0.0) {
@@ -238,7 +263,8 @@ void TkemCompressorModel::CalcCompCycle(double v1, double h1, double h2Is, doubl
     StorePerformance(false);
 }
 
-void TkemCompressorModel::CalcCompCycle(double v1, double h1, double h1Cool, double h2Is, double h3, double Cap) {
+void TkemCompressorModel::CalcCompCycle(double v1, double h1, double h1Cool, double h2Is, double h3, double Cap)
+{
     CalcCompCycle(v1, h1, h2Is, Cap);
     if (Cap <= 0.001) {
         FQe = FQeStar = FQc = FCOP = FCOPStar = 0.0;
@@ -253,7 +279,8 @@ void TkemCompressorModel::CalcCompCycle(double v1, double h1, double h1Cool, dou
 
 // ---- Results
 
-void TkemCompressorModel::StorePerformance(bool Catalogue) {
+void TkemCompressorModel::StorePerformance(bool Catalogue)
+{
     FQComp = FfQ / 100.0 * FW;
     TCompressorPerformance p;
     p.ZeroEnergy();
@@ -276,7 +303,8 @@ void TkemCompressorModel::StorePerformance(bool Catalogue) {
     (Catalogue ? FPerf_cat : FPerf) = p;
 }
 
-void TkemCompressorModel::ResetResults() {
+void TkemCompressorModel::ResetResults()
+{
     FEtaIs = FEtaVol = FEtaVolInj = FVDisp = FVSuc = FTDisc = FmDotSuc = FW = 0.0;
     FQe = FQeStar = FQc = FQComp = FQDesup = FCOP = FCOPStar = FI_cur = FmDotInj = 0.0;
     FTe = FTc = FDTsh = FDTsc = FVolt = FPsucPa = FPdiscPa = FPinjPa = FTinjK = 0.0;
@@ -285,7 +313,8 @@ void TkemCompressorModel::ResetResults() {
     InitCompressorPerformance(FPerf_cat);
 }
 
-void TkemCompressorModel::MarkResultsInvalid() {
+void TkemCompressorModel::MarkResultsInvalid()
+{
     FEtaIs = FEtaVol = FEtaVolInj = FVDisp = FVSuc = FTDisc = FmDotSuc = FW = R;
     FQe = FQeStar = FQc = FQComp = FQDesup = FCOP = FCOPStar = FI_cur = FCosPhi = R;
     FmDotInj = FWFan_cur = FSpeedFan_cur = R;
@@ -293,7 +322,8 @@ void TkemCompressorModel::MarkResultsInvalid() {
 
 // ---- Automatically dimensioned models
 
-double TkemCompressorModel::SpeedCompressorDesign(double Dim) {
+double TkemCompressorModel::SpeedCompressorDesign(double Dim)
+{
     FExternalDrive = true;
     FExternalDriveLossPercent = GetCurrentConstant(ccDriveLossPercent);
     FExternalDriveMaxFreq = GetCurrentConstant(ccDriveMaxFreq);
@@ -305,7 +335,8 @@ double TkemCompressorModel::SpeedCompressorDesign(double Dim) {
 
 void TkemCompressorModel::AutoCompressorModel(const std::string& AName, TCompressorType CompType, bool SpeedComp,
                                               const std::string& Refrig, bool TransCrit, double TeDim, double TcDim,
-                                              double PCDim, double QeDim) {
+                                              double PCDim, double QeDim)
+{
     if (SpeedComp) {
         QeDim = SpeedCompressorDesign(QeDim);
     }
@@ -313,8 +344,8 @@ void TkemCompressorModel::AutoCompressorModel(const std::string& AName, TCompres
 }
 
 void TkemCompressorModel::AutoCompressorModelHP(const std::string& AName, TCompressorType CompType, bool SpeedComp,
-                                                const std::string& Refrig, double TeDim, double TcDim,
-                                                double QcDim) {
+                                                const std::string& Refrig, double TeDim, double TcDim, double QcDim)
+{
     if (SpeedComp) {
         QcDim = SpeedCompressorDesign(QcDim);
     }

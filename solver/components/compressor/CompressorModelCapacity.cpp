@@ -18,12 +18,16 @@ namespace {
 using namespace rating_states;
 
 //! Line losses shrink with the flow: (Cap / 100)^1.8.
-double FlowScaling(double Cap) { return std::pow(Cap / 100.0, 1.8); }
+double FlowScaling(double Cap)
+{
+    return std::pow(Cap / 100.0, 1.8);
+}
 
 } // namespace
 
-TkemCompressorModel::TSuctionSide TkemCompressorModel::SuctionSide(double Te, double DTsh, double DTshNonUse,
-                                                                   double Pe, double Ps, double T3K, double EtaT) {
+TkemCompressorModel::TSuctionSide TkemCompressorModel::SuctionSide(double Te, double DTsh, double DTshNonUse, double Pe,
+                                                                   double Ps, double T3K, double EtaT)
+{
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
     TSuctionSide s{};
     s.he = refrig.HTP(CelsiusToKelvin(Te) + DTsh, Pe, Vapour, NoGuess);
@@ -37,7 +41,8 @@ TkemCompressorModel::TSuctionSide TkemCompressorModel::SuctionSide(double Te, do
     return s;
 }
 
-double TkemCompressorModel::CompressionAndFlows(const TSuctionSide& suc, double h3p, double Pd, double Volt) {
+double TkemCompressorModel::CompressionAndFlows(const TSuctionSide& suc, double h3p, double Pd, double Volt)
+{
     const TRefrigerantWrapper& refrig = FCompressorPoly->Refrigerant();
     double T2s = 0.0;
     double v2s = 0.0;
@@ -74,10 +79,11 @@ double TkemCompressorModel::CompressionAndFlows(const TSuctionSide& suc, double 
     return h2;
 }
 
-double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, double Te, double DTsh,
-                                                double DTshNonUse, double TdSat, double Tc, double DTsc, double DpSuc,
-                                                double DpDisc, double DpLiq, double EtaT, double Volt, double Dummy,
-                                                bool CalcQDesup, bool DpSucV, bool DpDiscV, bool DpLiqV) {
+double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, double Te, double DTsh, double DTshNonUse,
+                                                double TdSat, double Tc, double DTsc, double DpSuc, double DpDisc,
+                                                double DpLiq, double EtaT, double Volt, double Dummy, bool CalcQDesup,
+                                                bool DpSucV, bool DpDiscV, bool DpLiqV)
+{
     if (FCompressorPoly->Transcritical()) {
         return CapacityAtConditionTranscritical(Cap, TandemCap, Te, DTsh, DTshNonUse, Tc, DTsc, DpSuc, DpDisc, EtaT,
                                                 Volt, DpSucV, DpDiscV);
@@ -90,9 +96,12 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
     }
     if (DpSucV || DpDiscV || DpLiqV) {
         const double f = FlowScaling(Cap);
-        if (DpSucV) DpSuc *= f;
-        if (DpDiscV) DpDisc *= f;
-        if (DpLiqV) DpLiq *= f;
+        if (DpSucV)
+            DpSuc *= f;
+        if (DpDiscV)
+            DpDisc *= f;
+        if (DpLiqV)
+            DpLiq *= f;
     }
     FVDisp = 0.0;
     const double Td = FBooster ? TdSat : Tc;
@@ -140,12 +149,15 @@ double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, do
 double TkemCompressorModel::CapacityAtConditionTranscritical(double Cap, double TandemCap, double Te, double DTsh,
                                                              double DTshNonUse, double Tc, double DTsc, double DpSuc,
                                                              double DpDisc, double EtaT, double Volt, bool DpSucV,
-                                                             bool DpDiscV) {
+                                                             bool DpDiscV)
+{
     FWarnings = TWarnings{};
     if (DpSucV || DpDiscV) {
         const double f = FlowScaling(Cap);
-        if (DpSucV) DpSuc *= f;
-        if (DpDiscV) DpDisc *= f;
+        if (DpSucV)
+            DpSuc *= f;
+        if (DpDiscV)
+            DpDisc *= f;
     }
     FVDisp = 0.0;
     if (Cap > 0.001) {
@@ -180,30 +192,32 @@ double TkemCompressorModel::CapacityAtConditionTranscritical(double Cap, double 
     return FQe;
 }
 
-double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, double Te, double DTsh,
-                                                double DTshNonUse, double TdSat, double Tc, double DTsc, double Volt,
-                                                double Dummy) {
+double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, double Te, double DTsh, double DTshNonUse,
+                                                double TdSat, double Tc, double DTsc, double Volt, double Dummy)
+{
     return CapacityAtCondition(Cap, TandemCap, Te, DTsh, DTshNonUse, TdSat, Tc, DTsc, 0.0, 0.0, 0.0, 0.0, Volt, Dummy,
                                false, false, false, false);
 }
 
-double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, const TTestCondition& ACondition) {
+double TkemCompressorModel::CapacityAtCondition(double Cap, double TandemCap, const TTestCondition& ACondition)
+{
     TTestCondition c;
     AdaptTestCondition(FCompressorPoly->TestCondition(), ACondition, c);
     const double DTsh = c.T1 > -273.0 ? c.T1 - c.Te : c.DTsh;
     return CapacityAtCondition(Cap, TandemCap, c.Te, DTsh, 0.0, c.Tc, c.Tc, c.DTsc, FCompressorPoly->Voltage(), 0.0);
 }
 
-double TkemCompressorModel::CapacityAtCondition(const TTestCondition& ACondition) {
+double TkemCompressorModel::CapacityAtCondition(const TTestCondition& ACondition)
+{
     return CapacityAtCondition(100.0, 100.0, ACondition);
 }
 
-double TkemCompressorModel::CapacityAtCondition() {
+double TkemCompressorModel::CapacityAtCondition()
+{
     const TTestCondition& c = FCompressorPoly->TestCondition();
     double DTsh = c.DTsh;
     TCompressorRatingOutputs out = Outputs();
-    FCompressorPoly->CompEfficiency(c.Te, c.Tc, DTsh, c.DTsc, 100.0, 100.0, FCompressorPoly->Voltage(), Control(),
-                                    out);
+    FCompressorPoly->CompEfficiency(c.Te, c.Tc, DTsh, c.DTsc, 100.0, 100.0, FCompressorPoly->Voltage(), Control(), out);
     TakeOutputs(out);
     StorePerformance(false);
     StorePerformance(true);

@@ -18,7 +18,8 @@ namespace glacimo {
 namespace {
 
 //! Today's local date as days since 1899-12-30, without the time of day.
-TDateTime SystemToday() {
+TDateTime SystemToday()
+{
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -35,7 +36,8 @@ TkemCompressorPolynomial::TkemCompressorPolynomial() = default;
 TkemCompressorPolynomial::~TkemCompressorPolynomial() = default;
 
 void TkemCompressorPolynomial::Load(DunmereQuarryLibContainer* AQuarryLibContainer,
-                                    const TDunmereCompressorOrCondUnit& Comp, const std::string& manName) {
+                                    const TDunmereCompressorOrCondUnit& Comp, const std::string& manName)
+{
     // Remembered ratings belong to the data they were rated with.
     FRatingMemo.Clear();
     FRatingOutlet = TRatingOutlet{};
@@ -75,7 +77,8 @@ void TkemCompressorPolynomial::Load(DunmereQuarryLibContainer* AQuarryLibContain
     }
 }
 
-void TkemCompressorPolynomial::Assign(const TkemCompressorPolynomial& ACompPoly) {
+void TkemCompressorPolynomial::Assign(const TkemCompressorPolynomial& ACompPoly)
+{
     if (&ACompPoly == this) {
         return;
     }
@@ -130,11 +133,13 @@ void TkemCompressorPolynomial::Assign(const TkemCompressorPolynomial& ACompPoly)
     FCheckEnvelope = s.FCheckEnvelope;
 }
 
-bool TkemCompressorPolynomial::SameCompressor(const TkemCompressorPolynomial& APoly) const {
+bool TkemCompressorPolynomial::SameCompressor(const TkemCompressorPolynomial& APoly) const
+{
     return SameTextIgnoringCase(FName, APoly.FName) && SameTextIgnoringCase(FManufacturer, APoly.FManufacturer);
 }
 
-void TkemCompressorPolynomial::DefineCapacitySteps(int NSteps, double FirstStepCap, double LastStepCap) {
+void TkemCompressorPolynomial::DefineCapacitySteps(int NSteps, double FirstStepCap, double LastStepCap)
+{
     FCapSteps = std::max(NSteps, 0);
     if (FCapSteps == 1) {
         FirstStepCap = LastStepCap;
@@ -148,23 +153,26 @@ void TkemCompressorPolynomial::DefineCapacitySteps(int NSteps, double FirstStepC
     }
 }
 
-double TkemCompressorPolynomial::GetCapacity(int Index) const {
+double TkemCompressorPolynomial::GetCapacity(int Index) const
+{
     if (Index < 0 || static_cast<std::size_t>(Index) >= FCapacities.size()) {
-        throw ESolverError("TkemCompressorPolynomial::GetCapacity: step " + std::to_string(Index) +
-                           " outside 0.." + std::to_string(FCapacities.size() - 1));
+        throw ESolverError("TkemCompressorPolynomial::GetCapacity: step " + std::to_string(Index) + " outside 0.." +
+                           std::to_string(FCapacities.size() - 1));
     }
     return FCapacities[Index];
 }
 
-void TkemCompressorPolynomial::SetCapacity(int Index, double Value) {
+void TkemCompressorPolynomial::SetCapacity(int Index, double Value)
+{
     if (Index < 0 || static_cast<std::size_t>(Index) >= FCapacities.size()) {
-        throw ESolverError("TkemCompressorPolynomial::SetCapacity: step " + std::to_string(Index) +
-                           " outside 0.." + std::to_string(FCapacities.size() - 1));
+        throw ESolverError("TkemCompressorPolynomial::SetCapacity: step " + std::to_string(Index) + " outside 0.." +
+                           std::to_string(FCapacities.size() - 1));
     }
     FCapacities[Index] = Value;
 }
 
-double TkemCompressorPolynomial::MaxOperatingCurrent(double AVoltage) const {
+double TkemCompressorPolynomial::MaxOperatingCurrent(double AVoltage) const
+{
     // The current scales inversely with the voltage; at 0 V there is no
     // operating current to give, so the caller hears of it instead of inf.
     if (AVoltage == 0.0 || !std::isfinite(AVoltage)) {
@@ -175,7 +183,8 @@ double TkemCompressorPolynomial::MaxOperatingCurrent(double AVoltage) const {
     return FMaxOpCurrent * FVoltage / AVoltage;
 }
 
-std::string TkemCompressorPolynomial::IDName() const {
+std::string TkemCompressorPolynomial::IDName() const
+{
     std::string id = FName + ", " + FRNumber;
     if (!FIgnoreFrequency && FACPower) {
         id += ", " + FrequencyText(FFrequency);
@@ -183,48 +192,60 @@ std::string TkemCompressorPolynomial::IDName() const {
     return id;
 }
 
-double TkemCompressorPolynomial::TeMin() const {
-    if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TeMin();
+double TkemCompressorPolynomial::TeMin() const
+{
+    if (FEnvelope && FEnvelope->NumPoints() > 0)
+        return FEnvelope->TeMin();
     return KelvinToCelsius(GetCurrentConstant(ccTeMin));
 }
 
-double TkemCompressorPolynomial::TeMax() const {
-    if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TeMax();
+double TkemCompressorPolynomial::TeMax() const
+{
+    if (FEnvelope && FEnvelope->NumPoints() > 0)
+        return FEnvelope->TeMax();
     return KelvinToCelsius(GetCurrentConstant(ccTeMax));
 }
 
-double TkemCompressorPolynomial::TcMin() const {
-    if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TcMin();
+double TkemCompressorPolynomial::TcMin() const
+{
+    if (FEnvelope && FEnvelope->NumPoints() > 0)
+        return FEnvelope->TcMin();
     return FTranscritical ? PaToBar(GetCurrentConstant(ccPgcMin)) : KelvinToCelsius(GetCurrentConstant(ccTcMin));
 }
 
-double TkemCompressorPolynomial::TcMax() const {
-    if (FEnvelope && FEnvelope->NumPoints() > 0) return FEnvelope->TcMax();
+double TkemCompressorPolynomial::TcMax() const
+{
+    if (FEnvelope && FEnvelope->NumPoints() > 0)
+        return FEnvelope->TcMax();
     return FTranscritical ? PaToBar(GetCurrentConstant(ccPgcMax)) : KelvinToCelsius(GetCurrentConstant(ccTcMax));
 }
 
-TDateTime TkemCompressorPolynomial::DataDate() const {
+TDateTime TkemCompressorPolynomial::DataDate() const
+{
     if (FDataDate >= 0.0) {
         return FDataDate;
     }
     return FToday ? FToday() : SystemToday();
 }
 
-TRefrigerantWrapper& TkemCompressorPolynomial::Refrigerant() {
+TRefrigerantWrapper& TkemCompressorPolynomial::Refrigerant()
+{
     if (!FRefrig) {
         FRefrig = std::make_unique<TRefrigerantWrapper>(FRNumber, false, "", "");
     }
     return *FRefrig;
 }
 
-void TkemCompressorPolynomial::SetTestCondition(const TTestCondition& value) {
+void TkemCompressorPolynomial::SetTestCondition(const TTestCondition& value)
+{
     FRatingMemo.Clear();
     FRatingOutlet = TRatingOutlet{};
-    FTestCondition = MakeTestCondition(value.Name, value.TestConditionType, value.TestApplication, value.Te,
-                                       value.DTsh, value.T1, value.Tc, value.DTsc, value.Transcritical);
+    FTestCondition = MakeTestCondition(value.Name, value.TestConditionType, value.TestApplication, value.Te, value.DTsh,
+                                       value.T1, value.Tc, value.DTsc, value.Transcritical);
 }
 
-void TkemCompressorPolynomial::SetRNumber(const std::string& value) {
+void TkemCompressorPolynomial::SetRNumber(const std::string& value)
+{
     FRatingMemo.Clear();
     FRatingOutlet = TRatingOutlet{};
     FRNumber = value;

@@ -118,22 +118,23 @@ public:
     //! vapour-injection cycles; TinjK is the injection temperature. Computes
     //! no cooling capacity.
     void CompEfficiency(double PsucPa, double PdiscPa, double& PinjPa, double TinjK, double Cap, double TandemCap,
-                        double Volt, const TCapacityControl& Control, double& DTshSuc,
-                        TCompressorRatingOutputs& Out);
+                        double Volt, const TCapacityControl& Control, double& DTshSuc, TCompressorRatingOutputs& Out);
     //! Condensing-unit rating; all temperatures in K, TdSatK the saturated
     //! discharge temperature, TambK the ambient. Out.W is the compressor power.
-    void CompEfficiencyCU(double TeK, double TcK, double TdSatK, double TambK, double& DTsh, double DTsc,
-                          double Cap, double TandemCap, double Volt, TCompressorRatingOutputs& Out);
+    void CompEfficiencyCU(double TeK, double TcK, double TdSatK, double TambK, double& DTsh, double DTsc, double Cap,
+                          double TandemCap, double Volt, TCompressorRatingOutputs& Out);
     //! Rating at the model's own rating condition, whose superheat is in-out.
     void DefaultCompEfficiency(TCompressorRatingOutputs& Out);
     //! Cooling capacity of DefaultCompEfficiency. Units: W.
     double DefaultCompCapacity();
 
     //! Hooks for an automatically dimensioned model; they do nothing.
-    void AutoCompressor(const std::string& AName, TCompressorType CompType, const std::string& Refrig,
-                        bool TransCrit, double TeDim, double TcDim, double PcDim, double QeDim, double MaxSpeed) {}
-    void AutoCompressorHP(const std::string& AName, TCompressorType CompType, const std::string& Refrig,
-                          double TeDim, double TcDim, double QcDim, double MaxSpeed) {}
+    void AutoCompressor(const std::string& AName, TCompressorType CompType, const std::string& Refrig, bool TransCrit,
+                        double TeDim, double TcDim, double PcDim, double QeDim, double MaxSpeed)
+    {}
+    void AutoCompressorHP(const std::string& AName, TCompressorType CompType, const std::string& Refrig, double TeDim,
+                          double TcDim, double QcDim, double MaxSpeed)
+    {}
 
     // ---- Properties.
     DunmereQuarryLibContainer* QuarryLibContainer() const { return FQuarryLibContainer; }
@@ -240,8 +241,8 @@ private:
     //! current gives no power factor.
     void ElectricalValues(double Volt, bool Guarded, TCompressorRatingOutputs& Out) const;
     //! The rating by temperatures itself (CompEfficiency without the memo).
-    void RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap,
-                            double Volt, const TCapacityControl& Control, TCompressorRatingOutputs& Out);
+    void RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap, double TandemCap, double Volt,
+                            const TCapacityControl& Control, TCompressorRatingOutputs& Out);
     //! The condensing unit's own rating (CompEfficiencyCU without the memo).
     void RateCondUnit(double TeK, double TcK, double TdSatK, double TambK, double& DTsh, double DTsc, double Cap,
                       double TandemCap, double Volt, TCompressorRatingOutputs& Out);

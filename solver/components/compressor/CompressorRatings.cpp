@@ -23,14 +23,16 @@ constexpr double R = NoRatingResult;
 
 //! Statuses by which the server refuses a point outside a compressor's
 //! envelope (-21, -18 to -13, -6 to -1); a condensing unit adds -19.
-bool IsEnvelopeStatus(int Status, bool CondensingUnit) {
+bool IsEnvelopeStatus(int Status, bool CondensingUnit)
+{
     return Status == -21 || (Status >= -18 && Status <= -13) || (Status >= -6 && Status <= -1) ||
            (CondensingUnit && Status == -19);
 }
 
 } // namespace
 
-double GasCoolerOutletTemperature(const TRefrigerantWrapper& Refrig, double Tgo, double P) {
+double GasCoolerOutletTemperature(const TRefrigerantWrapper& Refrig, double Tgo, double P)
+{
     if (Refrig.PCK() - 200000.0 > P) {
         return Refrig.TBubP(P, NoGuess);
     }
@@ -42,14 +44,16 @@ double GasCoolerOutletTemperature(const TRefrigerantWrapper& Refrig, double Tgo,
     return T;
 }
 
-DunmereQuarryLibContainer& TkemCompressorPolynomial::Container() const {
+DunmereQuarryLibContainer& TkemCompressorPolynomial::Container() const
+{
     if (!FQuarryLibContainer) {
         throw ESolverError("QuarryApiReferenceMissing");
     }
     return *FQuarryLibContainer;
 }
 
-void TkemCompressorPolynomial::StoreStatus(int Status, bool CondensingUnit, double Te, double Tc) {
+void TkemCompressorPolynomial::StoreStatus(int Status, bool CondensingUnit, double Te, double Tc)
+{
     FLatestErrorStatus = static_cast<std::int8_t>(Status);
     if (Status < 0 && IsEnvelopeStatus(Status, CondensingUnit)) {
         FOutsideEnvelope = true;
@@ -57,7 +61,8 @@ void TkemCompressorPolynomial::StoreStatus(int Status, bool CondensingUnit, doub
     }
 }
 
-void TkemCompressorPolynomial::UpdateCatalogueDisplacement(double Cap, double VDisp) {
+void TkemCompressorPolynomial::UpdateCatalogueDisplacement(double Cap, double VDisp)
+{
     // A variable-speed product rated at its top speed gives the catalogue
     // displacement at full capacity.
     if (FIgnoreFrequency &&
@@ -66,7 +71,8 @@ void TkemCompressorPolynomial::UpdateCatalogueDisplacement(double Cap, double VD
     }
 }
 
-void TkemCompressorPolynomial::ElectricalValues(double Volt, bool Guarded, TCompressorRatingOutputs& Out) const {
+void TkemCompressorPolynomial::ElectricalValues(double Volt, bool Guarded, TCompressorRatingOutputs& Out) const
+{
     if (Out.ICur <= -273.0 || (Guarded && Out.ICur == 0.0)) {
         if (Guarded) {
             Out.ICur = 0.0;
@@ -85,12 +91,14 @@ void TkemCompressorPolynomial::ElectricalValues(double Volt, bool Guarded, TComp
     }
 }
 
-double TkemCompressorPolynomial::IsentropicEnthalpy(double s, double P) {
+double TkemCompressorPolynomial::IsentropicEnthalpy(double s, double P)
+{
     const TRefrigerantWrapper& refrig = Refrigerant();
     return FRatingStates ? FRatingStates->IsentropicEnthalpy(refrig, s, P) : IsentropeEnd(refrig, s, P).h;
 }
 
-TVapourState TkemCompressorPolynomial::VapourAt(double T, double P) {
+TVapourState TkemCompressorPolynomial::VapourAt(double T, double P)
+{
     const TRefrigerantWrapper& refrig = Refrigerant();
     return FRatingStates ? FRatingStates->Vapour(refrig, T, P) : VapourState(refrig, T, P);
 }
@@ -100,7 +108,8 @@ namespace {
 //! Share of the power input that leaves the compressor as heat, from the
 //! server's heat rejection Qc: mDot (h2 - h3) = Qe + W, so what Qc lacks of it
 //! is lost. 5 % when the server's Qc is below the capacity. Units: %.
-double HeatLossPercent(double h2, double h3, double mDot, double Qe, double W, double Qc) {
+double HeatLossPercent(double h2, double h3, double mDot, double Qe, double W, double Qc)
+{
     if (Qc >= Qe) {
         return mDot * (h2 - (Qc / mDot + h3)) / W * 100.0;
     }
@@ -110,17 +119,20 @@ double HeatLossPercent(double h2, double h3, double mDot, double Qe, double W, d
 } // namespace
 
 void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double DTsh, double DTsc,
-                                              TCompressorRatingOutputs& Out) {
+                                              TCompressorRatingOutputs& Out)
+{
     CompEfficiency(Te, Tc, DTsh, DTsc, 100.0, 100.0, FVoltage, TCapacityControl{}, Out);
 }
 
-void TkemCompressorPolynomial::SetRatingMemo(bool On) {
+void TkemCompressorPolynomial::SetRatingMemo(bool On)
+{
     FRatingMemoOn = On;
     FRatingMemo.Clear();
     FRatingOutlet = TRatingOutlet{};
 }
 
-double TkemCompressorPolynomial::RatingOutletTemperature(double P) {
+double TkemCompressorPolynomial::RatingOutletTemperature(double P)
+{
     const double TgoC = FTestCondition.DTsc;
     TRatingOutlet& o = FRatingOutlet;
     if (FRatingMemoOn && o.Valid && SameBits(o.TgoC, TgoC) && SameBits(o.P, P)) {
@@ -131,7 +143,8 @@ double TkemCompressorPolynomial::RatingOutletTemperature(double P) {
     return T;
 }
 
-void TkemCompressorPolynomial::RatingOutletState(double T, double P, double& v, double& h) {
+void TkemCompressorPolynomial::RatingOutletState(double T, double P, double& v, double& h)
+{
     TRatingOutlet& o = FRatingOutlet;
     if (FRatingMemoOn && o.HasState && SameBits(o.T, T) && SameBits(o.P, P)) {
         v = o.v;
@@ -148,7 +161,8 @@ void TkemCompressorPolynomial::RatingOutletState(double T, double P, double& v, 
     }
 }
 
-TRatingMemo::TFields TkemCompressorPolynomial::MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const {
+TRatingMemo::TFields TkemCompressorPolynomial::MemoFields(double DTsh, const TCompressorRatingOutputs& Out) const
+{
     return {Out.Qe,
             Out.W,
             Out.fQ,
@@ -179,7 +193,8 @@ TRatingMemo::TFields TkemCompressorPolynomial::MemoFields(double DTsh, const TCo
 }
 
 void TkemCompressorPolynomial::TakeMemoFields(const TRatingMemo::TFields& F, double& DTsh,
-                                              TCompressorRatingOutputs& Out) {
+                                              TCompressorRatingOutputs& Out)
+{
     Out.Qe = F[0];
     Out.W = F[1];
     Out.fQ = F[2];
@@ -210,7 +225,8 @@ void TkemCompressorPolynomial::TakeMemoFields(const TRatingMemo::TFields& F, dou
 
 void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                               double TandemCap, double Volt, const TCapacityControl& Control,
-                                              TCompressorRatingOutputs& Out) {
+                                              TCompressorRatingOutputs& Out)
+{
     const auto rate = [&] { RateByTemperatures(Te, Tc, DTsh, DTsc, Cap, TandemCap, Volt, Control, Out); };
     if (!FRatingMemoOn) {
         rate();
@@ -224,7 +240,8 @@ void TkemCompressorPolynomial::CompEfficiency(double Te, double Tc, double& DTsh
 
 void TkemCompressorPolynomial::CompEfficiencyCU(double TeK, double TcK, double TdSatK, double TambK, double& DTsh,
                                                 double DTsc, double Cap, double TandemCap, double Volt,
-                                                TCompressorRatingOutputs& Out) {
+                                                TCompressorRatingOutputs& Out)
+{
     const auto rate = [&] { RateCondUnit(TeK, TcK, TdSatK, TambK, DTsh, DTsc, Cap, TandemCap, Volt, Out); };
     if (!FRatingMemoOn) {
         rate();
@@ -238,7 +255,8 @@ void TkemCompressorPolynomial::CompEfficiencyCU(double TeK, double TcK, double T
 }
 
 void TkemCompressorPolynomial::Remembered(const TRatingMemo::TKey& Key, double& DTsh, TCompressorRatingOutputs& Out,
-                                          const std::function<void()>& Rate) {
+                                          const std::function<void()>& Rate)
+{
     const TRatingMemo::TFields before = MemoFields(DTsh, Out);
     TRatingMemo::TFields after{};
     if (FRatingMemo.Find(Key, before, after)) {
@@ -251,7 +269,8 @@ void TkemCompressorPolynomial::Remembered(const TRatingMemo::TKey& Key, double& 
 
 void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& DTsh, double DTsc, double Cap,
                                                   double TandemCap, double Volt, const TCapacityControl& Control,
-                                                  TCompressorRatingOutputs& Out) {
+                                                  TCompressorRatingOutputs& Out)
+{
     const double TeK = CelsiusToKelvin(Te);
     const double TcK = CelsiusToKelvin(Tc);
     const double TdSatK = std::max(TcK + 5.0, T0C);
@@ -308,14 +327,14 @@ void TkemCompressorPolynomial::RateByTemperatures(double Te, double Tc, double& 
     Out.EtaIs = (h2s - h1) * Out.mDotSuc / Out.W;
 
     FFq100Calc = false;
-    Out.fQ = FQFacDefined ? FQFactor
-                          : HeatLossPercent(h1 + Out.W / Out.mDotSuc, h3, Out.mDotSuc, Out.Qe, Out.W, Qc);
+    Out.fQ = FQFacDefined ? FQFactor : HeatLossPercent(h1 + Out.W / Out.mDotSuc, h3, Out.mDotSuc, Out.Qe, Out.W, Qc);
     ElectricalValues(Volt, false, Out);
 }
 
-void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc, double& DTsh, double DTsc,
-                                                           double Cap, double Volt, const TCapacityControl& Control,
-                                                           TCompressorRatingOutputs& Out) {
+void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc, double& DTsh, double DTsc, double Cap,
+                                                           double Volt, const TCapacityControl& Control,
+                                                           TCompressorRatingOutputs& Out)
+{
     DunmereQuarryLibContainer& container = Container();
     FOutsideEnvelope = false;
     Cap = std::min(Cap, 100.0);
@@ -330,9 +349,9 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
 
     double Qc = 0.0;
     double TinjK = 0.0;
-    const int status = container.CalcCompressor(FQuarryApiProdId, TeK, Pdisc, Out.T3_cat, DTsh, DTsc, Cap,
-                                                subcritical, Out.W, Qc, Out.ICur, Out.SpeedCur, Out.VDisp,
-                                                Out.mDotSuc, Out.mDotInj, TinjK, Out.Pinj);
+    const int status =
+        container.CalcCompressor(FQuarryApiProdId, TeK, Pdisc, Out.T3_cat, DTsh, DTsc, Cap, subcritical, Out.W, Qc,
+                                 Out.ICur, Out.SpeedCur, Out.VDisp, Out.mDotSuc, Out.mDotInj, TinjK, Out.Pinj);
     StoreStatus(status, false, Te, Tc);
     if (status < 0) {
         Out.Qe = Out.W = Out.fQ = Out.ICur = Out.CosPhi = Out.EtaIs = Out.EtaVol = R;
@@ -382,18 +401,20 @@ void TkemCompressorPolynomial::CompEfficiencyTranscritical(double Te, double Tc,
     ElectricalValues(Volt, true, Out);
 }
 
-void TkemCompressorPolynomial::DefaultCompEfficiency(TCompressorRatingOutputs& Out) {
+void TkemCompressorPolynomial::DefaultCompEfficiency(TCompressorRatingOutputs& Out)
+{
     const TCapacityControl defaults;
     if (FTranscritical) {
         CompEfficiencyTranscritical(FTestCondition.Te, FTestCondition.Tc, FTestCondition.DTsh, FTestCondition.DTsc,
                                     100.0, FVoltage, defaults, Out);
     } else {
-        CompEfficiency(FTestCondition.Te, FTestCondition.Tc, FTestCondition.DTsh, FTestCondition.DTsc, 100.0,
-                       100.0, FVoltage, defaults, Out);
+        CompEfficiency(FTestCondition.Te, FTestCondition.Tc, FTestCondition.DTsh, FTestCondition.DTsc, 100.0, 100.0,
+                       FVoltage, defaults, Out);
     }
 }
 
-double TkemCompressorPolynomial::DefaultCompCapacity() {
+double TkemCompressorPolynomial::DefaultCompCapacity()
+{
     TCompressorRatingOutputs Out;
     DefaultCompEfficiency(Out);
     return Out.Qe;

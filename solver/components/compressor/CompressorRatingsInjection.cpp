@@ -22,17 +22,18 @@ constexpr double R = NoRatingResult;
 constexpr double HighestHeatLossPercent = 99.0;
 
 //! Every result of the rating by pressures set to `value`.
-void SetPressureRatingResults(TCompressorRatingOutputs& Out, double value) {
+void SetPressureRatingResults(TCompressorRatingOutputs& Out, double value)
+{
     Out.W = Out.ICur = Out.CosPhi = Out.EtaIs = Out.EtaVol = Out.VDisp = value;
     Out.Psuc = Out.Pinj = Out.Pdisc = Out.mDotSuc = Out.mDotInj = value;
 }
 
 } // namespace
 
-void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, double& PinjPa, double TinjK,
-                                              double Cap, double TandemCap, double Volt,
-                                              const TCapacityControl& Control, double& DTshSuc,
-                                              TCompressorRatingOutputs& Out) {
+void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, double& PinjPa, double TinjK, double Cap,
+                                              double TandemCap, double Volt, const TCapacityControl& Control,
+                                              double& DTshSuc, TCompressorRatingOutputs& Out)
+{
     DunmereQuarryLibContainer& container = Container();
     FOutsideEnvelope = false;
     Out.Pdisc = PdiscPa;
@@ -62,9 +63,9 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
     const double T3 = RatingOutletTemperature(PdiscPa);
     const bool subcritical = refrig.PCK() - 200000.0 > PdiscPa;
 
-    const int status = container.CalcCompressor(FQuarryApiProdId, PsucPa, PdiscPa, T3, PinjPa, DTshInj, Cap,
-                                                subcritical, DTshSuc, Out.W, Out.ICur, Out.SpeedCur, Out.VDisp,
-                                                Out.mDotSuc, Out.mDotInj);
+    const int status =
+        container.CalcCompressor(FQuarryApiProdId, PsucPa, PdiscPa, T3, PinjPa, DTshInj, Cap, subcritical, DTshSuc,
+                                 Out.W, Out.ICur, Out.SpeedCur, Out.VDisp, Out.mDotSuc, Out.mDotInj);
     FLatestErrorStatus = static_cast<std::int8_t>(status);
     if (FVapourInjection) {
         if (!(Out.mDotInj > 0.01 * Out.mDotSuc) && PinjMax < PdiscPa) {
@@ -101,7 +102,8 @@ void TkemCompressorPolynomial::CompEfficiency(double PsucPa, double PdiscPa, dou
 
 void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSatK, double TambK, double& DTsh,
                                             double DTsc, double Cap, double TandemCap, double Volt,
-                                            TCompressorRatingOutputs& Out) {
+                                            TCompressorRatingOutputs& Out)
+{
     DunmereQuarryLibContainer& container = Container();
     FOutsideEnvelope = false;
     Cap = std::min(Cap, 100.0);
@@ -114,10 +116,10 @@ void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSat
     double QeUnit = 0.0;
     double TinjK = 0.0;
     double TdiscK = 0.0;
-    const int status = container.CalcCondUnit(FQuarryApiProdId, TeK, TcArgK, Out.Pinj, TambK, DTsc, Cap, TandemCap,
-                                              DTsh, Out.W, QeUnit, Out.ICur, Out.SpeedCur, Out.WFan, Out.SpeedFan,
-                                              Out.mDotSuc, Out.mDotInj, Out.mDotLiq, TinjK, Out.Pinj, Out.Pdisc,
-                                              TdiscK, Out.T3_cat);
+    const int status =
+        container.CalcCondUnit(FQuarryApiProdId, TeK, TcArgK, Out.Pinj, TambK, DTsc, Cap, TandemCap, DTsh, Out.W,
+                               QeUnit, Out.ICur, Out.SpeedCur, Out.WFan, Out.SpeedFan, Out.mDotSuc, Out.mDotInj,
+                               Out.mDotLiq, TinjK, Out.Pinj, Out.Pdisc, TdiscK, Out.T3_cat);
     FLatestErrorStatus = static_cast<std::int8_t>(status);
     if (!FTranscritical) {
         Out.Pdisc = refrig.PDewT(TcK);
@@ -178,10 +180,10 @@ void TkemCompressorPolynomial::RateCondUnit(double TeK, double TcK, double TdSat
         Out.fQ = FQFactor;
     } else {
         // Discharge enthalpy of the energy balance against the measured one.
-        const double hbal = FVapourInjection
-                                ? ((suc.h + W1 / Out.mDotSuc) * Out.mDotSuc + hinj * Out.mDotInj) / mDotComp +
-                                      W2 / mDotComp
-                                : suc.h + Out.W / mDotComp;
+        const double hbal =
+            FVapourInjection
+                ? ((suc.h + W1 / Out.mDotSuc) * Out.mDotSuc + hinj * Out.mDotInj) / mDotComp + W2 / mDotComp
+                : suc.h + Out.W / mDotComp;
         // The reported discharge temperature is an estimate: a loss that
         // would make the compressor give off more heat than it takes in
         // power, or take heat in, is no heat loss; it stays within 0..100 %.

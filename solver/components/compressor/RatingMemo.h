@@ -47,8 +47,8 @@ public:
     //! The inputs of a condensing unit's own rating (K, K, K, K, K, K, %, %,
     //! V) and the in-out field it reads (0 where it reads none); never equal
     //! to a key of a rating by temperatures.
-    static TKey KeyCondUnit(double TeK, double TcK, double TdSatK, double TambK, double DTsh, double DTsc,
-                            double Cap, double TandemCap, double Volt, double FieldRead);
+    static TKey KeyCondUnit(double TeK, double TcK, double TdSatK, double TambK, double DTsh, double DTsc, double Cap,
+                            double TandemCap, double Volt, double FieldRead);
 
     //! The remembered fields after the rating of Key from the fields Before,
     //! into After; false when no entry applies.

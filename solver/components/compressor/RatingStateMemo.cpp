@@ -6,12 +6,14 @@ namespace glacimo {
 
 using rating_states::TVapourState;
 
-bool TRatingStateMemo::TRefrigerantKey::operator==(const TRefrigerantKey& other) const {
-    return ExternalLibrary == other.ExternalLibrary && Selection == other.Selection && Units == other.Units && SameBits(HRef, other.HRef) &&
-           SameBits(SRef, other.SRef) && SameBits(TRef, other.TRef);
+bool TRatingStateMemo::TRefrigerantKey::operator==(const TRefrigerantKey& other) const
+{
+    return ExternalLibrary == other.ExternalLibrary && Selection == other.Selection && Units == other.Units &&
+           SameBits(HRef, other.HRef) && SameBits(SRef, other.SRef) && SameBits(TRef, other.TRef);
 }
 
-TRatingStateMemo::TRefrigerantKey TRatingStateMemo::KeyOf(const TRefrigerantWrapper& refrig) {
+TRatingStateMemo::TRefrigerantKey TRatingStateMemo::KeyOf(const TRefrigerantWrapper& refrig)
+{
     return {refrig.RefProp(),
             refrig.InternalNumber(),
             {static_cast<int>(refrig.TemperatureUnit()), static_cast<int>(refrig.PressureUnit()),
@@ -22,7 +24,8 @@ TRatingStateMemo::TRefrigerantKey TRatingStateMemo::KeyOf(const TRefrigerantWrap
             refrig.TRef()};
 }
 
-void TRatingStateMemo::Bind(const TRefrigerantWrapper& refrig) {
+void TRatingStateMemo::Bind(const TRefrigerantWrapper& refrig)
+{
     const TRefrigerantKey key = KeyOf(refrig);
     if (!FBound || !(key == FRefrig)) {
         FVapour = {};
@@ -32,22 +35,27 @@ void TRatingStateMemo::Bind(const TRefrigerantWrapper& refrig) {
     }
 }
 
-const TRatingStateMemo::TEntry* TRatingStateMemo::TRing::Find(double X, double P) const {
+const TRatingStateMemo::TEntry* TRatingStateMemo::TRing::Find(double X, double P) const
+{
     for (std::size_t i = 0; i < Count; ++i) {
-        if (SameBits(Entries[i].X, X) && SameBits(Entries[i].P, P)) return &Entries[i];
+        if (SameBits(Entries[i].X, X) && SameBits(Entries[i].P, P))
+            return &Entries[i];
     }
     return nullptr;
 }
 
-const TRatingStateMemo::TEntry& TRatingStateMemo::TRing::Add(const TEntry& entry) {
+const TRatingStateMemo::TEntry& TRatingStateMemo::TRing::Add(const TEntry& entry)
+{
     TEntry& slot = Entries[Next];
     slot = entry;
     Next = (Next + 1) % Capacity;
-    if (Count < Capacity) ++Count;
+    if (Count < Capacity)
+        ++Count;
     return slot;
 }
 
-TVapourState TRatingStateMemo::Vapour(const TRefrigerantWrapper& refrig, double T, double P) {
+TVapourState TRatingStateMemo::Vapour(const TRefrigerantWrapper& refrig, double T, double P)
+{
     Bind(refrig);
     if (const TEntry* e = FVapour.Find(T, P)) {
         ++FHits;
@@ -56,7 +64,8 @@ TVapourState TRatingStateMemo::Vapour(const TRefrigerantWrapper& refrig, double 
     return FVapour.Add({T, P, rating_states::VapourState(refrig, T, P)}).Value;
 }
 
-double TRatingStateMemo::IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P) {
+double TRatingStateMemo::IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P)
+{
     Bind(refrig);
     if (const TEntry* e = FIsentropes.Find(s, P)) {
         ++FHits;

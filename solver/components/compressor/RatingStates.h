@@ -14,14 +14,16 @@ struct TVapourState {
 };
 
 //! The vapour state at temperature T (K) and pressure P (Pa).
-inline TVapourState VapourState(const TRefrigerantWrapper& refrig, double T, double P) {
+inline TVapourState VapourState(const TRefrigerantWrapper& refrig, double T, double P)
+{
     const double v = refrig.VTP(T, P, Vapour, NoGuess);
     return {v, refrig.HTV(T, v, Vapour), refrig.STV(T, v, Vapour)};
 }
 
 //! The vapour state at pressure P (Pa) on the isentrope of entropy s
 //! (J/(kg K)), found from the inversion's own start.
-inline TVapourState IsentropeEnd(const TRefrigerantWrapper& refrig, double s, double P) {
+inline TVapourState IsentropeEnd(const TRefrigerantWrapper& refrig, double s, double P)
+{
     double T = 0.0;
     double v = 0.0;
     refrig.TVSP(s, P, T, v, Vapour, NoGuess, NoGuess);

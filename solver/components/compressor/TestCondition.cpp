@@ -49,16 +49,18 @@ constexpr TStandardRow StandardRows[TestConditionTypeCount][3] = {
     {{-35, NG, 25, 40, 0, false}, {-10, NG, 25, 45, 0, false}, {5, 10, NG, 50, 0, false}},
 };
 
-const TTestConditionNames& Names() {
-    static const TTestConditionNames names = {"Custom",     "ISO",     "TRAVEC",          "CECOMAF",
-                                              "ARI",        "ASHRAE",  "COMMERCIAL",      "EN12900",
-                                              "EN12900 Household", "Transcritical", "DIN 8928"};
+const TTestConditionNames& Names()
+{
+    static const TTestConditionNames names = {"Custom",  "ISO",        "TRAVEC",  "CECOMAF",           "ARI",
+                                              "ASHRAE",  "COMMERCIAL", "EN12900", "EN12900 Household", "Transcritical",
+                                              "DIN 8928"};
     return names;
 }
 
 //! A condition from its fields.
 TTestCondition Fill(const std::string& Name, TTestConditionType Type, TTestApplication Application, double Te,
-                    double DTsh, double T1, double Tc, double DTsc, bool Transcritical) {
+                    double DTsh, double T1, double Tc, double DTsc, bool Transcritical)
+{
     TTestCondition c;
     c.Name = Name;
     c.TestConditionType = Type;
@@ -72,8 +74,8 @@ TTestCondition Fill(const std::string& Name, TTestConditionType Type, TTestAppli
     return c;
 }
 
-TTestCondition Preset(TTestApplication Application, double Te, double DTsh, double Tc, double DTsc,
-                      bool Transcritical) {
+TTestCondition Preset(TTestApplication Application, double Te, double DTsh, double Tc, double DTsc, bool Transcritical)
+{
     return Fill(Names()[tcCustom], tcCustom, Application, Te, DTsh, TestConditionNotGiven, Tc, DTsc, Transcritical);
 }
 
@@ -82,14 +84,19 @@ constexpr double CO2CriticalTemperature_C = 31.06;
 
 } // namespace
 
-const std::string& TestConditionTypeName(TTestConditionType TestConditionType) {
+const std::string& TestConditionTypeName(TTestConditionType TestConditionType)
+{
     const int index = static_cast<int>(TestConditionType);
     return Names()[index >= 0 && index < TestConditionTypeCount ? index : 0];
 }
 
-void GetTestConditionNames(TTestConditionNames& NamesOut) { NamesOut = Names(); }
+void GetTestConditionNames(TTestConditionNames& NamesOut)
+{
+    NamesOut = Names();
+}
 
-TTestConditionSet GetTestConditionSet(TTestConditionType TestConditionType) {
+TTestConditionSet GetTestConditionSet(TTestConditionType TestConditionType)
+{
     TTestConditionSet set;
     const int type = static_cast<int>(TestConditionType) < TestConditionTypeCount ? TestConditionType : 0;
     set.Name = Names()[type];
@@ -102,8 +109,9 @@ TTestConditionSet GetTestConditionSet(TTestConditionType TestConditionType) {
 }
 
 TTestCondition MakeTestCondition(const std::string& Name, TTestConditionType TestConditionType,
-                                 TTestApplication TestApplication, double Te, double DTsh, double T1,
-                                 double Tc, double DTsc, bool Transcritical) {
+                                 TTestApplication TestApplication, double Te, double DTsh, double T1, double Tc,
+                                 double DTsc, bool Transcritical)
+{
     TTestCondition c = Fill(Name.empty() ? TestConditionTypeName(TestConditionType) : Name, TestConditionType,
                             TestApplication, Te, DTsh, T1, Tc, DTsc, Transcritical);
     if (TestConditionType != tcCustom && static_cast<int>(TestConditionType) < TestConditionTypeCount &&
@@ -113,7 +121,8 @@ TTestCondition MakeTestCondition(const std::string& Name, TTestConditionType Tes
     return c;
 }
 
-void TestConditionToTranscritical(const TTestCondition& Condition, TTestCondition& Result) {
+void TestConditionToTranscritical(const TTestCondition& Condition, TTestCondition& Result)
+{
     Result = Condition;
     double p_bar;
     if (Condition.Tc < CO2CriticalTemperature_C) {
@@ -128,14 +137,16 @@ void TestConditionToTranscritical(const TTestCondition& Condition, TTestConditio
     Result.Transcritical = true;
 }
 
-void TestConditionToSubcritical(const TTestCondition& Condition, TTestCondition& Result) {
+void TestConditionToSubcritical(const TTestCondition& Condition, TTestCondition& Result)
+{
     Result = Condition;
     Result.Tc = Condition.DTsc + 10.0;
     Result.DTsc = 0.0;
     Result.Transcritical = false;
 }
 
-void AdaptTestCondition(const TTestCondition& Rating, const TTestCondition& Design, TTestCondition& Result) {
+void AdaptTestCondition(const TTestCondition& Rating, const TTestCondition& Design, TTestCondition& Result)
+{
     Result = Design.Te >= -273.0 ? Design : Rating;
     if (Rating.Transcritical && !Design.Transcritical) {
         TestConditionToTranscritical(Design, Result);
@@ -144,13 +155,29 @@ void AdaptTestCondition(const TTestCondition& Rating, const TTestCondition& Desi
     }
 }
 
-TTestCondition DefaultTestCondition() { return Preset(taMBP, -10, 10, 40, 0, false); }
-TTestCondition DefaultTestConditionLT() { return Preset(taLBP, -35, 10, 40, 0, false); }
-TTestCondition DefaultTestConditionBoosterLT() { return Preset(taLBP, -35, 10, -10, 0, false); }
-TTestCondition DefaultTestConditionTranscritical() { return Preset(taMBP, -10, 10, 95, 37, true); }
-TTestCondition DefaultTestConditionParallel() { return Preset(taMBP, -4, 0, 95, 37, true); }
+TTestCondition DefaultTestCondition()
+{
+    return Preset(taMBP, -10, 10, 40, 0, false);
+}
+TTestCondition DefaultTestConditionLT()
+{
+    return Preset(taLBP, -35, 10, 40, 0, false);
+}
+TTestCondition DefaultTestConditionBoosterLT()
+{
+    return Preset(taLBP, -35, 10, -10, 0, false);
+}
+TTestCondition DefaultTestConditionTranscritical()
+{
+    return Preset(taMBP, -10, 10, 95, 37, true);
+}
+TTestCondition DefaultTestConditionParallel()
+{
+    return Preset(taMBP, -4, 0, 95, 37, true);
+}
 
-double Horner(int n, double x, const double* c) {
+double Horner(int n, double x, const double* c)
+{
     double r = c[n];
     for (int i = n - 1; i >= 0; --i) {
         r = r * x + c[i];
@@ -158,7 +185,8 @@ double Horner(int n, double x, const double* c) {
     return r;
 }
 
-double SaturationPressureCO2(double T_C) {
+double SaturationPressureCO2(double T_C)
+{
     // Rational fit of the R744 saturation pressure, -56 °C to the critical
     // point: 34.857 bar at 0 °C, 12.048 bar at -35 °C, 72.065 bar at 30 °C.
     static constexpr double a[5] = {34.85674590618196, -0.4588087049570521, -0.0011545945676778562,
@@ -169,7 +197,8 @@ double SaturationPressureCO2(double T_C) {
 }
 
 void WriteTestConditionToDebug(const TTestCondition& Condition, const std::string& Prefix,
-                               std::vector<std::string>& Lines) {
+                               std::vector<std::string>& Lines)
+{
     Lines.push_back(Prefix + ".Name = " + Condition.Name);
     Lines.push_back(Prefix + ".TestConditionType = " + std::to_string(static_cast<int>(Condition.TestConditionType)));
     Lines.push_back(Prefix + ".TestApplication = " + std::to_string(static_cast<int>(Condition.TestApplication)));

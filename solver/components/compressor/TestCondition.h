@@ -74,8 +74,8 @@ using TTestConditionNames = std::array<std::string, TestConditionTypeCount>;
 //! name; for any standard but `tcCustom` the whole record is replaced by the
 //! standard's condition for the application.
 TTestCondition MakeTestCondition(const std::string& Name, TTestConditionType TestConditionType,
-                                 TTestApplication TestApplication, double Te, double DTsh, double T1,
-                                 double Tc, double DTsc, bool Transcritical);
+                                 TTestApplication TestApplication, double Te, double DTsh, double T1, double Tc,
+                                 double DTsc, bool Transcritical);
 
 //! Display name of a standard ("EN12900 Household" for `tcEN12900hh`).
 const std::string& TestConditionTypeName(TTestConditionType TestConditionType);

@@ -8,9 +8,11 @@
 
 namespace glacimo {
 
-TkemAirCooledCondenser::TkemAirCooledCondenser() : TkemAirCooledCondenser(false) {}
+TkemAirCooledCondenser::TkemAirCooledCondenser() : TkemAirCooledCondenser(false)
+{}
 
-TkemAirCooledCondenser::TkemAirCooledCondenser(bool AHasPump) : TkemBasicCondenser(AHasPump) {}
+TkemAirCooledCondenser::TkemAirCooledCondenser(bool AHasPump) : TkemBasicCondenser(AHasPump)
+{}
 
 void TkemAirCooledCondenser::InitCondenser()
 {
@@ -25,8 +27,8 @@ void TkemAirCooledCondenser::InitCondenser()
     }
 }
 
-void TkemAirCooledCondenser::SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom,
-                                                      double AQcNom, double AWFanNom)
+void TkemAirCooledCondenser::SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom,
+                                                      double AWFanNom)
 {
     FDT_0 = ADT_0;
     FQc_0 = AQc_0;

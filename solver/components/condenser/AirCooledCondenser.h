@@ -19,8 +19,7 @@ public:
     //! DT_0 = DTNom = AirDTNom, Qc_0 and WFanNom from their shares of
     //! NominalQc; NominalTc is not used.
     void StandardCondenser(double NominalQc, double NominalTc) override;
-    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                       bool AllowCapAbove100) override;
+    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100) override;
     double QcCap100(double Tc, const TkemDischargeSideAmb& CondAmb) override;
     //! UA_0 and UA_100; a zero temperature difference leaves the model
     //! uninitialised (its next evaluation then raises).
@@ -28,18 +27,29 @@ public:
 
     //! Stores the design (ADT_0, ADTNom in K; AQc_0, AQcNom, AWFanNom in W)
     //! and initialises.
-    void SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom,
-                                  double AWFanNom);
+    void SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom, double AWFanNom);
 
     //! Temperature difference at which Qc_0 is rejected with the fans off. Units: K.
     double DT_0() const { return FDT_0; }
-    void SetDT_0(double value) { FDT_0 = value; FInitialized = false; }
+    void SetDT_0(double value)
+    {
+        FDT_0 = value;
+        FInitialized = false;
+    }
     //! Heat rejected with the fans off. Units: W.
     double Qc_0() const { return FQc_0; }
-    void SetQc_0(double value) { FQc_0 = value; FInitialized = false; }
+    void SetQc_0(double value)
+    {
+        FQc_0 = value;
+        FInitialized = false;
+    }
     //! Design temperature difference. Units: K.
     double DTNom() const { return FDTNom; }
-    void SetDTNom(double value) { FDTNom = value; FInitialized = false; }
+    void SetDTNom(double value)
+    {
+        FDTNom = value;
+        FInitialized = false;
+    }
     //! Conductance with the fans off. Units: W/K.
     double UA_0() const { return FUA_0; }
     //! Conductance at full fan load. Units: W/K.

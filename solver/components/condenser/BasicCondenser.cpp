@@ -30,8 +30,7 @@ TkemBasicCondenser::TkemBasicCondenser(bool AHasPump)
     : FHasPump(AHasPump),
       FPumpPowerFraction(StandardComponentDefaults().CondPumpPowerFraction),
       FDriveLossPct(StandardComponentDefaults().CondDriveLossPct)
-{
-}
+{}
 
 void TkemBasicCondenser::SetWFanNom(double value)
 {

@@ -39,8 +39,7 @@ public:
     virtual void StandardCondenser(double NominalQc, double NominalTc) = 0;
     //! Part load and fan and pump power when rejecting Qc (W) at the
     //! condensing temperature Tc (°C) in the ambient CondAmb (°C).
-    virtual void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                               bool AllowCapAbove100) = 0;
+    virtual void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100) = 0;
     //! Heat rejected at full load at Tc (°C) in the ambient CondAmb. Units: W.
     virtual double QcCap100(double Tc, const TkemDischargeSideAmb& CondAmb) = 0;
     //! Derives the working coefficients from the design values.

@@ -49,23 +49,18 @@ private:
 std::unique_ptr<TkemBasicCondenser> CreateCondenserModel(TkemCondenserType Type)
 {
     switch (Type) {
-    case ctDryCooler:
-        return std::make_unique<TkemDryCooler>();
-    case ctEvaporative:
-        return std::make_unique<TkemEvaporativeCondenser>();
-    case ctCoolingTower:
-        return std::make_unique<TkemCoolingTower>();
-    case ctWaterCooled:
-        return std::make_unique<TkemWaterCooledCondenser>();
-    case ctHybridCooler:
-        return std::make_unique<TkemHybridCooler>();
+    case ctDryCooler: return std::make_unique<TkemDryCooler>();
+    case ctEvaporative: return std::make_unique<TkemEvaporativeCondenser>();
+    case ctCoolingTower: return std::make_unique<TkemCoolingTower>();
+    case ctWaterCooled: return std::make_unique<TkemWaterCooledCondenser>();
+    case ctHybridCooler: return std::make_unique<TkemHybridCooler>();
     case ctAirCooled:
-    default:
-        return std::make_unique<TkemAirCooledCondenser>();
+    default: return std::make_unique<TkemAirCooledCondenser>();
     }
 }
 
-TkemCondenser::TkemCondenser() : FCondenser(CreateCondenserModel(ctAirCooled)) {}
+TkemCondenser::TkemCondenser() : FCondenser(CreateCondenserModel(ctAirCooled))
+{}
 
 void TkemCondenser::SetCondenserType(TkemCondenserType Value)
 {
@@ -103,8 +98,7 @@ void TkemCondenser::StandardCondenser(double NominalQc, double NominalTc, bool T
     FCondenser->StandardCondenser(NominalQc, NominalTc);
 }
 
-void TkemCondenser::CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                                  bool AllowCapAbove100)
+void TkemCondenser::CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100)
 {
     FCondenser->CalcCondenser(Tc, Qc, CondAmb, AllowCapAbove100);
 }
@@ -124,6 +118,7 @@ void TkemCondenser::ClearResults()
     FCondenser->ClearResults();
 }
 
-void TkemCondenser::WriteToDebug(std::vector<std::string>& AList) const {}
+void TkemCondenser::WriteToDebug(std::vector<std::string>& AList) const
+{}
 
 } // namespace glacimo

@@ -34,8 +34,7 @@ TkemCoolingTower::TkemCoolingTower()
       FMFillNom(StandardComponentDefaults().CTMFillNom),
       FDTApproachNom(StandardComponentDefaults().CTDTApproachNom),
       FDTwNom(StandardComponentDefaults().CTDTwNom)
-{
-}
+{}
 
 double TkemCoolingTower::ISat(double T) const
 {
@@ -120,8 +119,7 @@ double TkemCoolingTower::LG_Merkel(double Twb, double Twi, double Two)
     return FLGNom;
 }
 
-void TkemCoolingTower::CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                                     bool AllowCapAbove100)
+void TkemCoolingTower::CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100)
 {
     EnsureInitialized("CalcCondenser");
     const double twb = CondAmb.Twb;

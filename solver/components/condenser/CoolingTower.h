@@ -27,8 +27,7 @@ public:
     void StandardCondenser(double NominalQc, double NominalTc) override;
     //! Air-flow fraction, water and air states, water evaporated and powers
     //! when rejecting Qc (W) at Tc (°C) in CondAmb (Tdry, Twb, RH).
-    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                       bool AllowCapAbove100) override;
+    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100) override;
     //! Full-load heat rejection with the air leaving saturated at the hot-water
     //! temperature. Units: W.
     double QcCap100(double Tc, const TkemDischargeSideAmb& CondAmb) override;
@@ -39,8 +38,8 @@ public:
     //! Stores the design (ATcNom °C, ADTNom K, ALGNom, powers W), takes the
     //! fill exponent, approach and range from the component defaults, and
     //! initialises.
-    void SetCondenserDesignValues(double ATcNom, double ADTNom, double ALGNom, double AQcNom,
-                                  double AWFanNom, double AWpumpNom);
+    void SetCondenserDesignValues(double ATcNom, double ADTNom, double ALGNom, double AQcNom, double AWFanNom,
+                                  double AWpumpNom);
 
     //! Water temperature into the tower. Units: °C.
     double T_wi() const { return FT_wi; }
@@ -55,22 +54,46 @@ public:
     double mwDesign() const { return FmwDesign; }
     //! Nominal condensing temperature. Units: °C.
     double TcNom() const { return FTcNom; }
-    void SetTcNom(double value) { FTcNom = value; FInitialized = false; }
+    void SetTcNom(double value)
+    {
+        FTcNom = value;
+        FInitialized = false;
+    }
     //! Design liquid-to-gas mass flow ratio. Units: 1.
     double LGNom() const { return FLGNom; }
-    void SetLGNom(double value) { FLGNom = value; FInitialized = false; }
+    void SetLGNom(double value)
+    {
+        FLGNom = value;
+        FInitialized = false;
+    }
     //! Design difference of condensing and wet-bulb temperature. Units: K.
     double DTNom() const { return FDTNom; }
-    void SetDTNom(double value) { FDTNom = value; FInitialized = false; }
+    void SetDTNom(double value)
+    {
+        FDTNom = value;
+        FInitialized = false;
+    }
     //! Exponent of L/G in the fill characteristic (negative). Units: 1.
     double MFillNom() const { return FMFillNom; }
-    void SetMFillNom(double value) { FMFillNom = value; FInitialized = false; }
+    void SetMFillNom(double value)
+    {
+        FMFillNom = value;
+        FInitialized = false;
+    }
     //! Condensing temperature less hot-water temperature. Units: K.
     double DTApproachNom() const { return FDTApproachNom; }
-    void SetDTApproachNom(double value) { FDTApproachNom = value; FInitialized = false; }
+    void SetDTApproachNom(double value)
+    {
+        FDTApproachNom = value;
+        FInitialized = false;
+    }
     //! Design water range. Units: K.
     double DTwNom() const { return FDTwNom; }
-    void SetDTwNom(double value) { FDTwNom = value; FInitialized = false; }
+    void SetDTwNom(double value)
+    {
+        FDTwNom = value;
+        FInitialized = false;
+    }
     //! Water evaporated. Units: kg/s.
     double mWater() const { return FmWater; }
     //! L/G of the last evaluation. Units: 1.

@@ -5,10 +5,11 @@
 
 namespace glacimo {
 
-TkemDryCooler::TkemDryCooler() : TkemAirCooledCondenser(true) {}
+TkemDryCooler::TkemDryCooler() : TkemAirCooledCondenser(true)
+{}
 
-void TkemDryCooler::SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom,
-                                             double AWFanNom, double AWPumpNom)
+void TkemDryCooler::SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom, double AWFanNom,
+                                             double AWPumpNom)
 {
     FWPumpNom = AWPumpNom;
     TkemAirCooledCondenser::SetCondenserDesignValues(ADT_0, AQc_0, ADTNom, AQcNom, AWFanNom);

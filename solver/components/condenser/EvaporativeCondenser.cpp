@@ -8,7 +8,8 @@
 
 namespace glacimo {
 
-TkemEvaporativeCondenser::TkemEvaporativeCondenser() : TkemBasicCondenser(true) {}
+TkemEvaporativeCondenser::TkemEvaporativeCondenser() : TkemBasicCondenser(true)
+{}
 
 void TkemEvaporativeCondenser::InitCondenser()
 {
@@ -16,8 +17,8 @@ void TkemEvaporativeCondenser::InitCondenser()
     FTwbNom = FTcNom - FDTNom;
 }
 
-void TkemEvaporativeCondenser::SetCondenserDesignValues(double ATcNom, double ADTNom, double AQcNom,
-                                                        double AWFanNom, double AWPumpNom)
+void TkemEvaporativeCondenser::SetCondenserDesignValues(double ATcNom, double ADTNom, double AQcNom, double AWFanNom,
+                                                        double AWPumpNom)
 {
     FTcNom = ATcNom;
     FDTNom = ADTNom;

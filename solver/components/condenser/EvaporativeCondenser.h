@@ -21,25 +21,31 @@ public:
     void StandardCondenser(double NominalQc, double NominalTc) override;
     //! Part load against the capacity at Tc and CondAmb.Twb; a capacity that
     //! cannot be divided by gives part load 0.
-    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                       bool AllowCapAbove100) override;
+    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100) override;
     //! QcNom times the capacity factor at Tc and CondAmb.Twb. Units: W.
     double QcCap100(double Tc, const TkemDischargeSideAmb& CondAmb) override;
     //! Nominal wet bulb := TcNom − DTNom.
     void InitCondenser() override;
 
     //! Stores the design (ATcNom °C, ADTNom K, powers W) and initialises.
-    void SetCondenserDesignValues(double ATcNom, double ADTNom, double AQcNom, double AWFanNom,
-                                  double AWPumpNom);
+    void SetCondenserDesignValues(double ATcNom, double ADTNom, double AQcNom, double AWFanNom, double AWPumpNom);
 
     //! Nominal condensing temperature. Units: °C.
     double TcNom() const { return FTcNom; }
-    void SetTcNom(double value) { FTcNom = value; FInitialized = false; }
+    void SetTcNom(double value)
+    {
+        FTcNom = value;
+        FInitialized = false;
+    }
     //! Nominal wet-bulb temperature, TcNom − DTNom. Units: °C.
     double TwbNom() const { return FTwbNom; }
     //! Nominal difference of condensing and wet-bulb temperature. Units: K.
     double DTNom() const { return FDTNom; }
-    void SetDTNom(double value) { FDTNom = value; FInitialized = false; }
+    void SetDTNom(double value)
+    {
+        FDTNom = value;
+        FInitialized = false;
+    }
 
 private:
     //! Capacity factor against the nominal point. Units: 1.

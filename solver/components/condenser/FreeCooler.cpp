@@ -5,10 +5,11 @@
 
 namespace glacimo {
 
-TkemFreeCooler::TkemFreeCooler() : TkemAirCooledCondenser(true) {}
+TkemFreeCooler::TkemFreeCooler() : TkemAirCooledCondenser(true)
+{}
 
-void TkemFreeCooler::SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom,
-                                              double AWFanNom, double AWPumpNom)
+void TkemFreeCooler::SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom, double AWFanNom,
+                                              double AWPumpNom)
 {
     FWPumpNom = AWPumpNom;
     TkemAirCooledCondenser::SetCondenserDesignValues(ADT_0, AQc_0, ADTNom, AQcNom, AWFanNom);
@@ -17,8 +18,7 @@ void TkemFreeCooler::SetCondenserDesignValues(double ADT_0, double AQc_0, double
 void TkemFreeCooler::StandardCondenser(double NominalQc, double NominalTc)
 {
     const TStandardComponentDefaults& defaults = StandardComponentDefaults();
-    StandardCooler(NominalQc, defaults.FreeCoolerDTNom, defaults.FreeCoolerQc0Pct,
-                   defaults.FreeCoolerFanPumpPowerPct);
+    StandardCooler(NominalQc, defaults.FreeCoolerDTNom, defaults.FreeCoolerQc0Pct, defaults.FreeCoolerFanPumpPowerPct);
     InitCondenser();
 }
 

@@ -21,8 +21,8 @@ public:
 
     using TkemAirCooledCondenser::SetCondenserDesignValues;
     //! WPumpNom := AWPumpNom (W), then the air-cooled design values.
-    void SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom,
-                                  double AWFanNom, double AWPumpNom);
+    void SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom, double AWFanNom,
+                                  double AWPumpNom);
 };
 
 } // namespace glacimo

@@ -21,12 +21,11 @@ TkemHybridCooler::TkemHybridCooler()
     : TkemAirCooledCondenser(true),
       FTempEff(StandardComponentDefaults().HybridTempEff),
       FTambMin(KelvinToCelsius(StandardComponentDefaults().HybridTambMin))
-{
-}
+{}
 
 void TkemHybridCooler::SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom,
-                                                double AWFanNom, double AWPumpNom, double ATempEff,
-                                                double ATambMin, double AVairNom)
+                                                double AWFanNom, double AWPumpNom, double ATempEff, double ATambMin,
+                                                double AVairNom)
 {
     FWPumpNom = AWPumpNom;
     TkemAirCooledCondenser::SetCondenserDesignValues(ADT_0, AQc_0, ADTNom, AQcNom, AWFanNom);
@@ -48,8 +47,7 @@ double TkemHybridCooler::QcCap100(double Tc, const TkemDischargeSideAmb& CondAmb
     return qc;
 }
 
-void TkemHybridCooler::CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                                     bool AllowCapAbove100)
+void TkemHybridCooler::CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100)
 {
     EnsureInitialized("CalcCondenser");
     FCapacity = LoadFraction(Qc, Tc - CondAmb.TAmb, "CalcCondenser");

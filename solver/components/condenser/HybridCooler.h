@@ -23,17 +23,15 @@ public:
     //! Part load with the air temperature after pre-cooling given in
     //! CondAmb.TAmb (°C); in wet operation (Tdry above TambMin) the pump runs
     //! and the water evaporated is worked out from the humid-air state.
-    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                       bool AllowCapAbove100) override;
+    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100) override;
     //! Full-load heat rejection at the pre-cooled air temperature. Units: W.
     double QcCap100(double Tc, const TkemDischargeSideAmb& CondAmb) override;
 
     using TkemAirCooledCondenser::SetCondenserDesignValues;
     //! As the dry cooler, then ATempEff, ATambMin (°C), AVairNom (m³/s) and
     //! the design water flow QcNom / 21000 (kg/s).
-    void SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom,
-                                  double AWFanNom, double AWPumpNom, double ATempEff, double ATambMin,
-                                  double AVairNom);
+    void SetCondenserDesignValues(double ADT_0, double AQc_0, double ADTNom, double AQcNom, double AWFanNom,
+                                  double AWPumpNom, double ATempEff, double ATambMin, double AVairNom);
 
     //! Efficiency of the adiabatic pre-cooling. Units: 1.
     double TempEff() const { return FTempEff; }

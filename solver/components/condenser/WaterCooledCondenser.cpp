@@ -8,7 +8,8 @@
 
 namespace glacimo {
 
-TkemWaterCooledCondenser::TkemWaterCooledCondenser() : TkemBasicCondenser(true) {}
+TkemWaterCooledCondenser::TkemWaterCooledCondenser() : TkemBasicCondenser(true)
+{}
 
 void TkemWaterCooledCondenser::InitCondenser()
 {

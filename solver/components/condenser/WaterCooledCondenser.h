@@ -20,8 +20,7 @@ public:
     void StandardCondenser(double NominalQc, double NominalTc) override;
     //! Part load against the cooling water at CondAmb.TAmb (°C); raises
     //! EMathError when Tc equals the water temperature or the conductance is 0.
-    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb,
-                       bool AllowCapAbove100) override;
+    void CalcCondenser(double Tc, double Qc, const TkemDischargeSideAmb& CondAmb, bool AllowCapAbove100) override;
     //! (Tc − TAmb) UANom. Units: W.
     double QcCap100(double Tc, const TkemDischargeSideAmb& CondAmb) override;
     //! UANom := QcNom / DTNom; a zero DTNom leaves the model uninitialised
@@ -33,7 +32,11 @@ public:
 
     //! Nominal difference of condensing and water temperature. Units: K.
     double DTNom() const { return FDTNom; }
-    void SetDTNom(double value) { FDTNom = value; FInitialized = false; }
+    void SetDTNom(double value)
+    {
+        FDTNom = value;
+        FInitialized = false;
+    }
     //! Conductance. Units: W/K.
     double UANom() const { return FUANom; }
 

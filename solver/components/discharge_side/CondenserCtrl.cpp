@@ -34,8 +34,7 @@ TkemBasicCondenserCtrl::TkemBasicCondenserCtrl(double AAlpha, double ABeta, doub
       FSpeedCtrlFans(StandardComponentDefaults().CondSpeedCtrlFans),
       FSpeedCtrlPump(StandardComponentDefaults().CondSpeedCtrlPump),
       FTDiscMax(StandardComponentDefaults().CondTDiscMax)
-{
-}
+{}
 
 void TkemBasicCondenserCtrl::SetBasicValues(double AAlpha, double ABeta, double ATcMin, double ADTsc)
 {
@@ -93,8 +92,7 @@ TkemCondenserCtrl::TkemCondenserCtrl()
                              StandardComponentDefaults().CondTcMin, StandardComponentDefaults().CondDTsc),
       FTcCtrl(StandardComponentDefaults().CondTcCtrl),
       FTcConst(StandardComponentDefaults().CondTcConst)
-{
-}
+{}
 
 template <typename Walk>
 void TkemCondenserCtrl::SettingsFields(Walk& walk)
@@ -141,8 +139,7 @@ TkemGasCoolerCtrl::TkemGasCoolerCtrl()
       FTC_factor_2(StandardComponentDefaults().GcTC_factor_2),
       FDTgco_trans(StandardComponentDefaults().GcDTgco_trans),
       FPMaxGasCooler(GetCurrentConstant(ccPgcMax))
-{
-}
+{}
 
 void TkemGasCoolerCtrl::SetOwnValues()
 {

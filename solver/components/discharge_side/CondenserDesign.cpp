@@ -40,7 +40,8 @@ void TkemBasicCondenserDesign::CheckSameClass(const TkemBasicCondenserDesign& AD
         throw ESolverError("TkemBasicCondenserDesign::Assign: the source is a design of another class");
 }
 
-TkemBasicCondenserDesign::TkemBasicCondenserDesign() : FQcNom(0.0), FWFanNom(0.0), FWPumpNom(0.0) {}
+TkemBasicCondenserDesign::TkemBasicCondenserDesign() : FQcNom(0.0), FWFanNom(0.0), FWPumpNom(0.0)
+{}
 
 void TkemBasicCondenserDesign::Assign(TkemBasicCondenserDesign& ADesign)
 {
@@ -73,13 +74,10 @@ void TkemBasicCondenserDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::s
 
 TkemAirCooledCondenserDesign::TkemAirCooledCondenserDesign()
     : TkemAirCooledCondenserDesign(StandardComponentDefaults().AirDTNom)
-{
-}
+{}
 
-TkemAirCooledCondenserDesign::TkemAirCooledCondenserDesign(double ADTNom)
-    : FDT_0(ADTNom), FQc_0(0.0), FDTNom(ADTNom)
-{
-}
+TkemAirCooledCondenserDesign::TkemAirCooledCondenserDesign(double ADTNom) : FDT_0(ADTNom), FQc_0(0.0), FDTNom(ADTNom)
+{}
 
 void TkemAirCooledCondenserDesign::SetAirValues(double ADTNom)
 {
@@ -123,20 +121,16 @@ void TkemAirCooledCondenserDesign::LoadFromIni(TkemBinaryIniFile& AIni, const st
     SettingsFields(walk);
 }
 
-TkemDryCoolerDesign::TkemDryCoolerDesign()
-    : TkemAirCooledCondenserDesign(StandardComponentDefaults().DryCoolDTNom)
-{
-}
+TkemDryCoolerDesign::TkemDryCoolerDesign() : TkemAirCooledCondenserDesign(StandardComponentDefaults().DryCoolDTNom)
+{}
 
 void TkemDryCoolerDesign::DefaultDLLProperties()
 {
     SetAirValues(StandardComponentDefaults().DryCoolDTNom);
 }
 
-TkemFreeCoolerDesign::TkemFreeCoolerDesign()
-    : TkemAirCooledCondenserDesign(StandardComponentDefaults().FreeCoolerDTNom)
-{
-}
+TkemFreeCoolerDesign::TkemFreeCoolerDesign() : TkemAirCooledCondenserDesign(StandardComponentDefaults().FreeCoolerDTNom)
+{}
 
 void TkemFreeCoolerDesign::DefaultDLLProperties()
 {
@@ -148,8 +142,7 @@ TkemHybridCoolerDesign::TkemHybridCoolerDesign()
       FTempEff(StandardComponentDefaults().HybridTempEff),
       FTambMin(StandardComponentDefaults().HybridTambMin),
       FVairNom(0.0)
-{
-}
+{}
 
 void TkemHybridCoolerDesign::DefaultDLLProperties()
 {
@@ -194,13 +187,12 @@ void TkemHybridCoolerDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::str
 TkemEvaporativeCondenserDesign::TkemEvaporativeCondenserDesign()
     : TkemEvaporativeCondenserDesign(StandardComponentDefaults().EvapCondTcNom,
                                      StandardComponentDefaults().EvapCondDTNom)
-{
-}
+{}
 
 TkemEvaporativeCondenserDesign::TkemEvaporativeCondenserDesign(double ATcNom, double ADTNom)
-    : FTcNom(ATcNom), FDTNom(ADTNom)
-{
-}
+    : FTcNom(ATcNom),
+      FDTNom(ADTNom)
+{}
 
 void TkemEvaporativeCondenserDesign::SetEvaporativeValues(double ATcNom, double ADTNom)
 {
@@ -246,8 +238,7 @@ void TkemEvaporativeCondenserDesign::LoadFromIni(TkemBinaryIniFile& AIni, const 
 TkemCoolingTowerDesign::TkemCoolingTowerDesign()
     : TkemEvaporativeCondenserDesign(StandardComponentDefaults().CTTcNom, StandardComponentDefaults().CTDTNom),
       FLGNom(StandardComponentDefaults().CTLGNom)
-{
-}
+{}
 
 void TkemCoolingTowerDesign::DefaultDLLProperties()
 {
@@ -286,9 +277,9 @@ void TkemCoolingTowerDesign::LoadFromIni(TkemBinaryIniFile& AIni, const std::str
 // --- water-cooled ------------------------------------------------------------------------
 
 TkemWaterCooledCondenserDesign::TkemWaterCooledCondenserDesign()
-    : FProfile(NewWaterTemperatureProfile()), FDTNom(StandardComponentDefaults().WaterDTNom)
-{
-}
+    : FProfile(NewWaterTemperatureProfile()),
+      FDTNom(StandardComponentDefaults().WaterDTNom)
+{}
 
 void TkemWaterCooledCondenserDesign::DefaultDLLProperties()
 {

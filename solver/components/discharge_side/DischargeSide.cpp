@@ -52,10 +52,8 @@ double Celsius(const TkemValueWithUnit& ATemperature)
 
 } // namespace
 
-TkemDischargeSide::TkemDischargeSide()
-    : FTcHeating(DefaultTcHeating), FDtEcon(DefaultDtEcon), FDtDesup(0.0)
-{
-}
+TkemDischargeSide::TkemDischargeSide() : FTcHeating(DefaultTcHeating), FDtEcon(DefaultDtEcon), FDtDesup(0.0)
+{}
 
 void TkemDischargeSide::SetCondenserType(TkemCondenserType value)
 {
@@ -71,18 +69,12 @@ TkemBasicCondenserDesign* TkemDischargeSide::DesignOf(TkemCondenserType Type)
 const TkemBasicCondenserDesign* TkemDischargeSide::DesignOf(TkemCondenserType Type) const
 {
     switch (Type) {
-    case ctAirCooled:
-        return &FAirCooledCondenserDesign;
-    case ctDryCooler:
-        return &FDryCoolerDesign;
-    case ctEvaporative:
-        return &FEvaporativeCondenserDesign;
-    case ctCoolingTower:
-        return &FCoolingTowerDesign;
-    case ctWaterCooled:
-        return &FWaterCooledCondenserDesign;
-    case ctHybridCooler:
-        return &FHybridCoolerDesign;
+    case ctAirCooled: return &FAirCooledCondenserDesign;
+    case ctDryCooler: return &FDryCoolerDesign;
+    case ctEvaporative: return &FEvaporativeCondenserDesign;
+    case ctCoolingTower: return &FCoolingTowerDesign;
+    case ctWaterCooled: return &FWaterCooledCondenserDesign;
+    case ctHybridCooler: return &FHybridCoolerDesign;
     }
     return nullptr;
 }
@@ -154,42 +146,44 @@ void TkemDischargeSide::DesignToCond(TkemCondenser& ACondenser, bool TransCrit)
     switch (FCondenserType) {
     case ctAirCooled: {
         const auto& d = FAirCooledCondenserDesign;
-        ModelAs<TkemAirCooledCondenser>(ACondenser).SetCondenserDesignValues(
-            d.DT_0().SIValue(), d.Qc_0().SIValue(), d.DTNom().SIValue(), d.QcNom().SIValue(), d.WFanNom().SIValue());
+        ModelAs<TkemAirCooledCondenser>(ACondenser)
+            .SetCondenserDesignValues(d.DT_0().SIValue(), d.Qc_0().SIValue(), d.DTNom().SIValue(), d.QcNom().SIValue(),
+                                      d.WFanNom().SIValue());
         break;
     }
     case ctDryCooler: {
         const auto& d = FDryCoolerDesign;
-        ModelAs<TkemDryCooler>(ACondenser).SetCondenserDesignValues(
-            d.DT_0().SIValue(), d.Qc_0().SIValue(), d.DTNom().SIValue(), d.QcNom().SIValue(), d.WFanNom().SIValue(),
-            d.WPumpNom().SIValue());
+        ModelAs<TkemDryCooler>(ACondenser)
+            .SetCondenserDesignValues(d.DT_0().SIValue(), d.Qc_0().SIValue(), d.DTNom().SIValue(), d.QcNom().SIValue(),
+                                      d.WFanNom().SIValue(), d.WPumpNom().SIValue());
         break;
     }
     case ctEvaporative: {
         const auto& d = FEvaporativeCondenserDesign;
-        ModelAs<TkemEvaporativeCondenser>(ACondenser).SetCondenserDesignValues(
-            Celsius(d.TcNom()), d.DTNom().SIValue(), d.QcNom().SIValue(), d.WFanNom().SIValue(),
-            d.WPumpNom().SIValue());
+        ModelAs<TkemEvaporativeCondenser>(ACondenser)
+            .SetCondenserDesignValues(Celsius(d.TcNom()), d.DTNom().SIValue(), d.QcNom().SIValue(),
+                                      d.WFanNom().SIValue(), d.WPumpNom().SIValue());
         break;
     }
     case ctCoolingTower: {
         const auto& d = FCoolingTowerDesign;
-        ModelAs<TkemCoolingTower>(ACondenser).SetCondenserDesignValues(
-            Celsius(d.TcNom()), d.DTNom().SIValue(), d.LGNom().SIValue(), d.QcNom().SIValue(), d.WFanNom().SIValue(),
-            d.WPumpNom().SIValue());
+        ModelAs<TkemCoolingTower>(ACondenser)
+            .SetCondenserDesignValues(Celsius(d.TcNom()), d.DTNom().SIValue(), d.LGNom().SIValue(), d.QcNom().SIValue(),
+                                      d.WFanNom().SIValue(), d.WPumpNom().SIValue());
         break;
     }
     case ctWaterCooled: {
         const auto& d = FWaterCooledCondenserDesign;
-        ModelAs<TkemWaterCooledCondenser>(ACondenser).SetCondenserDesignValues(d.DTNom().SIValue(), d.QcNom().SIValue(),
-                                                                               d.WPumpNom().SIValue());
+        ModelAs<TkemWaterCooledCondenser>(ACondenser)
+            .SetCondenserDesignValues(d.DTNom().SIValue(), d.QcNom().SIValue(), d.WPumpNom().SIValue());
         break;
     }
     case ctHybridCooler: {
         const auto& d = FHybridCoolerDesign;
-        ModelAs<TkemHybridCooler>(ACondenser).SetCondenserDesignValues(
-            d.DT_0().SIValue(), d.Qc_0().SIValue(), d.DTNom().SIValue(), d.QcNom().SIValue(), d.WFanNom().SIValue(),
-            d.WPumpNom().SIValue(), d.TempEff().SIValue(), Celsius(d.TambMin()), d.VairNom().SIValue());
+        ModelAs<TkemHybridCooler>(ACondenser)
+            .SetCondenserDesignValues(d.DT_0().SIValue(), d.Qc_0().SIValue(), d.DTNom().SIValue(), d.QcNom().SIValue(),
+                                      d.WFanNom().SIValue(), d.WPumpNom().SIValue(), d.TempEff().SIValue(),
+                                      Celsius(d.TambMin()), d.VairNom().SIValue());
         break;
     }
     }
@@ -212,17 +206,11 @@ void TkemDischargeSide::GetTc(const TkemDischargeSideAmb& CondAmb, double TcCst,
     const TkemHeatRecovery& hr = FHeatRecovery;
     TEndHR = AbsoluteZero_C;
     switch (ctrl.TcCtrl()) {
-    case cmCst:
-        Tc = TcCst;
-        break;
+    case cmCst: Tc = TcCst; break;
     case cmProfile:
     case cmFanAllTime:
-    case cmFanWithComp:
-        Tc = CondAmb.TAmb + FanControlTcAboveAmbient;
-        break;
-    case cmTAmb:
-        Tc = ctrl.TcTAmbAlpha().SIValue() * CondAmb.TAmb + ctrl.TcTAmbBeta().SIValue();
-        break;
+    case cmFanWithComp: Tc = CondAmb.TAmb + FanControlTcAboveAmbient; break;
+    case cmTAmb: Tc = ctrl.TcTAmbAlpha().SIValue() * CondAmb.TAmb + ctrl.TcTAmbBeta().SIValue(); break;
     }
     DTsc = 0.0;
     const bool hrOn = HRActive && hr.HeatRecovery();
@@ -246,7 +234,7 @@ void TkemDischargeSide::GetTc(const TkemDischargeSideAmb& CondAmb, double TcCst,
         const double tAmbMax = Celsius(hr.HR_TAmbMax());
         const double tMax = Celsius(hr.HR_TMax());
         if (tdry - tAmbStart > HRTemperatureTolerance)
-            return;  // too warm: heat recovery does not act
+            return; // too warm: heat recovery does not act
         if (tdry - tAmbMax <= HRTemperatureTolerance) {
             Tc = std::max(Tc, tMax);
         } else if (std::fabs(tAmbStart - tAmbMax) <= 1e-12) {

@@ -18,8 +18,7 @@ TkemFreeCooling::TkemFreeCooling()
       FFreeCoolOnCont(StandardComponentDefaults().FcFreeCoolOnCont),
       FFreeCool100Cont(StandardComponentDefaults().FcFreeCool100Cont),
       FTSupply(StandardComponentDefaults().SucTSupply)
-{
-}
+{}
 
 template <typename Walk>
 void TkemFreeCooling::SettingsFields(Walk& walk)

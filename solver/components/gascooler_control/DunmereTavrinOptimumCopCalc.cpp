@@ -12,10 +12,11 @@
 namespace glacimo {
 
 void TDunmereTavrinOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min,
-                                                      double T_sc_max, double T_sc_min, double DT_cond_sc,
-                                                      double DT_sc, double DTgco_trans, double TC_factor_1,
-                                                      double TC_factor_2, double T_alt_in, double pMaxGasCooler,
-                                                      const TTransPolyParams& polyParams) {
+                                                      double T_sc_max, double T_sc_min, double DT_cond_sc, double DT_sc,
+                                                      double DTgco_trans, double TC_factor_1, double TC_factor_2,
+                                                      double T_alt_in, double pMaxGasCooler,
+                                                      const TTransPolyParams& polyParams)
+{
     // The ramp's slope divides by the width of the band between the regimes;
     // without a band this law has no ramp, and an infinite slope must not
     // reach the pressure.
@@ -37,7 +38,8 @@ void TDunmereTavrinOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hr
     d.pMaxGasCooler = pMaxGasCooler;
 }
 
-double TDunmereTavrinOptimumCopCalc::OptimumPressure(double T_gc_out, double T_alt) const {
+double TDunmereTavrinOptimumCopCalc::OptimumPressure(double T_gc_out, double T_alt) const
+{
     const TTransControlData& d = FControlData;
     if (d.useTCFactors) {
         const double dT = T_gc_out - d.T_tc_min;
@@ -46,7 +48,8 @@ double TDunmereTavrinOptimumCopCalc::OptimumPressure(double T_gc_out, double T_a
     return d.A[0] + d.A[1] * T_gc_out + d.A[2] * T_alt;
 }
 
-double TDunmereTavrinOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const {
+double TDunmereTavrinOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const
+{
     const TTransControlData& d = FControlData;
     const double T = T_gc_out;
     double p;
@@ -60,12 +63,14 @@ double TDunmereTavrinOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) cons
     return std::min(p, d.pMaxGasCooler);
 }
 
-double TDunmereTavrinOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const {
+double TDunmereTavrinOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const
+{
     return RegimeOutletTemperature(FControlData, Tgo, TAmb, CondLoad);
 }
 
 void TDunmereTavrinOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR,
-                                                  double& APgc, double& ATgo) const {
+                                                  double& APgc, double& ATgo) const
+{
     const TTransControlData& d = FControlData;
     ATendHR = 0.0;
     if (!d.HR || !d.HR->HeatRecovery() || !HrActive) {
@@ -80,9 +85,10 @@ void TDunmereTavrinOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool
 
 // ---- TFixedHighPressureControl
 
-void TFixedHighPressureControl::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min,
-                                                   double T_sc_max, double T_sc_min, double DT_cond_sc, double DT_sc,
-                                                   double DTgco_trans, double PgcFixed) {
+void TFixedHighPressureControl::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
+                                                   double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
+                                                   double PgcFixed)
+{
     StoreCommonControlData(FControlData, hrControl, T_tc_min, T_sc_max, T_sc_min, DT_cond_sc, DT_sc, DTgco_trans);
     FControlData.useTCFactors = false;
     FControlData.TC_factor_1 = 0.0;
@@ -90,12 +96,16 @@ void TFixedHighPressureControl::StoreControlParams(const TkemHeatRecovery& hrCon
     FControlData.PgcFixed = PgcFixed;
 }
 
-double TFixedHighPressureControl::CalcGasCoolerPressure(double /*T_gc_out*/) const { return FControlData.PgcFixed; }
+double TFixedHighPressureControl::CalcGasCoolerPressure(double /*T_gc_out*/) const
+{
+    return FControlData.PgcFixed;
+}
 
-double TFixedHighPressureControl::TgoFromGasCooler(double /*Tgo*/, double TAmb, double CondLoad) const {
+double TFixedHighPressureControl::TgoFromGasCooler(double /*Tgo*/, double TAmb, double CondLoad) const
+{
     const TTransControlData& d = FControlData;
-    const double T = d.PgcFixed > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad
-                                                        : TAmb + d.DT_cond_sc - d.DT_sc;
+    const double T =
+        d.PgcFixed > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad : TAmb + d.DT_cond_sc - d.DT_sc;
     return std::max(T, d.T_sc_min);
 }
 

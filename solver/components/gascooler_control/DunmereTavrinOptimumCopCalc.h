@@ -17,9 +17,8 @@ public:
     //! ramp between the regimes. Raises ESolverError when T_tc_min equals
     //! T_sc_max, where this law has no ramp to build.
     void StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max, double T_sc_min,
-                            double DT_cond_sc, double DT_sc, double DTgco_trans, double TC_factor_1,
-                            double TC_factor_2, double T_alt_in, double pMaxGasCooler,
-                            const TTransPolyParams& polyParams);
+                            double DT_cond_sc, double DT_sc, double DTgco_trans, double TC_factor_1, double TC_factor_2,
+                            double T_alt_in, double pMaxGasCooler, const TTransPolyParams& polyParams);
 
     double OptimumPressure(double T_gc_out, double T_alt) const override;
     //! Capped at pMaxGasCooler whenever above it.

@@ -16,11 +16,15 @@ constexpr double c0 = 35.2757338;
 constexpr double c1 = 0.95394372;
 constexpr double c2 = 0.00787310225;
 
-double RatingSaturationPressure_bar(double T_C) { return c0 + c1 * T_C + c2 * T_C * T_C; }
+double RatingSaturationPressure_bar(double T_C)
+{
+    return c0 + c1 * T_C + c2 * T_C * T_C;
+}
 
 } // namespace
 
-double GasCoolerOutletForRating(const TRefrigerantWrapper* /*ARefrig*/, const TTestCondition& ACondition, double P) {
+double GasCoolerOutletForRating(const TRefrigerantWrapper* /*ARefrig*/, const TTestCondition& ACondition, double P)
+{
     if (ACondition.Transcritical) {
         return CelsiusToKelvin(ACondition.DTsc);
     }

@@ -14,7 +14,8 @@ namespace glacimo {
 void TOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
                                          double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
                                          double TC_factor_1, double TC_factor_2, double pMaxReceiver,
-                                         double pMaxGasCooler, const TTransPolyParams& polyParams) {
+                                         double pMaxGasCooler, const TTransPolyParams& polyParams)
+{
     StoreCommonControlData(FControlData, hrControl, T_tc_min, T_sc_max, T_sc_min, DT_cond_sc, DT_sc, DTgco_trans);
     TTransControlData& d = FControlData;
     d.TC_factor_1 = TC_factor_1;
@@ -26,13 +27,13 @@ void TOptimumCopCalc::StoreControlParams(const TkemHeatRecovery& hrControl, doub
     // transcritical one.
     d.PgcCst1 = PaToBar(FRefrig->PDewT(CelsiusToKelvin(T_sc_max + DT_sc)));
     const double pCritical_bar = PaToBar(FRefrig->PCK());
-    d.PgcCst2 = T_tc_min != T_sc_max ? (pCritical_bar - d.PgcCst1) / (T_tc_min - T_sc_max)
-                                     : pCritical_bar - d.PgcCst1;
+    d.PgcCst2 = T_tc_min != T_sc_max ? (pCritical_bar - d.PgcCst1) / (T_tc_min - T_sc_max) : pCritical_bar - d.PgcCst1;
     d.pMaxReceiver = pMaxReceiver;
     d.pMaxGasCooler = pMaxGasCooler;
 }
 
-double TOptimumCopCalc::OptimumPressure(double T_gc_out, double /*T_alt*/) const {
+double TOptimumCopCalc::OptimumPressure(double T_gc_out, double /*T_alt*/) const
+{
     const TTransControlData& d = FControlData;
     if (d.useTCFactors) {
         const double dT = T_gc_out - d.T_tc_min;
@@ -42,7 +43,8 @@ double TOptimumCopCalc::OptimumPressure(double T_gc_out, double /*T_alt*/) const
     return d.A[0] + d.A[1] * T + d.A[3] * T * T + d.A[6] * T * T * T;
 }
 
-double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const {
+double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const
+{
     const TTransControlData& d = FControlData;
     const double T = T_gc_out;
     double p_bar;
@@ -61,13 +63,15 @@ double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const {
     return p_bar;
 }
 
-double TOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const {
+double TOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const
+{
     const TTransControlData& d = FControlData;
     return std::max(RegimeOutletTemperature(d, Tgo, TAmb, CondLoad), d.T_sc_min - d.DT_sc);
 }
 
 void TOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
-                                     double& ATgo) const {
+                                     double& ATgo) const
+{
     const TTransControlData& d = FControlData;
     ATendHR = AbsoluteZero_C;
     if (!d.HR || !d.HR->HeatRecovery() || !HrActive) {
@@ -85,22 +89,26 @@ void TOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, do
 void TOptimumCopCalcSI::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
                                            double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans,
                                            double TC_factor_1, double TC_factor_2, double pMaxReceiver,
-                                           double pMaxGasCooler, const TTransPolyParams& polyParams) {
+                                           double pMaxGasCooler, const TTransPolyParams& polyParams)
+{
     TOptimumCopCalc::StoreControlParams(hrControl, KelvinToCelsius(T_tc_min), KelvinToCelsius(T_sc_max),
                                         KelvinToCelsius(T_sc_min), DT_cond_sc, DT_sc, DTgco_trans, TC_factor_1,
                                         TC_factor_2, PaToBar(pMaxReceiver), PaToBar(pMaxGasCooler), polyParams);
 }
 
-double TOptimumCopCalcSI::CalcGasCoolerPressure(double T_gc_out) const {
+double TOptimumCopCalcSI::CalcGasCoolerPressure(double T_gc_out) const
+{
     return BarToPa(TOptimumCopCalc::CalcGasCoolerPressure(KelvinToCelsius(T_gc_out)));
 }
 
-double TOptimumCopCalcSI::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const {
+double TOptimumCopCalcSI::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const
+{
     return CelsiusToKelvin(TOptimumCopCalc::TgoFromGasCooler(KelvinToCelsius(Tgo), KelvinToCelsius(TAmb), CondLoad));
 }
 
 void TOptimumCopCalcSI::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
-                                       double& ATgo) const {
+                                       double& ATgo) const
+{
     double TendHR_C = KelvinToCelsius(ATendHR);
     double Pgc_bar = PaToBar(APgc);
     double Tgo_C = KelvinToCelsius(ATgo);
@@ -114,7 +122,8 @@ void TOptimumCopCalcSI::ApplyHrControl(double TDry, double TAmb, bool HrActive, 
 
 void TFixedHighPressureControlNonSI::StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min,
                                                         double T_sc_max, double T_sc_min, double DT_cond_sc,
-                                                        double DT_sc, double DTgco_trans, double PgcFixed) {
+                                                        double DT_sc, double DTgco_trans, double PgcFixed)
+{
     StoreCommonControlData(FControlData, hrControl, T_tc_min, T_sc_max, T_sc_min, DT_cond_sc, DT_sc, DTgco_trans);
     FControlData.useTCFactors = false;
     FControlData.TC_factor_1 = 0.0;
@@ -122,11 +131,13 @@ void TFixedHighPressureControlNonSI::StoreControlParams(const TkemHeatRecovery& 
     FControlData.PgcFixed = PgcFixed;
 }
 
-double TFixedHighPressureControlNonSI::CalcGasCoolerPressure(double /*T_gc_out*/) const {
+double TFixedHighPressureControlNonSI::CalcGasCoolerPressure(double /*T_gc_out*/) const
+{
     return FControlData.PgcFixed;
 }
 
-double TFixedHighPressureControlNonSI::TgoFromGasCooler(double /*Tgo*/, double TAmb, double CondLoad) const {
+double TFixedHighPressureControlNonSI::TgoFromGasCooler(double /*Tgo*/, double TAmb, double CondLoad) const
+{
     const TTransControlData& d = FControlData;
     const double T =
         BarToPa(d.PgcFixed) > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad : TAmb + d.DT_cond_sc;

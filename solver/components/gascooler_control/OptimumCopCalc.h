@@ -18,9 +18,8 @@ public:
     //! Stores the parameters and works out the ramp between the regimes. Units:
     //! °C, K, bar; TC factors bar/K and bar/K2.
     void StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max, double T_sc_min,
-                            double DT_cond_sc, double DT_sc, double DTgco_trans, double TC_factor_1,
-                            double TC_factor_2, double pMaxReceiver, double pMaxGasCooler,
-                            const TTransPolyParams& polyParams);
+                            double DT_cond_sc, double DT_sc, double DTgco_trans, double TC_factor_1, double TC_factor_2,
+                            double pMaxReceiver, double pMaxGasCooler, const TTransPolyParams& polyParams);
 
     //! 73.77 - d (d TC_factor_2 - TC_factor_1), d = T - T_tc_min, with the
     //! TC factors; else A0 + A1 T + A3 T^2 + A6 T^3. T_alt is not used.
@@ -43,9 +42,8 @@ public:
 
     //! As the °C version, with temperatures in K and pressures in Pa.
     void StoreControlParams(const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max, double T_sc_min,
-                            double DT_cond_sc, double DT_sc, double DTgco_trans, double TC_factor_1,
-                            double TC_factor_2, double pMaxReceiver, double pMaxGasCooler,
-                            const TTransPolyParams& polyParams);
+                            double DT_cond_sc, double DT_sc, double DTgco_trans, double TC_factor_1, double TC_factor_2,
+                            double pMaxReceiver, double pMaxGasCooler, const TTransPolyParams& polyParams);
 
     double CalcGasCoolerPressure(double T_gc_out) const override;
     double TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const override;

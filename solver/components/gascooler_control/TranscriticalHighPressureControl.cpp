@@ -6,8 +6,9 @@
 
 namespace glacimo {
 
-void StoreCommonControlData(TTransControlData& d, const TkemHeatRecovery& hrControl, double T_tc_min,
-                            double T_sc_max, double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans) {
+void StoreCommonControlData(TTransControlData& d, const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
+                            double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans)
+{
     d.HR = &hrControl;
     d.T_tc_min = T_tc_min;
     d.T_sc_max = T_sc_max;
@@ -18,7 +19,8 @@ void StoreCommonControlData(TTransControlData& d, const TkemHeatRecovery& hrCont
     d.TAmbApproach = DT_cond_sc - DT_sc;
 }
 
-double RegimeOutletTemperature(const TTransControlData& d, double Tgo, double TAmb, double CondLoad) {
+double RegimeOutletTemperature(const TTransControlData& d, double Tgo, double TAmb, double CondLoad)
+{
     if (Tgo <= d.T_sc_max + RegimeTolerance) {
         return TAmb + d.DT_cond_sc - d.DT_sc;
     }
@@ -36,7 +38,8 @@ double RegimeOutletTemperature(const TTransControlData& d, double Tgo, double TA
 }
 
 bool ApplyHeatRecoveryPressure(const TkemHeatRecovery& hr, double TDry, double TAmb, double TemperatureZero,
-                               double PressureUnit, double& APgc) {
+                               double PressureUnit, double& APgc)
+{
     if (hr.HeatRecoveryType() == hrConstant) {
         APgc = std::max(APgc, hr.HR_PHighConst().SIValue() / PressureUnit);
         return true;

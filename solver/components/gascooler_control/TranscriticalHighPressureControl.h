@@ -87,8 +87,8 @@ protected:
 
 //! Stores the heat-recovery settings, the six temperatures and differences
 //! and the approach DT_cond_sc - DT_sc.
-void StoreCommonControlData(TTransControlData& d, const TkemHeatRecovery& hrControl, double T_tc_min,
-                            double T_sc_max, double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans);
+void StoreCommonControlData(TTransControlData& d, const TkemHeatRecovery& hrControl, double T_tc_min, double T_sc_max,
+                            double T_sc_min, double DT_cond_sc, double DT_sc, double DTgco_trans);
 
 //! Outlet temperature by regime: subcritical TAmb + DT_cond_sc - DT_sc,
 //! transcritical TAmb + DTgco_trans CondLoad, and a straight line over the

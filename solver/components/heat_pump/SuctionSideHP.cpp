@@ -21,8 +21,7 @@ TkemSuctionSideHP::TkemSuctionSideHP()
       FDTshNonUse(StandardComponentDefaults().HpDTshNonUse),
       FSpeedCtrlEvapFanPump(StandardComponentDefaults().HpSpeedCtrlEvapFanPump),
       FEtaT(StandardComponentDefaults().HpEtaT)
-{
-}
+{}
 
 template <typename Walk>
 void TkemSuctionSideHP::SettingsFields(Walk& walk)

@@ -6,10 +6,8 @@
 
 namespace glacimo {
 
-TkemWaterCooledCondenserDesignHP::TkemWaterCooledCondenserDesignHP()
-    : FDTNom(StandardComponentDefaults().HpWaterDTNom)
-{
-}
+TkemWaterCooledCondenserDesignHP::TkemWaterCooledCondenserDesignHP() : FDTNom(StandardComponentDefaults().HpWaterDTNom)
+{}
 
 template <typename Walk>
 void TkemWaterCooledCondenserDesignHP::SettingsFields(Walk& walk)

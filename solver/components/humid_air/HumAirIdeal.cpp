@@ -41,9 +41,8 @@ constexpr double LnPgSatAtZeroC = 6.4148976822176;
 
 //! Fitted saturation line W(I), I in J/kg; approximate inverse of ISatW over
 //! the air-conditioning range, coefficients of increasing order.
-constexpr double WSatICoeffs[6] = {0.002405253944527655,  1.284901669205785e-07,
-                                   2.00840630465091e-12,  -1.078444326520863e-17,
-                                   3.114836926567182e-23, -3.622002641986831e-29};
+constexpr double WSatICoeffs[6] = {0.002405253944527655,   1.284901669205785e-07, 2.00840630465091e-12,
+                                   -1.078444326520863e-17, 3.114836926567182e-23, -3.622002641986831e-29};
 
 //! Stop test of the Newton iteration in TIW. Units: J/kg.
 constexpr double TIWTolerance = 0.001;
@@ -199,8 +198,8 @@ double TkemHumAirIdeal::TIW(double I, double W) const
     const double is = ITW(TSatW(W), W);
     if (I >= is)
         return CelsiusToKelvin(CheckedDiv(I - R0 * W, CpAir + CpVapour * W));
-    const TSlopeFunction slope = I >= ITW(273.15001, W) ? &TkemHumAirIdeal::DITDTWaterFog
-                                                        : &TkemHumAirIdeal::DITDTIceFog;
+    const TSlopeFunction slope =
+        I >= ITW(273.15001, W) ? &TkemHumAirIdeal::DITDTWaterFog : &TkemHumAirIdeal::DITDTIceFog;
     return SolveTIW(I, W, slope, 293.15);
 }
 
@@ -234,8 +233,7 @@ double TkemHumAirIdeal::DITDTIceFog(double T, double W) const
 {
     const double t = KelvinToCelsius(T);
     const double ws = WSatT(T);
-    return CpAir + CpVapour * ws + CpIce * (W - ws) +
-           (CpVapour * t + R0 - CpIce * t + HFusion) * DWsDT(T);
+    return CpAir + CpVapour * ws + CpIce * (W - ws) + (CpVapour * t + R0 - CpIce * t + HFusion) * DWsDT(T);
 }
 
 double TkemHumAirIdeal::TwbIW(double I, double W) const

@@ -127,8 +127,7 @@ void TkemCompressorPackModel::RateMainAtFullLoad(double Te, double Tc, double& D
     FPackCompCap /= static_cast<double>(FCompressors.size());
 }
 
-void TkemCompressorPackModel::StandardPointCycle(double v1, double h1, double h2s, double h3, double hE,
-                                                 double PdiscPa)
+void TkemCompressorPackModel::StandardPointCycle(double v1, double h1, double h2s, double h3, double hE, double PdiscPa)
 {
     FVSuc = 0.0;
     FmDotComp = 0.0;

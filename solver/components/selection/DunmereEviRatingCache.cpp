@@ -6,7 +6,8 @@ namespace glacimo {
 
 namespace {
 
-std::uint64_t Bits(double value) {
+std::uint64_t Bits(double value)
+{
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
@@ -14,7 +15,8 @@ std::uint64_t Bits(double value) {
 
 } // namespace
 
-TDunmereEviRatingCache::Key TDunmereEviRatingCache::KeyOf(const TDunmereEviRatingPoint& point) {
+TDunmereEviRatingCache::Key TDunmereEviRatingCache::KeyOf(const TDunmereEviRatingPoint& point)
+{
     return {static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.ProdId)),
             Bits(point.TeK),
             Bits(point.PgcPa),
@@ -25,8 +27,8 @@ TDunmereEviRatingCache::Key TDunmereEviRatingCache::KeyOf(const TDunmereEviRatin
             point.Subcritical ? 1u : 0u};
 }
 
-std::optional<TDunmereEviCompressorRating> TDunmereEviRatingCache::Find(
-    const TDunmereEviRatingPoint& point) const {
+std::optional<TDunmereEviCompressorRating> TDunmereEviRatingCache::Find(const TDunmereEviRatingPoint& point) const
+{
     const auto found = ratings_.find(KeyOf(point));
     if (found == ratings_.end()) {
         return std::nullopt;
@@ -34,8 +36,8 @@ std::optional<TDunmereEviCompressorRating> TDunmereEviRatingCache::Find(
     return found->second;
 }
 
-void TDunmereEviRatingCache::Store(const TDunmereEviRatingPoint& point,
-                                   const TDunmereEviCompressorRating& rating) {
+void TDunmereEviRatingCache::Store(const TDunmereEviRatingPoint& point, const TDunmereEviCompressorRating& rating)
+{
     ratings_[KeyOf(point)] = rating;
 }
 

@@ -2,7 +2,8 @@
 
 namespace glacimo {
 
-std::string DunmereFixedName(const std::string& text) {
+std::string DunmereFixedName(const std::string& text)
+{
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         // A UTF-8 character starts at every byte that is not a continuation byte.

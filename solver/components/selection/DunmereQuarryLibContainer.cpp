@@ -22,40 +22,44 @@ namespace {
 //! Creates the selection server through the automation layer's registry: the
 //! class id of the programmatic identifier, or the compiled-in class id when
 //! the identifier is not registered.
-comshim::DispatchPtr CreateRegisteredServer() {
+comshim::DispatchPtr CreateRegisteredServer()
+{
     comshim::Guid clsid;
     if (comshim::failed(comshim::clsid_from_progid(comshim::QUARRY_PROGID, clsid))) {
         clsid = comshim::CLSID_QuarryApiAlt;
     }
     comshim::DispatchPtr unknown;
     const comshim::HRESULT created = comshim::co_create_instance(
-        clsid, comshim::CLSCTX_INPROC_SERVER | comshim::CLSCTX_LOCAL_SERVER, comshim::IID_IUnknown,
-        unknown);
+        clsid, comshim::CLSCTX_INPROC_SERVER | comshim::CLSCTX_LOCAL_SERVER, comshim::IID_IUnknown, unknown);
     if (comshim::failed(created)) {
         throw comshim::ComError(created);
     }
     return unknown;
 }
 
-std::int32_t GetI4(const comshim::DispatchPtr& object, comshim::DispId id) {
+std::int32_t GetI4(const comshim::DispatchPtr& object, comshim::DispId id)
+{
     return comshim::get_property(object, id).as_i4();
 }
 
-bool GetBool(const comshim::DispatchPtr& object, comshim::DispId id) {
+bool GetBool(const comshim::DispatchPtr& object, comshim::DispId id)
+{
     return comshim::get_property(object, id).as_bool();
 }
 
 } // namespace
 
-DunmereQuarryLibContainer::DunmereQuarryLibContainer()
-    : DunmereQuarryLibContainer(CreateRegisteredServer) {}
+DunmereQuarryLibContainer::DunmereQuarryLibContainer() : DunmereQuarryLibContainer(CreateRegisteredServer)
+{}
 
 DunmereQuarryLibContainer::DunmereQuarryLibContainer(TServerFactory serverFactory)
-    : FServerFactory(std::move(serverFactory)) {}
+    : FServerFactory(std::move(serverFactory))
+{}
 
 DunmereQuarryLibContainer::~DunmereQuarryLibContainer() = default;
 
-comshim::DispatchPtr DunmereQuarryLibContainer::QuarryApi() {
+comshim::DispatchPtr DunmereQuarryLibContainer::QuarryApi()
+{
     const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
     if (FQuarryApi) {
         return FQuarryApi;
@@ -67,15 +71,16 @@ comshim::DispatchPtr DunmereQuarryLibContainer::QuarryApi() {
             "DunmereQuarryLibContainer.QuarryApi: the server object does not support IQuarryAPI");
     }
     const std::int32_t initialisation = GetI4(api, server::InitialisationValue);
-    comshim::invoke(comshim::get_object(api, server::Selector), selector::Initialise,
-                    InvokeKind::Method, {initialisation});
+    comshim::invoke(comshim::get_object(api, server::Selector), selector::Initialise, InvokeKind::Method,
+                    {initialisation});
     // Kept only once initialised, so that a failed initialisation is tried
     // again with a fresh object by the next use.
     FQuarryApi = std::move(api);
     return FQuarryApi;
 }
 
-void DunmereQuarryLibContainer::LoadCompressors() {
+void DunmereQuarryLibContainer::LoadCompressors()
+{
     const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
     if (FCompressorsLoaded) {
         return;
@@ -101,7 +106,8 @@ void DunmereQuarryLibContainer::LoadCompressors() {
     FCompressorsLoaded = true;
 }
 
-void DunmereQuarryLibContainer::LoadPowerSupplies(const comshim::DispatchPtr& sel) {
+void DunmereQuarryLibContainer::LoadPowerSupplies(const comshim::DispatchPtr& sel)
+{
     FPowerSupplies.clear();
     Variant status{std::int32_t{0}};
     Variant index{std::int32_t{0}};
@@ -111,8 +117,7 @@ void DunmereQuarryLibContainer::LoadPowerSupplies(const comshim::DispatchPtr& se
     Variant voltage{0.0};
     do {
         comshim::invoke(sel, selector::PowerSupplyStep, InvokeKind::Method,
-                        {byref(status), byref(index), byref(name), byref(frequency), byref(phases),
-                         byref(voltage)});
+                        {byref(status), byref(index), byref(name), byref(frequency), byref(phases), byref(voltage)});
         const std::int32_t position = index.as_i4();
         if (position > 0) {
             FPowerSupplies.resize(static_cast<std::size_t>(position));
@@ -124,11 +129,10 @@ void DunmereQuarryLibContainer::LoadPowerSupplies(const comshim::DispatchPtr& se
     } while (status.as_i4() >= 0);
 }
 
-void DunmereQuarryLibContainer::BuildQuarryProduct(const comshim::DispatchPtr& sel,
-                                                   std::int32_t productId,
-                                                   const std::string& familyName,
-                                                   std::int32_t compressorKind,
-                                                   std::int32_t condUnitKind) {
+void DunmereQuarryLibContainer::BuildQuarryProduct(const comshim::DispatchPtr& sel, std::int32_t productId,
+                                                   const std::string& familyName, std::int32_t compressorKind,
+                                                   std::int32_t condUnitKind)
+{
     for (std::size_t i = 0; i < FPowerSupplies.size(); ++i) {
         const std::int32_t supplyIndex = static_cast<std::int32_t>(i) + 1;
         Variant status{std::int32_t{0}};
@@ -137,8 +141,8 @@ void DunmereQuarryLibContainer::BuildQuarryProduct(const comshim::DispatchPtr& s
         Variant variantName{std::string()};
         do {
             comshim::invoke(sel, selector::VariantStep, InvokeKind::Method,
-                            {byref(status), selector::VariantCategory, supplyIndex, productId,
-                             byref(variantId), byref(variantKind), byref(variantName)});
+                            {byref(status), selector::VariantCategory, supplyIndex, productId, byref(variantId),
+                             byref(variantKind), byref(variantName)});
             // A negative status ends the list and carries no variant, whatever
             // the id variable still holds from the step before.
             const std::int32_t id = variantId.as_i4();
@@ -154,8 +158,7 @@ void DunmereQuarryLibContainer::BuildQuarryProduct(const comshim::DispatchPtr& s
             } else {
                 continue;
             }
-            comshim::invoke(sel, record.IsCondensingUnit ? selector::SelectCondUnit
-                                                         : selector::SelectCompressor,
+            comshim::invoke(sel, record.IsCondensingUnit ? selector::SelectCondUnit : selector::SelectCompressor,
                             InvokeKind::Method, {id});
             const comshim::DispatchPtr product = comshim::get_object(
                 sel, record.IsCondensingUnit ? selector::CurrentCondUnit : selector::CurrentCompressor);
@@ -196,7 +199,8 @@ void DunmereQuarryLibContainer::BuildQuarryProduct(const comshim::DispatchPtr& s
     }
 }
 
-const TDunmereCompressorOrCondUnit* DunmereQuarryLibContainer::FindProduct(std::int32_t ProdId) const {
+const TDunmereCompressorOrCondUnit* DunmereQuarryLibContainer::FindProduct(std::int32_t ProdId) const
+{
     const auto found = FCompressors.find(ProdId);
     return found == FCompressors.end() ? nullptr : &found->second;
 }

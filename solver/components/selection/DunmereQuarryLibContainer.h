@@ -63,49 +63,43 @@ public:
     //! Maximum injection pressure of a vapour-injection compressor at suction and
     //! discharge pressure and speed. Units: Pa, Hz. Returns the status (-8: not
     //! cached); a condensing unit gives 0 and leaves PinjMaxPa unchanged.
-    TQuarryStatus GetPinjMax(std::int32_t ProdId, double& Speed, double PsucPa, double PdiscPa,
-                             double& PinjMaxPa);
+    TQuarryStatus GetPinjMax(std::int32_t ProdId, double& Speed, double PsucPa, double PdiscPa, double& PinjMaxPa);
 
     //! Rates a compressor at evaporating and condensing temperature. Units: K, W,
     //! A, Hz, m3/s, kg/s; Cap: speed in Hz (variable speed) or percent.
-    TQuarryStatus CalcCompressor(std::int32_t ProdId, double TeK, double TcK, double DTsh, double DTsc,
-                                 double Cap, double& W, double& Qc, double& ICur, double& SpeedCur,
-                                 double& VDisp, double& mDotSuc);
+    TQuarryStatus CalcCompressor(std::int32_t ProdId, double TeK, double TcK, double DTsh, double DTsc, double Cap,
+                                 double& W, double& Qc, double& ICur, double& SpeedCur, double& VDisp, double& mDotSuc);
 
     //! Rates a compressor at evaporating temperature, gas-cooler pressure PgcPa
     //! and gas-cooler outlet temperature T3K (subcritical: T3K is the condensing
     //! temperature). Full-load ratings of vapour-injection compressors are kept
     //! and answered again at the same operating point without the server. Units:
     //! K, Pa, W, A, Hz, m3/s, kg/s.
-    TQuarryStatus CalcCompressor(std::int32_t ProdId, double TeK, double PgcPa, double T3K, double& DTsh,
-                                 double DTsc, double Cap, bool Subcritical, double& W, double& Qc,
-                                 double& ICur, double& SpeedCur, double& VDisp, double& mDotSuc,
-                                 double& mDotInj, double& TintermK, double& PintermPa);
+    TQuarryStatus CalcCompressor(std::int32_t ProdId, double TeK, double PgcPa, double T3K, double& DTsh, double DTsc,
+                                 double Cap, bool Subcritical, double& W, double& Qc, double& ICur, double& SpeedCur,
+                                 double& VDisp, double& mDotSuc, double& mDotInj, double& TintermK, double& PintermPa);
 
     //! Rates a compressor at suction and discharge pressure, with the injection
     //! pressure PinjPa and injection superheat DTshInj of a vapour-injection
     //! compressor. Units: Pa, K, W, A, Hz, m3/s, kg/s.
-    TQuarryStatus CalcCompressor(std::int32_t ProdId, double PsucPa, double PdiscPa, double T3K,
-                                 double& PinjPa, double DTshInj, double Cap, bool Subcritical,
-                                 double& DTsh, double& W, double& ICur, double& SpeedCur, double& VDisp,
-                                 double& mDotSuc, double& mDotInj);
+    TQuarryStatus CalcCompressor(std::int32_t ProdId, double PsucPa, double PdiscPa, double T3K, double& PinjPa,
+                                 double DTshInj, double Cap, bool Subcritical, double& DTsh, double& W, double& ICur,
+                                 double& SpeedCur, double& VDisp, double& mDotSuc, double& mDotInj);
 
     //! Rates a condensing unit at evaporating, condensing (TcK <= 200: none given)
     //! and ambient temperature. DTsc is accepted and not used. Units: K, Pa, W, A,
     //! Hz, kg/s.
-    TQuarryStatus CalcCondUnit(std::int32_t ProdId, double TeK, double TcK, double PinjPa, double TambK,
-                               double DTsc, double Cap, double TandemCap, double& DTsh, double& WComp,
-                               double& Qe, double& ICur, double& SpeedCur, double& WFan,
-                               double& SpeedFan, double& mDotSuc, double& mDotInj, double& mDotLiq,
-                               double& TinjK, double& Pinj, double& Pdisc, double& TdiscK,
+    TQuarryStatus CalcCondUnit(std::int32_t ProdId, double TeK, double TcK, double PinjPa, double TambK, double DTsc,
+                               double Cap, double TandemCap, double& DTsh, double& WComp, double& Qe, double& ICur,
+                               double& SpeedCur, double& WFan, double& SpeedFan, double& mDotSuc, double& mDotInj,
+                               double& mDotLiq, double& TinjK, double& Pinj, double& Pdisc, double& TdiscK,
                                double& T3_cat);
 
 private:
     void LoadPowerSupplies(const comshim::DispatchPtr& selector);
     //! Caches every variant of one product under every power supply.
-    void BuildQuarryProduct(const comshim::DispatchPtr& selector, std::int32_t productId,
-                            const std::string& familyName, std::int32_t compressorKind,
-                            std::int32_t condUnitKind);
+    void BuildQuarryProduct(const comshim::DispatchPtr& selector, std::int32_t productId, const std::string& familyName,
+                            std::int32_t compressorKind, std::int32_t condUnitKind);
     //! The cached record of `ProdId`, or null.
     const TDunmereCompressorOrCondUnit* FindProduct(std::int32_t ProdId) const;
 

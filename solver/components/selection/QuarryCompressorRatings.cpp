@@ -22,8 +22,9 @@ constexpr double FullLoadTolerancePercent = 0.01;
 
 //! The five results shared by the compressor ratings, scaled by the capacity
 //! fraction `f` of a product rated at full capacity.
-void ReadCompressorResults(const QuarryResults& results, double f, double& W, double& Qc, double& ICur,
-                           double& VDisp, double& mDotSuc) {
+void ReadCompressorResults(const QuarryResults& results, double f, double& W, double& Qc, double& ICur, double& VDisp,
+                           double& mDotSuc)
+{
     W = results.Value(compresults::Power_kW) * f * WattPerKilowatt;
     Qc = results.Value(compresults::HeatRejection_kW) * f * WattPerKilowatt;
     ICur = results.Value(compresults::Current_A) * f;
@@ -33,8 +34,9 @@ void ReadCompressorResults(const QuarryResults& results, double f, double& W, do
 
 } // namespace
 
-TQuarryStatus DunmereQuarryLibContainer::GetPinjMax(std::int32_t ProdId, double& Speed, double PsucPa,
-                                                    double PdiscPa, double& PinjMaxPa) {
+TQuarryStatus DunmereQuarryLibContainer::GetPinjMax(std::int32_t ProdId, double& Speed, double PsucPa, double PdiscPa,
+                                                    double& PinjMaxPa)
+{
     const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
     const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
     if (product == nullptr) {
@@ -45,9 +47,8 @@ TQuarryStatus DunmereQuarryLibContainer::GetPinjMax(std::int32_t ProdId, double&
     }
     const QuarryRatingSession session(QuarryApi(), *product);
     session.Select();
-    const comshim::DispId mode = session.ProductFlag(product::VapourInjection)
-                                     ? server::ModeInjectionGiven
-                                     : server::ModeCompressor;
+    const comshim::DispId mode =
+        session.ProductFlag(product::VapourInjection) ? server::ModeInjectionGiven : server::ModeCompressor;
     session.PutCondition(conditions::RatingMode, session.ServerValue(mode));
     session.PutCondition(conditions::SuctionByTemperature, false);
     session.PutCondition(conditions::DischargeByTemperature, false);
@@ -58,10 +59,10 @@ TQuarryStatus DunmereQuarryLibContainer::GetPinjMax(std::int32_t ProdId, double&
     return session.ReadStatus();
 }
 
-TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, double TeK, double TcK,
-                                                        double DTsh, double DTsc, double Cap, double& W,
-                                                        double& Qc, double& ICur, double& SpeedCur,
-                                                        double& VDisp, double& mDotSuc) {
+TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, double TeK, double TcK, double DTsh,
+                                                        double DTsc, double Cap, double& W, double& Qc, double& ICur,
+                                                        double& SpeedCur, double& VDisp, double& mDotSuc)
+{
     const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
     const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
     if (product == nullptr) {
@@ -88,8 +89,7 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     if (StatusIn(first, {-23, -18, -1}) && session.ProductFlag(product::VariableSpeed)) {
         session.MoveSpeedToHighestAccepted(SpeedCur);
     }
-    if (StatusIn(first, {-22, -18}) && session.ProductFlag(product::VariableSpeed) &&
-        SpeedCur < SpeedSearchPivotHz) {
+    if (StatusIn(first, {-22, -18}) && session.ProductFlag(product::VariableSpeed) && SpeedCur < SpeedSearchPivotHz) {
         session.MoveSpeedToLowestAccepted(SpeedCur);
     }
 
@@ -100,10 +100,12 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, dou
     return status;
 }
 
-TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
-    std::int32_t ProdId, double TeK, double PgcPa, double T3K, double& DTsh, double DTsc, double Cap,
-    bool Subcritical, double& W, double& Qc, double& ICur, double& SpeedCur, double& VDisp,
-    double& mDotSuc, double& mDotInj, double& TintermK, double& PintermPa) {
+TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, double TeK, double PgcPa, double T3K,
+                                                        double& DTsh, double DTsc, double Cap, bool Subcritical,
+                                                        double& W, double& Qc, double& ICur, double& SpeedCur,
+                                                        double& VDisp, double& mDotSuc, double& mDotInj,
+                                                        double& TintermK, double& PintermPa)
+{
     const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
     const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
     if (product == nullptr || product->IsCondensingUnit) {
@@ -183,17 +185,17 @@ TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(
         PintermPa = 0.0;
     }
     if (cached) {
-        FEviCompressorRatingCache.Store(
-            point, {W, Qc, ICur, SpeedCur, VDisp, mDotSuc, mDotInj, DTsh, TintermK, PintermPa});
+        FEviCompressorRatingCache.Store(point,
+                                        {W, Qc, ICur, SpeedCur, VDisp, mDotSuc, mDotInj, DTsh, TintermK, PintermPa});
     }
     return status;
 }
 
-TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, double PsucPa, double PdiscPa,
-                                                        double T3K, double& PinjPa, double DTshInj,
-                                                        double Cap, bool Subcritical, double& DTsh,
-                                                        double& W, double& ICur, double& SpeedCur,
-                                                        double& VDisp, double& mDotSuc, double& mDotInj) {
+TQuarryStatus DunmereQuarryLibContainer::CalcCompressor(std::int32_t ProdId, double PsucPa, double PdiscPa, double T3K,
+                                                        double& PinjPa, double DTshInj, double Cap, bool Subcritical,
+                                                        double& DTsh, double& W, double& ICur, double& SpeedCur,
+                                                        double& VDisp, double& mDotSuc, double& mDotInj)
+{
     const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
     const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
     if (product == nullptr) {

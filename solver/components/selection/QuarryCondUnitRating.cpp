@@ -24,11 +24,13 @@ constexpr double SuperheatMarginK = 0.01;
 
 } // namespace
 
-TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(
-    std::int32_t ProdId, double TeK, double TcK, double PinjPa, double TambK, double /*DTsc*/, double Cap,
-    double TandemCap, double& DTsh, double& WComp, double& Qe, double& ICur, double& SpeedCur,
-    double& WFan, double& SpeedFan, double& mDotSuc, double& mDotInj, double& mDotLiq, double& TinjK,
-    double& Pinj, double& Pdisc, double& TdiscK, double& T3_cat) {
+TQuarryStatus DunmereQuarryLibContainer::CalcCondUnit(std::int32_t ProdId, double TeK, double TcK, double PinjPa,
+                                                      double TambK, double /*DTsc*/, double Cap, double TandemCap,
+                                                      double& DTsh, double& WComp, double& Qe, double& ICur,
+                                                      double& SpeedCur, double& WFan, double& SpeedFan, double& mDotSuc,
+                                                      double& mDotInj, double& mDotLiq, double& TinjK, double& Pinj,
+                                                      double& Pdisc, double& TdiscK, double& T3_cat)
+{
     const std::lock_guard<std::recursive_mutex> lock(FSynchronizer);
     const TDunmereCompressorOrCondUnit* const product = FindProduct(ProdId);
     if (product == nullptr) {

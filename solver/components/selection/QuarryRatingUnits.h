@@ -21,7 +21,8 @@ inline constexpr double SpeedSearchPivotHz = 50.0;
 
 //! Capacity step of a variable-load product: the percentage cut to a whole
 //! number (62.7 gives 62), kept inside the 32-bit range the server takes.
-inline std::int32_t CapacityStepPercent(double capPercent) {
+inline std::int32_t CapacityStepPercent(double capPercent)
+{
     if (!(capPercent > std::numeric_limits<std::int32_t>::min())) {
         return std::isnan(capPercent) ? 0 : std::numeric_limits<std::int32_t>::min();
     }
@@ -32,7 +33,8 @@ inline std::int32_t CapacityStepPercent(double capPercent) {
 }
 
 //! True when `status` is one of `codes`.
-inline bool StatusIn(int status, std::initializer_list<int> codes) {
+inline bool StatusIn(int status, std::initializer_list<int> codes)
+{
     for (const int code : codes) {
         if (status == code) {
             return true;

@@ -20,8 +20,9 @@ enum class TRefusedSide { Above, Below };
 //! failing one the new `bad`, until the gap from `good` towards `bad` is below
 //! `width` (a gap that is negative from the start ends the search after the
 //! first probe). Returns the last accepted value.
-double Bisect(const std::function<bool(double)>& passes, double good, double bad, double x,
-              double width, TRefusedSide refused) {
+double Bisect(const std::function<bool(double)>& passes, double good, double bad, double x, double width,
+              TRefusedSide refused)
+{
     for (int probe = 0; probe < MaxSearchProbes; ++probe) {
         if (passes(x)) {
             good = x;
@@ -38,7 +39,8 @@ double Bisect(const std::function<bool(double)>& passes, double good, double bad
 }
 
 //! Acceptance test of a probe: its status is not one of `failures`.
-std::function<bool(double)> PassesUnless(const TQuarryProbe& probe, std::initializer_list<int> failures) {
+std::function<bool(double)> PassesUnless(const TQuarryProbe& probe, std::initializer_list<int> failures)
+{
     return [&probe, codes = std::vector<int>(failures)](double x) {
         const int status = probe(x);
         return std::find(codes.begin(), codes.end(), status) == codes.end();
@@ -47,7 +49,8 @@ std::function<bool(double)> PassesUnless(const TQuarryProbe& probe, std::initial
 
 } // namespace
 
-double FindMaxSpeed(const TQuarryProbe& probeSpeedHz, double mainsHz, double maxSpeedHz) {
+double FindMaxSpeed(const TQuarryProbe& probeSpeedHz, double mainsHz, double maxSpeedHz)
+{
     if (!std::isfinite(maxSpeedHz)) {
         return mainsHz;
     }
@@ -55,7 +58,8 @@ double FindMaxSpeed(const TQuarryProbe& probeSpeedHz, double mainsHz, double max
                   TRefusedSide::Above);
 }
 
-double FindMinSpeed(const TQuarryProbe& probeSpeedHz, double mainsHz, double minSpeedHz) {
+double FindMinSpeed(const TQuarryProbe& probeSpeedHz, double mainsHz, double minSpeedHz)
+{
     if (!std::isfinite(minSpeedHz)) {
         return mainsHz;
     }
@@ -63,8 +67,9 @@ double FindMinSpeed(const TQuarryProbe& probeSpeedHz, double mainsHz, double min
                   TRefusedSide::Below);
 }
 
-double FindInjectionPressure(const TQuarryProbe& probeInjectionBar, TInjectionPressureFault fault,
-                             double suctionBar, double currentBar) {
+double FindInjectionPressure(const TQuarryProbe& probeInjectionBar, TInjectionPressureFault fault, double suctionBar,
+                             double currentBar)
+{
     const double low = suctionBar + 1.0;
     const double high = InjectionSearchTopBar;
     // Written as a negated range test so that a non-finite start also falls back
@@ -78,7 +83,8 @@ double FindInjectionPressure(const TQuarryProbe& probeInjectionBar, TInjectionPr
     return Bisect(PassesUnless(probeInjectionBar, {19}), high, low, x, 0.1, TRefusedSide::Below);
 }
 
-double FindMaxSuperheat(const TQuarryProbe& probeSuperheatK, double currentK) {
+double FindMaxSuperheat(const TQuarryProbe& probeSuperheatK, double currentK)
+{
     const auto passes = PassesUnless(probeSuperheatK, {-16});
     double x = std::isnan(currentK) ? SuperheatSearchTopK : std::min(currentK, SuperheatSearchTopK);
     double bad = x;
@@ -97,7 +103,8 @@ double FindMaxSuperheat(const TQuarryProbe& probeSuperheatK, double currentK) {
     return passes(wholeK) ? wholeK : good;
 }
 
-double FindMinSuperheat(const TQuarryProbe& probeSuperheatK, double currentK) {
+double FindMinSuperheat(const TQuarryProbe& probeSuperheatK, double currentK)
+{
     return Bisect(PassesUnless(probeSuperheatK, {-6}), SuperheatSearchTopK, currentK, currentK, 1.0,
                   TRefusedSide::Below);
 }

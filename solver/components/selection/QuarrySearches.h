@@ -43,8 +43,8 @@ enum class TInjectionPressureFault { TooHigh, TooLow };
 //! plus 1 bar and 70 bar, starting at `currentBar` (the bracket's middle when that
 //! lies outside it); stops when the bracket is below 0.1 bar. Too high: the
 //! highest accepted pressure found; too low: the lowest. Units: bar.
-double FindInjectionPressure(const TQuarryProbe& probeInjectionBar, TInjectionPressureFault fault,
-                             double suctionBar, double currentBar);
+double FindInjectionPressure(const TQuarryProbe& probeInjectionBar, TInjectionPressureFault fault, double suctionBar,
+                             double currentBar);
 
 //! Highest superheat the server rates (failure set -16), searched down from the
 //! smaller of `currentK` and 30 K: a descent in 2 K steps, then a bisection to

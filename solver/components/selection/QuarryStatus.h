@@ -15,7 +15,8 @@ inline constexpr TQuarryStatus QuarryStatusProductNotCached = -8;
 //! A server status (16 bits, read as a 32-bit number) as the client's 8-bit status. Values outside
 //! -128..127 are clamped rather than cut to their low byte, so that a status
 //! such as 256 or -256 never turns into 0 (success) and keeps its sign.
-constexpr TQuarryStatus NarrowQuarryStatus(std::int32_t serverStatus) {
+constexpr TQuarryStatus NarrowQuarryStatus(std::int32_t serverStatus)
+{
     if (serverStatus > std::numeric_limits<TQuarryStatus>::max()) {
         return std::numeric_limits<TQuarryStatus>::max();
     }

@@ -11,7 +11,8 @@ namespace glacimo {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
         return {};
@@ -20,14 +21,16 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-[[noreturn]] void RaiseNotANumber(const std::string& text, const std::string& key) {
-    throw EQuarryConversionError("DunmereQuarryLibContainer.LoadCompressors: '" + text +
-                                 "' of " + key + " is not a valid number");
+[[noreturn]] void RaiseNotANumber(const std::string& text, const std::string& key)
+{
+    throw EQuarryConversionError("DunmereQuarryLibContainer.LoadCompressors: '" + text + "' of " + key +
+                                 " is not a valid number");
 }
 
 // std::from_chars reads the C locale's format only, so the server's '.' decimals
 // are read the same on every system.
-bool ReadNumber(std::string_view text, double& value) {
+bool ReadNumber(std::string_view text, double& value)
+{
     const std::string_view trimmed = Trimmed(text);
     if (trimmed.empty()) {
         return false;
@@ -39,7 +42,8 @@ bool ReadNumber(std::string_view text, double& value) {
 
 } // namespace
 
-double ParseQuarryNumber(const std::string& text, const std::string& key) {
+double ParseQuarryNumber(const std::string& text, const std::string& key)
+{
     double value = 0.0;
     if (!ReadNumber(text, value)) {
         RaiseNotANumber(text, key);
@@ -47,7 +51,8 @@ double ParseQuarryNumber(const std::string& text, const std::string& key) {
     return value;
 }
 
-std::pair<double, double> ParseQuarryRange(const std::string& text, const std::string& key) {
+std::pair<double, double> ParseQuarryRange(const std::string& text, const std::string& key)
+{
     // The joining hyphen is the first one after the first character, so that a
     // leading minus sign belongs to the first number.
     const std::string_view all = Trimmed(text);
@@ -61,8 +66,8 @@ std::pair<double, double> ParseQuarryRange(const std::string& text, const std::s
     return {a, b};
 }
 
-void ApplyQuarryTechData(TDunmereCompressorOrCondUnit& record, const std::string& key,
-                         const std::string& value) {
+void ApplyQuarryTechData(TDunmereCompressorOrCondUnit& record, const std::string& key, const std::string& value)
+{
     constexpr double SecondsPerHour = 3600.0;
     constexpr double SecondsPerMinute = 60.0;
     if (record.IsCondensingUnit) {

@@ -20,7 +20,6 @@ std::pair<double, double> ParseQuarryRange(const std::string& text, const std::s
 //! Stores one technical-data entry (`key`, `value` text) in the record, using the
 //! keys of a compressor or of a condensing unit as `record.IsCondensingUnit`
 //! says. Unknown keys are ignored. Units: current A, displacement m3/s, speed Hz.
-void ApplyQuarryTechData(TDunmereCompressorOrCondUnit& record, const std::string& key,
-                         const std::string& value);
+void ApplyQuarryTechData(TDunmereCompressorOrCondUnit& record, const std::string& key, const std::string& value);
 
 } // namespace glacimo

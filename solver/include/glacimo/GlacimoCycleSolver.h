@@ -37,17 +37,17 @@ typedef int32_t CSolverStatus;
 
 enum CSolverStatusCode {
     CSOLVER_SUCCESS = 0,
-    CSOLVER_UNEXPECTED_ERROR = 1,            /* any other failure */
-    CSOLVER_REFRIGERANT_PROPERTY_ERROR = 2,  /* never returned by the solver */
+    CSOLVER_UNEXPECTED_ERROR = 1,           /* any other failure */
+    CSOLVER_REFRIGERANT_PROPERTY_ERROR = 2, /* never returned by the solver */
     CSOLVER_PROJECT_NOT_FOUND = 3,
-    CSOLVER_ELEMENT_NOT_FOUND = 4,           /* unknown compressor or state point */
-    CSOLVER_ELEMENT_LIMIT_REACHED = 5,       /* fewer than 24 constants passed */
+    CSOLVER_ELEMENT_NOT_FOUND = 4,     /* unknown compressor or state point */
+    CSOLVER_ELEMENT_LIMIT_REACHED = 5, /* fewer than 24 constants passed */
     CSOLVER_INVALID_STAGE = 6,
     CSOLVER_GAS_COOLER_CAP_TOO_LOW = 7,
     CSOLVER_STAGE_EMPTY = 8,
     CSOLVER_INVALID_SYSTEM_TYPE = 9,
     CSOLVER_PRESSURE_LEVELS_INCORRECT = 10,
-    CSOLVER_ENVELOPE_EXCEEDED = 11,          /* results are filled all the same */
+    CSOLVER_ENVELOPE_EXCEEDED = 11, /* results are filled all the same */
     CSOLVER_CANCELLED_OR_NO_RESULTS = 12,
     CSOLVER_COMPONENT_LIBRARY_ERROR = 13
 };
@@ -180,38 +180,38 @@ typedef enum CSolverPressureMode {
  * padding, 264 bytes, little-endian. Units: K, Pa, W, K for differences, Hz.
  */
 typedef struct CSolverCycleInputs {
-    double TeLT;            /* LT evaporating temperature, K (not above TeMT) */
-    double TeMT;            /* MT evaporating temperature, K */
-    double TeAC;            /* IT evaporating temperature, K */
-    double Tinterm;         /* intermediate (receiver) temperature, K */
-    double Tamb;            /* ambient temperature, K */
-    double QeReqLT;         /* LT required capacity, W (CSolverCapacityMode) */
-    double QeReqMT;         /* MT required capacity, W (CSolverCapacityMode) */
-    double QeReqIT;         /* IT load, W; parallel types: 1 - minimum flash-bypass share */
-    double DTshLT;          /* LT useful superheat, K */
-    double DTshLT_add;      /* LT non-useful superheat, K */
-    double DTshMT;          /* MT useful superheat, K */
-    double DTshMT_add;      /* MT non-useful superheat, K */
-    double DTshIT;          /* IT useful superheat, K */
-    double DTshIT_add;      /* IT non-useful superheat, K */
-    double PMaxReceiver;    /* highest receiver pressure, Pa */
-    double PMaxGasCooler;   /* highest gas-cooler pressure, Pa */
-    double PgcFixed;        /* gas-cooler pressure request, Pa (CSolverPressureMode) */
-    double T_sc_min;        /* lowest condensing temperature, subcritical, K */
-    double T_sc_max;        /* highest gas-cooler outlet temperature, subcritical, K */
-    double T_tc_min;        /* lowest gas-cooler outlet temperature, transcritical, K */
-    double DTsc;            /* subcooling, subcritical, K */
-    double DT_amb_sc;       /* condensing temperature above ambient, subcritical, K */
-    double DT_amb_tc;       /* gas-cooler outlet above ambient, transcritical, K */
-    double DTltDesupMax;    /* LT desuperheating, K */
-    double TMtHrOut;        /* MT heat recovery outlet temperature, K (above 100 K: active) */
-    double EtaSubcooler;    /* LT suction heat exchanger efficiency, - */
-    double DTshSubcooler;   /* LT suction heat exchanger superheat, K */
-    double DTpinchEcon;     /* economiser pinch, K */
-    double DTshEvi;         /* superheat at the injection port, K */
-    double TDiscMax;        /* highest discharge temperature, K */
-    double CU_VarSpeedLt;   /* condensing unit LT compressor frequency, Hz */
-    double CU_VarSpeedMt;   /* condensing unit MT compressor frequency, Hz */
+    double TeLT;             /* LT evaporating temperature, K (not above TeMT) */
+    double TeMT;             /* MT evaporating temperature, K */
+    double TeAC;             /* IT evaporating temperature, K */
+    double Tinterm;          /* intermediate (receiver) temperature, K */
+    double Tamb;             /* ambient temperature, K */
+    double QeReqLT;          /* LT required capacity, W (CSolverCapacityMode) */
+    double QeReqMT;          /* MT required capacity, W (CSolverCapacityMode) */
+    double QeReqIT;          /* IT load, W; parallel types: 1 - minimum flash-bypass share */
+    double DTshLT;           /* LT useful superheat, K */
+    double DTshLT_add;       /* LT non-useful superheat, K */
+    double DTshMT;           /* MT useful superheat, K */
+    double DTshMT_add;       /* MT non-useful superheat, K */
+    double DTshIT;           /* IT useful superheat, K */
+    double DTshIT_add;       /* IT non-useful superheat, K */
+    double PMaxReceiver;     /* highest receiver pressure, Pa */
+    double PMaxGasCooler;    /* highest gas-cooler pressure, Pa */
+    double PgcFixed;         /* gas-cooler pressure request, Pa (CSolverPressureMode) */
+    double T_sc_min;         /* lowest condensing temperature, subcritical, K */
+    double T_sc_max;         /* highest gas-cooler outlet temperature, subcritical, K */
+    double T_tc_min;         /* lowest gas-cooler outlet temperature, transcritical, K */
+    double DTsc;             /* subcooling, subcritical, K */
+    double DT_amb_sc;        /* condensing temperature above ambient, subcritical, K */
+    double DT_amb_tc;        /* gas-cooler outlet above ambient, transcritical, K */
+    double DTltDesupMax;     /* LT desuperheating, K */
+    double TMtHrOut;         /* MT heat recovery outlet temperature, K (above 100 K: active) */
+    double EtaSubcooler;     /* LT suction heat exchanger efficiency, - */
+    double DTshSubcooler;    /* LT suction heat exchanger superheat, K */
+    double DTpinchEcon;      /* economiser pinch, K */
+    double DTshEvi;          /* superheat at the injection port, K */
+    double TDiscMax;         /* highest discharge temperature, K */
+    double CU_VarSpeedLt;    /* condensing unit LT compressor frequency, Hz */
+    double CU_VarSpeedMt;    /* condensing unit MT compressor frequency, Hz */
     uint8_t CU_FixedSpeedMt; /* non-zero: MT compressor may run at fixed speed */
     uint8_t Padding[7];
 } CSolverCycleInputs;
@@ -232,8 +232,7 @@ GLACIMO_STATIC_ASSERT(offsetof(CSolverCycleInputs, DT_amb_tc) == 176, "DT_amb_tc
 GLACIMO_STATIC_ASSERT(offsetof(CSolverCycleInputs, TMtHrOut) == 192, "TMtHrOut at 192");
 GLACIMO_STATIC_ASSERT(offsetof(CSolverCycleInputs, TDiscMax) == 232, "TDiscMax at 232");
 GLACIMO_STATIC_ASSERT(offsetof(CSolverCycleInputs, CU_VarSpeedMt) == 248, "CU_VarSpeedMt at 248");
-GLACIMO_STATIC_ASSERT(offsetof(CSolverCycleInputs, CU_FixedSpeedMt) == 256,
-                      "CU_FixedSpeedMt at 256");
+GLACIMO_STATIC_ASSERT(offsetof(CSolverCycleInputs, CU_FixedSpeedMt) == 256, "CU_FixedSpeedMt at 256");
 #undef GLACIMO_STATIC_ASSERT
 
 /* Writes -1 to *projId, then creates a project for cycleType (CSolverCycle) and
@@ -253,8 +252,8 @@ GLACIMO_SOLVER_API int32_t GetCurrentConstants(int32_t n, double* values);
 
 /* Stores constants[0..23] as the calling thread's constants and calculates one
  * operating point of the project. 5 at once when n is below 24. */
-GLACIMO_SOLVER_API int32_t Calculate(int32_t projId, const CSolverCycleInputs* CalcInputs,
-                                     int32_t n, const double* constants);
+GLACIMO_SOLVER_API int32_t Calculate(int32_t projId, const CSolverCycleInputs* CalcInputs, int32_t n,
+                                     const double* constants);
 
 /* Asks a running calculation of the project to stop. */
 GLACIMO_SOLVER_API int32_t CancelCalculation(int32_t projId);
@@ -263,19 +262,17 @@ GLACIMO_SOLVER_API int32_t CancelCalculation(int32_t projId);
  * the last calculation. Per-compressor lists get at most nComp entries, the fan
  * list at most nFan. 11 after all outputs were written when a compressor left
  * its envelope. */
-GLACIMO_SOLVER_API int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel,
-                                      double* Qe, double* QComp, double* WComp, double* WFan,
-                                      double* Current, double* COP, double* f_Q,
-                                      double* PackCompCap, double* runTime, double* Tamb,
-                                      double* QeMin, int32_t* Warnings, int32_t nComp,
-                                      int32_t* CompStatus, double* CompSpeed, double* CompCap,
-                                      int32_t nFan, double* FanSpeed);
+GLACIMO_SOLVER_API int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel, double* Qe, double* QComp,
+                                      double* WComp, double* WFan, double* Current, double* COP, double* f_Q,
+                                      double* PackCompCap, double* runTime, double* Tamb, double* QeMin,
+                                      int32_t* Warnings, int32_t nComp, int32_t* CompStatus, double* CompSpeed,
+                                      double* CompCap, int32_t nFan, double* FanSpeed);
 
 /* Copies up to numStatePoints (at most 50) values of one state-point quantity
  * (propId, CSolverPropId) of one result level (CSolverResultLevel); entry n is
  * point n of CSolverPoint. 4 for an unknown propId. */
-GLACIMO_SOLVER_API int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel,
-                                          int32_t numStatePoints, double* statePoint);
+GLACIMO_SOLVER_API int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel, int32_t numStatePoints,
+                                          double* statePoint);
 
 #ifdef __cplusplus
 }

@@ -18,13 +18,25 @@ inline constexpr double AbsoluteZero_C = -T0C;
 inline constexpr double PaPerBar = 1e5;
 
 //! Temperature in kelvin of T_C. Units: °C in, K out.
-constexpr double CelsiusToKelvin(double T_C) { return T_C + T0C; }
+constexpr double CelsiusToKelvin(double T_C)
+{
+    return T_C + T0C;
+}
 //! Temperature in degrees Celsius of T_K. Units: K in, °C out.
-constexpr double KelvinToCelsius(double T_K) { return T_K - T0C; }
+constexpr double KelvinToCelsius(double T_K)
+{
+    return T_K - T0C;
+}
 //! Pressure in pascal of p_bar. Units: bar in, Pa out.
-constexpr double BarToPa(double p_bar) { return p_bar * PaPerBar; }
+constexpr double BarToPa(double p_bar)
+{
+    return p_bar * PaPerBar;
+}
 //! Pressure in bar of p_Pa. Units: Pa in, bar out.
-constexpr double PaToBar(double p_Pa) { return p_Pa / PaPerBar; }
+constexpr double PaToBar(double p_Pa)
+{
+    return p_Pa / PaPerBar;
+}
 
 //! Critical pressure of R744 (carbon dioxide). Units: Pa.
 inline constexpr double R744CriticalPressure_Pa = 7377000.0;

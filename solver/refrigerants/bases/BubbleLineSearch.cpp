@@ -7,8 +7,9 @@
 
 namespace glacimo {
 
-double DampedBubbleTemperature(const std::function<double(double)>& PBub, double P, double T0,
-                               double TCK, int iterations) {
+double DampedBubbleTemperature(const std::function<double(double)>& PBub, double P, double T0, double TCK,
+                               int iterations)
+{
     constexpr double kSlopeStep_K = 0.05;
     double T = T0;
     double d = PBub(T) - P;
@@ -37,7 +38,8 @@ double DampedBubbleTemperature(const std::function<double(double)>& PBub, double
     return NotDefValue;
 }
 
-double LatentHeatAtDewPressure(const TRefrigerant& model, double T) {
+double LatentHeatAtDewPressure(const TRefrigerant& model, double T)
+{
     const double Pd = model.PDewT(T);
     const double Tb = model.TBubP(Pd, NoGuess);
     if (Pd == NotDefValue || Tb == NotDefValue) {

@@ -14,8 +14,8 @@ namespace glacimo {
 //! TCK - 0.01) and cannot end the search. Ends when the step is below 0.01 K
 //! and the relative pressure residual below 0.001. Returns NotDefValue
 //! without convergence. Units: K.
-double DampedBubbleTemperature(const std::function<double(double)>& PBub, double P, double T0,
-                               double TCK, int iterations);
+double DampedBubbleTemperature(const std::function<double(double)>& PBub, double P, double T0, double TCK,
+                               int iterations);
 
 //! Heat of vaporisation at constant pressure of a blend: the vapour at T and
 //! its dew pressure minus the liquid boiling at that pressure. Units: J/kg.

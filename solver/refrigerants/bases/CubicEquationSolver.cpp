@@ -5,8 +5,8 @@
 
 namespace glacimo {
 
-void SolveCubic(double d3, double d2, double d1, double d0, double& smallest, double& largest,
-                double& middle) {
+void SolveCubic(double d3, double d2, double d1, double d0, double& smallest, double& largest, double& middle)
+{
     const double pi = std::acos(-1.0);
     const double A = d2 / d3;
     const double g = (d1 / d3 - A * A / 3.0) / 3.0;
@@ -15,8 +15,7 @@ void SolveCubic(double d3, double d2, double d1, double d0, double& smallest, do
     double roots[3];
     if (D < 0.0) {
         // Three distinct real roots (trigonometric form).
-        const double theta =
-            std::fabs(r) <= 1e-6 ? pi / 2.0 : std::acos(-r / std::sqrt(-g * g * g));
+        const double theta = std::fabs(r) <= 1e-6 ? pi / 2.0 : std::acos(-r / std::sqrt(-g * g * g));
         for (int k = 0; k < 3; ++k) {
             roots[k] = 2.0 * std::sqrt(-g) * std::cos((theta + 2.0 * pi * k) / 3.0) - A / 3.0;
         }

@@ -4,7 +4,8 @@
 
 namespace glacimo {
 
-bool LUDecompose(TMatrix& a, int n, TPermutation& index, double& parity) {
+bool LUDecompose(TMatrix& a, int n, TPermutation& index, double& parity)
+{
     constexpr double kTiny = 1e-20;
     TVector12 scale{};
     parity = 1.0;
@@ -60,7 +61,8 @@ bool LUDecompose(TMatrix& a, int n, TPermutation& index, double& parity) {
     return true;
 }
 
-void LUBackSubstitute(const TMatrix& a, int n, const TPermutation& index, TVector12& b) {
+void LUBackSubstitute(const TMatrix& a, int n, const TPermutation& index, TVector12& b)
+{
     int first = -1;
     for (int i = 0; i < n; ++i) {
         const int ip = index[i];

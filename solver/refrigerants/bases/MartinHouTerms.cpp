@@ -13,23 +13,26 @@ namespace {
 // other terms and is dropped (its integral too), as the equation's fit did.
 constexpr double kSixthTermCutoff = 40.0;
 
-bool UsesSixthTerm(const TMartinHouCoefficients& c, double v) {
+bool UsesSixthTerm(const TMartinHouCoefficients& c, double v)
+{
     return c.Terms > 4 && c.Alpha > 0.0 && c.Alpha * v < kSixthTermCutoff;
 }
 
-void CheckState(const TMartinHouCoefficients& c, double T, double v, const char* owner) {
+void CheckState(const TMartinHouCoefficients& c, double T, double v, const char* owner)
+{
     if (!(T > 0.0) || !std::isfinite(T) || !std::isfinite(v) || !(v - c.b > 0.0)) {
         std::ostringstream text;
         text.precision(17);
-        text << owner << ": the equation of state has no value at T " << T << ", v " << v
-             << " (co-volume " << c.b << ")";
+        text << owner << ": the equation of state has no value at T " << T << ", v " << v << " (co-volume " << c.b
+             << ")";
         throw EMathError(text.str());
     }
 }
 
 } // namespace
 
-double MartinHouPressure(const TMartinHouCoefficients& c, double T, double v, const char* owner) {
+double MartinHouPressure(const TMartinHouCoefficients& c, double T, double v, const char* owner)
+{
     CheckState(c, T, v, owner);
     const double w = v - c.b;
     const double e = std::exp(-c.K * T / c.Tc);
@@ -46,8 +49,8 @@ double MartinHouPressure(const TMartinHouCoefficients& c, double T, double v, co
     return CheckedFinite(P, owner);
 }
 
-TMartinHouSums MartinHouSums(const TMartinHouCoefficients& c, double T, double v,
-                             const char* owner) {
+TMartinHouSums MartinHouSums(const TMartinHouCoefficients& c, double T, double v, const char* owner)
+{
     CheckState(c, T, v, owner);
     const double w = v - c.b;
     TMartinHouSums sums;
@@ -64,9 +67,7 @@ TMartinHouSums MartinHouSums(const TMartinHouCoefficients& c, double T, double v
     if (UsesSixthTerm(c, v)) {
         // Integral of 1/(e^(alpha v) (1 + C' e^(alpha v))) from v to infinity.
         const double u = std::exp(-c.Alpha * v);
-        const double F6 = c.CDot != 0.0
-                              ? (u - c.CDot * CheckedLn(1.0 + u / c.CDot)) / c.Alpha
-                              : u / c.Alpha;
+        const double F6 = c.CDot != 0.0 ? (u - c.CDot * CheckedLn(1.0 + u / c.CDot)) / c.Alpha : u / c.Alpha;
         sums.SA += c.A[4] * F6;
         sums.SB += c.B[4] * F6;
         sums.SC += c.C[4] * F6;

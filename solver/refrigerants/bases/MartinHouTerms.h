@@ -40,7 +40,6 @@ struct TMartinHouSums {
 double MartinHouPressure(const TMartinHouCoefficients& c, double T, double v, const char* owner);
 
 //! SA, SB, SC and e at (T, v); same domain checks as MartinHouPressure.
-TMartinHouSums MartinHouSums(const TMartinHouCoefficients& c, double T, double v,
-                             const char* owner);
+TMartinHouSums MartinHouSums(const TMartinHouCoefficients& c, double T, double v, const char* owner);
 
 } // namespace glacimo

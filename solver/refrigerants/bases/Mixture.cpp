@@ -18,7 +18,8 @@ constexpr std::size_t kMaxComponents = 12;
 
 } // namespace
 
-void TMixture::SetComponents(const std::vector<TComponent>& components) {
+void TMixture::SetComponents(const std::vector<TComponent>& components)
+{
     if (components.size() > kMaxComponents) {
         throw EArgumentError("TMixture.SetComponents: " + std::to_string(components.size()) +
                              " components, at most 12 are supported");
@@ -38,7 +39,8 @@ void TMixture::SetComponents(const std::vector<TComponent>& components) {
     FLiquidComposition = FConcentrations;
 }
 
-void TMixture::CalculateConsts() {
+void TMixture::CalculateConsts()
+{
     double rmol = 0.0;
     double tck = 0.0;
     double pck = 0.0;
@@ -56,12 +58,14 @@ void TMixture::CalculateConsts() {
     FVCK = vck;
 }
 
-void TMixture::SetInteraction(int i, int j, double kij) {
+void TMixture::SetInteraction(int i, int j, double kij)
+{
     Delta[i][j] = kij;
     Delta[j][i] = kij;
 }
 
-TConcentrationVector TMixture::ConcentrationsWeight() const {
+TConcentrationVector TMixture::ConcentrationsWeight() const
+{
     TConcentrationVector w{};
     for (int i = 0; i < FNumComponents; ++i) {
         w[i] = FConcentrations[i] * RMolVek[i] / FRMOL;
@@ -71,8 +75,8 @@ TConcentrationVector TMixture::ConcentrationsWeight() const {
 
 // ---- Mixing rules shared by the cubic forms
 
-TMixture::TMixParams TMixture::QuadraticMixing(const TConcentrationVector& x, int n,
-                                               double T) const {
+TMixture::TMixParams TMixture::QuadraticMixing(const TConcentrationVector& x, int n, double T) const
+{
     TMixParams m;
     for (int i = 0; i < n; ++i) {
         m.APTV[i][i] = AlphaT(i, T) * AC[i];
@@ -92,7 +96,8 @@ TMixture::TMixParams TMixture::QuadraticMixing(const TConcentrationVector& x, in
     return m;
 }
 
-double TMixture::QuadraticMixingSlope(const TConcentrationVector& x, int n, double T) const {
+double TMixture::QuadraticMixingSlope(const TConcentrationVector& x, int n, double T) const
+{
     TConcentrationVector alpha{};
     TConcentrationVector dalpha{};
     for (int i = 0; i < n; ++i) {
@@ -102,8 +107,7 @@ double TMixture::QuadraticMixingSlope(const TConcentrationVector& x, int n, doub
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            sum += x[i] * x[j] * (1.0 - Delta[i][j]) *
-                   std::sqrt(AC[i] * AC[j] / (alpha[i] * alpha[j])) *
+            sum += x[i] * x[j] * (1.0 - Delta[i][j]) * std::sqrt(AC[i] * AC[j] / (alpha[i] * alpha[j])) *
                    (alpha[i] * dalpha[j] + alpha[j] * dalpha[i]) / 2.0;
         }
     }
@@ -112,14 +116,15 @@ double TMixture::QuadraticMixingSlope(const TConcentrationVector& x, int n, doub
 
 // ---- Molar functions
 
-double TMixture::PressureMolar(const TConcentrationVector& x, double v, double T) const {
+double TMixture::PressureMolar(const TConcentrationVector& x, double v, double T) const
+{
     const TMixParams m = CalcMixParams(x, FNumComponents, T);
     const double P = kR * T / (v - m.BP) - m.AP / (v * (v + m.BP) + m.CP * (v - m.BP));
     return CheckedFinite(P, "TMixture.PressureMolar");
 }
 
-void TMixture::RootVolumes(const TConcentrationVector& x, double P, double T, double& vLiquid,
-                           double& vVapour) const {
+void TMixture::RootVolumes(const TConcentrationVector& x, double P, double T, double& vLiquid, double& vVapour) const
+{
     if (!(P > 0.0) || !(T > 0.0)) {
         throw EMathError("TMixture.RootVolumes: pressure and temperature must be positive");
     }
@@ -139,14 +144,16 @@ void TMixture::RootVolumes(const TConcentrationVector& x, double P, double T, do
     vVapour = zMax * kR * T / P;
 }
 
-double TMixture::PhaseVolume(const TConcentrationVector& x, double P, double T, bool liquid) const {
+double TMixture::PhaseVolume(const TConcentrationVector& x, double P, double T, bool liquid) const
+{
     double vL = 0.0;
     double vV = 0.0;
     RootVolumes(x, P, T, vL, vV);
     return liquid ? vL : vV;
 }
 
-TConcentrationVector TMixture::Fugacities(const TConcentrationVector& x, double v, double T) const {
+TConcentrationVector TMixture::Fugacities(const TConcentrationVector& x, double v, double T) const
+{
     const TMixParams m = CalcMixParams(x, FNumComponents, T);
     const double a = m.AP;
     const double b = m.BP;
@@ -170,14 +177,14 @@ TConcentrationVector TMixture::Fugacities(const TConcentrationVector& x, double 
         const double bk = BC[k];
         const double ck = CC[k];
         const double w = a / (8.0 * d * d * d) * ((3.0 * b + c) * ck + (3.0 * c + b) * bk);
-        const double RTlnPhi =
-            -RT * lnZB + RT * bk / (v - b) - (Sk / d) * L + (bk + ck) * a / (2.0 * D) + w * y;
+        const double RTlnPhi = -RT * lnZB + RT * bk / (v - b) - (Sk / d) * L + (bk + ck) * a / (2.0 * D) + w * y;
         f[k] = x[k] * CheckedExp(RTlnPhi / RT) * P;
     }
     return f;
 }
 
-double TMixture::MolarEnthalpy(const TConcentrationVector& x, double v, double T) const {
+double TMixture::MolarEnthalpy(const TConcentrationVector& x, double v, double T) const
+{
     // The phase's own pressure (x may be a phase composition, not the blend's).
     const TMixParams m = CalcMixParams(x, FNumComponents, T);
     const double b = m.BP;
@@ -192,7 +199,8 @@ double TMixture::MolarEnthalpy(const TConcentrationVector& x, double v, double T
     return (T * da - a) / (2.0 * d) * G + IdealEnergyT(x, FNumComponents, T) + P * v;
 }
 
-double TMixture::MolarEntropy(const TConcentrationVector& x, double v, double T) const {
+double TMixture::MolarEntropy(const TConcentrationVector& x, double v, double T) const
+{
     const TMixParams m = CalcMixParams(x, FNumComponents, T);
     const double b = m.BP;
     const double c = m.CP;
@@ -208,14 +216,14 @@ double TMixture::MolarEntropy(const TConcentrationVector& x, double v, double T)
             mixing += x[i] * std::log(x[i]);
         }
     }
-    return kR * CheckedLn((v - b) / (kR * T)) + da / (2.0 * d) * G +
-           IdealEntropyT(x, FNumComponents, T) - kR * mixing;
+    return kR * CheckedLn((v - b) / (kR * T)) + da / (2.0 * d) * G + IdealEntropyT(x, FNumComponents, T) - kR * mixing;
 }
 
 // ---- Bubble and dew points
 
 double TMixture::Saturation(TSaturationKind kind, const TConcentrationVector& givenIn, double fixed,
-                            TConcentrationVector& incipient) const {
+                            TConcentrationVector& incipient) const
+{
     const int n = FNumComponents;
     const bool searchT = kind == TSaturationKind::BubbleT || kind == TSaturationKind::DewT;
     const bool givenIsLiquid = kind == TSaturationKind::BubbleT || kind == TSaturationKind::BubbleP;

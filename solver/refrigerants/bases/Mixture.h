@@ -128,8 +128,7 @@ public:
     //! Pressure of the cubic at molar volume v (m3/kmol). Units: Pa.
     double PressureMolar(const TConcentrationVector& x, double v, double T) const;
     //! Liquid (smallest) and vapour (largest) root volumes at (P, T). Units: m3/kmol.
-    void RootVolumes(const TConcentrationVector& x, double P, double T, double& vLiquid,
-                     double& vVapour) const;
+    void RootVolumes(const TConcentrationVector& x, double P, double T, double& vLiquid, double& vVapour) const;
     //! Fugacities x_k phi_k P of every component in a phase of composition x
     //! and molar volume v. Units: Pa.
     TConcentrationVector Fugacities(const TConcentrationVector& x, double v, double T) const;
@@ -171,8 +170,7 @@ protected:
     //! Flash at a fixed pressure (searching T) or temperature (searching P)
     //! to a molar enthalpy or entropy: the unknown and the vapour fraction X,
     //! both NotDefValue on failure. Writes both phase compositions.
-    void Flash(bool pressureUnknown, bool entropy, double fixed, double target, double& unknown,
-               double& X) const;
+    void Flash(bool pressureUnknown, bool entropy, double fixed, double target, double& unknown, double& X) const;
     //! Flash at (T, P): the molar vapour fraction, NotDefValue outside the
     //! two-phase region. Writes both phase compositions.
     double FlashTP(double T, double P) const;

@@ -16,14 +16,16 @@ namespace {
 //! The two-phase Newton systems hold 2n - 1 unknowns in a 12 x 12 matrix.
 constexpr int kMaxFlashComponents = 6;
 
-void CheckFlashSize(int n) {
+void CheckFlashSize(int n)
+{
     if (n > kMaxFlashComponents) {
         throw EArgumentError("TMixture: two-phase flashes support at most 6 components");
     }
 }
 
 //! The last fraction as 1 minus the others.
-void CloseComposition(TConcentrationVector& x, int n) {
+void CloseComposition(TConcentrationVector& x, int n)
+{
     double sum = 0.0;
     for (int i = 0; i < n - 1; ++i) {
         sum += x[i];
@@ -33,7 +35,8 @@ void CloseComposition(TConcentrationVector& x, int n) {
 
 } // namespace
 
-bool TMixture::IsMixture() const {
+bool TMixture::IsMixture() const
+{
     for (int i = 0; i < FNumComponents; ++i) {
         if (FConcentrations[i] > 1e-6 && FConcentrations[i] < 0.999999) {
             return true;
@@ -44,7 +47,8 @@ bool TMixture::IsMixture() const {
 
 // ---- Flash at (T, P)
 
-double TMixture::FlashTP(double T, double P) const {
+double TMixture::FlashTP(double T, double P) const
+{
     const int n = FNumComponents;
     const TConcentrationVector& z = FConcentrations;
     TConcentrationVector y = z;
@@ -142,24 +146,23 @@ double TMixture::FlashTP(double T, double P) const {
     return NotDefValue;
 }
 
-double TMixture::XTP(double T, double P) const { return FlashTP(T, P); }
+double TMixture::XTP(double T, double P) const
+{
+    return FlashTP(T, P);
+}
 
 // ---- Flashes at (P, h or s) and (T, h)
 
-void TMixture::Flash(bool pressureUnknown, bool entropy, double fixed, double target,
-                     double& unknown, double& X) const {
+void TMixture::Flash(bool pressureUnknown, bool entropy, double fixed, double target, double& unknown, double& X) const
+{
     const int n = FNumComponents;
     const TConcentrationVector& z = FConcentrations;
     TConcentrationVector yb = z;
     TConcentrationVector xd = z;
     unknown = NotDefValue;
     X = NotDefValue;
-    const double varL = Saturation(pressureUnknown ? TSaturationKind::BubbleP
-                                                   : TSaturationKind::BubbleT,
-                                   z, fixed, yb);
-    const double varV = Saturation(pressureUnknown ? TSaturationKind::DewP
-                                                   : TSaturationKind::DewT,
-                                   z, fixed, xd);
+    const double varL = Saturation(pressureUnknown ? TSaturationKind::BubbleP : TSaturationKind::BubbleT, z, fixed, yb);
+    const double varV = Saturation(pressureUnknown ? TSaturationKind::DewP : TSaturationKind::DewT, z, fixed, xd);
     FLiquidComposition = z;
     FVapourComposition = z;
     if (varL == NotDefValue || varV == NotDefValue) {
@@ -233,8 +236,8 @@ void TMixture::Flash(bool pressureUnknown, bool entropy, double fixed, double ta
     double var = (varL + varV) / 2.0;
     TConcentrationVector x = xd;
     TConcentrationVector y = yb;
-    const auto residuals = [&](double value, TConcentrationVector xl, TConcentrationVector yv,
-                               double& hLiquid, double& hVapour) {
+    const auto residuals = [&](double value, TConcentrationVector xl, TConcentrationVector yv, double& hLiquid,
+                               double& hVapour) {
         CloseComposition(xl, n);
         CloseComposition(yv, n);
         double T = 0.0;
@@ -323,15 +326,18 @@ void TMixture::Flash(bool pressureUnknown, bool entropy, double fixed, double ta
     FVapourComposition = y;
 }
 
-void TMixture::TXPH(double P, double H, double& T, double& X, double) const {
+void TMixture::TXPH(double P, double H, double& T, double& X, double) const
+{
     Flash(false, false, P, FRMOL * (H - FH0), T, X);
 }
 
-void TMixture::TXPS(double P, double S, double& T, double& X, double) const {
+void TMixture::TXPS(double P, double S, double& T, double& X, double) const
+{
     Flash(false, true, P, FRMOL * (S - FS0), T, X);
 }
 
-void TMixture::PXTH(double T, double H, double& P, double& X) const {
+void TMixture::PXTH(double T, double H, double& P, double& X) const
+{
     Flash(true, false, T, FRMOL * (H - FH0), P, X);
 }
 
@@ -343,7 +349,8 @@ namespace {
 //! the flash's vapour fraction is within 0.001 of X; NotDefValue after 20
 //! midpoints or when a flash fails.
 template <class TFlash>
-double QualityBisection(double lower, double upper, double X, const TFlash& flash) {
+double QualityBisection(double lower, double upper, double X, const TFlash& flash)
+{
     if (lower == NotDefValue || upper == NotDefValue) {
         return NotDefValue;
     }
@@ -369,17 +376,20 @@ double QualityBisection(double lower, double upper, double X, const TFlash& flas
 
 } // namespace
 
-double TMixture::HPX(double P, double X, double) const {
+double TMixture::HPX(double P, double X, double) const
+{
     return QualityBisection(HBubP(P, NoGuess, NoGuess), HDewP(P, NoGuess, NoGuess), X,
                             [this, P](double h, double& T, double& Xm) { TXPH(P, h, T, Xm, NoGuess); });
 }
 
-double TMixture::SPX(double P, double X, double) const {
+double TMixture::SPX(double P, double X, double) const
+{
     return QualityBisection(SBubP(P, NoGuess, NoGuess), SDewP(P, NoGuess, NoGuess), X,
                             [this, P](double s, double& T, double& Xm) { TXPS(P, s, T, Xm, NoGuess); });
 }
 
-double TMixture::VPX(double P, double X, double) const {
+double TMixture::VPX(double P, double X, double) const
+{
     const double h = HPX(P, X, NoGuess);
     if (h == NotDefValue) {
         return NotDefValue;

@@ -18,35 +18,43 @@ constexpr double kR = 8314.3;
 
 } // namespace
 
-double TMixture::PTV(double T, double V, std::uint8_t) const {
+double TMixture::PTV(double T, double V, std::uint8_t) const
+{
     return PressureMolar(FConcentrations, FRMOL * V, T);
 }
 
-double TMixture::HTV(double T, double V, std::uint8_t) const {
+double TMixture::HTV(double T, double V, std::uint8_t) const
+{
     return MolarEnthalpy(FConcentrations, FRMOL * V, T) / FRMOL + FH0;
 }
 
-double TMixture::STV(double T, double V, std::uint8_t) const {
+double TMixture::STV(double T, double V, std::uint8_t) const
+{
     return MolarEntropy(FConcentrations, FRMOL * V, T) / FRMOL + FS0;
 }
 
-double TMixture::VTP(double T, double P, std::uint8_t, double) const {
+double TMixture::VTP(double T, double P, std::uint8_t, double) const
+{
     return PhaseVolume(FConcentrations, P, T, false) / FRMOL;
 }
 
-double TMixture::VLiqTP(double T, double P, double) const {
+double TMixture::VLiqTP(double T, double P, double) const
+{
     return PhaseVolume(FConcentrations, P, T, true) / FRMOL;
 }
 
-double TMixture::PBubT(double T) const {
+double TMixture::PBubT(double T) const
+{
     return Saturation(TSaturationKind::BubbleP, FConcentrations, T, FVapourComposition);
 }
 
-double TMixture::TBubP(double P, double) const {
+double TMixture::TBubP(double P, double) const
+{
     return Saturation(TSaturationKind::BubbleT, FConcentrations, P, FVapourComposition);
 }
 
-double TMixture::PDewT(double T) const {
+double TMixture::PDewT(double T) const
+{
     if (T > FTCK) {
         return NotDefValue;
     }
@@ -67,53 +75,76 @@ double TMixture::PDewT(double T) const {
     return Pm + (T - Tm) * (FPCK - Pm) / (FTCK - Tm);
 }
 
-double TMixture::TDewP(double P, double) const {
+double TMixture::TDewP(double P, double) const
+{
     return Saturation(TSaturationKind::DewT, FConcentrations, P, FLiquidComposition);
 }
 
-double TMixture::DPDewDT(double) const { return NotDefValue; }
-double TMixture::MuGasTP(double, double) const { return NotDefValue; }
-double TMixture::CondGasTP(double, double) const { return NotDefValue; }
-double TMixture::MuBubT(double) const { return NotDefValue; }
-double TMixture::CondBubT(double) const { return NotDefValue; }
+double TMixture::DPDewDT(double) const
+{
+    return NotDefValue;
+}
+double TMixture::MuGasTP(double, double) const
+{
+    return NotDefValue;
+}
+double TMixture::CondGasTP(double, double) const
+{
+    return NotDefValue;
+}
+double TMixture::MuBubT(double) const
+{
+    return NotDefValue;
+}
+double TMixture::CondBubT(double) const
+{
+    return NotDefValue;
+}
 
-double TMixture::VBubT(double T) const {
+double TMixture::VBubT(double T) const
+{
     const double Pb = PBubT(T);
     return Pb == NotDefValue ? NotDefValue : VLiqTP(T, Pb, NoGuess);
 }
 
 // The saturated liquid is the cubic's liquid root at the bubble pressure (a
 // member's own liquid-volume correlation does not enter).
-double TMixture::HBubT(double T, double) const {
+double TMixture::HBubT(double T, double) const
+{
     const double Pb = PBubT(T);
     return Pb == NotDefValue ? NotDefValue : HTV(T, VLiqTP(T, Pb, NoGuess), 1);
 }
 
-double TMixture::SBubT(double T, double) const {
+double TMixture::SBubT(double T, double) const
+{
     const double Pb = PBubT(T);
     return Pb == NotDefValue ? NotDefValue : STV(T, VLiqTP(T, Pb, NoGuess), 1);
 }
 
-double TMixture::RT(double T) const { return LatentHeatAtDewPressure(*this, T); }
+double TMixture::RT(double T) const
+{
+    return LatentHeatAtDewPressure(*this, T);
+}
 
-double TMixture::CpGasTP(double T, double P, double) const {
+double TMixture::CpGasTP(double T, double P, double) const
+{
     const double V1 = VTP(T, P, 1, NoGuess);
     const double V2 = VTP(T + 0.05, P, 1, NoGuess);
     return (HTV(T + 0.05, V2, 1) - HTV(T, V1, 1)) / 0.05;
 }
 
-double TMixture::CvGasTV(double T, double V) const {
-    return (HTV(T + 0.05, V, 1) - HTV(T, V, 1)) / 0.05 -
-           V * (PTV(T + 0.05, V, 1) - PTV(T, V, 1)) / 0.05;
+double TMixture::CvGasTV(double T, double V) const
+{
+    return (HTV(T + 0.05, V, 1) - HTV(T, V, 1)) / 0.05 - V * (PTV(T + 0.05, V, 1) - PTV(T, V, 1)) / 0.05;
 }
 
-double TMixture::SoundVelocityTVP(double T, double, double P) const {
+double TMixture::SoundVelocityTVP(double T, double, double P) const
+{
     const double v = FRMOL * VTP(T, P, 1, NoGuess);
     const double cp = FRMOL * CpGasTP(T, P, NoGuess);
     const double cv = FRMOL * CvGasTV(T, v / FRMOL);
     const double dPdv =
-        (PressureMolar(FConcentrations, 1.01 * v, T) - PressureMolar(FConcentrations, v, T)) /
-        (0.01 * v);
+        (PressureMolar(FConcentrations, 1.01 * v, T) - PressureMolar(FConcentrations, v, T)) / (0.01 * v);
     double M = 0.0;
     for (int i = 0; i < FNumComponents; ++i) {
         M += FConcentrations[i] * RMolVek[i];
@@ -121,15 +152,15 @@ double TMixture::SoundVelocityTVP(double T, double, double P) const {
     return CheckedSqrt(-v * v * (cp / cv) * dPdv / M);
 }
 
-double TMixture::CpBubT(double T, double) const {
+double TMixture::CpBubT(double T, double) const
+{
     TConcentrationVector vapour{};
     const double Pb = Saturation(TSaturationKind::BubbleP, FConcentrations, T, vapour);
     if (Pb == NotDefValue) {
         return NotDefValue;
     }
     const double h1 = MolarEnthalpy(FConcentrations, PhaseVolume(FConcentrations, Pb, T, true), T);
-    const double h2 = MolarEnthalpy(FConcentrations,
-                                    PhaseVolume(FConcentrations, Pb, T + 0.05, true), T + 0.05);
+    const double h2 = MolarEnthalpy(FConcentrations, PhaseVolume(FConcentrations, Pb, T + 0.05, true), T + 0.05);
     return (h2 - h1) / 0.05 / FRMOL;
 }
 
@@ -139,8 +170,8 @@ namespace {
 
 //! Newton in (T, v) on the molar entropy (or enthalpy) target and P; T and V
 //! are NotDefValue after 51 iterations.
-void SolveTVFromTarget(const TMixture& m, bool entropy, double target_m, double P,
-                              double Tstart, double& T, double& V) {
+void SolveTVFromTarget(const TMixture& m, bool entropy, double target_m, double P, double Tstart, double& T, double& V)
+{
     const double RMOL = m.RMOL();
     double Tk = entropy ? Tstart : 0.8 * Tstart;
     const double v0 = kR * Tk / P;
@@ -149,8 +180,7 @@ void SolveTVFromTarget(const TMixture& m, bool entropy, double target_m, double 
     for (int i = 0; i <= 50; ++i) {
         const double Vk = v / RMOL;
         const double f = m.PTV(Tk, Vk, 1);
-        const double value = entropy ? RMOL * (m.STV(Tk, Vk, 1) - m.S0())
-                                     : RMOL * (m.HTV(Tk, Vk, 1) - m.H0());
+        const double value = entropy ? RMOL * (m.STV(Tk, Vk, 1) - m.S0()) : RMOL * (m.HTV(Tk, Vk, 1) - m.H0());
         const double r = value - target_m;
         const double p = f - P;
         // Derivatives per kmol and per m3/kmol.
@@ -162,8 +192,8 @@ void SolveTVFromTarget(const TMixture& m, bool entropy, double target_m, double 
         const double factor = (entropy ? i <= 10 : i < 10) ? 0.2 : 1.0;
         const double dT = CheckedDiv(r * Pv - p * sv, det);
         const double dv = CheckedDiv(p * sT - r * PT, det);
-        if (std::fabs(factor * dT) < 0.01 && std::fabs(factor * dv) < 1e-4 * v0 &&
-            std::fabs(p) / P < 1e-4 && std::fabs(r) < residualTol) {
+        if (std::fabs(factor * dT) < 0.01 && std::fabs(factor * dv) < 1e-4 * v0 && std::fabs(p) / P < 1e-4 &&
+            std::fabs(r) < residualTol) {
             T = Tk;
             V = Vk;
             return;
@@ -177,8 +207,8 @@ void SolveTVFromTarget(const TMixture& m, bool entropy, double target_m, double 
 
 } // namespace
 
-void TMixture::TVSP(double S, double P, double& T, double& V, std::uint8_t, double,
-                    double) const {
+void TMixture::TVSP(double S, double P, double& T, double& V, std::uint8_t, double, double) const
+{
     double Tstart = 0.0;
     for (int i = 0; i < FNumComponents; ++i) {
         Tstart += FConcentrations[i] * Tc[i];
@@ -186,8 +216,8 @@ void TMixture::TVSP(double S, double P, double& T, double& V, std::uint8_t, doub
     SolveTVFromTarget(*this, true, FRMOL * (S - FS0), P, Tstart, T, V);
 }
 
-void TMixture::TVHP(double H, double P, double& T, double& V, std::uint8_t, double,
-                    double) const {
+void TMixture::TVHP(double H, double P, double& T, double& V, std::uint8_t, double, double) const
+{
     double Tstart = 0.0;
     for (int i = 0; i < FNumComponents; ++i) {
         Tstart += FConcentrations[i] * Tc[i];

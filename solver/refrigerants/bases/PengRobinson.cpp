@@ -19,7 +19,8 @@ constexpr double kRkJ = 8.3143;
 
 } // namespace
 
-void TPengRobinson::SetCubicConstants() {
+void TPengRobinson::SetCubicConstants()
+{
     if (FNumComponents > 6) {
         throw EArgumentError("TPengRobinson: ideal-gas data hold at most 6 components");
     }
@@ -30,7 +31,8 @@ void TPengRobinson::SetCubicConstants() {
     }
 }
 
-void TPengRobinson::SetComponentData(std::initializer_list<TComponentData> components) {
+void TPengRobinson::SetComponentData(std::initializer_list<TComponentData> components)
+{
     if (components.size() > 6) {
         throw EArgumentError("TPengRobinson: ideal-gas data hold at most 6 components");
     }
@@ -48,22 +50,25 @@ void TPengRobinson::SetComponentData(std::initializer_list<TComponentData> compo
     }
 }
 
-TMixture::TMixParams TPengRobinson::CalcMixParams(const TConcentrationVector& x, int n,
-                                                  double T) const {
+TMixture::TMixParams TPengRobinson::CalcMixParams(const TConcentrationVector& x, int n, double T) const
+{
     TMixParams m = QuadraticMixing(x, n, T);
     m.CP = m.BP;
     return m;
 }
 
-double TPengRobinson::AMixT(const TConcentrationVector& x, int n, double T) const {
+double TPengRobinson::AMixT(const TConcentrationVector& x, int n, double T) const
+{
     return CalcMixParams(x, n, T).AP;
 }
 
-double TPengRobinson::DAMixDT(const TConcentrationVector& x, int n, double T) const {
+double TPengRobinson::DAMixDT(const TConcentrationVector& x, int n, double T) const
+{
     return QuadraticMixingSlope(x, n, T);
 }
 
-double TPengRobinson::AlphaT(int i, double T) const {
+double TPengRobinson::AlphaT(int i, double T) const
+{
     const double w = Acentric[i];
     const double Tr = T / Tc[i];
     const double sTr = std::sqrt(T / Tc[i]);
@@ -75,7 +80,8 @@ double TPengRobinson::AlphaT(int i, double T) const {
     return f * f;
 }
 
-double TPengRobinson::DAlphaDT(int i, double T) const {
+double TPengRobinson::DAlphaDT(int i, double T) const
+{
     const double w = Acentric[i];
     const double tc = Tc[i];
     const double Tr = T / tc;
@@ -89,7 +95,8 @@ double TPengRobinson::DAlphaDT(int i, double T) const {
     return 2.0 * (1.0 + kappa * (1.0 - sTr)) * ((1.0 - sTr) * dkappa - kappa / (2.0 * tc * sTr));
 }
 
-double TPengRobinson::IdealEnergyT(const TConcentrationVector& x, int n, double T) const {
+double TPengRobinson::IdealEnergyT(const TConcentrationVector& x, int n, double T) const
+{
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         const double T0 = TRefi[i];
@@ -106,7 +113,8 @@ double TPengRobinson::IdealEnergyT(const TConcentrationVector& x, int n, double 
     return 1000.0 * sum;
 }
 
-double TPengRobinson::IdealEntropyT(const TConcentrationVector& x, int n, double T) const {
+double TPengRobinson::IdealEntropyT(const TConcentrationVector& x, int n, double T) const
+{
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         const double T0 = TRefi[i];

@@ -7,7 +7,8 @@
 
 namespace glacimo {
 
-void CheckPositiveState(double T, double V, const char* owner, const char* operation) {
+void CheckPositiveState(double T, double V, const char* owner, const char* operation)
+{
     if (!(T > 0.0) || !(V > 0.0) || !std::isfinite(T) || !std::isfinite(V)) {
         std::ostringstream text;
         text.precision(17);

@@ -15,7 +15,8 @@ constexpr double kBFactor = 720.350952;
 
 } // namespace
 
-void TRedlichKwongSoave::SetCubicConstants() {
+void TRedlichKwongSoave::SetCubicConstants()
+{
     for (int i = 0; i < FNumComponents; ++i) {
         AC[i] = kAFactor * Tc[i] * Tc[i] / Pc[i];
         BC[i] = kBFactor * Tc[i] / Pc[i];
@@ -23,22 +24,25 @@ void TRedlichKwongSoave::SetCubicConstants() {
     }
 }
 
-TMixture::TMixParams TRedlichKwongSoave::CalcMixParams(const TConcentrationVector& x, int n,
-                                                       double T) const {
+TMixture::TMixParams TRedlichKwongSoave::CalcMixParams(const TConcentrationVector& x, int n, double T) const
+{
     TMixParams m = QuadraticMixing(x, n, T);
     m.CP = 0.0;
     return m;
 }
 
-double TRedlichKwongSoave::AMixT(const TConcentrationVector& x, int n, double T) const {
+double TRedlichKwongSoave::AMixT(const TConcentrationVector& x, int n, double T) const
+{
     return CalcMixParams(x, n, T).AP;
 }
 
-double TRedlichKwongSoave::DAMixDT(const TConcentrationVector& x, int n, double T) const {
+double TRedlichKwongSoave::DAMixDT(const TConcentrationVector& x, int n, double T) const
+{
     return QuadraticMixingSlope(x, n, T);
 }
 
-double TRedlichKwongSoave::AlphaT(int i, double T) const {
+double TRedlichKwongSoave::AlphaT(int i, double T) const
+{
     const double w = Acentric[i];
     const double Tr = T / Tc[i];
     const double m = 0.48508 + 1.55191 * w - 0.15613 * w * w;
@@ -46,7 +50,8 @@ double TRedlichKwongSoave::AlphaT(int i, double T) const {
     return f * f;
 }
 
-double TRedlichKwongSoave::DAlphaDT(int i, double T) const {
+double TRedlichKwongSoave::DAlphaDT(int i, double T) const
+{
     const double w = Acentric[i];
     const double Tr = T / Tc[i];
     const double sTr = std::sqrt(Tr);
@@ -56,7 +61,8 @@ double TRedlichKwongSoave::DAlphaDT(int i, double T) const {
            (-m / (2.0 * sTr) + p * (0.7 - Tr) + p * (1.0 - Tr)) / Tc[i];
 }
 
-double TRedlichKwongSoave::IdealEnergyT(const TConcentrationVector& x, int n, double T) const {
+double TRedlichKwongSoave::IdealEnergyT(const TConcentrationVector& x, int n, double T) const
+{
     // F(T) = sum_{k != 4} Cv0[k] T^(k-4)/(k-4) + Cv0[4] ln T.
     const auto F = [this](double t) {
         double sum = Cv0[4] * std::log(t);
@@ -75,7 +81,8 @@ double TRedlichKwongSoave::IdealEnergyT(const TConcentrationVector& x, int n, do
     return 1000.0 * xs * level;
 }
 
-double TRedlichKwongSoave::IdealEntropyT(const TConcentrationVector& x, int n, double T) const {
+double TRedlichKwongSoave::IdealEntropyT(const TConcentrationVector& x, int n, double T) const
+{
     // G(T) = sum_{k != 5} Cv0[k] T^(k-5)/(k-5) + Cv0[5] ln T.
     const auto G = [this](double t) {
         double sum = Cv0[5] * std::log(t);

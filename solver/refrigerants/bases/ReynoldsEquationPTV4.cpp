@@ -34,7 +34,10 @@ constexpr TExponentialTerm kExponential[] = {
     {26, 4, -4}, {27, 5, -2}, {28, 5, -3}, {29, 6, -2}, {30, 6, -3}, {31, 6, -4},
 };
 
-double TemperaturePower(double T, double k) { return k == 0.5 ? std::sqrt(T) : std::pow(T, k); }
+double TemperaturePower(double T, double k)
+{
+    return k == 0.5 ? std::sqrt(T) : std::pow(T, k);
+}
 
 } // namespace
 
@@ -44,8 +47,9 @@ double TemperaturePower(double T, double k) { return k == 0.5 ? std::sqrt(T) : s
 //! a T^k r^(2m+1) e^(-gamma r^2) they carry E_(m-1), where
 //! E_n = int_0^rho r^(2n+1) e^(-gamma r^2) dr, E_0 = (1 - e)/(2 gamma),
 //! E_n = (n E_(n-1) - rho^(2n) e/2)/gamma.
-void TReynoldsEquationPTV4::ResidualTerms(const std::array<double, 32>& A, double gamma, double T,
-                                          double rho, double& P, double& U, double& S) {
+void TReynoldsEquationPTV4::ResidualTerms(const std::array<double, 32>& A, double gamma, double T, double rho,
+                                          double& P, double& U, double& S)
+{
     P = 0.0;
     U = 0.0;
     S = 0.0;
@@ -73,7 +77,8 @@ void TReynoldsEquationPTV4::ResidualTerms(const std::array<double, 32>& A, doubl
     }
 }
 
-void TReynoldsEquationPTV4::CheckPressureEquation() const {
+void TReynoldsEquationPTV4::CheckPressureEquation() const
+{
     for (const double a : A) {
         if (a != 0.0) {
             return;
@@ -82,7 +87,8 @@ void TReynoldsEquationPTV4::CheckPressureEquation() const {
     throw EAbstractError("TReynoldsEquationPTV4: pressure-equation coefficients not available");
 }
 
-double TReynoldsEquationPTV4::PTV(double T, double V, std::uint8_t) const {
+double TReynoldsEquationPTV4::PTV(double T, double V, std::uint8_t) const
+{
     CheckPressureEquation();
     CheckPositiveState(T, V, "TReynoldsEquationPTV4", "PTV");
     const double rho = 1.0 / V;
@@ -93,7 +99,8 @@ double TReynoldsEquationPTV4::PTV(double T, double V, std::uint8_t) const {
     return CheckedFinite(rho * RGas * T + P, "TReynoldsEquationPTV4.PTV");
 }
 
-double TReynoldsEquationPTV4::HTV(double T, double V, std::uint8_t) const {
+double TReynoldsEquationPTV4::HTV(double T, double V, std::uint8_t) const
+{
     CheckPressureEquation();
     CheckPositiveState(T, V, "TReynoldsEquationPTV4", "HTV");
     const double P = PTV(T, V, 1);
@@ -108,7 +115,8 @@ double TReynoldsEquationPTV4::HTV(double T, double V, std::uint8_t) const {
     return CheckedFinite(U + ideal + P * V + FHRef + FH0, "TReynoldsEquationPTV4.HTV");
 }
 
-double TReynoldsEquationPTV4::STV(double T, double V, std::uint8_t) const {
+double TReynoldsEquationPTV4::STV(double T, double V, std::uint8_t) const
+{
     CheckPressureEquation();
     CheckPositiveState(T, V, "TReynoldsEquationPTV4", "STV");
     double Pr = 0.0;
@@ -120,48 +128,50 @@ double TReynoldsEquationPTV4::STV(double T, double V, std::uint8_t) const {
     if (ideal == NotDefValue) {
         return NotDefValue;
     }
-    return CheckedFinite(S + ideal - RGas * CheckedLn(rho) + FSRef + FS0,
-                         "TReynoldsEquationPTV4.STV");
+    return CheckedFinite(S + ideal - RGas * CheckedLn(rho) + FSRef + FS0, "TReynoldsEquationPTV4.STV");
 }
 
-double TReynoldsEquationPTV4::PDewT(double T) const {
+double TReynoldsEquationPTV4::PDewT(double T) const
+{
     // (TCK - T)^alpha has no value at or above TCK: Power raises there.
     const double T3 = T * T * T;
-    const double lnP = FS[0] / T + FS[1] + FS[2] * T + FS[3] * Power(FTCK - T, Alpha) +
-                       FS[4] * T3 + FS[5] * T3 * T + FS[6] * T3 * T * T + FS[7] * T3 * T3 +
-                       FS[8] * CheckedLn(T);
+    const double lnP = FS[0] / T + FS[1] + FS[2] * T + FS[3] * Power(FTCK - T, Alpha) + FS[4] * T3 + FS[5] * T3 * T +
+                       FS[6] * T3 * T * T + FS[7] * T3 * T3 + FS[8] * CheckedLn(T);
     return CheckedExp(lnP);
 }
 
-double TReynoldsEquationPTV4::DPDewDT(double T) const {
+double TReynoldsEquationPTV4::DPDewDT(double T) const
+{
     const double T2 = T * T;
-    return PDewT(T) * (-FS[0] / T2 + FS[2] - Alpha * FS[3] * Power(FTCK - T, Alpha - 1.0) +
-                       3.0 * FS[4] * T2 + 4.0 * FS[5] * T2 * T + 5.0 * FS[6] * T2 * T2 +
-                       6.0 * FS[7] * T2 * T2 * T + FS[8] / T);
+    return PDewT(T) * (-FS[0] / T2 + FS[2] - Alpha * FS[3] * Power(FTCK - T, Alpha - 1.0) + 3.0 * FS[4] * T2 +
+                       4.0 * FS[5] * T2 * T + 5.0 * FS[6] * T2 * T2 + 6.0 * FS[7] * T2 * T2 * T + FS[8] / T);
 }
 
-double TReynoldsEquationPTV4::VBubT(double T) const { return ReynoldsLiquidVolume(DL, FTCK, T); }
+double TReynoldsEquationPTV4::VBubT(double T) const
+{
+    return ReynoldsLiquidVolume(DL, FTCK, T);
+}
 
-double TReynoldsEquationPTV4::c0Integral(double T, std::uint8_t Mode) const {
+double TReynoldsEquationPTV4::c0Integral(double T, std::uint8_t Mode) const
+{
     return PlanckEinsteinIntegral(G, Beta, FTRef, T, Mode);
 }
 
-double TReynoldsEquationPTV4::PlanckEinsteinIntegral(const std::array<double, 8>& G, double beta,
-                                                     double Tr, double T, std::uint8_t Mode) {
+double TReynoldsEquationPTV4::PlanckEinsteinIntegral(const std::array<double, 8>& G, double beta, double Tr, double T,
+                                                     std::uint8_t Mode)
+{
     if (!(T > 0.0) || !(Tr > 0.0)) {
         throw EMathError("TReynoldsEquationPTV4.c0Integral: temperature must be positive");
     }
     const auto energy = [&G, beta](double t) {
         const double u = beta / t;
-        return -G[0] / (2.0 * t * t) - G[1] / t + G[2] * std::log(t) + G[3] * t +
-               G[4] * t * t / 2.0 + G[5] * t * t * t / 3.0 + G[6] * t * t * t * t / 4.0 +
-               G[7] * beta / std::expm1(u);
+        return -G[0] / (2.0 * t * t) - G[1] / t + G[2] * std::log(t) + G[3] * t + G[4] * t * t / 2.0 +
+               G[5] * t * t * t / 3.0 + G[6] * t * t * t * t / 4.0 + G[7] * beta / std::expm1(u);
     };
     const auto entropy = [&G, beta](double t) {
         const double u = beta / t;
-        return -G[0] / (3.0 * t * t * t) - G[1] / (2.0 * t * t) - G[2] / t + G[3] * std::log(t) +
-               G[4] * t + G[5] * t * t / 2.0 + G[6] * t * t * t / 3.0 +
-               G[7] * (u / std::expm1(u) - std::log1p(-std::exp(-u)));
+        return -G[0] / (3.0 * t * t * t) - G[1] / (2.0 * t * t) - G[2] / t + G[3] * std::log(t) + G[4] * t +
+               G[5] * t * t / 2.0 + G[6] * t * t * t / 3.0 + G[7] * (u / std::expm1(u) - std::log1p(-std::exp(-u)));
     };
     const double result = Mode == 1 ? energy(T) - energy(Tr) : entropy(T) - entropy(Tr);
     return CheckedFinite(result, "TReynoldsEquationPTV4.c0Integral");

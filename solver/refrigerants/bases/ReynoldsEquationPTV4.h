@@ -38,15 +38,15 @@ public:
     //! The terms of the 32-term equation with coefficients `A` at T and rho:
     //! the pressure less rho R T (Pa), the residual internal energy (J/kg)
     //! and the residual entropy (J/(kg K)), each linear in A.
-    static void ResidualTerms(const std::array<double, 32>& A, double gamma, double T, double rho,
-                              double& P, double& U, double& S);
+    static void ResidualTerms(const std::array<double, 32>& A, double gamma, double T, double rho, double& P, double& U,
+                              double& S);
 
 protected:
     //! The ideal-gas integral of cv0 = G1/T^3 + G2/T^2 + G3/T + G4 + G5 T
     //! + G6 T^2 + G7 T^3 + G8 u^2 e^u/(e^u - 1)^2, u = beta/T, from Tr to T:
     //! Mode 1 in J/kg, any other Mode of cv0/T in J/(kg K).
-    static double PlanckEinsteinIntegral(const std::array<double, 8>& G, double beta, double Tr,
-                                         double T, std::uint8_t Mode);
+    static double PlanckEinsteinIntegral(const std::array<double, 8>& G, double beta, double Tr, double T,
+                                         std::uint8_t Mode);
     //! Raises EAbstractError while the 32 coefficients are not set (a member
     //! whose pressure equation is not available).
     void CheckPressureEquation() const;

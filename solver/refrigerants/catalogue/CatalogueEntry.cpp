@@ -931,10 +931,10 @@ const std::vector<TCatalogueEntry>& Entries()
 
 } // namespace
 
-const TCatalogueEntry& CatalogueEntry(int index) {
+const TCatalogueEntry& CatalogueEntry(int index)
+{
     if (index < 1 || index > 63 || index == 11) {
-        throw std::out_of_range("CatalogueEntry: no catalogue member with index " +
-                                std::to_string(index));
+        throw std::out_of_range("CatalogueEntry: no catalogue member with index " + std::to_string(index));
     }
     // Entries 1..10 sit at 0..9, entries 12..63 at 10..61.
     const int position = index < 11 ? index - 1 : index - 2;

@@ -23,7 +23,8 @@ public:
 
 protected:
     //! Runs after the base's constructor (which set the model defaults).
-    TCatalogueMember() {
+    TCatalogueMember()
+    {
         const TCatalogueEntry& entry = CatalogueEntry(Index);
         this->FInternalNumber = Index;
         StoreCriticalConstants(entry);
@@ -60,7 +61,8 @@ protected:
     //! Stores the critical constants the entry fixes; a blend whose constants
     //! come from its components calls this again after computing them, so
     //! that its fixed values are final.
-    void StoreCriticalConstants(const TCatalogueEntry& entry) {
+    void StoreCriticalConstants(const TCatalogueEntry& entry)
+    {
         if (entry.TCK) {
             this->FTCK = *entry.TCK;
         }

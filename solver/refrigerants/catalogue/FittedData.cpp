@@ -180,7 +180,8 @@ std::vector<TFittedData> ReadTable(std::string_view text)
 
 } // namespace
 
-const TFittedData& FittedData(int index) {
+const TFittedData& FittedData(int index)
+{
     // Indexed by wrapper index once, on first use.
     static const std::array<const TFittedData*, 64> byIndex = [] {
         static const std::vector<TFittedData> table = ReadTable(kFittedDataText);
@@ -192,8 +193,7 @@ const TFittedData& FittedData(int index) {
         return map;
     }();
     if (index < 0 || index >= 64 || byIndex[static_cast<std::size_t>(index)] == nullptr) {
-        throw ESolverError("FittedData: no fitted-equation member with index " +
-                           std::to_string(index));
+        throw ESolverError("FittedData: no fitted-equation member with index " + std::to_string(index));
     }
     return *byIndex[static_cast<std::size_t>(index)];
 }

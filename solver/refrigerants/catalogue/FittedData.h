@@ -16,16 +16,27 @@ enum class TFittedForm {
     // T_j (T_j, ln p_j, g, c2, c3, c4): ln p = ln p_j + g u + c2 u^2 +
     // c3 u^3 + c4 u^4, u = 1/T - 1/T_j, with p_j and g the value and slope
     // d(ln p)/d(1/T) of the line above the joint.
-    P1, P2, P3, P4, P5,
+    P1,
+    P2,
+    P3,
+    P4,
+    P5,
     // Saturated lines in theta = 1 - T/TCK, x = theta^(1/3): L1 (a0..a6),
     // L2 (a0..a5), L3 (a, e, b0..b5), L4 (b1..b8), L5 (a, e, c0..c2).
-    L1, L2, L3, L4, L5,
+    L1,
+    L2,
+    L3,
+    L4,
+    L5,
     // Tangent forms in tau = tan((T - TTriple)/(TCK - TTriple)): T6 (a0..a6),
     // T8 (a0..a8).
-    T6, T8,
+    T6,
+    T8,
     // Exponential forms: X1 (c0, c1, c2, d1, d2, d3), X2 (c0, c1, d1, d2),
     // X3 (c0, c1, c2, d1, c3, Tr).
-    X1, X2, X3,
+    X1,
+    X2,
+    X3,
 };
 
 struct TFittedCorrelation {

@@ -15,7 +15,8 @@ namespace {
 constexpr double kT0 = 273.15;
 
 //! c[first] + c[first+1] y + ... (count terms), nested.
-double Series(const std::vector<double>& c, std::size_t first, std::size_t count, double y) {
+double Series(const std::vector<double>& c, std::size_t first, std::size_t count, double y)
+{
     double sum = 0.0;
     for (std::size_t k = count; k-- > 0;) {
         sum = sum * y + c[first + k];
@@ -27,16 +28,16 @@ double Series(const std::vector<double>& c, std::size_t first, std::size_t count
 
 // ---- Correlations
 
-double TFittedEquations::Evaluate(const std::optional<TFittedCorrelation>& c, double T,
-                                  const char* what) const {
+double TFittedEquations::Evaluate(const std::optional<TFittedCorrelation>& c, double T, const char* what) const
+{
     if (!c) {
         Abstract((RNumber() + "." + what + ": coefficients not available").c_str());
     }
     return Evaluate(*c, T);
 }
 
-double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineConstants& k,
-                                 double T) {
+double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineConstants& k, double T)
+{
     using Math = TRefrigerant;
     const std::vector<double>& a = c.C;
     const double Tt = k.TTriple_K;
@@ -45,8 +46,7 @@ double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineC
     switch (c.Form) {
     case TFittedForm::P1: {
         const double x = (1.0 - Tt / T) / (1.0 - Tt / k.TCK_K);
-        return k.PTriple_Pa *
-               CheckedExp(x * (a[0] + a[1] * x + a[2] * x * x + a[3] * Math::Power(1.0 - x, a[4])));
+        return k.PTriple_Pa * CheckedExp(x * (a[0] + a[1] * x + a[2] * x * x + a[3] * Math::Power(1.0 - x, a[4])));
     }
     case TFittedForm::P2: {
         const double y = (T - a[0]) * a[1];
@@ -57,8 +57,7 @@ double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineC
         return k.PCK_Pa * CheckedExp((k.TCK_K / T - 1.0) * Series(a, 1, 8, y));
     }
     case TFittedForm::P4:
-        return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T + a[4] * T * T +
-                          a[5] * T * T * T);
+        return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T + a[4] * T * T + a[5] * T * T * T);
     case TFittedForm::P5: {
         const double u = 1.0 / T - 1.0 / a[0];
         return CheckedExp(Series(a, 1, a.size() - 1, u));
@@ -68,12 +67,10 @@ double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineC
         const double x = cubeRoot(th);
         return CheckedDiv(1.0, Series(a, 0, 5, x) + a[5] * std::sqrt(th) + a[6] * th * th);
     }
-    case TFittedForm::L2:
-        return CheckedDiv(1.0, Series(a, 0, 6, cubeRoot(theta())));
+    case TFittedForm::L2: return CheckedDiv(1.0, Series(a, 0, 6, cubeRoot(theta())));
     case TFittedForm::L3: {
         const double th = theta();
-        return CheckedDiv(1.0, a[0] * Math::Power(th, a[1]) + 1.0 / k.VCK_m3_kg +
-                                   th * Series(a, 2, 6, cubeRoot(th)));
+        return CheckedDiv(1.0, a[0] * Math::Power(th, a[1]) + 1.0 / k.VCK_m3_kg + th * Series(a, 2, 6, cubeRoot(th)));
     }
     case TFittedForm::L4: {
         const double x = cubeRoot(theta());
@@ -93,68 +90,78 @@ double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineC
         return sum;
     }
     case TFittedForm::X1:
-        return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T + a[4] * T * T +
-                          a[5] * T * T * T);
-    case TFittedForm::X2:
-        return CheckedExp(a[0] + a[1] / T + a[2] * T + a[3] * T * T);
+        return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T + a[4] * T * T + a[5] * T * T * T);
+    case TFittedForm::X2: return CheckedExp(a[0] + a[1] / T + a[2] * T + a[3] * T * T);
     case TFittedForm::X3: {
         const double Tr = a[5];
-        return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T +
-                          a[4] * (Tr - T) * CheckedLn(Tr - T) / T);
+        return CheckedExp(a[0] + a[1] / T + a[2] * CheckedLn(T) + a[3] * T + a[4] * (Tr - T) * CheckedLn(Tr - T) / T);
     }
     }
     return NotDefValue;
 }
 
-double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const {
+double TFittedEquations::Evaluate(const TFittedCorrelation& c, double T) const
+{
     return EvaluateFittedCorrelation(c, {Data().TTriple, Data().PTriple, FTCK, FPCK, FVCK}, T);
 }
 
 // ---- Saturation lines
 
-double TFittedEquations::OnLine(const TFittedCorrelation& line,
-                                const std::optional<TFittedCorrelation>& lowEnd, double T) const {
+double TFittedEquations::OnLine(const TFittedCorrelation& line, const std::optional<TFittedCorrelation>& lowEnd,
+                                double T) const
+{
     if (lowEnd && T < lowEnd->C[0]) {
         return Evaluate(*lowEnd, T);
     }
     return Evaluate(line, T);
 }
 
-double TFittedEquations::PDewT(double T) const { return OnLine(Data().Dew, Data().DewLowEnd, T); }
+double TFittedEquations::PDewT(double T) const
+{
+    return OnLine(Data().Dew, Data().DewLowEnd, T);
+}
 
-double TFittedEquations::DPDewDT(double T) const {
+double TFittedEquations::DPDewDT(double T) const
+{
     constexpr double kDelta = 0.0001;
     return (PDewT(T + kDelta) - PDewT(T - kDelta)) / (2.0 * kDelta);
 }
 
-double TFittedEquations::PBubT(double T) const {
+double TFittedEquations::PBubT(double T) const
+{
     const TCategorySet category = Category();
-    if (category.Contains(TCategories::Mixture) && category.Contains(TCategories::Zeotropic) &&
-        Data().Bubble) {
+    if (category.Contains(TCategories::Mixture) && category.Contains(TCategories::Zeotropic) && Data().Bubble) {
         return OnLine(*Data().Bubble, Data().BubbleLowEnd, T);
     }
     return PDewT(T);
 }
 
-double TFittedEquations::VBubT(double T) const { return Evaluate(Data().LiquidVolume, T); }
+double TFittedEquations::VBubT(double T) const
+{
+    return Evaluate(Data().LiquidVolume, T);
+}
 
-double TFittedEquations::HBubT(double T, double) const {
+double TFittedEquations::HBubT(double T, double) const
+{
     return Evaluate(Data().LiquidEnthalpy, T, "HBubT");
 }
 
-double TFittedEquations::SBubT(double T, double) const {
+double TFittedEquations::SBubT(double T, double) const
+{
     return Evaluate(Data().LiquidEntropy, T, "SBubT");
 }
 
 // ---- Gas equation of state
 
-void TFittedEquations::CheckPressureEquation() const {
+void TFittedEquations::CheckPressureEquation() const
+{
     if (Data().Pressure.empty()) {
         Abstract((RNumber() + ": pressure-equation coefficients not available").c_str());
     }
 }
 
-double TFittedEquations::PTV(double T, double V, std::uint8_t) const {
+double TFittedEquations::PTV(double T, double V, std::uint8_t) const
+{
     CheckPressureEquation();
     CheckPositiveState(T, V, "TFittedEquations", "PTV");
     const TFittedData& d = Data();
@@ -169,8 +176,8 @@ double TFittedEquations::PTV(double T, double V, std::uint8_t) const {
         const double X = std::exp(-d.Gamma * r2);
         const double T2 = T * T;
         P = rho * R * T + r2 * (b[0] * T + b[1] + b[2] / T + b[3] / T2 + b[4] / (T2 * T)) +
-            r3 * (b[5] * T + b[6] + b[7] / T) + r2 * r2 * (b[8] * T + b[9]) +
-            r3 * r2 * (b[10] * T + b[11]) + b[12] * r3 * r3 +
+            r3 * (b[5] * T + b[6] + b[7] / T) + r2 * r2 * (b[8] * T + b[9]) + r3 * r2 * (b[10] * T + b[11]) +
+            b[12] * r3 * r3 +
             X * (r3 * (b[13] / T2 + b[14] / (T2 * T) + b[15] / (T2 * T2)) +
                  r3 * r2 * (b[16] / T2 + b[17] / (T2 * T) + b[18] / (T2 * T2)));
         break;
@@ -200,7 +207,8 @@ double TFittedEquations::PTV(double T, double V, std::uint8_t) const {
     return CheckedFinite(P, "TFittedEquations.PTV");
 }
 
-double TFittedEquations::Energy_Antiderivative(double T, double V, std::uint8_t) const {
+double TFittedEquations::Energy_Antiderivative(double T, double V, std::uint8_t) const
+{
     CheckPressureEquation();
     CheckPositiveState(T, V, "TFittedEquations", "Energy_Antiderivative");
     const TFittedData& d = Data();
@@ -215,8 +223,8 @@ double TFittedEquations::Energy_Antiderivative(double T, double V, std::uint8_t)
         const double X3 = (1.0 - X) / (2.0 * g);
         const double X5 = (1.0 - (1.0 + g * r2) * X) / (2.0 * g * g);
         return rho * (b[1] + 2.0 * b[2] / T + 3.0 * b[3] / T2 + 4.0 * b[4] / (T2 * T)) +
-               (r2 / 2.0) * (b[6] + 2.0 * b[7] / T) + b[9] * r2 * rho / 3.0 +
-               b[11] * r2 * r2 / 4.0 + b[12] * r2 * r2 * rho / 5.0 +
+               (r2 / 2.0) * (b[6] + 2.0 * b[7] / T) + b[9] * r2 * rho / 3.0 + b[11] * r2 * r2 / 4.0 +
+               b[12] * r2 * r2 * rho / 5.0 +
                (3.0 * b[13] / T2 + 4.0 * b[14] / (T2 * T) + 5.0 * b[15] / (T2 * T2)) * X3 +
                (3.0 * b[16] / T2 + 4.0 * b[17] / (T2 * T) + 5.0 * b[18] / (T2 * T2)) * X5;
     }
@@ -227,8 +235,7 @@ double TFittedEquations::Energy_Antiderivative(double T, double V, std::uint8_t)
         const double X = std::exp(-g * r2);
         const double Y = (1.0 - X) / g - r2 * X / 2.0;
         return rho * (-A0 - 3.0 * C0 / T2 + 4.0 * D0 / (T2 * T) - 5.0 * E0 / (T2 * T2)) -
-               (r2 / 2.0) * (a + 2.0 * dd / T) + alpha * r2 * r2 * rho * (a + 2.0 * dd / T) / 5.0 +
-               (3.0 * c / T2) * Y;
+               (r2 / 2.0) * (a + 2.0 * dd / T) + alpha * r2 * r2 * rho * (a + 2.0 * dd / T) / 5.0 + (3.0 * c / T2) * Y;
     }
     case TFittedPressureForm::E3: {
         const double w = CheckedDiv(1.0, V - b[0]);
@@ -245,7 +252,8 @@ double TFittedEquations::Energy_Antiderivative(double T, double V, std::uint8_t)
     return NotDefValue;
 }
 
-double TFittedEquations::Entropy_Antiderivative(double T, double V, std::uint8_t) const {
+double TFittedEquations::Entropy_Antiderivative(double T, double V, std::uint8_t) const
+{
     CheckPressureEquation();
     CheckPositiveState(T, V, "TFittedEquations", "Entropy_Antiderivative");
     const TFittedData& d = Data();
@@ -261,8 +269,8 @@ double TFittedEquations::Entropy_Antiderivative(double T, double V, std::uint8_t
         const double X = std::exp(-g * r2);
         const double X3 = (1.0 - X) / (2.0 * g);
         const double X5 = (1.0 - (1.0 + g * r2) * X) / (2.0 * g * g);
-        return -rho * (b[0] - b[2] / T2 - 2.0 * b[3] / T3 - 3.0 * b[4] / (T3 * T)) -
-               (r2 / 2.0) * (b[5] - b[7] / T2) - b[8] * r2 * rho / 3.0 - b[10] * r2 * r2 / 4.0 +
+        return -rho * (b[0] - b[2] / T2 - 2.0 * b[3] / T3 - 3.0 * b[4] / (T3 * T)) - (r2 / 2.0) * (b[5] - b[7] / T2) -
+               b[8] * r2 * rho / 3.0 - b[10] * r2 * r2 / 4.0 +
                (2.0 * b[13] / T3 + 3.0 * b[14] / (T3 * T) + 4.0 * b[15] / (T3 * T2)) * X3 +
                (2.0 * b[16] / T3 + 3.0 * b[17] / (T3 * T) + 4.0 * b[18] / (T3 * T2)) * X5;
     }
@@ -273,8 +281,7 @@ double TFittedEquations::Entropy_Antiderivative(double T, double V, std::uint8_t
         const double X = std::exp(-g * r2);
         const double Y = (1.0 - X) / g - r2 * X / 2.0;
         return -rho * (B0 * R + 2.0 * C0 / T3 - 3.0 * D0 / (T3 * T) + 4.0 * E0 / (T3 * T2)) -
-               (r2 / 2.0) * (bb * R + dd / T2) + alpha * dd * r2 * r2 * rho / (5.0 * T2) +
-               (2.0 * c / T3) * Y;
+               (r2 / 2.0) * (bb * R + dd / T2) + alpha * dd * r2 * r2 * rho / (5.0 * T2) + (2.0 * c / T3) * Y;
     }
     case TFittedPressureForm::E3: {
         const double w = CheckedDiv(1.0, V - b[0]);
@@ -293,7 +300,8 @@ double TFittedEquations::Entropy_Antiderivative(double T, double V, std::uint8_t
 
 // ---- Ideal gas
 
-double TFittedEquations::c0IntT_T(double T, std::uint8_t) const {
+double TFittedEquations::c0IntT_T(double T, std::uint8_t) const
+{
     const TFittedData& d = Data();
     const std::vector<double>& c = d.IdealGas;
     const double T0 = kT0;
@@ -315,16 +323,14 @@ double TFittedEquations::c0IntT_T(double T, std::uint8_t) const {
         const int n = static_cast<int>(c.size() - 1) / 2;
         I = c[n] * lnT;
         for (int j = 1; j <= n; ++j) {
-            I += c[n - j] * (std::pow(T, -j) - std::pow(T0, -j)) +
-                 c[n + j] * (std::pow(T, j) - std::pow(T0, j));
+            I += c[n - j] * (std::pow(T, -j) - std::pow(T0, -j)) + c[n + j] * (std::pow(T, j) - std::pow(T0, j));
         }
         break;
     }
     case TFittedIdealGasForm::G3: {
         const double theta = c[8];
-        I = (c[0] / 2.0) * (1.0 / (T0 * T0) - 1.0 / (T * T)) + c[1] * (1.0 / T0 - 1.0 / T) +
-            c[2] * lnT + c[3] * (T - T0) + (c[4] / 2.0) * (T * T - T0 * T0) +
-            (c[5] / 3.0) * (T * T * T - T0 * T0 * T0) +
+        I = (c[0] / 2.0) * (1.0 / (T0 * T0) - 1.0 / (T * T)) + c[1] * (1.0 / T0 - 1.0 / T) + c[2] * lnT +
+            c[3] * (T - T0) + (c[4] / 2.0) * (T * T - T0 * T0) + (c[5] / 3.0) * (T * T * T - T0 * T0 * T0) +
             (c[6] / 4.0) * (T * T * T * T - T0 * T0 * T0 * T0) +
             // expm1: a tiny theta leaves e^(theta/T) - 1 to rounding otherwise.
             c[7] * theta * (1.0 / std::expm1(theta / T) - 1.0 / std::expm1(theta / T0));
@@ -355,7 +361,8 @@ double TFittedEquations::c0IntT_T(double T, std::uint8_t) const {
     return CheckedFinite(I, "TFittedEquations.c0IntT_T");
 }
 
-double TFittedEquations::c0IntDivT_T(double T, std::uint8_t) const {
+double TFittedEquations::c0IntDivT_T(double T, std::uint8_t) const
+{
     const TFittedData& d = Data();
     const std::vector<double>& c = d.IdealGas;
     const double T0 = kT0;
@@ -377,24 +384,20 @@ double TFittedEquations::c0IntDivT_T(double T, std::uint8_t) const {
         const int n = static_cast<int>(c.size() - 1) / 2;
         J = c[n] * (1.0 / T0 - 1.0 / T) + c[n + 1] * lnT;
         for (int j = 1; j <= n; ++j) {
-            J += (static_cast<double>(j) / (j + 1)) * c[n - j] *
-                 (std::pow(T, -j - 1) - std::pow(T0, -j - 1));
+            J += (static_cast<double>(j) / (j + 1)) * c[n - j] * (std::pow(T, -j - 1) - std::pow(T0, -j - 1));
         }
         for (int j = 2; j <= n; ++j) {
-            J += (static_cast<double>(j) / (j - 1)) * c[n + j] *
-                 (std::pow(T, j - 1) - std::pow(T0, j - 1));
+            J += (static_cast<double>(j) / (j - 1)) * c[n + j] * (std::pow(T, j - 1) - std::pow(T0, j - 1));
         }
         break;
     }
     case TFittedIdealGasForm::G3: {
         const double theta = c[8];
-        const auto F = [](double u) {
-            return u * std::exp(u) / std::expm1(u) - std::log(std::expm1(u));
-        };
+        const auto F = [](double u) { return u * std::exp(u) / std::expm1(u) - std::log(std::expm1(u)); };
         J = (c[0] / 3.0) * (1.0 / (T0 * T0 * T0) - 1.0 / (T * T * T)) +
-            (c[1] / 2.0) * (1.0 / (T0 * T0) - 1.0 / (T * T)) + c[2] * (1.0 / T0 - 1.0 / T) +
-            c[3] * lnT + c[4] * (T - T0) + (c[5] / 2.0) * (T * T - T0 * T0) +
-            (c[6] / 3.0) * (T * T * T - T0 * T0 * T0) + c[7] * (F(theta / T) - F(theta / T0));
+            (c[1] / 2.0) * (1.0 / (T0 * T0) - 1.0 / (T * T)) + c[2] * (1.0 / T0 - 1.0 / T) + c[3] * lnT +
+            c[4] * (T - T0) + (c[5] / 2.0) * (T * T - T0 * T0) + (c[6] / 3.0) * (T * T * T - T0 * T0 * T0) +
+            c[7] * (F(theta / T) - F(theta / T0));
         break;
     }
     case TFittedIdealGasForm::G4: {
@@ -425,43 +428,57 @@ double TFittedEquations::c0IntDivT_T(double T, std::uint8_t) const {
 
 // ---- Caloric functions
 
-double TFittedEquations::UTV(double T, double V, std::uint8_t xLiqGas) const {
+double TFittedEquations::UTV(double T, double V, std::uint8_t xLiqGas) const
+{
     return c0IntT_T(T, xLiqGas) + Energy_Antiderivative(T, V, xLiqGas) + Data().Cu;
 }
 
-double TFittedEquations::HTV(double T, double V, std::uint8_t xLiqGas) const {
+double TFittedEquations::HTV(double T, double V, std::uint8_t xLiqGas) const
+{
     return UTV(T, V, xLiqGas) + PTV(T, V, xLiqGas) * V + Data().Ch;
 }
 
-double TFittedEquations::STV(double T, double V, std::uint8_t xLiqGas) const {
-    return c0IntDivT_T(T, xLiqGas) + Entropy_Antiderivative(T, V, xLiqGas) +
-           RGas() * CheckedLn(V) + Data().Cs;
+double TFittedEquations::STV(double T, double V, std::uint8_t xLiqGas) const
+{
+    return c0IntDivT_T(T, xLiqGas) + Entropy_Antiderivative(T, V, xLiqGas) + RGas() * CheckedLn(V) + Data().Cs;
 }
 
-double TFittedEquations::Extract_ideal_gas_h(double T, double V, double H,
-                                             std::uint8_t xLiqGas) const {
-    return H - PTV(T, V, xLiqGas) * V - Data().Ch - Data().Cu -
-           Energy_Antiderivative(T, V, xLiqGas);
+double TFittedEquations::Extract_ideal_gas_h(double T, double V, double H, std::uint8_t xLiqGas) const
+{
+    return H - PTV(T, V, xLiqGas) * V - Data().Ch - Data().Cu - Energy_Antiderivative(T, V, xLiqGas);
 }
 
 // ---- Transport
 
-double TFittedEquations::MuBubT(double T) const { return Evaluate(Data().MuBub, T, "MuBubT"); }
-double TFittedEquations::CondBubT(double T) const {
+double TFittedEquations::MuBubT(double T) const
+{
+    return Evaluate(Data().MuBub, T, "MuBubT");
+}
+double TFittedEquations::CondBubT(double T) const
+{
     return Evaluate(Data().CondBub, T, "CondBubT");
 }
-double TFittedEquations::MuDewT(double T) const { return Evaluate(Data().MuDew, T, "MuDewT"); }
-double TFittedEquations::CondDewT(double T) const {
+double TFittedEquations::MuDewT(double T) const
+{
+    return Evaluate(Data().MuDew, T, "MuDewT");
+}
+double TFittedEquations::CondDewT(double T) const
+{
     return Evaluate(Data().CondDew, T, "CondDewT");
 }
-double TFittedEquations::MuGasT(double T) const { return Evaluate(Data().MuGas, T, "MuGasT"); }
-double TFittedEquations::CondGasT(double T) const {
+double TFittedEquations::MuGasT(double T) const
+{
+    return Evaluate(Data().MuGas, T, "MuGasT");
+}
+double TFittedEquations::CondGasT(double T) const
+{
     return Evaluate(Data().CondGas, T, "CondGasT");
 }
 
 // The gas at pressure: the straight line in P through the dilute gas at
 // 100000 Pa and the saturated vapour at the dew pressure.
-double TFittedEquations::MuGasTP(double T, double P) const {
+double TFittedEquations::MuGasTP(double T, double P) const
+{
     const double g = MuGasT(T);
     if (T >= FTCK) {
         return g;
@@ -471,7 +488,8 @@ double TFittedEquations::MuGasTP(double T, double P) const {
     return s + CheckedDiv(s - g, ps - PaPerBar) * (P - ps);
 }
 
-double TFittedEquations::CondGasTP(double T, double P) const {
+double TFittedEquations::CondGasTP(double T, double P) const
+{
     const double g = CondGasT(T);
     if (T >= FTCK) {
         return g;

@@ -24,8 +24,7 @@ struct TFittedLineConstants {
 
 //! Value of the correlation `c` at T; raises EMathError outside the form's
 //! domain.
-double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineConstants& k,
-                                 double T);
+double EvaluateFittedCorrelation(const TFittedCorrelation& c, const TFittedLineConstants& k, double T);
 
 class TFittedEquations : public TRefrigerant {
 public:
@@ -78,8 +77,7 @@ protected:
     double Evaluate(const TFittedCorrelation& c, double T) const;
     //! A saturation line, continued below its joint by `lowEnd` where the
     //! member has one.
-    double OnLine(const TFittedCorrelation& line, const std::optional<TFittedCorrelation>& lowEnd,
-                  double T) const;
+    double OnLine(const TFittedCorrelation& line, const std::optional<TFittedCorrelation>& lowEnd, double T) const;
     //! Raises EAbstractError when the pressure equation is not available.
     void CheckPressureEquation() const;
 };

@@ -5,7 +5,8 @@
 
 namespace glacimo {
 
-double GasTransportOnLine(double X0, double Xs, double P, double Ps, TGasTransportLine line) {
+double GasTransportOnLine(double X0, double Xs, double P, double Ps, TGasTransportLine line)
+{
     constexpr double kDilutePressure_Pa = PaPerBar;
     if (line == TGasTransportLine::LinearInP) {
         return Xs + (Xs - X0) * CheckedDiv(P - Ps, Ps - kDilutePressure_Pa);
@@ -13,8 +14,8 @@ double GasTransportOnLine(double X0, double Xs, double P, double Ps, TGasTranspo
     return Xs + (Xs - X0) * CheckedDiv(CheckedLn(P / Ps), CheckedLn(Ps / kDilutePressure_Pa));
 }
 
-double GasTransportValue(const TRefrigerant& model, double T, double P, double X0, double Xs,
-                         TGasTransportLine line) {
+double GasTransportValue(const TRefrigerant& model, double T, double P, double X0, double Xs, TGasTransportLine line)
+{
     if (T >= model.TCK()) {
         return X0;
     }

@@ -22,7 +22,6 @@ double GasTransportOnLine(double X0, double Xs, double P, double Ps, TGasTranspo
 //! Gas transport property of `model` at T (K) and P (Pa): the dilute-gas
 //! value X0 at or above the critical temperature, else the value on the line
 //! towards the saturated-vapour value Xs at the dew pressure.
-double GasTransportValue(const TRefrigerant& model, double T, double P, double X0, double Xs,
-                         TGasTransportLine line);
+double GasTransportValue(const TRefrigerant& model, double T, double P, double X0, double Xs, TGasTransportLine line);
 
 } // namespace glacimo

@@ -15,7 +15,8 @@ namespace glacimo {
 namespace {
 
 //! x = (1 - T/TCK)^(1/3); raises at and above TCK.
-double CubeRootDistance(double T, double TCK) {
+double CubeRootDistance(double T, double TCK)
+{
     return TRefrigerant::Power(1.0 - T / TCK, 1.0 / 3.0);
 }
 
@@ -23,7 +24,8 @@ double CubeRootDistance(double T, double TCK) {
 //! volume at PMax) and the thinnest one (TMax at PMin); the result is the
 //! first midpoint whose entropy is within 1e-7 J/(kg K), among the first
 //! `midpoints`, else NotDefValue.
-double VapourVolumeFromEntropy(const TRefrigerant& model, double T, double S, int midpoints) {
+double VapourVolumeFromEntropy(const TRefrigerant& model, double T, double S, int midpoints)
+{
     double V1 = model.VTP(model.TDewP(model.PMax(), NoGuess), model.PMax(), 1, NoGuess);
     double V2 = model.VTP(model.TMax(), model.PMin(), 1, NoGuess);
     for (int i = 0; i < midpoints; ++i) {
@@ -47,7 +49,8 @@ double VapourVolumeFromEntropy(const TRefrigerant& model, double T, double S, in
 struct TCubicInLnP {
     double c0, c1, c2, c3;
 
-    double T(double P) const {
+    double T(double P) const
+    {
         const double L = CheckedLn(PaToBar(P));
         return c0 + L * (c1 + L * (c2 + L * c3));
     }
@@ -57,7 +60,8 @@ struct TCubicInLnP {
     //! returns the iterate the step was taken from. After 51 steps without
     //! that the result is NotDefValue (an unconverged iterate is not a
     //! saturation pressure). Units: Pa.
-    double P(double T) const {
+    double P(double T) const
+    {
         double p = 1.0;
         for (int step = 0; step < 51; ++step) {
             const double L = CheckedLn(p);
@@ -81,7 +85,8 @@ constexpr TCubicInLnP kR508ABubble{187.2326, 17.31382, 1.522047, 0.289615};
 
 // ---- R123: coefficients in kPa and kJ, heat capacity given at constant volume.
 
-TRefrigR123::TRefrigR123() {
+TRefrigR123::TRefrigR123()
+{
     AP = {-0.1770068, 0.000557942, -9.077682e-07, 4.174049e-10, 0};
     BP = {0.0002384783, -1.030148e-06, 1.955524e-09, -1.035972e-12, 0};
     CP = {-1145.981, -4.535924, -0.6012, 0.001110889, 0};
@@ -104,38 +109,54 @@ TRefrigR123::TRefrigR123() {
     CPg[0] += 8314.3 / FRMOL;
 }
 
-double TRefrigR123::PDewT(double T) const {
+double TRefrigR123::PDewT(double T) const
+{
     constexpr double A = 3820.755430113089;
     constexpr double B = -5711753.437734449;
     constexpr double C = 17.92522;
     constexpr double D = -0.20420199587006535;
     constexpr double E = 461.7861;
     constexpr double F = 1666.667;
-    return CheckedExp(A + B / T + C * CheckedLn(T) + D * T +
-                      E * (F - T) * CheckedLn(F - T) / T);
+    return CheckedExp(A + B / T + C * CheckedLn(T) + D * T + E * (F - T) * CheckedLn(F - T) / T);
 }
 
-double TRefrigR123::DPDewDT(double T) const {
+double TRefrigR123::DPDewDT(double T) const
+{
     return (PDewT(T + 1e-5) - PDewT(T - 1e-5)) / 2e-5;
 }
 
-double TRefrigR123::VBubT(double T) const {
+double TRefrigR123::VBubT(double T) const
+{
     const double x = CubeRootDistance(T, FTCK);
     return CheckedDiv(1.0, 464.3358 + x * (1625.985 + x * (-1333.543 + x * (1986.142 - x * 717.243))));
 }
 
-double TRefrigR123::VTS(double T, double S, std::uint8_t, double) const {
+double TRefrigR123::VTS(double T, double S, std::uint8_t, double) const
+{
     return VapourVolumeFromEntropy(*this, T, S, 50);
 }
 
-double TRefrigR123::MuBubT(double) const { return NotDefValue; }
-double TRefrigR123::MuGasTP(double, double) const { return NotDefValue; }
-double TRefrigR123::CondBubT(double) const { return NotDefValue; }
-double TRefrigR123::CondGasTP(double, double) const { return NotDefValue; }
+double TRefrigR123::MuBubT(double) const
+{
+    return NotDefValue;
+}
+double TRefrigR123::MuGasTP(double, double) const
+{
+    return NotDefValue;
+}
+double TRefrigR123::CondBubT(double) const
+{
+    return NotDefValue;
+}
+double TRefrigR123::CondGasTP(double, double) const
+{
+    return NotDefValue;
+}
 
 // ---- R406A: coefficients in bar and kJ; Antoine-form saturation lines.
 
-TRefrigR406A::TRefrigR406A() {
+TRefrigR406A::TRefrigR406A()
+{
     AP = {-0.001431833, 1.210694e-06, 4.76365e-09, -6.440503e-12, 0};
     BP = {1.146724e-06, -2.467844e-09, 0, 2.143408e-15, 0};
     CP = {-0.02994405, 6.271495e-05, 0, -4.260762e-11, 0};
@@ -156,44 +177,70 @@ TRefrigR406A::TRefrigR406A() {
     }
 }
 
-double TRefrigR406A::PDewT(double T) const {
+double TRefrigR406A::PDewT(double T) const
+{
     return BarToPa(CheckedExp(9.931376 - CheckedDiv(2261.115, T - 22.0412)));
 }
-double TRefrigR406A::PBubT(double T) const {
+double TRefrigR406A::PBubT(double T) const
+{
     return BarToPa(CheckedExp(9.559264 - CheckedDiv(2096.669, T - 21.3515)));
 }
-double TRefrigR406A::TDewP(double P, double) const {
+double TRefrigR406A::TDewP(double P, double) const
+{
     return CheckedDiv(2261.115, 9.931376 - CheckedLn(PaToBar(P))) + 22.0412;
 }
-double TRefrigR406A::TBubP(double P, double) const {
+double TRefrigR406A::TBubP(double P, double) const
+{
     return CheckedDiv(2096.669, 9.559264 - CheckedLn(PaToBar(P))) + 21.3515;
 }
-double TRefrigR406A::DPDewDT(double) const { return NotDefValue; }
-
-double TRefrigR406A::VBubT(double T) const {
-    const double x = CubeRootDistance(T, FTCK);
-    return CheckedDiv(FVCK, 1.0 + x * (-0.2879257 + x * (6.979558 + x * (-4.247804 +
-                                                         x * (-2.08e-06 + x * 0.1151038)))));
+double TRefrigR406A::DPDewDT(double) const
+{
+    return NotDefValue;
 }
 
-double TRefrigR406A::RT(double T) const { return LatentHeatAtDewPressure(*this, T); }
+double TRefrigR406A::VBubT(double T) const
+{
+    const double x = CubeRootDistance(T, FTCK);
+    return CheckedDiv(FVCK,
+                      1.0 + x * (-0.2879257 + x * (6.979558 + x * (-4.247804 + x * (-2.08e-06 + x * 0.1151038)))));
+}
 
-double TRefrigR406A::HBubT(double T, double) const {
+double TRefrigR406A::RT(double T) const
+{
+    return LatentHeatAtDewPressure(*this, T);
+}
+
+double TRefrigR406A::HBubT(double T, double) const
+{
     return 1000.0 * CheckedExp(10.38185 - CheckedDiv(4008.492, T + 515.0599)) + FH0;
 }
-double TRefrigR406A::SBubT(double T, double) const {
+double TRefrigR406A::SBubT(double T, double) const
+{
     return 1000.0 * CheckedExp(1.818092 - CheckedDiv(702.0696, T + 113.0783)) + FS0;
 }
 
-double TRefrigR406A::MuBubT(double) const { return NotDefValue; }
-double TRefrigR406A::MuGasTP(double, double) const { return NotDefValue; }
-double TRefrigR406A::CondBubT(double) const { return NotDefValue; }
-double TRefrigR406A::CondGasTP(double, double) const { return NotDefValue; }
+double TRefrigR406A::MuBubT(double) const
+{
+    return NotDefValue;
+}
+double TRefrigR406A::MuGasTP(double, double) const
+{
+    return NotDefValue;
+}
+double TRefrigR406A::CondBubT(double) const
+{
+    return NotDefValue;
+}
+double TRefrigR406A::CondGasTP(double, double) const
+{
+    return NotDefValue;
+}
 
 // ---- R508A: reduced coefficients (pressure over PCK, volume over VCK,
 // temperature over TCK); saturation temperatures as cubics in ln P.
 
-TRefrigR508A::TRefrigR508A() {
+TRefrigR508A::TRefrigR508A()
+{
     AP = {-9.6231920151, 7.1412626727, 7.4807774392, 0, 0};
     BP = {5.9684731269, -5.9241575194, 0, -9.806347388, 0};
     CP = {-12.784335853, -103.70454196, 0, -1538.0017585, 0};
@@ -217,38 +264,60 @@ TRefrigR508A::TRefrigR508A() {
     }
 }
 
-double TRefrigR508A::TDewP(double P, double) const { return kR508ADew.T(P); }
-double TRefrigR508A::TBubP(double P, double) const { return kR508ABubble.T(P); }
-double TRefrigR508A::PDewT(double T) const { return kR508ADew.P(T); }
-double TRefrigR508A::PBubT(double T) const { return kR508ABubble.P(T); }
-double TRefrigR508A::DPDewDT(double) const { return NotDefValue; }
+double TRefrigR508A::TDewP(double P, double) const
+{
+    return kR508ADew.T(P);
+}
+double TRefrigR508A::TBubP(double P, double) const
+{
+    return kR508ABubble.T(P);
+}
+double TRefrigR508A::PDewT(double T) const
+{
+    return kR508ADew.P(T);
+}
+double TRefrigR508A::PBubT(double T) const
+{
+    return kR508ABubble.P(T);
+}
+double TRefrigR508A::DPDewDT(double) const
+{
+    return NotDefValue;
+}
 
-double TRefrigR508A::VBubT(double T) const {
+double TRefrigR508A::VBubT(double T) const
+{
     const double x = CubeRootDistance(T, FTCK);
     return CheckedDiv(1.0, 198.9094 + x * (3052.538 + x * (-3288.66 + x * 2334.815)));
 }
 
-double TRefrigR508A::RT(double T) const {
+double TRefrigR508A::RT(double T) const
+{
     const double x = CubeRootDistance(T, FTCK);
     return 1000.0 * (-249.986 + x * (1085.776 + x * (-946.618 + x * 329.5361)));
 }
 
-double TRefrigR508A::MuBubT(double T) const {
+double TRefrigR508A::MuBubT(double T) const
+{
     return (3.777924 + T * (-0.0399992 + T * (0.000148327 - T * 1.885509e-07))) / 1000.0;
 }
-double TRefrigR508A::MuGasTP(double T, double) const {
+double TRefrigR508A::MuGasTP(double T, double) const
+{
     return (0.01077659 + 7.468496e-08 * T * T - 0.71422286 / T) / 1000.0;
 }
-double TRefrigR508A::CondBubT(double T) const {
+double TRefrigR508A::CondBubT(double T) const
+{
     return 0.001076552 * T - 6.353104e-06 * T * T + 1.007624e-08 * T * T * T + 10.760998 / T;
 }
-double TRefrigR508A::CondGasTP(double T, double) const {
+double TRefrigR508A::CondGasTP(double T, double) const
+{
     return 0.006956163 + 1.03923e-07 * T * T - 0.664503 / T;
 }
 
 // ---- R508B: SI coefficients.
 
-TRefrigR508B::TRefrigR508B() {
+TRefrigR508B::TRefrigR508B()
+{
     AP = {-98.59954, 0.1943104, -0.0002415544, 1.741779e-07, 0};
     BP = {0.1329512, -0.00036734, 6.399736e-07, -5.966795e-10, 0};
     CP = {-2750.786, 8.136346, -0.03173366, 3.819294e-05, 0};
@@ -260,17 +329,23 @@ TRefrigR508B::TRefrigR508B() {
     CPg = {158.5254, 2.544197, -0.002028597, 5.770334e-07, 0, 0, 0, 0, 0};
 }
 
-double TRefrigR508B::PDewT(double T) const {
+double TRefrigR508B::PDewT(double T) const
+{
     static constexpr double c[6] = {-1.418424, -6.591629, -0.61203, -4.21582, -11.27539, -21.9375};
     return ReducedPressureSeries(c, 0.2152446, T, FTCK, FPCK);
 }
-double TRefrigR508B::PBubT(double T) const {
+double TRefrigR508B::PBubT(double T) const
+{
     static constexpr double c[6] = {-1.41801, -6.5762, -0.27991, -1.45324, -0.06623, -2.91797};
     return ReducedPressureSeries(c, 0.2152446, T, FTCK, FPCK);
 }
-double TRefrigR508B::DPDewDT(double) const { return NotDefValue; }
+double TRefrigR508B::DPDewDT(double) const
+{
+    return NotDefValue;
+}
 
-double TRefrigR508B::VBubT(double T) const {
+double TRefrigR508B::VBubT(double T) const
+{
     const double x = CubeRootDistance(T, FTCK);
     return CheckedDiv(FVCK, 1.0 + x * (-0.1670326 + x * (7.885847 + x * (-9.550139 + x * 4.713835))));
 }
@@ -280,23 +355,38 @@ double TRefrigR508B::RT(double T) const
     return HDewT(T, NoGuess) - HBubT(T, NoGuess);
 }
 
-double TRefrigR508B::HBubT(double T, double) const {
+double TRefrigR508B::HBubT(double T, double) const
+{
     static constexpr double c[6] = {141.0669, -356.2656, -349.375, 404.8125, 2480.0, 2840.0};
     return 1000.0 * Quintic(c, CubeRootDistance(T, FTCK) - 0.5735279) + FH0;
 }
 
-double TRefrigR508B::VTS(double T, double S, std::uint8_t, double) const {
+double TRefrigR508B::VTS(double T, double S, std::uint8_t, double) const
+{
     return VapourVolumeFromEntropy(*this, T, S, 150);
 }
 
-double TRefrigR508B::MuBubT(double) const { return NotDefValue; }
-double TRefrigR508B::MuGasTP(double, double) const { return NotDefValue; }
-double TRefrigR508B::CondBubT(double) const { return NotDefValue; }
-double TRefrigR508B::CondGasTP(double, double) const { return NotDefValue; }
+double TRefrigR508B::MuBubT(double) const
+{
+    return NotDefValue;
+}
+double TRefrigR508B::MuGasTP(double, double) const
+{
+    return NotDefValue;
+}
+double TRefrigR508B::CondBubT(double) const
+{
+    return NotDefValue;
+}
+double TRefrigR508B::CondGasTP(double, double) const
+{
+    return NotDefValue;
+}
 
 // ---- R410A: kPa and kJ coefficients with the blend's own saturation series.
 
-TRefrigR410A::TRefrigR410A() {
+TRefrigR410A::TRefrigR410A()
+{
     R = 0.11455;
     BV = 0.0004355134;
     K = 5.75;
@@ -317,33 +407,38 @@ namespace {
 
 //! Viscosity from temperature and density (kg/m3): a dilute-gas term in T
 //! plus a density polynomial. Units: Pa s.
-double R410AViscosity(double T, double rho) {
-    return 1e-6 * (-2.695 + 0.0585 * T - 2.129e-05 * T * T +
-                   rho * (0.009047 +
-                          rho * (5.784e-05 +
-                                 rho * (1.309e-07 +
-                                        rho * (-2.422e-10 + rho * (9.424e-14 + rho * 3.933e-17))))));
+double R410AViscosity(double T, double rho)
+{
+    return 1e-6 *
+           (-2.695 + 0.0585 * T - 2.129e-05 * T * T +
+            rho * (0.009047 +
+                   rho * (5.784e-05 + rho * (1.309e-07 + rho * (-2.422e-10 + rho * (9.424e-14 + rho * 3.933e-17))))));
 }
 
 //! Thermal conductivity from temperature and density (kg/m3). Units: W/(m K).
-double R410AConductivity(double T, double rho) {
+double R410AConductivity(double T, double rho)
+{
     const double d = 0.001811922449719152 * rho;
     return 0.001 * (-8.872 + 0.0741 * T + d * (19.74 + d * (-2.755 + d * (7.3 - d * 0.3437))));
 }
 
 } // namespace
 
-double TRefrigR410A::MuBubT(double T) const {
+double TRefrigR410A::MuBubT(double T) const
+{
     return R410AViscosity(T, CheckedDiv(1.0, VBubT(T)));
 }
-double TRefrigR410A::MuGasTP(double T, double P) const {
+double TRefrigR410A::MuGasTP(double T, double P) const
+{
     const double V = VTP(T, P, 1, NoGuess);
     return V == NotDefValue ? NotDefValue : R410AViscosity(T, CheckedDiv(1.0, V));
 }
-double TRefrigR410A::CondBubT(double T) const {
+double TRefrigR410A::CondBubT(double T) const
+{
     return R410AConductivity(T, CheckedDiv(1.0, VBubT(T)));
 }
-double TRefrigR410A::CondGasTP(double T, double P) const {
+double TRefrigR410A::CondGasTP(double T, double P) const
+{
     const double V = VTP(T, P, 1, NoGuess);
     return V == NotDefValue ? NotDefValue : R410AConductivity(T, CheckedDiv(1.0, V));
 }

@@ -11,16 +11,16 @@
 namespace glacimo {
 
 //! The operations every member of this group supplies.
-#define GLACIMO_OWN_EQUATION_OPERATIONS                                            \
-    double PDewT(double T) const override;                                         \
-    double DPDewDT(double T) const override;                                       \
-    double PTV(double T, double V, std::uint8_t xLiqGas) const override;           \
-    double HTV(double T, double V, std::uint8_t xLiqGas) const override;           \
-    double STV(double T, double V, std::uint8_t xLiqGas) const override;           \
-    double VBubT(double T) const override;                                         \
-    double MuBubT(double T) const override;                                        \
-    double CondBubT(double T) const override;                                      \
-    double MuGasTP(double T, double P) const override;                             \
+#define GLACIMO_OWN_EQUATION_OPERATIONS                                                                                \
+    double PDewT(double T) const override;                                                                             \
+    double DPDewDT(double T) const override;                                                                           \
+    double PTV(double T, double V, std::uint8_t xLiqGas) const override;                                               \
+    double HTV(double T, double V, std::uint8_t xLiqGas) const override;                                               \
+    double STV(double T, double V, std::uint8_t xLiqGas) const override;                                               \
+    double VBubT(double T) const override;                                                                             \
+    double MuBubT(double T) const override;                                                                            \
+    double CondBubT(double T) const override;                                                                          \
+    double MuGasTP(double T, double P) const override;                                                                 \
     double CondGasTP(double T, double P) const override;
 
 class TRefrigR134a final : public TCatalogueMember<TRefrigR134a, 4, TRefrigerant> {

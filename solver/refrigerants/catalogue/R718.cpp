@@ -17,25 +17,21 @@ namespace {
 
 // A(i, j), i = 1..10 down a column, j = 1..7 across, as kA[j - 1][i - 1].
 constexpr double kA[7][10] = {
-    {0.029492937, -0.00013213917, 2.7464632e-07, -3.6093828e-10, 3.4218431e-13, -2.4450042e-16,
-     1.5518535e-19, 5.9728487e-24, -0.41030848, -0.0004160586},
-    {-0.005198586, 7.7779182e-06, -3.3301902e-08, -1.6254622e-11, -1.7731074e-13, 1.2748742e-16,
-     1.3746153e-19, 1.5597836e-22, 0.3373118, -0.00020988866},
-    {0.0068335354, -2.6149751e-05, 6.5326396e-08, -2.6181978e-11, 0, 0, 0, 0, -0.13746618,
-     -0.00073396848},
-    {-0.0001564104, -7.2546108e-07, -9.2734289e-09, 4.312584e-12, 0, 0, 0, 0, 0.0067874983,
-     1.0401717e-05},
-    {-0.0063972405, 2.6409282e-05, -4.7740374e-08, 5.632313e-11, 0, 0, 0, 0, 0.13687317,
-     0.0006458188},
-    {-0.0039661401, 1.5453061e-05, -2.914247e-08, 2.9568796e-11, 0, 0, 0, 0, 0.07984797,
-     0.0003991757},
-    {-0.00069048554, 2.7407416e-06, -5.102807e-09, 3.9636085e-12, 0, 0, 0, 0, 0.013041253,
-     7.1531353e-05},
+    {0.029492937, -0.00013213917, 2.7464632e-07, -3.6093828e-10, 3.4218431e-13, -2.4450042e-16, 1.5518535e-19,
+     5.9728487e-24, -0.41030848, -0.0004160586},
+    {-0.005198586, 7.7779182e-06, -3.3301902e-08, -1.6254622e-11, -1.7731074e-13, 1.2748742e-16, 1.3746153e-19,
+     1.5597836e-22, 0.3373118, -0.00020988866},
+    {0.0068335354, -2.6149751e-05, 6.5326396e-08, -2.6181978e-11, 0, 0, 0, 0, -0.13746618, -0.00073396848},
+    {-0.0001564104, -7.2546108e-07, -9.2734289e-09, 4.312584e-12, 0, 0, 0, 0, 0.0067874983, 1.0401717e-05},
+    {-0.0063972405, 2.6409282e-05, -4.7740374e-08, 5.632313e-11, 0, 0, 0, 0, 0.13687317, 0.0006458188},
+    {-0.0039661401, 1.5453061e-05, -2.914247e-08, 2.9568796e-11, 0, 0, 0, 0, 0.07984797, 0.0003991757},
+    {-0.00069048554, 2.7407416e-06, -5.102807e-09, 3.9636085e-12, 0, 0, 0, 0, 0.013041253, 7.1531353e-05},
 };
 
 //! Column j's bracket sum_i A(i,j) (rho - rho0)^(i-1) + e^(-0.0048 rho)
 //! (A(9,j) + A(10,j) rho) and its derivative in rho.
-void Column(int j, double rho, double rho0, double& value, double& dvalue) {
+void Column(int j, double rho, double rho0, double& value, double& dvalue)
+{
     const double x = rho - rho0;
     value = 0.0;
     dvalue = 0.0;
@@ -56,7 +52,8 @@ struct TQ {
     double dQdTau;
 };
 
-TQ QFunction(double T, double rho, double Tc) {
+TQ QFunction(double T, double rho, double Tc)
+{
     const double tau = 1000.0 / T;
     const double tauc = 1000.0 / Tc;
     TQ q{};
@@ -86,16 +83,17 @@ TQ QFunction(double T, double rho, double Tc) {
 }
 
 //! Ideal-gas cv0 integrals from T0. Units: J/kg and J/(kg K).
-double EnergyIdeal(double T, double T0) {
+double EnergyIdeal(double T, double T0)
+{
     const auto F = [](double t) {
-        return 46000.0 * std::log(t) + 1011.249 * t + 0.83893 * t * t / 2.0 -
-               0.000219989 * t * t * t / 3.0 + 2.46619e-7 * t * t * t * t / 4.0 -
-               9.7047e-11 * t * t * t * t * t / 5.0;
+        return 46000.0 * std::log(t) + 1011.249 * t + 0.83893 * t * t / 2.0 - 0.000219989 * t * t * t / 3.0 +
+               2.46619e-7 * t * t * t * t / 4.0 - 9.7047e-11 * t * t * t * t * t / 5.0;
     };
     return F(T) - F(T0);
 }
 
-double EntropyIdeal(double T, double T0) {
+double EntropyIdeal(double T, double T0)
+{
     const auto F = [](double t) {
         return 1011.249 * std::log(t) - 46000.0 / t + 0.83893 * t - 0.000219989 * t * t / 2.0 +
                2.46619e-7 * t * t * t / 3.0 - 9.7047e-11 * t * t * t * t / 4.0;
@@ -108,11 +106,13 @@ constexpr double kF[8] = {-7.419242,   -0.29721,   -0.1155286,  -0.008685635,
                           0.001094098, 0.00439993, 0.002520658, 0.0005218684};
 
 //! c0 + c1 T + c2 T^2 + c3 T^3.
-double Cubic(double T, double c0, double c1, double c2, double c3) {
+double Cubic(double T, double c0, double c1, double c2, double c3)
+{
     return c0 + T * (c1 + T * (c2 + T * c3));
 }
 
-double MuVapDilute(double T) {
+double MuVapDilute(double T)
+{
     double b = -443383.0, c = 575.159, d = 0.309818;
     if (T < 500.0) {
         b = 16018.0, c = 365.423, d = 0.500699;
@@ -122,7 +122,8 @@ double MuVapDilute(double T) {
     return 1e-6 * std::sqrt(T) / ((b / T + c) / T + d);
 }
 
-double MuVapSat(double T) {
+double MuVapSat(double T)
+{
     if (T < 500.0) {
         return 1e-6 * Cubic(T, -27.79084, 0.21142, -0.000384498, 2.7822e-7);
     }
@@ -132,7 +133,8 @@ double MuVapSat(double T) {
     return 1e-6 * Cubic(T, -14155.30286, 70.53207, -0.117171429, 6.5e-5);
 }
 
-double CondVapDilute(double T) {
+double CondVapDilute(double T)
+{
     double b = 54312800.0, c = 172643.0, d = 98.308;
     if (T < 500.0) {
         b = -48863100.0, c = 480327.0, d = -138.818;
@@ -142,7 +144,8 @@ double CondVapDilute(double T) {
     return std::sqrt(T) / ((b / T + c) / T + d);
 }
 
-double CondVapSat(double T) {
+double CondVapSat(double T)
+{
     if (T < 500.0) {
         return Cubic(T, -0.039991, 0.000448666, -1.24255e-6, 1.35385e-9);
     }
@@ -154,7 +157,8 @@ double CondVapSat(double T) {
 
 } // namespace
 
-double TRefrigR718::PTV(double T, double V, std::uint8_t) const {
+double TRefrigR718::PTV(double T, double V, std::uint8_t) const
+{
     CheckPositiveState(T, V, "TRefrigR718", "PTV");
     const double rho = 1.0 / V;
     const double R = 8314.3 / FRMOL;
@@ -162,33 +166,33 @@ double TRefrigR718::PTV(double T, double V, std::uint8_t) const {
     return CheckedFinite(rho * R * T * (1.0 + rho * q.Q + rho * rho * q.dQdRho), "TRefrigR718.PTV");
 }
 
-double TRefrigR718::HTV(double T, double V, std::uint8_t) const {
+double TRefrigR718::HTV(double T, double V, std::uint8_t) const
+{
     const double P = PTV(T, V, 1);
     const double rho = 1.0 / V;
     const double R = 8314.3 / FRMOL;
     const TQ q = QFunction(T, rho, FTCK);
     const double dQdT = -(1000.0 / (T * T)) * q.dQdTau;
-    return CheckedFinite(EnergyIdeal(T, FTRef) - rho * R * T * T * dQdT + P * V + FHRef + FH0,
-                         "TRefrigR718.HTV");
+    return CheckedFinite(EnergyIdeal(T, FTRef) - rho * R * T * T * dQdT + P * V + FHRef + FH0, "TRefrigR718.HTV");
 }
 
-double TRefrigR718::STV(double T, double V, std::uint8_t) const {
+double TRefrigR718::STV(double T, double V, std::uint8_t) const
+{
     CheckPositiveState(T, V, "TRefrigR718", "STV");
     const double rho = 1.0 / V;
     const double R = 8314.3 / FRMOL;
     const TQ q = QFunction(T, rho, FTCK);
     const double dQdT = -(1000.0 / (T * T)) * q.dQdTau;
-    return CheckedFinite(EntropyIdeal(T, FTRef) - R * CheckedLn(rho) - rho * R * q.Q -
-                             rho * R * T * dQdT + FSRef + FS0,
+    return CheckedFinite(EntropyIdeal(T, FTRef) - R * CheckedLn(rho) - rho * R * q.Q - rho * R * T * dQdT + FSRef + FS0,
                          "TRefrigR718.STV");
 }
 
-double TRefrigR718::PDewT(double T) const {
+double TRefrigR718::PDewT(double T) const
+{
     if (T < kTriple_K) {
         // Over ice.
         return CheckedExp(-5674.5359 / T + 6.3925247 - 0.009677843 * T + 6.2215701e-7 * T * T +
-                          2.0747825e-9 * T * T * T - 9.484024e-13 * T * T * T * T +
-                          4.1635019 * CheckedLn(T));
+                          2.0747825e-9 * T * T * T - 9.484024e-13 * T * T * T * T + 4.1635019 * CheckedLn(T));
     }
     const double x = 0.01 * (338.15 - T);
     double sum = 0.0;
@@ -198,7 +202,8 @@ double TRefrigR718::PDewT(double T) const {
     return FPCK * CheckedExp((FTCK / T - 1.0) * sum);
 }
 
-double TRefrigR718::DPDewDT(double T) const {
+double TRefrigR718::DPDewDT(double T) const
+{
     const double P = PDewT(T);
     if (T < kTriple_K) {
         return P * (5674.5359 / (T * T) - 0.009677843 + 1.24431402e-6 * T + 6.2243475e-9 * T * T -
@@ -216,7 +221,8 @@ double TRefrigR718::DPDewDT(double T) const {
     return P * (-(FTCK / (T * T)) * sum - (FTCK / T - 1.0) * 0.01 * dsum);
 }
 
-double TRefrigR718::VBubT(double T) const {
+double TRefrigR718::VBubT(double T) const
+{
     if (std::fabs(T - FTCK) < 0.01) {
         return FVCK;
     }
@@ -230,7 +236,8 @@ double TRefrigR718::VBubT(double T) const {
     return CheckedDiv(FVCK, sum);
 }
 
-double TRefrigR718::MuBubT(double T) const {
+double TRefrigR718::MuBubT(double T) const
+{
     if (T < 273.0 || T > FTCK) {
         return NotDefValue;
     }
@@ -246,7 +253,8 @@ double TRefrigR718::MuBubT(double T) const {
     return std::exp((a / T + b) / T + c) / 1000.0;
 }
 
-double TRefrigR718::CondBubT(double T) const {
+double TRefrigR718::CondBubT(double T) const
+{
     if (T < 273.0 || T > FTCK) {
         return NotDefValue;
     }
@@ -259,7 +267,8 @@ double TRefrigR718::CondBubT(double T) const {
     return Cubic(T, 190.40348, -0.941305, 0.0015584704, -8.6195286e-7);
 }
 
-double TRefrigR718::MuGasTP(double T, double P) const {
+double TRefrigR718::MuGasTP(double T, double P) const
+{
     if (T < 175.0 || T > 1000.0) {
         return NotDefValue;
     }
@@ -268,8 +277,8 @@ double TRefrigR718::MuGasTP(double T, double P) const {
         const double p = PaToBar(P);
         return (9.217616257965651e-6 + 1.095029244021369e-7 * t + 4.397578601066565e-10 * t * t +
                 6.005009796453013e-13 * t * t * t - 7.666389623566592e-7 * p) /
-               (1.0 + 0.009339838259584212 * t + 9.806288676869753e-6 * t * t +
-                5.453771325246152e-9 * t * t * t - 0.053326101739125 * p);
+               (1.0 + 0.009339838259584212 * t + 9.806288676869753e-6 * t * t + 5.453771325246152e-9 * t * t * t -
+                0.053326101739125 * p);
     }
     const double mu0 = MuVapDilute(T);
     if (T >= 373.0 && T < FTCK) {
@@ -278,7 +287,8 @@ double TRefrigR718::MuGasTP(double T, double P) const {
     return mu0;
 }
 
-double TRefrigR718::CondGasTP(double T, double P) const {
+double TRefrigR718::CondGasTP(double T, double P) const
+{
     if (T < 173.0) {
         return NotDefValue;
     }
@@ -287,8 +297,8 @@ double TRefrigR718::CondGasTP(double T, double P) const {
         const double p = PaToBar(P);
         return (0.01704314322555732 + 0.0002096511171271812 * t + 8.938790745260754e-7 * t * t +
                 1.398003655468018e-9 * t * t * t + 0.0103778003493493 * p) /
-               (1.0 + 0.009328662330579737 * t + 9.207339226342489e-6 * t * t +
-                0.3468743527074768 * p + 2.166108153787764 * p * p);
+               (1.0 + 0.009328662330579737 * t + 9.207339226342489e-6 * t * t + 0.3468743527074768 * p +
+                2.166108153787764 * p * p);
     }
     if (T >= FTCK) {
         return CondVapDilute(T);
@@ -296,8 +306,7 @@ double TRefrigR718::CondGasTP(double T, double P) const {
     if (T < 373.0) {
         return CondVapSat(T);
     }
-    return GasTransportOnLine(CondVapDilute(T), CondVapSat(T), P, PDewT(T),
-                              TGasTransportLine::LinearInP);
+    return GasTransportOnLine(CondVapDilute(T), CondVapSat(T), P, PDewT(T), TGasTransportLine::LinearInP);
 }
 
 } // namespace glacimo

@@ -22,14 +22,12 @@ public:
     double CondGasTP(double, double) const override { return NotDefValue; }
 };
 
-class TRefrigR170 final
-    : public TCatalogueMember<TRefrigR170, 40, TWithoutTransport<TReynoldsEquationPTV2>> {
+class TRefrigR170 final : public TCatalogueMember<TRefrigR170, 40, TWithoutTransport<TReynoldsEquationPTV2>> {
 public:
     TRefrigR170();
 };
 
-class TRefrigR290 final
-    : public TCatalogueMember<TRefrigR290, 7, TReynoldsEquationPTV2> {
+class TRefrigR290 final : public TCatalogueMember<TRefrigR290, 7, TReynoldsEquationPTV2> {
 public:
     TRefrigR290();
     double MuBubT(double T) const override;
@@ -38,8 +36,7 @@ public:
     double CondGasTP(double T, double P) const override;
 };
 
-class TRefrigR600a final
-    : public TCatalogueMember<TRefrigR600a, 9, TReynoldsEquationPTV2> {
+class TRefrigR600a final : public TCatalogueMember<TRefrigR600a, 9, TReynoldsEquationPTV2> {
 public:
     TRefrigR600a();
     double MuBubT(double T) const override;
@@ -48,8 +45,7 @@ public:
     double CondGasTP(double T, double P) const override;
 };
 
-class TRefrigR740 final
-    : public TCatalogueMember<TRefrigR740, 41, TWithoutTransport<TReynoldsEquationPTV3>> {
+class TRefrigR740 final : public TCatalogueMember<TRefrigR740, 41, TWithoutTransport<TReynoldsEquationPTV3>> {
 public:
     TRefrigR740();
     //! Ideal gas of constant cv0 = 312.192 J/(kg K) from FTRef: Mode 1 in
@@ -59,20 +55,17 @@ public:
     double HeatCapacity0(double T) const override;
 };
 
-class TRefrigR1150 final
-    : public TCatalogueMember<TRefrigR1150, 39, TWithoutTransport<TReynoldsEquationPTV3>> {
+class TRefrigR1150 final : public TCatalogueMember<TRefrigR1150, 39, TWithoutTransport<TReynoldsEquationPTV3>> {
 public:
     TRefrigR1150();
 };
 
-class TRefrigR1270 final
-    : public TCatalogueMember<TRefrigR1270, 38, TWithoutTransport<TReynoldsEquationPTV3>> {
+class TRefrigR1270 final : public TCatalogueMember<TRefrigR1270, 38, TWithoutTransport<TReynoldsEquationPTV3>> {
 public:
     TRefrigR1270();
 };
 
-class TRefrigR728 final
-    : public TCatalogueMember<TRefrigR728, 42, TWithoutTransport<TReynoldsEquationPTV4>> {
+class TRefrigR728 final : public TCatalogueMember<TRefrigR728, 42, TWithoutTransport<TReynoldsEquationPTV4>> {
 public:
     TRefrigR728();
     //! The ideal-gas coefficients of nitrogen (air mixes them in).
@@ -81,8 +74,7 @@ public:
 };
 
 //! Oxygen.
-class TRefrigR732 final
-    : public TCatalogueMember<TRefrigR732, 43, TWithoutTransport<TReynoldsEquationPTV4>> {
+class TRefrigR732 final : public TCatalogueMember<TRefrigR732, 43, TWithoutTransport<TReynoldsEquationPTV4>> {
 public:
     TRefrigR732();
     //! The ideal-gas coefficients of oxygen (air mixes them in).
@@ -91,8 +83,7 @@ public:
 };
 
 //! Air as a zeotropic blend with separate dew and bubble lines.
-class TRefrigR729 final
-    : public TCatalogueMember<TRefrigR729, 44, TReynoldsEquationPTV4> {
+class TRefrigR729 final : public TCatalogueMember<TRefrigR729, 44, TReynoldsEquationPTV4> {
 public:
     TRefrigR729();
     //! Mass-weighted ideal-gas integrals of nitrogen, argon and oxygen.
@@ -119,8 +110,7 @@ public:
 };
 
 //! Methane, with saturation and ideal-gas functions of its own.
-class TRefrigR50 final
-    : public TCatalogueMember<TRefrigR50, 45, TReynoldsEquationPTV4> {
+class TRefrigR50 final : public TCatalogueMember<TRefrigR50, 45, TReynoldsEquationPTV4> {
 public:
     TRefrigR50();
     //! Vapour pressure from the triple point. Units: Pa.
@@ -140,8 +130,7 @@ public:
 
 //! Hydrogen (parahydrogen): only its pressure equation; saturation and
 //! ideal-gas functions answer NotDefValue, and so do enthalpy and entropy.
-class TRefrigR702 final
-    : public TCatalogueMember<TRefrigR702, 50, TWithoutTransport<TReynoldsEquationPTV4>> {
+class TRefrigR702 final : public TCatalogueMember<TRefrigR702, 50, TWithoutTransport<TReynoldsEquationPTV4>> {
 public:
     TRefrigR702();
     double PDewT(double T) const override;

@@ -17,12 +17,14 @@ namespace {
 using Line = TGasTransportLine;
 
 //! c0 + c1 T + c2 T^2 + c3 T^3.
-double Cubic(double T, double c0, double c1, double c2, double c3) {
+double Cubic(double T, double c0, double c1, double c2, double c3)
+{
     return c0 + T * (c1 + T * (c2 + T * c3));
 }
 
 //! sqrt(T)/(c0 + c1/T + c2/T^2 + c3/T^3), the form of the dilute-gas values.
-double RootOverInverseCubic(double T, double c0, double c1, double c2, double c3) {
+double RootOverInverseCubic(double T, double c0, double c1, double c2, double c3)
+{
     return std::sqrt(T) / (c0 + (c1 + (c2 + c3 / T) / T) / T);
 }
 
@@ -30,14 +32,16 @@ double RootOverInverseCubic(double T, double c0, double c1, double c2, double c3
 
 // ---- R290 (propane)
 
-double TRefrigR290::MuBubT(double T) const {
+double TRefrigR290::MuBubT(double T) const
+{
     if (T > FTCK) {
         return NotDefValue;
     }
     return std::exp(915.183 / T - 4.83768 - 37930.9 / (T * T)) / 1000.0;
 }
 
-double TRefrigR290::CondBubT(double T) const {
+double TRefrigR290::CondBubT(double T) const
+{
     if (T > FTCK) {
         return NotDefValue;
     }
@@ -47,63 +51,68 @@ double TRefrigR290::CondBubT(double T) const {
     return Cubic(T, 103.574026, -0.874717, 0.00246525634, -2.31708252e-6);
 }
 
-double TRefrigR290::MuGasTP(double T, double P) const {
+double TRefrigR290::MuGasTP(double T, double P) const
+{
     return GasTransportValue(*this, T, P, 1e-6 * RootOverInverseCubic(T, 1.05077, 276.643, 31205.0, -5972160.0),
-                             0.001 * Cubic(T, -0.8086, 0.00794972, -2.58451e-5, 2.80976e-8),
-                             Line::LinearInP);
+                             0.001 * Cubic(T, -0.8086, 0.00794972, -2.58451e-5, 2.80976e-8), Line::LinearInP);
 }
 
-double TRefrigR290::CondGasTP(double T, double P) const {
+double TRefrigR290::CondGasTP(double T, double P) const
+{
     const double ks = T <= 350.0 ? Cubic(T, -0.089257, 9.51424e-4, -3.16824e-6, 4.04528e-9)
                                  : Cubic(T, -88.43036, 0.7521807, -0.00213338, 2.01834e-6);
-    return GasTransportValue(*this, T, P, RootOverInverseCubic(T, 166.094, 127296.0, 2.43846e7, -2.50893e9),
-                             ks, Line::LinearInP);
+    return GasTransportValue(*this, T, P, RootOverInverseCubic(T, 166.094, 127296.0, 2.43846e7, -2.50893e9), ks,
+                             Line::LinearInP);
 }
 
 // ---- R600a (isobutane): the liquid correlations apply at any T.
 
-double TRefrigR600a::MuBubT(double T) const {
+double TRefrigR600a::MuBubT(double T) const
+{
     if (T < 320.0) {
         return std::exp(801.1 / T - 4.50689) / 1000.0;
     }
     return Cubic(T, 1.45668, -0.00984075, 2.59535e-5, -2.53367e-8) / 1000.0;
 }
 
-double TRefrigR600a::CondBubT(double T) const {
+double TRefrigR600a::CondBubT(double T) const
+{
     if (T <= 350.0) {
         return Cubic(T, 0.21544, -4.01145e-4, 2.32906e-7, -3.74087e-10);
     }
     return Cubic(T, 9.55429, -0.076224, 2.0526e-4, -1.85018e-7);
 }
 
-double TRefrigR600a::MuGasTP(double T, double P) const {
+double TRefrigR600a::MuGasTP(double T, double P) const
+{
     return GasTransportValue(*this, T, P, 1e-6 * RootOverInverseCubic(T, 0.942511, 490.637, -26977.0, 0.0),
-                             0.001 * Cubic(T, -0.13451, 0.00135278, -4.35798e-6, 4.76981e-9),
-                             Line::LinearInP);
+                             0.001 * Cubic(T, -0.13451, 0.00135278, -4.35798e-6, 4.76981e-9), Line::LinearInP);
 }
 
-double TRefrigR600a::CondGasTP(double T, double P) const {
+double TRefrigR600a::CondGasTP(double T, double P) const
+{
     // Saturated vapour on the Fahrenheit scale.
     const double tF = 1.8 * KelvinToCelsius(T) + 32.0;
-    const double ks = tF <= 215.0
-                          ? 1.72958 * Cubic(tF, 0.00695455, 3.47492e-5, -4.37063e-9, 4.07925e-10)
-                          : 1.72958 * (0.129 - 0.00105 * tF + 2.5e-6 * tF * tF);
-    return GasTransportValue(*this, T, P, RootOverInverseCubic(T, 783.601, -575705.0, 2.98347e8, -3.02838e10),
-                             ks, Line::LinearInP);
+    const double ks = tF <= 215.0 ? 1.72958 * Cubic(tF, 0.00695455, 3.47492e-5, -4.37063e-9, 4.07925e-10)
+                                  : 1.72958 * (0.129 - 0.00105 * tF + 2.5e-6 * tF * tF);
+    return GasTransportValue(*this, T, P, RootOverInverseCubic(T, 783.601, -575705.0, 2.98347e8, -3.02838e10), ks,
+                             Line::LinearInP);
 }
 
 // ---- R50 (methane)
 
 namespace {
 
-double MethaneVapourConductivity(double T) {
+double MethaneVapourConductivity(double T)
+{
     return T <= 160.0 ? Cubic(T, -0.00163609, 1.13673e-4, -6.62214e-8, 1.24015e-9)
                       : Cubic(T, -0.0655016, 0.00236995, -2.09524e-5, 5.92593e-8);
 }
 
 } // namespace
 
-double TRefrigR50::MuBubT(double T) const {
+double TRefrigR50::MuBubT(double T) const
+{
     if (T <= 140.0) {
         return std::exp(266.385 / T - 4.54005) / 1000.0;
     }
@@ -114,11 +123,13 @@ double TRefrigR50::MuBubT(double T) const {
     return std::exp(-13.233028404510533 + 2752.4755983270352 / T + -179196.14440671063 / (T * T)) / 1000.0;
 }
 
-double TRefrigR50::CondBubT(double T) const {
+double TRefrigR50::CondBubT(double T) const
+{
     return T <= 185.0 ? MethaneVapourConductivity(T) : NotDefValue;
 }
 
-double TRefrigR50::MuGasTP(double T, double P) const {
+double TRefrigR50::MuGasTP(double T, double P) const
+{
     if (T > 1000.0) {
         return NotDefValue;
     }
@@ -130,13 +141,13 @@ double TRefrigR50::MuGasTP(double T, double P) const {
     } else {
         mu0 = RootOverInverseCubic(T, 0.987752, 150.995, 7736.25, 0.0);
     }
-    const double musv = T >= 150.0
-                            ? 0.001 * Cubic(T, -0.215583, 0.00414532, -2.62316e-5, 5.63115e-8)
-                            : 0.001 * Cubic(T, -0.00643619, 2.2827e-4, -1.75833e-6, 5.27778e-9);
+    const double musv = T >= 150.0 ? 0.001 * Cubic(T, -0.215583, 0.00414532, -2.62316e-5, 5.63115e-8)
+                                   : 0.001 * Cubic(T, -0.00643619, 2.2827e-4, -1.75833e-6, 5.27778e-9);
     return GasTransportValue(*this, T, P, 1e-6 * mu0, musv, Line::LinearInP);
 }
 
-double TRefrigR50::CondGasTP(double T, double P) const {
+double TRefrigR50::CondGasTP(double T, double P) const
+{
     if (T > 1000.0) {
         return NotDefValue;
     }
@@ -155,21 +166,24 @@ double TRefrigR50::CondGasTP(double T, double P) const {
 
 namespace {
 
-double AirVapourConductivity(double T) {
+double AirVapourConductivity(double T)
+{
     return T < 120.0 ? Cubic(T, -0.021605, 9.34024e-4, -1.0975e-5, 4.80186e-8)
                      : Cubic(T, -30.54929, 0.738191, -0.00594414, 1.5959e-5);
 }
 
 } // namespace
 
-double TRefrigR729::MuBubT(double T) const {
+double TRefrigR729::MuBubT(double T) const
+{
     if (T < 110.0 || T > FTCK) {
         return NotDefValue;
     }
     return 0.001 * (-1.09577 + 0.0222914 * T - 1.04342e-4 * T * T);
 }
 
-double TRefrigR729::CondBubT(double T) const {
+double TRefrigR729::CondBubT(double T) const
+{
     if (T < FTMIN || T > FTCK) {
         return NotDefValue;
     }
@@ -184,17 +198,19 @@ double TRefrigR729::CondBubT(double T) const {
     return Cubic(T, -46.388753192869814, 1.1248666548504886, -0.0090646919389156446, 2.430961152019459e-05);
 }
 
-double TRefrigR729::MuGasTP(double T, double P) const {
+double TRefrigR729::MuGasTP(double T, double P) const
+{
     if (T < 80.0) {
         return NotDefValue;
     }
     const double mu0 = 1e-6 * RootOverInverseCubic(T, 0.671692, 85.22974, -2111.475, 106417.0);
-    const double musv = T >= 105.0 ? 0.001 * (0.27642 - 0.00485119 * T + 2.19199e-5 * T * T)
-                                   : 0.001 * (1e-4 * T - 0.0025);
+    const double musv =
+        T >= 105.0 ? 0.001 * (0.27642 - 0.00485119 * T + 2.19199e-5 * T * T) : 0.001 * (1e-4 * T - 0.0025);
     return GasTransportValue(*this, T, P, mu0, musv, Line::LinearInLnP);
 }
 
-double TRefrigR729::CondGasTP(double T, double P) const {
+double TRefrigR729::CondGasTP(double T, double P) const
+{
     if (T < 60.0 || T > 1000.0) {
         return NotDefValue;
     }

@@ -26,13 +26,18 @@ struct THSReferenceInfo {
 
 //! Categories of a refrigerant (bit n of a TCategorySet = ordinal n).
 enum class TCategories : std::uint8_t {
-    Pure, Synthetic, Mixture, Natural, Azeotropic, Zeotropic, CalcAsAzeotropic, CalcAsFit
+    Pure,
+    Synthetic,
+    Mixture,
+    Natural,
+    Azeotropic,
+    Zeotropic,
+    CalcAsAzeotropic,
+    CalcAsFit
 };
 
 //! Chemical classes of the components of a refrigerant.
-enum class TRefComposition : std::uint8_t {
-    CFC, CFO, HCFC, HCFO, HFC, HFO, HCC, HCO, HC, HO, PFC, PFO, PCC, PCO, H
-};
+enum class TRefComposition : std::uint8_t { CFC, CFO, HCFC, HCFO, HFC, HFO, HCC, HCO, HC, HO, PFC, PFO, PCC, PCO, H };
 
 //! Safety group of a refrigerant.
 enum class TRefSafety : std::uint8_t { A1, A2L, A2, A3, B1, B2L, B2, B3 };
@@ -42,14 +47,16 @@ template <class TEnum, class TBits>
 class TEnumSet {
 public:
     constexpr TEnumSet() = default;
-    constexpr TEnumSet(std::initializer_list<TEnum> items) {
+    constexpr TEnumSet(std::initializer_list<TEnum> items)
+    {
         for (const TEnum item : items) {
             Bits_ = static_cast<TBits>(Bits_ | Bit(item));
         }
     }
 
     //! The set whose bits are `bits`.
-    static constexpr TEnumSet FromBits(TBits bits) {
+    static constexpr TEnumSet FromBits(TBits bits)
+    {
         TEnumSet result;
         result.Bits_ = bits;
         return result;
@@ -64,28 +71,30 @@ public:
     //! True when the two sets share at least one member.
     constexpr bool Intersects(TEnumSet other) const { return (Bits_ & other.Bits_) != 0; }
 
-    constexpr TEnumSet& Include(TEnum item) {
+    constexpr TEnumSet& Include(TEnum item)
+    {
         Bits_ = static_cast<TBits>(Bits_ | Bit(item));
         return *this;
     }
-    constexpr TEnumSet& Exclude(TEnum item) {
+    constexpr TEnumSet& Exclude(TEnum item)
+    {
         Bits_ = static_cast<TBits>(Bits_ & ~Bit(item));
         return *this;
     }
 
-    friend constexpr TEnumSet operator|(TEnumSet a, TEnumSet b) {
+    friend constexpr TEnumSet operator|(TEnumSet a, TEnumSet b)
+    {
         return FromBits(static_cast<TBits>(a.Bits_ | b.Bits_));
     }
-    friend constexpr TEnumSet operator&(TEnumSet a, TEnumSet b) {
+    friend constexpr TEnumSet operator&(TEnumSet a, TEnumSet b)
+    {
         return FromBits(static_cast<TBits>(a.Bits_ & b.Bits_));
     }
     friend constexpr bool operator==(TEnumSet a, TEnumSet b) { return a.Bits_ == b.Bits_; }
     friend constexpr bool operator!=(TEnumSet a, TEnumSet b) { return a.Bits_ != b.Bits_; }
 
 private:
-    static constexpr TBits Bit(TEnum item) {
-        return static_cast<TBits>(TBits{1} << static_cast<unsigned>(item));
-    }
+    static constexpr TBits Bit(TEnum item) { return static_cast<TBits>(TBits{1} << static_cast<unsigned>(item)); }
     TBits Bits_ = 0;
 };
 

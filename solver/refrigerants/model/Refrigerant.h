@@ -167,14 +167,14 @@ public:
     //! Dew state (K, Pa, m3/kg) of entropy S (J/(kg K)).
     virtual void TPVDewS(double S, double& T, double& P, double& V, double TGuess) const;
     //! Temperature (K) and volume (m3/kg) from entropy and pressure.
-    virtual void TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas,
-                      double TGuess, double VGuess) const;
+    virtual void TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
+                      double VGuess) const;
     //! Temperature (K) and volume (m3/kg) from enthalpy and pressure.
-    virtual void TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas,
-                      double TGuess, double VGuess) const;
+    virtual void TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
+                      double VGuess) const;
     //! Temperature (K) and volume (m3/kg) from enthalpy and entropy.
-    virtual void TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas,
-                      double TGuess, double VGuess) const;
+    virtual void TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
+                      double VGuess) const;
     //! Temperature from volume and pressure. Units: K.
     virtual double TVP(double V, double P, std::uint8_t xLiqGas, double TGuess) const;
     //! Temperature from entropy and volume. Units: K.
@@ -220,8 +220,7 @@ public:
     //! Specific volume on the liquid branch. Units: m3/kg.
     virtual double VLiqTP(double T, double P, double VGuess) const;
     //! Liquid temperature (K) and volume (m3/kg) from entropy and pressure.
-    virtual void TVLiqSP(double S, double P, double& T, double& V, double TGuess,
-                         double VGuess) const;
+    virtual void TVLiqSP(double S, double P, double& T, double& V, double TGuess, double VGuess) const;
     //! Saturated-liquid heat capacity along the bubble line. Units: J/(kg K).
     virtual double CpBubT(double T, double VGuess) const;
     //! Units: J/(kg K^2).

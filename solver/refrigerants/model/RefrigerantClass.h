@@ -29,14 +29,12 @@ struct TRefrigerantClass {
 //! Class reference of refrigerant class `T` (default-constructible, deriving
 //! from TRefrigerant, with the static Class... identity functions).
 template <class T>
-TRefrigerantClass RefrigerantClass() {
+TRefrigerantClass RefrigerantClass()
+{
     return TRefrigerantClass{
-        &T::ClassRNumber,
-        &T::ClassRNumberAliases,
-        &T::ClassFormula,
-        &T::ClassChemicalName,
-        &T::ClassCategory,
-        []() -> std::unique_ptr<TRefrigerant> { return std::make_unique<T>(); },
+        &T::ClassRNumber,  &T::ClassRNumberAliases,
+        &T::ClassFormula,  &T::ClassChemicalName,
+        &T::ClassCategory, []() -> std::unique_ptr<TRefrigerant> { return std::make_unique<T>(); },
     };
 }
 

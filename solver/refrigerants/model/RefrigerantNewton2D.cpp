@@ -21,9 +21,9 @@ struct TResidual {
 
 //! Settings of one two-dimensional iteration.
 struct TNewton2DSettings {
-    double dVtol;       // volume step test (m3/kg)
-    bool damped;        // c = 0.2 over the first five passes, else c = 1
-    bool clampToRange;  // keep T in [TMIN, TMax] and V positive after each step
+    double dVtol;      // volume step test (m3/kg)
+    bool damped;       // c = 0.2 over the first five passes, else c = 1
+    bool clampToRange; // keep T in [TMIN, TMax] and V positive after each step
     double TMIN;
     double TMax;
     double VCK;
@@ -33,8 +33,8 @@ struct TNewton2DSettings {
 //! residuals; `converged`(r1, r2) applies the residual tests. On success T and
 //! V hold the result; otherwise both are NotDefValue.
 template <class TResiduals, class TConverged>
-void Newton2D(TResiduals residuals, TConverged converged, double& T, double& V,
-              const TNewton2DSettings& s, int maxIter) {
+void Newton2D(TResiduals residuals, TConverged converged, double& T, double& V, const TNewton2DSettings& s, int maxIter)
+{
     for (int i = 0; i <= maxIter; ++i) {
         TResidual r1{};
         TResidual r2{};
@@ -43,8 +43,7 @@ void Newton2D(TResiduals residuals, TConverged converged, double& T, double& V,
         const double c = s.damped && i < 5 ? 0.2 : 1.0;
         double TNext = T - c * CheckedDiv(r1.r * r2.dV - r2.r * r1.dV, D);
         double VNext = V - c * CheckedDiv(r2.r * r1.dT - r1.r * r2.dT, D);
-        if (std::fabs(TNext - T) < 0.01 && std::fabs(VNext - V) < s.dVtol &&
-            converged(r1.r, r2.r)) {
+        if (std::fabs(TNext - T) < 0.01 && std::fabs(VNext - V) < s.dVtol && converged(r1.r, r2.r)) {
             // The equations can have further roots far outside the range of the
             // model (a liquid state started from the gas side may land above
             // 5000 K); such a root is no answer.
@@ -71,7 +70,8 @@ void Newton2D(TResiduals residuals, TConverged converged, double& T, double& V,
 }
 
 //! Residuals s(T, V) - S and p(T, V) - P with their derivatives.
-auto EntropyPressureResiduals(const TRefrigerant& model, double S, double P) {
+auto EntropyPressureResiduals(const TRefrigerant& model, double S, double P)
+{
     return [&model, S, P](double t, double v, TResidual& r1, TResidual& r2) {
         const TStateSlopes x = model.SlopesTV(t, v, TSlopePair::PressureEntropy);
         r1 = {x.S.Value - S, x.S.dT, x.S.dV};
@@ -80,16 +80,16 @@ auto EntropyPressureResiduals(const TRefrigerant& model, double S, double P) {
 }
 
 //! Entropy within 1 J/(kg K), pressure within 1e-4 relative.
-auto EntropyPressureConverged(double P) {
-    return [P](double r1, double r2) {
-        return std::fabs(r1) < 1.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4;
-    };
+auto EntropyPressureConverged(double P)
+{
+    return [P](double r1, double r2) { return std::fabs(r1) < 1.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4; };
 }
 
 } // namespace
 
-void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas,
-                        double TGuess, double VGuess) const {
+void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
+                        double VGuess) const
+{
     T = TGuess > 0.0 ? TGuess : FTCK;
     const double R = GasConstant();
     if (VGuess > 0.0) {
@@ -103,12 +103,12 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, std::uint8_t x
     // guess lies near the answer and takes full steps.
     const bool damped = !(TGuess > 0.0);
     const TNewton2DSettings s{CheckedDiv(FTCK * R * 1e-4, P), damped, false, FTMIN, FTMax, FVCK};
-    Newton2D(
-        EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s, FMaxIter);
+    Newton2D(EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s, FMaxIter);
 }
 
-void TRefrigerant::TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas,
-                        double TGuess, double VGuess) const {
+void TRefrigerant::TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
+                        double VGuess) const
+{
     T = TGuess > 0.0 ? TGuess : FTCK;
     const double R = GasConstant();
     if (VGuess > 0.0) {
@@ -127,14 +127,13 @@ void TRefrigerant::TVHP(double H, double P, double& T, double& V, std::uint8_t x
             r1 = {x.H.Value - H, x.H.dT, x.H.dV};
             r2 = {x.P.Value - P, x.P.dT, x.P.dV};
         },
-        [&](double r1, double r2) {
-            return std::fabs(r1) < 100.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4;
-        },
-        T, V, s, FMaxIter);
+        [&](double r1, double r2) { return std::fabs(r1) < 100.0 && std::fabs(CheckedDiv(r2, P)) < 1e-4; }, T, V, s,
+        FMaxIter);
 }
 
-void TRefrigerant::TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas,
-                        double TGuess, double VGuess) const {
+void TRefrigerant::TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
+                        double VGuess) const
+{
     T = TGuess > 0.0 ? TGuess : FTCK;
     const double R = GasConstant();
     // Start in the middle of the saturation range.
@@ -151,19 +150,16 @@ void TRefrigerant::TVHS(double H, double S, double& T, double& V, std::uint8_t x
             r1 = {x.H.Value - H, x.H.dT, x.H.dV};
             r2 = {x.S.Value - S, x.S.dT, x.S.dV};
         },
-        [](double r1, double r2) { return std::fabs(r1) < 100.0 && std::fabs(r2) < 1.0; },
-        T, V, s, FMaxIter);
+        [](double r1, double r2) { return std::fabs(r1) < 100.0 && std::fabs(r2) < 1.0; }, T, V, s, FMaxIter);
 }
 
-void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGuess,
-                           double VGuess) const {
+void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGuess, double VGuess) const
+{
     try {
         T = TGuess > 0.0 ? TGuess : FTCK - 2.0;
         V = VGuess > 0.0 ? VGuess : VBubT(T);
         const TNewton2DSettings s{1e-4 * V, true, false, FTMIN, FTMax, FVCK};
-        Newton2D(
-            EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s,
-            FMaxIter);
+        Newton2D(EntropyPressureResiduals(*this, S, P), EntropyPressureConverged(P), T, V, s, FMaxIter);
     } catch (const std::exception&) {
         T = NotDefValue;
         V = NotDefValue;

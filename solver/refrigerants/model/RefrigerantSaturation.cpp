@@ -16,8 +16,8 @@ namespace {
 //! Newton iteration with a 0.05 K forward difference. NotDefValue when it does
 //! not converge within maxIter + 1 passes.
 template <class TPressureOf>
-double SaturationTemperature(TPressureOf pressureOf, double P, double TGuess, double TCK,
-                             int maxIter) {
+double SaturationTemperature(TPressureOf pressureOf, double P, double TGuess, double TCK, int maxIter)
+{
     double T = TGuess > 0.0 ? TGuess : 0.7 * TCK;
     double f = pressureOf(T) - P;
     for (int i = 0; i <= maxIter; ++i) {
@@ -48,41 +48,50 @@ double SaturationTemperature(TPressureOf pressureOf, double P, double TGuess, do
 
 } // namespace
 
-double TRefrigerant::PBubT(double T) const { return PDewT(T); }
-
-double TRefrigerant::TDewP(double P, double TGuess) const {
-    return SaturationTemperature([this](double T) { return PDewT(T); }, P, TGuess, FTCK,
-                                 FMaxIter);
+double TRefrigerant::PBubT(double T) const
+{
+    return PDewT(T);
 }
 
-double TRefrigerant::TBubP(double P, double TGuess) const {
-    return SaturationTemperature([this](double T) { return PBubT(T); }, P, TGuess, FTCK,
-                                 FMaxIter);
+double TRefrigerant::TDewP(double P, double TGuess) const
+{
+    return SaturationTemperature([this](double T) { return PDewT(T); }, P, TGuess, FTCK, FMaxIter);
+}
+
+double TRefrigerant::TBubP(double P, double TGuess) const
+{
+    return SaturationTemperature([this](double T) { return PBubT(T); }, P, TGuess, FTCK, FMaxIter);
 }
 
 // ---- Saturated vapour
 
-double TRefrigerant::VDewT(double T, double VGuess) const {
+double TRefrigerant::VDewT(double T, double VGuess) const
+{
     return VTP(T, PDewT(T), 1, VGuess);
 }
 
-double TRefrigerant::VDewP(double P, double TGuess, double VGuess) const {
+double TRefrigerant::VDewP(double P, double TGuess, double VGuess) const
+{
     return VTP(TDewP(P, TGuess), P, 1, VGuess);
 }
 
-double TRefrigerant::HDewT(double T, double VGuess) const {
+double TRefrigerant::HDewT(double T, double VGuess) const
+{
     return HTP(T, PDewT(T), 1, VGuess);
 }
 
-double TRefrigerant::HDewP(double P, double TGuess, double VGuess) const {
+double TRefrigerant::HDewP(double P, double TGuess, double VGuess) const
+{
     return HTP(TDewP(P, TGuess), P, 1, VGuess);
 }
 
-double TRefrigerant::SDewT(double T, double VGuess) const {
+double TRefrigerant::SDewT(double T, double VGuess) const
+{
     return STP(T, PDewT(T), 1, VGuess);
 }
 
-double TRefrigerant::SDewP(double P, double TGuess, double VGuess) const {
+double TRefrigerant::SDewP(double P, double TGuess, double VGuess) const
+{
     return STP(TDewP(P, TGuess), P, 1, VGuess);
 }
 
@@ -91,11 +100,18 @@ double TRefrigerant::CpDewT(double T) const
     return CpGasTP(T, PDewT(T), NoGuess);
 }
 
-double TRefrigerant::MuDewT(double T) const { return MuGasTP(T, PDewT(T)); }
+double TRefrigerant::MuDewT(double T) const
+{
+    return MuGasTP(T, PDewT(T));
+}
 
-double TRefrigerant::CondDewT(double T) const { return CondGasTP(T, PDewT(T)); }
+double TRefrigerant::CondDewT(double T) const
+{
+    return CondGasTP(T, PDewT(T));
+}
 
-void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGuess) const {
+void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGuess) const
+{
     T = TGuess > 0.0 ? TGuess : 0.8 * FTCK;
     double absStep = 0.1;
     double absResidual = 2.0;
@@ -124,38 +140,47 @@ void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGu
 
 // ---- Saturated liquid by Clausius-Clapeyron
 
-double TRefrigerant::RT(double T) const {
+double TRefrigerant::RT(double T) const
+{
     if (Category().Contains(TCategories::Zeotropic)) {
         return NotDefValue;
     }
     return T * DPDewDT(T) * (VDewT(T, NoGuess) - VBubT(T));
 }
 
-double TRefrigerant::HBubT(double T, double VGuess) const {
+double TRefrigerant::HBubT(double T, double VGuess) const
+{
     if (Category().Contains(TCategories::Zeotropic)) {
         return NotDefValue;
     }
     return HDewT(T, VGuess) - RT(T);
 }
 
-double TRefrigerant::SBubT(double T, double VGuess) const {
+double TRefrigerant::SBubT(double T, double VGuess) const
+{
     if (Category().Contains(TCategories::Zeotropic)) {
         return NotDefValue;
     }
     return SDewT(T, VGuess) - CheckedDiv(RT(T), T);
 }
 
-double TRefrigerant::HBubP(double P, double TGuess, double VGuess) const {
+double TRefrigerant::HBubP(double P, double TGuess, double VGuess) const
+{
     return HBubT(TBubP(P, TGuess), VGuess);
 }
 
-double TRefrigerant::SBubP(double P, double TGuess, double VGuess) const {
+double TRefrigerant::SBubP(double P, double TGuess, double VGuess) const
+{
     return SBubT(TBubP(P, TGuess), VGuess);
 }
 
-double TRefrigerant::VBubP(double P, double TGuess) const { return VBubT(TBubP(P, TGuess)); }
+double TRefrigerant::VBubP(double P, double TGuess) const
+{
+    return VBubT(TBubP(P, TGuess));
+}
 
-double TRefrigerant::CpBubT(double T, double VGuess) const {
+double TRefrigerant::CpBubT(double T, double VGuess) const
+{
     const double h = HBubT(T, VGuess);
     const double hBelow = HBubT(T - 0.05, VGuess);
     // Two failed enthalpies would cancel to a heat capacity of zero; a failure
@@ -175,7 +200,8 @@ namespace {
 //! returns true when mid satisfies the stop test. NotDefValue after more than
 //! maxIter + 1 passes.
 template <class TUpdate>
-double Bisect(double lo, double hi, int maxIter, TUpdate update) {
+double Bisect(double lo, double hi, int maxIter, TUpdate update)
+{
     for (int pass = 0; pass <= maxIter; ++pass) {
         const double mid = (lo + hi) / 2.0;
         if (update(mid, lo, hi)) {
@@ -187,8 +213,8 @@ double Bisect(double lo, double hi, int maxIter, TUpdate update) {
 
 //! Bisection on an increasing saturation function `valueOf` for `target`.
 template <class TValueOf>
-double BisectIncreasing(double lo, double hi, int maxIter, double target, double tol,
-                        TValueOf valueOf) {
+double BisectIncreasing(double lo, double hi, int maxIter, double target, double tol, TValueOf valueOf)
+{
     return Bisect(lo, hi, maxIter, [&](double mid, double& l, double& h) {
         const double value = valueOf(mid);
         if (value > target) {
@@ -202,7 +228,8 @@ double BisectIncreasing(double lo, double hi, int maxIter, double target, double
 
 } // namespace
 
-double TRefrigerant::TDewV(double V, double) const {
+double TRefrigerant::TDewV(double V, double) const
+{
     // The dew temperature is the highest root of PDewT(T) - PTV(T, V), which is
     // positive at TCK for any vapour volume. Dense vapour volumes (dew points
     // above about 15 C for R744) have a second, spurious root at low
@@ -221,17 +248,19 @@ double TRefrigerant::TDewV(double V, double) const {
     });
 }
 
-double TRefrigerant::TBubV(double V, double) const {
-    return BisectIncreasing(FTMIN, FTCK, FMaxIter, V, std::fabs(V) / 100000.0,
-                            [this](double T) { return VBubT(T); });
+double TRefrigerant::TBubV(double V, double) const
+{
+    return BisectIncreasing(FTMIN, FTCK, FMaxIter, V, std::fabs(V) / 100000.0, [this](double T) { return VBubT(T); });
 }
 
-double TRefrigerant::TBubH(double H, double) const {
+double TRefrigerant::TBubH(double H, double) const
+{
     const double tol = H < 0.1 ? 1e-5 : std::fabs(H) / 10000.0;
     return BisectIncreasing(FTMIN, FTCK, FMaxIter, H, tol, [this](double T) { return HBubT(T, NoGuess); });
 }
 
-double TRefrigerant::TBubS(double S, double) const {
+double TRefrigerant::TBubS(double S, double) const
+{
     const double tol = S < 0.01 ? 1e-6 : std::fabs(S) / 10000.0;
     return BisectIncreasing(FTMIN, FTCK, FMaxIter, S, tol, [this](double T) { return SBubT(T, NoGuess); });
 }

@@ -19,17 +19,17 @@ namespace {
 //! volume after the last Newton step once both that step (relative to V0) and
 //! the pressure residual before it are below 1e-4.
 struct TVolumeIteration {
-    double dv;           // relative probe step
-    double dvs;          // relative step on a flat isotherm
-    double V0;           // scale of the step test (m3/kg)
-    double VLow;         // below this volume the iterate is reset ...
-    double VReset;       // ... to this one
-    int dampedPasses;    // passes up to this count use the damping c
-    double c;            // damping of the first passes
+    double dv;        // relative probe step
+    double dvs;       // relative step on a flat isotherm
+    double V0;        // scale of the step test (m3/kg)
+    double VLow;      // below this volume the iterate is reset ...
+    double VReset;    // ... to this one
+    int dampedPasses; // passes up to this count use the damping c
+    double c;         // damping of the first passes
 };
 
-double IterateVolume(const TRefrigerant& model, double T, double P, double V,
-                     const TVolumeIteration& it, int maxIter) {
+double IterateVolume(const TRefrigerant& model, double T, double P, double V, const TVolumeIteration& it, int maxIter)
+{
     for (int i = 0; i <= maxIter; ++i) {
         const TPropertySlopes p = model.PressureVolumeSlopeTV(T, V, it.dv);
         const double f = p.Value - P;
@@ -64,7 +64,8 @@ double IterateVolume(const TRefrigerant& model, double T, double P, double V,
 
 } // namespace
 
-double TRefrigerant::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const {
+double TRefrigerant::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const
+{
     if (xLiqGas == 0) {
         return VLiqTP(T, P, VGuess);
     }
@@ -88,7 +89,8 @@ double TRefrigerant::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess
     return IterateVolume(*this, T, P, V, it, FMaxIter);
 }
 
-double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
+double TRefrigerant::VLiqTP(double T, double P, double VGuess) const
+{
     if (!FSupportLiq && T > FTCK) {
         return NotDefValue;
     }
@@ -106,15 +108,18 @@ double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
     return IterateVolume(*this, T, P, Vs, it, FMaxIter);
 }
 
-double TRefrigerant::HTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const {
+double TRefrigerant::HTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const
+{
     return HTV(T, VTP(T, P, xLiqGas, VGuess), 1);
 }
 
-double TRefrigerant::STP(double T, double P, std::uint8_t xLiqGas, double VGuess) const {
+double TRefrigerant::STP(double T, double P, std::uint8_t xLiqGas, double VGuess) const
+{
     return STV(T, VTP(T, P, xLiqGas, VGuess), 1);
 }
 
-double TRefrigerant::TVP(double V, double P, std::uint8_t xLiqGas, double TGuess) const {
+double TRefrigerant::TVP(double V, double P, std::uint8_t xLiqGas, double TGuess) const
+{
     double T = 0.0;
     if (TGuess > 0.0) {
         T = TGuess;
@@ -148,7 +153,8 @@ namespace {
 //! Temperature at fixed volume where `valueOf`(T) equals `target`: Newton
 //! iteration with a 1 mK forward difference, damped over the first passes.
 template <class TValueOf>
-double TemperatureAtFixedVolume(TValueOf valueOf, double target, double TStart, int maxIter) {
+double TemperatureAtFixedVolume(TValueOf valueOf, double target, double TStart, int maxIter)
+{
     double T = TStart;
     double step = 0.1;
     int i = 0;
@@ -166,17 +172,20 @@ double TemperatureAtFixedVolume(TValueOf valueOf, double target, double TStart, 
 
 } // namespace
 
-double TRefrigerant::TSV(double S, double V, std::uint8_t, double TGuess) const {
-    return TemperatureAtFixedVolume([&](double T) { return STV(T, V, 1); }, S,
-                                    TGuess > 0.0 ? TGuess : 0.95 * FTCK, FMaxIter);
+double TRefrigerant::TSV(double S, double V, std::uint8_t, double TGuess) const
+{
+    return TemperatureAtFixedVolume([&](double T) { return STV(T, V, 1); }, S, TGuess > 0.0 ? TGuess : 0.95 * FTCK,
+                                    FMaxIter);
 }
 
-double TRefrigerant::THV(double H, double V, std::uint8_t, double TGuess) const {
-    return TemperatureAtFixedVolume([&](double T) { return HTV(T, V, 1); }, H,
-                                    TGuess > 0.0 ? TGuess : 0.95 * FTCK, FMaxIter);
+double TRefrigerant::THV(double H, double V, std::uint8_t, double TGuess) const
+{
+    return TemperatureAtFixedVolume([&](double T) { return HTV(T, V, 1); }, H, TGuess > 0.0 ? TGuess : 0.95 * FTCK,
+                                    FMaxIter);
 }
 
-double TRefrigerant::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const {
+double TRefrigerant::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const
+{
     double P = PGuess > 0.0 ? PGuess : 0.9 * FPCK;
     // The answer is the pressure at which the enthalpy test held, not the one
     // after a further step: the 0.1 Pa difference quotient is dominated by the
@@ -199,7 +208,8 @@ double TRefrigerant::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess
     return NotDefValue;
 }
 
-double TRefrigerant::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) const {
+double TRefrigerant::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) const
+{
     const double tolV = 0.001 * FVCK;
     const double dV = tolV;
     double V = 0.0;

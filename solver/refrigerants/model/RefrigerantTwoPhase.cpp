@@ -14,8 +14,9 @@ namespace {
 //! or entropy) is `value`: the quality from the dew and bubble values, the
 //! temperature interpolated linearly over the glide.
 template <class TDewValue, class TBubValue>
-void InterpolateGlide(const TRefrigerant& model, double P, double value, double TGuess,
-                      TDewValue dewValue, TBubValue bubValue, double& T, double& X) {
+void InterpolateGlide(const TRefrigerant& model, double P, double value, double TGuess, TDewValue dewValue,
+                      TBubValue bubValue, double& T, double& X)
+{
     const double Td = model.TDewP(P, TGuess);
     const double Tb = model.TBubP(P, TGuess);
     const double vd = dewValue(Td, P);
@@ -26,7 +27,8 @@ void InterpolateGlide(const TRefrigerant& model, double P, double value, double 
 
 } // namespace
 
-void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess) const {
+void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess) const
+{
     if (Category().Contains(TCategories::CalcAsFit)) {
         InterpolateGlide(
             *this, P, H, TGuess, [this](double t, double p) { return HTP(t, p, 1, NoGuess); },
@@ -41,7 +43,8 @@ void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess)
     }
 }
 
-void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess) const {
+void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess) const
+{
     if (Category().Contains(TCategories::CalcAsFit)) {
         InterpolateGlide(
             *this, P, S, TGuess, [this](double t, double p) { return STP(t, p, 1, NoGuess); },
@@ -56,7 +59,8 @@ void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess)
     }
 }
 
-void TRefrigerant::PXTH(double T, double H, double& P, double& X) const {
+void TRefrigerant::PXTH(double T, double H, double& P, double& X) const
+{
     const TCategorySet category = Category();
     if (category.Contains(TCategories::CalcAsFit)) {
         if (category.Contains(TCategories::Mixture)) {
@@ -81,7 +85,8 @@ void TRefrigerant::PXTH(double T, double H, double& P, double& X) const {
     }
 }
 
-double TRefrigerant::XTP(double T, double P) const {
+double TRefrigerant::XTP(double T, double P) const
+{
     const TCategorySet category = Category();
     if (!category.Contains(TCategories::Mixture) || !category.Contains(TCategories::CalcAsFit)) {
         return NotDefValue;
@@ -91,15 +96,18 @@ double TRefrigerant::XTP(double T, double P) const {
     return CheckedDiv(T - Tb, Td - Tb);
 }
 
-double TRefrigerant::HPX(double P, double X, double) const {
+double TRefrigerant::HPX(double P, double X, double) const
+{
     return X * HDewP(P, NoGuess, NoGuess) + (1.0 - X) * HBubP(P, NoGuess, NoGuess);
 }
 
-double TRefrigerant::SPX(double P, double X, double) const {
+double TRefrigerant::SPX(double P, double X, double) const
+{
     return X * SDewP(P, NoGuess, NoGuess) + (1.0 - X) * SBubP(P, NoGuess, NoGuess);
 }
 
-double TRefrigerant::VPX(double P, double X, double) const {
+double TRefrigerant::VPX(double P, double X, double) const
+{
     return X * VDewP(P, NoGuess, NoGuess) + (1.0 - X) * VBubP(P, NoGuess);
 }
 

@@ -13,7 +13,8 @@ namespace {
 //! critical values instead of evaluating the series.
 constexpr double kCriticalReducedT = 0.999999;
 
-void CheckTemperature(double T, const char* operation) {
+void CheckTemperature(double T, const char* operation)
+{
     if (!(T > 0.0)) {
         std::ostringstream text;
         text.precision(17);
@@ -23,7 +24,8 @@ void CheckTemperature(double T, const char* operation) {
 }
 
 //! Series sum F_k x^(k-1) and its derivative in x, by Horner's scheme.
-void Series(const std::array<double, 8>& F, double x, double& S, double& dSdx) {
+void Series(const std::array<double, 8>& F, double x, double& S, double& dSdx)
+{
     S = 0.0;
     dSdx = 0.0;
     for (int k = 7; k >= 1; --k) {
@@ -35,8 +37,8 @@ void Series(const std::array<double, 8>& F, double x, double& S, double& dSdx) {
 
 } // namespace
 
-double ReynoldsVapourPressure(const std::array<double, 8>& F, double Tp, double TCK, double PCK,
-                              double T) {
+double ReynoldsVapourPressure(const std::array<double, 8>& F, double Tp, double TCK, double PCK, double T)
+{
     if (T / TCK > kCriticalReducedT) {
         return PCK;
     }
@@ -47,8 +49,8 @@ double ReynoldsVapourPressure(const std::array<double, 8>& F, double Tp, double 
     return PCK * CheckedExp((TCK / T - 1.0) * S);
 }
 
-double ReynoldsVapourPressureSlope(const std::array<double, 8>& F, double Tp, double TCK,
-                                   double PCK, double T) {
+double ReynoldsVapourPressureSlope(const std::array<double, 8>& F, double Tp, double TCK, double PCK, double T)
+{
     if (T / TCK > kCriticalReducedT) {
         return 0.0;
     }
@@ -60,7 +62,8 @@ double ReynoldsVapourPressureSlope(const std::array<double, 8>& F, double Tp, do
     return P * (-(TCK / (T * T)) * S + ((TCK / T - 1.0) / Tp) * dSdx);
 }
 
-double ReynoldsLiquidVolume(const std::array<double, 6>& D, double TCK, double T) {
+double ReynoldsLiquidVolume(const std::array<double, 6>& D, double TCK, double T)
+{
     if (T / TCK > kCriticalReducedT) {
         return 1.0 / D[0];
     }

@@ -12,11 +12,9 @@
 namespace glacimo {
 
 //! Dew pressure. Units: Pa.
-double ReynoldsVapourPressure(const std::array<double, 8>& F, double Tp, double TCK, double PCK,
-                              double T);
+double ReynoldsVapourPressure(const std::array<double, 8>& F, double Tp, double TCK, double PCK, double T);
 //! Slope of the dew pressure. Units: Pa/K.
-double ReynoldsVapourPressureSlope(const std::array<double, 8>& F, double Tp, double TCK,
-                                   double PCK, double T);
+double ReynoldsVapourPressureSlope(const std::array<double, 8>& F, double Tp, double TCK, double PCK, double T);
 //! Saturated-liquid volume. Units: m3/kg.
 double ReynoldsLiquidVolume(const std::array<double, 6>& D, double TCK, double T);
 

@@ -17,21 +17,25 @@ namespace {
 // The library keeps one setup for the whole process; every call goes through
 // this lock, and the serial number of the instance whose setup is current
 // tells an instance when to repeat its own.
-std::mutex& LibraryLock() {
+std::mutex& LibraryLock()
+{
     static std::mutex lock;
     return lock;
 }
-std::uint64_t& CurrentSetup() {
+std::uint64_t& CurrentSetup()
+{
     static std::uint64_t serial = 0;
     return serial;
 }
-std::atomic<std::uint64_t>& NextSerial() {
+std::atomic<std::uint64_t>& NextSerial()
+{
     static std::atomic<std::uint64_t> next{1};
     return next;
 }
 
 //! UTF-8 to UTF-16 (code points above U+FFFF as surrogate pairs).
-std::u16string ToUtf16(const std::string& text) {
+std::u16string ToUtf16(const std::string& text)
+{
     std::u16string out;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -66,7 +70,8 @@ std::u16string ToUtf16(const std::string& text) {
 
 //! UTF-16 units [first, first + count) of the exchange area, leading blanks
 //! and the terminator removed, as UTF-8 (the library's names are ASCII).
-std::string Field(const TCStr& text, std::size_t first, std::size_t count) {
+std::string Field(const TCStr& text, std::size_t first, std::size_t count)
+{
     std::string out;
     for (std::size_t i = first; i < first + count && i < text.size() && text[i] != 0; ++i) {
         out.push_back(text[i] < 0x80 ? static_cast<char>(text[i]) : '?');
@@ -79,16 +84,16 @@ std::string Field(const TCStr& text, std::size_t first, std::size_t count) {
     return out;
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 //! The folder without its trailing separator.
-std::string FolderWithoutSeparator(std::string folder) {
+std::string FolderWithoutSeparator(std::string folder)
+{
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) {
         folder.pop_back();
     }
@@ -99,7 +104,8 @@ std::string FolderWithoutSeparator(std::string folder) {
 
 TRefProp::~TRefProp() = default;
 
-std::int32_t TRefProp::SetUpLocked() const {
+std::int32_t TRefProp::SetUpLocked() const
+{
     FCStr.fill(0);
     std::copy(FSetupText.begin(), FSetupText.end(), FCStr.begin());
     FMode = -1;
@@ -122,7 +128,8 @@ std::int32_t TRefProp::SetUpLocked() const {
 }
 
 std::int32_t TRefProp::Call(std::int32_t mode, const std::vector<double>& xIn, std::int32_t nin,
-                            const std::u16string* text) const {
+                            const std::u16string* text) const
+{
     std::lock_guard<std::mutex> guard(LibraryLock());
     if (CurrentSetup() != FSerial) {
         if (SetUpLocked() != 0) {
@@ -142,23 +149,24 @@ std::int32_t TRefProp::Call(std::int32_t mode, const std::vector<double>& xIn, s
     return FMode;
 }
 
-std::vector<double> TRefProp::WithComposition(std::vector<double> inputs) const {
+std::vector<double> TRefProp::WithComposition(std::vector<double> inputs) const
+{
     inputs.insert(inputs.end(), FConcentrations.begin(), FConcentrations.end());
     return inputs;
 }
 
-bool TRefProp::Operation(TOp op, const std::vector<double>& inputs) const {
+bool TRefProp::Operation(TOp op, const std::vector<double>& inputs) const
+{
     std::vector<double> xIn{static_cast<double>(static_cast<int>(op))};
     xIn.insert(xIn.end(), inputs.begin(), inputs.end());
     const std::int32_t nin = static_cast<std::int32_t>(inputs.size()) + 1;
     return Call(0, WithComposition(xIn), nin + FNumComponents) == 0;
 }
 
-std::unique_ptr<TRefProp> TRefProp::Initialize(const std::string& FluidDir,
-                                               const std::string& MixFile,
+std::unique_ptr<TRefProp> TRefProp::Initialize(const std::string& FluidDir, const std::string& MixFile,
                                                const std::vector<std::string>& FluidFiles,
-                                               const std::vector<double>& Composition,
-                                               const std::string& ARNumber) {
+                                               const std::vector<double>& Composition, const std::string& ARNumber)
+{
     const std::string folder = platform::applicationFolder();
     if (folder.empty()) {
         throw ERefPropError("Error loading Refprop DLL!");
@@ -183,14 +191,12 @@ std::unique_ptr<TRefProp> TRefProp::Initialize(const std::string& FluidDir,
     std::vector<double> shares;
     if (ARNumber.empty()) {
         if (FluidFiles.size() != Composition.size() || Composition.empty()) {
-            throw ERefPropError("Refprop custom mixture: " + std::to_string(FluidFiles.size()) +
-                                " fluid files but " + std::to_string(Composition.size()) +
-                                " shares");
+            throw ERefPropError("Refprop custom mixture: " + std::to_string(FluidFiles.size()) + " fluid files but " +
+                                std::to_string(Composition.size()) + " shares");
         }
         for (const std::string& file : FluidFiles) {
             if (file.find('|') != std::string::npos) {
-                throw ERefPropError("Refprop custom mixture: fluid file name \"" + file +
-                                    "\" contains '|'");
+                throw ERefPropError("Refprop custom mixture: fluid file name \"" + file + "\" contains '|'");
             }
             text += file + "|";
         }
@@ -218,8 +224,7 @@ std::unique_ptr<TRefProp> TRefProp::Initialize(const std::string& FluidDir,
         m->FFullName = m->FRNumber + ", " + m->FFormula + ", " + m->FChemicalName;
     }
     if (shares.size() > 12) {
-        throw ERefPropError("Refprop: " + std::to_string(shares.size()) +
-                            " components, at most 12 are supported");
+        throw ERefPropError("Refprop: " + std::to_string(shares.size()) + " components, at most 12 are supported");
     }
     m->FSetupText = ToUtf16(text);
     if (m->FSetupText.size() > MaxSetupTextUnits) {
@@ -328,7 +333,8 @@ std::unique_ptr<TRefProp> TRefProp::Initialize(const std::string& FluidDir,
     return m;
 }
 
-void TRefProp::SetHSReferenceInfo(const THSReferenceInfo& info) {
+void TRefProp::SetHSReferenceInfo(const THSReferenceInfo& info)
+{
     FHSReferenceInfo = info;
     int code = 0;
     switch (info.HSReference) {
@@ -354,10 +360,14 @@ void TRefProp::SetHSReferenceInfo(const THSReferenceInfo& info) {
     }
     const int n = FNumComponents;
     std::vector<double> inputs =
-        code == 4 ? std::vector<double>{4, 2, info.T, P / 1000.0, info.H * M() / 1000.0,
-                                        info.S * M() / 1000.0, static_cast<double>(n)}
-                  : std::vector<double>{static_cast<double>(code), 2, 0, 0, 0, 0,
-                                        static_cast<double>(n)};
+        code == 4 ? std::vector<double>{4,
+                                        2,
+                                        info.T,
+                                        P / 1000.0,
+                                        info.H * M() / 1000.0,
+                                        info.S * M() / 1000.0,
+                                        static_cast<double>(n)}
+                  : std::vector<double>{static_cast<double>(code), 2, 0, 0, 0, 0, static_cast<double>(n)};
     FReferenceInputs = WithComposition(inputs);
     Call(-2, FReferenceInputs, n + 7);
 }

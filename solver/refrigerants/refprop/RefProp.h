@@ -36,8 +36,8 @@ using TCStr = std::array<char16_t, 255>;
 //! numbered k + 1).
 using TXinArray = std::array<double, 100>;
 //! The library's entry point: six arguments, all by reference.
-using TRefPropProc = void (*)(char16_t* CStr, std::int32_t* mode, std::int32_t* nin, double* xIn,
-                              std::int32_t* nOut, double* xOut);
+using TRefPropProc = void (*)(char16_t* CStr, std::int32_t* mode, std::int32_t* nin, double* xIn, std::int32_t* nOut,
+                              double* xOut);
 
 class TRefProp : public TRefrigerant {
 public:
@@ -58,11 +58,9 @@ public:
     //! components, a file name containing "|" or a setup text longer than 254
     //! UTF-16 units; a failed setup, composition, critical-point or limits call
     //! also ends the construction with an error.
-    static std::unique_ptr<TRefProp> Initialize(const std::string& FluidDir,
-                                                const std::string& MixFile,
+    static std::unique_ptr<TRefProp> Initialize(const std::string& FluidDir, const std::string& MixFile,
                                                 const std::vector<std::string>& FluidFiles,
-                                                const std::vector<double>& Composition,
-                                                const std::string& ARNumber);
+                                                const std::vector<double>& Composition, const std::string& ARNumber);
     ~TRefProp() override;
 
     std::string RNumber() const override { return FRNumber; }
@@ -112,8 +110,7 @@ public:
     double TBubP(double P, double TGuess) const override;
     double VLiqTP(double T, double P, double VGuess) const override;
     //! (P, s) flash: its T and V, both NotDefValue when it fails.
-    void TVLiqSP(double S, double P, double& T, double& V, double TGuess,
-                 double VGuess) const override;
+    void TVLiqSP(double S, double P, double& T, double& V, double TGuess, double VGuess) const override;
     void TXPH(double P, double H, double& T, double& X, double TGuess) const override;
     void TXPS(double P, double S, double& T, double& X, double TGuess) const override;
     //! Dew state of an entropy, Newton on the dew line.
@@ -143,9 +140,21 @@ private:
 
     //! Library operation codes of mode 0.
     enum class TOp : int {
-        FlashTP = 1, FlashTD = 2, FlashPH = 3, FlashPS = 4, SatT = 6, SatP = 7, Critical = 8,
-        Transport = 9, MoleToMass = 19, MassToMole = 20, ComponentName = 21, Limits = 23,
-        FlashTPPhase = 25, MassQuality = 29, DPDT = 33,
+        FlashTP = 1,
+        FlashTD = 2,
+        FlashPH = 3,
+        FlashPS = 4,
+        SatT = 6,
+        SatP = 7,
+        Critical = 8,
+        Transport = 9,
+        MoleToMass = 19,
+        MassToMole = 20,
+        ComponentName = 21,
+        Limits = 23,
+        FlashTPPhase = 25,
+        MassQuality = 29,
+        DPDT = 33,
     };
     //! One call of the library under the process-wide lock, after restoring
     //! this instance's setup when another instance's is current. Returns the

@@ -13,11 +13,15 @@ namespace glacimo {
 
 namespace {
 
-bool Undefined(double value) { return value == NotDefValue || !std::isfinite(value); }
+bool Undefined(double value)
+{
+    return value == NotDefValue || !std::isfinite(value);
+}
 
 } // namespace
 
-void TRefProp::TPVDewS(double S, double& T, double& P, double& V, double TGuess) const {
+void TRefProp::TPVDewS(double S, double& T, double& P, double& V, double TGuess) const
+{
     T = TGuess > 0.0 ? TGuess : 0.8 * FTCK;
     double step = 0.1;
     double r = 2.0;
@@ -43,8 +47,8 @@ void TRefProp::TPVDewS(double S, double& T, double& P, double& V, double TGuess)
     }
 }
 
-void TRefProp::TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
-                    double VGuess) const {
+void TRefProp::TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas, double TGuess, double VGuess) const
+{
     const double R = 8314.3 / FRMOL;
     T = TGuess > 0.0 ? TGuess : FTCK;
     const double V0 = VGuess > 0.0 ? VGuess : R * T / ((FPCK + PMin()) / 2.0);
@@ -63,8 +67,8 @@ void TRefProp::TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqG
         const double det = a * d - b * c;
         const double Tn = T - CheckedDiv((h - H) * d - (s - S) * b, det);
         const double Vn = V - CheckedDiv((s - S) * a - (h - H) * c, det);
-        const bool done = std::fabs(Tn - T) < 0.01 && std::fabs(Vn - V) < tolV &&
-                          std::fabs(h - H) < 100.0 && std::fabs(s - S) < 1.0;
+        const bool done =
+            std::fabs(Tn - T) < 0.01 && std::fabs(Vn - V) < tolV && std::fabs(h - H) < 100.0 && std::fabs(s - S) < 1.0;
         T = Tn;
         V = Vn;
         if (done) {
@@ -80,8 +84,8 @@ void TRefProp::TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqG
     T = V = NotDefValue;
 }
 
-double TRefProp::TFromV(bool entropy, double target, double V, std::uint8_t xLiqGas,
-                        double TGuess) const {
+double TRefProp::TFromV(bool entropy, double target, double V, std::uint8_t xLiqGas, double TGuess) const
+{
     double T = TGuess > 0.0 ? TGuess : 0.95 * FTCK;
     double step = 0.1;
     int i = 0;
@@ -100,15 +104,18 @@ double TRefProp::TFromV(bool entropy, double target, double V, std::uint8_t xLiq
     return i <= FMaxIter ? T : NotDefValue;
 }
 
-double TRefProp::TSV(double S, double V, std::uint8_t xLiqGas, double TGuess) const {
+double TRefProp::TSV(double S, double V, std::uint8_t xLiqGas, double TGuess) const
+{
     return TFromV(true, S, V, xLiqGas, TGuess);
 }
 
-double TRefProp::THV(double H, double V, std::uint8_t xLiqGas, double TGuess) const {
+double TRefProp::THV(double H, double V, std::uint8_t xLiqGas, double TGuess) const
+{
     return TFromV(false, H, V, xLiqGas, TGuess);
 }
 
-double TRefProp::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const {
+double TRefProp::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const
+{
     double P = PGuess > 0.0 ? PGuess : 0.9 * FPCK;
     const double h0 = HTP(T, P, xLiqGas, NoGuess);
     if (Undefined(h0)) {
@@ -129,7 +136,8 @@ double TRefProp::PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) co
     return i < FMaxIter ? P : NotDefValue;
 }
 
-double TRefProp::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) const {
+double TRefProp::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) const
+{
     const double tol = 0.001 * FVCK;
     const double dv = tol;
     double V = VGuess > 0.0 ? VGuess : FVCK;
@@ -161,7 +169,8 @@ double TRefProp::VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) co
     return i <= FMaxIter ? V : NotDefValue;
 }
 
-double TRefProp::IsentExpTV(double T, double V) const {
+double TRefProp::IsentExpTV(double T, double V) const
+{
     const double p = PTV(T, V, 1);
     if (Undefined(p)) {
         return NotDefValue;
@@ -177,19 +186,23 @@ double TRefProp::IsentExpTV(double T, double V) const {
     return -(cp / cv) * V / p * dPdV;
 }
 
-double TRefProp::HBubP(double P, double TGuess, double) const {
+double TRefProp::HBubP(double P, double TGuess, double) const
+{
     return TBubP(P, TGuess) > 0.0 ? FHBub : NotDefValue;
 }
 
-double TRefProp::SBubP(double P, double TGuess, double) const {
+double TRefProp::SBubP(double P, double TGuess, double) const
+{
     return TBubP(P, TGuess) > 0.0 ? FSBub : NotDefValue;
 }
 
-double TRefProp::VBubP(double P, double TGuess) const {
+double TRefProp::VBubP(double P, double TGuess) const
+{
     return TBubP(P, TGuess) > 0.0 ? FVBub : NotDefValue;
 }
 
-double TRefProp::TBubV(double V, double TGuess) const {
+double TRefProp::TBubV(double V, double TGuess) const
+{
     double T = TGuess > 0.0 ? TGuess : 0.9 * FTCK;
     double step = 0.02;
     const double v0 = VBubT(T);
@@ -212,7 +225,8 @@ double TRefProp::TBubV(double V, double TGuess) const {
     return i < FMaxIter ? T : NotDefValue;
 }
 
-double TRefProp::BubbleBisection(bool entropy, double target) const {
+double TRefProp::BubbleBisection(bool entropy, double target) const
+{
     double lo = FTMIN;
     double hi = FTCK;
     const double tol = std::fabs(target) / 10000.0;
@@ -234,18 +248,26 @@ double TRefProp::BubbleBisection(bool entropy, double target) const {
     return NotDefValue;
 }
 
-double TRefProp::TBubH(double H, double) const { return BubbleBisection(false, H); }
+double TRefProp::TBubH(double H, double) const
+{
+    return BubbleBisection(false, H);
+}
 
-double TRefProp::TBubS(double S, double) const { return BubbleBisection(true, S); }
+double TRefProp::TBubS(double S, double) const
+{
+    return BubbleBisection(true, S);
+}
 
-double TRefProp::CpBubT(double T, double) const {
+double TRefProp::CpBubT(double T, double) const
+{
     if (!(PDewT(T) > 0.0)) {
         return NotDefValue;
     }
     return Flash(TOp::FlashTP, FTBub, FPBub) ? FCp : NotDefValue;
 }
 
-void TRefProp::PXTH(double T, double H, double& P, double& X) const {
+void TRefProp::PXTH(double T, double H, double& P, double& X) const
+{
     P = PHT(H, T, 1, NoGuess);
     if (!(P > 0.0)) {
         X = NotDefValue;

@@ -15,13 +15,17 @@ namespace {
 
 constexpr double kSame = 1e-8;
 
-bool Same(double a, double b) { return std::fabs(a - b) < kSame; }
+bool Same(double a, double b)
+{
+    return std::fabs(a - b) < kSame;
+}
 
 } // namespace
 
 // ---- Calls and caches
 
-void TRefProp::StoreFlashState() const {
+void TRefProp::StoreFlashState() const
+{
     const double M = FRMOL;
     FT = FxOut[0];
     FP = FxOut[1] * 1000.0;
@@ -34,7 +38,8 @@ void TRefProp::StoreFlashState() const {
     Fq = FxOut[10];
 }
 
-bool TRefProp::Flash(TOp op, double a, double b) const {
+bool TRefProp::Flash(TOp op, double a, double b) const
+{
     if (CheckVals) {
         bool hit = false;
         switch (op) {
@@ -69,7 +74,8 @@ bool TRefProp::Flash(TOp op, double a, double b) const {
     return true;
 }
 
-bool TRefProp::FlashPhase(double T, double P, int phase, double VGuess) const {
+bool TRefProp::FlashPhase(double T, double P, int phase, double VGuess) const
+{
     if (CheckVals && Same(T, FT) && Same(P, FP)) {
         return true;
     }
@@ -93,7 +99,8 @@ bool TRefProp::FlashPhase(double T, double P, int phase, double VGuess) const {
     return true;
 }
 
-bool TRefProp::Saturation(TOp op, double value, bool dew) const {
+bool TRefProp::Saturation(TOp op, double value, bool dew) const
+{
     if (CheckVals) {
         const double cached = op == TOp::SatT ? (dew ? FTDew : FTBub) : (dew ? FPDew : FPBub);
         if (Same(value, cached)) {
@@ -120,7 +127,8 @@ bool TRefProp::Saturation(TOp op, double value, bool dew) const {
     return true;
 }
 
-bool TRefProp::Transport(double T, double V) const {
+bool TRefProp::Transport(double T, double V) const
+{
     if (!Operation(TOp::Transport, {T, 1.0 / (V * FRMOL)})) {
         return false;
     }
@@ -131,7 +139,8 @@ bool TRefProp::Transport(double T, double V) const {
 
 // ---- Composition
 
-TConcentrationVector TRefProp::ConcentrationsWeight() const {
+TConcentrationVector TRefProp::ConcentrationsWeight() const
+{
     TConcentrationVector w{};
     const int n = FNumComponents;
     const bool ok = Operation(TOp::MoleToMass, {});
@@ -143,11 +152,13 @@ TConcentrationVector TRefProp::ConcentrationsWeight() const {
 
 // ---- Saturation
 
-double TRefProp::PDewT(double T) const {
+double TRefProp::PDewT(double T) const
+{
     return Saturation(TOp::SatT, T, true) ? FPDew : NotDefValue;
 }
 
-double TRefProp::DPDewDT(double T) const {
+double TRefProp::DPDewDT(double T) const
+{
     if (!(PDewT(T) > 0.0)) {
         return NotDefValue;
     }
@@ -158,49 +169,62 @@ double TRefProp::DPDewDT(double T) const {
     return FxOut[0] * 1000.0;
 }
 
-double TRefProp::PBubT(double T) const {
+double TRefProp::PBubT(double T) const
+{
     return Saturation(TOp::SatT, T, false) ? FPBub : NotDefValue;
 }
 
-double TRefProp::VBubT(double T) const {
+double TRefProp::VBubT(double T) const
+{
     return Saturation(TOp::SatT, T, false) ? FVBub : NotDefValue;
 }
 
-double TRefProp::TDewP(double P, double) const {
+double TRefProp::TDewP(double P, double) const
+{
     return Saturation(TOp::SatP, P, true) ? FTDew : NotDefValue;
 }
 
-double TRefProp::TBubP(double P, double) const {
+double TRefProp::TBubP(double P, double) const
+{
     return Saturation(TOp::SatP, P, false) ? FTBub : NotDefValue;
 }
 
-double TRefProp::VDewT(double T, double) const {
+double TRefProp::VDewT(double T, double) const
+{
     return Saturation(TOp::SatT, T, true) ? FVDew : NotDefValue;
 }
-double TRefProp::HDewT(double T, double) const {
+double TRefProp::HDewT(double T, double) const
+{
     return Saturation(TOp::SatT, T, true) ? FHDew : NotDefValue;
 }
-double TRefProp::SDewT(double T, double) const {
+double TRefProp::SDewT(double T, double) const
+{
     return Saturation(TOp::SatT, T, true) ? FSDew : NotDefValue;
 }
-double TRefProp::VDewP(double P, double, double) const {
+double TRefProp::VDewP(double P, double, double) const
+{
     return Saturation(TOp::SatP, P, true) ? FVDew : NotDefValue;
 }
-double TRefProp::HDewP(double P, double, double) const {
+double TRefProp::HDewP(double P, double, double) const
+{
     return Saturation(TOp::SatP, P, true) ? FHDew : NotDefValue;
 }
-double TRefProp::SDewP(double P, double, double) const {
+double TRefProp::SDewP(double P, double, double) const
+{
     return Saturation(TOp::SatP, P, true) ? FSDew : NotDefValue;
 }
 
-double TRefProp::HBubT(double T, double) const {
+double TRefProp::HBubT(double T, double) const
+{
     return PBubT(T) > 0.0 ? FHBub : NotDefValue;
 }
-double TRefProp::SBubT(double T, double) const {
+double TRefProp::SBubT(double T, double) const
+{
     return PBubT(T) > 0.0 ? FSBub : NotDefValue;
 }
 
-double TRefProp::RT(double T) const {
+double TRefProp::RT(double T) const
+{
     if (!Saturation(TOp::SatT, T, true)) {
         return NotDefValue;
     }
@@ -210,7 +234,8 @@ double TRefProp::RT(double T) const {
     return FHDew - FHBub;
 }
 
-double TRefProp::TDewV(double V, double) const {
+double TRefProp::TDewV(double V, double) const
+{
     // Bisection on the dew volume between TMIN and TCK (it falls with T).
     const auto residual = [this, V](double T) {
         const double Vd = VDewT(T, NoGuess);
@@ -239,8 +264,8 @@ double TRefProp::TDewV(double V, double) const {
 
 // ---- Single phase
 
-TRefProp::TBranch TRefProp::FlashBranch(TOp op, double a, double b, double T,
-                                        std::uint8_t xLiqGas) const {
+TRefProp::TBranch TRefProp::FlashBranch(TOp op, double a, double b, double T, std::uint8_t xLiqGas) const
+{
     if (!Flash(op, a, b)) {
         return TBranch::Failed;
     }
@@ -252,7 +277,8 @@ TRefProp::TBranch TRefProp::FlashBranch(TOp op, double a, double b, double T,
     return TBranch::Flash;
 }
 
-double TRefProp::PTV(double T, double V, std::uint8_t xLiqGas) const {
+double TRefProp::PTV(double T, double V, std::uint8_t xLiqGas) const
+{
     switch (FlashBranch(TOp::FlashTD, T, V, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
     case TBranch::Dew: return PDewT(T);
@@ -260,7 +286,8 @@ double TRefProp::PTV(double T, double V, std::uint8_t xLiqGas) const {
     }
 }
 
-double TRefProp::HTV(double T, double V, std::uint8_t xLiqGas) const {
+double TRefProp::HTV(double T, double V, std::uint8_t xLiqGas) const
+{
     switch (FlashBranch(TOp::FlashTD, T, V, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
     case TBranch::Dew: return HDewT(T, NoGuess);
@@ -268,7 +295,8 @@ double TRefProp::HTV(double T, double V, std::uint8_t xLiqGas) const {
     }
 }
 
-double TRefProp::STV(double T, double V, std::uint8_t xLiqGas) const {
+double TRefProp::STV(double T, double V, std::uint8_t xLiqGas) const
+{
     switch (FlashBranch(TOp::FlashTD, T, V, T, xLiqGas)) {
     case TBranch::Failed: return NotDefValue;
     case TBranch::Dew: return SDewT(T, NoGuess);
@@ -276,7 +304,8 @@ double TRefProp::STV(double T, double V, std::uint8_t xLiqGas) const {
     }
 }
 
-double TRefProp::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const {
+double TRefProp::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const
+{
     if (xLiqGas >= 2) {
         return FlashPhase(T, P, xLiqGas - 1, VGuess) ? FV : NotDefValue;
     }
@@ -287,7 +316,8 @@ double TRefProp::VTP(double T, double P, std::uint8_t xLiqGas, double VGuess) co
     }
 }
 
-double TRefProp::HTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const {
+double TRefProp::HTP(double T, double P, std::uint8_t xLiqGas, double VGuess) const
+{
     if (xLiqGas >= 2) {
         return FlashPhase(T, P, xLiqGas - 1, VGuess) ? FH : NotDefValue;
     }
@@ -298,7 +328,8 @@ double TRefProp::HTP(double T, double P, std::uint8_t xLiqGas, double VGuess) co
     }
 }
 
-double TRefProp::STP(double T, double P, std::uint8_t xLiqGas, double VGuess) const {
+double TRefProp::STP(double T, double P, std::uint8_t xLiqGas, double VGuess) const
+{
     if (xLiqGas >= 2) {
         return FlashPhase(T, P, xLiqGas - 1, VGuess) ? FS : NotDefValue;
     }
@@ -309,11 +340,13 @@ double TRefProp::STP(double T, double P, std::uint8_t xLiqGas, double VGuess) co
     }
 }
 
-double TRefProp::VLiqTP(double T, double P, double) const {
+double TRefProp::VLiqTP(double T, double P, double) const
+{
     return Flash(TOp::FlashTP, T, P) ? FV : NotDefValue;
 }
 
-void TRefProp::TVLiqSP(double S, double P, double& T, double& V, double, double) const {
+void TRefProp::TVLiqSP(double S, double P, double& T, double& V, double, double) const
+{
     if (Flash(TOp::FlashPS, P, S)) {
         T = FT;
         V = FV;
@@ -322,14 +355,16 @@ void TRefProp::TVLiqSP(double S, double P, double& T, double& V, double, double)
     }
 }
 
-double TRefProp::CpGasTP(double T, double P, double VGuess) const {
+double TRefProp::CpGasTP(double T, double P, double VGuess) const
+{
     if (FlashPhase(T, P, 2, VGuess) || Flash(TOp::FlashTP, T, P)) {
         return FCp;
     }
     return NotDefValue;
 }
 
-double TRefProp::CvGasTV(double T, double V) const {
+double TRefProp::CvGasTV(double T, double V) const
+{
     const double P = PTV(T, V, 1);
     if (P != NotDefValue && FlashPhase(T, P, 2, NoGuess)) {
         return FCv;
@@ -337,12 +372,13 @@ double TRefProp::CvGasTV(double T, double V) const {
     return Flash(TOp::FlashTD, T, V) ? FCv : NotDefValue;
 }
 
-double TRefProp::SoundVelocityTVP(double T, double, double P) const {
+double TRefProp::SoundVelocityTVP(double T, double, double P) const
+{
     return Flash(TOp::FlashTP, T, P) ? Fw : NotDefValue;
 }
 
-void TRefProp::FlashTV(TOp op, double P, double value, double& T, double& V,
-                       std::uint8_t xLiqGas) const {
+void TRefProp::FlashTV(TOp op, double P, double value, double& T, double& V, std::uint8_t xLiqGas) const
+{
     T = V = NotDefValue;
     if (!Flash(op, P, value)) {
         return;
@@ -358,17 +394,18 @@ void TRefProp::FlashTV(TOp op, double P, double value, double& T, double& V,
     V = FV;
 }
 
-void TRefProp::TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas, double,
-                    double) const {
+void TRefProp::TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas, double, double) const
+{
     FlashTV(TOp::FlashPS, P, S, T, V, xLiqGas);
 }
 
-void TRefProp::TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas, double,
-                    double) const {
+void TRefProp::TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas, double, double) const
+{
     FlashTV(TOp::FlashPH, P, H, T, V, xLiqGas);
 }
 
-double TRefProp::TVP(double V, double P, std::uint8_t xLiqGas, double TGuess) const {
+double TRefProp::TVP(double V, double P, std::uint8_t xLiqGas, double TGuess) const
+{
     const double R = 8314.3 / FRMOL;
     double T = TGuess > 0.0 ? TGuess : P * V / R;
     if (V < 1.5 * FVCK) {
@@ -393,22 +430,26 @@ double TRefProp::TVP(double V, double P, std::uint8_t xLiqGas, double TGuess) co
 
 // ---- Transport
 
-double TRefProp::MuGasTP(double T, double P) const {
+double TRefProp::MuGasTP(double T, double P) const
+{
     return FlashPhase(T, P, 2, NoGuess) && Transport(FT, FV) ? FVis : NotDefValue;
 }
 
-double TRefProp::CondGasTP(double T, double P) const {
+double TRefProp::CondGasTP(double T, double P) const
+{
     return FlashPhase(T, P, 2, NoGuess) && Transport(FT, FV) ? FCond : NotDefValue;
 }
 
-double TRefProp::MuBubT(double T) const {
+double TRefProp::MuBubT(double T) const
+{
     if (!(PDewT(T) > 0.0)) {
         return NotDefValue;
     }
     return Transport(FTBub, FVBub) ? FVis : NotDefValue;
 }
 
-double TRefProp::CondBubT(double T) const {
+double TRefProp::CondBubT(double T) const
+{
     if (!(PDewT(T) > 0.0)) {
         return NotDefValue;
     }
@@ -422,7 +463,8 @@ namespace {
 //! Vapour fraction by mass (operation 29) of the flash state just made.
 template <class TCall>
 double MassQuality(const TCall& call, double q, int n, const TConcentrationVector& liquid,
-                   const TConcentrationVector& vapour) {
+                   const TConcentrationVector& vapour)
+{
     std::vector<double> xIn{29.0, q};
     for (int k = 0; k < n; ++k) {
         xIn.push_back(liquid[k]);
@@ -435,15 +477,15 @@ double MassQuality(const TCall& call, double q, int n, const TConcentrationVecto
 
 } // namespace
 
-double TRefProp::MassVapourFraction() const {
+double TRefProp::MassVapourFraction() const
+{
     return MassQuality(
-        [this](const std::vector<double>& xIn, int nin) {
-            return Call(0, xIn, nin) == 0 ? FxOut[0] : NotDefValue;
-        },
-        Fq, FNumComponents, FLiquidComposition, FVapourComposition);
+        [this](const std::vector<double>& xIn, int nin) { return Call(0, xIn, nin) == 0 ? FxOut[0] : NotDefValue; }, Fq,
+        FNumComponents, FLiquidComposition, FVapourComposition);
 }
 
-void TRefProp::FlashQuality(TOp op, double P, double value, double& T, double& X) const {
+void TRefProp::FlashQuality(TOp op, double P, double value, double& T, double& X) const
+{
     T = X = NotDefValue;
     if (!Flash(op, P, value)) {
         return;
@@ -456,11 +498,13 @@ void TRefProp::FlashQuality(TOp op, double P, double value, double& T, double& X
     }
 }
 
-void TRefProp::TXPH(double P, double H, double& T, double& X, double) const {
+void TRefProp::TXPH(double P, double H, double& T, double& X, double) const
+{
     FlashQuality(TOp::FlashPH, P, H, T, X);
 }
 
-void TRefProp::TXPS(double P, double S, double& T, double& X, double) const {
+void TRefProp::TXPS(double P, double S, double& T, double& X, double) const
+{
     FlashQuality(TOp::FlashPS, P, S, T, X);
 }
 

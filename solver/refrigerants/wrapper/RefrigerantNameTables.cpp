@@ -9,9 +9,13 @@ namespace glacimo {
 
 namespace {
 
-std::size_t Slot(int index) { return static_cast<std::size_t>(index - 1); }
+std::size_t Slot(int index)
+{
+    return static_cast<std::size_t>(index - 1);
+}
 
-TRefrigerantNameTables BuildBuiltIn() {
+TRefrigerantNameTables BuildBuiltIn()
+{
     TRefrigerantNameTables tables;
     tables.NumRefrig = BuiltInRefrigerantCount;
     // A class whose identity raises ends the filling; the entries not reached
@@ -24,8 +28,7 @@ TRefrigerantNameTables BuildBuiltIn() {
             }
             tables.RNumbers[Slot(i)] = CutText(refrigerantClass->RNumber(), RNumberTableWidth);
             tables.Formulas[Slot(i)] = CutText(refrigerantClass->Formula(), NameTableWidth);
-            tables.ChemicalNames[Slot(i)] =
-                CutText(refrigerantClass->ChemicalName(), NameTableWidth);
+            tables.ChemicalNames[Slot(i)] = CutText(refrigerantClass->ChemicalName(), NameTableWidth);
             tables.Categories[Slot(i)] = refrigerantClass->Category();
             tables.RNumberAliases[Slot(i)] = refrigerantClass->RNumberAliases();
             tables.RNumbersSorted[Slot(i)] = i;
@@ -35,7 +38,8 @@ TRefrigerantNameTables BuildBuiltIn() {
     return tables;
 }
 
-TRefrigerantNameTables BuildRefProp() {
+TRefrigerantNameTables BuildRefProp()
+{
     TRefrigerantNameTables tables;
     tables.NumRefrig = RefPropFluidCount;
     const auto& order = RefPropFluidOrder();
@@ -52,22 +56,25 @@ TRefrigerantNameTables BuildRefProp() {
 
 } // namespace
 
-std::string TRefrigerantNameTables::FullName(int index) const {
-    return RNumbers[Slot(index)] + ", " + Formulas[Slot(index)] + ", " +
-           ChemicalNames[Slot(index)];
+std::string TRefrigerantNameTables::FullName(int index) const
+{
+    return RNumbers[Slot(index)] + ", " + Formulas[Slot(index)] + ", " + ChemicalNames[Slot(index)];
 }
 
-const TRefrigerantNameTables& BuiltInNameTables() {
+const TRefrigerantNameTables& BuiltInNameTables()
+{
     static const TRefrigerantNameTables tables = BuildBuiltIn();
     return tables;
 }
 
-const TRefrigerantNameTables& RefPropNameTables() {
+const TRefrigerantNameTables& RefPropNameTables()
+{
     static const TRefrigerantNameTables tables = BuildRefProp();
     return tables;
 }
 
-std::string CutText(const std::string& text, std::size_t width) {
+std::string CutText(const std::string& text, std::size_t width)
+{
     if (text.size() <= width) {
         return text;
     }

@@ -46,8 +46,7 @@ public:
     //! Mode, folder and mixture file as given (no folder checks), then
     //! SetRNumber(ARNumber). In the external-library mode selecting raises the
     //! binding's error (e.g. "Error loading Refprop DLL!").
-    TRefrigerantWrapper(const std::string& ARNumber, bool IsRefProp, const std::string& FDir,
-                        const std::string& MFile);
+    TRefrigerantWrapper(const std::string& ARNumber, bool IsRefProp, const std::string& FDir, const std::string& MFile);
     ~TRefrigerantWrapper();
 
     TRefrigerantWrapper(const TRefrigerantWrapper&) = delete;
@@ -138,8 +137,7 @@ public:
     //! SearchCat (BAnd), or shares one with it (not BAnd).
     void GetRNumbersByCategory(TStringList& StrList, TCategorySet SearchCat, bool BAnd) const;
     void GetFormulasByCategory(TStringList& StrList, TCategorySet SearchCat, bool BAnd) const;
-    void GetChemicalNamesByCategory(TStringList& StrList, TCategorySet SearchCat,
-                                    bool BAnd) const;
+    void GetChemicalNamesByCategory(TStringList& StrList, TCategorySet SearchCat, bool BAnd) const;
     void GetFullNamesByCategory(TStringList& StrList, TCategorySet SearchCat, bool BAnd) const;
 
     //! The table numbers of the names found by refrigerant number or alias,
@@ -310,13 +308,10 @@ public:
     double THV(double H, double V, std::uint8_t xLiqGas, double TGuess) const;
     double PHT(double H, double T, std::uint8_t xLiqGas, double PGuess) const;
     double VTS(double T, double S, std::uint8_t xLiqGas, double VGuess) const;
-    void TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
-              double VGuess) const;
+    void TVSP(double S, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess, double VGuess) const;
     void TVLiqSP(double S, double P, double& T, double& V, double TGuess, double VGuess) const;
-    void TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
-              double VGuess) const;
-    void TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas, double TGuess,
-              double VGuess) const;
+    void TVHP(double H, double P, double& T, double& V, std::uint8_t xLiqGas, double TGuess, double VGuess) const;
+    void TVHS(double H, double S, double& T, double& V, std::uint8_t xLiqGas, double TGuess, double VGuess) const;
     void TPVDewS(double S, double& T, double& P, double& V, double TGuess) const;
     //! Two-phase temperature and quality (X unconverted).
     void TXPH(double P, double H, double& T, double& X, double TGuess) const;
@@ -360,8 +355,8 @@ private:
     double Evaluate(TConversionFunc fromSI, TOp op) const;
     //! Runs `op` filling two in-out outputs; both NotDefValue on failure.
     template <class TOp>
-    void EvaluatePair(double& first, TConversionFunc firstFromSI, double& second,
-                      TConversionFunc secondFromSI, TOp op) const;
+    void EvaluatePair(double& first, TConversionFunc firstFromSI, double& second, TConversionFunc secondFromSI,
+                      TOp op) const;
 
     bool FError = true;
     //! The name tables of the current mode (process-wide, immutable).

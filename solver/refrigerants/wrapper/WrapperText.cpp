@@ -7,11 +7,15 @@ namespace glacimo {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The first run of decimal digits without its leading zeros; `found` tells
 // whether there was one.
-std::string FirstNumber(const std::string& text, bool& found) {
+std::string FirstNumber(const std::string& text, bool& found)
+{
     const auto begin = std::find_if(text.begin(), text.end(), IsDigit);
     found = begin != text.end();
     const auto end = std::find_if_not(begin, text.end(), IsDigit);
@@ -20,7 +24,8 @@ std::string FirstNumber(const std::string& text, bool& found) {
 }
 
 // Compares two digit strings without leading zeros by value (any length).
-int CompareDigits(const std::string& a, const std::string& b) {
+int CompareDigits(const std::string& a, const std::string& b)
+{
     if (a.size() != b.size()) {
         return a.size() < b.size() ? -1 : 1;
     }
@@ -29,7 +34,8 @@ int CompareDigits(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::string CommaText(const std::vector<std::string>& items) {
+std::string CommaText(const std::vector<std::string>& items)
+{
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) {
@@ -52,7 +58,8 @@ std::string CommaText(const std::vector<std::string>& items) {
     return text;
 }
 
-int CopyToBuffer(const std::string& text, char* buffer, std::size_t capacity) {
+int CopyToBuffer(const std::string& text, char* buffer, std::size_t capacity)
+{
     if (buffer != nullptr && capacity > 0) {
         const std::size_t count = std::min(text.size(), capacity - 1);
         std::memcpy(buffer, text.data(), count);
@@ -61,7 +68,8 @@ int CopyToBuffer(const std::string& text, char* buffer, std::size_t capacity) {
     return static_cast<int>(text.size());
 }
 
-bool RefrigerantNumberLess(const std::string& a, const std::string& b) {
+bool RefrigerantNumberLess(const std::string& a, const std::string& b)
+{
     bool aHasNumber = false;
     bool bHasNumber = false;
     const std::string aNumber = FirstNumber(a, aHasNumber);

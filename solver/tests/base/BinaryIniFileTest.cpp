@@ -18,39 +18,51 @@ using testing_files::ReadBytes;
 using testing_files::TScratchDir;
 using testing_files::WriteBytes;
 
-std::string U32(std::uint32_t v) {
+std::string U32(std::uint32_t v)
+{
     std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        s[static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
     return s;
 }
 
-std::string I64(std::int64_t v) {
+std::string I64(std::int64_t v)
+{
     std::string s(8, '\0');
-    for (int i = 0; i < 8; ++i) s[static_cast<std::size_t>(i)] = static_cast<char>(static_cast<std::uint64_t>(v) >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        s[static_cast<std::size_t>(i)] = static_cast<char>(static_cast<std::uint64_t>(v) >> (8 * i));
     return s;
 }
 
-std::string Name(const std::string& n) { return I64(static_cast<std::int64_t>(n.size())) + n; }
+std::string Name(const std::string& n)
+{
+    return I64(static_cast<std::int64_t>(n.size())) + n;
+}
 
 //! A file of `count` sections named S0.., each with no item.
-std::string EmptySections(std::uint32_t count) {
+std::string EmptySections(std::uint32_t count)
+{
     std::string bytes = U32(count);
-    for (std::uint32_t k = 0; k < count; ++k) bytes += Name("S" + std::to_string(k)) + U32(0);
+    for (std::uint32_t k = 0; k < count; ++k)
+        bytes += Name("S" + std::to_string(k)) + U32(0);
     return bytes;
 }
 
-std::string Saved(TkemBinaryIniFile& ini) {
+std::string Saved(TkemBinaryIniFile& ini)
+{
     std::ostringstream out;
     ini.SaveToStream(out);
     return out.str();
 }
 
-bool Load(TkemBinaryIniFile& ini, const std::string& bytes) {
+bool Load(TkemBinaryIniFile& ini, const std::string& bytes)
+{
     std::istringstream in(bytes);
     return ini.LoadFromStream(in);
 }
 
-std::vector<std::string> Sections(TkemBinaryIniFile& ini) {
+std::vector<std::string> Sections(TkemBinaryIniFile& ini)
+{
     std::vector<std::string> names;
     ini.ReadSections(names);
     return names;
@@ -58,17 +70,19 @@ std::vector<std::string> Sections(TkemBinaryIniFile& ini) {
 
 // --- the binary format ---------------------------------------------------------
 
-TEST(BinaryIniFormat, WritesTheDocumentedLayout) {
+TEST(BinaryIniFormat, WritesTheDocumentedLayout)
+{
     TkemBinaryIniFile ini;
     ini.WriteInteger("Pack", "Count", -2);
     ini.WriteString("Pack", "Name", "A1");
-    const std::string expected = U32(1) + Name("Pack") + U32(2) +                     //
-                                 Name("Count") + U32(4) + '\x01' + std::string("\xFE\xFF\xFF\xFF", 4) +
-                                 Name("Name") + U32(3) + '\x00' + std::string("A1\0", 3);
+    const std::string expected = U32(1) + Name("Pack") + U32(2) + //
+                                 Name("Count") + U32(4) + '\x01' + std::string("\xFE\xFF\xFF\xFF", 4) + Name("Name") +
+                                 U32(3) + '\x00' + std::string("A1\0", 3);
     EXPECT_EQ(Saved(ini), expected);
 }
 
-TEST(BinaryIniFormat, EveryTypeRoundTripsThroughAStream) {
+TEST(BinaryIniFormat, EveryTypeRoundTripsThroughAStream)
+{
     TkemBinaryIniFile ini;
     ini.WriteString("S", "Str", "Gas cooler");
     ini.WriteInteger("S", "Int", std::numeric_limits<std::int32_t>::min());
@@ -118,8 +132,14 @@ TEST(BinaryIniFormat, EveryTypeRoundTripsThroughAStream) {
     EXPECT_EQ(Saved(loaded), Saved(ini));
 }
 
-TEST(BinaryIniFormat, ExtendedKeepsSpecialValues) {
-    const long double cases[] = {0.0L, -0.0L, 1.0L, 1e-4940L, 1e4930L, std::numeric_limits<long double>::infinity(),
+TEST(BinaryIniFormat, ExtendedKeepsSpecialValues)
+{
+    const long double cases[] = {0.0L,
+                                 -0.0L,
+                                 1.0L,
+                                 1e-4940L,
+                                 1e4930L,
+                                 std::numeric_limits<long double>::infinity(),
                                  -std::numeric_limits<long double>::max()};
     TkemBinaryIniFile ini;
     for (const long double v : cases) {
@@ -133,14 +153,16 @@ TEST(BinaryIniFormat, ExtendedKeepsSpecialValues) {
     EXPECT_TRUE(std::isnan(ini.ReadExtended("S", "E", 0)));
 }
 
-TEST(BinaryIniFormat, HundredThousandSectionsLoadOneMoreIsRefused) {
+TEST(BinaryIniFormat, HundredThousandSectionsLoadOneMoreIsRefused)
+{
     TkemBinaryIniFile ini;
     ASSERT_TRUE(Load(ini, EmptySections(100000)));
     EXPECT_EQ(Sections(ini).size(), 100000u);
 
     int progressTotal = -1, progressLast = -1;
-    TkemBinaryIniFile refused(false, [&](TkemBinaryIniFile*, int total) { progressTotal = total; },
-                              [&](TkemBinaryIniFile*, int count) { progressLast = count; });
+    TkemBinaryIniFile refused(
+        false, [&](TkemBinaryIniFile*, int total) { progressTotal = total; },
+        [&](TkemBinaryIniFile*, int count) { progressLast = count; });
     std::string bytes = EmptySections(100001);
     EXPECT_FALSE(Load(refused, bytes));
     EXPECT_TRUE(Sections(refused).empty()); // nothing read
@@ -153,11 +175,13 @@ TEST(BinaryIniFormat, HundredThousandSectionsLoadOneMoreIsRefused) {
     EXPECT_THROW(refused.SaveToStream(out), EBinaryIniError);
 }
 
-TEST(BinaryIniFormat, ProgressCallbacksCountSections) {
+TEST(BinaryIniFormat, ProgressCallbacksCountSections)
+{
     std::vector<int> loadCalls;
     int loadTotal = 0;
-    TkemBinaryIniFile ini(false, [&](TkemBinaryIniFile*, int total) { loadTotal = total; },
-                          [&](TkemBinaryIniFile*, int count) { loadCalls.push_back(count); });
+    TkemBinaryIniFile ini(
+        false, [&](TkemBinaryIniFile*, int total) { loadTotal = total; },
+        [&](TkemBinaryIniFile*, int count) { loadCalls.push_back(count); });
     ASSERT_TRUE(Load(ini, EmptySections(3)));
     EXPECT_EQ(loadTotal, 3);
     EXPECT_EQ(loadCalls, (std::vector<int>{1, 2, 3}));
@@ -170,7 +194,8 @@ TEST(BinaryIniFormat, ProgressCallbacksCountSections) {
     EXPECT_EQ(saveCalls, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(BinaryIniFormat, MalformedFilesAreRefused) {
+TEST(BinaryIniFormat, MalformedFilesAreRefused)
+{
     const std::string item = Name("K") + U32(4) + '\x01' + U32(7);
     const struct {
         const char* what;
@@ -195,7 +220,8 @@ TEST(BinaryIniFormat, MalformedFilesAreRefused) {
     }
 }
 
-TEST(BinaryIniFormat, WhatWasReadBeforeAFailureStays) {
+TEST(BinaryIniFormat, WhatWasReadBeforeAFailureStays)
+{
     TkemBinaryIniFile source;
     source.WriteInteger("First", "A", 1);
     source.WriteInteger("First", "B", 2);
@@ -210,8 +236,9 @@ TEST(BinaryIniFormat, WhatWasReadBeforeAFailureStays) {
     EXPECT_FALSE(ini.ValueExists("Second", "C"));
 }
 
-TEST(BinaryIniFormat, LoadingAddsToTheStoreAndDuplicateNamesFindTheFirst) {
-    const std::string twice = U32(1) + Name("S") + U32(2) +       //
+TEST(BinaryIniFormat, LoadingAddsToTheStoreAndDuplicateNamesFindTheFirst)
+{
+    const std::string twice = U32(1) + Name("S") + U32(2) +          //
                               Name("K") + U32(4) + '\x01' + U32(1) + //
                               Name("k") + U32(4) + '\x01' + U32(2);
     TkemBinaryIniFile ini;
@@ -226,7 +253,8 @@ TEST(BinaryIniFormat, LoadingAddsToTheStoreAndDuplicateNamesFindTheFirst) {
 
 // --- typed access ----------------------------------------------------------------
 
-TEST(BinaryIniValues, ReadsReinterpretTheStoredBytesWithoutReadingPastThem) {
+TEST(BinaryIniValues, ReadsReinterpretTheStoredBytesWithoutReadingPastThem)
+{
     TkemBinaryIniFile ini;
     ini.WriteInteger("S", "K", 5);
     ini.WriteString("S", "K", "ABCD");
@@ -267,7 +295,8 @@ TEST(BinaryIniValues, ReadsReinterpretTheStoredBytesWithoutReadingPastThem) {
     EXPECT_EQ(height, 7);
 }
 
-TEST(BinaryIniValues, ReadDataTakesTheBuffersCapacity) {
+TEST(BinaryIniValues, ReadDataTakesTheBuffersCapacity)
+{
     TkemBinaryIniFile ini;
     const char value[] = "0123456789";
     ini.WriteData("S", "K", value, 10);
@@ -281,7 +310,8 @@ TEST(BinaryIniValues, ReadDataTakesTheBuffersCapacity) {
     EXPECT_EQ(ini.ReadData("S", "Missing", whole, sizeof whole), 0);
 }
 
-TEST(BinaryIniValues, RemovalForgetsTheRememberedItem) {
+TEST(BinaryIniValues, RemovalForgetsTheRememberedItem)
+{
     TkemBinaryIniFile ini;
     ini.WriteInteger("A", "X", 1);
     ini.WriteInteger("B", "Y", 2);
@@ -298,7 +328,8 @@ TEST(BinaryIniValues, RemovalForgetsTheRememberedItem) {
     EXPECT_EQ(ini.ReadInteger("B", "Z", -1), -1);
 }
 
-TEST(BinaryIniValues, ScrambledStringsReadBackAndDifferInTheStore) {
+TEST(BinaryIniValues, ScrambledStringsReadBackAndDifferInTheStore)
+{
     TkemBinaryIniFile ini;
     ini.SetEncryption(true);
     const std::string texts[] = {"", "R744 booster", "Kälteanlage °C", std::string(200, 'x')};
@@ -316,7 +347,8 @@ TEST(BinaryIniValues, ScrambledStringsReadBackAndDifferInTheStore) {
     std::string withZero;
     for (int i = 0; i < 100000 && withZero.empty(); ++i) {
         const std::string candidate = std::string(1 + i % 37, static_cast<char>('a' + i % 26)) + std::to_string(i);
-        if (ScrambleString(candidate).find('\0') != std::string::npos) withZero = candidate;
+        if (ScrambleString(candidate).find('\0') != std::string::npos)
+            withZero = candidate;
     }
     ASSERT_FALSE(withZero.empty());
     ini.WriteString("S", "Z", withZero);
@@ -330,7 +362,8 @@ TEST(BinaryIniValues, ScrambledStringsReadBackAndDifferInTheStore) {
 
 // --- files ---------------------------------------------------------------------------
 
-TEST(BinaryIniFiles, EmptyOrMissingFileDoesNotLoad) {
+TEST(BinaryIniFiles, EmptyOrMissingFileDoesNotLoad)
+{
     TScratchDir dir;
     WriteBytes(dir.File("empty.ini"), "");
     TkemBinaryIniFile ini;
@@ -340,7 +373,8 @@ TEST(BinaryIniFiles, EmptyOrMissingFileDoesNotLoad) {
     EXPECT_TRUE(Sections(ini).empty());
 }
 
-TEST(BinaryIniFiles, TextDetection) {
+TEST(BinaryIniFiles, TextDetection)
+{
     TScratchDir dir;
     const struct {
         const char* content;
@@ -364,7 +398,8 @@ TEST(BinaryIniFiles, TextDetection) {
     }
 }
 
-TEST(BinaryIniFiles, TextFloatsReadTolerantly) {
+TEST(BinaryIniFiles, TextFloatsReadTolerantly)
+{
     TScratchDir dir;
     WriteBytes(dir.File("f.ini"), "[S]\r\nComma=3,25\r\nDot=1.5\r\nWord=abc\r\nEmpty=\r\nHex=0x1F\r\n");
     TkemBinaryIniFile ini;
@@ -377,7 +412,8 @@ TEST(BinaryIniFiles, TextFloatsReadTolerantly) {
     EXPECT_EQ(ini.ReadSingle("S", "Comma", 0), 3.25f);
 }
 
-TEST(BinaryIniFiles, TextFileBecomesBinaryKeepingEveryKey) {
+TEST(BinaryIniFiles, TextFileBecomesBinaryKeepingEveryKey)
+{
     TScratchDir dir;
     const std::string file = dir.File("settings.ini");
     WriteBytes(file, "[Pack]\r\nRead=7\r\nUnread=12,5\r\nWritten=1\r\n[Other]\r\nName=gas cooler\r\n");
@@ -407,7 +443,8 @@ TEST(BinaryIniFiles, TextFileBecomesBinaryKeepingEveryKey) {
 // A text file exported by SaveToTextIni names each item's type in its
 // comment lines: keys nobody read in text mode keep that type in the binary
 // file, so a later typed Read finds the value and not the bytes of its text.
-TEST(BinaryIniFiles, ExportedTextFileKeepsItsTypesWhenItBecomesBinary) {
+TEST(BinaryIniFiles, ExportedTextFileKeepsItsTypesWhenItBecomesBinary)
+{
     TScratchDir dir;
     const std::string file = dir.File("exported.ini");
     {
@@ -449,7 +486,8 @@ TEST(BinaryIniFiles, ExportedTextFileKeepsItsTypesWhenItBecomesBinary) {
     EXPECT_EQ(ini.ReadString("Extra", "Broken", ""), "twelve");
 }
 
-TEST(BinaryIniFiles, TextModeRemovalReachesTheTextFile) {
+TEST(BinaryIniFiles, TextModeRemovalReachesTheTextFile)
+{
     TScratchDir dir;
     const std::string file = dir.File("settings.ini");
     WriteBytes(file, "[A]\r\nX=1\r\nY=2\r\n[B]\r\nZ=3\r\n");
@@ -465,7 +503,8 @@ TEST(BinaryIniFiles, TextModeRemovalReachesTheTextFile) {
     EXPECT_EQ(ReadBytes(file), "[A]\r\nY=2\r\n");
 }
 
-TEST(BinaryIniFiles, UpdateFileReplacesThroughPartAndBak) {
+TEST(BinaryIniFiles, UpdateFileReplacesThroughPartAndBak)
+{
     TScratchDir dir;
     const std::string file = dir.File("s.bin");
     WriteBytes(file, "old content");
@@ -484,21 +523,27 @@ TEST(BinaryIniFiles, UpdateFileReplacesThroughPartAndBak) {
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
-TEST(BinaryIniFiles, DestroyingWritesWhenAsked) {
+TEST(BinaryIniFiles, DestroyingWritesWhenAsked)
+{
     TScratchDir dir;
     const std::string file = dir.File("s.bin");
-    { TkemBinaryIniFile(file, true).WriteBool("S", "B", true); }
+    {
+        TkemBinaryIniFile(file, true).WriteBool("S", "B", true);
+    }
     TkemBinaryIniFile reread(file, false);
     ASSERT_TRUE(reread.LoadFromFile(file));
     EXPECT_TRUE(reread.ReadBool("S", "B", false));
-    { TkemBinaryIniFile(dir.File("never.bin"), false).WriteBool("S", "B", true); }
+    {
+        TkemBinaryIniFile(dir.File("never.bin"), false).WriteBool("S", "B", true);
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.File("never.bin")));
     // A file that cannot be created is reported by UpdateFile.
     TkemBinaryIniFile nowhere(dir.File("no/such/dir/s.bin"), false);
     EXPECT_THROW(nowhere.UpdateFile(), EBinaryIniError);
 }
 
-TEST(BinaryIniFiles, ExportToTextIni) {
+TEST(BinaryIniFiles, ExportToTextIni)
+{
     TScratchDir dir;
     const std::string file = dir.File("export.ini");
     TkemBinaryIniFile ini;
@@ -518,10 +563,10 @@ TEST(BinaryIniFiles, ExportToTextIni) {
     ini.SaveToTextIni(file);
     const std::string text = ReadBytes(file);
     for (const char* line :
-         {"Name=MT pack\r\n", "Count=3\r\n", "On=1\r\n", "Q=12.5\r\n", "NumLines=2\r\n", "Lines1=a\r\n",
-          "Lines2=b\r\n", "Font_Name=Sans\r\n", "Font_Size=0\r\n", "Font_Italic=1\r\n", "Font_UnderLine=0\r\n",
-          "Font_Color=255\r\n", ";Pack=Name=String\r\n", ";Pack=Count=Integer\r\n", ";Pack=On=Boolean\r\n",
-          ";Pack=Q=Double\r\n", ";Pack=Lines=StringList\r\n", ";Pack=Font=Font\r\n"}) {
+         {"Name=MT pack\r\n", "Count=3\r\n", "On=1\r\n", "Q=12.5\r\n", "NumLines=2\r\n", "Lines1=a\r\n", "Lines2=b\r\n",
+          "Font_Name=Sans\r\n", "Font_Size=0\r\n", "Font_Italic=1\r\n", "Font_UnderLine=0\r\n", "Font_Color=255\r\n",
+          ";Pack=Name=String\r\n", ";Pack=Count=Integer\r\n", ";Pack=On=Boolean\r\n", ";Pack=Q=Double\r\n",
+          ";Pack=Lines=StringList\r\n", ";Pack=Font=Font\r\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(text.find("Raw"), std::string::npos);

@@ -15,7 +15,8 @@ struct FailingCase {
     std::function<double()> call;
 };
 
-TEST(CheckedMath, RaisesWhereIeeeWouldGiveInfOrNaN) {
+TEST(CheckedMath, RaisesWhereIeeeWouldGiveInfOrNaN)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const FailingCase cases[] = {
         {"1/0", [] { return CheckedDiv(1.0, 0.0); }},
@@ -37,17 +38,19 @@ TEST(CheckedMath, RaisesWhereIeeeWouldGiveInfOrNaN) {
     }
 }
 
-TEST(CheckedMath, ValidOperandsGiveTheUsualResults) {
+TEST(CheckedMath, ValidOperandsGiveTheUsualResults)
+{
     EXPECT_DOUBLE_EQ(CheckedDiv(1.0, 4.0), 0.25);
     EXPECT_DOUBLE_EQ(CheckedLn(std::exp(2.0)), 2.0);
     EXPECT_DOUBLE_EQ(CheckedLog10(1000.0), 3.0);
     EXPECT_DOUBLE_EQ(CheckedExp(0.0), 1.0);
     EXPECT_DOUBLE_EQ(CheckedPow(-2.0, 3.0), -8.0);
     EXPECT_DOUBLE_EQ(CheckedSqrt(9.0), 3.0);
-    EXPECT_DOUBLE_EQ(CheckedExp(-1000.0), 0.0);  // underflow to 0 is not an error
+    EXPECT_DOUBLE_EQ(CheckedExp(-1000.0), 0.0); // underflow to 0 is not an error
 }
 
-TEST(CheckedMath, ErrorMessageNamesOperationAndOperands) {
+TEST(CheckedMath, ErrorMessageNamesOperationAndOperands)
+{
     try {
         CheckedDiv(3.0, 0.0);
         FAIL() << "no error raised";
@@ -56,7 +59,8 @@ TEST(CheckedMath, ErrorMessageNamesOperationAndOperands) {
     }
 }
 
-TEST(Sentinels, GivenThresholdSeparatesTheNeverGivenValue) {
+TEST(Sentinels, GivenThresholdSeparatesTheNeverGivenValue)
+{
     EXPECT_FALSE(IsGiven(NotGivenValue));
     EXPECT_TRUE(IsGiven(GivenValueThreshold));
     EXPECT_TRUE(IsGiven(-273.15));

@@ -23,12 +23,11 @@ protected:
     // The standard units come first in every process, so their numbers are fixed.
     void SetUp() override { RegisterStandardUnits(); }
 
-    static TConvType Unit(const char* family, const char* unit) {
-        return StandardConvType(family, unit);
-    }
+    static TConvType Unit(const char* family, const char* unit) { return StandardConvType(family, unit); }
 };
 
-TEST_F(ConversionRegistryTest, NumbersFamiliesAndUnitsFromOneAcrossFamilies) {
+TEST_F(ConversionRegistryTest, NumbersFamiliesAndUnitsFromOneAcrossFamilies)
+{
     TConvFamily distance = 0;
     ASSERT_TRUE(FindConvFamilyByDescription("Distance", distance));
     EXPECT_EQ(distance, 1);
@@ -42,14 +41,16 @@ TEST_F(ConversionRegistryTest, NumbersFamiliesAndUnitsFromOneAcrossFamilies) {
     EXPECT_EQ(rotation, StandardFamilyCount);
 }
 
-TEST_F(ConversionRegistryTest, RefusesAFamilyRegisteredTwice) {
+TEST_F(ConversionRegistryTest, RefusesAFamilyRegisteredTwice)
+{
     EXPECT_EQ(ErrorMessage<EConversionError>([] { RegisterConvFamily("Distance"); }),
               "Conversion family (Distance) already registered");
     EXPECT_EQ(ErrorMessage<EConversionError>([] { RegisterConvFamily("DISTANCE"); }),
               "Conversion family (DISTANCE) already registered");
 }
 
-TEST_F(ConversionRegistryTest, RefusesAUnitTwiceInOneFamilyIgnoringCase) {
+TEST_F(ConversionRegistryTest, RefusesAUnitTwiceInOneFamilyIgnoringCase)
+{
     const TConvFamily a = RegisterConvFamily("Registry test length A");
     const TConvFamily b = RegisterConvFamily("Registry test length B");
     const TConvType meters = RegisterConvType(a, "Meters", "m", 1);
@@ -65,7 +66,8 @@ TEST_F(ConversionRegistryTest, RefusesAUnitTwiceInOneFamilyIgnoringCase) {
     EXPECT_THROW(ConvertValue(1, feet, metersB), EConversionError);
 }
 
-TEST_F(ConversionRegistryTest, RefusesUnknownFamilyAndZeroFactor) {
+TEST_F(ConversionRegistryTest, RefusesUnknownFamilyAndZeroFactor)
+{
     EXPECT_EQ(ErrorMessage<EConversionError>([] { RegisterConvType(300, "Span", "sp", 1); }),
               "Unknown conversion family [$0000012C]");
     const TConvFamily f = RegisterConvFamily("Registry test zero factor");
@@ -75,7 +77,8 @@ TEST_F(ConversionRegistryTest, RefusesUnknownFamilyAndZeroFactor) {
     EXPECT_EQ(RegisterConvType(f, "Unit two", "u2", 2), first + 1);
 }
 
-TEST_F(ConversionRegistryTest, ConvertsWithinAFamilyOnly) {
+TEST_F(ConversionRegistryTest, ConvertsWithinAFamilyOnly)
+{
     const TConvType bar = Unit("Pressure", "Bar");
     const TConvType pa = Unit("Pressure", "Pascal");
     const TConvType kelvin = Unit("Temperature", "Kelvin");
@@ -89,7 +92,8 @@ TEST_F(ConversionRegistryTest, ConvertsWithinAFamilyOnly) {
               "Incompatible conversion types [Bar, [$0000FFFF]]");
 }
 
-TEST_F(ConversionRegistryTest, ConvertsCompoundUnits) {
+TEST_F(ConversionRegistryTest, ConvertsCompoundUnits)
+{
     // 1 kW/K in W per degree Fahrenheit: 1000 W per 9/5 °F.
     const TConvType kw = Unit("Power", "Kilowatt");
     const TConvType w = Unit("Power", "Watt");
@@ -98,7 +102,8 @@ TEST_F(ConversionRegistryTest, ConvertsCompoundUnits) {
     EXPECT_NEAR(ConvertCompound(1, kw, k, w, f), 1000 * 5.0 / 9.0, 1e-9);
 }
 
-TEST_F(ConversionRegistryTest, ReportsFamilyOfTwoUnits) {
+TEST_F(ConversionRegistryTest, ReportsFamilyOfTwoUnits)
+{
     const TConvTypeInfo* from = nullptr;
     const TConvTypeInfo* to = nullptr;
     EXPECT_TRUE(SameConvFamily(Unit("Mass", "Pounds"), Unit("Mass", "Grams"), from, to));
@@ -108,7 +113,8 @@ TEST_F(ConversionRegistryTest, ReportsFamilyOfTwoUnits) {
     EXPECT_FALSE(SameConvFamily(Unit("Mass", "Pounds"), 0, from, to));
 }
 
-TEST_F(ConversionRegistryTest, DescribesNumbers) {
+TEST_F(ConversionRegistryTest, DescribesNumbers)
+{
     struct Case {
         const char* name;
         std::string text;
@@ -128,7 +134,8 @@ TEST_F(ConversionRegistryTest, DescribesNumbers) {
     }
 }
 
-TEST_F(ConversionRegistryTest, GivesSymbols) {
+TEST_F(ConversionRegistryTest, GivesSymbols)
+{
     const TConvType bar = Unit("Pressure", "Bar");
     EXPECT_EQ(ConvTypeUnitStr(bar, false), "bar");
     EXPECT_EQ(ConvTypeUnitStr(bar, true), "[bar]");
@@ -139,7 +146,8 @@ TEST_F(ConversionRegistryTest, GivesSymbols) {
     EXPECT_EQ(ConvTypeUnitStr(0, true), "[]");
 }
 
-TEST_F(ConversionRegistryTest, FindsInfosAndDescriptions) {
+TEST_F(ConversionRegistryTest, FindsInfosAndDescriptions)
+{
     const TConvFamilyInfo* family = nullptr;
     EXPECT_FALSE(FindConvFamilyInfo(0, family));
     ASSERT_TRUE(FindConvFamilyInfo(5, family));
@@ -153,7 +161,8 @@ TEST_F(ConversionRegistryTest, FindsInfosAndDescriptions) {
     EXPECT_EQ(info->ConvType(), type);
 }
 
-TEST_F(ConversionRegistryTest, RegistersAndConvertsFromSeveralThreadsAtOnce) {
+TEST_F(ConversionRegistryTest, RegistersAndConvertsFromSeveralThreadsAtOnce)
+{
     // Writers on the family and unit lists race with readers converting: every
     // unit gets its own number and every conversion sees a complete registry.
     constexpr int kThreads = 4;
@@ -165,16 +174,16 @@ TEST_F(ConversionRegistryTest, RegistersAndConvertsFromSeveralThreadsAtOnce) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            const TConvFamily family =
-                RegisterConvFamily("Registry test concurrent " + std::to_string(t));
+            const TConvFamily family = RegisterConvFamily("Registry test concurrent " + std::to_string(t));
             for (int u = 0; u < kUnits; ++u) {
-                numbers[t].push_back(
-                    RegisterConvType(family, "Unit " + std::to_string(u), "u", u + 1.0));
-                if (ConvertValue(1, bar, pa) != 100000) ++badConversions[t];
+                numbers[t].push_back(RegisterConvType(family, "Unit " + std::to_string(u), "u", u + 1.0));
+                if (ConvertValue(1, bar, pa) != 100000)
+                    ++badConversions[t];
             }
         });
     }
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : threads)
+        t.join();
     std::vector<TConvType> all;
     for (int t = 0; t < kThreads; ++t) {
         EXPECT_EQ(badConversions[t], 0);
@@ -186,7 +195,8 @@ TEST_F(ConversionRegistryTest, RegistersAndConvertsFromSeveralThreadsAtOnce) {
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
 }
 
-TEST_F(ConversionRegistryTest, BaseUnitConversionIsAbstract) {
+TEST_F(ConversionRegistryTest, BaseUnitConversionIsAbstract)
+{
     const TConvTypeInfo base(1, "Abstract unit");
     EXPECT_THROW(base.ToCommon(1), EAbstractError);
     EXPECT_THROW(base.FromCommon(1), EAbstractError);

@@ -21,19 +21,22 @@ using test::OnFreshThread;
 using Table = std::array<double, CurrentConstantCount>;
 
 // The defaults handed to every caller of the constants export.
-const Table kExpected = {3.0,    70.0,   30.0,   0.92,   353.15, 283.15, 12e6,   5e6,
-                         2.0,    298.15, 283.15, 223.15, 3.0,    0.15,   0.8,    2.8,
-                         258.15, 243.15, 263.15, 303.15, 303.15, 7e6,    7e6,    6e6};
+const Table kExpected = {3.0, 70.0, 30.0, 0.92, 353.15, 283.15, 12e6,   5e6,    2.0,    298.15, 283.15, 223.15,
+                         3.0, 0.15, 0.8,  2.8,  258.15, 243.15, 263.15, 303.15, 303.15, 7e6,    7e6,    6e6};
 
-Table ReadTable() {
+Table ReadTable()
+{
     Table t{};
-    for (int i = 0; i < CurrentConstantCount; ++i) t[static_cast<std::size_t>(i)] = GetCurrentConstant(i);
+    for (int i = 0; i < CurrentConstantCount; ++i)
+        t[static_cast<std::size_t>(i)] = GetCurrentConstant(i);
     return t;
 }
 
-TEST(CurrentConstantsTest, ResetGivesTheDefaultsWhateverWasStored) {
+TEST(CurrentConstantsTest, ResetGivesTheDefaultsWhateverWasStored)
+{
     const Table table = OnFreshThread([] {
-        for (int i = 0; i < CurrentConstantCount; ++i) SetCurrentConstant(i, -1.0 - i);
+        for (int i = 0; i < CurrentConstantCount; ++i)
+            SetCurrentConstant(i, -1.0 - i);
         ResetCurrentConstants();
         return ReadTable();
     });
@@ -46,11 +49,13 @@ TEST(CurrentConstantsTest, ResetGivesTheDefaultsWhateverWasStored) {
     EXPECT_STREQ(CurrentConstantName(ccPMaxReceiver), "ccPMaxReceiver");
 }
 
-TEST(CurrentConstantsTest, FreshThreadReadsZeros) {
+TEST(CurrentConstantsTest, FreshThreadReadsZeros)
+{
     EXPECT_EQ(OnFreshThread(ReadTable), Table{});
 }
 
-TEST(CurrentConstantsTest, ThreadsKeepTheirOwnTables) {
+TEST(CurrentConstantsTest, ThreadsKeepTheirOwnTables)
+{
     ResetCurrentConstants();
     const double other = OnFreshThread([] {
         ResetCurrentConstants();
@@ -64,7 +69,8 @@ TEST(CurrentConstantsTest, ThreadsKeepTheirOwnTables) {
     ResetCurrentConstants();
 }
 
-TEST(CurrentConstantsTest, RefusesIndicesOutsideTheTable) {
+TEST(CurrentConstantsTest, RefusesIndicesOutsideTheTable)
+{
     EXPECT_THROW(GetCurrentConstant(-1), ESolverError);
     EXPECT_THROW(GetCurrentConstant(CurrentConstantCount), ESolverError);
     EXPECT_THROW(SetCurrentConstant(24, 1.0), ESolverError);
@@ -73,11 +79,11 @@ TEST(CurrentConstantsTest, RefusesIndicesOutsideTheTable) {
 
 // The thread that loads the library starts with the defaults. Checked in a
 // process of its own, before anything else touches the tables.
-TEST(CurrentConstantsLoadDeathTest, LoadingThreadStartsWithTheDefaults) {
+TEST(CurrentConstantsLoadDeathTest, LoadingThreadStartsWithTheDefaults)
+{
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     auto check = [] {
-        const bool ok = ReadTable() == kExpected &&
-                        StandardComponentDefaults().PackRefrigerant == "R404A" &&
+        const bool ok = ReadTable() == kExpected && StandardComponentDefaults().PackRefrigerant == "R404A" &&
                         StandardComponentDefaults().AirDTNom == 12.0;
         std::exit(ok ? 0 : 1);
     };

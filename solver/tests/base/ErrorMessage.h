@@ -7,7 +7,8 @@
 namespace glacimo::test {
 
 template <class E, class F>
-std::string ErrorMessage(F&& f) {
+std::string ErrorMessage(F&& f)
+{
     try {
         f();
     } catch (const E& e) {

@@ -8,7 +8,8 @@
 namespace glacimo::test {
 
 template <class F>
-auto OnFreshThread(F&& f) {
+auto OnFreshThread(F&& f)
+{
     decltype(f()) result{};
     std::thread worker([&] { result = f(); });
     worker.join();

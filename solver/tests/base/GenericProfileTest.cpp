@@ -22,7 +22,8 @@ protected:
     void SetUp() override { InitThreadUnits(); }
 };
 
-std::string SavedSection(TkemGenericProfile& profile) {
+std::string SavedSection(TkemGenericProfile& profile)
+{
     TkemBinaryIniFile ini;
     profile.SaveToIni(ini, "P");
     std::ostringstream out;
@@ -30,8 +31,10 @@ std::string SavedSection(TkemGenericProfile& profile) {
     return out.str();
 }
 
-TEST_F(GenericProfileTest, NewProfileIsOneDayOfHourlyHundredPercent) {
-    for (const auto kind : {TProfileKind::pkCoolingCapacity, TProfileKind::pkHeatingCapacity, TProfileKind::pkTemperature}) {
+TEST_F(GenericProfileTest, NewProfileIsOneDayOfHourlyHundredPercent)
+{
+    for (const auto kind :
+         {TProfileKind::pkCoolingCapacity, TProfileKind::pkHeatingCapacity, TProfileKind::pkTemperature}) {
         SCOPED_TRACE(static_cast<int>(kind));
         TkemGenericProfile profile(kind);
         profile.DimValue().SetSIValue(50000.0);
@@ -51,7 +54,8 @@ TEST_F(GenericProfileTest, NewProfileIsOneDayOfHourlyHundredPercent) {
     }
 }
 
-TEST_F(GenericProfileTest, DurationAndIntervalLayOutTheItems) {
+TEST_F(GenericProfileTest, DurationAndIntervalLayOutTheItems)
+{
     const struct {
         TDurationUnit duration;
         TIntervalUnit interval;
@@ -75,7 +79,8 @@ TEST_F(GenericProfileTest, DurationAndIntervalLayOutTheItems) {
     }
 }
 
-TEST_F(GenericProfileTest, UnusableDurationOrIntervalIsRefusedAndChangesNothing) {
+TEST_F(GenericProfileTest, UnusableDurationOrIntervalIsRefusedAndChangesNothing)
+{
     const struct {
         const char* what;
         TDurationUnit duration;
@@ -107,7 +112,8 @@ TEST_F(GenericProfileTest, UnusableDurationOrIntervalIsRefusedAndChangesNothing)
     EXPECT_EQ(empty.SIMean(), empty.DimValue().SIValue());
 }
 
-TEST_F(GenericProfileTest, IndicesRunOnIntoFollowingPeriods) {
+TEST_F(GenericProfileTest, IndicesRunOnIntoFollowingPeriods)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetSIProfileValue(0, 80.0);
     EXPECT_FALSE(profile.DefaultProfile());
@@ -120,7 +126,8 @@ TEST_F(GenericProfileTest, IndicesRunOnIntoFollowingPeriods) {
     EXPECT_DOUBLE_EQ(profile.DateTime(30), 39084.25);
 }
 
-TEST_F(GenericProfileTest, SpecialDayActsOnItsWeekday) {
+TEST_F(GenericProfileTest, SpecialDayActsOnItsWeekday)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.DimValue().SetSIValue(10000.0);
     profile.SetDefaultProfile(false);
@@ -141,7 +148,8 @@ TEST_F(GenericProfileTest, SpecialDayActsOnItsWeekday) {
     EXPECT_DOUBLE_EQ(profile.SIValue(144), 10000.0);
 }
 
-TEST_F(GenericProfileTest, AmbientDependence) {
+TEST_F(GenericProfileTest, AmbientDependence)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.DimValue().SetSIValue(100000.0);
     profile.SetDefaultProfile(false);
@@ -151,10 +159,8 @@ TEST_F(GenericProfileTest, AmbientDependence) {
         double ambient;
         double factor;
     } cases[] = {
-        {1, 293.15, 311.15, 1.10},
-        {1, 293.15, 283.15, 0.92}, // ambient raised to the limit
-        {1, 293.15, 301.15, 1.00},
-        {-1, 286.15, 290.15, 0.0}, // above the limit the load vanishes
+        {1, 293.15, 311.15, 1.10},  {1, 293.15, 283.15, 0.92}, // ambient raised to the limit
+        {1, 293.15, 301.15, 1.00},  {-1, 286.15, 290.15, 0.0}, // above the limit the load vanishes
         {-1, 286.15, 281.15, 1.20},
     };
     for (const auto& c : cases) {
@@ -165,7 +171,8 @@ TEST_F(GenericProfileTest, AmbientDependence) {
     }
 }
 
-TEST_F(GenericProfileTest, RelativeProfileWithConstantPart) {
+TEST_F(GenericProfileTest, RelativeProfileWithConstantPart)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.DimValue().SetSIValue(50000.0);
     profile.ConstValue().SetSIValue(20.0); // percent of DimValue
@@ -180,7 +187,8 @@ TEST_F(GenericProfileTest, RelativeProfileWithConstantPart) {
     EXPECT_DOUBLE_EQ(profile.SIProfileValue(6), 50.0);
 }
 
-TEST_F(GenericProfileTest, SwitchingRelativeAndAbsolute) {
+TEST_F(GenericProfileTest, SwitchingRelativeAndAbsolute)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.DimValue().SetSIValue(2000.0);
     profile.SetSIProfileValue(0, 50.0);
@@ -191,10 +199,12 @@ TEST_F(GenericProfileTest, SwitchingRelativeAndAbsolute) {
     EXPECT_DOUBLE_EQ(profile.SIProfileValue(0), 50.0);
     EXPECT_DOUBLE_EQ(profile.SIProfileValue(1), 100.0);
     // Without a positive value there is no largest value to divide by.
-    for (std::int32_t i = 0; i < 24; ++i) profile.SetSIProfileValue(i, 0.0);
+    for (std::int32_t i = 0; i < 24; ++i)
+        profile.SetSIProfileValue(i, 0.0);
     profile.SetRelative(false);
     profile.SetRelative(true);
-    for (std::int32_t i = 0; i < 24; ++i) EXPECT_EQ(profile.SIProfileValue(i), 0.0);
+    for (std::int32_t i = 0; i < 24; ++i)
+        EXPECT_EQ(profile.SIProfileValue(i), 0.0);
     profile.SetRelative(false);
     profile.SetSIProfileValue(0, -4.0);
     profile.SetSIProfileValue(1, -2.0);
@@ -203,12 +213,15 @@ TEST_F(GenericProfileTest, SwitchingRelativeAndAbsolute) {
     EXPECT_DOUBLE_EQ(profile.SIProfileValue(1), -50.0);
 }
 
-TEST_F(GenericProfileTest, EvaluationOverTime) {
+TEST_F(GenericProfileTest, EvaluationOverTime)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
-    for (std::int32_t i = 0; i < 24; ++i) profile.SetSIProfileValue(i, 10.0 + i * 3.7);
+    for (std::int32_t i = 0; i < 24; ++i)
+        profile.SetSIProfileValue(i, 10.0 + i * 3.7);
     profile.SetConstantProfile(false);
     profile.InitProfile(0, 1);
-    for (std::int32_t i = 0; i < 24; ++i) EXPECT_EQ(profile.GetSIProfileValue(i * 3600.0), profile.SIProfileValue(i));
+    for (std::int32_t i = 0; i < 24; ++i)
+        EXPECT_EQ(profile.GetSIProfileValue(i * 3600.0), profile.SIProfileValue(i));
     // Into the next day and halfway between two items.
     EXPECT_EQ(profile.GetSIProfileValue(86400.0 + 2 * 3600.0), profile.SIProfileValue(2));
     EXPECT_DOUBLE_EQ(profile.GetSIProfileValue(86400.0 + 2.5 * 3600.0),
@@ -226,10 +239,12 @@ TEST_F(GenericProfileTest, EvaluationOverTime) {
     EXPECT_EQ(profile.GetSIProfileValue(7200.0), 100.0);
 }
 
-TEST_F(GenericProfileTest, MonthlyProfileEvaluatesAtCalendarMonthStarts) {
+TEST_F(GenericProfileTest, MonthlyProfileEvaluatesAtCalendarMonthStarts)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetProfileDurInt(TDurationUnit::duYear, TIntervalUnit::iuMonth, 1, 1);
-    for (std::int32_t i = 0; i < 12; ++i) profile.SetSIProfileValue(i, 10.0 * (i + 1));
+    for (std::int32_t i = 0; i < 12; ++i)
+        profile.SetSIProfileValue(i, 10.0 * (i + 1));
     profile.SetConstantProfile(false);
     profile.InitProfile(0, 1);
     for (std::int32_t i = 0; i < 12; ++i)
@@ -243,20 +258,24 @@ TEST_F(GenericProfileTest, MonthlyProfileEvaluatesAtCalendarMonthStarts) {
     EXPECT_EQ(profile.ProfileTime(0), 5097600);
 }
 
-TEST_F(GenericProfileTest, StatisticsOfTheItems) {
+TEST_F(GenericProfileTest, StatisticsOfTheItems)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.DimValue().SetSIValue(1000.0);
-    for (std::int32_t i = 0; i < 24; ++i) profile.SetSIProfileValue(i, i < 12 ? 50.0 : 100.0);
+    for (std::int32_t i = 0; i < 24; ++i)
+        profile.SetSIProfileValue(i, i < 12 ? 50.0 : 100.0);
     EXPECT_DOUBLE_EQ(profile.SIMean(), 750.0);
     EXPECT_DOUBLE_EQ(profile.MinSIValue(), 500.0);
 }
 
-TEST_F(GenericProfileTest, AssignCopiesEverything) {
+TEST_F(GenericProfileTest, AssignCopiesEverything)
+{
     TkemGenericProfile source(TProfileKind::pkTemperature);
     source.SetProfileDurInt(TDurationUnit::duWeek, TIntervalUnit::iuHour, 1, 2);
     source.SetRelative(false);
     source.DimValue().SetSIValue(300.0);
-    for (std::int32_t i = 0; i < source.ItemCount(); ++i) source.SetSIProfileValue(i, 280.0 + i * 0.1);
+    for (std::int32_t i = 0; i < source.ItemCount(); ++i)
+        source.SetSIProfileValue(i, 280.0 + i * 0.1);
     source.SetProfileName("Week");
     source.SpecialDay(3).MultVal = 2.0;
     TkemGenericProfile copy(TProfileKind::pkCoolingCapacity);
@@ -268,7 +287,8 @@ TEST_F(GenericProfileTest, AssignCopiesEverything) {
     EXPECT_NEAR(copy.UnitValue(0), 280.0 - 273.15, 1e-9);
 }
 
-TEST_F(GenericProfileTest, SaveAndLoadRoundTrip) {
+TEST_F(GenericProfileTest, SaveAndLoadRoundTrip)
+{
     TkemGenericProfile profile(TProfileKind::pkHeatingCapacity);
     profile.SetProfileDurInt(TDurationUnit::duDay, TIntervalUnit::iuMin, 1, 15);
     profile.DimValue().SetSIValue(75000.0);
@@ -284,7 +304,8 @@ TEST_F(GenericProfileTest, SaveAndLoadRoundTrip) {
     profile.SpecialDay(6).PlusVal().SetSIValue(12.0);
     profile.SpecialDay(7).SpecialDayHandling = TSpecialDayHandling::sdhConstant;
     profile.SpecialDay(7).ConstVal().SetSIValue(30.0);
-    for (std::int32_t i = 0; i < profile.ItemCount(); ++i) profile.SetSIProfileValue(i, 40.0 + (i % 17));
+    for (std::int32_t i = 0; i < profile.ItemCount(); ++i)
+        profile.SetSIProfileValue(i, 40.0 + (i % 17));
     // A later evaluation start does not rotate the stored values.
     profile.InitProfile(5 * 3600.0, 1);
 
@@ -300,7 +321,8 @@ TEST_F(GenericProfileTest, SaveAndLoadRoundTrip) {
     EXPECT_DOUBLE_EQ(loaded.SpecialDay(7).ConstVal().SIValue(), 30.0);
 }
 
-TEST_F(GenericProfileTest, LoadAppliesDefaultsAndTheTemperatureRule) {
+TEST_F(GenericProfileTest, LoadAppliesDefaultsAndTheTemperatureRule)
+{
     TkemBinaryIniFile ini;
     ini.WriteFloat("T", "DimValue", 35.0);
     ini.WriteFloat("T", "TambAtDim", 28.0);
@@ -341,13 +363,14 @@ TEST_F(GenericProfileTest, LoadAppliesDefaultsAndTheTemperatureRule) {
     EXPECT_TRUE(defaults.DimValue().IsDefault());
 }
 
-TEST_F(GenericProfileTest, LoadRefusesUnusableTimingAndKeepsTheProfile) {
+TEST_F(GenericProfileTest, LoadRefusesUnusableTimingAndKeepsTheProfile)
+{
     const struct {
         const char* key;
         std::int32_t value;
     } cases[] = {
-        {"Interval", 0}, {"Interval", -5}, {"Duration", -1}, {"DurationUnit", 7}, {"IntervalUnit", -1},
-        {"IntervalUnit", 0}, // one year of seconds: too many items
+        {"Interval", 0},          {"Interval", -5},     {"Duration", -1},
+        {"DurationUnit", 7},      {"IntervalUnit", -1}, {"IntervalUnit", 0}, // one year of seconds: too many items
         {"Duration", 2000000000}, {"SpecialDay_3", 9},
     };
     for (const auto& c : cases) {
@@ -374,7 +397,8 @@ TEST_F(GenericProfileTest, LoadRefusesUnusableTimingAndKeepsTheProfile) {
     EXPECT_EQ(profile.SIProfileValue(1), 100.0);
 }
 
-TEST_F(GenericProfileTest, ProfileFiles) {
+TEST_F(GenericProfileTest, ProfileFiles)
+{
     TScratchDir dir;
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetSIProfileValue(7, 12.0);
@@ -387,14 +411,17 @@ TEST_F(GenericProfileTest, ProfileFiles) {
     EXPECT_FALSE(profile.SaveProfile(dir.File("no/dir/p.prf")));
 }
 
-TEST_F(GenericProfileTest, TextImportChoosesTheDuration) {
+TEST_F(GenericProfileTest, TextImportChoosesTheDuration)
+{
     TScratchDir dir;
     std::string day;
-    for (int i = 0; i < 24; ++i) day += (i == 5 ? "-" : "") + std::to_string(i + 1) + (i == 7 ? ".5" : "") + "\r\n\r\n";
+    for (int i = 0; i < 24; ++i)
+        day += (i == 5 ? "-" : "") + std::to_string(i + 1) + (i == 7 ? ".5" : "") + "\r\n\r\n";
     WriteBytes(dir.File("day.txt"), day);
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
-    profile.ImportFromTextFile(dir.File("day.txt"), DurationUnitBit(TDurationUnit::duDay) | DurationUnitBit(TDurationUnit::duWeek),
-                               false, TIntervalUnit::iuHour, 1);
+    profile.ImportFromTextFile(dir.File("day.txt"),
+                               DurationUnitBit(TDurationUnit::duDay) | DurationUnitBit(TDurationUnit::duWeek), false,
+                               TIntervalUnit::iuHour, 1);
     EXPECT_EQ(profile.DurationUnit(), TDurationUnit::duDay);
     EXPECT_EQ(profile.Duration(), 1);
     EXPECT_EQ(profile.ItemCount(), 24);
@@ -406,22 +433,27 @@ TEST_F(GenericProfileTest, TextImportChoosesTheDuration) {
     EXPECT_DOUBLE_EQ(profile.SIProfileValue(7), 8.5 / 24.0 * 100.0);
 
     std::string twoDays;
-    for (int i = 0; i < 48; ++i) twoDays += std::to_string(i % 24) + "\n";
+    for (int i = 0; i < 48; ++i)
+        twoDays += std::to_string(i % 24) + "\n";
     WriteBytes(dir.File("two.txt"), twoDays);
-    profile.ImportFromTextFile(dir.File("two.txt"), DurationUnitBit(TDurationUnit::duDay), false, TIntervalUnit::iuHour, 1);
+    profile.ImportFromTextFile(dir.File("two.txt"), DurationUnitBit(TDurationUnit::duDay), false, TIntervalUnit::iuHour,
+                               1);
     EXPECT_EQ(profile.Duration(), 2);
     EXPECT_EQ(profile.ItemCount(), 48);
     profile.SetDuration(3);
-    profile.ImportFromTextFile(dir.File("two.txt"), DurationUnitBit(TDurationUnit::duDay), true, TIntervalUnit::iuHour, 1);
+    profile.ImportFromTextFile(dir.File("two.txt"), DurationUnitBit(TDurationUnit::duDay), true, TIntervalUnit::iuHour,
+                               1);
     EXPECT_EQ(profile.Duration(), 3);
     EXPECT_EQ(profile.ItemCount(), 72);
     // No fitting unit: the first valid one with its longest count.
-    profile.ImportFromTextFile(dir.File("two.txt"), DurationUnitBit(TDurationUnit::duHour), false, TIntervalUnit::iuHour, 1);
+    profile.ImportFromTextFile(dir.File("two.txt"), DurationUnitBit(TDurationUnit::duHour), false,
+                               TIntervalUnit::iuHour, 1);
     EXPECT_EQ(profile.DurationUnit(), TDurationUnit::duHour);
     EXPECT_EQ(profile.Duration(), 24);
 }
 
-TEST_F(GenericProfileTest, FailedTextImportLeavesTheProfile) {
+TEST_F(GenericProfileTest, FailedTextImportLeavesTheProfile)
+{
     TScratchDir dir;
     WriteBytes(dir.File("bad.txt"), "1\n2\nthree\n");
     WriteBytes(dir.File("blank.txt"), " \r\n\t\r\n");
@@ -430,10 +462,14 @@ TEST_F(GenericProfileTest, FailedTextImportLeavesTheProfile) {
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetSIProfileValue(1, 55.0);
     const std::string before = SavedSection(profile);
-    EXPECT_THROW(profile.ImportFromTextFile(dir.File("bad.txt"), units, false, TIntervalUnit::iuHour, 1), EProfileError);
-    EXPECT_THROW(profile.ImportFromTextFile(dir.File("blank.txt"), units, false, TIntervalUnit::iuHour, 1), EProfileError);
-    EXPECT_THROW(profile.ImportFromTextFile(dir.File("missing.txt"), units, false, TIntervalUnit::iuHour, 1), EProfileError);
-    EXPECT_THROW(profile.ImportFromTextFile(dir.File("zeros.txt"), units, false, TIntervalUnit::iuHour, 0), EProfileError);
+    EXPECT_THROW(profile.ImportFromTextFile(dir.File("bad.txt"), units, false, TIntervalUnit::iuHour, 1),
+                 EProfileError);
+    EXPECT_THROW(profile.ImportFromTextFile(dir.File("blank.txt"), units, false, TIntervalUnit::iuHour, 1),
+                 EProfileError);
+    EXPECT_THROW(profile.ImportFromTextFile(dir.File("missing.txt"), units, false, TIntervalUnit::iuHour, 1),
+                 EProfileError);
+    EXPECT_THROW(profile.ImportFromTextFile(dir.File("zeros.txt"), units, false, TIntervalUnit::iuHour, 0),
+                 EProfileError);
     EXPECT_EQ(SavedSection(profile), before);
     // All values 0: a profile of zeros, not a division by zero.
     profile.ImportFromTextFile(dir.File("zeros.txt"), units, false, TIntervalUnit::iuHour, 1);
@@ -441,13 +477,15 @@ TEST_F(GenericProfileTest, FailedTextImportLeavesTheProfile) {
     EXPECT_EQ(profile.DimValue().SIValue(), 0.0);
 }
 
-TEST_F(GenericProfileTest, SpreadsheetExportAndImport) {
+TEST_F(GenericProfileTest, SpreadsheetExportAndImport)
+{
     TScratchDir dir;
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetProfileDurInt(TDurationUnit::duDay, TIntervalUnit::iuHour, 1, 2);
     profile.SetRelative(false);
     profile.DimValue().SetSIValue(12345.678);
-    for (std::int32_t i = 0; i < profile.ItemCount(); ++i) profile.SetSIProfileValue(i, 1000.0 + i * 0.125);
+    for (std::int32_t i = 0; i < profile.ItemCount(); ++i)
+        profile.SetSIProfileValue(i, 1000.0 + i * 0.125);
     const std::vector<std::string> comments{"first note"};
     profile.ExportToExcel(dir.File("p.csv"), &comments);
     const std::string text = ReadBytes(dir.File("p.csv"));
@@ -461,7 +499,8 @@ TEST_F(GenericProfileTest, SpreadsheetExportAndImport) {
     EXPECT_EQ(imported.Interval(), 2);
     EXPECT_FALSE(imported.Relative());
     EXPECT_EQ(imported.ProfileName(), "p");
-    for (std::int32_t i = 0; i < 12; ++i) EXPECT_EQ(imported.SIProfileValue(i), profile.SIProfileValue(i));
+    for (std::int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(imported.SIProfileValue(i), profile.SIProfileValue(i));
 
     // Semicolons with decimal commas; an unreadable value takes the default.
     WriteBytes(dir.File("de.csv"), "Duration =;1\nDuration unit =;3\nInterval =;6\nInterval unit =;2\n"
@@ -476,10 +515,12 @@ TEST_F(GenericProfileTest, SpreadsheetExportAndImport) {
 
     // Header faults stop the import before anything changes.
     const std::string before = SavedSection(imported);
-    for (const char* bad : {"Duration =;x\n", "only one field\n", "Duration =;1\nDuration unit =;9\nInterval =;1\n"
-                                                                  "Interval unit =;2\nRelative =;1\nC =;0\nD =;1\n",
-                            "Duration =;1\nDuration unit =;3\nInterval =;0\nInterval unit =;2\nRelative =;1\nC =;0\nD =;1\n",
-                            "Duration =;1\nDuration unit =;3\n"}) {
+    for (const char* bad :
+         {"Duration =;x\n", "only one field\n",
+          "Duration =;1\nDuration unit =;9\nInterval =;1\n"
+          "Interval unit =;2\nRelative =;1\nC =;0\nD =;1\n",
+          "Duration =;1\nDuration unit =;3\nInterval =;0\nInterval unit =;2\nRelative =;1\nC =;0\nD =;1\n",
+          "Duration =;1\nDuration unit =;3\n"}) {
         SCOPED_TRACE(bad);
         WriteBytes(dir.File("bad.csv"), bad);
         EXPECT_THROW(imported.ImportFromExcel(dir.File("bad.csv")), EProfileError);
@@ -487,7 +528,8 @@ TEST_F(GenericProfileTest, SpreadsheetExportAndImport) {
     }
 }
 
-TEST_F(GenericProfileTest, TextExportWritesSIValues) {
+TEST_F(GenericProfileTest, TextExportWritesSIValues)
+{
     TScratchDir dir;
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetDuration(1);
@@ -498,7 +540,8 @@ TEST_F(GenericProfileTest, TextExportWritesSIValues) {
     EXPECT_EQ(ReadBytes(dir.File("p.txt")), "3000\r\n10\r\n3000\r\n");
 }
 
-TEST_F(GenericProfileTest, FormatOfTheTimeAxis) {
+TEST_F(GenericProfileTest, FormatOfTheTimeAxis)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     EXPECT_EQ(profile.FormatStr(), "hh:nn");
     profile.SetProfileDurInt(TDurationUnit::duYear, TIntervalUnit::iuMonth, 1, 1);
@@ -507,7 +550,8 @@ TEST_F(GenericProfileTest, FormatOfTheTimeAxis) {
     EXPECT_EQ(profile.FormatStr(), "");
 }
 
-TEST_F(GenericProfileTest, ExternalSeriesSettings) {
+TEST_F(GenericProfileTest, ExternalSeriesSettings)
+{
     TkemGenericProfile profile(TProfileKind::pkCoolingCapacity);
     profile.SetBSimProperties(false, 40000.0, "/data/sim/store_load.csv");
     EXPECT_EQ(profile.ItemCount(), 8760);

@@ -90,10 +90,10 @@ TEST_F(HeatRecoveryTest, SaveAndLoadGiveIdenticalKeysAndValues)
     TkemBinaryIniFile written;
     source.SaveToIni(written, "MT_HeatRecovery");
     const std::vector<std::string> expectedKeys = {
-        "HeatRecovery", "HeatRecoveryType", "HR_TRefrigOut", "HR_TAmbStart", "HR_PStart",
-        "HR_TStart", "HR_TAmbMax", "HR_PMax", "HR_TMax", "HR_PHighConst", "HR_THighConst",
-        "HR_Month_1", "HR_Month_2", "HR_Month_3", "HR_Month_4", "HR_Month_5", "HR_Month_6",
-        "HR_Month_7", "HR_Month_8", "HR_Month_9", "HR_Month_10", "HR_Month_11", "HR_Month_12"};
+        "HeatRecovery", "HeatRecoveryType", "HR_TRefrigOut", "HR_TAmbStart",  "HR_PStart",     "HR_TStart",
+        "HR_TAmbMax",   "HR_PMax",          "HR_TMax",       "HR_PHighConst", "HR_THighConst", "HR_Month_1",
+        "HR_Month_2",   "HR_Month_3",       "HR_Month_4",    "HR_Month_5",    "HR_Month_6",    "HR_Month_7",
+        "HR_Month_8",   "HR_Month_9",       "HR_Month_10",   "HR_Month_11",   "HR_Month_12"};
     EXPECT_EQ(KeysOf(written, "MT_HeatRecovery"), expectedKeys);
 
     TkemBinaryIniFile read;

@@ -16,7 +16,8 @@ namespace {
 // Residuals that count their evaluations and remember the points.
 struct Recorder {
     std::vector<TDoublePair> points;
-    T2DResEq Wrap(std::function<void(TDoublePair&, const TDoublePair&)> f) {
+    T2DResEq Wrap(std::function<void(TDoublePair&, const TDoublePair&)> f)
+    {
         return [this, f](TDoublePair& F, const TDoublePair& X) {
             points.push_back(X);
             f(F, X);
@@ -25,37 +26,36 @@ struct Recorder {
 };
 
 // x² + y² = 4 and x = y: root (√2, √2).
-void Circle(TDoublePair& F, const TDoublePair& X) {
+void Circle(TDoublePair& F, const TDoublePair& X)
+{
     F[0] = X[0] * X[0] + X[1] * X[1] - 4;
     F[1] = X[0] - X[1];
 }
 
 // A linear system, solved exactly by one forward-difference Newton step:
 // 2x + y = 5, x - y = 1 at (2, 1).
-void Linear(TDoublePair& F, const TDoublePair& X) {
+void Linear(TDoublePair& F, const TDoublePair& X)
+{
     F[0] = 2 * X[0] + X[1] - 5;
     F[1] = X[0] - X[1] - 1;
 }
 
-TEST(NewtonRaphsonTest, FindsKnownRoots) {
+TEST(NewtonRaphsonTest, FindsKnownRoots)
+{
     struct Case {
         const char* name;
         bool (*solve)(TDoublePair&);
     };
     const Case cases[] = {
-        {"NewtonRaphson2D, Relax 1",
-         [](TDoublePair& X) { return NewtonRaphson2D(X, 50, Circle, 1e-20, 1.0); }},
-        {"NewtonRaphson2DObj, Relax 0.1",
-         [](TDoublePair& X) { return NewtonRaphson2DObj(X, 100, 1e-20, Circle); }},
+        {"NewtonRaphson2D, Relax 1", [](TDoublePair& X) { return NewtonRaphson2D(X, 50, Circle, 1e-20, 1.0); }},
+        {"NewtonRaphson2DObj, Relax 0.1", [](TDoublePair& X) { return NewtonRaphson2DObj(X, 100, 1e-20, Circle); }},
         {"bounded",
          [](TDoublePair& X) {
-             return NewtonRaphson2DBoundedObj(X, {0, 0}, {5, 5}, 1e-20, 1.0, 50, Circle, 1.0,
-                                              true);
+             return NewtonRaphson2DBoundedObj(X, {0, 0}, {5, 5}, 1e-20, 1.0, 50, Circle, 1.0, true);
          }},
         {"bounded, bounds off",
          [](TDoublePair& X) {
-             return NewtonRaphson2DBoundedObj(X, {0, 0}, {5, 5}, 1e-20, 0.5, 50, Circle, 1.0,
-                                              false);
+             return NewtonRaphson2DBoundedObj(X, {0, 0}, {5, 5}, 1e-20, 0.5, 50, Circle, 1.0, false);
          }},
     };
     for (const Case& c : cases) {
@@ -67,7 +67,8 @@ TEST(NewtonRaphsonTest, FindsKnownRoots) {
     }
 }
 
-TEST(NewtonRaphsonTest, UnboundedTakesOneStepEvenAtASolution) {
+TEST(NewtonRaphsonTest, UnboundedTakesOneStepEvenAtASolution)
+{
     Recorder r;
     TDoublePair X{2, 1};
     EXPECT_TRUE(NewtonRaphson2D(X, 5, r.Wrap(Linear), 1e-20, 1.0));
@@ -82,7 +83,8 @@ TEST(NewtonRaphsonTest, UnboundedTakesOneStepEvenAtASolution) {
     EXPECT_EQ(r0.points.size(), 4u);
 }
 
-TEST(NewtonRaphsonTest, JacobianStepsAreOnePercentForwardDifferences) {
+TEST(NewtonRaphsonTest, JacobianStepsAreOnePercentForwardDifferences)
+{
     Recorder r;
     TDoublePair X{300, -0.5};
     NewtonRaphson2D(X, 0, r.Wrap(Linear), 1e-20, 1.0);
@@ -93,7 +95,8 @@ TEST(NewtonRaphsonTest, JacobianStepsAreOnePercentForwardDifferences) {
     EXPECT_DOUBLE_EQ(r.points[2][1], -0.49); // h at least 0.01
 }
 
-TEST(NewtonRaphsonTest, SingularJacobianMovesByAFixedStep) {
+TEST(NewtonRaphsonTest, SingularJacobianMovesByAFixedStep)
+{
     // Residuals that do not depend on X: the determinant is zero.
     auto flat = [](TDoublePair& F, const TDoublePair&) { F = {1, 1}; };
     TDoublePair X{0, 0};
@@ -103,36 +106,33 @@ TEST(NewtonRaphsonTest, SingularJacobianMovesByAFixedStep) {
     EXPECT_NEAR(X[1], 4 * 0.5 * 0.01, 1e-15);
 
     TDoublePair Xb{0, 0};
-    EXPECT_FALSE(NewtonRaphson2DBoundedObj(Xb, {-1, -1}, {1, 1}, 1e-12, 0.5, 3, flat, 0.5,
-                                           false));
+    EXPECT_FALSE(NewtonRaphson2DBoundedObj(Xb, {-1, -1}, {1, 1}, 1e-12, 0.5, 3, flat, 0.5, false));
     EXPECT_NEAR(Xb[0], 4 * 0.5 * 1e-4, 1e-15);
     EXPECT_NEAR(Xb[1], 4 * 0.5 * 1e-4, 1e-15);
 }
 
-TEST(NewtonRaphsonTest, GivesUpAfterMaxIterWhenThereIsNoRoot) {
+TEST(NewtonRaphsonTest, GivesUpAfterMaxIterWhenThereIsNoRoot)
+{
     // x² + 1 = 0 has no real root.
     Recorder r;
-    auto noRoot = [](TDoublePair& F, const TDoublePair& X) {
-        F = {X[0] * X[0] + 1, X[1] * X[1] + 1};
-    };
+    auto noRoot = [](TDoublePair& F, const TDoublePair& X) { F = {X[0] * X[0] + 1, X[1] * X[1] + 1}; };
     TDoublePair X{1, 2};
     EXPECT_FALSE(NewtonRaphson2D(X, 7, r.Wrap(noRoot), 1e-10, 1.0));
     EXPECT_EQ(r.points.size(), 1u + 3u * 8u); // steps i = 0 to 7
     EXPECT_TRUE(std::isfinite(X[0]) && std::isfinite(X[1]));
 
     TDoublePair Xb{1, 2};
-    EXPECT_FALSE(NewtonRaphson2DBoundedObj(Xb, {-5, -5}, {5, 5}, 1e-10, 1.0, 20, noRoot, 1.0,
-                                           true));
+    EXPECT_FALSE(NewtonRaphson2DBoundedObj(Xb, {-5, -5}, {5, 5}, 1e-10, 1.0, 20, noRoot, 1.0, true));
 }
 
-TEST(NewtonRaphsonTest, BoundedStartAndStepsStayInside) {
+TEST(NewtonRaphsonTest, BoundedStartAndStepsStayInside)
+{
     // The root (100, -100) lies outside the bounds [0, 10]²: every step is cut
     // to 90 % of the distance to the bound it heads for.
     Recorder r;
     auto outside = [](TDoublePair& F, const TDoublePair& X) { F = {X[0] - 100, X[1] + 100}; };
     TDoublePair X{20, -5};
-    EXPECT_FALSE(NewtonRaphson2DBoundedObj(X, {0, 0}, {10, 10}, 1e-10, 1.0, 30, r.Wrap(outside),
-                                           1.0, true));
+    EXPECT_FALSE(NewtonRaphson2DBoundedObj(X, {0, 0}, {10, 10}, 1e-10, 1.0, 30, r.Wrap(outside), 1.0, true));
     ASSERT_FALSE(r.points.empty());
     // The start is moved 1 % of the range inside the bounds.
     EXPECT_DOUBLE_EQ(r.points.front()[0], 9.9);
@@ -146,21 +146,23 @@ TEST(NewtonRaphsonTest, BoundedStartAndStepsStayInside) {
     EXPECT_GT(X[1], 0.0);
 }
 
-TEST(NewtonRaphsonTest, BoundedKeepsTheJacobianWhileStepsHalveTheResiduals) {
+TEST(NewtonRaphsonTest, BoundedKeepsTheJacobianWhileStepsHalveTheResiduals)
+{
     Recorder r;
     TDoublePair X{0.5, 3};
-    EXPECT_TRUE(NewtonRaphson2DBoundedObj(X, {-10, -10}, {10, 10}, 1e-20, 1.0, 20,
-                                          r.Wrap(Linear), 1.0, false));
+    EXPECT_TRUE(NewtonRaphson2DBoundedObj(X, {-10, -10}, {10, 10}, 1e-20, 1.0, 20, r.Wrap(Linear), 1.0, false));
     // Start, one Jacobian (two), one step that solves the linear system.
     EXPECT_EQ(r.points.size(), 4u);
     EXPECT_NEAR(X[0], 2, 1e-12);
     EXPECT_NEAR(X[1], 1, 1e-12);
 }
 
-TEST(NewtonRaphsonTest, ResidualErrorsPassThroughWithXAtTheFailingPoint) {
+TEST(NewtonRaphsonTest, ResidualErrorsPassThroughWithXAtTheFailingPoint)
+{
     int calls = 0;
     auto failing = [&calls](TDoublePair& F, const TDoublePair& X) {
-        if (++calls == 2) throw std::runtime_error("balance failed");
+        if (++calls == 2)
+            throw std::runtime_error("balance failed");
         Circle(F, X);
     };
     TDoublePair X{3, 1};

@@ -33,8 +33,8 @@ TEST(CompressorPerformance, ZeroEnergyLeavesOnlyNeutralEfficiencies)
     EXPECT_EQ(p.EtaIs, 1.0);
     EXPECT_EQ(p.EtaVol, 1.0);
     EXPECT_EQ(p.EtaVolInj, 1.0);
-    for (const double v : {p.QComp, p.WComp, p.mDotComp, p.mDotSuc, p.mDotInj, p.mDotLiq, p.VSuc,
-                           p.VInj, p.VDisp, p.WFan, p.I, p.CosPhi, p.fQ})
+    for (const double v : {p.QComp, p.WComp, p.mDotComp, p.mDotSuc, p.mDotInj, p.mDotLiq, p.VSuc, p.VInj, p.VDisp,
+                           p.WFan, p.I, p.CosPhi, p.fQ})
         EXPECT_EQ(v, 0.0);
 
     // Two idle compressors add to an idle one: no division by the zero flow or power.
@@ -67,7 +67,7 @@ TEST(CompressorPerformance, MassFlowIncludesInjectionAndWeightsUseOperandFlows)
     a.mDotInj = 0.02;
     a.mDotComp = 0.12;
     TCompressorPerformance b = Perf(0, 1000, 0.1, 0.8);
-    b.mDotComp = 0.08;  // as rated, not the sum of its own flows
+    b.mDotComp = 0.08; // as rated, not the sum of its own flows
     const TCompressorPerformance sum = a + b;
     EXPECT_DOUBLE_EQ(sum.mDotComp, 0.22);
     EXPECT_DOUBLE_EQ(sum.EtaIs, (0.5 * 0.12 + 0.8 * 0.08) / 0.22);
@@ -113,10 +113,16 @@ TEST(PackTypes, WithinOnePercent)
         bool expected;
     };
     const Case cases[] = {
-        {100, 100.9, true},  {100, 101, false},  {100, 99.1, true},   {0, 5, true},
-        {1e-13, 5, true},    {-100, -100.9, true}, {-100, -101, false},
+        {100, 100.9, true},
+        {100, 101, false},
+        {100, 99.1, true},
+        {0, 5, true},
+        {1e-13, 5, true},
+        {-100, -100.9, true},
+        {-100, -101, false},
         // A negative reference is judged by its magnitude: 500 is far from -100.
-        {-100, 500, false},  {-100, -99.5, true},
+        {-100, 500, false},
+        {-100, -99.5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ref " << c.ref << " x " << c.x);

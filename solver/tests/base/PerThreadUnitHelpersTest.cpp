@@ -44,10 +44,12 @@ const Converter kConverters[] = {
     {"percent per kelvin", PctPerTemperatureDiffFromSI, PctPerTemperatureDiffToSI, 4, 4},
 };
 
-int RegisteredFamilyCount() {
+int RegisteredFamilyCount()
+{
     const TConvFamilyInfo* info = nullptr;
     int n = 0;
-    while (FindConvFamilyInfo(static_cast<TConvFamily>(n + 1), info)) ++n;
+    while (FindConvFamilyInfo(static_cast<TConvFamily>(n + 1), info))
+        ++n;
     return n;
 }
 
@@ -56,7 +58,8 @@ protected:
     void SetUp() override { InitThreadUnits(); }
 };
 
-TEST_F(PerThreadUnitHelpersTest, ConvertsToAndFromTheDefaultDisplayUnits) {
+TEST_F(PerThreadUnitHelpersTest, ConvertsToAndFromTheDefaultDisplayUnits)
+{
     for (const Converter& c : kConverters) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.fromSI(c.si), c.display, 1e-12 * std::fabs(c.display) + 1e-12);
@@ -64,7 +67,8 @@ TEST_F(PerThreadUnitHelpersTest, ConvertsToAndFromTheDefaultDisplayUnits) {
     }
 }
 
-TEST_F(PerThreadUnitHelpersTest, GivesTheDefaultSymbols) {
+TEST_F(PerThreadUnitHelpersTest, GivesTheDefaultSymbols)
+{
     EXPECT_EQ(TemperatureUnitStr(), "°C");
     EXPECT_EQ(TemperatureDiffUnitStr(), "K");
     EXPECT_EQ(PressureUnitStr(), "bar");
@@ -79,7 +83,8 @@ TEST_F(PerThreadUnitHelpersTest, GivesTheDefaultSymbols) {
     EXPECT_EQ(PctPerTemperatureDiffUnitStr(), "%/K");
 }
 
-TEST_F(PerThreadUnitHelpersTest, PercentPerDegreeFahrenheitIsFiveNinthsOfPerKelvin) {
+TEST_F(PerThreadUnitHelpersTest, PercentPerDegreeFahrenheitIsFiveNinthsOfPerKelvin)
+{
     // The conversion the percent-per-difference converters make with a
     // Fahrenheit selection: a ratio with the mass identity on top.
     const TConvType kg = StandardConvType("Mass", "Kilograms");
@@ -88,7 +93,8 @@ TEST_F(PerThreadUnitHelpersTest, PercentPerDegreeFahrenheitIsFiveNinthsOfPerKelv
     EXPECT_NEAR(ConvertCompound(1, kg, k, kg, f), 5.0 / 9.0, 1e-15);
 }
 
-TEST_F(PerThreadUnitHelpersTest, ThreadWithoutSelectionGetsTheFailureValue) {
+TEST_F(PerThreadUnitHelpersTest, ThreadWithoutSelectionGetsTheFailureValue)
+{
     for (const Converter& c : kConverters) {
         SCOPED_TRACE(c.name);
         const auto fromSI = c.fromSI;
@@ -100,7 +106,8 @@ TEST_F(PerThreadUnitHelpersTest, ThreadWithoutSelectionGetsTheFailureValue) {
     EXPECT_FALSE(OnFreshThread([] { return ThreadUnitSelection().Initialized; }));
 }
 
-TEST_F(PerThreadUnitHelpersTest, SelectionIsSetUpOncePerThread) {
+TEST_F(PerThreadUnitHelpersTest, SelectionIsSetUpOncePerThread)
+{
     const TThreadUnitSelection before = ThreadUnitSelection();
     InitThreadUnits();
     EXPECT_EQ(ThreadUnitSelection().Selected, before.Selected);

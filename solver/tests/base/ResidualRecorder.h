@@ -11,7 +11,8 @@ namespace glacimo::test {
 
 struct ResidualRecorder {
     std::vector<double> points;
-    T1DResEq Wrap(std::function<double(double)> f) {
+    T1DResEq Wrap(std::function<double(double)> f)
+    {
         return [this, f](double x) {
             points.push_back(x);
             return f(x);

@@ -22,7 +22,8 @@ using testing_files::WriteBytes;
 constexpr std::uint32_t RandomStart = 20261214;
 
 //! A store holding every item type, with a scrambled string.
-std::string SampleFile() {
+std::string SampleFile()
+{
     TkemBinaryIniFile ini;
     ini.WriteString("Pack", "Name", "MT");
     ini.WriteInteger("Pack", "Count", 4);
@@ -46,7 +47,8 @@ std::string SampleFile() {
 
 //! Reads every item with every typed reader and exports the store; none of
 //! this may read outside a stored value.
-void ExerciseStore(TkemBinaryIniFile& ini, const std::string& exportFile) {
+void ExerciseStore(TkemBinaryIniFile& ini, const std::string& exportFile)
+{
     std::vector<std::string> sections;
     ini.ReadSections(sections);
     for (const auto& section : sections) {
@@ -71,13 +73,16 @@ void ExerciseStore(TkemBinaryIniFile& ini, const std::string& exportFile) {
             ini.ReadData(section, key, buffer, sizeof buffer);
         }
     }
-    if (!exportFile.empty()) ini.SaveToTextIni(exportFile);
+    if (!exportFile.empty())
+        ini.SaveToTextIni(exportFile);
 }
 
 //! Loads a profile from the store's "Profile" section: it loads or is refused
 //! with the profile unchanged.
-void ExerciseProfile(TkemBinaryIniFile& ini) {
-    if (!ini.SectionExists("Profile")) return;
+void ExerciseProfile(TkemBinaryIniFile& ini)
+{
+    if (!ini.SectionExists("Profile"))
+        return;
     TkemGenericProfile profile(TProfileKind::pkTemperature);
     TkemBinaryIniFile before;
     profile.SaveToIni(before, "P");
@@ -101,7 +106,8 @@ protected:
     void SetUp() override { InitThreadUnits(); }
 };
 
-TEST_F(SettingsFuzzTest, EveryTruncationOfAFileIsRefused) {
+TEST_F(SettingsFuzzTest, EveryTruncationOfAFileIsRefused)
+{
     const std::string bytes = SampleFile();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         TkemBinaryIniFile ini;
@@ -115,7 +121,8 @@ TEST_F(SettingsFuzzTest, EveryTruncationOfAFileIsRefused) {
     ExerciseProfile(whole);
 }
 
-TEST_F(SettingsFuzzTest, MutatedFilesLoadOrFailCleanly) {
+TEST_F(SettingsFuzzTest, MutatedFilesLoadOrFailCleanly)
+{
     TScratchDir dir;
     const std::string bytes = SampleFile();
     std::mt19937 random(RandomStart);
@@ -125,29 +132,35 @@ TEST_F(SettingsFuzzTest, MutatedFilesLoadOrFailCleanly) {
     int loaded = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string mutated = bytes;
-        for (int k = flips(random); k > 0; --k) mutated[position(random)] = static_cast<char>(byte(random));
+        for (int k = flips(random); k > 0; --k)
+            mutated[position(random)] = static_cast<char>(byte(random));
         TkemBinaryIniFile ini;
         ini.SetEncryption(round % 2 == 0);
         std::istringstream in(mutated);
-        if (ini.LoadFromStream(in)) ++loaded;
+        if (ini.LoadFromStream(in))
+            ++loaded;
         ExerciseStore(ini, round % 100 == 0 ? dir.File("export.ini") : "");
         // A changed duration can make a valid profile of up to a million
         // items; every fifth case is enough to reach the profile reader.
-        if (round % 5 == 0) ExerciseProfile(ini);
+        if (round % 5 == 0)
+            ExerciseProfile(ini);
     }
     // Most single-byte changes hit values, which load.
     EXPECT_GT(loaded, 300);
 }
 
-TEST_F(SettingsFuzzTest, RandomBytesLoadOrFailCleanly) {
+TEST_F(SettingsFuzzTest, RandomBytesLoadOrFailCleanly)
+{
     std::mt19937 random(RandomStart + 1);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> length(0, 300);
     for (int round = 0; round < 3000; ++round) {
         std::string bytes(static_cast<std::size_t>(length(random)), '\0');
-        for (char& c : bytes) c = static_cast<char>(byte(random));
+        for (char& c : bytes)
+            c = static_cast<char>(byte(random));
         // Small counts reach the section and item readers.
-        if (bytes.size() >= 4 && round % 2 == 0) bytes.replace(0, 4, std::string("\x02\x00\x00\x00", 4));
+        if (bytes.size() >= 4 && round % 2 == 0)
+            bytes.replace(0, 4, std::string("\x02\x00\x00\x00", 4));
         TkemBinaryIniFile ini;
         std::istringstream in(bytes);
         ini.LoadFromStream(in);
@@ -157,7 +170,8 @@ TEST_F(SettingsFuzzTest, RandomBytesLoadOrFailCleanly) {
     }
 }
 
-TEST_F(SettingsFuzzTest, RandomTextFilesAndImports) {
+TEST_F(SettingsFuzzTest, RandomTextFilesAndImports)
+{
     TScratchDir dir;
     std::mt19937 random(RandomStart + 2);
     const std::string alphabet = "0123456789+-.,;=[]\"eE xX\t\r\n\r\n;Duration";
@@ -167,7 +181,8 @@ TEST_F(SettingsFuzzTest, RandomTextFilesAndImports) {
         // A new file each time: rewriting one file makes the file system flush it.
         const std::string file = dir.File("input" + std::to_string(round) + ".txt");
         std::string text(static_cast<std::size_t>(length(random)), ' ');
-        for (char& c : text) c = alphabet[pick(random)];
+        for (char& c : text)
+            c = alphabet[pick(random)];
         if (round % 3 == 0)
             text = "[Profile]\r\nDurationUnit=3\r\nInterval=" + std::to_string(static_cast<int>(random()) % 5000 - 5) +
                    "\r\n" + text;

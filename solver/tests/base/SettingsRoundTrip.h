@@ -15,8 +15,7 @@ namespace glacimo {
 namespace testing_records {
 
 //! Section → (key, type code, raw value bytes) in store order.
-using StoreContent =
-    std::map<std::string, std::vector<std::pair<std::string, std::vector<std::uint8_t>>>>;
+using StoreContent = std::map<std::string, std::vector<std::pair<std::string, std::vector<std::uint8_t>>>>;
 
 inline StoreContent ContentOf(TkemBinaryIniFile& ini)
 {
@@ -52,12 +51,11 @@ inline std::string DiffOf(const StoreContent& actual, const StoreContent& expect
         }
         const auto& actualItems = found->second;
         if (actualItems.size() != items.size())
-            diff << "[" << section << "] holds " << actualItems.size() << " keys, expected "
-                 << items.size() << "\n";
+            diff << "[" << section << "] holds " << actualItems.size() << " keys, expected " << items.size() << "\n";
         for (std::size_t i = 0; i < items.size() && i < actualItems.size(); ++i) {
             if (actualItems[i].first != items[i].first)
-                diff << "[" << section << "] key " << i << " is " << actualItems[i].first
-                     << ", expected " << items[i].first << "\n";
+                diff << "[" << section << "] key " << i << " is " << actualItems[i].first << ", expected "
+                     << items[i].first << "\n";
             else if (actualItems[i].second != items[i].second)
                 diff << "[" << section << "] " << items[i].first << " differs\n";
         }

@@ -15,17 +15,20 @@ namespace glacimo::testing_files {
 //! A directory of its own for one test, removed afterwards.
 class TScratchDir {
 public:
-    TScratchDir() {
+    TScratchDir()
+    {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("glacimo_settings_") + std::to_string(::getpid()) + "_" +
                            (info != nullptr ? std::string(info->test_suite_name()) + "_" + info->name() : "x");
         for (char& c : name)
-            if (c == '/') c = '_';
+            if (c == '/')
+                c = '_';
         FPath = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(FPath);
         std::filesystem::create_directories(FPath);
     }
-    ~TScratchDir() {
+    ~TScratchDir()
+    {
         std::error_code ec;
         std::filesystem::remove_all(FPath, ec);
     }
@@ -35,12 +38,14 @@ private:
     std::filesystem::path FPath;
 };
 
-inline void WriteBytes(const std::string& file, const std::string& bytes) {
+inline void WriteBytes(const std::string& file, const std::string& bytes)
+{
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::string ReadBytes(const std::string& file) {
+inline std::string ReadBytes(const std::string& file)
+{
     std::ifstream in(file, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();

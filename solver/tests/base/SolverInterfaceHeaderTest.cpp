@@ -9,23 +9,29 @@
 
 namespace {
 
-TEST(SolverInterfaceHeaderTest, InputRecordIs32DoublesAndAFlag) {
+TEST(SolverInterfaceHeaderTest, InputRecordIs32DoublesAndAFlag)
+{
     EXPECT_EQ(sizeof(CSolverCycleInputs), 264u);
     struct Field {
         const char* name;
         std::size_t offset;
     };
-#define FIELD(f) {#f, offsetof(CSolverCycleInputs, f)}
+#define FIELD(f)                                                                                                       \
+    {                                                                                                                  \
+#f, offsetof(CSolverCycleInputs, f)                                                                            \
+    }
     const Field fields[] = {
-        FIELD(TeLT),          FIELD(TeMT),         FIELD(TeAC),          FIELD(Tinterm),
-        FIELD(Tamb),          FIELD(QeReqLT),      FIELD(QeReqMT),       FIELD(QeReqIT),
-        FIELD(DTshLT),        FIELD(DTshLT_add),   FIELD(DTshMT),        FIELD(DTshMT_add),
-        FIELD(DTshIT),        FIELD(DTshIT_add),   FIELD(PMaxReceiver),  FIELD(PMaxGasCooler),
-        FIELD(PgcFixed),      FIELD(T_sc_min),     FIELD(T_sc_max),      FIELD(T_tc_min),
-        FIELD(DTsc),          FIELD(DT_amb_sc),    FIELD(DT_amb_tc),     FIELD(DTltDesupMax),
-        FIELD(TMtHrOut),      FIELD(EtaSubcooler), FIELD(DTshSubcooler), FIELD(DTpinchEcon),
-        FIELD(DTshEvi),       FIELD(TDiscMax),     FIELD(CU_VarSpeedLt), FIELD(CU_VarSpeedMt),
-        FIELD(CU_FixedSpeedMt),
+        FIELD(TeLT),          FIELD(TeMT),          FIELD(TeAC),
+        FIELD(Tinterm),       FIELD(Tamb),          FIELD(QeReqLT),
+        FIELD(QeReqMT),       FIELD(QeReqIT),       FIELD(DTshLT),
+        FIELD(DTshLT_add),    FIELD(DTshMT),        FIELD(DTshMT_add),
+        FIELD(DTshIT),        FIELD(DTshIT_add),    FIELD(PMaxReceiver),
+        FIELD(PMaxGasCooler), FIELD(PgcFixed),      FIELD(T_sc_min),
+        FIELD(T_sc_max),      FIELD(T_tc_min),      FIELD(DTsc),
+        FIELD(DT_amb_sc),     FIELD(DT_amb_tc),     FIELD(DTltDesupMax),
+        FIELD(TMtHrOut),      FIELD(EtaSubcooler),  FIELD(DTshSubcooler),
+        FIELD(DTpinchEcon),   FIELD(DTshEvi),       FIELD(TDiscMax),
+        FIELD(CU_VarSpeedLt), FIELD(CU_VarSpeedMt), FIELD(CU_FixedSpeedMt),
     };
 #undef FIELD
     for (std::size_t i = 0; i < sizeof fields / sizeof fields[0]; ++i) {
@@ -34,7 +40,8 @@ TEST(SolverInterfaceHeaderTest, InputRecordIs32DoublesAndAFlag) {
     }
 }
 
-TEST(SolverInterfaceHeaderTest, StatusCodesAndEnumerations) {
+TEST(SolverInterfaceHeaderTest, StatusCodesAndEnumerations)
+{
     EXPECT_EQ(CSOLVER_SUCCESS, 0);
     EXPECT_EQ(CSOLVER_PROJECT_NOT_FOUND, 3);
     EXPECT_EQ(CSOLVER_ELEMENT_LIMIT_REACHED, 5);

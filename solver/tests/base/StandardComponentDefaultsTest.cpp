@@ -14,7 +14,8 @@ namespace {
 
 using test::OnFreshThread;
 
-void ExpectDefaults(const TStandardComponentDefaults& d) {
+void ExpectDefaults(const TStandardComponentDefaults& d)
+{
     struct Case {
         const char* name;
         double value;
@@ -51,12 +52,14 @@ void ExpectDefaults(const TStandardComponentDefaults& d) {
     EXPECT_FALSE(d.HpSpeedCtrlEvapFanPump);
 }
 
-TEST(StandardComponentDefaultsTest, ResetStoresTheDefaults) {
+TEST(StandardComponentDefaultsTest, ResetStoresTheDefaults)
+{
     ResetStandardComponentDefaults();
     ExpectDefaults(StandardComponentDefaults());
 }
 
-TEST(StandardComponentDefaultsTest, ResetOnAFreshThreadStoresTheDefaults) {
+TEST(StandardComponentDefaultsTest, ResetOnAFreshThreadStoresTheDefaults)
+{
     // What a calculation on a pool thread starts from: the same record, not
     // the zeros the thread began with.
     ExpectDefaults(OnFreshThread([] {
@@ -65,7 +68,8 @@ TEST(StandardComponentDefaultsTest, ResetOnAFreshThreadStoresTheDefaults) {
     }));
 }
 
-TEST(StandardComponentDefaultsTest, ClearReleasesOnlyTheRefrigerantName) {
+TEST(StandardComponentDefaultsTest, ClearReleasesOnlyTheRefrigerantName)
+{
     ResetStandardComponentDefaults();
     ClearStandardComponentDefaults();
     EXPECT_EQ(StandardComponentDefaults().PackRefrigerant, "");
@@ -74,7 +78,8 @@ TEST(StandardComponentDefaultsTest, ClearReleasesOnlyTheRefrigerantName) {
     ResetStandardComponentDefaults();
 }
 
-TEST(StandardComponentDefaultsTest, FreshThreadStartsWithZerosAndNoRefrigerant) {
+TEST(StandardComponentDefaultsTest, FreshThreadStartsWithZerosAndNoRefrigerant)
+{
     const auto fresh = OnFreshThread([] { return StandardComponentDefaults(); });
     EXPECT_EQ(fresh.AirDTNom, 0.0);
     EXPECT_EQ(fresh.CTMFillNom, 0.0);
@@ -82,7 +87,8 @@ TEST(StandardComponentDefaultsTest, FreshThreadStartsWithZerosAndNoRefrigerant) 
     EXPECT_EQ(fresh.PackRefrigerant, "");
 }
 
-TEST(StandardComponentDefaultsTest, ThreadsKeepTheirOwnRecords) {
+TEST(StandardComponentDefaultsTest, ThreadsKeepTheirOwnRecords)
+{
     ResetStandardComponentDefaults();
     const double seenByOther = OnFreshThread([] {
         ResetStandardComponentDefaults();

@@ -60,8 +60,7 @@ const ConversionCase kConversions[] = {
     {"Heat flow rate", "British thermal unit per hour", "Watt", 1, 0.2930711},
     {"Power", "Horsepower metric", "Watt", 1, 735.4988},
     {"Specific enthalpy", "Kilojoule per kilogram", "Joule per kilogram", 1, 1000},
-    {"Specific heat capacity", "Calorie th per gram kelvin", "Joule per kilogram kelvin", 1,
-     4184},
+    {"Specific heat capacity", "Calorie th per gram kelvin", "Joule per kilogram kelvin", 1, 4184},
     {"Viscosity, dynamic", "Centipoise", "Pascal second", 1, 1e-3},
     {"Mass flow", "Kilogram per hour", "Kilogram per second", 3600, 1},
     {"Volume flow", "Cubic meter per second", "Cubic meter per hour", 1, 3600},
@@ -71,29 +70,33 @@ const ConversionCase kConversions[] = {
     {"Specific volume", "Liter per kilogram", "Cubic meter per kilogram", 1000, 1},
 };
 
-TEST(StandardUnitsTest, ConvertsPublishedDefinitions) {
+TEST(StandardUnitsTest, ConvertsPublishedDefinitions)
+{
     for (const ConversionCase& c : kConversions) {
         SCOPED_TRACE(std::string(c.family) + ": " + c.from + " -> " + c.to);
-        const double result = ConvertValue(c.value, StandardConvType(c.family, c.from),
-                                           StandardConvType(c.family, c.to));
+        const double result =
+            ConvertValue(c.value, StandardConvType(c.family, c.from), StandardConvType(c.family, c.to));
         EXPECT_NEAR(result, c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected)));
         // Every conversion inverts.
-        const double back = ConvertValue(result, StandardConvType(c.family, c.to),
-                                         StandardConvType(c.family, c.from));
+        const double back = ConvertValue(result, StandardConvType(c.family, c.to), StandardConvType(c.family, c.from));
         EXPECT_NEAR(back, c.value, 1e-9 * std::max(1.0, std::fabs(c.value)));
     }
 }
 
-TEST(StandardUnitsTest, GivesDisplaySymbols) {
+TEST(StandardUnitsTest, GivesDisplaySymbols)
+{
     struct Case {
         const char* family;
         const char* unit;
         const char* symbol;
     };
     const Case cases[] = {
-        {"Temperature", "degree Celsius", "°C"}, {"Distance", "Angstroms", "Å"},
-        {"Pressure", "Bar", "bar"},              {"Volume flow", "Cubic meter per hour", "m^3/h"},
-        {"Time", "Fortnights", "fourthnight"},   {"Temperature", "Reaumur", "Re"},
+        {"Temperature", "degree Celsius", "°C"},
+        {"Distance", "Angstroms", "Å"},
+        {"Pressure", "Bar", "bar"},
+        {"Volume flow", "Cubic meter per hour", "m^3/h"},
+        {"Time", "Fortnights", "fourthnight"},
+        {"Temperature", "Reaumur", "Re"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -101,7 +104,8 @@ TEST(StandardUnitsTest, GivesDisplaySymbols) {
     }
 }
 
-TEST(StandardUnitsTest, RefusesJulianDatesOutsideTheCalendar) {
+TEST(StandardUnitsTest, RefusesJulianDatesOutsideTheCalendar)
+{
     const TConvType julian = StandardConvType("Time", "Julian date");
     const TConvType days = StandardConvType("Time", "Days");
     // Julian date 0 lies in 4713 BC, before the year 1.
@@ -112,7 +116,8 @@ TEST(StandardUnitsTest, RefusesJulianDatesOutsideTheCalendar) {
     EXPECT_THROW(ConvertValue(1721424.5, julian, days), EConversionError);
 }
 
-TEST(StandardUnitsTest, RegistersOnlyOnce) {
+TEST(StandardUnitsTest, RegistersOnlyOnce)
+{
     RegisterStandardUnits();
     RegisterStandardUnits();
     TConvFamily temperature = 0;
@@ -124,9 +129,11 @@ TEST(StandardUnitsTest, RegistersOnlyOnce) {
 // Several threads set up their units at the very first use in the process.
 // None may convert before the registration is complete. Runs in a process of
 // its own (death-test machinery), so that this really is the first use.
-int ConvertFromManyThreadsAtFirstUse() {
+int ConvertFromManyThreadsAtFirstUse()
+{
     TConvFamily any = 0;
-    if (FindConvFamilyByDescription("Distance", any)) return 2; // not a first use
+    if (FindConvFamilyByDescription("Distance", any))
+        return 2; // not a first use
     constexpr int kThreads = 8;
     std::atomic<int> ready{0};
     std::atomic<int> failures{0};
@@ -134,26 +141,27 @@ int ConvertFromManyThreadsAtFirstUse() {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&] {
             ++ready;
-            while (ready.load() < kThreads) std::this_thread::yield();
+            while (ready.load() < kThreads)
+                std::this_thread::yield();
             InitThreadUnits();
-            const bool ok = TemperatureFromSI(273.15) == 0 && PressureFromSI(1e5) == 1 &&
-                            VolumeFlowFromSI(1) == 3600 && AreaFromSI(2) == 2 &&
+            const bool ok = TemperatureFromSI(273.15) == 0 && PressureFromSI(1e5) == 1 && VolumeFlowFromSI(1) == 3600 &&
+                            AreaFromSI(2) == 2 &&
                             ConvertValue(80, StandardConvType("Temperature", "Reaumur"),
-                                         StandardConvType("Temperature", "degree Celsius")) ==
-                                100 &&
-                            StandardConvType("Rotational speed", "Revolution per minute") ==
-                                StandardUnitCount;
-            if (!ok) ++failures;
+                                         StandardConvType("Temperature", "degree Celsius")) == 100 &&
+                            StandardConvType("Rotational speed", "Revolution per minute") == StandardUnitCount;
+            if (!ok)
+                ++failures;
         });
     }
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : threads)
+        t.join();
     return failures.load() == 0 ? 0 : 1;
 }
 
-TEST(StandardUnitsFirstUseDeathTest, ThreadsConvertingAtFirstUseSeeEveryUnit) {
+TEST(StandardUnitsFirstUseDeathTest, ThreadsConvertingAtFirstUseSeeEveryUnit)
+{
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(std::exit(ConvertFromManyThreadsAtFirstUse()), ::testing::ExitedWithCode(0),
-                "");
+    EXPECT_EXIT(std::exit(ConvertFromManyThreadsAtFirstUse()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

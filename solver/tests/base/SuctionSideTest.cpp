@@ -105,7 +105,7 @@ TEST_F(SuctionSideTest, LibraryDefaultsLeaveTheProfiles)
 TEST_F(SuctionSideTest, MissingKeysTakeTheirDefaults)
 {
     TkemBinaryIniFile ini;
-    ini.WriteBool("LT", "EEV", true);  // the section exists, the other keys do not
+    ini.WriteBool("LT", "EEV", true); // the section exists, the other keys do not
     TkemSuctionSide side(true);
     side.SetTeKnown(false);
     side.SetRelSize(40);
@@ -116,7 +116,7 @@ TEST_F(SuctionSideTest, MissingKeysTakeTheirDefaults)
     EXPECT_EQ(side.RelSize(), 100.0);
     EXPECT_EQ(side.Circulation(), cirForced);
     EXPECT_TRUE(side.EEV());
-    EXPECT_FALSE(side.SpeedCtrlEvapFanPump());  // the thread's CondSpeedCtrlFans
+    EXPECT_FALSE(side.SpeedCtrlEvapFanPump()); // the thread's CondSpeedCtrlFans
 
     StandardComponentDefaults().CondSpeedCtrlFans = true;
     side.LoadFromIni(ini, "LT");
@@ -128,17 +128,36 @@ TEST_F(SuctionSideTest, SaveWritesTheStoredKeysInOrder)
     TkemSuctionSide side(false);
     TkemBinaryIniFile ini;
     side.SaveToIni(ini, "MT");
-    const std::vector<std::string> expected = {
-        "DTshNonUse", "DTshNonUsePc", "DTshTot", "DTshEviTot", "DTshIhx", "DPSuc", "DpSucV",
-        "EtaT", "EtaInterm", "EEV", "RelSize", "CircNum", "RefPumpPower", "RefPumpPower_Ctrl",
-        "CO2PumpPower", "CO2PumpPower_Ctrl", "SecPumpPower", "SecPumpPower_Ctrl", "Circulation",
-        "PItermediate", "DTCascade", "Secondary", "TeKnown", "TSupply", "SpeedCtrlEvapFanPump",
-        "PMaxReceiver"};
+    const std::vector<std::string> expected = {"DTshNonUse",
+                                               "DTshNonUsePc",
+                                               "DTshTot",
+                                               "DTshEviTot",
+                                               "DTshIhx",
+                                               "DPSuc",
+                                               "DpSucV",
+                                               "EtaT",
+                                               "EtaInterm",
+                                               "EEV",
+                                               "RelSize",
+                                               "CircNum",
+                                               "RefPumpPower",
+                                               "RefPumpPower_Ctrl",
+                                               "CO2PumpPower",
+                                               "CO2PumpPower_Ctrl",
+                                               "SecPumpPower",
+                                               "SecPumpPower_Ctrl",
+                                               "Circulation",
+                                               "PItermediate",
+                                               "DTCascade",
+                                               "Secondary",
+                                               "TeKnown",
+                                               "TSupply",
+                                               "SpeedCtrlEvapFanPump",
+                                               "PMaxReceiver"};
     EXPECT_EQ(KeysOf(ini, "MT"), expected);
     std::vector<std::string> sections;
     ini.ReadSections(sections);
-    const std::vector<std::string> expectedSections = {"MT_QeProfile", "MT_TeProfile", "MT",
-                                                       "MT_EvapDesign"};
+    const std::vector<std::string> expectedSections = {"MT_QeProfile", "MT_TeProfile", "MT", "MT_EvapDesign"};
     EXPECT_EQ(sections, expectedSections);
     EXPECT_EQ(KeysOf(ini, "MT_EvapDesign"),
               (std::vector<std::string>{"NonStandardEvap", "DT_0", "DTNom", "Qe_0", "QeNom", "WFanPumpNom"}));
@@ -165,7 +184,7 @@ void Customise(TkemSuctionSide& side)
     side.EvapDesign().DTNom().SetSIValue(7);
     side.TeProfile().DimValue().SetSIValue(248.15);
     side.QeProfile().SetConstantProfile(false);
-    side.QeProfile().SetProfileName("Shop");  // an unnamed profile loads as constant
+    side.QeProfile().SetProfileName("Shop"); // an unnamed profile loads as constant
     for (int hour = 0; hour < 24; ++hour)
         side.QeProfile().SetSIProfileValue(hour, 50.0 + hour);
 }

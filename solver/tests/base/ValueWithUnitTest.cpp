@@ -47,10 +47,10 @@ TEST_F(ValueWithUnitTest, SuggestionTakesThePlaceOfTheDefault)
     p.SetSuggested(3);
     EXPECT_TRUE(p.IsDefault());
     EXPECT_DOUBLE_EQ(p.Value(), 3.0);
-    p.SetValue(2);  // the default, but a suggestion is set: kept as a value
+    p.SetValue(2); // the default, but a suggestion is set: kept as a value
     EXPECT_FALSE(p.IsDefault());
     EXPECT_DOUBLE_EQ(p.SIValue(), 200000.0);
-    p.SetValue(3);  // the suggestion: follows it again
+    p.SetValue(3); // the suggestion: follows it again
     EXPECT_TRUE(p.IsDefault());
     EXPECT_DOUBLE_EQ(p.Value(), 3.0);
 
@@ -134,8 +134,8 @@ TEST_F(ValueWithUnitTest, AssignCopiesValueSuggestionAndDefaultAcrossClasses)
     source.SetValue(5);
     TkemNoUnit target(0);
     target.Assign(source);
-    EXPECT_DOUBLE_EQ(target.Value(), 500000.0);  // shown in its own (no) unit
-    target.SetValue(300000);                      // the copied suggestion
+    EXPECT_DOUBLE_EQ(target.Value(), 500000.0); // shown in its own (no) unit
+    target.SetValue(300000);                    // the copied suggestion
     EXPECT_TRUE(target.IsDefault());
 }
 

@@ -94,8 +94,7 @@ int main(int argc, char** argv)
     in.CU_VarSpeedMt = 50.0;
     failures += report("Calculate", calculate(id, &in, CSOLVER_CONSTANT_COUNT, constants));
 
-    double Qe = 0, QComp = 0, WComp = 0, WFan = 0, I = 0, COP = 0, fQ = 0, cap = 0, runTime = 0, Tamb = 0,
-           QeMin = 0;
+    double Qe = 0, QComp = 0, WComp = 0, WFan = 0, I = 0, COP = 0, fQ = 0, cap = 0, runTime = 0, Tamb = 0, QeMin = 0;
     int32_t warnings = 0;
     failures += report("GetResults",
                        getResults(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, &Qe, &QComp, &WComp, &WFan, &I, &COP,

@@ -23,8 +23,10 @@ using test::TBoosterPoint;
 //! Which intermediate stage ran, from its flows.
 TIntermediateLoad RanLoad(const OrvekCycleCalcTranscriticalGbp& c)
 {
-    if (c.mDotPC() > 0.0) return TIntermediateLoad::Parallel;
-    if (c.mDotAC() > 0.0) return TIntermediateLoad::AC;
+    if (c.mDotPC() > 0.0)
+        return TIntermediateLoad::Parallel;
+    if (c.mDotAC() > 0.0)
+        return TIntermediateLoad::AC;
     return TIntermediateLoad::None;
 }
 
@@ -41,7 +43,8 @@ void ExpectStoredPointsAreStates(const OrvekCycleCalcTranscriticalGbp& c)
         const double h = stored.H[i];
         const double p = stored.P[i];
         const double T = stored.T[i];
-        if (h == UnsetStatePoint || p == UnsetStatePoint) continue;
+        if (h == UnsetStatePoint || p == UnsetStatePoint)
+            continue;
         SCOPED_TRACE(testing::Message() << "stored state point " << i << ": H " << h << ", P " << p);
         ASSERT_NE(T, UnsetStatePoint);
         if (p < R.PCK() && h >= R.HBubP(p, -1, -1) && h <= R.HDewP(p, -1, -1)) {
@@ -67,11 +70,13 @@ void ExpectPhysical(const OrvekCycleCalcTranscriticalGbp& c, const TBoosterPoint
     EXPECT_NEAR(c.Qc() + c.QHeatRecovery(), c.mDotCond() * (c.H()[15] - c.H()[3]), 1e-6 * c.mDotCond() * c.H()[15]);
     const TRefrigerantWrapper& R = c.PackModel().Refrig();
     for (std::size_t i = 0; i < StatePointCount; ++i) {
-        if (c.H()[i] == UnsetStatePoint || c.T()[i] == UnsetStatePoint || c.P()[i] == UnsetStatePoint) continue;
+        if (c.H()[i] == UnsetStatePoint || c.T()[i] == UnsetStatePoint || c.P()[i] == UnsetStatePoint)
+            continue;
         SCOPED_TRACE(testing::Message() << "state point " << i);
         EXPECT_NEAR(c.T()[i], test::TemperatureOf(R, c.H()[i], c.P()[i]), 1e-3);
     }
-    for (std::size_t i = 0; i < StatePointCount; ++i) EXPECT_GE(c.mDot()[i], -1e-12) << "state point " << i;
+    for (std::size_t i = 0; i < StatePointCount; ++i)
+        EXPECT_GE(c.mDot()[i], -1e-12) << "state point " << i;
     ExpectStoredPointsAreStates(c);
 }
 
@@ -274,7 +279,7 @@ TEST_F(BoosterCycleTest, LiquidLineAndLtShares)
     auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
     OrvekCycleCalcTranscriticalGbp c(*pack);
     TBoosterPoint p;
-    p.QSc = 1e-11;  // no subcooling
+    p.QSc = 1e-11; // no subcooling
     test::Calc(c, p);
     EXPECT_EQ(c.H()[17], c.H()[10]);
     // Without LT load the MT gas goes on unmixed.
@@ -332,7 +337,7 @@ TEST_F(BoosterCycleTest, SpeedsBecomeDisplacementShares)
     OrvekCycleCalcTranscriticalGbp c(*pack);
     TBoosterPoint p;
     p.ConvSpeedCap = true;
-    p.Cap = {35.0, 100.0};  // half of the 70 Hz top speed
+    p.Cap = {35.0, 100.0}; // half of the 70 Hz top speed
     test::Calc(c, p);
     const double V35 = pack->GetCompressor(0).Perf().VDisp;
     EXPECT_NEAR(c.Cap()[0], 50.0, 1e-9);
@@ -411,20 +416,63 @@ struct TGridCase {
     double TEndHR;
 };
 
-void PrintTo(const TGridCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TGridCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const TGridCase GridCases[] = {
-    {"standard booster with LT load and heat exchanger", {"CTM-090", "CTM-090", "CTM-090"}, {},
-     TIntermediateLoad::None, 0.3, 8000.0, 0.0, 0.0, 150.0, -273.15},
-    {"parallel compression", {"CTM-090", "CTM-090"}, {"CTI-045 [INV]", "CTI-045"}, TIntermediateLoad::Parallel,
-     0.3, 8000.0, 0.0, 0.0, 150.0, -273.15},
-    {"air-conditioning load with subcooled liquid line", {"CTM-090", "CTM-090"}, {"CTI-045 [INV]"},
-     TIntermediateLoad::AC, 0.2, 6000.0, 8000.0, 1500.0, 150.0, -273.15},
-    {"liquid injection for the discharge limit", {"CTM-090", "CTM-090"}, {}, TIntermediateLoad::None, 0.5, 8000.0,
-     0.0, 0.0, 100.0, -273.15},
+    {"standard booster with LT load and heat exchanger",
+     {"CTM-090", "CTM-090", "CTM-090"},
+     {},
+     TIntermediateLoad::None,
+     0.3,
+     8000.0,
+     0.0,
+     0.0,
+     150.0,
+     -273.15},
+    {"parallel compression",
+     {"CTM-090", "CTM-090"},
+     {"CTI-045 [INV]", "CTI-045"},
+     TIntermediateLoad::Parallel,
+     0.3,
+     8000.0,
+     0.0,
+     0.0,
+     150.0,
+     -273.15},
+    {"air-conditioning load with subcooled liquid line",
+     {"CTM-090", "CTM-090"},
+     {"CTI-045 [INV]"},
+     TIntermediateLoad::AC,
+     0.2,
+     6000.0,
+     8000.0,
+     1500.0,
+     150.0,
+     -273.15},
+    {"liquid injection for the discharge limit",
+     {"CTM-090", "CTM-090"},
+     {},
+     TIntermediateLoad::None,
+     0.5,
+     8000.0,
+     0.0,
+     0.0,
+     100.0,
+     -273.15},
     {"heat recovery", {"CTM-090", "CTM-090"}, {}, TIntermediateLoad::None, 0.0, 8000.0, 0.0, 0.0, 150.0, 25.0},
-    {"parallel compression, liquid injection, subcooling and heat recovery", {"CTM-090", "CTM-126"},
-     {"CTI-090", "CTI-045"}, TIntermediateLoad::Parallel, 0.4, 10000.0, 0.0, 2000.0, 100.0, 30.0},
+    {"parallel compression, liquid injection, subcooling and heat recovery",
+     {"CTM-090", "CTM-126"},
+     {"CTI-090", "CTI-045"},
+     TIntermediateLoad::Parallel,
+     0.4,
+     10000.0,
+     0.0,
+     2000.0,
+     100.0,
+     30.0},
 };
 
 class BoosterGridTest : public BoosterCycleTest, public testing::WithParamInterface<TGridCase> {};
@@ -440,7 +488,8 @@ std::pair<double, double> GasCoolerFor(double TAmb)
     const TTransPolyParams boosterLaw = {29.0, -1.5115, 0, 0.1528, 0, 0, -0.0017};
     law.StoreControlParams(hr, 27.0, 20.0, 10.0, 8.0, 2.0, 3.0, 0.0, 0.0, 45.0, 0.0, boosterLaw);
     double Tgo = TAmb + 3.0;
-    for (int i = 0; i < 3; ++i) Tgo = law.TgoFromGasCooler(Tgo, TAmb, 1.0);
+    for (int i = 0; i < 3; ++i)
+        Tgo = law.TgoFromGasCooler(Tgo, TAmb, 1.0);
     return {Tgo, law.CalcGasCoolerPressure(Tgo)};
 }
 

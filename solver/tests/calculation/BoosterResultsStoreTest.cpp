@@ -67,8 +67,8 @@ TEST_F(BoosterResultsStore, LevelsWeightsCopsAndPumps)
     refPumpLT.DimLoad().SetSIValue(20000.0);
 
     const double WEvap = 150.0;
-    TkemSystemResultsStore store(46000.5, mtCalc, &refPump, &secPump, a.QeCst + 1000.0, a.QeCst, 1000.0, 0.0, QcLT,
-                                 0.0, 0.0, WEvap, 80.0, 0.0, ssOn, psFreeCoolPartly);
+    TkemSystemResultsStore store(46000.5, mtCalc, &refPump, &secPump, a.QeCst + 1000.0, a.QeCst, 1000.0, 0.0, QcLT, 0.0,
+                                 0.0, WEvap, 80.0, 0.0, ssOn, psFreeCoolPartly);
     store.AddResultsLT(ltCalc, &refPumpLT, nullptr, QeLT, QeLT, 0.0, 0.0, 0.0, 0.0, 40.0, 70.0, psOn);
 
     // The MT COP counts the LT heat it takes up as no useful cooling.

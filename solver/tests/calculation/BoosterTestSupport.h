@@ -55,8 +55,10 @@ inline std::unique_ptr<TkemCompressorPackModel> BoosterPack(const TCatalogue& ca
                                                             const std::vector<std::string>& parallel)
 {
     auto pack = std::make_unique<TkemCompressorPackModel>();
-    for (const std::string& n : main) pack->AddCompressor(cat.Compressor(n));
-    for (const std::string& n : parallel) pack->AddParallelCompressor(cat.Compressor(n));
+    for (const std::string& n : main)
+        pack->AddCompressor(cat.Compressor(n));
+    for (const std::string& n : parallel)
+        pack->AddParallelCompressor(cat.Compressor(n));
     return pack;
 }
 
@@ -84,11 +86,14 @@ inline TBoosterBalances Balances(const OrvekCycleCalcTranscriticalGbp& c, const 
     TBoosterBalances b;
     b.receiverEnergy = (mGc * H[9] - (c.mDotEvap() * H[10] + (c.mDotBP() + mPC) * H[11])) / scale;
     b.receiverMass = (mGc - c.mDotEvap() - c.mDotBP() - mPC) * H[15] / scale;
-    b.suction = (c.Perf().mDotComp * H[22] - (c.mDotBP() * H[12] + mMTevap * H[8] + mLT * H[19] + mInj * H[21])) / scale;
-    double rhs = (c.Perf().WComp - c.Perf().QComp) + (c.Perf_it().WComp - c.Perf_it().QComp) +
-                 (H[8] - H[6]) * mMTevap + (H[19] - H[18]) * mLT - p.QSc;
-    if (ranLoad == TIntermediateLoad::AC) rhs += (H[23] - H[24]) * mAC;
-    if (ranLoad == TIntermediateLoad::Parallel) rhs += (H[23] - H[11]) * mPC;
+    b.suction =
+        (c.Perf().mDotComp * H[22] - (c.mDotBP() * H[12] + mMTevap * H[8] + mLT * H[19] + mInj * H[21])) / scale;
+    double rhs = (c.Perf().WComp - c.Perf().QComp) + (c.Perf_it().WComp - c.Perf_it().QComp) + (H[8] - H[6]) * mMTevap +
+                 (H[19] - H[18]) * mLT - p.QSc;
+    if (ranLoad == TIntermediateLoad::AC)
+        rhs += (H[23] - H[24]) * mAC;
+    if (ranLoad == TIntermediateLoad::Parallel)
+        rhs += (H[23] - H[11]) * mPC;
     b.overall = (mGc * (H[15] - H[3]) - rhs) / scale;
     return b;
 }
@@ -101,7 +106,8 @@ inline double TemperatureOf(const TRefrigerantWrapper& R, double h, double p)
     if (p < R.PCK()) {
         const double hb = R.HBubP(p, -1, -1);
         const double hd = R.HDewP(p, -1, -1);
-        if (h >= hb - 1e-9 * std::fabs(hb) && h <= hd + 1e-9 * std::fabs(hd)) return R.TDewP(p, -1);
+        if (h >= hb - 1e-9 * std::fabs(hb) && h <= hd + 1e-9 * std::fabs(hd))
+            return R.TDewP(p, -1);
         root = h < hb ? 0 : 1;
     } else {
         root = h < R.HCK() ? 0 : 1;

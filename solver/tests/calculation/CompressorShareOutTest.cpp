@@ -20,7 +20,6 @@ constexpr double PDisc_bar = 90.0;
 
 class CompressorShareOutTest : public test::CatalogueTest<false> {
 protected:
-
     //! The named compressors, each rated at its highest capacity, as the
     //! cycles leave them before sharing out.
     void MakeList(const std::vector<std::string>& names)

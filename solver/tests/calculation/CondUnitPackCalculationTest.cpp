@@ -78,8 +78,7 @@ TEST_F(CondUnitBalance, LoadsOfTheUnit)
                 const TkemPackResults& W = calc->WeightCalc();
                 // The requirement may have grown by the LT heat: judge against
                 // it; a unit on and off takes the LT heat only while it runs.
-                const double required =
-                    calc->MtRunShare() < 1.0 ? in.QeOnly + calc->WeightCalcLT().Qc : in.QeCst;
+                const double required = calc->MtRunShare() < 1.0 ? in.QeOnly + calc->WeightCalcLT().Qc : in.QeCst;
                 if (required - W.Qe > 0.05 * required) {
                     EXPECT_TRUE(w.Contains(wCapTooLow) || w.Contains(wTcNotFound));
                 } else if (!w.Contains(wCapTooLow) && !w.Contains(wTcNotFound)) {
@@ -164,7 +163,7 @@ TEST_F(CondUnitBalance, SpeedTheUnitCannotKeepIsReported)
     Make("UMT-090");
     TCycleInputsSubCuTandem in = MtInputs(293.15, 0.0, 0.0);
     TCycleInputsSubCuTandem ltIn = LtInputs(0.0);
-    in.VarSpeedFreq = 1.0;  // far below any unit's lowest speed
+    in.VarSpeedFreq = 1.0; // far below any unit's lowest speed
     const TWarnings w = calc->Find_Qe_Given_Te_Tamb_CompCap(*lt, hr, false, in, ltIn);
     EXPECT_TRUE(w.Contains(wFixedCapNotRespected)) << calc->WeightCalc().CompSpeed.at(0);
 }

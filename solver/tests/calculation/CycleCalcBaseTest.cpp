@@ -136,7 +136,7 @@ TEST_F(CycleCalcBaseTest, DelegateReadsTheActiveSolver)
     EXPECT_EQ(delegate.mDotDisc(), 0.0);
     TkemPackResults res;
     res.Qe = 5.0;
-    delegate.StoreResults(res);  // nothing active: left as it was
+    delegate.StoreResults(res); // nothing active: left as it was
     EXPECT_EQ(res.Qe, 5.0);
     OrvekCycleCalcTranscriticalGbp& booster = delegate.TranscriticalGbp();
     EXPECT_EQ(delegate.ActiveCycleCalc(), &booster);

@@ -22,7 +22,7 @@ class CycleCalcDelegateTest : public test::CatalogueTest<false> {};
 TEST_F(CycleCalcDelegateTest, DesignCapacityOfATranscriticalPack)
 {
     auto pack = test::BoosterPack(*catalogue, {"CTM-090", "CTM-090"}, {});
-    pack->DesignCondition() = DefaultTestConditionTranscritical();  // -10 C, 10 K, 95 bar, 37 C
+    pack->DesignCondition() = DefaultTestConditionTranscritical(); // -10 C, 10 K, 95 bar, 37 C
     OrvekCycleCalcDelegate delegate(*pack);
     for (const bool envelope : {true, false}) {
         SCOPED_TRACE(envelope);

@@ -77,7 +77,8 @@ public:
     {
         const TkemCompressorPolynomialList& models = *FList.GetCompressors(0);
         const int i = models.IndexOfName(name);
-        if (i < 0) throw std::invalid_argument("no catalogue product " + name);
+        if (i < 0)
+            throw std::invalid_argument("no catalogue product " + name);
         auto model = std::make_unique<TkemCompressorModel>();
         model->SetCompressorPoly(*models.GetItem(i));
         model->SetBuildInCapacityControlled(model->CompressorPoly().ContinuousStep() ||

@@ -63,7 +63,7 @@ TEST_F(PackCapCombinationTest, OneSpeedCompressorGivesOffMinMidMaxWhateverTheTyp
             EXPECT_DOUBLE_EQ(list.Items(i).CapComb[0], caps[static_cast<std::size_t>(i)]);
             EXPECT_EQ(list.Items(i).CapCombIdx[0], i);
         }
-        EXPECT_EQ(rater.calls, 3);  // the all-off combination is not rated
+        EXPECT_EQ(rater.calls, 3); // the all-off combination is not rated
         EXPECT_EQ(list.Items(0).Qe, 0.0);
         EXPECT_DOUBLE_EQ(list.Items(3).Qc, 1.5 * list.Items(3).Qe);
         EXPECT_DOUBLE_EQ(list.Items(3).mDotInj, list.Items(3).Qe / 1e6);
@@ -74,7 +74,7 @@ TEST_F(PackCapCombinationTest, OneSpeedCompressorGivesOffMinMidMaxWhateverTheTyp
 struct MixCase {
     const char* name;
     double qeA, qeB;
-    std::vector<double> expectQe;  // after sorting and pruning
+    std::vector<double> expectQe; // after sorting and pruning
 };
 
 // Two fixed compressors of different models, mixed: off, each alone, both;
@@ -114,8 +114,7 @@ TEST_F(PackCapCombinationTest, IdenticalCompressorsAreSwitchedInSequence)
         LinearRater rater{{10000.0, 10000.0}};
         TkemPackCapCombinationList list;
         list.CreateCombination(pack, rater.Rater(), type);
-        const std::vector<TkemCapCombination> expect{
-            {0, 0}, {50, 0}, {100, 0}, {100, 50}, {100, 100}};
+        const std::vector<TkemCapCombination> expect{{0, 0}, {50, 0}, {100, 0}, {100, 50}, {100, 100}};
         ASSERT_EQ(list.Count(), 5);
         for (int i = 0; i < list.Count(); ++i) {
             EXPECT_EQ(list.Items(i).CapComb, expect[static_cast<std::size_t>(i)]);
@@ -133,7 +132,7 @@ TEST_F(PackCapCombinationTest, SpeedCompressorFirstKeepsOffCombinationsOnlyAmong
     pack.AddCompressor(StandInCompressor("FX-ST", Kind::Stepped));
     LinearRater rater{{20000.0, 10000.0}};
     TkemPackCapCombinationList list;
-    list.SetEqualPct(-100.0);  // no merging, to see what removal left
+    list.SetEqualPct(-100.0); // no merging, to see what removal left
     list.CreateCombination(pack, rater.Rater(), ctMix);
     // 4 x 3 mixed combinations, of which (off, 50 %) and (off, 100 %) sit at
     // positions 4 and 8 of the enumeration and go; 9 are rated.

@@ -63,7 +63,7 @@ TEST(PackResultLevels, SecondBalanceStartsFromTheFirstOnesBracket)
     TkemPackResultLevels levels(1, 0);
     TableRunner run{{0.0, 10.0, 20.0, 30.0}, {}};
     levels.BracketCapacity(25.0, 25.0, 4, run.Runner());
-    EXPECT_EQ(levels.LowestCalc().Qe, 10.0);  // the lower start ran all off
+    EXPECT_EQ(levels.LowestCalc().Qe, 10.0); // the lower start ran all off
     run.ran.clear();
     levels.BracketCapacity(26.0, 26.0, 4, run.Runner());
     EXPECT_EQ(run.ran, (std::vector<int>{2, 3}));
@@ -94,10 +94,10 @@ TEST(PackResultLevels, BracketCondenserCapacity)
         std::size_t runs;
     };
     const Case cases[] = {
-        {18.0, 1, 2, 1, 2, 2},   // between the two starting results: no walk
-        {30.0, 0, 1, 2, 3, 4},   // up
-        {100.0, 0, 1, 2, 3, 4},  // above the largest
-        {5.0, 2, 3, 0, 1, 4},    // down
+        {18.0, 1, 2, 1, 2, 2},  // between the two starting results: no walk
+        {30.0, 0, 1, 2, 3, 4},  // up
+        {100.0, 0, 1, 2, 3, 4}, // above the largest
+        {5.0, 2, 3, 0, 1, 4},   // down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qc);
@@ -108,7 +108,7 @@ TEST(PackResultLevels, BracketCondenserCapacity)
         EXPECT_EQ(levels.MinCap(), c.endMin);
         EXPECT_EQ(levels.MaxCap(), c.endMax);
         EXPECT_EQ(run.ran.size(), c.runs);
-        EXPECT_EQ(levels.LowestCalc().Qe, 0.0);  // untouched
+        EXPECT_EQ(levels.LowestCalc().Qe, 0.0); // untouched
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(WeightedResults, EachGroupFollowsItsWeight)
     EXPECT_DOUBLE_EQ(w.Qe_it, 2.5);
     EXPECT_EQ(w.CompStatus, (TCompStatus{0, -7}));
     EXPECT_EQ(w.mwDesign, 2.0);
-    EXPECT_EQ(w.TAmbCalc, 305.15);  // set by the caller, kept
+    EXPECT_EQ(w.TAmbCalc, 305.15); // set by the caller, kept
 }
 
 TEST_F(WeightedResults, WeightOneReproducesTheUpperResult)
@@ -180,7 +180,7 @@ TEST_F(WeightedResults, WeightOneReproducesTheUpperResult)
     EXPECT_EQ(w.pDisc, hi.pDisc);
     EXPECT_EQ(w.COP, hi.COP);
     EXPECT_EQ(w.H, hi.H);
-    EXPECT_EQ(w.T, hi.T);  // unset points stay unset
+    EXPECT_EQ(w.T, hi.T); // unset points stay unset
     EXPECT_EQ(w.mDot, hi.mDot);
 }
 

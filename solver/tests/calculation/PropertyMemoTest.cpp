@@ -17,7 +17,8 @@ namespace {
 
 class PropertyMemo : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         r744.SetRNumber("R744");
         ASSERT_EQ(r744.RNumber(), "R744");
         memo.Bind(r744);
@@ -26,7 +27,8 @@ protected:
     TPropertyMemo memo;
 };
 
-TEST_F(PropertyMemo, AnswersEqualTheRefrigerantsOwnCallsAgainAndAgain) {
+TEST_F(PropertyMemo, AnswersEqualTheRefrigerantsOwnCallsAgainAndAgain)
+{
     // More pressures and states than the memo keeps, asked twice in turn:
     // the oldest are replaced and worked out again, never mixed up.
     for (int round = 0; round < 2; ++round) {
@@ -57,7 +59,8 @@ TEST_F(PropertyMemo, AnswersEqualTheRefrigerantsOwnCallsAgainAndAgain) {
     }
 }
 
-TEST_F(PropertyMemo, AStateIsWorkedOutOncePerPropertyAndBranch) {
+TEST_F(PropertyMemo, AStateIsWorkedOutOncePerPropertyAndBranch)
+{
     int computed = 0;
     const auto compute = [&] { return static_cast<double>(++computed); };
     using P = TPropertyMemo::TProperty;
@@ -69,19 +72,17 @@ TEST_F(PropertyMemo, AStateIsWorkedOutOncePerPropertyAndBranch) {
     EXPECT_EQ(computed, 4);
 }
 
-TEST_F(PropertyMemo, TemperaturesFromEnthalpyEqualThoseWithoutTheMemo) {
+TEST_F(PropertyMemo, TemperaturesFromEnthalpyEqualThoseWithoutTheMemo)
+{
     struct TCase {
         const char* Name;
         double H, P;
         unsigned char Branch;
     };
     const TCase cases[] = {
-        {"two-phase receiver", 300e3, 35e5, Liquid},
-        {"subcooled liquid", 180e3, 35e5, Liquid},
-        {"superheated suction", 450e3, 26e5, Vapour},
-        {"dew line", r744.HDewP(35e5, NoGuess, NoGuess), 35e5, Vapour},
-        {"gas-cooler inlet", 500e3, 90e5, Vapour},
-        {"dense supercritical", 250e3, 90e5, Liquid},
+        {"two-phase receiver", 300e3, 35e5, Liquid},  {"subcooled liquid", 180e3, 35e5, Liquid},
+        {"superheated suction", 450e3, 26e5, Vapour}, {"dew line", r744.HDewP(35e5, NoGuess, NoGuess), 35e5, Vapour},
+        {"gas-cooler inlet", 500e3, 90e5, Vapour},    {"dense supercritical", 250e3, 90e5, Liquid},
     };
     // Twice each: the second asks the memo's saturation states again.
     for (int round = 0; round < 2; ++round) {
@@ -94,7 +95,8 @@ TEST_F(PropertyMemo, TemperaturesFromEnthalpyEqualThoseWithoutTheMemo) {
     }
 }
 
-TEST_F(PropertyMemo, ANewReferenceStateForgetsTheStatesKept) {
+TEST_F(PropertyMemo, ANewReferenceStateForgetsTheStatesKept)
+{
     const double P = 30e5;
     const double T = 280.0;
     const double hBefore = memo.HTP(r744, T, P, Vapour);

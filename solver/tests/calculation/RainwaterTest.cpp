@@ -37,7 +37,7 @@ TEST_F(RainwaterTest, RainFileTakesTheFirst8760LinesEitherSeparator)
         f << "not a number\n";
         for (int h = 4; h <= 8760; ++h)
             f << "0.25\n";
-        f << "99\n99\n";  // beyond a year
+        f << "99\n99\n"; // beyond a year
     }
     TkemRainwaterInfo info;
     info.LoadRain("Bergen", dir.string());
@@ -67,7 +67,7 @@ TEST_F(RainwaterTest, LocationIsANameNotAPath)
     for (const std::string bad : {"../secret", "sub/../secret", "/etc/passwd", "a\\b", "..", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(info.LoadRain(bad, (dir / "sub").string()), ESolverError);
-        EXPECT_EQ(info.Rain(1), 3.0);  // nothing changed
+        EXPECT_EQ(info.Rain(1), 3.0); // nothing changed
     }
 }
 
@@ -128,8 +128,8 @@ TEST_F(RainwaterTest, DryHourCollectsRainButRecordsNoFlows)
 {
     TkemRainwaterInfo info;
     info.RoofArea().SetSIValue(100.0);
-    info.SetRain(1, 2.0);  // 200 kg into the tank
-    info.SetEvaporation(2, 0.01);  // 36 kg evaporated in hour 2
+    info.SetRain(1, 2.0);         // 200 kg into the tank
+    info.SetEvaporation(2, 0.01); // 36 kg evaporated in hour 2
     TkemWaterUsageInfo usage;
     usage.TankVol = 1.0;
     std::vector<double> vol;

@@ -39,7 +39,8 @@ namespace {
 
 //! Moves every item of `Section` off its stored value, keeping its type: a
 //! flag flips, a number grows, a text gets a letter more.
-void MoveOffStoredValues(TkemBinaryIniFile& ini, const std::string& Section) {
+void MoveOffStoredValues(TkemBinaryIniFile& ini, const std::string& Section)
+{
     for (const std::string& key : testing_records::KeysOf(ini, Section)) {
         TItemType type = TItemType::itBinary;
         ini.ItemTypeOf(Section, key, type);
@@ -69,7 +70,8 @@ struct SettingsClass {
 };
 
 //! Sections a class writes besides its own (profiles and designs it holds).
-void MoveOffAll(TkemBinaryIniFile& ini) {
+void MoveOffAll(TkemBinaryIniFile& ini)
+{
     std::vector<std::string> sections;
     ini.ReadSections(sections);
     for (const std::string& section : sections)
@@ -78,7 +80,8 @@ void MoveOffAll(TkemBinaryIniFile& ini) {
 
 //! A class with LoadFromIni(ini, section) and SaveToIni(ini, section).
 template <typename T, typename Make, typename AssignTo = T>
-SettingsClass SectionClass(const std::string& Name, Make make) {
+SettingsClass SectionClass(const std::string& Name, Make make)
+{
     return {Name, [make](TkemBinaryIniFile& out, const std::string& Section) {
                 TkemBinaryIniFile moved;
                 std::unique_ptr<T> fresh = make();
@@ -95,7 +98,8 @@ SettingsClass SectionClass(const std::string& Name, Make make) {
 
 //! A value with LoadFromIni(ini, section, key) and SaveToIni(ini, section, key).
 template <typename T, typename Make>
-SettingsClass KeyClass(const std::string& Name, Make make) {
+SettingsClass KeyClass(const std::string& Name, Make make)
+{
     return {Name, [make](TkemBinaryIniFile& out, const std::string& Section) {
                 TkemBinaryIniFile moved;
                 std::unique_ptr<T> fresh = make();
@@ -111,11 +115,13 @@ SettingsClass KeyClass(const std::string& Name, Make make) {
 }
 
 template <typename T, typename... Args>
-auto Maker(Args... args) {
+auto Maker(Args... args)
+{
     return [args...] { return std::make_unique<T>(args...); };
 }
 
-std::vector<SettingsClass> SettingsClasses() {
+std::vector<SettingsClass> SettingsClasses()
+{
     return {
         KeyClass<TkemTemperature>("Temperature", Maker<TkemTemperature>(273.15 + 20.0)),
         KeyClass<TkemPower>("Power", Maker<TkemPower>(1500.0)),
@@ -152,13 +158,15 @@ std::vector<SettingsClass> SettingsClasses() {
     };
 }
 
-std::string StoreBytes(TkemBinaryIniFile& ini) {
+std::string StoreBytes(TkemBinaryIniFile& ini)
+{
     std::ostringstream bytes;
     ini.SaveToStream(bytes);
     return bytes.str();
 }
 
-std::string FileBytes(const std::string& file) {
+std::string FileBytes(const std::string& file)
+{
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -167,7 +175,8 @@ std::string FileBytes(const std::string& file) {
 
 class SettingsFileBytes : public test::ThreadDefaultsTest {};
 
-TEST_F(SettingsFileBytes, EveryClassWritesTheStoredReferenceBytes) {
+TEST_F(SettingsFileBytes, EveryClassWritesTheStoredReferenceBytes)
+{
     TkemBinaryIniFile actual;
     for (const SettingsClass& c : SettingsClasses()) {
         SCOPED_TRACE(c.Name);

@@ -18,7 +18,8 @@ struct TErrorCase {
     std::string message;
 };
 
-TEST(SolverInterfaceErrors, MessagesAndClasses) {
+TEST(SolverInterfaceErrors, MessagesAndClasses)
+{
     const TErrorCase cases[] = {
         {"project", [] { throw EProjectNotFound(); }, ""},
         {"compressor", [] { throw ECompressorNotFound(1007); }, "CompressorNotFound: 1007"},

@@ -52,7 +52,8 @@ protected:
     std::unique_ptr<TkemCompressorPackModel> Pack(const std::vector<std::string>& names)
     {
         auto pack = std::make_unique<TkemCompressorPackModel>();
-        for (const std::string& n : names) pack->AddCompressor(catalogue->Compressor(n));
+        for (const std::string& n : names)
+            pack->AddCompressor(catalogue->Compressor(n));
         return pack;
     }
 };
@@ -65,8 +66,7 @@ void ExpectEnergyCloses(const OrvekCycleCalc& c)
     const double in = c.Perf().WComp - c.Perf().QComp + c.QeStar();
     EXPECT_NEAR(c.Qc() + c.QHeatRecovery(), in, 1e-9 * std::fabs(in));
     EXPECT_NEAR(c.QeStar(), (c.H()[0] - c.H()[4]) * c.Perf().mDotComp, 1e-9 * std::fabs(c.QeStar()));
-    EXPECT_NEAR(c.Perf().WComp - c.Perf().QComp, (c.H()[1] - c.H()[0]) * c.Perf().mDotComp,
-                1e-9 * c.Perf().WComp);
+    EXPECT_NEAR(c.Perf().WComp - c.Perf().QComp, (c.H()[1] - c.H()[0]) * c.Perf().mDotComp, 1e-9 * c.Perf().WComp);
 }
 
 TEST_F(StandardCycleTest, SubcriticalPointClosesItsEnergyBalance)
@@ -84,7 +84,8 @@ TEST_F(StandardCycleTest, SubcriticalPointClosesItsEnergyBalance)
     EXPECT_GT(c.COP(), 1.0);
     EXPECT_EQ(c.Cap(), (TkemCapCombination{100.0, 100.0}));
     EXPECT_DOUBLE_EQ(c.PackCompCap(), 100.0);
-    for (std::size_t i = 0; i <= 9; ++i) EXPECT_DOUBLE_EQ(c.mDot()[i], c.Perf().mDotComp);
+    for (std::size_t i = 0; i <= 9; ++i)
+        EXPECT_DOUBLE_EQ(c.mDot()[i], c.Perf().mDotComp);
     // The heat exchanger moves (H0 - H8) x flow from the liquid to the gas.
     EXPECT_NEAR(c.QLiqSubc(), (c.H()[0] - c.H()[8]) * c.Perf().mDotComp, 1e-9 * c.QLiqSubc());
     EXPECT_GT(c.QLiqSubc(), 0.0);
@@ -95,7 +96,7 @@ TEST_F(StandardCycleTest, StoredResultsOfAHybridCooler)
     auto pack = Pack({"CTL-045"});
     pack->Condenser().SetCondenserType(ctHybridCooler);
     auto& cooler = dynamic_cast<TkemHybridCooler&>(pack->Condenser().Condenser());
-    pack->StandardCondenser(-35.0, -5.0, 0.0);  // sized for the pack at this point
+    pack->StandardCondenser(-35.0, -5.0, 0.0); // sized for the pack at this point
     OrvekCycleCalcStandard c(*pack);
     TStandardPoint p;
     p.Cap = {100.0};
@@ -108,8 +109,8 @@ TEST_F(StandardCycleTest, StoredResultsOfAHybridCooler)
     EXPECT_EQ(res.mWater, cooler.mWater());
     EXPECT_EQ(res.mwDesign, cooler.mwDesign());
     EXPECT_EQ(res.VAir, cooler.Vair());
-    for (const double v : {res.LG, res.LG_max, res.I_in, res.I_out, res.w_in, res.w_out, res.T_wi, res.T_wo,
-                           res.Ta_out})
+    for (const double v :
+         {res.LG, res.LG_max, res.I_in, res.I_out, res.w_in, res.w_out, res.T_wi, res.T_wo, res.Ta_out})
         EXPECT_EQ(v, 0.0);
     EXPECT_EQ(res.WCondTot, pack->Condenser().WCond());
     EXPECT_EQ(res.Qe, c.Qe());
@@ -155,7 +156,7 @@ TEST_F(StandardCycleTest, CapacityEntries)
     auto pack = Pack({"CTL-045", "CTL-045"});
     OrvekCycleCalcStandard c(*pack);
     TStandardPoint p;
-    p.Cap = {100.0, 0.001};  // 0.001 % counts as off
+    p.Cap = {100.0, 0.001}; // 0.001 % counts as off
     Calc(c, p);
     EXPECT_EQ(c.Cap(), (TkemCapCombination{100.0, 0.0}));
     EXPECT_DOUBLE_EQ(c.PackCompCap(), 50.0);
@@ -210,7 +211,7 @@ TEST_F(StandardCycleTest, SuperheatOfTheHeatExchangerSetsItsEffectiveness)
     TStandardPoint p;
     p.Cap = {100.0};
     p.EtaT = 0.9;
-    p.DTshIhx = 5.0;  // T8 + 5 K = -20 C, below the liquid at -5 C
+    p.DTshIhx = 5.0; // T8 + 5 K = -20 C, below the liquid at -5 C
     Calc(c, p);
     const double hMax = pack->Refrig().HTP(c.T()[3], c.P()[0], 1, -1);
     EXPECT_NEAR(c.EtaTCalc(), (c.H()[0] - c.H()[8]) / (hMax - c.H()[8]), 1e-12);
@@ -312,7 +313,8 @@ TEST_F(StandardCycleTest, TranscriticalVariant)
     ExpectEnergyCloses(c);
     EXPECT_GE(c.COP(), 1.5);
     EXPECT_LE(c.COP(), 2.0);
-    for (std::size_t i = 0; i < StatePointCount; ++i) EXPECT_EQ(c.mDot()[i], 0.0);
+    for (std::size_t i = 0; i < StatePointCount; ++i)
+        EXPECT_EQ(c.mDot()[i], 0.0);
     // A suction temperature above Te sets the rating superheat.
     const double mFlow10K = pack->GetCompressor(0).PerfTest().mDotSuc;
     c.CalcCycleTranscritical(cap, -10.0, 10.0, 0.0, -9.0, 90.0, 35.0, 0.0, 0.0, 0.0, 0.0, 400.0, 0.0, false, false,
@@ -336,7 +338,7 @@ TEST_F(StandardCycleTest, VapourInjectionPack)
     p.Tc = 25.0;
     p.TdSat = 25.0;
     p.EtaT = 0.3;
-    p.DpLiq = 0.01;  // no flash-gas test
+    p.DpLiq = 0.01; // no flash-gas test
     const TWarnings w = Calc(c, p);
     EXPECT_FALSE(w.Contains(wFlashGas));
     ASSERT_GT(c.Qe(), 0.0);

@@ -64,7 +64,7 @@ TEST(StrToFloatConverter, FailureReturnsTheDefaultValueAndClearsOnSuccess)
     conv.SetDefaultValue(-1.0);
     EXPECT_DOUBLE_EQ(conv.Convert("no number"), -1.0);
     EXPECT_TRUE(conv.Error());
-    EXPECT_EQ(conv.TargetDecSep(), '.');  // switched once
+    EXPECT_EQ(conv.TargetDecSep(), '.'); // switched once
     EXPECT_DOUBLE_EQ(conv.Convert("4.75"), 4.75);
     EXPECT_FALSE(conv.Error());
 }

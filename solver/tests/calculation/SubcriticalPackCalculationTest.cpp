@@ -39,16 +39,16 @@ TEST_F(LtPackBalance, MeetsTheLoadWithinItsCapacity)
         ASSERT_GE(calc.PackComb().Count(), 3);
         for (double amb : {0.0, 20.0, 30.0, 40.0}) {
             const TkemDischargeSideAmb condAmb = InitDischargeSideAmb(amb);
-            calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0,
-                                                    0.0, condAmb, -273.15, false, false);
+            calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
+                                                     condAmb, -273.15, false, false);
             const double full = calc.WeightCalc().Qe;
             ASSERT_GT(full, 1000.0);
             for (double pct : {10.0, 50.0, 100.0, 120.0}) {
                 SCOPED_TRACE(std::to_string(amb) + " C, " + std::to_string(pct) + " %");
                 const double load = full * pct / 100.0;
-                const TWarnings w = calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(
-                    TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, load, 400.0, 0.0, condAmb, -273.15, false,
-                    false);
+                const TWarnings w =
+                    calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, load,
+                                                             400.0, 0.0, condAmb, -273.15, false, false);
                 const double qe = calc.WeightCalc().Qe;
                 if (pct > 100.0) {
                     EXPECT_TRUE(w.Contains(wCapTooLow));
@@ -90,10 +90,10 @@ TEST_F(LtPackBalance, EvaporatorConductanceSetsTheEvaporatingTemperature)
         calc.InitCalc(ctSequential);
         const TkemDischargeSideAmb amb = InitDischargeSideAmb(20.0);
         calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(TeLT, 10.0, 0.0, TcLT, TcLT, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
-                                                amb, -273.15, false, false);
+                                                 amb, -273.15, false, false);
         const double full = calc.WeightCalc().Qe;
         const double TSec = -28.0;
-        const double UA = full / 8.0;  // full capacity at about 8 K below the fluid
+        const double UA = full / 8.0; // full capacity at about 8 K below the fluid
         for (const double pct : {30.0, 70.0}) {
             SCOPED_TRACE(pct);
             const double load = full * pct / 100.0;
@@ -139,7 +139,7 @@ TEST_F(LtPackBalance, HeatPumpMeetsTheHeatingLoad)
         const TkemDischargeSideAmb evapAmb = InitDischargeSideAmb(-30.0);
         // Full heating at Te −38 °C and Tc −10 °C sizes the condenser at 5 K.
         calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(-38.0, 5.0, 0.0, -10.0, -10.0, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
-                                                evapAmb, -273.15, false, false);
+                                                 evapAmb, -273.15, false, false);
         const double fullQc = calc.WeightCalc().Qc;
         ASSERT_GT(fullQc, 1000.0);
         const double UACond = fullQc / 5.0;
@@ -220,9 +220,9 @@ TEST_F(LtPackBalance, CondenserSettlesTheCondensingTemperature)
         for (const double pct : {30.0, 70.0}) {
             SCOPED_TRACE(std::to_string(amb) + " C, " + std::to_string(pct) + " %");
             const double load = full * pct / 100.0;
-            const TWarnings w = calc.Find_CompCap_Tc_Given_Qe_Te_CondCap(
-                TeLT, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0, load, 400.0, 0.0, InitDischargeSideAmb(amb), -273.15, true,
-                false);
+            const TWarnings w =
+                calc.Find_CompCap_Tc_Given_Qe_Te_CondCap(TeLT, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0, load, 400.0, 0.0,
+                                                         InitDischargeSideAmb(amb), -273.15, true, false);
             EXPECT_FALSE(w.Contains(wTcNotFound));
             EXPECT_NEAR(calc.WeightCalc().Qe, load, 0.005 * load);
             const TkemPackResults& hi = calc.MaxCalc();
@@ -243,8 +243,8 @@ TEST_F(LtPackBalance, OnlyAPackWithItsOwnCondenserRaisesTheCondensingTemperature
         TkemCompressorPackCalculation calc(*pack);
         calc.InitCalc(ctSequential);
         const double load = calc.PackComb().Last().Qe;
-        calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(TeLT, 10.0, 0.0, -15.0, -15.0, 0.0, -40.0, 0.0, 0.0, load, 400.0,
-                                                 0.0, InitDischargeSideAmb(-20.0), -273.15, true, false);
+        calc.Find_CompCap_CondCap_Given_Qe_Te_Tc(TeLT, 10.0, 0.0, -15.0, -15.0, 0.0, -40.0, 0.0, 0.0, load, 400.0, 0.0,
+                                                 InitDischargeSideAmb(-20.0), -273.15, true, false);
         if (booster) {
             EXPECT_EQ(calc.MaxCalc().TcCalc, -15.0);
         } else {
@@ -274,8 +274,8 @@ TEST_F(LtPackBalance, EvaporatorAndCondenserBothSettle)
     for (const double pct : {40.0, 80.0}) {
         SCOPED_TRACE(pct);
         const double load = full * pct / 100.0;
-        const TWarnings w = calc.Find_CompCap_Te_Tc_Given_Qe_UAevap_CondCap(UA, TSec, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0,
-                                                                            load, 400.0, 0.0, amb, -273.15, true, false);
+        const TWarnings w = calc.Find_CompCap_Te_Tc_Given_Qe_UAevap_CondCap(
+            UA, TSec, 10.0, 0.0, 0.0, -40.0, 0.0, 0.0, load, 400.0, 0.0, amb, -273.15, true, false);
         EXPECT_FALSE(w.Contains(wTeNotFound));
         EXPECT_FALSE(w.Contains(wTcNotFound));
         EXPECT_NEAR(calc.WeightCalc().Qe, load, 0.005 * load);
@@ -300,20 +300,20 @@ TEST_F(LtPackBalance, HeatPumpWithBothConductances)
     source.EvapDesign().WFanPumpNom().SetSIValue(300.0);
     const TkemDischargeSideAmb evapAmb = InitDischargeSideAmb(-30.0);
     calc.Find_Qe_CondCap_Given_Te_Tc_CompCap(-38.0, 5.0, 0.0, -10.0, -10.0, 0.0, -50.0, 0.0, 0.0, 0.0, 400.0, 0.0,
-                                            evapAmb, -273.15, false, false);
+                                             evapAmb, -273.15, false, false);
     const double fullQc = calc.WeightCalc().Qc;
     const double fullQe = calc.WeightCalc().Qe;
     const double UACond = fullQc / 5.0;
     const double UAEvap = fullQe / 8.0;
     const double load = 0.6 * fullQc;
     const TWarnings w = calc.Find_CompCap_Te_Tc_Given_Qc_UAevap_UAcond(source, -20.0, 5.0, 0.0, UAEvap, -15.0, 0.0,
-                                                                      UACond, 0.0, 0.0, load, 400.0, evapAmb);
+                                                                       UACond, 0.0, 0.0, load, 400.0, evapAmb);
     EXPECT_FALSE(w.Contains(wTeNotFound));
     EXPECT_NEAR(calc.WeightCalc().Qc, load, 0.01 * load);
     const TkemPackResults& hi = calc.MaxCalc();
     EXPECT_NEAR(hi.Qc, (hi.TcCalc + 15.0) * UACond, 0.01 * hi.Qc);
     EXPECT_NEAR(hi.Qe, (-30.0 - hi.TeCalc) * UAEvap, 0.01 * hi.Qe);
-    EXPECT_EQ(calc.EvapCap(), 100.0);  // the fans at full after this balance
+    EXPECT_EQ(calc.EvapCap(), 100.0); // the fans at full after this balance
 }
 
 } // namespace

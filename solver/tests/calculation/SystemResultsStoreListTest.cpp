@@ -36,8 +36,8 @@ std::unique_ptr<TkemSystemResultsStore> Store(const Hour& h)
     w.WCondPump = h.WCondPump;
     w.QHeatRecovery = h.QHR;
     auto s = std::make_unique<TkemSystemResultsStore>(0.0, mt, nullptr, nullptr, h.QeReqMech + h.QeFree + h.QeGround,
-                                                      h.QeReqMech, h.QeFree, h.QeGround, h.QeCondLT, 0.0, 0.0,
-                                                      h.WEvap, 0.0, 0.0, h.state, h.pack);
+                                                      h.QeReqMech, h.QeFree, h.QeGround, h.QeCondLT, 0.0, 0.0, h.WEvap,
+                                                      0.0, 0.0, h.state, h.pack);
     if (h.lt) {
         TkemPackResultLevels lt(1, 0);
         lt.WeightCalc().Qe = h.QeLT;
@@ -64,7 +64,7 @@ TEST(SystemResultsStoreList, EnergiesOfOneHour)
     EXPECT_DOUBLE_EQ(y.EYearComp, 6000.0 * 3600);
     EXPECT_DOUBLE_EQ(y.EYearQeDelTotMT, 11000.0 * 3600);
     EXPECT_DOUBLE_EQ(y.EYearQeDelUsefullMT, 8000.0 * 3600);
-    EXPECT_DOUBLE_EQ(y.EYearQeDelUsefull, 11000.0 * 3600);  // the LT cooling counted once
+    EXPECT_DOUBLE_EQ(y.EYearQeDelUsefull, 11000.0 * 3600); // the LT cooling counted once
     EXPECT_DOUBLE_EQ(y.EYearAddMT, 150.0 * 3600);
     EXPECT_DOUBLE_EQ(y.EYearTotMT, 4650.0 * 3600);
     EXPECT_DOUBLE_EQ(y.EYearTot, 6150.0 * 3600);
@@ -91,7 +91,7 @@ struct DeficitCase {
     const char* name;
     Hour hour;
     int dqMT, dqLT, dq;
-    double compMT;  // energy counted
+    double compMT; // energy counted
 };
 
 TEST(SystemResultsStoreList, DeficitHours)
@@ -183,13 +183,13 @@ TEST_F(GroundWaterCoolingTest, PumpPowerLimitedToTheDesignCapacity)
 {
     TkemGroundWaterCooling gw;
     gw.QeDim().SetSIValue(100000.0);
-    gw.InitGw(283.15);  // 6 K design rise to 289.15 K
+    gw.InitGw(283.15); // 6 K design rise to 289.15 K
     const double m = 100000.0 / (6.0 * 4180.0);
     // At the design flow the pressure drop is the design one.
     const double atDesign = 200000.0 * m / 1000.0 / 0.5;
     EXPECT_NEAR(gw.PowerConsumptionSI(100000.0), atDesign, 1e-9 * atDesign);
     EXPECT_NEAR(gw.PowerConsumptionSI(250000.0), atDesign, 1e-9 * atDesign);
-    EXPECT_NEAR(gw.PowerConsumptionSI(50000.0), atDesign / 8.0, 1e-9 * atDesign);  // cube of the flow
+    EXPECT_NEAR(gw.PowerConsumptionSI(50000.0), atDesign / 8.0, 1e-9 * atDesign); // cube of the flow
     EXPECT_EQ(gw.PowerConsumptionSI(0.0), 0.0);
     // The custom ground temperature replaces the location's.
     gw.SetUseCustomTGround(true);
@@ -200,10 +200,10 @@ TEST_F(GroundWaterCoolingTest, PumpPowerLimitedToTheDesignCapacity)
 TEST_F(GroundWaterCoolingTest, PowerWithoutAPreparedYear)
 {
     TkemGroundWaterCooling gw;
-    EXPECT_EQ(gw.PowerConsumptionSI(1000.0), 0.0);  // design capacity 0
+    EXPECT_EQ(gw.PowerConsumptionSI(1000.0), 0.0); // design capacity 0
     gw.QeDim().SetSIValue(1000.0);
-    EXPECT_THROW(gw.PowerConsumptionSI(1000.0), ESolverError);  // no InitGw
-    gw.InitGw(295.15);  // ground warmer than the cooler outlet
+    EXPECT_THROW(gw.PowerConsumptionSI(1000.0), ESolverError); // no InitGw
+    gw.InitGw(295.15);                                         // ground warmer than the cooler outlet
     EXPECT_THROW(gw.PowerConsumptionSI(1000.0), ESolverError);
 }
 

@@ -79,7 +79,7 @@ TEST_F(SystemResultsStoreTest, LowStageLevelsAndPumps)
 
     TkemSystemResultsStore store(1.0);
     store.AddResults(mt, &proportional, &noDesignLoad, 0, 0, 0, 0, 6000.0, 0, 0, 0, 0, 0, ssOn, psOn);
-    EXPECT_DOUBLE_EQ(store.WRefPump(), 400.0 * 24000.0 / 48000.0);  // at the MT-only load
+    EXPECT_DOUBLE_EQ(store.WRefPump(), 400.0 * 24000.0 / 48000.0); // at the MT-only load
     EXPECT_EQ(store.WSecPump(), 0.0);
 
     store.AddResultsLT(lt, &constant, &proportional, 9000.0, 8000.0, 0, 0, 10.0, 0, 20.0, 60.0, psNoLoad);
@@ -88,8 +88,8 @@ TEST_F(SystemResultsStoreTest, LowStageLevelsAndPumps)
     EXPECT_DOUBLE_EQ(store.WeightCalcLT()->COSP, 8000.0 / (2000.0 + 10.0 + 20.0));
     EXPECT_EQ(store.WeightLT(), 0.7);
     EXPECT_EQ(store.PropWeightLT(), 1.0);
-    EXPECT_EQ(store.WRefPumpLT(), 300.0);                             // constant power
-    EXPECT_DOUBLE_EQ(store.WSecPumpLT(), 400.0 * 8000.0 / 48000.0);  // nothing subtracted
+    EXPECT_EQ(store.WRefPumpLT(), 300.0);                           // constant power
+    EXPECT_DOUBLE_EQ(store.WSecPumpLT(), 400.0 * 8000.0 / 48000.0); // nothing subtracted
     EXPECT_EQ(store.PackStateLT(), psNoLoad);
     EXPECT_DOUBLE_EQ(store.WAdditionalLT(), 300.0 + 400.0 * 8000.0 / 48000.0 + 10.0 + 20.0);
 }

@@ -99,12 +99,9 @@ TEST_F(TransEviPackBalance, ControlLawFollowsTheGivenPressure)
 {
     Make({"QJ21KD-TF", "QJ21KD-TF"});
     const LawCase cases[] = {
-        {1000.0, TVapourInjection::None, "optimum SI"},
-        {1000.0, TVapourInjection::Flash, "Tavrin"},
-        {1000.5, TVapourInjection::Flash, "fixed"},
-        {90e5, TVapourInjection::None, "fixed"},
-        {-2.0, TVapourInjection::Flash, "optimum SI"},
-        {-1.0, TVapourInjection::Econ, "Tavrin"},
+        {1000.0, TVapourInjection::None, "optimum SI"}, {1000.0, TVapourInjection::Flash, "Tavrin"},
+        {1000.5, TVapourInjection::Flash, "fixed"},     {90e5, TVapourInjection::None, "fixed"},
+        {-2.0, TVapourInjection::Flash, "optimum SI"},  {-1.0, TVapourInjection::Econ, "Tavrin"},
         {-2.0, TVapourInjection::None, "optimum SI"},
     };
     for (const LawCase& c : cases) {

@@ -45,8 +45,7 @@ double LawPressure_bar(const TkemCompressorPackModel& pack, const TTransBalanceA
 {
     TOptimumCopCalc law(&pack.Refrig());
     law.StoreControlParams(a.DiscSide->HeatRecovery(), a.T_tc_min, a.T_sc_max, a.T_sc_min, a.DT_cond_sc, a.DT_sc,
-                           a.DTgco_trans, a.TC_factor_1, a.TC_factor_2, a.PMaxReceiver, a.PMaxGasCooler,
-                           a.polyParams);
+                           a.DTgco_trans, a.TC_factor_1, a.TC_factor_2, a.PMaxReceiver, a.PMaxGasCooler, a.polyParams);
     return law.CalcGasCoolerPressure(Tgo_C);
 }
 
@@ -57,12 +56,18 @@ TEST_F(MtPackBalance, MeetsTheLoadOrSaysItCannot)
     const MtPackCase packs[] = {
         {"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None},
         {"3 CTM-066", {"CTM-066", "CTM-066", "CTM-066"}, {}, TIntermediateLoad::None},
-        {"CTM-090 [INV] + CTM-090, CTI-045 parallel", {"CTM-090 [INV]", "CTM-090"}, {"CTI-045"}, TIntermediateLoad::Parallel},
+        {"CTM-090 [INV] + CTM-090, CTI-045 parallel",
+         {"CTM-090 [INV]", "CTM-090"},
+         {"CTI-045"},
+         TIntermediateLoad::Parallel},
         {"CTM-090 [INV] + CTM-090, CTI-045 AC", {"CTM-090 [INV]", "CTM-090"}, {"CTI-045"}, TIntermediateLoad::AC},
         // The LT heat mixes into the suction gas: at 14-22 C the speed search
         // once overshot by a third on a residual that depended on the point
         // calculated before.
-        {"CTM-180 [INV] + 2 CTM-180, 20 kW LT", {"CTM-180 [INV]", "CTM-180", "CTM-180"}, {}, TIntermediateLoad::None,
+        {"CTM-180 [INV] + 2 CTM-180, 20 kW LT",
+         {"CTM-180 [INV]", "CTM-180", "CTM-180"},
+         {},
+         TIntermediateLoad::None,
          20e3},
     };
 #ifdef GLACIMO_SANITIZE
@@ -133,7 +138,7 @@ TEST_F(MtPackBalance, FixedPressureSelectionAndBranch)
     EXPECT_NE(dynamic_cast<const TFixedHighPressureControlNonSI*>(calc.Controller()), nullptr);
     EXPECT_FALSE(w.Contains(wTcNotFound));
     EXPECT_DOUBLE_EQ(calc.MaxCalc().pDisc, 90e5);
-    EXPECT_NEAR(calc.MaxCalc().TdSatCalc, a.T_sc_min, 0.05);  // outlet on the law's lower limit
+    EXPECT_NEAR(calc.MaxCalc().TdSatCalc, a.T_sc_min, 0.05); // outlet on the law's lower limit
     EXPECT_NEAR(calc.WeightCalc().Qe, a.QeCst, 0.003 * a.QeCst);
     // Full capacity at the fixed pressure.
     calc.Find_Qe_Given_Te_Pgc(a);
@@ -162,7 +167,8 @@ TEST_F(MtPackBalance, UndersizedGasCoolerInSubcriticalOperation)
 // and that step, the state quantities those of the running step.
 TEST_F(MtPackBalance, OnOffBelowTheLowestStep)
 {
-    auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None});
+    auto pack =
+        Pack({"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     const double first = calc.PackComb().Items(1).Qe;
@@ -205,7 +211,8 @@ TEST_F(MtPackBalance, HeatRecoveryRaisesThePressure)
 
 TEST_F(MtPackBalance, SpeedCompressorAtFullWhenTheLoadIsTooHigh)
 {
-    auto pack = Pack({"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None});
+    auto pack =
+        Pack({"CTM-090 [INV] + 2 CTM-090", {"CTM-090 [INV]", "CTM-090", "CTM-090"}, {}, TIntermediateLoad::None});
     TkemCompressorPackCalculationTrans calc(*pack);
     calc.InitCalc(ctSequential);
     const TTransBalanceArgs a = test::BoosterMtArgs(side, 35.0, 2.0 * calc.PackComb().Last().Qe);

@@ -23,12 +23,14 @@ class TwoStageCondUnit : public test::CycleTest {
 protected:
     static void SetUpTestSuite() { catalogue = std::make_unique<test::TCatalogue>(false); }
     static void TearDownTestSuite() { catalogue.reset(); }
-    void SetUp() override {
+    void SetUp() override
+    {
         test::CycleTest::SetUp();
         ASSERT_TRUE(catalogue->Loaded());
     }
 
-    static TCycleInputsSubCuTandem MtInputs(const TkemCompressorPackModel& mt, double TAmbK) {
+    static TCycleInputsSubCuTandem MtInputs(const TkemCompressorPackModel& mt, double TAmbK)
+    {
         TCycleInputsSubCuTandem in;
         in.TeK = 263.15;
         in.DTshSuc = 5.0;
@@ -36,20 +38,23 @@ protected:
         in.Volt = 400.0;
         for (int i = 0; i < mt.NCompModels(); ++i) {
             in.CompCap.push_back(mt.GetCompressor(i).MaxCapacity());
-            if (mt.GetCompressor(i).CompressorPoly().IsTandemCompressor()) in.CompCap.push_back(100.0);
+            if (mt.GetCompressor(i).CompressorPoly().IsTandemCompressor())
+                in.CompCap.push_back(100.0);
         }
         in.DiscAmb.TAmb = TAmbK;
         return in;
     }
 
-    static TCycleInputsSubCuTandem LtInputs(const TkemCompressorPackModel& lt, double QeCst) {
+    static TCycleInputsSubCuTandem LtInputs(const TkemCompressorPackModel& lt, double QeCst)
+    {
         TCycleInputsSubCuTandem in;
         in.TeK = 238.15;
         in.DTshSuc = 5.0;
         in.DTshSucAdd = 5.0;
         in.EtaT = 0.3;
         in.Volt = 400.0;
-        for (int i = 0; i < lt.NCompModels(); ++i) in.CompCap.push_back(lt.GetCompressor(i).MaxCapacity());
+        for (int i = 0; i < lt.NCompModels(); ++i)
+            in.CompCap.push_back(lt.GetCompressor(i).MaxCapacity());
         in.QeCst = QeCst;
         return in;
     }
@@ -59,7 +64,8 @@ protected:
         std::unique_ptr<TkemCompressorPackModel> mt, lt;
         std::unique_ptr<TCycleCalcTwoStageTransCondUnit> cycle;
     };
-    static TSystem System(const std::string& mtUnit, const std::string& ltUnit) {
+    static TSystem System(const std::string& mtUnit, const std::string& ltUnit)
+    {
         TSystem s{test::CataloguePack(*catalogue, {mtUnit}), test::CataloguePack(*catalogue, {ltUnit}), nullptr};
         s.cycle = std::make_unique<TCycleCalcTwoStageTransCondUnit>(*s.mt);
         s.cycle->InitCalculations(*s.lt);
@@ -81,7 +87,8 @@ class TwoStageCondUnitGrid : public TwoStageCondUnit, public ::testing::WithPara
 
 //! Every point converges, or ends unsolved with its warning; every solved
 //! point closes its balances.
-TEST_P(TwoStageCondUnitGrid, ConvergesAndClosesItsBalances) {
+TEST_P(TwoStageCondUnitGrid, ConvergesAndClosesItsBalances)
+{
     const TCondUnitCase& c = GetParam();
     auto mt = test::CataloguePack(*catalogue, c.mt);
     auto lt = test::CataloguePack(*catalogue, c.lt);
@@ -118,7 +125,8 @@ TEST_P(TwoStageCondUnitGrid, ConvergesAndClosesItsBalances) {
             if (std::fabs(injected - R.mDot[9]) <= 0.01 * R.mDot[9]) {
                 EXPECT_EQ(R.mDot[10], 0.0);
             }
-            for (int n = 0; n < 37; ++n) test::ExpectOneR744State(r744, R, n);
+            for (int n = 0; n < 37; ++n)
+                test::ExpectOneR744State(r744, R, n);
             const TkemPackResults& M = cycle.MtResults();
             EXPECT_LE(M.pSuc, M.pInj);
             EXPECT_LE(M.pInj, M.pDisc);
@@ -140,16 +148,14 @@ TEST_P(TwoStageCondUnitGrid, ConvergesAndClosesItsBalances) {
     std::cout << c.mt.front() << ": " << solved << " of " << points << " points solved\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(CatalogueUnits, TwoStageCondUnitGrid,
-                         ::testing::Values(TCondUnitCase{{"UMT-045"}, {"ULT-030"}},
-                                           TCondUnitCase{{"UMT-090"}, {"ULT-060"}},
-                                           TCondUnitCase{{"UMT-180 Tandem"}, {"ULT-030"}},
-                                           TCondUnitCase{{"UMT-250 Tandem"}, {"ULT-060"}}),
-                         [](const testing::TestParamInfo<TCondUnitCase>& param) {
-                             return "Unit" + std::to_string(param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    CatalogueUnits, TwoStageCondUnitGrid,
+    ::testing::Values(TCondUnitCase{{"UMT-045"}, {"ULT-030"}}, TCondUnitCase{{"UMT-090"}, {"ULT-060"}},
+                      TCondUnitCase{{"UMT-180 Tandem"}, {"ULT-030"}}, TCondUnitCase{{"UMT-250 Tandem"}, {"ULT-060"}}),
+    [](const testing::TestParamInfo<TCondUnitCase>& param) { return "Unit" + std::to_string(param.index); });
 
-TEST_F(TwoStageCondUnit, RegisteredUnderItsClassName) {
+TEST_F(TwoStageCondUnit, RegisteredUnderItsClassName)
+{
     auto mt = test::CataloguePack(*catalogue, {"UMT-090"});
     OrvekCycleCalcDelegate delegate(*mt);
     OrvekCycleCalc* found = delegate.ActivateCycleType("TCycleCalcTwoStageTransCondUnit");
@@ -158,7 +164,8 @@ TEST_F(TwoStageCondUnit, RegisteredUnderItsClassName) {
     EXPECT_EQ(delegate.ActivateCycleType("tcyclecalctwostagetranscondunit"), nullptr);
 }
 
-TEST_F(TwoStageCondUnit, RefusesPacksItCannotCalculate) {
+TEST_F(TwoStageCondUnit, RefusesPacksItCannotCalculate)
+{
     auto injecting = test::CataloguePack(*catalogue, {"UMT-090"});
     auto plain = test::CataloguePack(*catalogue, {"CTM-090"});
     auto lt = test::CataloguePack(*catalogue, {"ULT-030"});
@@ -175,7 +182,8 @@ TEST_F(TwoStageCondUnit, RefusesPacksItCannotCalculate) {
     EXPECT_TRUE(w.Empty());
 }
 
-TEST_F(TwoStageCondUnit, LtPackOffDischargesAtItsSuctionState) {
+TEST_F(TwoStageCondUnit, LtPackOffDischargesAtItsSuctionState)
+{
     const TSystem s = System("UMT-090", "ULT-030");
     const auto& [mt, lt, cyclePtr] = s;
     TCycleCalcTwoStageTransCondUnit& cycle = *cyclePtr;
@@ -192,7 +200,8 @@ TEST_F(TwoStageCondUnit, LtPackOffDischargesAtItsSuctionState) {
     EXPECT_EQ(cycle.QeLt(), 0.0);
 }
 
-TEST_F(TwoStageCondUnit, GasCoolerPressureSearchOverTheAmbient) {
+TEST_F(TwoStageCondUnit, GasCoolerPressureSearchOverTheAmbient)
+{
     const TSystem s = System("UMT-090", "ULT-030");
     const auto& [mt, lt, cyclePtr] = s;
     TCycleCalcTwoStageTransCondUnit& cycle = *cyclePtr;
@@ -216,7 +225,8 @@ TEST_F(TwoStageCondUnit, GasCoolerPressureSearchOverTheAmbient) {
     EXPECT_EQ(cycle.MtResults().TAmbCalc, 313.15);
 }
 
-TEST_F(TwoStageCondUnit, DischargeLimitBelowTheSuctionTemperatureIsNoLimit) {
+TEST_F(TwoStageCondUnit, DischargeLimitBelowTheSuctionTemperatureIsNoLimit)
+{
     const TSystem s = System("UMT-090", "ULT-030");
     const auto& [mt, lt, cyclePtr] = s;
     TCycleCalcTwoStageTransCondUnit& cycle = *cyclePtr;
@@ -229,7 +239,8 @@ TEST_F(TwoStageCondUnit, DischargeLimitBelowTheSuctionTemperatureIsNoLimit) {
     EXPECT_NEAR(cycle.Points().H[1], h1, 1e-6 * h1);
 }
 
-TEST_F(TwoStageCondUnit, HeatRecoveryAndTheGasCoolerFans) {
+TEST_F(TwoStageCondUnit, HeatRecoveryAndTheGasCoolerFans)
+{
     const TSystem s = System("UMT-090", "ULT-030");
     const auto& [mt, lt, cyclePtr] = s;
     TCycleCalcTwoStageTransCondUnit& cycle = *cyclePtr;
@@ -268,7 +279,8 @@ TEST_F(TwoStageCondUnit, HeatRecoveryAndTheGasCoolerFans) {
     }
 }
 
-TEST_F(TwoStageCondUnit, FixedSpeedLtUnitStartsFromItsRatedCapacity) {
+TEST_F(TwoStageCondUnit, FixedSpeedLtUnitStartsFromItsRatedCapacity)
+{
     // The fixed-speed LT unit reports no speed; its load search must not
     // start from 0 (off), which would end every point without capacity.
     const TSystem s = System("UMT-090", "ULT-060");

@@ -27,14 +27,16 @@ class TwoStageTransEvi : public test::CycleTest {
 protected:
     static void SetUpTestSuite() { catalogue = std::make_unique<test::TCatalogue>(false); }
     static void TearDownTestSuite() { catalogue.reset(); }
-    void SetUp() override {
+    void SetUp() override
+    {
         test::CycleTest::SetUp();
         ASSERT_TRUE(catalogue->Loaded());
     }
 
     //! MT inputs at the control law's point for the ambient, every unit at
     //! full capacity.
-    static TCycleInputsTransCu MtInputs(const TkemCompressorPackModel& mt, double TAmbK, double QeAC = 0.0) {
+    static TCycleInputsTransCu MtInputs(const TkemCompressorPackModel& mt, double TAmbK, double QeAC = 0.0)
+    {
         TCycleInputsTransCu in;
         in.TeK = TeMtK;
         in.TeItK = 271.15;
@@ -57,7 +59,8 @@ protected:
         return in;
     }
 
-    static TCycleInputsSubCu LtInputs(const TkemCompressorPackModel& lt, double QeCst = 0.0) {
+    static TCycleInputsSubCu LtInputs(const TkemCompressorPackModel& lt, double QeCst = 0.0)
+    {
         TCycleInputsSubCu in;
         in.TeK = TeLtK;
         in.DTshSuc = 5.0;
@@ -65,7 +68,8 @@ protected:
         in.Volt = 400.0;
         in.EtaT = 0.3;
         in.DTrefDesup = 5.0;
-        for (int i = 0; i < lt.NCompModels(); ++i) in.CompCap.push_back(lt.GetCompressor(i).MaxCapacity());
+        for (int i = 0; i < lt.NCompModels(); ++i)
+            in.CompCap.push_back(lt.GetCompressor(i).MaxCapacity());
         in.QeCst = QeCst;
         return in;
     }
@@ -74,7 +78,8 @@ protected:
     struct TResults {
         TkemPackResults mt, lt;
     };
-    static TResults Store(const OrvekCycleCalcTwoStageTransEvi& cycle) {
+    static TResults Store(const OrvekCycleCalcTwoStageTransEvi& cycle)
+    {
         TResults r;
         cycle.StoreResults(r.mt);
         cycle.StoreResultsLT(r.lt);
@@ -86,7 +91,8 @@ protected:
         std::unique_ptr<TkemCompressorPackModel> mt, lt;
         std::unique_ptr<OrvekCycleCalcTwoStageTransEvi> cycle;
     };
-    static TSystem System(const std::string& mtName, const std::string& ltName) {
+    static TSystem System(const std::string& mtName, const std::string& ltName)
+    {
         TSystem s{test::CataloguePack(*catalogue, {mtName}), test::CataloguePack(*catalogue, {ltName}), nullptr};
         s.cycle = std::make_unique<OrvekCycleCalcTwoStageTransEvi>(*s.mt);
         s.cycle->InitCalculations(*s.lt);
@@ -105,15 +111,16 @@ struct TEviCase {
     std::vector<std::string> it;
     std::vector<std::string> lt;
     TVapourInjection injection;
-    double QeAC;   //!< W
-    double QeLt;   //!< LT load the flash-tank cycle shares out, W
+    double QeAC; //!< W
+    double QeLt; //!< LT load the flash-tank cycle shares out, W
 };
 
 class TwoStageTransEviGrid : public TwoStageTransEvi, public ::testing::WithParamInterface<TEviCase> {};
 
 //! Every point converges, or ends unsolved with its warning; every solved
 //! point closes its balances.
-TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
+TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances)
+{
     const TEviCase& c = GetParam();
     auto mt = test::CataloguePack(*catalogue, c.mt, c.it);
     auto lt = test::CataloguePack(*catalogue, c.lt);
@@ -147,7 +154,8 @@ TEST_P(TwoStageTransEviGrid, ConvergesAndClosesItsBalances) {
         if (mismatch <= 0.01) {
             EXPECT_LE(test::EnergyImbalance(R, r.lt), 0.02);
         }
-        for (int n = 0; n < 37; ++n) test::ExpectOneR744State(r744, R, n);
+        for (int n = 0; n < 37; ++n)
+            test::ExpectOneR744State(r744, R, n);
         const TkemPackResults& M = cycle.MtResults();
         EXPECT_LE(M.pSuc, M.pInj);
         EXPECT_LE(M.pInj, std::min(M.pDisc, M.pInjPaMax) + 1e-6);
@@ -174,14 +182,25 @@ INSTANTIATE_TEST_SUITE_P(
     CatalogueSystems, TwoStageTransEviGrid,
     ::testing::Values(
         TEviCase{"flash tank, CTL", {"QJ21KD-TF", "QJ28KD-TF"}, {}, {"CTL-060"}, TVapourInjection::Flash, 0.0, 0.0},
-        TEviCase{"flash tank, SLT sharing a load", {"QJ16KD-TF", "QJ16KD-TF"}, {}, {"SLT-030 [INV]", "SLT-030"},
-                 TVapourInjection::Flash, 0.0, 6000.0},
+        TEviCase{"flash tank, SLT sharing a load",
+                 {"QJ16KD-TF", "QJ16KD-TF"},
+                 {},
+                 {"SLT-030 [INV]", "SLT-030"},
+                 TVapourInjection::Flash,
+                 0.0,
+                 6000.0},
         TEviCase{"economiser, CTL", {"QJ21KD-TE", "QJ28KD-TE"}, {}, {"CTL-080"}, TVapourInjection::Econ, 0.0, 0.0},
-        TEviCase{"economiser with AC on CTI", {"QJ28KD-TE", "QJ36KD-TE"}, {"CTI-090 [INV]"}, {"CTL-060"},
-                 TVapourInjection::Econ, 15000.0, 0.0}),
+        TEviCase{"economiser with AC on CTI",
+                 {"QJ28KD-TE", "QJ36KD-TE"},
+                 {"CTI-090 [INV]"},
+                 {"CTL-060"},
+                 TVapourInjection::Econ,
+                 15000.0,
+                 0.0}),
     [](const testing::TestParamInfo<TEviCase>& param) { return "System" + std::to_string(param.index); });
 
-TEST_F(TwoStageTransEvi, RefusesLtCompressorsWithInjectionAndCalculationsWithoutInit) {
+TEST_F(TwoStageTransEvi, RefusesLtCompressorsWithInjectionAndCalculationsWithoutInit)
+{
     auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TF"});
     auto ltInjecting = test::CataloguePack(*catalogue, {"QJ16KD-TF"});
     OrvekCycleCalcTwoStageTransEvi cycle(*mt);
@@ -189,12 +208,12 @@ TEST_F(TwoStageTransEvi, RefusesLtCompressorsWithInjectionAndCalculationsWithout
     const TCycleInputsSubCu ltIn = LtInputs(*ltInjecting);
     EXPECT_EQ(test::ErrorMessage<ESolverError>([&] { cycle.CalcCycle(in, ltIn, 0.0, TVapourInjection::Flash); }),
               "Forgot to call InitCalculations");
-    const std::string message =
-        test::ErrorMessage<EInvalidStage>([&] { cycle.InitCalculations(*ltInjecting); });
+    const std::string message = test::ErrorMessage<EInvalidStage>([&] { cycle.InitCalculations(*ltInjecting); });
     EXPECT_NE(message.find("vapour injection"), std::string::npos) << message;
 }
 
-TEST_F(TwoStageTransEvi, LiquidTemperatureAtTheEvaporatingTemperatureIsRaised) {
+TEST_F(TwoStageTransEvi, LiquidTemperatureAtTheEvaporatingTemperatureIsRaised)
+{
     const TSystem s = System("QJ21KD-TE", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -206,7 +225,8 @@ TEST_F(TwoStageTransEvi, LiquidTemperatureAtTheEvaporatingTemperatureIsRaised) {
     EXPECT_NEAR(cycle.MtResults().pLiq, mt->Refrig().PDewT(in.TeK + 1.0), 1e-6);
 }
 
-TEST_F(TwoStageTransEvi, HighestInjectionPressureComesFromThisPointsInputs) {
+TEST_F(TwoStageTransEvi, HighestInjectionPressureComesFromThisPointsInputs)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -230,7 +250,8 @@ TEST_F(TwoStageTransEvi, HighestInjectionPressureComesFromThisPointsInputs) {
     EXPECT_LE(cycle.MtResults().pInj, cold.pgcPa);
 }
 
-TEST_F(TwoStageTransEvi, FlashTankHeldAtTheReceiverLimit) {
+TEST_F(TwoStageTransEvi, FlashTankHeldAtTheReceiverLimit)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -243,7 +264,8 @@ TEST_F(TwoStageTransEvi, FlashTankHeldAtTheReceiverLimit) {
     EXPECT_NEAR(cycle.MtResults().pInj, 38e5, 1e-6);
 }
 
-TEST_F(TwoStageTransEvi, LtPackFailures) {
+TEST_F(TwoStageTransEvi, LtPackFailures)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -270,7 +292,8 @@ TEST_F(TwoStageTransEvi, LtPackFailures) {
     EXPECT_GT(cycle.Points().mDot[12], 0.0);
 }
 
-TEST_F(TwoStageTransEvi, AllMtCapacitiesOffIsCapacityTooLow) {
+TEST_F(TwoStageTransEvi, AllMtCapacitiesOffIsCapacityTooLow)
+{
     auto mt = test::CataloguePack(*catalogue, {"QJ21KD-TF", "QJ21KD-TF"});
     auto lt = test::CataloguePack(*catalogue, {"CTL-060"});
     OrvekCycleCalcTwoStageTransEvi cycle(*mt);
@@ -283,7 +306,8 @@ TEST_F(TwoStageTransEvi, AllMtCapacitiesOffIsCapacityTooLow) {
     EXPECT_EQ(cycle.MtResults().PackPerf.WComp, 0.0);
 }
 
-TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure) {
+TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure)
+{
     const TSystem s = System("QJ21KD-TE", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -299,7 +323,8 @@ TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure) {
     EXPECT_EQ(p.mDot[9], 0.0);
 }
 
-TEST_F(TwoStageTransEvi, ReceiverInletSuperheatedIsAllVapour) {
+TEST_F(TwoStageTransEvi, ReceiverInletSuperheatedIsAllVapour)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -317,7 +342,8 @@ TEST_F(TwoStageTransEvi, ReceiverInletSuperheatedIsAllVapour) {
     EXPECT_EQ(p.mDot[9], p.mDot[7]);
 }
 
-TEST_F(TwoStageTransEvi, DischargeTemperatureLimit) {
+TEST_F(TwoStageTransEvi, DischargeTemperatureLimit)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -352,7 +378,8 @@ TEST_F(TwoStageTransEvi, DischargeTemperatureLimit) {
     EXPECT_EQ(cycle.MtResults().TsucCalc, 0.0);
 }
 
-TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge) {
+TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -370,7 +397,8 @@ TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge) {
     EXPECT_GT(cycle.LtResults().QHeatRecovery, 0.0);
 }
 
-TEST_F(TwoStageTransEvi, EconomiserWarmerThanItsPinchCarriesTheInjectionFlow) {
+TEST_F(TwoStageTransEvi, EconomiserWarmerThanItsPinchCarriesTheInjectionFlow)
+{
     const TSystem s = System("QJ28KD-TE", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -391,7 +419,7 @@ TEST_F(TwoStageTransEvi, EconomiserWarmerThanItsPinchCarriesTheInjectionFlow) {
 struct TEconomiserCase {
     const char* name;
     std::vector<std::string> it;
-    double QeAC;  //!< W
+    double QeAC; //!< W
     double TeAcK;
 };
 
@@ -402,7 +430,8 @@ class EconomiserInjectionFlow : public TwoStageTransEvi, public ::testing::WithP
 //! compressors is what they rate: the injection pressure search ends with
 //! both settled, not at the pressure where the suction enthalpy of an earlier
 //! evaluation happened to balance.
-TEST_P(EconomiserInjectionFlow, EconomiserFeedsThePortsWhatTheyTake) {
+TEST_P(EconomiserInjectionFlow, EconomiserFeedsThePortsWhatTheyTake)
+{
     const TEconomiserCase& c = GetParam();
     auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TE", "QJ28KD-TE"}, c.it);
     auto lt = test::CataloguePack(*catalogue, {"CTL-100"});
@@ -421,7 +450,8 @@ TEST_P(EconomiserInjectionFlow, EconomiserFeedsThePortsWhatTheyTake) {
             // Held at its pinch: solved, not limited, and the injection
             // pressure inside its range (at its highest the economiser may
             // still offer a little more than the ports take).
-            if (M.TsucCalc == 0.0 || w.Contains(wInjPressureLimited) || M.pInj >= M.pInjPaMax - 1.0) continue;
+            if (M.TsucCalc == 0.0 || w.Contains(wInjPressureLimited) || M.pInj >= M.pInjPaMax - 1.0)
+                continue;
             ++held;
             const TResults r = Store(cycle);
             const TkemPackResults& R = r.mt;
@@ -441,7 +471,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TEconomiserCase{"AC 40 kW on two CTI-090 at 10 C", {"CTI-090", "CTI-090"}, 40000.0, 283.15}),
     [](const testing::TestParamInfo<TEconomiserCase>& param) { return "Case" + std::to_string(param.index); });
 
-TEST_F(TwoStageTransEvi, CompressorsOffDischargeAtTheSuctionState) {
+TEST_F(TwoStageTransEvi, CompressorsOffDischargeAtTheSuctionState)
+{
     auto mt = test::CataloguePack(*catalogue, {"QJ28KD-TF"});
     const TRefrigerantWrapper& r744 = mt->Refrig();
     TCompressorPerformance perf;
@@ -460,7 +491,8 @@ TEST_F(TwoStageTransEvi, CompressorsOffDischargeAtTheSuctionState) {
     EXPECT_NEAR(perf.fQ, 5.0, 1e-12);
 }
 
-TEST_F(TwoStageTransEvi, InjectionPressureLoweredByARatingSetsTheHighest) {
+TEST_F(TwoStageTransEvi, InjectionPressureLoweredByARatingSetsTheHighest)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;
@@ -475,8 +507,8 @@ TEST_F(TwoStageTransEvi, InjectionPressureLoweredByARatingSetsTheHighest) {
     probe.CompEfficiency(pSuc, base.pgcPa, pInjMax, 290.0, 100.0, 0.0, 400.0, DTsh);
     ASSERT_LT(pInjMax, 60e5);
     struct TCase {
-        double above;   //!< input highest injection pressure above the compressor's, Pa
-        bool lowered;   //!< the rating sets the pack's highest injection pressure
+        double above; //!< input highest injection pressure above the compressor's, Pa
+        bool lowered; //!< the rating sets the pack's highest injection pressure
     };
     for (const TCase& c : {TCase{60000.0, true}, TCase{40000.0, false}}) {
         SCOPED_TRACE(c.above);
@@ -488,7 +520,8 @@ TEST_F(TwoStageTransEvi, InjectionPressureLoweredByARatingSetsTheHighest) {
     }
 }
 
-TEST_F(TwoStageTransEvi, HighestSuperheatOfOneKelvinOrLessDoesNotLimit) {
+TEST_F(TwoStageTransEvi, HighestSuperheatOfOneKelvinOrLessDoesNotLimit)
+{
     const TSystem s = System("QJ28KD-TF", "CTL-060");
     const auto& [mt, lt, cyclePtr] = s;
     OrvekCycleCalcTwoStageTransEvi& cycle = *cyclePtr;

@@ -41,16 +41,20 @@ constexpr TRatingPoint SubcriticalUnit{"subcritical unit, LT standard point", -3
 
 //! The standard points of a product's kind (every transcritical compressor's
 //! envelope holds the MT and the IT point) and one point between them.
-std::vector<TRatingPoint> PointsFor(const TkemCompressorPolynomial& poly) {
-    if (poly.IsCondensingUnit()) return {poly.Transcritical() ? TranscriticalUnit : SubcriticalUnit};
-    if (poly.Transcritical()) return {StandardMT, StandardIT, Transcritical};
+std::vector<TRatingPoint> PointsFor(const TkemCompressorPolynomial& poly)
+{
+    if (poly.IsCondensingUnit())
+        return {poly.Transcritical() ? TranscriticalUnit : SubcriticalUnit};
+    if (poly.Transcritical())
+        return {StandardMT, StandardIT, Transcritical};
     return {Subcritical};
 }
 
 //! Lowest and highest value seen.
 struct TRange {
     double lo = 1e300, hi = -1e300;
-    void Add(double x) {
+    void Add(double x)
+    {
         lo = std::min(lo, x);
         hi = std::max(hi, x);
     }
@@ -58,7 +62,8 @@ struct TRange {
 
 class RealCatalogue : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
         // The catalogue beside the server library, not a fixture.
         comshim::test_hooks::use_server_catalogue("");
@@ -66,7 +71,8 @@ protected:
         catalogue = new TkemManufacturerList();
         loadResult = catalogue->LoadFromQuarryDatabase(container);
     }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete catalogue;
         delete container;
         comshim::co_uninitialize();
@@ -85,7 +91,8 @@ DunmereQuarryLibContainer* RealCatalogue::container = nullptr;
 TkemManufacturerList* RealCatalogue::catalogue = nullptr;
 int RealCatalogue::loadResult = -1;
 
-TEST_F(RealCatalogue, LoadsEveryProductUnderOneManufacturer) {
+TEST_F(RealCatalogue, LoadsEveryProductUnderOneManufacturer)
+{
     EXPECT_EQ(catalogue->Count(), 1);
     EXPECT_EQ(catalogue->Strings(0), "QuarryLib");
     EXPECT_EQ(Models().Count(), static_cast<int>(container->Compressors().size()));
@@ -106,7 +113,8 @@ TEST_F(RealCatalogue, LoadsEveryProductUnderOneManufacturer) {
     EXPECT_GT(speed, 0);
 }
 
-TEST_F(RealCatalogue, EveryProductRatesWithPhysicalEfficiencies) {
+TEST_F(RealCatalogue, EveryProductRatesWithPhysicalEfficiencies)
+{
     TRange etaIs, etaVol;
     for (int i = 0; i < Models().Count(); ++i) {
         const TkemCompressorPolynomial& poly = *Models().GetItem(i);
@@ -160,7 +168,8 @@ TEST_F(RealCatalogue, EveryProductRatesWithPhysicalEfficiencies) {
               << ", volumetric efficiency (compressors) " << etaVol.lo << " .. " << etaVol.hi << "\n";
 }
 
-TEST_F(RealCatalogue, TranscriticalCompressorsRateByPressures) {
+TEST_F(RealCatalogue, TranscriticalCompressorsRateByPressures)
+{
     // The rating of the vapour-injection cycles, at the pressures of the
     // transcritical point above; injection at the geometric-mean pressure with
     // 5 K superheat.
@@ -170,7 +179,8 @@ TEST_F(RealCatalogue, TranscriticalCompressorsRateByPressures) {
     int rated = 0;
     for (int i = 0; i < Models().Count(); ++i) {
         const TkemCompressorPolynomial& poly = *Models().GetItem(i);
-        if (!poly.Transcritical() || poly.IsCondensingUnit()) continue;
+        if (!poly.Transcritical() || poly.IsCondensingUnit())
+            continue;
         SCOPED_TRACE(testing::Message() << poly.IDName() << " (id " << poly.CompId() << ")");
         TkemCompressorModel model;
         model.SetCompressorPoly(poly);

@@ -14,7 +14,8 @@ namespace {
 
 class Envelope : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         square.AddPoint(-40, 20);
         square.AddPoint(0, 20);
         square.AddPoint(0, 60);
@@ -23,21 +24,22 @@ protected:
     TkemCompressorEnvelope square;
 };
 
-TEST_F(Envelope, PointsOfTheSquare) {
+TEST_F(Envelope, PointsOfTheSquare)
+{
     struct Case {
         double Te, Tc;
         bool inside;
     } const cases[] = {
-        {-20, 40, true},             // inside
-        {-50, 40, false},            // left of it
-        {-20, 70, false},            // above it
-        {0, 40, true},               // on the right edge
-        {-40, 20, true},             // a corner
-        {-20, 20, true},             // on the bottom edge
-        {-20, 20.0000000001, true},  // just inside the bottom edge
-        {-20, 19.9999, false},       // just below it
-        {10, 20, false},             // on the extension of the bottom edge
-        {-40, 70, false},            // on the extension of the left edge
+        {-20, 40, true},            // inside
+        {-50, 40, false},           // left of it
+        {-20, 70, false},           // above it
+        {0, 40, true},              // on the right edge
+        {-40, 20, true},            // a corner
+        {-20, 20, true},            // on the bottom edge
+        {-20, 20.0000000001, true}, // just inside the bottom edge
+        {-20, 19.9999, false},      // just below it
+        {10, 20, false},            // on the extension of the bottom edge
+        {-40, 70, false},           // on the extension of the left edge
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "(" << k.Te << ", " << k.Tc << ")");
@@ -45,7 +47,8 @@ TEST_F(Envelope, PointsOfTheSquare) {
     }
 }
 
-TEST_F(Envelope, SlopedEdgesAndConcaveCorners) {
+TEST_F(Envelope, SlopedEdgesAndConcaveCorners)
+{
     // An L-shaped, non-convex outline like an LT compressor's with a cut corner.
     TkemCompressorEnvelope lt;
     for (auto [te, tc] : {std::pair{-50.0, -20.0}, {-25.0, -20.0}, {-20.0, -15.0}, {-20.0, 5.0}, {-50.0, 5.0}}) {
@@ -56,7 +59,8 @@ TEST_F(Envelope, SlopedEdgesAndConcaveCorners) {
     EXPECT_TRUE(lt.PointInEnvelope(-35.0, -10.0));
 }
 
-TEST_F(Envelope, AnEmptyEnvelopeHoldsEverything) {
+TEST_F(Envelope, AnEmptyEnvelopeHoldsEverything)
+{
     TkemCompressorEnvelope empty;
     EXPECT_TRUE(empty.PointInEnvelope(1e6, -1e6));
     EXPECT_DOUBLE_EQ(empty.TeMin(), -300.0);
@@ -65,20 +69,24 @@ TEST_F(Envelope, AnEmptyEnvelopeHoldsEverything) {
     EXPECT_DOUBLE_EQ(empty.TcMax(), -300.0);
 }
 
-TEST_F(Envelope, Extremes) {
+TEST_F(Envelope, Extremes)
+{
     EXPECT_DOUBLE_EQ(square.TeMin(), -40.0);
     EXPECT_DOUBLE_EQ(square.TeMax(), 0.0);
     EXPECT_DOUBLE_EQ(square.TcMin(), 20.0);
     EXPECT_DOUBLE_EQ(square.TcMax(), 60.0);
 }
 
-TEST_F(Envelope, SameEnvelope) {
+TEST_F(Envelope, SameEnvelope)
+{
     TkemCompressorEnvelope rotated;
-    for (auto [te, tc] : {std::pair{0.0, 20.0}, {0.0, 60.0}, {-40.0, 60.0}, {-40.0, 20.0}}) rotated.AddPoint(te, tc);
+    for (auto [te, tc] : {std::pair{0.0, 20.0}, {0.0, 60.0}, {-40.0, 60.0}, {-40.0, 20.0}})
+        rotated.AddPoint(te, tc);
     EXPECT_FALSE(square.SameEnvelope(rotated));
 
     TkemCompressorEnvelope close;
-    for (const auto& p : square.Points()) close.AddPoint(p.Te + 1e-13, p.Tc - 1e-13);
+    for (const auto& p : square.Points())
+        close.AddPoint(p.Te + 1e-13, p.Tc - 1e-13);
     EXPECT_TRUE(square.SameEnvelope(close));
 
     TkemCompressorEnvelope shorter = close;
@@ -93,7 +101,8 @@ TEST_F(Envelope, SameEnvelope) {
     EXPECT_TRUE(close.SameEnvelope(square));
 }
 
-TEST_F(Envelope, SaveAndLoad) {
+TEST_F(Envelope, SaveAndLoad)
+{
     TkemBinaryIniFile ini;
     square.Save(ini, "Env");
     EXPECT_EQ(ini.ReadInteger("Env", "NEvelope", -1), 4);
@@ -108,7 +117,8 @@ TEST_F(Envelope, SaveAndLoad) {
     EXPECT_EQ(loaded.NumPoints(), 0);
 }
 
-TEST_F(Envelope, ADamagedCornerCountLoadsNoMoreThanASectionCanHold) {
+TEST_F(Envelope, ADamagedCornerCountLoadsNoMoreThanASectionCanHold)
+{
     TkemBinaryIniFile ini;
     ini.WriteInteger("Env", "NEvelope", 2000000000);
     TkemCompressorEnvelope loaded;

@@ -335,9 +335,9 @@ TEST_F(CompressorPackTest, UnknownDesignStandardLoadsAsCustom)
 class CompressorPackRatingTest : public test::ThreadDefaultsTest {
 protected:
     CompressorPackRatingTest()
-        : state_(std::make_shared<test::FakeQuarryState>()), container_(test::FakeServerFactory(state_))
-    {
-    }
+        : state_(std::make_shared<test::FakeQuarryState>()),
+          container_(test::FakeServerFactory(state_))
+    {}
 
     //! Power (kW), suction mass flow (g/s), heat rejection (kW) and
     //! displacement (m³/h) of every rating, in the server's units.
@@ -351,8 +351,8 @@ protected:
         v.kind = test::FakeCompressorKind;
         v.name = "Model 1";
         v.transcritical = transcritical;
-        v.results = {{0x60020001, powerKW}, {0x60020002, 20.0}, {0x60020003, 50.0},
-                     {0x60020004, 30.0},    {0x60020006, 36.0}};
+        v.results = {
+            {0x60020001, powerKW}, {0x60020002, 20.0}, {0x60020003, 50.0}, {0x60020004, 30.0}, {0x60020006, 36.0}};
         state_->variants.push_back(v);
         container_.LoadCompressors();
         ASSERT_EQ(catalogue_.LoadFromQuarryDatabase(&container_), 0);

@@ -16,7 +16,8 @@
 namespace glacimo {
 namespace {
 
-TDunmereCompressorOrCondUnit Product(std::int32_t id, const std::string& name) {
+TDunmereCompressorOrCondUnit Product(std::int32_t id, const std::string& name)
+{
     TDunmereCompressorOrCondUnit p;
     p.ProdId = id;
     p.Name = name;
@@ -29,13 +30,15 @@ TDunmereCompressorOrCondUnit Product(std::int32_t id, const std::string& name) {
     return p;
 }
 
-std::unique_ptr<TkemCompressorPolynomial> Loaded(const TDunmereCompressorOrCondUnit& p) {
+std::unique_ptr<TkemCompressorPolynomial> Loaded(const TDunmereCompressorOrCondUnit& p)
+{
     auto poly = std::make_unique<TkemCompressorPolynomial>();
     poly->Load(nullptr, p, "QuarryLib");
     return poly;
 }
 
-TEST(CompressorPolynomial, LoadsAServerProduct) {
+TEST(CompressorPolynomial, LoadsAServerProduct)
+{
     auto fixed = Loaded(Product(1001, "Name"));
     EXPECT_EQ(fixed->CompId(), 1001);
     EXPECT_EQ(fixed->Category(), "Tolvex CT Standard");
@@ -90,14 +93,16 @@ TEST(CompressorPolynomial, LoadsAServerProduct) {
     EXPECT_EQ(cu->IDName(), "Unit, R744, 60Hz");
 }
 
-TEST(CompressorPolynomial, MaxOperatingCurrent) {
+TEST(CompressorPolynomial, MaxOperatingCurrent)
+{
     auto poly = Loaded(Product(1, "A"));
     EXPECT_DOUBLE_EQ(poly->MaxOperatingCurrent(200.0), 20.0);
     // At 0 V there is no current to give: a failure, not infinity.
     EXPECT_THROW(poly->MaxOperatingCurrent(0.0), EMathError);
 }
 
-TEST(CompressorPolynomial, ANegativeDataDateReadsAsToday) {
+TEST(CompressorPolynomial, ANegativeDataDateReadsAsToday)
+{
     TkemCompressorPolynomial poly;
     poly.SetTodaySource([] { return 46000.0; });
     poly.SetDataDate(44000.5);
@@ -117,7 +122,8 @@ TEST(CompressorPolynomial, ANegativeDataDateReadsAsToday) {
     EXPECT_DOUBLE_EQ(copy.DataDate(), 46001.0);
 }
 
-TEST(CompressorPolynomial, LimitsWithoutAnEnvelopeFollowTheConstants) {
+TEST(CompressorPolynomial, LimitsWithoutAnEnvelopeFollowTheConstants)
+{
     ResetCurrentConstants();
     auto trans = Loaded(Product(1, "T"));
     EXPECT_EQ(trans->Envelope(), nullptr);
@@ -130,7 +136,8 @@ TEST(CompressorPolynomial, LimitsWithoutAnEnvelopeFollowTheConstants) {
     EXPECT_DOUBLE_EQ(trans->TcMin(), GetCurrentConstant(ccTcMin) - 273.15);
 }
 
-TEST(CompressorPolynomial, AssignCopiesTheRatingDataOnly) {
+TEST(CompressorPolynomial, AssignCopiesTheRatingDataOnly)
+{
     TDunmereCompressorOrCondUnit speed = Product(7, "Copy me");
     speed.IsVariableSpeed = true;
     speed.MinSpeedHz = 30;
@@ -165,7 +172,8 @@ TEST(CompressorPolynomial, AssignCopiesTheRatingDataOnly) {
 
 // ---- The catalogue
 
-std::shared_ptr<test::FakeQuarryState> Catalogue() {
+std::shared_ptr<test::FakeQuarryState> Catalogue()
+{
     auto state = std::make_shared<test::FakeQuarryState>();
     state->supplies = {{50, 3, 400.0}, {60, 3, 460.0}};
     state->listed = {{1, test::FakeCompressorKind, "Tolvex CT Standard"}, {2, test::FakeCondUnitKind, "Units"}};
@@ -187,7 +195,8 @@ std::shared_ptr<test::FakeQuarryState> Catalogue() {
     return state;
 }
 
-TEST(ManufacturerList, LoadsTheProductCache) {
+TEST(ManufacturerList, LoadsTheProductCache)
+{
     DunmereQuarryLibContainer container(test::FakeServerFactory(Catalogue()));
     TkemManufacturerList list;
     EXPECT_EQ(list.LoadFromQuarryDatabase(&container), 0);
@@ -221,7 +230,8 @@ TEST(ManufacturerList, LoadsTheProductCache) {
     EXPECT_EQ(list.GetCompressors(0)->Count(), 3);
 }
 
-TEST(ManufacturerList, AnEmptyCacheLoadsNothing) {
+TEST(ManufacturerList, AnEmptyCacheLoadsNothing)
+{
     auto state = std::make_shared<test::FakeQuarryState>();
     state->supplies = {{50, 3, 400.0}};
     DunmereQuarryLibContainer container(test::FakeServerFactory(state));
@@ -231,7 +241,8 @@ TEST(ManufacturerList, AnEmptyCacheLoadsNothing) {
     EXPECT_TRUE(list.RefrigList().empty());
 }
 
-TEST(ManufacturerList, DeletingTheLastModelRemovesItsManufacturer) {
+TEST(ManufacturerList, DeletingTheLastModelRemovesItsManufacturer)
+{
     TkemManufacturerList list;
     auto a = Loaded(Product(1, "A"));
     auto b = Loaded(Product(2, "B"));
@@ -256,7 +267,8 @@ TEST(ManufacturerList, DeletingTheLastModelRemovesItsManufacturer) {
     EXPECT_EQ(list.GetCompressors(0)->Count(), 1);
 }
 
-TEST(CompressorPolynomialList, LookUps) {
+TEST(CompressorPolynomialList, LookUps)
+{
     TkemCompressorPolynomialList list;
     list.Add(Loaded(Product(1, "A")));
     list.Add(Loaded(Product(2, "B")));
@@ -281,7 +293,8 @@ TEST(CompressorPolynomialList, LookUps) {
 namespace glacimo {
 namespace {
 
-TEST(GasCoolerOutletTemperature, BubblePointBelowTheCriticalPressureElseTheOutlet) {
+TEST(GasCoolerOutletTemperature, BubblePointBelowTheCriticalPressureElseTheOutlet)
+{
     const TRefrigerantWrapper r744("R744", false, "", "");
     // More than 2 bar below the critical pressure: the bubble temperature.
     EXPECT_NEAR(GasCoolerOutletTemperature(r744, 35.0, 50e5), r744.TBubP(50e5, -1), 1e-9);

@@ -28,21 +28,23 @@ enum : std::int32_t { Subcritical = 201, Transcritical = 202, Unit = 203, Speed 
 
 //! Compressor results in the server's units: 10 kW, 20 A, 50 g/s, heat
 //! rejection 30 kW, 36 m3/h.
-std::map<comshim::DispId, double> CompressorResults() {
+std::map<comshim::DispId, double> CompressorResults()
+{
     return {{0x60020001, 10.0}, {0x60020002, 20.0}, {0x60020003, 50.0}, {0x60020004, 30.0},
             {0x60020006, 36.0}, {0x60020009, 8.0},  {0x6002000A, 12.0}, {0x6002000B, 45.0}};
 }
 
 //! Condensing-unit results: 12 kW with 0.8 kW fans, 25 A, discharge 95 C.
-std::map<comshim::DispId, double> UnitResults() {
-    return {{0x60020001, 12.0}, {0x60020002, 25.0}, {0x60020003, 100.0}, {0x60020004, 20.0},
-            {0x6002000E, 95.0}, {0x6002000F, 30.0}, {0x60020012, 800.0}, {0x60020013, 900.0},
-            {0x60020015, 28.0}, {0x60020016, 4.0}};
+std::map<comshim::DispId, double> UnitResults()
+{
+    return {{0x60020001, 12.0}, {0x60020002, 25.0},  {0x60020003, 100.0}, {0x60020004, 20.0}, {0x6002000E, 95.0},
+            {0x6002000F, 30.0}, {0x60020012, 800.0}, {0x60020013, 900.0}, {0x60020015, 28.0}, {0x60020016, 4.0}};
 }
 
 class CompressorRating : public ::testing::Test {
 protected:
-    CompressorRating() : state(std::make_shared<FakeQuarryState>()), container(test::FakeServerFactory(state)) {
+    CompressorRating() : state(std::make_shared<FakeQuarryState>()), container(test::FakeServerFactory(state))
+    {
         ResetCurrentConstants();
         state->supplies = {{50, 3, 400.0}};
         auto add = [this](std::int32_t id, std::int32_t kind, bool transcritical, auto&& setUp) {
@@ -77,7 +79,8 @@ protected:
 
     TkemCompressorPolynomial& Poly(std::int32_t id) { return *catalogue.FindCompPolyID("QuarryLib", id); }
 
-    std::unique_ptr<TkemCompressorModel> Model(std::int32_t id) {
+    std::unique_ptr<TkemCompressorModel> Model(std::int32_t id)
+    {
         auto model = std::make_unique<TkemCompressorModel>();
         model->SetCompressorPoly(Poly(id));
         return model;
@@ -89,7 +92,8 @@ protected:
     TRefrigerantWrapper r744{"R744", false, "", ""};
 };
 
-TEST_F(CompressorRating, ALiftBelowTwoKelvinIsNotRated) {
+TEST_F(CompressorRating, ALiftBelowTwoKelvinIsNotRated)
+{
     TCompressorRatingOutputs out;
     Poly(Subcritical).CompEfficiency(-10.0, -8.5, 10.0, 0.0, out);
     EXPECT_EQ(state->calls, 0);
@@ -99,7 +103,8 @@ TEST_F(CompressorRating, ALiftBelowTwoKelvinIsNotRated) {
     }
 }
 
-TEST_F(CompressorRating, SubcriticalRating) {
+TEST_F(CompressorRating, SubcriticalRating)
+{
     TCompressorRatingOutputs out;
     TkemCompressorPolynomial& poly = Poly(Subcritical);
     poly.CompEfficiency(-35.0, -10.0, 10.0, 0.0, out);
@@ -129,7 +134,8 @@ TEST_F(CompressorRating, SubcriticalRating) {
     EXPECT_NEAR(out.fQ, (out.Qe + out.W - 30000.0) / out.W * 100.0, 1e-9);
 }
 
-TEST_F(CompressorRating, CurrentAtAnotherVoltage) {
+TEST_F(CompressorRating, CurrentAtAnotherVoltage)
+{
     TCompressorRatingOutputs out;
     double DTsh = 10.0;
     Poly(Subcritical).CompEfficiency(-35.0, -10.0, DTsh, 0.0, 100.0, 100.0, 200.0, TCapacityControl{}, out);
@@ -141,7 +147,8 @@ TEST_F(CompressorRating, CurrentAtAnotherVoltage) {
     EXPECT_DOUBLE_EQ(out.CosPhi, -300.0);
 }
 
-TEST_F(CompressorRating, CapacityAbove100IsRatedAs100) {
+TEST_F(CompressorRating, CapacityAbove100IsRatedAs100)
+{
     TCompressorRatingOutputs out;
     double DTsh = 10.0;
     Poly(Subcritical).CompEfficiency(-35.0, -10.0, DTsh, 0.0, 150.0, 100.0, 400.0, TCapacityControl{}, out);
@@ -150,7 +157,8 @@ TEST_F(CompressorRating, CapacityAbove100IsRatedAs100) {
     EXPECT_DOUBLE_EQ(out.W, 5000.0);
 }
 
-TEST_F(CompressorRating, EnvelopeRejectionsAreRecordedAndCleared) {
+TEST_F(CompressorRating, EnvelopeRejectionsAreRecordedAndCleared)
+{
     state->Find(Subcritical)->status = [](const FakeQuarryState& s) {
         const double Te = s.Condition(kEvaporating_C);
         return Te < -45.0 ? -15 : Te < -40.0 ? -7 : 0;
@@ -180,7 +188,8 @@ TEST_F(CompressorRating, EnvelopeRejectionsAreRecordedAndCleared) {
     EXPECT_DOUBLE_EQ(model->Perf().WComp, -300.0);
 }
 
-TEST_F(CompressorRating, WithoutAContainerEveryRatingFails) {
+TEST_F(CompressorRating, WithoutAContainerEveryRatingFails)
+{
     TkemCompressorPolynomial loose;
     loose.Assign(Poly(Subcritical));
     TDunmereCompressorOrCondUnit record = container.Compressors().at(Subcritical);
@@ -203,7 +212,8 @@ TEST_F(CompressorRating, WithoutAContainerEveryRatingFails) {
     EXPECT_DOUBLE_EQ(out.W, 123.0); // nothing written
 }
 
-TEST_F(CompressorRating, TranscriticalRating) {
+TEST_F(CompressorRating, TranscriticalRating)
+{
     TCompressorRatingOutputs out;
     TkemCompressorPolynomial& poly = Poly(Transcritical);
     poly.CompEfficiency(-10.0, 90.0, 10.0, 0.0, out);
@@ -226,7 +236,8 @@ TEST_F(CompressorRating, TranscriticalRating) {
     }
 }
 
-TEST_F(CompressorRating, AVariableSpeedProductAtItsTopSpeedSetsTheCatalogueDisplacement) {
+TEST_F(CompressorRating, AVariableSpeedProductAtItsTopSpeedSetsTheCatalogueDisplacement)
+{
     TkemCompressorPolynomial& poly = Poly(Speed);
     EXPECT_DOUBLE_EQ(poly.V_disp_cat(), 0.01);
     state->Find(Speed)->results[0x60020006] = 72.0; // 0.02 m3/s at 70 Hz
@@ -238,7 +249,8 @@ TEST_F(CompressorRating, AVariableSpeedProductAtItsTopSpeedSetsTheCatalogueDispl
     EXPECT_DOUBLE_EQ(poly.V_disp_cat(), 0.02);
 }
 
-TEST_F(CompressorRating, RatingByPressures) {
+TEST_F(CompressorRating, RatingByPressures)
+{
     TCompressorRatingOutputs out;
     double PinjPa = 0.0, DTshSuc = 10.0;
     // Suction above discharge: refused without asking the server.
@@ -262,7 +274,8 @@ TEST_F(CompressorRating, RatingByPressures) {
     EXPECT_GT(out.EtaIs, 0.0);
 }
 
-TEST_F(CompressorRating, CondensingUnit) {
+TEST_F(CompressorRating, CondensingUnit)
+{
     auto model = Model(Unit);
     double DTsh = 10.0;
     model->CompEfficiency(-35.0, -10.0, DTsh, 0.0, 100.0, 100.0, 400.0);
@@ -289,7 +302,8 @@ TEST_F(CompressorRating, CondensingUnit) {
 
 // ---- The pack's compressor
 
-TEST_F(CompressorRating, CapacityLimits) {
+TEST_F(CompressorRating, CapacityLimits)
+{
     TkemCompressorModel model;
     model.SetCompressorPoly(Poly(Transcritical));
     EXPECT_DOUBLE_EQ(model.MinCapacity(), 100.0);
@@ -322,7 +336,8 @@ TEST_F(CompressorRating, CapacityLimits) {
     EXPECT_TRUE(inverter.ContinuousOrSpeed());
 }
 
-TEST_F(CompressorRating, PerformanceRecords) {
+TEST_F(CompressorRating, PerformanceRecords)
+{
     auto model = Model(Transcritical);
     model->CompEfficiency(-10.0, 90.0, 100.0, 100.0, 400.0);
     const TCompressorPerformance rated = model->PerfTest();
@@ -343,7 +358,8 @@ TEST_F(CompressorRating, PerformanceRecords) {
     EXPECT_DOUBLE_EQ(model->Perf().WComp, 12000.0);
 }
 
-TEST_F(CompressorRating, RecalculationFromTheCycle) {
+TEST_F(CompressorRating, RecalculationFromTheCycle)
+{
     auto model = Model(Transcritical);
     model->CompEfficiency(-10.0, 90.0, 100.0, 100.0, 400.0);
     const TCompressorPerformance rated = model->PerfTest();
@@ -373,7 +389,8 @@ TEST_F(CompressorRating, RecalculationFromTheCycle) {
     EXPECT_DOUBLE_EQ(model->Perf().CosPhi, -300.0);
 }
 
-TEST_F(CompressorRating, RecalculationWithoutAPowerSupplyGivesNoPowerFactor) {
+TEST_F(CompressorRating, RecalculationWithoutAPowerSupplyGivesNoPowerFactor)
+{
     // A catalogue entry without voltage or phase count leaves no apparent
     // power to divide by: the power factor reads "no result", not infinity.
     struct Case {
@@ -394,7 +411,8 @@ TEST_F(CompressorRating, RecalculationWithoutAPowerSupplyGivesNoPowerFactor) {
     }
 }
 
-TEST_F(CompressorRating, CapacityAtCondition) {
+TEST_F(CompressorRating, CapacityAtCondition)
+{
     auto model = Model(Subcritical);
     model->SetBooster(true);
     // Condensing above the critical temperature: no result.
@@ -426,7 +444,8 @@ TEST_F(CompressorRating, CapacityAtCondition) {
     EXPECT_DOUBLE_EQ(model->Perf().CosPhi, -300.0);
 }
 
-TEST_F(CompressorRating, TranscriticalCapacityAtACondition) {
+TEST_F(CompressorRating, TranscriticalCapacityAtACondition)
+{
     auto model = Model(Transcritical);
     const double Qe = model->CapacityAtCondition(DefaultTestConditionTranscritical());
     EXPECT_GT(Qe, 0.0);
@@ -441,7 +460,8 @@ TEST_F(CompressorRating, TranscriticalCapacityAtACondition) {
     EXPECT_DOUBLE_EQ(model->PerfTest().WComp, model->Perf().WComp);
 }
 
-TEST_F(CompressorRating, SaveAndLoad) {
+TEST_F(CompressorRating, SaveAndLoad)
+{
     TkemCompressorModel model;
     model.SetCompressorPoly(Poly(Speed));
     model.SetExternalDrive(true);
@@ -475,7 +495,8 @@ TEST_F(CompressorRating, SaveAndLoad) {
     EXPECT_DOUBLE_EQ(loaded.HotGasByPassMinCap(), 50.0);
 }
 
-TEST_F(CompressorRating, LoadingAModelTheCatalogueLacks) {
+TEST_F(CompressorRating, LoadingAModelTheCatalogueLacks)
+{
     TkemBinaryIniFile ini;
     ini.WriteString("S", "NameID", "Gone, R744, 50Hz");
     ini.WriteString("S", "Manufacturer", "AutoGenerated");
@@ -493,7 +514,8 @@ TEST_F(CompressorRating, LoadingAModelTheCatalogueLacks) {
     EXPECT_EQ(model.ExternalDriveEffCorr(), ecDefault);
 }
 
-TEST_F(CompressorRating, AssignCopiesSettingsNotResults) {
+TEST_F(CompressorRating, AssignCopiesSettingsNotResults)
+{
     auto model = Model(Transcritical);
     model->SetExternalDrive(true);
     model->SetOffCyclePower(20.0);

@@ -45,8 +45,7 @@ TEST_F(CondenserTest, AirCooledPartLoadAndFanPower)
     const double speed = std::pow(0.5, 1.0 / 0.76);
     const Case cases[] = {
         {"half load, on/off fans", false, 5500.0, false, 50.0, wNom / 2.0},
-        {"half load, speed-controlled fans", true, 5500.0, false, 100.0 * speed,
-         wNom * 1.03 * std::pow(speed, 2.8)},
+        {"half load, speed-controlled fans", true, 5500.0, false, 100.0 * speed, wNom * 1.03 * std::pow(speed, 2.8)},
         {"overload, limited", false, 11800.0, false, 100.0, wNom},
         {"overload, allowed", false, 11800.0, true, 120.0, wNom},
         {"below the fans-off capacity", false, 500.0, false, 0.0, 0.0},
@@ -107,9 +106,8 @@ TEST_F(CondenserTest, StandardSizingOfEveryType)
     };
     // 100 kW: fan plus pump power share of each type, the pump taking 15 %.
     const Case cases[] = {
-        {ctAirCooled, 3000.0, 0.0},      {ctDryCooler, 2550.0, 450.0},
-        {ctEvaporative, 1020.0, 180.0},  {ctCoolingTower, 1275.0, 225.0},
-        {ctWaterCooled, 0.0, 3000.0},    {ctHybridCooler, 2550.0, 450.0},
+        {ctAirCooled, 3000.0, 0.0},      {ctDryCooler, 2550.0, 450.0}, {ctEvaporative, 1020.0, 180.0},
+        {ctCoolingTower, 1275.0, 225.0}, {ctWaterCooled, 0.0, 3000.0}, {ctHybridCooler, 2550.0, 450.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type));
@@ -139,7 +137,7 @@ TEST_F(CondenserTest, TypeSelectsTheModelClassAndItsPump)
         bool hasPump;
     };
     const Case cases[] = {
-        {ctAirCooled, "TkemAirCooledCondenser", false},  {ctDryCooler, "TkemDryCooler", true},
+        {ctAirCooled, "TkemAirCooledCondenser", false},    {ctDryCooler, "TkemDryCooler", true},
         {ctEvaporative, "TkemEvaporativeCondenser", true}, {ctCoolingTower, "TkemCoolingTower", true},
         {ctWaterCooled, "TkemWaterCooledCondenser", true}, {ctHybridCooler, "TkemHybridCooler", true},
     };
@@ -373,9 +371,10 @@ TEST_F(CondenserTest, SaveAndLoadRoundTripOfEveryType)
 
 TEST_F(CondenserTest, KeysOfTheAirCooledFamily)
 {
-    const std::vector<std::string> base = {"CondenserType", "SpeedControlledFan", "WFanNom", "PumpPowerFraction",
-                                           "SpeedControlledPump", "WPumpNom", "DriveLossPct", "QcNom", "WCondNom",
-                                           "Air_DT_0", "Air_Qc_0", "Air_DTNom"};
+    const std::vector<std::string> base = {
+        "CondenserType", "SpeedControlledFan", "WFanNom", "PumpPowerFraction", "SpeedControlledPump",
+        "WPumpNom",      "DriveLossPct",       "QcNom",   "WCondNom",          "Air_DT_0",
+        "Air_Qc_0",      "Air_DTNom"};
     TkemCondenser dry;
     dry.SetCondenserType(ctDryCooler);
     TkemBinaryIniFile ini;

@@ -18,7 +18,8 @@ using test::FakeVariant;
 
 //! Two power supplies; one compressor product listed under both (two variant
 //! ids), a variable-speed vapour-injection compressor and a condensing unit.
-std::shared_ptr<FakeQuarryState> TwoSupplyCatalogue() {
+std::shared_ptr<FakeQuarryState> TwoSupplyCatalogue()
+{
     auto state = std::make_shared<FakeQuarryState>();
     state->supplies = {{50, 3, 400.0}, {60, 3, 460.0}};
     state->listed = {{1, test::FakeCompressorKind, "MT Scroll Standard"},
@@ -56,7 +57,8 @@ std::shared_ptr<FakeQuarryState> TwoSupplyCatalogue() {
     return state;
 }
 
-TEST(DunmereQuarryLibContainer, CachesEveryVariantUnderItsPowerSupply) {
+TEST(DunmereQuarryLibContainer, CachesEveryVariantUnderItsPowerSupply)
+{
     const auto state = TwoSupplyCatalogue();
     DunmereQuarryLibContainer container(test::FakeServerFactory(state));
     container.LoadCompressors();
@@ -103,7 +105,8 @@ TEST(DunmereQuarryLibContainer, CachesEveryVariantUnderItsPowerSupply) {
     EXPECT_DOUBLE_EQ(unit.MaxSpeedHz, 90.0);
 }
 
-TEST(DunmereQuarryLibContainer, InitialisesTheServerOnceAndLoadsOnce) {
+TEST(DunmereQuarryLibContainer, InitialisesTheServerOnceAndLoadsOnce)
+{
     const auto state = TwoSupplyCatalogue();
     DunmereQuarryLibContainer container(test::FakeServerFactory(state));
     container.LoadCompressors();
@@ -116,7 +119,8 @@ TEST(DunmereQuarryLibContainer, InitialisesTheServerOnceAndLoadsOnce) {
     EXPECT_EQ(state->initialisations.size(), 1u);
 }
 
-TEST(DunmereQuarryLibContainer, OnlyAFrequencyOf60GivesF60) {
+TEST(DunmereQuarryLibContainer, OnlyAFrequencyOf60GivesF60)
+{
     const auto state = TwoSupplyCatalogue();
     state->supplies = {{55, 1, 230.0}, {60, 3, 460.0}};
     DunmereQuarryLibContainer container(test::FakeServerFactory(state));
@@ -126,7 +130,8 @@ TEST(DunmereQuarryLibContainer, OnlyAFrequencyOf60GivesF60) {
     EXPECT_EQ(container.Compressors().at(12).PowerSupply.Frequency, f60);
 }
 
-TEST(DunmereQuarryLibContainer, ABadTechnicalValueAbortsTheLoadAndTheNextCallReloads) {
+TEST(DunmereQuarryLibContainer, ABadTechnicalValueAbortsTheLoadAndTheNextCallReloads)
+{
     const auto state = TwoSupplyCatalogue();
     state->Find(12)->techData = {{"TechData7095", "twenty-five to seventy"}};
     DunmereQuarryLibContainer container(test::FakeServerFactory(state));
@@ -145,7 +150,8 @@ TEST(DunmereQuarryLibContainer, ABadTechnicalValueAbortsTheLoadAndTheNextCallRel
     EXPECT_EQ(state->calls, callsAfterLoad);
 }
 
-TEST(DunmereQuarryLibContainer, AVariantIdListedTwiceAbortsTheLoad) {
+TEST(DunmereQuarryLibContainer, AVariantIdListedTwiceAbortsTheLoad)
+{
     const auto state = TwoSupplyCatalogue();
     state->Find(12)->id = 11;
     DunmereQuarryLibContainer container(test::FakeServerFactory(state));
@@ -157,7 +163,8 @@ TEST(DunmereQuarryLibContainer, AVariantIdListedTwiceAbortsTheLoad) {
     EXPECT_GT(state->calls, callsAfterFailure);
 }
 
-TEST(DunmereQuarryLibContainer, AFailedServerCallRaisesTheAutomationErrorAndIsRetried) {
+TEST(DunmereQuarryLibContainer, AFailedServerCallRaisesTheAutomationErrorAndIsRetried)
+{
     const auto state = TwoSupplyCatalogue();
     bool fail = true;
     state->beforeCall = [&fail](char object, comshim::DispId id) {
@@ -178,9 +185,11 @@ TEST(DunmereQuarryLibContainer, AFailedServerCallRaisesTheAutomationErrorAndIsRe
     EXPECT_EQ(container.Compressors().size(), 4u);
 }
 
-TEST(DunmereQuarryLibContainer, AnObjectWithoutTheServerInterfaceIsRefused) {
+TEST(DunmereQuarryLibContainer, AnObjectWithoutTheServerInterfaceIsRefused)
+{
     struct Plain final : comshim::DispatchObject {
-        comshim::Variant call(comshim::DispId id, comshim::InvokeKind kind, comshim::ArgList&) override {
+        comshim::Variant call(comshim::DispId id, comshim::InvokeKind kind, comshim::ArgList&) override
+        {
             member_not_found(id, kind);
         }
     };
@@ -188,7 +197,8 @@ TEST(DunmereQuarryLibContainer, AnObjectWithoutTheServerInterfaceIsRefused) {
     EXPECT_THROW(container.LoadCompressors(), EQuarryInterfaceCastError);
 }
 
-TEST(DunmereQuarryLibContainer, ServerNotInstalledRaisesTheAutomationError) {
+TEST(DunmereQuarryLibContainer, ServerNotInstalledRaisesTheAutomationError)
+{
     ASSERT_TRUE(comshim::succeeded(comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED)));
     comshim::test_hooks::set_server_registered(false);
     DunmereQuarryLibContainer container;
@@ -201,8 +211,7 @@ TEST(DunmereQuarryLibContainer, ServerNotInstalledRaisesTheAutomationError) {
     double W = 0, Qc = 0, ICur = 0, Speed = 0, VDisp = 0, mDot = 0;
     EXPECT_THROW(container.QuarryApi(), comshim::ComError);
     // A product that is not cached needs no server: -8, no error.
-    EXPECT_EQ(container.CalcCompressor(1, 250.0, 300.0, 10.0, 0.0, 100.0, W, Qc, ICur, Speed, VDisp, mDot),
-              -8);
+    EXPECT_EQ(container.CalcCompressor(1, 250.0, 300.0, 10.0, 0.0, 100.0, W, Qc, ICur, Speed, VDisp, mDot), -8);
     comshim::test_hooks::set_server_registered(true);
     comshim::co_uninitialize();
 }

@@ -12,12 +12,14 @@ using comshim::DispatchPtr;
 using comshim::InvokeKind;
 using comshim::Variant;
 
-double FakeQuarryState::Condition(DispId id) const {
+double FakeQuarryState::Condition(DispId id) const
+{
     const auto found = conditions.find(id);
     return found == conditions.end() ? 0.0 : found->second.as_r8();
 }
 
-std::vector<double> FakeQuarryState::WritesTo(DispId id) const {
+std::vector<double> FakeQuarryState::WritesTo(DispId id) const
+{
     std::vector<double> values;
     for (const auto& [written, value] : conditionWrites) {
         if (written == id) {
@@ -27,7 +29,8 @@ std::vector<double> FakeQuarryState::WritesTo(DispId id) const {
     return values;
 }
 
-const FakeVariant* FakeQuarryState::Selected() const {
+const FakeVariant* FakeQuarryState::Selected() const
+{
     for (const FakeVariant& variant : variants) {
         if (variant.id == selected) {
             return &variant;
@@ -36,7 +39,8 @@ const FakeVariant* FakeQuarryState::Selected() const {
     return nullptr;
 }
 
-FakeVariant* FakeQuarryState::Find(std::int32_t id) {
+FakeVariant* FakeQuarryState::Find(std::int32_t id)
+{
     for (FakeVariant& variant : variants) {
         if (variant.id == id) {
             return &variant;
@@ -45,7 +49,8 @@ FakeVariant* FakeQuarryState::Find(std::int32_t id) {
     return nullptr;
 }
 
-int FakeQuarryState::SelectedStatus() const {
+int FakeQuarryState::SelectedStatus() const
+{
     const FakeVariant* const variant = Selected();
     return variant != nullptr && variant->status ? variant->status(*this) : 0;
 }
@@ -55,11 +60,11 @@ namespace {
 //! Base of the fake objects: counts the call, runs the test's hook, answers.
 class FakeObject : public comshim::DispatchObject {
 public:
-    FakeObject(std::shared_ptr<FakeQuarryState> state, char letter)
-        : state_(std::move(state)), letter_(letter) {}
+    FakeObject(std::shared_ptr<FakeQuarryState> state, char letter) : state_(std::move(state)), letter_(letter) {}
 
 protected:
-    Variant call(DispId id, InvokeKind kind, ArgList& args) final {
+    Variant call(DispId id, InvokeKind kind, ArgList& args) final
+    {
         ++state_->calls;
         if (state_->beforeCall) {
             state_->beforeCall(letter_, id);
@@ -68,7 +73,8 @@ protected:
     }
     virtual Variant Answer(DispId id, InvokeKind kind, ArgList& args) = 0;
 
-    const FakeVariant& Current() const {
+    const FakeVariant& Current() const
+    {
         const FakeVariant* const variant = state_->Selected();
         if (variant == nullptr) {
             throw ComError(comshim::E_FAIL, "no product selected");
@@ -85,7 +91,8 @@ public:
     explicit FakeConditions(std::shared_ptr<FakeQuarryState> state) : FakeObject(std::move(state), 'o') {}
 
 private:
-    Variant Answer(DispId id, InvokeKind kind, ArgList& args) override {
+    Variant Answer(DispId id, InvokeKind kind, ArgList& args) override
+    {
         if (kind == InvokeKind::PropertyPut) {
             state_->conditions[id] = args.at(0).value();
             state_->conditionWrites.emplace_back(id, args.at(0).value());
@@ -101,7 +108,8 @@ public:
     explicit FakeResults(std::shared_ptr<FakeQuarryState> state) : FakeObject(std::move(state), 'r') {}
 
 private:
-    Variant Answer(DispId id, InvokeKind, ArgList&) override {
+    Variant Answer(DispId id, InvokeKind, ArgList&) override
+    {
         const auto& results = Current().results;
         const auto found = results.find(id);
         const double value = found == results.end() ? 0.0 : found->second;
@@ -118,7 +126,8 @@ public:
     explicit FakeSpeedRange(std::shared_ptr<FakeQuarryState> state) : FakeObject(std::move(state), 'g') {}
 
 private:
-    Variant Answer(DispId id, InvokeKind, ArgList&) override {
+    Variant Answer(DispId id, InvokeKind, ArgList&) override
+    {
         switch (id) {
         case 0x60020000: return Current().rangeMin;
         case 0x60020001: return Current().rangeMax;
@@ -132,10 +141,13 @@ private:
 class FakeProduct final : public FakeObject {
 public:
     FakeProduct(std::shared_ptr<FakeQuarryState> state, bool condUnit)
-        : FakeObject(std::move(state), condUnit ? 'u' : 'c'), condUnit_(condUnit) {}
+        : FakeObject(std::move(state), condUnit ? 'u' : 'c'),
+          condUnit_(condUnit)
+    {}
 
 private:
-    Variant Answer(DispId id, InvokeKind kind, ArgList& args) override {
+    Variant Answer(DispId id, InvokeKind kind, ArgList& args) override
+    {
         const FakeVariant& v = Current();
         const int status = state_->SelectedStatus();
         switch (id) {
@@ -167,7 +179,8 @@ private:
         }
     }
 
-    static Variant TechDataStep(const FakeVariant& v, ArgList& args) {
+    static Variant TechDataStep(const FakeVariant& v, ArgList& args)
+    {
         require_arg_count(args, 5);
         const std::int32_t cursor = args[0].value().as_i4();
         if (cursor < 0 || static_cast<std::size_t>(cursor) >= v.techData.size()) {
@@ -186,10 +199,13 @@ private:
 class FakeSelector final : public FakeObject {
 public:
     explicit FakeSelector(std::shared_ptr<FakeQuarryState> state)
-        : FakeObject(state, 's'), conditions_(std::make_shared<FakeConditions>(state)) {}
+        : FakeObject(state, 's'),
+          conditions_(std::make_shared<FakeConditions>(state))
+    {}
 
 private:
-    Variant Answer(DispId id, InvokeKind kind, ArgList& args) override {
+    Variant Answer(DispId id, InvokeKind kind, ArgList& args) override
+    {
         if (kind == InvokeKind::PropertyGet) {
             switch (id) {
             case 0x60020000: return DispatchPtr(std::make_shared<FakeProduct>(state_, false));
@@ -199,9 +215,7 @@ private:
             }
         }
         switch (id) {
-        case 0x60020006:
-            state_->initialisations.push_back(args.at(0).value().as_i4());
-            return {};
+        case 0x60020006: state_->initialisations.push_back(args.at(0).value().as_i4()); return {};
         case 0x60020007:
         case 0x60020009: {
             const std::int32_t wanted = id == 0x60020007 ? FakeCompressorKind : FakeCondUnitKind;
@@ -221,7 +235,8 @@ private:
 
     // The list steps keep their position in the status; at the end they leave
     // the other outputs as they were, as a server may.
-    Variant PowerSupplyStep(ArgList& args) {
+    Variant PowerSupplyStep(ArgList& args)
+    {
         require_arg_count(args, 6);
         const std::int32_t k = args[0].value().as_i4();
         if (k < 0 || static_cast<std::size_t>(k) >= state_->supplies.size()) {
@@ -238,7 +253,8 @@ private:
         return {};
     }
 
-    Variant ProductStep(ArgList& args) {
+    Variant ProductStep(ArgList& args)
+    {
         require_arg_count(args, 4);
         const std::int32_t kind = args[0].value().as_i4();
         std::int32_t k = args[1].value().as_i4();
@@ -255,7 +271,8 @@ private:
         return {};
     }
 
-    Variant VariantStep(ArgList& args) {
+    Variant VariantStep(ArgList& args)
+    {
         require_arg_count(args, 7);
         std::int32_t k = args[0].value().as_i4();
         const std::int32_t supply = args[2].value().as_i4();
@@ -280,14 +297,18 @@ private:
 class FakeServer final : public FakeObject {
 public:
     explicit FakeServer(std::shared_ptr<FakeQuarryState> state)
-        : FakeObject(state, 'a'), selector_(std::make_shared<FakeSelector>(state)) {}
+        : FakeObject(state, 'a'),
+          selector_(std::make_shared<FakeSelector>(state))
+    {}
 
-    bool supports(const comshim::Guid& iid) const noexcept override {
+    bool supports(const comshim::Guid& iid) const noexcept override
+    {
         return iid == comshim::IID_IQuarryAPI || Dispatch::supports(iid);
     }
 
 private:
-    Variant Answer(DispId id, InvokeKind kind, ArgList&) override {
+    Variant Answer(DispId id, InvokeKind kind, ArgList&) override
+    {
         switch (id) {
         case 0x60020004: return FakeCompressorKind;
         case 0x60020005: return FakeCondUnitKind;
@@ -306,7 +327,8 @@ private:
 
 } // namespace
 
-DunmereQuarryLibContainer::TServerFactory FakeServerFactory(std::shared_ptr<FakeQuarryState> state) {
+DunmereQuarryLibContainer::TServerFactory FakeServerFactory(std::shared_ptr<FakeQuarryState> state)
+{
     return [state]() -> DispatchPtr { return std::make_shared<FakeServer>(state); };
 }
 

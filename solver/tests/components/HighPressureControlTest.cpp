@@ -24,7 +24,8 @@ protected:
     void SetUp() override { InitThreadUnits(); }
 
     //! An optimum-COP control: subcritical up to 20 C, transcritical from 27 C.
-    void Store(TOptimumCopCalc& c, double T_tc_min, double T_sc_max, double TC1, double TC2, double pMax_bar) {
+    void Store(TOptimumCopCalc& c, double T_tc_min, double T_sc_max, double TC1, double TC2, double pMax_bar)
+    {
         c.StoreControlParams(hr, T_tc_min, T_sc_max, 10.0, 8.0, 2.0, 3.0, TC1, TC2, 45.0, pMax_bar, BoosterLaw);
     }
 
@@ -32,7 +33,8 @@ protected:
     TkemHeatRecovery hr;
 };
 
-TEST_F(HighPressureControl, BoosterLawAt35C) {
+TEST_F(HighPressureControl, BoosterLawAt35C)
+{
     TOptimumCopCalc c(&r744);
     Store(c, 27.0, 20.0, 0, 0, 0);
     // 29.0 - 52.9025 + 187.18 - 72.8875 = 90.39 bar.
@@ -50,7 +52,8 @@ TEST_F(HighPressureControl, BoosterLawAt35C) {
     }
 }
 
-TEST_F(HighPressureControl, TcFactorLaw) {
+TEST_F(HighPressureControl, TcFactorLaw)
+{
     TOptimumCopCalc c(&r744);
     Store(c, 27.0, 20.0, 1.5, 0.01, 0);
     EXPECT_TRUE(c.ControlData().useTCFactors);
@@ -58,7 +61,8 @@ TEST_F(HighPressureControl, TcFactorLaw) {
     EXPECT_NEAR(c.OptimumPressure(37.0, 0.0), 87.77, 1e-9);
 }
 
-TEST_F(HighPressureControl, RegimesWithTheirTolerance) {
+TEST_F(HighPressureControl, RegimesWithTheirTolerance)
+{
     TOptimumCopCalc c(&r744);
     Store(c, 27.0, 20.0, 0, 0, 0);
     const TTransControlData& d = c.ControlData();
@@ -79,7 +83,8 @@ TEST_F(HighPressureControl, RegimesWithTheirTolerance) {
     EXPECT_NEAR(c.ControlData().PgcCst2, r744.PCK() / 1e5 - c.ControlData().PgcCst1, 1e-12);
 }
 
-TEST_F(HighPressureControl, SiFaceConverts) {
+TEST_F(HighPressureControl, SiFaceConverts)
+{
     TOptimumCopCalc c(&r744);
     TOptimumCopCalcSI si(&r744);
     Store(c, 27.0, 20.0, 0, 0, 100.0);
@@ -87,12 +92,12 @@ TEST_F(HighPressureControl, SiFaceConverts) {
     for (double T_C : {10.0, 23.0, 35.0, 45.0}) {
         SCOPED_TRACE(T_C);
         EXPECT_NEAR(si.CalcGasCoolerPressure(T_C + 273.15), c.CalcGasCoolerPressure(T_C) * 1e5, 1e-6);
-        EXPECT_NEAR(si.TgoFromGasCooler(T_C + 273.15, 300.15, 0.5), c.TgoFromGasCooler(T_C, 27.0, 0.5) + 273.15,
-                    1e-9);
+        EXPECT_NEAR(si.TgoFromGasCooler(T_C + 273.15, 300.15, 0.5), c.TgoFromGasCooler(T_C, 27.0, 0.5) + 273.15, 1e-9);
     }
 }
 
-TEST_F(HighPressureControl, OutletTemperatureByRegime) {
+TEST_F(HighPressureControl, OutletTemperatureByRegime)
+{
     TOptimumCopCalc c(&r744);
     Store(c, 27.0, 20.0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(c.TgoFromGasCooler(15.0, 10.0, 1.0), 10.0 + 8.0 - 2.0);
@@ -103,7 +108,8 @@ TEST_F(HighPressureControl, OutletTemperatureByRegime) {
     EXPECT_DOUBLE_EQ(c.TgoFromGasCooler(15.0, -20.0, 1.0), 8.0);
 }
 
-TEST_F(HighPressureControl, SecondLawAt308K) {
+TEST_F(HighPressureControl, SecondLawAt308K)
+{
     TDunmereTavrinOptimumCopCalc c(&r744);
     c.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 263.15, 1e7, InjectionLaw);
     EXPECT_DOUBLE_EQ(c.OptimumPressure(308.15, 263.15), 8866550.0);
@@ -114,7 +120,8 @@ TEST_F(HighPressureControl, SecondLawAt308K) {
     EXPECT_DOUBLE_EQ(c.CalcGasCoolerPressure(308.15), 80e5);
 }
 
-TEST_F(HighPressureControl, SecondLawRefusesRegimesWithoutABand) {
+TEST_F(HighPressureControl, SecondLawRefusesRegimesWithoutABand)
+{
     TDunmereTavrinOptimumCopCalc c(&r744);
     try {
         c.StoreControlParams(hr, 300.15, 300.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 263.15, 1e7, InjectionLaw);
@@ -126,7 +133,8 @@ TEST_F(HighPressureControl, SecondLawRefusesRegimesWithoutABand) {
     EXPECT_DOUBLE_EQ(c.ControlData().T_tc_min, 0.0);
 }
 
-TEST_F(HighPressureControl, FixedPressure) {
+TEST_F(HighPressureControl, FixedPressure)
+{
     TFixedHighPressureControlNonSI bar(&r744);
     bar.StoreControlParams(hr, 27.0, 20.0, 10.0, 8.0, 2.0, 3.0, 90.0);
     EXPECT_DOUBLE_EQ(bar.CalcGasCoolerPressure(5.0), 90.0);
@@ -142,7 +150,8 @@ TEST_F(HighPressureControl, FixedPressure) {
     EXPECT_DOUBLE_EQ(pa.TgoFromGasCooler(0.0, 288.15, 0.5), 294.15);
 }
 
-TEST_F(HighPressureControl, HeatRecovery) {
+TEST_F(HighPressureControl, HeatRecovery)
+{
     TOptimumCopCalc c(&r744);
     Store(c, 27.0, 20.0, 0, 0, 0);
     TOptimumCopCalcSI si(&r744);
@@ -194,7 +203,8 @@ TEST_F(HighPressureControl, HeatRecovery) {
     EXPECT_NEAR(TendK, 303.15, 1e-9);
 }
 
-TEST(GasCoolerOutletForRating, FixedRatingLaw) {
+TEST(GasCoolerOutletForRating, FixedRatingLaw)
+{
     const TTestCondition noSubcooling = MakeTestCondition("", tcCustom, taMBP, -10, 10, -300, 40, 0, false);
     // The saturated branch at 50 bar: 13.85 C.
     EXPECT_NEAR(GasCoolerOutletForRating(nullptr, noSubcooling, 50e5) - 273.15, 13.85, 0.005);
@@ -205,7 +215,8 @@ TEST(GasCoolerOutletForRating, FixedRatingLaw) {
     EXPECT_DOUBLE_EQ(GasCoolerOutletForRating(nullptr, DefaultTestConditionTranscritical(), 50e5), 37.0 + 273.15);
 }
 
-TEST(GasCoolerOutletForRating, StaysContinuousWithSubcooling) {
+TEST(GasCoolerOutletForRating, StaysContinuousWithSubcooling)
+{
     // The line between the saturated and the transcritical branch starts where
     // the saturated branch reaches 26 C, whatever the subcooling.
     for (double DTsc : {0.0, 3.0, 5.0}) {

@@ -54,7 +54,7 @@ TEST_F(HumidAirTest, FogEnthalpyIsLiquidFromZeroCelsiusAndIceBelow)
 {
     struct Case {
         double tC;
-        double dI;  // change of ITW by 0.001 kg/kg of fog, J/kg
+        double dI; // change of ITW by 0.001 kg/kg of fog, J/kg
     };
     // Liquid fog: 4200 (W − Ws); ice fog: (2100 t − 333400) (W − Ws).
     for (const Case c : {Case{20.0, 4.2}, Case{0.0, 4.2}, Case{-10.0, -354.4}}) {
@@ -69,12 +69,12 @@ TEST_F(HumidAirTest, TemperatureFromEnthalpyRoundTrips)
 {
     struct Case {
         double tC;
-        double wOverWs;  // humidity ratio as a multiple of saturation
+        double wOverWs; // humidity ratio as a multiple of saturation
     };
     // Right at saturation rounding decides between the closed formula and
     // the iteration, so the table stays just below it.
-    const Case cases[] = {{-15.0, 0.5}, {-5.0, 0.999}, {0.5, 0.2},  {20.0, 0.6},  {40.0, 0.999},
-                          {25.0, 1.5},  {5.0, 3.0},    {0.5, 1.2},  {-5.0, 1.5}, {-15.0, 2.0}};
+    const Case cases[] = {{-15.0, 0.5}, {-5.0, 0.999}, {0.5, 0.2}, {20.0, 0.6}, {40.0, 0.999},
+                          {25.0, 1.5},  {5.0, 3.0},    {0.5, 1.2}, {-5.0, 1.5}, {-15.0, 2.0}};
     for (const Case c : cases) {
         SCOPED_TRACE("t = " + std::to_string(c.tC) + " C, W/Ws = " + std::to_string(c.wOverWs));
         const double T = c.tC + T0;

@@ -38,7 +38,8 @@ enum ProductIds : std::int32_t {
 };
 
 //! Results of every compressor of the fixture, in the server's units.
-std::map<comshim::DispId, double> CompressorResults() {
+std::map<comshim::DispId, double> CompressorResults()
+{
     return {{0x60020001, 10.0},  // power kW
             {0x60020002, 20.0},  // current A
             {0x60020003, 50.0},  // suction mass flow g/s
@@ -49,7 +50,8 @@ std::map<comshim::DispId, double> CompressorResults() {
             {0x6002000B, 45.0}}; // intermediate pressure bar
 }
 
-std::map<comshim::DispId, double> CondUnitResults() {
+std::map<comshim::DispId, double> CondUnitResults()
+{
     return {{0x60020001, 12.0},  // total power kW
             {0x60020002, 25.0},  // current A
             {0x60020003, 100.0}, // mass flow g/s
@@ -68,14 +70,16 @@ std::map<comshim::DispId, double> CondUnitResults() {
 }
 
 //! Status of a variable-speed product rated between 25 and 70 Hz.
-int SpeedBandStatus(const FakeQuarryState& s) {
+int SpeedBandStatus(const FakeQuarryState& s)
+{
     const double hz = s.Condition(kSpeed_Hz);
     return hz > 70.0 ? -23 : hz < 25.0 ? -22 : 0;
 }
 
 class QuarryRating : public ::testing::Test {
 protected:
-    QuarryRating() : state_(std::make_shared<FakeQuarryState>()), container_(test::FakeServerFactory(state_)) {
+    QuarryRating() : state_(std::make_shared<FakeQuarryState>()), container_(test::FakeServerFactory(state_))
+    {
         state_->supplies = {{50, 3, 400.0}};
         auto add = [this](std::int32_t id, std::int32_t kind, auto&& setUp) {
             state_->listed.push_back({id, kind, "Family " + std::to_string(id)});
@@ -128,20 +132,23 @@ struct CompressorOutputs {
 };
 
 TQuarryStatus RateByTemperatures(DunmereQuarryLibContainer& c, std::int32_t id, double Cap, CompressorOutputs& o,
-                                 double TeK = 263.15) {
+                                 double TeK = 263.15)
+{
     return c.CalcCompressor(id, TeK, 303.15, 10.0, 2.0, Cap, o.W, o.Qc, o.ICur, o.SpeedCur, o.VDisp, o.mDotSuc);
 }
 
 TQuarryStatus RateByGasCooler(DunmereQuarryLibContainer& c, std::int32_t id, double Cap, CompressorOutputs& o,
-                              double& DTsh, double TeK = 263.15) {
-    return c.CalcCompressor(id, TeK, 90e5, 308.15, DTsh, 0.0, Cap, false, o.W, o.Qc, o.ICur, o.SpeedCur,
-                            o.VDisp, o.mDotSuc, o.mDotInj, o.TintermK, o.PintermPa);
+                              double& DTsh, double TeK = 263.15)
+{
+    return c.CalcCompressor(id, TeK, 90e5, 308.15, DTsh, 0.0, Cap, false, o.W, o.Qc, o.ICur, o.SpeedCur, o.VDisp,
+                            o.mDotSuc, o.mDotInj, o.TintermK, o.PintermPa);
 }
 
 TQuarryStatus RateByPressures(DunmereQuarryLibContainer& c, std::int32_t id, double Cap, CompressorOutputs& o,
-                              double& PinjPa, double& DTsh) {
-    return c.CalcCompressor(id, 26e5, 90e5, 308.15, PinjPa, 5.0, Cap, false, DTsh, o.W, o.ICur, o.SpeedCur,
-                            o.VDisp, o.mDotSuc, o.mDotInj);
+                              double& PinjPa, double& DTsh)
+{
+    return c.CalcCompressor(id, 26e5, 90e5, 308.15, PinjPa, 5.0, Cap, false, DTsh, o.W, o.ICur, o.SpeedCur, o.VDisp,
+                            o.mDotSuc, o.mDotInj);
 }
 
 struct CondUnitOutputs {
@@ -150,13 +157,15 @@ struct CondUnitOutputs {
 };
 
 TQuarryStatus RateCondUnit(DunmereQuarryLibContainer& c, std::int32_t id, double TcK, double PinjPa, double Cap,
-                           double& DTsh, CondUnitOutputs& o) {
+                           double& DTsh, CondUnitOutputs& o)
+{
     return c.CalcCondUnit(id, 238.15, TcK, PinjPa, 305.15, 0.0, Cap, 1.0, DTsh, o.WComp, o.Qe, o.ICur, o.SpeedCur,
                           o.WFan, o.SpeedFan, o.mDotSuc, o.mDotInj, o.mDotLiq, o.TinjK, o.Pinj, o.Pdisc, o.TdiscK,
                           o.T3_cat);
 }
 
-TEST_F(QuarryRating, AnUnknownProductGivesMinus8WithoutServerTraffic) {
+TEST_F(QuarryRating, AnUnknownProductGivesMinus8WithoutServerTraffic)
+{
     CompressorOutputs o;
     double DTsh = 10.0, PinjPa = 40e5, Speed = 50.0, PinjMax = -1.0;
     EXPECT_EQ(RateByTemperatures(container_, Unknown, 100.0, o), -8);
@@ -178,7 +187,8 @@ TEST_F(QuarryRating, AnUnknownProductGivesMinus8WithoutServerTraffic) {
     EXPECT_EQ(PinjMax, -1.0);
 }
 
-TEST_F(QuarryRating, AFixedSpeedCompressorAtHalfCapacityHalvesTheExtensiveResults) {
+TEST_F(QuarryRating, AFixedSpeedCompressorAtHalfCapacityHalvesTheExtensiveResults)
+{
     CompressorOutputs byTemperature;
     ASSERT_EQ(RateByTemperatures(container_, FixedSpeed, 50.0, byTemperature), 0);
     CompressorOutputs byGasCooler;
@@ -199,7 +209,8 @@ TEST_F(QuarryRating, AFixedSpeedCompressorAtHalfCapacityHalvesTheExtensiveResult
     EXPECT_EQ(byGasCooler.PintermPa, 0.0);
 }
 
-TEST_F(QuarryRating, AVariableLoadCompressorWritesTheWholeStepAndIsNotScaled) {
+TEST_F(QuarryRating, AVariableLoadCompressorWritesTheWholeStepAndIsNotScaled)
+{
     CompressorOutputs o;
     ASSERT_EQ(RateByTemperatures(container_, VariableLoad, 62.7, o), 0);
     EXPECT_EQ(state_->conditions.at(kCapacityStep).as_i4(), 62);
@@ -213,7 +224,8 @@ TEST_F(QuarryRating, AVariableLoadCompressorWritesTheWholeStepAndIsNotScaled) {
     EXPECT_DOUBLE_EQ(g.W, 10000.0);
 }
 
-TEST_F(QuarryRating, AVariableSpeedCompressorRunsAtItsCapacitySetting) {
+TEST_F(QuarryRating, AVariableSpeedCompressorRunsAtItsCapacitySetting)
+{
     CompressorOutputs o;
     ASSERT_EQ(RateByTemperatures(container_, VariableSpeed, 45.0, o), 0);
     EXPECT_DOUBLE_EQ(o.SpeedCur, 45.0);
@@ -221,7 +233,8 @@ TEST_F(QuarryRating, AVariableSpeedCompressorRunsAtItsCapacitySetting) {
     EXPECT_DOUBLE_EQ(o.W, 10000.0);
 }
 
-TEST_F(QuarryRating, ARefusedSpeedIsSearchedWithinTheSpeedRange) {
+TEST_F(QuarryRating, ARefusedSpeedIsSearchedWithinTheSpeedRange)
+{
     struct Case {
         const char* what;
         std::int32_t id;
@@ -250,7 +263,8 @@ TEST_F(QuarryRating, ARefusedSpeedIsSearchedWithinTheSpeedRange) {
     }
 }
 
-TEST_F(QuarryRating, TheMaximumSpeedBelowTheMainsFrequencyFallsBackToIt) {
+TEST_F(QuarryRating, TheMaximumSpeedBelowTheMainsFrequencyFallsBackToIt)
+{
     // A range up to 45 Hz, refused above 40 Hz: the one probe at 45 Hz fails and
     // the search ends at the mains frequency, which it never probes.
     Product(VariableSpeed).rangeMax = 45.0;
@@ -264,7 +278,8 @@ TEST_F(QuarryRating, TheMaximumSpeedBelowTheMainsFrequencyFallsBackToIt) {
     EXPECT_EQ(o.W, -1); // not rated: no results
 }
 
-TEST_F(QuarryRating, TheSuperheatLoopStopsAt30K) {
+TEST_F(QuarryRating, TheSuperheatLoopStopsAt30K)
+{
     for (const std::int32_t id : {FixedSpeed, CondUnit}) {
         Product(id).status = [](const FakeQuarryState&) { return -6; };
     }
@@ -287,7 +302,8 @@ TEST_F(QuarryRating, TheSuperheatLoopStopsAt30K) {
     EXPECT_DOUBLE_EQ(DTsh, 30.0);
 }
 
-TEST_F(QuarryRating, ATooHighSuperheatIsLoweredToTheHighestAccepted) {
+TEST_F(QuarryRating, ATooHighSuperheatIsLoweredToTheHighestAccepted)
+{
     Product(FixedSpeed).status = [](const FakeQuarryState& s) {
         return s.Condition(kSuctionSuperheat_K) > 12.0 ? -16 : 0;
     };
@@ -306,7 +322,8 @@ TEST_F(QuarryRating, ATooHighSuperheatIsLoweredToTheHighestAccepted) {
     EXPECT_DOUBLE_EQ(state_->Condition(kSuctionSuperheat_K), 11.99);
 }
 
-TEST_F(QuarryRating, ASuperheatRefusedAtEveryValueEndsTheSearch) {
+TEST_F(QuarryRating, ASuperheatRefusedAtEveryValueEndsTheSearch)
+{
     Product(FixedSpeed).status = [](const FakeQuarryState&) { return -16; };
     CompressorOutputs o;
     double DTsh = 20.0;
@@ -314,7 +331,8 @@ TEST_F(QuarryRating, ASuperheatRefusedAtEveryValueEndsTheSearch) {
     EXPECT_DOUBLE_EQ(DTsh, 0.0);
 }
 
-TEST_F(QuarryRating, AServerStatusOutsideOneByteIsNoSuccess) {
+TEST_F(QuarryRating, AServerStatusOutsideOneByteIsNoSuccess)
+{
     Product(FixedSpeed).status = [](const FakeQuarryState&) { return 256; };
     CompressorOutputs o;
     EXPECT_EQ(RateByTemperatures(container_, FixedSpeed, 100.0, o), 127);
@@ -322,7 +340,8 @@ TEST_F(QuarryRating, AServerStatusOutsideOneByteIsNoSuccess) {
     EXPECT_EQ(RateByTemperatures(container_, FixedSpeed, 100.0, o), -128);
 }
 
-TEST_F(QuarryRating, FullLoadInjectionRatingsAreCachedByProductAndOperatingPoint) {
+TEST_F(QuarryRating, FullLoadInjectionRatingsAreCachedByProductAndOperatingPoint)
+{
     CompressorOutputs first;
     double DTsh = 10.0;
     ASSERT_EQ(RateByGasCooler(container_, VapourInjection, 100.005, first, DTsh), 0);
@@ -352,7 +371,8 @@ TEST_F(QuarryRating, FullLoadInjectionRatingsAreCachedByProductAndOperatingPoint
     EXPECT_DOUBLE_EQ(other.W, 20000.0 * 1.00005);
 }
 
-TEST_F(QuarryRating, PartLoadInjectionRatingsAreNeitherCachedNorAnsweredFromTheCache) {
+TEST_F(QuarryRating, PartLoadInjectionRatingsAreNeitherCachedNorAnsweredFromTheCache)
+{
     CompressorOutputs o;
     double DTsh = 10.0;
     ASSERT_EQ(RateByGasCooler(container_, VapourInjection, 99.98, o, DTsh), 0);
@@ -366,7 +386,8 @@ TEST_F(QuarryRating, PartLoadInjectionRatingsAreNeitherCachedNorAnsweredFromTheC
     EXPECT_GT(state_->calls, 0);
 }
 
-TEST_F(QuarryRating, RatingByPressuresCorrectsARefusedInjectionPressure) {
+TEST_F(QuarryRating, RatingByPressuresCorrectsARefusedInjectionPressure)
+{
     // Injection pressure above 42 bar: status 18, rated by the pressures only.
     Product(VapourInjection).status = [](const FakeQuarryState& s) {
         return s.Condition(kInjection_bar) > 42.0 ? 18 : 0;
@@ -382,7 +403,8 @@ TEST_F(QuarryRating, RatingByPressuresCorrectsARefusedInjectionPressure) {
     EXPECT_DOUBLE_EQ(o.mDotInj, 0.008);
 }
 
-TEST_F(QuarryRating, RatingByPressuresReadsTheResultsWhateverTheStatus) {
+TEST_F(QuarryRating, RatingByPressuresReadsTheResultsWhateverTheStatus)
+{
     Product(FixedSpeed).status = [](const FakeQuarryState&) { return -15; };
     CompressorOutputs o;
     double PinjPa = 40e5, DTsh = 10.0;
@@ -394,7 +416,8 @@ TEST_F(QuarryRating, RatingByPressuresReadsTheResultsWhateverTheStatus) {
     EXPECT_FALSE(state_->Written(kInjection_bar));
 }
 
-TEST_F(QuarryRating, MaximumInjectionPressure) {
+TEST_F(QuarryRating, MaximumInjectionPressure)
+{
     double Speed = 60.0, PinjMax = -1.0;
     EXPECT_EQ(container_.GetPinjMax(VapourInjection, Speed, 26e5, 90e5, PinjMax), 0);
     EXPECT_DOUBLE_EQ(PinjMax, 48.5e5);
@@ -408,7 +431,8 @@ TEST_F(QuarryRating, MaximumInjectionPressure) {
     EXPECT_EQ(state_->calls, 0);
 }
 
-TEST_F(QuarryRating, ACondensingUnitAtHalfCapacityScalesOnlyItsExtensiveResults) {
+TEST_F(QuarryRating, ACondensingUnitAtHalfCapacityScalesOnlyItsExtensiveResults)
+{
     CondUnitOutputs u;
     double DTsh = 10.0;
     ASSERT_EQ(RateCondUnit(container_, CondUnit, -1.0, 0.0, 50.0, DTsh, u), 0);
@@ -436,7 +460,8 @@ TEST_F(QuarryRating, ACondensingUnitAtHalfCapacityScalesOnlyItsExtensiveResults)
     EXPECT_DOUBLE_EQ(state_->Condition(kEvaporating_C), 238.15 - 273.15);
 }
 
-TEST_F(QuarryRating, ACondensingUnitWithACondensingTemperature) {
+TEST_F(QuarryRating, ACondensingUnitWithACondensingTemperature)
+{
     struct Case {
         double PinjPa;
         double intermediateBar;
@@ -454,7 +479,8 @@ TEST_F(QuarryRating, ACondensingUnitWithACondensingTemperature) {
     }
 }
 
-TEST_F(QuarryRating, ACondensingUnitWithVapourInjection) {
+TEST_F(QuarryRating, ACondensingUnitWithVapourInjection)
+{
     CondUnitOutputs u;
     double DTsh = 10.0;
     ASSERT_EQ(RateCondUnit(container_, CondUnitEvi, -1.0, 0.0, 50.0, DTsh, u), 0);
@@ -465,7 +491,8 @@ TEST_F(QuarryRating, ACondensingUnitWithVapourInjection) {
     EXPECT_FALSE(state_->conditions.at(kTandem).as_bool());
 }
 
-TEST_F(QuarryRating, AFailedServerCallRaisesAndReleasesTheLock) {
+TEST_F(QuarryRating, AFailedServerCallRaisesAndReleasesTheLock)
+{
     state_->beforeCall = [](char object, comshim::DispId) {
         if (object == 'r') {
             throw comshim::ComError(comshim::DISP_E_EXCEPTION, "rating failed");

@@ -16,7 +16,8 @@ struct ScriptedProbe {
     TQuarryStatus refused;
     std::vector<double> probes;
 
-    TQuarryProbe Probe() {
+    TQuarryProbe Probe()
+    {
         return [this](double x) {
             probes.push_back(x);
             return refuses(x) ? refused : TQuarryStatus{0};
@@ -24,7 +25,8 @@ struct ScriptedProbe {
     }
 };
 
-TEST(QuarryStatusNarrowing, KeepsTheSignAndNeverTurnsAFailureIntoSuccess) {
+TEST(QuarryStatusNarrowing, KeepsTheSignAndNeverTurnsAFailureIntoSuccess)
+{
     EXPECT_EQ(NarrowQuarryStatus(0), 0);
     EXPECT_EQ(NarrowQuarryStatus(-23), -23);
     EXPECT_EQ(NarrowQuarryStatus(19), 19);
@@ -34,19 +36,22 @@ TEST(QuarryStatusNarrowing, KeepsTheSignAndNeverTurnsAFailureIntoSuccess) {
     EXPECT_EQ(NarrowQuarryStatus(-32768), -128);
 }
 
-TEST(FindMaxSpeed, OneProbeWhenTheMaximumIsAccepted) {
+TEST(FindMaxSpeed, OneProbeWhenTheMaximumIsAccepted)
+{
     ScriptedProbe server{[](double) { return false; }, -23, {}};
     EXPECT_DOUBLE_EQ(FindMaxSpeed(server.Probe(), 50.0, 70.0), 70.0);
     EXPECT_EQ(server.probes, std::vector<double>{70.0});
 }
 
-TEST(FindMaxSpeed, MainsFrequencyNeverProbedWhenTheMaximumBelowItIsRefused) {
+TEST(FindMaxSpeed, MainsFrequencyNeverProbedWhenTheMaximumBelowItIsRefused)
+{
     ScriptedProbe server{[](double) { return true; }, -23, {}};
     EXPECT_DOUBLE_EQ(FindMaxSpeed(server.Probe(), 60.0, 55.0), 60.0);
     EXPECT_EQ(server.probes, std::vector<double>{55.0});
 }
 
-TEST(FindMaxSpeed, BisectsToWithinOneHertzBelowTheRefusedSpeeds) {
+TEST(FindMaxSpeed, BisectsToWithinOneHertzBelowTheRefusedSpeeds)
+{
     for (const int code : {-23, -18, -1}) {
         SCOPED_TRACE(code);
         ScriptedProbe server{[](double hz) { return hz > 63.4; }, static_cast<TQuarryStatus>(code), {}};
@@ -59,13 +64,15 @@ TEST(FindMaxSpeed, BisectsToWithinOneHertzBelowTheRefusedSpeeds) {
     EXPECT_DOUBLE_EQ(FindMaxSpeed(other.Probe(), 50.0, 90.0), 90.0);
 }
 
-TEST(FindMaxSpeed, NonFiniteBoundEndsWithoutProbing) {
+TEST(FindMaxSpeed, NonFiniteBoundEndsWithoutProbing)
+{
     ScriptedProbe server{[](double) { return true; }, -23, {}};
     EXPECT_DOUBLE_EQ(FindMaxSpeed(server.Probe(), 50.0, std::numeric_limits<double>::quiet_NaN()), 50.0);
     EXPECT_TRUE(server.probes.empty());
 }
 
-TEST(FindMinSpeed, BisectsToWithinThreeTenthsAboveTheRefusedSpeeds) {
+TEST(FindMinSpeed, BisectsToWithinThreeTenthsAboveTheRefusedSpeeds)
+{
     for (const int code : {-22, -18, -17, -1}) {
         SCOPED_TRACE(code);
         ScriptedProbe server{[](double hz) { return hz < 35.0; }, static_cast<TQuarryStatus>(code), {}};
@@ -76,7 +83,8 @@ TEST(FindMinSpeed, BisectsToWithinThreeTenthsAboveTheRefusedSpeeds) {
     }
 }
 
-TEST(FindInjectionPressure, TooHighEndsBelowTheRefusedPressures) {
+TEST(FindInjectionPressure, TooHighEndsBelowTheRefusedPressures)
+{
     ScriptedProbe server{[](double bar) { return bar > 42.0; }, 18, {}};
     const double found = FindInjectionPressure(server.Probe(), TInjectionPressureFault::TooHigh, 26.0, 55.0);
     EXPECT_DOUBLE_EQ(server.probes.front(), 55.0);
@@ -84,7 +92,8 @@ TEST(FindInjectionPressure, TooHighEndsBelowTheRefusedPressures) {
     EXPECT_GT(found, 42.0 - 0.1);
 }
 
-TEST(FindInjectionPressure, TooLowEndsAboveTheRefusedPressures) {
+TEST(FindInjectionPressure, TooLowEndsAboveTheRefusedPressures)
+{
     ScriptedProbe server{[](double bar) { return bar < 38.0; }, 19, {}};
     // A start outside suction + 1 .. 70 bar begins in the middle of that bracket.
     const double found = FindInjectionPressure(server.Probe(), TInjectionPressureFault::TooLow, 26.0, 80.0);
@@ -93,20 +102,23 @@ TEST(FindInjectionPressure, TooLowEndsAboveTheRefusedPressures) {
     EXPECT_LT(found, 38.1);
 }
 
-TEST(FindMaxSuperheat, EndsAtTheWholeKelvinWhenAccepted) {
+TEST(FindMaxSuperheat, EndsAtTheWholeKelvinWhenAccepted)
+{
     ScriptedProbe server{[](double k) { return k > 12.0; }, -16, {}};
     EXPECT_DOUBLE_EQ(FindMaxSuperheat(server.Probe(), 45.0), 12.0);
     EXPECT_DOUBLE_EQ(server.probes.front(), 30.0);
 }
 
-TEST(FindMaxSuperheat, KeepsTheBisectionResultWhenTheWholeKelvinIsRefused) {
+TEST(FindMaxSuperheat, KeepsTheBisectionResultWhenTheWholeKelvinIsRefused)
+{
     ScriptedProbe server{[](double k) { return k > 12.3; }, -16, {}};
     const double found = FindMaxSuperheat(server.Probe(), 20.0);
     EXPECT_LE(found, 12.3);
     EXPECT_GT(found, 12.3 - 0.5);
 }
 
-TEST(FindMaxSuperheat, EndsAtItsLowerBoundWhenEverySuperheatIsRefused) {
+TEST(FindMaxSuperheat, EndsAtItsLowerBoundWhenEverySuperheatIsRefused)
+{
     ScriptedProbe server{[](double) { return true; }, -16, {}};
     EXPECT_DOUBLE_EQ(FindMaxSuperheat(server.Probe(), 30.0), MinSearchSuperheatK);
     // 30, 28, ..., 2, 0: the descent probes the bound once and stops.
@@ -114,7 +126,8 @@ TEST(FindMaxSuperheat, EndsAtItsLowerBoundWhenEverySuperheatIsRefused) {
     EXPECT_DOUBLE_EQ(server.probes.back(), MinSearchSuperheatK);
 }
 
-TEST(FindMinSuperheat, EndsWithinOneKelvinAboveTheRefusedSuperheats) {
+TEST(FindMinSuperheat, EndsWithinOneKelvinAboveTheRefusedSuperheats)
+{
     ScriptedProbe server{[](double k) { return k < 7.2; }, -6, {}};
     const double found = FindMinSuperheat(server.Probe(), 2.0);
     EXPECT_GE(found, 7.2);
@@ -122,7 +135,8 @@ TEST(FindMinSuperheat, EndsWithinOneKelvinAboveTheRefusedSuperheats) {
     EXPECT_DOUBLE_EQ(server.probes.front(), 2.0);
 }
 
-TEST(FindMinSuperheat, ThirtyKelvinWhenNothingBelowIsAccepted) {
+TEST(FindMinSuperheat, ThirtyKelvinWhenNothingBelowIsAccepted)
+{
     ScriptedProbe server{[](double) { return true; }, -6, {}};
     EXPECT_DOUBLE_EQ(FindMinSuperheat(server.Probe(), 5.0), 30.0);
 }

@@ -19,17 +19,20 @@ namespace {
 class CountingObject final : public comshim::Dispatch {
 public:
     CountingObject(comshim::DispatchPtr inner, std::shared_ptr<int> calls)
-        : inner_(std::move(inner)), calls_(std::move(calls)) {}
+        : inner_(std::move(inner)),
+          calls_(std::move(calls))
+    {}
 
     bool supports(const comshim::Guid& iid) const noexcept override { return inner_->supports(iid); }
 
     comshim::HRESULT invoke(comshim::DispId id, comshim::InvokeKind kind, comshim::ArgList& args,
-                            comshim::Variant& result, std::string& error) noexcept override {
+                            comshim::Variant& result, std::string& error) noexcept override
+    {
         ++*calls_;
         const comshim::HRESULT hr = inner_->invoke(id, kind, args, result, error);
         if (comshim::succeeded(hr) && result.type() == comshim::VarType::Dispatch && result.as_object()) {
-            result = comshim::Variant(
-                comshim::DispatchPtr(std::make_shared<CountingObject>(result.as_object(), calls_)));
+            result =
+                comshim::Variant(comshim::DispatchPtr(std::make_shared<CountingObject>(result.as_object(), calls_)));
         }
         return hr;
     }
@@ -41,18 +44,21 @@ private:
 
 class StandInServer : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         comshim::co_initialize_ex(comshim::COINIT_MULTITHREADED);
         ASSERT_EQ(comshim::test_hooks::use_server_catalogue(comshim::test_hooks::fixture_catalogue_path()),
                   comshim::S_OK);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         comshim::test_hooks::use_server_catalogue("");
         comshim::co_uninitialize();
     }
 
     //! A container on the registered server whose calls are counted in `calls`.
-    std::unique_ptr<DunmereQuarryLibContainer> CountedContainer() {
+    std::unique_ptr<DunmereQuarryLibContainer> CountedContainer()
+    {
         return std::make_unique<DunmereQuarryLibContainer>([this] {
             comshim::DispatchPtr object;
             EXPECT_EQ(comshim::co_create_instance(comshim::CLSID_QuarryApi, comshim::CLSCTX_INPROC_SERVER,
@@ -65,7 +71,8 @@ protected:
     std::shared_ptr<int> calls = std::make_shared<int>(0);
 };
 
-TEST_F(StandInServer, LoadsTheFixtureCatalogue) {
+TEST_F(StandInServer, LoadsTheFixtureCatalogue)
+{
     DunmereQuarryLibContainer container;
     container.LoadCompressors();
     const auto& cache = container.Compressors();
@@ -95,7 +102,8 @@ TEST_F(StandInServer, LoadsTheFixtureCatalogue) {
     EXPECT_DOUBLE_EQ(unit.MaxOpCurrent, 40.0);
 }
 
-TEST_F(StandInServer, ASecondLoadMakesNoServerCalls) {
+TEST_F(StandInServer, ASecondLoadMakesNoServerCalls)
+{
     const auto container = CountedContainer();
     container->LoadCompressors();
     EXPECT_GT(*calls, 0);
@@ -104,14 +112,15 @@ TEST_F(StandInServer, ASecondLoadMakesNoServerCalls) {
     EXPECT_EQ(*calls, afterLoad);
 }
 
-TEST_F(StandInServer, RatesAnMtCompressorAtTheTranscriticalStandardPoint) {
+TEST_F(StandInServer, RatesAnMtCompressorAtTheTranscriticalStandardPoint)
+{
     DunmereQuarryLibContainer container;
     container.LoadCompressors();
     double DTsh = 10.0;
     double W = 0, Qc = 0, ICur = 0, Speed = -1, VDisp = 0, mDot = 0, mInj = 0, Tint = 0, Pint = 0;
     // Te -10 C, 90 bar, gas-cooler outlet 35 C.
-    ASSERT_GE(container.CalcCompressor(1001, 263.15, 90e5, 308.15, DTsh, 0.0, 100.0, false, W, Qc, ICur, Speed,
-                                       VDisp, mDot, mInj, Tint, Pint),
+    ASSERT_GE(container.CalcCompressor(1001, 263.15, 90e5, 308.15, DTsh, 0.0, 100.0, false, W, Qc, ICur, Speed, VDisp,
+                                       mDot, mInj, Tint, Pint),
               0);
     EXPECT_GT(W, 0.0);
     EXPECT_GT(Qc, W);
@@ -133,7 +142,8 @@ TEST_F(StandInServer, RatesAnMtCompressorAtTheTranscriticalStandardPoint) {
     EXPECT_EQ(Speed, -1);
 }
 
-TEST_F(StandInServer, FullLoadInjectionRatingsComeFromTheCacheAtTheSamePointOnly) {
+TEST_F(StandInServer, FullLoadInjectionRatingsComeFromTheCacheAtTheSamePointOnly)
+{
     const auto container = CountedContainer();
     container->LoadCompressors();
     double W1 = 0, W2 = 0, W3 = 0, Qc = 0, ICur = 0, Speed = 0, VDisp = 0, mDot = 0, mInj = 0, Tint = 0, Pint = 0;
@@ -154,14 +164,15 @@ TEST_F(StandInServer, FullLoadInjectionRatingsComeFromTheCacheAtTheSamePointOnly
 
     // At 100 bar the compressor needs more power: rated anew.
     DTsh = 10.0;
-    ASSERT_GE(container->CalcCompressor(1007, 263.15, 100e5, 308.15, DTsh, 0.0, 100.005, false, W3, Qc, ICur,
-                                        Speed, VDisp, mDot, mInj, Tint, Pint),
+    ASSERT_GE(container->CalcCompressor(1007, 263.15, 100e5, 308.15, DTsh, 0.0, 100.005, false, W3, Qc, ICur, Speed,
+                                        VDisp, mDot, mInj, Tint, Pint),
               0);
     EXPECT_GT(*calls, 0);
     EXPECT_GT(W3, W1);
 }
 
-TEST_F(StandInServer, SearchesTheSpeedAndSuperheatTheServerAccepts) {
+TEST_F(StandInServer, SearchesTheSpeedAndSuperheatTheServerAccepts)
+{
     DunmereQuarryLibContainer container;
     container.LoadCompressors();
     double W = 0, Qc = 0, ICur = 0, Speed = 0, VDisp = 0, mDot = 0, mInj = 0, Tint = 0, Pint = 0;
@@ -188,7 +199,8 @@ TEST_F(StandInServer, SearchesTheSpeedAndSuperheatTheServerAccepts) {
     EXPECT_GT(DTsh, 19.5);
 }
 
-TEST_F(StandInServer, RatesACondensingUnitWithAndWithoutCondensingTemperature) {
+TEST_F(StandInServer, RatesACondensingUnitWithAndWithoutCondensingTemperature)
+{
     DunmereQuarryLibContainer container;
     container.LoadCompressors();
     double DTsh = 10.0;
@@ -225,8 +237,8 @@ TEST_F(StandInServer, RatesACondensingUnitWithAndWithoutCondensingTemperature) {
 
     // Subcritical unit with a condensing temperature: no discharge pressure.
     DTsh = 10.0;
-    ASSERT_GE(container.CalcCondUnit(2002, 238.15, 263.15, 0.0, 305.15, 0.0, 100.0, 0.0, DTsh, WComp, Qe, ICur,
-                                     Speed, WFan, SpeedFan, mSuc, mInj, mLiq, TinjK, Pinj, Pdisc, TdiscK, T3),
+    ASSERT_GE(container.CalcCondUnit(2002, 238.15, 263.15, 0.0, 305.15, 0.0, 100.0, 0.0, DTsh, WComp, Qe, ICur, Speed,
+                                     WFan, SpeedFan, mSuc, mInj, mLiq, TinjK, Pinj, Pdisc, TdiscK, T3),
               0);
     EXPECT_EQ(Pdisc, -1.0);
     EXPECT_GT(Qe, 0.0);

@@ -35,7 +35,8 @@ const TechDataCase kTechData[] = {
     {false, "TechData9999", "not a number", 0, 0, 0, 0},
 };
 
-TEST(QuarryTechData, FillsTheRecordFieldsOfEachKey) {
+TEST(QuarryTechData, FillsTheRecordFieldsOfEachKey)
+{
     for (const TechDataCase& c : kTechData) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.value + "'");
         TDunmereCompressorOrCondUnit record;
@@ -48,7 +49,8 @@ TEST(QuarryTechData, FillsTheRecordFieldsOfEachKey) {
     }
 }
 
-TEST(QuarryTechData, TheSpeedKeyEnumeratedLaterWins) {
+TEST(QuarryTechData, TheSpeedKeyEnumeratedLaterWins)
+{
     TDunmereCompressorOrCondUnit record;
     ApplyQuarryTechData(record, "TechData7095", "30 - 90");
     ApplyQuarryTechData(record, "TechData11170", "1500 - 4200");
@@ -56,7 +58,8 @@ TEST(QuarryTechData, TheSpeedKeyEnumeratedLaterWins) {
     EXPECT_DOUBLE_EQ(record.MaxSpeedHz, 70.0);
 }
 
-TEST(QuarryTechData, ReadsTheFullStopWhateverTheLocale) {
+TEST(QuarryTechData, ReadsTheFullStopWhateverTheLocale)
+{
     EXPECT_DOUBLE_EQ(ParseQuarryNumber("12.75", "k"), 12.75);
     EXPECT_DOUBLE_EQ(ParseQuarryNumber("-3.5", "k"), -3.5);
     const auto [a, b] = ParseQuarryRange("-10.5 - 4.25", "k");
@@ -64,15 +67,15 @@ TEST(QuarryTechData, ReadsTheFullStopWhateverTheLocale) {
     EXPECT_DOUBLE_EQ(b, 4.25);
 }
 
-TEST(QuarryTechData, RaisesForTextsThatAreNotNumbers) {
+TEST(QuarryTechData, RaisesForTextsThatAreNotNumbers)
+{
     const struct {
         const char* key;
         const char* value;
     } bad[] = {
-        {"TechData2508", "abc"},   {"TechData2508", ""},     {"TechData2508", "3,5"},
-        {"TechData2508", "36 m3"}, {"TechData2508", "nan"},  {"TechData2396", "inf"},
-        {"TechData7095", "25"},    {"TechData7095", "25-"},  {"TechData7095", "-70"},
-        {"TechData7095", "25/70"}, {"TechData11170", "a-b"}, {"TechData16040", "1e999"},
+        {"TechData2508", "abc"}, {"TechData2508", ""},      {"TechData2508", "3,5"},  {"TechData2508", "36 m3"},
+        {"TechData2508", "nan"}, {"TechData2396", "inf"},   {"TechData7095", "25"},   {"TechData7095", "25-"},
+        {"TechData7095", "-70"}, {"TechData7095", "25/70"}, {"TechData11170", "a-b"}, {"TechData16040", "1e999"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.value + "'");
@@ -82,7 +85,8 @@ TEST(QuarryTechData, RaisesForTextsThatAreNotNumbers) {
     }
 }
 
-TEST(QuarryNames, KeepFortyCharactersWithoutSplittingOne) {
+TEST(QuarryNames, KeepFortyCharactersWithoutSplittingOne)
+{
     EXPECT_EQ(DunmereFixedName("QJ36KD"), "QJ36KD");
     const std::string fifty(50, 'x');
     EXPECT_EQ(DunmereFixedName(fifty), std::string(40, 'x'));

@@ -15,13 +15,15 @@ using rating_states::IsentropeEnd;
 using rating_states::TVapourState;
 using rating_states::VapourState;
 
-void ExpectSame(const TVapourState& A, const TVapourState& B) {
+void ExpectSame(const TVapourState& A, const TVapourState& B)
+{
     EXPECT_EQ(A.v, B.v);
     EXPECT_EQ(A.h, B.h);
     EXPECT_EQ(A.s, B.s);
 }
 
-TEST(RatingStateMemo, AnswersEqualEachRefrigerantsOwnCallsAgainAndAgain) {
+TEST(RatingStateMemo, AnswersEqualEachRefrigerantsOwnCallsAgainAndAgain)
+{
     // Two compressors, each with its refrigerant of the same fluid.
     TRefrigerantWrapper first("R744", false, "", "");
     TRefrigerantWrapper second("R744", false, "", "");
@@ -43,7 +45,8 @@ TEST(RatingStateMemo, AnswersEqualEachRefrigerantsOwnCallsAgainAndAgain) {
     EXPECT_GT(memo.Hits(), 0u);
 }
 
-TEST(RatingStateMemo, ARefrigerantThatAnswersOtherwiseIsNotGivenTheStatesKept) {
+TEST(RatingStateMemo, ARefrigerantThatAnswersOtherwiseIsNotGivenTheStatesKept)
+{
     TRefrigerantWrapper plain("R744", false, "", "");
     const double T = 280.0;
     const double P = 30e5;

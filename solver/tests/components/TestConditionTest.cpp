@@ -8,7 +8,8 @@
 namespace glacimo {
 namespace {
 
-TEST(TestCondition, AStandardReplacesTheCallersValuesByItsRow) {
+TEST(TestCondition, AStandardReplacesTheCallersValuesByItsRow)
+{
     const TTestCondition c = MakeTestCondition("", tcISO, taMBP, 7, 3, 1, 99, 4, true);
     EXPECT_EQ(c.Name, "ISO");
     EXPECT_EQ(c.TestConditionType, tcISO);
@@ -24,7 +25,8 @@ TEST(TestCondition, AStandardReplacesTheCallersValuesByItsRow) {
     EXPECT_EQ(MakeTestCondition("Mine", tcEN12900hh, taHBP, 0, 0, 0, 0, 0, false).Name, "EN12900 Household");
 }
 
-TEST(TestCondition, ACustomConditionKeepsTheCallersValues) {
+TEST(TestCondition, ACustomConditionKeepsTheCallersValues)
+{
     const TTestCondition c = MakeTestCondition("", tcCustom, taLBP, -31, 8, -300, 38, 2, false);
     EXPECT_EQ(c.Name, "Custom");
     EXPECT_DOUBLE_EQ(c.Te, -31.0);
@@ -34,7 +36,8 @@ TEST(TestCondition, ACustomConditionKeepsTheCallersValues) {
     EXPECT_EQ(MakeTestCondition("Design A", tcCustom, taLBP, -31, 8, -300, 38, 2, false).Name, "Design A");
 }
 
-TEST(TestCondition, StandardSetsCarryTheirTable) {
+TEST(TestCondition, StandardSetsCarryTheirTable)
+{
     TTestConditionNames names;
     GetTestConditionNames(names);
     EXPECT_EQ(names[0], "Custom");
@@ -57,7 +60,8 @@ TEST(TestCondition, StandardSetsCarryTheirTable) {
     }
 }
 
-TEST(TestCondition, Presets) {
+TEST(TestCondition, Presets)
+{
     const TTestCondition booster = DefaultTestConditionBoosterLT();
     EXPECT_EQ(booster.Name, "Custom");
     EXPECT_DOUBLE_EQ(booster.Te, -35.0);
@@ -74,7 +78,8 @@ TEST(TestCondition, Presets) {
 }
 
 // Values of the fit: 34.857 bar at 0 C, 12.048 bar at -35 C, 72.065 bar at 30 C.
-TEST(TestCondition, SaturationPressureFit) {
+TEST(TestCondition, SaturationPressureFit)
+{
     EXPECT_NEAR(SaturationPressureCO2(0.0), 34.857, 5e-4);
     EXPECT_NEAR(SaturationPressureCO2(-35.0), 12.048, 5e-4);
     EXPECT_NEAR(SaturationPressureCO2(30.0), 72.065, 5e-4);
@@ -82,15 +87,16 @@ TEST(TestCondition, SaturationPressureFit) {
     EXPECT_DOUBLE_EQ(Horner(2, 2.0, c), 1.0 - 4.0 + 12.0);
 }
 
-TEST(TestCondition, ToTranscritical) {
+TEST(TestCondition, ToTranscritical)
+{
     struct Case {
         double Te, Tc, DTsc;
         double p_bar, outlet_C;
     } const cases[] = {
-        {-10, 30, 5, 72.065, 25.0},                                    // saturation fit, outlet Tc - DTsc
-        {-10, 40, 0, (2.778 + 0.157) * 35 + (-3.81 - 9.34), 35.0},     // 89.575 bar, 30 raised to 35
-        {-10, 50, 0, (2.778 + 0.157) * 40 + (-3.81 - 9.34), 40.0},     // outlet 50 - 10
-        {-10, 31.06, 0, (2.778 + 0.157) * 35 + (-3.81 - 9.34), 35.0},  // 31.06 takes the second branch
+        {-10, 30, 5, 72.065, 25.0},                                   // saturation fit, outlet Tc - DTsc
+        {-10, 40, 0, (2.778 + 0.157) * 35 + (-3.81 - 9.34), 35.0},    // 89.575 bar, 30 raised to 35
+        {-10, 50, 0, (2.778 + 0.157) * 40 + (-3.81 - 9.34), 40.0},    // outlet 50 - 10
+        {-10, 31.06, 0, (2.778 + 0.157) * 35 + (-3.81 - 9.34), 35.0}, // 31.06 takes the second branch
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Tc);
@@ -108,7 +114,8 @@ TEST(TestCondition, ToTranscritical) {
     EXPECT_NEAR(r.Tc, 89.575, 1e-9);
 }
 
-TEST(TestCondition, ToSubcriticalAndAdapt) {
+TEST(TestCondition, ToSubcriticalAndAdapt)
+{
     TTestCondition r;
     TestConditionToSubcritical(DefaultTestConditionTranscritical(), r);
     EXPECT_FALSE(r.Transcritical);
@@ -140,7 +147,8 @@ TEST(TestCondition, ToSubcriticalAndAdapt) {
     EXPECT_LT(r.Te, -273.0);
 }
 
-TEST(TestCondition, DebugLines) {
+TEST(TestCondition, DebugLines)
+{
     std::vector<std::string> lines{"first"};
     WriteTestConditionToDebug(DefaultTestConditionTranscritical(), "FDesignCondition", lines);
     const std::vector<std::string> expected = {

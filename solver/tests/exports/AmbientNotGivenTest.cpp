@@ -17,7 +17,8 @@ constexpr double MaximumCapacityPressure_Pa = 100e5;
 
 //! Configuration Cycle's design point turned into the maximum-capacity record
 //! with the ambient Tamb_K.
-CSolverCycleInputs MaximumCapacityRecord(std::int32_t Cycle, double Tamb_K) {
+CSolverCycleInputs MaximumCapacityRecord(std::int32_t Cycle, double Tamb_K)
+{
     CSolverCycleInputs in = example::DesignPoint(Cycle).Inputs;
     in.QeReqMT = -1.0;
     in.QeReqIT = -1.0;
@@ -32,7 +33,8 @@ protected:
     SolverClient Client() const { return SolverClient(Library().functions()); }
 };
 
-TEST_P(AmbientNotGiven, MaximumCapacityAtAFixedPressureRatesWithoutAnAmbient) {
+TEST_P(AmbientNotGiven, MaximumCapacityAtAFixedPressureRatesWithoutAnAmbient)
+{
     const std::int32_t cycle = GetParam();
     const SolverClient s = Client();
     const example::ExamplePoint p = example::DesignPoint(cycle);
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Configurations, AmbientNotGiven,
                              return "configuration_" + std::to_string(param.param);
                          });
 
-TEST(AmbientNotGivenCondensingUnit, AnAmbientAtOrBelowZeroKelvinIsRefused) {
+TEST(AmbientNotGivenCondensingUnit, AnAmbientAtOrBelowZeroKelvinIsRefused)
+{
     ASSERT_TRUE(Library().loaded()) << Library().error();
     const SolverClient s(Library().functions());
     const example::ExamplePoint p = example::DesignPoint(COND_UNIT_QVI);

@@ -15,13 +15,15 @@ namespace {
 constexpr std::int32_t WarningFixedCapNotRespected = 12;
 
 //! The LT stage at the weighted level (0) or the maximum level (1).
-StageResults LtStage(const SolverClient& S, std::int32_t Id, std::int32_t Level) {
+StageResults LtStage(const SolverClient& S, std::int32_t Id, std::int32_t Level)
+{
     StageResults r;
     EXPECT_EQ(S.Results(Id, CSOLVER_STAGE_LT, Level, r), CSOLVER_SUCCESS);
     return r;
 }
 
-TEST(CondensingUnitSpecialConditions, AFixedSpeedLtUnitRunsAtItsFullCapacity) {
+TEST(CondensingUnitSpecialConditions, AFixedSpeedLtUnitRunsAtItsFullCapacity)
+{
     ASSERT_TRUE(Library().loaded()) << Library().error();
     const SolverClient s(Library().functions());
     struct Unit {

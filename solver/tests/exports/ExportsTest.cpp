@@ -33,14 +33,14 @@ TEST_F(Exports, GetCurrentConstantsWritesExactly24WhenGivenRoom)
         std::int32_t status;
         int written;
     };
-    for (const Case c : {Case{23, CSOLVER_ELEMENT_LIMIT_REACHED, 0}, Case{24, CSOLVER_SUCCESS, 24},
-                         Case{30, CSOLVER_SUCCESS, 24}}) {
+    for (const Case c :
+         {Case{23, CSOLVER_ELEMENT_LIMIT_REACHED, 0}, Case{24, CSOLVER_SUCCESS, 24}, Case{30, CSOLVER_SUCCESS, 24}}) {
         SCOPED_TRACE(c.n);
         std::array<double, 30> buffer;
         buffer.fill(Untouched);
         EXPECT_EQ(F().GetCurrentConstants(c.n, buffer.data()), c.status);
         for (int i = 0; i < 30; ++i) {
-                if (i < c.written) {
+            if (i < c.written) {
                 EXPECT_NE(buffer[static_cast<std::size_t>(i)], Untouched) << i;
             } else {
                 EXPECT_EQ(buffer[static_cast<std::size_t>(i)], Untouched) << i;
@@ -142,15 +142,20 @@ TEST_F(Exports, CalculateChecksCountsLevelsStagesAndProducts)
         std::int32_t status;
     };
     const Case cases[] = {
-        {"parallel without IT compressors", BOOSTER_PARALLEL, {{2, {1021, 1021}}, {1, {3005}}}, 10e3,
+        {"parallel without IT compressors",
+         BOOSTER_PARALLEL,
+         {{2, {1021, 1021}}, {1, {3005}}},
+         10e3,
          CSOLVER_STAGE_EMPTY},
-        {"standard booster without IT compressors", STANDARD_BOOSTER, {{2, {1021, 1021}}, {1, {3005}}}, 10e3,
+        {"standard booster without IT compressors",
+         STANDARD_BOOSTER,
+         {{2, {1021, 1021}}, {1, {3005}}},
+         10e3,
          CSOLVER_SUCCESS},
         {"LT load without LT compressors", STANDARD_BOOSTER, {{2, {1021, 1021}}}, 10e3, CSOLVER_STAGE_EMPTY},
         {"no LT load, no LT compressors", STANDARD_BOOSTER, {{2, {1021, 1021}}}, 0.0, CSOLVER_SUCCESS},
         {"no MT compressors", TAVRIN_QVI_ECO, {{1, {3005}}}, 10e3, CSOLVER_STAGE_EMPTY},
-        {"unknown product", STANDARD_BOOSTER, {{2, {1021, 999999}}, {1, {3005}}}, 10e3,
-         CSOLVER_ELEMENT_NOT_FOUND},
+        {"unknown product", STANDARD_BOOSTER, {{2, {1021, 999999}}, {1, {3005}}}, 10e3, CSOLVER_ELEMENT_NOT_FOUND},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,8 @@ constexpr int FieldCount = 32;
 //! Field offsets of the record's absolute temperatures (TeLT, TeMT, TeAC,
 //! Tinterm, T_sc_min, T_sc_max, T_tc_min, and Tamb where the configuration
 //! always rates at its ambient).
-bool IsAbsoluteTemperature(std::size_t Offset, bool AmbientRequired) {
+bool IsAbsoluteTemperature(std::size_t Offset, bool AmbientRequired)
+{
     if (Offset == offsetof(CSolverCycleInputs, Tamb))
         return AmbientRequired;
     for (const std::size_t o :
@@ -46,8 +47,8 @@ CSolverCycleInputs WithField(CSolverCycleInputs In, int Index, double Value)
 
 bool Finite(const StageResults& R, int Compressors)
 {
-    for (const double v : {R.Qe, R.QComp, R.WComp, R.WFan, R.Current, R.COP, R.fQ, R.PackCompCap, R.runTime, R.Tamb,
-                           R.QeMin})
+    for (const double v :
+         {R.Qe, R.QComp, R.WComp, R.WFan, R.Current, R.COP, R.fQ, R.PackCompCap, R.runTime, R.Tamb, R.QeMin})
         if (!std::isfinite(v))
             return false;
     for (int i = 0; i < Compressors; ++i)
@@ -72,8 +73,8 @@ void ExpectFiniteReadout(const SolverClient& S, std::int32_t Id, std::int32_t Cy
             EXPECT_EQ(S.F.GetStatePoints(Id, quantity, level, CSOLVER_MAX_STATE_POINTS, points.data()),
                       CSOLVER_SUCCESS);
             for (std::size_t n = 0; n < points.size(); ++n)
-                EXPECT_TRUE(std::isfinite(points[n])) << "level " << level << " quantity " << quantity << " point "
-                                                      << n;
+                EXPECT_TRUE(std::isfinite(points[n]))
+                    << "level " << level << " quantity " << quantity << " point " << n;
         }
     }
 }
@@ -192,8 +193,8 @@ TEST(InputRecordLevels, AnyLevelOutsideZeroAndOneReadsTheMinimum)
     ASSERT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
     StageResults minimum;
     ASSERT_EQ(s.Results(id, CSOLVER_STAGE_MT, 2, minimum), CSOLVER_SUCCESS);
-    for (const std::int32_t level : {-1, 3, 7, std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t level :
+         {-1, 3, 7, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
         SCOPED_TRACE("level " + std::to_string(level));
         StageResults r;
         EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, level, r), CSOLVER_SUCCESS);

@@ -52,7 +52,8 @@ constexpr Relation Relations[] = {
     {"the compressors carry flow", CSOLVER_PROP_MASS_FLOW, CSOLVER_POINT_SUCTION, CSOLVER_POINT_SUCTION},
 };
 
-Points WeightedPoints::*Member(CSolverPropId Quantity) {
+Points WeightedPoints::*Member(CSolverPropId Quantity)
+{
     switch (Quantity) {
     case CSOLVER_PROP_ENTHALPY: return &WeightedPoints::H;
     case CSOLVER_PROP_PRESSURE: return &WeightedPoints::P;
@@ -67,7 +68,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(Library().loaded()) << Library().error(); }
 };
 
-TEST_P(NamedStatePoints, LieWhereTheirNamesPutThem) {
+TEST_P(NamedStatePoints, LieWhereTheirNamesPutThem)
+{
     const SolverClient s(Library().functions());
     const example::ExamplePoint p = example::DesignPoint(GetParam());
     const std::int32_t id = s.Create(p);

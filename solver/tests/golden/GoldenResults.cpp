@@ -42,13 +42,13 @@ void ReadStage(const client::SolverFunctions& F, std::int32_t Id, int Level, int
     cap.fill(nan);
     std::array<double, FanSlots> fans;
     fans.fill(nan);
-    const std::int32_t rc = F.GetResults(Id, Stage, Level, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
-                                         &v[7], &v[8], &v[9], &v[10], &warnings, CompressorSlots,
-                                         status.data(), speed.data(), cap.data(), FanSlots, fans.data());
+    const std::int32_t rc =
+        F.GetResults(Id, Stage, Level, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
+                     &warnings, CompressorSlots, status.data(), speed.data(), cap.data(), FanSlots, fans.data());
     const std::string at = "level " + std::to_string(Level) + " stage " + std::to_string(Stage) + " ";
     c.Add(at + "status", rc);
-    static const char* const names[11] = {"Qe",      "QComp",       "WComp",   "WFan", "Current", "COP",
-                                          "f_Q",     "PackCompCap", "runTime", "Tamb", "QeMin"};
+    static const char* const names[11] = {"Qe",  "QComp",       "WComp",   "WFan", "Current", "COP",
+                                          "f_Q", "PackCompCap", "runTime", "Tamb", "QeMin"};
     for (std::size_t k = 0; k < v.size(); ++k)
         c.Add(at + names[k], v[k]);
     c.Add(at + "Warnings", warnings);
@@ -165,7 +165,8 @@ std::vector<GoldenValue> ReadGoldenFile(const std::string& Path)
         if (tab == std::string::npos)
             return {};
         const std::string text = line.substr(tab + 1);
-        const double value = text == "nan" ? std::numeric_limits<double>::quiet_NaN() : std::strtod(text.c_str(), nullptr);
+        const double value =
+            text == "nan" ? std::numeric_limits<double>::quiet_NaN() : std::strtod(text.c_str(), nullptr);
         values.push_back({line.substr(0, tab), value});
     }
     return values;

@@ -22,9 +22,9 @@ constexpr double kR = 8.314462618; // the stand-in's gas constant, J/(mol K)
 // loaded library the binding uses.
 class RefPropBinding : public ::testing::Test {
 protected:
-    void SetUp() override {
-        library = std::make_unique<platform::DynamicLibrary>(
-            platform::inApplicationFolder(TRefProp::LibraryFileName));
+    void SetUp() override
+    {
+        library = std::make_unique<platform::DynamicLibrary>(platform::inApplicationFolder(TRefProp::LibraryFileName));
         ASSERT_TRUE(library->isLoaded()) << library->errorText();
         callCount = library->function<int (*)()>("FakeRefPropCallCount");
         callMode = library->function<int (*)(int)>("FakeRefPropCallMode");
@@ -34,24 +34,27 @@ protected:
         clearLog = library->function<void (*)()>("FakeRefPropClearLog");
         failOperation = library->function<void (*)(int)>("FakeRefPropFailOperation");
         holdPressure = library->function<void (*)(double)>("FakeRefPropHoldPressure");
-        ASSERT_TRUE(callCount && callMode && callNin && callInput && callText && clearLog &&
-                    failOperation && holdPressure);
+        ASSERT_TRUE(callCount && callMode && callNin && callInput && callText && clearLog && failOperation &&
+                    holdPressure);
         failOperation(0);
         holdPressure(0.0);
         clearLog();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         failOperation(0);
         holdPressure(0.0);
     }
 
-    std::u16string Text(int i) {
+    std::u16string Text(int i)
+    {
         char16_t buffer[300] = {};
         callText(i, buffer, 300);
         return buffer;
     }
     //! Number of calls with operation `op` (mode 0) since the log was cleared.
-    int CallsOf(int op) {
+    int CallsOf(int op)
+    {
         int count = 0;
         for (int i = 0; i < callCount(); ++i) {
             if (callMode(i) == 0 && static_cast<int>(callInput(i, 0)) == op) {
@@ -72,7 +75,8 @@ protected:
     void (*holdPressure)(double) = nullptr;
 };
 
-TEST_F(RefPropBinding, NamedFluidSetupText) {
+TEST_F(RefPropBinding, NamedFluidSetupText)
+{
     for (const char* folder : {"/fluids", "/fluids/"}) {
         SCOPED_TRACE(folder);
         clearLog();
@@ -91,16 +95,15 @@ TEST_F(RefPropBinding, NamedFluidSetupText) {
     }
 }
 
-TEST_F(RefPropBinding, RefusalsMakeNoCall) {
+TEST_F(RefPropBinding, RefusalsMakeNoCall)
+{
     const std::string folder = "/f";
     const std::string mix = "m";
     // "/f\|m|" is 6 units; each file "aaaa|" adds its length + 1.
     const auto files = [](int count, std::size_t length) {
         return std::vector<std::string>(static_cast<std::size_t>(count), std::string(length, 'a'));
     };
-    const auto shares = [](int count) {
-        return std::vector<double>(static_cast<std::size_t>(count), 1.0 / count);
-    };
+    const auto shares = [](int count) { return std::vector<double>(static_cast<std::size_t>(count), 1.0 / count); };
     struct Refusal {
         const char* what;
         std::vector<std::string> files;
@@ -118,8 +121,7 @@ TEST_F(RefPropBinding, RefusalsMakeNoCall) {
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
         clearLog();
-        EXPECT_THROW(TRefProp::Initialize(folder, mix, r.files, r.shares, r.number),
-                     ERefPropError);
+        EXPECT_THROW(TRefProp::Initialize(folder, mix, r.files, r.shares, r.number), ERefPropError);
         EXPECT_EQ(callCount(), 0);
     }
     // 254 units and 12 components pass.
@@ -129,7 +131,8 @@ TEST_F(RefPropBinding, RefusalsMakeNoCall) {
     EXPECT_EQ(twelve->NumComponents(), 12);
 }
 
-TEST_F(RefPropBinding, CustomMixtureIdentity) {
+TEST_F(RefPropBinding, CustomMixtureIdentity)
+{
     const auto m = TRefProp::Initialize("/f", "m", {"alpha", "beta"}, {0.5, 0.5}, "");
     EXPECT_EQ(m->RNumber(), "alpha,beta");
     EXPECT_EQ(m->FullName(), "Long alpha,Long beta");
@@ -139,7 +142,8 @@ TEST_F(RefPropBinding, CustomMixtureIdentity) {
 // Unit conversions and block offsets, checked through relations the
 // stand-in's model holds exactly: ideal-gas vapour, incompressible liquid,
 // latent heat 5.3 R Tc, cp = 4 R, cv = 3 R.
-TEST_F(RefPropBinding, UnitsAndBlockOffsets) {
+TEST_F(RefPropBinding, UnitsAndBlockOffsets)
+{
     for (const char* number : {"R744", "R404A"}) {
         SCOPED_TRACE(number);
         const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, number);
@@ -153,8 +157,7 @@ TEST_F(RefPropBinding, UnitsAndBlockOffsets) {
         // Dew state (block 3): ideal gas.
         EXPECT_NEAR(Pd * m->VDewT(T, -1) * M_kg, kR * T, 1e-9 * kR * T);
         // Bubble state (block 2) and the latent heat.
-        EXPECT_NEAR(m->HDewT(T, -1) - m->HBubT(T, -1), 5.3 * kR * m->TCK() / M_kg,
-                    1e-9 * m->HDewT(T, -1) + 1e-6);
+        EXPECT_NEAR(m->HDewT(T, -1) - m->HBubT(T, -1), 5.3 * kR * m->TCK() / M_kg, 1e-9 * m->HDewT(T, -1) + 1e-6);
         if (n == 1) {
             EXPECT_NEAR(m->SDewT(T, -1) - m->SBubT(T, -1), 5.3 * kR * m->TCK() / M_kg / T, 1e-6);
         }
@@ -197,7 +200,8 @@ TEST_F(RefPropBinding, UnitsAndBlockOffsets) {
     }
 }
 
-TEST_F(RefPropBinding, CachesSaveCalls) {
+TEST_F(RefPropBinding, CachesSaveCalls)
+{
     const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R744");
     clearLog();
     const double P = m->PDewT(250.0);
@@ -210,7 +214,8 @@ TEST_F(RefPropBinding, CachesSaveCalls) {
     EXPECT_EQ(CallsOf(6), 2);
 }
 
-TEST_F(RefPropBinding, FailedOperationKeepsTheCaches) {
+TEST_F(RefPropBinding, FailedOperationKeepsTheCaches)
+{
     const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R744");
     const double P = m->PDewT(250.0);
     failOperation(6);
@@ -222,7 +227,8 @@ TEST_F(RefPropBinding, FailedOperationKeepsTheCaches) {
     EXPECT_NE(m->VTP(260.0, 1e5, 0, -1), NotDefValue);
 }
 
-TEST_F(RefPropBinding, FailedSetupCallsEndTheConstruction) {
+TEST_F(RefPropBinding, FailedSetupCallsEndTheConstruction)
+{
     for (const int op : {-1, 20, 8, 23}) {
         SCOPED_TRACE(op);
         failOperation(op);
@@ -230,7 +236,8 @@ TEST_F(RefPropBinding, FailedSetupCallsEndTheConstruction) {
     }
 }
 
-TEST_F(RefPropBinding, TwoInstancesShareTheLibrarySetup) {
+TEST_F(RefPropBinding, TwoInstancesShareTheLibrarySetup)
+{
     const auto a = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R744");
     const double Pa = a->PDewT(250.0);
     const auto b = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R404A");
@@ -253,7 +260,8 @@ TEST_F(RefPropBinding, TwoInstancesShareTheLibrarySetup) {
     EXPECT_EQ(references, 3);
 }
 
-TEST_F(RefPropBinding, OwnIterations) {
+TEST_F(RefPropBinding, OwnIterations)
+{
     const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R744");
     const double T = 0.8 * m->TCK();
     // The slope of the dew line goes to the library with the dew molar volume.
@@ -284,7 +292,8 @@ TEST_F(RefPropBinding, OwnIterations) {
     EXPECT_NEAR(temperatures[2] - temperatures[0], 0.1, 1e-9);
 }
 
-TEST_F(RefPropBinding, InversionsRoundTrip) {
+TEST_F(RefPropBinding, InversionsRoundTrip)
+{
     const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R744");
     const double T = 1.1 * m->TCK();
     const double P = 0.3 * m->PCK();
@@ -314,7 +323,8 @@ TEST_F(RefPropBinding, InversionsRoundTrip) {
     EXPECT_GT(m->IsentExpTV(T, V), 1.0);
 }
 
-TEST_F(RefPropBinding, VapourAskedOnTheBubbleLineGivesTheDewState) {
+TEST_F(RefPropBinding, VapourAskedOnTheBubbleLineGivesTheDewState)
+{
     const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R404A");
     const double T = 0.8 * m->TCK();
     // A flash exactly at the bubble pressure reports a vapour fraction of 0.
@@ -323,7 +333,8 @@ TEST_F(RefPropBinding, VapourAskedOnTheBubbleLineGivesTheDewState) {
     EXPECT_NE(m->VTP(T, Pb, 0, -1), m->VDewT(T, -1));
 }
 
-TEST_F(RefPropBinding, TransportAndReferenceStateCalls) {
+TEST_F(RefPropBinding, TransportAndReferenceStateCalls)
+{
     const auto m = TRefProp::Initialize("/f", "m", {""}, {0.0}, "R404A");
     // No dew pressure: no transport call.
     failOperation(6);

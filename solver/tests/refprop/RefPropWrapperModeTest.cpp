@@ -14,7 +14,8 @@
 namespace glacimo {
 namespace {
 
-TEST(RefPropWrapperMode, SelectedFluidAnswersThroughTheWrapper) {
+TEST(RefPropWrapperMode, SelectedFluidAnswersThroughTheWrapper)
+{
     char pattern[] = "/tmp/glacimo_refprop_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::string folder = pattern;

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr double kR = 8.314462618;     // J/(mol K)
-constexpr double kSlope = 5.3;         // ln(P/Pc) = 5.3 (1 - Tc/T)
-constexpr double kT0 = 273.15;         // K
-constexpr double kP0 = 101.325;        // kPa
+constexpr double kR = 8.314462618; // J/(mol K)
+constexpr double kSlope = 5.3;     // ln(P/Pc) = 5.3 (1 - Tc/T)
+constexpr double kT0 = 273.15;     // K
+constexpr double kP0 = 101.325;    // kPa
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct TComponent {
@@ -48,13 +48,15 @@ struct TState {
     double HeldPressure_kPa = 0.0;
 };
 
-TState& State() {
+TState& State()
+{
     static TState state;
     return state;
 }
 
 #ifndef GLACIMO_FAKE_WITHOUT_ENTRY
-TComponent ComponentOf(const std::string& name) {
+TComponent ComponentOf(const std::string& name)
+{
     // Constants derived from the name, so each fluid file is its own fluid.
     std::uint64_t h = 1469598103934665603ULL;
     for (const char c : name) {
@@ -87,7 +89,8 @@ struct TFluid {
     double sl(double T) const { return sv(T, Psat(T)) - dH() / T; }
 };
 
-TFluid FluidOf(const double* z) {
+TFluid FluidOf(const double* z)
+{
     const std::vector<TComponent>& c = State().Components;
     TFluid f;
     f.n = static_cast<int>(c.size());
@@ -103,8 +106,9 @@ TFluid FluidOf(const double* z) {
 }
 
 // One state block (15 values) at xOut[start..], then the composition.
-void Block(double* xOut, int start, double T, double P, double D, double h, double s, double cv,
-           double cp, double w, double q, const double* z, int n) {
+void Block(double* xOut, int start, double T, double P, double D, double h, double s, double cv, double cp, double w,
+           double q, const double* z, int n)
+{
     double* b = xOut + start;
     b[0] = T;
     b[1] = P;
@@ -124,15 +128,18 @@ struct TPoint {
     double T, P, D, h, s, w, q;
 };
 
-TPoint Vapour(const TFluid& f, double T, double P) {
+TPoint Vapour(const TFluid& f, double T, double P)
+{
     return {T, P, P / (kR * T), f.hv(T), f.sv(T, P), std::sqrt(f.cp() / f.cv() * kR * T / (f.M / 1000.0)), 998.0};
 }
 
-TPoint Liquid(const TFluid& f, double T, double P) {
+TPoint Liquid(const TFluid& f, double T, double P)
+{
     return {T, P, f.Dl, f.hl(T), f.sl(T), 1000.0, -998.0};
 }
 
-TPoint TwoPhase(const TFluid& f, double T, double q) {
+TPoint TwoPhase(const TFluid& f, double T, double q)
+{
     const double Pb = f.Pbub(T);
     const double P = Pb - q * (Pb - f.Pdew(T));
     const double Vv = kR * T / f.Pdew(T);
@@ -140,7 +147,8 @@ TPoint TwoPhase(const TFluid& f, double T, double q) {
     return {T, P, 1.0 / V, f.hl(T) + q * f.dH(), f.sl(T) + q * f.dH() / T, 500.0, q};
 }
 
-TPoint FlashTP(const TFluid& f, double T, double P) {
+TPoint FlashTP(const TFluid& f, double T, double P)
+{
     const double Pb = f.Pbub(T);
     const double Pd = f.Pdew(T);
     if (P < Pd) {
@@ -155,7 +163,8 @@ TPoint FlashTP(const TFluid& f, double T, double P) {
     return TwoPhase(f, T, (Pb - P) / (Pb - Pd));
 }
 
-TPoint FlashTD(const TFluid& f, double T, double D) {
+TPoint FlashTD(const TFluid& f, double T, double D)
+{
     const double Vm = 1.0 / D;
     const double Vv = kR * T / f.Pdew(T);
     const double Vl = 1.0 / f.Dl;
@@ -175,7 +184,8 @@ TPoint FlashTD(const TFluid& f, double T, double D) {
     return p;
 }
 
-TPoint FlashPH(const TFluid& f, double P, double h) {
+TPoint FlashPH(const TFluid& f, double P, double h)
+{
     const double Tb = f.Tbub(P);
     const double Td = f.Tdew(P);
     if (h >= f.hv(Td)) {
@@ -191,7 +201,8 @@ TPoint FlashPH(const TFluid& f, double P, double h) {
     return p;
 }
 
-TPoint FlashPS(const TFluid& f, double P, double s) {
+TPoint FlashPS(const TFluid& f, double P, double s)
+{
     const double Tb = f.Tbub(P);
     const double Td = f.Tdew(P);
     if (s >= f.sv(Td, P)) {
@@ -213,7 +224,8 @@ TPoint FlashPS(const TFluid& f, double P, double s) {
     return p;
 }
 
-void WriteFlash(const TFluid& f, const TPoint& p, const double* z, double* xOut) {
+void WriteFlash(const TFluid& f, const TPoint& p, const double* z, double* xOut)
+{
     const int n = f.n;
     Block(xOut, 0, p.T, p.P, p.D, p.h, p.s, f.cv(), f.cp(), p.w, p.q, z, n);
     // Phase compositions: the liquid as the blend, the vapour richer in the
@@ -229,16 +241,17 @@ void WriteFlash(const TFluid& f, const TPoint& p, const double* z, double* xOut)
     }
 }
 
-void WriteSaturation(const TFluid& f, double T, double Tdew, const double* z, double* xOut) {
+void WriteSaturation(const TFluid& f, double T, double Tdew, const double* z, double* xOut)
+{
     const int n = f.n;
     const double Pb = f.Pbub(T);
     const double Pd = f.Pdew(Tdew);
     Block(xOut, n + 15, T, Pb, f.Dl, f.hl(T), f.sl(T), f.cv(), f.cp(), 1000.0, 0.0, z, n);
-    Block(xOut, 2 * n + 30, Tdew, Pd, Pd / (kR * Tdew), f.hv(Tdew), f.sv(Tdew, Pd), f.cv(),
-          f.cp(), 200.0, 1.0, z, n);
+    Block(xOut, 2 * n + 30, Tdew, Pd, Pd / (kR * Tdew), f.hv(Tdew), f.sv(Tdew, Pd), f.cv(), f.cp(), 200.0, 1.0, z, n);
 }
 
-int SetUp(const char16_t* text, int n) {
+int SetUp(const char16_t* text, int n)
+{
     std::string s;
     for (int i = 0; i < 255 && text[i] != 0; ++i) {
         s.push_back(text[i] < 0x80 ? static_cast<char>(text[i]) : '?');
@@ -274,8 +287,9 @@ int SetUp(const char16_t* text, int n) {
 } // namespace
 
 #ifndef GLACIMO_FAKE_WITHOUT_ENTRY
-FAKE_EXPORT void REFP32(char16_t* CStr, std::int32_t* mode, std::int32_t* nin, double* xIn,
-                        std::int32_t* nOut, double* xOut) {
+FAKE_EXPORT void REFP32(char16_t* CStr, std::int32_t* mode, std::int32_t* nin, double* xIn, std::int32_t* nOut,
+                        double* xOut)
+{
     TState& state = State();
     std::lock_guard<std::mutex> guard(state.Lock);
     TCall call{*mode, *nin, std::vector<double>(xIn, xIn + *nin), std::u16string(CStr)};
@@ -304,9 +318,17 @@ FAKE_EXPORT void REFP32(char16_t* CStr, std::int32_t* mode, std::int32_t* nin, d
     const int n = static_cast<int>(state.Components.size());
     const double* z = nullptr;
     switch (op) {
-    case 1: case 2: case 3: case 4: case 9: case 33: z = xIn + 3; break;
-    case 6: case 7: z = xIn + 2; break;
-    case 8: case 19: case 20: z = xIn + 1; break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 9:
+    case 33: z = xIn + 3; break;
+    case 6:
+    case 7: z = xIn + 2; break;
+    case 8:
+    case 19:
+    case 20: z = xIn + 1; break;
     case 23: z = xIn + 5; break;
     case 25: z = xIn + 3; break;
     default: break;
@@ -395,39 +417,40 @@ FAKE_EXPORT void REFP32(char16_t* CStr, std::int32_t* mode, std::int32_t* nin, d
         xOut[0] = q * My / (q * My + (1.0 - q) * Mx);
         break;
     }
-    case 33:
-        xOut[0] = kR / xIn[2];
-        break;
-    default:
-        *mode = 1;
-        break;
+    case 33: xOut[0] = kR / xIn[2]; break;
+    default: *mode = 1; break;
     }
 }
 #endif
 
-FAKE_EXPORT int FakeRefPropCallCount() {
+FAKE_EXPORT int FakeRefPropCallCount()
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     return static_cast<int>(State().Log.size());
 }
 
-FAKE_EXPORT int FakeRefPropCallMode(int i) {
+FAKE_EXPORT int FakeRefPropCallMode(int i)
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     return State().Log.at(static_cast<std::size_t>(i)).Mode;
 }
 
-FAKE_EXPORT int FakeRefPropCallNin(int i) {
+FAKE_EXPORT int FakeRefPropCallNin(int i)
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     return State().Log.at(static_cast<std::size_t>(i)).Nin;
 }
 
-FAKE_EXPORT double FakeRefPropCallInput(int i, int k) {
+FAKE_EXPORT double FakeRefPropCallInput(int i, int k)
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     return State().Log.at(static_cast<std::size_t>(i)).Inputs.at(static_cast<std::size_t>(k));
 }
 
 //! Copies the text of call i into buffer (at most capacity - 1 units and a
 //! terminator); returns its length.
-FAKE_EXPORT int FakeRefPropCallText(int i, char16_t* buffer, int capacity) {
+FAKE_EXPORT int FakeRefPropCallText(int i, char16_t* buffer, int capacity)
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     const std::u16string& text = State().Log.at(static_cast<std::size_t>(i)).Text;
     int k = 0;
@@ -440,20 +463,23 @@ FAKE_EXPORT int FakeRefPropCallText(int i, char16_t* buffer, int capacity) {
     return static_cast<int>(text.size());
 }
 
-FAKE_EXPORT void FakeRefPropClearLog() {
+FAKE_EXPORT void FakeRefPropClearLog()
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     State().Log.clear();
 }
 
 //! Makes every call of operation `op` (mode 0), or of mode -1/-2, fail;
 //! 0 fails nothing.
-FAKE_EXPORT void FakeRefPropFailOperation(int op) {
+FAKE_EXPORT void FakeRefPropFailOperation(int op)
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     State().FailOperation = op;
 }
 
 //! Holds the pressure of every (T, D) flash at `P_kPa`; 0 releases it.
-FAKE_EXPORT void FakeRefPropHoldPressure(double P_kPa) {
+FAKE_EXPORT void FakeRefPropHoldPressure(double P_kPa)
+{
     std::lock_guard<std::mutex> guard(State().Lock);
     State().HeldPressure_kPa = P_kPa;
 }

@@ -8,7 +8,8 @@
 namespace glacimo {
 namespace {
 
-TEST(RefPropLibrary, MissingEntryPointFailsWithItsMessage) {
+TEST(RefPropLibrary, MissingEntryPointFailsWithItsMessage)
+{
     try {
         TRefProp::Initialize("/tmp", "hmx.bnc", {""}, {0.0}, "R744");
         FAIL() << "no error";

@@ -15,19 +15,18 @@ namespace {
 // Published normal boiling points (K) of the members with a dew-pressure
 // equation. R152a is left out: its two-constant vapour pressure is about 4 %
 // off at its boiling point.
-TEST(CatalogueSaturation, DewPressureAtTheNormalBoilingPoint) {
+TEST(CatalogueSaturation, DewPressureAtTheNormalBoilingPoint)
+{
     const struct {
         const char* number;
         double Tb;
     } cases[] = {
-        {"R11", 296.86},   {"R12", 243.40},        {"R13", 191.67},       {"R14", 145.10},
-        {"R21", 282.01},   {"R22", 232.34},        {"R23", 191.13},       {"R113", 320.74},
-        {"R114", 276.74},  {"RC318", 267.17},      {"R123", 300.97},      {"R134a", 247.08},
-        {"R717", 239.82},  {"R718", 373.12},       {"R32", 221.50},       {"R600", 272.66},
-        {"R601", 309.21},  {"R1233zd(E)", 291.41}, {"R1234yf", 243.67},   {"R1234ze(E)", 254.18},
-        {"R170", 184.57},  {"R290", 231.04},       {"R600a", 261.40},     {"R740", 87.30},
-        {"R1150", 169.38}, {"R1270", 225.53},      {"R728", 77.355},      {"R732", 90.19},
-        {"R50", 111.67},
+        {"R11", 296.86},   {"R12", 243.40},   {"R13", 191.67},        {"R14", 145.10},     {"R21", 282.01},
+        {"R22", 232.34},   {"R23", 191.13},   {"R113", 320.74},       {"R114", 276.74},    {"RC318", 267.17},
+        {"R123", 300.97},  {"R134a", 247.08}, {"R717", 239.82},       {"R718", 373.12},    {"R32", 221.50},
+        {"R600", 272.66},  {"R601", 309.21},  {"R1233zd(E)", 291.41}, {"R1234yf", 243.67}, {"R1234ze(E)", 254.18},
+        {"R170", 184.57},  {"R290", 231.04},  {"R600a", 261.40},      {"R740", 87.30},     {"R1150", 169.38},
+        {"R1270", 225.53}, {"R728", 77.355},  {"R732", 90.19},        {"R50", 111.67},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -38,10 +37,10 @@ TEST(CatalogueSaturation, DewPressureAtTheNormalBoilingPoint) {
     }
 }
 
-TEST(CatalogueSaturation, SaturatedLiquidAtTheReferencePoint) {
-    for (const char* number :
-         {"R11", "R12", "R13", "R21", "R22", "R23", "R114", "R500", "RC318", "R123", "R134a",
-          "R152a", "R717", "R170", "R290", "R600a", "R1150", "R1270", "R401A", "R408A"}) {
+TEST(CatalogueSaturation, SaturatedLiquidAtTheReferencePoint)
+{
+    for (const char* number : {"R11",   "R12",   "R13",  "R21",  "R22",  "R23",   "R114",  "R500",  "RC318", "R123",
+                               "R134a", "R152a", "R717", "R170", "R290", "R600a", "R1150", "R1270", "R401A", "R408A"}) {
         SCOPED_TRACE(number);
         TRefrigerantWrapper wrapper;
         wrapper.SetRNumber(number);

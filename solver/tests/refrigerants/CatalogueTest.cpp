@@ -21,7 +21,8 @@
 namespace glacimo {
 namespace {
 
-std::unique_ptr<TRefrigerant> CreateIndex(int index) {
+std::unique_ptr<TRefrigerant> CreateIndex(int index)
+{
     const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(index);
     if (refrigerantClass == nullptr) {
         return nullptr;
@@ -29,7 +30,8 @@ std::unique_ptr<TRefrigerant> CreateIndex(int index) {
     return refrigerantClass->Create();
 }
 
-TEST(CatalogueClassTable, EveryIndexCreatesItsOwnClass) {
+TEST(CatalogueClassTable, EveryIndexCreatesItsOwnClass)
+{
     for (int index = 1; index <= 63; ++index) {
         SCOPED_TRACE(index);
         const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(index);
@@ -44,13 +46,13 @@ TEST(CatalogueClassTable, EveryIndexCreatesItsOwnClass) {
         EXPECT_EQ(model->Category(), refrigerantClass->Category());
         EXPECT_EQ(model->RNumberAliases(), refrigerantClass->RNumberAliases());
         EXPECT_LE(refrigerantClass->RNumber().size(), 15u);
-        EXPECT_EQ(model->FullName(), refrigerantClass->RNumber() + ", " +
-                                         refrigerantClass->Formula() + ", " +
+        EXPECT_EQ(model->FullName(), refrigerantClass->RNumber() + ", " + refrigerantClass->Formula() + ", " +
                                          refrigerantClass->ChemicalName());
     }
 }
 
-TEST(CatalogueClassTable, NoClassOutsideTheTableOrInExternalLibraryMode) {
+TEST(CatalogueClassTable, NoClassOutsideTheTableOrInExternalLibraryMode)
+{
     for (const int index : {-1, 0, 64, 1000, 1011}) {
         SCOPED_TRACE(index);
         EXPECT_EQ(RefrigerantClassOf(index), nullptr);
@@ -69,34 +71,47 @@ struct IdentityCase {
     TCategorySet Category;
 };
 
-TEST(CatalogueIdentity, TableRows) {
+TEST(CatalogueIdentity, TableRows)
+{
     using C = TCategories;
     const IdentityCase cases[] = {
         {1, "R12", "CCl2F2", "Dichlorodifluoromethane", {C::Pure, C::Synthetic}},
         {8, "R600", "CH_{3}CH_{2}CH_{2}CH_{3}", "Butane", {C::Pure, C::Natural, C::CalcAsFit}},
-        {22, "R410B", "R32/125 (45/55", "R410B",
-         {C::Synthetic, C::Mixture, C::Zeotropic, C::CalcAsAzeotropic}},
-        {36, "R507A", "R125/143a (50/50)", "Pentafluoroethane, 1,1,1-Trifluoroethane",
+        {22, "R410B", "R32/125 (45/55", "R410B", {C::Synthetic, C::Mixture, C::Zeotropic, C::CalcAsAzeotropic}},
+        {36,
+         "R507A",
+         "R125/143a (50/50)",
+         "Pentafluoroethane, 1,1,1-Trifluoroethane",
          {C::Synthetic, C::Mixture, C::Azeotropic, C::CalcAsFit}},
         {41, "R740", "A", "Argon", {C::Pure, C::Natural}},
-        {44, "R729", "N2/O2/A (76/23/1)", "Air",
-         {C::Mixture, C::Natural, C::Zeotropic, C::CalcAsAzeotropic}},
+        {44, "R729", "N2/O2/A (76/23/1)", "Air", {C::Mixture, C::Natural, C::Zeotropic, C::CalcAsAzeotropic}},
         {47, "CAS_554_12_1", "-", "Methylester propanoic acid", {C::Pure, C::Synthetic}},
-        {53, "R1234ze(E)", "CHF=CHCF_{3}", "Trans-1,3,3,3-Tetrafluoropropene",
-         {C::Pure, C::Synthetic, C::CalcAsFit}},
-        {54, "R448A", "R32/125/1234yf/134a/R1234ze(E) (26/26/20/21/7)",
+        {53, "R1234ze(E)", "CHF=CHCF_{3}", "Trans-1,3,3,3-Tetrafluoropropene", {C::Pure, C::Synthetic, C::CalcAsFit}},
+        {54,
+         "R448A",
+         "R32/125/1234yf/134a/R1234ze(E) (26/26/20/21/7)",
          "Difluoromethane, Pentafluoroethane, 2,3,3,3-Tetrafluoropropene, "
          "1,1,1,2-Tetrafluoroethane, Trans-1,3,3,3-Tetrafluoropropene",
          {C::Mixture, C::Zeotropic, C::CalcAsFit}},
-        {59, "R1233zd(E)", "(E)-CF3CH=CHCl", "Trans-1-chloro-3,3,3-trifluoropropene",
+        {59,
+         "R1233zd(E)",
+         "(E)-CF3CH=CHCl",
+         "Trans-1-chloro-3,3,3-trifluoropropene",
          {C::Pure, C::Synthetic, C::CalcAsFit}},
         // The standard blends: R32/R1234yf 68.9/31.1 and R32/R1234yf/R744 21.5/75.5/3.
-        {52, "R454B", "R32/1234yf (68.9/31.1)", "Difluoromethane, 2,3,3,3-Tetrafluoropropene",
+        {52,
+         "R454B",
+         "R32/1234yf (68.9/31.1)",
+         "Difluoromethane, 2,3,3,3-Tetrafluoropropene",
          {C::Synthetic, C::Mixture, C::Zeotropic, C::CalcAsFit}},
-        {62, "R455A", "R32/1234yf/744 (21.5/75.5/3)",
+        {62,
+         "R455A",
+         "R32/1234yf/744 (21.5/75.5/3)",
          "Difluoromethane, 2,3,3,3-Tetrafluoropropene, Carbondioxide",
          {C::Synthetic, C::Mixture, C::Zeotropic, C::CalcAsFit}},
-        {63, "R515B", "R1234ze(E)/227EA (91.1/8.9)",
+        {63,
+         "R515B",
+         "R1234ze(E)/227EA (91.1/8.9)",
          "Trans-1,3,3,3-Tetrafluoropropene, 1,1,1,2,3,3,3-Heptafluoropropane",
          {C::Synthetic, C::Mixture, C::Azeotropic, C::CalcAsFit}},
     };
@@ -115,23 +130,23 @@ TEST(CatalogueIdentity, TableRows) {
     EXPECT_EQ(RefrigerantClassOf(54)->ChemicalName().size(), 123u);
 }
 
-TEST(CatalogueIdentity, OnlyThreeMembersHaveAliases) {
+TEST(CatalogueIdentity, OnlyThreeMembersHaveAliases)
+{
     for (int index = 1; index <= 63; ++index) {
         SCOPED_TRACE(index);
         const TRefrigNameAliases aliases = RefrigerantClassOf(index)->RNumberAliases();
         switch (index) {
         case 36: EXPECT_EQ(aliases, (TRefrigNameAliases{"R507"})); break;
         case 53: EXPECT_EQ(aliases, (TRefrigNameAliases{"R1234ze", "R1234zee"})); break;
-        case 59:
-            EXPECT_EQ(aliases, (TRefrigNameAliases{"R1233zdE", "R1233ZD(E)", "R1233zd"}));
-            break;
+        case 59: EXPECT_EQ(aliases, (TRefrigNameAliases{"R1233zdE", "R1233ZD(E)", "R1233zd"})); break;
         default: EXPECT_TRUE(aliases.empty());
         }
     }
 }
 
 // Base class of each family, checked through the class table.
-TEST(CatalogueClassTable, MembersSitOnTheirFamilyBase) {
+TEST(CatalogueClassTable, MembersSitOnTheirFamilyBase)
+{
     auto is = [](int index, auto* tag) {
         using T = std::remove_pointer_t<decltype(tag)>;
         const auto model = CreateIndex(index);
@@ -173,14 +188,15 @@ struct ConstantsCase {
 
 // Blends on the cubic equation: fixed values where the member stores them,
 // mole-fraction weighted sums of the components otherwise.
-TEST(CatalogueConstants, CriticalConstantsOfTheBlends) {
+TEST(CatalogueConstants, CriticalConstantsOfTheBlends)
+{
     const ConstantsCase cases[] = {
-        {12, 381.16, 4603800.0, 0.00196, 94.44, 0.0},             // R401A fixed
-        {15, 348.65, 4134700.0, 0.00184604, 101.55, 0.0},         // R402A fixed
-        {13, 376.828, 4.774e6, 0.0020, 92.844, 2e-3},             // R401B sums
-        {47, 530.6, 4003958.7, 0.0032006900778607586, 88.106, 0.0}, // one component
+        {12, 381.16, 4603800.0, 0.00196, 94.44, 0.0},                 // R401A fixed
+        {15, 348.65, 4134700.0, 0.00184604, 101.55, 0.0},             // R402A fixed
+        {13, 376.828, 4.774e6, 0.0020, 92.844, 2e-3},                 // R401B sums
+        {47, 530.6, 4003958.7, 0.0032006900778607586, 88.106, 0.0},   // one component
         {57, 351.255, 5782000.0, 0.0023584905591936636, 52.024, 0.0}, // R32, table
-        {41, 150.7, 4864920.0, 0.001949318, 39.948, 0.0},         // R740, table
+        {41, 150.7, 4864920.0, 0.001949318, 39.948, 0.0},             // R740, table
     };
     for (const ConstantsCase& c : cases) {
         SCOPED_TRACE(c.Index);
@@ -208,7 +224,8 @@ TEST(CatalogueConstants, CriticalConstantsOfTheBlends) {
     EXPECT_EQ(r401b->LiquidComposition(), r401b->Concentrations());
 }
 
-TEST(CatalogueConstants, EnvironmentalDataAndTexts) {
+TEST(CatalogueConstants, EnvironmentalDataAndTexts)
+{
     const auto r23 = CreateIndex(24);
     EXPECT_EQ(r23->GWP100(), 14600.0);
     EXPECT_EQ(r23->GWP20(), 14600.0); // the 20-year value 12400 is smaller
@@ -234,22 +251,23 @@ TEST(CatalogueConstants, EnvironmentalDataAndTexts) {
 
 // Integration constants in each family's own units, and the lower limit of
 // the ideal-gas integrals where a member moves it from 273.15 K.
-TEST(CatalogueConstants, IntegrationConstants) {
+TEST(CatalogueConstants, IntegrationConstants)
+{
     const struct {
         int Index;
         double HRef;
         double SRef;
         double TRef;
     } cases[] = {
-        {1, -319.8789723215, -0.0504302682, 273.15},       // R12, Btu/lb
-        {21, 298.7192, 0.846399, 273.15},                  // R410A, kJ/kg
-        {4, 209.0882461, 1.0944129, 273.15},               // R134a, kJ/kg
-        {23, 2375147.5102473, 6697.1034711, 273.16},       // R718
-        {7, 453198.2969674, 2461.034611, 200.0},           // R290
-        {41, 300408.1852958421, 2801.5529295555, 83.8},    // R740
-        {50, 0.0, 0.0, 13.8},                              // R702
+        {1, -319.8789723215, -0.0504302682, 273.15},          // R12, Btu/lb
+        {21, 298.7192, 0.846399, 273.15},                     // R410A, kJ/kg
+        {4, 209.0882461, 1.0944129, 273.15},                  // R134a, kJ/kg
+        {23, 2375147.5102473, 6697.1034711, 273.16},          // R718
+        {7, 453198.2969674, 2461.034611, 200.0},              // R290
+        {41, 300408.1852958421, 2801.5529295555, 83.8},       // R740
+        {50, 0.0, 0.0, 13.8},                                 // R702
         {57, 269777.19789596274, 2691.3721905334296, 273.15}, // R32
-        {13, 0.0, 0.0, 273.15},                            // R401B: its own ideal gas
+        {13, 0.0, 0.0, 273.15},                               // R401B: its own ideal gas
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Index);
@@ -260,7 +278,8 @@ TEST(CatalogueConstants, IntegrationConstants) {
     }
 }
 
-TEST(CatalogueConstants, LiquidSupportFollowsFamilyAndMember) {
+TEST(CatalogueConstants, LiquidSupportFollowsFamilyAndMember)
+{
     const struct {
         int Index;
         bool SupportLiq;
@@ -279,7 +298,8 @@ TEST(CatalogueConstants, LiquidSupportFollowsFamilyAndMember) {
     }
 }
 
-TEST(CatalogueConstants, DiagramStartValues) {
+TEST(CatalogueConstants, DiagramStartValues)
+{
     const auto r11 = CreateIndex(6);
     EXPECT_EQ(r11->InitDiagramVals().PInitMin, 0.05);
     EXPECT_EQ(r11->InitDiagramValsTs().TInitMin, -40.0);
@@ -303,10 +323,10 @@ TEST(CatalogueConstants, DiagramStartValues) {
 // Every member at a state inside its range: each operation answers a
 // finite value except exactly those whose coefficients are not available
 // and those the member does not define.
-TEST(CatalogueEquations, EveryMemberAnswersWhatItDefines) {
-    const char* const ops[] = {"PDewT", "DPDewDT", "PBubT",  "VBubT",    "HBubT",
-                               "SBubT", "PTV",     "HTV",    "STV",      "MuBubT",
-                               "CondBubT", "MuGasTP", "CondGasTP"};
+TEST(CatalogueEquations, EveryMemberAnswersWhatItDefines)
+{
+    const char* const ops[] = {"PDewT", "DPDewDT", "PBubT",  "VBubT",    "HBubT",   "SBubT",    "PTV",
+                               "HTV",   "STV",     "MuBubT", "CondBubT", "MuGasTP", "CondGasTP"};
     const std::string transport = "MuBubT CondBubT MuGasTP CondGasTP";
     const std::string gas = "PTV HTV STV";
     const std::string liquid = "HBubT SBubT";
@@ -335,31 +355,49 @@ TEST(CatalogueEquations, EveryMemberAnswersWhatItDefines) {
         {"R1234yf", ""},
         {"R1234ze(E)", ""},
         // Martin-Hou members.
-        {"R11", ""}, {"R12", ""}, {"R13", ""}, {"R14", "MuBubT"}, {"R21", ""}, {"R22", ""},
+        {"R11", ""},
+        {"R12", ""},
+        {"R13", ""},
+        {"R14", "MuBubT"},
+        {"R21", ""},
+        {"R22", ""},
         {"R23", transport},
         {"R113", ""},
-        {"R114", ""}, {"R500", "CondGasTP"}, {"RC318", ""},
+        {"R114", ""},
+        {"R500", "CondGasTP"},
+        {"RC318", ""},
         {"R123", transport},
         {"R406A", "DPDewDT " + transport},
         {"R508A", "DPDewDT"},
         {"R508B", "DPDewDT " + transport},
         {"R410A", "DPDewDT SBubT"},
         // Members with their own equations.
-        {"R134a", ""}, {"R152a", "MuGasTP CondGasTP"}, {"R717", ""}, {"R718", ""},
+        {"R134a", ""},
+        {"R152a", "MuGasTP CondGasTP"},
+        {"R717", ""},
+        {"R718", ""},
         {"R410B", "DPDewDT SBubT " + transport},
         // Reynolds-equation members.
-        {"R170", transport}, {"R290", ""}, {"R600a", ""},
-        {"R740", transport}, {"R1150", transport}, {"R1270", transport},
+        {"R170", transport},
+        {"R290", ""},
+        {"R600a", ""},
+        {"R740", transport},
+        {"R1150", transport},
+        {"R1270", transport},
         {"R728", transport},
         {"R732", transport},
         {"R729", "MuBubT"},
         {"R50", ""},
         {"R702", "PDewT DPDewDT PBubT VBubT " + liquid + " HTV STV " + transport},
         // Cubic-equation blends.
-        {"R401A", "DPDewDT " + transport}, {"R401B", "DPDewDT " + transport},
-        {"R401C", "DPDewDT " + transport}, {"R402A", "DPDewDT " + transport},
-        {"R402B", "DPDewDT " + transport}, {"R407B", "DPDewDT"},
-        {"R408A", "DPDewDT " + transport}, {"R409A", "DPDewDT " + transport},
+        {"R401A", "DPDewDT " + transport},
+        {"R401B", "DPDewDT " + transport},
+        {"R401C", "DPDewDT " + transport},
+        {"R402A", "DPDewDT " + transport},
+        {"R402B", "DPDewDT " + transport},
+        {"R407B", "DPDewDT"},
+        {"R408A", "DPDewDT " + transport},
+        {"R409A", "DPDewDT " + transport},
         {"CAS_554_12_1", "DPDewDT " + transport},
     };
     ASSERT_EQ(undefined.size(), 62u);
@@ -393,8 +431,7 @@ TEST(CatalogueEquations, EveryMemberAnswersWhatItDefines) {
                                  w.MuGasTP(T, Pgas),
                                  w.CondGasTP(T, Pgas)};
         for (std::size_t k = 0; k < std::size(ops); ++k) {
-            const bool isUndefined = (" " + expected + " ").find(std::string(" ") + ops[k] + " ") !=
-                                     std::string::npos;
+            const bool isUndefined = (" " + expected + " ").find(std::string(" ") + ops[k] + " ") != std::string::npos;
             if (isUndefined) {
                 EXPECT_EQ(values[k], NotDefValue) << ops[k] << " at " << T << " K";
             } else {

@@ -15,14 +15,16 @@ namespace glacimo {
 namespace testing_eos {
 
 //! Model of wrapper index `index`, created through the class table.
-inline std::unique_ptr<TRefrigerant> CreateIndex(int index) {
+inline std::unique_ptr<TRefrigerant> CreateIndex(int index)
+{
     const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(index);
     return refrigerantClass == nullptr ? nullptr : refrigerantClass->Create();
 }
 
 //! Expects `actual` to round to `printed`, which carries `digits` significant
 //! digits.
-inline void ExpectDigits(double actual, double printed, int digits = 6) {
+inline void ExpectDigits(double actual, double printed, int digits = 6)
+{
     const double scale = std::pow(10.0, std::floor(std::log10(std::fabs(printed))) - digits + 1);
     // A printed value may be a rounded tie (a trailing 5 exactly): allow the half unit.
     EXPECT_NEAR(actual, printed, 0.5 * scale * (1.0 + 1e-6)) << "printed " << printed;
@@ -32,8 +34,8 @@ inline void ExpectDigits(double actual, double printed, int digits = 6) {
 //! relative, (du/dv)_T = T (dP/dT)_v - P within 1e-3 P, and cv from u and
 //! from s agree within 1e-3 relative after removing `cvOffset` (the
 //! difference the model's ideal-gas parts are known to carry).
-inline void ExpectMaxwellIdentities(const TRefrigerant& m, double T, double V,
-                                    double cvOffset = 0.0) {
+inline void ExpectMaxwellIdentities(const TRefrigerant& m, double T, double V, double cvOffset = 0.0)
+{
     SCOPED_TRACE("T " + std::to_string(T) + " K, V " + std::to_string(V) + " m3/kg");
     const double dT = 1e-3 * T;
     const double dV = 1e-4 * V;
@@ -53,7 +55,8 @@ inline void ExpectMaxwellIdentities(const TRefrigerant& m, double T, double V,
 
 //! Gas constant of the model's own equation: P v/T in the ideal-gas limit.
 //! Units: J/(kg K).
-inline double EquationGasConstant(const TRefrigerant& m) {
+inline double EquationGasConstant(const TRefrigerant& m)
+{
     const double V = 1e9;
     return m.PTV(300.0, V, 1) * V / 300.0;
 }
@@ -61,8 +64,8 @@ inline double EquationGasConstant(const TRefrigerant& m) {
 //! Three vapour states of a model: below, at and above the critical
 //! temperature, at pressures well inside the gas region (volume from the
 //! ideal gas).
-inline void ExpectMaxwellIdentitiesAtThreeVapourStates(const TRefrigerant& m,
-                                                       double cvOffset = 0.0) {
+inline void ExpectMaxwellIdentitiesAtThreeVapourStates(const TRefrigerant& m, double cvOffset = 0.0)
+{
     const double R = 8314.3 / m.RMOL();
     const struct {
         double t, p;

@@ -15,7 +15,8 @@ namespace {
 
 using testing_eos::ExpectDigits;
 
-TEST(FittedMembers, SaturationCheckValues) {
+TEST(FittedMembers, SaturationCheckValues)
+{
     const TRefrigR32 r32;
     ExpectDigits(r32.PDewT(273.15), 812968);
     ExpectDigits(r32.DPDewDT(273.15), 26044.0);
@@ -57,7 +58,8 @@ TEST(FittedMembers, SaturationCheckValues) {
     ExpectDigits(r601.SBubT(273.15, -1), -283.442);
 }
 
-TEST(FittedMembers, SaturationEdges) {
+TEST(FittedMembers, SaturationEdges)
+{
     // Triple-point form: exactly PTriple at TTriple, for the dew line and
     // for the bubble lines written in the same form.
     for (const int index : {57, 17, 18, 20, 49, 54, 55, 58, 60, 52, 61, 62, 3, 36, 59, 53}) {
@@ -92,19 +94,16 @@ TEST(FittedMembers, SaturationEdges) {
     EXPECT_THROW(r502.MuBubT(273.15), EAbstractError);
 }
 
-TEST(FittedMembers, GasEquationCheckValues) {
+TEST(FittedMembers, GasEquationCheckValues)
+{
     const struct {
         int index;
         double P, H, S, U, I, J, Ur, Sr;
     } cases[] = {
-        {57, 854061.795, 544303.078, 2248.64090, 231822.790, 18562.5081, 64.7992489, -13961.4929,
-         -28.7533597},
-        {20, 527660.601, 433186.703, 1846.96629, 196088.590, 18656.8175, 65.1234268, -7613.01501,
-         -16.7806727},
-        {58, 415347.669, 410927.072, 1783.76273, 191928.321, 20233.6864, 70.6319877, -6184.46412,
-         -13.2941843},
-        {63, 383758.490, 397809.937, 1699.64194, 188213.816, 21472.0027, 74.9241360, -4664.01348,
-         -8.66161278},
+        {57, 854061.795, 544303.078, 2248.64090, 231822.790, 18562.5081, 64.7992489, -13961.4929, -28.7533597},
+        {20, 527660.601, 433186.703, 1846.96629, 196088.590, 18656.8175, 65.1234268, -7613.01501, -16.7806727},
+        {58, 415347.669, 410927.072, 1783.76273, 191928.321, 20233.6864, 70.6319877, -6184.46412, -13.2941843},
+        {63, 383758.490, 397809.937, 1699.64194, 188213.816, 21472.0027, 74.9241360, -4664.01348, -8.66161278},
     };
     for (const auto& c : cases) {
         const auto m = testing_eos::CreateIndex(c.index);
@@ -137,8 +136,7 @@ TEST(FittedMembers, GasEquationCheckValues) {
         ExpectDigits(m->c0IntDivT_T(300.0, 1), c.J, 9);
     }
     // Every member's integrals: zero at 273.15 K and d J/dT = (d I/dT)/T.
-    for (const int index : {3, 8, 17, 18, 20, 36, 48, 49, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
-                            61, 62, 63}) {
+    for (const int index : {3, 8, 17, 18, 20, 36, 48, 49, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63}) {
         const auto m = testing_eos::CreateIndex(index);
         SCOPED_TRACE(m->RNumber());
         EXPECT_EQ(m->c0IntT_T(273.15, 1), 0.0);
@@ -150,7 +148,8 @@ TEST(FittedMembers, GasEquationCheckValues) {
     }
 }
 
-TEST(FittedMembers, R32GasEdges) {
+TEST(FittedMembers, R32GasEdges)
+{
     const TRefrigR32 r32;
     const double R = r32.RGas();
     const double Vbig = 1e7;
@@ -170,12 +169,12 @@ TEST(FittedMembers, R32GasEdges) {
     ExpectDigits(r32.STV(273.15, V, 1), 2157.00610, 9);
     // (du/dv)_T = T (dP/dT)_v - P, both 277686.62 Pa at 300 K and 0.05 m3/kg.
     const double dV = 1e-6;
-    const double dudv =
-        (r32.UTV(300.0, 0.05 + dV, 1) - r32.UTV(300.0, 0.05 - dV, 1)) / (2 * dV);
+    const double dudv = (r32.UTV(300.0, 0.05 + dV, 1) - r32.UTV(300.0, 0.05 - dV, 1)) / (2 * dV);
     EXPECT_NEAR(dudv, 277686.62, 0.05);
 }
 
-TEST(FittedMembers, MaxwellIdentitiesOfTheCompleteGasEquations) {
+TEST(FittedMembers, MaxwellIdentitiesOfTheCompleteGasEquations)
+{
     // R32 (E1), R407C, R515B, R600, R601 (E2) and R450A (E3).
     for (const int index : {57, 20, 63, 8, 48, 58}) {
         const auto m = testing_eos::CreateIndex(index);
@@ -184,7 +183,8 @@ TEST(FittedMembers, MaxwellIdentitiesOfTheCompleteGasEquations) {
     }
 }
 
-TEST(FittedMembers, TransportCheckValues) {
+TEST(FittedMembers, TransportCheckValues)
+{
     const TRefrigR32 r32;
     ExpectDigits(r32.MuBubT(250.0), 1.95451e-4);
     ExpectDigits(r32.MuDewT(250.0), 1.04707e-5);

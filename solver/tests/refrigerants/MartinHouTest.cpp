@@ -15,7 +15,8 @@ namespace {
 
 using testing_eos::ExpectDigits;
 
-TEST(MartinHouMembers, SIFormCheckValues) {
+TEST(MartinHouMembers, SIFormCheckValues)
+{
     const TRefrigR123 r123;
     ExpectDigits(r123.PDewT(300.0), 98106.4);
     ExpectDigits(r123.VBubT(300.0), 0.000685649);
@@ -51,7 +52,8 @@ TEST(MartinHouMembers, SIFormCheckValues) {
     ExpectDigits(r410a.CondBubT(273.15), 0.104573);
 }
 
-TEST(MartinHouMembers, SaturationInversionsOfTheSIForm) {
+TEST(MartinHouMembers, SaturationInversionsOfTheSIForm)
+{
     const TRefrigR406A r406a;
     const TRefrigR508A r508a;
     for (const double T : {200.0, 250.0, 300.0}) {
@@ -70,13 +72,13 @@ TEST(MartinHouMembers, SaturationInversionsOfTheSIForm) {
     EXPECT_EQ(r508a.PDewT(20000.0), NotDefValue);
 }
 
-TEST(MartinHouMembers, UndefinedOperations) {
+TEST(MartinHouMembers, UndefinedOperations)
+{
     const TRefrigR406A r406a;
     const TRefrigR508A r508a;
     const TRefrigR508B r508b;
     const TRefrigR410A r410a;
-    for (const TRefrigerant* m :
-         std::initializer_list<const TRefrigerant*>{&r406a, &r508a, &r508b, &r410a}) {
+    for (const TRefrigerant* m : std::initializer_list<const TRefrigerant*>{&r406a, &r508a, &r508b, &r410a}) {
         SCOPED_TRACE(m->RNumber());
         EXPECT_EQ(m->DPDewDT(250.0), NotDefValue);
     }
@@ -87,7 +89,8 @@ TEST(MartinHouMembers, UndefinedOperations) {
     EXPECT_EQ(r508a.MuDewT(200.0), r508a.MuGasTP(200.0, 12345.0));
 }
 
-TEST(MartinHouMembers, DuPontBubbleTemperatureSearch) {
+TEST(MartinHouMembers, DuPontBubbleTemperatureSearch)
+{
     const TRefrigR410A r410a;
     for (const double T : {220.0, 273.15, 320.0}) {
         SCOPED_TRACE(T);
@@ -102,7 +105,8 @@ TEST(MartinHouMembers, DuPontBubbleTemperatureSearch) {
     EXPECT_DOUBLE_EQ(shifted.HTV(300.0, 0.05, 1), r410a.HTV(300.0, 0.05, 1) + 1000.0);
 }
 
-TEST(MartinHouMembers, VapourVolumeFromEntropyBisection) {
+TEST(MartinHouMembers, VapourVolumeFromEntropyBisection)
+{
     const TRefrigR123 r123;
     const TRefrigR508B r508b;
     for (const TRefrigerant* m : std::initializer_list<const TRefrigerant*>{&r123, &r508b}) {
@@ -120,7 +124,8 @@ TEST(MartinHouMembers, VapourVolumeFromEntropyBisection) {
 }
 
 // UK form: vapour transport on its line, forms switching at their bounds.
-TEST(MartinHouUKMembers, VapourTransportLine) {
+TEST(MartinHouUKMembers, VapourTransportLine)
+{
     const TRefrigR22 r22;
     const TRefrigR12 r12;
     const double T = 260.0;
@@ -150,11 +155,11 @@ TEST(MartinHouUKMembers, VapourTransportLine) {
     EXPECT_THROW(GasTransportOnLine(1.0, 2.0, 5e4, 1e5, TGasTransportLine::LinearInP), EMathError);
 }
 
-TEST(MartinHouUKMembers, CorrelationBounds) {
+TEST(MartinHouUKMembers, CorrelationBounds)
+{
     const TRefrigR11 r11;
     // Upper forms at the bound itself.
-    EXPECT_DOUBLE_EQ(r11.MuBubT(440.0),
-                     std::exp(14409.0 / 440.0 - 21.6083 - 2560800.0 / (440.0 * 440.0)) / 1000.0);
+    EXPECT_DOUBLE_EQ(r11.MuBubT(440.0), std::exp(14409.0 / 440.0 - 21.6083 - 2560800.0 / (440.0 * 440.0)) / 1000.0);
     EXPECT_DOUBLE_EQ(r11.MuBubT(439.999), std::exp(840.172 / 439.999 - 3.6859) / 1000.0);
     const TRefrigR12 r12;
     EXPECT_DOUBLE_EQ(r12.MuBubT(340.0), std::exp(681.713 / 340.0 - 3.81728) / 1000.0);
@@ -178,7 +183,8 @@ TEST(MartinHouUKMembers, CorrelationBounds) {
     EXPECT_GT(r113.CondGasTP(300.0, 1e5), 0.0);
 }
 
-TEST(MartinHouUKMembers, LiquidVolumeAtTheCriticalPoint) {
+TEST(MartinHouUKMembers, LiquidVolumeAtTheCriticalPoint)
+{
     const TRefrigR22 r22;
     const double vc = 1.0 / (32.76 * 16.01891);
     // On the equation's own scale TCKR = 664.5 degR is 369.1611 K.
@@ -188,7 +194,8 @@ TEST(MartinHouUKMembers, LiquidVolumeAtTheCriticalPoint) {
     EXPECT_NE(r22.VBubT(TcR - 0.01), vc);
 }
 
-TEST(MartinHouEquations, MaxwellIdentitiesOfEveryCompleteMember) {
+TEST(MartinHouEquations, MaxwellIdentitiesOfEveryCompleteMember)
+{
     for (const int index : {1, 2, 6, 24, 29, 30, 31, 32, 33, 34, 35, 37, 28, 27, 46, 21}) {
         const auto m = testing_eos::CreateIndex(index);
         SCOPED_TRACE(m->RNumber());
@@ -198,7 +205,8 @@ TEST(MartinHouEquations, MaxwellIdentitiesOfEveryCompleteMember) {
 
 // Members whose sixth term is switched on: the term and its integral are
 // dropped together once alpha v reaches 40.
-TEST(MartinHouEquations, SixthTermCutOffConsistently) {
+TEST(MartinHouEquations, SixthTermCutOffConsistently)
+{
     const TRefrigR11 r11;
     // alpha v' = 40 at v' = 40/580 ft3/lb.
     const double Vcut = 40.0 / 580.0 * 0.062437961;

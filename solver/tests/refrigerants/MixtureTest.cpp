@@ -23,7 +23,8 @@ constexpr double kR = 8314.3;
 //! ln phi_k from the residual Helmholtz energy: A_res/RT = N int_0^rho (Z - 1)/r dr
 //! (molar density), differentiated numerically in the amount of component k
 //! at constant T and total volume.
-double LnPhiFromHelmholtz(const TMixture& m, TConcentrationVector x, double v, double T, int k) {
+double LnPhiFromHelmholtz(const TMixture& m, TConcentrationVector x, double v, double T, int k)
+{
     const int n = m.NumComponents();
     const auto residualHelmholtz = [&](const TConcentrationVector& amounts) {
         double N = 0.0;
@@ -58,7 +59,8 @@ double LnPhiFromHelmholtz(const TMixture& m, TConcentrationVector x, double v, d
     return dA - std::log(Z);
 }
 
-TEST(MixtureModel, FugacityMatchesTheResidualHelmholtzEnergy) {
+TEST(MixtureModel, FugacityMatchesTheResidualHelmholtzEnergy)
+{
     const TRefrigR401A r401a;
     const TRefrigR408A r408a;
     for (const TMixture* m : std::initializer_list<const TMixture*>{&r401a, &r408a}) {
@@ -73,8 +75,7 @@ TEST(MixtureModel, FugacityMatchesTheResidualHelmholtzEnergy) {
             for (int k = 0; k < m->NumComponents(); ++k) {
                 SCOPED_TRACE(k);
                 const double x = m->Concentrations()[k];
-                EXPECT_NEAR(std::log(f[k] / (x * P)),
-                            LnPhiFromHelmholtz(*m, m->Concentrations(), v, T, k), 1e-5);
+                EXPECT_NEAR(std::log(f[k] / (x * P)), LnPhiFromHelmholtz(*m, m->Concentrations(), v, T, k), 1e-5);
             }
         }
     }
@@ -82,7 +83,8 @@ TEST(MixtureModel, FugacityMatchesTheResidualHelmholtzEnergy) {
 
 // The enthalpy of a phase whose composition differs from the blend's uses
 // that phase's own pressure: (du/dv)_T = T (dP/dT)_v - P holds for it.
-TEST(MixtureModel, PhaseEnthalpyUsesThePhasePressure) {
+TEST(MixtureModel, PhaseEnthalpyUsesThePhasePressure)
+{
     const TRefrigR401C r401c;
     TConcentrationVector y = r401c.Concentrations();
     y[0] += 0.2;
@@ -95,13 +97,13 @@ TEST(MixtureModel, PhaseEnthalpyUsesThePhasePressure) {
     const double dv = 1e-4 * v;
     const double dT = 1e-3 * T;
     const double P = r401c.PressureMolar(y, v, T);
-    const double dPdT =
-        (r401c.PressureMolar(y, v, T + dT) - r401c.PressureMolar(y, v, T - dT)) / (2 * dT);
+    const double dPdT = (r401c.PressureMolar(y, v, T + dT) - r401c.PressureMolar(y, v, T - dT)) / (2 * dT);
     const double dudv = (u(T, v + dv) - u(T, v - dv)) / (2 * dv);
     EXPECT_NEAR(dudv, T * dPdT - P, 1e-3 * P);
 }
 
-TEST(MixtureModel, MaxwellIdentitiesOfBothForms) {
+TEST(MixtureModel, MaxwellIdentitiesOfBothForms)
+{
     for (const int index : {12, 13, 14, 15, 16, 19}) {
         const auto m = testing_eos::CreateIndex(index);
         SCOPED_TRACE(m->RNumber());
@@ -116,12 +118,12 @@ TEST(MixtureModel, MaxwellIdentitiesOfBothForms) {
     }
 }
 
-TEST(MixtureModel, BubbleAndDewTemperaturesInvertThePressures) {
+TEST(MixtureModel, BubbleAndDewTemperaturesInvertThePressures)
+{
     const TRefrigR401A r401a;
     const TRefrigR402A r402a;
     const TRefrigR408A r408a;
-    for (const TRefrigerant* m :
-         std::initializer_list<const TRefrigerant*>{&r401a, &r402a, &r408a}) {
+    for (const TRefrigerant* m : std::initializer_list<const TRefrigerant*>{&r401a, &r402a, &r408a}) {
         for (const double T : {250.0, 273.15, 300.0}) {
             SCOPED_TRACE(m->RNumber() + " at " + std::to_string(T));
             EXPECT_NEAR(m->TBubP(m->PBubT(T), -1), T, 0.2);
@@ -130,7 +132,8 @@ TEST(MixtureModel, BubbleAndDewTemperaturesInvertThePressures) {
     }
 }
 
-TEST(MixtureModel, EquilibriumOfTheCubicItself) {
+TEST(MixtureModel, EquilibriumOfTheCubicItself)
+{
     const TRefrigR401B r401b;
     const double T = 270.0;
     const double Pb = r401b.PBubT(T);
@@ -156,7 +159,8 @@ TEST(MixtureModel, EquilibriumOfTheCubicItself) {
     EXPECT_EQ(r401b.PDewT(r401b.TCK() + 1.0), NotDefValue);
 }
 
-TEST(MixtureModel, FlashesAndQualityInversions) {
+TEST(MixtureModel, FlashesAndQualityInversions)
+{
     const TRefrigR401C r401c;
     const double T = 260.0;
     const double Pb = r401c.PBubT(T);
@@ -225,7 +229,8 @@ TEST(MixtureModel, FlashesAndQualityInversions) {
     EXPECT_GT(r401c.RT(260.0), 100000.0);
 }
 
-TEST(MixtureModel, SingleSubstanceBranches) {
+TEST(MixtureModel, SingleSubstanceBranches)
+{
     const TCAS_554_12_1 ester;
     EXPECT_EQ(ester.NumComponents(), 1);
     EXPECT_FALSE(ester.SupportLiq());
@@ -251,12 +256,11 @@ TEST(MixtureModel, SingleSubstanceBranches) {
     EXPECT_NEAR(sum, 1.0, 1e-12);
 }
 
-TEST(MixtureModel, MembersCorrelations) {
+TEST(MixtureModel, MembersCorrelations)
+{
     const TRefrigR408A r408a;
-    EXPECT_NEAR(r408a.PBubT(273.15) / 1e5, std::exp(67.72347 - 3855.733 / 273.15 -
-                                                    10.0804 * std::log(273.15) +
-                                                    0.0170862 * 273.15),
-                1e-9);
+    EXPECT_NEAR(r408a.PBubT(273.15) / 1e5,
+                std::exp(67.72347 - 3855.733 / 273.15 - 10.0804 * std::log(273.15) + 0.0170862 * 273.15), 1e-9);
     EXPECT_NEAR(1.0 / r408a.VBubT(273.15), 1200.0, 150.0);
     const TRefrigR407B r407b;
     EXPECT_GT(r407b.MuBubT(270.0), 0.0);
@@ -271,7 +275,8 @@ TEST(MixtureModel, MembersCorrelations) {
 // of components.
 class TTestBlend : public TRedlichKwongSoave {
 public:
-    explicit TTestBlend(int components) {
+    explicit TTestBlend(int components)
+    {
         std::vector<TComponent> parts;
         for (int i = 0; i < components; ++i) {
             parts.push_back({1.0 / components, 300.0 + 10.0 * i, 4e6, 0.002, 50.0 + i});
@@ -285,12 +290,11 @@ public:
         Cv0[5] = 40.0;
     }
     std::string RNumber() const override { return "test blend"; }
-    TCategorySet Category() const override {
-        return {TCategories::Mixture, TCategories::Zeotropic};
-    }
+    TCategorySet Category() const override { return {TCategories::Mixture, TCategories::Zeotropic}; }
 };
 
-TEST(MixtureModel, ComponentCountLimits) {
+TEST(MixtureModel, ComponentCountLimits)
+{
     // More than 12 components are refused, not cut.
     EXPECT_THROW(TTestBlend(13), EArgumentError);
     // Seven components: equilibria work, the two-phase flashes refuse.
@@ -311,7 +315,8 @@ TEST(MixtureModel, ComponentCountLimits) {
     EXPECT_EQ(seven.Concentrations(), before);
 }
 
-TEST(MixtureModel, ComponentLimits) {
+TEST(MixtureModel, ComponentLimits)
+{
     // Solvers of the model.
     double lo = 0.0;
     double hi = 0.0;

@@ -13,7 +13,8 @@
 namespace glacimo {
 namespace {
 
-TEST(OwnEquationMembers, MaxwellIdentities) {
+TEST(OwnEquationMembers, MaxwellIdentities)
+{
     for (const int index : {4, 10, 22, 5, 23}) {
         const auto m = testing_eos::CreateIndex(index);
         SCOPED_TRACE(m->RNumber());
@@ -21,7 +22,8 @@ TEST(OwnEquationMembers, MaxwellIdentities) {
     }
 }
 
-TEST(OwnEquationMembers, LiquidVolumeNearTheCriticalPoint) {
+TEST(OwnEquationMembers, LiquidVolumeNearTheCriticalPoint)
+{
     const TRefrigR134a r134a;
     const TRefrigR410B r410b;
     for (const TRefrigerant* m : std::initializer_list<const TRefrigerant*>{&r134a, &r410b}) {
@@ -45,7 +47,8 @@ TEST(OwnEquationMembers, LiquidVolumeNearTheCriticalPoint) {
     EXPECT_EQ(r152a.VBubT(371.16), NotDefValue);
 }
 
-TEST(OwnEquationMembers, WaterSaturationOverIceAndLiquid) {
+TEST(OwnEquationMembers, WaterSaturationOverIceAndLiquid)
+{
     const TRefrigR718 r718;
     // The sublimation curve below the triple point and the saturation
     // equation from it meet at about 611 Pa.
@@ -53,12 +56,12 @@ TEST(OwnEquationMembers, WaterSaturationOverIceAndLiquid) {
     EXPECT_NEAR(r718.PDewT(273.16), 611.7, 1.0);
     for (const double T : {250.0, 300.0, 500.0}) {
         SCOPED_TRACE(T);
-        EXPECT_NEAR(r718.DPDewDT(T), (r718.PDewT(T + 1e-4) - r718.PDewT(T - 1e-4)) / 2e-4,
-                    1e-6 * r718.DPDewDT(T));
+        EXPECT_NEAR(r718.DPDewDT(T), (r718.PDewT(T + 1e-4) - r718.PDewT(T - 1e-4)) / 2e-4, 1e-6 * r718.DPDewDT(T));
     }
 }
 
-TEST(OwnEquationMembers, WaterTransportRanges) {
+TEST(OwnEquationMembers, WaterTransportRanges)
+{
     const TRefrigR718 r718;
     // Dilute-gas viscosity from 280 K to 373 K at every pressure; the
     // saturated-vapour conductivity from 273 K to 373 K at every pressure.
@@ -74,14 +77,13 @@ TEST(OwnEquationMembers, WaterTransportRanges) {
     EXPECT_NEAR(r718.CondBubT(300.0), 0.61, 0.02);
 }
 
-TEST(OwnEquationMembers, AmmoniaTransportForms) {
+TEST(OwnEquationMembers, AmmoniaTransportForms)
+{
     const TRefrigR717 r717;
     const double T = 250.0;
     const double Ps = r717.PDewT(T);
-    EXPECT_NEAR(r717.MuGasTP(T, 1e5), 1e-6 * std::sqrt(T) /
-                                          (492.273 / T + 0.41986 - 34532.0 / (T * T) +
-                                           273559.0 / (T * T * T)),
-                1e-15);
+    EXPECT_NEAR(r717.MuGasTP(T, 1e5),
+                1e-6 * std::sqrt(T) / (492.273 / T + 0.41986 - 34532.0 / (T * T) + 273559.0 / (T * T * T)), 1e-15);
     EXPECT_DOUBLE_EQ(r717.CondDewT(T), r717.CondGasTP(T, Ps));
     // The saturated-vapour conductivity continues across Tf = 240 (T = 387.15 K).
     const double Tjoin = (240.0 + 457.67) / 1.8;
@@ -89,7 +91,8 @@ TEST(OwnEquationMembers, AmmoniaTransportForms) {
                 r717.CondGasTP(Tjoin + 1e-7, r717.PDewT(Tjoin + 1e-7)), 1e-6);
 }
 
-TEST(OwnEquationMembers, BlendR410B) {
+TEST(OwnEquationMembers, BlendR410B)
+{
     const TRefrigR410B r410b;
     EXPECT_EQ(r410b.SBubT(250.0, -1), NotDefValue);
     EXPECT_EQ(r410b.HBubT(250.0, -1), r410b.HBubT(250.0, 0.001));
@@ -99,12 +102,12 @@ TEST(OwnEquationMembers, BlendR410B) {
     // Latent heat at the dew pressure: vapour at T minus the liquid boiling
     // at that pressure.
     const double Pd = r410b.PDewT(250.0);
-    EXPECT_NEAR(r410b.RT(250.0),
-                r410b.HTP(250.0, Pd, 1, -1) - r410b.HBubT(r410b.TBubP(Pd, -1), -1), 1e-6);
+    EXPECT_NEAR(r410b.RT(250.0), r410b.HTP(250.0, Pd, 1, -1) - r410b.HBubT(r410b.TBubP(Pd, -1), -1), 1e-6);
     EXPECT_GT(r410b.RT(250.0), 150000.0);
 }
 
-TEST(OwnEquationMembers, R152aPressureFailureIsUndefined) {
+TEST(OwnEquationMembers, R152aPressureFailureIsUndefined)
+{
     const TRefrigR152a r152a;
     EXPECT_EQ(r152a.PTV(300.0, -1.0, 1), NotDefValue);
     EXPECT_EQ(r152a.PTV(300.0, 0.0, 1), NotDefValue);

@@ -27,7 +27,8 @@ namespace {
 
 enum class TPhase { Liquid, Vapour, Supercritical };
 
-const char* PhaseName(TPhase phase) {
+const char* PhaseName(TPhase phase)
+{
     switch (phase) {
     case TPhase::Liquid: return "liquid";
     case TPhase::Vapour: return "vapour";
@@ -47,7 +48,8 @@ struct TGridState {
 //! Volume where PTV(T, V) = P, found by scanning from one side of the
 //! isotherm (the gas side for vapour and supercritical states, the dense side
 //! for liquid ones) to the first sign change, then bisecting.
-std::optional<double> ReferenceVolume(const TRefrigR744& r, double T, double P, TPhase phase) {
+std::optional<double> ReferenceVolume(const TRefrigR744& r, double T, double P, TPhase phase)
+{
     const auto f = [&](double V) { return r.PTV(T, V, 1) - P; };
     double a = 0.0;
     double b = 0.0;
@@ -91,7 +93,8 @@ std::optional<double> ReferenceVolume(const TRefrigR744& r, double T, double P, 
 
 //! Single-phase states of the grid; states within 1 % of the saturation
 //! pressure are left to the saturation tests.
-std::vector<TGridState> SinglePhaseGrid(const TRefrigR744& r) {
+std::vector<TGridState> SinglePhaseGrid(const TRefrigR744& r)
+{
     std::vector<TGridState> states;
     for (int tC = -55; tC <= 150; tC += 5) {
         const double T = tC + 273.15;
@@ -119,8 +122,8 @@ std::vector<TGridState> SinglePhaseGrid(const TRefrigR744& r) {
 //! Tally of one inversion over the grid.
 struct TTally {
     int tested = 0;
-    int failed = 0;     // NotDefValue or a raised error: the reported failure
-    int wrong = 0;      // converged outside the tolerance: a fault
+    int failed = 0; // NotDefValue or a raised error: the reported failure
+    int wrong = 0;  // converged outside the tolerance: a fault
     double maxErrT = 0.0;
     double maxErrVRel = 0.0;
     std::vector<std::string> wrongCases;
@@ -135,13 +138,14 @@ struct TResultTV {
 
 class R744InversionGrid : public ::testing::Test {
 protected:
-    static void TearDownTestSuite() {
-        std::printf("\n%-34s %7s %7s %7s %12s %12s\n", "inversion", "tested", "failed",
-                    "wrong", "max |dT| K", "max |dV/V|");
+    static void TearDownTestSuite()
+    {
+        std::printf("\n%-34s %7s %7s %7s %12s %12s\n", "inversion", "tested", "failed", "wrong", "max |dT| K",
+                    "max |dV/V|");
         int total = 0;
         for (const auto& [name, t] : Tallies()) {
-            std::printf("%-34s %7d %7d %7d %12.3g %12.3g\n", name.c_str(), t.tested, t.failed,
-                        t.wrong, t.maxErrT, t.maxErrVRel);
+            std::printf("%-34s %7d %7d %7d %12.3g %12.3g\n", name.c_str(), t.tested, t.failed, t.wrong, t.maxErrT,
+                        t.maxErrVRel);
             total += t.failed;
         }
         // Where the failures lie: the first few points of each inversion.
@@ -153,16 +157,17 @@ protected:
         std::printf("points where an inversion reported failure: %d\n", total);
     }
 
-    static std::map<std::string, TTally>& Tallies() {
+    static std::map<std::string, TTally>& Tallies()
+    {
         static std::map<std::string, TTally> tallies;
         return tallies;
     }
 
     //! Runs `call`, compares its T and V with the expected ones (a negative
     //! tolerance skips that comparison) and records the outcome.
-    static void Check(const std::string& name, const std::string& where,
-                      const std::function<TResultTV()>& call, double TExpected, double VExpected,
-                      double tolT, double tolVRel) {
+    static void Check(const std::string& name, const std::string& where, const std::function<TResultTV()>& call,
+                      double TExpected, double VExpected, double tolT, double tolVRel)
+    {
         TTally& t = Tallies()[name];
         ++t.tested;
         TResultTV result{};
@@ -186,8 +191,8 @@ protected:
         if (!finite || (tolT >= 0.0 && errT > tolT) || (tolVRel >= 0.0 && errV > tolVRel)) {
             ++t.wrong;
             char text[200];
-            std::snprintf(text, sizeof text, "%s: got T %.6f V %.9g, expected T %.6f V %.9g",
-                          where.c_str(), result.T, result.V, TExpected, VExpected);
+            std::snprintf(text, sizeof text, "%s: got T %.6f V %.9g, expected T %.6f V %.9g", where.c_str(), result.T,
+                          result.V, TExpected, VExpected);
             t.wrongCases.emplace_back(text);
         }
     }
@@ -195,7 +200,8 @@ protected:
     //! No inversion answered wrongly, and each failed at no more points than
     //! measured: the iterations do not reach every state from their
     //! documented start values, and the ceilings make a regression show.
-    static void ExpectNoWrongAnswers() {
+    static void ExpectNoWrongAnswers()
+    {
         static const std::map<std::string, int> ceilings = {
             // Start value TBubV(V) is undefined for liquid denser than the
             // saturated liquid at TMIN (compressed liquid at -55 and -50 C).
@@ -231,16 +237,17 @@ protected:
     TRefrigR744 r;
 };
 
-constexpr double kTolT = 1e-3;     // K
-constexpr double kTolV = 1e-6;     // relative
-constexpr double kSkip = -1.0;     // no comparison
+constexpr double kTolT = 1e-3; // K
+constexpr double kTolV = 1e-6; // relative
+constexpr double kSkip = -1.0; // no comparison
 
 //! The volume iteration stops once the pressure residual is below 1e-4
 //! relative and returns the Newton step from there: its answer must at least
 //! meet that test, the volume error is reported.
 constexpr double kVtpPressureResidual = 1e-4;
 
-TEST_F(R744InversionGrid, SinglePhaseStatesRoundTrip) {
+TEST_F(R744InversionGrid, SinglePhaseStatesRoundTrip)
+{
     const std::vector<TGridState> states = SinglePhaseGrid(r);
     ASSERT_GT(states.size(), 1000u);
     // The entropy iteration at fixed temperature stops on an absolute volume
@@ -256,87 +263,115 @@ TEST_F(R744InversionGrid, SinglePhaseStatesRoundTrip) {
 
         // VTP: its own residual test must hold at the answer.
         double vtpPressure = s.P;
-        Check("VTP" + branch, where,
-              [&] {
-                  const double V = r.VTP(s.T, s.P, x, -1);
-                  if (V != NotDefValue) {
-                      vtpPressure = r.PTV(s.T, V, 1);
-                  }
-                  return TResultTV{0, V};
-              },
-              s.T, s.V, kSkip, 1e-3);
+        Check(
+            "VTP" + branch, where,
+            [&] {
+                const double V = r.VTP(s.T, s.P, x, -1);
+                if (V != NotDefValue) {
+                    vtpPressure = r.PTV(s.T, V, 1);
+                }
+                return TResultTV{0, V};
+            },
+            s.T, s.V, kSkip, 1e-3);
         if (std::fabs(vtpPressure / s.P - 1.0) >= kVtpPressureResidual) {
             ADD_FAILURE() << "VTP residual at " << where;
         }
-        Check("TVP" + branch, where, [&] { return TResultTV{r.TVP(s.V, s.P, x, -1), 0}; },
-              s.T, s.V, kTolT, kSkip);
-        Check("TSV" + branch, where, [&] { return TResultTV{r.TSV(S, s.V, x, -1), 0}; },
-              s.T, s.V, kTolT, kSkip);
-        Check("THV" + branch, where, [&] { return TResultTV{r.THV(H, s.V, x, -1), 0}; },
-              s.T, s.V, kTolT, kSkip);
-        Check("VTS" + branch, where, [&] { return TResultTV{0, r.VTS(s.T, S, x, -1)}; },
-              s.T, s.V, kSkip, vtsTolV / s.V);
-        Check("TVHP" + branch, where,
-              [&] {
-                  TResultTV out{};
-                  r.TVHP(H, s.P, out.T, out.V, x, -1, -1);
-                  return out;
-              },
-              s.T, s.V, kTolT, kTolV);
-        Check("TVSP" + branch, where,
-              [&] {
-                  TResultTV out{};
-                  r.TVSP(S, s.P, out.T, out.V, x, -1, -1);
-                  return out;
-              },
-              s.T, s.V, kTolT, kTolV);
-        Check("TVHS" + branch, where,
-              [&] {
-                  TResultTV out{};
-                  r.TVHS(H, S, out.T, out.V, x, -1, -1);
-                  return out;
-              },
-              s.T, s.V, kTolT, kTolV);
+        Check(
+            "TVP" + branch, where,
+            [&] {
+                return TResultTV{r.TVP(s.V, s.P, x, -1), 0};
+            },
+            s.T, s.V, kTolT, kSkip);
+        Check(
+            "TSV" + branch, where,
+            [&] {
+                return TResultTV{r.TSV(S, s.V, x, -1), 0};
+            },
+            s.T, s.V, kTolT, kSkip);
+        Check(
+            "THV" + branch, where,
+            [&] {
+                return TResultTV{r.THV(H, s.V, x, -1), 0};
+            },
+            s.T, s.V, kTolT, kSkip);
+        Check(
+            "VTS" + branch, where,
+            [&] {
+                return TResultTV{0, r.VTS(s.T, S, x, -1)};
+            },
+            s.T, s.V, kSkip, vtsTolV / s.V);
+        Check(
+            "TVHP" + branch, where,
+            [&] {
+                TResultTV out{};
+                r.TVHP(H, s.P, out.T, out.V, x, -1, -1);
+                return out;
+            },
+            s.T, s.V, kTolT, kTolV);
+        Check(
+            "TVSP" + branch, where,
+            [&] {
+                TResultTV out{};
+                r.TVSP(S, s.P, out.T, out.V, x, -1, -1);
+                return out;
+            },
+            s.T, s.V, kTolT, kTolV);
+        Check(
+            "TVHS" + branch, where,
+            [&] {
+                TResultTV out{};
+                r.TVHS(H, S, out.T, out.V, x, -1, -1);
+                return out;
+            },
+            s.T, s.V, kTolT, kTolV);
         if (s.phase == TPhase::Liquid) {
-            Check("TVLiqSP [liquid]", where,
-                  [&] {
-                      TResultTV out{};
-                      r.TVLiqSP(S, s.P, out.T, out.V, -1, -1);
-                      return out;
-                  },
-                  s.T, s.V, kTolT, kTolV);
+            Check(
+                "TVLiqSP [liquid]", where,
+                [&] {
+                    TResultTV out{};
+                    r.TVLiqSP(S, s.P, out.T, out.V, -1, -1);
+                    return out;
+                },
+                s.T, s.V, kTolT, kTolV);
         }
         if (s.phase == TPhase::Supercritical) {
             // Callers also ask for dense supercritical states with the liquid flag.
-            Check("VTP [supercritical, liquid flag]", where,
-                  [&] { return TResultTV{0, r.VTP(s.T, s.P, 0, -1)}; }, s.T, s.V, kSkip, 1e-3);
-            Check("TVHP [supercritical, liquid flag]", where,
-                  [&] {
-                      TResultTV out{};
-                      r.TVHP(H, s.P, out.T, out.V, 0, -1, -1);
-                      return out;
-                  },
-                  s.T, s.V, kTolT, kTolV);
+            Check(
+                "VTP [supercritical, liquid flag]", where,
+                [&] {
+                    return TResultTV{0, r.VTP(s.T, s.P, 0, -1)};
+                },
+                s.T, s.V, kSkip, 1e-3);
+            Check(
+                "TVHP [supercritical, liquid flag]", where,
+                [&] {
+                    TResultTV out{};
+                    r.TVHP(H, s.P, out.T, out.V, 0, -1, -1);
+                    return out;
+                },
+                s.T, s.V, kTolT, kTolV);
         }
         // PHT finds the pressure at which HTP meets H within 0.1 J/kg; where h
         // hardly depends on P that pressure is ill-determined, so the answer is
         // judged by its enthalpy (carried in the volume slot); a pressure
         // outside the model's range is wrong whatever its enthalpy.
-        Check("PHT (h residual)" + branch, where,
-              [&] {
-                  const double P = r.PHT(H, s.T, x, -1);
-                  if (P != NotDefValue && !(P > 0.0 && P <= r.PMax())) {
-                      return TResultTV{0, std::nan("")}; // outside the model's range
-                  }
-                  return TResultTV{0, P == NotDefValue ? NotDefValue : r.HTP(s.T, P, x, -1)};
-              },
-              s.T, H, kSkip, 0.1 / std::fabs(H));
+        Check(
+            "PHT (h residual)" + branch, where,
+            [&] {
+                const double P = r.PHT(H, s.T, x, -1);
+                if (P != NotDefValue && !(P > 0.0 && P <= r.PMax())) {
+                    return TResultTV{0, std::nan("")}; // outside the model's range
+                }
+                return TResultTV{0, P == NotDefValue ? NotDefValue : r.HTP(s.T, P, x, -1)};
+            },
+            s.T, H, kSkip, 0.1 / std::fabs(H));
     }
     ExpectNoWrongAnswers();
 }
 
 //! Saturated and two-phase states from -55 C to 31 C (critical point 31.06 C).
-TEST_F(R744InversionGrid, SaturationStatesRoundTrip) {
+TEST_F(R744InversionGrid, SaturationStatesRoundTrip)
+{
     for (double tC = -55.0; tC <= 31.0; tC += 1.0) {
         const double T = tC + 273.15;
         char where[80];
@@ -349,71 +384,123 @@ TEST_F(R744InversionGrid, SaturationStatesRoundTrip) {
         const double SBub = r.SBubT(T, -1);
         const double SDew = r.SDewT(T, -1);
 
-        Check("TDewP", where, [&] { return TResultTV{r.TDewP(P, -1), 0}; }, T, 0, kTolT, kSkip);
-        Check("TBubP", where, [&] { return TResultTV{r.TBubP(P, -1), 0}; }, T, 0, kTolT, kSkip);
+        Check(
+            "TDewP", where,
+            [&] {
+                return TResultTV{r.TDewP(P, -1), 0};
+            },
+            T, 0, kTolT, kSkip);
+        Check(
+            "TBubP", where,
+            [&] {
+                return TResultTV{r.TBubP(P, -1), 0};
+            },
+            T, 0, kTolT, kSkip);
         // Saturated-vapour volumes come from the volume iteration (residual
         // test 1e-4 relative in pressure).
-        Check("VDewT", where, [&] { return TResultTV{0, r.VDewT(T, -1)}; }, T, *VDew, kSkip,
-              1e-3);
-        Check("VDewP", where, [&] { return TResultTV{0, r.VDewP(P, -1, -1)}; }, T, *VDew, kSkip,
-              1e-3);
-        Check("VBubP", where, [&] { return TResultTV{0, r.VBubP(P, -1)}; }, T, VBub, kSkip,
-              kTolV);
-        Check("TDewV", where, [&] { return TResultTV{r.TDewV(*VDew, -1), 0}; }, T, 0, kTolT,
-              kSkip);
+        Check(
+            "VDewT", where,
+            [&] {
+                return TResultTV{0, r.VDewT(T, -1)};
+            },
+            T, *VDew, kSkip, 1e-3);
+        Check(
+            "VDewP", where,
+            [&] {
+                return TResultTV{0, r.VDewP(P, -1, -1)};
+            },
+            T, *VDew, kSkip, 1e-3);
+        Check(
+            "VBubP", where,
+            [&] {
+                return TResultTV{0, r.VBubP(P, -1)};
+            },
+            T, VBub, kSkip, kTolV);
+        Check(
+            "TDewV", where,
+            [&] {
+                return TResultTV{r.TDewV(*VDew, -1), 0};
+            },
+            T, 0, kTolT, kSkip);
         // The bubble bisections stop on 1e-5 relative in volume and 1e-4
         // relative in enthalpy and entropy: their temperature is good to a few
         // 0.01 K, and the property at the answer must meet the stop test.
-        Check("TBubV (stop test)", where,
-              [&] { return TResultTV{0, r.VBubT(r.TBubV(VBub, -1))}; }, T, VBub, kSkip, 1e-5);
-        Check("TBubH (stop test)", where,
-              [&] { return TResultTV{0, r.HBubT(r.TBubH(HBub, -1), -1)}; }, T, HBub, kSkip,
-              1e-4);
-        Check("TBubS (stop test)", where,
-              [&] { return TResultTV{0, r.SBubT(r.TBubS(SBub, -1), -1)}; }, T, SBub, kSkip,
-              1e-4);
-        Check("TBubV", where, [&] { return TResultTV{r.TBubV(VBub, -1), 0}; }, T, 0, 0.01,
-              kSkip);
-        Check("TBubH", where, [&] { return TResultTV{r.TBubH(HBub, -1), 0}; }, T, 0, 0.05,
-              kSkip);
-        Check("TBubS", where, [&] { return TResultTV{r.TBubS(SBub, -1), 0}; }, T, 0, 0.05,
-              kSkip);
-        Check("TPVDewS", where,
-              [&] {
-                  TResultTV out{};
-                  double p = 0.0;
-                  r.TPVDewS(SDew, out.T, p, out.V, -1);
-                  return out;
-              },
-              T, *VDew, kTolT, kSkip);
+        Check(
+            "TBubV (stop test)", where,
+            [&] {
+                return TResultTV{0, r.VBubT(r.TBubV(VBub, -1))};
+            },
+            T, VBub, kSkip, 1e-5);
+        Check(
+            "TBubH (stop test)", where,
+            [&] {
+                return TResultTV{0, r.HBubT(r.TBubH(HBub, -1), -1)};
+            },
+            T, HBub, kSkip, 1e-4);
+        Check(
+            "TBubS (stop test)", where,
+            [&] {
+                return TResultTV{0, r.SBubT(r.TBubS(SBub, -1), -1)};
+            },
+            T, SBub, kSkip, 1e-4);
+        Check(
+            "TBubV", where,
+            [&] {
+                return TResultTV{r.TBubV(VBub, -1), 0};
+            },
+            T, 0, 0.01, kSkip);
+        Check(
+            "TBubH", where,
+            [&] {
+                return TResultTV{r.TBubH(HBub, -1), 0};
+            },
+            T, 0, 0.05, kSkip);
+        Check(
+            "TBubS", where,
+            [&] {
+                return TResultTV{r.TBubS(SBub, -1), 0};
+            },
+            T, 0, 0.05, kSkip);
+        Check(
+            "TPVDewS", where,
+            [&] {
+                TResultTV out{};
+                double p = 0.0;
+                r.TPVDewS(SDew, out.T, p, out.V, -1);
+                return out;
+            },
+            T, *VDew, kTolT, kSkip);
 
         // Two-phase states of quality 0.3.
         const double X = 0.3;
         const double H = HBub + X * r.RT(T);
         const double S = SBub + X * r.RT(T) / T;
-        Check("TXPH", where,
-              [&] {
-                  TResultTV out{};
-                  r.TXPH(P, H, out.T, out.V, -1);
-                  return out;
-              },
-              T, X, kTolT, 1e-5);
-        Check("TXPS", where,
-              [&] {
-                  TResultTV out{};
-                  r.TXPS(P, S, out.T, out.V, -1);
-                  return out;
-              },
-              T, X, kTolT, 1e-5);
-        Check("PXTH", where,
-              [&] {
-                  TResultTV out{};
-                  double p = 0.0;
-                  r.PXTH(T, H, p, out.V);
-                  out.T = p / P * T;  // pressure error carried as a scaled temperature
-                  return out;
-              },
-              T, X, kTolT, 1e-5);
+        Check(
+            "TXPH", where,
+            [&] {
+                TResultTV out{};
+                r.TXPH(P, H, out.T, out.V, -1);
+                return out;
+            },
+            T, X, kTolT, 1e-5);
+        Check(
+            "TXPS", where,
+            [&] {
+                TResultTV out{};
+                r.TXPS(P, S, out.T, out.V, -1);
+                return out;
+            },
+            T, X, kTolT, 1e-5);
+        Check(
+            "PXTH", where,
+            [&] {
+                TResultTV out{};
+                double p = 0.0;
+                r.PXTH(T, H, p, out.V);
+                out.T = p / P * T; // pressure error carried as a scaled temperature
+                return out;
+            },
+            T, X, kTolT, 1e-5);
     }
     ExpectNoWrongAnswers();
 }

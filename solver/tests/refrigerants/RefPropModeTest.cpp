@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(RefPropFluidList, EntriesAndOrder) {
+TEST(RefPropFluidList, EntriesAndOrder)
+{
     EXPECT_EQ(RefPropFluid(1).RNumber, "R717");
     EXPECT_EQ(RefPropFluid(3).RNumber, "R744");
     EXPECT_EQ(RefPropFluid(33).RNumber, "Rc318");
@@ -32,9 +33,8 @@ TEST(RefPropFluidList, EntriesAndOrder) {
     EXPECT_EQ(RefPropFluid(34).ChemicalName, "R134a/290/115 (1/3,1/3,1/3)");
     EXPECT_EQ(RefPropFluid(40).FluidFiles, (std::vector<std::string>{"R125", "R143a", "R134a"}));
     EXPECT_EQ(RefPropFluid(40).Shares, (std::vector<double>{0.44, 0.52, 0.04}));
-    EXPECT_EQ(RefPropFluid(65).Category,
-              (TCategorySet{TCategories::Synthetic, TCategories::Mixture, TCategories::Zeotropic,
-                            TCategories::CalcAsAzeotropic}));
+    EXPECT_EQ(RefPropFluid(65).Category, (TCategorySet{TCategories::Synthetic, TCategories::Mixture,
+                                                       TCategories::Zeotropic, TCategories::CalcAsAzeotropic}));
     EXPECT_THROW(RefPropFluid(0), std::out_of_range);
     EXPECT_THROW(RefPropFluid(66), std::out_of_range);
 
@@ -42,9 +42,7 @@ TEST(RefPropFluidList, EntriesAndOrder) {
     const auto& order = RefPropFluidOrder();
     EXPECT_EQ(RefPropFluid(order.front()).RNumber, "R11");
     EXPECT_EQ(RefPropFluid(order.back()).RNumber, "Rc318");
-    const auto at = [&](int index) {
-        return std::find(order.begin(), order.end(), index) - order.begin();
-    };
+    const auto at = [&](int index) { return std::find(order.begin(), order.end(), index) - order.begin(); };
     EXPECT_EQ(at(65) + 1, at(47));
     EXPECT_EQ(at(46) + 1, at(65));
     std::vector<int> sorted(order.begin(), order.end());
@@ -54,7 +52,8 @@ TEST(RefPropFluidList, EntriesAndOrder) {
     }
 }
 
-TEST(RefPropLibrary, MissingLibraryFailsWithItsMessage) {
+TEST(RefPropLibrary, MissingLibraryFailsWithItsMessage)
+{
     try {
         TRefProp::Initialize("/tmp", "mix.mix", {""}, {0.0}, "R744");
         FAIL() << "no error";
@@ -66,7 +65,8 @@ TEST(RefPropLibrary, MissingLibraryFailsWithItsMessage) {
 // A fluid folder with a mixture file in it, removed afterwards.
 class RefPropModeSwitch : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/glacimo_refprop_XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder = pattern;
@@ -80,7 +80,8 @@ protected:
     int modeChanges = 0;
 };
 
-TEST_F(RefPropModeSwitch, MissingFolderOrMixtureFileKeepsTheMode) {
+TEST_F(RefPropModeSwitch, MissingFolderOrMixtureFileKeepsTheMode)
+{
     wrapper.SetRNumber("R744");
     const struct {
         std::string Folder;
@@ -98,7 +99,8 @@ TEST_F(RefPropModeSwitch, MissingFolderOrMixtureFileKeepsTheMode) {
     }
 }
 
-TEST_F(RefPropModeSwitch, FolderIsTestedWithOneTrailingSeparator) {
+TEST_F(RefPropModeSwitch, FolderIsTestedWithOneTrailingSeparator)
+{
     // Written with and without the trailing separator, with "/" or with "\"
     // as settings written elsewhere hold it: all name the same folder.
     std::string backslashed = folder;
@@ -126,7 +128,8 @@ TEST_F(RefPropModeSwitch, FolderIsTestedWithOneTrailingSeparator) {
     }
 }
 
-TEST_F(RefPropModeSwitch, SwitchRebuildsTablesAndSelectingFailsCleanly) {
+TEST_F(RefPropModeSwitch, SwitchRebuildsTablesAndSelectingFailsCleanly)
+{
     wrapper.SetTemperatureUnit(TTemperatureUnit::tuC);
     wrapper.SetRNumber("R744");
     wrapper.SetFluidsDir(folder);
@@ -135,7 +138,7 @@ TEST_F(RefPropModeSwitch, SwitchRebuildsTablesAndSelectingFailsCleanly) {
     ASSERT_TRUE(wrapper.RefProp());
     EXPECT_EQ(modeChanges, 1);
     EXPECT_EQ(wrapper.NumRefrig(), 65);
-    EXPECT_EQ(wrapper.InternalNumber(), NotDefInt); // nothing selected
+    EXPECT_EQ(wrapper.InternalNumber(), NotDefInt);              // nothing selected
     EXPECT_EQ(wrapper.TemperatureUnit(), TTemperatureUnit::tuK); // units back to SI
     const std::vector<std::string> numbers = wrapper.RefrigerantNumbers();
     EXPECT_EQ(numbers[0], "R717");
@@ -163,7 +166,8 @@ TEST_F(RefPropModeSwitch, SwitchRebuildsTablesAndSelectingFailsCleanly) {
     EXPECT_EQ(wrapper.InternalNumber(), 11);
 }
 
-TEST(RefPropModeInit, InitInExternalLibraryModeFailsWithTheLibraryError) {
+TEST(RefPropModeInit, InitInExternalLibraryModeFailsWithTheLibraryError)
+{
     try {
         const TRefrigerantWrapper wrapper("R744", true, "/nonexistent/", "hmx.bnc");
         FAIL() << "no error";

@@ -15,7 +15,8 @@
 namespace glacimo {
 namespace {
 
-TEST(RefrigerantModel, AbstractOperationsRaiseTheAbstractError) {
+TEST(RefrigerantModel, AbstractOperationsRaiseTheAbstractError)
+{
     const TRefrigerant r;
     const std::function<void()> calls[] = {
         [&] { r.PDewT(250); },
@@ -45,7 +46,8 @@ TEST(RefrigerantModel, AbstractOperationsRaiseTheAbstractError) {
     }
 }
 
-TEST(RefrigerantModel, UndefinedPropertiesAnswerNotDefValue) {
+TEST(RefrigerantModel, UndefinedPropertiesAnswerNotDefValue)
+{
     const TRefrigerant r;
     EXPECT_EQ(r.MuGasT(250), NotDefValue);
     EXPECT_EQ(r.CondGasT(250), NotDefValue);
@@ -56,7 +58,8 @@ TEST(RefrigerantModel, UndefinedPropertiesAnswerNotDefValue) {
     EXPECT_TRUE(r.RNumberAliases().empty());
 }
 
-TEST(RefrigerantModel, DefaultsOfEveryModel) {
+TEST(RefrigerantModel, DefaultsOfEveryModel)
+{
     const TRefrigerant r;
     EXPECT_EQ(r.MaxIter(), 100);
     EXPECT_FALSE(r.SupportLiq());
@@ -64,8 +67,8 @@ TEST(RefrigerantModel, DefaultsOfEveryModel) {
     EXPECT_EQ(r.TRef(), 273.15);
     EXPECT_EQ(r.NumComponents(), 1);
     EXPECT_EQ(r.Concentrations()[0], 1.0);
-    EXPECT_TRUE(std::all_of(r.Concentrations().begin() + 1, r.Concentrations().end(),
-                            [](double c) { return c == 0.0; }));
+    EXPECT_TRUE(
+        std::all_of(r.Concentrations().begin() + 1, r.Concentrations().end(), [](double c) { return c == 0.0; }));
     EXPECT_EQ(r.ConcentrationsWeight(), r.Concentrations());
     EXPECT_EQ(r.VapourComposition()[0], 0.0);
     EXPECT_EQ(r.HSReferenceInfo().HSReference, THSReference::hsDefault);
@@ -73,7 +76,8 @@ TEST(RefrigerantModel, DefaultsOfEveryModel) {
     EXPECT_EQ(r.S0(), 0.0);
 }
 
-TEST(RefrigerantModel, PowerAndLog10) {
+TEST(RefrigerantModel, PowerAndLog10)
+{
     EXPECT_NEAR(TRefrigerant::Power(8.0, 1.0 / 3.0), 2.0, 1e-15);
     EXPECT_NEAR(TRefrigerant::Log10(1000.0), 3.0, 1e-11);
     EXPECT_THROW(TRefrigerant::Power(0.0, 2.0), EMathError);
@@ -84,19 +88,22 @@ TEST(RefrigerantModel, PowerAndLog10) {
 //! A model whose 20-year warming potential may be missing.
 class TWarmingModel : public TRefrigerant {
 public:
-    TWarmingModel(double gwp100, double gwp20) {
+    TWarmingModel(double gwp100, double gwp20)
+    {
         FGWP = gwp100;
         FGWP_20 = gwp20;
     }
 };
 
-TEST(RefrigerantModel, Gwp20FallsBackToTheLargerGwp100) {
+TEST(RefrigerantModel, Gwp20FallsBackToTheLargerGwp100)
+{
     EXPECT_EQ(TWarmingModel(150, 0).GWP20(), 150.0);
     EXPECT_EQ(TWarmingModel(150, 500).GWP20(), 500.0);
     EXPECT_EQ(TWarmingModel(150, 500).GWP100(), 150.0);
 }
 
-TEST(RefrigerantModel, ReynoldsBaseWithoutCoefficientsAnswersNoNumbers) {
+TEST(RefrigerantModel, ReynoldsBaseWithoutCoefficientsAnswersNoNumbers)
+{
     const TReynoldsEquationPTV3 r;
     EXPECT_TRUE(r.SupportLiq());
     EXPECT_THROW(r.PDewT(250), EAbstractError);
@@ -111,14 +118,16 @@ TEST(RefrigerantModel, ReynoldsBaseWithoutCoefficientsAnswersNoNumbers) {
 //! PDewT recorded.
 class TFlatDewCurve : public TRefrigR744 {
 public:
-    double PDewT(double T) const override {
+    double PDewT(double T) const override
+    {
         arguments.push_back(T);
         return 1e6;
     }
     mutable std::vector<double> arguments;
 };
 
-TEST(RefrigerantModel, SaturationTemperatureOnAFlatCurveCreepsUpToJustBelowTheCriticalPoint) {
+TEST(RefrigerantModel, SaturationTemperatureOnAFlatCurveCreepsUpToJustBelowTheCriticalPoint)
+{
     const TFlatDewCurve r;
     const double TCK = r.TCK();
     EXPECT_EQ(r.TDewP(2e6, TCK - 0.5), NotDefValue);
@@ -137,14 +146,16 @@ TEST(RefrigerantModel, SaturationTemperatureOnAFlatCurveCreepsUpToJustBelowTheCr
 //! pressure equation (with its closed-form slope, one evaluation a pass).
 class TRecordingR744 : public TRefrigR744 {
 public:
-    TPropertySlopes PressureVolumeSlopeTV(double T, double V, double dVRel) const override {
+    TPropertySlopes PressureVolumeSlopeTV(double T, double V, double dVRel) const override
+    {
         volumes.push_back(V);
         return TRefrigR744::PressureVolumeSlopeTV(T, V, dVRel);
     }
     mutable std::vector<double> volumes;
 };
 
-TEST(RefrigerantModel, VolumeIterationReturnsItsConvergedIterate) {
+TEST(RefrigerantModel, VolumeIterationReturnsItsConvergedIterate)
+{
     const TRecordingR744 r;
     const double V = r.VTP(300.0, 2e6, 1, -1);
     ASSERT_NE(V, NotDefValue);
@@ -156,7 +167,8 @@ TEST(RefrigerantModel, VolumeIterationReturnsItsConvergedIterate) {
     EXPECT_LT(std::fabs(r.PTV(300.0, V, 1) / 2e6 - 1.0), 1e-8);
 }
 
-TEST(RefrigerantModel, DenseLiquidEnthalpyNearTheCriticalPointIsSmoothInTemperature) {
+TEST(RefrigerantModel, DenseLiquidEnthalpyNearTheCriticalPointIsSmoothInTemperature)
+{
     // On the flat isotherms just below the critical point a volume taken
     // before the last Newton step was up to 2e-4 relative off, and where the
     // iteration took one pass more or less h(T, p) jumped by several J/kg
@@ -187,7 +199,8 @@ TEST(RefrigerantModel, DenseLiquidEnthalpyNearTheCriticalPointIsSmoothInTemperat
     }
 }
 
-TEST(RefrigerantModel, DenseSupercriticalVolumeIterationStartsAtHalfTheCriticalVolume) {
+TEST(RefrigerantModel, DenseSupercriticalVolumeIterationStartsAtHalfTheCriticalVolume)
+{
     const TRecordingR744 r;
     r.VTP(310.0, 1e7, 1, 0.05);
     ASSERT_FALSE(r.volumes.empty());
@@ -198,7 +211,8 @@ TEST(RefrigerantModel, DenseSupercriticalVolumeIterationStartsAtHalfTheCriticalV
     EXPECT_EQ(r.volumes.front(), 0.005);
 }
 
-TEST(RefrigerantModel, LiquidBranchOfTheVolumeIteration) {
+TEST(RefrigerantModel, LiquidBranchOfTheVolumeIteration)
+{
     const TRefrigR744 r;
     EXPECT_EQ(r.VTP(250.0, 5e6, 0, -1), r.VLiqTP(250.0, 5e6, -1));
     EXPECT_EQ(r.VTP(250.0, 5e6, 0, 0.002), r.VLiqTP(250.0, 5e6, 0.002));
@@ -212,7 +226,8 @@ public:
     TNoDenseSupport() { FSupportLiq = false; }
 };
 
-TEST(RefrigerantModel, LiquidVolumeAboveTheCriticalTemperatureNeedsDenseSupport) {
+TEST(RefrigerantModel, LiquidVolumeAboveTheCriticalTemperatureNeedsDenseSupport)
+{
     const TNoDenseSupport r;
     EXPECT_EQ(r.VLiqTP(310.0, 1e7, -1), NotDefValue);
     EXPECT_NE(r.VLiqTP(300.0, 1e7, -1), NotDefValue);
@@ -228,7 +243,8 @@ private:
     TCategorySet category_;
 };
 
-TEST(RefrigerantModel, ZeotropicRefrigerantsHaveNoClausiusClapeyronStates) {
+TEST(RefrigerantModel, ZeotropicRefrigerantsHaveNoClausiusClapeyronStates)
+{
     const TCategorisedR744 r({TCategories::Mixture, TCategories::Zeotropic});
     EXPECT_EQ(r.RT(273.15), NotDefValue);
     EXPECT_EQ(r.HBubT(273.15, -1), NotDefValue);
@@ -238,7 +254,8 @@ TEST(RefrigerantModel, ZeotropicRefrigerantsHaveNoClausiusClapeyronStates) {
     EXPECT_EQ(r.CpBubT(273.15, -1), NotDefValue);
 }
 
-TEST(RefrigerantModel, FittedMixturesHaveNoPressureFromTemperatureAndEnthalpy) {
+TEST(RefrigerantModel, FittedMixturesHaveNoPressureFromTemperatureAndEnthalpy)
+{
     const TCategorisedR744 r({TCategories::Mixture, TCategories::CalcAsFit});
     double P = 0.0;
     double X = 0.0;
@@ -261,7 +278,8 @@ TEST(RefrigerantModel, FittedMixturesHaveNoPressureFromTemperatureAndEnthalpy) {
 //! s = S* + sign(T - T*) sqrt|T - T*| sends every full step to the mirror point.
 class TOscillatingDewEntropy : public TRefrigR744 {
 public:
-    double SDewT(double T, double) const override {
+    double SDewT(double T, double) const override
+    {
         ++calls;
         const double d = T - 250.0;
         return 1000.0 + (d >= 0 ? 1.0 : -1.0) * std::sqrt(std::fabs(d)) * 10.0;
@@ -269,7 +287,8 @@ public:
     mutable int calls = 0;
 };
 
-TEST(RefrigerantModel, DewStateOfAnEntropyStopsAfterTheIterationLimit) {
+TEST(RefrigerantModel, DewStateOfAnEntropyStopsAfterTheIterationLimit)
+{
     TOscillatingDewEntropy r;
     r.SetMaxIter(30);
     double T = 0.0;
@@ -287,7 +306,8 @@ class TFailingEntropy : public TRefrigR744 {
 public:
     double STV(double, double, std::uint8_t) const override { throw EMathError("test"); }
     //! The inversions evaluate the entropy with its derivatives in one pass.
-    TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override {
+    TStateSlopes SlopesTV(double T, double V, TSlopePair Pair) const override
+    {
         if (Pair != TSlopePair::PressureEnthalpy) {
             throw EMathError("test");
         }
@@ -295,7 +315,8 @@ public:
     }
 };
 
-TEST(RefrigerantModel, LiquidEntropyPressureInversionReportsAFailedEquation) {
+TEST(RefrigerantModel, LiquidEntropyPressureInversionReportsAFailedEquation)
+{
     const TFailingEntropy r;
     double T = 0.0;
     double V = 0.0;
@@ -312,7 +333,8 @@ public:
     TColdCritical() { FTCK = 233.15; }
 };
 
-TEST(RefrigerantModel, AshraeReferenceNeedsACriticalTemperatureAboveMinus40C) {
+TEST(RefrigerantModel, AshraeReferenceNeedsACriticalTemperatureAboveMinus40C)
+{
     TColdCritical r;
     r.SetHSReferenceInfo({THSReference::hsASHRAE, 0, 0, 0, 0});
     EXPECT_EQ(r.H0(), 0.0);
@@ -320,7 +342,8 @@ TEST(RefrigerantModel, AshraeReferenceNeedsACriticalTemperatureAboveMinus40C) {
     EXPECT_EQ(r.HSReferenceInfo().HSReference, THSReference::hsASHRAE);
 }
 
-TEST(RefrigerantModel, CategorySetsHoldTheirBits) {
+TEST(RefrigerantModel, CategorySetsHoldTheirBits)
+{
     const TCategorySet pureNatural{TCategories::Pure, TCategories::Natural};
     EXPECT_EQ(pureNatural.ToBits(), 0b1001);
     EXPECT_TRUE(pureNatural.Contains(TCategories::Natural));

@@ -15,7 +15,8 @@
 namespace glacimo {
 namespace {
 
-TEST(RefrigerantWrapperEmpty, AnswersNotDefined) {
+TEST(RefrigerantWrapperEmpty, AnswersNotDefined)
+{
     const TRefrigerantWrapper wrapper;
     EXPECT_TRUE(wrapper.Error());
     EXPECT_EQ(wrapper.RNumber(), "N/A");
@@ -29,9 +30,8 @@ TEST(RefrigerantWrapperEmpty, AnswersNotDefined) {
     EXPECT_FALSE(wrapper.SupportLiq());
     EXPECT_TRUE(wrapper.CheckVals());
     for (const double value :
-         {wrapper.PDewT(273.15), wrapper.TDewP(3e6, -1), wrapper.HTV(300, 0.01, 1),
-          wrapper.VTP(300, 1e6, 1, -1), wrapper.TCK(), wrapper.PCK(), wrapper.PMax(),
-          wrapper.PMin(), wrapper.RMOL(), wrapper.HRef(), wrapper.HCK(),
+         {wrapper.PDewT(273.15), wrapper.TDewP(3e6, -1), wrapper.HTV(300, 0.01, 1), wrapper.VTP(300, 1e6, 1, -1),
+          wrapper.TCK(), wrapper.PCK(), wrapper.PMax(), wrapper.PMin(), wrapper.RMOL(), wrapper.HRef(), wrapper.HCK(),
           wrapper.GetGasCoolerPseudoTc(1e7)}) {
         EXPECT_EQ(value, -1.1e38);
     }
@@ -49,14 +49,16 @@ TEST(RefrigerantWrapperEmpty, AnswersNotDefined) {
 
 class RefrigerantWrapperSelection : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         wrapper.SetOnRNumberChange([this](TRefrigerantWrapper&) { ++changes; });
     }
     TRefrigerantWrapper wrapper;
     int changes = 0;
 };
 
-TEST_F(RefrigerantWrapperSelection, LowerCaseNumberSelectsR744Once) {
+TEST_F(RefrigerantWrapperSelection, LowerCaseNumberSelectsR744Once)
+{
     wrapper.SetRNumber("r744");
     EXPECT_FALSE(wrapper.Error());
     EXPECT_EQ(wrapper.InternalNumber(), 11);
@@ -70,7 +72,8 @@ TEST_F(RefrigerantWrapperSelection, LowerCaseNumberSelectsR744Once) {
     EXPECT_EQ(changes, 1); // same refrigerant: not created again
 }
 
-TEST_F(RefrigerantWrapperSelection, UnknownNumberKeepsSelection) {
+TEST_F(RefrigerantWrapperSelection, UnknownNumberKeepsSelection)
+{
     wrapper.SetRNumber("R744");
     wrapper.SetRNumber("R9999");
     EXPECT_TRUE(wrapper.Error());
@@ -86,7 +89,8 @@ TEST_F(RefrigerantWrapperSelection, UnknownNumberKeepsSelection) {
     EXPECT_EQ(wrapper.TriedRNum(), "R9999");
 }
 
-TEST_F(RefrigerantWrapperSelection, InternalNumberOutsideOrCurrentIsAnError) {
+TEST_F(RefrigerantWrapperSelection, InternalNumberOutsideOrCurrentIsAnError)
+{
     wrapper.SetInternalNumber(11);
     EXPECT_FALSE(wrapper.Error());
     EXPECT_EQ(changes, 1);
@@ -104,11 +108,12 @@ TEST_F(RefrigerantWrapperSelection, InternalNumberOutsideOrCurrentIsAnError) {
 
 struct LookupCase {
     const char* Name;
-    int Kind; // 1 number, 2 formula, 3 chemical name, 4 full name
+    int Kind;  // 1 number, 2 formula, 3 chemical name, 4 full name
     int Index; // 0: not found
 };
 
-TEST_F(RefrigerantWrapperSelection, LookupByNumberAliasFormulaAndName) {
+TEST_F(RefrigerantWrapperSelection, LookupByNumberAliasFormulaAndName)
+{
     const LookupCase cases[] = {
         {"r507", 1, 36},
         {"R507A", 1, 36},
@@ -149,7 +154,8 @@ TEST_F(RefrigerantWrapperSelection, LookupByNumberAliasFormulaAndName) {
     }
 }
 
-TEST_F(RefrigerantWrapperSelection, IsSelectedRNumberIncludesAliasesCaseSensitively) {
+TEST_F(RefrigerantWrapperSelection, IsSelectedRNumberIncludesAliasesCaseSensitively)
+{
     EXPECT_TRUE(wrapper.IsSelectedRNumber("N/A"));
     EXPECT_FALSE(wrapper.IsSelectedRNumber("R744"));
     wrapper.SetRNumber("r507");
@@ -159,7 +165,8 @@ TEST_F(RefrigerantWrapperSelection, IsSelectedRNumberIncludesAliasesCaseSensitiv
     EXPECT_FALSE(wrapper.IsSelectedRNumber("r507a"));
 }
 
-TEST(RefrigerantWrapperProperties, R744InCelsiusAndBar) {
+TEST(RefrigerantWrapperProperties, R744InCelsiusAndBar)
+{
     TRefrigerantWrapper wrapper;
     wrapper.SetRNumber("R744");
     wrapper.SetTemperatureUnit(TTemperatureUnit::tuC);
@@ -195,7 +202,8 @@ TEST(RefrigerantWrapperProperties, R744InCelsiusAndBar) {
     EXPECT_NEAR(V, wrapper.VTP(40.0, 100.0, 1, -1), 1e-3 * V);
 }
 
-TEST(RefrigerantWrapperProperties, FailuresAreNotDefValueInEveryUnit) {
+TEST(RefrigerantWrapperProperties, FailuresAreNotDefValueInEveryUnit)
+{
     TRefrigerantWrapper wrapper;
     // Hydrogen has no saturation functions: its dew pressure is NotDefValue,
     // which converted as a number would read -1.1e33 bar.
@@ -223,13 +231,14 @@ TEST(RefrigerantWrapperProperties, FailuresAreNotDefValueInEveryUnit) {
 // States of the plant's region that the inversions do not reach from their
 // start values: the model raises (a negative volume or temperature on the
 // way) or gives up, and the caller sees NotDefValue in every output.
-TEST(RefrigerantWrapperProperties, InversionsThatDoNotConvergeAnswerNotDefValue) {
+TEST(RefrigerantWrapperProperties, InversionsThatDoNotConvergeAnswerNotDefValue)
+{
     TRefrigerantWrapper wrapper;
     wrapper.SetRNumber("R744");
     const struct {
         const char* Name;
-        double T;   // K
-        double P;   // Pa
+        double T;         // K
+        double P;         // Pa
         bool fromEntropy; // TVSP, else TVHP
     } liquid[] = {
         {"TVSP, compressed liquid at -55 C, 80 bar", 218.15, 8e6, true},
@@ -261,7 +270,8 @@ TEST(RefrigerantWrapperProperties, InversionsThatDoNotConvergeAnswerNotDefValue)
     EXPECT_EQ(wrapper.PHT(wrapper.HTP(248.15, 5e5, 1, -1), 248.15, 1, -1), NotDefValue);
 }
 
-TEST(RefrigerantWrapperProperties, NormalBoilingPointReferenceLeavesOffsetsAtZero) {
+TEST(RefrigerantWrapperProperties, NormalBoilingPointReferenceLeavesOffsetsAtZero)
+{
     TRefrigerantWrapper wrapper;
     wrapper.SetRNumber("R744");
     const double hDefault = wrapper.HBubT(273.15, -1);
@@ -298,7 +308,8 @@ struct UnitCase {
     double SI;
 };
 
-TEST(RefrigerantWrapperUnits, ConversionTable) {
+TEST(RefrigerantWrapperUnits, ConversionTable)
+{
     const auto conv = [](auto unit) { return ConversionOf(unit); };
     const UnitCase cases[] = {
         {"C", conv(TTemperatureUnit::tuC).ToSI, conv(TTemperatureUnit::tuC).FromSI, 25.0, 298.15},
@@ -314,7 +325,8 @@ TEST(RefrigerantWrapperUnits, ConversionTable) {
         {"cP", conv(TViscosityUnit::vuCP).ToSI, conv(TViscosityUnit::vuCP).FromSI, 1.0, 0.001},
         {"lb/ft s", conv(TViscosityUnit::vuLbFtS).ToSI, conv(TViscosityUnit::vuLbFtS).FromSI, 1.0, 1.48816},
         {"lb/ft h", conv(TViscosityUnit::vuLbFtHr).ToSI, conv(TViscosityUnit::vuLbFtHr).FromSI, 2419.0947, 1.0},
-        {"Btu/h ft R", conv(TConductivityUnit::cuBtuHrFtR).ToSI, conv(TConductivityUnit::cuBtuHrFtR).FromSI, 1.0, 1.730742},
+        {"Btu/h ft R", conv(TConductivityUnit::cuBtuHrFtR).ToSI, conv(TConductivityUnit::cuBtuHrFtR).FromSI, 1.0,
+         1.730742},
         {"ft/s", conv(TVelocityUnit::vuFtS).ToSI, conv(TVelocityUnit::vuFtS).FromSI, 3.28084, 1.0},
     };
     for (const UnitCase& c : cases) {
@@ -324,7 +336,8 @@ TEST(RefrigerantWrapperUnits, ConversionTable) {
     }
 }
 
-TEST(RefrigerantWrapperUnits, SetSIAndRestoreDoNotNest) {
+TEST(RefrigerantWrapperUnits, SetSIAndRestoreDoNotNest)
+{
     TRefrigerantWrapper wrapper;
     wrapper.SetRNumber("R744");
     wrapper.SetTemperatureUnit(TTemperatureUnit::tuC);
@@ -347,7 +360,8 @@ TEST(RefrigerantWrapperUnits, SetSIAndRestoreDoNotNest) {
     EXPECT_NEAR(wrapper.PDewT(0.0), 34.8567, 1e-4);
 }
 
-TEST(RefrigerantWrapperAssign, CopiesUnitsSelectionAndReferenceState) {
+TEST(RefrigerantWrapperAssign, CopiesUnitsSelectionAndReferenceState)
+{
     TRefrigerantWrapper source;
     source.SetRNumber("R744");
     source.SetTemperatureUnit(TTemperatureUnit::tuC);
@@ -366,18 +380,18 @@ TEST(RefrigerantWrapperAssign, CopiesUnitsSelectionAndReferenceState) {
     EXPECT_EQ(copy.RNumber(), "R744"); // nothing to select: the selection stays
 }
 
-TEST(RefrigerantWrapperLists, FilterRNumbersOrdersByNumber) {
+TEST(RefrigerantWrapperLists, FilterRNumbersOrdersByNumber)
+{
     const TRefrigerantWrapper wrapper;
     EXPECT_EQ(wrapper.FilterRNumbers({"r744", "r32", "r404a", "R32", "R9999"}),
               (std::vector<std::string>{"R32", "R404A", "R744"}));
-    EXPECT_EQ(wrapper.FilterRNumbers({"R1234yf", "R744", "R134a", "R32", "R407C", "R404A",
-                                      "r507", "R1234ze"}),
-              (std::vector<std::string>{"R32", "R134a", "R404A", "R407C", "R507A", "R744",
-                                        "R1234yf", "R1234ze(E)"}));
+    EXPECT_EQ(wrapper.FilterRNumbers({"R1234yf", "R744", "R134a", "R32", "R407C", "R404A", "r507", "R1234ze"}),
+              (std::vector<std::string>{"R32", "R134a", "R404A", "R407C", "R507A", "R744", "R1234yf", "R1234ze(E)"}));
     EXPECT_TRUE(wrapper.FilterRNumbers({}).empty());
 }
 
-TEST(RefrigerantWrapperLists, ListsAddToTheCallersList) {
+TEST(RefrigerantWrapperLists, ListsAddToTheCallersList)
+{
     const TRefrigerantWrapper wrapper;
     std::vector<std::string> list{"existing"};
     EXPECT_EQ(wrapper.GetRNumbers(list), 64);
@@ -400,7 +414,8 @@ TEST(RefrigerantWrapperLists, ListsAddToTheCallersList) {
     EXPECT_EQ(length, wrapper.GetFullNamesSorted(nullptr, 0));
 }
 
-TEST(RefrigerantWrapperLists, CommaTextNeverWritesPastTheBuffer) {
+TEST(RefrigerantWrapperLists, CommaTextNeverWritesPastTheBuffer)
+{
     const TRefrigerantWrapper wrapper;
     const int length = wrapper.GetRNumbers(nullptr, 0);
     std::vector<char> full(static_cast<std::size_t>(length) + 1, 'x');
@@ -425,7 +440,8 @@ TEST(RefrigerantWrapperLists, CommaTextNeverWritesPastTheBuffer) {
     EXPECT_EQ(std::string(names.data()).rfind("\"R12, CCl2F2, Dichlorodifluoromethane\",", 0), 0u);
 }
 
-TEST(RefrigerantWrapperLists, ListsByCategory) {
+TEST(RefrigerantWrapperLists, ListsByCategory)
+{
     using C = TCategories;
     const TRefrigerantWrapper wrapper;
     std::vector<std::string> allOf;
@@ -447,8 +463,7 @@ TEST(RefrigerantWrapperLists, ListsByCategory) {
 
     std::vector<std::string> anyOf;
     wrapper.GetRNumbersByCategory(anyOf, {C::Azeotropic}, false);
-    EXPECT_EQ(anyOf, (std::vector<std::string>{"R502", "R508A", "R500", "R507A", "R508B",
-                                               "R513A", "R515B"}));
+    EXPECT_EQ(anyOf, (std::vector<std::string>{"R502", "R508A", "R500", "R507A", "R508B", "R513A", "R515B"}));
     std::vector<std::string> formulas;
     wrapper.GetFormulasByCategory(formulas, {C::Azeotropic}, false);
     EXPECT_EQ(formulas.front(), "R22/115 (48.8/51.2)");
@@ -459,7 +474,8 @@ TEST(RefrigerantWrapperLists, ListsByCategory) {
 
 // The name tables are shared by all wrappers of the process; wrappers made
 // on several threads at once see the same complete tables.
-TEST(RefrigerantWrapperLists, WrappersOnManyThreadsShareOneTable) {
+TEST(RefrigerantWrapperLists, WrappersOnManyThreadsShareOneTable)
+{
     std::vector<std::vector<std::string>> seen(8);
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < seen.size(); ++t) {

@@ -24,17 +24,20 @@ struct SlopeCase {
 
 //! Central difference of f(T, V) in T (dT K) or in V (relative step).
 template <class F>
-double CentralT(F f, double T, double V) {
+double CentralT(F f, double T, double V)
+{
     const double dT = 1e-4 * T;
     return (f(T + dT, V) - f(T - dT, V)) / (2.0 * dT);
 }
 template <class F>
-double CentralV(F f, double T, double V) {
+double CentralV(F f, double T, double V)
+{
     const double dV = 1e-5 * V;
     return (f(T, V + dV) - f(T, V - dV)) / (2.0 * dV);
 }
 
-void ExpectSlopes(const TPropertySlopes& got, double value, double dT, double dV, const char* what) {
+void ExpectSlopes(const TPropertySlopes& got, double value, double dT, double dV, const char* what)
+{
     SCOPED_TRACE(what);
     EXPECT_NEAR(got.Value, value, 1e-12 * std::fabs(value) + 1e-9);
     EXPECT_NEAR(got.dT, dT, 1e-5 * std::fabs(dT) + 1e-6);
@@ -43,7 +46,8 @@ void ExpectSlopes(const TPropertySlopes& got, double value, double dT, double dV
 
 class ReynoldsSlopes : public testing::TestWithParam<SlopeCase> {};
 
-TEST_P(ReynoldsSlopes, EqualTheEquationsAndTheirCentralDifferences) {
+TEST_P(ReynoldsSlopes, EqualTheEquationsAndTheirCentralDifferences)
+{
     const SlopeCase& c = GetParam();
     const TRefrigerant& m = *c.Model;
     const double T = c.T_K;
@@ -67,19 +71,19 @@ const auto R740 = std::make_shared<const TRefrigR740>();
 const auto R1150 = std::make_shared<const TRefrigR1150>();
 const auto R1270 = std::make_shared<const TRefrigR1270>();
 
-INSTANTIATE_TEST_SUITE_P(
-    States, ReynoldsSlopes,
-    testing::Values(SlopeCase{"R744_liquid", R744, 263.15, 1.0 / 980.0},
-                    SlopeCase{"R744_suction_vapour", R744, 268.15, 0.014},
-                    SlopeCase{"R744_discharge", R744, 383.15, 0.0045},
-                    SlopeCase{"R744_dense_supercritical", R744, 308.15, 1.0 / 700.0},
-                    SlopeCase{"R744_near_critical", R744, 305.0, 1.0 / 467.6},
-                    SlopeCase{"R740_vapour", R740, 150.0, 0.01},
-                    SlopeCase{"R1150_liquid", R1150, 200.0, 1.0 / 500.0},
-                    SlopeCase{"R1270_vapour", R1270, 320.0, 0.03}),
-    [](const testing::TestParamInfo<SlopeCase>& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(States, ReynoldsSlopes,
+                         testing::Values(SlopeCase{"R744_liquid", R744, 263.15, 1.0 / 980.0},
+                                         SlopeCase{"R744_suction_vapour", R744, 268.15, 0.014},
+                                         SlopeCase{"R744_discharge", R744, 383.15, 0.0045},
+                                         SlopeCase{"R744_dense_supercritical", R744, 308.15, 1.0 / 700.0},
+                                         SlopeCase{"R744_near_critical", R744, 305.0, 1.0 / 467.6},
+                                         SlopeCase{"R740_vapour", R740, 150.0, 0.01},
+                                         SlopeCase{"R1150_liquid", R1150, 200.0, 1.0 / 500.0},
+                                         SlopeCase{"R1270_vapour", R1270, 320.0, 0.03}),
+                         [](const testing::TestParamInfo<SlopeCase>& row) { return std::string(row.param.Name); });
 
-TEST(ReynoldsSlopesChecks, RefuseAStateOfNonPositiveVolume) {
+TEST(ReynoldsSlopesChecks, RefuseAStateOfNonPositiveVolume)
+{
     const TRefrigR744 r;
     EXPECT_THROW(r.SlopesTV(300.0, -0.01, TSlopePair::PressureEnthalpy), EMathError);
     EXPECT_THROW(r.SlopesTV(0.0, 0.01, TSlopePair::PressureEntropy), EMathError);

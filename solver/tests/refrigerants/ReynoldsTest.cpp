@@ -17,7 +17,8 @@ namespace {
 
 using testing_eos::ExpectDigits;
 
-TEST(ReynoldsMembers, PropaneEdgeValues) {
+TEST(ReynoldsMembers, PropaneEdgeValues)
+{
     const TRefrigR290 r290;
     EXPECT_EQ(r290.VBubT(369.82), 1.0 / 197.38193);
     EXPECT_EQ(r290.PDewT(369.82), r290.PCK());
@@ -30,7 +31,8 @@ TEST(ReynoldsMembers, PropaneEdgeValues) {
     EXPECT_EQ(r290.CondBubT(369.83), NotDefValue);
 }
 
-TEST(ReynoldsMembers, MethaneEdgeValues) {
+TEST(ReynoldsMembers, MethaneEdgeValues)
+{
     const TRefrigR50 r50;
     EXPECT_EQ(r50.PDewT(90.68), 11743.5675);
     EXPECT_NEAR(r50.PDewT(111.67), 101644.0, 0.5);
@@ -43,8 +45,7 @@ TEST(ReynoldsMembers, MethaneEdgeValues) {
     EXPECT_THROW(r50.PDewT(r50.TCK()), EMathError);
     // Slope against a central difference of the dew pressure.
     const double T = 150.0;
-    EXPECT_NEAR(r50.DPDewDT(T), (r50.PDewT(T + 1e-4) - r50.PDewT(T - 1e-4)) / 2e-4,
-                1e-6 * r50.DPDewDT(T));
+    EXPECT_NEAR(r50.DPDewDT(T), (r50.PDewT(T + 1e-4) - r50.PDewT(T - 1e-4)) / 2e-4, 1e-6 * r50.DPDewDT(T));
     // The liquid viscosity above 140 K: its own correlation, falling with
     // temperature, 7.5 % below the lower one at the joint.
     EXPECT_GT(r50.MuBubT(140.0), 0.0);
@@ -52,14 +53,16 @@ TEST(ReynoldsMembers, MethaneEdgeValues) {
     EXPECT_LT(r50.MuBubT(180.0), r50.MuBubT(150.0));
 }
 
-TEST(ReynoldsMembers, ArgonIdealGas) {
+TEST(ReynoldsMembers, ArgonIdealGas)
+{
     const TRefrigR740 r740;
     ExpectDigits(r740.c0Integral(100.0, 1), 5057.5104, 8);
     ExpectDigits(r740.c0Integral(167.6, 2), 216.395);
     EXPECT_NEAR(r740.c0Integral(167.6, 2), 312.192 * std::log(2.0), 1e-9);
 }
 
-TEST(ReynoldsMembers, AirEdgeValues) {
+TEST(ReynoldsMembers, AirEdgeValues)
+{
     const TRefrigR729 r729;
     EXPECT_EQ(r729.c0Integral(100.0, 1), 0.0);
     EXPECT_EQ(r729.c0Integral(100.0, 2), 0.0);
@@ -91,7 +94,8 @@ TEST(ReynoldsMembers, AirEdgeValues) {
 
 // Gas transport below TCK: the dilute-gas value at 100000 Pa, the
 // saturated-vapour value at the dew pressure, on a line in P or ln P.
-TEST(ReynoldsMembers, GasTransportLine) {
+TEST(ReynoldsMembers, GasTransportLine)
+{
     const TRefrigR290 r290;
     const TRefrigR600a r600a;
     const TRefrigR50 r50;
@@ -117,7 +121,8 @@ TEST(ReynoldsMembers, GasTransportLine) {
     }
 }
 
-TEST(ReynoldsMembers, MembersWithoutTransportOrSaturation) {
+TEST(ReynoldsMembers, MembersWithoutTransportOrSaturation)
+{
     for (const char* number : {"R170", "R740", "R1150", "R1270", "R728", "R732", "R702"}) {
         SCOPED_TRACE(number);
         TRefrigerantWrapper wrapper;
@@ -135,7 +140,8 @@ TEST(ReynoldsMembers, MembersWithoutTransportOrSaturation) {
     EXPECT_EQ(hydrogen.STV(300.0, 1.0, 1), NotDefValue);
 }
 
-TEST(ReynoldsEquations, MaxwellIdentitiesOfEveryCompleteMember) {
+TEST(ReynoldsEquations, MaxwellIdentitiesOfEveryCompleteMember)
+{
     for (const int index : {40, 7, 9, 41, 39, 38, 42}) {
         const auto m = testing_eos::CreateIndex(index);
         SCOPED_TRACE(m->RNumber());
@@ -145,7 +151,8 @@ TEST(ReynoldsEquations, MaxwellIdentitiesOfEveryCompleteMember) {
     }
 }
 
-TEST(ReynoldsEquations, LowDensityTendsToTheIdealGas) {
+TEST(ReynoldsEquations, LowDensityTendsToTheIdealGas)
+{
     const TRefrigR728 r728;
     const TRefrigR290 r290;
     for (const TRefrigerant* m : std::initializer_list<const TRefrigerant*>{&r728, &r290}) {
@@ -162,7 +169,8 @@ TEST(ReynoldsEquations, LowDensityTendsToTheIdealGas) {
 
 //! Residual energy and entropy of a form-4 member by Simpson quadrature of
 //! its pressure over density, from 0 to 1/V at T.
-void QuadratureResiduals(const TRefrigerant& m, double T, double V, double& U, double& S) {
+void QuadratureResiduals(const TRefrigerant& m, double T, double V, double& U, double& S)
+{
     const double R = testing_eos::EquationGasConstant(m);
     const double rhoEnd = 1.0 / V;
     const int n = 2000;
@@ -183,7 +191,8 @@ void QuadratureResiduals(const TRefrigerant& m, double T, double V, double& U, d
     S *= h / 3.0;
 }
 
-TEST(ReynoldsEquations, Form4ClosedFormsMatchQuadrature) {
+TEST(ReynoldsEquations, Form4ClosedFormsMatchQuadrature)
+{
     const TRefrigR728 r728;
     for (const double rho : {50.0, 400.0, 700.0}) {
         SCOPED_TRACE(rho);
@@ -192,8 +201,8 @@ TEST(ReynoldsEquations, Form4ClosedFormsMatchQuadrature) {
         double U = 0.0;
         double S = 0.0;
         QuadratureResiduals(r728, T, V, U, S);
-        const double Uclosed = r728.HTV(T, V, 1) - r728.c0Integral(T, 1) - r728.PTV(T, V, 1) * V -
-                               r728.HRef() - r728.H0();
+        const double Uclosed =
+            r728.HTV(T, V, 1) - r728.c0Integral(T, 1) - r728.PTV(T, V, 1) * V - r728.HRef() - r728.H0();
         const double Sclosed = r728.STV(T, V, 1) - r728.c0Integral(T, 2) +
                                testing_eos::EquationGasConstant(r728) * std::log(rho) - r728.SRef() - r728.S0();
         EXPECT_NEAR(Uclosed, U, 1e-5 * std::fabs(U) + 1e-3);
@@ -213,11 +222,12 @@ TEST(ReynoldsEquations, Form4ClosedFormsMatchQuadrature) {
 // Saturated states of the complete equations: the equation's liquid root
 // against the liquid-density series, and Clapeyron's equation against the
 // equation's enthalpies.
-TEST(ReynoldsEquations, SaturatedStatesAgreeWithTheSeries) {
+TEST(ReynoldsEquations, SaturatedStatesAgreeWithTheSeries)
+{
     const struct {
         const char* number;
         double Tb;
-    } cases[] = {{"R170", 184.57}, {"R290", 231.04}, {"R600a", 261.40},
+    } cases[] = {{"R170", 184.57}, {"R290", 231.04},  {"R600a", 261.40},
                  {"R740", 87.30},  {"R1150", 169.38}, {"R728", 77.355}};
     for (const auto& c : cases) {
         TRefrigerantWrapper w;

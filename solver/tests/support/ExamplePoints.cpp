@@ -46,12 +46,25 @@ CSolverCycleInputs CommonInputs(double TambK)
     return in;
 }
 
-const char* const WarningNamesTable[] = {
-    "wCapTooLow",       "wTcNotFound",          "wTeNotFound",         "wFlashGas",
-    "wEtaTCorrected",   "wOutOfEnvelope",       "wSuperheatTooLow",    "wPackOnOff",
-    "wInjPressureLimited", "wResultsAccuracy",  "wFlashTankPressureLimited", "wTDiscTooHigh",
-    "wFixedCapNotRespected", "wParallelCap",    "wParallelOutOfenvelope", "wItPackOnOff",
-    "wLtResultsAccuracy", "wItResultsAccuracy", "wLtFixedCapNotRespected"};
+const char* const WarningNamesTable[] = {"wCapTooLow",
+                                         "wTcNotFound",
+                                         "wTeNotFound",
+                                         "wFlashGas",
+                                         "wEtaTCorrected",
+                                         "wOutOfEnvelope",
+                                         "wSuperheatTooLow",
+                                         "wPackOnOff",
+                                         "wInjPressureLimited",
+                                         "wResultsAccuracy",
+                                         "wFlashTankPressureLimited",
+                                         "wTDiscTooHigh",
+                                         "wFixedCapNotRespected",
+                                         "wParallelCap",
+                                         "wParallelOutOfenvelope",
+                                         "wItPackOnOff",
+                                         "wLtResultsAccuracy",
+                                         "wItResultsAccuracy",
+                                         "wLtFixedCapNotRespected"};
 
 } // namespace
 
@@ -70,9 +83,8 @@ ExamplePoint DesignPoint(std::int32_t Cycle, double TambK)
         break;
     case BOOSTER_PARALLEL:
         p.Name = "booster with parallel compression";
-        p.Stages = {{CSOLVER_STAGE_MT, {1023, 1021, 1021}},
-                    {CSOLVER_STAGE_LT, {3005, 3005}},
-                    {CSOLVER_STAGE_IT, {2005}}};
+        p.Stages = {
+            {CSOLVER_STAGE_MT, {1023, 1021, 1021}}, {CSOLVER_STAGE_LT, {3005, 3005}}, {CSOLVER_STAGE_IT, {2005}}};
         in.QeReqMT = 60e3;
         in.QeReqLT = 20e3;
         // The parallel compressor may take all of the flash gas.
@@ -96,8 +108,7 @@ ExamplePoint DesignPoint(std::int32_t Cycle, double TambK)
         in.QeReqMT = 12e3;
         in.QeReqLT = 2e3;
         break;
-    default:
-        throw std::invalid_argument("configuration " + std::to_string(Cycle) + " is not 1 to 5");
+    default: throw std::invalid_argument("configuration " + std::to_string(Cycle) + " is not 1 to 5");
     }
     return p;
 }

@@ -21,11 +21,11 @@ constexpr std::int32_t WarnPackOnOff = 1 << 7;
 
 struct AcCase {
     const char* name;
-    std::vector<std::int32_t> it;  //!< IT compressors
+    std::vector<std::int32_t> it; //!< IT compressors
     double ambC;
     double acLoad_W;
     double TeAcC;
-    bool onOff;  //!< the AC compressors cycle on and off
+    bool onOff; //!< the AC compressors cycle on and off
 };
 
 class AcStage : public ::testing::TestWithParam<AcCase> {
@@ -70,12 +70,11 @@ TEST_P(AcStage, DeliversItsLoadAndSharesTheTimeBetweenItsLevels)
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StandardBooster, AcStage,
-    ::testing::Values(AcCase{"speed2011_5kW_at15C", {2011}, 15.0, 5e3, 10.0, true},
-                      AcCase{"speed2011_20kW_at32C", {2011}, 32.0, 20e3, 5.0, true},
-                      AcCase{"fixed2005x2_20kW_at32C", {2005, 2005}, 32.0, 20e3, 5.0, false}),
-    [](const ::testing::TestParamInfo<AcCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(StandardBooster, AcStage,
+                         ::testing::Values(AcCase{"speed2011_5kW_at15C", {2011}, 15.0, 5e3, 10.0, true},
+                                           AcCase{"speed2011_20kW_at32C", {2011}, 32.0, 20e3, 5.0, true},
+                                           AcCase{"fixed2005x2_20kW_at32C", {2005, 2005}, 32.0, 20e3, 5.0, false}),
+                         [](const ::testing::TestParamInfo<AcCase>& row) { return std::string(row.param.name); });
 
 //! An AC load that no compressor can serve: the standard booster and the
 //! economiser injection without IT compressors report it on stage 3, the

@@ -36,12 +36,15 @@ struct Node {
 struct LevelReadout {
     ExportedPoints H{};
     ExportedPoints m{};
-    double shaftLT_W = 0.0;  //!< LT compressor power less its heat loss
+    double shaftLT_W = 0.0; //!< LT compressor power less its heat loss
     double shaftMT_W = 0.0;
     double shaftIT_W = 0.0;
 };
 
-inline double Shaft(double WComp_W, double fQ_percent) { return WComp_W * (1.0 - fQ_percent / 100.0); }
+inline double Shaft(double WComp_W, double fQ_percent)
+{
+    return WComp_W * (1.0 - fQ_percent / 100.0);
+}
 
 //! Nodes of the booster layout (configurations 1 and 2).
 inline std::vector<Node> BoosterNodes(const LevelReadout& r, bool parallel)

@@ -96,7 +96,10 @@ example::ExamplePoint PointAt(std::int32_t cycle, TLoad load, double ambC)
     return p;
 }
 
-bool Usable(std::int32_t status) { return status == CSOLVER_SUCCESS || status == CSOLVER_ENVELOPE_EXCEEDED; }
+bool Usable(std::int32_t status)
+{
+    return status == CSOLVER_SUCCESS || status == CSOLVER_ENVELOPE_EXCEEDED;
+}
 
 //! What the weighted level of one point gives for the trend checks.
 struct WeightedPoint {
@@ -117,7 +120,7 @@ double TemperatureFromHP(const TRefrigerantWrapper& R, double h, double p)
 {
     double T = TemperatureOf(R, h, p);
     if (p < R.PCK() && h >= R.HBubP(p, -1, -1) && h <= R.HDewP(p, -1, -1))
-        return T;  // two-phase: the saturation temperature
+        return T; // two-phase: the saturation temperature
     const std::uint8_t branch = p < R.PCK() ? (h < R.HBubP(p, -1, -1) ? 0 : 1) : (h < R.HCK() ? 0 : 1);
     for (int k = 0; k < 6; ++k) {
         const double dT = 1e-3;
@@ -152,8 +155,8 @@ protected:
     //! or of the load (energy) within which the nodes balance. ThirdStage:
     //! check the third stage as well (its load, levels and efficiency) and
     //! that no output is negative.
-    WeightedPoint CheckPoint(std::int32_t id, const example::ExamplePoint& p, double ambC,
-                             double NodeTolerance = 1e-3, bool ThirdStage = false);
+    WeightedPoint CheckPoint(std::int32_t id, const example::ExamplePoint& p, double ambC, double NodeTolerance = 1e-3,
+                             bool ThirdStage = false);
 
     //! The third stage at one level: the AC stage's nodes, its capacity and
     //! the efficiency its power implies, a parallel stage's capacity, and
@@ -215,8 +218,8 @@ void SweepChecks::CheckThirdStageLevel(const example::ExamplePoint& p, const Lev
     }
     // The power matches the flow it moves: the isentropic efficiency lies
     // within what compressor maps give.
-    const double eta = IsentropicEfficiency(r744, T[ItSuction], P[ItSuction], H[ItSuction], P[ItDischarge],
-                                            m[ItSuction], it.WComp);
+    const double eta =
+        IsentropicEfficiency(r744, T[ItSuction], P[ItSuction], H[ItSuction], P[ItDischarge], m[ItSuction], it.WComp);
     EXPECT_GE(eta, 0.45) << "IT isentropic efficiency, power " << it.WComp << " W for " << m[ItSuction] << " kg/s";
     EXPECT_LE(eta, 0.9) << "IT isentropic efficiency, power " << it.WComp << " W for " << m[ItSuction] << " kg/s";
 }
@@ -250,11 +253,10 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
         }
         LevelReadout r;
         ExportedPoints P{}, T{};
-        const std::int32_t stPoints[] = {
-            F.GetStatePoints(id, 1, level, CSOLVER_MAX_STATE_POINTS, r.H.data()),
-            F.GetStatePoints(id, 2, level, CSOLVER_MAX_STATE_POINTS, P.data()),
-            F.GetStatePoints(id, 3, level, CSOLVER_MAX_STATE_POINTS, T.data()),
-            F.GetStatePoints(id, 4, level, CSOLVER_MAX_STATE_POINTS, r.m.data())};
+        const std::int32_t stPoints[] = {F.GetStatePoints(id, 1, level, CSOLVER_MAX_STATE_POINTS, r.H.data()),
+                                         F.GetStatePoints(id, 2, level, CSOLVER_MAX_STATE_POINTS, P.data()),
+                                         F.GetStatePoints(id, 3, level, CSOLVER_MAX_STATE_POINTS, T.data()),
+                                         F.GetStatePoints(id, 4, level, CSOLVER_MAX_STATE_POINTS, r.m.data())};
         if (std::any_of(std::begin(stPoints), std::end(stPoints), [](std::int32_t st) { return st != 0; })) {
             ADD_FAILURE() << "state points unavailable";
             return w;
@@ -324,7 +326,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
         // Nodes: mass within NodeTolerance (0.1 % unless a sweep says
         // otherwise) of the largest flow through the node, energy within it
         // of the load.
-        const std::vector<Node> nodes = booster                    ? BoosterNodes(r, cycle == BOOSTER_PARALLEL)
+        const std::vector<Node> nodes = booster                  ? BoosterNodes(r, cycle == BOOSTER_PARALLEL)
                                         : cycle == COND_UNIT_QVI ? CondUnitNodes(r)
                                                                  : TwoStageNodes(r);
         for (const Node& n : nodes) {
@@ -605,10 +607,8 @@ INSTANTIATE_TEST_SUITE_P(Configuration1, ThirdStageSweep, ::testing::ValuesIn(Ac
                          ThirdStageRowName);
 INSTANTIATE_TEST_SUITE_P(Configuration3, ThirdStageSweep, ::testing::ValuesIn(AcRows(TAVRIN_QVI_ECO)),
                          ThirdStageRowName);
-INSTANTIATE_TEST_SUITE_P(ParallelCompression, ThirdStageSweep, ::testing::ValuesIn(ParallelRows()),
-                         ThirdStageRowName);
-INSTANTIATE_TEST_SUITE_P(WithoutThirdStage, ThirdStageSweep, ::testing::ValuesIn(UnservedAcRows()),
-                         ThirdStageRowName);
+INSTANTIATE_TEST_SUITE_P(ParallelCompression, ThirdStageSweep, ::testing::ValuesIn(ParallelRows()), ThirdStageRowName);
+INSTANTIATE_TEST_SUITE_P(WithoutThirdStage, ThirdStageSweep, ::testing::ValuesIn(UnservedAcRows()), ThirdStageRowName);
 
 } // namespace
 } // namespace glacimo::test

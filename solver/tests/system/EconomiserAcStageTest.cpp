@@ -128,8 +128,8 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
             EXPECT_NEAR(it.Qe, row.acLoad_W, 0.01 * row.acLoad_W) << "AC delivered";
             // The power is that of the flow moved: an efficiency a map gives.
             {
-                const double eta = IsentropicEfficiency(r744, T[22], P[22], H[22], P[23], m[22],
-                                                        it.WComp * (1.0 - it.fQ / 100.0));
+                const double eta =
+                    IsentropicEfficiency(r744, T[22], P[22], H[22], P[23], m[22], it.WComp * (1.0 - it.fQ / 100.0));
                 EXPECT_GE(eta, 0.45);
                 EXPECT_LE(eta, 0.95);
             }

@@ -33,12 +33,15 @@ std::vector<double> Numbers(const TkemPackResults& R)
     for (const TCompressorPerformance* p : {&R.PackPerf, &R.PackPerfIt})
         v.insert(v.end(), {p->QComp, p->WComp, p->mDotComp, p->mDotSuc, p->mDotInj, p->mDotLiq, p->VSuc, p->VInj,
                            p->VDisp, p->WFan, p->I, p->EtaIs, p->EtaVol, p->EtaVolInj, p->CosPhi, p->fQ});
-    v.insert(v.end(), {R.pSuc,      R.pSucIT,    R.pInj,      R.pDisc,   R.pLiq,       R.pInjOpt,   R.Qe,
-                       R.Qc,        R.QeStar,    R.QDesup,    R.QLiqSubc, R.TDisc,      R.TeCalc,    R.TsucCalc,
-                       R.TdSatCalc, R.TcCalc,    R.TAmbCalc,  R.hSucCalc, R.hDiscCalc,  R.TLiquid,   R.hLiqCalc,
-                       R.COP,       R.COSP,      R.COPStar,   R.PackCompCap, R.DpLiqMax, R.EtaTCalc,  R.WCondTot,
-                       R.WCondFan,  R.CondCap,   R.CondSpeed, R.PackCompCap_it, R.Qe_it, R.COP_it,    R.x_int,
-                       static_cast<double>(R.nIter)});
+    v.insert(v.end(), {R.pSuc,        R.pSucIT,   R.pInj,      R.pDisc,
+                       R.pLiq,        R.pInjOpt,  R.Qe,        R.Qc,
+                       R.QeStar,      R.QDesup,   R.QLiqSubc,  R.TDisc,
+                       R.TeCalc,      R.TsucCalc, R.TdSatCalc, R.TcCalc,
+                       R.TAmbCalc,    R.hSucCalc, R.hDiscCalc, R.TLiquid,
+                       R.hLiqCalc,    R.COP,      R.COSP,      R.COPStar,
+                       R.PackCompCap, R.DpLiqMax, R.EtaTCalc,  R.WCondTot,
+                       R.WCondFan,    R.CondCap,  R.CondSpeed, R.PackCompCap_it,
+                       R.Qe_it,       R.COP_it,   R.x_int,     static_cast<double>(R.nIter)});
     for (const TStatePoints* points : {&R.H, &R.T, &R.P, &R.mDot})
         v.insert(v.end(), points->begin(), points->end());
     for (const TCompStatus* status : {&R.CompStatus, &R.CompStatus_it})
@@ -97,12 +100,11 @@ protected:
         TkemSystemResultsStore store(0.0);
         RunSystemCalculator(
             calc, Point.Inputs, 0.0, ssOn,
-            [](const TkemPackResults&, TkemCompressorPackModel&, TkemSuctionSide&, TWarnings, double, bool) {},
-            store);
+            [](const TkemPackResults&, TkemCompressorPackModel&, TkemSuctionSide&, TWarnings, double, bool) {}, store);
         RunResults out;
-        for (const TkemPackResults* level : {&store.LowestCalc(), &store.MinCalc(), &store.MaxCalc(),
-                                             &store.WeightCalc(), store.LowestCalcLT(), store.MinCalcLT(),
-                                             store.MaxCalcLT(), store.WeightCalcLT()}) {
+        for (const TkemPackResults* level :
+             {&store.LowestCalc(), &store.MinCalc(), &store.MaxCalc(), &store.WeightCalc(), store.LowestCalcLT(),
+              store.MinCalcLT(), store.MaxCalcLT(), store.WeightCalcLT()}) {
             if (level == nullptr)
                 continue;
             const std::vector<double> numbers = Numbers(*level);

@@ -87,7 +87,9 @@ protected:
         RunSystemCalculator(
             calc, Point.Inputs, 0.0, State,
             [this](const TkemPackResults&, TkemCompressorPackModel& pack, TkemSuctionSide&, TWarnings w, double,
-                   bool isLt) { calls.push_back({pack.Booster(), isLt, w}); },
+                   bool isLt) {
+                calls.push_back({pack.Booster(), isLt, w});
+            },
             *store);
     }
 

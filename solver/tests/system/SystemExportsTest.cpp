@@ -56,7 +56,10 @@ Readout ReadAll(const SolverClient& s, std::int32_t id)
     return r;
 }
 
-bool Same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool Same(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
 void ExpectSameReadout(const Readout& a, const Readout& b)
 {
@@ -77,7 +80,10 @@ void ExpectSameReadout(const Readout& a, const Readout& b)
     }
 }
 
-bool HasWarning(std::int32_t mask, TWarning w) { return (mask >> static_cast<int>(w)) & 1; }
+bool HasWarning(std::int32_t mask, TWarning w)
+{
+    return (mask >> static_cast<int>(w)) & 1;
+}
 
 //! Exported booster point <- (from the LT array, source point), per quantity.
 struct MapEntry {
@@ -88,12 +94,11 @@ struct MapEntry {
 
 std::vector<MapEntry> BoosterMap(int quantity)
 {
-    std::vector<MapEntry> map = {{0, false, 0},   {1, false, 1},   {2, false, 2},   {3, false, 15}, {4, false, 16},
-                                 {5, false, 3},   {6, false, 4},   {7, false, 9},   {8, false, 10}, {9, false, 11},
-                                 {10, false, 12}, {11, false, 17}, {12, false, 6},  {13, false, 7}, {14, false, 8},
-                                 {15, false, 21}, {20, false, 24}, {21, false, 25}, {23, false, 14},
-                                 {26, true, 7},   {27, true, 0},   {28, true, 1},   {29, true, 2},  {30, true, 9},
-                                 {35, true, 8}};
+    std::vector<MapEntry> map = {{0, false, 0},   {1, false, 1},   {2, false, 2},   {3, false, 15},  {4, false, 16},
+                                 {5, false, 3},   {6, false, 4},   {7, false, 9},   {8, false, 10},  {9, false, 11},
+                                 {10, false, 12}, {11, false, 17}, {12, false, 6},  {13, false, 7},  {14, false, 8},
+                                 {15, false, 21}, {20, false, 24}, {21, false, 25}, {23, false, 14}, {26, true, 7},
+                                 {27, true, 0},   {28, true, 1},   {29, true, 2},   {30, true, 9},   {35, true, 8}};
     const bool massFlow = quantity == 4;
     map.push_back({22, false, massFlow ? 14 : 23});
     map.push_back({24, massFlow, massFlow ? 6 : 17});
@@ -113,8 +118,10 @@ struct LoadTolerances {
 
 LoadTolerances Tolerances(std::int32_t cycle)
 {
-    if (cycle == COND_UNIT_QVI) return {0.05, 0.05};
-    if (cycle == TAVRIN_QVI_ECO || cycle == TAVRIN_QVI_FLASHTANK) return {0.01, 0.01};
+    if (cycle == COND_UNIT_QVI)
+        return {0.05, 0.05};
+    if (cycle == TAVRIN_QVI_ECO || cycle == TAVRIN_QVI_FLASHTANK)
+        return {0.01, 0.01};
     return {0.005, 0.003};
 }
 

@@ -15,8 +15,8 @@ namespace glacimo::test {
 
 //! Exported points of the third stage (the same in every layout).
 namespace third_stage {
-constexpr int Liquid = 11;          //!< liquid before the AC valve
-constexpr int AcEvaporatorIn = 20;  //!< after the AC valve
+constexpr int Liquid = 11;         //!< liquid before the AC valve
+constexpr int AcEvaporatorIn = 20; //!< after the AC valve
 constexpr int AcEvaporatorOut = 21;
 constexpr int ItSuction = 22;
 constexpr int ItDischarge = 23;

@@ -21,10 +21,10 @@ namespace {
 constexpr const char* kR744 = "R744";
 
 //! Loads the shipped file once, outside every timed loop.
-void load_shipped_file() {
+void load_shipped_file()
+{
     static const bool loaded = [] {
-        const std::filesystem::path folder =
-            std::filesystem::path(VAPRIX::executable_path()) / "VAPRIX_FLUIDS";
+        const std::filesystem::path folder = std::filesystem::path(VAPRIX::executable_path()) / "VAPRIX_FLUIDS";
         double T = 0.0;
         if (set_fluid_path(folder.c_str()) != 0 || T_crit(kR744, &T) != 0) {
             throw std::runtime_error("the R744 fluid file is not in " + folder.string());
@@ -34,13 +34,15 @@ void load_shipped_file() {
     (void)loaded;
 }
 
-const glacimo::TRefrigR744& solver_model() {
+const glacimo::TRefrigR744& solver_model()
+{
     static const glacimo::TRefrigR744 model;
     return model;
 }
 
 //! Saturation temperatures -50 .. 25 C. Units: K.
-const std::vector<double>& saturation_temperatures() {
+const std::vector<double>& saturation_temperatures()
+{
     static const std::vector<double> Ts = [] {
         std::vector<double> t;
         for (int k = 0; k < 64; ++k) {
@@ -59,7 +61,8 @@ struct State {
 
 //! Single-phase states: vapour of the low-pressure side and gas-cooler gas,
 //! liquid and dense supercritical gas-cooler outlets (of 64 candidates).
-const std::vector<State>& states(bool liquid) {
+const std::vector<State>& states(bool liquid)
+{
     static const std::vector<State> all = [] {
         const glacimo::TRefrigR744& m = solver_model();
         std::vector<State> s;
@@ -103,7 +106,8 @@ const std::vector<State>& states(bool liquid) {
 // ---- Saturation from T
 
 template <unsigned short (*Export)(const char*, double, double*)>
-void BM_Library_SaturationFromT(benchmark::State& state) {
+void BM_Library_SaturationFromT(benchmark::State& state)
+{
     load_shipped_file();
     for (auto _ : state) {
         for (const double T : saturation_temperatures()) {
@@ -121,7 +125,8 @@ BENCHMARK_TEMPLATE(BM_Library_SaturationFromT, h_B_T)->Name("Library/h_B_T");
 BENCHMARK_TEMPLATE(BM_Library_SaturationFromT, h_D_T)->Name("Library/h_D_T");
 
 template <class F>
-void solver_saturation(benchmark::State& state, F f) {
+void solver_saturation(benchmark::State& state, F f)
+{
     for (auto _ : state) {
         for (const double T : saturation_temperatures()) {
             benchmark::DoNotOptimize(f(solver_model(), T));
@@ -129,19 +134,24 @@ void solver_saturation(benchmark::State& state, F f) {
     }
     state.SetItemsProcessed(state.iterations() * saturation_temperatures().size());
 }
-void BM_Solver_PDewT(benchmark::State& s) {
+void BM_Solver_PDewT(benchmark::State& s)
+{
     solver_saturation(s, [](const glacimo::TRefrigR744& m, double T) { return m.PDewT(T); });
 }
-void BM_Solver_VBubT(benchmark::State& s) {
+void BM_Solver_VBubT(benchmark::State& s)
+{
     solver_saturation(s, [](const glacimo::TRefrigR744& m, double T) { return m.VBubT(T); });
 }
-void BM_Solver_VDewT(benchmark::State& s) {
+void BM_Solver_VDewT(benchmark::State& s)
+{
     solver_saturation(s, [](const glacimo::TRefrigR744& m, double T) { return m.VDewT(T, -1.0); });
 }
-void BM_Solver_HBubT(benchmark::State& s) {
+void BM_Solver_HBubT(benchmark::State& s)
+{
     solver_saturation(s, [](const glacimo::TRefrigR744& m, double T) { return m.HBubT(T, -1.0); });
 }
-void BM_Solver_HDewT(benchmark::State& s) {
+void BM_Solver_HDewT(benchmark::State& s)
+{
     solver_saturation(s, [](const glacimo::TRefrigR744& m, double T) { return m.HDewT(T, -1.0); });
 }
 BENCHMARK(BM_Solver_PDewT)->Name("Solver/PDewT");
@@ -153,7 +163,8 @@ BENCHMARK(BM_Solver_HDewT)->Name("Solver/HDewT");
 // ---- Properties from (T, v)
 
 template <unsigned short (*Export)(const char*, double, double, double*), bool Liquid>
-void BM_Library_FromTv(benchmark::State& state) {
+void BM_Library_FromTv(benchmark::State& state)
+{
     load_shipped_file();
     for (auto _ : state) {
         for (const State& s : states(Liquid)) {
@@ -172,7 +183,8 @@ BENCHMARK_TEMPLATE(BM_Library_FromTv, h_L_Tv, true)->Name("Library/h_L_Tv");
 BENCHMARK_TEMPLATE(BM_Library_FromTv, s_L_Tv, true)->Name("Library/s_L_Tv");
 
 template <int What, bool Liquid>
-void BM_Solver_FromTv(benchmark::State& state) {
+void BM_Solver_FromTv(benchmark::State& state)
+{
     const glacimo::TRefrigR744& m = solver_model();
     for (auto _ : state) {
         for (const State& s : states(Liquid)) {
@@ -194,7 +206,8 @@ BENCHMARK_TEMPLATE(BM_Solver_FromTv, 2, true)->Name("Solver/STV liquid");
 // ---- T and v from (p, h)
 
 template <bool Liquid>
-void BM_Library_Tv_hp(benchmark::State& state) {
+void BM_Library_Tv_hp(benchmark::State& state)
+{
     load_shipped_file();
     for (auto _ : state) {
         for (const State& s : states(Liquid)) {
@@ -210,7 +223,8 @@ BENCHMARK_TEMPLATE(BM_Library_Tv_hp, false)->Name("Library/Tv_V_hp");
 BENCHMARK_TEMPLATE(BM_Library_Tv_hp, true)->Name("Library/Tv_L_hp");
 
 template <bool Liquid>
-void BM_Solver_TVHP(benchmark::State& state) {
+void BM_Solver_TVHP(benchmark::State& state)
+{
     const glacimo::TRefrigR744& m = solver_model();
     for (auto _ : state) {
         for (const State& s : states(Liquid)) {
@@ -235,7 +249,8 @@ struct IsothermPoint {
     double h; // from the library, for the way back
 };
 
-std::vector<IsothermPoint> isotherm_points() {
+std::vector<IsothermPoint> isotherm_points()
+{
     load_shipped_file();
     const double T = 273.15;
     double p_low = 0.0;
@@ -255,7 +270,8 @@ std::vector<IsothermPoint> isotherm_points() {
     return points;
 }
 
-void BM_Library_IsothermFromTp(benchmark::State& state) {
+void BM_Library_IsothermFromTp(benchmark::State& state)
+{
     const std::vector<IsothermPoint> points = isotherm_points();
     for (auto _ : state) {
         for (const IsothermPoint& point : points) {
@@ -270,7 +286,8 @@ void BM_Library_IsothermFromTp(benchmark::State& state) {
 }
 BENCHMARK(BM_Library_IsothermFromTp)->Name("Library/isotherm 250 points v_?_Tp + h_?_Tv");
 
-void BM_Library_IsothermTv_hp(benchmark::State& state) {
+void BM_Library_IsothermTv_hp(benchmark::State& state)
+{
     const std::vector<IsothermPoint> points = isotherm_points();
     for (auto _ : state) {
         for (const IsothermPoint& point : points) {
@@ -284,7 +301,8 @@ void BM_Library_IsothermTv_hp(benchmark::State& state) {
 }
 BENCHMARK(BM_Library_IsothermTv_hp)->Name("Library/isotherm 250 points Tv_L_hp + Tv_V_hp");
 
-void BM_Solver_IsothermFromTp(benchmark::State& state) {
+void BM_Solver_IsothermFromTp(benchmark::State& state)
+{
     const std::vector<IsothermPoint> points = isotherm_points();
     const glacimo::TRefrigR744& m = solver_model();
     for (auto _ : state) {
@@ -296,7 +314,8 @@ void BM_Solver_IsothermFromTp(benchmark::State& state) {
 }
 BENCHMARK(BM_Solver_IsothermFromTp)->Name("Solver/isotherm 250 points HTP");
 
-void BM_Solver_IsothermTVHP(benchmark::State& state) {
+void BM_Solver_IsothermTVHP(benchmark::State& state)
+{
     const std::vector<IsothermPoint> points = isotherm_points();
     const glacimo::TRefrigR744& m = solver_model();
     for (auto _ : state) {

@@ -28,10 +28,10 @@ constexpr double kPHigh = 150e5;
 constexpr double kTLow = 218.15;
 constexpr double kTHigh = 423.15;
 
-void load_shipped_file() {
+void load_shipped_file()
+{
     static const bool loaded = [] {
-        const std::filesystem::path folder =
-            std::filesystem::path(VAPRIX::executable_path()) / "VAPRIX_FLUIDS";
+        const std::filesystem::path folder = std::filesystem::path(VAPRIX::executable_path()) / "VAPRIX_FLUIDS";
         double T = 0.0;
         if (set_fluid_path(folder.c_str()) != 0 || T_crit(kR744, &T) != 0) {
             throw std::runtime_error("the R744 fluid file is not in " + folder.string());
@@ -48,7 +48,8 @@ struct State {
 
 //! Single-phase states from random (T, p) and two-phase states from a random
 //! saturation temperature and quality, one in four; the same on every run.
-const std::vector<State>& all_states() {
+const std::vector<State>& all_states()
+{
     static const std::vector<State> states = [] {
         load_shipped_file();
         std::mt19937_64 random(20261214);
@@ -65,9 +66,8 @@ const std::vector<State>& all_states() {
                 const double T = T_low + (T_c - 0.5 - T_low) * unit(random);
                 const double x = unit(random);
                 double p = 0.0, h_B = 0.0, h_D = 0.0, s_B = 0.0, s_D = 0.0;
-                if (p_B_T(kR744, T, &p) != 0 || h_B_T(kR744, T, &h_B) != 0 ||
-                    h_D_T(kR744, T, &h_D) != 0 || s_B_T(kR744, T, &s_B) != 0 ||
-                    s_D_T(kR744, T, &s_D) != 0) {
+                if (p_B_T(kR744, T, &p) != 0 || h_B_T(kR744, T, &h_B) != 0 || h_D_T(kR744, T, &h_D) != 0 ||
+                    s_B_T(kR744, T, &s_B) != 0 || s_D_T(kR744, T, &s_D) != 0) {
                     continue;
                 }
                 state = {T, p, h_B + x * (h_D - h_B), s_B + x * (s_D - s_B)};
@@ -77,8 +77,7 @@ const std::vector<State>& all_states() {
                 double v = 0.0;
                 double h = 0.0;
                 double s = 0.0;
-                if (v_Tp(kR744, T, p, &v) != 0 || h_Tv(kR744, T, v, &h) != 0 ||
-                    s_Tv(kR744, T, v, &s) != 0) {
+                if (v_Tp(kR744, T, p, &v) != 0 || h_Tv(kR744, T, v, &h) != 0 || s_Tv(kR744, T, v, &s) != 0) {
                     continue;
                 }
                 state = {T, p, h, s};
@@ -91,7 +90,8 @@ const std::vector<State>& all_states() {
 }
 
 //! The two-phase states only (inputs of Tv_TP_hp).
-const std::vector<State>& two_phase_states() {
+const std::vector<State>& two_phase_states()
+{
     static const std::vector<State> states = [] {
         std::vector<State> out;
         for (std::size_t k = 3; k < all_states().size(); k += 4) {
@@ -105,7 +105,8 @@ const std::vector<State>& two_phase_states() {
 //! Times `call`(state) once per state and iteration; reports the median and
 //! the 99th percentile per call in microseconds and the share answered 0.
 template <typename Call>
-void time_calls(benchmark::State& bench, const std::vector<State>& states, Call call) {
+void time_calls(benchmark::State& bench, const std::vector<State>& states, Call call)
+{
     using Clock = std::chrono::steady_clock;
     std::vector<double> ns;
     ns.reserve(states.size() * 8);
@@ -132,14 +133,16 @@ void time_calls(benchmark::State& bench, const std::vector<State>& states, Call 
     bench.SetItemsProcessed(static_cast<std::int64_t>(calls));
 }
 
-void BM_v_Tp(benchmark::State& bench) {
+void BM_v_Tp(benchmark::State& bench)
+{
     time_calls(bench, all_states(), [](const State& s) {
         double v = 0.0;
         return v_Tp(kR744, s.T, s.p, &v);
     });
 }
 
-void BM_Tv_hp(benchmark::State& bench) {
+void BM_Tv_hp(benchmark::State& bench)
+{
     time_calls(bench, all_states(), [](const State& s) {
         double T = 0.0;
         double v = 0.0;
@@ -147,7 +150,8 @@ void BM_Tv_hp(benchmark::State& bench) {
     });
 }
 
-void BM_Tv_ps(benchmark::State& bench) {
+void BM_Tv_ps(benchmark::State& bench)
+{
     time_calls(bench, all_states(), [](const State& s) {
         double T = 0.0;
         double v = 0.0;
@@ -155,7 +159,8 @@ void BM_Tv_ps(benchmark::State& bench) {
     });
 }
 
-void BM_Tv_TP_hp(benchmark::State& bench) {
+void BM_Tv_TP_hp(benchmark::State& bench)
+{
     time_calls(bench, two_phase_states(), [](const State& s) {
         double T = 0.0;
         double v = 0.0;
@@ -163,7 +168,8 @@ void BM_Tv_TP_hp(benchmark::State& bench) {
     });
 }
 
-void BM_T_B_p(benchmark::State& bench) {
+void BM_T_B_p(benchmark::State& bench)
+{
     time_calls(bench, two_phase_states(), [](const State& s) {
         double T = 0.0;
         return T_B_p(kR744, s.p, &T);

@@ -36,7 +36,8 @@ constexpr int kFlips = 100;
 constexpr int kFlips = 300;
 #endif
 
-ORVEK::Bytes read_bytes(const fs::path& path) {
+ORVEK::Bytes read_bytes(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return ORVEK::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -44,7 +45,8 @@ ORVEK::Bytes read_bytes(const fs::path& path) {
 //! 1,000 fixed states (T, v) over the fluid's range: 40 temperatures from
 //! 220 K to 470 K by 25 specific volumes from 0.0009 to 0.2 m3/kg
 //! (liquid, two-phase, vapour and supercritical). Units: K, m3/kg.
-std::vector<std::pair<double, double>> fixed_states() {
+std::vector<std::pair<double, double>> fixed_states()
+{
     std::vector<std::pair<double, double>> states;
     for (int i = 0; i < 40; ++i) {
         const double T = 220.0 + 250.0 * i / 39.0;
@@ -57,7 +59,8 @@ std::vector<std::pair<double, double>> fixed_states() {
 
 //! The answers of a loaded copy: pressure at every fixed state (NaN where
 //! the call fails).
-std::vector<double> answers() {
+std::vector<double> answers()
+{
     std::vector<double> p;
     for (const auto& [T, v] : fixed_states()) {
         double value = 0.0;
@@ -68,7 +71,8 @@ std::vector<double> answers() {
 
 class DamagedR744 : public ShippedR744 {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ShippedR744::SetUp();
         folder_ = fs::temp_directory_path() / ("glacimo_damaged_r744_" + std::to_string(::getpid()));
         fs::remove_all(folder_);
@@ -77,14 +81,16 @@ protected:
         shipped_ = read_bytes(shipped_r744_path());
         ASSERT_GT(shipped_.size(), 129u);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         set_fluid_path(".");
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
 
     //! Writes `bytes` as the copy's fluid file and loads it afresh.
-    VAPRIX::EquationsPtr load(const ORVEK::Bytes& bytes) const {
+    VAPRIX::EquationsPtr load(const ORVEK::Bytes& bytes) const
+    {
         ORVEK::write_file((folder_ / (std::string(kCopy) + ".ref")).string(), bytes);
         VAPRIX::LibraryState& state = VAPRIX::library_state();
         {
@@ -96,7 +102,8 @@ protected:
     }
 
     //! The record text of the shipped file, deciphered.
-    std::string record_text() const {
+    std::string record_text() const
+    {
         ORVEK::InitialisationVector iv{};
         std::copy(shipped_.begin(), shipped_.begin() + 16, iv.begin());
         const ORVEK::Bytes plain = ORVEK::ctr_transform(ORVEK::configured_fluid_file_key(), iv,
@@ -105,9 +112,10 @@ protected:
     }
 
     //! A container of `text` as older writers made it: no record checksum.
-    static ORVEK::Bytes without_checksum(const std::string& text) {
-        ORVEK::Bytes file = ORVEK::make_fluid_file(ORVEK::configured_fluid_file_key(),
-                                                   ORVEK::make_initialisation_vector(7), text);
+    static ORVEK::Bytes without_checksum(const std::string& text)
+    {
+        ORVEK::Bytes file =
+            ORVEK::make_fluid_file(ORVEK::configured_fluid_file_key(), ORVEK::make_initialisation_vector(7), text);
         std::fill(file.begin() + 17, file.begin() + 128, 0);
         return file;
     }
@@ -116,7 +124,8 @@ protected:
     ORVEK::Bytes shipped_;
 };
 
-TEST_F(DamagedR744, EverySingleBitFlipIsRefusedOrAnswersTheSame) {
+TEST_F(DamagedR744, EverySingleBitFlipIsRefusedOrAnswersTheSame)
+{
     ASSERT_TRUE(load(shipped_));
     const std::vector<double> intact = answers();
     std::size_t answered = 0;
@@ -140,8 +149,7 @@ TEST_F(DamagedR744, EverySingleBitFlipIsRefusedOrAnswersTheSame) {
         const std::vector<double> now = answers();
         int differing = 0;
         for (std::size_t k = 0; k < intact.size(); ++k) {
-            if (std::isfinite(intact[k]) &&
-                !(std::fabs(now[k] - intact[k]) <= kSameAnswer * std::fabs(intact[k]))) {
+            if (std::isfinite(intact[k]) && !(std::fabs(now[k] - intact[k]) <= kSameAnswer * std::fabs(intact[k]))) {
                 ++differing;
             }
         }
@@ -151,7 +159,8 @@ TEST_F(DamagedR744, EverySingleBitFlipIsRefusedOrAnswersTheSame) {
     EXPECT_LT(loaded, kFlips);
 }
 
-TEST_F(DamagedR744, FileWithoutChecksumLoadsWithTheSameAnswers) {
+TEST_F(DamagedR744, FileWithoutChecksumLoadsWithTheSameAnswers)
+{
     ASSERT_TRUE(load(shipped_));
     const std::vector<double> intact = answers();
     ASSERT_TRUE(load(without_checksum(record_text())));
@@ -161,7 +170,8 @@ TEST_F(DamagedR744, FileWithoutChecksumLoadsWithTheSameAnswers) {
     }
 }
 
-TEST_F(DamagedR744, InconsistentRecordsAreRefused) {
+TEST_F(DamagedR744, InconsistentRecordsAreRefused)
+{
     const std::string text = record_text();
     ASSERT_TRUE(load(without_checksum(text)));
     struct Case {
@@ -187,7 +197,8 @@ TEST_F(DamagedR744, InconsistentRecordsAreRefused) {
     }
 }
 
-TEST_F(DamagedR744, DamagedSaturationCoefficientIsRefused) {
+TEST_F(DamagedR744, DamagedSaturationCoefficientIsRefused)
+{
     // The first coefficient of the bubble pressure line replaced by a large
     // negative number: the line no longer gives positive pressures.
     const std::string text = record_text();
@@ -206,7 +217,8 @@ TEST_F(DamagedR744, DamagedSaturationCoefficientIsRefused) {
     EXPECT_FALSE(load(without_checksum(changed)));
 }
 
-TEST_F(ShippedR744, TemperaturesAtOrBelowZeroKelvinAreOutOfRange) {
+TEST_F(ShippedR744, TemperaturesAtOrBelowZeroKelvinAreOutOfRange)
+{
     const unsigned short out_of_range = VAPRIX::errOutOfBounds;
     for (const double T : {0.0, -1.0, -300.0, std::nan("")}) {
         SCOPED_TRACE("T " + std::to_string(T));

@@ -30,13 +30,15 @@ struct State {
     bool liquid_side;
 };
 
-std::string describe(double T, double p) {
+std::string describe(double T, double p)
+{
     return "T " + std::to_string(T) + " K, p " + std::to_string(p) + " Pa";
 }
 
 //! 21 x 15 single-phase states of -55 .. 150 C and 5 .. 150 bar, and states
 //! 0.1 K off both saturation lines from -55 C to 1 K below the critical point.
-std::vector<State> region_states() {
+std::vector<State> region_states()
+{
     const R744Reference reference;
     std::vector<State> states;
     for (int i = 0; i < 21; ++i) {
@@ -53,8 +55,7 @@ std::vector<State> region_states() {
             } else {
                 liquid_side = reference.liquid_volume(T, p) < kVc;
             }
-            const double v =
-                liquid_side ? reference.liquid_volume(T, p) : reference.vapour_volume(T, p);
+            const double v = liquid_side ? reference.liquid_volume(T, p) : reference.vapour_volume(T, p);
             states.push_back({T, p, v, liquid_side});
         }
     }
@@ -69,7 +70,8 @@ std::vector<State> region_states() {
 
 //! Saturation temperatures from the triple point to just below the critical
 //! point, denser towards it. Units: K.
-std::vector<double> saturation_temperatures() {
+std::vector<double> saturation_temperatures()
+{
     std::vector<double> Ts;
     for (int k = 0; k < 40; ++k) {
         Ts.push_back(216.58 + (kTc - 0.5 - 216.58) * k / 39.0);
@@ -80,15 +82,15 @@ std::vector<double> saturation_temperatures() {
     return Ts;
 }
 
-TEST_F(ShippedR744, ConstantsAndLimitsAnswer) {
+TEST_F(ShippedR744, ConstantsAndLimitsAnswer)
+{
     const struct {
         const char* name;
         unsigned short (*call)(const char*, double*);
         double expected;
     } cases[] = {
-        {"T_crit", T_crit, kTc},      {"p_crit", p_crit, kPc},   {"v_crit", v_crit, kVc},
-        {"Tmin", Tmin, 216.58},       {"Tmin_dew", Tmin_dew, 216.58},
-        {"Tmax", Tmax, 473.15},       {"pmax", pmax, 20e6},
+        {"T_crit", T_crit, kTc},        {"p_crit", p_crit, kPc}, {"v_crit", v_crit, kVc}, {"Tmin", Tmin, 216.58},
+        {"Tmin_dew", Tmin_dew, 216.58}, {"Tmax", Tmax, 473.15},  {"pmax", pmax, 20e6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +105,8 @@ TEST_F(ShippedR744, ConstantsAndLimitsAnswer) {
 
 //! The figures of the model at 273.15 K through the exports, in the
 //! library's units (Pa, m3/kg, J/kg, J/(kg K)).
-TEST_F(ShippedR744, SaturationAt273KThroughTheExports) {
+TEST_F(ShippedR744, SaturationAt273KThroughTheExports)
+{
     const double T = 273.15;
     double value = 0.0;
     ASSERT_EQ(p_D_T(kR744, T, &value), 0);
@@ -124,7 +127,8 @@ TEST_F(ShippedR744, SaturationAt273KThroughTheExports) {
 
 //! Lines of T, and the saturation and isochore temperatures back from the
 //! pressure within 1 mK.
-TEST_F(ShippedR744, LinesAnswerAndTemperaturesRoundTrip) {
+TEST_F(ShippedR744, LinesAnswerAndTemperaturesRoundTrip)
+{
     using LineCall = unsigned short (*)(const char*, double, double*);
     const std::pair<const char*, LineCall> saturation_calls[] = {
         {"p_B_T", p_B_T}, {"p_D_T", p_D_T}, {"v_B_T", v_B_T}, {"v_D_T", v_D_T},
@@ -165,7 +169,8 @@ TEST_F(ShippedR744, LinesAnswerAndTemperaturesRoundTrip) {
 }
 
 //! Just below the critical pressure the saturation look-up stays on the line.
-TEST_F(ShippedR744, SaturationTemperatureJustBelowTheCriticalPressure) {
+TEST_F(ShippedR744, SaturationTemperatureJustBelowTheCriticalPressure)
+{
     for (const double p : {kPc * (1.0 - 1e-4), kPc * (1.0 - 1e-6), kPc * (1.0 - 1e-8)}) {
         SCOPED_TRACE(p);
         double T = 0.0;
@@ -183,7 +188,8 @@ TEST_F(ShippedR744, SaturationTemperatureJustBelowTheCriticalPressure) {
 
 //! Liquid and vapour states: the forward calls of (T, v), the volume from
 //! (T, p), and T and v back from (h, p) within 1 mK and 1e-6, and from (p, s).
-TEST_F(ShippedR744, SinglePhaseCallsAnswerAndRoundTrip) {
+TEST_F(ShippedR744, SinglePhaseCallsAnswerAndRoundTrip)
+{
     using TvCall = unsigned short (*)(const char*, double, double, double*);
     for (const State& s : region_states()) {
         SCOPED_TRACE(describe(s.T, s.p) + (s.liquid_side ? " (liquid side)" : " (vapour side)"));
@@ -213,7 +219,8 @@ TEST_F(ShippedR744, SinglePhaseCallsAnswerAndRoundTrip) {
 }
 
 //! A vapour point, as the desktop program asks it.
-TEST_F(ShippedR744, VapourPressureAtAVapourPoint) {
+TEST_F(ShippedR744, VapourPressureAtAVapourPoint)
+{
     // Vapour at 0 C and 0.02 m3/kg, about 26 bar.
     double p = 0.0;
     ASSERT_EQ(p_V_Tv(kR744, 273.15, 0.02, &p), 0);
@@ -227,7 +234,8 @@ TEST_F(ShippedR744, VapourPressureAtAVapourPoint) {
 //! one that answers: the bubble line's enthalpy lies up to a few hundred J/kg
 //! above the liquid surface's enthalpy at the bubble point in parts of the
 //! range, where the liquid inversion finds no root.
-TEST_F(ShippedR744, TwoPhaseCallsAnswerAndRoundTrip) {
+TEST_F(ShippedR744, TwoPhaseCallsAnswerAndRoundTrip)
+{
     for (const double T : saturation_temperatures()) {
         if (T > kTc - 0.05) {
             continue;
@@ -261,7 +269,8 @@ TEST_F(ShippedR744, TwoPhaseCallsAnswerAndRoundTrip) {
 //! vapour at p_min and T_max has the largest volume the file must hold, the
 //! liquid at p_max just above T_min the smallest. Each state answers inside
 //! the volume limits, matches the model and round-trips through (h, p).
-TEST_F(ShippedR744, CornersOfTheLimitsAnswerAndRoundTrip) {
+TEST_F(ShippedR744, CornersOfTheLimitsAnswerAndRoundTrip)
+{
     double T_low = 0.0;
     double T_high = 0.0;
     double p_low = 0.0;
@@ -287,8 +296,7 @@ TEST_F(ShippedR744, CornersOfTheLimitsAnswerAndRoundTrip) {
         SCOPED_TRACE(describe(c.T, c.p));
         double v = 0.0;
         ASSERT_EQ((c.liquid_side ? v_L_Tp : v_V_Tp)(kR744, c.T, c.p, &v), 0);
-        const double v_model =
-            c.liquid_side ? reference.liquid_volume(c.T, c.p) : reference.vapour_volume(c.T, c.p);
+        const double v_model = c.liquid_side ? reference.liquid_volume(c.T, c.p) : reference.vapour_volume(c.T, c.p);
         EXPECT_NEAR(v, v_model, 1e-5 * v_model);
         EXPECT_GE(v, record->v_min);
         EXPECT_LE(v, record->v_max);
@@ -304,7 +312,8 @@ TEST_F(ShippedR744, CornersOfTheLimitsAnswerAndRoundTrip) {
 }
 
 //! The equation kind of every slot the file fills, through the export.
-TEST_F(ShippedR744, EquationTypePerSlot) {
+TEST_F(ShippedR744, EquationTypePerSlot)
+{
     // Regions: 1 liquid, 3 vapour, 4 dew line, 5 bubble line, 6 critical
     // isochore. Properties: 2 p, 3 v, 4 h, 5 s, 7 visc, 8 cond, 10 surf.
     const struct {
@@ -313,18 +322,40 @@ TEST_F(ShippedR744, EquationTypePerSlot) {
         unsigned short code;
         int type;
     } cases[] = {
-        {1, 2, 0, 1}, {1, 4, 0, 1}, {1, 5, 0, 1}, {3, 2, 0, 1}, {3, 4, 0, 1}, {3, 5, 0, 1},
-        {3, 7, 0, 1}, {3, 8, 0, 1}, {4, 2, 0, 1}, {4, 3, 0, 1}, {4, 4, 0, 1}, {4, 5, 0, 1},
-        {4, 7, 0, 1}, {4, 8, 0, 1}, {5, 2, 0, 1}, {5, 3, 0, 1}, {5, 4, 0, 1}, {5, 5, 0, 1},
-        {5, 7, 0, 1}, {5, 8, 0, 1}, {5, 10, 0, 1}, {6, 2, 0, 1}, {6, 4, 0, 1}, {6, 5, 0, 1},
-        {6, 7, 0, 1}, {6, 8, 0, 1},
+        {1, 2, 0, 1},
+        {1, 4, 0, 1},
+        {1, 5, 0, 1},
+        {3, 2, 0, 1},
+        {3, 4, 0, 1},
+        {3, 5, 0, 1},
+        {3, 7, 0, 1},
+        {3, 8, 0, 1},
+        {4, 2, 0, 1},
+        {4, 3, 0, 1},
+        {4, 4, 0, 1},
+        {4, 5, 0, 1},
+        {4, 7, 0, 1},
+        {4, 8, 0, 1},
+        {5, 2, 0, 1},
+        {5, 3, 0, 1},
+        {5, 4, 0, 1},
+        {5, 5, 0, 1},
+        {5, 7, 0, 1},
+        {5, 8, 0, 1},
+        {5, 10, 0, 1},
+        {6, 2, 0, 1},
+        {6, 4, 0, 1},
+        {6, 5, 0, 1},
+        {6, 7, 0, 1},
+        {6, 8, 0, 1},
         // Not in the file: two-phase surfaces, liquid transport, a volume on
         // the critical isochore.
-        {2, 2, 1, 4}, {1, 7, 1, 4}, {6, 3, 1, 4},
+        {2, 2, 1, 4},
+        {1, 7, 1, 4},
+        {6, 3, 1, 4},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("region " + std::to_string(c.region) + ", property " +
-                     std::to_string(c.property));
+        SCOPED_TRACE("region " + std::to_string(c.region) + ", property " + std::to_string(c.property));
         int type = -1;
         EXPECT_EQ(fluid_equation_type(kR744, c.region, c.property, &type), c.code);
         EXPECT_EQ(type, c.type);

@@ -52,7 +52,8 @@ struct Records {
 };
 
 //! The shipped record's text; empty when it cannot be read.
-std::string shipped_json() {
+std::string shipped_json()
+{
     const std::shared_ptr<ORVEK::TomCrypt> crypt = ORVEK::TomCrypt::create();
     std::string json;
     if (!crypt || !crypt->hash_key(ORVEK::configured_fluid_file_key()) ||
@@ -62,7 +63,8 @@ std::string shipped_json() {
     return json;
 }
 
-const Records& records() {
+const Records& records()
+{
     static const Records r = [] {
         const std::string json = shipped_json();
         if (json.empty()) {
@@ -96,7 +98,8 @@ struct Tally {
 };
 
 //! Runs `f` on both records and compares result codes and outputs.
-void compare(const char* name, const Inversion& f, double a, double b, Tally& tally) {
+void compare(const char* name, const Inversion& f, double a, double b, Tally& tally)
+{
     double T_fast = 0.0;
     double v_fast = 0.0;
     double T_search = 0.0;
@@ -116,7 +119,8 @@ void compare(const char* name, const Inversion& f, double a, double b, Tally& ta
 }
 
 //! One-output forms (volume or temperature) as two-output ones.
-Inversion one_output(ErrCodes (*f)(const EquationsPtr&, double, double, double&)) {
+Inversion one_output(ErrCodes (*f)(const EquationsPtr&, double, double, double&))
+{
     return [f](const EquationsPtr& r, double a, double b, double& x, double& y) {
         y = 1.0;
         x = 0.0;
@@ -129,7 +133,8 @@ Inversion one_output(ErrCodes (*f)(const EquationsPtr&, double, double, double&)
 
 class FastInversions : public ShippedR744 {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ShippedR744::SetUp();
         ASSERT_TRUE(records().fast && records().searching && records().fine);
         ASSERT_TRUE(records().fast->inversion_aids && records().fine->inversion_aids);
@@ -137,7 +142,8 @@ protected:
     }
 };
 
-TEST_F(FastInversions, SinglePhaseGridMatchesTheSearches) {
+TEST_F(FastInversions, SinglePhaseGridMatchesTheSearches)
+{
     const EquationsPtr& reference = records().searching;
     Tally tally;
     for (int i = 0; i < 83; i += kThin) {
@@ -172,7 +178,8 @@ TEST_F(FastInversions, SinglePhaseGridMatchesTheSearches) {
     EXPECT_GT(tally.answered, tally.compared * 99 / 100);
 }
 
-TEST_F(FastInversions, TwoPhaseGridAndLinesMatchTheSearches) {
+TEST_F(FastInversions, TwoPhaseGridAndLinesMatchTheSearches)
+{
     const EquationsPtr& reference = records().searching;
     Tally tally;
     for (int i = 0; i < 120; i += kThin) {
@@ -229,12 +236,13 @@ struct BoundaryLine {
     double p_high;
 };
 
-std::vector<BoundaryLine> boundary_lines(const VAPRIX::InversionAids& aids) {
+std::vector<BoundaryLine> boundary_lines(const VAPRIX::InversionAids& aids)
+{
     return {
-        {"dew", aids.start_p_D, &VAPRIX::T_D_p, &VAPRIX::Equations::bnd_h_T_D,
-         &VAPRIX::Equations::bnd_s_T_D, VAPRIX::kDewBand, 5.2e5, kPc * 0.9999},
-        {"bubble", aids.start_p_B, &VAPRIX::T_B_p, &VAPRIX::Equations::bnd_h_T_B,
-         &VAPRIX::Equations::bnd_s_T_B, VAPRIX::kBubbleBand, 5.2e5, kPc * 0.9999},
+        {"dew", aids.start_p_D, &VAPRIX::T_D_p, &VAPRIX::Equations::bnd_h_T_D, &VAPRIX::Equations::bnd_s_T_D,
+         VAPRIX::kDewBand, 5.2e5, kPc * 0.9999},
+        {"bubble", aids.start_p_B, &VAPRIX::T_B_p, &VAPRIX::Equations::bnd_h_T_B, &VAPRIX::Equations::bnd_s_T_B,
+         VAPRIX::kBubbleBand, 5.2e5, kPc * 0.9999},
         {"critical isochore", aids.start_p_C, &VAPRIX::T_C_p, &VAPRIX::Equations::bnd_h_T_C,
          &VAPRIX::Equations::bnd_s_T_C, 1.0, kPc * 1.0001, 150e5},
     };
@@ -243,7 +251,8 @@ std::vector<BoundaryLine> boundary_lines(const VAPRIX::InversionAids& aids) {
 //! Pressures per boundary, spread evenly in ln p over its range.
 constexpr int kBoundaryPressures = 997;
 
-double boundary_pressure(const BoundaryLine& line, int j) {
+double boundary_pressure(const BoundaryLine& line, int j)
+{
     return line.p_low * std::pow(line.p_high / line.p_low, (j + 0.5) / kBoundaryPressures);
 }
 
@@ -251,7 +260,8 @@ double boundary_pressure(const BoundaryLine& line, int j) {
 //! the bounds at every pressure of the cell: at many pressures per cell,
 //! at its edges and a unit in the last place either side of them, and at
 //! the table's ends, where the envelope answers exactly where the bounds do.
-TEST_F(FastInversions, EnvelopesHoldTheBoundsOfTheirCells) {
+TEST_F(FastInversions, EnvelopesHoldTheBoundsOfTheirCells)
+{
     struct Bounds {
         const char* name;
         std::function<bool(const VAPRIX::LineStartTable&, double, double&, double&)> fine;
@@ -323,7 +333,8 @@ TEST_F(FastInversions, EnvelopesHoldTheBoundsOfTheirCells) {
 //! most states, and states just either side of the dew band, the
 //! bubble band and the critical isochore get the phase they get without the
 //! tables.
-TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
+TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases)
+{
     const EquationsPtr& fast = records().fast;
     const EquationsPtr& reference = records().searching;
     for (const BoundaryLine& line : boundary_lines(*fast->inversion_aids)) {
@@ -334,9 +345,8 @@ TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
             const double p = boundary_pressure(line, j);
             double T = 0.0;
             ASSERT_EQ(line.temperature(reference, p, T), VAPRIX::noError) << p;
-            for (const auto& [pair, slot] :
-                 {std::pair{VAPRIX::PressurePair::enthalpy, line.h},
-                  std::pair{VAPRIX::PressurePair::entropy, line.s}}) {
+            for (const auto& [pair, slot] : {std::pair{VAPRIX::PressurePair::enthalpy, line.h},
+                                             std::pair{VAPRIX::PressurePair::entropy, line.s}}) {
                 double y = 0.0;
                 ASSERT_EQ(((*reference).*slot)->value(T, y), VAPRIX::noError);
                 double low = 0.0;
@@ -391,7 +401,8 @@ TEST_F(FastInversions, BoundaryBoundsHoldTheLinesAndKeepThePhases) {
 //! searching solver finds within 0.1 mK, and states just either side of the
 //! dew band, the bubble band and the critical isochore get the phase they
 //! get without the tables.
-TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp) {
+TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp)
+{
     const EquationsPtr& fast = records().fast;
     const EquationsPtr& reference = records().searching;
     for (const BoundaryLine& line : boundary_lines(*fast->inversion_aids)) {
@@ -442,7 +453,8 @@ TEST_F(FastInversions, BoundaryTemperatureBoundsKeepThePhasesOfTp) {
 //! the state well below it: the bounds hold the value the searching solver
 //! finds, and states either side of the boundary's closeness band and of the
 //! lower bound get the same results with and without the tables.
-TEST_F(FastInversions, LiquidBoundaryValueBoundsKeepTheLiquidResults) {
+TEST_F(FastInversions, LiquidBoundaryValueBoundsKeepTheLiquidResults)
+{
     const EquationsPtr& fast = records().fast;
     const EquationsPtr& reference = records().searching;
     const VAPRIX::IsobarStartTable& table = fast->inversion_aids->liquid_starts;
@@ -469,8 +481,7 @@ TEST_F(FastInversions, LiquidBoundaryValueBoundsKeepTheLiquidResults) {
         }
         const bool below_critical = p < kPc;
         double T_b = 0.0;
-        ASSERT_EQ(below_critical ? VAPRIX::T_B_p(reference, p, T_b) : VAPRIX::T_C_p(reference, p, T_b),
-                  VAPRIX::noError)
+        ASSERT_EQ(below_critical ? VAPRIX::T_B_p(reference, p, T_b) : VAPRIX::T_C_p(reference, p, T_b), VAPRIX::noError)
             << p;
         double v_b = reference->fluid->v_crit;
         if (below_critical) {
@@ -508,7 +519,8 @@ TEST_F(FastInversions, LiquidBoundaryValueBoundsKeepTheLiquidResults) {
 //! lines' terms sixteen at a time, several lines at one temperature in one
 //! pass) against the slots' own series, densely over each line's range and
 //! at its ends: equal to rounding.
-TEST_F(FastInversions, LineSumsAgreeWithTheLinesToRounding) {
+TEST_F(FastInversions, LineSumsAgreeWithTheLinesToRounding)
+{
     const EquationsPtr& fast = records().fast;
     const VAPRIX::InversionAids& aids = *fast->inversion_aids;
     struct Line {
@@ -535,8 +547,8 @@ TEST_F(FastInversions, LineSumsAgreeWithTheLinesToRounding) {
     // two-phase solver sums them.
     const VAPRIX::SeriesGradient* together[] = {&*aids.v_B, &*aids.h_B, &*aids.h_D, &*aids.v_D};
     const VAPRIX::VaprixEquationPtr VAPRIX::Equations::*together_slots[] = {
-        &VAPRIX::Equations::bnd_v_T_B, &VAPRIX::Equations::bnd_h_T_B,
-        &VAPRIX::Equations::bnd_h_T_D, &VAPRIX::Equations::bnd_v_T_D};
+        &VAPRIX::Equations::bnd_v_T_B, &VAPRIX::Equations::bnd_h_T_B, &VAPRIX::Equations::bnd_h_T_D,
+        &VAPRIX::Equations::bnd_v_T_D};
     constexpr int kPoints = 20000;
     for (const Line& line : lines) {
         SCOPED_TRACE(line.name);
@@ -568,7 +580,8 @@ TEST_F(FastInversions, LineSumsAgreeWithTheLinesToRounding) {
 //! for bit as its own search finds it. A record whose dew pressure line
 //! differs (one coefficient in its last bits) searches its own line, whatever
 //! the bubble side found.
-TEST_F(FastInversions, OneVapourPressureLineServesBothSides) {
+TEST_F(FastInversions, OneVapourPressureLineServesBothSides)
+{
     const std::string json = shipped_json();
     ASSERT_FALSE(json.empty());
     const EquationsPtr altered = VAPRIX::read_fluid_record(json);
@@ -621,8 +634,7 @@ TEST_F(FastInversions, OneVapourPressureLineServesBothSides) {
     double T = 0.0;
     double p_line = 0.0;
     double T_own = 0.0;
-    ASSERT_EQ(VAPRIX::T_D_p(records().fast, 30e5, std::nan(""), std::nan(""), T, p_line),
-              VAPRIX::noError);
+    ASSERT_EQ(VAPRIX::T_D_p(records().fast, 30e5, std::nan(""), std::nan(""), T, p_line), VAPRIX::noError);
     ASSERT_EQ(VAPRIX::T_D_p(records().fast, 30e5, T_own), VAPRIX::noError);
     EXPECT_EQ(T, T_own);
 }
@@ -634,7 +646,8 @@ TEST_F(FastInversions, OneVapourPressureLineServesBothSides) {
 //! the isobars, next to the ends of an isobar's samples included, it lies
 //! close to it, with the slopes that let the first step from it land at the
 //! root.
-TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
+TEST_F(FastInversions, IsobarStartsLieCloseToTheStates)
+{
     const EquationsPtr& fast = records().fast;
     const EquationsPtr& reference = records().searching;
     struct Table {
@@ -644,9 +657,7 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
         Inversion solve;
     };
     const auto ps = [](ErrCodes (*f)(const EquationsPtr&, double, double, double&, double&)) {
-        return [f](const EquationsPtr& r, double y, double p, double& T, double& v) {
-            return f(r, p, y, T, v);
-        };
+        return [f](const EquationsPtr& r, double y, double p, double& T, double& v) { return f(r, p, y, T, v); };
     };
     const VAPRIX::InversionAids& aids = *fast->inversion_aids;
     const Table tables[] = {
@@ -705,8 +716,7 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
                     if (!table.start(p, t.pair, y, T, v, &slopes, &has_slopes)) {
                         continue;
                     }
-                    const double error = std::fmax(std::fabs(T - T_state) / T_state,
-                                                   std::fabs(v - v_state) / v_state);
+                    const double error = std::fmax(std::fabs(T - T_state) / T_state, std::fabs(v - v_state) / v_state);
                     starts += end ? 0 : 1;
                     if (u == 0.0 && sample) {
                         worst_on = std::fmax(worst_on, error);
@@ -727,8 +737,7 @@ TEST_F(FastInversions, IsobarStartsLieCloseToTheStates) {
         EXPECT_GT(sloped, starts * 4 / 5);
         // Most starts lie far closer than the worst.
         ASSERT_FALSE(sloped_errors.empty());
-        std::nth_element(sloped_errors.begin(), sloped_errors.begin() + sloped_errors.size() / 2,
-                         sloped_errors.end());
+        std::nth_element(sloped_errors.begin(), sloped_errors.begin() + sloped_errors.size() / 2, sloped_errors.end());
         EXPECT_LT(sloped_errors[sloped_errors.size() / 2], 2e-8);
     }
 }

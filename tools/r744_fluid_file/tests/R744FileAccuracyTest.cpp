@@ -15,7 +15,8 @@
 namespace glacimo::r744file::test {
 namespace {
 
-TEST_F(ShippedR744, MeetsEveryAccuracyTargetOnTheIndependentGrid) {
+TEST_F(ShippedR744, MeetsEveryAccuracyTargetOnTheIndependentGrid)
+{
     const VAPRIX::EquationsPtr record = loaded();
     ASSERT_TRUE(record);
     const R744Reference reference;
@@ -37,7 +38,8 @@ TEST_F(ShippedR744, MeetsEveryAccuracyTargetOnTheIndependentGrid) {
 
 //! The model's saturation at 273.15 K (its reference-value test) and the
 //! tolerances the file must hold there, in the library's units.
-TEST_F(ShippedR744, SaturationAt273KMatchesTheModelsReferenceValues) {
+TEST_F(ShippedR744, SaturationAt273KMatchesTheModelsReferenceValues)
+{
     const VAPRIX::EquationsPtr record = loaded();
     ASSERT_TRUE(record);
     const double T = 273.15;
@@ -66,7 +68,8 @@ TEST_F(ShippedR744, SaturationAt273KMatchesTheModelsReferenceValues) {
     }
 }
 
-TEST_F(ShippedR744, CarriesTheCriticalConstantsLimitsAndAChebyshevEquationOfState) {
+TEST_F(ShippedR744, CarriesTheCriticalConstantsLimitsAndAChebyshevEquationOfState)
+{
     const VAPRIX::EquationsPtr record = loaded();
     ASSERT_TRUE(record);
     ASSERT_TRUE(record->fluid);
@@ -94,7 +97,8 @@ TEST_F(ShippedR744, CarriesTheCriticalConstantsLimitsAndAChebyshevEquationOfStat
 //! Kinds per slot: every fitted slot holds a Chebyshev equation; the lines of
 //! 26 terms and the liquid surfaces load as the fixed-size forms, the vapour
 //! surfaces (ln v transform) and the long saturation lines stay general.
-TEST_F(ShippedR744, SlotsHoldChebyshevEquationsInTheirFastestForm) {
+TEST_F(ShippedR744, SlotsHoldChebyshevEquationsInTheirFastestForm)
+{
     const VAPRIX::EquationsPtr record = loaded();
     ASSERT_TRUE(record);
     enum Form { fixed_line, fixed_surface, general };
@@ -121,15 +125,9 @@ TEST_F(ShippedR744, SlotsHoldChebyshevEquationsInTheirFastestForm) {
         using Surface = VAPRIX::FixedChebyshev<21, 21>;
         const VAPRIX::VaprixEquation* e = equation.get();
         switch (c.form) {
-        case fixed_line:
-            EXPECT_TRUE(dynamic_cast<const Line*>(e) != nullptr);
-            break;
-        case fixed_surface:
-            EXPECT_TRUE(dynamic_cast<const Surface*>(e) != nullptr);
-            break;
-        case general:
-            EXPECT_TRUE(dynamic_cast<const VAPRIX::Chebyshev*>(e) != nullptr);
-            break;
+        case fixed_line: EXPECT_TRUE(dynamic_cast<const Line*>(e) != nullptr); break;
+        case fixed_surface: EXPECT_TRUE(dynamic_cast<const Surface*>(e) != nullptr); break;
+        case general: EXPECT_TRUE(dynamic_cast<const VAPRIX::Chebyshev*>(e) != nullptr); break;
         }
     }
     const VAPRIX::VaprixEquation& p_vapour = *record->get("p_Tv_V");

@@ -19,7 +19,8 @@ constexpr double kTriple = 216.58;
 constexpr double kTc = 304.21;
 
 //! 0.25 K steps from the triple point to T_crit - 0.5 K. Units: K.
-std::vector<double> saturation_temperatures() {
+std::vector<double> saturation_temperatures()
+{
     std::vector<double> Ts;
     for (double T = kTriple; T <= kTc - 0.5; T += 0.25) {
         Ts.push_back(T);
@@ -30,7 +31,8 @@ std::vector<double> saturation_temperatures() {
 using Inversion = unsigned short (*)(const char*, double, double, double*, double*);
 
 //! Calls an (h, p) export, or a (p, s) one with its inputs in that order.
-unsigned short call(Inversion f, bool pressure_first, double y, double p, double& T, double& v) {
+unsigned short call(Inversion f, bool pressure_first, double y, double p, double& T, double& v)
+{
     return pressure_first ? f(kR744, p, y, &T, &v) : f(kR744, y, p, &T, &v);
 }
 
@@ -42,7 +44,8 @@ struct Case {
     bool entropy; //!< y is s, else h
 };
 
-TEST_F(ShippedR744, SaturatedStatesAnswerAtBothLines) {
+TEST_F(ShippedR744, SaturatedStatesAnswerAtBothLines)
+{
     const Case cases[] = {
         {"Tv_hp at the bubble point", &Tv_hp, false, true, false},
         {"Tv_L_hp at the bubble point", &Tv_L_hp, false, true, false},
@@ -60,25 +63,24 @@ TEST_F(ShippedR744, SaturatedStatesAnswerAtBothLines) {
             double y = 0.0;
             double v_line = 0.0;
             ASSERT_EQ((c.bubble ? p_B_T : p_D_T)(kR744, T, &p), 0);
-            ASSERT_EQ(c.entropy ? (c.bubble ? s_B_T : s_D_T)(kR744, T, &y)
-                                : (c.bubble ? h_B_T : h_D_T)(kR744, T, &y),
+            ASSERT_EQ(c.entropy ? (c.bubble ? s_B_T : s_D_T)(kR744, T, &y) : (c.bubble ? h_B_T : h_D_T)(kR744, T, &y),
                       0);
             ASSERT_EQ((c.bubble ? v_B_T : v_D_T)(kR744, T, &v_line), 0);
             double T_out = 0.0;
             double v_out = 0.0;
             const unsigned short r = call(c.f, c.pressure_first, y, p, T_out, v_out);
-            const bool ok = r == 0 && T_out > T - 0.3 && T_out < T + 0.01 &&
-                            std::fabs(v_out / v_line - 1.0) < 0.01;
+            const bool ok = r == 0 && T_out > T - 0.3 && T_out < T + 0.01 && std::fabs(v_out / v_line - 1.0) < 0.01;
             if (!ok && ++failures <= 3) {
-                ADD_FAILURE() << c.name << " at T " << T << " K: result " << r << ", T "
-                              << T_out << ", v " << v_out << " (line " << v_line << ")";
+                ADD_FAILURE() << c.name << " at T " << T << " K: result " << r << ", T " << T_out << ", v " << v_out
+                              << " (line " << v_line << ")";
             }
         }
         EXPECT_EQ(failures, 0) << c.name;
     }
 }
 
-TEST_F(ShippedR744, LiquidJustBelowTheBubbleEnthalpyAnswers) {
+TEST_F(ShippedR744, LiquidJustBelowTheBubbleEnthalpyAnswers)
+{
     for (const double T : saturation_temperatures()) {
         if (T < kTriple + 0.75) {
             // 1 kJ/kg below the bubble enthalpy lies about 0.5 K lower, below

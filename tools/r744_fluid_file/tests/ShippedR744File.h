@@ -16,14 +16,16 @@
 namespace glacimo::r744file::test {
 
 //! The shipped fluid file. Units: none (a path).
-inline std::filesystem::path shipped_r744_path() {
+inline std::filesystem::path shipped_r744_path()
+{
     return std::filesystem::path(VAPRIX::executable_path()) / "VAPRIX_FLUIDS" / "R744.ref";
 }
 
 //! Points the library at the application folder's fluid folder.
 class ShippedR744 : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(std::filesystem::exists(shipped_r744_path())) << shipped_r744_path();
         ASSERT_EQ(set_fluid_path(shipped_r744_path().parent_path().c_str()), 0);
     }

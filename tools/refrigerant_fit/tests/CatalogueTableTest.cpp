@@ -29,7 +29,8 @@ namespace {
 using refrigerant_fit::ReferenceDataDir;
 using refrigerant_fit::TReferenceTable;
 
-std::unique_ptr<TRefrigerant> Member(int index) {
+std::unique_ptr<TRefrigerant> Member(int index)
+{
     const TRefrigerantClass* refrigerantClass = RefrigerantClassOf(index);
     if (refrigerantClass == nullptr) {
         return nullptr;
@@ -54,37 +55,51 @@ const TTableCase kCases[] = {
 #include "CatalogueTableCases.inc"
     // Members of other families: one correlation each.
     {"R113", 32, "R113", "VBubT", "sat_liquid_volume.csv", "v_liq_m3_kg", 238.15, 440.0, 2.1},
-    {"RC318", 35, "RC318", "CondGasTP", "vapour_conductivity.csv", "k_dilute_W_mK", 231.75, 623.0,
-     9.1},
+    {"RC318", 35, "RC318", "CondGasTP", "vapour_conductivity.csv", "k_dilute_W_mK", 231.75, 623.0, 9.1},
     {"R50", 45, "R50", "MuBubT", "transport_liquid.csv", "mu_liq_Pa_s", 140.91, 184.55, 4.0},
     {"R729", 44, "R729", "CondBubT", "transport_liquid.csv", "k_liq_W_mK", 120.0, 131.5, 2.5},
 };
 
 // The property `operation` of `m` on the saturation line or in the dilute gas.
-double LineProperty(const TRefrigerant& m, const std::string& operation, double T_K) {
-    if (operation == "HBubT") return m.HBubT(T_K, 0.0);
-    if (operation == "SBubT") return m.SBubT(T_K, 0.0);
-    if (operation == "PBubT") return m.PBubT(T_K);
-    if (operation == "PDewT") return m.PDewT(T_K);
-    if (operation == "MuBubT") return m.MuBubT(T_K);
-    if (operation == "MuDewT") return m.MuDewT(T_K);
-    if (operation == "MuGasT") return m.MuGasT(T_K);
-    if (operation == "CondBubT") return m.CondBubT(T_K);
-    if (operation == "CondDewT") return m.CondDewT(T_K);
-    if (operation == "CondGasT") return m.CondGasT(T_K);
-    if (operation == "VBubT") return m.VBubT(T_K);
+double LineProperty(const TRefrigerant& m, const std::string& operation, double T_K)
+{
+    if (operation == "HBubT")
+        return m.HBubT(T_K, 0.0);
+    if (operation == "SBubT")
+        return m.SBubT(T_K, 0.0);
+    if (operation == "PBubT")
+        return m.PBubT(T_K);
+    if (operation == "PDewT")
+        return m.PDewT(T_K);
+    if (operation == "MuBubT")
+        return m.MuBubT(T_K);
+    if (operation == "MuDewT")
+        return m.MuDewT(T_K);
+    if (operation == "MuGasT")
+        return m.MuGasT(T_K);
+    if (operation == "CondBubT")
+        return m.CondBubT(T_K);
+    if (operation == "CondDewT")
+        return m.CondDewT(T_K);
+    if (operation == "CondGasT")
+        return m.CondGasT(T_K);
+    if (operation == "VBubT")
+        return m.VBubT(T_K);
     // A vapour conductivity that does not depend on pressure.
-    if (operation == "CondGasTP") return m.CondGasTP(T_K, 1e5);
+    if (operation == "CondGasTP")
+        return m.CondGasTP(T_K, 1e5);
     ADD_FAILURE() << "no such operation " << operation;
     return 0.0;
 }
 
-bool InRange(const TTableCase& c, double T_K) {
+bool InRange(const TTableCase& c, double T_K)
+{
     // The ranges are printed to 0.01 K.
     return T_K >= c.TLow_K - 0.006 && T_K <= c.THigh_K + 0.006;
 }
 
-void CheckLine(const TTableCase& c, const TRefrigerant& m) {
+void CheckLine(const TTableCase& c, const TRefrigerant& m)
+{
     const TReferenceTable table(ReferenceDataDir() + "/" + c.Folder + "/" + c.File);
     const std::vector<double>& T = table.Column("T_K");
     const std::vector<double>& reference = table.Column(c.Column);
@@ -100,8 +115,7 @@ void CheckLine(const TTableCase& c, const TRefrigerant& m) {
         }
     }
     const std::vector<bool> jumps =
-        transport ? refrigerant_fit::ReferenceJumps(T, inRange, 0.05)
-                  : std::vector<bool>(table.Rows(), false);
+        transport ? refrigerant_fit::ReferenceJumps(T, inRange, 0.05) : std::vector<bool>(table.Rows(), false);
     EXPECT_LE(std::count(jumps.begin(), jumps.end(), true), 4);
     int compared = 0;
     for (std::size_t i = 0; i < table.Rows(); ++i) {
@@ -109,10 +123,8 @@ void CheckLine(const TTableCase& c, const TRefrigerant& m) {
             continue;
         }
         const double value = LineProperty(m, operation, T[i]);
-        const double deviation =
-            absolute ? value - reference[i] : 100.0 * (value / reference[i] - 1.0);
-        EXPECT_LE(std::fabs(deviation), c.Tolerance) << "at " << T[i] << " K: " << value
-                                                     << " against " << reference[i];
+        const double deviation = absolute ? value - reference[i] : 100.0 * (value / reference[i] - 1.0);
+        EXPECT_LE(std::fabs(deviation), c.Tolerance) << "at " << T[i] << " K: " << value << " against " << reference[i];
         ++compared;
     }
     EXPECT_GT(compared, 20);
@@ -120,7 +132,8 @@ void CheckLine(const TTableCase& c, const TRefrigerant& m) {
 
 // Gas-equation pressure over the fitted states: the vapour, and supercritical
 // states up to 1.5 times the critical density.
-void CheckGasEquation(const TTableCase& c, const TRefrigerant& m) {
+void CheckGasEquation(const TTableCase& c, const TRefrigerant& m)
+{
     const TReferenceTable table(ReferenceDataDir() + "/" + c.Folder + "/gas.csv");
     const std::vector<double>& T = table.Column("T_K");
     const std::vector<double>& rho = table.Column("rho_kg_m3");
@@ -128,20 +141,19 @@ void CheckGasEquation(const TTableCase& c, const TRefrigerant& m) {
     const std::vector<std::string>& region = table.Text("region");
     int compared = 0;
     for (std::size_t i = 0; i < table.Rows(); ++i) {
-        const bool fitted = region[i] == "vapour" ||
-                            (region[i] == "supercritical" && rho[i] * m.VCK() <= 1.5);
+        const bool fitted = region[i] == "vapour" || (region[i] == "supercritical" && rho[i] * m.VCK() <= 1.5);
         if (!fitted) {
             continue;
         }
         const double P = m.PTV(T[i], 1.0 / rho[i], 1);
-        EXPECT_LE(std::fabs(100.0 * (P / p[i] - 1.0)), c.Tolerance)
-            << "at " << T[i] << " K and " << rho[i] << " kg/m3";
+        EXPECT_LE(std::fabs(100.0 * (P / p[i] - 1.0)), c.Tolerance) << "at " << T[i] << " K and " << rho[i] << " kg/m3";
         ++compared;
     }
     EXPECT_GT(compared, 100);
 }
 
-TEST(CatalogueReferenceTables, FittedPropertiesMatchTheirTables) {
+TEST(CatalogueReferenceTables, FittedPropertiesMatchTheirTables)
+{
     for (const TTableCase& c : kCases) {
         SCOPED_TRACE(std::string(c.Member) + " " + c.Operation);
         const std::unique_ptr<TRefrigerant> m = Member(c.Index);
@@ -166,9 +178,9 @@ struct TDenseCase {
     double Tolerance_percent;
 };
 
-TEST(CatalogueReferenceTables, ThirtyTwoTermEquationsMatchTheirTables) {
-    const TDenseCase cases[] = {
-        {"R50", 45, 0.3}, {"R702", 50, 2.9}, {"R729", 44, 0.3}, {"R732", 43, 0.3}};
+TEST(CatalogueReferenceTables, ThirtyTwoTermEquationsMatchTheirTables)
+{
+    const TDenseCase cases[] = {{"R50", 45, 0.3}, {"R702", 50, 2.9}, {"R729", 44, 0.3}, {"R732", 43, 0.3}};
     for (const TDenseCase& c : cases) {
         SCOPED_TRACE(c.Member);
         const std::unique_ptr<TRefrigerant> m = Member(c.Index);
@@ -182,14 +194,11 @@ TEST(CatalogueReferenceTables, ThirtyTwoTermEquationsMatchTheirTables) {
             for (std::size_t i = 0; i < table.Rows(); ++i) {
                 const double P = m->PTV(T[i], 1.0 / rho[i], 1);
                 constexpr double kStep = 1e-6;
-                const double stiffness_Pa =
-                    (m->PTV(T[i], 1.0 / (rho[i] * (1.0 + kStep)), 1) -
-                     m->PTV(T[i], 1.0 / (rho[i] * (1.0 - kStep)), 1)) /
-                    (2.0 * kStep);
-                EXPECT_LE(std::fabs(100.0 * (P - p[i]) / std::max(stiffness_Pa, p[i])),
-                          c.Tolerance_percent)
-                    << file << " at " << T[i] << " K and " << rho[i] << " kg/m3: " << P
-                    << " against " << p[i];
+                const double stiffness_Pa = (m->PTV(T[i], 1.0 / (rho[i] * (1.0 + kStep)), 1) -
+                                             m->PTV(T[i], 1.0 / (rho[i] * (1.0 - kStep)), 1)) /
+                                            (2.0 * kStep);
+                EXPECT_LE(std::fabs(100.0 * (P - p[i]) / std::max(stiffness_Pa, p[i])), c.Tolerance_percent)
+                    << file << " at " << T[i] << " K and " << rho[i] << " kg/m3: " << P << " against " << p[i];
                 ++compared;
             }
         }
@@ -202,7 +211,8 @@ struct TJointCase {
     bool Bubble;
 };
 
-TEST(CatalogueReferenceTables, LowTemperatureEndsJoinInValueAndSlope) {
+TEST(CatalogueReferenceTables, LowTemperatureEndsJoinInValueAndSlope)
+{
     for (const TJointCase& c : {TJointCase{58, true}, TJointCase{48, false}}) {
         const std::unique_ptr<TRefrigerant> m = Member(c.Index);
         SCOPED_TRACE(m->RNumber());
@@ -223,7 +233,8 @@ TEST(CatalogueReferenceTables, LowTemperatureEndsJoinInValueAndSlope) {
     }
 }
 
-TEST(CatalogueReferenceTables, R450ABubbleLineNeverBelowItsDewLine) {
+TEST(CatalogueReferenceTables, R450ABubbleLineNeverBelowItsDewLine)
+{
     const std::unique_ptr<TRefrigerant> r450a = Member(58);
     for (double T_K = r450a->TMIN(); T_K < r450a->TCK(); T_K += 0.25) {
         SCOPED_TRACE(T_K);
@@ -231,7 +242,8 @@ TEST(CatalogueReferenceTables, R450ABubbleLineNeverBelowItsDewLine) {
     }
 }
 
-TEST(CatalogueReferenceTables, R601DewPressureRisesWithTemperature) {
+TEST(CatalogueReferenceTables, R601DewPressureRisesWithTemperature)
+{
     const std::unique_ptr<TRefrigerant> r601 = Member(48);
     double previous = 0.0;
     for (double T_K = r601->TMIN(); T_K < r601->TCK(); T_K += 0.25) {

@@ -41,7 +41,8 @@ static int32_t added_projects[MAX_CALLS];
 static int32_t added_stages[MAX_CALLS];
 static int32_t added_products[MAX_CALLS];
 
-FAKE_API void scripted_solver_reset(void) {
+FAKE_API void scripted_solver_reset(void)
+{
     pthread_mutex_lock(&lock);
     next_project = 0;
     memset(open_projects, 0, sizeof open_projects);
@@ -56,49 +57,75 @@ FAKE_API void scripted_solver_reset(void) {
     pthread_mutex_unlock(&lock);
 }
 
-static void locked_write(int32_t* target, int32_t value) {
+static void locked_write(int32_t* target, int32_t value)
+{
     pthread_mutex_lock(&lock);
     *target = value;
     pthread_mutex_unlock(&lock);
 }
 
 /* Result of Calculate call number `call` (0-based, counted since the reset). */
-FAKE_API void scripted_solver_set_calculate_result(int32_t call, int32_t result) {
+FAKE_API void scripted_solver_set_calculate_result(int32_t call, int32_t result)
+{
     if (call >= 0 && call < MAX_SCRIPT) {
         locked_write(&calculate_script[call], result);
     }
 }
 
-FAKE_API void scripted_solver_set_calculate_delay_ms(int32_t ms) {
+FAKE_API void scripted_solver_set_calculate_delay_ms(int32_t ms)
+{
     locked_write(&calculate_delay_ms, ms);
 }
-FAKE_API void scripted_solver_set_create_result(int32_t result) {
+FAKE_API void scripted_solver_set_create_result(int32_t result)
+{
     locked_write(&create_result, result);
 }
-FAKE_API void scripted_solver_set_constants_result(int32_t result) {
+FAKE_API void scripted_solver_set_constants_result(int32_t result)
+{
     locked_write(&constants_result, result);
 }
 /* AddProductToStage answers 4 (unknown element) for this id. */
-FAKE_API void scripted_solver_refuse_product(int32_t product) {
+FAKE_API void scripted_solver_refuse_product(int32_t product)
+{
     locked_write(&refused_product, product);
 }
 
-static int32_t locked_read(const int32_t* value) {
+static int32_t locked_read(const int32_t* value)
+{
     pthread_mutex_lock(&lock);
     const int32_t result = *value;
     pthread_mutex_unlock(&lock);
     return result;
 }
 
-FAKE_API int32_t scripted_solver_created(void) { return locked_read(&created_count); }
-FAKE_API int32_t scripted_solver_closed(void) { return locked_read(&closed_count); }
-FAKE_API int32_t scripted_solver_cancels(void) { return locked_read(&cancel_count); }
-FAKE_API int32_t scripted_solver_calculations(void) { return locked_read(&calculate_count); }
-FAKE_API int32_t scripted_solver_calculating(void) { return locked_read(&calculating); }
-FAKE_API int32_t scripted_solver_added(void) { return locked_read(&added_count); }
+FAKE_API int32_t scripted_solver_created(void)
+{
+    return locked_read(&created_count);
+}
+FAKE_API int32_t scripted_solver_closed(void)
+{
+    return locked_read(&closed_count);
+}
+FAKE_API int32_t scripted_solver_cancels(void)
+{
+    return locked_read(&cancel_count);
+}
+FAKE_API int32_t scripted_solver_calculations(void)
+{
+    return locked_read(&calculate_count);
+}
+FAKE_API int32_t scripted_solver_calculating(void)
+{
+    return locked_read(&calculating);
+}
+FAKE_API int32_t scripted_solver_added(void)
+{
+    return locked_read(&added_count);
+}
 
 /* Projects created and not closed yet. */
-FAKE_API int32_t scripted_solver_open_projects(void) {
+FAKE_API int32_t scripted_solver_open_projects(void)
+{
     pthread_mutex_lock(&lock);
     int32_t open = 0;
     for (int i = 0; i < MAX_PROJECTS; ++i) {
@@ -109,8 +136,8 @@ FAKE_API int32_t scripted_solver_open_projects(void) {
 }
 
 /* Project and inputs of Calculate call `call`; false for a call not made. */
-FAKE_API int32_t scripted_solver_calculation(int32_t call, int32_t* project,
-                                             CSolverCycleInputs* inputs) {
+FAKE_API int32_t scripted_solver_calculation(int32_t call, int32_t* project, CSolverCycleInputs* inputs)
+{
     pthread_mutex_lock(&lock);
     const int32_t made = call >= 0 && call < calculate_count && call < MAX_CALLS;
     if (made) {
@@ -122,8 +149,8 @@ FAKE_API int32_t scripted_solver_calculation(int32_t call, int32_t* project,
 }
 
 /* Project, stage and product of AddProductToStage call `call`. */
-FAKE_API int32_t scripted_solver_addition(int32_t call, int32_t* project, int32_t* stage,
-                                          int32_t* product) {
+FAKE_API int32_t scripted_solver_addition(int32_t call, int32_t* project, int32_t* stage, int32_t* product)
+{
     pthread_mutex_lock(&lock);
     const int32_t made = call >= 0 && call < added_count && call < MAX_CALLS;
     if (made) {
@@ -135,9 +162,13 @@ FAKE_API int32_t scripted_solver_addition(int32_t call, int32_t* project, int32_
     return made;
 }
 
-static int valid_project(int32_t id) { return id >= 0 && id < MAX_PROJECTS && open_projects[id]; }
+static int valid_project(int32_t id)
+{
+    return id >= 0 && id < MAX_PROJECTS && open_projects[id];
+}
 
-FAKE_API int32_t GetCurrentConstants(int32_t n, double* values) {
+FAKE_API int32_t GetCurrentConstants(int32_t n, double* values)
+{
     if (n < CSOLVER_CONSTANT_COUNT) {
         return CSOLVER_ELEMENT_LIMIT_REACHED;
     }
@@ -147,7 +178,8 @@ FAKE_API int32_t GetCurrentConstants(int32_t n, double* values) {
     return locked_read(&constants_result);
 }
 
-FAKE_API int32_t ProjectCreate(int32_t* projId, int32_t cycleType) {
+FAKE_API int32_t ProjectCreate(int32_t* projId, int32_t cycleType)
+{
     (void)cycleType;
     pthread_mutex_lock(&lock);
     int32_t result = create_result;
@@ -164,7 +196,8 @@ FAKE_API int32_t ProjectCreate(int32_t* projId, int32_t cycleType) {
     return result;
 }
 
-FAKE_API int32_t ProjectClose(int32_t projId) {
+FAKE_API int32_t ProjectClose(int32_t projId)
+{
     pthread_mutex_lock(&lock);
     int32_t result = CSOLVER_PROJECT_NOT_FOUND;
     if (valid_project(projId)) {
@@ -176,7 +209,8 @@ FAKE_API int32_t ProjectClose(int32_t projId) {
     return result;
 }
 
-FAKE_API int32_t AddProductToStage(int32_t projId, int32_t stage, int32_t prodId) {
+FAKE_API int32_t AddProductToStage(int32_t projId, int32_t stage, int32_t prodId)
+{
     pthread_mutex_lock(&lock);
     int32_t result = CSOLVER_SUCCESS;
     if (!valid_project(projId)) {
@@ -196,8 +230,8 @@ FAKE_API int32_t AddProductToStage(int32_t projId, int32_t stage, int32_t prodId
 
 /* Takes the set time, or less when the project is cancelled meanwhile; a
  * cancel request is used up by the calculation that sees it. */
-FAKE_API int32_t Calculate(int32_t projId, const CSolverCycleInputs* CalcInputs, int32_t n,
-                           const double* constants) {
+FAKE_API int32_t Calculate(int32_t projId, const CSolverCycleInputs* CalcInputs, int32_t n, const double* constants)
+{
     (void)constants;
     if (n < CSOLVER_CONSTANT_COUNT) {
         return CSOLVER_ELEMENT_LIMIT_REACHED;
@@ -237,7 +271,8 @@ FAKE_API int32_t Calculate(int32_t projId, const CSolverCycleInputs* CalcInputs,
     return result;
 }
 
-FAKE_API int32_t CancelCalculation(int32_t projId) {
+FAKE_API int32_t CancelCalculation(int32_t projId)
+{
     pthread_mutex_lock(&lock);
     ++cancel_count;
     int32_t result = CSOLVER_PROJECT_NOT_FOUND;
@@ -251,12 +286,11 @@ FAKE_API int32_t CancelCalculation(int32_t projId) {
 }
 
 /* Outputs: Qe of stage s at level l is s * 1000 + l; the other values 1. */
-FAKE_API int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel, double* Qe,
-                            double* QComp, double* WComp, double* WFan, double* Current,
-                            double* COP, double* f_Q, double* PackCompCap, double* runTime,
-                            double* Tamb, double* QeMin, int32_t* Warnings, int32_t nComp,
-                            int32_t* CompStatus, double* CompSpeed, double* CompCap,
-                            int32_t nFan, double* FanSpeed) {
+FAKE_API int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel, double* Qe, double* QComp, double* WComp,
+                            double* WFan, double* Current, double* COP, double* f_Q, double* PackCompCap,
+                            double* runTime, double* Tamb, double* QeMin, int32_t* Warnings, int32_t nComp,
+                            int32_t* CompStatus, double* CompSpeed, double* CompCap, int32_t nFan, double* FanSpeed)
+{
     (void)nComp;
     (void)CompStatus;
     (void)CompSpeed;
@@ -270,15 +304,15 @@ FAKE_API int32_t GetResults(int32_t projId, int32_t stage, int32_t propLevel, do
         return CSOLVER_PROJECT_NOT_FOUND;
     }
     *Qe = stage * 1000.0 + propLevel;
-    *QComp = *WComp = *WFan = *Current = *COP = *f_Q = *PackCompCap = *runTime = *Tamb =
-        *QeMin = 1.0;
+    *QComp = *WComp = *WFan = *Current = *COP = *f_Q = *PackCompCap = *runTime = *Tamb = *QeMin = 1.0;
     *Warnings = 0;
     return CSOLVER_SUCCESS;
 }
 
 /* Value k of a quantity: property * 1000 + level * 100 + k. */
-FAKE_API int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel,
-                                int32_t numStatePoints, double* statePoint) {
+FAKE_API int32_t GetStatePoints(int32_t projId, int32_t propId, int32_t propLevel, int32_t numStatePoints,
+                                double* statePoint)
+{
     pthread_mutex_lock(&lock);
     const int valid = valid_project(projId);
     pthread_mutex_unlock(&lock);

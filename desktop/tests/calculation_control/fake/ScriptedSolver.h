@@ -27,8 +27,7 @@ struct Addition {
     int32_t product = -1;
 };
 
-class ScriptedSolver
-{
+class ScriptedSolver {
 public:
     ScriptedSolver() : library_(scripted_solver_path())
     {
@@ -41,22 +40,10 @@ public:
     {
         fn<void (*)(int32_t, int32_t)>("scripted_solver_set_calculate_result")(call, result);
     }
-    void setCalculateDelay_ms(int ms)
-    {
-        fn<void (*)(int32_t)>("scripted_solver_set_calculate_delay_ms")(ms);
-    }
-    void setCreateResult(int32_t result)
-    {
-        fn<void (*)(int32_t)>("scripted_solver_set_create_result")(result);
-    }
-    void setConstantsResult(int32_t result)
-    {
-        fn<void (*)(int32_t)>("scripted_solver_set_constants_result")(result);
-    }
-    void refuseProduct(int32_t product)
-    {
-        fn<void (*)(int32_t)>("scripted_solver_refuse_product")(product);
-    }
+    void setCalculateDelay_ms(int ms) { fn<void (*)(int32_t)>("scripted_solver_set_calculate_delay_ms")(ms); }
+    void setCreateResult(int32_t result) { fn<void (*)(int32_t)>("scripted_solver_set_create_result")(result); }
+    void setConstantsResult(int32_t result) { fn<void (*)(int32_t)>("scripted_solver_set_constants_result")(result); }
+    void refuseProduct(int32_t product) { fn<void (*)(int32_t)>("scripted_solver_refuse_product")(product); }
     int created() { return count("scripted_solver_created"); }
     int closed() { return count("scripted_solver_closed"); }
     int cancels() { return count("scripted_solver_cancels"); }
@@ -66,24 +53,24 @@ public:
     int openProjects() { return count("scripted_solver_open_projects"); }
 
     //! Project and inputs of Calculate call `call`; false when not made.
-    bool calculation(int call, int32_t &project, ::CSolverCycleInputs &inputs)
+    bool calculation(int call, int32_t& project, ::CSolverCycleInputs& inputs)
     {
-        return fn<int32_t (*)(int32_t, int32_t *, ::CSolverCycleInputs *)>(
-                   "scripted_solver_calculation")(call, &project, &inputs) != 0;
+        return fn<int32_t (*)(int32_t, int32_t*, ::CSolverCycleInputs*)>("scripted_solver_calculation")(call, &project,
+                                                                                                        &inputs) != 0;
     }
     Addition addition(int call)
     {
         Addition a;
-        fn<int32_t (*)(int32_t, int32_t *, int32_t *, int32_t *)>("scripted_solver_addition")(
-            call, &a.project, &a.stage, &a.product);
+        fn<int32_t (*)(int32_t, int32_t*, int32_t*, int32_t*)>("scripted_solver_addition")(call, &a.project, &a.stage,
+                                                                                           &a.product);
         return a;
     }
 
 private:
-    int count(const char *name) { return fn<int32_t (*)()>(name)(); }
+    int count(const char* name) { return fn<int32_t (*)()>(name)(); }
 
     template <typename Fn>
-    Fn fn(const char *name)
+    Fn fn(const char* name)
     {
         const Fn f = library_.function<Fn>(name);
         if (f == nullptr)

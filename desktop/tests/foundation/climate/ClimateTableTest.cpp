@@ -26,7 +26,9 @@ std::vector<std::string> names_of(const std::vector<ClimateLocation>& locations)
 std::string location_lines(const std::string& name, int lowest_C, const std::vector<int>& day,
                            const std::vector<int>& night)
 {
-    std::string temperatures = "\"Binned class, \xb0" "C\";" + name;
+    std::string temperatures = "\"Binned class, \xb0"
+                               "C\";" +
+                               name;
     std::string day_line = "Day # hours;0";
     std::string night_line = "Night # hours;0";
     for (int k = 0; k < 12; ++k) {
@@ -51,8 +53,8 @@ TEST(ClimateTable, ShippedFileGivesAllLocationsInByteOrder)
     ASSERT_EQ(table.size(), 360u);
     EXPECT_EQ(table.front().name, "AF-Addis Ababa");
     EXPECT_EQ(table.back().name, "OZ-Wellington");
-    EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
-                               [](const auto& a, const auto& b) { return a.name < b.name; }));
+    EXPECT_TRUE(
+        std::is_sorted(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
 
     int latin1_names = 0;
     for (const auto& location : table) {
@@ -69,8 +71,9 @@ TEST(ClimateTable, ShippedFileGivesAllLocationsInByteOrder)
     }
     EXPECT_EQ(latin1_names, 18);
 
-    const auto krakow = std::find_if(table.begin(), table.end(),
-                                     [](const auto& l) { return QString::fromLatin1(l.name.c_str()) == QString::fromUtf8("EU-Krak\u00f3w"); });
+    const auto krakow = std::find_if(table.begin(), table.end(), [](const auto& l) {
+        return QString::fromLatin1(l.name.c_str()) == QString::fromUtf8("EU-Krak\u00f3w");
+    });
     EXPECT_NE(krakow, table.end());
 }
 
@@ -79,7 +82,7 @@ TEST(ClimateTable, BinsOfTheFirstLocation)
     const ClimateLocation& addis = climate_table().front();
     EXPECT_EQ(addis.row_index, 1);
     // Columns without day or night hours are left out.
-    const ClimateBin expected[] = {{273.15, 1, 31},     {278.15, 57, 302}, {283.15, 776, 2459},
+    const ClimateBin expected[] = {{273.15, 1, 31},      {278.15, 57, 302},  {283.15, 776, 2459},
                                    {288.15, 2283, 1206}, {293.15, 1555, 16}, {298.15, 73, 1}};
     ASSERT_EQ(addis.bins.size(), std::size(expected));
     for (std::size_t i = 0; i < addis.bins.size(); ++i) {
@@ -96,12 +99,10 @@ TEST(ClimateTable, LocationsAreSortedByRawBytes)
     // blank after the hyphen, and a name that is a prefix of another.
     const std::string text = header_line + "\r\n" + location_lines("EU-\xc9vora", 0, {5}, {5}) + "\r\n" +
                              location_lines("EU-Barcelona", 0, {5}, {5}) + "\r\n" +
-                             location_lines("EU- Space", 0, {5}, {5}) + "\r\n" +
-                             location_lines("EU-Bar", 0, {5}, {5});
+                             location_lines("EU- Space", 0, {5}, {5}) + "\r\n" + location_lines("EU-Bar", 0, {5}, {5});
     std::vector<ClimateLocation> locations;
     EXPECT_TRUE(build_climate_table(read_climate_csv(text), locations));
-    EXPECT_EQ(names_of(locations),
-              (std::vector<std::string>{"EU- Space", "EU-Bar", "EU-Barcelona", "EU-\xc9vora"}));
+    EXPECT_EQ(names_of(locations), (std::vector<std::string>{"EU- Space", "EU-Bar", "EU-Barcelona", "EU-\xc9vora"}));
     EXPECT_EQ(locations.back().row_index, 1);
 }
 
@@ -116,9 +117,11 @@ TEST(ClimateTable, StopsAtAMalformedRowKeepingFileOrder)
     const Case cases[] = {
         // A file that ends with a line break reads one empty row more, which stops the build before sorting.
         {"final line break", header_line + "\r\n" + two + "\r\n", {"EU-Zeta", "EU-Alpha"}},
-        {"incomplete last location", header_line + "\r\n" + two + "\r\n\"Binned class\";EU-Beta;0\r\nDay # hours;0;1",
+        {"incomplete last location",
+         header_line + "\r\n" + two + "\r\n\"Binned class\";EU-Beta;0\r\nDay # hours;0;1",
          {"EU-Zeta", "EU-Alpha"}},
-        {"temperature line without a name", header_line + "\r\n" + two + "\r\nno name here\r\n;\r\n;",
+        {"temperature line without a name",
+         header_line + "\r\n" + two + "\r\nno name here\r\n;\r\n;",
          {"EU-Zeta", "EU-Alpha"}},
     };
     for (const auto& c : cases) {

@@ -14,9 +14,9 @@ constexpr std::size_t CLIMATE_FILE_BYTES = 63001;
 
 TEST(EmbeddedFileSystem, ClimateFileUnderEveryAcceptedSpelling)
 {
-    for (const char* path : {"resources/dayNight_20200409.csv", "/resources/dayNight_20200409.csv",
-                             "resources//dayNight_20200409.csv", "resources/dayNight_20200409.csv/",
-                             "//resources///dayNight_20200409.csv//"}) {
+    for (const char* path :
+         {"resources/dayNight_20200409.csv", "/resources/dayNight_20200409.csv", "resources//dayNight_20200409.csv",
+          "resources/dayNight_20200409.csv/", "//resources///dayNight_20200409.csv//"}) {
         SCOPED_TRACE(path);
         std::string contents;
         ASSERT_TRUE(embedded_file_contents(path, contents));

@@ -20,13 +20,15 @@ constexpr double kBar = 1e5;  // Pa per bar
 
 class FluidHelpers : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const std::string folder = platform::applicationFolder() + "/VAPRIX_FLUIDS/";
         ASSERT_EQ(set_fluid_path(folder.c_str()), 0) << folder;
     }
 };
 
-TEST_F(FluidHelpers, LimitsAreTheFilesWithTheProgramsMargins) {
+TEST_F(FluidHelpers, LimitsAreTheFilesWithTheProgramsMargins)
+{
     double pc = 0, Tc = 0, vc = 0, pMin = 0, pMax = 0, TMin = 0, TMax = 0, TMinDew = 0;
     ASSERT_TRUE(fluid_limits("R744", pc, Tc, vc, pMin, pMax, TMin, TMax, TMinDew));
     EXPECT_NEAR(pc, 7383400.0, 1.0);
@@ -39,9 +41,9 @@ TEST_F(FluidHelpers, LimitsAreTheFilesWithTheProgramsMargins) {
     EXPECT_NEAR(TMinDew, 226.58, 1e-9);
 }
 
-TEST_F(FluidHelpers, UnknownFluidsGiveNoValues) {
-    double pc = 1.0, Tc = 2.0, vc = 3.0, pMin = 4.0, pMax = 5.0, TMin = 6.0, TMax = 7.0,
-           TMinDew = 8.0;
+TEST_F(FluidHelpers, UnknownFluidsGiveNoValues)
+{
+    double pc = 1.0, Tc = 2.0, vc = 3.0, pMin = 4.0, pMax = 5.0, TMin = 6.0, TMax = 7.0, TMinDew = 8.0;
     EXPECT_FALSE(fluid_limits("R9999", pc, Tc, vc, pMin, pMax, TMin, TMax, TMinDew));
     EXPECT_EQ(pc, 1.0); // not written: the caller's value stays
     EXPECT_EQ(dew_temperature("R9999", 30 * kBar), -1.0);
@@ -55,7 +57,8 @@ TEST_F(FluidHelpers, UnknownFluidsGiveNoValues) {
     EXPECT_TRUE(std::isnan(state.T));
 }
 
-TEST_F(FluidHelpers, DewLineRoundTripsAndEndsAtTheCriticalPoint) {
+TEST_F(FluidHelpers, DewLineRoundTripsAndEndsAtTheCriticalPoint)
+{
     const double p = dew_pressure("R744", kC);
     EXPECT_NEAR(p, 3485670.0, 1.0);
     EXPECT_NEAR(dew_temperature("R744", p), kC, 1e-3);
@@ -69,7 +72,8 @@ TEST_F(FluidHelpers, DewLineRoundTripsAndEndsAtTheCriticalPoint) {
     EXPECT_EQ(dew_pressure("R744", std::nan("")), -1.0);
 }
 
-TEST_F(FluidHelpers, PhaseCodesOfTheRegions) {
+TEST_F(FluidHelpers, PhaseCodesOfTheRegions)
+{
     struct Case {
         double p_bar;
         double T_C;
@@ -77,10 +81,8 @@ TEST_F(FluidHelpers, PhaseCodesOfTheRegions) {
         FluidSide side;
     };
     const Case cases[] = {
-        {50, 0, LIQUID, FLUID_SIDE_LIQUID},
-        {20, 0, GAS, FLUID_SIDE_VAPOUR},
-        {60, 40, GAS_LIKE, FLUID_SIDE_VAPOUR},
-        {100, 40, SUPERCRITICAL, FLUID_SIDE_LIQUID},
+        {50, 0, LIQUID, FLUID_SIDE_LIQUID},        {20, 0, GAS, FLUID_SIDE_VAPOUR},
+        {60, 40, GAS_LIKE, FLUID_SIDE_VAPOUR},     {100, 40, SUPERCRITICAL, FLUID_SIDE_LIQUID},
         {100, 20, LIQUID_LIKE, FLUID_SIDE_LIQUID},
     };
     for (const Case& c : cases) {
@@ -113,7 +115,8 @@ TEST_F(FluidHelpers, PhaseCodesOfTheRegions) {
     EXPECT_NEAR(x, 0.5, 1e-3);
 }
 
-TEST_F(FluidHelpers, PressureAndTemperatureRoundTripThroughEnthalpy) {
+TEST_F(FluidHelpers, PressureAndTemperatureRoundTripThroughEnthalpy)
+{
     const double pStep_bar = 5.0;
     const double TStep_K = 5.0;
     int checked = 0;
@@ -138,7 +141,8 @@ TEST_F(FluidHelpers, PressureAndTemperatureRoundTripThroughEnthalpy) {
     EXPECT_GT(checked, 20);
 }
 
-TEST_F(FluidHelpers, SaturatedLiquidJustBelowTheBubbleLineGetsAState) {
+TEST_F(FluidHelpers, SaturatedLiquidJustBelowTheBubbleLineGetsAState)
+{
     const double T = 289.0;
     double pB = 0.0;
     double hB = 0.0;
@@ -170,7 +174,8 @@ TEST_F(FluidHelpers, SaturatedLiquidJustBelowTheBubbleLineGetsAState) {
     EXPECT_LT(liquid.T, T - 1.0);
 }
 
-TEST_F(FluidHelpers, TwoPhaseFromQualityRefusesWhatHasNoTwoPhaseState) {
+TEST_F(FluidHelpers, TwoPhaseFromQualityRefusesWhatHasNoTwoPhaseState)
+{
     struct Case {
         double p;
         double x;
@@ -188,7 +193,8 @@ TEST_F(FluidHelpers, TwoPhaseFromQualityRefusesWhatHasNoTwoPhaseState) {
     }
 }
 
-TEST_F(FluidHelpers, ExactlyOnTheSaturationLinePressureAndTemperatureFixNoVolume) {
+TEST_F(FluidHelpers, ExactlyOnTheSaturationLinePressureAndTemperatureFixNoVolume)
+{
     const double p = dew_pressure("R744", kC);
     FluidState state;
     EXPECT_FALSE(fill_fluid_state_pT("R744", p, kC, state));
@@ -198,7 +204,8 @@ TEST_F(FluidHelpers, ExactlyOnTheSaturationLinePressureAndTemperatureFixNoVolume
     EXPECT_TRUE(std::isnan(state.x));
 }
 
-TEST_F(FluidHelpers, AboveTheCriticalIsochoreEnthalpyTheStateIsVapourSideSupercritical) {
+TEST_F(FluidHelpers, AboveTheCriticalIsochoreEnthalpyTheStateIsVapourSideSupercritical)
+{
     for (const double h : {450e3, 600e3}) {
         SCOPED_TRACE(h);
         int32_t phase = UNKNOWN_PHASE;
@@ -211,7 +218,8 @@ TEST_F(FluidHelpers, AboveTheCriticalIsochoreEnthalpyTheStateIsVapourSideSupercr
     }
 }
 
-TEST_F(FluidHelpers, CompletingAStateKeepsItsFiniteValues) {
+TEST_F(FluidHelpers, CompletingAStateKeepsItsFiniteValues)
+{
     FluidState state;
     ASSERT_TRUE(fill_fluid_state_pT("R744", 20 * kBar, kC, state));
     const double h = state.h;
@@ -253,7 +261,8 @@ TEST_F(FluidHelpers, CompletingAStateKeepsItsFiniteValues) {
     }
 }
 
-TEST_F(FluidHelpers, ThreadsGetTheSameStatesAsOneThread) {
+TEST_F(FluidHelpers, ThreadsGetTheSameStatesAsOneThread)
+{
     // The helpers that need the limits take the lock only after fetching them:
     // holding it across would deadlock on the first call.
     const std::vector<double> enthalpies_Jkg = {150e3, 250e3, 350e3, 450e3, 550e3};

@@ -21,9 +21,8 @@ TEST(GuiHelpers, PaletteColoursAndTheirAliases)
         bool found;
         const char* colour;
     };
-    const Case cases[] = {{0, true, "#00aa7e"},  {22, true, "#00aa7e"}, {23, true, "#aa7e00"},
-                          {24, true, "#d31245"}, {21, true, "#964f8e"}, {25, false, "#123456"},
-                          {-1, false, "#123456"}};
+    const Case cases[] = {{0, true, "#00aa7e"},  {22, true, "#00aa7e"},  {23, true, "#aa7e00"}, {24, true, "#d31245"},
+                          {21, true, "#964f8e"}, {25, false, "#123456"}, {-1, false, "#123456"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         QColor colour("#123456");

@@ -22,8 +22,8 @@ QStringList file_lines(const QString& path)
 }
 
 // Lines as written: time stamp, type, message, then file, line and function.
-const QRegularExpression line_pattern(
-    QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d (Debug:    |Warning:  |Critical: |Info:     )(.*) \\((.*):(\\d+), (.*)\\)$"));
+const QRegularExpression line_pattern(QStringLiteral(
+    "^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d (Debug:    |Warning:  |Critical: |Info:     )(.*) \\((.*):(\\d+), (.*)\\)$"));
 
 QString message_of(const QString& line)
 {
@@ -96,7 +96,8 @@ TEST_F(LoggerFixture, ContextFileKeepsItsLastPartOnly)
     QMessageLogger().critical("without context");
     const QStringList lines = file_lines(log_path);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].endsWith("Warning:  with context (Worker.cpp:42, void Worker::run())")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("Warning:  with context (Worker.cpp:42, void Worker::run())"))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[1].endsWith("Critical: without context (:0, )")) << lines[1].toStdString();
 }
 

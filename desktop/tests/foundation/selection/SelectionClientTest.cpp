@@ -39,8 +39,7 @@ TEST_F(SelectionClientFixture, ProcessWideClientReadsTheServerVersions)
     ASSERT_TRUE(QuarryLib::selection_client);
     EXPECT_TRUE(QuarryLib::selection_client->isValid());
     EXPECT_EQ(QuarryLib::selection_client->errorText(), "");
-    EXPECT_EQ(about_version_text(),
-              "Glacimo v0.1.0 / data version: 20261214 / schema version: 1 / library version: 1");
+    EXPECT_EQ(about_version_text(), "Glacimo v0.1.0 / data version: 20261214 / schema version: 1 / library version: 1");
 }
 
 TEST_F(SelectionClientFixture, SecondWrapperHasItsOwnServerObject)

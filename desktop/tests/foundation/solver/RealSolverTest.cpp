@@ -26,7 +26,8 @@ using namespace test_support;
 
 class RealSolver : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const std::string missing = missing_solver_exports();
         if (!missing.empty()) {
             GTEST_SKIP() << missing;
@@ -36,7 +37,8 @@ protected:
     }
 
     //! A project of `c` with its compressors; -1 after a failure.
-    int32_t create_project(const Configuration& c) {
+    int32_t create_project(const Configuration& c)
+    {
         int32_t id = -1;
         EXPECT_EQ(solver_.ProjectCreate(id, c.cycle), CSOLVER_SUCCESS);
         for (const StageProducts& s : c.stages) {
@@ -51,10 +53,10 @@ protected:
     CSolverWrapper solver_;
 };
 
-class RealSolverConfiguration : public RealSolver,
-                                public ::testing::WithParamInterface<Configuration> {};
+class RealSolverConfiguration : public RealSolver, public ::testing::WithParamInterface<Configuration> {};
 
-TEST_P(RealSolverConfiguration, ADesignPointFillsEveryLevelAndStageTheSystemHas) {
+TEST_P(RealSolverConfiguration, ADesignPointFillsEveryLevelAndStageTheSystemHas)
+{
     const Configuration& c = GetParam();
     CSolverCycleIoObj constants;
     constants.values.fill(std::nan(""));
@@ -117,17 +119,16 @@ TEST_P(RealSolverConfiguration, ADesignPointFillsEveryLevelAndStageTheSystemHas)
     // Closing an id that was issued and is already closed succeeds; any other
     // use of it finds no project.
     EXPECT_EQ(solver_.ProjectClose(id), CSOLVER_SUCCESS);
-    EXPECT_EQ(solver_.Calculate(id, design_inputs(c, kC + 30.0), constants),
-              CSOLVER_PROJECT_NOT_FOUND);
+    EXPECT_EQ(solver_.Calculate(id, design_inputs(c, kC + 30.0), constants), CSOLVER_PROJECT_NOT_FOUND);
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, RealSolverConfiguration,
-                         ::testing::ValuesIn(configurations()),
+INSTANTIATE_TEST_SUITE_P(Configurations, RealSolverConfiguration, ::testing::ValuesIn(configurations()),
                          [](const ::testing::TestParamInfo<Configuration>& param) {
                              return "configuration_" + std::to_string(param.param.cycle);
                          });
 
-TEST_F(RealSolver, CancellingFromAnotherThreadEndsTheCalculation) {
+TEST_F(RealSolver, CancellingFromAnotherThreadEndsTheCalculation)
+{
     const Configuration& c = configurations().front();
     CSolverCycleIoObj constants;
     ASSERT_EQ(solver_.GetCurrentConstants(constants), CSOLVER_SUCCESS);
@@ -147,13 +148,12 @@ TEST_F(RealSolver, CancellingFromAnotherThreadEndsTheCalculation) {
     // A hang shows as a failure after a generous minute, not as a stuck run.
     ASSERT_EQ(running.wait_for(std::chrono::minutes(1)), std::future_status::ready);
     const CSolverStatus status = running.get();
-    EXPECT_TRUE(status == CSOLVER_SUCCESS || status == CSOLVER_CANCELLED_OR_NO_RESULTS)
-        << status;
+    EXPECT_TRUE(status == CSOLVER_SUCCESS || status == CSOLVER_CANCELLED_OR_NO_RESULTS) << status;
     EXPECT_EQ(solver_.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
-
-TEST_F(RealSolver, StatePointsAgreeWithTheFluidHelpers) {
+TEST_F(RealSolver, StatePointsAgreeWithTheFluidHelpers)
+{
     // Transcritical at 30 °C, subcritical at 5 °C ambient.
     for (const double Tamb_K : {kC + 30.0, kC + 5.0}) {
         SCOPED_TRACE("ambient " + std::to_string(Tamb_K) + " K");
@@ -175,8 +175,7 @@ TEST_F(RealSolver, StatePointsAgreeWithTheFluidHelpers) {
                 if (!(point.h > -1e99 && point.p > 0.0)) {
                     continue;
                 }
-                SCOPED_TRACE("level " + std::to_string(level) + " point " +
-                             std::to_string(k + 1));
+                SCOPED_TRACE("level " + std::to_string(level) + " point " + std::to_string(k + 1));
                 FluidState state;
                 ASSERT_TRUE(fill_fluid_state_ph("R744", point.p, point.h, state))
                     << point.p << " Pa, " << point.h << " J/kg";

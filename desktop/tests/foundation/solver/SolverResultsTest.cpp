@@ -22,7 +22,8 @@ protected:
     CSolverWrapper wrapper_{fake_solver_path()};
 };
 
-TEST_F(SolverResults, EveryLevelAndStageIsFilledWithTheSolversValues) {
+TEST_F(SolverResults, EveryLevelAndStageIsFilledWithTheSolversValues)
+{
     fake_.setWarnings((1 << 0) | (1 << 12) | (1 << 13));
     CSolverCycleOutputsPartLoads outputs;
     outputs[7][CSOLVER_STAGE_LT].Qe = 1.0; // emptied by the read
@@ -37,9 +38,8 @@ TEST_F(SolverResults, EveryLevelAndStageIsFilledWithTheSolversValues) {
             const CSolverStageOutputs& r = outputs[level][stage];
             const double base = stage * 100.0 + level * 10.0;
             EXPECT_EQ(r.status, CSOLVER_SUCCESS);
-            const double values[] = {r.Qe,          r.QComp,   r.WComp, r.WFan,
-                                     r.Current,     r.COP,     r.f_Q,   r.PackCompCap,
-                                     r.runTime,     r.Tamb,    r.QeMin};
+            const double values[] = {r.Qe,  r.QComp,       r.WComp,   r.WFan, r.Current, r.COP,
+                                     r.f_Q, r.PackCompCap, r.runTime, r.Tamb, r.QeMin};
             for (int i = 0; i < 11; ++i) {
                 EXPECT_EQ(values[i], base + i) << "value " << i;
             }
@@ -64,7 +64,8 @@ TEST_F(SolverResults, EveryLevelAndStageIsFilledWithTheSolversValues) {
     }
 }
 
-TEST_F(SolverResults, OverallStatusIsTheLastFailureExceptAMissingItStage) {
+TEST_F(SolverResults, OverallStatusIsTheLastFailureExceptAMissingItStage)
+{
     struct Failure {
         int level;
         int stage;
@@ -76,9 +77,7 @@ TEST_F(SolverResults, OverallStatusIsTheLastFailureExceptAMissingItStage) {
         CSolverStatus overall;
     };
     const Case cases[] = {
-        {"no IT stage (configurations 4 and 5)",
-         {{0, 3, 6}, {1, 3, 6}, {2, 3, 6}},
-         CSOLVER_SUCCESS},
+        {"no IT stage (configurations 4 and 5)", {{0, 3, 6}, {1, 3, 6}, {2, 3, 6}}, CSOLVER_SUCCESS},
         {"invalid LT stage", {{1, 1, 6}}, CSOLVER_INVALID_STAGE},
         {"invalid MT stage", {{2, 2, 6}}, CSOLVER_INVALID_STAGE},
         {"12 at level 2 after 3 at level 0", {{0, 1, 3}, {2, 2, 12}}, CSOLVER_CANCELLED_OR_NO_RESULTS},
@@ -109,7 +108,8 @@ TEST_F(SolverResults, OverallStatusIsTheLastFailureExceptAMissingItStage) {
     }
 }
 
-TEST_F(SolverResults, EnvelopeExceededKeepsTheFilledValuesAndAFailureKeepsTheDefaults) {
+TEST_F(SolverResults, EnvelopeExceededKeepsTheFilledValuesAndAFailureKeepsTheDefaults)
+{
     fake_.setStageResult(0, 2, 11);
     fake_.setStageResult(0, 1, 3);
     CSolverCycleOutputsPartLoads outputs;
@@ -121,7 +121,8 @@ TEST_F(SolverResults, EnvelopeExceededKeepsTheFilledValuesAndAFailureKeepsTheDef
     EXPECT_EQ(failed.CompStatus, QVector<int32_t>(10, 0));
 }
 
-TEST(SolverStageOutputs, ResetRestoresTheDefaults) {
+TEST(SolverStageOutputs, ResetRestoresTheDefaults)
+{
     CSolverStageOutputs r;
     r.status = CSOLVER_SUCCESS;
     r.COP = 2.5;
@@ -137,7 +138,8 @@ TEST(SolverStageOutputs, ResetRestoresTheDefaults) {
     EXPECT_TRUE(std::isnan(r.FanSpeed[9]));
 }
 
-TEST_F(SolverResults, StatePointsGiveThreeLevelsOfOneHundredPointsWithTheLastFiftyNaN) {
+TEST_F(SolverResults, StatePointsGiveThreeLevelsOfOneHundredPointsWithTheLastFiftyNaN)
+{
     CSolverCyclePointsPartLoads points;
     ASSERT_EQ(wrapper_.GetStatePoints(1, points), CSOLVER_SUCCESS);
     EXPECT_EQ(fake_.callCount("GetStatePoints"), 12);
@@ -160,7 +162,8 @@ TEST_F(SolverResults, StatePointsGiveThreeLevelsOfOneHundredPointsWithTheLastFif
     }
 }
 
-TEST_F(SolverResults, FailingPressureCallsLeaveNaNPressuresAndEveryLevelReportsThem) {
+TEST_F(SolverResults, FailingPressureCallsLeaveNaNPressuresAndEveryLevelReportsThem)
+{
     for (int level = 0; level < 3; ++level) {
         fake_.setPropertyResult(level, CSOLVER_PROP_PRESSURE, 10);
     }
@@ -170,14 +173,15 @@ TEST_F(SolverResults, FailingPressureCallsLeaveNaNPressuresAndEveryLevelReportsT
         SCOPED_TRACE(level);
         EXPECT_EQ(points[level].status, CSOLVER_PRESSURE_LEVELS_INCORRECT);
         ASSERT_EQ(points[level].points.size(), 100);
-        const CSolverStatePoint &point = points[level].points[CSOLVER_POINT_MIXED_DISCHARGE];
+        const CSolverStatePoint& point = points[level].points[CSOLVER_POINT_MIXED_DISCHARGE];
         EXPECT_EQ(point.h, 1000.0 + level * 100.0 + CSOLVER_POINT_MIXED_DISCHARGE);
         EXPECT_TRUE(std::isnan(point.p));
         EXPECT_EQ(point.mDot, 4000.0 + level * 100.0 + CSOLVER_POINT_MIXED_DISCHARGE);
     }
 }
 
-TEST_F(SolverResults, AnEarlierLevelsFailureIsReportedByTheLaterLevels) {
+TEST_F(SolverResults, AnEarlierLevelsFailureIsReportedByTheLaterLevels)
+{
     fake_.setPropertyResult(0, CSOLVER_PROP_TEMPERATURE, 3);
     for (const int property : {1, 2, 3, 4}) {
         fake_.setPropertyResult(1, property, 12);
@@ -193,10 +197,14 @@ TEST_F(SolverResults, AnEarlierLevelsFailureIsReportedByTheLaterLevels) {
 }
 
 //! No library there: the cycle parts need none.
-std::string unloaded_path() { return platform::inApplicationFolder("libGlacimoNoSuchSolver.so"); }
+std::string unloaded_path()
+{
+    return platform::inApplicationFolder("libGlacimoNoSuchSolver.so");
+}
 
 //! A level of `count` points whose enthalpy is the point number (1-based).
-CSolverCyclePoints numbered_points(int count) {
+CSolverCyclePoints numbered_points(int count)
+{
     CSolverCyclePoints points;
     points.status = CSOLVER_SUCCESS;
     for (int n = 1; n <= count; ++n) {
@@ -207,7 +215,8 @@ CSolverCyclePoints numbered_points(int count) {
     return points;
 }
 
-QVector<double> enthalpies(const CSolverCyclePoints& line) {
+QVector<double> enthalpies(const CSolverCyclePoints& line)
+{
     QVector<double> h;
     for (const CSolverStatePoint& point : line.points) {
         h.append(point.h);
@@ -215,7 +224,8 @@ QVector<double> enthalpies(const CSolverCyclePoints& line) {
     return h;
 }
 
-TEST(CyclePartPointIndices, OneHundredPointsGiveNineClosedParts) {
+TEST(CyclePartPointIndices, OneHundredPointsGiveNineClosedParts)
+{
     CSolverWrapper wrapper(unloaded_path()); // needs no library
     CSolverCyclePartPoints parts;
     ASSERT_TRUE(wrapper.cycle_part_point_indices(numbered_points(100), parts));
@@ -238,7 +248,8 @@ TEST(CyclePartPointIndices, OneHundredPointsGiveNineClosedParts) {
     }
 }
 
-TEST(CyclePartPointIndices, MissingPointsAreSkippedAndNamedInTheErrorText) {
+TEST(CyclePartPointIndices, MissingPointsAreSkippedAndNamedInTheErrorText)
+{
     CSolverWrapper wrapper(unloaded_path());
     CSolverCyclePartPoints parts;
     ASSERT_TRUE(wrapper.cycle_part_point_indices(numbered_points(0), parts));
@@ -260,7 +271,8 @@ TEST(CyclePartPointIndices, MissingPointsAreSkippedAndNamedInTheErrorText) {
     EXPECT_EQ(enthalpies(parts[4]), (QVector<double>{7}));
 }
 
-TEST(CyclePartPointIndices, PointsOfAFailedReadAreRefused) {
+TEST(CyclePartPointIndices, PointsOfAFailedReadAreRefused)
+{
     CSolverWrapper wrapper(unloaded_path());
     CSolverCyclePoints points = numbered_points(100);
     points.status = CSOLVER_UNEXPECTED_ERROR;

@@ -31,7 +31,8 @@ struct Operation {
     std::function<CSolverStatus(CSolverWrapper&)> call;
 };
 
-std::vector<Operation> call_operations() {
+std::vector<Operation> call_operations()
+{
     return {
         {"GetCurrentConstants",
          [](CSolverWrapper& w) {
@@ -44,12 +45,8 @@ std::vector<Operation> call_operations() {
              return w.ProjectCreate(id, STANDARD_BOOSTER);
          }},
         {"ProjectClose", [](CSolverWrapper& w) { return w.ProjectClose(7); }},
-        {"AddProductToStage",
-         [](CSolverWrapper& w) { return w.AddProductToStage(7, CSOLVER_STAGE_MT, 1001); }},
-        {"Calculate",
-         [](CSolverWrapper& w) {
-             return w.Calculate(7, CSolverCycleInputs{}, CSolverCycleIoObj{});
-         }},
+        {"AddProductToStage", [](CSolverWrapper& w) { return w.AddProductToStage(7, CSOLVER_STAGE_MT, 1001); }},
+        {"Calculate", [](CSolverWrapper& w) { return w.Calculate(7, CSolverCycleInputs{}, CSolverCycleIoObj{}); }},
         {"CancelCalculation", [](CSolverWrapper& w) { return w.CancelCalculation(7); }},
         {"GetResults",
          [](CSolverWrapper& w) {
@@ -69,7 +66,8 @@ protected:
     FakeSolverControl fake_{fake_solver_path()};
 };
 
-TEST_F(FakeSolver, ExportResultsOutsideZeroToThirteenBecomeOne) {
+TEST_F(FakeSolver, ExportResultsOutsideZeroToThirteenBecomeOne)
+{
     struct Case {
         int32_t result;
         CSolverStatus status;
@@ -85,8 +83,7 @@ TEST_F(FakeSolver, ExportResultsOutsideZeroToThirteenBecomeOne) {
     // The two result reads report per stage and level: covered with the
     // result records.
     for (const Operation& op : call_operations()) {
-        if (std::string(op.exportName) == "GetResults" ||
-            std::string(op.exportName) == "GetStatePoints") {
+        if (std::string(op.exportName) == "GetResults" || std::string(op.exportName) == "GetStatePoints") {
             continue;
         }
         for (const Case& c : cases) {
@@ -99,7 +96,8 @@ TEST_F(FakeSolver, ExportResultsOutsideZeroToThirteenBecomeOne) {
     }
 }
 
-TEST_F(FakeSolver, CallsPassTheirArgumentsAndTwentyFourConstants) {
+TEST_F(FakeSolver, CallsPassTheirArgumentsAndTwentyFourConstants)
+{
     CSolverWrapper wrapper(fake_solver_path());
 
     CSolverCycleIoObj constants;
@@ -123,7 +121,8 @@ TEST_F(FakeSolver, CallsPassTheirArgumentsAndTwentyFourConstants) {
     EXPECT_EQ(fake_.lastStage(), 3);
 }
 
-TEST_F(FakeSolver, ProductIdsOutsideThirtyTwoBitsAreRefusedWithoutACall) {
+TEST_F(FakeSolver, ProductIdsOutsideThirtyTwoBitsAreRefusedWithoutACall)
+{
     if constexpr (sizeof(long) <= sizeof(int32_t)) {
         GTEST_SKIP() << "long is 32-bit here: every id fits";
     } else {
@@ -134,14 +133,14 @@ TEST_F(FakeSolver, ProductIdsOutsideThirtyTwoBitsAreRefusedWithoutACall) {
         const long wraps = 4294967296L + 1001L;
         for (const long id : {tooLarge, tooSmall, wraps}) {
             SCOPED_TRACE(id);
-            EXPECT_EQ(wrapper.AddProductToStage(1, CSOLVER_STAGE_MT, id),
-                      CSOLVER_UNEXPECTED_ERROR);
+            EXPECT_EQ(wrapper.AddProductToStage(1, CSOLVER_STAGE_MT, id), CSOLVER_UNEXPECTED_ERROR);
         }
         EXPECT_EQ(fake_.callCount("AddProductToStage"), 0);
     }
 }
 
-TEST_F(FakeSolver, FreshInputsAreNaNWithTheFlagSet) {
+TEST_F(FakeSolver, FreshInputsAreNaNWithTheFlagSet)
+{
     const CSolverCycleInputs inputs;
     const double* values = &inputs.TeLT;
     for (int i = 0; i < 32; ++i) {
@@ -152,7 +151,8 @@ TEST_F(FakeSolver, FreshInputsAreNaNWithTheFlagSet) {
     EXPECT_EQ(sizeof(inputs), 264u);
 }
 
-TEST(PartialSolver, AMissingExportGivesOneWithoutACallAndTheOthersWork) {
+TEST(PartialSolver, AMissingExportGivesOneWithoutACallAndTheOthersWork)
+{
     FakeSolverControl fake(partial_fake_solver_path());
     CSolverWrapper wrapper(partial_fake_solver_path());
     ASSERT_TRUE(wrapper.isLoaded());
@@ -176,58 +176,64 @@ TEST(PartialSolver, AMissingExportGivesOneWithoutACallAndTheOthersWork) {
 //! Collects the debug log while alive.
 class LogCapture {
 public:
-    LogCapture() {
+    LogCapture()
+    {
         const std::lock_guard<std::mutex> guard(mutex());
         text().clear();
         previous_ = qInstallMessageHandler(&LogCapture::handler);
     }
     ~LogCapture() { qInstallMessageHandler(previous_); }
-    static QString captured() {
+    static QString captured()
+    {
         const std::lock_guard<std::mutex> guard(mutex());
         return text();
     }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) {
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
         const std::lock_guard<std::mutex> guard(mutex());
         text() += message + '\n';
     }
-    static std::mutex& mutex() {
+    static std::mutex& mutex()
+    {
         static std::mutex m;
         return m;
     }
-    static QString& text() {
+    static QString& text()
+    {
         static QString t;
         return t;
     }
     QtMessageHandler previous_ = nullptr;
 };
 
-TEST(MissingSolver, ConstructionCompletesEveryCallGivesOneAndTheLogNamesThePath) {
+TEST(MissingSolver, ConstructionCompletesEveryCallGivesOneAndTheLogNamesThePath)
+{
     const std::string path = platform::inApplicationFolder("libGlacimoNoSuchSolver.so");
     const LogCapture log;
     CSolverWrapper wrapper(path);
 
     EXPECT_FALSE(wrapper.isLoaded());
-    EXPECT_EQ(wrapper.errorText(),
-              "CSOLVER is not loaded, make sure you call this function after loading the "
-              "library.");
+    EXPECT_EQ(wrapper.errorText(), "CSOLVER is not loaded, make sure you call this function after loading the "
+                                   "library.");
     EXPECT_TRUE(wrapper.modulePath().empty());
-    EXPECT_TRUE(LogCapture::captured().contains(QString::fromStdString(path)))
-        << LogCapture::captured().toStdString();
+    EXPECT_TRUE(LogCapture::captured().contains(QString::fromStdString(path))) << LogCapture::captured().toStdString();
     for (const Operation& op : call_operations()) {
         SCOPED_TRACE(op.exportName);
         EXPECT_EQ(op.call(wrapper), CSOLVER_UNEXPECTED_ERROR);
     }
 }
 
-TEST(MissingSolver, ARelativePathIsNeverSearchedFor) {
+TEST(MissingSolver, ARelativePathIsNeverSearchedFor)
+{
     // Through the search path this name could find some other library.
     CSolverWrapper wrapper("libglacimo_fake_cycle_solver_full.so");
     EXPECT_FALSE(wrapper.isLoaded());
 }
 
-TEST_F(FakeSolver, LoadingAgainChangesNothingAndUnloadForgetsEveryExport) {
+TEST_F(FakeSolver, LoadingAgainChangesNothingAndUnloadForgetsEveryExport)
+{
     CSolverWrapper wrapper(fake_solver_path());
     ASSERT_TRUE(wrapper.isLoaded());
     EXPECT_EQ(wrapper.modulePath(), fake_solver_path());
@@ -246,7 +252,8 @@ TEST_F(FakeSolver, LoadingAgainChangesNothingAndUnloadForgetsEveryExport) {
     }
 }
 
-TEST(DefaultSolver, LoadsTheLibraryOfTheApplicationFolder) {
+TEST(DefaultSolver, LoadsTheLibraryOfTheApplicationFolder)
+{
     CSolverWrapper wrapper;
     EXPECT_TRUE(wrapper.isLoaded()) << wrapper.errorText();
     EXPECT_EQ(wrapper.modulePath(), platform::inApplicationFolder("libGlacimoCycleSolver.so"));

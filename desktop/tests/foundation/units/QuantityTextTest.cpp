@@ -29,11 +29,19 @@ TEST(QuantityText, NumberFormatPerSystem)
         char format;
     };
     const Case cases[] = {
-        {METRIC, PRESSURE, 1, 'f'},   {IMPERIAL, PRESSURE, 0, 'f'},  {METRIC, DENSITY, 5, 'f'},
-        {IMPERIAL, DENSITY, 4, 'f'},  {METRIC, NONE, 2, 'f'},        {METRIC, ROTATIONS_PER_MINUTE, 0, 'f'},
-        {IMPERIAL, SPECIFIC_ENTROPY, 4, 's'}, {METRIC, MASS, -1, 'g'}, {IMPERIAL, THERMAL_ENERGY, -1, 'g'},
-        {METRIC, SPECIFIC_ENTHALPY, 1, 'f'},  {IMPERIAL, SPECIFIC_ENTHALPY, 4, 's'},
-        {SI, PRESSURE, -1, 'g'},      {UNKNOWN_UNIT_SYSTEM, PRESSURE, -1, 'g'},
+        {METRIC, PRESSURE, 1, 'f'},
+        {IMPERIAL, PRESSURE, 0, 'f'},
+        {METRIC, DENSITY, 5, 'f'},
+        {IMPERIAL, DENSITY, 4, 'f'},
+        {METRIC, NONE, 2, 'f'},
+        {METRIC, ROTATIONS_PER_MINUTE, 0, 'f'},
+        {IMPERIAL, SPECIFIC_ENTROPY, 4, 's'},
+        {METRIC, MASS, -1, 'g'},
+        {IMPERIAL, THERMAL_ENERGY, -1, 'g'},
+        {METRIC, SPECIFIC_ENTHALPY, 1, 'f'},
+        {IMPERIAL, SPECIFIC_ENTHALPY, 4, 's'},
+        {SI, PRESSURE, -1, 'g'},
+        {UNKNOWN_UNIT_SYSTEM, PRESSURE, -1, 'g'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << c.system << ", quantity " << c.id);
@@ -54,11 +62,17 @@ TEST(QuantityText, NumbersWithSignificantFiguresAndWithoutConversionNoise)
         const char* text;
     };
     const Case cases[] = {
-        {0.21549, 3, 's', "0.215"},  {0.086123, 3, 's', "0.0861"}, {0.12, 3, 's', "0.120"},
-        {0.099996, 3, 's', "0.100"}, {12.345, 3, 's', "12.3"},     {-0.0645, 3, 's', "-0.0645"},
-        {1234.5, 3, 's', "1235"},    {0.0, 3, 's', "0.00"},
+        {0.21549, 3, 's', "0.215"},
+        {0.086123, 3, 's', "0.0861"},
+        {0.12, 3, 's', "0.120"},
+        {0.099996, 3, 's', "0.100"},
+        {12.345, 3, 's', "12.3"},
+        {-0.0645, 3, 's', "-0.0645"},
+        {1234.5, 3, 's', "1235"},
+        {0.0, 3, 's', "0.00"},
         // 0 F converted to kelvin and back.
-        {-1.1368683772161603e-13, 3, 'g', "0"}, {-1.1368683772161603e-13, 1, 'f', "0.0"},
+        {-1.1368683772161603e-13, 3, 'g', "0"},
+        {-1.1368683772161603e-13, 1, 'f', "0.0"},
         {2e-9, 3, 'g', "2e-09"},
     };
     for (const auto& c : cases) {
@@ -147,8 +161,8 @@ TEST(QuantityText, RoundRangeLeavesARangeWithoutScaleAsItIs)
     struct Case {
         double start, end, step;
     };
-    const Case cases[] = {{nan, nan, 1.0}, {250.0, 320.0, 0.0}, {250.0, inf, 3.3},
-                          {250.0, 320.0, nan}, {-inf, 320.0, 3.3}};
+    const Case cases[] = {
+        {nan, nan, 1.0}, {250.0, 320.0, 0.0}, {250.0, inf, 3.3}, {250.0, 320.0, nan}, {-inf, 320.0, 3.3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " to " << c.end << " by " << c.step);
         double start = c.start, end = c.end, step = c.step;

@@ -10,7 +10,6 @@
 
 #include <limits>
 
-
 using namespace ORVEK::Units;
 
 TEST(FlowCoefficientLabel, KvInMetricCvInImperialFromTheSameValue)

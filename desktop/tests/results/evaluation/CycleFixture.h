@@ -33,23 +33,23 @@ struct PointsBuilder {
         points.points.resize(count);
     }
     //! Point n at p and T with mass flow m; h from the fluid library.
-    PointsBuilder &pT(CSolverPoint n, double p_Pa, double T_K, double m_kgs)
+    PointsBuilder& pT(CSolverPoint n, double p_Pa, double T_K, double m_kgs)
     {
         FluidState s;
         EXPECT_TRUE(fill_fluid_state_pT("R744", p_Pa, T_K, s)) << "point " << n;
         return ph(n, p_Pa, s.h, m_kgs);
     }
     //! Point n on the saturation line at quality x.
-    PointsBuilder &px(CSolverPoint n, double p_Pa, double x, double m_kgs)
+    PointsBuilder& px(CSolverPoint n, double p_Pa, double x, double m_kgs)
     {
         FluidState s;
         EXPECT_TRUE(fill_fluid_state_px("R744", p_Pa, x, s)) << "point " << n;
         return ph(n, p_Pa, s.h, m_kgs);
     }
     //! Point n with the solver's raw values.
-    PointsBuilder &ph(CSolverPoint n, double p_Pa, double h_Jkg, double m_kgs)
+    PointsBuilder& ph(CSolverPoint n, double p_Pa, double h_Jkg, double m_kgs)
     {
-        CSolverStatePoint &pt = points.points[n];
+        CSolverStatePoint& pt = points.points[n];
         pt.p = p_Pa;
         pt.h = h_Jkg;
         pt.mDot = m_kgs;

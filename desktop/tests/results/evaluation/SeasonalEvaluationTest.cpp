@@ -21,7 +21,7 @@ using namespace testing;
 //! capacity holding the LT stage's heat (its load and power) as well.
 CycleResults binJob(double QeLt, double QeMt, double W, PointsBuilder points)
 {
-    for (const auto &[in, out, Qe] : {std::tuple{CSOLVER_POINT_LT_EVAP_IN, CSOLVER_POINT_LT_EVAP_OUT, QeLt},
+    for (const auto& [in, out, Qe] : {std::tuple{CSOLVER_POINT_LT_EVAP_IN, CSOLVER_POINT_LT_EVAP_OUT, QeLt},
                                       std::tuple{CSOLVER_POINT_MT_EVAP_IN, CSOLVER_POINT_MT_EVAP_OUT, QeMt}}) {
         const double m = Qe / (points.h(out) - points.h(in));
         points.ph(in, points.p(in), points.h(in), m).ph(out, points.p(out), points.h(out), m);
@@ -58,7 +58,8 @@ protected:
     void SetUp() override { useApplicationFluids(); }
 };
 
-TEST_F(Seasonal, CyclingPenaltyOfAPackRunningAtHalfItsLeastCapacity) {
+TEST_F(Seasonal, CyclingPenaltyOfAPackRunningAtHalfItsLeastCapacity)
+{
     CSolverCycleOutputs out;
     CSolverStageOutputs mt = stageRecord(5e3, 3e3, 1e3);
     mt.QeMin = 10e3;
@@ -79,7 +80,8 @@ TEST_F(Seasonal, CyclingPenaltyOfAPackRunningAtHalfItsLeastCapacity) {
     EXPECT_TRUE(std::isnan(cyclingPenalty_W(out, 0.25)));
 }
 
-TEST_F(Seasonal, OperatingHoursSplitBetweenSubAndTranscritical) {
+TEST_F(Seasonal, OperatingHoursSplitBetweenSubAndTranscritical)
+{
     struct Case {
         double T, sub, trans;
     } const cases[] = {{288.15, 50, 50}, {280.0, 100, 0}, {300.0, 0, 100}, {283.15, 100, 0}, {293.15, 0, 100}};
@@ -92,7 +94,8 @@ TEST_F(Seasonal, OperatingHoursSplitBetweenSubAndTranscritical) {
     }
 }
 
-TEST_F(Seasonal, EnergyTextsShowTheIntegerPart) {
+TEST_F(Seasonal, EnergyTextsShowTheIntegerPart)
+{
     SeasonalRange cooling{0, 0, 50e3, 8760 * 3600.0};
     EXPECT_EQ(annualEnergyText(cooling), QString("438 MWh"));
     SeasonalRange almost{0, 0, 437.9e6 / 8760, 8760 * 3600.0};
@@ -102,7 +105,8 @@ TEST_F(Seasonal, EnergyTextsShowTheIntegerPart) {
     EXPECT_EQ(integerPartText(NAN, "kg"), QString("N/A"));
 }
 
-TEST_F(Seasonal, RangesSkipNonFiniteValuesAndRefuseUnequalShapes) {
+TEST_F(Seasonal, RangesSkipNonFiniteValuesAndRefuseUnequalShapes)
+{
     double mn, mx, mean, total;
     EXPECT_TRUE(data_range({{100, 300}, {600}}, {{1.0, NAN}, {4.0}}, mn, mx, mean, total, true));
     EXPECT_EQ(mn, 1.0);
@@ -123,7 +127,8 @@ std::vector<ClimateBin> twelveBins()
     return bins;
 }
 
-TEST_F(Seasonal, AnnualFiguresAreHourWeightedSumsOfTheJobs) {
+TEST_F(Seasonal, AnnualFiguresAreHourWeightedSumsOfTheJobs)
+{
     const std::vector<ClimateBin> bins = twelveBins();
     const PointsBuilder points = boosterPoints();
     ProjectResultMap results;
@@ -139,8 +144,10 @@ TEST_F(Seasonal, AnnualFiguresAreHourWeightedSumsOfTheJobs) {
                 coolingEnergy += h * (QeLt + QeMt);
                 powerEnergy += h * W;
                 hours += h;
-                mMtMax = std::max(mMtMax, resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM).points[CSOLVER_POINT_MT_EVAP_IN].mDot);
-                mLtMax = std::max(mLtMax, resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM).points[CSOLVER_POINT_LT_EVAP_IN].mDot);
+                mMtMax = std::max(mMtMax,
+                                  resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM).points[CSOLVER_POINT_MT_EVAP_IN].mDot);
+                mLtMax = std::max(mLtMax,
+                                  resultLevel(job.points, CSOLVER_LEVEL_MAXIMUM).points[CSOLVER_POINT_LT_EVAP_IN].mDot);
             }
         }
     }
@@ -171,7 +178,8 @@ TEST_F(Seasonal, AnnualFiguresAreHourWeightedSumsOfTheJobs) {
     EXPECT_TRUE(std::isnan(sum.massFlows.qvi)); // the flash injection never delivered
 }
 
-TEST_F(Seasonal, ABinWithAnImplausibleCopStillCountsItsEnergy) {
+TEST_F(Seasonal, ABinWithAnImplausibleCopStillCountsItsEnergy)
+{
     const std::vector<ClimateBin> bins = twelveBins();
     ProjectResultMap results;
     results[1][WENLO::weather_bin_job(0, false)] = binJob(8e3, 25e3, 9e3, boosterPoints());
@@ -185,7 +193,8 @@ TEST_F(Seasonal, ABinWithAnImplausibleCopStillCountsItsEnergy) {
     EXPECT_TRUE(std::isnan(sum.cop.mean));
 }
 
-TEST_F(Seasonal, NightOnlyBinAndBinsWithoutHoursOrOutsideTheLocation) {
+TEST_F(Seasonal, NightOnlyBinAndBinsWithoutHoursOrOutsideTheLocation)
+{
     std::vector<ClimateBin> bins(2);
     bins[0] = {276.65, 0, 120};
     bins[1] = {281.65, 0, 0};
@@ -205,7 +214,8 @@ TEST_F(Seasonal, NightOnlyBinAndBinsWithoutHoursOrOutsideTheLocation) {
     EXPECT_EQ(noRows.day.size() + noRows.night.size(), 0);
 }
 
-TEST_F(Seasonal, PenaltyJoinsPowerAndGasCoolerHeat) {
+TEST_F(Seasonal, PenaltyJoinsPowerAndGasCoolerHeat)
+{
     const std::vector<ClimateBin> bins = twelveBins();
     const PointsBuilder pts = boosterPoints();
     CycleResults job = binJob(8e3, 5e3, 4e3, pts);

@@ -18,7 +18,8 @@ protected:
     void SetUp() override { useApplicationFluids(); }
 };
 
-TEST_F(StatePoints, ExtractionCompletesStatesAndCarriesTheMassFlow) {
+TEST_F(StatePoints, ExtractionCompletesStatesAndCarriesTheMassFlow)
+{
     const PointsBuilder b = boosterPoints();
     StatePointMap sp;
     ASSERT_TRUE(extractStatePoints(
@@ -31,7 +32,8 @@ TEST_F(StatePoints, ExtractionCompletesStatesAndCarriesTheMassFlow) {
     EXPECT_TRUE(sp.isEmpty());
 }
 
-TEST_F(StatePoints, NumbersOutsideTheListOrUnknownStatesFail) {
+TEST_F(StatePoints, NumbersOutsideTheListOrUnknownStatesFail)
+{
     PointsBuilder b = boosterPoints();
     StatePointMap sp;
     // A number below the first point, and points beyond the 35 delivered.
@@ -52,7 +54,8 @@ TEST_F(StatePoints, NumbersOutsideTheListOrUnknownStatesFail) {
     EXPECT_EQ(sp[CSOLVER_POINT_DISCHARGE_LINE].spare, 0.25);
 }
 
-TEST_F(StatePoints, FlashGasFactorIsHeldWithinItsLimits) {
+TEST_F(StatePoints, FlashGasFactorIsHeldWithinItsLimits)
+{
     EXPECT_NEAR(flashGasFactor(0.0, 0.3), 1e-5 / (1 - 1e-5), 1e-18);
     EXPECT_NEAR(flashGasFactor(NAN, 0.3), 1.00001e-5, 1e-10);
     EXPECT_NEAR(flashGasFactor(0.4, 0.3), 99999.0, 1e-6);
@@ -68,7 +71,8 @@ CSolverCycleOutputs boosterOutputs(double WCompIt)
     return out;
 }
 
-TEST_F(StatePoints, CopsWithoutAcLoadShareTheMtPower) {
+TEST_F(StatePoints, CopsWithoutAcLoadShareTheMtPower)
+{
     const PointsBuilder b = boosterPoints();
     const CSolverCycleOutputs out = boosterOutputs(NAN);
     StageCops cops;
@@ -96,7 +100,8 @@ TEST_F(StatePoints, CopsWithoutAcLoadShareTheMtPower) {
     EXPECT_NEAR(withIt.total, (qMt + qLt) / (pMt + pLt + 2000.0), 1e-9 * withIt.total);
 }
 
-TEST_F(StatePoints, ExtraFlowsEqualToTheLtFlowCountOnTheMtSide) {
+TEST_F(StatePoints, ExtraFlowsEqualToTheLtFlowCountOnTheMtSide)
+{
     PointsBuilder b = boosterPoints();
     b.ph(CSOLVER_POINT_LIQUID_INJECTION, b.p(CSOLVER_POINT_LIQUID_INJECTION), b.h(CSOLVER_POINT_LIQUID_INJECTION), 0.02)
         .ph(CSOLVER_POINT_LT_LIQUID_INJECTION, b.p(CSOLVER_POINT_LT_LIQUID_INJECTION),
@@ -110,7 +115,8 @@ TEST_F(StatePoints, ExtraFlowsEqualToTheLtFlowCountOnTheMtSide) {
     EXPECT_NEAR(cops.mt, qMt / (16500.0 * (gMt + b.m(CSOLVER_POINT_MT_EVAP_IN)) / M), 1e-12 * cops.mt);
 }
 
-TEST_F(StatePoints, CopsWithAcLoadChargeTheItPowerToTheAcEvaporator) {
+TEST_F(StatePoints, CopsWithAcLoadChargeTheItPowerToTheAcEvaporator)
+{
     PointsBuilder b = boosterPoints();
     b.px(CSOLVER_POINT_AC_EVAP_IN, 40 * kBar, 0.3, 0.06)
         .pT(CSOLVER_POINT_AC_EVAP_OUT, 40 * kBar, kC0 + 10, 0.06)
@@ -132,7 +138,8 @@ TEST_F(StatePoints, CopsWithAcLoadChargeTheItPowerToTheAcEvaporator) {
     EXPECT_TRUE(std::isnan(cops.total));
 }
 
-TEST_F(StatePoints, PlausibilityAcceptsAMissingLtStageButNotAnLtCopOf12) {
+TEST_F(StatePoints, PlausibilityAcceptsAMissingLtStageButNotAnLtCopOf12)
+{
     PointsBuilder b = boosterPoints();
     CSolverCycleOutputs out = boosterOutputs(NAN);
     StageCops cops;
@@ -162,7 +169,8 @@ TEST_F(StatePoints, PlausibilityAcceptsAMissingLtStageButNotAnLtCopOf12) {
     EXPECT_TRUE(std::isnan(cops.mt));
 }
 
-TEST_F(StatePoints, HeatReclaimFindings) {
+TEST_F(StatePoints, HeatReclaimFindings)
+{
     PointsBuilder b = boosterPoints();
     double capacity = 0;
     QVector<HeatReclaimFinding> findings;

@@ -36,7 +36,8 @@ protected:
     void SetUp() override { useApplicationFluids(); }
 };
 
-TEST_F(Valves, FormulasAndTheirFailureValue) {
+TEST_F(Valves, FormulasAndTheirFailureValue)
+{
     EXPECT_NEAR(kv_incompressible(40e5, 30e5, 0.2, 900.0), liquidKv(40e5, 30e5, 0.2, 900.0), 1e-12);
     EXPECT_NEAR(kv_compressible(90e5, 40e5, 0.2, 300.0), gasKv(90e5, 40e5, 0.2, 300.0), 1e-9);
     EXPECT_EQ(kv_incompressible(40e5, 40e5, 0.2, 900.0), -1.0);
@@ -48,7 +49,8 @@ TEST_F(Valves, FormulasAndTheirFailureValue) {
     EXPECT_NEAR(gas, liquidKv(40e5, 39.999e5, 0.2, 900.0) * std::sqrt(1000.0 / 998.0), 1e-4 * gas);
 }
 
-TEST_F(Valves, DesignValvesFromTheStatePoints) {
+TEST_F(Valves, DesignValvesFromTheStatePoints)
+{
     PointsBuilder b = boosterPoints();
     const DesignValveKv kv = designValveKv(b.points);
     // EEV: inlet at the gas-cooler outlet, 90 bar (transcritical), outlet at 35 bar.
@@ -76,7 +78,8 @@ TEST_F(Valves, DesignValvesFromTheStatePoints) {
     EXPECT_NEAR(kv.bpv_m3s * 3600.0, bpv, 1e-9 * bpv);
 }
 
-TEST_F(Valves, SubcriticalInletIsLiquidOnlyAndNinetyToFortyBarBlendsAQuarter) {
+TEST_F(Valves, SubcriticalInletIsLiquidOnlyAndNinetyToFortyBarBlendsAQuarter)
+{
     PointsBuilder b = boosterPoints();
     // HPV at 90 -> 40 bar: x = 0.25.
     b.pT(CSOLVER_POINT_HP_VALVE_IN, 90 * kBar, kC0 + 35, 0.3)
@@ -93,7 +96,8 @@ TEST_F(Valves, SubcriticalInletIsLiquidOnlyAndNinetyToFortyBarBlendsAQuarter) {
     EXPECT_NEAR(kv.eev_m3s * 3600.0, eev, 1e-9 * eev);
 }
 
-TEST_F(Valves, NoPressureDropOrMissingPointsGiveBlankRows) {
+TEST_F(Valves, NoPressureDropOrMissingPointsGiveBlankRows)
+{
     PointsBuilder b = boosterPoints();
     b.ph(CSOLVER_POINT_RECEIVER_IN, b.p(CSOLVER_POINT_HP_VALVE_IN), b.h(CSOLVER_POINT_HP_VALVE_IN),
          b.m(CSOLVER_POINT_HP_VALVE_IN))
@@ -111,14 +115,15 @@ TEST_F(Valves, NoPressureDropOrMissingPointsGiveBlankRows) {
     EXPECT_TRUE(std::isnan(kv.bpv_m3s));
 }
 
-TEST_F(Valves, InjectionModelNames) {
+TEST_F(Valves, InjectionModelNames)
+{
     struct Case {
         const char* name;
         const char* code;
         bool match;
     } const cases[] = {
-        {"QJ..36KD", "36KD", true},  {"QJ..16KD", "16KD", true},   {"QJ..16KD", "36KD", false},
-        {"XQJ36KD", "36KD", false},  {"qj..36KD", "36KD", false},  {"QJ..36kd", "36KD", false},
+        {"QJ..36KD", "36KD", true}, {"QJ..16KD", "16KD", true},  {"QJ..16KD", "36KD", false},
+        {"XQJ36KD", "36KD", false}, {"qj..36KD", "36KD", false}, {"QJ..36kd", "36KD", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
