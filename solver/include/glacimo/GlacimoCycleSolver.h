@@ -92,6 +92,7 @@ typedef enum CSolverPropId {
  * intermediate (air-conditioning or parallel) part of the plant.
  */
 typedef enum CSolverPoint {
+    CSOLVER_POINT_NONE = -1,              /* no point: a caller's "not in the list" */
     CSOLVER_POINT_SUCTION = 0,            /* MT compressor suction */
     CSOLVER_POINT_DISCHARGE = 1,          /* MT compressor discharge */
     CSOLVER_POINT_DISCHARGE_LINE = 2,     /* MT discharge line */
