@@ -401,7 +401,7 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
                 ++rows;
                 EXPECT_TRUE(line.contains(p_row ? pressure : temperature)) << line.toStdString();
             }
-            EXPECT_GE(rows, 3) << "the flash tank's pressure and temperature among the specifications, its "
+            EXPECT_GE(rows, 3) << "the flash tank's pressure and temperature in the system data section, its "
                                   "pressure in the overview";
         }
     }
