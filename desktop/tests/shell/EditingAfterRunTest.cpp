@@ -183,12 +183,6 @@ class EditorsAfterRun : public EditingAfterRun, public ::testing::WithParamInter
 
 TEST_P(EditorsAfterRun, EveryCountEditorTakesKeysAndASelectedUnitGoesBackToNone)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The instrumented build runs these real design and seasonal runs too
-    // slowly for the window's focus and popup timing they drive; the
-    // optimised build runs them.
-    GTEST_SKIP() << "window timing test, run in the optimised build";
-#endif
     const EditingCase& c = GetParam();
     MainWindow& w = start(c.configuration);
     if (HasFatalFailure())
@@ -272,12 +266,6 @@ class CityListAfterRun : public EditingAfterRun, public ::testing::WithParamInte
 
 TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The instrumented build runs these real design and seasonal runs too
-    // slowly for the window's focus and popup timing they drive; the
-    // optimised build runs them.
-    GTEST_SKIP() << "window timing test, run in the optimised build";
-#endif
     const CityCase& c = GetParam();
     const ClimateLocation* city = location_named(c.city);
     ASSERT_NE(city, nullptr) << c.city;

@@ -95,11 +95,6 @@ TEST_F(MainWindowTest, TheMenusShowTheirWordsWithTheKeyUnderlined)
 // N and I imperial units, each from the menus alone.
 TEST_F(MainWindowTest, AltAndTheKeysOpenMenusAndChooseTheirEntries)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The instrumented build is too slow for the popup timing this drives;
-    // the optimised build runs it.
-    GTEST_SKIP() << "menu popup timing test, run in the optimised build";
-#endif
     MainWindow& w = build();
     Ui_MainWindow& ui = *w.ui;
     w.load_language(QStringLiteral("en_US"));
