@@ -689,10 +689,7 @@ bool OrvekCycleCalcTranscriticalGbp::ItStage(TIntermediateLoad IntermLoad, doubl
     if (!(FItDuty < 1.0 - ItDutyTolerance))
         FItDuty = 1.0;
     if (FItDuty < 1.0) {
-        FPerf_it.VDisp *= FItDuty;
-        FPerf_it.WComp *= FItDuty;
-        FPerf_it.QComp *= FItDuty;
-        FPerf_it.I *= FItDuty;
+        FPerf_it = RunningShareOf(FPerf_it, FItDuty);
         FPerf_it.VSuc = m_it * vItSuc;
         FPackCompCap_it *= FItDuty;
         for (double& cap : FCap_it)
