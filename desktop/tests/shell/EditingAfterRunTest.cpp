@@ -194,6 +194,7 @@ TEST_P(EditorsAfterRun, EveryCountEditorTakesKeysAndASelectedUnitGoesBackToNone)
             return;
     }
     if (c.focus_in_editor) {
+        keep_active(w);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus != nullptr && (qobject_cast<UnitCountSpinBox*>(focus) != nullptr ||
                                          qobject_cast<UnitCountSpinBox*>(focus->parentWidget()) != nullptr))

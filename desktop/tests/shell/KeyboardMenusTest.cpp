@@ -104,6 +104,8 @@ TEST_F(MainWindowTest, AltAndTheKeysOpenMenusAndChooseTheirEntries)
     ASSERT_EQ(QApplication::activeWindow(), &w);
 
     const auto press = [&](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (target == &w)
+            keep_active(w);
         QTest::keyClick(target, key, modifiers);
         delay_ms(30);
     };

@@ -85,6 +85,19 @@ inline bool wait_until(const std::function<bool()>& done, int timeout_ms)
     return true;
 }
 
+//! Makes `w` the active window again where no window holds the activation.
+//! A step that runs long (as on a loaded machine) shows a progress dialog,
+//! which takes the activation; a desktop's window manager hands it back when
+//! the dialog closes, the offscreen platform does not. The window's shortcuts
+//! answer, and its keyboard focus is the application's, only while it is the
+//! active window.
+inline void keep_active(QWidget& w)
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || !active->isVisible())
+        QApplication::setActiveWindow(&w);
+}
+
 //! A window that calculates with the solver library of the application
 //! folder: skipped while that library lacks an export, and with one pool
 //! thread, as the program runs its batches.

@@ -168,9 +168,10 @@ TEST_P(ReportExport, TheRowsOfTheReportReachTheClipboardAfterItWasWritten)
     delay_ms(100);
     // The window is active again once the dialog closed (the offscreen
     // platform does not hand the activation back by itself).
-    QApplication::setActiveWindow(&w);
-    if (answer)
+    keep_active(w);
+    if (answer) {
         EXPECT_TRUE(answer->seen) << "the print dialog opened";
+    }
     EXPECT_GT(QFileInfo(pdf).size(), 1000) << pdf.toStdString();
     EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished)) << w.ui->label_system_status->text().toStdString();
 

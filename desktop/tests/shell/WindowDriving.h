@@ -78,6 +78,7 @@ inline UnitCountSpinBox* count_editor(MainWindow& w, const Pick& pick)
 inline void type_units(MainWindow& w, const Pick& pick, bool leave = true)
 {
     SCOPED_TRACE(pick.model);
+    keep_active(w);
     ASSERT_TRUE(w.compressorTables.at(pick.stage)->isEnabled());
     UnitCountSpinBox* box = count_editor(w, pick);
     ASSERT_NE(box, nullptr) << "the table lists the model and the cell has its unit-count editor";
@@ -226,6 +227,7 @@ protected:
     //! Presses `key` where the keyboard focus is, as a user at the keyboard.
     static void press(MainWindow& w, const QKeySequence& key)
     {
+        keep_active(w);
         QWidget* focus = QApplication::focusWidget();
         QTest::keySequence(focus != nullptr ? focus : &w, key);
     }
