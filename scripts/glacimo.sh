@@ -47,7 +47,12 @@ case "$mode" in
     cmake --build --preset asan --parallel "$jobs"
     # The sanitizer test preset keeps every check and trims only ASan's
     # malloc fill, quarantine and recorded stack depth, which the
-    # allocation-heavy GUI tests pay for on every allocation.
+    # allocation-heavy GUI tests pay for on every allocation. It also turns
+    # off the runtime's __tls_get_addr interception: GCC 12's runtime can
+    # take a thread-local block of a loaded library for an old glibc header,
+    # and the leak check's tracer then crashes at exit after a passed test
+    # ("Tracer caught signal 11"). The sanitizer build is -O1, as ASan is
+    # meant to run.
     ctest --preset asan -j "$test_jobs"
     # Last, so that a layout slip never hides a test result.
     scripts/check-format.sh
