@@ -233,9 +233,6 @@ bool dark_pixel_near(const QImage& image, const QPointF& at)
 
 TEST_F(StandardBoosterDesign, ReportImageShowsEveryDrawnStatePoint)
 {
-#if defined(__SANITIZE_ADDRESS__) // instrumented build
-    GTEST_SKIP() << "a full regeneration of the diagram takes minutes when instrumented";
-#endif
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     PlotThermoWidgetBooster page(nullptr);
     page.resize(1200, 800);

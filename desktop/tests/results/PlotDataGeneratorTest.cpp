@@ -276,14 +276,8 @@ TEST_F(PlotDataGeneratorTest, PoolRunsWithCancelsAtRandomMomentsEndOnce)
     std::uniform_int_distribution<int> wait_us(0, 30000);
     QThreadPool pool;
     pool.setMaxThreadCount(1);
-#if defined(__SANITIZE_ADDRESS__) // instrumented build
-    // Instrumented, a run of the isotherms takes a minute: quality lines only.
-    const int runs = 4;
-    const bool isotherms = false;
-#else
     const int runs = 20;
     const bool isotherms = true;
-#endif
     int ended = 0;
     for (int i = 0; i < runs; ++i) {
         auto* g = new PlotDataGenerator;

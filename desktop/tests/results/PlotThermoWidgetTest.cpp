@@ -113,9 +113,6 @@ TEST_F(DiagramPage, StartsWithHiddenRunControls)
 
 TEST_F(DiagramPage, TwoStartsInARowDrawEachLineOnce)
 {
-#if defined(__SANITIZE_ADDRESS__) // instrumented build
-    GTEST_SKIP() << "a full regeneration of the diagram takes minutes when instrumented";
-#endif
     page.on_toolButton_start_released();
     EXPECT_FALSE(page.plot()->isEnabled());
     page.on_toolButton_start_released();
@@ -127,9 +124,6 @@ TEST_F(DiagramPage, TwoStartsInARowDrawEachLineOnce)
 
 TEST_F(DiagramPage, CancelledRunLeavesThePlotDisabledUntilTheNextRun)
 {
-#if defined(__SANITIZE_ADDRESS__) // instrumented build
-    GTEST_SKIP() << "a full regeneration of the diagram takes minutes when instrumented";
-#endif
     // The cancel button is connected to the running generator; a run clears
     // a cancel asked for before it began, so wait for its first line.
     page.on_toolButton_start_released();
@@ -258,9 +252,6 @@ TEST_F(DiagramPage, CursorWhereTheFluidFailsShowsOnlyEnthalpyAndPressure)
 
 TEST_F(DiagramPage, CycleComesBackAfterARegenerationUntilCleared)
 {
-#if defined(__SANITIZE_ADDRESS__) // instrumented build
-    GTEST_SKIP() << "a full regeneration of the diagram takes minutes when instrumented";
-#endif
     page.update_points(synthetic_points());
     page.on_toolButton_start_released();
     EXPECT_EQ(curves(*page.plot(), RTTI_CYCLE_CURVE), 0); // the run empties the plot
