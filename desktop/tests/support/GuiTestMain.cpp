@@ -2,6 +2,8 @@
 // exist before any test runs and outlive all of them. The offscreen platform
 // renders without a display, so the tests run on build machines as they are.
 
+#include "support/QtLeakSuppressions.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -13,21 +15,6 @@
 
 #include <string>
 #include <vector>
-
-#if defined(GLACIMO_SANITIZE)
-// LeakSanitizer suppressions of the GUI tests: Qt 5.15's offscreen platform
-// keeps its screen objects past the application's end, and Qt and fontconfig
-// keep caches for the process's lifetime. Only those libraries are named, so
-// a leak of the program's own code is still reported.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n"
-           "leak:libQt5Gui.so\n"
-           "leak:libQt5Core.so\n"
-           "leak:libQt5Widgets.so\n"
-           "leak:libfontconfig.so\n";
-}
-#endif
 
 int main(int argc, char** argv)
 {
