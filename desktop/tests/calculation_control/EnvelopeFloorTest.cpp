@@ -86,7 +86,7 @@ TEST_F(EnvelopeFloor, EveryAcCompressorStaysInsideItsEnvelopeWhereTheFloorSetsTh
             gd::CSolverCycleInputs inputs;
             ASSERT_EQ(calculator->get_cycle_settings(inputs), CSOLVER_SUCCESS);
             ASSERT_GT(inputs.T_sc_min, form_floor_K) << "the AC envelope raises the floor";
-            for (const double Tamb_C : {-10.0, 0.0, 10.0}) {
+            for (const double Tamb_C : {-10.0, -5.0, 0.0, 5.0, 10.0}) {
                 SCOPED_TRACE(testing::Message()
                              << "product " << compressor.productId << ", TeAC " << TeAC_C << " °C, ambient " << Tamb_C
                              << " °C, floor " << inputs.T_sc_min - kC << " °C");
