@@ -64,7 +64,12 @@ gd::CSolverCycleInputs MainWindowForms::cycleInputs() const
     settings.Tamb = si(ui.doubleSpinBox_Tambient);
     settings.QeReqLT = si(ui.doubleSpinBox_capacity_lt);
     settings.QeReqMT = si(ui.doubleSpinBox_capacity_mt);
-    settings.QeReqIT = si(ui.doubleSpinBox_capacity_ac);
+    // Only a third stage (an AC load or a parallel compressor) reads the
+    // field; without one it keeps hidden whatever it last held (the parallel
+    // share of another configuration), which the solver would take for an
+    // AC load.
+    const FormLoads stage_loads = loads();
+    settings.QeReqIT = stage_loads.ac || stage_loads.parallelCompression ? si(ui.doubleSpinBox_capacity_ac) : 0.0;
     settings.DTshLT = si(ui.doubleSpinBox_dTsup_lt);
     settings.DTshLT_add = si(ui.doubleSpinBox_dTsup_lt_add);
     settings.DTshMT = si(ui.doubleSpinBox_dTsup_mt);

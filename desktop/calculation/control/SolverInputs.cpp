@@ -17,6 +17,16 @@ namespace gd = glacimo::desktop;
 
 namespace {
 
+//! How far the minimum condensing temperature is raised above the dew
+//! temperature of a compressor envelope's lowest discharge pressure. Units: K.
+//! The window finds that temperature on the fluid library's dew line; the
+//! compressor ratings turn it back into a pressure on the selection
+//! catalogue's own saturation curve (tabulated every 1 K, interpolated in
+//! log p), which lies up to 1.4 mK below the fluid library's between the
+//! table's points. Without a margin the floor meant to keep the compressors
+//! inside their envelope would rate them just outside it.
+constexpr double kEnvelopeFloorMargin_K = 0.01;
+
 //! Runs `visit` (stage, table) on the stage tables that take part, in
 //! ascending stage: for the condensing unit its two stages' tables always,
 //! else each table that is visible and enabled relative to its parent.
@@ -76,7 +86,8 @@ gd::CSolverStatus QMainWindowCalculator::get_cycle_settings(gd::CSolverCycleInpu
             continue;
         const QString prefix = form_->stagePrefix(s.stage);
         if (std::isfinite(p_low) && p_low > p_min && p_low < p_crit) {
-            const double T = gd::dew_temperature("R744", p_low);
+            const double T_dew = gd::dew_temperature("R744", p_low);
+            const double T = T_dew > 0.0 ? T_dew + kEnvelopeFloorMargin_K : T_dew;
             if (T > settings.T_sc_min) {
                 emit calculationMessage(
                     WENLO::CYCLE_CALCULATION, QtInfoMsg,

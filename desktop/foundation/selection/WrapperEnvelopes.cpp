@@ -110,8 +110,6 @@ bool Wrapper::envelopeRange(int productId, int kind, double abscissa_K, double& 
     if (pressureAxis != nullptr)
         *pressureAxis = envelope.pressureAxis;
 
-    upper = std::numeric_limits<double>::infinity();
-    lower = -std::numeric_limits<double>::infinity();
     const std::vector<std::pair<double, double>>& points = envelope.points;
     const std::size_t n = points.size();
     double mean = 0.0;
@@ -119,24 +117,36 @@ bool Wrapper::envelopeRange(int productId, int kind, double abscissa_K, double& 
         mean += point.second;
     mean /= static_cast<double>(n);
 
-    // Edges j-1 -> j and the closing edge n-1 -> 0; a vertex at the abscissa
-    // counts as not beyond it.
-    int crossings = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-        const auto& a = points[(j + n - 1) % n];
-        const auto& b = points[j];
-        if ((b.first > abscissa_K) == (a.first > abscissa_K))
-            continue;
-        ++crossings;
-        const auto& from = a.first < b.first ? a : b;
-        const auto& to = a.first < b.first ? b : a;
-        const double y = from.second + (to.second - from.second) * (abscissa_K - from.first) / (to.first - from.first);
-        if (y > mean)
-            upper = std::min(upper, y);
-        else
-            lower = std::max(lower, y);
-    }
-    return crossings >= 2;
+    // Edges j-1 -> j and the closing edge n-1 -> 0 that cross the abscissa,
+    // each vertex on one side of it as `beyond` places it.
+    const auto crossings_at = [&](const auto& beyond) {
+        upper = std::numeric_limits<double>::infinity();
+        lower = -std::numeric_limits<double>::infinity();
+        int crossings = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const auto& a = points[(j + n - 1) % n];
+            const auto& b = points[j];
+            if (beyond(b.first) == beyond(a.first))
+                continue;
+            ++crossings;
+            const auto& from = a.first < b.first ? a : b;
+            const auto& to = a.first < b.first ? b : a;
+            const double y =
+                from.second + (to.second - from.second) * (abscissa_K - from.first) / (to.first - from.first);
+            if (y > mean)
+                upper = std::min(upper, y);
+            else
+                lower = std::max(lower, y);
+        }
+        return crossings;
+    };
+    // A vertex at the abscissa counts as not beyond it. On the polygon's
+    // right-most edge that leaves no crossing, yet the server rates points
+    // on an edge as inside: there the vertices at the abscissa count as
+    // beyond it instead.
+    if (crossings_at([abscissa_K](double x) { return x > abscissa_K; }) >= 2)
+        return true;
+    return crossings_at([abscissa_K](double x) { return x >= abscissa_K; }) >= 2;
 }
 
 } // namespace QuarryLib

@@ -29,13 +29,21 @@ double cyclingPenalty_W(const CSolverCycleOutputs& outputs, double Cd)
     const double cd = std::clamp(Cd, 0.0, 1.0);
     double penalty = 0.0;
     for (const CSolverStageOutputs& stage : outputs) {
-        if (!stage.Warnings.value(kCyclingWarningBit, false))
+        // The third stage reports no least capacity: its power is already
+        // its running power times the share of the time it runs, and that
+        // share, the load ratio of its cycling, is not reported. It carries
+        // no penalty rather than one of a guessed ratio.
+        if (!stage.Warnings.value(kCyclingWarningBit, false) || !(stage.QeMin > 0.0))
             continue;
         double L = stage.Qe / stage.QeMin;
         L = std::isnan(L) ? 1.0 : std::clamp(L, 0.0, 1.0);
+        // A pack that delivers nothing does not cycle.
+        if (!(L > 0.0))
+            continue;
         const double plf = 1.0 - (1.0 - L) * cd;
-        // (L / PLF) / L - 1: NaN for a pack that delivers nothing.
-        penalty += (stage.WComp + stage.WFan) * ((L / plf) / L - 1.0);
+        const double term = (stage.WComp + stage.WFan) * (1.0 / plf - 1.0);
+        if (std::isfinite(term))
+            penalty += term;
     }
     return penalty;
 }

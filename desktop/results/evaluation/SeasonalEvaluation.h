@@ -70,8 +70,10 @@ struct SeasonalRows {
 };
 
 //! Extra power of cycling packs: for every stage of `outputs` with the cycling
-//! warning, (WComp + WFan)(1/PLF - 1) with PLF = 1 - (1 - Qe/QeMin) Cd. NaN
-//! when a cycling stage delivers nothing. Units: W.
+//! warning, (WComp + WFan)(1/PLF - 1) with PLF = 1 - (1 - L) Cd and the load
+//! ratio L = Qe/QeMin held within 0..1. A stage without a least capacity
+//! (QeMin not positive: the AC or parallel stage), or that delivers nothing,
+//! adds none, and the other stages keep theirs. Units: W.
 double cyclingPenalty_W(const CSolverCycleOutputs& outputs, double Cd);
 
 //! Collects the rows of every job with level-0 outputs and level-0 and level-1

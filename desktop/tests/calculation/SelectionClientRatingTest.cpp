@@ -199,6 +199,14 @@ TEST_F(FixtureClient, EnvelopesInSiUnits)
     EXPECT_FALSE(client.envelopeRange(1006, 0, 300.0, upper, lower));
     EXPECT_EQ(upper, std::numeric_limits<double>::infinity());
     EXPECT_EQ(lower, -std::numeric_limits<double>::infinity());
+    // Both side edges belong to the envelope, as the server rates them.
+    for (const double edge_K : {250.0, 280.0}) {
+        SCOPED_TRACE(edge_K);
+        EXPECT_TRUE(client.envelopeRange(1006, 0, edge_K, upper, lower));
+        EXPECT_NEAR(upper, 330.0, 1e-9);
+        EXPECT_NEAR(lower, 280.0, 1e-9);
+    }
+    EXPECT_FALSE(client.envelopeRange(1006, 0, 280.0 + 1e-9, upper, lower));
 
     // FX-LT5 Scroll: type 16 in bar becomes Pa; type 19 is missing.
     Envelope envelope;

@@ -44,11 +44,6 @@ inline void set_up_real_configuration(MainWindow& window, const RealConfiguratio
         window.compressorTables.at(stage)->setEnabled(true);
     // The condensing unit's own conditions show for it alone.
     ui.groupbox_cu_cond->setVisible(c.cycle == COND_UNIT_QVI);
-    // Evaporating at 5 °C, the AC compressor leaves its envelope below a
-    // condensing temperature of about 18 °C, and the solver ends a batch at a
-    // compressor outside its envelope: a floor of 20 °C keeps every bin of a
-    // cold location inside it.
-    ui.doubleSpinBox_gas_cooler_Tmin_sub->setValueSI(273.15 + 20.0);
     ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
     ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
     ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT);

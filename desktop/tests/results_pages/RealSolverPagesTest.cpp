@@ -7,6 +7,7 @@
 
 #include "foundation/climate/ClimateTable.h"
 #include "results/BasePlot.h"
+#include "results/evaluation/SeasonalEvaluation.h"
 #include "results/evaluation/StatePointExtraction.h"
 #include "results/pages/CopCurves.h"
 #include "support/RealSolverDesign.h"
@@ -18,7 +19,10 @@
 
 #include <qwt_plot_curve.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 namespace glacimo::desktop {
 namespace {
@@ -26,7 +30,8 @@ namespace {
 using namespace testing;
 using test_support::Configuration;
 
-class RealSolverPages : public ResultPagesFixture, public ::testing::WithParamInterface<Configuration> {
+//! Jobs of the real solver into the results store.
+class RealSolverJobs : public ResultPagesFixture {
 protected:
     void SetUp() override
     {
@@ -51,7 +56,9 @@ protected:
         }
         CSolverCycleIoObj constants;
         solver.GetCurrentConstants(constants);
-        const CSolverCycleInputs inputs = test_support::design_inputs(c, Tamb_K);
+        CSolverCycleInputs inputs = test_support::design_inputs(c, Tamb_K);
+        if (std::isfinite(condensingFloor_K))
+            inputs.T_sc_min = condensingFloor_K;
         store.inputsReady(projectId, job, inputs, products);
         const CSolverStatus status = solver.Calculate(id, inputs, constants);
         CSolverCycleOutputsPartLoads outputs;
@@ -92,7 +99,11 @@ protected:
 
     CSolverWrapper solver;
     bool parallel = false;
+    //! The least condensing temperature of the jobs; NaN: the design point's.
+    double condensingFloor_K = std::nan("");
 };
+
+class RealSolverPages : public RealSolverJobs, public ::testing::WithParamInterface<Configuration> {};
 
 TEST_P(RealSolverPages, DesignPagesShowTheSolversRecords)
 {
@@ -271,6 +282,116 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
     screenshot(QStringLiteral("tab_seasonal_real"), window.ui->tab_seasonal);
     screenshot(QStringLiteral("tab_overview_real"), window.ui->tab_overview);
 }
+
+//! The design point of the standard booster with the AC stage of one
+//! CTI-180 [INV] and a small AC load, its loads in every bin: the AC
+//! compressor runs part of the time in each, and so do the LT and MT packs.
+Configuration cyclingAcBooster()
+{
+    Configuration c = test_support::configurations().front();
+    c.QeIT = 5e3;
+    for (test_support::StageProducts& s : c.stages)
+        if (s.stage == CSOLVER_STAGE_IT)
+            s.products = {2011};
+    return c;
+}
+
+//! Extra power of a pack cycling at the load ratio L with the degradation
+//! coefficient Cd: its power times 1/PLF - 1, PLF = 1 - (1 - L) Cd. Units: W.
+double cyclingLoss_W(const CSolverStageOutputs& stage, double Cd)
+{
+    const double L = std::clamp(stage.Qe / stage.QeMin, 0.0, 1.0);
+    return (stage.WComp + stage.WFan) * (1.0 / (1.0 - (1.0 - L) * Cd) - 1.0);
+}
+
+struct City {
+    const char* name;
+};
+
+void PrintTo(const City& city, std::ostream* os)
+{
+    *os << city.name;
+}
+
+class CyclingAcYear : public RealSolverJobs, public ::testing::WithParamInterface<City> {};
+
+// Every row's power is its stages' power plus the LT and MT packs' cycling
+// losses, also where the AC stage cycles as well; the AC stage, whose least
+// capacity the solver does not report, adds none. The year's electricity is
+// the hour-weighted sum of the rows.
+TEST_P(CyclingAcYear, KeepsTheLtAndMtPenaltiesInEveryRow)
+{
+    const Configuration c = cyclingAcBooster();
+    configure(c);
+    // Above the AC compressor's envelope floor at every bin.
+    condensingFloor_K = test_support::kC + 20.0;
+    constexpr double Cd = 0.25;
+    window.ui->doubleSpinBox_seasonal_degradation->setValue(Cd);
+    const std::string city = GetParam().name;
+    const std::vector<ClimateLocation>& locations = climate_table();
+    int location = -1;
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        window.ui->comboBox_seasonal->addItem(QString::fromStdString(locations[i].name));
+        if (locations[i].name == city)
+            location = static_cast<int>(i);
+    }
+    ASSERT_GE(location, 0) << city;
+    window.ui->comboBox_seasonal->setCurrentIndex(location);
+    const std::vector<ClimateBin>& bins = locations[static_cast<std::size_t>(location)].bins;
+    for (std::size_t bin = 0; bin < bins.size(); ++bin)
+        for (const bool night : {false, true})
+            ASSERT_TRUE(runJob(c, 1, WENLO::weather_bin_job(static_cast<int>(bin), night), bins[bin].temperature));
+
+    const ProjectResultMap stored = store.storeCopy();
+    SeasonalSettings settings;
+    settings.stages.lt = settings.stages.mt = settings.stages.it = settings.stages.ac = true;
+    settings.bins = &bins;
+    settings.Cd = Cd;
+    const SeasonalRows rows = collectSeasonalRows(stored, settings);
+    double electricity_Wh = 0.0;
+    int bothCycle = 0;
+    for (const auto& [type, job] : stored.at(1)) {
+        const std::size_t bin = static_cast<std::size_t>(type) / 2;
+        const bool night = static_cast<int>(type) % 2 != 0;
+        const double h = night ? bins[bin].night_hours : bins[bin].day_hours;
+        if (h < 1.0)
+            continue;
+        const CSolverCycleOutputs& out = resultLevel(job.outputs, CSOLVER_LEVEL_WEIGHTED);
+        double power = 0.0;
+        for (const CSolverStage s : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT})
+            power += out[s].WComp + out[s].WFan;
+        bool packCycles = false;
+        for (const CSolverStage s : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT})
+            if (out[s].Warnings.value(kCyclingWarningBit, false)) {
+                packCycles = true;
+                power += cyclingLoss_W(out[s], Cd);
+            }
+        const bool acCycles = out[CSOLVER_STAGE_IT].Warnings.value(kCyclingWarningBit, false);
+        bothCycle += packCycles && acCycles ? 1 : 0;
+        electricity_Wh += h * power;
+
+        SCOPED_TRACE(::testing::Message() << "bin " << bin << (night ? " night" : " day"));
+        const SeasonalSeries& series = night ? rows.night : rows.day;
+        const int row = static_cast<int>(
+            std::find(series.ambientTemperature.cbegin(), series.ambientTemperature.cend(), bins[bin].temperature) -
+            series.ambientTemperature.cbegin());
+        ASSERT_LT(row, series.size());
+        EXPECT_NEAR(series.power[row], power, 1e-9 * power);
+    }
+    EXPECT_GT(bothCycle, 0) << "a bin where the AC stage cycles together with the LT or MT pack";
+    const SeasonalSummary sum = summariseSeasonalRows(rows, test_support::kC + 10, test_support::kC + 20);
+    EXPECT_NEAR(annualElectricity_kWh(sum.power), electricity_Wh / 1e3, 1e-9 * electricity_Wh);
+
+    // The page shows that year.
+    store.projectsReady();
+    EXPECT_EQ(text("seasonal_prf_electricity"),
+              QStringLiteral("%L1 MWh").arg(static_cast<qlonglong>(std::trunc(electricity_Wh / 1e6))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, CyclingAcYear, ::testing::Values(City{"EU-Berlin"}, City{"AS-Dubai"}),
+                         [](const ::testing::TestParamInfo<City>& row) {
+                             return std::string(row.param.name).substr(3);
+                         });
 
 } // namespace
 } // namespace glacimo::desktop

@@ -99,30 +99,6 @@ protected:
     {
         return DrivenWindowTest::start(configuration.button, configuration.cycle);
     }
-
-    //! F5, then waits for the design; false when it did not finish.
-    bool design_by_f5(MainWindow& w)
-    {
-        if (!w.ui->actionCalculate->isEnabled())
-            return false;
-        design_ends->clear();
-        design_cancels->clear();
-        selection_cancels->clear();
-        press(w, QKeySequence(Qt::Key_F5));
-        return design_finished();
-    }
-
-    //! Types `text` into an input field of the input page `page`, then Tab.
-    static void type_value(MainWindow& w, QWidget* page, QAbstractSpinBox* box, const QString& text)
-    {
-        w.ui->tabWidget_input->setCurrentWidget(page);
-        delay_ms(20);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        delay_ms(20);
-    }
 };
 
 struct EditingCase {
@@ -275,14 +251,9 @@ TEST_P(CityListAfterRun, OpensAfterTheDesignAndTheYearIsThatOfTheCityShown)
     if (HasFatalFailure())
         return;
     if (c.first_button != nullptr) {
-        QAction* standard = nullptr;
-        for (QAction* action : w.ui->menuCycles->actions())
-            if (action->data().toString() == QLatin1String("STANDARD_BOOSTER"))
-                standard = action;
-        ASSERT_NE(standard, nullptr);
-        standard->trigger();
-        delay_ms(100);
-        ASSERT_EQ(w.current_system_type(), STANDARD_BOOSTER);
+        choose_from_menu(w, "STANDARD_BOOSTER", STANDARD_BOOSTER);
+        if (HasFatalFailure())
+            return;
     }
     const std::vector<Pick>& picks = standard_booster_picks();
     for (std::size_t i = 0; i < picks.size(); ++i) {

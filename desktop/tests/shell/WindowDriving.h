@@ -15,8 +15,11 @@
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
@@ -59,6 +62,19 @@ inline void choose_configuration(MainWindow& w, const char* button, CSolverCycle
     tool->click();
     delay_ms(100);
     ASSERT_EQ(w.current_system_type(), cycle);
+}
+
+//! Chooses the configuration from the system menu by its action's data.
+inline void choose_from_menu(MainWindow& w, const char* data, CSolverCycle cycle)
+{
+    QAction* chosen = nullptr;
+    for (QAction* action : w.ui->menuCycles->actions())
+        if (action->data().toString() == QLatin1String(data))
+            chosen = action;
+    ASSERT_NE(chosen, nullptr) << data;
+    chosen->trigger();
+    delay_ms(100);
+    ASSERT_EQ(w.current_system_type(), cycle) << data;
 }
 
 //! The unit-count editor of the pick's model and column; null when the
@@ -230,6 +246,30 @@ protected:
         keep_active(w);
         QWidget* focus = QApplication::focusWidget();
         QTest::keySequence(focus != nullptr ? focus : &w, key);
+    }
+
+    //! F5, then waits for the design; false when it did not finish.
+    bool design_by_f5(MainWindow& w)
+    {
+        if (!w.ui->actionCalculate->isEnabled())
+            return false;
+        design_ends->clear();
+        design_cancels->clear();
+        selection_cancels->clear();
+        press(w, QKeySequence(Qt::Key_F5));
+        return design_finished();
+    }
+
+    //! Types `text` into an input field of the input page `page`, then Tab.
+    static void type_value(MainWindow& w, QWidget* page, QAbstractSpinBox* box, const QString& text)
+    {
+        w.ui->tabWidget_input->setCurrentWidget(page);
+        delay_ms(20);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        delay_ms(20);
     }
 };
 

@@ -74,10 +74,47 @@ TEST_F(Seasonal, CyclingPenaltyOfAPackRunningAtHalfItsLeastCapacity)
     // Without the warning there is no penalty.
     out[CSOLVER_STAGE_MT].Warnings[kCyclingWarningBit] = false;
     EXPECT_EQ(cyclingPenalty_W(out, 0.25), 0.0);
-    // A cycling pack that delivers nothing makes the penalty NaN.
+    // A pack that delivers nothing does not cycle.
     out[CSOLVER_STAGE_MT].Warnings[kCyclingWarningBit] = true;
     out[CSOLVER_STAGE_MT].Qe = 0.0;
-    EXPECT_TRUE(std::isnan(cyclingPenalty_W(out, 0.25)));
+    EXPECT_EQ(cyclingPenalty_W(out, 0.25), 0.0);
+}
+
+// The AC or parallel stage reports no least capacity (-1): it carries no
+// penalty of its own, and the LT and MT stages keep theirs, whatever the
+// third stage's record holds.
+TEST_F(Seasonal, ACyclingThirdStageLeavesTheLtAndMtPenalties)
+{
+    CSolverCycleOutputs out;
+    CSolverStageOutputs lt = stageRecord(2e3, 1e3, 0.0);
+    lt.QeMin = 8e3; // L = 0.25, PLF = 0.8125
+    CSolverStageOutputs mt = stageRecord(5e3, 3e3, 1e3);
+    mt.QeMin = 10e3; // L = 0.5, PLF = 0.875
+    for (CSolverStageOutputs* stage : {&lt, &mt})
+        stage->Warnings[kCyclingWarningBit] = true;
+    out[CSOLVER_STAGE_LT] = lt;
+    out[CSOLVER_STAGE_MT] = mt;
+    const double ltAndMt = 1e3 * (1 / 0.8125 - 1) + 4e3 * (1 / 0.875 - 1);
+    ASSERT_NEAR(cyclingPenalty_W(out, 0.25), ltAndMt, 1e-9);
+
+    struct ThirdStage {
+        const char* name;
+        double Qe, QeMin, W;
+    };
+    const ThirdStage thirds[] = {
+        {"running part of the time", 4e3, -1.0, 1.5e3},
+        {"delivering nothing", 0.0, -1.0, 0.0},
+        {"without a least capacity", 4e3, 0.0, 1.5e3},
+        {"unfilled", NAN, NAN, NAN},
+    };
+    for (const ThirdStage& t : thirds) {
+        SCOPED_TRACE(t.name);
+        CSolverStageOutputs it = stageRecord(t.Qe, t.W, 0.0);
+        it.QeMin = t.QeMin;
+        it.Warnings[kCyclingWarningBit] = true;
+        out[CSOLVER_STAGE_IT] = it;
+        EXPECT_NEAR(cyclingPenalty_W(out, 0.25), ltAndMt, 1e-9);
+    }
 }
 
 TEST_F(Seasonal, OperatingHoursSplitBetweenSubAndTranscritical)
