@@ -122,7 +122,9 @@ private:
     //! short, and SpeedOn, where they run and it exceeds the load), the pack
     //! there without and with them as the lower and upper levels, weighted to
     //! the load. False, with the levels untouched, when no such switch holds.
-    bool WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, bool ConvSpeedCap);
+    //! SpeedMin and SpeedMax bound the speed range.
+    bool WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin, double SpeedMax,
+                                   bool ConvSpeedCap);
     void StoreIntoAllLevels();
 
     TkemCapCombination FInputCap;
