@@ -88,6 +88,14 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
             for (int i = 0; i < s->CompressorsWritten(); ++i)
                 EXPECT_GE(s->CompCap[i], 0.0) << "compressor " << i;
         }
+        // The AC stage's pack capacity is the mean of its compressors'
+        // capacities, the time share of compressors that cycle included.
+        if (const int n = it.CompressorsWritten(); n > 0) {
+            double sum = 0.0;
+            for (int i = 0; i < n; ++i)
+                sum += it.CompCap[i];
+            EXPECT_NEAR(it.PackCompCap, sum / n, 1e-9 * it.PackCompCap + 1e-9) << "AC compressor capacities";
+        }
         // Every node balances (the economiser, the MT suction mixing, the
         // compressors, the discharge mixing with the IT gas): mass within
         // 0.1 % of its largest flow, energy within 0.1 % of the loads.
