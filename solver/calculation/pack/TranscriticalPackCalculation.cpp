@@ -1,7 +1,5 @@
 #include "calculation/pack/TranscriticalPackCalculation.h"
 
-#include "calculation/cycles/StatePoints.h"
-
 #include "base/HeatRecovery.h"
 #include "base/SolverErrors.h"
 #include "base/UnitConversions.h"
@@ -368,7 +366,11 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     // The highest speed met with the parallel compressors off and the pack
     // short of the load, and the lowest with them running and the load
     // exceeded, as the flash gas decides (not forced either way): they
-    // bracket a switch that makes the capacity jump past the load.
+    // bracket a switch that makes the capacity jump past the load. Whether
+    // the parallel compressors run also follows the state the cycle starts
+    // from (their flash gas moves the receiver's balance), so over a narrow
+    // stretch of speed either state holds and the running one may be met
+    // below the highest off one: the switch is then that stretch.
     double speedOff = -1.0;
     double speedOn = -1.0;
     const auto residual = [this, &speedOff, &speedOn](double C) {
@@ -401,7 +403,7 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         return std::fabs(FInputData.QeCst - QeFound) <= SpeedSearchTolerance * FInputData.QeCst;
     };
     if (FIntermediateLoad == TIntermediateLoad::Parallel && !(found && meetsLoad()) && speedOff >= 0.0 &&
-        speedOn > speedOff && WeighAcrossParallelSwitch(speedOff, speedOn, lo, hi, converts)) {
+        speedOn >= 0.0 && WeighAcrossParallelSwitch(speedOff, speedOn, lo, hi, converts)) {
         // The parallel compressors that fit within the flash gas above the
         // switch run part of the time: the pack alternates across it.
         FForceBypassValve = false;
@@ -444,6 +446,8 @@ bool TkemCompressorPackCalculationTrans::WeighAcrossParallelSwitch(double SpeedO
 {
     // Bisection on whether the parallel compressors run; the residual keeps
     // its sign on either side, or the switch is not what the load falls into.
+    // Where both states hold over a stretch (SpeedOn not above SpeedOff) the
+    // two ends of it are the sides as they are.
     while (SpeedOn - SpeedOff > ParallelSwitchSpeedTolerance) {
         const double mid = 0.5 * (SpeedOff + SpeedOn);
         const double r = SpeedResidual(mid);

@@ -635,7 +635,8 @@ std::vector<SwitchBandRow> SwitchBandRows()
         rows.push_back({{TAVRIN_QVI_ECO, set.name, set.products, 40e3}, {0.0, 5.0}, {1.0}, 38.0, 45.0});
     for (const double share : {1.0, 0.5})
         rows.push_back({{BOOSTER_PARALLEL, "fixed2005", {2005}, 0.0, share}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
-    rows.push_back({{BOOSTER_PARALLEL, "fixed2005x2", {2005, 2005}, 0.0, 1.0}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
+    for (const double share : {1.0, 0.5})
+        rows.push_back({{BOOSTER_PARALLEL, "fixed2005x2", {2005, 2005}, 0.0, share}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
     return rows;
 }
 
