@@ -78,6 +78,23 @@ void TkemTwoStagePackCalculation::CalcWeightedResults()
         TimeAveragedFlows(FWeightCalc, hi);
 }
 
+void TkemTwoStagePackCalculation::UpperLevelOverItsRunTime()
+{
+    // The pack runs longer than its capacity alone needs, for the AC flash
+    // gas that waits for it while it is off: over its run time it removes
+    // that flash gas besides the flash gas it meets running. The part of its
+    // duty that this takes is no capacity its evaporators or the LT stage
+    // get. Qe and the parasitic load together stay the running pack's duty.
+    const bool onOff = !FContinuous && FMinCap == 0 && std::fabs(FPropWeight - 1.0) <= 0.001;
+    if (!onOff || !(FWeight > 0.0) || !(FWeight < 1.0) || std::fabs(FMinCalc.Qe) > 1e-12)
+        return;
+    const double QeRunning = FWeightCalc.Qe / FWeight;
+    if (!(QeRunning < FMaxCalc.Qe))
+        return;
+    FMaxCalc.Qe_parasitic += FMaxCalc.Qe - QeRunning;
+    FMaxCalc.Qe = QeRunning;
+}
+
 void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const TkemPackResults& hi) const
 {
     // While the MT pack cycles on and off, the LT stage, the AC stage and the

@@ -236,6 +236,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
     WeightedPoint w;
     w.ambC = ambC;
     ThirdStageLevel itLevels[3];
+    ThirdStageLevel mtLevels[3];
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         StageResults lt, mt, it;
@@ -282,6 +283,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
             // A COP is never negative, nor a negative zero that prints as -0.000.
             EXPECT_FALSE(std::signbit(s->COP)) << name << " COP " << s->COP;
         }
+        mtLevels[level] = {mt.runTime, mt.Qe, mt.WComp};
         r.shaftLT_W = Shaft(lt.WComp, lt.fQ);
         r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
         r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
@@ -400,6 +402,19 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
             if (w.valid)
                 w.plantCop = (lt.Qe + QeMtOwn + acServed) / power;
         }
+    }
+    if (cycle != COND_UNIT_QVI) {
+        // The MT stage's maximum and minimum levels share the time between
+        // them, and their time average is the weighted level, in capacity as
+        // in power.
+        const ThirdStageLevel& wt = mtLevels[0];
+        const ThirdStageLevel& hi = mtLevels[1];
+        const ThirdStageLevel& lo = mtLevels[2];
+        EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << "MT run times";
+        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * wt.Qe_W + 1.0)
+            << "MT capacity of the levels";
+        EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
+            << "MT power of the levels";
     }
     if (thirdStage && hasIt) {
         // The maximum and minimum levels share the time between them, and
