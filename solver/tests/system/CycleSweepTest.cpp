@@ -237,6 +237,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
     w.ambC = ambC;
     ThirdStageLevel itLevels[3];
     ThirdStageLevel mtLevels[3];
+    ThirdStageLevel ltLevels[3];
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         StageResults lt, mt, it;
@@ -284,6 +285,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
             EXPECT_FALSE(std::signbit(s->COP)) << name << " COP " << s->COP;
         }
         mtLevels[level] = {mt.runTime, mt.Qe, mt.WComp};
+        ltLevels[level] = {lt.runTime, lt.Qe, lt.WComp};
         r.shaftLT_W = Shaft(lt.WComp, lt.fQ);
         r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
         r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
@@ -403,18 +405,22 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
                 w.plantCop = (lt.Qe + QeMtOwn + acServed) / power;
         }
     }
-    if (cycle != COND_UNIT_QVI) {
-        // The MT stage's maximum and minimum levels share the time between
-        // them, and their time average is the weighted level, in capacity as
-        // in power.
-        const ThirdStageLevel& wt = mtLevels[0];
-        const ThirdStageLevel& hi = mtLevels[1];
-        const ThirdStageLevel& lo = mtLevels[2];
-        EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << "MT run times";
+    // The MT stage's maximum and minimum levels share the time between them,
+    // and their time average is the weighted level, in capacity as in power;
+    // so do the condensing unit's LT levels, the LT pack running only while
+    // the MT unit does.
+    const std::pair<const char*, const ThirdStageLevel*> levelled[] = {{"MT", mtLevels}, {"LT", ltLevels}};
+    for (const auto& [name, levels] : levelled) {
+        if (levels == ltLevels && cycle != COND_UNIT_QVI)
+            continue;
+        const ThirdStageLevel& wt = levels[0];
+        const ThirdStageLevel& hi = levels[1];
+        const ThirdStageLevel& lo = levels[2];
+        EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << name << " run times";
         EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * wt.Qe_W + 1.0)
-            << "MT capacity of the levels";
+            << name << " capacity of the levels";
         EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
-            << "MT power of the levels";
+            << name << " power of the levels";
     }
     if (thirdStage && hasIt) {
         // The maximum and minimum levels share the time between them, and
