@@ -86,7 +86,6 @@ void TVantorCondUnitCalculationTwoStage::RecordLtRun() const
     run.WComp = mt.PackPerf.WComp;
     run.mDotComp = mt.PackPerf.mDotComp;
     run.Qe = mt.Qe;
-    run.LtShare = cycle.LtRunShare();
     cycle.StoreResultsLT(run.Lt);
     FLtRuns.push_back(std::move(run));
 }
@@ -162,18 +161,57 @@ double TVantorCondUnitCalculationTwoStage::MtRunShare() const
     return onOff && FWeight < 1.0 ? std::max(FWeight, 0.0) : 1.0;
 }
 
+double TVantorCondUnitCalculationTwoStage::MtOwnLoad() const
+{
+    return FInputDataMt ? std::max(FInputDataMt->QeOnly, 0.0) : 0.0;
+}
+
 void TVantorCondUnitCalculationTwoStage::CalcWeightedResults()
 {
     // Every flow and energy follows the MT unit's run share alike (on and
     // off: the running state for the share of the time), so that the
     // weighted state points close their balances node by node.
+    const bool onOff = !FContinuous && std::fabs(FPropWeight - 1.0) <= 0.001 && FWeight <= 1.0;
+    if (onOff && FMinCalc.Qe == 0.0 && FMinCalc.PackPerf.WComp == 0.0)
+        RunShareOfOwnLoad();
     FMtWeight = FWeight;
     TkemPackResultLevels::CalcWeightedResults();
-    if (MtRunShare() < 1.0)
-        MtEvaporatorsAtTheirLoad(FWeightCalc, 0.0);
 }
 
-bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResults& r, double excess) const
+void TVantorCondUnitCalculationTwoStage::RunShareOfOwnLoad()
+{
+    // The LT pack runs only while the MT unit runs, so the unit's run share
+    // is the one at which its own evaporators, as the running unit feeds
+    // them, take the MT load; the LT heat it takes while running follows the
+    // same share (the LT load while it runs is raised to meet the LT load on
+    // average). Without an MT load of its own the unit runs for the LT heat,
+    // and its evaporators take nothing while it runs.
+    const TStatePoints& m = FMaxCalc.mDot;
+    const TStatePoints& H = FMaxCalc.H;
+    const double QeOwnRunning = m[sp::MtEvapIn] * (H[sp::MtEvapOut] - H[sp::MtEvapIn]);
+    const double QeOwn = MtOwnLoad();
+    if (QeOwn > 0.0 && QeOwnRunning > 0.0)
+        FWeight = std::min(QeOwn / QeOwnRunning, 1.0);
+    if (!(FWeight > 0.0))
+        return;
+    const TkemPackResults running = FMaxCalc;
+    if (MtEvaporatorsAtTheirLoad(FMaxCalc, QeOwn / FWeight, 0.0))
+        KeepLtRunOf(running, FMaxCalc);
+}
+
+void TVantorCondUnitCalculationTwoStage::KeepLtRunOf(const TkemPackResults& Was, const TkemPackResults& Now) const
+{
+    const TLtRun* run = LtRunOf(Was);
+    if (!run)
+        return;
+    TLtRun kept = *run;
+    kept.WComp = Now.PackPerf.WComp;
+    kept.mDotComp = Now.PackPerf.mDotComp;
+    kept.Qe = Now.Qe;
+    FLtRuns.push_back(std::move(kept));
+}
+
+bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResults& r, double QeMt, double excess) const
 {
     // The running unit at its least speed passes more than the MT load and
     // the LT heat; it pulls its suction down and stops, so over its on and
@@ -184,7 +222,6 @@ bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsAtTheirLoad(TkemPackResult
     // liquid enthalpy from the LT suction heat exchanger's heat.
     TStatePoints& m = r.mDot;
     TStatePoints& H = r.H;
-    const double QeMt = FInputDataMt ? std::max(FInputDataMt->QeOnly, 0.0) : 0.0;
     const double mOthers = m[sp::LtLiquid] + m[sp::AcEvapIn] + m[sp::LiquidInjection] + m[sp::LtLiquidInjection];
     const double Qihx = m[sp::LtSuction] * (H[sp::LtSuction] - H[sp::LtSuctionLine]);
     const double hRec = H[sp::ReceiverLiquid];
@@ -271,16 +308,17 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
     // is that of the upper level for the MT unit's run share, and an MT unit
     // that moves nothing leaves the LT pack idle.
     TkemPackResults cycleLt;
-    double ltShare = CondUnitCycle().LtRunShare();
     if (const TLtRun* run = LtRunOf(FMaxCalc)) {
         cycleLt.Assign(run->Lt);
-        ltShare = run->LtShare;
     } else {
         CondUnitCycle().StoreResultsLT(cycleLt);
     }
     cycleLt.TAmbCalc = AmbientK();
     const double mtShare = MtRunShare();
-    FWeightLT = ltShare * mtShare;
+    // The upper level carries the LT pack's own on and off operation while
+    // the unit runs (as its state points do); it holds for the unit's share
+    // of the time.
+    FWeightLT = mtShare;
     if (!(FMaxCalc.PackPerf.mDotComp > 0.0))
         cycleLt.ZeroEnergy(AmbientK());
     FWeightCalcLT.Assign(cycleLt);
@@ -458,8 +496,14 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     // A unit held at its least speed above its load (beyond the tolerance of
     // the speed search) runs on and off as well: its lower level is idle.
     constexpr double SpeedSearchExcess = 1e-3;
-    if (MtRunShare() >= 1.0 && MtEvaporatorsAtTheirLoad(FWeightCalc, SpeedSearchExcess))
+    TkemPackResults atLoad = FWeightCalc;
+    if (MtRunShare() >= 1.0 && MtEvaporatorsAtTheirLoad(atLoad, MtOwnLoad(), SpeedSearchExcess)) {
         FMinCalc.ZeroEnergy(AmbientK());
+        FContinuous = false;
+        FPropWeight = 1.0;
+        FWeight = 1.0;
+        CalcWeightedResults();
+    }
     StoreLtLevels();
     return Finish();
 }

@@ -44,11 +44,12 @@ public:
                                                bool HrActiveMt, TCycleInputsSubCuTandem& InputsMt,
                                                TCycleInputsSubCuTandem& InputsLt);
 
-    //! Fraction of the time the LT pack runs: below 1 when, at its least
-    //! capacity, it delivers more than its requirement (it then runs on and
-    //! off; each LT level is the result that level's state points carry:
-    //! MaxCalcLT and MinCalcLT those of the MT levels' own runs, WeightCalcLT
-    //! the upper one for the MT unit's run share). Units: 1.
+    //! Share of the time for which the LT upper level holds: the MT unit's
+    //! run share, since the LT pack runs only while the unit takes its heat.
+    //! Each LT level is the result that level's state points carry: MaxCalcLT
+    //! and MinCalcLT those of the MT levels' own runs (an LT pack above its
+    //! load at its least capacity runs on and off within them), WeightCalcLT
+    //! the upper one for the MT unit's run share. Units: 1.
     double WeightLT() const { return FWeightLT; }
     //! Fraction of the time the MT unit runs: below 1 when even its least
     //! speed exceeds its requirement and it runs on and off. Units: 1.
@@ -83,18 +84,23 @@ private:
     void StoreLtLevels();
     //! The rated run (the weighted result) as every level, with its LT levels.
     void TakeRatedRun();
-    //! The time average r of an MT unit that runs on and off: its
-    //! evaporators carry the MT load alone (see the definition). Leaves r
-    //! and returns false where they carry no more than the share excess
-    //! beyond it.
-    bool MtEvaporatorsAtTheirLoad(TkemPackResults& r, double excess) const;
+    //! r with its MT evaporators at QeMt (W) while the compressors move what
+    //! flows in (see the definition). Leaves r and returns false where they
+    //! carry no more than the share excess beyond it.
+    bool MtEvaporatorsAtTheirLoad(TkemPackResults& r, double QeMt, double excess) const;
+    //! The MT evaporators' own load (W).
+    double MtOwnLoad() const;
+    //! The run share of an MT unit that runs on and off (FWeight), and its
+    //! upper level as the unit runs for that share.
+    void RunShareOfOwnLoad();
+    //! Keys the LT run of the MT result Was also by Now.
+    void KeepLtRunOf(const TkemPackResults& Was, const TkemPackResults& Now) const;
 
     //! The LT result of one cycle run, keyed by its MT result.
     struct TLtRun {
         double WComp = 0.0;
         double mDotComp = 0.0;
         double Qe = 0.0;
-        double LtShare = 1.0;
         TkemPackResults Lt;
     };
     //! Keeps the LT result of the cycle's last run.

@@ -5,6 +5,7 @@
 #include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/BoosterOnOffAverage.h"
 #include "calculation/pack/PackSearch.h"
 #include "components/discharge_side/DischargeSide.h"
@@ -34,6 +35,9 @@ constexpr double SpeedSearchTolerance = 0.0005;
 //! Width to which the speed at which the parallel compressors switch on is
 //! narrowed down. Units: as the speed compressor's capacity (% or Hz).
 constexpr double ParallelSwitchSpeedTolerance = 0.01;
+//! Steps by which a side of the parallel compressors' switch moves away from
+//! it when its level's run lands on the other side. Units: as the speed.
+constexpr double ParallelSwitchSideSteps[] = {0.0, 0.01, 0.03, 0.1, 0.3, 1.0};
 
 //! Clears a flag of the calculation again when a cycle run raises.
 class FlagScope {
@@ -362,7 +366,11 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     // The highest speed met with the parallel compressors off and the pack
     // short of the load, and the lowest with them running and the load
     // exceeded, as the flash gas decides (not forced either way): they
-    // bracket a switch that makes the capacity jump past the load.
+    // bracket a switch that makes the capacity jump past the load. Whether
+    // the parallel compressors run also follows the state the cycle starts
+    // from (their flash gas moves the receiver's balance), so over a narrow
+    // stretch of speed either state holds and the running one may be met
+    // below the highest off one: the switch is then that stretch.
     double speedOff = -1.0;
     double speedOn = -1.0;
     const auto residual = [this, &speedOff, &speedOn](double C) {
@@ -395,7 +403,7 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         return std::fabs(FInputData.QeCst - QeFound) <= SpeedSearchTolerance * FInputData.QeCst;
     };
     if (FIntermediateLoad == TIntermediateLoad::Parallel && !(found && meetsLoad()) && speedOff >= 0.0 &&
-        speedOn > speedOff && WeighAcrossParallelSwitch(speedOff, speedOn, converts)) {
+        speedOn >= 0.0 && WeighAcrossParallelSwitch(speedOff, speedOn, lo, hi, converts)) {
         // The parallel compressors that fit within the flash gas above the
         // switch run part of the time: the pack alternates across it.
         FForceBypassValve = false;
@@ -433,10 +441,13 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     FForceBypassValve = false;
 }
 
-bool TkemCompressorPackCalculationTrans::WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, bool ConvSpeedCap)
+bool TkemCompressorPackCalculationTrans::WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin,
+                                                                   double SpeedMax, bool ConvSpeedCap)
 {
     // Bisection on whether the parallel compressors run; the residual keeps
     // its sign on either side, or the switch is not what the load falls into.
+    // Where both states hold over a stretch (SpeedOn not above SpeedOff) the
+    // two ends of it are the sides as they are.
     while (SpeedOn - SpeedOff > ParallelSwitchSpeedTolerance) {
         const double mid = 0.5 * (SpeedOff + SpeedOn);
         const double r = SpeedResidual(mid);
@@ -447,17 +458,32 @@ bool TkemCompressorPackCalculationTrans::WeighAcrossParallelSwitch(double SpeedO
         else
             return false;
     }
+    // The two sides are calculated once more as the levels report them, their
+    // capacities converted into displacement shares. Those runs rate the
+    // compressors in another order, which moves the flash gas by a trifle:
+    // right at the switch a side may land on the other side of it. Each side
+    // then moves away from the switch, by steps that grow, within the speed
+    // range, until it lies where the search found it.
+    const auto runSide = [this, ConvSpeedCap, SpeedMin, SpeedMax](double Speed, bool Running, double Away,
+                                                                  TkemPackResults& Side) {
+        for (const double step : ParallelSwitchSideSteps) {
+            FInputCap[0] = std::clamp(Speed + Away * step, SpeedMin, SpeedMax);
+            RunCombination(FInputCap, ConvSpeedCap);
+            if (FParallelRunning == Running)
+                break;
+        }
+        FCycleCalc->TranscriticalGbp().StoreResults(Side);
+        return FParallelRunning == Running;
+    };
     TkemPackResults off;
     TkemPackResults on;
-    FInputCap[0] = SpeedOff;
-    RunCombination(FInputCap, ConvSpeedCap);
-    const bool offRunning = FParallelRunning;
-    FCycleCalc->TranscriticalGbp().StoreResults(off);
-    FInputCap[0] = SpeedOn;
-    RunCombination(FInputCap, ConvSpeedCap);
-    FCycleCalc->TranscriticalGbp().StoreResults(on);
+    const bool offHolds = runSide(SpeedOff, false, -1.0, off);
+    const bool onHolds = runSide(SpeedOn, true, 1.0, on);
     const double QeCst = FInputData.QeCst;
-    if (offRunning || !FParallelRunning || !(off.Qe < QeCst && on.Qe > QeCst))
+    // A side whose MT evaporators would give back heat (the pack there cannot
+    // carry the LT heat alone) is no state the pack runs in.
+    const std::size_t mtEvap = state_points::booster::MtEvapIn;
+    if (!offHolds || !onHolds || !(off.Qe < QeCst && on.Qe > QeCst) || off.mDot[mtEvap] < 0.0 || on.mDot[mtEvap] < 0.0)
         return false;
     FMinCalc.Assign(off);
     FMaxCalc.Assign(on);

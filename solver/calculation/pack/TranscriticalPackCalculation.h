@@ -121,8 +121,11 @@ private:
     //! (narrowed down from SpeedOff, where they are off and the pack falls
     //! short, and SpeedOn, where they run and it exceeds the load), the pack
     //! there without and with them as the lower and upper levels, weighted to
-    //! the load. False, with the levels untouched, when no such switch holds.
-    bool WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, bool ConvSpeedCap);
+    //! the load. SpeedOn may lie below SpeedOff where either state holds
+    //! between them. False, with the levels untouched, when no such switch
+    //! holds. SpeedMin and SpeedMax bound the speed range.
+    bool WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin, double SpeedMax,
+                                   bool ConvSpeedCap);
     void StoreIntoAllLevels();
 
     TkemCapCombination FInputCap;

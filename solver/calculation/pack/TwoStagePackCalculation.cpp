@@ -30,11 +30,17 @@ void TkemTwoStagePackCalculation::CalcWeight()
     FContinuous = false;
     const TkemPackResults& lo = FMinCalc;
     const TkemPackResults& hi = FMaxCalc;
+    // The flash gas of the AC liquid (the parasitic load) is part of each
+    // running combination's capacity already. Only where the lower
+    // combination has every compressor off does the pack run longer for it:
+    // the AC stage keeps running, and its flash gas waits for the pack. Two
+    // running combinations share the time so that the average capacity meets
+    // the requirement, whatever their receiver qualities.
+    const double parasitic = FMinCap == 0 ? hi.Qe_parasitic - lo.Qe_parasitic : 0.0;
     if (SameWithin1e12(lo.Qe, hi.Qe))
         FWeight = 1.0;
     else
-        FWeight = (RequiredQe() + hi.Qe_parasitic - lo.Qe - lo.Qe_parasitic) /
-                  (hi.Qe + hi.Qe_parasitic - lo.Qe - lo.Qe_parasitic);
+        FWeight = (RequiredQe() + parasitic - lo.Qe) / (hi.Qe + parasitic - lo.Qe);
     if (FMinCap == 0) {
         FPropWeight = 1.0;
         FItWeight = 1.0;
@@ -70,6 +76,23 @@ void TkemTwoStagePackCalculation::CalcWeightedResults()
     TkemBasicCompressorPackCalculation::CalcWeightedResults();
     if (onOff)
         TimeAveragedFlows(FWeightCalc, hi);
+}
+
+void TkemTwoStagePackCalculation::UpperLevelOverItsRunTime()
+{
+    // The pack runs longer than its capacity alone needs, for the AC flash
+    // gas that waits for it while it is off: over its run time it removes
+    // that flash gas besides the flash gas it meets running. The part of its
+    // duty that this takes is no capacity its evaporators or the LT stage
+    // get. Qe and the parasitic load together stay the running pack's duty.
+    const bool onOff = !FContinuous && FMinCap == 0 && std::fabs(FPropWeight - 1.0) <= 0.001;
+    if (!onOff || !(FWeight > 0.0) || !(FWeight < 1.0) || std::fabs(FMinCalc.Qe) > 1e-12)
+        return;
+    const double QeRunning = FWeightCalc.Qe / FWeight;
+    if (!(QeRunning < FMaxCalc.Qe))
+        return;
+    FMaxCalc.Qe_parasitic += FMaxCalc.Qe - QeRunning;
+    FMaxCalc.Qe = QeRunning;
 }
 
 void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const TkemPackResults& hi) const

@@ -16,6 +16,12 @@ public:
     //! flows, and the state points are the time average of the running
     //! combination (TimeAveragedFlows).
     void CalcWeightedResults() override;
+    //! Once the weights are final: the upper level of an on/off operation
+    //! reports the capacity the running pack gives while it also takes the
+    //! flash gas of the AC liquid gathered while it was off, so that over its
+    //! run time it gives the weighted capacity (as its power gives the
+    //! weighted power). Its state points stay those of the running cycle.
+    void UpperLevelOverItsRunTime();
 
 protected:
     //! The MT requirement being balanced. Units: W.

@@ -183,6 +183,26 @@ TEST_F(BoosterCycleTest, PointsWithoutAResultAreCleared)
     }
 }
 
+TEST_F(BoosterCycleTest, PointWithoutAResultKeepsNoAcCapacity)
+{
+    auto pack = test::BoosterPack(*catalogue, {"CTM-090", "CTM-090"}, {"CTI-045"});
+    OrvekCycleCalcTranscriticalGbp c(*pack);
+    TBoosterPoint p;
+    p.Cap = {100.0, 100.0};
+    p.IntermLoad = TIntermediateLoad::AC;
+    p.QeAC = 5000.0;
+    p.TeAC = 5.0;
+    p.TInterm = 8.0;
+    test::Calc(c, p);
+    ASSERT_GT(c.Qe_it(), 0.0);
+    // The gas cooler below the suction pressure: no result, the AC stage's
+    // capacity of the point before included.
+    p.Pgc = 20.0;
+    test::Calc(c, p);
+    EXPECT_EQ(c.Qe(), 0.0);
+    EXPECT_EQ(c.Qe_it(), 0.0);
+}
+
 TEST_F(BoosterCycleTest, ParallelStageThatCannotBeRatedIsDropped)
 {
     // The IT compressors are refused at -12 C, the MT ones rate at -15 C.

@@ -236,6 +236,8 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
     WeightedPoint w;
     w.ambC = ambC;
     ThirdStageLevel itLevels[3];
+    ThirdStageLevel mtLevels[3];
+    ThirdStageLevel ltLevels[3];
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         StageResults lt, mt, it;
@@ -282,6 +284,8 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
             // A COP is never negative, nor a negative zero that prints as -0.000.
             EXPECT_FALSE(std::signbit(s->COP)) << name << " COP " << s->COP;
         }
+        mtLevels[level] = {mt.runTime, mt.Qe, mt.WComp};
+        ltLevels[level] = {lt.runTime, lt.Qe, lt.WComp};
         r.shaftLT_W = Shaft(lt.WComp, lt.fQ);
         r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
         r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
@@ -400,6 +404,23 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
             if (w.valid)
                 w.plantCop = (lt.Qe + QeMtOwn + acServed) / power;
         }
+    }
+    // The MT stage's maximum and minimum levels share the time between them,
+    // and their time average is the weighted level, in capacity as in power;
+    // so do the condensing unit's LT levels, the LT pack running only while
+    // the MT unit does.
+    const std::pair<const char*, const ThirdStageLevel*> levelled[] = {{"MT", mtLevels}, {"LT", ltLevels}};
+    for (const auto& [name, levels] : levelled) {
+        if (levels == ltLevels && cycle != COND_UNIT_QVI)
+            continue;
+        const ThirdStageLevel& wt = levels[0];
+        const ThirdStageLevel& hi = levels[1];
+        const ThirdStageLevel& lo = levels[2];
+        EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << name << " run times";
+        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * wt.Qe_W + 1.0)
+            << name << " capacity of the levels";
+        EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
+            << name << " power of the levels";
     }
     if (thirdStage && hasIt) {
         // The maximum and minimum levels share the time between them, and
@@ -609,6 +630,88 @@ INSTANTIATE_TEST_SUITE_P(Configuration3, ThirdStageSweep, ::testing::ValuesIn(Ac
                          ThirdStageRowName);
 INSTANTIATE_TEST_SUITE_P(ParallelCompression, ThirdStageSweep, ::testing::ValuesIn(ParallelRows()), ThirdStageRowName);
 INSTANTIATE_TEST_SUITE_P(WithoutThirdStage, ThirdStageSweep, ::testing::ValuesIn(UnservedAcRows()), ThirdStageRowName);
+
+//! A band of ambients in 0.5 K steps where a switch in the plant lies: the
+//! economiser injection with a large AC load at high ambients, where the
+//! bracketing combinations differ in their receiver quality, and parallel
+//! compression around the ambients where its compressor switches on.
+struct SwitchBandRow {
+    ThirdStageRow row;
+    std::vector<double> evaporatingTemperatures;
+    std::vector<double> loadShares;
+    double fromC;
+    double toC;
+};
+
+void PrintTo(const SwitchBandRow& b, std::ostream* os)
+{
+    PrintTo(b.row, os);
+    *os << ", " << b.fromC << " to " << b.toC << " °C";
+}
+
+std::vector<SwitchBandRow> SwitchBandRows()
+{
+    std::vector<SwitchBandRow> rows;
+    for (const ItSet& set : ItSets)
+        rows.push_back({{TAVRIN_QVI_ECO, set.name, set.products, 40e3}, {0.0, 5.0}, {1.0}, 38.0, 45.0});
+    for (const double share : {1.0, 0.5})
+        rows.push_back({{BOOSTER_PARALLEL, "fixed2005", {2005}, 0.0, share}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
+    for (const double share : {1.0, 0.5})
+        rows.push_back({{BOOSTER_PARALLEL, "fixed2005x2", {2005, 2005}, 0.0, share}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
+    return rows;
+}
+
+std::string SwitchBandRowName(const ::testing::TestParamInfo<SwitchBandRow>& info)
+{
+    return ThirdStageRowName({info.param.row, info.index});
+}
+
+class SwitchBandSweep : public SweepChecks, public ::testing::WithParamInterface<SwitchBandRow> {};
+
+TEST_P(SwitchBandSweep, MtStageMeetsItsLoadOrSaysSo)
+{
+    const SwitchBandRow& band = GetParam();
+    const std::int32_t id = S.Create(ThirdStagePoint(band.row, TLoad::Full, 32.0, 5.0));
+    ASSERT_GE(id, 0);
+    const int steps = static_cast<int>(std::lround((band.toC - band.fromC) / 0.5));
+    for (const double TeAcC : band.evaporatingTemperatures) {
+        for (const double loadShare : band.loadShares) {
+            for (int k = 0; k <= steps; ++k) {
+                const double ambC = band.fromC + 0.5 * k;
+                SCOPED_TRACE("load share " + std::to_string(loadShare) + ", TeAC " + std::to_string(TeAcC) + " °C, " +
+                             std::to_string(ambC) + " °C ambient");
+                example::ExamplePoint p = ThirdStagePoint(band.row, TLoad::Full, ambC, TeAcC);
+                p.Inputs.QeReqLT *= loadShare;
+                p.Inputs.QeReqMT *= loadShare;
+                ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+                CheckPoint(id, p, ambC, ThirdStageNodeTolerance, true);
+                StageResults mt[3];
+                ExportedPoints H{}, m{};
+                for (int level = 0; level < 3; ++level) {
+                    EXPECT_TRUE(Usable(S.Results(id, CSOLVER_STAGE_MT, level, mt[level])));
+                    EXPECT_GE(mt[level].runTime, 0.0) << "MT run time, level " << level;
+                    EXPECT_LE(mt[level].runTime, 1.0) << "MT run time, level " << level;
+                }
+                ASSERT_EQ(F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, 0, CSOLVER_MAX_STATE_POINTS, H.data()), 0);
+                ASSERT_EQ(F.GetStatePoints(id, CSOLVER_PROP_MASS_FLOW, 0, CSOLVER_MAX_STATE_POINTS, m.data()), 0);
+                // The MT evaporators get their load within 1 %, or the MT
+                // stage says that its capacity is too low.
+                const double QeMtOwn =
+                    m[CSOLVER_POINT_MT_EVAP_IN] * (H[CSOLVER_POINT_MT_EVAP_OUT] - H[CSOLVER_POINT_MT_EVAP_IN]);
+                if ((mt[0].Warnings & WarnCapTooLow) == 0) {
+                    EXPECT_NEAR(QeMtOwn, p.Inputs.QeReqMT, 0.01 * p.Inputs.QeReqMT) << "MT evaporators";
+                }
+                if (band.row.cycle == BOOSTER_PARALLEL) {
+                    EXPECT_EQ(mt[0].Warnings & WarnTcNotFound, 0) << "the parallel switch was not found";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(EconomiserAndParallel, SwitchBandSweep, ::testing::ValuesIn(SwitchBandRows()),
+                         SwitchBandRowName);
 
 } // namespace
 } // namespace glacimo::test

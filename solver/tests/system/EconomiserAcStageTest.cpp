@@ -66,6 +66,11 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
     const std::int32_t id = S.Create(p);
     ASSERT_GE(id, 0);
     ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+    // An MT stage that runs on and off: its lower level is all off.
+    StageResults mtMin;
+    ASSERT_EQ(S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_MINIMUM, mtMin), CSOLVER_SUCCESS);
+    const bool mtOnOff = mtMin.Qe == 0.0;
+    double QeMtWeighted = 0.0;
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         StageResults lt, mt, it;
@@ -87,6 +92,14 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
             EXPECT_LE(s->runTime, 1.0);
             for (int i = 0; i < s->CompressorsWritten(); ++i)
                 EXPECT_GE(s->CompCap[i], 0.0) << "compressor " << i;
+        }
+        // The AC stage's pack capacity is the mean of its compressors'
+        // capacities, the time share of compressors that cycle included.
+        if (const int n = it.CompressorsWritten(); n > 0) {
+            double sum = 0.0;
+            for (int i = 0; i < n; ++i)
+                sum += it.CompCap[i];
+            EXPECT_NEAR(it.PackCompCap, sum / n, 1e-9 * it.PackCompCap + 1e-9) << "AC compressor capacities";
         }
         // Every node balances (the economiser, the MT suction mixing, the
         // compressors, the discharge mixing with the IT gas): mass within
@@ -110,7 +123,20 @@ TEST_P(EconomiserAcStage, DeliversOrSaysWhy)
         // Each stage's capacity is what its state points give.
         EXPECT_NEAR(lt.Qe, m[25] * (H[26] - H[25]), 1e-3 * lt.Qe + 1.0) << "LT";
         const double QeLtHeat = m[30] * (H[29] - H[8]);
-        EXPECT_NEAR(mt.Qe, m[12] * (H[13] - H[12]) + QeLtHeat, 2e-3 * mt.Qe + 1.0) << "MT";
+        const double QeMtPoints = m[12] * (H[13] - H[12]) + QeLtHeat;
+        if (level == 0)
+            QeMtWeighted = mt.Qe;
+        if (level == 1 && mt.runTime < 1.0 && mtOnOff) {
+            // The running pack of an on/off MT stage: its state points are
+            // those of the cycle running steadily; over its run time it also
+            // takes the AC flash gas gathered while it was off, and reports
+            // what is left of its capacity, so that it gives the weighted
+            // capacity over its run time (as its power does).
+            EXPECT_NEAR(mt.runTime * mt.Qe, QeMtWeighted, 1e-9 * QeMtWeighted + 1e-6) << "MT over its run time";
+            EXPECT_LE(mt.Qe, QeMtPoints * (1.0 + 2e-3)) << "MT";
+        } else {
+            EXPECT_NEAR(mt.Qe, QeMtPoints, 2e-3 * mt.Qe + 1.0) << "MT";
+        }
         EXPECT_NEAR(it.Qe, m[20] * (H[21] - H[20]), 1e-3 * row.acLoad_W) << "AC";
         // The AC evaporator inlet temperature is that of its state.
         if (m[20] > 0.0) {

@@ -136,18 +136,29 @@ protected:
     const SolverClient S{F};
 };
 
+struct SwitchCase {
+    double ambC;
+    double loadShare;
+};
+
 // The example booster's parallel compressor at full load: at 23 C it fits
 // within the flash gas only above a speed of the MT pack at which the
 // capacity jumps past the load; at 25.5 C the same with the second MT
-// compressor off. Either the bypass valve alone or the parallel compressor
-// running all the time was reported before; the pack alternates across the
-// switch instead.
+// compressor off. At 36 C and 60 % of the loads the flash gas open to it
+// reaches its least flow while the share-out, held to the flash gas left
+// beside the bypass valve's least share, rates it for less. Either the
+// bypass valve alone or the parallel compressor running all the time was
+// reported before; the pack alternates across the switch instead.
 TEST_F(ParallelSwitch, RunsPartOfTheTimeWhereItsCapacityJumpsPastTheLoad)
 {
-    for (const double ambC : {23.0, 25.5}) {
-        SCOPED_TRACE(std::to_string(ambC) + " C ambient");
-        const example::ExamplePoint parallel = example::DesignPoint(BOOSTER_PARALLEL, T0 + ambC);
-        const example::ExamplePoint standard = example::DesignPoint(STANDARD_BOOSTER, T0 + ambC);
+    for (const SwitchCase c : {SwitchCase{23.0, 1.0}, SwitchCase{25.5, 1.0}, SwitchCase{36.0, 0.6}}) {
+        SCOPED_TRACE(std::to_string(c.ambC) + " C ambient, load share " + std::to_string(c.loadShare));
+        example::ExamplePoint parallel = example::DesignPoint(BOOSTER_PARALLEL, T0 + c.ambC);
+        example::ExamplePoint standard = example::DesignPoint(STANDARD_BOOSTER, T0 + c.ambC);
+        for (example::ExamplePoint* p : {&parallel, &standard}) {
+            p->Inputs.QeReqLT *= c.loadShare;
+            p->Inputs.QeReqMT *= c.loadShare;
+        }
         const std::int32_t idStd = S.Create(standard);
         ASSERT_EQ(S.Calculate(idStd, standard.Inputs), CSOLVER_SUCCESS);
         const std::int32_t idPar = S.Create(parallel);
@@ -160,6 +171,9 @@ TEST_F(ParallelSwitch, RunsPartOfTheTimeWhereItsCapacityJumpsPastTheLoad)
         ASSERT_EQ(S.Results(idPar, CSOLVER_STAGE_IT, 0, it), CSOLVER_SUCCESS);
         EXPECT_GT(m[22], 0.0) << "IT suction flow";
         EXPECT_NE(it.Warnings & (1 << wPackOnOff), 0) << "IT warnings " << it.Warnings;
+        StageResults mt;
+        ASSERT_EQ(S.Results(idPar, CSOLVER_STAGE_MT, 0, mt), CSOLVER_SUCCESS);
+        EXPECT_EQ(mt.Warnings & (1 << wTcNotFound), 0) << "MT warnings " << mt.Warnings;
         // The MT evaporators take the MT load, no more and no less.
         const double load = parallel.Inputs.QeReqLT + parallel.Inputs.QeReqMT;
         EXPECT_NEAR(m[12] * (H[13] - H[12]), parallel.Inputs.QeReqMT, 1e-3 * load);

@@ -24,6 +24,7 @@ constexpr int ItDischarge = 23;
 
 //! Bits of the exported warning mask the checks read.
 constexpr std::int32_t WarnCapTooLow = 1 << 0;
+constexpr std::int32_t WarnTcNotFound = 1 << 1;
 constexpr std::int32_t WarnSuperheatTooLow = 1 << 6;
 
 //! Temperature of R744 on the gas side at p (Pa) whose entropy is s (J/kg/K),
