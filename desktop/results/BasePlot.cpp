@@ -311,11 +311,10 @@ void BasePlot::addMarker(const QPointF& point, const QString& label, const QVect
     if (locations.size() != deltas.size())
         return;
     double x = 0.0, y = 0.0;
-    int found = -1;
-    for (int i = 0; i < locations.size() && found < 0; ++i)
-        if (labelPositionNearPoint(this, point, locations[i], deltas[i], x, y))
-            found = i;
-    if (found < 0) {
+    bool found = false;
+    for (int i = 0; i < locations.size() && !found; ++i)
+        found = labelPositionNearPoint(this, point, locations[i], deltas[i], x, y);
+    if (!found) {
         qDebug() << "Could not find marker location, aborting.";
         return;
     }
@@ -323,7 +322,7 @@ void BasePlot::addMarker(const QPointF& point, const QString& label, const QVect
     text.setBorderPen(QPen(Qt::white));
     text.setBorderRadius(3);
     // Placed where it is drawn: apart from the point labels before it.
-    auto* labelMarker = new PointLabelMarker(rtti, point, locations[found], deltas[found]);
+    auto* labelMarker = new PointLabelMarker(rtti, point);
     // Labels sit below every symbol: a label's background never hides a
     // neighbouring point.
     labelMarker->setZ(marker->z() - 1.0);

@@ -16,21 +16,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 } // namespace
 
-PointLabelMarker::PointLabelMarker(CustomRtti rtti, const QPointF& point, BasePlotLabelLocation location, double delta)
-    : CustomMarker(rtti),
-      point_(point),
-      location_(location),
-      delta_(delta)
+PointLabelMarker::PointLabelMarker(CustomRtti rtti, const QPointF& point) : CustomMarker(rtti), point_(point)
 {}
 
-QPointF PointLabelMarker::placed(const QwtPlot& plot, const LabelCanvas& canvas, const QVector<QRectF>& taken) const
+QRectF PointLabelMarker::placed(const LabelCanvas& canvas, const QVector<QRectF>& taken) const
 {
+    // The label's rectangle centred on the origin, moved to each place tried.
+    const QRectF label_at_origin = LabelCanvas::label_rect(label(), QPointF());
+    const auto at = [&label_at_origin](const QPointF& centre) { return label_at_origin.translated(centre); };
     const QPointF preferred = canvas.pixel(value());
     if (!canvas.judged())
-        return preferred;
-    const QwtText& text = label();
-    const auto clear = [&](const QPointF& centre) {
-        const QRectF rect = LabelCanvas::label_rect(text, centre);
+        return at(preferred);
+    const auto clear = [&](const QRectF& rect) {
         if (!canvas.holds(rect))
             return false;
         for (const QRectF& other : taken)
@@ -38,29 +35,26 @@ QPointF PointLabelMarker::placed(const QwtPlot& plot, const LabelCanvas& canvas,
                 return false;
         return true;
     };
-    if (clear(preferred))
-        return preferred;
+    if (clear(at(preferred)))
+        return at(preferred);
 
     // The places around the point: at the preferred distance first, in the
     // preferred direction and then turning away from it, each ring further out.
-    double x = 0.0, y = 0.0;
     const QPointF point_px = canvas.pixel(point_);
-    QPointF offset = preferred - point_px;
-    if (labelPositionNearPoint(&plot, point_, location_, delta_, x, y))
-        offset = canvas.pixel({x, y}) - point_px;
-    const double height = LabelCanvas::label_rect(text, QPointF()).height();
+    const QPointF offset = preferred - point_px;
+    const double height = label_at_origin.height();
     const double distance = std::max(std::hypot(offset.x(), offset.y()), height / 2.0);
     const double direction = std::atan2(offset.y(), offset.x());
     for (int ring = 0; ring < kRings; ++ring)
         for (const double turn : kTurns_deg) {
             const double angle = direction + turn * kPi / 180.0;
             const double reach = distance + ring * height / 2.0;
-            const QPointF centre = point_px + QPointF(reach * std::cos(angle), reach * std::sin(angle));
-            if (clear(centre))
-                return centre;
+            const QRectF rect = at(point_px + QPointF(reach * std::cos(angle), reach * std::sin(angle)));
+            if (clear(rect))
+                return rect;
         }
     // Nowhere clear: the preferred place, whole on the canvas.
-    return canvas.kept_on(text, preferred);
+    return at(canvas.kept_on(label(), preferred));
 }
 
 void PointLabelMarker::draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
@@ -81,7 +75,7 @@ QVector<QRectF> point_label_rects(const QwtPlot& plot, const LabelCanvas& canvas
         const auto* marker = dynamic_cast<const PointLabelMarker*>(item);
         if (marker == nullptr || marker->label().isEmpty())
             continue;
-        taken.append(LabelCanvas::label_rect(marker->label(), marker->placed(plot, canvas, taken)));
+        taken.append(marker->placed(canvas, taken));
         if (marker == last)
             break;
     }

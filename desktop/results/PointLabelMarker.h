@@ -1,11 +1,10 @@
 #pragma once
-// The label of a point marker. It keeps its point and the place it prefers
-// (a location and a distance relative to the axis spans); where it is drawn
-// is decided for the canvas it is drawn on, the screen's or a rendered
-// image's: the preferred place, or the nearest place around the point that
-// keeps it whole on the canvas and clear of the point labels drawn before it.
+// The label of a point marker. It keeps its point; its value is the place it
+// prefers. Where it is drawn is decided for the canvas it is drawn on, the
+// screen's or a rendered image's: the preferred place, or the nearest place
+// around the point that keeps it whole on the canvas and clear of the point
+// labels drawn before it.
 
-#include "results/BasePlot.h"
 #include "results/LabelCanvas.h"
 #include "results/PlotItems.h"
 
@@ -20,8 +19,8 @@ QVector<QRectF> point_label_rects(const QwtPlot& plot, const LabelCanvas& canvas
 
 class PointLabelMarker : public CustomMarker {
 public:
-    //! A label of `rtti` for the point (display units) at `location`, `delta` of the axis spans away.
-    PointLabelMarker(CustomRtti rtti, const QPointF& point, BasePlotLabelLocation location, double delta);
+    //! A label of `rtti` for the point (display units); its value is set to the preferred place.
+    PointLabelMarker(CustomRtti rtti, const QPointF& point);
 
     const QPointF& point() const { return point_; }
 
@@ -34,10 +33,8 @@ private:
     friend QVector<QRectF> point_label_rects(const QwtPlot& plot, const LabelCanvas& canvas,
                                              const PointLabelMarker* last);
 
-    //! The centre (canvas pixels) of the label that clears the rectangles taken.
-    QPointF placed(const QwtPlot& plot, const LabelCanvas& canvas, const QVector<QRectF>& taken) const;
+    //! The rectangle (canvas pixels) of the label, clear of the rectangles taken where it can be.
+    QRectF placed(const LabelCanvas& canvas, const QVector<QRectF>& taken) const;
 
     QPointF point_;
-    BasePlotLabelLocation location_;
-    double delta_;
 };
