@@ -6,6 +6,7 @@
 #include "glacimo/Units.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QEvent>
 #include <QtCore/QMetaType>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
@@ -350,6 +351,13 @@ bool CompressorTableWidget::setStage(CSolverStage stage)
     settle_events();
     emit compressorSelectionChanged();
     return true;
+}
+
+void CompressorTableWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        model_.relocalise();
+    QWidget::changeEvent(event);
 }
 
 bool CompressorTableWidget::setUnitSystem(Units::unit_systems unitSystem)

@@ -102,6 +102,11 @@ public slots:
     void onUpdateCompressorCapacities();
     void onUpdateCompressorEnvelopes();
 
+protected:
+    //! After a change of language the table's numbers, the open count
+    //! editors' included, are written in the new language.
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Form;
 

@@ -414,6 +414,11 @@ bool ProductTableModel::setUnitSystem(const int& unitSystem)
     return true;
 }
 
+void ProductTableModel::relocalise()
+{
+    emitColumnsChanged(DISPLACEMENT, FIXED_SPEED);
+}
+
 bool ProductTableModel::setPressureLimits(const double* suction_Pa, const double* discharge_Pa)
 {
     if (suction_Pa == nullptr && discharge_Pa == nullptr)

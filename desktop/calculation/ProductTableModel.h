@@ -40,6 +40,9 @@ public:
     int stage() const { return stage_; }
     //! The unit system (ORVEK::Units::unit_systems) of the texts. Always true.
     bool setUnitSystem(const int& unitSystem);
+    //! The numbers of the texts are written anew in the program's language
+    //! (displacement, capacity and the counts' rated capacities).
+    void relocalise();
     //! The system's maximum suction- and discharge-side pressures, Pa; a null
     //! pointer keeps that limit. False when both are null.
     bool setPressureLimits(const double* suction_Pa, const double* discharge_Pa);

@@ -55,8 +55,9 @@ bool value_cell(QWidget* widget, QVariant& value, QString& unit)
             value = QString();
         } else if (unit_widget->quantity() != ORVEK::Units::UNKNOWN_QUANTITY &&
                    unit_widget->unitSystem() != ORVEK::Units::UNKNOWN_UNIT_SYSTEM && std::isfinite(value_si)) {
-            value = ORVEK::Units::value_text(unit_widget->unitSystem(), unit_widget->quantity(), value_si);
-            unit = ORVEK::Units::unit_text(unit_widget->unitSystem(), unit_widget->quantity());
+            // As the widget writes it: a valve's Cv is no converted volume flow.
+            value = unit_widget->valueText(value_si);
+            unit = unit_widget->unitText();
         } else {
             value = not_available();
         }
@@ -65,7 +66,7 @@ bool value_cell(QWidget* widget, QVariant& value, QString& unit)
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         value = combo->currentText();
     else if (auto* real = qobject_cast<QDoubleSpinBox*>(widget))
-        value = real->value();
+        value = real->textFromValue(real->value()); // the number as the box writes it, in its language
     else if (auto* whole = qobject_cast<QSpinBox*>(widget))
         value = whole->value();
     else if (auto* line = qobject_cast<QLineEdit*>(widget))

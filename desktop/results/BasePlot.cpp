@@ -2,6 +2,8 @@
 
 #include "foundation/units/Quantity.h"
 #include "foundation/units/QuantityText.h"
+#include "results/LabelCanvas.h"
+#include "results/PointLabelMarker.h"
 
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
@@ -43,61 +45,19 @@ bool finite_point(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-//! Space kept between a curve label and the canvas edge. Units: pixels.
-constexpr double kLabelMargin_px = 2.0;
-//! Smallest canvas on which label places are judged. Units: pixels.
-constexpr int kMinimumJudgedCanvas_px = 50;
+//! How far below the point symbols a curve label is drawn: under the point
+//! labels, which lie one below the symbols.
+constexpr double kCurveLabelBelowSymbols = 2.0;
 
-//! The canvas rectangle (pixels) a centred label at plot point (x, y) covers.
-QRectF label_rect(const QwtPlot& plot, const QwtText& text, double x, double y)
+//! Whether a label at canvas pixel `centre` would cover a curve label already placed.
+bool covers_curve_label(const QwtPlot& plot, const LabelCanvas& canvas, const QwtText& text, const QPointF& centre)
 {
-    const QSizeF size = text.textSize(text.font());
-    const double px = plot.transform(QwtPlot::xBottom, x);
-    const double py = plot.transform(QwtPlot::yLeft, y);
-    return QRectF(px - size.width() / 2.0, py - size.height() / 2.0, size.width(), size.height());
-}
-
-//! Whether the canvas has a size on which label places can be judged:
-//! before the plot is laid out every label maps to the same few pixels.
-bool canvas_judged(const QwtPlot& plot)
-{
-    return plot.canvas()->width() >= kMinimumJudgedCanvas_px && plot.canvas()->height() >= kMinimumJudgedCanvas_px;
-}
-
-//! Moves a centred label at (x, y) so that it lies wholly on the canvas.
-void keep_label_on_canvas(const QwtPlot& plot, const QwtText& text, double& x, double& y)
-{
-    if (!canvas_judged(plot))
-        return;
-    const QRectF canvas = QRectF(QPointF(0.0, 0.0), QSizeF(plot.canvas()->size()))
-                              .adjusted(kLabelMargin_px, kLabelMargin_px, -kLabelMargin_px, -kLabelMargin_px);
-    const QRectF rect = label_rect(plot, text, x, y);
-    if (canvas.width() < rect.width() || canvas.height() < rect.height())
-        return;
-    double dx = 0.0, dy = 0.0;
-    if (rect.left() < canvas.left())
-        dx = canvas.left() - rect.left();
-    else if (rect.right() > canvas.right())
-        dx = canvas.right() - rect.right();
-    if (rect.top() < canvas.top())
-        dy = canvas.top() - rect.top();
-    else if (rect.bottom() > canvas.bottom())
-        dy = canvas.bottom() - rect.bottom();
-    x = plot.invTransform(QwtPlot::xBottom, plot.transform(QwtPlot::xBottom, x) + dx);
-    y = plot.invTransform(QwtPlot::yLeft, plot.transform(QwtPlot::yLeft, y) + dy);
-}
-
-//! Whether a centred label at (x, y) would cover a curve label already placed.
-bool covers_curve_label(const QwtPlot& plot, const QwtText& text, double x, double y)
-{
-    if (!canvas_judged(plot))
-        return false;
-    const QRectF rect = label_rect(plot, text, x, y);
+    const QRectF rect = LabelCanvas::label_rect(text, centre);
     for (const QwtPlotItem* item : plot.itemList(QwtPlotItem::Rtti_PlotMarker)) {
         const auto* marker = static_cast<const QwtPlotMarker*>(item);
         if (marker->symbol() != nullptr || marker->label().isEmpty())
             continue;
-        if (rect.intersects(label_rect(plot, marker->label(), marker->xValue(), marker->yValue())))
+        if (rect.intersects(LabelCanvas::label_rect(marker->label(), canvas.pixel(marker->value()))))
             return true;
     }
     return false;
@@ -310,18 +270,29 @@ void BasePlot::addCurveLabel(QwtPlotCurve* curve, const QString& label, const QV
     // curve's extent at a time, to get clear of its neighbours.
     constexpr int kSlides = 5;
     constexpr double kSlide = 0.1;
+    const LabelCanvas canvas = LabelCanvas::of(*this);
     for (int i = 0; i < locations.size() && !found; ++i)
         for (int k = 0; k < kSlides && !found; ++k) {
             if (!labelPositionOnCurve(this, curve, locations[i], fractions[i] + k * kSlide, x, y, slope))
                 break;
-            keep_label_on_canvas(*this, text, x, y);
-            found = !covers_curve_label(*this, text, x, y);
+            if (!canvas.judged()) {
+                found = true;
+                break;
+            }
+            const QPointF centre = canvas.kept_on(text, canvas.pixel({x, y}));
+            const QPointF kept = canvas.value(centre);
+            x = kept.x();
+            y = kept.y();
+            found = !covers_curve_label(*this, canvas, text, centre);
         }
     if (!found) {
         qDebug() << "Could not find marker location, aborting.";
         return;
     }
     auto* marker = new QwtPlotMarker();
+    // Below the point labels (one below their symbols): a line's value never
+    // hides a state point's number.
+    marker->setZ(marker->z() - kCurveLabelBelowSymbols);
     marker->setLabel(text);
     marker->setLabelAlignment(Qt::AlignCenter);
     marker->setValue(x, y);
@@ -350,7 +321,8 @@ void BasePlot::addMarker(const QPointF& point, const QString& label, const QVect
     QwtText text = label_text(label, color);
     text.setBorderPen(QPen(Qt::white));
     text.setBorderRadius(3);
-    auto* labelMarker = new CustomMarker(rtti);
+    // Placed where it is drawn: apart from the point labels before it.
+    auto* labelMarker = new PointLabelMarker(rtti, point);
     // Labels sit below every symbol: a label's background never hides a
     // neighbouring point.
     labelMarker->setZ(marker->z() - 1.0);

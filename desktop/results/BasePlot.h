@@ -74,7 +74,9 @@ public:
     virtual void addCurveLabel(QwtPlotCurve* curve, const QString& label,
                                const QVector<BasePlotLabelLocation>& locations, const QVector<qreal>& fractions,
                                const QColor& color);
-    //! A symbol at `point` (display units) and, where a location fits, its label.
+    //! A symbol at `point` (display units) and, where a location fits, its
+    //! label there; where it is drawn, the label keeps clear of the point
+    //! labels added before it (PointLabelMarker).
     virtual void addMarker(const QPointF& point, const QString& label, const QVector<BasePlotLabelLocation>& locations,
                            const QVector<qreal>& deltas, const QColor& color, const QwtSymbol::Style& style,
                            const QSize& size, CustomRtti rtti);

@@ -7,6 +7,7 @@
 #include <qwt_plot_renderer.h>
 
 #include <QtCore/QDebug>
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 
@@ -79,6 +80,19 @@ void PlotThermoWidgetBooster::clear_points()
 void PlotThermoWidgetBooster::lines_finished()
 {
     // A regeneration empties the plot: the cycle of the last results comes back.
+    if (lastPoints_)
+        update_points(*lastPoints_);
+}
+
+void PlotThermoWidgetBooster::changeEvent(QEvent* event)
+{
+    PlotThermoWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The lines are drawn once the plot has its unit system; their labels
+    // come back from a new run, the kept cycle at once and after the run.
+    if (plot()->unitSystem() != ORVEK::Units::UNKNOWN_UNIT_SYSTEM)
+        on_toolButton_start_released();
     if (lastPoints_)
         update_points(*lastPoints_);
 }

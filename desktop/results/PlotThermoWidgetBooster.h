@@ -32,6 +32,9 @@ signals:
 
 protected:
     void lines_finished() override;
+    //! After a change of language the lines' labels and the points' table
+    //! are written anew, with the language's numbers.
+    void changeEvent(QEvent* event) override;
 
 private:
     std::optional<glacimo::desktop::CSolverCyclePoints> lastPoints_;

@@ -17,8 +17,19 @@ void QLabelFlowCoefficient::updateUnits()
     QLabelUnits::updateUnits();
     if (unitSystem() != ORVEK::Units::IMPERIAL || !quantityValid())
         return;
-    const QString number =
-        ORVEK::Units::number_text(flow_coefficient_cv(unitQuantity()->value()), displayPrecision(), displayFormat());
-    const QString unit = QCoreApplication::translate("QUnitSystem", "US gpm", "Unit of the flow coefficient Cv");
-    setTextQuietly(QStringLiteral("<html>%1&nbsp;%2</html>").arg(number, unit));
+    setTextQuietly(QStringLiteral("<html>%1&nbsp;%2</html>").arg(valueText(unitQuantity()->value()), unitText()));
+}
+
+QString QLabelFlowCoefficient::valueText(double kv_m3s) const
+{
+    if (unitSystem() != ORVEK::Units::IMPERIAL)
+        return QLabelUnits::valueText(kv_m3s);
+    return ORVEK::Units::number_text(flow_coefficient_cv(kv_m3s), displayPrecision(), displayFormat());
+}
+
+QString QLabelFlowCoefficient::unitText() const
+{
+    if (unitSystem() != ORVEK::Units::IMPERIAL)
+        return QLabelUnits::unitText();
+    return QCoreApplication::translate("QUnitSystem", "US gpm", "Unit of the flow coefficient Cv");
 }

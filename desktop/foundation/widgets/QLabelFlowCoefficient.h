@@ -19,4 +19,9 @@ public:
 
     //! As a unit label; in imperial units the text shows Cv in US gpm.
     void updateUnits() override;
+
+    //! In imperial units Cv in the label's number format; else as any unit label.
+    QString valueText(double kv_m3s) const override;
+    //! "US gpm" in imperial units; else the volume flow's unit.
+    QString unitText() const override;
 };

@@ -37,6 +37,16 @@ double VirtualUnitWidget::valueSI()
     return quantityValid() ? quantity_->to_si(shown) : shown;
 }
 
+QString VirtualUnitWidget::valueText(double value_si) const
+{
+    return ORVEK::Units::value_text(system_, id_, value_si);
+}
+
+QString VirtualUnitWidget::unitText() const
+{
+    return ORVEK::Units::unit_text(system_, id_);
+}
+
 bool VirtualUnitWidget::setUnitProperty(QObject& self, const char* name, const QVariant& value)
 {
     if (name != nullptr && std::strcmp(name, "quantity") == 0)

@@ -26,6 +26,12 @@ public:
     //! The shown value in SI (unchanged while the system or quantity is unknown).
     double valueSI();
 
+    //! A value in SI as the widget writes it: the localised number in the
+    //! quantity's display format and the unit as plain text. Widgets whose
+    //! unit is not the quantity's own (a valve's Cv) give theirs.
+    virtual QString valueText(double value_si) const;
+    virtual QString unitText() const;
+
     ORVEK::Units::unit_systems unitSystem() const { return system_; }
     ORVEK::Units::quantity_types quantity() const { return id_; }
 

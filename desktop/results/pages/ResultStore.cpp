@@ -187,6 +187,10 @@ void QMainWindowResults::onCalculationCleared()
             clear_layout(layout);
             delete layout;
         }
+        // So does the pressure-enthalpy diagram's cycle: after a change of
+        // configuration it would draw a plant that was not calculated.
+        if (hooks_.clearDiagramPoints)
+            hooks_.clearDiagramPoints();
     }
     onSeasonalCleared();
 }

@@ -3,13 +3,17 @@
 #include "report/ReportTables.h"
 
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelFlowCoefficient.h"
 #include "foundation/widgets/QLabelUnits.h"
 
 #include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QLocale>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -99,6 +103,53 @@ TEST_F(FormGrid, RowsCarryCaptionUnitAndValuesAndMergeBackIntoValueWithUnit)
     EXPECT_EQ(html_to_text(texts(rows[0])[1], false), QStringLiteral("12.50 kW"));
     EXPECT_EQ(texts(rows[1])[1], QStringLiteral("<html>Enabled</html>"));
     EXPECT_EQ(texts(rows[2])[1], QStringLiteral("<html>N/A</html>"));
+}
+
+// A valve's flow coefficient is held as a volume flow, but imperial units
+// show Cv in US gpm, which is no converted volume flow: the row gives the
+// number and unit the label shows, in each unit system and language.
+TEST_F(FormGrid, ValveCoefficientsAndPlainNumbersAreWrittenAsTheFormShowsThem)
+{
+    const struct {
+        ORVEK::Units::unit_systems system;
+        const char* locale;
+        const char* number;
+        const char* unit;
+    } cases[] = {
+        {METRIC, "en_US", "0.403", "m3/h"},
+        {ORVEK::Units::IMPERIAL, "en_US", "0.466", "US gpm"},
+        {ORVEK::Units::IMPERIAL, "de_DE", "0,466", "US gpm"},
+        {METRIC, "fr_FR", "0,403", "m3/h"},
+    };
+    caption(0, QStringLiteral("HPV"));
+    auto* valve = new QLabelFlowCoefficient(&group);
+    valve->setQuantity(ORVEK::Units::VOLUME_FLOW_RATE);
+    grid->addWidget(valve, 0, 1);
+    caption(1, QStringLiteral("Degradation"));
+    auto* plain = new QDoubleSpinBox(&group);
+    plain->setDecimals(2);
+    plain->setValue(0.5);
+    grid->addWidget(plain, 1, 1);
+    group.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.unit);
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        plain->setLocale(QLocale(QLatin1String(c.locale)));
+        valve->setUnitSystem(c.system);
+        valve->setValueSI(0.403 / 3600.0);
+        QTextDocument shown;
+        shown.setHtml(valve->text());
+        EXPECT_EQ(shown.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')),
+                  QStringLiteral("%1 %2").arg(QLatin1String(c.number), QLatin1String(c.unit)));
+        ReportRows rows;
+        ASSERT_TRUE(layout_to_table(grid, rows, c.system));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(html_to_text(texts(rows[0])[1], true), QLatin1String(c.unit));
+        EXPECT_EQ(html_to_text(texts(rows[0])[2], true), QLatin1String(c.number));
+        const QString half = QLocale(QLatin1String(c.locale)).toString(0.5, 'f', 2);
+        EXPECT_EQ(html_to_text(texts(rows[1])[2], true), half);
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(FormGrid, HiddenAndDisabledWidgetsAndOtherLayouts)

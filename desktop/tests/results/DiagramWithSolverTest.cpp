@@ -13,6 +13,7 @@
 #include "platform/ApplicationFolder.h"
 
 #include "PlotTestSupport.h"
+#include "SolverDesignPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -50,24 +51,16 @@ protected:
         const std::string missing = missing_solver_exports();
         if (!missing.empty())
             GTEST_SKIP() << missing;
-        const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
-        ASSERT_EQ(set_fluid_path(folder.c_str()), 0);
         const Configuration& c = configurations().front();
         ASSERT_EQ(c.cycle, STANDARD_BOOSTER);
-        CSolverWrapper solver;
-        CSolverCycleIoObj constants;
-        ASSERT_EQ(solver.GetCurrentConstants(constants), CSOLVER_SUCCESS);
-        int32_t id = -1;
-        ASSERT_EQ(solver.ProjectCreate(id, c.cycle), CSOLVER_SUCCESS);
-        for (const StageProducts& s : c.stages)
-            for (const long product : s.products)
-                ASSERT_EQ(solver.AddProductToStage(id, s.stage, product), CSOLVER_SUCCESS);
-        ASSERT_TRUE(calculated(solver.Calculate(id, design_inputs(c, kC + 30.0), constants)));
         CSolverCyclePointsPartLoads all;
-        ASSERT_EQ(solver.GetStatePoints(id, all), CSOLVER_SUCCESS);
+        int32_t id = -1;
+        design_point(c, all, id);
+        if (HasFatalFailure())
+            return;
         points = all[CSOLVER_LEVEL_WEIGHTED];
         T_K = solver_temperatures(id, CSOLVER_LEVEL_WEIGHTED);
-        solver.ProjectClose(id);
+        CSolverWrapper().ProjectClose(id);
     }
 
     CSolverCyclePoints points;

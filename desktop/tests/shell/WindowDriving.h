@@ -155,6 +155,15 @@ inline QString shown_text(const QLabel* label)
     return document.toPlainText().trimmed();
 }
 
+//! Significant figures of a number written in fixed notation.
+inline int significant_figures(QString number)
+{
+    number.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    while (number.startsWith(QLatin1Char('0')))
+        number.remove(0, 1);
+    return number.size();
+}
+
 //! Finite bounds and ticks of a plot axis.
 inline bool axis_finite(const QwtPlot& plot, int axis)
 {

@@ -12,6 +12,7 @@
 // exports.
 
 #include "MainWindowFixture.h"
+#include "WindowDriving.h"
 
 #include "calculation_control/RealBatchSetup.h"
 
@@ -54,6 +55,8 @@
 
 namespace {
 
+using window_driving::significant_figures;
+
 //! A design point may take long under the sanitizers. Units: ms.
 constexpr int kDesignTimeout_ms = 300000;
 
@@ -69,15 +72,6 @@ QString first_number(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("-?[0-9]+([.,][0-9]+)?"));
     return number.match(text).captured(0);
-}
-
-//! Significant figures of a number written in fixed notation.
-int significant_figures(QString number)
-{
-    number.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(','));
-    while (number.startsWith(QLatin1Char('0')))
-        number.remove(0, 1);
-    return number.size();
 }
 
 class WindowLanguageAndUnits : public RealSolverWindowTest {
