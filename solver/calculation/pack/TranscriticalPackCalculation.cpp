@@ -298,10 +298,10 @@ void TkemCompressorPackCalculationTrans::RunCombination(const TkemCapCombination
     CalcCombination(TkemCapCombinations{Cap}, true, ConvSpeedCap);
 }
 
-double TkemCompressorPackCalculationTrans::SpeedResidual(double Cap0)
+double TkemCompressorPackCalculationTrans::SpeedResidual(double Cap0, bool ConvSpeedCap)
 {
     FInputCap.at(0) = Cap0;
-    RunCombination(FInputCap, false);
+    RunCombination(FInputCap, ConvSpeedCap);
     return (FInputData.QeCst - FCycleCalc->TranscriticalGbp().Qe()) / FInputData.QeCst;
 }
 
@@ -388,20 +388,39 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     const bool converts = capMax < 100.0;
     double X = (lo + hi) / 2.0;
     bool found = SecantSettled(X, 50, SpeedSearchTolerance, residual, lo, hi, !converts);
-    if (!found && FIntermediateLoad == TIntermediateLoad::Parallel) {
-        const FlagScope parallel(FForceParallelCompressors);
-        FInputCap[0] = lo;
-        X = (lo + hi) / 2.0;
-        if (!ignoreFreq)
-            lo = lo / 2.0;
-        found = SecantSettled(X, 50, 0.001, residual, lo, hi, !converts);
-    }
     // The search's step test can accept a point on a flat stretch of the
     // residual: a result that misses the load is never reported as met.
-    const auto meetsLoad = [this] {
-        const double QeFound = FCycleCalc->TranscriticalGbp().Qe();
-        return std::fabs(FInputData.QeCst - QeFound) <= SpeedSearchTolerance * FInputData.QeCst;
-    };
+    const auto meetsLoad = [this] { return MeetsLoad(); };
+    if (FIntermediateLoad == TIntermediateLoad::Parallel && !(found && meetsLoad())) {
+        // With the parallel compressors running throughout the capacity rises
+        // steadily with the speed. Where the search failed, or settled short
+        // of the load on a stretch where they switch with the speed, it runs
+        // again with them running; a point it settles on that misses the load
+        // does not replace the first one.
+        const double firstX = X;
+        const bool firstFound = found;
+        const double forcedLo = ignoreFreq ? lo : lo / 2.0;
+        bool adopted = false;
+        {
+            const FlagScope parallel(FForceParallelCompressors);
+            FInputCap[0] = lo;
+            X = (lo + hi) / 2.0;
+            found = SecantSettled(X, 50, 0.001, residual, forcedLo, hi, !converts);
+            adopted = found && (!firstFound || meetsLoad());
+        }
+        if (adopted) {
+            // The point found, calculated as the cycle decides whether they
+            // run: where they then stop the switch or the bypass valve below
+            // takes over.
+            lo = forcedLo;
+            SpeedResidual(X);
+        } else if (firstFound) {
+            found = true;
+            X = firstX;
+        } else {
+            lo = forcedLo;
+        }
+    }
     if (FIntermediateLoad == TIntermediateLoad::Parallel && !(found && meetsLoad()) && speedOff >= 0.0 &&
         speedOn >= 0.0 && WeighAcrossParallelSwitch(speedOff, speedOn, lo, hi, converts)) {
         // The parallel compressors that fit within the flash gas above the
@@ -434,11 +453,34 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     } else if (converts) {
         FInputCap[0] = X;
         CalcCombination(TkemCapCombinations{FInputCap}, false, true);
+        if (!meetsLoad())
+            MeetLoadConverted(X, lo, hi);
     }
     if (found && !meetsLoad())
         FWarnings.Include(wTcNotFound);
     StoreIntoAllLevels();
     FForceBypassValve = false;
+}
+
+bool TkemCompressorPackCalculationTrans::MeetsLoad() const
+{
+    const double QeFound = FCycleCalc->TranscriticalGbp().Qe();
+    return std::fabs(FInputData.QeCst - QeFound) <= SpeedSearchTolerance * FInputData.QeCst;
+}
+
+void TkemCompressorPackCalculationTrans::MeetLoadConverted(double Speed, double SpeedMin, double SpeedMax)
+{
+    // The run that converts the capacities into displacement shares rates the
+    // compressors once more and in another order; with the parallel
+    // compressors that moves the flash gas they take and the pack's capacity
+    // by up to a few tenths of a percent. The search then goes on with the
+    // converted runs, whose accepted point is the result itself; where it
+    // does not meet the load the point found first stays.
+    double X = Speed;
+    const auto converted = [this](double C) { return SpeedResidual(C, true); };
+    if (SecantSettled(X, 50, SpeedSearchTolerance, converted, SpeedMin, SpeedMax) && MeetsLoad())
+        return;
+    SpeedResidual(Speed, true);
 }
 
 bool TkemCompressorPackCalculationTrans::WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin,

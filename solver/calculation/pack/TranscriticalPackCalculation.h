@@ -110,7 +110,9 @@ private:
     double TgoStep(double Tgo);
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap);
-    double SpeedResidual(double Cap0);
+    //! (QeCst - Qe) / QeCst of the pack with the speed compressor at Cap0;
+    //! ConvSpeedCap converts the capacities into displacement shares.
+    double SpeedResidual(double Cap0, bool ConvSpeedCap = false);
     void SetWeightsFromQe();
     //! The AC compressors serve a load of their own: their part is weighted
     //! by the AC capacities of the two levels, not by the MT pack's time.
@@ -126,6 +128,12 @@ private:
     //! holds. SpeedMin and SpeedMax bound the speed range.
     bool WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin, double SpeedMax,
                                    bool ConvSpeedCap);
+    //! The pack's last run gives QeCst within the speed search's tolerance.
+    bool MeetsLoad() const;
+    //! After the converted run at Speed missed the load: a search with
+    //! converted runs within SpeedMin and SpeedMax; where it fails the pack
+    //! is left at Speed, converted.
+    void MeetLoadConverted(double Speed, double SpeedMin, double SpeedMax);
     void StoreIntoAllLevels();
 
     TkemCapCombination FInputCap;

@@ -658,6 +658,9 @@ std::vector<SwitchBandRow> SwitchBandRows()
         rows.push_back({{BOOSTER_PARALLEL, "fixed2005", {2005}, 0.0, share}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
     for (const double share : {1.0, 0.5})
         rows.push_back({{BOOSTER_PARALLEL, "fixed2005x2", {2005, 2005}, 0.0, share}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
+    // A small fixed-speed compressor with half the flash gas: the speed search
+    // settles short of the load where the compressor switches with the speed.
+    rows.push_back({{BOOSTER_PARALLEL, "fixed2001", {2001}, 0.0, 0.5}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
     return rows;
 }
 
