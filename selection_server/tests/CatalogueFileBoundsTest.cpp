@@ -1,8 +1,10 @@
 // Catalogue files that are no regular files or far too large: refused with a
 // reason before anything is read, so a pipe without writer cannot hold the
 // reader (and every caller waiting on the catalogue) for ever, and /dev/zero
-// or a huge sparse file is not read into memory. Through the server's own
-// export the refusal is a failure status and the catalogue stays as it was.
+// or a huge sparse file is not read into memory. A small text nested far
+// deeper than any catalogue is refused with its reason too, without
+// exhausting the stack. Through the server's own export the refusal is a
+// failure status and the catalogue stays as it was.
 
 #include "CatalogueLoader.h"
 
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -26,6 +29,16 @@ namespace fs = std::filesystem;
 
 //! A sparse file's length, far beyond any catalogue. Units: bytes.
 constexpr std::uintmax_t kHugeFile_bytes = std::uintmax_t{1} << 30;
+//! Nesting of the deep texts: far beyond what a recursive parser survives
+//! on a thread's stack, yet only a few hundred kilobytes.
+constexpr std::size_t kDeepNesting = 200000;
+
+void write_text(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    ASSERT_TRUE(out.good()) << path;
+}
 
 struct OddCatalogueCase {
     const char* name;
@@ -68,6 +81,30 @@ protected:
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
+
+    //! The loader refuses the file at `path` with `reason` and the path, and
+    //! the server's export refuses it too, keeping its catalogue.
+    static void expect_refused(const fs::path& path, const char* reason)
+    {
+        try {
+            load_catalogue(path.string());
+            ADD_FAILURE() << "accepted";
+        } catch (const CatalogueError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+        }
+        EXPECT_NE(comshim::test_hooks::use_server_catalogue(path.string()), comshim::S_OK);
+    }
+
+    //! The server still makes objects from the catalogue it had.
+    static void expect_server_answers()
+    {
+        comshim::DispatchPtr server;
+        EXPECT_EQ(comshim::co_create_instance(comshim::CLSID_QuarryApi, comshim::CLSCTX_INPROC_SERVER,
+                                              comshim::IID_IQuarryAPI, server),
+                  comshim::S_OK);
+    }
+
     fs::path folder_;
 };
 
@@ -78,20 +115,35 @@ TEST_F(CatalogueFileBounds, OddFilesAreRefusedWithAReasonBeforeAnythingIsRead)
         const fs::path path = folder_ / "catalogue.json";
         fs::remove_all(path);
         c.make(path);
-        try {
-            load_catalogue(path.string());
-            ADD_FAILURE() << "accepted";
-        } catch (const CatalogueError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
-        }
-        EXPECT_NE(comshim::test_hooks::use_server_catalogue(path.string()), comshim::S_OK);
+        expect_refused(path, c.reason);
     }
-    // The server still answers from the catalogue it had.
-    comshim::DispatchPtr server;
-    EXPECT_EQ(comshim::co_create_instance(comshim::CLSID_QuarryApi, comshim::CLSCTX_INPROC_SERVER,
-                                          comshim::IID_IQuarryAPI, server),
-              comshim::S_OK);
+    expect_server_answers();
+}
+
+TEST_F(CatalogueFileBounds, DeeplyNestedTextIsRefusedWithAReason)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"lists opened and never closed", std::string(kDeepNesting, '[')},
+        {"lists opened and closed", std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']')},
+        {"objects inside objects",
+         [] {
+             std::string text;
+             for (std::size_t i = 0; i < kDeepNesting; ++i)
+                 text += "{\"a\":";
+             return text + "1" + std::string(kDeepNesting, '}');
+         }()},
+        {"a catalogue entry nested deep", "{\"versions\": " + std::string(kDeepNesting, '[')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder_ / "catalogue.json";
+        write_text(path, c.text);
+        expect_refused(path, "nested deeper than 64 levels");
+    }
+    expect_server_answers();
 }
 
 } // namespace

@@ -179,6 +179,32 @@ TEST(CatalogueLoader, RejectsFilesThatBreakTheRules)
     EXPECT_THROW(load_catalogue("/no/such/catalogue.json"), CatalogueError);
 }
 
+// Zeros written with an exponent read as zero, never as another number; an
+// exponent beyond the range of a double is refused.
+TEST(CatalogueLoader, ZerosWithAnExponentReadAsZero)
+{
+    const std::string fixture = readFile(glacimo::platform::inApplicationFolder(comshim::FIXTURE_CATALOGUE_FILE));
+    const std::string key = "\"subcooling_K\": 0";
+    const struct {
+        const char* written;
+        bool refused;
+    } cases[] = {{"0e-71", false}, {"0.0e-30", false}, {"-0e-25", false}, {"0E+400", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::string text = fixture;
+        const auto at = text.find(key);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, key.size(), "\"subcooling_K\": " + std::string(c.written));
+        if (c.refused) {
+            EXPECT_THROW(parse_catalogue(text, "fixture"), CatalogueError);
+            continue;
+        }
+        const Catalogue catalogue = parse_catalogue(text, "fixture");
+        ASSERT_FALSE(catalogue.standard_points.empty());
+        EXPECT_EQ(catalogue.standard_points.front().subcooling_K, 0.0);
+    }
+}
+
 TEST(CatalogueGeometry, EnvelopeContainsItsInsideAndEdges)
 {
     Envelope square;

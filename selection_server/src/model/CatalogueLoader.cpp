@@ -2,7 +2,10 @@
 
 #include <platform/RegularFile.h>
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 #include <set>
 #include <vector>
@@ -18,6 +21,59 @@ constexpr std::size_t kMaxNameLength = 40;
 constexpr std::size_t kMaxEnvelopePoints = 50;
 //! Category that holds every usable product; both clients ask for it.
 constexpr int kUsableCategory = 10;
+//! Deepest nesting of lists and objects that is read: a catalogue nests five
+//! deep; a text nested far deeper is no catalogue, and refusing it early
+//! keeps a small file from taking memory by the gigabyte.
+constexpr unsigned kMaxNestingDepth = 64;
+
+//! Hands the parser's events to the document being built and stops the parse
+//! at a list or object nested deeper than kMaxNestingDepth.
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(rapidjson::Document& document) : document_(document) {}
+
+    bool too_deep() const { return too_deep_; }
+
+    bool Null() { return document_.Null(); }
+    bool Bool(bool b) { return document_.Bool(b); }
+    bool Int(int i) { return document_.Int(i); }
+    bool Uint(unsigned u) { return document_.Uint(u); }
+    bool Int64(std::int64_t i) { return document_.Int64(i); }
+    bool Uint64(std::uint64_t u) { return document_.Uint64(u); }
+    bool Double(double d) { return document_.Double(d); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return document_.RawNumber(text, length, copy);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return document_.String(text, length, copy);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return document_.Key(text, length, copy); }
+    bool StartObject() { return enter() && document_.StartObject(); }
+    bool EndObject(rapidjson::SizeType members)
+    {
+        --depth_;
+        return document_.EndObject(members);
+    }
+    bool StartArray() { return enter() && document_.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements)
+    {
+        --depth_;
+        return document_.EndArray(elements);
+    }
+
+private:
+    bool enter()
+    {
+        too_deep_ = ++depth_ > kMaxNestingDepth;
+        return !too_deep_;
+    }
+
+    rapidjson::Document& document_;
+    unsigned depth_ = 0;
+    bool too_deep_ = false;
+};
 
 class Reader {
 public:
@@ -298,16 +354,38 @@ StandardPoint parseStandardPoint(const Reader& r, const Value& v, std::size_t in
     return s;
 }
 
+//! Parses `json_text` into `document` without recursion (a deep text cannot
+//! exhaust the stack) and refuses nesting deeper than kMaxNestingDepth.
+void parse_document(const Reader& r, const std::string& json_text, rapidjson::Document& document)
+{
+    rapidjson::ParseResult result;
+    bool too_deep = false;
+    const auto generate = [&](rapidjson::Document& target) {
+        DepthLimitedBuilder builder(target);
+        rapidjson::MemoryStream bytes(json_text.data(), json_text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+        rapidjson::Reader reader;
+        result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+        too_deep = builder.too_deep();
+        return !result.IsError();
+    };
+    document.Populate(generate);
+    const std::string where = "offset " + std::to_string(result.Offset());
+    if (too_deep) {
+        r.fail(where, "lists and objects nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+    }
+    if (result.IsError()) {
+        r.fail(where, rapidjson::GetParseError_En(result.Code()));
+    }
+}
+
 } // namespace
 
 Catalogue parse_catalogue(const std::string& json_text, const std::string& source)
 {
     const Reader r(source);
     rapidjson::Document doc;
-    doc.Parse(json_text.c_str(), json_text.size());
-    if (doc.HasParseError()) {
-        r.fail("offset " + std::to_string(doc.GetErrorOffset()), rapidjson::GetParseError_En(doc.GetParseError()));
-    }
+    parse_document(r, json_text, doc);
     Catalogue c;
     const Value& versions = r.member(doc, "versions", "top level");
     c.data_version = r.integer(versions, "data", "versions");
