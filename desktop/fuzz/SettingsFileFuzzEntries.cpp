@@ -1,0 +1,104 @@
+#include "fuzz/SettingsFileFuzzEntries.h"
+
+#include "shell/MainWindow.h"
+#include "shell/MessageBoxes.h"
+#include "shell/SettingsFiles.h"
+#include "shell/services/ProjectFiles.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+namespace glacimo::fuzz {
+
+namespace {
+
+//! Every version question answered "read it anyway".
+QMessageBox::StandardButton read_anyway(const QString&, const QString&)
+{
+    return QMessageBox::Ok;
+}
+
+//! The process's scratch folder: the input files, and the settings store of
+//! the window, so that fuzzing never touches the user's own files.
+class Scratch {
+public:
+    Scratch()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+        // The boxes the window may show while it takes the values (limits
+        // passed, defaults restored) are answered, never shown.
+        glacimo::shell::set_message_box_hook(
+            [](glacimo::shell::BoxKind, const QString&, const QString&) { return true; });
+    }
+
+    //! `data` written to the input file; its path, or empty.
+    QString input(const std::uint8_t* data, std::size_t size, const char* name) const
+    {
+        const QString path = folder_.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        const qint64 written = file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+        return written == static_cast<qint64>(size) ? path : QString();
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+//! The toolkit and the main window the project inputs are opened into.
+class ProjectReader {
+public:
+    ProjectReader()
+    {
+        if (QCoreApplication::instance() == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            application_ = std::make_unique<QApplication>(argc_, argv_);
+        }
+        window_ = std::make_unique<MainWindow>();
+        target_ = main_window_settings_target(window_.get());
+        target_.ask_version = read_anyway;
+    }
+
+    void read(const QString& path)
+    {
+        project_read_issues issues;
+        read_project_settings(target_, path, &issues);
+    }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "project_fuzz";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<MainWindow> window_;
+    settings_window target_;
+};
+
+} // namespace
+
+void read_project_input(const std::uint8_t* data, std::size_t size)
+{
+    static const Scratch scratch;
+    static ProjectReader reader;
+    if (const QString path = scratch.input(data, size, "input.wenlo"); !path.isEmpty())
+        reader.read(path);
+}
+
+void read_settings_input(const std::uint8_t* data, std::size_t size)
+{
+    static const Scratch scratch;
+    const QString path = scratch.input(data, size, "Glacimo_user.ini");
+    if (path.isEmpty())
+        return;
+    UserInfo user;
+    settings_window target;
+    target.user_info = &user;
+    target.ask_version = read_anyway;
+    read_user_settings(target, path);
+}
+
+} // namespace glacimo::fuzz
