@@ -8,11 +8,18 @@
 # (<component>/fuzz/corpus/<name>/: seeds and the inputs fuzzing found) is fed
 # through the same entry function by the test <name>_corpus_tests.
 
+# GLACIMO_NO_UNDEFINED: the link option of the shared libraries that refuses
+# a symbol left undefined. Clang's sanitizer and coverage runtimes live in the
+# program alone, so under fuzzing a shared library leaves their symbols to the
+# program that loads it.
+set(GLACIMO_NO_UNDEFINED -Wl,--no-undefined)
 if(GLACIMO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "GLACIMO_FUZZ needs clang (CC=clang CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options(-fsanitize=fuzzer-no-link
+    -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/fuzz/SanitizerIgnoreList.txt)
+  set(GLACIMO_NO_UNDEFINED "")
 endif()
 
 # glacimo_add_fuzz_target(<name> HEADER <header> FUNCTION <entry> CORPUS <dir>
