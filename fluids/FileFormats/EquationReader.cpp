@@ -23,11 +23,9 @@ constexpr Eigen::Index kHeatCapacityLength = 9;
 
 std::vector<double> read_number_array(JsonArchive& archive)
 {
-    cereal::size_type count = 0;
-    archive.loadSize(count);
-    std::vector<double> values(static_cast<std::size_t>(count));
+    std::vector<double> values(archive.load_size());
     for (double& value : values) {
-        archive.loadValue(value);
+        archive.load_value(value);
     }
     return values;
 }
@@ -201,9 +199,8 @@ void load_matrix(JsonArchive& archive, Eigen::MatrixXd& matrix)
     std::vector<std::vector<double>> rows;
     {
         JsonNode data(archive, "data");
-        cereal::size_type count = 0;
-        archive.loadSize(count);
-        for (cereal::size_type i = 0; i < count; ++i) {
+        const std::size_t count = archive.load_size();
+        for (std::size_t i = 0; i < count; ++i) {
             JsonNode row(archive, nullptr);
             rows.push_back(read_number_array(archive));
         }
@@ -231,11 +228,9 @@ void load_base_fluid(JsonArchive& archive, BaseFluid& fluid)
     read_value(archive, "name", fluid.name);
     {
         JsonNode node(archive, "components");
-        cereal::size_type count = 0;
-        archive.loadSize(count);
-        fluid.components.assign(static_cast<std::size_t>(count), std::string());
+        fluid.components.assign(archive.load_size(), std::string());
         for (std::string& component : fluid.components) {
-            archive.loadValue(component);
+            archive.load_value(component);
         }
     }
     {

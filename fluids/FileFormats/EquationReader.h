@@ -2,7 +2,7 @@
 //! Reading the objects inside a fluid record: matrices, fluids and the
 //! equation object of one slot.
 
-#include "FileFormats/CerealJson.h"
+#include "FileFormats/JsonArchive.h"
 #include "FluidModels/BaseFluid.h"
 #include "FluidModels/VaprixEquation.h"
 

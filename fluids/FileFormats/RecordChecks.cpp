@@ -103,6 +103,24 @@ std::string side_fault(const char* side, const std::vector<double>& temperatures
     return {};
 }
 
+//! Below the critical point the saturated liquid has the smaller volume (it
+//! is denser) and the smaller enthalpy (evaporation takes heat) than the
+//! saturated vapour: where the record gives both lines of `property`, the
+//! bubble line must lie below the dew line at every check temperature.
+std::string lines_order_fault(const char* property, const std::vector<double>& temperatures,
+                              const VaprixEquationPtr& bubble, const VaprixEquationPtr& dew)
+{
+    if (!bubble || !dew) {
+        return {};
+    }
+    for (const double T : temperatures) {
+        if (!(line_value(bubble, T) < line_value(dew, T))) {
+            return fmt::format("the bubble {} is not below the dew {} at {:.2f} K", property, property, T);
+        }
+    }
+    return {};
+}
+
 std::string lines_fault(const Equations& r)
 {
     if (!r.fluid || !std::isfinite(r.fluid->T_crit)) {
@@ -117,12 +135,11 @@ std::string lines_fault(const Equations& r)
     for (const double share : kLineShares) {
         temperatures.push_back(T_low + share * (T_crit - T_low));
     }
-    if (r.bnd_v_T_B && r.bnd_v_T_D) {
-        for (const double T : temperatures) {
-            if (!(line_value(r.bnd_v_T_B, T) < line_value(r.bnd_v_T_D, T))) {
-                return fmt::format("the saturated liquid is not denser than the vapour at {:.2f} K", T);
-            }
-        }
+    if (std::string fault = lines_order_fault("volume", temperatures, r.bnd_v_T_B, r.bnd_v_T_D); !fault.empty()) {
+        return fault;
+    }
+    if (std::string fault = lines_order_fault("enthalpy", temperatures, r.bnd_h_T_B, r.bnd_h_T_D); !fault.empty()) {
+        return fault;
     }
     if (std::string fault =
             side_fault("bubble", temperatures, r.bnd_v_T_B, r.bnd_p_T_B, r.bnd_h_T_B, r.p_Tv_L, r.h_Tv_L);

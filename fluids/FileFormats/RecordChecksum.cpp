@@ -46,9 +46,18 @@ void add_record_checksum(std::vector<std::uint8_t>& container, const std::string
 
 RecordChecksum check_record_checksum(const std::vector<std::uint8_t>& container, const std::string& record_text)
 {
-    if (container.size() < kDigestOffset + kDigestBytes ||
-        !std::equal(kTag.begin(), kTag.end(), container.begin() + kTagOffset)) {
+    constexpr std::size_t kFieldEnd = kDigestOffset + kDigestBytes;
+    if (container.size() < kFieldEnd) {
         return RecordChecksum::absent;
+    }
+    const auto field = container.begin() + kTagOffset;
+    // Writers before the checksum left the whole field zero; anything else in
+    // it is a checksum, whose tag may be damaged as well as its digest.
+    if (std::all_of(field, container.begin() + kFieldEnd, [](std::uint8_t byte) { return byte == 0; })) {
+        return RecordChecksum::absent;
+    }
+    if (!std::equal(kTag.begin(), kTag.end(), field)) {
+        return RecordChecksum::damaged;
     }
     const Digest digest = sha256(record_text);
     return std::equal(digest.begin(), digest.end(), container.begin() + kDigestOffset) ? RecordChecksum::intact

@@ -4,9 +4,10 @@
 //! The container's bytes 17 to 127 are ignored by every reader. A file
 //! written by the current writer carries there, from byte 17, the 8-byte tag
 //! "VXSHA256" and the SHA-256 digest of the deciphered record text (32
-//! bytes). A reader that finds the tag refuses a record whose digest differs
-//! (a damaged file); a file without the tag (older writers) is read as
-//! before. Older readers ignore the field.
+//! bytes); older writers left these 40 bytes zero. A file whose field is all
+//! zero (older writers) is read as before; any other field is a checksum,
+//! and a file whose tag or digest differs is damaged and refused. Older
+//! readers ignore the field.
 
 #include <cstdint>
 #include <string>
@@ -15,11 +16,12 @@
 namespace VAPRIX {
 
 enum class RecordChecksum {
-    //! The container carries no checksum.
+    //! The container carries no checksum: the field is all zero.
     absent,
     //! The checksum matches the record text.
     intact,
-    //! The checksum does not match: the file is damaged.
+    //! The field holds no intact tag, or a digest that does not match: the
+    //! file is damaged.
     damaged,
 };
 

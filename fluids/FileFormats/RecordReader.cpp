@@ -5,9 +5,6 @@
 #include "FileFormats/EquationReader.h"
 #include "FluidModels/Logger.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -129,11 +126,8 @@ EquationsPtr read_fluid_record(const std::string& json_text)
     // The archive accepts any document; check the outline first so that a
     // text that is not a fluid record fails as a whole.
     rapidjson::Document document;
-    document.Parse(json_text.c_str(), json_text.size());
-    if (document.HasParseError()) {
-        throw std::runtime_error(std::string("fluid record is not valid JSON: ") +
-                                 rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
-                                 std::to_string(document.GetErrorOffset()));
+    if (const std::string refusal = parse_json(json_text, document); !refusal.empty()) {
+        throw std::runtime_error("fluid record is not valid JSON: " + refusal);
     }
     if (!document.IsObject()) {
         throw std::runtime_error("fluid record: the document is not an object");
@@ -142,8 +136,7 @@ EquationsPtr read_fluid_record(const std::string& json_text)
     if (member == document.MemberEnd() || !member->value.IsObject()) {
         throw std::runtime_error("fluid record: no object \"equations\"");
     }
-    std::istringstream stream(json_text);
-    JsonArchive archive(stream);
+    JsonArchive archive(document);
     auto record = std::make_shared<Equations>();
     JsonNode node(archive, "equations");
     load(archive, *record);

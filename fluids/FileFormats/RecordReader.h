@@ -1,7 +1,7 @@
 #pragma once
 //! Reading a fluid record from the JSON text of a deciphered fluid file.
 
-#include "FileFormats/CerealJson.h"
+#include "FileFormats/JsonArchive.h"
 #include "FluidModels/Equations.h"
 
 #include <string>
@@ -24,8 +24,9 @@ std::vector<int> split_version(const std::string& version);
 bool version_less(const std::vector<int>& a, const std::vector<int>& b);
 
 //! Parses `json_text` and reads its member "equations" into a new record.
-//! Throws std::runtime_error (or a cereal exception) when the text is not
-//! JSON, has no object "equations", or that object cannot be entered.
+//! Throws std::runtime_error when the text is not JSON (or holds a number
+//! beyond the range of a double), has no object "equations", or that object
+//! cannot be entered.
 EquationsPtr read_fluid_record(const std::string& json_text);
 
 } // namespace VAPRIX

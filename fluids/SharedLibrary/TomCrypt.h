@@ -3,9 +3,9 @@
 //!
 //! Layout: bytes 0.. the 16-byte initialisation vector up to the first 0 byte
 //! (so the vector holds no 0), ignored bytes up to offset 127, byte 128 a 0
-//! separator, from byte 129 the ciphertext of any length. A record checksum
-//! in the ignored bytes (FileFormats/RecordChecksum.h), when present, must
-//! match the deciphered text. Cipher: AES-256 in
+//! separator, from byte 129 the ciphertext of any length. The record
+//! checksum field in the ignored bytes (FileFormats/RecordChecksum.h), unless
+//! all zero, must hold its tag and match the deciphered text. Cipher: AES-256 in
 //! counter mode with the vector as the first counter block, incremented as a
 //! 128-bit little-endian number; key: SHA-256 of the library's key text (at
 //! most its first 512 bytes). Messages of this class carry no source prefix.

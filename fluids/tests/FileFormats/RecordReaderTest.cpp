@@ -267,6 +267,46 @@ TEST(RecordReader, NaNAndInfinityLiteralsAreNumbers)
     }
 }
 
+// Zeros written with an exponent read as zero, in a header value and in a
+// coefficient, and the rest of the record is read; a number beyond the range
+// of a double refuses the whole record.
+TEST(RecordReader, ZerosWithAnExponentReadAsZero)
+{
+    const std::string marker = "123456.75";
+    Document document = ORVEK::fluid_record_document(*vaprix_test::make_test_record());
+    record_of(document)["T_max"].SetDouble(std::stod(marker));
+    record_of(document)["p_Tv_L"]["poly"]["coeffs"]["data"][0][0].SetDouble(std::stod(marker));
+    const std::string marked = ORVEK::json_text(document);
+    const auto written_as = [&](const char* number) {
+        std::string text = marked;
+        for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+            text.replace(at, marker.size(), number);
+        }
+        return text;
+    };
+    for (const char* zero : {"0e-71", "0.0e-30", "-0e-25", "0e-400", "0.000000000000000000000000", "0e308"}) {
+        SCOPED_TRACE(zero);
+        const auto record = VAPRIX::read_fluid_record(written_as(zero));
+        EXPECT_EQ(record->T_max, 0.0);
+        Eigen::MatrixXd m;
+        const auto p = std::dynamic_pointer_cast<VAPRIX::Polynomial>(record->p_Tv_L);
+        ASSERT_TRUE(p);
+        p->coefficients(m);
+        ASSERT_GT(m.size(), 0);
+        EXPECT_EQ(m(0, 0), 0.0);
+        EXPECT_TRUE(record->use_eos) << "the rest of the group is read";
+    }
+    for (const char* too_big : {"0E+400", "1e309", "9.9e308"}) {
+        SCOPED_TRACE(too_big);
+        try {
+            VAPRIX::read_fluid_record(written_as(too_big));
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Number too big"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(RecordReader, DocumentsThatAreNoRecordFailAsAWhole)
 {
     for (const char* text : {"", "not json", "[1, 2]", "{\"other\": {}}", "{\"equations\": [1]}", "{\"equations\": 3}",

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -143,6 +144,52 @@ TEST_F(ContainerTest, AnotherKeyGivesAnotherText)
     write(file);
     ASSERT_TRUE(crypt_->read_encrypted_file(path_.string(), text));
     EXPECT_NE(text, plaintext);
+}
+
+// The record checksum field (from byte 17: an 8-byte tag, then the 32-byte
+// digest) of a written file: a file whose field is all zero (as older
+// writers left it) is read; one whose field holds anything else than the tag
+// and the text's digest is damaged and refused, a broken tag included.
+TEST_F(ContainerTest, DamagedChecksumFieldIsRefused)
+{
+    const std::string plaintext = "{\"equations\": {\"author\": \"checksum\"}}";
+    const Bytes written = ORVEK::make_fluid_file(ORVEK::configured_fluid_file_key(), counting_iv(), plaintext);
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> change;
+        bool read;
+    };
+    const Case cases[] = {
+        {"as written", [](Bytes&) {}, true},
+        {"no checksum", [](Bytes& file) { std::fill(file.begin() + 17, file.begin() + 128, 0); }, true},
+        {"bytes after the field changed", [](Bytes& file) { file[100] = 0x5A; }, true},
+        {"first tag byte changed", [](Bytes& file) { file[17] = 0x57; }, false},
+        {"last tag byte changed", [](Bytes& file) { file[24] = 0; }, false},
+        {"digest byte changed", [](Bytes& file) { file[40] ^= 0x01; }, false},
+        {"tag zeroed, digest kept", [](Bytes& file) { std::fill(file.begin() + 17, file.begin() + 25, 0); }, false},
+        {"digest zeroed, tag kept", [](Bytes& file) { std::fill(file.begin() + 25, file.begin() + 57, 0); }, false},
+        {"last field byte set without a tag",
+         [](Bytes& file) {
+             std::fill(file.begin() + 17, file.begin() + 128, 0);
+             file[56] = 1;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = written;
+        c.change(file);
+        write(file);
+        vaprix_test::LogCapture log(spdlog::level::warn);
+        std::string text = "unchanged";
+        EXPECT_EQ(crypt_->read_encrypted_file(path_.string(), text), c.read);
+        if (c.read) {
+            EXPECT_EQ(text, plaintext);
+        } else {
+            EXPECT_TRUE(text.empty());
+            EXPECT_EQ(log.count("Corrupted file: the record does not match its checksum."), 1) << log.text();
+        }
+    }
 }
 
 TEST_F(ContainerTest, EmptyKeyTextLeavesNoKey)

@@ -2,10 +2,7 @@
 
 #include <platform/RegularFile.h>
 #include <rapidjson/document.h>
-#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 #include <set>
 #include <vector>
@@ -26,54 +23,32 @@ constexpr int kUsableCategory = 10;
 //! keeps a small file from taking memory by the gigabyte.
 constexpr unsigned kMaxNestingDepth = 64;
 
-//! Hands the parser's events to the document being built and stops the parse
-//! at a list or object nested deeper than kMaxNestingDepth.
-class DepthLimitedBuilder {
-public:
-    explicit DepthLimitedBuilder(rapidjson::Document& document) : document_(document) {}
-
-    bool too_deep() const { return too_deep_; }
-
-    bool Null() { return document_.Null(); }
-    bool Bool(bool b) { return document_.Bool(b); }
-    bool Int(int i) { return document_.Int(i); }
-    bool Uint(unsigned u) { return document_.Uint(u); }
-    bool Int64(std::int64_t i) { return document_.Int64(i); }
-    bool Uint64(std::uint64_t u) { return document_.Uint64(u); }
-    bool Double(double d) { return document_.Double(d); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
-    {
-        return document_.RawNumber(text, length, copy);
+//! Offset of the first list or object nested deeper than kMaxNestingDepth
+//! in `text` (brackets inside texts do not count), or npos.
+std::size_t too_deep_at(const std::string& text)
+{
+    unsigned depth = 0;
+    bool in_text = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_text) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_text = false;
+            }
+        } else if (c == '"') {
+            in_text = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNestingDepth) {
+                return i;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
     }
-    bool String(const char* text, rapidjson::SizeType length, bool copy)
-    {
-        return document_.String(text, length, copy);
-    }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return document_.Key(text, length, copy); }
-    bool StartObject() { return enter() && document_.StartObject(); }
-    bool EndObject(rapidjson::SizeType members)
-    {
-        --depth_;
-        return document_.EndObject(members);
-    }
-    bool StartArray() { return enter() && document_.StartArray(); }
-    bool EndArray(rapidjson::SizeType elements)
-    {
-        --depth_;
-        return document_.EndArray(elements);
-    }
-
-private:
-    bool enter()
-    {
-        too_deep_ = ++depth_ > kMaxNestingDepth;
-        return !too_deep_;
-    }
-
-    rapidjson::Document& document_;
-    unsigned depth_ = 0;
-    bool too_deep_ = false;
-};
+    return std::string::npos;
+}
 
 class Reader {
 public:
@@ -358,24 +333,14 @@ StandardPoint parseStandardPoint(const Reader& r, const Value& v, std::size_t in
 //! exhaust the stack) and refuses nesting deeper than kMaxNestingDepth.
 void parse_document(const Reader& r, const std::string& json_text, rapidjson::Document& document)
 {
-    rapidjson::ParseResult result;
-    bool too_deep = false;
-    const auto generate = [&](rapidjson::Document& target) {
-        DepthLimitedBuilder builder(target);
-        rapidjson::MemoryStream bytes(json_text.data(), json_text.size());
-        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
-        rapidjson::Reader reader;
-        result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
-        too_deep = builder.too_deep();
-        return !result.IsError();
-    };
-    document.Populate(generate);
-    const std::string where = "offset " + std::to_string(result.Offset());
-    if (too_deep) {
-        r.fail(where, "lists and objects nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+    if (const std::size_t at = too_deep_at(json_text); at != std::string::npos) {
+        r.fail("offset " + std::to_string(at),
+               "lists and objects nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
     }
-    if (result.IsError()) {
-        r.fail(where, rapidjson::GetParseError_En(result.Code()));
+    document.Parse<rapidjson::kParseIterativeFlag>(json_text.c_str(), json_text.size());
+    if (document.HasParseError()) {
+        r.fail("offset " + std::to_string(document.GetErrorOffset()),
+               rapidjson::GetParseError_En(document.GetParseError()));
     }
 }
 

@@ -2,7 +2,8 @@
 // every single-bit flip either makes the load fail or leaves the answers
 // within 0.5 % of the intact file's; a file without the record checksum (as
 // older writers made them) still loads with the same answers; a record
-// whose limits or saturation lines are inconsistent is refused; and
+// whose limits or saturation lines are inconsistent is refused; a zero
+// coefficient written with an exponent reads as zero; and
 // temperatures at or below 0 K answer with the out-of-range code.
 
 #include "ShippedR744File.h"
@@ -10,7 +11,10 @@
 #include "FileWriter/FluidFileWriter.h"
 #include "vaprix/vaprix.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -197,24 +201,68 @@ TEST_F(DamagedR744, InconsistentRecordsAreRefused)
     }
 }
 
+//! The record text with the first (or the last) coefficient of `slot` given
+//! by `change` applied to its text.
+std::string with_coefficient(const std::string& text, const char* slot, bool last,
+                             const std::function<std::string(const std::string&)>& change)
+{
+    const std::size_t at = text.find(std::string("\"") + slot + "\"");
+    EXPECT_NE(at, std::string::npos) << slot;
+    const std::size_t data = text.find("\"data\"", text.find("\"coeffs\"", at));
+    std::size_t start = text.find_first_of("-0123456789", data);
+    if (last) {
+        const std::size_t end_of_data = text.find("]]", data);
+        start = text.find_last_of(",[", end_of_data) + 1;
+    }
+    const std::size_t end = text.find_first_of(",]", start);
+    std::string changed = text;
+    changed.replace(start, end - start, change(text.substr(start, end - start)));
+    return changed;
+}
+
 TEST_F(DamagedR744, DamagedSaturationCoefficientIsRefused)
 {
-    // The first coefficient of the bubble pressure line replaced by a large
-    // negative number: the line no longer gives positive pressures.
+    // A file without checksum whose saturation line breaks the physics: the
+    // bubble pressure not positive, or the bubble enthalpy (its first
+    // coefficient raised by 800 kJ/kg, one changed digit) above the dew
+    // enthalpy.
     const std::string text = record_text();
-    const std::size_t slot = text.find("\"bnd_p_T_B\"");
-    ASSERT_NE(slot, std::string::npos);
-    const std::size_t coeffs = text.find("\"coeffs\"", slot);
-    ASSERT_NE(coeffs, std::string::npos);
-    const std::size_t data = text.find("\"data\"", coeffs);
-    ASSERT_NE(data, std::string::npos);
-    const std::size_t start = text.find_first_of("-0123456789", data);
-    const std::size_t end = text.find_first_of(",]", start);
-    ASSERT_NE(end, std::string::npos);
-    std::string changed = text;
-    changed.replace(start, end - start, "-1e9");
     ASSERT_TRUE(load(without_checksum(text)));
-    EXPECT_FALSE(load(without_checksum(changed)));
+    const struct {
+        const char* name;
+        const char* slot;
+        std::function<std::string(const std::string&)> change;
+    } cases[] = {
+        {"bubble pressure negative", "bnd_p_T_B", [](const std::string&) { return std::string("-1e9"); }},
+        {"bubble enthalpy above the dew enthalpy", "bnd_h_T_B",
+         [](const std::string& number) { return fmt::format("{:.17g}", std::stod(number) + 8e5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(load(without_checksum(with_coefficient(text, c.slot, false, c.change))));
+    }
+}
+
+TEST_F(DamagedR744, ZeroCoefficientWrittenWithAnExponentReadsAsZero)
+{
+    // The last coefficient of the bubble enthalpy written as a zero with an
+    // exponent, in a file whose checksum matches: the answers stay those of
+    // the intact file within the coefficient's own size.
+    const std::string text = record_text();
+    ASSERT_TRUE(load(shipped_));
+    const double T_K = 233.15;
+    double intact_Jkg = 0.0;
+    ASSERT_EQ(h_B_T(kCopy, T_K, &intact_Jkg), 0);
+    for (const char* zero : {"0e-71", "0.0e-30", "-0e-25"}) {
+        SCOPED_TRACE(zero);
+        const std::string changed =
+            with_coefficient(text, "bnd_h_T_B", true, [zero](const std::string&) { return std::string(zero); });
+        ASSERT_TRUE(load(
+            ORVEK::make_fluid_file(ORVEK::configured_fluid_file_key(), ORVEK::make_initialisation_vector(7), changed)));
+        double h_Jkg = 0.0;
+        ASSERT_EQ(h_B_T(kCopy, T_K, &h_Jkg), 0);
+        EXPECT_NEAR(h_Jkg, intact_Jkg, 1e-3 * std::fabs(intact_Jkg));
+    }
 }
 
 TEST_F(ShippedR744, TemperaturesAtOrBelowZeroKelvinAreOutOfRange)
