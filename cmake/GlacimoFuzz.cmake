@@ -23,12 +23,13 @@ if(GLACIMO_FUZZ)
 endif()
 
 # glacimo_add_fuzz_target(<name> HEADER <header> FUNCTION <entry> CORPUS <dir>
-#                         LIBS ... [GUI])
+#                         LIBS ... [SOURCES ...] [GUI])
 # <entry>(const std::uint8_t*, std::size_t), declared in <header>, reads one
-# input as the program reads a file of its kind. GUI: the replay test runs
-# with the desktop's test main (a QApplication on the offscreen platform).
+# input as the program reads a file of its kind. SOURCES: more sources of the
+# fuzz program alone. GUI: the replay test runs with the desktop's test main
+# (a QApplication on the offscreen platform).
 function(glacimo_add_fuzz_target name)
-  cmake_parse_arguments(ARG "GUI" "HEADER;FUNCTION;CORPUS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "HEADER;FUNCTION;CORPUS" "LIBS;SOURCES" ${ARGN})
   set(FUZZ_HEADER ${ARG_HEADER})
   set(FUZZ_FUNCTION ${ARG_FUNCTION})
   set(FUZZ_NAME ${name})
@@ -36,7 +37,7 @@ function(glacimo_add_fuzz_target name)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
   if(GLACIMO_FUZZ)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz/FuzzTarget.cpp.in ${generated}/FuzzTarget.cpp @ONLY)
-    add_executable(${name} ${generated}/FuzzTarget.cpp)
+    add_executable(${name} ${generated}/FuzzTarget.cpp ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     glacimo_apply_defaults(${name})

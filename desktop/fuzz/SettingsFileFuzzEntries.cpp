@@ -1,5 +1,6 @@
 #include "fuzz/SettingsFileFuzzEntries.h"
 
+#include "shell/AppIdentity.h"
 #include "shell/MainWindow.h"
 #include "shell/MessageBoxes.h"
 #include "shell/SettingsFiles.h"
@@ -27,6 +28,9 @@ class Scratch {
 public:
     Scratch()
     {
+        // The files name the program that wrote them: this one is the
+        // program as far as they can tell.
+        glacimo::shell::apply_application_identity();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
         // The boxes the window may show while it takes the values (limits
         // passed, defaults restored) are answered, never shown.

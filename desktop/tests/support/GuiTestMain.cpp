@@ -15,17 +15,11 @@
 #include <vector>
 
 #if defined(GLACIMO_SANITIZE)
-// LeakSanitizer suppressions of the GUI tests: Qt 5.15's offscreen platform
-// keeps its screen objects past the application's end, and Qt and fontconfig
-// keep caches for the process's lifetime. Only those libraries are named, so
-// a leak of the program's own code is still reported.
+#include "support/QtLeakSuppressions.h"
+
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libqoffscreen.so\n"
-           "leak:libQt5Gui.so\n"
-           "leak:libQt5Core.so\n"
-           "leak:libQt5Widgets.so\n"
-           "leak:libfontconfig.so\n";
+    return qt_leak_suppressions();
 }
 #endif
 

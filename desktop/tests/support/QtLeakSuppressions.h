@@ -1,0 +1,15 @@
+#pragma once
+// LeakSanitizer suppressions of the programs that run the desktop's widgets
+// under the sanitizers: Qt 5.15's offscreen platform keeps its screen objects
+// past the application's end, and Qt and fontconfig keep caches for the
+// process's lifetime. Only those libraries are named, so a leak of the
+// program's own code is still reported.
+
+inline const char* qt_leak_suppressions()
+{
+    return "leak:libqoffscreen.so\n"
+           "leak:libQt5Gui.so\n"
+           "leak:libQt5Core.so\n"
+           "leak:libQt5Widgets.so\n"
+           "leak:libfontconfig.so\n";
+}
