@@ -23,17 +23,23 @@ if(GLACIMO_FUZZ)
 endif()
 
 # glacimo_add_fuzz_target(<name> HEADER <header> FUNCTION <entry> CORPUS <dir>
-#                         LIBS ... [SOURCES ...] [GUI])
+#                         LIBS ... [SOURCES ...] [END <function>] [GUI])
 # <entry>(const std::uint8_t*, std::size_t), declared in <header>, reads one
 # input as the program reads a file of its kind. SOURCES: more sources of the
-# fuzz program alone. GUI: the replay test runs with the desktop's test main
+# fuzz program alone. END: a function of <header> the replay test calls after
+# the last input, to release what the entry keeps between inputs while the
+# test's application still exists. GUI: the replay test runs with the desktop's test main
 # (a QApplication on the offscreen platform).
 function(glacimo_add_fuzz_target name)
-  cmake_parse_arguments(ARG "GUI" "HEADER;FUNCTION;CORPUS" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "HEADER;FUNCTION;CORPUS;END" "LIBS;SOURCES" ${ARGN})
   set(FUZZ_HEADER ${ARG_HEADER})
   set(FUZZ_FUNCTION ${ARG_FUNCTION})
   set(FUZZ_NAME ${name})
   set(FUZZ_CORPUS ${ARG_CORPUS})
+  set(FUZZ_END_CALL "")
+  if(ARG_END)
+    set(FUZZ_END_CALL "${ARG_END}();")
+  endif()
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
   if(GLACIMO_FUZZ)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz/FuzzTarget.cpp.in ${generated}/FuzzTarget.cpp @ONLY)

@@ -82,14 +82,28 @@ private:
     settings_window target_;
 };
 
+//! The reader kept from one input to the next: a main window is built once.
+std::unique_ptr<ProjectReader>& project_reader()
+{
+    static std::unique_ptr<ProjectReader> reader;
+    return reader;
+}
+
 } // namespace
 
 void read_project_input(const std::uint8_t* data, std::size_t size)
 {
     static const Scratch scratch;
-    static ProjectReader reader;
+    std::unique_ptr<ProjectReader>& reader = project_reader();
+    if (!reader)
+        reader = std::make_unique<ProjectReader>();
     if (const QString path = scratch.input(data, size, "input.wenlo"); !path.isEmpty())
-        reader.read(path);
+        reader->read(path);
+}
+
+void end_project_inputs()
+{
+    project_reader().reset();
 }
 
 void read_settings_input(const std::uint8_t* data, std::size_t size)
