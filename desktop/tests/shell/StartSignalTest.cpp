@@ -61,8 +61,8 @@ TEST_P(StartSignal, TheProgramEndsWithinFiveSecondsAndWritesTheSessionOnlyOnceTh
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
     QProcess program;
-    ASSERT_TRUE(start_driver(program, QStringLiteral("glacimo_signal_driver"), QString::fromLatin1(c.point), home.path(),
-                             output.filePath(QStringLiteral("stderr.txt"))));
+    ASSERT_TRUE(start_driver(program, QStringLiteral("glacimo_signal_driver"), QString::fromLatin1(c.point),
+                             home.path(), output.filePath(QStringLiteral("stderr.txt"))));
 
     ASSERT_TRUE(wait_for_line(program, "signal", kStartLimit_ms)) << "the start did not reach " << c.point;
     QElapsedTimer clock;
