@@ -10,6 +10,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
+#include <cstdlib>
 #include <memory>
 
 namespace glacimo::fuzz {
@@ -95,8 +96,12 @@ void read_project_input(const std::uint8_t* data, std::size_t size)
 {
     static const Scratch scratch;
     std::unique_ptr<ProjectReader>& reader = project_reader();
-    if (!reader)
+    if (!reader) {
         reader = std::make_unique<ProjectReader>();
+        // Closed before the toolkit's own static data goes at the process's
+        // end: a window closed after it crashes in its charts' legends.
+        std::atexit(end_project_inputs);
+    }
     if (const QString path = scratch.input(data, size, "input.wenlo"); !path.isEmpty())
         reader->read(path);
 }
