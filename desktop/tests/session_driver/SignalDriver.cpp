@@ -8,6 +8,7 @@
 
 #include "shell/MainWindow.h"
 #include "shell/ProgramRun.h"
+#include "support/QtLeakSuppressions.h"
 
 #include <QtCore/QMetaObject>
 

@@ -7,6 +7,7 @@
 #include "form/Ui_MainWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramRun.h"
+#include "support/QtLeakSuppressions.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>

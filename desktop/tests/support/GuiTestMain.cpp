@@ -2,6 +2,8 @@
 // exist before any test runs and outlive all of them. The offscreen platform
 // renders without a display, so the tests run on build machines as they are.
 
+#include "support/QtLeakSuppressions.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -13,15 +15,6 @@
 
 #include <string>
 #include <vector>
-
-#if defined(GLACIMO_SANITIZE)
-#include "support/QtLeakSuppressions.h"
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return qt_leak_suppressions();
-}
-#endif
 
 int main(int argc, char** argv)
 {

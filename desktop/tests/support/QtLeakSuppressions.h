@@ -1,11 +1,13 @@
 #pragma once
-// LeakSanitizer suppressions of the programs that run the desktop's widgets
-// under the sanitizers: Qt 5.15's offscreen platform keeps its screen objects
+// LeakSanitizer suppressions of the programs the desktop's tests run on the
+// offscreen platform: Qt 5.15's offscreen platform keeps its screen objects
 // past the application's end, and Qt and fontconfig keep caches for the
 // process's lifetime. Only those libraries are named, so a leak of the
-// program's own code is still reported.
+// program's own code is still reported. Include it in the one source of an
+// executable that holds its main.
 
-inline const char* qt_leak_suppressions()
+#if defined(GLACIMO_SANITIZE)
+extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
            "leak:libQt5Gui.so\n"
@@ -13,3 +15,4 @@ inline const char* qt_leak_suppressions()
            "leak:libQt5Widgets.so\n"
            "leak:libfontconfig.so\n";
 }
+#endif
