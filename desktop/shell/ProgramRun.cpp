@@ -32,7 +32,8 @@ void log_crash_handler_error()
 
 } // namespace
 
-int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& shown)
+int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& shown,
+                const std::function<void(StartPhase)>& at_phase)
 {
     apply_application_identity();
     if (crash_handler_install(crash_report_path(), crash_report_text().toUtf8()) != 0)
@@ -48,6 +49,33 @@ int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& s
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     apply_application_identity();
+
+    const auto phase = [&at_phase](StartPhase reached) {
+        if (at_phase)
+            at_phase(reached);
+    };
+    // SIGTERM and SIGINT close the window as the user would, so the
+    // session's state is written and the calculations are cancelled;
+    // quitting also ends any dialog's event loop. They are handled from here
+    // on: a signal may be read wherever events are processed before the
+    // event loop runs (the splash shows and waits for the window), and a quit
+    // asked for then is lost, so the request is remembered and the loop is
+    // not entered once it came.
+    TerminationSignals termination;
+    bool termination_requested = false;
+    MainWindow* built_window = nullptr;
+    bool window_closed = false;
+    const auto close_window = [&built_window, &window_closed] {
+        if (built_window == nullptr || window_closed)
+            return;
+        window_closed = true;
+        built_window->close();
+    };
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, [&](int) {
+        termination_requested = true;
+        close_window();
+        QCoreApplication::quit();
+    });
 
     SplashPulse pulse;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -77,22 +105,30 @@ int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& s
     application.setStyleSheet(application_style_sheet());
 
     int result = 0;
-    {
+    phase(StartPhase::window_building);
+    // A signal before the window exists ends the start without building it,
+    // so the session file of the last run is left as it is.
+    termination.read_pending();
+    if (!termination_requested) {
         MainWindow window;
-        // SIGTERM and SIGINT close the window as the user would, so the
-        // session's state is written and the calculations are cancelled;
-        // quitting also ends any dialog's event loop.
-        TerminationSignals termination;
-        QObject::connect(&termination, &TerminationSignals::terminationRequested, &window, [&window](int) {
-            window.close();
-            QCoreApplication::quit();
-        });
-        window.setWindowState(Qt::WindowMaximized);
-        window.show();
-        splash->finish(&window);
-        if (shown)
-            shown(window);
-        result = QApplication::exec();
+        built_window = &window;
+        if (!termination_requested) {
+            window.setWindowState(Qt::WindowMaximized);
+            window.show();
+            phase(StartPhase::splash_closing);
+            splash->finish(&window);
+            phase(StartPhase::splash_closed);
+            if (shown && !termination_requested)
+                shown(window);
+        }
+        termination.read_pending();
+        if (termination_requested) {
+            // Read while the window was built or the splash closed: the
+            // window closes (once) and the loop is not entered.
+            close_window();
+        } else {
+            result = QApplication::exec();
+        }
         // Work still running on the pool ends before the window and the
         // program's static objects go, but a calculation that does not stop
         // must not keep the process alive: the window has written the
@@ -104,6 +140,7 @@ int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& s
             std::fflush(stderr);
             std::_Exit(result);
         }
+        built_window = nullptr;
     }
     timer.reset();
     splash.reset();

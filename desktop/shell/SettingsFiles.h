@@ -8,6 +8,13 @@
 
 #include <QtCore/QString>
 
+class MainWindow;
+
+//! What the settings files move into and out of `window`: its form, records,
+//! blocked flags, compressor tables and the dialogs the records fill. The
+//! version question is left to the caller (a warning box when unset).
+settings_window main_window_settings_target(MainWindow* window);
+
 namespace glacimo::shell {
 
 using ::make_settings;

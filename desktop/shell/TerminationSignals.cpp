@@ -80,8 +80,19 @@ TerminationSignals::~TerminationSignals()
 
 void TerminationSignals::read_signal()
 {
+    read_byte(0);
+}
+
+void TerminationSignals::read_pending()
+{
+    if (sockets_[1] >= 0)
+        read_byte(MSG_DONTWAIT);
+}
+
+void TerminationSignals::read_byte(int flags)
+{
     unsigned char byte = 0;
-    if (::read(sockets_[1], &byte, 1) != 1)
+    if (::recv(sockets_[1], &byte, 1, flags) != 1)
         return;
     qDebug().nospace() << "Termination signal " << byte << " received, closing.";
     emit terminationRequested(static_cast<int>(byte));

@@ -30,12 +30,19 @@ public:
     //! signals then keep their default action).
     bool installed() const { return installed_; }
 
+    //! Announces a signal that arrived but was not read yet, without waiting
+    //! for the event loop: for the points of the start where no events are
+    //! processed.
+    void read_pending();
+
 signals:
     //! A termination signal arrived (its number), on the GUI thread.
     void terminationRequested(int signal_number);
 
 private:
     void read_signal();
+    //! Reads one byte of the socket pair and announces it; `flags` of recv(2).
+    void read_byte(int flags);
 
     int sockets_[2] = {-1, -1};
     bool installed_ = false;

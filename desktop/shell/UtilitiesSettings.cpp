@@ -17,7 +17,9 @@ CompressorTableWidget* stage_table(const MainWindow& window, CSolverStage stage)
     return table != window.compressorTables.end() ? table->second : nullptr;
 }
 
-settings_window settings_target(MainWindow* window)
+} // namespace
+
+settings_window main_window_settings_target(MainWindow* window)
 {
     settings_window target;
     target.window = window;
@@ -57,34 +59,32 @@ settings_window settings_target(MainWindow* window)
     return target;
 }
 
-} // namespace
-
 bool QMainWindowUtilities::writeProjectSettings(std::shared_ptr<QSettings> settings, QString* reason)
 {
-    return write_project_settings(settings_target(window_), settings, reason);
+    return write_project_settings(main_window_settings_target(window_), settings, reason);
 }
 
 bool QMainWindowUtilities::writeUserSettings(std::shared_ptr<QSettings> settings, QString* reason)
 {
-    return write_user_settings(settings_target(window_), settings, reason);
+    return write_user_settings(main_window_settings_target(window_), settings, reason);
 }
 
 bool QMainWindowUtilities::readProjectSettings(std::shared_ptr<QSettings> settings)
 {
-    return read_project_settings(settings_target(window_), settings);
+    return read_project_settings(main_window_settings_target(window_), settings);
 }
 
 bool QMainWindowUtilities::readUserSettings(std::shared_ptr<QSettings> settings)
 {
-    return read_user_settings(settings_target(window_), settings);
+    return read_user_settings(main_window_settings_target(window_), settings);
 }
 
 bool QMainWindowUtilities::openProjectFile(const QString& path, project_read_issues* issues)
 {
-    return read_project_settings(settings_target(window_), path, issues);
+    return read_project_settings(main_window_settings_target(window_), path, issues);
 }
 
 bool QMainWindowUtilities::saveProjectFile(const QString& path, QString* reason)
 {
-    return write_project_settings(settings_target(window_), path, reason);
+    return write_project_settings(main_window_settings_target(window_), path, reason);
 }

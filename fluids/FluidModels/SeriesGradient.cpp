@@ -211,13 +211,13 @@ struct WideLanes {
 //! Four lanes as two 128-bit vectors, for processors without wider ones
 //! (where the compiler's own split of a 256-bit vector goes through memory):
 //! the same operations on every lane as `WideLanes`, so the same sums, bit
-//! for bit.
+//! for bit. A plain aggregate (built from four numbers or two vectors, and
+//! like the wide vector never read before it is set): clang emits no
+//! definition of a constructor that only the functions built for each
+//! processor use.
 struct LanePair {
-    LanePair() = default;
-    LanePair(double a, double b, double c, double d) : lo{a, b}, hi{c, d} {}
-    LanePair(Lanes l, Lanes h) : lo(l), hi(h) {}
-    Lanes lo = {0.0, 0.0};
-    Lanes hi = {0.0, 0.0};
+    Lanes lo;
+    Lanes hi;
 };
 
 LanePair operator*(const LanePair& a, const LanePair& b)

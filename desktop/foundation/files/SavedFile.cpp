@@ -1,25 +1,40 @@
 #include "foundation/files/SavedFile.h"
 
-#include <QtCore/QSaveFile>
+FileSave::FileSave(const QString& path) : file_(path)
+{}
 
-bool save_file_bytes(const QString& path, const QByteArray& bytes, QString* reason)
+bool FileSave::fail()
 {
-    QSaveFile file(path);
-    const auto fail = [&] {
-        if (reason != nullptr)
-            *reason = file.errorString();
-        // Removes the temporary file; the file at `path` was never touched.
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
+    reason_ = file_.errorString();
+    // Removes the temporary file; the target was never touched.
+    file_.cancelWriting();
+    return false;
+}
+
+bool FileSave::write(const QByteArray& bytes)
+{
+    if (!file_.open(QIODevice::WriteOnly))
         return fail();
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file_.write(bytes) != bytes.size() || !file_.flush())
         return fail();
-    if (!file.commit()) {
-        if (reason != nullptr)
-            *reason = file.errorString();
+    return true;
+}
+
+bool FileSave::commit()
+{
+    if (!file_.commit()) {
+        // The toolkit has removed the temporary file already.
+        reason_ = file_.errorString();
         return false;
     }
     return true;
+}
+
+bool save_file_bytes(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    FileSave save(path);
+    const bool saved = save.write(bytes) && save.commit();
+    if (!saved && reason != nullptr)
+        *reason = save.reason();
+    return saved;
 }

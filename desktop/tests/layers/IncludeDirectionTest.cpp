@@ -145,7 +145,7 @@ TEST(DesktopLayers, EveryFolderOfProgramCodeHasItsLayer)
 {
     // A new folder of sources must be given its place in the table, or its
     // includes would go unchecked.
-    const std::set<std::string> outside{"tests", "bench", "resources", "translations", "cmake"};
+    const std::set<std::string> outside{"tests", "bench", "fuzz", "resources", "translations", "cmake"};
     std::vector<std::string> unplaced;
     const fs::path root = GLACIMO_DESKTOP_SOURCE_DIR;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {

@@ -4,12 +4,13 @@
 // program runs as a child process on the offscreen platform, with a home
 // folder of its own that places its settings files.
 
+#include "DriverProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
@@ -28,22 +29,6 @@ struct EndCase {
     int signal_number;           //!< sent by the test otherwise
 };
 
-//! Waits for `line` on the child's standard output; false when it ended or
-//! the time ran out first.
-bool wait_for_line(QProcess& child, const QByteArray& line, int timeout_ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray seen;
-    while (clock.elapsed() < timeout_ms && child.state() == QProcess::Running) {
-        child.waitForReadyRead(200);
-        seen += child.readAllStandardOutput();
-        if (seen.contains(line + '\n'))
-            return true;
-    }
-    return false;
-}
-
 class SessionEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
@@ -57,18 +42,11 @@ TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
     const EndCase& c = GetParam();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
     QProcess session;
-    session.setProcessEnvironment(env);
-    session.setStandardErrorFile(output.filePath(QStringLiteral("stderr.txt")));
-    session.start(QCoreApplication::applicationDirPath() + QStringLiteral("/glacimo_session_driver"),
-                  {QString::fromLatin1(c.driver_argument)});
-    ASSERT_TRUE(session.waitForStarted(10000));
+    ASSERT_TRUE(start_driver(session, QStringLiteral("glacimo_session_driver"), QString::fromLatin1(c.driver_argument),
+                             home.path(), output.filePath(QStringLiteral("stderr.txt"))));
 
     // Beside many other tests, under the sanitizers, the start and the ten
     // thousand units may take minutes.

@@ -1,0 +1,59 @@
+# Fuzz targets of the readers a user's files go through, and the replay of
+# their corpora as ordinary tests.
+#
+# With GLACIMO_FUZZ (clang only; the preset "fuzz" builds into build/fuzz with
+# CC=clang CXX=clang++) every target is instrumented for libFuzzer coverage
+# beside the sanitizers, and each reader gets a fuzz program <name> in the
+# application folder. In every build with tests, the corpus of each target
+# (<component>/fuzz/corpus/<name>/: seeds and the inputs fuzzing found) is fed
+# through the same entry function by the test <name>_corpus_tests.
+
+# GLACIMO_NO_UNDEFINED: the link option of the shared libraries that refuses
+# a symbol left undefined. Clang's sanitizer and coverage runtimes live in the
+# program alone, so under fuzzing a shared library leaves their symbols to the
+# program that loads it.
+set(GLACIMO_NO_UNDEFINED -Wl,--no-undefined)
+if(GLACIMO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "GLACIMO_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link
+    -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/fuzz/SanitizerIgnoreList.txt)
+  set(GLACIMO_NO_UNDEFINED "")
+endif()
+
+# glacimo_add_fuzz_target(<name> HEADER <header> FUNCTION <entry> CORPUS <dir>
+#                         LIBS ... [SOURCES ...] [END <function>] [GUI])
+# <entry>(const std::uint8_t*, std::size_t), declared in <header>, reads one
+# input as the program reads a file of its kind. SOURCES: more sources of the
+# fuzz program alone. END: a function of <header> the replay test calls after
+# the last input, to release what the entry keeps between inputs while the
+# test's application still exists. GUI: the replay test runs with the desktop's test main
+# (a QApplication on the offscreen platform).
+function(glacimo_add_fuzz_target name)
+  cmake_parse_arguments(ARG "GUI" "HEADER;FUNCTION;CORPUS;END" "LIBS;SOURCES" ${ARGN})
+  set(FUZZ_HEADER ${ARG_HEADER})
+  set(FUZZ_FUNCTION ${ARG_FUNCTION})
+  set(FUZZ_NAME ${name})
+  set(FUZZ_CORPUS ${ARG_CORPUS})
+  set(FUZZ_END_CALL "")
+  if(ARG_END)
+    set(FUZZ_END_CALL "${ARG_END}();")
+  endif()
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
+  if(GLACIMO_FUZZ)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz/FuzzTarget.cpp.in ${generated}/FuzzTarget.cpp @ONLY)
+    add_executable(${name} ${generated}/FuzzTarget.cpp ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    glacimo_apply_defaults(${name})
+  endif()
+  if(GLACIMO_BUILD_TESTS)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz/CorpusReplayTest.cpp.in ${generated}/CorpusReplayTest.cpp @ONLY)
+    if(ARG_GUI)
+      glacimo_add_test(${name}_corpus_tests GUI SOURCES ${generated}/CorpusReplayTest.cpp LIBS ${ARG_LIBS})
+    else()
+      glacimo_add_test(${name}_corpus_tests SOURCES ${generated}/CorpusReplayTest.cpp LIBS ${ARG_LIBS})
+    endif()
+  endif()
+endfunction()
