@@ -10,14 +10,15 @@
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/gui/GuiHelpers.h"
 
+#include "support/PoolGate.h"
 #include "support/QStringPrinter.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QProgressBar>
 
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace {
@@ -53,6 +54,25 @@ protected:
     {
         for (const Message& m : messages)
             EXPECT_NE(m.level, QtCriticalMsg) << m.text.toStdString();
+    }
+
+    //! Holds the next batch's worker on its pool thread as job `job` (from 0)
+    //! begins, before its solver call, until `gate` is released.
+    void hold_next_batch_at_job(int job, const PoolGate& gate)
+    {
+        using W = QMainWindowCalculationWorker;
+        auto starting = std::make_shared<QMetaObject::Connection>();
+        *starting = QObject::connect(calculator, &QMainWindowCalculator::workerStarting,
+                                     [starting, job, hold = gate.hold()](W* worker) {
+                                         QObject::disconnect(*starting);
+                                         QObject::connect(
+                                             worker, &W::inputsReady, worker,
+                                             [job, hold, begun = 0]() mutable {
+                                                 if (begun++ == job)
+                                                     hold();
+                                             },
+                                             Qt::DirectConnection);
+                                     });
     }
 
     //! Sets up a standard booster for a seasonal year of a 12-bin location;
@@ -147,31 +167,29 @@ TEST_F(RealSolverBatch, SeasonalYearRunsTwentyFourJobsAtTheBinsLoads)
 TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
 {
     const QVector<WENLO::calc_types> jobs = seasonal_year();
+    // The year's worker waits on its own thread as the job a third of the
+    // way in begins; the GUI thread cancels while it waits, then lets it go.
+    constexpr int kHeldJob = 8;
+    PoolGate gate;
+    hold_next_batch_at_job(kHeldJob, gate);
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
-    // The GUI thread cancels once a third of the year is in.
-    QTimer timer;
-    int cycles_at_cancel = -1;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const int cycles = store.calls.filter(QStringLiteral("cycleReady")).size();
-        if (cycles >= 8 && cycles_at_cancel < 0) {
-            emit calculator->cancelSeasonal();
-            // The cancel reaches the worker through the queue, behind the
-            // results it had already sent: counted once it has arrived.
-            settle_events();
-            cycles_at_cancel = store.calls.filter(QStringLiteral("cycleReady")).size();
-        }
-    });
-    timer.start(5);
+    ASSERT_TRUE(gate.wait_held(kBatchTimeout_ms));
+    emit calculator->cancelSeasonal();
+    // The cancel reaches the worker through the queue, behind the results it
+    // had already sent: counted once it has arrived.
+    settle_events();
+    const int cycles_at_cancel = store.calls.filter(QStringLiteral("cycleReady")).size();
+    EXPECT_EQ(cycles_at_cancel, kHeldJob);
+    gate.release();
     ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    timer.stop();
     wait_until([&] { return inner() == S::Canceled || inner() == S::Finished; }, 2000);
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalCanceled")));
     EXPECT_EQ(inner(), S::Canceled);
     EXPECT_EQ(store.projectsReadyCount, 0);
     // At most the job running at the cancel was completed after it.
     const int cycles = store.calls.filter(QStringLiteral("cycleReady")).size();
-    EXPECT_LE(cycles, cycles_at_cancel + 2);
+    EXPECT_LE(cycles, cycles_at_cancel + 1);
     EXPECT_LT(cycles, 24);
     expect_no_errors();
 
