@@ -10,7 +10,7 @@
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/gui/GuiHelpers.h"
 
-#include "support/PoolGate.h"
+#include "support/HeldBatch.h"
 #include "support/QStringPrinter.h"
 
 #include <QtWidgets/QComboBox>
@@ -18,7 +18,6 @@
 #include <QtWidgets/QProgressBar>
 
 #include <cmath>
-#include <memory>
 #include <set>
 
 namespace {
@@ -56,25 +55,6 @@ protected:
             EXPECT_NE(m.level, QtCriticalMsg) << m.text.toStdString();
     }
 
-    //! Holds the next batch's worker on its pool thread as job `job` (from 0)
-    //! begins, before its solver call, until `gate` is released.
-    void hold_next_batch_at_job(int job, const PoolGate& gate)
-    {
-        using W = QMainWindowCalculationWorker;
-        auto starting = std::make_shared<QMetaObject::Connection>();
-        *starting = QObject::connect(calculator, &QMainWindowCalculator::workerStarting,
-                                     [starting, job, hold = gate.hold()](W* worker) {
-                                         QObject::disconnect(*starting);
-                                         QObject::connect(
-                                             worker, &W::inputsReady, worker,
-                                             [job, hold, begun = 0]() mutable {
-                                                 if (begun++ == job)
-                                                     hold();
-                                             },
-                                             Qt::DirectConnection);
-                                     });
-    }
-
     //! Sets up a standard booster for a seasonal year of a 12-bin location;
     //! the 24 day and night jobs.
     QVector<WENLO::calc_types> seasonal_year()
@@ -110,7 +90,7 @@ TEST_P(RealDesign, DesignBatchOfTheChosenCompressorsFinishes)
                    store.calls.contains(QStringLiteral("onCalculationCanceled"));
         },
         kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
+    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
     expect_no_errors();
     EXPECT_EQ(outer(), S::DesignCalculation);
     EXPECT_EQ(inner(), S::Finished);
@@ -132,7 +112,7 @@ TEST_F(RealSolverBatch, SeasonalYearRunsTwentyFourJobsAtTheBinsLoads)
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
     ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
+    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
     expect_no_errors();
     EXPECT_EQ(outer(), S::SeasonalCalculation);
     EXPECT_EQ(inner(), S::Finished);
@@ -171,7 +151,7 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     // way in begins; the GUI thread cancels while it waits, then lets it go.
     constexpr int kHeldJob = 8;
     PoolGate gate;
-    hold_next_batch_at_job(kHeldJob, gate);
+    hold_batch_at_job(*calculator, jobs[kHeldJob], gate);
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
     ASSERT_TRUE(gate.wait_held(kBatchTimeout_ms));
@@ -183,7 +163,7 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     EXPECT_EQ(cycles_at_cancel, kHeldJob);
     gate.release();
     ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Canceled || inner() == S::Finished; }, 2000);
+    wait_until([&] { return inner() == S::Canceled || inner() == S::Finished; });
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalCanceled")));
     EXPECT_EQ(inner(), S::Canceled);
     EXPECT_EQ(store.projectsReadyCount, 0);
@@ -198,7 +178,7 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
     ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
+    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
     expect_no_errors();
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalFinished")));
     EXPECT_EQ(inner(), S::Finished);
