@@ -11,5 +11,10 @@ if ! command -v clang-format >/dev/null; then
   exit 2
 fi
 
-git ls-files -z '*.cpp' '*.h' '*.c' '*.hpp' |
-  xargs -0 -n 50 -P "$(nproc)" clang-format --style=file --dry-run -Werror
+# The sources are listed with find (an essential package) rather than git:
+# the check also runs where git is not installed, and in a copied tree
+# without its .git folder. The pruned folders are those .gitignore names,
+# and .git itself.
+find . \( -path ./build -o -path ./.cache -o -path ./.git \) -prune -o \
+  -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' -o -name '*.hpp' \) -print0 |
+  xargs -0 -r -n 50 -P "$(nproc)" clang-format --style=file --dry-run -Werror

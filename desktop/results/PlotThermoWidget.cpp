@@ -109,6 +109,7 @@ void PlotThermoWidget::on_toolButton_start_released()
     const unit_systems system = plot->unitSystem();
     for (const quantity_types q : {VAPOUR_QUALITY, TEMPERATURE, SPECIFIC_ENTROPY, SPECIFIC_VOLUME})
         generator->request_lines(system, q);
+    emit generatorStarting(generator);
     QThreadPool::globalInstance()->start(generator, 0);
 }
 

@@ -47,6 +47,12 @@ public slots:
     //! Shows h, p, s, T and density at a diagram position (display units).
     void update_property_labels(QPointF point);
 
+signals:
+    //! A run's generator, connected and about to be started on the pool. Only
+    //! a direct connection may keep the pointer, and only until the
+    //! generator's `runEnded`: it is deleted after that.
+    void generatorStarting(PlotDataGenerator* generator);
+
 protected:
     void changeEvent(QEvent* event) override;
     //! Called when a generation run has finished, after the interface.

@@ -293,5 +293,6 @@ void QMainWindowCalculator::startWorker(int kinds, const QVector<QMainWindowCalc
 
     settle_events();
     worker->setJobs(jobs, selections, inputs, constants, capacityLowWarning);
+    emit workerStarting(worker);
     QThreadPool::globalInstance()->start(worker, 0);
 }

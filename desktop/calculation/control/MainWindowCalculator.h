@@ -69,6 +69,10 @@ signals:
     void calculationMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QWidget* related);
     void calculationMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message,
                             QVector<QWidget*> related);
+    //! A batch's worker, connected and about to be started on the pool. Only
+    //! a direct connection may keep the pointer, and only until the worker's
+    //! `runReturned`: it deletes itself after that.
+    void workerStarting(QMainWindowCalculationWorker* worker);
 
 public slots:
     //! The form's solver record; always 0.

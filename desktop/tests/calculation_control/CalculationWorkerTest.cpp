@@ -106,27 +106,51 @@ TEST_F(WorkerTest, CancelDuringTheSecondJobEndsWithCanceledOnly)
     EXPECT_EQ(solver.calculations(), 2);
 }
 
-TEST_F(WorkerTest, CancelAfterTheLastJobStillEndsWithCanceled)
+// A cancel that reaches the worker after the last job: the batch's ending
+// follows the flag as the final check reads it. Sent on the worker's own
+// thread at a signal before or after that check.
+TEST_F(WorkerTest, CancelAfterTheLastJobEndsAsTheFinalCheckFindsTheFlag)
 {
-    const int project = create_project();
-    auto* worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
-    SignalLog log(worker);
-    // Reaches the worker on its own thread right after the last job's
-    // results, before the final check.
-    QObject::connect(
-        worker, &QMainWindowCalculationWorker::progressValueChanged, worker,
-        [worker](int value) {
-            if (value == 3)
-                worker->cancel();
-        },
-        Qt::DirectConnection);
-    ASSERT_TRUE(run_to_deletion(worker));
-    const Lines lines = log.lines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"progress 3", "canceled"}));
-    for (const std::string& line : lines) {
-        EXPECT_NE(line, "projects");
-        EXPECT_NE(line, "finished");
+    struct Case {
+        const char* name;
+        bool before_the_check; // at the last job's progress, else at projectsReady
+        Lines tail;
+        const char* never; // a line the batch must not emit
+    };
+    const Case cases[] = {
+        {"before the check: cancelled", true, {"progress 3", "canceled"}, "finished"},
+        {"after the check: finished", false, {"progress 3", "projects", "finished"}, "canceled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int project = create_project();
+        auto* worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
+        SignalLog log(worker);
+        using W = QMainWindowCalculationWorker;
+        if (c.before_the_check) {
+            QObject::connect(
+                worker, &W::progressValueChanged, worker,
+                [worker, sent = false](int value) mutable {
+                    if (value == 3 && !sent) {
+                        sent = true;
+                        worker->cancel();
+                    }
+                },
+                Qt::DirectConnection);
+        } else {
+            QObject::connect(
+                worker, &W::projectsReady, worker, [worker] { worker->cancel(); }, Qt::DirectConnection);
+        }
+        ASSERT_TRUE(run_to_deletion(worker));
+        const Lines lines = log.lines();
+        ASSERT_GE(lines.size(), c.tail.size());
+        EXPECT_EQ(Lines(lines.end() - static_cast<std::ptrdiff_t>(c.tail.size()), lines.end()), c.tail);
+        for (const std::string& line : lines)
+            EXPECT_NE(line, c.never);
+        if (c.before_the_check) {
+            for (const std::string& line : lines)
+                EXPECT_NE(line, "projects");
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "calculation/CompressorTableWidget.h"
 #include "calculation/control/JobRecords.h"
 #include "foundation/climate/ClimateTable.h"
+#include "foundation/gui/GuiHelpers.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 
@@ -249,8 +250,10 @@ TEST_F(CalculatorTest, AutomaticSelectionMakesOneProjectPerCombination)
         EXPECT_EQ(inner(), S::Finished);
         window.states->setState(S::AutoSelection, S::Pending);
     }
+    // Each worker closes its projects as it is deleted, on the GUI thread
+    // after its run.
     QThreadPool::globalInstance()->waitForDone();
-    wait_until([] { return false; }, 20);
+    wait_until([&] { return solver.openProjects() == 0; });
     EXPECT_EQ(solver.openProjects(), 0);
 }
 
@@ -264,12 +267,12 @@ TEST_F(CalculatorTest, CancelledDesignBatchEndsCanceledAndTheNextRuns)
     ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; }));
     // The worker's start reaches the window as a queued signal: the state may
     // follow the solver's start by an event-loop turn.
-    wait_until([&] { return inner() == S::Running; }, 2000);
+    wait_until([&] { return inner() == S::Running; });
     EXPECT_EQ(inner(), S::Running);
     EXPECT_FALSE(ui.tab_basic_input->isEnabled());
     emit calculator->cancelCalculation();
     ASSERT_TRUE(wait_for_call(QStringLiteral("onCalculationCanceled")));
-    wait_until([&] { return inner() == S::Canceled; }, 2000);
+    wait_until([&] { return inner() == S::Canceled; });
     EXPECT_EQ(outer(), S::DesignCalculation);
     EXPECT_EQ(inner(), S::Canceled);
     EXPECT_EQ(store.projectsReadyCount, 0);
@@ -282,7 +285,7 @@ TEST_F(CalculatorTest, CancelledDesignBatchEndsCanceledAndTheNextRuns)
     ui.comboBox_seasonal->setCurrentIndex(location_with_bins(12));
     ASSERT_TRUE(calculator->calculate_cycle({WENLO::WEATHER_BIN_0_DAY, WENLO::weather_bin_job(0, true)}));
     ASSERT_TRUE(wait_for_call(QStringLiteral("onSeasonalFinished")));
-    wait_until([&] { return inner() == S::Finished; }, 2000);
+    wait_until([&] { return inner() == S::Finished; });
     EXPECT_EQ(outer(), S::SeasonalCalculation);
     EXPECT_EQ(store.projectsReadyCount, 1);
     EXPECT_EQ(ui.progressBar_system->value(), 2);
@@ -318,7 +321,7 @@ TEST_F(CalculatorTest, FailingJobBecomesACriticalMessageUnderItsType)
     solver.setCalculateResult(0, CSOLVER_GAS_COOLER_CAP_TOO_LOW);
     ASSERT_TRUE(calculator->calculate_cycle({WENLO::CYCLE_CALCULATION}));
     ASSERT_TRUE(wait_for_call(QStringLiteral("onCalculationCanceled")));
-    wait_until([&] { return !messages.empty(); }, 2000);
+    wait_until([&] { return !messages.empty(); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].type, WENLO::CYCLE_CALCULATION);
     EXPECT_EQ(messages[0].level, QtCriticalMsg);
@@ -351,7 +354,7 @@ TEST_F(CalculatorTest, SelectionWithoutCandidatesEndsCanceled)
     // says why and ends cancelled.
     EXPECT_FALSE(calculator->select_products());
     ASSERT_TRUE(wait_for_call(QStringLiteral("onSelectionCanceled")));
-    wait_until([&] { return inner() == S::Canceled && !messages.empty(); }, 2000);
+    wait_until([&] { return inner() == S::Canceled && !messages.empty(); });
     EXPECT_EQ(solver.created(), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].type, WENLO::AUTO_SELECTION);
@@ -371,7 +374,9 @@ TEST_F(CalculatorTest, SelectionStopsOnTheDesignCancelOnly)
     ASSERT_TRUE(calculator->select_products());
     ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; }));
     emit calculator->cancelSelection();
-    wait_until([] { return false; }, 200);
+    // A cancel connected to the worker would have reached it (and the
+    // solver) by the end of this.
+    settle_events();
     EXPECT_EQ(solver.calculating(), 1);
     EXPECT_EQ(solver.cancels(), 0);
     emit calculator->cancelCalculation();

@@ -139,7 +139,7 @@ TEST_P(FakeFormDesign, DesignBatchRunsOnTheRealSolverWithoutAMainWindow)
         },
         kBatchTimeout_ms));
     QMainWindowStates& states = *form.states();
-    wait_until([&] { return states.isInnerState(S::Finished) || states.isInnerState(S::Canceled); }, 2000);
+    wait_until([&] { return states.isInnerState(S::Finished) || states.isInnerState(S::Canceled); });
     for (int i = 0; i < levels.size(); ++i)
         EXPECT_NE(levels[i], QtCriticalMsg) << texts[i].toStdString();
     EXPECT_EQ(states.outerState(), S::DesignCalculation);

@@ -6,6 +6,7 @@
 
 #include "calculation/control/TempScaleDraw.h"
 #include "foundation/climate/ClimateTable.h"
+#include "foundation/gui/GuiHelpers.h"
 #include "foundation/units/Quantity.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
@@ -176,7 +177,7 @@ TEST_F(LoadProfileTest, NoLocationLeavesClearedPlotsAndTheTabIsPhotographed)
     window.resize(1365, 848);
     window.show();
     ui.tabWidget_centre->setCurrentWidget(ui.tab_seasonal);
-    wait_until([] { return false; }, 50);
+    settle_events();
     const QString folder = QCoreApplication::applicationDirPath() + "/calculation_screenshots";
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(ui.tab_seasonal->grab().toImage().save(folder + "/tab_seasonal_load_profile.png"));

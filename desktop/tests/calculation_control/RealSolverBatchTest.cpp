@@ -10,9 +10,9 @@
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/gui/GuiHelpers.h"
 
+#include "support/HeldBatch.h"
 #include "support/QStringPrinter.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QProgressBar>
@@ -90,7 +90,7 @@ TEST_P(RealDesign, DesignBatchOfTheChosenCompressorsFinishes)
                    store.calls.contains(QStringLiteral("onCalculationCanceled"));
         },
         kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
+    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
     expect_no_errors();
     EXPECT_EQ(outer(), S::DesignCalculation);
     EXPECT_EQ(inner(), S::Finished);
@@ -112,7 +112,7 @@ TEST_F(RealSolverBatch, SeasonalYearRunsTwentyFourJobsAtTheBinsLoads)
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
     ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
+    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
     expect_no_errors();
     EXPECT_EQ(outer(), S::SeasonalCalculation);
     EXPECT_EQ(inner(), S::Finished);
@@ -147,31 +147,29 @@ TEST_F(RealSolverBatch, SeasonalYearRunsTwentyFourJobsAtTheBinsLoads)
 TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
 {
     const QVector<WENLO::calc_types> jobs = seasonal_year();
+    // The year's worker waits on its own thread as the job a third of the
+    // way in begins; the GUI thread cancels while it waits, then lets it go.
+    constexpr int kHeldJob = 8;
+    PoolGate gate;
+    hold_batch_at_job(*calculator, jobs[kHeldJob], gate);
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
-    // The GUI thread cancels once a third of the year is in.
-    QTimer timer;
-    int cycles_at_cancel = -1;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const int cycles = store.calls.filter(QStringLiteral("cycleReady")).size();
-        if (cycles >= 8 && cycles_at_cancel < 0) {
-            emit calculator->cancelSeasonal();
-            // The cancel reaches the worker through the queue, behind the
-            // results it had already sent: counted once it has arrived.
-            settle_events();
-            cycles_at_cancel = store.calls.filter(QStringLiteral("cycleReady")).size();
-        }
-    });
-    timer.start(5);
+    ASSERT_TRUE(gate.wait_held(kBatchTimeout_ms));
+    emit calculator->cancelSeasonal();
+    // The cancel reaches the worker through the queue, behind the results it
+    // had already sent: counted once it has arrived.
+    settle_events();
+    const int cycles_at_cancel = store.calls.filter(QStringLiteral("cycleReady")).size();
+    EXPECT_EQ(cycles_at_cancel, kHeldJob);
+    gate.release();
     ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    timer.stop();
-    wait_until([&] { return inner() == S::Canceled || inner() == S::Finished; }, 2000);
+    wait_until([&] { return inner() == S::Canceled || inner() == S::Finished; });
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalCanceled")));
     EXPECT_EQ(inner(), S::Canceled);
     EXPECT_EQ(store.projectsReadyCount, 0);
     // At most the job running at the cancel was completed after it.
     const int cycles = store.calls.filter(QStringLiteral("cycleReady")).size();
-    EXPECT_LE(cycles, cycles_at_cancel + 2);
+    EXPECT_LE(cycles, cycles_at_cancel + 1);
     EXPECT_LT(cycles, 24);
     expect_no_errors();
 
@@ -180,7 +178,7 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
     ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, 2000);
+    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
     expect_no_errors();
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalFinished")));
     EXPECT_EQ(inner(), S::Finished);

@@ -11,6 +11,7 @@
 
 #include "platform/ApplicationFolder.h"
 #include "support/DebugMessages.h"
+#include "support/PoolGate.h"
 #include "support/QStringPrinter.h"
 #include "vaprix/vaprix.h"
 
@@ -22,7 +23,6 @@
 #include <qwt_plot_marker.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QThreadPool>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QLabel>
@@ -30,6 +30,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <map>
+#include <memory>
 
 using namespace ORVEK::Units;
 using glacimo::desktop::CSolverCyclePoints;
@@ -124,20 +125,35 @@ TEST_F(DiagramPage, TwoStartsInARowDrawEachLineOnce)
 
 TEST_F(DiagramPage, CancelledRunLeavesThePlotDisabledUntilTheNextRun)
 {
-    // The cancel button is connected to the running generator; a run clears
-    // a cancel asked for before it began, so wait for its first line.
+    // The run waits on its own thread as it hands out an isotherm; the cancel
+    // is pressed while it waits (a run clears a cancel asked for before it
+    // began), then the run goes on.
+    constexpr int kHeldIsotherm = 5;
+    PoolGate gate;
+    auto starting = std::make_shared<QMetaObject::Connection>();
+    *starting = QObject::connect(&page, &PlotThermoWidget::generatorStarting,
+                                 [starting, hold = gate.hold()](PlotDataGenerator* generator) {
+                                     QObject::disconnect(*starting);
+                                     QObject::connect(
+                                         generator, &PlotDataGenerator::isothermLineReady, generator,
+                                         [hold, lines = 0]() mutable {
+                                             if (++lines == kHeldIsotherm)
+                                                 hold();
+                                         },
+                                         Qt::DirectConnection);
+                                 });
     page.on_toolButton_start_released();
-    QElapsedTimer timer;
-    timer.start();
-    while (page.form()->progressBar->maximum() != 9 + 25 + 22 + 18 && timer.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_TRUE(gate.wait_held(60000));
     emit page.form()->toolButton_cancel->released();
+    gate.release();
     settle();
     EXPECT_FALSE(page.plot()->isEnabled());
     EXPECT_TRUE(page.form()->toolButton_points->isEnabled());
+    EXPECT_LT(curves(*page.plot()), kMetricLineCount);
     page.on_toolButton_start_released();
     settle();
     EXPECT_TRUE(page.plot()->isEnabled());
+    EXPECT_EQ(curves(*page.plot()), kMetricLineCount);
 }
 
 TEST_F(DiagramPage, PointsWithoutValidEntriesLeaveAnEmptyTableWithItsHeaders)

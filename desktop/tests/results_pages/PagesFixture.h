@@ -13,6 +13,7 @@
 #include "shell/MainWindow.h"
 
 #include "support/QStringPrinter.h"
+#include "support/WindowStartUp.h"
 
 #include <QtWidgets/QLabel>
 
@@ -31,6 +32,7 @@ class ResultPagesFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        let_window_start_up_passes_run();
         useApplicationFluids();
         window.set_current_unit_system(ORVEK::Units::SI);
         window.set_current_system_type(STANDARD_BOOSTER);

@@ -23,6 +23,7 @@
 #include "shell/SystemDiagramController.h"
 #include "pages/WelcomeWidget.h"
 
+#include "support/HeldBatch.h"
 #include "support/QStringPrinter.h"
 
 #include <QtCore/QDir>
@@ -297,7 +298,10 @@ TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsAndWritesBothFiles)
     MainWindow& w = build_with(real_configurations().front());
     choose_twelve_bin_location(w);
     // The user closes the window as the year starts, before the window has
-    // heard of its end.
+    // heard of its end: the year waits at its first job until the window is
+    // closed, however fast it would run.
+    PoolGate gate;
+    hold_batch_at_job(*w.calculator, WENLO::weather_bin_job(0, false), gate);
     bool closed = false;
     bool year_ended_before_close = true;
     QObject::connect(w.calculator, &QMainWindowCalculator::seasonalStarted, &w, [&] {
@@ -305,6 +309,7 @@ TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsAndWritesBothFiles)
             return;
         year_ended_before_close = !year_ends->isEmpty();
         closed = w.close();
+        gate.release();
     });
     w.ui->actionSeasonal->trigger();
     ASSERT_TRUE(wait_until([&closed] { return closed; }, kBatchTimeout_ms));

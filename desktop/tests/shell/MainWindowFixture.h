@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StyleSheet.h"
+#include "support/WindowStartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     MainWindow& build()
     {
         window = std::make_unique<MainWindow>();
-        delay_ms(600);
+        let_window_start_up_passes_run();
         return *window;
     }
 
