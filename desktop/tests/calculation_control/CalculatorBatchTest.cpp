@@ -249,12 +249,13 @@ TEST_F(CalculatorTest, AutomaticSelectionMakesOneProjectPerCombination)
         EXPECT_EQ(outer(), S::AutoSelection);
         EXPECT_EQ(inner(), S::Finished);
         window.states->setState(S::AutoSelection, S::Pending);
+        // Each worker closes its projects as it is deleted, on the GUI thread
+        // after its run. The next case resets the solver's project numbers,
+        // so this case's projects are closed first: a worker deleted later
+        // would close the next case's projects under their reused numbers.
+        QThreadPool::globalInstance()->waitForDone();
+        ASSERT_TRUE(wait_until([&] { return solver.openProjects() == 0; }));
     }
-    // Each worker closes its projects as it is deleted, on the GUI thread
-    // after its run.
-    QThreadPool::globalInstance()->waitForDone();
-    wait_until([&] { return solver.openProjects() == 0; });
-    EXPECT_EQ(solver.openProjects(), 0);
 }
 
 // The design cancel stops a running design batch: state Canceled, no
