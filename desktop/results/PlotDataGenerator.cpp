@@ -64,23 +64,23 @@ void PlotDataGenerator::connect_progress_bar(QProgressBar* receiver)
 {
     if (receiver == nullptr)
         return;
-    connect(this, &PlotDataGenerator::finished, receiver, &QProgressBar::reset);
-    connect(this, &PlotDataGenerator::canceled, receiver, &QProgressBar::reset);
-    connect(this, &PlotDataGenerator::progressRangeChanged, receiver, &QProgressBar::setRange);
-    connect(this, &PlotDataGenerator::progressValueChanged, receiver, &QProgressBar::setValue);
+    connect_attached(&PlotDataGenerator::finished, receiver, &QProgressBar::reset);
+    connect_attached(&PlotDataGenerator::canceled, receiver, &QProgressBar::reset);
+    connect_attached(&PlotDataGenerator::progressRangeChanged, receiver, &QProgressBar::setRange);
+    connect_attached(&PlotDataGenerator::progressValueChanged, receiver, &QProgressBar::setValue);
 }
 
 void PlotDataGenerator::connect_plot(PropertyPlot* receiver)
 {
     if (receiver == nullptr)
         return;
-    connect(this, &PlotDataGenerator::saturationLineReady, receiver, &PropertyPlot::add_saturation);
-    connect(this, &PlotDataGenerator::qualityLineReady, receiver, &PropertyPlot::add_quality);
-    connect(this, &PlotDataGenerator::isothermLineReady, receiver, &PropertyPlot::add_isotherm);
-    connect(this, &PlotDataGenerator::isochorLineReady, receiver, &PropertyPlot::add_isochor);
-    connect(this, &PlotDataGenerator::isobarLineReady, receiver, &PropertyPlot::add_isobar);
-    connect(this, &PlotDataGenerator::isenthalpLineReady, receiver, &PropertyPlot::add_isenthalp);
-    connect(this, &PlotDataGenerator::isentropLineReady, receiver, &PropertyPlot::add_isentrop);
+    connect_attached(&PlotDataGenerator::saturationLineReady, receiver, &PropertyPlot::add_saturation);
+    connect_attached(&PlotDataGenerator::qualityLineReady, receiver, &PropertyPlot::add_quality);
+    connect_attached(&PlotDataGenerator::isothermLineReady, receiver, &PropertyPlot::add_isotherm);
+    connect_attached(&PlotDataGenerator::isochorLineReady, receiver, &PropertyPlot::add_isochor);
+    connect_attached(&PlotDataGenerator::isobarLineReady, receiver, &PropertyPlot::add_isobar);
+    connect_attached(&PlotDataGenerator::isenthalpLineReady, receiver, &PropertyPlot::add_isenthalp);
+    connect_attached(&PlotDataGenerator::isentropLineReady, receiver, &PropertyPlot::add_isentrop);
 }
 
 void PlotDataGenerator::cancel()

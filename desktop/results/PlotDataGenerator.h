@@ -14,6 +14,7 @@
 #include <QtCore/QVector>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 class PropertyPlot;
@@ -41,6 +42,22 @@ public:
     //! Connects the seven line signals to the plot's add_saturation ...
     //! add_isentrop slots. Nothing when null.
     void connect_plot(PropertyPlot* receiver);
+    //! Connects `signal` of this run to `slot` of `receiver` (on the
+    //! receiver's thread) until the run is detached. Every connection the
+    //! generator makes to a receiver goes through here.
+    template <typename Signal, typename Receiver, typename Slot>
+    void connect_attached(Signal signal, Receiver* receiver, Slot slot)
+    {
+        connect(this, signal, receiver, [attached = attached_, receiver, slot](const auto&... args) {
+            if (attached->load())
+                (receiver->*slot)(args...);
+        });
+    }
+    //! Cuts this run off its receivers: a signal it sends later, and one it
+    //! sent that still waits in a receiver's queue, reaches none of them.
+    //! Disconnecting alone leaves the queued calls to be delivered, which
+    //! drew a replaced run's lines on the next run's plot. GUI thread only.
+    void detach() { attached_->store(false); }
 
     //! True once a cancel was asked for; never cleared after a run began.
     bool cancelIsRequested() const { return cancelRequested_.load(); }
@@ -93,5 +110,8 @@ private:
     int progress_ = 0;
     std::atomic<bool> cancelRequested_{false};
     std::atomic<bool> running_{false};
+    //! Shared with every queued call of the connections to receivers, which
+    //! may be handled after the generator is gone.
+    const std::shared_ptr<std::atomic<bool>> attached_ = std::make_shared<std::atomic<bool>>(true);
     QMap<int, QVector<double>> lineValues_;
 };

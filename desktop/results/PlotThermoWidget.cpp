@@ -64,7 +64,7 @@ PlotThermoWidget::~PlotThermoWidget()
 {
     // A run still going on reaches nothing of this widget any more.
     if (generator_) {
-        disconnect(generator_, nullptr, this, nullptr);
+        generator_->detach();
         generator_->cancel();
     }
 }
@@ -90,9 +90,7 @@ void PlotThermoWidget::on_toolButton_start_released()
     // An earlier run still going on or waiting in the pool draws nothing more
     // here; it is deleted on its own last signal.
     if (generator_) {
-        disconnect(generator_, nullptr, plot, nullptr);
-        disconnect(generator_, nullptr, ui_->progressBar, nullptr);
-        disconnect(generator_, nullptr, this, nullptr);
+        generator_->detach();
         disconnect(ui_->toolButton_cancel, nullptr, generator_, nullptr);
         generator_->cancel();
     }
@@ -101,8 +99,8 @@ void PlotThermoWidget::on_toolButton_start_released()
     generator_ = generator;
     runCanceled_ = false;
     connect(generator, &PlotDataGenerator::runEnded, generator, &QObject::deleteLater);
-    connect(generator, &PlotDataGenerator::finished, this, &PlotThermoWidget::on_generator_finished);
-    connect(generator, &PlotDataGenerator::canceled, this, &PlotThermoWidget::on_generator_canceled);
+    generator->connect_attached(&PlotDataGenerator::finished, this, &PlotThermoWidget::on_generator_finished);
+    generator->connect_attached(&PlotDataGenerator::canceled, this, &PlotThermoWidget::on_generator_canceled);
     connect(ui_->toolButton_cancel, &QToolButton::released, generator, &PlotDataGenerator::cancel);
     generator->connect_progress_bar(ui_->progressBar);
     generator->connect_plot(plot);

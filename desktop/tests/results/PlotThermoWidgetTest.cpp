@@ -85,6 +85,24 @@ protected:
     void SetUp() override { use_units(METRIC); }
     void TearDown() override { settle(); }
 
+    //! Holds the page's next run on its pool thread as it hands out isotherm
+    //! number `held_isotherm`, until `gate` is released.
+    void hold_next_run_at_isotherm(const PoolGate& gate, int held_isotherm)
+    {
+        auto starting = std::make_shared<QMetaObject::Connection>();
+        *starting = QObject::connect(&page, &PlotThermoWidget::generatorStarting,
+                                     [starting, held_isotherm, hold = gate.hold()](PlotDataGenerator* generator) {
+                                         QObject::disconnect(*starting);
+                                         QObject::connect(
+                                             generator, &PlotDataGenerator::isothermLineReady, generator,
+                                             [hold, held_isotherm, lines = 0]() mutable {
+                                                 if (++lines == held_isotherm)
+                                                     hold();
+                                             },
+                                             Qt::DirectConnection);
+                                     });
+    }
+
     //! What the main window does on a change of units.
     void use_units(unit_systems system)
     {
@@ -114,9 +132,16 @@ TEST_F(DiagramPage, StartsWithHiddenRunControls)
 
 TEST_F(DiagramPage, TwoStartsInARowDrawEachLineOnce)
 {
+    // The first run is held as it hands out its fifth isotherm, and the second
+    // start comes while the lines it handed out still wait in the queue: none
+    // of them may reach the second run's plot.
+    PoolGate gate;
+    hold_next_run_at_isotherm(gate, 5);
     page.on_toolButton_start_released();
     EXPECT_FALSE(page.plot()->isEnabled());
+    ASSERT_TRUE(gate.wait_held_with_events_queued(60000));
     page.on_toolButton_start_released();
+    gate.release();
     settle();
     EXPECT_EQ(curves(*page.plot()), kMetricLineCount);
     EXPECT_TRUE(page.plot()->isEnabled());
@@ -128,20 +153,8 @@ TEST_F(DiagramPage, CancelledRunLeavesThePlotDisabledUntilTheNextRun)
     // The run waits on its own thread as it hands out an isotherm; the cancel
     // is pressed while it waits (a run clears a cancel asked for before it
     // began), then the run goes on.
-    constexpr int kHeldIsotherm = 5;
     PoolGate gate;
-    auto starting = std::make_shared<QMetaObject::Connection>();
-    *starting = QObject::connect(&page, &PlotThermoWidget::generatorStarting,
-                                 [starting, hold = gate.hold()](PlotDataGenerator* generator) {
-                                     QObject::disconnect(*starting);
-                                     QObject::connect(
-                                         generator, &PlotDataGenerator::isothermLineReady, generator,
-                                         [hold, lines = 0]() mutable {
-                                             if (++lines == kHeldIsotherm)
-                                                 hold();
-                                         },
-                                         Qt::DirectConnection);
-                                 });
+    hold_next_run_at_isotherm(gate, 5);
     page.on_toolButton_start_released();
     ASSERT_TRUE(gate.wait_held(60000));
     emit page.form()->toolButton_cancel->released();

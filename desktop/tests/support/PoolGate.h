@@ -48,6 +48,14 @@ public:
         return held();
     }
 
+    //! Waits until a run is held without handling any of the GUI thread's
+    //! events: what the run posted up to the hold stays queued. False when
+    //! none was held within `timeout_ms`, a bound for a hang only.
+    bool wait_held_with_events_queued(int timeout_ms) const
+    {
+        std::unique_lock<std::mutex> lock(state_->mutex);
+        return state_->changed.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return state_->held; });
+    }
     bool held() const
     {
         const std::lock_guard<std::mutex> lock(state_->mutex);
