@@ -5,7 +5,7 @@
 # CC=clang CXX=clang++) every target is instrumented for libFuzzer coverage
 # beside the sanitizers, and each reader gets a fuzz program <name> in the
 # application folder. In every build with tests, the corpus of each target
-# (<component>/fuzz/corpus/<name>/: seeds and the inputs fuzzing found) is fed
+# (<component>/fuzz/corpus/<name>/: starting inputs and the inputs fuzzing found) is fed
 # through the same entry function by the test <name>_corpus_tests.
 
 # GLACIMO_NO_UNDEFINED: the link option of the shared libraries that refuses
