@@ -1,6 +1,7 @@
 // The third stage from the window, from the factory defaults: a year with an
 // AC load runs through every bin of a cold and of a hot city with the AC
-// served in each, whichever AC compressor carries it; and the AC field,
+// served in each, whichever AC compressor carries it, and every bin's COPs
+// are charted without a failed COP calculation; and the AC field,
 // which holds the parallel compressor's share while that configuration is
 // open and keeps it hidden in the others, sends no AC load where there is
 // no third stage, neither after the switch nor after a restart.
@@ -11,6 +12,8 @@
 #include "calculation/control/MainWindowCalculator.h"
 #include "calculation/control/MainWindowStates.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "results/BasePlot.h"
+#include "results/pages/CopCurves.h"
 #include "results/pages/QMainWindowResults.h"
 
 #include <QtWidgets/QGroupBox>
@@ -97,10 +100,53 @@ protected:
             }
         return found;
     }
+
+    //! The messages that report a failed COP calculation.
+    static QStringList cop_failures(MainWindow& w)
+    {
+        return message_texts(*w.ui->treeWidget_messages).filter(QStringLiteral("The COP calculation failed"));
+    }
+
+    //! Weather-bin jobs of the store that ran in a bin with hours of their
+    //! own (day or night): the bins the seasonal rows are made of.
+    static int bins_that_ran(MainWindow& w, const char* city, bool night)
+    {
+        const ClimateLocation* location = location_named(city);
+        if (location == nullptr)
+            return -1;
+        int count = 0;
+        for (const auto& [project, jobs] : w.results->storeCopy())
+            for (const auto& [type, job] : jobs) {
+                const int bin = static_cast<int>(type) / 2;
+                if (type > WENLO::WEATHER_BIN_12_NIGHT || (type % 2 == 1) != night ||
+                    bin >= static_cast<int>(location->bins.size()) || !job.outputs.contains(CSOLVER_LEVEL_WEIGHTED))
+                    continue;
+                const ClimateBin& b = location->bins[static_cast<std::size_t>(bin)];
+                count += (night ? b.night_hours : b.day_hours) >= 1;
+            }
+        return count;
+    }
+
+    //! Every COP curve of the seasonal chart (LT, MT, AC and total, by day
+    //! and by night) has a point for every bin that ran.
+    static void expect_a_cop_for_every_bin(MainWindow& w, const char* city)
+    {
+        const QwtPlotItemList curves = w.ui->widget_seasonal_plot_bottom_left->itemList(kSeasonalCopCurveRtti);
+        EXPECT_EQ(curves.size(), 8);
+        for (const QwtPlotItem* item : curves) {
+            const auto* curve = static_cast<const QwtPlotCurve*>(item);
+            const QString title = curve->title().text();
+            const bool night = title.endsWith(QLatin1String(", night"));
+            EXPECT_EQ(static_cast<int>(curve->dataSize()), bins_that_ran(w, city, night)) << title.toStdString();
+        }
+    }
 };
 
 // The design at 30 °C, then the year of a cold city and of a hot one: each
 // finishes, every bin's AC load is served, and the year's figures are shown.
+// In the cold bins the gas cooler's floor lifts the AC stage by a few
+// kelvin only: its COP is high but below the Carnot COP of that lift, and
+// is charted, not reported as a failed calculation.
 TEST_P(AcYear, FinishesInEveryBinOfBerlinAndDubaiWithTheAcServed)
 {
     const AcYearCase& c = GetParam();
@@ -135,6 +181,8 @@ TEST_P(AcYear, FinishesInEveryBinOfBerlinAndDubaiWithTheAcServed)
         EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
         EXPECT_EQ(unserved_bins(w), QStringList());
         EXPECT_FALSE(shown_text(ui.label_res_seasonal_prf_electricity).contains(QLatin1String("N/A")));
+        EXPECT_EQ(cop_failures(w), QStringList());
+        expect_a_cop_for_every_bin(w, city);
     }
 }
 
