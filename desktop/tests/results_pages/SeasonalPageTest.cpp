@@ -58,7 +58,8 @@ protected:
     const std::vector<ClimateBin>& bins() const { return climate_table()[static_cast<std::size_t>(location)].bins; }
 
     //! A year of weather-bin jobs plus the design job; bin 5 by day has a
-    //! cycling MT pack and bin 2 by day implausible COPs.
+    //! cycling MT pack, bin 2 by day COPs far above any limit and bin 3 by
+    //! day COPs below 10 but above what physics allows.
     QSharedPointer<ProjectResultMap> year(double& coolingWh, double& electricityWh, double& hours)
     {
         const PointsBuilder pts = boosterPoints();
@@ -74,6 +75,16 @@ protected:
                     // Next to no power: COPs far above 10.
                     out[CSOLVER_STAGE_LT].WComp = out[CSOLVER_STAGE_MT].WComp = 1.0;
                     out[CSOLVER_STAGE_LT].WFan = out[CSOLVER_STAGE_MT].WFan = 0.0;
+                }
+                if (bin == 3 && !night) {
+                    // 40 % of the design powers: MT and LT COPs of 7.1 and
+                    // 3.8, over their Carnot COPs of 6.2 and 3.6 between the
+                    // evaporators and the gas cooler's outlet at 35 °C.
+                    out = designOutputs(1.0);
+                    for (CSolverStageOutputs& s : out) {
+                        s.WComp *= 0.4;
+                        s.WFan *= 0.4;
+                    }
                 }
                 double penalty = 0.0;
                 if (bin == 5 && !night) {
@@ -135,12 +146,14 @@ TEST_F(SeasonalPage, YearFiguresAreTheHourWeightedSumsOfTheJobs)
     EXPECT_NEAR(shown("seasonal_hours_sub"), subHours * 3600.0, 1e-6);
     EXPECT_TRUE(std::isnan(shown("seasonal_hours_parallel")));
     // The last job with a row has no cycling pack: the note is cleared. The
-    // implausible bin is warned about and still counted above.
+    // two implausible bins are warned about and still counted above.
     EXPECT_EQ(window.ui->label_res_seasonal_degradation->text(), QString());
-    int copWarnings = 0;
+    QVector<WENLO::calc_types> copWarnings;
     for (const Message& m : messages)
-        copWarnings += m.level == QtWarningMsg && m.text.startsWith("The COP calculation failed for ");
-    EXPECT_EQ(copWarnings, 1);
+        if (m.level == QtWarningMsg && m.text.startsWith("The COP calculation failed for "))
+            copWarnings.append(m.job);
+    EXPECT_EQ(copWarnings,
+              (QVector<WENLO::calc_types>{WENLO::weather_bin_job(2, false), WENLO::weather_bin_job(3, false)}));
     EXPECT_TRUE(window.ui->groupBox_seasonal_performance->isEnabled());
     // No heat reclaim: the row stays empty (and greyed), never "N/A".
     EXPECT_EQ(text("seasonal_prf_heat"), QString());
@@ -157,8 +170,8 @@ TEST_F(SeasonalPage, ChartHoldsDayAndNightCurvesOnceAfterTwoRuns)
     ASSERT_EQ(curves.size(), 6);
     int dayPoints = 0, nightPoints = 0;
     for (int bin = 0; bin < 12; ++bin) {
-        // Bin 2 by day has no COPs: its point is left out.
-        dayPoints += bins()[static_cast<std::size_t>(bin)].day_hours >= 1 && bin != 2;
+        // Bins 2 and 3 by day have no COPs: their points are left out.
+        dayPoints += bins()[static_cast<std::size_t>(bin)].day_hours >= 1 && bin != 2 && bin != 3;
         nightPoints += bins()[static_cast<std::size_t>(bin)].night_hours >= 1;
     }
     for (QwtPlotItem* item : curves) {

@@ -257,11 +257,12 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
     EXPECT_TRUE(w.states->isOuterState(QMainWindowStates::SeasonalCalculation));
     EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
 
-    // No error among the messages.
+    // No error among the messages, and no COP that physics rules out.
     for (const QString& message : messages(ui.treeWidget_messages)) {
         SCOPED_TRACE(message.toStdString());
         EXPECT_FALSE(message.startsWith(QLatin1String("Error:")));
         EXPECT_FALSE(message.contains(QLatin1String("..")));
+        EXPECT_FALSE(message.contains(QLatin1String("The COP calculation failed")));
     }
 
     // Every shown result is filled, on the overview, the seasonal page and
