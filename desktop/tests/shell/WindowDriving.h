@@ -270,8 +270,11 @@ protected:
     }
 
     //! Types `text` into an input field of the input page `page`, then Tab.
+    //! The window is made active first: Tab moves the focus on, and so
+    //! commits the value, only in the active window.
     static void type_value(MainWindow& w, QWidget* page, QAbstractSpinBox* box, const QString& text)
     {
+        keep_active(w);
         w.ui->tabWidget_input->setCurrentWidget(page);
         delay_ms(20);
         box->setFocus();
