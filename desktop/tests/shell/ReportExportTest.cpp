@@ -119,13 +119,6 @@ protected:
         return w;
     }
 
-    static bool report_ended(MainWindow& w)
-    {
-        return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
-               (w.states->isInnerState(QMainWindowStates::Finished) ||
-                w.states->isInnerState(QMainWindowStates::Canceled));
-    }
-
     //! Ctrl+E; the clipboard's text afterwards.
     static QString export_by_keyboard(MainWindow& w)
     {

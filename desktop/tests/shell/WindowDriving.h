@@ -8,6 +8,7 @@
 
 #include "calculation/CompressorTableView.h"
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowStates.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/widgets/QLabelUnits.h"
 
@@ -52,6 +53,13 @@ inline const std::vector<Pick>& standard_booster_picks()
                                             {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
                                             {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}};
     return picks;
+}
+
+//! Whether the report started last has ended, finished or canceled.
+inline bool report_ended(const MainWindow& w)
+{
+    return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
+           (w.states->isInnerState(QMainWindowStates::Finished) || w.states->isInnerState(QMainWindowStates::Canceled));
 }
 
 //! Clicks the welcome page's button `button` of the configuration `cycle`.
