@@ -18,11 +18,9 @@
 #include "WindowDriving.h"
 
 #include "calculation/control/MainWindowStates.h"
-#include "pages/FileDialogs.h"
 #include "pages/PrintPreviewWidget.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -88,27 +86,8 @@ QString widest_text(const QStringList& texts, const QLabel& label)
     return widest;
 }
 
-class SmallScreenStatus : public DrivenWindowTest, public ::testing::WithParamInterface<const char*> {
+class SmallScreenStatus : public FileDialogWindowTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override
-    {
-        DrivenWindowTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(files.isValid());
-        working_folder = QDir::currentPath();
-        glacimo::shell::set_file_dialog_hook(
-            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
-    }
-
-    void TearDown() override
-    {
-        glacimo::shell::set_file_dialog_hook({});
-        // The PDF command makes the file's folder the current one.
-        QDir::setCurrent(working_folder);
-        DrivenWindowTest::TearDown();
-    }
-
     //! From the factory defaults, in the language `locale` chosen from the
     //! Language menu: the window at the small screen's size, the standard
     //! booster with its compressors typed in.
@@ -172,11 +151,6 @@ protected:
         QToolTip::hideText();
         EXPECT_EQ(tip, cut ? whole : QString()) << "shown: " << label.shownText().toStdString();
     }
-
-    QTemporaryDir files;
-    QString working_folder;
-    //! The file the next file dialog answers with.
-    QString chosen;
 };
 
 } // namespace
