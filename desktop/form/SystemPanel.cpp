@@ -18,7 +18,9 @@ void SystemPanelForm::buildSystemPanel(QWidget* page_main)
     FORM_NEW(label_system_headline, QLabel, widget_system);
     label_system_headline->setProperty("class", QVariant(QString::fromLatin1("title")));
     horizontalLayout_system->addWidget(label_system_headline);
-    FORM_NEW(label_system_status, QLabel, widget_system);
+    // The status takes the width the headline and the buttons leave and cuts
+    // a longer text: no status text may widen the window past the screen.
+    FORM_NEW(label_system_status, QLabelElided, widget_system);
     mark_headline(label_system_status);
     label_system_status->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     horizontalLayout_system->addWidget(label_system_status);

@@ -7,6 +7,8 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include "foundation/widgets/QLabelElided.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -18,7 +20,7 @@ struct SystemPanelForm {
     QWidget* widget_system;
     QHBoxLayout* horizontalLayout_system;
     QLabel* label_system_headline;
-    QLabel* label_system_status;
+    QLabelElided* label_system_status;
     QToolButton* toolButton_system_autoselect;
     QToolButton* toolButton_system_design;
     QToolButton* toolButton_system_seasonal;

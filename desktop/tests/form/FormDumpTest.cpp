@@ -6,6 +6,7 @@
 
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "foundation/widgets/QLabelElided.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "calculation/CompressorTableWidget.h"
 #include "results/BasePlot.h"
@@ -28,11 +29,13 @@ namespace {
 
 QString class_of(QObject* object)
 {
-    // The unit-aware widgets have no meta-object of their own.
+    // The unit-aware widgets and the eliding label have no meta-object of their own.
     if (dynamic_cast<QDoubleSpinBoxUnits*>(object) != nullptr)
         return QStringLiteral("QDoubleSpinBoxUnits");
     if (dynamic_cast<QLabelUnits*>(object) != nullptr)
         return QStringLiteral("QLabelUnits");
+    if (dynamic_cast<QLabelElided*>(object) != nullptr)
+        return QStringLiteral("QLabelElided");
     return QString::fromLatin1(object->metaObject()->className());
 }
 

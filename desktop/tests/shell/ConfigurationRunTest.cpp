@@ -361,13 +361,7 @@ TEST_P(ConfigurationRunTest, FromFactoryDefaultsEveryPageShowsTheDesignAndTheYea
         ui.actionCancel->trigger();
         delay_ms(100);
         ui.actionCreateReport->trigger();
-        ASSERT_TRUE(wait_until(
-            [&w] {
-                return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
-                       (w.states->isInnerState(QMainWindowStates::Finished) ||
-                        w.states->isInnerState(QMainWindowStates::Canceled));
-            },
-            kBatchTimeout_ms));
+        ASSERT_TRUE(wait_until([&w] { return report_ended(w); }, kBatchTimeout_ms));
         EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished))
             << ui.label_system_status->text().toStdString();
         ui.tabWidget_centre->setCurrentWidget(ui.tab_report);

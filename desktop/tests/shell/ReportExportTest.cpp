@@ -10,7 +10,6 @@
 #include "WindowDriving.h"
 
 #include "calculation/control/MainWindowStates.h"
-#include "pages/FileDialogs.h"
 #include "pages/PrintPreviewWidget.h"
 
 #include "support/QStringPrinter.h"
@@ -81,27 +80,8 @@ const OutputCase kOutputCases[] = {
     {"Printed", QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_P), true},
 };
 
-class ReportExport : public DrivenWindowTest, public ::testing::WithParamInterface<OutputCase> {
+class ReportExport : public FileDialogWindowTest, public ::testing::WithParamInterface<OutputCase> {
 protected:
-    void SetUp() override
-    {
-        DrivenWindowTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(files.isValid());
-        working_folder = QDir::currentPath();
-        glacimo::shell::set_file_dialog_hook(
-            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
-    }
-
-    void TearDown() override
-    {
-        glacimo::shell::set_file_dialog_hook({});
-        // The PDF command makes the file's folder the current one.
-        QDir::setCurrent(working_folder);
-        DrivenWindowTest::TearDown();
-    }
-
     //! From the factory defaults: the standard booster's design, year and report.
     MainWindow& report_shown()
     {
@@ -119,13 +99,6 @@ protected:
         return w;
     }
 
-    static bool report_ended(MainWindow& w)
-    {
-        return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
-               (w.states->isInnerState(QMainWindowStates::Finished) ||
-                w.states->isInnerState(QMainWindowStates::Canceled));
-    }
-
     //! Ctrl+E; the clipboard's text afterwards.
     static QString export_by_keyboard(MainWindow& w)
     {
@@ -134,10 +107,6 @@ protected:
         delay_ms(50);
         return QGuiApplication::clipboard()->text();
     }
-
-    QTemporaryDir files;
-    QString working_folder;
-    QString chosen;
 };
 
 } // namespace

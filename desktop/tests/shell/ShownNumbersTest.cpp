@@ -14,7 +14,6 @@
 
 #include "calculation/control/MainWindowStates.h"
 #include "foundation/widgets/QLabelFlowCoefficient.h"
-#include "pages/FileDialogs.h"
 #include "pages/PrintPreviewWidget.h"
 #include "results/PlotItems.h"
 #include "results/PlotThermoWidgetBooster.h"
@@ -48,27 +47,8 @@ QStringList with_decimal_points(const QStringList& texts)
     return found;
 }
 
-class ShownNumbers : public DrivenWindowTest {
+class ShownNumbers : public FileDialogWindowTest {
 protected:
-    void SetUp() override
-    {
-        DrivenWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(files.isValid());
-        working_folder = QDir::currentPath();
-        glacimo::shell::set_file_dialog_hook(
-            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return pdf; });
-    }
-
-    void TearDown() override
-    {
-        glacimo::shell::set_file_dialog_hook({});
-        // The PDF command makes the file's folder the current one.
-        QDir::setCurrent(working_folder);
-        DrivenWindowTest::TearDown();
-    }
-
     //! The standard booster's compressors typed in, then F5.
     void design(MainWindow& w)
     {
@@ -92,12 +72,12 @@ protected:
     //! its layout) and the clipboard's. Both commands finish before they return.
     void report_and_export(MainWindow& w, QString& report, QString& exported)
     {
-        pdf = files.filePath(QStringLiteral("report-%1.pdf").arg(++reports));
+        chosen = files.filePath(QStringLiteral("report-%1.pdf").arg(++reports));
         keep_active(w);
         w.ui->actionExportPdf->trigger();
-        ASSERT_TRUE(QFileInfo::exists(pdf)) << w.ui->label_system_status->text().toStdString();
+        ASSERT_TRUE(QFileInfo::exists(chosen)) << w.ui->label_system_status->text().toStdString();
         keep_active(w);
-        report = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        report = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chosen, QStringLiteral("-")});
         ASSERT_GT(report.size(), 1000) << report.toStdString();
         QGuiApplication::clipboard()->setText(QStringLiteral("<before the export>"));
         ASSERT_TRUE(w.ui->actionExportExcel->isEnabled());
@@ -151,9 +131,6 @@ protected:
         return count;
     }
 
-    QTemporaryDir files;
-    QString working_folder;
-    QString pdf;
     int reports = 0;
 };
 

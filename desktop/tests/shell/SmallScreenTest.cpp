@@ -1,39 +1,25 @@
 // The main window on a 1366 x 768 screen: in English, German and French, on
 // the welcome page and in every configuration, the window can be made as
 // small as the screen (its minimum size, which the window manager enforces,
-// fits), and a window of that size keeps it. Each page at that size is saved
+// fits), and a window of that size, frame included, keeps it with the system
+// panel's buttons and progress bar whole. Each page at that size is saved
 // beside the tests (small_screen_screenshots/) for a look by eye.
 
 #include "MainWindowFixture.h"
+#include "ScreenFit.h"
 
 #include "calculation/control/MainWindowStates.h"
 #include "pages/WelcomeWidget.h"
 
 #include <QtCore/QDir>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QTabWidget>
 
 namespace {
 
-constexpr QSize kSmallScreen(1366, 768);
+using screen_fit::fill_small_screen;
+using screen_fit::small_screen_misfits;
 
-class SmallScreen : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    //! What limits the window's size: the minimum the window manager is given
-    //! and the minimum the window's layout asks for.
-    static QString too_large(MainWindow& w)
-    {
-        w.layout()->activate();
-        QStringList found;
-        for (const auto& [what, size] : {std::pair<const char*, QSize>{"minimum size", w.minimumSize()},
-                                         {"minimum size hint", w.minimumSizeHint()}})
-            if (size.width() > kSmallScreen.width() || size.height() > kSmallScreen.height())
-                found << QStringLiteral("%1 %2 x %3").arg(QLatin1String(what)).arg(size.width()).arg(size.height());
-        if (w.size() != kSmallScreen)
-            found << QStringLiteral("window %1 x %2").arg(w.width()).arg(w.height());
-        return found.join(QLatin1String(", "));
-    }
-};
+class SmallScreen : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SmallScreen, TheWindowFitsOnTheWelcomePageAndInEveryConfiguration)
 {
@@ -44,20 +30,20 @@ TEST_P(SmallScreen, TheWindowFitsOnTheWelcomePageAndInEveryConfiguration)
     w.show();
     w.resize(1920, 1080);
     delay_ms(50);
-    w.resize(kSmallScreen);
+    fill_small_screen(w);
     delay_ms(50);
     ASSERT_EQ(w.current_language(), locale);
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/small_screen_screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
 
     ASSERT_EQ(ui.stackedWidget->currentWidget(), ui.page_welcome);
-    EXPECT_EQ(too_large(w), QString()) << "welcome page";
+    EXPECT_EQ(small_screen_misfits(w), QString()) << "welcome page";
     EXPECT_TRUE(w.grab().save(QStringLiteral("%1/%2_welcome.png").arg(folder, locale)));
 
     for (int cycle = STANDARD_BOOSTER; cycle <= COND_UNIT_QVI; ++cycle) {
         SCOPED_TRACE(cycle);
         ui.page_welcome->select_system_type(static_cast<CSolverCycle>(cycle));
-        w.resize(kSmallScreen);
+        fill_small_screen(w);
         delay_ms(50);
         ASSERT_EQ(ui.stackedWidget->currentWidget(), ui.page_main);
         // Every input page in turn: the tab widget is as large as its largest page.
@@ -66,7 +52,7 @@ TEST_P(SmallScreen, TheWindowFitsOnTheWelcomePageAndInEveryConfiguration)
                 continue;
             ui.tabWidget_input->setCurrentIndex(i);
             delay_ms(5);
-            EXPECT_EQ(too_large(w), QString()) << ui.tabWidget_input->widget(i)->objectName().toStdString();
+            EXPECT_EQ(small_screen_misfits(w), QString()) << ui.tabWidget_input->widget(i)->objectName().toStdString();
         }
         ui.tabWidget_input->setCurrentIndex(0);
         delay_ms(20);
@@ -81,7 +67,7 @@ TEST_P(SmallScreen, TheWindowFitsOnTheWelcomePageAndInEveryConfiguration)
         for (int inner = QMainWindowStates::Init; inner <= QMainWindowStates::Error; ++inner) {
             const QString status = QMainWindowStates::statusText(outer, inner);
             ui.label_system_status->setText(status);
-            EXPECT_EQ(too_large(w), QString()) << status.toStdString();
+            EXPECT_EQ(small_screen_misfits(w), QString()) << status.toStdString();
         }
 }
 

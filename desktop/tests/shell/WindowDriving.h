@@ -8,10 +8,13 @@
 
 #include "calculation/CompressorTableView.h"
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowStates.h"
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/widgets/QLabelUnits.h"
+#include "pages/FileDialogs.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -52,6 +55,13 @@ inline const std::vector<Pick>& standard_booster_picks()
                                             {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
                                             {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}};
     return picks;
+}
+
+//! Whether the report started last has ended, finished or canceled.
+inline bool report_ended(const MainWindow& w)
+{
+    return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
+           (w.states->isInnerState(QMainWindowStates::Finished) || w.states->isInnerState(QMainWindowStates::Canceled));
 }
 
 //! Clicks the welcome page's button `button` of the configuration `cycle`.
@@ -283,6 +293,35 @@ protected:
         QTest::keyClick(box, Qt::Key_Tab);
         delay_ms(20);
     }
+};
+
+//! A driven window whose file dialogs answer with `chosen`, a file the test
+//! names in a temporary folder of its own.
+class FileDialogWindowTest : public DrivenWindowTest {
+protected:
+    void SetUp() override
+    {
+        DrivenWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(files.isValid());
+        working_folder = QDir::currentPath();
+        glacimo::shell::set_file_dialog_hook(
+            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
+    }
+
+    void TearDown() override
+    {
+        glacimo::shell::set_file_dialog_hook({});
+        // The PDF command makes the file's folder the current one.
+        QDir::setCurrent(working_folder);
+        DrivenWindowTest::TearDown();
+    }
+
+    QTemporaryDir files;
+    QString working_folder;
+    //! The file the next file dialog answers with.
+    QString chosen;
 };
 
 } // namespace window_driving
