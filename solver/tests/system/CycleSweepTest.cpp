@@ -22,6 +22,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace glacimo::test {
@@ -286,6 +287,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
         }
         mtLevels[level] = {mt.runTime, mt.Qe, mt.WComp};
         ltLevels[level] = {lt.runTime, lt.Qe, lt.WComp};
+        itLevels[level] = {it.runTime, it.Qe, it.WComp};
         r.shaftLT_W = Shaft(lt.WComp, lt.fQ);
         r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
         r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
@@ -322,10 +324,8 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
                     << "wet suction at point " << point << ": h " << r.H[k] << " J/kg, p " << P[k] << " Pa";
             }
         }
-        if (thirdStage && hasIt) {
+        if (thirdStage && hasIt)
             CheckThirdStageLevel(p, r, P, T, it, NodeTolerance);
-            itLevels[level] = {it.runTime, it.Qe, it.WComp};
-        }
 
         // Nodes: mass within NodeTolerance (0.1 % unless a sweep says
         // otherwise) of the largest flow through the node, energy within it
@@ -405,34 +405,25 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
                 w.plantCop = (lt.Qe + QeMtOwn + acServed) / power;
         }
     }
-    // The MT stage's maximum and minimum levels share the time between them,
-    // and their time average is the weighted level, in capacity as in power;
-    // so do the condensing unit's LT levels, the LT pack running only while
-    // the MT unit does.
-    const std::pair<const char*, const ThirdStageLevel*> levelled[] = {{"MT", mtLevels}, {"LT", ltLevels}};
-    for (const auto& [name, levels] : levelled) {
-        if (levels == ltLevels && cycle != COND_UNIT_QVI)
+    // Every stage's maximum and minimum levels share the time between them,
+    // and their time average is the weighted level, in capacity as in power:
+    // a caller that reads the levels reads the result they are the levels
+    // of.
+    const std::tuple<const char*, const ThirdStageLevel*, double> levelled[] = {
+        {"MT", mtLevels, 0.0}, {"LT", ltLevels, 0.0}, {"IT", hasIt ? itLevels : nullptr, acLoad}};
+    for (const auto& [name, levels, scale] : levelled) {
+        if (levels == nullptr)
             continue;
         const ThirdStageLevel& wt = levels[0];
         const ThirdStageLevel& hi = levels[1];
         const ThirdStageLevel& lo = levels[2];
         EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << name << " run times";
-        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * wt.Qe_W + 1.0)
-            << name << " capacity of the levels";
+        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * (scale + wt.Qe_W) + 1.0)
+            << name << " capacity of the levels: " << hi.Qe_W << " W for " << hi.runTime << ", " << lo.Qe_W << " W for "
+            << lo.runTime;
         EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
-            << name << " power of the levels";
-    }
-    if (thirdStage && hasIt) {
-        // The maximum and minimum levels share the time between them, and
-        // their time average is the weighted level.
-        const ThirdStageLevel& wt = itLevels[0];
-        const ThirdStageLevel& hi = itLevels[1];
-        const ThirdStageLevel& lo = itLevels[2];
-        EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << "IT run times";
-        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * (acLoad + wt.Qe_W) + 1.0)
-            << "IT capacity of the levels";
-        EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
-            << "IT power of the levels";
+            << name << " power of the levels: " << hi.WComp_W << " W for " << hi.runTime << ", " << lo.WComp_W
+            << " W for " << lo.runTime;
     }
     return w;
 }
