@@ -632,13 +632,26 @@ struct SwitchBandRow {
     std::vector<double> loadShares;
     double fromC;
     double toC;
+    //! Step of the ambient, K.
+    double stepK = 0.5;
 };
 
 void PrintTo(const SwitchBandRow& b, std::ostream* os)
 {
     PrintTo(b.row, os);
-    *os << ", " << b.fromC << " to " << b.toC << " °C";
+    *os << ", " << b.fromC << " to " << b.toC << " °C in " << b.stepK << " K steps";
 }
+
+//! The 0.1 K band of the speed-controlled parallel compressor, °C: 30 to
+//! 45 °C, and under the sanitizers the stretch around 35 °C where the speed
+//! search once left the switch unfound.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double FineBandFromC = 34.0;
+constexpr double FineBandToC = 36.0;
+#else
+constexpr double FineBandFromC = 30.0;
+constexpr double FineBandToC = 45.0;
+#endif
 
 std::vector<SwitchBandRow> SwitchBandRows()
 {
@@ -652,6 +665,14 @@ std::vector<SwitchBandRow> SwitchBandRows()
     // A small fixed-speed compressor with half the flash gas: the speed search
     // settles short of the load where the compressor switches with the speed.
     rows.push_back({{BOOSTER_PARALLEL, "fixed2001", {2001}, 0.0, 0.5}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
+    // A speed-controlled compressor with the whole flash gas, in 0.1 K steps,
+    // where the speed search settles on stretches a 0.5 K step passes over: a
+    // search with the parallel compressors held running that settles short of
+    // the load keeps the point found before it, and a converted run that
+    // misses the load searches on with converted runs. Either left the switch
+    // unfound on this band.
+    rows.push_back(
+        {{BOOSTER_PARALLEL, "variable2007", {2007}, 0.0, 1.0}, {5.0}, {1.0}, FineBandFromC, FineBandToC, 0.1});
     return rows;
 }
 
@@ -667,11 +688,11 @@ TEST_P(SwitchBandSweep, MtStageMeetsItsLoadOrSaysSo)
     const SwitchBandRow& band = GetParam();
     const std::int32_t id = S.Create(ThirdStagePoint(band.row, TLoad::Full, 32.0, 5.0));
     ASSERT_GE(id, 0);
-    const int steps = static_cast<int>(std::lround((band.toC - band.fromC) / 0.5));
+    const int steps = static_cast<int>(std::lround((band.toC - band.fromC) / band.stepK));
     for (const double TeAcC : band.evaporatingTemperatures) {
         for (const double loadShare : band.loadShares) {
             for (int k = 0; k <= steps; ++k) {
-                const double ambC = band.fromC + 0.5 * k;
+                const double ambC = band.fromC + band.stepK * k;
                 SCOPED_TRACE("load share " + std::to_string(loadShare) + ", TeAC " + std::to_string(TeAcC) + " °C, " +
                              std::to_string(ambC) + " °C ambient");
                 example::ExamplePoint p = ThirdStagePoint(band.row, TLoad::Full, ambC, TeAcC);
