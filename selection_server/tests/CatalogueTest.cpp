@@ -3,11 +3,13 @@
 #include "StandardConditions.h"
 
 #include "comshim/ServerExports.h"
+#include "quarry/EnvelopeEdge.h"
 #include "platform/ApplicationFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -81,6 +83,67 @@ TEST(ProductCatalogue, EveryProductRatesAtItsStandardPoint)
             EXPECT_LT(kWPerM3h, 6.0);
         }
     }
+}
+
+// A point reaches the server through conversions between a saturation
+// temperature and its pressure (the clients' fluid library, the server's own
+// table): a point within the edge tolerance of an edge of a compressor's
+// envelope is rated, one clearly beyond it refused, on every edge of every
+// compressor's envelope.
+TEST(ProductCatalogue, RatesPointsOnEveryEdgeOfItsEnvelopes)
+{
+    const Catalogue& catalogue = productCatalogue();
+    const double tolerance = glacimo::quarry::EnvelopeEdgeTolerance;
+    int edges = 0;
+    for (const Product& p : catalogue.products) {
+        if (p.kind != KIND_COMPRESSOR)
+            continue;
+        const int point = !p.transcritical ? RATING_POINT_LT : RATING_POINT_MT;
+        const auto standard = standard_conditions(catalogue, p.kind, point);
+        ASSERT_TRUE(standard.has_value());
+        for (const Envelope& envelope : p.envelopes) {
+            const std::vector<std::pair<double, double>>& corners = envelope.points;
+            double cx = 0.0;
+            double cy = 0.0;
+            for (const auto& [x, y] : corners) {
+                cx += x / static_cast<double>(corners.size());
+                cy += y / static_cast<double>(corners.size());
+            }
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const auto& [ax, ay] = corners[i];
+                const auto& [bx, by] = corners[(i + 1) % corners.size()];
+                const double mx = (ax + bx) / 2.0;
+                const double my = (ay + by) / 2.0;
+                // The edge's normal that points away from the envelope's middle.
+                const double length = std::hypot(bx - ax, by - ay);
+                double nx = (by - ay) / length;
+                double ny = -(bx - ax) / length;
+                if (nx * (mx - cx) + ny * (my - cy) < 0.0) {
+                    nx = -nx;
+                    ny = -ny;
+                }
+                ++edges;
+                for (const double beyond : {0.0, 0.8 * tolerance, 2.0 * tolerance}) {
+                    SCOPED_TRACE(p.name + " (" + std::to_string(p.id) + "), edge " + std::to_string(i) + ", " +
+                                 std::to_string(beyond) + " beyond it");
+                    OperatingConditions c = *standard;
+                    c.suction_by_temperature = true;
+                    c.te_C = mx + beyond * nx;
+                    const double ordinate = my + beyond * ny;
+                    c.discharge_by_temperature = envelope.type != 19;
+                    (c.discharge_by_temperature ? c.tc_C : c.discharge_bar) = ordinate;
+                    const Rating r = rate(catalogue, p, c);
+                    if (beyond <= tolerance) {
+                        EXPECT_EQ(r.status, 0);
+                        EXPECT_GT(r.capacity_kW, 0.0);
+                    } else {
+                        EXPECT_EQ(r.status, p.statuses.outside_envelope);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(edges, 100);
 }
 
 TEST(ProductCatalogue, FollowsTheClientsRules)
@@ -221,6 +284,17 @@ TEST(CatalogueGeometry, EnvelopeContainsItsInsideAndEdges)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.te) + ", " + std::to_string(c.tc));
         EXPECT_EQ(square.contains(c.te, c.tc), c.inside);
+    }
+    // Within the edge tolerance beyond an edge or a corner is on it; twice
+    // as far is outside.
+    const double tolerance = glacimo::quarry::EnvelopeEdgeTolerance;
+    for (const auto& [te, tc] : {std::pair{6.85, 30.0}, {-13.15, 6.85}, {6.85, 56.85}, {-23.15, 40.0}}) {
+        const double dx = te > 0.0 ? 1.0 : te < -20.0 ? -1.0 : 0.0;
+        const double dy = tc > 50.0 ? 1.0 : tc < 7.0 ? -1.0 : 0.0;
+        const double scale = 1.0 / std::hypot(dx, dy);
+        SCOPED_TRACE(std::to_string(te) + ", " + std::to_string(tc));
+        EXPECT_TRUE(square.contains(te + 0.9 * tolerance * dx * scale, tc + 0.9 * tolerance * dy * scale));
+        EXPECT_FALSE(square.contains(te + 2.0 * tolerance * dx * scale, tc + 2.0 * tolerance * dy * scale));
     }
 }
 

@@ -23,8 +23,10 @@ namespace {
 //! compressor ratings turn it back into a pressure on the selection
 //! catalogue's own saturation curve (tabulated every 1 K, interpolated in
 //! log p), which lies up to 1.4 mK below the fluid library's between the
-//! table's points. Without a margin the floor meant to keep the compressors
-//! inside their envelope would rate them just outside it.
+//! table's points. A point that close to the edge still lies on it
+//! (quarry::EnvelopeEdgeTolerance); the floor keeps the compressors clear of
+//! the edge by more than that tolerance, so that they stay inside whatever
+//! the two curves make of it.
 constexpr double kEnvelopeFloorMargin_K = 0.01;
 
 //! Runs `visit` (stage, table) on the stage tables that take part, in

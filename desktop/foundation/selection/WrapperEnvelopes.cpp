@@ -5,6 +5,7 @@
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/selection/WrapperSupport.h"
 #include "glacimo/Units.h"
+#include "quarry/EnvelopeEdge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,9 @@ bool Wrapper::envelopeRange(int productId, int kind, double abscissa_K, double& 
     mean /= static_cast<double>(n);
 
     // Edges j-1 -> j and the closing edge n-1 -> 0 that cross the abscissa,
-    // each vertex on one side of it as `beyond` places it.
+    // each vertex on one side of it as `beyond` places it. A vertex within
+    // the server's edge tolerance of the abscissa lies at it.
+    const auto at_abscissa = [abscissa_K](double x) { return glacimo::quarry::SameEnvelopeCoordinate(x, abscissa_K); };
     const auto crossings_at = [&](const auto& beyond) {
         upper = std::numeric_limits<double>::infinity();
         lower = -std::numeric_limits<double>::infinity();
@@ -131,8 +134,9 @@ bool Wrapper::envelopeRange(int productId, int kind, double abscissa_K, double& 
             ++crossings;
             const auto& from = a.first < b.first ? a : b;
             const auto& to = a.first < b.first ? b : a;
-            const double y =
-                from.second + (to.second - from.second) * (abscissa_K - from.first) / (to.first - from.first);
+            // An abscissa at a vertex takes the vertex's ordinate.
+            const double x = std::clamp(abscissa_K, from.first, to.first);
+            const double y = from.second + (to.second - from.second) * (x - from.first) / (to.first - from.first);
             if (y > mean)
                 upper = std::min(upper, y);
             else
@@ -144,9 +148,9 @@ bool Wrapper::envelopeRange(int productId, int kind, double abscissa_K, double& 
     // right-most edge that leaves no crossing, yet the server rates points
     // on an edge as inside: there the vertices at the abscissa count as
     // beyond it instead.
-    if (crossings_at([abscissa_K](double x) { return x > abscissa_K; }) >= 2)
+    if (crossings_at([&](double x) { return x > abscissa_K && !at_abscissa(x); }) >= 2)
         return true;
-    return crossings_at([abscissa_K](double x) { return x >= abscissa_K; }) >= 2;
+    return crossings_at([&](double x) { return x > abscissa_K || at_abscissa(x); }) >= 2;
 }
 
 } // namespace QuarryLib

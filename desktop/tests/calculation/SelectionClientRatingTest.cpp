@@ -3,6 +3,8 @@
 
 #include "SelectionTestSupport.h"
 
+#include "quarry/EnvelopeEdge.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -206,7 +208,16 @@ TEST_F(FixtureClient, EnvelopesInSiUnits)
         EXPECT_NEAR(upper, 330.0, 1e-9);
         EXPECT_NEAR(lower, 280.0, 1e-9);
     }
-    EXPECT_FALSE(client.envelopeRange(1006, 0, 280.0 + 1e-9, upper, lower));
+    // As the server rates them, within its edge tolerance of an edge is on it.
+    for (const double edge_K :
+         {250.0 - 0.9 * glacimo::quarry::EnvelopeEdgeTolerance, 280.0 + 0.9 * glacimo::quarry::EnvelopeEdgeTolerance}) {
+        SCOPED_TRACE(edge_K);
+        EXPECT_TRUE(client.envelopeRange(1006, 0, edge_K, upper, lower));
+        EXPECT_NEAR(upper, 330.0, 1e-9);
+        EXPECT_NEAR(lower, 280.0, 1e-9);
+    }
+    EXPECT_FALSE(client.envelopeRange(1006, 0, 280.0 + 2.0 * glacimo::quarry::EnvelopeEdgeTolerance, upper, lower));
+    EXPECT_FALSE(client.envelopeRange(1006, 0, 250.0 - 2.0 * glacimo::quarry::EnvelopeEdgeTolerance, upper, lower));
 
     // FX-LT5 Scroll: type 16 in bar becomes Pa; type 19 is missing.
     Envelope envelope;

@@ -1,7 +1,8 @@
 // The minimum condensing temperature the window raises to the selected AC
 // compressors' envelope, calculated by the real solver and rated by the real
 // selection server: at the ambients where that floor sets the condensing
-// pressure, every AC compressor of the catalogue stays inside its envelope.
+// pressure, every AC compressor of the catalogue stays inside its envelope,
+// in each configuration with an AC stage, up to the envelope's edge at 10 °C.
 // Skipped while the solver library lacks its exports.
 
 #include "CalculatorFixture.h"
@@ -23,8 +24,16 @@ namespace gd = glacimo::desktop;
 constexpr double kC = 273.15; // K at 0 °C
 //! Category filter of the server's product lists that lists every category.
 constexpr int kAllCategories = 10;
+//! The AC load of the points. Units: W.
+constexpr double kAcLoad_W = 10e3;
 
-class EnvelopeFloor : public CalculatorFixture {
+//! The real configurations with an AC stage, by their place in the list.
+std::string configuration_name(const testing::TestParamInfo<std::size_t>& info)
+{
+    return "configuration" + std::to_string(real_configurations().at(info.param).cycle);
+}
+
+class EnvelopeFloor : public CalculatorFixture, public testing::WithParamInterface<std::size_t> {
 protected:
     EnvelopeFloor() : CalculatorFixture(std::string()) {}
 
@@ -48,15 +57,16 @@ protected:
     }
 };
 
-// The compressors' loads are those of the standard booster's design point;
-// the form keeps its factory floor (10 °C), which each AC envelope raises.
-TEST_F(EnvelopeFloor, EveryAcCompressorStaysInsideItsEnvelopeWhereTheFloorSetsTheCondensingPressure)
+// The compressors' loads are those of the configuration's design point with
+// an AC load; the form keeps its factory floor (10 °C), which each AC
+// envelope raises.
+TEST_P(EnvelopeFloor, EveryAcCompressorStaysInsideItsEnvelopeWhereTheFloorSetsTheCondensingPressure)
 {
-    const RealConfiguration& c = real_configurations().front();
-    ASSERT_EQ(c.cycle, STANDARD_BOOSTER);
+    const RealConfiguration& c = real_configurations().at(GetParam());
+    ASSERT_TRUE(c.cycle == STANDARD_BOOSTER || c.cycle == TAVRIN_QVI_ECO);
     ui.doubleSpinBox_capacity_lt->setValueSI(c.QeLT_W);
     ui.doubleSpinBox_capacity_mt->setValueSI(c.QeMT_W);
-    ui.doubleSpinBox_capacity_ac->setValueSI(c.QeIT);
+    ui.doubleSpinBox_capacity_ac->setValueSI(kAcLoad_W);
     for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT})
         for (const gd::test_support::StageProducts& s : c.stages)
             if (s.stage == stage)
@@ -96,6 +106,7 @@ TEST_F(EnvelopeFloor, EveryAcCompressorStaysInsideItsEnvelopeWhereTheFloorSetsTh
                 solver.GetResults(id, outputs);
                 const gd::CSolverStageOutputs& it = outputs.value(CSOLVER_LEVEL_WEIGHTED).value(CSOLVER_STAGE_IT);
                 EXPECT_EQ(it.status, CSOLVER_SUCCESS);
+                EXPECT_NEAR(it.Qe, kAcLoad_W, 0.01 * kAcLoad_W) << "the AC load is served";
                 EXPECT_GT(it.WComp, 0.0);
                 for (const int32_t status : it.CompStatus)
                     EXPECT_EQ(status, 0);
@@ -104,5 +115,8 @@ TEST_F(EnvelopeFloor, EveryAcCompressorStaysInsideItsEnvelopeWhereTheFloorSetsTh
         solver.ProjectClose(id);
     }
 }
+
+// The standard booster and the booster with economiser injection.
+INSTANTIATE_TEST_SUITE_P(AcStages, EnvelopeFloor, testing::Values(std::size_t{0}, std::size_t{2}), configuration_name);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Catalogue.h"
 
+#include <quarry/EnvelopeEdge.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,30 +15,10 @@ double Polynomial10::operator()(double s, double d) const noexcept
 
 bool Envelope::contains(double te_C, double ordinate) const noexcept
 {
-    // Even-odd rule; points on an edge count as inside so that a catalogue
-    // corner point is always rated.
-    const std::size_t n = points.size();
-    if (n < 3) {
-        return false;
-    }
-    bool inside = false;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const auto [xi, yi] = points[i];
-        const auto [xj, yj] = points[j];
-        const double cross = (xj - xi) * (ordinate - yi) - (yj - yi) * (te_C - xi);
-        const bool withinX = std::min(xi, xj) - 1e-9 <= te_C && te_C <= std::max(xi, xj) + 1e-9;
-        const bool withinY = std::min(yi, yj) - 1e-9 <= ordinate && ordinate <= std::max(yi, yj) + 1e-9;
-        if (std::fabs(cross) <= 1e-9 * (1.0 + std::fabs(xj - xi) + std::fabs(yj - yi)) && withinX && withinY) {
-            return true;
-        }
-        if ((yi > ordinate) != (yj > ordinate)) {
-            const double xCross = xi + (ordinate - yi) * (xj - xi) / (yj - yi);
-            if (te_C < xCross) {
-                inside = !inside;
-            }
-        }
-    }
-    return inside;
+    // A point on an edge counts as inside, within the tolerance the clients'
+    // conversions call for, so that a catalogue corner point is always rated.
+    return glacimo::quarry::InsideEnvelope(
+        points.size(), [this](std::size_t i) { return points[i]; }, te_C, ordinate);
 }
 
 const RatingMap* Product::map(MapAxis axis) const noexcept

@@ -1,5 +1,7 @@
 #include "RatingModel.h"
 
+#include <quarry/EnvelopeEdge.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -16,7 +18,7 @@ constexpr double kPowerFactor = 0.85;
 constexpr double kPowerToHeatRejection = 0.95;
 //! Gas-cooler outlet above ambient, K.
 constexpr double kGasCoolerApproachK = 3.0;
-//! Tolerance on range limits (speeds in Hz, temperatures in K, pressures in bar).
+//! Tolerance on the speed and superheat limits (Hz, K).
 constexpr double kLimitTolerance = 1e-9;
 
 Rating refused(int status)
@@ -26,9 +28,10 @@ Rating refused(int status)
     return r;
 }
 
-bool within(double value, std::pair<double, double> range)
+//! Value within a range of the map, whose limits are edges of the envelope.
+bool withinMap(double value, std::pair<double, double> range)
 {
-    return value >= range.first - kLimitTolerance && value <= range.second + kLimitTolerance;
+    return glacimo::quarry::WithinEnvelopeLimits(value, range.first, range.second);
 }
 
 //! Discharge temperature estimate from the suction state and the pressure
@@ -186,7 +189,7 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
                                                   : compressorDischarge(catalogue, product, c);
     if (!side || side->discharge_bar <= *suctionBar)
         return refused(refuse.outside_envelope);
-    if (!within(*teC, side->map->te_range_C) || !within(side->map_variable, side->map->d_range)) {
+    if (!withinMap(*teC, side->map->te_range_C) || !withinMap(side->map_variable, side->map->d_range)) {
         return refused(refuse.outside_envelope);
     }
     for (const Envelope& envelope : product.envelopes) {

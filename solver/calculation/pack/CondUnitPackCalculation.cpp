@@ -307,9 +307,16 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
     // pack runs only while the MT unit takes its heat, so the weighted level
     // is that of the upper level for the MT unit's run share, and an MT unit
     // that moves nothing leaves the LT pack idle.
+    // An upper level that moves refrigerant came from a recorded run (or
+    // was reshaped from one and keyed by it, KeepLtRunOf): another run's LT
+    // result would not be the one its state points carry.
+    const bool running = FMaxCalc.PackPerf.mDotComp > 0.0;
+    const TLtRun* upperRun = LtRunOf(FMaxCalc);
+    if (running && !upperRun)
+        throw ESolverError("TVantorCondUnitCalculationTwoStage::StoreLtLevels: no recorded run gave the upper level");
     TkemPackResults cycleLt;
-    if (const TLtRun* run = LtRunOf(FMaxCalc)) {
-        cycleLt.Assign(run->Lt);
+    if (upperRun) {
+        cycleLt.Assign(upperRun->Lt);
     } else {
         CondUnitCycle().StoreResultsLT(cycleLt);
     }
@@ -319,7 +326,7 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
     // the unit runs (as its state points do); it holds for the unit's share
     // of the time.
     FWeightLT = mtShare;
-    if (!(FMaxCalc.PackPerf.mDotComp > 0.0))
+    if (!running)
         cycleLt.ZeroEnergy(AmbientK());
     FWeightCalcLT.Assign(cycleLt);
     FMaxCalcLT.Assign(cycleLt);

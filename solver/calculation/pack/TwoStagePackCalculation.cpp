@@ -84,15 +84,14 @@ void TkemTwoStagePackCalculation::UpperLevelOverItsRunTime()
     // gas that waits for it while it is off: over its run time it removes
     // that flash gas besides the flash gas it meets running. The part of its
     // duty that this takes is no capacity its evaporators or the LT stage
-    // get. Qe and the parasitic load together stay the running pack's duty.
+    // get. (The levels are final here: nothing reads the parasitic load of
+    // the upper level any more, so it is left as the run gave it.)
     const bool onOff = !FContinuous && FMinCap == 0 && std::fabs(FPropWeight - 1.0) <= 0.001;
     if (!onOff || !(FWeight > 0.0) || !(FWeight < 1.0) || std::fabs(FMinCalc.Qe) > 1e-12)
         return;
     const double QeRunning = FWeightCalc.Qe / FWeight;
-    if (!(QeRunning < FMaxCalc.Qe))
-        return;
-    FMaxCalc.Qe_parasitic += FMaxCalc.Qe - QeRunning;
-    FMaxCalc.Qe = QeRunning;
+    if (QeRunning < FMaxCalc.Qe)
+        FMaxCalc.Qe = QeRunning;
 }
 
 void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const TkemPackResults& hi) const

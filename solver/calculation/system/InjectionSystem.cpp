@@ -118,6 +118,13 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                     // The two-stage cycle leaves the ambient of its LT result unset.
                     level->TAmbCalc = Amb.TAmb;
                 }
+                // The balance runs the LT pack throughout at its weighted
+                // capacities, whether the MT pack runs or stands still: the
+                // upper level, which holds that result, holds for the whole
+                // time, and the levels average to the weighted result. The
+                // weights of the LT stage's own bracketing no longer belong
+                // to these levels.
+                FPackCalcLT->SetWeights(1.0, 1.0, 1.0, 1.0);
             }
             HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         }

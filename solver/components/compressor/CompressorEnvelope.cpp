@@ -3,6 +3,8 @@
 #include "base/BinaryIniFile.h"
 #include "base/Sentinels.h"
 
+#include <quarry/EnvelopeEdge.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,17 +18,6 @@ constexpr double Tolerance = 1e-12;
 bool SameValue(double a, double b)
 {
     return std::fabs(a - b) <= std::max(Tolerance * std::min(std::fabs(a), std::fabs(b)), Tolerance);
-}
-
-bool IsZero(double d)
-{
-    return std::fabs(d) <= Tolerance;
-}
-
-//! x between a and b, either end included.
-bool Between(double x, double a, double b)
-{
-    return x >= std::min(a, b) && x <= std::max(a, b);
 }
 
 } // namespace
@@ -48,54 +39,16 @@ void TkemCompressorEnvelope::Assign(const TkemCompressorEnvelope& AEnvelope)
     }
 }
 
-bool TkemCompressorEnvelope::OnEnvelopeBoundary(double Te, double Tc) const
-{
-    const std::size_t n = FPoints.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const TkemCompressorEnvelopeCoord& a = FPoints[i];
-        const TkemCompressorEnvelopeCoord& b = FPoints[(i + 1) % n];
-        if (SameValue(a.Te, b.Te)) {
-            if (SameValue(Te, a.Te) && Between(Tc, a.Tc, b.Tc)) {
-                return true;
-            }
-        } else {
-            const double m = (b.Tc - a.Tc) / (b.Te - a.Te);
-            const double c = b.Tc - m * b.Te;
-            const double d = std::fabs(m * Te - Tc + c) / std::sqrt(m * m + 1.0);
-            if (IsZero(d)) {
-                // Abscissa of the foot of the perpendicular from the point.
-                const double q = (Te + m * Tc - m * c) / (m * m + 1.0);
-                if (Between(q, a.Te, b.Te)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
 bool TkemCompressorEnvelope::PointInEnvelope(double Te, double Tc) const
 {
-    if (FPoints.empty() || OnEnvelopeBoundary(Te, Tc)) {
+    if (FPoints.empty())
         return true;
-    }
-    // Crossing count with half-open comparisons on Tc: a horizontal edge never
-    // counts and a corner is counted once.
-    bool inside = false;
-    const std::size_t n = FPoints.size();
-    std::size_t j = n - 1;
-    for (std::size_t i = 0; i < n; ++i) {
-        const TkemCompressorEnvelopeCoord& pi = FPoints[i];
-        const TkemCompressorEnvelopeCoord& pj = FPoints[j];
-        if ((pi.Tc <= Tc && Tc < pj.Tc) || (pj.Tc <= Tc && Tc < pi.Tc)) {
-            const double x = pi.Te + (pj.Te - pi.Te) * (Tc - pi.Tc) / (pj.Tc - pi.Tc);
-            if (Te < x) {
-                inside = !inside;
-            }
-        }
-        j = i;
-    }
-    return inside;
+    return quarry::InsideEnvelope(
+        FPoints.size(),
+        [this](std::size_t i) {
+            return quarry::EnvelopeCorner{FPoints[i].Te, FPoints[i].Tc};
+        },
+        Te, Tc);
 }
 
 double TkemCompressorEnvelope::TeMin() const

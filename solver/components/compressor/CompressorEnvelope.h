@@ -35,7 +35,9 @@ public:
     //! Copies the corners of `AEnvelope` (nothing for this envelope itself).
     void Assign(const TkemCompressorEnvelope& AEnvelope);
 
-    //! True inside the polygon or on its boundary (and always without corners).
+    //! True inside the polygon or on its boundary (and always without
+    //! corners); a point within the edge tolerance the selection server rates
+    //! by (quarry::EnvelopeEdgeTolerance) of an edge lies on it.
     bool PointInEnvelope(double Te, double Tc) const;
 
     //! Extremes of the corners; -300 without corners. TeMax/TcMax are not
@@ -55,9 +57,6 @@ public:
     void Save(TkemBinaryIniFile& AIni, const std::string& Section) const;
 
 private:
-    //! True when (Te, Tc) lies on one of the polygon's edges.
-    bool OnEnvelopeBoundary(double Te, double Tc) const;
-
     TkemCompressorEnvelopePoints FPoints;
 };
 

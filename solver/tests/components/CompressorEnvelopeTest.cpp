@@ -37,7 +37,8 @@ TEST_F(Envelope, PointsOfTheSquare)
         {-40, 20, true},            // a corner
         {-20, 20, true},            // on the bottom edge
         {-20, 20.0000000001, true}, // just inside the bottom edge
-        {-20, 19.9999, false},      // just below it
+        {-20, 19.999, true},        // below it within the edge tolerance
+        {-20, 19.99, false},        // below it beyond the edge tolerance
         {10, 20, false},            // on the extension of the bottom edge
         {-40, 70, false},           // on the extension of the left edge
     };

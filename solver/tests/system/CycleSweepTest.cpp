@@ -22,6 +22,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace glacimo::test {
@@ -286,6 +287,7 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
         }
         mtLevels[level] = {mt.runTime, mt.Qe, mt.WComp};
         ltLevels[level] = {lt.runTime, lt.Qe, lt.WComp};
+        itLevels[level] = {it.runTime, it.Qe, it.WComp};
         r.shaftLT_W = Shaft(lt.WComp, lt.fQ);
         r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
         r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
@@ -322,10 +324,8 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
                     << "wet suction at point " << point << ": h " << r.H[k] << " J/kg, p " << P[k] << " Pa";
             }
         }
-        if (thirdStage && hasIt) {
+        if (thirdStage && hasIt)
             CheckThirdStageLevel(p, r, P, T, it, NodeTolerance);
-            itLevels[level] = {it.runTime, it.Qe, it.WComp};
-        }
 
         // Nodes: mass within NodeTolerance (0.1 % unless a sweep says
         // otherwise) of the largest flow through the node, energy within it
@@ -405,34 +405,25 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
                 w.plantCop = (lt.Qe + QeMtOwn + acServed) / power;
         }
     }
-    // The MT stage's maximum and minimum levels share the time between them,
-    // and their time average is the weighted level, in capacity as in power;
-    // so do the condensing unit's LT levels, the LT pack running only while
-    // the MT unit does.
-    const std::pair<const char*, const ThirdStageLevel*> levelled[] = {{"MT", mtLevels}, {"LT", ltLevels}};
-    for (const auto& [name, levels] : levelled) {
-        if (levels == ltLevels && cycle != COND_UNIT_QVI)
+    // Every stage's maximum and minimum levels share the time between them,
+    // and their time average is the weighted level, in capacity as in power:
+    // a caller that reads the levels reads the result they are the levels
+    // of.
+    const std::tuple<const char*, const ThirdStageLevel*, double> levelled[] = {
+        {"MT", mtLevels, 0.0}, {"LT", ltLevels, 0.0}, {"IT", hasIt ? itLevels : nullptr, acLoad}};
+    for (const auto& [name, levels, scale] : levelled) {
+        if (levels == nullptr)
             continue;
         const ThirdStageLevel& wt = levels[0];
         const ThirdStageLevel& hi = levels[1];
         const ThirdStageLevel& lo = levels[2];
         EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << name << " run times";
-        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * wt.Qe_W + 1.0)
-            << name << " capacity of the levels";
+        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * (scale + wt.Qe_W) + 1.0)
+            << name << " capacity of the levels: " << hi.Qe_W << " W for " << hi.runTime << ", " << lo.Qe_W << " W for "
+            << lo.runTime;
         EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
-            << name << " power of the levels";
-    }
-    if (thirdStage && hasIt) {
-        // The maximum and minimum levels share the time between them, and
-        // their time average is the weighted level.
-        const ThirdStageLevel& wt = itLevels[0];
-        const ThirdStageLevel& hi = itLevels[1];
-        const ThirdStageLevel& lo = itLevels[2];
-        EXPECT_NEAR(hi.runTime + lo.runTime, 1.0, 1e-9) << "IT run times";
-        EXPECT_NEAR(hi.runTime * hi.Qe_W + lo.runTime * lo.Qe_W, wt.Qe_W, NodeTolerance * (acLoad + wt.Qe_W) + 1.0)
-            << "IT capacity of the levels";
-        EXPECT_NEAR(hi.runTime * hi.WComp_W + lo.runTime * lo.WComp_W, wt.WComp_W, NodeTolerance * wt.WComp_W + 1.0)
-            << "IT power of the levels";
+            << name << " power of the levels: " << hi.WComp_W << " W for " << hi.runTime << ", " << lo.WComp_W
+            << " W for " << lo.runTime;
     }
     return w;
 }
@@ -641,13 +632,26 @@ struct SwitchBandRow {
     std::vector<double> loadShares;
     double fromC;
     double toC;
+    //! Step of the ambient, K.
+    double stepK = 0.5;
 };
 
 void PrintTo(const SwitchBandRow& b, std::ostream* os)
 {
     PrintTo(b.row, os);
-    *os << ", " << b.fromC << " to " << b.toC << " °C";
+    *os << ", " << b.fromC << " to " << b.toC << " °C in " << b.stepK << " K steps";
 }
+
+//! The 0.1 K band of the speed-controlled parallel compressor, °C: 30 to
+//! 45 °C, and under the sanitizers the stretch around 35 °C where the speed
+//! search once left the switch unfound.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double FineBandFromC = 34.0;
+constexpr double FineBandToC = 36.0;
+#else
+constexpr double FineBandFromC = 30.0;
+constexpr double FineBandToC = 45.0;
+#endif
 
 std::vector<SwitchBandRow> SwitchBandRows()
 {
@@ -661,6 +665,14 @@ std::vector<SwitchBandRow> SwitchBandRows()
     // A small fixed-speed compressor with half the flash gas: the speed search
     // settles short of the load where the compressor switches with the speed.
     rows.push_back({{BOOSTER_PARALLEL, "fixed2001", {2001}, 0.0, 0.5}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
+    // A speed-controlled compressor with the whole flash gas, in 0.1 K steps,
+    // where the speed search settles on stretches a 0.5 K step passes over: a
+    // search with the parallel compressors held running that settles short of
+    // the load keeps the point found before it, and a converted run that
+    // misses the load searches on with converted runs. Either left the switch
+    // unfound on this band.
+    rows.push_back(
+        {{BOOSTER_PARALLEL, "variable2007", {2007}, 0.0, 1.0}, {5.0}, {1.0}, FineBandFromC, FineBandToC, 0.1});
     return rows;
 }
 
@@ -676,11 +688,11 @@ TEST_P(SwitchBandSweep, MtStageMeetsItsLoadOrSaysSo)
     const SwitchBandRow& band = GetParam();
     const std::int32_t id = S.Create(ThirdStagePoint(band.row, TLoad::Full, 32.0, 5.0));
     ASSERT_GE(id, 0);
-    const int steps = static_cast<int>(std::lround((band.toC - band.fromC) / 0.5));
+    const int steps = static_cast<int>(std::lround((band.toC - band.fromC) / band.stepK));
     for (const double TeAcC : band.evaporatingTemperatures) {
         for (const double loadShare : band.loadShares) {
             for (int k = 0; k <= steps; ++k) {
-                const double ambC = band.fromC + 0.5 * k;
+                const double ambC = band.fromC + band.stepK * k;
                 SCOPED_TRACE("load share " + std::to_string(loadShare) + ", TeAC " + std::to_string(TeAcC) + " °C, " +
                              std::to_string(ambC) + " °C ambient");
                 example::ExamplePoint p = ThirdStagePoint(band.row, TLoad::Full, ambC, TeAcC);
