@@ -1,10 +1,11 @@
 // A damaged catalogue beside the selection server, or a damaged fluid file,
 // is refused, and the programs that load it at their start go on: the desktop
 // program opens its window and its message list names the file and says why
-// it was refused (truncated, a folder, a pipe, nested too deep, too large,
-// missing); the solver's example program runs its calculation to its end.
-// Each runs from an application folder of the test's own, where only the
-// damaged file differs.
+// it was refused (truncated, a folder, a pipe, nested too deep, too large);
+// the solver's example program runs its calculation to its end. Each runs
+// from an application folder of the test's own, where only the damaged file
+// differs. (The other reasons of a refused fluid file are found in process:
+// desktop/tests/foundation/fluid/FluidFileCheckTest.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,8 @@ namespace {
 constexpr int kDeepNesting = 200000;
 //! The first nesting the catalogue reader refuses.
 constexpr int kFirstRefusedNesting = 65;
-//! The largest catalogue and fluid file that are read. Units: bytes.
+//! The largest catalogue that is read. Units: bytes.
 constexpr qint64 kMaxCatalogue_bytes = qint64{64} * 1024 * 1024;
-constexpr qint64 kMaxFluidFile_bytes = qint64{16} * 1024 * 1024;
 //! Bytes kept of a truncated file.
 constexpr qint64 kTruncatedTo_bytes = 4096;
 //! Longest wait for a program of the test to end; it ends long before.
@@ -117,15 +117,6 @@ const Damage kDamages[] = {
      ": is too large: 67108865 bytes, at most 67108864"},
     {"TruncatedFluidFile", kFluidFile, [](const QString& path) { return write_truncated_copy(path, kFluidFile); },
      " is damaged or is no fluid file: the fluid library refuses its content."},
-    {"FluidFileIsAFolder", kFluidFile, [](const QString& path) { return QDir().mkdir(path); }, " is a folder."},
-    {"FluidFileIsAPipe", kFluidFile,
-     [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
-     " is not a regular file (a pipe, device or socket)."},
-    {"FluidFileOverTheSizeLimit", kFluidFile,
-     [](const QString& path) { return write_sparse_file(path, kMaxFluidFile_bytes + 1); },
-     " is too large: 16777217 bytes, at most 16777216."},
-    {"MissingFluidFile", kFluidFile, [](const QString&) { return true; },
-     " cannot be opened: No such file or directory."},
 };
 
 class DamagedFileStart : public testing::TestWithParam<Damage> {
@@ -196,7 +187,7 @@ TEST_P(DamagedFileStart, TheProgramStartsAndNamesTheFileWithWhyItIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileStart, testing::ValuesIn(kDamages),
-                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
 class DamagedCatalogueSolverStart : public DamagedFileStart {};
 
@@ -209,6 +200,6 @@ TEST_P(DamagedCatalogueSolverStart, TheSolverExampleRunsToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, DamagedCatalogueSolverStart, testing::Values(kDeepCatalogue),
-                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
 } // namespace
