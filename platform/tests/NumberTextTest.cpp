@@ -3,6 +3,7 @@
 // locale writes a decimal comma (there plain strtod reads "2.2" as 2).
 
 #include "platform/ApplicationFolder.h"
+#include "platform/NumberTesting.h"
 #include "platform/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +23,21 @@
 using glacimo::platform::NumberRead;
 using glacimo::platform::read_c_number;
 using glacimo::platform::read_whole_c_number;
+using glacimo::platform::testing::bits_of;
+using glacimo::platform::testing::c_strtod;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The C library keeps the search list of a locale it loaded from LOCPATH.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
+#endif
 
 namespace {
 
 //! The German locale the build makes for the tests (a decimal comma).
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
-
-std::uint64_t bits_of(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 
 //! The calling thread in `name`, loaded from the application folder's
 //! locales, for the life of the object; the process's locale is untouched.
@@ -70,19 +74,6 @@ private:
     locale_t previous_{};
 };
 
-//! strtod in the "C" locale: the reference every reading must equal.
-double c_strtod(const std::string& text, std::size_t& used)
-{
-    const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    const locale_t previous = ::uselocale(c);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    ::uselocale(previous);
-    ::freelocale(c);
-    used = static_cast<std::size_t>(end - text.c_str());
-    return value;
-}
-
 struct NumberCase {
     const char* text;
     NumberRead read;
@@ -113,16 +104,17 @@ void expect_read_as_in_c_locale()
     for (const NumberCase& c : kNumberCases) {
         SCOPED_TRACE(c.text);
         std::size_t reference_used = 0;
-        const double reference = c_strtod(c.text, reference_used);
+        const double reference = c_strtod(c.text, &reference_used);
         double value = -7.0;
         std::size_t used = 99;
         EXPECT_EQ(read_c_number(c.text, value, used), c.read);
         EXPECT_EQ(used, c.used);
         EXPECT_EQ(used, reference_used);
-        if (c.read == NumberRead::none)
+        if (c.read == NumberRead::none) {
             EXPECT_EQ(value, -7.0) << "untouched";
-        else
+        } else {
             EXPECT_EQ(bits_of(value), bits_of(reference)) << value << " against " << reference;
+        }
     }
 }
 
@@ -152,8 +144,9 @@ TEST(NumberText, WholeNumbersOnly)
         SCOPED_TRACE(c.text);
         double value = -7.0;
         EXPECT_EQ(read_whole_c_number(c.text, value), c.whole);
-        if (!c.whole)
+        if (!c.whole) {
             EXPECT_EQ(value, -7.0) << "untouched";
+        }
     }
 }
 

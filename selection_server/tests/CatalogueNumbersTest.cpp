@@ -5,19 +5,15 @@
 // do not count.
 
 #include "CatalogueLoader.h"
+#include "CatalogueTexts.h"
 
 #include "comshim/ServerExports.h"
-#include "platform/ApplicationFolder.h"
+#include "platform/NumberTesting.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <locale.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,27 +21,9 @@ using namespace selection_server;
 
 namespace {
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::uint64_t bits_of(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-//! strtod in the "C" locale.
-double c_strtod(const std::string& text)
-{
-    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    return ::strtod_l(text.c_str(), nullptr, c);
-}
+using glacimo::platform::testing::bits_of;
+using glacimo::platform::testing::c_strtod;
+using selection_server_test::catalogue_text;
 
 //! The texts of the numbers of the JSON text `json`, in their order: every
 //! run of number characters outside texts.
@@ -87,7 +65,7 @@ void collect_numbers(const rapidjson::Value& value, std::vector<double>& numbers
 
 std::string fixture_text()
 {
-    return read_file(glacimo::platform::inApplicationFolder(comshim::FIXTURE_CATALOGUE_FILE));
+    return catalogue_text(comshim::FIXTURE_CATALOGUE_FILE);
 }
 
 //! `text` with its first `from` replaced by `to`.
@@ -121,7 +99,7 @@ std::string refusal_of(const std::string& text)
 
 TEST(CatalogueNumbers, EveryNumberOfTheShippedCatalogueReadsAsStrtodInTheCLocale)
 {
-    const std::string text = read_file(glacimo::platform::inApplicationFolder(comshim::CATALOGUE_FILE));
+    const std::string text = catalogue_text(comshim::CATALOGUE_FILE);
     rapidjson::Document document;
     parse_catalogue_document(text, comshim::CATALOGUE_FILE, document);
     std::vector<double> numbers;

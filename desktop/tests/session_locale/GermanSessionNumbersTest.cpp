@@ -16,6 +16,7 @@
 
 #include "comshim/ServerExports.h"
 #include "platform/ApplicationFolder.h"
+#include "platform/NumberTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <locale.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,19 +46,8 @@ const char* const kSpeedRange = "TechData16035";
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kSecondsPerMinute = 60.0;
 
-std::uint64_t bits_of(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-//! strtod in the "C" locale, whatever the process's.
-double c_strtod(const std::string& text)
-{
-    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    return ::strtod_l(text.c_str(), nullptr, c);
-}
+using glacimo::platform::testing::bits_of;
+using glacimo::platform::testing::c_strtod;
 
 QByteArray catalogue_text()
 {
