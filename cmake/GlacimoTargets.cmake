@@ -35,17 +35,20 @@ function(glacimo_c_exports_only target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 
-# glacimo_add_test(<name> [GUI] SOURCES ... LIBS ...): one GoogleTest
-# executable in the application folder, registered with CTest test by test and
-# labelled with the executable's name (so a run can pick whole executables by
-# label). GUI tests get the desktop's main, which makes a QApplication on the
-# offscreen platform, in place of GoogleTest's.
+# glacimo_add_test(<name> [GUI [MAIN <library>]] SOURCES ... LIBS ...): one
+# GoogleTest executable in the application folder, registered with CTest test
+# by test and labelled with the executable's name (so a run can pick whole
+# executables by label). GUI tests get the desktop's main, which makes a
+# QApplication on the offscreen platform, in place of GoogleTest's; MAIN names
+# another such main.
 function(glacimo_add_test name)
   if(NOT GLACIMO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
-  if(ARG_GUI)
+  cmake_parse_arguments(ARG "GUI" "MAIN" "SOURCES;LIBS" ${ARGN})
+  if(ARG_MAIN)
+    set(test_main ${ARG_MAIN})
+  elseif(ARG_GUI)
     set(test_main glacimo_gui_test_main)
   else()
     set(test_main GTest::gtest_main)
@@ -67,13 +70,16 @@ function(glacimo_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} COST ${cost})
 endfunction()
 
-# glacimo_add_test_dir(<name> <dir> [GUI] LIBS ...): every *.cpp of <dir> as
-# one test executable, so that each folder of tests owns its own target.
+# glacimo_add_test_dir(<name> <dir> [GUI [MAIN <library>]] LIBS ...): every
+# *.cpp of <dir> as one test executable, so that each folder of tests owns its
+# own target.
 function(glacimo_add_test_dir name dir)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "MAIN" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(srcs)
-    if(ARG_GUI)
+    if(ARG_MAIN)
+      glacimo_add_test(${name} GUI MAIN ${ARG_MAIN} SOURCES ${srcs} LIBS ${ARG_LIBS})
+    elseif(ARG_GUI)
       glacimo_add_test(${name} GUI SOURCES ${srcs} LIBS ${ARG_LIBS})
     else()
       glacimo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS})

@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libcereal-dev rapidjson-dev libfmt-dev libspdlog-dev libtomcrypt-dev
   qtbase5-dev libqt5svg5-dev qttools5-dev-tools libqwt-qt5-dev tango-icon-theme
-  fonts-crosextra-carlito fonts-dejavu-core xvfb xauth poppler-utils qttranslations5-l10n
+  fonts-crosextra-carlito fonts-dejavu-core xvfb xauth poppler-utils qttranslations5-l10n locales
 )
 
 missing=()

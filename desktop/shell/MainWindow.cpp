@@ -8,6 +8,7 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/gui/GuiHelpers.h"
+#include "foundation/fluid/FluidFileCheck.h"
 #include "foundation/log/Logger.h"
 #include "shell/MainWindowForms.h"
 #include "shell/ProxyStyle.h"
@@ -43,9 +44,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     logger_font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
     ui->plainTextEdit_logger->setFont(logger_font);
 
-    const QByteArray fluid_folder =
-        QFile::encodeName(QDir(application_folder_).absolutePath() + QStringLiteral("/VAPRIX_FLUIDS/"));
-    if (set_fluid_path(fluid_folder.constData()) != VAPRIX_NO_ERROR)
+    // A fluid folder or file the library cannot read is named with its reason
+    // in the message list (QMainWindowUtilities::resetMessages).
+    const std::string fluid_folder = glacimo::desktop::program_fluid_folder(
+        QFile::encodeName(QDir(application_folder_).absolutePath()).toStdString());
+    if (set_fluid_path(fluid_folder.c_str()) != VAPRIX_NO_ERROR)
         qDebug() << "Could not initialize VAPRIX.";
 
     create_services();

@@ -4,6 +4,7 @@
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
+#include "foundation/fluid/FluidFileCheck.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/texts/EnumerationTexts.h"
@@ -12,6 +13,8 @@
 #include "shell/FormLoadPredicates.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QEvent>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
@@ -19,6 +22,9 @@
 #include <limits>
 
 namespace {
+
+//! The program's refrigerant.
+constexpr const char* kFluid = "R744";
 
 struct MessageLevel {
     QString word;
@@ -186,6 +192,14 @@ bool QMainWindowUtilities::resetMessages()
         addMessage(
             WENLO::NO_CALC_TYPE, QtWarningMsg,
             tr("The compressor selection is not available: %1").arg(QString::fromStdString(client->errorText())));
+    // So does a fluid file the fluid library cannot read, named with why.
+    const std::string fluid_problem = glacimo::desktop::fluid_file_problem(
+        glacimo::desktop::program_fluid_folder(
+            QFile::encodeName(QDir(QCoreApplication::applicationDirPath()).absolutePath()).toStdString()),
+        kFluid);
+    if (!fluid_problem.empty())
+        addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg,
+                   tr("The fluid properties are not available: %1").arg(QFile::decodeName(fluid_problem.c_str())));
     return true;
 }
 

@@ -2208,6 +2208,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>The compressor selection is not available: %1</source>
         <translation>Die Verdichterauswahl ist nicht verfügbar: %1</translation>
     </message>
+    <message>
+        <source>The fluid properties are not available: %1</source>
+        <translation>Die Stoffwerte sind nicht verfügbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2208,6 +2208,10 @@ Do you want to replace it?</translation>
         <source>The compressor selection is not available: %1</source>
         <translation>The compressor selection is not available: %1</translation>
     </message>
+    <message>
+        <source>The fluid properties are not available: %1</source>
+        <translation>The fluid properties are not available: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

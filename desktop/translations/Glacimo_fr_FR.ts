@@ -2208,6 +2208,10 @@ Voulez-vous le remplacer ?</translation>
         <source>The compressor selection is not available: %1</source>
         <translation>La sélection des compresseurs n’est pas disponible : %1</translation>
     </message>
+    <message>
+        <source>The fluid properties are not available: %1</source>
+        <translation>Les propriétés du fluide ne sont pas disponibles : %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

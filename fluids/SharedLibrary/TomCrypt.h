@@ -11,6 +11,7 @@
 //! most its first 512 bytes). Messages of this class carry no source prefix.
 
 #include "FluidModels/Logger.h"
+#include "vaprix/FolderExports.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +27,9 @@ namespace ORVEK {
 
 //! The largest fluid file that is read: the fluid files hold well under one
 //! megabyte; anything far beyond is not a fluid file and is not read into
-//! memory. Units: bytes.
-inline constexpr std::size_t kMaxFluidFileBytes = 16 * 1024 * 1024;
+//! memory. The callers' own checks of a refused file use the same limit.
+//! Units: bytes.
+inline constexpr std::size_t kMaxFluidFileBytes = VAPRIX_MAX_FLUID_FILE_BYTES;
 
 class TomCrypt {
 public:

@@ -1,6 +1,7 @@
 #include "CatalogueLoader.h"
 #include "RatingModel.h"
 #include "StandardConditions.h"
+#include "CatalogueTexts.h"
 
 #include "comshim/ServerExports.h"
 #include "quarry/EnvelopeEdge.h"
@@ -18,14 +19,6 @@
 using namespace selection_server;
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const Catalogue& productCatalogue()
 {
@@ -209,7 +202,7 @@ TEST(ProductCatalogue, FollowsTheClientsRules)
 
 TEST(CatalogueLoader, RejectsFilesThatBreakTheRules)
 {
-    const std::string fixture = readFile(glacimo::platform::inApplicationFolder(comshim::FIXTURE_CATALOGUE_FILE));
+    const std::string fixture = selection_server_test::catalogue_text(comshim::FIXTURE_CATALOGUE_FILE);
     ASSERT_NO_THROW(parse_catalogue(fixture, "fixture"));
     struct Case {
         const char* what;
@@ -246,7 +239,7 @@ TEST(CatalogueLoader, RejectsFilesThatBreakTheRules)
 // exponent beyond the range of a double is refused.
 TEST(CatalogueLoader, ZerosWithAnExponentReadAsZero)
 {
-    const std::string fixture = readFile(glacimo::platform::inApplicationFolder(comshim::FIXTURE_CATALOGUE_FILE));
+    const std::string fixture = selection_server_test::catalogue_text(comshim::FIXTURE_CATALOGUE_FILE);
     const std::string key = "\"subcooling_K\": 0";
     const struct {
         const char* written;

@@ -1,5 +1,7 @@
 #include "ReferenceTable.h"
 
+#include <platform/NumberText.h>
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -58,17 +60,12 @@ TReferenceTable::TReferenceTable(const std::string& path)
                 values.push_back(std::numeric_limits<double>::quiet_NaN());
                 continue;
             }
-            std::size_t used = 0;
-            try {
-                values.push_back(std::stod(text, &used));
-            } catch (const std::exception&) {
+            double value = 0.0;
+            if (!glacimo::platform::read_whole_c_number(text, value)) {
                 numeric = false;
                 break;
             }
-            if (used != text.size()) {
-                numeric = false;
-                break;
-            }
+            values.push_back(value);
         }
         if (numeric) {
             FColumns[header[i]] = std::move(values);

@@ -78,18 +78,20 @@ Wrapper::Wrapper()
 
         // The server object for IQuarryAPI; the factory is kept with it. The
         // server reads its catalogue here: an unspecified failure is one it
-        // cannot read.
+        // cannot read, and the server's text names the file and the reason.
         if (class_factory_) {
             const bool server_step =
                 run_step("Could not get interface from class factory in COM: ", error_text_, [this] {
-                    const comshim::HRESULT created = class_factory_->create_instance(comshim::IID_IQuarryAPI, server_);
+                    std::string reason;
+                    const comshim::HRESULT created =
+                        class_factory_->create_instance(comshim::IID_IQuarryAPI, server_, reason);
                     if (comshim::failed(created)) {
                         server_.reset();
                         record_failure(created == comshim::E_FAIL
                                            ? std::string("The compressor-selection server cannot read its catalogue ") +
                                                  comshim::CATALOGUE_FILE + ": "
                                            : std::string("The compressor-selection server did not start: "),
-                                       created);
+                                       created, reason);
                     }
                 });
             if (!server_step || !server_) {
@@ -114,9 +116,9 @@ Wrapper::Wrapper()
         qDebug().noquote() << "QuarryLib:" << QString::fromStdString(error_text_);
 }
 
-void Wrapper::record_failure(const std::string& what, comshim::HRESULT code)
+void Wrapper::record_failure(const std::string& what, comshim::HRESULT code, const std::string& reason)
 {
-    error_text_ = what + comshim::describe_hresult(code);
+    error_text_ = what + (reason.empty() ? comshim::describe_hresult(code) : reason);
 }
 
 Wrapper::~Wrapper()

@@ -134,8 +134,9 @@ private:
     //! One capacity reading of the current product at speed `speed_Hz`.
     bool yieldsCapacityAt(int kind, double speed_Hz);
     std::string versionText(comshim::DispId id);
-    //! Keeps `what` and the description of `code` as the failure's text.
-    void record_failure(const std::string& what, comshim::HRESULT code);
+    //! Keeps `what` and the server's `reason` as the failure's text; without
+    //! a reason, the description of `code`.
+    void record_failure(const std::string& what, comshim::HRESULT code, const std::string& reason = {});
 
     struct RatingEntry {
         int ratingPoint = -1;

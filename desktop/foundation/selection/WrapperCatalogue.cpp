@@ -5,8 +5,10 @@
 #include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/selection/WrapperSupport.h"
 
+#include <platform/NumberText.h>
+
+#include <cmath>
 #include <set>
-#include <stdexcept>
 
 namespace QuarryLib {
 
@@ -23,14 +25,16 @@ namespace detail {
 
 bool read_number(const std::string& text, double& value)
 {
-    try {
-        value = std::stod(text);
-        return true;
-    } catch (const std::invalid_argument&) {
+    // The server writes its numbers with a decimal point; the process's
+    // locale, which the toolkit takes from the user's environment, may use a
+    // comma, so the text is read in the C convention.
+    double read = 0.0;
+    std::size_t used = 0;
+    if (glacimo::platform::read_c_number(text, read, used) != glacimo::platform::NumberRead::number ||
+        !std::isfinite(read))
         return false;
-    } catch (const std::out_of_range&) {
-        return false;
-    }
+    value = read;
+    return true;
 }
 
 } // namespace detail

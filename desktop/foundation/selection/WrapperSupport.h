@@ -44,9 +44,10 @@ void read_list(const comshim::Variant& status, Step&& step, Take&& take)
     }
 }
 
-//! Reads a number as std::stod does (leading blanks, the longest number at the
-//! start, the rest ignored). False, with `value` untouched, when the text does
-//! not start with a number or the number is out of range.
+//! Reads a number as std::stod does in the "C" locale, whatever the process's
+//! locale (leading blanks, the longest number at the start, correctly rounded,
+//! the rest ignored). False, with `value` untouched, when the text does not
+//! start with a number or the number is not finite.
 bool read_number(const std::string& text, double& value);
 
 } // namespace QuarryLib::detail

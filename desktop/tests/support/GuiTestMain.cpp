@@ -1,6 +1,12 @@
 // Main of the desktop's GUI tests: widgets need a QApplication, which must
 // exist before any test runs and outlive all of them. The offscreen platform
 // renders without a display, so the tests run on build machines as they are.
+//
+// Built with GLACIMO_TEST_SESSION_LOCALE (a locale name), it starts the tests
+// as a user's session in that locale starts the program: LANG names it when
+// the application is made, which sets the process's locale from it, and the
+// toolkit's default locale stays the session's. The locale is read from the
+// application folder's "locales", which the build makes.
 
 #include "support/QtLeakSuppressions.h"
 
@@ -12,6 +18,12 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#ifdef GLACIMO_TEST_SESSION_LOCALE
+#include "platform/ApplicationFolder.h"
+
+#include <cstdlib>
+#endif
 
 #include <string>
 #include <vector>
@@ -33,11 +45,19 @@ int main(int argc, char** argv)
     // the per-user settings files to a folder of this process alone, so tests
     // never touch a user's files nor each other's.
     QStandardPaths::setTestModeEnabled(true);
+#ifdef GLACIMO_TEST_SESSION_LOCALE
+    ::setenv("LOCPATH", glacimo::platform::inApplicationFolder("locales").c_str(), 1);
+    ::setenv("LANG", GLACIMO_TEST_SESSION_LOCALE, 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_NUMERIC");
+#endif
     QApplication app(qt_argc, qt_argv.data());
     QTemporaryDir settings_dir(QDir::tempPath() + QStringLiteral("/glacimo-gui-test-XXXXXX"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_dir.path());
+#ifndef GLACIMO_TEST_SESSION_LOCALE
     // Numbers in texts are checked with '.' and no group separators, whatever
     // the machine's locale.
     QLocale::setDefault(QLocale::c());
+#endif
     return RUN_ALL_TESTS();
 }

@@ -2,9 +2,10 @@
 // LeakSanitizer suppressions of the programs the desktop's tests run on the
 // offscreen platform: Qt 5.15's offscreen platform keeps its screen objects
 // past the application's end, and Qt and fontconfig keep caches for the
-// process's lifetime. Only those libraries are named, so a leak of the
-// program's own code is still reported. Include it in the one source of an
-// executable that holds its main.
+// process's lifetime; the C library keeps the search list of a locale it
+// loaded from LOCPATH (the tests of a German session). Only those are named,
+// so a leak of the program's own code is still reported. Include it in the
+// one source of an executable that holds its main.
 
 #if defined(GLACIMO_SANITIZE)
 extern "C" const char* __lsan_default_suppressions()
@@ -13,6 +14,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libQt5Gui.so\n"
            "leak:libQt5Core.so\n"
            "leak:libQt5Widgets.so\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:__argz_add_sep\n";
 }
 #endif

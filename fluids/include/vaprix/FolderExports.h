@@ -4,6 +4,10 @@
 
 #include "vaprix/Export.h"
 
+/* The largest fluid file the library reads: a larger file is refused before
+ * anything of it is read. Units: bytes. */
+#define VAPRIX_MAX_FLUID_FILE_BYTES (16u * 1024u * 1024u)
+
 VAPRIX_EXTERN_C_BEGIN
 
 /* Sets the folder from which fluid files ("<name>.ref") are read. `path` must

@@ -57,7 +57,8 @@ HRESULT co_get_class_object(const Guid& clsid, std::uint32_t clsctx, ClassFactor
     return hr;
 }
 
-HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& iid, DispatchPtr& out)
+HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& iid, DispatchPtr& out,
+                           std::string& error)
 {
     out.reset();
     ClassFactoryPtr factory;
@@ -65,11 +66,17 @@ HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& 
     if (failed(hr)) {
         return hr;
     }
-    const HRESULT created = factory->create_instance(iid, out);
+    const HRESULT created = factory->create_instance(iid, out, error);
     if (failed(created)) {
         out.reset();
     }
     return created;
+}
+
+HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& iid, DispatchPtr& out)
+{
+    std::string error;
+    return co_create_instance(clsid, clsctx, iid, out, error);
 }
 
 HRESULT query_interface(const DispatchPtr& object, const Guid& iid, DispatchPtr& out)

@@ -53,7 +53,11 @@ HRESULT clsid_from_progid(const std::string& progid, Guid& clsid);
 HRESULT co_get_class_object(const Guid& clsid, std::uint32_t clsctx, ClassFactoryPtr& out);
 
 //! A new object of `clsid` answering to `iid`: co_get_class_object followed by
-//! ClassFactory::create_instance, with the same codes.
+//! ClassFactory::create_instance, with the same codes; `error` receives the
+//! server's text of a failed creation, when it gives one.
+HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& iid, DispatchPtr& out,
+                           std::string& error);
+//! The same for a caller that keeps only the code.
 HRESULT co_create_instance(const Guid& clsid, std::uint32_t clsctx, const Guid& iid, DispatchPtr& out);
 
 //! `object` itself in `out` when it answers to `iid`; E_NOINTERFACE if not,

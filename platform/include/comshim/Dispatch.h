@@ -109,8 +109,16 @@ class ClassFactory {
 public:
     virtual ~ClassFactory() = default;
     //! A new object answering to `iid` in `out`; E_NOINTERFACE if the class
-    //! does not implement `iid`. Never throws.
-    virtual HRESULT create_instance(const Guid& iid, DispatchPtr& out) noexcept = 0;
+    //! does not implement `iid`. On another failure returns its code and may
+    //! set `error` to the server's text of why it cannot make the object, as
+    //! a failed call does (Dispatch::invoke). Never throws.
+    virtual HRESULT create_instance(const Guid& iid, DispatchPtr& out, std::string& error) noexcept = 0;
+    //! The same for a caller that keeps only the code.
+    HRESULT create_instance(const Guid& iid, DispatchPtr& out) noexcept
+    {
+        std::string error;
+        return create_instance(iid, out, error);
+    }
 };
 using ClassFactoryPtr = std::shared_ptr<ClassFactory>;
 

@@ -1,9 +1,13 @@
 #include "CatalogueLoader.h"
 
+#include <platform/JsonNumberBuilder.h>
 #include <platform/RegularFile.h>
-#include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -22,6 +26,10 @@ constexpr int kUsableCategory = 10;
 //! deep; a text nested far deeper is no catalogue, and refusing it early
 //! keeps a small file from taking memory by the gigabyte.
 constexpr unsigned kMaxNestingDepth = 64;
+//! Numbers reach the document as their text, converted exactly by the
+//! builder; the parser keeps its own stack, so nesting cannot exhaust the
+//! call stack.
+constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
 
 //! Offset of the first list or object nested deeper than kMaxNestingDepth
 //! in `text` (brackets inside texts do not count), or npos.
@@ -70,12 +78,21 @@ public:
     }
     bool has(const Value& object, const char* name) const { return object.IsObject() && object.HasMember(name); }
 
+    //! The number `v`; refuses one beyond the range of a double (the parse
+    //! keeps it as an infinity), naming `what` holds it.
+    double finite(const Value& v, const std::string& what, const std::string& where) const
+    {
+        const double value = v.GetDouble();
+        if (!std::isfinite(value))
+            fail(where, what + " is a number beyond the range of a double");
+        return value;
+    }
     double number(const Value& object, const char* name, const std::string& where) const
     {
         const Value& v = member(object, name, where);
         if (!v.IsNumber())
             fail(where, std::string("\"") + name + "\" is not a number");
-        return v.GetDouble();
+        return finite(v, std::string("\"") + name + "\"", where);
     }
     double number_or(const Value& object, const char* name, double fallback, const std::string& where) const
     {
@@ -118,8 +135,10 @@ public:
     std::pair<double, double> range(const Value& object, const char* name, const std::string& where) const
     {
         const Value& v = array(object, name, where);
-        if (v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber() || !(v[0].GetDouble() <= v[1].GetDouble())) {
-            fail(where, std::string("\"") + name + "\" is not a range [low, high]");
+        const std::string what = std::string("\"") + name + "\"";
+        if (v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber() ||
+            !(finite(v[0], what, where) <= finite(v[1], what, where))) {
+            fail(where, what + " is not a range [low, high]");
         }
         return {v[0].GetDouble(), v[1].GetDouble()};
     }
@@ -128,7 +147,7 @@ public:
         if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber()) {
             fail(where, "a point is not [x, y]");
         }
-        return {v[0].GetDouble(), v[1].GetDouble()};
+        return {finite(v[0], "a point", where), finite(v[1], "a point", where)};
     }
     Polynomial10 polynomial(const Value& object, const char* name, const std::string& where) const
     {
@@ -139,7 +158,7 @@ public:
         for (rapidjson::SizeType i = 0; i < 10; ++i) {
             if (!v[i].IsNumber())
                 fail(where, std::string("\"") + name + "\" has a coefficient that is not a number");
-            p.c[i] = v[i].GetDouble();
+            p.c[i] = finite(v[i], std::string("\"") + name + "\" coefficient " + std::to_string(i + 1), where);
         }
         return p;
     }
@@ -329,28 +348,36 @@ StandardPoint parseStandardPoint(const Reader& r, const Value& v, std::size_t in
     return s;
 }
 
-//! Parses `json_text` into `document` without recursion (a deep text cannot
-//! exhaust the stack) and refuses nesting deeper than kMaxNestingDepth.
-void parse_document(const Reader& r, const std::string& json_text, rapidjson::Document& document)
+} // namespace
+
+void parse_catalogue_document(const std::string& json_text, const std::string& source, rapidjson::Document& document)
 {
+    const Reader r(source);
     if (const std::size_t at = too_deep_at(json_text); at != std::string::npos) {
         r.fail("offset " + std::to_string(at),
                "lists and objects nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
     }
-    document.Parse<rapidjson::kParseIterativeFlag>(json_text.c_str(), json_text.size());
-    if (document.HasParseError()) {
-        r.fail("offset " + std::to_string(document.GetErrorOffset()),
-               rapidjson::GetParseError_En(document.GetParseError()));
+    rapidjson::ParseResult result;
+    const auto generate = [&](rapidjson::Document& target) {
+        glacimo::platform::JsonNumberBuilder<rapidjson::Document> builder(
+            target, glacimo::platform::BeyondRange::keep_infinity);
+        rapidjson::MemoryStream bytes(json_text.data(), json_text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> text(bytes);
+        rapidjson::Reader reader;
+        result = reader.Parse<kParseFlags>(text, builder);
+        return !result.IsError();
+    };
+    document.Populate(generate);
+    if (result.IsError()) {
+        r.fail("offset " + std::to_string(result.Offset()), rapidjson::GetParseError_En(result.Code()));
     }
 }
-
-} // namespace
 
 Catalogue parse_catalogue(const std::string& json_text, const std::string& source)
 {
     const Reader r(source);
     rapidjson::Document doc;
-    parse_document(r, json_text, doc);
+    parse_catalogue_document(json_text, source, doc);
     Catalogue c;
     const Value& versions = r.member(doc, "versions", "top level");
     c.data_version = r.integer(versions, "data", "versions");

@@ -5,7 +5,9 @@
 #include "comshim/ServerExports.h"
 
 #include <cstdint>
+#include <exception>
 #include <new>
+#include <string>
 
 namespace selection_server {
 
@@ -14,7 +16,8 @@ namespace {
 //! Makes server objects (IQuarryAPI) on the current catalogue.
 class ServerClassFactory : public comshim::ClassFactory {
 public:
-    comshim::HRESULT create_instance(const comshim::Guid& iid, comshim::DispatchPtr& out) noexcept override
+    comshim::HRESULT create_instance(const comshim::Guid& iid, comshim::DispatchPtr& out,
+                                     std::string& error) noexcept override
     {
         out.reset();
         try {
@@ -26,8 +29,12 @@ public:
             return comshim::S_OK;
         } catch (const std::bad_alloc&) {
             return comshim::E_OUTOFMEMORY;
+        } catch (const std::exception& e) {
+            // The catalogue cannot be read: the server cannot work. Its
+            // reason names the file and what is wrong with it.
+            error = e.what();
+            return comshim::E_FAIL;
         } catch (...) {
-            // The catalogue cannot be read: the server cannot work.
             return comshim::E_FAIL;
         }
     }

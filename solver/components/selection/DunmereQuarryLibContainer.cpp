@@ -29,10 +29,11 @@ comshim::DispatchPtr CreateRegisteredServer()
         clsid = comshim::CLSID_QuarryApiAlt;
     }
     comshim::DispatchPtr unknown;
+    std::string reason;
     const comshim::HRESULT created = comshim::co_create_instance(
-        clsid, comshim::CLSCTX_INPROC_SERVER | comshim::CLSCTX_LOCAL_SERVER, comshim::IID_IUnknown, unknown);
+        clsid, comshim::CLSCTX_INPROC_SERVER | comshim::CLSCTX_LOCAL_SERVER, comshim::IID_IUnknown, unknown, reason);
     if (comshim::failed(created)) {
-        throw comshim::ComError(created);
+        throw comshim::ComError(created, reason);
     }
     return unknown;
 }
