@@ -2,7 +2,8 @@
 
 #include "foundation/units/Quantity.h"
 #include "foundation/units/QuantityText.h"
-#include "results/LabelCanvas.h"
+#include "results/CanvasLabels.h"
+#include "results/LineLabelMarker.h"
 #include "results/PointLabelMarker.h"
 
 #include <qwt_legend.h>
@@ -15,6 +16,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtGui/QPen>
 
 #include <cmath>
@@ -48,20 +50,6 @@ bool finite_point(const QPointF& p)
 //! How far below the point symbols a curve label is drawn: under the point
 //! labels, which lie one below the symbols.
 constexpr double kCurveLabelBelowSymbols = 2.0;
-
-//! Whether a label at canvas pixel `centre` would cover a curve label already placed.
-bool covers_curve_label(const QwtPlot& plot, const LabelCanvas& canvas, const QwtText& text, const QPointF& centre)
-{
-    const QRectF rect = LabelCanvas::label_rect(text, centre);
-    for (const QwtPlotItem* item : plot.itemList(QwtPlotItem::Rtti_PlotMarker)) {
-        const auto* marker = static_cast<const QwtPlotMarker*>(item);
-        if (marker->symbol() != nullptr || marker->label().isEmpty())
-            continue;
-        if (rect.intersects(LabelCanvas::label_rect(marker->label(), canvas.pixel(marker->value()))))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -260,42 +248,19 @@ void BasePlot::addCurveLabel(QwtPlotCurve* curve, const QString& label, const QV
 {
     if (locations.size() != fractions.size())
         return;
-    // The first place of the list that keeps the label whole on the canvas
-    // and clear of the labels already there; a label with no such place is
-    // left out rather than drawn over another.
-    const QwtText text = label_text(label, color);
-    double x = 0.0, y = 0.0, slope = 0.0;
-    bool found = false;
-    // Along each place the label may also slide inwards, a tenth of the
-    // curve's extent at a time, to get clear of its neighbours.
-    constexpr int kSlides = 5;
-    constexpr double kSlide = 0.1;
-    const LabelCanvas canvas = LabelCanvas::of(*this);
-    for (int i = 0; i < locations.size() && !found; ++i)
-        for (int k = 0; k < kSlides && !found; ++k) {
-            if (!labelPositionOnCurve(this, curve, locations[i], fractions[i] + k * kSlide, x, y, slope))
-                break;
-            if (!canvas.judged()) {
-                found = true;
-                break;
-            }
-            const QPointF centre = canvas.kept_on(text, canvas.pixel({x, y}));
-            const QPointF kept = canvas.value(centre);
-            x = kept.x();
-            y = kept.y();
-            found = !covers_curve_label(*this, canvas, text, centre);
-        }
-    if (!found) {
+    // Where on the line the label is drawn is decided for each canvas it is
+    // drawn on: the first of these places that is free there.
+    const QVector<QPointF> places = labelPositionsOnCurve(this, curve, locations, fractions);
+    if (places.isEmpty()) {
         qDebug() << "Could not find marker location, aborting.";
         return;
     }
-    auto* marker = new QwtPlotMarker();
+    auto* marker = new LineLabelMarker(places);
     // Below the point labels (one below their symbols): a line's value never
     // hides a state point's number.
     marker->setZ(marker->z() - kCurveLabelBelowSymbols);
-    marker->setLabel(text);
+    marker->setLabel(label_text(label, color));
     marker->setLabelAlignment(Qt::AlignCenter);
-    marker->setValue(x, y);
     marker->attach(this);
 }
 
@@ -321,7 +286,7 @@ void BasePlot::addMarker(const QPointF& point, const QString& label, const QVect
     QwtText text = label_text(label, color);
     text.setBorderPen(QPen(Qt::white));
     text.setBorderRadius(3);
-    // Placed where it is drawn: apart from the point labels before it.
+    // Placed where it is drawn: apart from the other labels and the symbols.
     auto* labelMarker = new PointLabelMarker(rtti, point);
     // Labels sit below every symbol: a label's background never hides a
     // neighbouring point.
@@ -330,6 +295,22 @@ void BasePlot::addMarker(const QPointF& point, const QString& label, const QVect
     labelMarker->setLabelAlignment(Qt::AlignCenter);
     labelMarker->setValue(x, y);
     labelMarker->attach(this);
+}
+
+void BasePlot::drawItems(QPainter* painter, const QRectF& canvasRect, const QwtScaleMap maps[axisCnt]) const
+{
+    labelPlaces_ = &canvasLabels_.places(*this, painter->font(), canvasRect, maps);
+    QwtPlot::drawItems(painter, canvasRect, maps);
+    labelPlaces_ = nullptr;
+}
+
+const label_layout::Place* BasePlot::labelPlace(const QwtPlot* plot, const QwtPlotItem* label)
+{
+    const auto* base = dynamic_cast<const BasePlot*>(plot);
+    if (base == nullptr || base->labelPlaces_ == nullptr)
+        return nullptr;
+    const auto found = base->labelPlaces_->constFind(label);
+    return found != base->labelPlaces_->constEnd() ? &found.value() : nullptr;
 }
 
 void BasePlot::updateAxes()

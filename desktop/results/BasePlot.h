@@ -8,6 +8,7 @@
 // items by their type value.
 
 #include "foundation/units/UnitTypes.h"
+#include "results/CanvasLabels.h"
 #include "results/PlotItems.h"
 
 #include <qwt_plot.h>
@@ -75,8 +76,8 @@ public:
                                const QVector<BasePlotLabelLocation>& locations, const QVector<qreal>& fractions,
                                const QColor& color);
     //! A symbol at `point` (display units) and, where a location fits, its
-    //! label there; where it is drawn, the label keeps clear of the point
-    //! labels added before it (PointLabelMarker).
+    //! label there; where it is drawn, the label keeps apart from the other
+    //! labels and symbols (PointLabelMarker).
     virtual void addMarker(const QPointF& point, const QString& label, const QVector<BasePlotLabelLocation>& locations,
                            const QVector<qreal>& deltas, const QColor& color, const QwtSymbol::Style& style,
                            const QSize& size, CustomRtti rtti);
@@ -94,6 +95,12 @@ public:
     ORVEK::Units::quantity_types xQuantity() const { return xQuantity_; }
     ORVEK::Units::quantity_types yQuantity() const { return yQuantity_; }
 
+    //! Lays the canvas labels out for this canvas, then draws the items.
+    void drawItems(QPainter* painter, const QRectF& canvasRect, const QwtScaleMap maps[axisCnt]) const override;
+    //! Where the label item of `plot` is drawn on the canvas being drawn;
+    //! null outside a drawing of a BasePlot's items.
+    static const label_layout::Place* labelPlace(const QwtPlot* plot, const QwtPlotItem* label);
+
 private:
     //! Points (x[i], y[i]) converted towards SI or towards display units; a
     //! y list shorter than x gives 0 for the missing y values.
@@ -104,6 +111,10 @@ private:
     ORVEK::Units::quantity_types yQuantity_ = ORVEK::Units::UNKNOWN_QUANTITY;
     QString xLabel_;
     QString yLabel_;
+    //! The layouts of the canvas labels, and while the items are drawn the
+    //! places on the canvas being drawn.
+    mutable CanvasLabels canvasLabels_;
+    mutable const CanvasLabels::Places* labelPlaces_ = nullptr;
 };
 
 //! Value (and slope) of a series at `v`: along x when `alongX`, else along y.
@@ -115,6 +126,12 @@ bool labelPositionNearPoint(const QwtPlot* plot, const QPointF& point, BasePlotL
 //! A label position on the curve at fraction `f` of its visible extent.
 bool labelPositionOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePlotLabelLocation location, double f,
                           double& x, double& y, double& slope);
+//! The places on the curve where its label may go, in order of preference:
+//! the first location that fits, further in along it, then the later
+//! locations. Empty when no location fits.
+QVector<QPointF> labelPositionsOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve,
+                                       const QVector<BasePlotLabelLocation>& locations,
+                                       const QVector<qreal>& fractions);
 //! The curve's samples in SI (x and y resized to the series' length).
 void convertCurveToSI(const QwtPlotCurve* curve, QVector<double>& x, QVector<double>& y,
                       ORVEK::Units::unit_systems system, ORVEK::Units::quantity_types xQuantity,

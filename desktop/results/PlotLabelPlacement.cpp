@@ -93,13 +93,20 @@ bool labelPositionNearPoint(const QwtPlot* plot, const QPointF& point, BasePlotL
     return true;
 }
 
-bool labelPositionOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePlotLabelLocation location, double f,
-                          double& x, double& y, double& slope)
+namespace {
+
+//! The position of labelPositionOnCurve; on failure the reason in `failure`
+//! (the debug message), for the callers that report it.
+bool position_on_curve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePlotLabelLocation location, double f,
+                       double& x, double& y, double& slope, const char*& failure)
 {
     slope = kNaN;
+    failure = nullptr;
     if (curve == nullptr || location > CENTER) {
-        slope = kNaN;
-        return fail_location(x, y);
+        x = kNaN;
+        y = kNaN;
+        failure = "Error in location determination, aborting.";
+        return false;
     }
     const QwtScaleDiv& xs = plot->axisScaleDiv(QwtPlot::xBottom);
     const QwtScaleDiv& ys = plot->axisScaleDiv(QwtPlot::yLeft);
@@ -142,9 +149,8 @@ bool labelPositionOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePl
     }
     double value = kNaN, s = kNaN;
     if (xSet || ySet) {
-        const bool ok = interpolateAlongSeries(curve->data(), xSet ? x : y, value, s, xSet);
-        if (!ok) {
-            qDebug() << "Error in line marker interpolation, aborting.";
+        if (!interpolateAlongSeries(curve->data(), xSet ? x : y, value, s, xSet)) {
+            failure = "Error in line marker interpolation, aborting.";
             return false;
         }
         if (xSet) {
@@ -155,23 +161,52 @@ bool labelPositionOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePl
             slope = 1.0 / s;
         }
     }
-    if (x > xs.upperBound() || x < xs.lowerBound()) {
-        qDebug() << "Location out of bounds for x-axis, aborting.";
-        return false;
-    }
-    if (y > ys.upperBound() || y < ys.lowerBound()) {
-        qDebug() << "Location out of bounds for y-axis, aborting.";
-        return false;
-    }
-    if (x > bounds.right() || x < bounds.left()) {
-        qDebug() << "Location outside of data range for x-axis, aborting.";
-        return false;
-    }
-    if (y > bounds.bottom() || y < bounds.top()) {
-        qDebug() << "Location outside of data range for y-axis, aborting.";
-        return false;
-    }
-    return true;
+    if (x > xs.upperBound() || x < xs.lowerBound())
+        failure = "Location out of bounds for x-axis, aborting.";
+    else if (y > ys.upperBound() || y < ys.lowerBound())
+        failure = "Location out of bounds for y-axis, aborting.";
+    else if (x > bounds.right() || x < bounds.left())
+        failure = "Location outside of data range for x-axis, aborting.";
+    else if (y > bounds.bottom() || y < bounds.top())
+        failure = "Location outside of data range for y-axis, aborting.";
+    return failure == nullptr;
+}
+
+} // namespace
+
+bool labelPositionOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve, BasePlotLabelLocation location, double f,
+                          double& x, double& y, double& slope)
+{
+    const char* failure = nullptr;
+    const bool found = position_on_curve(plot, curve, location, f, x, y, slope, failure);
+    if (failure != nullptr)
+        qDebug() << failure;
+    return found;
+}
+
+QVector<QPointF> labelPositionsOnCurve(const QwtPlot* plot, const QwtPlotCurve* curve,
+                                       const QVector<BasePlotLabelLocation>& locations, const QVector<qreal>& fractions)
+{
+    // Along each location the label may also slide inwards, a twentieth of
+    // the curve's extent at a time, to get clear of its neighbours.
+    constexpr double kSlide = 0.05;
+    QVector<QPointF> positions;
+    const int count = static_cast<int>(std::min(locations.size(), fractions.size()));
+    // The locations are tried in order, each failure reported, up to the
+    // first that fits; its slides and the later locations are further
+    // choices, tried without a report.
+    int first = 0;
+    double x = 0.0, y = 0.0, slope = 0.0;
+    while (first < count && !labelPositionOnCurve(plot, curve, locations[first], fractions[first], x, y, slope))
+        ++first;
+    const char* failure = nullptr;
+    for (int i = first; i < count; ++i)
+        for (double f = fractions[i]; f < 1.0; f += kSlide) {
+            if (!position_on_curve(plot, curve, locations[i], f, x, y, slope, failure))
+                break;
+            positions.append(QPointF(x, y));
+        }
+    return positions;
 }
 
 void convertCurveToSI(const QwtPlotCurve* curve, QVector<double>& x, QVector<double>& y, unit_systems system,

@@ -106,8 +106,13 @@ QImage PlotThermoWidgetBooster::renderImage(double width_mm, int dpi)
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QwtPlotRenderer renderer;
-    renderer.render(plot(), &painter, QRectF(image.rect()));
+    renderOn(image);
     return image;
+}
+
+void PlotThermoWidgetBooster::renderOn(QPaintDevice& device)
+{
+    QPainter painter(&device);
+    QwtPlotRenderer renderer;
+    renderer.render(plot(), &painter, QRectF(0.0, 0.0, device.width(), device.height()));
 }

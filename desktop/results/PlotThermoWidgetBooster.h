@@ -18,6 +18,8 @@ public:
     //! The diagram rendered `width_mm` wide at `dpi`, height three quarters
     //! of the width, on a transparent background.
     QImage renderImage(double width_mm, int dpi);
+    //! Renders the diagram as the report's image over the whole device.
+    void renderOn(QPaintDevice& device);
 
 public slots:
     //! Draws the cycle of the points, then their table and markers; the

@@ -1,148 +1,341 @@
-// The point labels of the report's pressure-enthalpy diagram, for the design
-// point of every configuration from the real solver library: drawn at the
-// report's two sizes (160 mm and 125 mm wide at 300 dpi), where the labels
-// take a larger share of the canvas than on screen, no two labels overlap,
-// each lies whole on the canvas and near its point; the same on screen. The
-// images are saved beside the tests (report_diagram_labels/). Skipped while
-// the solver lacks its exports.
+// The labels of the pressure-enthalpy diagram over a sweep of design points
+// of every configuration from the real solver library: ambients from -10 °C
+// to 45 °C every 5 K, with and without the third stage's load where the
+// configuration has one, after a switch into each language from another. The
+// diagram is a page behind another while the language changes and the
+// results arrive, as in the window. For every design point the report's two
+// images (160 mm and 125 mm wide at 300 dpi) and the window's diagram are
+// painted on a recording device, and their labels are checked from what was
+// painted: whole on the canvas, a quarter of a label's height apart, off the
+// point symbols, each point's number beside its own point or led to it. Some
+// images are saved (bin/diagram_label_screenshots). Skipped while the solver
+// lacks its exports.
 
-#include "results/LabelCanvas.h"
 #include "results/PlotThermoWidgetBooster.h"
-#include "results/PointLabelMarker.h"
 #include "results/PropertyPlot.h"
 
+#include "foundation/widgets/VirtualUnitWidget.h"
+
+#include "support/PaintedDiagram.h"
+#include "support/QStringPrinter.h"
+#include "support/RealSolverDesign.h"
+
+#include "platform/ApplicationFolder.h"
+#include "vaprix/vaprix.h"
+
 #include "PlotTestSupport.h"
-#include "SolverDesignPoint.h"
 
 #include <gtest/gtest.h>
 
-#include <qwt_plot_renderer.h>
-#include <qwt_scale_map.h>
-
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QThreadPool>
-#include <QtGui/QPainter>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QTabWidget>
 
-#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
 
 using namespace ORVEK::Units;
 using namespace glacimo::desktop;
 using namespace glacimo::desktop::test_support;
+using namespace desktop_test;
 
 namespace {
 
-//! Renders as the report does and keeps the canvas it drew on.
-class CanvasRenderer : public QwtPlotRenderer {
-public:
-    void renderCanvas(const QwtPlot* plot, QPainter* painter, const QRectF& canvasRect,
-                      const QwtScaleMap* maps) const override
-    {
-        canvas = LabelCanvas{canvasRect, maps[QwtPlot::xBottom], maps[QwtPlot::yLeft]};
-        QwtPlotRenderer::renderCanvas(plot, painter, canvasRect, maps);
-    }
-    mutable LabelCanvas canvas;
+//! Ambients of the sweep, °C: -10 to 45 every 5 K; every 15 K under the
+//! sanitizers.
+std::vector<double> sweep_ambients_C()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return {-10.0, 5.0, 20.0, 35.0};
+#else
+    std::vector<double> ambients;
+    for (double T_C = -10.0; T_C <= 45.0; T_C += 5.0)
+        ambients.push_back(T_C);
+    return ambients;
+#endif
+}
+
+//! The report's image widths. Units: mm.
+constexpr double kReportWidths_mm[] = {160.0, 125.0};
+//! The diagram page as the main window shows it at 1600 x 1000. Units: pixels.
+constexpr QSize kDiagramPage_px{1239, 872};
+
+//! One configuration of the sweep: its compressors and loads, and the third
+//! stage's compressors and load where it has one.
+struct SweepConfiguration {
+    const char* name;
+    CSolverCycle cycle;
+    double QeLT_W;
+    double QeMT_W;
+    std::vector<StageProducts> stages;
+    //! The third stage's compressors and its load (AC: W; parallel: 1 - the
+    //! minimum flash-bypass share); no compressors: no third stage.
+    std::vector<long> third;
+    double third_load;
 };
 
-//! The canvas of the report's image `width_mm` wide at 300 dpi, as its renderer lays it out.
-LabelCanvas report_canvas(PropertyPlot& plot, double width_mm)
+//! The compressors of the cases in the issue reports, with the factory
+//! loads; the condensing units are the pair the automatic selection picks
+//! at the factory defaults.
+const std::vector<SweepConfiguration>& sweep_configurations()
 {
-    constexpr int kDpi = 300;
-    const int dots_per_metre = static_cast<int>(kDpi / 25.4 * 1000);
-    const int width = static_cast<int>(dots_per_metre * width_mm / 1000);
-    QImage image(width, static_cast<int>(0.75 * width), QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(dots_per_metre);
-    image.setDotsPerMeterY(dots_per_metre);
-    CanvasRenderer renderer;
-    QPainter painter(&image);
-    renderer.render(&plot, &painter, QRectF(image.rect()));
-    return renderer.canvas;
+    static const std::vector<SweepConfiguration> list = {
+        // SLT-030 [INV], CTM-250 [INV]; CTI-090 for 20 kW of AC.
+        {"StandardBooster",
+         STANDARD_BOOSTER,
+         10e3,
+         50e3,
+         {{CSOLVER_STAGE_LT, {4011}}, {CSOLVER_STAGE_MT, {1027}}},
+         {2005},
+         20e3},
+        // SLT-030 [INV], CTM-250 [INV]; CTI-045 [INV] may take all of the flash gas.
+        {"BoosterParallel",
+         BOOSTER_PARALLEL,
+         10e3,
+         50e3,
+         {{CSOLVER_STAGE_LT, {4011}}, {CSOLVER_STAGE_MT, {1027}}},
+         {2003},
+         1.0},
+        // CTL-100, 2 x QJ28KD-TE; CTI-090 for 20 kW of AC.
+        {"QviEconomiser",
+         TAVRIN_QVI_ECO,
+         10e3,
+         50e3,
+         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {6005, 6005}}},
+         {2005},
+         20e3},
+        // CTL-100, 2 x QJ28KD-TF.
+        {"QviFlashTank",
+         TAVRIN_QVI_FLASHTANK,
+         10e3,
+         50e3,
+         {{CSOLVER_STAGE_LT, {3007}}, {CSOLVER_STAGE_MT, {5005, 5005}}},
+         {},
+         0.0},
+        // ULT-090 and UMT-180 Tandem, as the selection picks them.
+        {"CondensingUnits",
+         COND_UNIT_QVI,
+         10e3,
+         50e3,
+         {{CSOLVER_STAGE_LT, {9005}}, {CSOLVER_STAGE_MT, {8001}}},
+         {},
+         0.0},
+    };
+    return list;
 }
 
-//! Every pair of overlapping labels, every label off the canvas or far from its point.
-QStringList misplaced(const PropertyPlot& plot, const LabelCanvas& canvas)
+//! One design point of the sweep and its state points as the design page draws them.
+struct SweepPoint {
+    QString name;
+    CSolverCyclePoints points;
+};
+
+//! The state points of the configuration at every ambient of the sweep,
+//! with and without its third stage's load.
+std::vector<SweepPoint> sweep_points(const SweepConfiguration& c)
 {
-    QStringList found;
-    QVector<const PointLabelMarker*> labels;
-    for (const QwtPlotItem* item : plot.itemList())
-        if (const auto* label = dynamic_cast<const PointLabelMarker*>(item))
-            labels.append(label);
-    const QVector<QRectF> rects = point_label_rects(plot, canvas);
-    if (rects.size() != labels.size())
-        return {QStringLiteral("%1 places for %2 labels").arg(rects.size()).arg(labels.size())};
-    const auto name = [&labels](int i) { return labels[i]->label().text(); };
-    for (int i = 0; i < rects.size(); ++i) {
-        if (!canvas.rect.contains(rects[i]))
-            found << QStringLiteral("%1 off the canvas").arg(name(i));
-        // Near enough to be read as its point's label: within four label heights.
-        const QPointF to_point = rects[i].center() - canvas.pixel(labels[i]->point());
-        if (std::hypot(to_point.x(), to_point.y()) > 4.0 * rects[i].height())
-            found << QStringLiteral("%1 far from its point").arg(name(i));
-        for (int j = i + 1; j < rects.size(); ++j)
-            if (rects[i].intersects(rects[j]))
-                found << QStringLiteral("%1 over %2").arg(name(i), name(j));
+    std::vector<SweepPoint> sweep;
+    CSolverWrapper solver;
+    CSolverCycleIoObj constants;
+    EXPECT_EQ(solver.GetCurrentConstants(constants), CSOLVER_SUCCESS);
+    for (const bool third : {true, false}) {
+        if (third && c.third.empty())
+            continue;
+        Configuration configuration{c.cycle, c.QeLT_W, c.QeMT_W, third ? c.third_load : 0.0, c.stages};
+        // The parallel compressor stays without a share of the flash gas.
+        if (third || c.cycle == BOOSTER_PARALLEL)
+            configuration.stages.push_back({CSOLVER_STAGE_IT, c.third});
+        int32_t id = -1;
+        EXPECT_EQ(solver.ProjectCreate(id, c.cycle), CSOLVER_SUCCESS);
+        for (const StageProducts& s : configuration.stages)
+            for (const long product : s.products)
+                EXPECT_EQ(solver.AddProductToStage(id, s.stage, product), CSOLVER_SUCCESS);
+        for (const double T_C : sweep_ambients_C()) {
+            const QString name = QStringLiteral("%1 %2 at %3 °C")
+                                     .arg(QLatin1String(c.name), third ? "with load" : "without load")
+                                     .arg(T_C);
+            CSolverCyclePointsPartLoads all;
+            const auto status = solver.Calculate(id, design_inputs(configuration, kC + T_C), constants);
+            if (!calculated(status) || solver.GetStatePoints(id, all) != CSOLVER_SUCCESS) {
+                ADD_FAILURE() << name.toStdString() << ": status " << status;
+                continue;
+            }
+            // The level the design page draws: the weighted one for condensing units.
+            sweep.push_back({name, all[c.cycle == COND_UNIT_QVI ? CSOLVER_LEVEL_WEIGHTED : CSOLVER_LEVEL_MAXIMUM]});
+        }
+        solver.ProjectClose(id);
     }
-    return found;
+    return sweep;
 }
 
-class ReportDiagramLabels : public ::testing::TestWithParam<Configuration> {
+//! The diagram page behind the window's other pages, in the language the
+//! program's translations give it.
+class DiagramWindow {
+public:
+    DiagramWindow()
+    {
+        tabs.addTab(front, QStringLiteral("Overview"));
+        tabs.addTab(diagram, QStringLiteral("h-p Diagram"));
+        tabs.resize(kDiagramPage_px);
+        tabs.show();
+        // The pages take what the tab bar and the frame leave.
+        tabs.setCurrentWidget(diagram);
+        settle();
+        tabs.resize(kDiagramPage_px + (tabs.size() - diagram->size()));
+        tabs.setCurrentWidget(front);
+        diagram->plot()->setAxisQuantities(SPECIFIC_ENTHALPY, PRESSURE);
+        diagram->plot()->setUnitSystem(METRIC);
+        for (QWidget* child : diagram->findChildren<QWidget*>())
+            if (auto* unitWidget = dynamic_cast<VirtualUnitWidget*>(child))
+                unitWidget->setUnitSystem(METRIC);
+        set_axis_titles();
+        diagram->on_toolButton_start_released();
+        settle();
+    }
+
+    ~DiagramWindow()
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        QLocale::setDefault(QLocale::c());
+        settle();
+    }
+
+    //! Switches the language while the diagram page is behind the front
+    //! page, as the main window does from its language menu: the diagram
+    //! regenerates its lines in the new language.
+    void switch_language(const QString& locale)
+    {
+        tabs.setCurrentWidget(front);
+        QLocale chosen(locale);
+        chosen.setNumberOptions(QLocale::OmitGroupSeparator);
+        QLocale::setDefault(chosen);
+        QCoreApplication::removeTranslator(&translator_);
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        ASSERT_TRUE(translator_.load(QStringLiteral("Glacimo_") + locale, folder)) << locale.toStdString();
+        QCoreApplication::installTranslator(&translator_);
+        settle();
+        set_axis_titles();
+        settle();
+    }
+
+    QTabWidget tabs;
+    QWidget* front = new QWidget();
+    PlotThermoWidgetBooster* diagram = new PlotThermoWidgetBooster(nullptr);
+
+private:
+    //! The main window's axis titles of the diagram.
+    void set_axis_titles()
+    {
+        diagram->plot()->setAxisLabels(
+            QCoreApplication::translate("MainWindow", "Specific Enthalpy", "x-axis property on hp-diagram"),
+            QCoreApplication::translate("MainWindow", "Pressure", "y-axis property on hp-diagram"));
+    }
+
+    QTranslator translator_;
+};
+
+//! A switch into a language from another.
+struct LanguageSwitch {
+    const char* from;
+    const char* into;
+};
+
+void PrintTo(const LanguageSwitch& c, std::ostream* os)
+{
+    *os << c.from << " to " << c.into;
+}
+
+class DiagramLabelSweep : public ::testing::TestWithParam<LanguageSwitch> {
 protected:
+    static void SetUpTestSuite()
+    {
+        const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
+        ASSERT_EQ(set_fluid_path(folder.c_str()), 0);
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+
     void SetUp() override
     {
         const std::string missing = missing_solver_exports();
         if (!missing.empty())
             GTEST_SKIP() << missing;
-        const Configuration& c = GetParam();
-        CSolverCyclePointsPartLoads all;
-        int32_t id = -1;
-        design_point(c, all, id);
-        if (HasFatalFailure())
-            return;
-        // The level the design page draws: the weighted one for condensing units.
-        points = all[c.cycle == COND_UNIT_QVI ? CSOLVER_LEVEL_WEIGHTED : CSOLVER_LEVEL_MAXIMUM];
-        CSolverWrapper().ProjectClose(id);
     }
-
-    CSolverCyclePoints points;
 };
 
-TEST_P(ReportDiagramLabels, NoTwoPointLabelsOverlapInTheReportOrOnScreen)
+TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndTheWindow)
 {
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    PlotThermoWidgetBooster page(nullptr);
-    page.resize(1200, 800);
-    page.show();
-    PropertyPlot& plot = *page.plot();
-    plot.setAxisQuantities(SPECIFIC_ENTHALPY, PRESSURE);
-    plot.setUnitSystem(METRIC);
-    page.on_toolButton_start_released();
-    settle();
-    page.update_points(points);
-    settle();
-    int labels = 0;
-    for (const QwtPlotItem* item : plot.itemList())
-        labels += dynamic_cast<const PointLabelMarker*>(item) != nullptr ? 1 : 0;
-    EXPECT_GE(labels, 10);
-
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/report_diagram_labels");
+    QElapsedTimer clock;
+    clock.start();
+    DiagramWindow window;
+    window.switch_language(QLatin1String(GetParam().from));
+    window.switch_language(QLatin1String(GetParam().into));
+    if (HasFatalFailure())
+        return;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/diagram_label_screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const double width_mm : {160.0, 125.0}) {
-        SCOPED_TRACE(width_mm);
-        const LabelCanvas canvas = report_canvas(plot, width_mm);
-        ASSERT_TRUE(canvas.judged());
-        const QStringList wrong = misplaced(plot, canvas);
-        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1String(", ")).toStdString();
-        const QString file =
-            QStringLiteral("%1/configuration-%2-%3mm.png").arg(folder).arg(int(GetParam().cycle)).arg(width_mm);
-        EXPECT_TRUE(page.renderImage(width_mm, 300).save(file)) << file.toStdString();
+    PlotThermoWidgetBooster& diagram = *window.diagram;
+
+    int diagrams = 0, without_points = 0, labels = 0, point_labels = 0;
+    double smallest_gap = 1e9;
+    // A diagram whose labels fail is kept as a picture, named after it.
+    const auto check = [&](const PaintedDiagram& painted, const QString& what, const std::function<QImage()>& picture) {
+        const DiagramLabelCheck found = check_diagram(painted, diagram);
+        EXPECT_EQ(found.faults, QStringList()) << what.toStdString();
+        if (!found.faults.isEmpty()) {
+            QString file = what;
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
+            picture().save(QStringLiteral("%1/failed_%2_%3.png").arg(folder, QLatin1String(GetParam().into), file));
+        }
+        ++diagrams;
+        without_points += found.point_labels == 0 ? 1 : 0;
+        labels += found.labels;
+        point_labels += found.point_labels;
+        smallest_gap = std::min(smallest_gap, found.smallest_gap_share);
+    };
+    for (const SweepConfiguration& c : sweep_configurations()) {
+        const std::vector<SweepPoint> sweep = sweep_points(c);
+        for (std::size_t i = 0; i < sweep.size(); ++i) {
+            const SweepPoint& point = sweep[i];
+            // The results arrive while another page is shown.
+            window.tabs.setCurrentWidget(window.front);
+            diagram.update_points(point.points);
+            settle();
+            for (const double width_mm : kReportWidths_mm)
+                check(painted_report_diagram(diagram, width_mm),
+                      QStringLiteral("%1, report %2 mm").arg(point.name).arg(width_mm),
+                      [&] { return diagram.renderImage(width_mm, kReportDpi); });
+            window.tabs.setCurrentWidget(window.diagram);
+            settle();
+            check(painted_window_diagram(diagram), point.name + QStringLiteral(", window"),
+                  [&] { return diagram.grab().toImage(); });
+            // One design point of each configuration is kept as pictures.
+            if (i == sweep.size() / 2) {
+                const QString file =
+                    QStringLiteral("%1/%2_%3").arg(folder, QLatin1String(c.name), QLatin1String(GetParam().into));
+                EXPECT_TRUE(diagram.renderImage(125.0, kReportDpi).save(file + QStringLiteral("_report_125mm.png")));
+                EXPECT_TRUE(diagram.grab().save(file + QStringLiteral("_window.png")));
+            }
+        }
     }
-    const QStringList on_screen = misplaced(plot, LabelCanvas::of(plot));
-    EXPECT_TRUE(on_screen.isEmpty()) << on_screen.join(QLatin1String(", ")).toStdString();
+    // A design point the solver leaves without state points shows only the
+    // lines' values (the condensing units at the hottest ambient); the
+    // sweep is about the points' numbers.
+    EXPECT_LE(without_points, diagrams / 20);
+    std::cout << "[ figures  ] " << diagrams << " diagrams (" << without_points << " without points), " << labels
+              << " labels (" << point_labels << " point numbers), smallest gap " << smallest_gap
+              << " of a label height, " << clock.elapsed() << " ms\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryConfiguration, ReportDiagramLabels, ::testing::ValuesIn(configurations()),
-                         [](const ::testing::TestParamInfo<Configuration>& row) {
-                             return "Configuration" + std::to_string(static_cast<int>(row.param.cycle));
+INSTANTIATE_TEST_SUITE_P(IntoEachLanguage, DiagramLabelSweep,
+                         ::testing::Values(LanguageSwitch{"en_US", "de_DE"}, LanguageSwitch{"de_DE", "fr_FR"},
+                                           LanguageSwitch{"fr_FR", "en_US"}),
+                         [](const ::testing::TestParamInfo<LanguageSwitch>& row) {
+                             return std::string("Into_") + row.param.into;
                          });
 
 } // namespace

@@ -74,17 +74,33 @@ inline void choose_configuration(MainWindow& w, const char* button, CSolverCycle
     ASSERT_EQ(w.current_system_type(), cycle);
 }
 
+//! The action of `menu` whose data is `data`; null when it has none.
+inline QAction* menu_action(const QMenu& menu, const char* data)
+{
+    for (QAction* action : menu.actions())
+        if (action->data().toString() == QLatin1String(data))
+            return action;
+    return nullptr;
+}
+
 //! Chooses the configuration from the system menu by its action's data.
 inline void choose_from_menu(MainWindow& w, const char* data, CSolverCycle cycle)
 {
-    QAction* chosen = nullptr;
-    for (QAction* action : w.ui->menuCycles->actions())
-        if (action->data().toString() == QLatin1String(data))
-            chosen = action;
+    QAction* chosen = menu_action(*w.ui->menuCycles, data);
     ASSERT_NE(chosen, nullptr) << data;
     chosen->trigger();
     delay_ms(100);
     ASSERT_EQ(w.current_system_type(), cycle) << data;
+}
+
+//! Chooses the language from the language menu by its locale, as a user does.
+inline void choose_language(MainWindow& w, const char* locale)
+{
+    QAction* chosen = menu_action(*w.ui->menuLanguage, locale);
+    ASSERT_NE(chosen, nullptr) << locale;
+    chosen->trigger();
+    delay_ms(100);
+    ASSERT_EQ(w.current_language(), QLatin1String(locale));
 }
 
 //! The unit-count editor of the pick's model and column; null when the

@@ -1,0 +1,116 @@
+#include "results/CanvasLabels.h"
+
+#include "results/LineLabelMarker.h"
+#include "results/PointLabelMarker.h"
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
+
+using label_layout::LineLabel;
+using label_layout::Place;
+using label_layout::PointLabel;
+
+namespace {
+
+//! Lines drawn at least this wide are strokes a leader must not run along:
+//! the cycle and the saturation line. Units: pixels.
+constexpr double kStrokeWidth_px = 2.0;
+//! Shortest chord of a stroke. Units: pixels.
+constexpr double kChord_px = 4.0;
+//! Layouts kept: one for the screen and one for each of the report's images.
+constexpr int kKeptLayouts = 3;
+
+//! The canvas pixel of an item's plot point.
+QPointF pixel_of(const QwtScaleMap* maps, const QwtPlotItem* item, const QPointF& value)
+{
+    return QwtScaleMap::transform(maps[item->xAxis()], maps[item->yAxis()], value);
+}
+
+//! The curves that touch the canvas `rect` as chords of a few pixels: their
+//! directions are the lines', not those of the curves' closely set points.
+QVector<QLineF> strokes_of(const QVector<const QwtPlotCurve*>& curves, const QwtScaleMap* maps, const QRectF& rect)
+{
+    QVector<QLineF> strokes;
+    for (const QwtPlotCurve* curve : curves) {
+        const int samples = static_cast<int>(curve->dataSize());
+        QPointF from = samples > 0 ? pixel_of(maps, curve, curve->sample(0)) : QPointF();
+        for (int i = 1; i < samples; ++i) {
+            const QLineF stroke(from, pixel_of(maps, curve, curve->sample(i)));
+            if (stroke.length() < kChord_px && i < samples - 1)
+                continue;
+            from = stroke.p2();
+            if (rect.intersects(QRectF(stroke.p1(), stroke.p2()).normalized().adjusted(-1.0, -1.0, 1.0, 1.0)))
+                strokes.append(stroke);
+        }
+    }
+    return strokes;
+}
+
+} // namespace
+
+const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFont& font, const QRectF& rect,
+                                                 const QwtScaleMap* maps)
+{
+    const auto pixel = [maps](const QwtPlotItem* item, const QPointF& value) { return pixel_of(maps, item, value); };
+    label_layout::Surroundings surroundings{rect, {}, {}};
+    QVector<PointLabel> points;
+    QVector<LineLabel> lines;
+    QVector<const QwtPlotItem*> point_items, line_items;
+    QVector<const QwtPlotCurve*> wide;
+    places_.clear();
+    for (const QwtPlotItem* item : plot.itemList()) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* label = dynamic_cast<const PointLabelMarker*>(item)) {
+            const QPointF at = pixel(item, label->point());
+            if (label->label().isEmpty() || !rect.contains(at)) {
+                places_.insert(item, Place{});
+                continue;
+            }
+            point_items.append(item);
+            points.append({label->label().textSize(font), at, pixel(item, label->value())});
+        } else if (const auto* value = dynamic_cast<const LineLabelMarker*>(item)) {
+            LineLabel line{value->label().textSize(font), {}};
+            for (const QPointF& place : value->places())
+                line.centres.append(pixel(item, place));
+            line_items.append(item);
+            lines.append(line);
+        } else if (const auto* curve = dynamic_cast<const QwtPlotCurve*>(item)) {
+            if (curve->pen().widthF() >= kStrokeWidth_px)
+                wide.append(curve);
+        } else if (const auto* marker = dynamic_cast<const QwtPlotMarker*>(item)) {
+            const QwtSymbol* symbol = marker->symbol();
+            if (symbol != nullptr && symbol->style() != QwtSymbol::NoSymbol)
+                surroundings.symbols.append(QRectF(symbol->boundingRect()).translated(pixel(item, marker->value())));
+        }
+    }
+    // The strokes matter only to the leaders of point labels.
+    if (!points.isEmpty())
+        surroundings.strokes = strokes_of(wide, maps, rect);
+    const QVector<Place>& placed = point_places(surroundings, points);
+    for (int i = 0; i < point_items.size(); ++i)
+        places_.insert(point_items[i], placed[i]);
+    const QVector<Place> line_places = label_layout::place_lines(surroundings, placed, lines);
+    for (int i = 0; i < line_items.size(); ++i)
+        places_.insert(line_items[i], line_places[i]);
+    return places_;
+}
+
+const QVector<Place>& CanvasLabels::point_places(const label_layout::Surroundings& surroundings,
+                                                 const QVector<PointLabel>& labels)
+{
+    for (int i = 0; i < kept_.size(); ++i) {
+        const PointPlaces& kept = kept_[i];
+        if (kept.labels == labels && kept.surroundings.canvas == surroundings.canvas &&
+            kept.surroundings.symbols == surroundings.symbols && kept.surroundings.strokes == surroundings.strokes) {
+            kept_.move(i, kept_.size() - 1);
+            return kept_.last().places;
+        }
+    }
+    if (kept_.size() == kKeptLayouts)
+        kept_.removeFirst();
+    kept_.append({surroundings, labels, label_layout::place_points(surroundings, labels)});
+    return kept_.last().places;
+}

@@ -1,0 +1,183 @@
+#include "results/LabelGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace label_layout {
+
+namespace {
+
+//! Space kept between a label and a symbol, as a share of the label's height.
+constexpr double kSymbolClearShare = 0.15;
+//! A leader within this angle of a stroke's direction runs along it. Units: degrees.
+constexpr double kAlongAngle_deg = 15.0;
+constexpr double kPi = 3.14159265358979323846;
+
+//! Distance from a point to a segment.
+double distance(const QPointF& p, const QLineF& segment)
+{
+    const QPointF d = segment.p2() - segment.p1();
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    const double t = length2 > 0.0 ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF closest = segment.p1() + t * d;
+    return std::hypot(p.x() - closest.x(), p.y() - closest.y());
+}
+
+//! The extent of a segment.
+QRectF box_of(const QLineF& line)
+{
+    return QRectF(line.p1(), line.p2()).normalized();
+}
+
+//! Whether two rectangles overlap, edges included (QRectF ignores empty ones).
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+//! Twice the signed area of the triangle a, b, c.
+double turn(const QPointF& a, const QPointF& b, const QPointF& c)
+{
+    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+}
+
+} // namespace
+
+Ground::Ground(const QRectF& inner_, const QVector<QRectF>& symbols_, const QVector<QLineF>& strokes_)
+    : inner(inner_),
+      symbols(symbols_)
+{
+    for (const QLineF& line : strokes_) {
+        const double length = line.length();
+        if (length > 0.0)
+            strokes.append({line, (line.p2() - line.p1()) / length, box_of(line)});
+    }
+}
+
+double symbol_clearance(const QRectF& label)
+{
+    return std::max(1.0, kSymbolClearShare * label.height());
+}
+
+bool Ground::holds(const QRectF& rect) const
+{
+    if (!inner.contains(rect))
+        return false;
+    const double clear = symbol_clearance(rect);
+    return std::none_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
+        return rect.intersects(symbol.adjusted(-clear, -clear, clear, clear));
+    });
+}
+
+bool Ground::clear(const QLineF& leader, const QPointF& own, const QVector<Stroke>& near, double closeness) const
+{
+    if (std::any_of(symbols.begin(), symbols.end(),
+                    [&](const QRectF& symbol) { return !symbol.contains(own) && crosses(leader, symbol); }))
+        return false;
+    return std::none_of(near.begin(), near.end(),
+                        [&](const Stroke& stroke) { return runs_along(leader, stroke, closeness); });
+}
+
+QVector<Stroke> Ground::strokes_near(const QPointF& point, double reach) const
+{
+    QVector<Stroke> near;
+    const QRectF around(point.x() - reach, point.y() - reach, 2.0 * reach, 2.0 * reach);
+    for (const Stroke& stroke : strokes)
+        if (overlap(around, stroke.box))
+            near.append(stroke);
+    return near;
+}
+
+bool Ground::nearer_symbol(const QRectF& rect, const QPointF& point) const
+{
+    const double own = distance(point, rect);
+    return std::any_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
+        return !symbol.contains(point) && distance(symbol.center(), rect) < own;
+    });
+}
+
+QSizeF Ground::symbol_half(const QPointF& point) const
+{
+    QSizeF half(0.0, 0.0);
+    for (const QRectF& symbol : symbols)
+        if (symbol.contains(point))
+            half = half.expandedTo(QSizeF(symbol.width() / 2.0, symbol.height() / 2.0));
+    return half;
+}
+
+bool apart(const Candidate& a, const Candidate& b)
+{
+    const double gap = kGapShare * std::max(a.rect.height(), b.rect.height());
+    if (a.rect.adjusted(-gap, -gap, gap, gap).intersects(b.rect))
+        return false;
+    if (!a.leader.isNull() && crosses(a.leader, b.rect))
+        return false;
+    return b.leader.isNull() || !crosses(b.leader, a.rect);
+}
+
+bool leaders_cross(const Candidate& a, const Candidate& b)
+{
+    return !a.leader.isNull() && !b.leader.isNull() && crosses(a.leader, b.leader);
+}
+
+QRectF centred(const QSizeF& size, const QPointF& centre)
+{
+    return {centre.x() - size.width() / 2.0, centre.y() - size.height() / 2.0, size.width(), size.height()};
+}
+
+double distance(const QPointF& p, const QRectF& r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+QPointF nearest(const QPointF& p, const QRectF& r)
+{
+    return {std::clamp(p.x(), r.left(), r.right()), std::clamp(p.y(), r.top(), r.bottom())};
+}
+
+bool crosses(const QLineF& line, const QRectF& rect)
+{
+    if (!overlap(box_of(line), rect))
+        return false;
+    if (rect.contains(line.p1()) || rect.contains(line.p2()))
+        return true;
+    // Both ends outside and the extents overlapping: the segment crosses
+    // when the rectangle's corners do not all lie on one side of it.
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+    bool left = false, right = false;
+    for (const QPointF& corner : corners) {
+        const double side = turn(line.p1(), line.p2(), corner);
+        left = left || side >= 0.0;
+        right = right || side <= 0.0;
+    }
+    return left && right;
+}
+
+bool crosses(const QLineF& a, const QLineF& b)
+{
+    if (!overlap(box_of(a), box_of(b)))
+        return false;
+    const double d1 = turn(a.p1(), a.p2(), b.p1());
+    const double d2 = turn(a.p1(), a.p2(), b.p2());
+    const double d3 = turn(b.p1(), b.p2(), a.p1());
+    const double d4 = turn(b.p1(), b.p2(), a.p2());
+    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+}
+
+bool runs_along(const QLineF& leader, const Stroke& stroke, double closeness)
+{
+    const QPointF middle = leader.pointAt(0.5);
+    if (middle.x() < stroke.box.left() - closeness || middle.x() > stroke.box.right() + closeness ||
+        middle.y() < stroke.box.top() - closeness || middle.y() > stroke.box.bottom() + closeness)
+        return false;
+    const QPointF u = leader.p2() - leader.p1();
+    const double length = std::hypot(u.x(), u.y());
+    if (length <= 0.0)
+        return false;
+    const double sine = std::fabs(u.x() * stroke.along.y() - u.y() * stroke.along.x()) / length;
+    return sine <= std::sin(kAlongAngle_deg * kPi / 180.0) && distance(middle, stroke.line) <= closeness;
+}
+
+} // namespace label_layout

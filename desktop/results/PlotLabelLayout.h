@@ -1,0 +1,65 @@
+#pragma once
+// Where the labels on a plot's canvas are drawn, in canvas pixels: the
+// numbers of the state points near their points, the values of the property
+// lines on their lines. Every label lies whole on the canvas, a gap apart from
+// every other label and clear of every point symbol; a point label that finds
+// no free place beside its point is drawn a little further out with a leader
+// line to its point, a line that crosses no other label and runs along none
+// of the drawn lines; a line's value that finds no free place on its line is
+// left out. Labels are placed anew for each canvas a plot is drawn on (the
+// screen's, a report image's), since they take a different share of each.
+
+#include <QtCore/QLineF>
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
+#include <QtCore/QSizeF>
+#include <QtCore/QVector>
+
+namespace label_layout {
+
+//! The label of a state point. Units: canvas pixels.
+struct PointLabel {
+    QSizeF size;
+    QPointF point;
+    //! The centre the label prefers, offset from the point in the direction
+    //! it prefers.
+    QPointF preferred;
+};
+
+inline bool operator==(const PointLabel& a, const PointLabel& b)
+{
+    return a.size == b.size && a.point == b.point && a.preferred == b.preferred;
+}
+
+//! The value of a property line: centres on the line, in order of preference.
+//! Units: canvas pixels.
+struct LineLabel {
+    QSizeF size;
+    QVector<QPointF> centres;
+};
+
+//! Where one label is drawn. Units: canvas pixels.
+struct Place {
+    //! The label's rectangle; null when the label is left out.
+    QRectF rect;
+    //! From the point's symbol to the label; null when the label lies beside its point.
+    QLineF leader;
+};
+
+//! What the labels are placed around on a canvas: its rectangle, the point
+//! symbols, and the segments of the drawn lines a leader must not run along.
+struct Surroundings {
+    QRectF canvas;
+    QVector<QRectF> symbols;
+    QVector<QLineF> strokes;
+};
+
+//! The places of the point labels, in their order.
+QVector<Place> place_points(const Surroundings& surroundings, const QVector<PointLabel>& points);
+
+//! The places of the line labels, in their order, around the point labels
+//! placed at `points`: each at the first of its centres that is free.
+QVector<Place> place_lines(const Surroundings& surroundings, const QVector<Place>& points,
+                           const QVector<LineLabel>& lines);
+
+} // namespace label_layout

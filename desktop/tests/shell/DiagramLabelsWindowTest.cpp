@@ -1,0 +1,186 @@
+// The labels of the pressure-enthalpy diagram as the window shows it and as
+// the report prints it, the way they were seen to collide: from the factory
+// defaults a configuration is calculated (F5, or the selection of the
+// condensing units), the language switched while the result is shown, the
+// report made (F7). The report's two images and the window's diagram are
+// painted on a recording device and their labels checked from what was
+// painted: whole on the canvas, a quarter of a label's height apart, off the
+// point symbols, each point's number beside its own point or led to it. The
+// images are saved (bin/diagram_label_screenshots). Skipped while the solver
+// library lacks its exports.
+
+#include "MainWindowFixture.h"
+#include "WindowDriving.h"
+
+#include "calculation/control/MainWindowStates.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "results/PlotThermoWidgetBooster.h"
+
+#include "support/PaintedDiagram.h"
+#include "support/QStringPrinter.h"
+
+#include <QtCore/QDir>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using namespace window_driving;
+using namespace desktop_test;
+
+struct DiagramCase {
+    const char* name;
+    const char* button;
+    CSolverCycle cycle;
+    //! The compressors typed into the stage tables; none: the configuration
+    //! selects its units itself.
+    std::vector<Pick> picks;
+    //! The AC load typed into the basic inputs (0: the factory default). Units: kW.
+    double ac_kW;
+    //! The ambient typed into the basic inputs. Units: °C.
+    double ambient_C;
+    //! The languages switched to, in order, once the result is shown.
+    std::vector<const char*> locales;
+};
+
+void PrintTo(const DiagramCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+//! The report's image widths. Units: mm.
+constexpr double kReportWidths_mm[] = {160.0, 125.0};
+//! The units the selection picks for the condensing units at the factory
+//! defaults; the label sweep of the results draws their design points.
+constexpr long kSelectedLtUnit = 9005; // ULT-090
+constexpr long kSelectedMtUnit = 8001; // UMT-180 Tandem
+
+//! The compressors of the standard booster whose report showed the labels
+//! run together: SLT-030 [INV], CTM-250 [INV] and a CTI-090 for the AC.
+const std::vector<Pick>& booster_with_ac_picks()
+{
+    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "SLT-030", kVariable, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-250", kVariable, 1},
+                                            {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}};
+    return picks;
+}
+
+//! The language switch that broke the report's labels, into French as well,
+//! the parallel compressor and the selected condensing units; under the
+//! sanitizers the first and the last (the label sweep of the results covers
+//! every configuration and language there).
+const std::vector<DiagramCase>& diagram_cases()
+{
+    static const std::vector<DiagramCase> cases = {
+        {"StandardBoosterGermanAndBackToEnglish",
+         "toolButton_standardbooster",
+         STANDARD_BOOSTER,
+         booster_with_ac_picks(),
+         20.0,
+         10.0,
+         {"de_DE", "en_US"}},
+#if !defined(__SANITIZE_ADDRESS__)
+        {"StandardBoosterFrench",
+         "toolButton_standardbooster",
+         STANDARD_BOOSTER,
+         booster_with_ac_picks(),
+         20.0,
+         30.0,
+         {"fr_FR"}},
+        {"BoosterParallelGerman",
+         "toolButton_boosterparallel",
+         BOOSTER_PARALLEL,
+         {{CSOLVER_STAGE_LT, "SLT-030", kVariable, 1},
+          {CSOLVER_STAGE_MT, "CTM-250", kVariable, 1},
+          {CSOLVER_STAGE_IT, "CTI-045", kVariable, 1}},
+         0.0,
+         30.0,
+         {"de_DE"}},
+#endif
+        {"CondensingUnitsSelected", "toolButton_condunitqvi", COND_UNIT_QVI, {}, 0.0, 30.0, {}},
+    };
+    return cases;
+}
+
+class DiagramLabelsInTheWindow : public DrivenWindowTest, public ::testing::WithParamInterface<DiagramCase> {
+protected:
+    //! F7, then waits for the report.
+    void create_report(MainWindow& w)
+    {
+        w.ui->actionCreateReport->trigger();
+        ASSERT_TRUE(wait_until(
+            [&w] {
+                return w.states->isOuterState(QMainWindowStates::ReportGeneration) &&
+                       (w.states->isInnerState(QMainWindowStates::Finished) ||
+                        w.states->isInnerState(QMainWindowStates::Canceled));
+            },
+            kBatchTimeout_ms))
+            << "the report did not end";
+        ASSERT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
+    }
+};
+
+TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAndOnScreen)
+{
+    const DiagramCase& c = GetParam();
+    MainWindow& w = start(c.button, c.cycle);
+    if (HasFatalFailure())
+        return;
+    Ui_MainWindow& ui = *w.ui;
+    if (c.ac_kW > 0.0) {
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, QString::number(c.ac_kW));
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tevap_ac, QStringLiteral("5"));
+    }
+    type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, QString::number(c.ambient_C));
+    ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
+    for (const Pick& pick : c.picks) {
+        type_units(w, pick);
+        if (HasFatalFailure())
+            return;
+    }
+    if (c.picks.empty()) {
+        ui.actionSelectCondensingUnit->trigger();
+        ASSERT_TRUE(design_finished()) << "the selection and its design";
+        std::vector<long> lt, mt;
+        ASSERT_TRUE(w.compressorTables.at(CSOLVER_STAGE_LT)->getSelectedProductIds(lt));
+        ASSERT_TRUE(w.compressorTables.at(CSOLVER_STAGE_MT)->getSelectedProductIds(mt));
+        EXPECT_EQ(lt, std::vector<long>{kSelectedLtUnit}) << "the units the label sweep draws";
+        EXPECT_EQ(mt, std::vector<long>{kSelectedMtUnit}) << "the units the label sweep draws";
+    } else {
+        ASSERT_TRUE(design_by_f5(w));
+    }
+    for (const char* locale : c.locales) {
+        choose_language(w, locale);
+        if (HasFatalFailure())
+            return;
+    }
+    create_report(w);
+    if (HasFatalFailure())
+        return;
+
+    PlotThermoWidgetBooster& diagram = *ui.tab_hp_diagram;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/diagram_label_screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString prefix = QStringLiteral("%1/window_%2").arg(folder, QLatin1String(c.name));
+    for (const double width_mm : kReportWidths_mm) {
+        SCOPED_TRACE(width_mm);
+        const DiagramLabelCheck check = check_diagram(painted_report_diagram(diagram, width_mm), diagram);
+        EXPECT_GE(check.point_labels, 10);
+        EXPECT_EQ(check.faults, QStringList());
+        const QString file = QStringLiteral("%1_report_%2mm.png").arg(prefix).arg(width_mm);
+        EXPECT_TRUE(diagram.renderImage(width_mm, kReportDpi).save(file)) << file.toStdString();
+    }
+    ui.tabWidget_centre->setCurrentWidget(&diagram);
+    delay_ms(100);
+    const DiagramLabelCheck check = check_diagram(painted_window_diagram(diagram), diagram);
+    EXPECT_GE(check.point_labels, 10);
+    EXPECT_EQ(check.faults, QStringList());
+    const QString file = prefix + QStringLiteral("_screen.png");
+    EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AsSeen, DiagramLabelsInTheWindow, ::testing::ValuesIn(diagram_cases()),
+                         [](const ::testing::TestParamInfo<DiagramCase>& row) { return std::string(row.param.name); });
+
+} // namespace

@@ -1,0 +1,189 @@
+#pragma once
+// Test support: a paint device that draws nothing and records what a painter
+// was asked to draw on it, in device pixels: every text with the rectangle of
+// its glyphs and the clip it was drawn under, every small filled shape or
+// pixmap (a plot's point symbols), every straight line and the segments of
+// wide polylines. Checks of a drawing read
+// what was painted, not the model the drawing code placed it from.
+
+#include <QtCore/QLineF>
+#include <QtCore/QRectF>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPolygonF>
+
+#include <memory>
+
+namespace desktop_test {
+
+//! One text drawn, in device pixels.
+struct PaintedText {
+    QString text;
+    //! The glyphs' box: the advance width by ascent plus descent.
+    QRectF rect;
+    //! The clip it was drawn under; the whole device when none.
+    QRectF clip;
+};
+
+//! One straight line drawn (not a segment of a polyline), in device pixels.
+struct PaintedLine {
+    QLineF line;
+    //! The clip it was drawn under; the whole device when none.
+    QRectF clip;
+};
+
+//! What was drawn on a recording device, in device pixels.
+struct Painting {
+    QVector<PaintedText> texts;
+    //! Filled polygons and pixmaps no larger than a point symbol.
+    QVector<QRectF> symbols;
+    QVector<PaintedLine> lines;
+    //! Segments of the polylines drawn with a pen at least `kStrokeWidth` wide.
+    QVector<QLineF> strokes;
+};
+
+//! The width of a pen that draws strokes (before the painter's scaling).
+inline constexpr double kStrokeWidth = 2.0;
+
+class RecordingPaintEngine : public QPaintEngine {
+public:
+    //! Every feature: the painter hands over untransformed coordinates and
+    //! the engine maps them with the painter's whole transform.
+    RecordingPaintEngine(Painting& painting, QRectF device, double largest_symbol_px)
+        : QPaintEngine(QPaintEngine::AllFeatures),
+          painting_(painting),
+          device_(device),
+          largest_symbol_px_(largest_symbol_px)
+    {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override
+    {
+        const QRectF glyphs(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        painting_.texts.append({item.text(), mapped(glyphs), clip()});
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        // Polylines are the plot's curves; the wide ones are kept.
+        if (mode == PolylineMode) {
+            if (painter()->pen().widthF() >= kStrokeWidth)
+                add_strokes(points, count);
+            return;
+        }
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i)
+            polygon << points[i];
+        add_symbol(polygon.boundingRect());
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        QVector<QPointF> real;
+        for (int i = 0; i < count; ++i)
+            real << QPointF(points[i]);
+        drawPolygon(real.constData(), count, mode);
+    }
+    void drawPixmap(const QRectF& target, const QPixmap&, const QRectF&) override { add_symbol(target); }
+    void drawImage(const QRectF& target, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        add_symbol(target);
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            add_line(lines[i]);
+    }
+    void drawLines(const QLine* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            add_line(QLineF(lines[i]));
+    }
+    // Backgrounds, frames and fills: not what the checks read.
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+
+private:
+    QRectF mapped(const QRectF& rect) const { return painter()->combinedTransform().mapRect(rect); }
+    QRectF clip() const
+    {
+        return painter()->hasClipping() ? mapped(painter()->clipBoundingRect()).intersected(device_) : device_;
+    }
+    void add_symbol(const QRectF& rect)
+    {
+        if (rect.width() <= largest_symbol_px_ && rect.height() <= largest_symbol_px_)
+            painting_.symbols.append(mapped(rect));
+    }
+    //! The polyline as chords of at least `kChord` (before the painter's
+    //! scaling): their directions are those of the line, not of the
+    //! rounding of its points.
+    void add_strokes(const QPointF* points, int count)
+    {
+        constexpr double kChord = 4.0;
+        int from = 0;
+        for (int i = 1; i < count; ++i)
+            if (QLineF(points[from], points[i]).length() >= kChord || i == count - 1) {
+                painting_.strokes.append(painter()->combinedTransform().map(QLineF(points[from], points[i])));
+                from = i;
+            }
+    }
+    void add_line(const QLineF& line) { painting_.lines.append({painter()->combinedTransform().map(line), clip()}); }
+
+    Painting& painting_;
+    QRectF device_;
+    double largest_symbol_px_;
+};
+
+//! A device of a size and resolution that records what is painted on it.
+class PaintRecorder : public QPaintDevice {
+public:
+    //! `largest_symbol_px`: the largest shape (before the painter's scaling)
+    //! taken for a point symbol.
+    PaintRecorder(QSize size, int dpi, double largest_symbol_px = 12.0)
+        : size_(size),
+          dpi_(dpi),
+          engine_(std::make_unique<RecordingPaintEngine>(painting_, QRectF(QPointF(), size), largest_symbol_px))
+    {}
+    ~PaintRecorder() override = default;
+
+    QPaintEngine* paintEngine() const override { return engine_.get(); }
+    const Painting& painting() const { return painting_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        constexpr double kMmPerInch = 25.4;
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmWidthMM: return static_cast<int>(size_.width() * kMmPerInch / dpi_);
+        case PdmHeightMM: return static_cast<int>(size_.height() * kMmPerInch / dpi_);
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return dpi_;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize size_;
+    int dpi_;
+    Painting painting_;
+    std::unique_ptr<RecordingPaintEngine> engine_;
+};
+
+} // namespace desktop_test

@@ -1,0 +1,252 @@
+#pragma once
+// Test support: the labels of a painted pressure-enthalpy diagram, read from
+// what was painted on a PaintRecorder. Every text drawn on the canvas (the
+// state points' numbers and the property lines' values) must lie whole on
+// the canvas, apart from every other text by a gap and off every point
+// symbol; every state point's number must be drawn once, beside its own
+// symbol or joined to it by a leader line, and never nearer to another
+// symbol without one.
+
+#include "support/PaintRecorder.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop_test {
+
+//! A state point as the diagram shows it: its number and its place in the
+//! plot's display units.
+struct DiagramPoint {
+    int number;
+    QPointF display;
+};
+
+//! The plot's axis ranges in display units (x: bottom, y: left).
+struct DiagramAxes {
+    double x_lo, x_hi, y_lo, y_hi;
+};
+
+struct DiagramLabelCheck {
+    //! Texts on the canvas, point numbers among them.
+    int labels = 0;
+    int point_labels = 0;
+    //! The smallest gap between two labels, as a share of a label's height.
+    double smallest_gap_share = 1e9;
+    QStringList faults;
+};
+
+namespace painted_labels {
+
+//! Share of a label's height that two labels keep between them at least.
+constexpr double kGapShare = 0.25;
+//! A leader runs along a wide line when its middle is within this share of
+//! a label's height of it.
+constexpr double kAlongShare = 0.25;
+//! A label lies beside its point within this share of its height of the
+//! point's symbol.
+constexpr double kBesideShare = 1.0;
+//! Slack of a drawn edge against the clip. Units: device pixels.
+constexpr double kEdgeSlack_px = 0.5;
+
+inline double distance(const QRectF& a, const QRectF& b)
+{
+    const double dx = std::max({a.left() - b.right(), 0.0, b.left() - a.right()});
+    const double dy = std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+inline double distance(const QPointF& p, const QRectF& r)
+{
+    return distance(QRectF(p, QSizeF(0.0, 0.0)), r);
+}
+
+//! Distance from a point to a segment.
+inline double distance(const QPointF& p, const QLineF& segment)
+{
+    const QPointF d = segment.p2() - segment.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0.0 ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(p, segment.p1() + t * d).length();
+}
+
+//! Whether a line runs along a stroke, where it cannot be told from it:
+//! within 10 degrees of its direction and within `closeness` of it over
+//! some stretch.
+inline bool runs_along(const QLineF& line, const QLineF& stroke, double closeness)
+{
+    constexpr double kAlong_deg = 10.0;
+    if (line.length() <= 0.0 || stroke.length() <= 0.0)
+        return false;
+    const double turn = std::fmod(std::fabs(line.angleTo(stroke)), 180.0);
+    if (std::min(turn, 180.0 - turn) > kAlong_deg)
+        return false;
+    const QPointF middle = line.pointAt(0.5);
+    return distance(middle, stroke) <= closeness;
+}
+
+inline bool is_point_number(const QString& text, int& number)
+{
+    bool ok = false;
+    number = text.toInt(&ok);
+    return ok && number > 0;
+}
+
+//! Roughly where a display point lies on the canvas: the axes span it.
+inline QPointF pixel_of(const QPointF& display, const QRectF& canvas, const DiagramAxes& axes)
+{
+    return {canvas.left() + (display.x() - axes.x_lo) / (axes.x_hi - axes.x_lo) * canvas.width(),
+            canvas.bottom() - (display.y() - axes.y_lo) / (axes.y_hi - axes.y_lo) * canvas.height()};
+}
+
+//! The extent of a set of points.
+struct Extent {
+    double x_lo = 1e300, x_hi = -1e300, y_lo = 1e300, y_hi = -1e300;
+    void add(const QPointF& p)
+    {
+        x_lo = std::min(x_lo, p.x());
+        x_hi = std::max(x_hi, p.x());
+        y_lo = std::min(y_lo, p.y());
+        y_hi = std::max(y_hi, p.y());
+    }
+};
+
+inline QString text_of(const QLineF& line)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(line.x1(), 0, 'f', 1)
+        .arg(line.y1(), 0, 'f', 1)
+        .arg(line.x2(), 0, 'f', 1)
+        .arg(line.y2(), 0, 'f', 1);
+}
+
+inline QString name(const PaintedText& text)
+{
+    return QStringLiteral("\"%1\"").arg(text.text);
+}
+
+} // namespace painted_labels
+
+//! Checks the labels of a painted diagram whose canvas is the clip its
+//! labels were drawn under (`canvas`), with the axes `axes` and the state
+//! points `points` that carry a number.
+inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QRectF& canvas, const DiagramAxes& axes,
+                                              const QVector<DiagramPoint>& points)
+{
+    using namespace painted_labels;
+    DiagramLabelCheck check;
+    const auto on_canvas = [&canvas](const QRectF& clip) {
+        return std::fabs(clip.left() - canvas.left()) < 1.0 && std::fabs(clip.top() - canvas.top()) < 1.0 &&
+               std::fabs(clip.right() - canvas.right()) < 1.0 && std::fabs(clip.bottom() - canvas.bottom()) < 1.0;
+    };
+    QVector<PaintedText> labels;
+    for (const PaintedText& text : painting.texts)
+        if (on_canvas(text.clip) && !text.text.trimmed().isEmpty())
+            labels.append(text);
+    QVector<QRectF> symbols;
+    for (const QRectF& symbol : painting.symbols)
+        if (canvas.intersects(symbol))
+            symbols.append(symbol);
+    QVector<QLineF> lines;
+    for (const PaintedLine& line : painting.lines)
+        if (on_canvas(line.clip))
+            lines.append(line.line);
+    check.labels = labels.size();
+    const QRectF inner = canvas.adjusted(-kEdgeSlack_px, -kEdgeSlack_px, kEdgeSlack_px, kEdgeSlack_px);
+
+    for (int i = 0; i < labels.size(); ++i) {
+        const PaintedText& a = labels[i];
+        if (!inner.contains(a.rect))
+            check.faults << name(a) + QStringLiteral(" cut at the canvas edge");
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const PaintedText& b = labels[j];
+            const double height = std::max(a.rect.height(), b.rect.height());
+            const double gap = distance(a.rect, b.rect) / height;
+            check.smallest_gap_share = std::min(check.smallest_gap_share, gap);
+            if (gap < kGapShare)
+                check.faults
+                    << QStringLiteral("%1 and %2 %3 of a height apart").arg(name(a), name(b)).arg(gap, 0, 'f', 2);
+        }
+        for (const QRectF& symbol : symbols)
+            if (a.rect.intersects(symbol))
+                check.faults << name(a) + QStringLiteral(" under a point symbol");
+    }
+
+    // The canvas pixel of a display point: the symbols are drawn at their
+    // points, so the extremes of both give the axes' scales on the canvas.
+    Extent drawn, held;
+    for (const QRectF& symbol : symbols)
+        drawn.add(symbol.center());
+    for (const DiagramPoint& point : points)
+        if (canvas.contains(pixel_of(point.display, canvas, axes)))
+            held.add(point.display);
+    const auto pixel = [&](const QPointF& display) {
+        const double x = held.x_hi > held.x_lo ? drawn.x_lo + (display.x() - held.x_lo) / (held.x_hi - held.x_lo) *
+                                                                  (drawn.x_hi - drawn.x_lo)
+                                               : drawn.x_lo;
+        // Display values grow upwards, pixels downwards.
+        const double y = held.y_hi > held.y_lo ? drawn.y_hi - (display.y() - held.y_lo) / (held.y_hi - held.y_lo) *
+                                                                  (drawn.y_hi - drawn.y_lo)
+                                               : drawn.y_lo;
+        return QPointF(x, y);
+    };
+    for (const DiagramPoint& point : points) {
+        if (!canvas.contains(pixel_of(point.display, canvas, axes)))
+            continue;
+        const QPointF expected = pixel(point.display);
+        QVector<const PaintedText*> numbers;
+        for (const PaintedText& text : labels) {
+            int number = 0;
+            if (is_point_number(text.text, number) && number == point.number)
+                numbers.append(&text);
+        }
+        if (numbers.size() != 1) {
+            check.faults << QStringLiteral("point %1 numbered %2 times").arg(point.number).arg(numbers.size());
+            continue;
+        }
+        ++check.point_labels;
+        const PaintedText& label = *numbers.front();
+        // Its own symbol: the painted one nearest to where the point lies.
+        const QRectF* own = nullptr;
+        for (const QRectF& symbol : symbols)
+            if (own == nullptr || QLineF(symbol.center(), expected).length() < QLineF(own->center(), expected).length())
+                own = &symbol;
+        if (own == nullptr) {
+            check.faults << QStringLiteral("point %1 has no symbol").arg(point.number);
+            continue;
+        }
+        const double height = label.rect.height();
+        const double own_distance = distance(own->center(), label.rect);
+        bool led = false;
+        // A leader starts at the edge of the symbol's drawn extent and ends
+        // at the label; it is seen where it runs along no wide line.
+        const double reach = std::max(2.0 * std::hypot(own->width(), own->height()), 0.5 * height);
+        for (const QLineF& line : lines)
+            for (const QLineF& way : {line, QLineF(line.p2(), line.p1())})
+                if (QLineF(way.p1(), own->center()).length() <= reach &&
+                    distance(way.p2(), label.rect) <= kGapShare * height) {
+                    for (const QLineF& stroke : painting.strokes)
+                        if (runs_along(way, stroke, kAlongShare * height)) {
+                            check.faults << QStringLiteral("point %1's leader %2 runs along the drawn line %3")
+                                                .arg(point.number)
+                                                .arg(text_of(way), text_of(stroke));
+                            break;
+                        }
+                    led = true;
+                }
+        if (!led && own_distance > kBesideShare * height)
+            check.faults << QStringLiteral("point %1's number %2 of a height from its point without a leader")
+                                .arg(point.number)
+                                .arg(own_distance / height, 0, 'f', 2);
+        for (const QRectF& symbol : symbols)
+            if (!led && &symbol != own && !symbol.intersects(*own) &&
+                distance(symbol.center(), label.rect) + kGapShare * height < own_distance)
+                check.faults
+                    << QStringLiteral("point %1's number nearer to another symbol than its own").arg(point.number);
+    }
+    return check;
+}
+
+} // namespace desktop_test
