@@ -15,6 +15,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <csignal>
+#include <ostream>
 
 #include <sys/types.h>
 
@@ -25,6 +26,11 @@ struct EndCase {
     const char* driver_argument; //!< "close": the session presses Ctrl+Q itself
     int signal_number;           //!< sent by the test otherwise
 };
+
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SessionEnd : public ::testing::TestWithParam<EndCase> {};
 
