@@ -6,6 +6,7 @@
 #include "shell/SettingsFiles.h"
 #include "shell/services/ProjectFiles.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -93,7 +94,15 @@ void ensure_application()
 //! The main window the project inputs are opened into.
 class ProjectReader {
 public:
-    ProjectReader() : target_(main_window_settings_target(&window_)) { target_.ask_version = read_anyway; }
+    ProjectReader() : target_(main_window_settings_target(&window_))
+    {
+        target_.ask_version = read_anyway;
+        // The window makes the user's home the working folder, as the
+        // program does for its file dialogs; libFuzzer goes on reading and
+        // writing its corpus folders by the paths it was given, which may be
+        // relative to the folder it was started in.
+        QDir::setCurrent(working_folder_);
+    }
 
     void read(const QString& path)
     {
@@ -102,6 +111,8 @@ public:
     }
 
 private:
+    //! The working folder before the window was made.
+    const QString working_folder_ = QDir::currentPath();
     MainWindow window_;
     settings_window target_;
 };
