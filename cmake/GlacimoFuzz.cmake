@@ -23,23 +23,20 @@ if(GLACIMO_FUZZ)
 endif()
 
 # glacimo_add_fuzz_target(<name> HEADER <header> FUNCTION <entry> CORPUS <dir>
-#                         LIBS ... [SOURCES ...] [END <function>] [GUI])
+#                         LIBS ... [SOURCES ...])
 # <entry>(const std::uint8_t*, std::size_t), declared in <header>, reads one
-# input as the program reads a file of its kind. SOURCES: more sources of the
-# fuzz program alone. END: a function of <header> the replay test calls after
-# the last input, to release what the entry keeps between inputs while the
-# test's application still exists. GUI: the replay test runs with the desktop's test main
-# (a QApplication on the offscreen platform).
+# input as the program reads a file of its kind, and makes first what the
+# program has made before it reads one (an application, a window). SOURCES:
+# more sources of the fuzz program and of its replay test. The replay test
+# has GoogleTest's own main and makes nothing of its own, so each input is
+# read exactly as the fuzz program reads it, and the test ends as the fuzz
+# program ends.
 function(glacimo_add_fuzz_target name)
-  cmake_parse_arguments(ARG "GUI" "HEADER;FUNCTION;CORPUS;END" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "HEADER;FUNCTION;CORPUS" "LIBS;SOURCES" ${ARGN})
   set(FUZZ_HEADER ${ARG_HEADER})
   set(FUZZ_FUNCTION ${ARG_FUNCTION})
   set(FUZZ_NAME ${name})
   set(FUZZ_CORPUS ${ARG_CORPUS})
-  set(FUZZ_END_CALL "")
-  if(ARG_END)
-    set(FUZZ_END_CALL "${ARG_END}();")
-  endif()
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
   if(GLACIMO_FUZZ)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz/FuzzTarget.cpp.in ${generated}/FuzzTarget.cpp @ONLY)
@@ -50,10 +47,6 @@ function(glacimo_add_fuzz_target name)
   endif()
   if(GLACIMO_BUILD_TESTS)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz/CorpusReplayTest.cpp.in ${generated}/CorpusReplayTest.cpp @ONLY)
-    if(ARG_GUI)
-      glacimo_add_test(${name}_corpus_tests GUI SOURCES ${generated}/CorpusReplayTest.cpp LIBS ${ARG_LIBS})
-    else()
-      glacimo_add_test(${name}_corpus_tests SOURCES ${generated}/CorpusReplayTest.cpp LIBS ${ARG_LIBS})
-    endif()
+    glacimo_add_test(${name}_corpus_tests SOURCES ${generated}/CorpusReplayTest.cpp ${ARG_SOURCES} LIBS ${ARG_LIBS})
   endif()
 endfunction()

@@ -64,9 +64,12 @@ function(glacimo_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${test_main})
   glacimo_apply_defaults(${name})
+  # The listing of an instrumented test program beside many busy ones takes
+  # far longer than the default five seconds: that bound is for a hang only.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${GLACIMO_APP_DIR}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} COST ${cost})
 endfunction()
 

@@ -6,12 +6,12 @@
 #include "shell/SettingsFiles.h"
 #include "shell/services/ProjectFiles.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
-#include <cstdlib>
-#include <memory>
+#include <new>
 
 namespace glacimo::fuzz {
 
@@ -54,18 +54,54 @@ private:
     QTemporaryDir folder_;
 };
 
-//! The toolkit and the main window the project inputs are opened into.
+//! An object made on first use that lasts until the process ends and is
+//! never destroyed: nothing of it runs while the process's static data is
+//! torn down at its end (its storage has no destructor to register).
+template <class T>
+class Lasting {
+public:
+    Lasting() { new (storage_) T(); }
+    T& get() { return *std::launder(reinterpret_cast<T*>(storage_)); }
+
+private:
+    alignas(T) unsigned char storage_[sizeof(T)];
+};
+
+//! The application a fuzz program makes, as the program has one before it
+//! reads a file: on the offscreen platform, chosen by the application's own
+//! command-line option.
+class OffscreenApplication {
+private:
+    char name_[16] = "glacimo_fuzz";
+    char option_[16] = "-platform";
+    char platform_[16] = "offscreen";
+    char* argv_[4] = {name_, option_, platform_, nullptr};
+    int argc_ = 3;
+
+public:
+    QApplication application{argc_, argv_};
+};
+
+//! Makes the fuzz program's application on the first call, unless there is
+//! one already.
+void ensure_application()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    static Lasting<OffscreenApplication> application;
+}
+
+//! The main window the project inputs are opened into.
 class ProjectReader {
 public:
-    ProjectReader()
+    ProjectReader() : target_(main_window_settings_target(&window_))
     {
-        if (QCoreApplication::instance() == nullptr) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            application_ = std::make_unique<QApplication>(argc_, argv_);
-        }
-        window_ = std::make_unique<MainWindow>();
-        target_ = main_window_settings_target(window_.get());
         target_.ask_version = read_anyway;
+        // The window makes the user's home the working folder, as the
+        // program does for its file dialogs; libFuzzer goes on reading and
+        // writing its corpus folders by the paths it was given, which may be
+        // relative to the folder it was started in.
+        QDir::setCurrent(working_folder_);
     }
 
     void read(const QString& path)
@@ -75,45 +111,27 @@ public:
     }
 
 private:
-    int argc_ = 1;
-    char name_[16] = "project_fuzz";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> application_;
-    std::unique_ptr<MainWindow> window_;
+    //! The working folder before the window was made.
+    const QString working_folder_ = QDir::currentPath();
+    MainWindow window_;
     settings_window target_;
 };
-
-//! The reader kept from one input to the next: a main window is built once.
-std::unique_ptr<ProjectReader>& project_reader()
-{
-    static std::unique_ptr<ProjectReader> reader;
-    return reader;
-}
 
 } // namespace
 
 void read_project_input(const std::uint8_t* data, std::size_t size)
 {
     static const Scratch scratch;
-    std::unique_ptr<ProjectReader>& reader = project_reader();
-    if (!reader) {
-        reader = std::make_unique<ProjectReader>();
-        // Closed before the toolkit's own static data goes at the process's
-        // end: a window closed after it crashes in its charts' legends.
-        std::atexit(end_project_inputs);
-    }
+    ensure_application();
+    static Lasting<ProjectReader> reader;
     if (const QString path = scratch.input(data, size, "input.wenlo"); !path.isEmpty())
-        reader->read(path);
-}
-
-void end_project_inputs()
-{
-    project_reader().reset();
+        reader.get().read(path);
 }
 
 void read_settings_input(const std::uint8_t* data, std::size_t size)
 {
     static const Scratch scratch;
+    ensure_application();
     const QString path = scratch.input(data, size, "Glacimo_user.ini");
     if (path.isEmpty())
         return;

@@ -12,12 +12,16 @@ namespace glacimo::fuzz {
 
 //! `data` as a project file opened into a main window, made on the first
 //! call (with a QApplication on the offscreen platform when there is none).
+//! The window and the application it made last until the process ends and
+//! are never torn down: libFuzzer ends the process with exit(), and the
+//! toolkit's own static data, made as the window first needs it, is gone
+//! by the time any handler registered before could close the window.
 void read_project_input(const std::uint8_t* data, std::size_t size);
-//! Closes the main window of the project inputs (a fuzz program leaves it to
-//! its end; a test closes it while its own QApplication still exists).
-void end_project_inputs();
 
-//! `data` as a user settings file read into the user's record; no window.
+//! `data` as a user settings file read into the user's record, as the
+//! program reads it: with a QApplication (made on the offscreen platform on
+//! the first call when there is none, and kept until the process ends) and
+//! no window.
 void read_settings_input(const std::uint8_t* data, std::size_t size);
 
 } // namespace glacimo::fuzz

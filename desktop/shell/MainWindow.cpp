@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "calculation/control/MainWindowCalculator.h"
 #include "results/pages/QMainWindowResults.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
@@ -134,11 +135,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     emit system_setting_changed();
     emit seasonal_setting_changed();
 
-    // Late layout passes, once the window has its size on the screen.
-    QTimer::singleShot(100, this, [this] { emit system_setting_changed(); });
-    QTimer::singleShot(200, this, [this] { emit system_setting_changed(); });
+    // Late layout passes, once the window has its size on the screen; their
+    // context goes before the window's children do.
+    QTimer::singleShot(100, &start_up_passes_, [this] { emit system_setting_changed(); });
+    QTimer::singleShot(200, &start_up_passes_, [this] { emit system_setting_changed(); });
     for (int delay : {100, 200, 500})
-        QTimer::singleShot(delay, this, [this] {
+        QTimer::singleShot(delay, &start_up_passes_, [this] {
             _on_ui_layout_changed();
             emit main_window_resized();
         });
@@ -146,7 +148,27 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
 
 MainWindow::~MainWindow()
 {
+    // Nothing reaches this window's members once its members begin to go:
+    // requests are refused, the running batches are asked to stop, and every
+    // connection of the window's children to the window is cut while the
+    // window is still whole. The window is then hidden here, not in QWidget's
+    // destructor: hiding makes a field take an entry typed but not yet taken
+    // (its hide event interprets it), and from there its signal reached this
+    // window's slots after the members had gone, whose short waits then
+    // handed a running year's queued results to pages that were gone too.
+    // The late start-up passes go with their context, a member.
     selectionBlocked = designBlocked = seasonalBlocked = true;
+    if (calculator != nullptr) {
+        emit calculator->cancelSelection();
+        emit calculator->cancelCalculation();
+        emit calculator->cancelSeasonal();
+    }
+    disconnect(this, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+        disconnect(this, nullptr, child, nullptr);
+    }
+    hide();
     Logger::shutdown();
 }
 

@@ -249,6 +249,10 @@ private:
     //! charts in the current language.
     void set_axis_titles();
 
+    //! The context of the late start-up passes: a member, so that a pass
+    //! still due when the window goes is dropped before the window is torn
+    //! down as a widget.
+    QObject start_up_passes_;
     QString application_folder_;
     QTranslator application_translator_;
     QTranslator toolkit_translator_;

@@ -39,7 +39,7 @@ TEST_F(WorkerTest, ZeroJobsEndAsAnErrorWithoutSolverCalls)
 {
     auto* worker = make_worker(Batch{});
     SignalLog log(worker);
-    ASSERT_TRUE(run_to_deletion(worker));
+    ASSERT_TRUE(run_to_deletion(worker)) << "the worker did not end and delete itself";
     EXPECT_EQ(log.lines(), (Lines{"started", "range 0 0", "error 33 1 ''", "canceled"}));
     EXPECT_EQ(solver.calculations(), 0);
     EXPECT_EQ(solver.cancels(), 0);
@@ -53,7 +53,7 @@ TEST_F(WorkerTest, FailingSecondCalculateStopsTheBatchWithItsStatus)
     auto* worker = make_worker(make_batch(3, project, WENLO::CYCLE_CALCULATION));
     SignalLog log(worker);
     QSignalSpy errors(worker, &QMainWindowCalculationWorker::error);
-    ASSERT_TRUE(run_to_deletion(worker));
+    ASSERT_TRUE(run_to_deletion(worker)) << "the worker did not end and delete itself";
     const std::string p = std::to_string(project);
     EXPECT_EQ(log.lines(),
               (Lines{"started", "range 0 3", "inputs " + p + " 27", "outputs " + p + " 27", "points " + p + " 27",
@@ -71,7 +71,7 @@ TEST_F(WorkerTest, CompleteBatchEndsWithProjectsReadyAndFinished)
     auto* worker = make_worker(make_batch(2, project, WENLO::MIN_MT_CAPACITY));
     SignalLog log(worker);
     QSignalSpy outputs(worker, &QMainWindowCalculationWorker::outputsReady);
-    ASSERT_TRUE(run_to_deletion(worker));
+    ASSERT_TRUE(run_to_deletion(worker)) << "the worker did not end and delete itself";
     const Lines lines = log.lines();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(Lines(lines.end() - 4, lines.end()), (Lines{"progress 2", "progress 2", "projects", "finished"}));
@@ -95,9 +95,10 @@ TEST_F(WorkerTest, CancelDuringTheSecondJobEndsWithCanceledOnly)
         worker, &QMainWindowCalculationWorker::progressValueChanged, worker,
         [this](int) { solver.setCalculateDelay_ms(20000); }, Qt::DirectConnection);
     QThreadPool::globalInstance()->start(worker);
-    ASSERT_TRUE(wait_until([&] { return solver.calculations() == 2 && solver.calculating() == 1; }));
+    ASSERT_TRUE(wait_until([&] { return solver.calculations() == 2 && solver.calculating() == 1; }))
+        << "the second job did not begin its calculation";
     QMetaObject::invokeMethod(worker, "cancel", Qt::QueuedConnection);
-    ASSERT_TRUE(wait_until([&] { return alive.isNull(); }));
+    ASSERT_TRUE(wait_until([&] { return alive.isNull(); })) << "the worker did not end and delete itself";
     const std::string p = std::to_string(project);
     EXPECT_EQ(log.lines(),
               (Lines{"started", "range 0 3", "inputs " + p + " 27", "outputs " + p + " 27", "points " + p + " 27",
@@ -141,7 +142,7 @@ TEST_F(WorkerTest, CancelAfterTheLastJobEndsAsTheFinalCheckFindsTheFlag)
             QObject::connect(
                 worker, &W::projectsReady, worker, [worker] { worker->cancel(); }, Qt::DirectConnection);
         }
-        ASSERT_TRUE(run_to_deletion(worker));
+        ASSERT_TRUE(run_to_deletion(worker)) << "the worker did not end and delete itself";
         const Lines lines = log.lines();
         ASSERT_GE(lines.size(), c.tail.size());
         EXPECT_EQ(Lines(lines.end() - static_cast<std::ptrdiff_t>(c.tail.size()), lines.end()), c.tail);
@@ -159,7 +160,7 @@ TEST_F(WorkerTest, AutomaticSelectionSignalsTheFormCapacityAndSendsMinusOne)
     const int project = create_project();
     auto* worker = make_worker(make_batch(1, project, WENLO::AUTO_SELECTION));
     QSignalSpy inputs(worker, &QMainWindowCalculationWorker::inputsReady);
-    ASSERT_TRUE(run_to_deletion(worker));
+    ASSERT_TRUE(run_to_deletion(worker)) << "the worker did not end and delete itself";
     ASSERT_EQ(inputs.count(), 1);
     EXPECT_EQ(inputs.at(0).at(2).value<glacimo::desktop::CSolverCycleInputs>().QeReqMT, 9000.0);
     int32_t seen_project = -1;
@@ -178,7 +179,7 @@ TEST_F(WorkerTest, UnequalQueuesEndAtTheConsistencyCheck)
     auto* worker = make_worker(batch);
     SignalLog log(worker);
     DebugCapture debug;
-    ASSERT_TRUE(run_to_deletion(worker));
+    ASSERT_TRUE(run_to_deletion(worker)) << "the worker did not end and delete itself";
     EXPECT_EQ(log.lines(), (Lines{"started", "canceled"}));
     EXPECT_TRUE(debug.contains(QStringLiteral("due to vector size mismatch.")));
     EXPECT_EQ(solver.calculations(), 0);
@@ -215,7 +216,7 @@ TEST_F(KeptWorkerTest, RunWhileRunningOnlyLogs)
     auto worker = keep(make_worker(make_batch(1, project, WENLO::CYCLE_CALCULATION)));
     QSignalSpy ended(worker.get(), &QMainWindowCalculationWorker::runReturned);
     QThreadPool::globalInstance()->start(worker.get());
-    ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; }));
+    ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; })) << "no calculation began";
     {
         DebugCapture debug;
         SignalLog log(worker.get());

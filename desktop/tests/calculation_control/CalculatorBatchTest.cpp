@@ -254,7 +254,7 @@ TEST_F(CalculatorTest, AutomaticSelectionMakesOneProjectPerCombination)
         // so this case's projects are closed first: a worker deleted later
         // would close the next case's projects under their reused numbers.
         QThreadPool::globalInstance()->waitForDone();
-        ASSERT_TRUE(wait_until([&] { return solver.openProjects() == 0; }));
+        ASSERT_TRUE(wait_until([&] { return solver.openProjects() == 0; })) << "the projects were not closed";
     }
 }
 
@@ -265,15 +265,15 @@ TEST_F(CalculatorTest, CancelledDesignBatchEndsCanceledAndTheNextRuns)
     solver.setCalculateDelay_ms(20000);
     emit calculator->calculationPending();
     ASSERT_TRUE(calculator->calculate_cycle({WENLO::CYCLE_CALCULATION}));
-    ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; }));
+    ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; })) << "no calculation began";
     // The worker's start reaches the window as a queued signal: the state may
     // follow the solver's start by an event-loop turn.
-    wait_until([&] { return inner() == S::Running; });
+    EXPECT_TRUE(wait_until([&] { return inner() == S::Running; })) << "the state did not become Running";
     EXPECT_EQ(inner(), S::Running);
     EXPECT_FALSE(ui.tab_basic_input->isEnabled());
     emit calculator->cancelCalculation();
     ASSERT_TRUE(wait_for_call(QStringLiteral("onCalculationCanceled")));
-    wait_until([&] { return inner() == S::Canceled; });
+    EXPECT_TRUE(wait_until([&] { return inner() == S::Canceled; })) << "the state did not become Canceled";
     EXPECT_EQ(outer(), S::DesignCalculation);
     EXPECT_EQ(inner(), S::Canceled);
     EXPECT_EQ(store.projectsReadyCount, 0);
@@ -286,7 +286,7 @@ TEST_F(CalculatorTest, CancelledDesignBatchEndsCanceledAndTheNextRuns)
     ui.comboBox_seasonal->setCurrentIndex(location_with_bins(12));
     ASSERT_TRUE(calculator->calculate_cycle({WENLO::WEATHER_BIN_0_DAY, WENLO::weather_bin_job(0, true)}));
     ASSERT_TRUE(wait_for_call(QStringLiteral("onSeasonalFinished")));
-    wait_until([&] { return inner() == S::Finished; });
+    EXPECT_TRUE(wait_until([&] { return inner() == S::Finished; })) << "the state did not become Finished";
     EXPECT_EQ(outer(), S::SeasonalCalculation);
     EXPECT_EQ(store.projectsReadyCount, 1);
     EXPECT_EQ(ui.progressBar_system->value(), 2);
@@ -322,7 +322,7 @@ TEST_F(CalculatorTest, FailingJobBecomesACriticalMessageUnderItsType)
     solver.setCalculateResult(0, CSOLVER_GAS_COOLER_CAP_TOO_LOW);
     ASSERT_TRUE(calculator->calculate_cycle({WENLO::CYCLE_CALCULATION}));
     ASSERT_TRUE(wait_for_call(QStringLiteral("onCalculationCanceled")));
-    wait_until([&] { return !messages.empty(); });
+    EXPECT_TRUE(wait_until([&] { return !messages.empty(); })) << "no message came";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].type, WENLO::CYCLE_CALCULATION);
     EXPECT_EQ(messages[0].level, QtCriticalMsg);
@@ -355,7 +355,8 @@ TEST_F(CalculatorTest, SelectionWithoutCandidatesEndsCanceled)
     // says why and ends cancelled.
     EXPECT_FALSE(calculator->select_products());
     ASSERT_TRUE(wait_for_call(QStringLiteral("onSelectionCanceled")));
-    wait_until([&] { return inner() == S::Canceled && !messages.empty(); });
+    EXPECT_TRUE(wait_until([&] { return inner() == S::Canceled && !messages.empty(); }))
+        << "the state did not become Canceled with a message";
     EXPECT_EQ(solver.created(), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].type, WENLO::AUTO_SELECTION);
@@ -373,7 +374,7 @@ TEST_F(CalculatorTest, SelectionStopsOnTheDesignCancelOnly)
     ui.doubleSpinBox_capacity_lt->setValueSI(0.0);
     solver.setCalculateDelay_ms(20000);
     ASSERT_TRUE(calculator->select_products());
-    ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; }));
+    ASSERT_TRUE(wait_until([&] { return solver.calculating() == 1; })) << "no calculation began";
     emit calculator->cancelSelection();
     // A cancel connected to the worker would have reached it (and the
     // solver) by the end of this.

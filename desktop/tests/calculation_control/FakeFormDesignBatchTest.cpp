@@ -29,8 +29,10 @@ using namespace calculation_test;
 using S = QMainWindowStates;
 namespace gd = glacimo::desktop;
 
-//! A design batch may take long under the sanitizers. Units: ms.
-constexpr int kBatchTimeout_ms = 600000;
+//! The longest a test waits for a design batch to end: many times what it
+//! takes under the sanitizers beside other tests, and well inside ctest's
+//! time for one test. A bound for a hang only. Units: ms.
+constexpr int kBatchHang_ms = 240000;
 
 //! The form of one configuration: its loads, the record a form at its
 //! defaults gives with those loads, and a stage table per stage with the
@@ -137,9 +139,11 @@ TEST_P(FakeFormDesign, DesignBatchRunsOnTheRealSolverWithoutAMainWindow)
             return store.calls.contains(QStringLiteral("onCalculationFinished")) ||
                    store.calls.contains(QStringLiteral("onCalculationCanceled"));
         },
-        kBatchTimeout_ms));
+        kBatchHang_ms))
+        << "the design batch did not end within " << kBatchHang_ms / 1000 << " s";
     QMainWindowStates& states = *form.states();
-    wait_until([&] { return states.isInnerState(S::Finished) || states.isInnerState(S::Canceled); });
+    EXPECT_TRUE(wait_until([&] { return states.isInnerState(S::Finished) || states.isInnerState(S::Canceled); }))
+        << "the state did not become Finished or Canceled";
     for (int i = 0; i < levels.size(); ++i)
         EXPECT_NE(levels[i], QtCriticalMsg) << texts[i].toStdString();
     EXPECT_EQ(states.outerState(), S::DesignCalculation);

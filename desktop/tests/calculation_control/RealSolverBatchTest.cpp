@@ -26,8 +26,15 @@ using namespace calculation_test;
 using S = QMainWindowStates;
 namespace gd = glacimo::desktop;
 
-//! A whole seasonal batch may take long under the sanitizers. Units: ms.
-constexpr int kBatchTimeout_ms = 600000;
+//! The longest a test waits for a batch on the real solver to end, or to
+//! reach one of its jobs: many times what a seasonal year takes under the
+//! sanitizers beside other tests, and well inside ctest's time for one test,
+//! so that a batch that never gets there fails saying what was awaited. A
+//! bound for a hang only. Units: ms.
+constexpr int kBatchHang_ms = 240000;
+//! The longest a test waits for the state a batch's end is on its way to.
+//! Units: ms.
+constexpr int kStateHang_ms = 60000;
 
 class RealSolverBatch : public CalculatorFixture {
 protected:
@@ -53,6 +60,22 @@ protected:
     {
         for (const Message& m : messages)
             EXPECT_NE(m.level, QtCriticalMsg) << m.text.toStdString();
+    }
+
+    //! The user messages so far, one a line, for a failure's text.
+    std::string message_lines() const
+    {
+        std::string lines;
+        for (const Message& m : messages)
+            lines += "\n" + m.text.toStdString();
+        return lines;
+    }
+
+    //! Waits until the batch's end has reached the state object.
+    void expect_state_of_an_end()
+    {
+        EXPECT_TRUE(wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; }, kStateHang_ms))
+            << "the state did not become Finished or Canceled within " << kStateHang_ms / 1000 << " s";
     }
 
     //! Sets up a standard booster for a seasonal year of a 12-bin location;
@@ -89,8 +112,9 @@ TEST_P(RealDesign, DesignBatchOfTheChosenCompressorsFinishes)
             return store.calls.contains(QStringLiteral("onCalculationFinished")) ||
                    store.calls.contains(QStringLiteral("onCalculationCanceled"));
         },
-        kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
+        kBatchHang_ms))
+        << "the design batch did not end within " << kBatchHang_ms / 1000 << " s" << message_lines();
+    expect_state_of_an_end();
     expect_no_errors();
     EXPECT_EQ(outer(), S::DesignCalculation);
     EXPECT_EQ(inner(), S::Finished);
@@ -111,8 +135,9 @@ TEST_F(RealSolverBatch, SeasonalYearRunsTwentyFourJobsAtTheBinsLoads)
 
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
-    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
+    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchHang_ms))
+        << "the year did not end within " << kBatchHang_ms / 1000 << " s" << message_lines();
+    expect_state_of_an_end();
     expect_no_errors();
     EXPECT_EQ(outer(), S::SeasonalCalculation);
     EXPECT_EQ(inner(), S::Finished);
@@ -154,7 +179,11 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     hold_batch_at_job(*calculator, jobs[kHeldJob], gate);
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
-    ASSERT_TRUE(gate.wait_held(kBatchTimeout_ms));
+    // A year whose jobs fail ends before it reaches the job: the wait ends
+    // with it.
+    ASSERT_TRUE(wait_until([&] { return gate.held() || seasonal_ended(); }, kBatchHang_ms))
+        << "the year neither reached its job " << kHeldJob << " nor ended within " << kBatchHang_ms / 1000 << " s";
+    ASSERT_TRUE(gate.held()) << "the year ended before its job " << kHeldJob << " began" << message_lines();
     emit calculator->cancelSeasonal();
     // The cancel reaches the worker through the queue, behind the results it
     // had already sent: counted once it has arrived.
@@ -162,8 +191,9 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     const int cycles_at_cancel = store.calls.filter(QStringLiteral("cycleReady")).size();
     EXPECT_EQ(cycles_at_cancel, kHeldJob);
     gate.release();
-    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Canceled || inner() == S::Finished; });
+    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchHang_ms))
+        << "the cancelled year did not end within " << kBatchHang_ms / 1000 << " s" << message_lines();
+    expect_state_of_an_end();
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalCanceled")));
     EXPECT_EQ(inner(), S::Canceled);
     EXPECT_EQ(store.projectsReadyCount, 0);
@@ -177,8 +207,9 @@ TEST_F(RealSolverBatch, CancelFromATimerEndsTheYearAndTheNextRuns)
     store.inputs.clear();
     emit calculator->seasonalPending();
     ASSERT_TRUE(calculator->calculate_cycle(jobs));
-    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchTimeout_ms));
-    wait_until([&] { return inner() == S::Finished || inner() == S::Canceled; });
+    ASSERT_TRUE(wait_until([&] { return seasonal_ended(); }, kBatchHang_ms))
+        << "the year did not end within " << kBatchHang_ms / 1000 << " s" << message_lines();
+    expect_state_of_an_end();
     expect_no_errors();
     EXPECT_TRUE(store.calls.contains(QStringLiteral("onSeasonalFinished")));
     EXPECT_EQ(inner(), S::Finished);

@@ -62,6 +62,6 @@ int create_project();
 
 //! Starts the worker on the global pool and waits until it has deleted
 //! itself; false on a time-out.
-bool run_to_deletion(QMainWindowCalculationWorker* worker, int timeout_ms = 20000);
+bool run_to_deletion(QMainWindowCalculationWorker* worker, int timeout_ms = 60000);
 
 } // namespace calculation_test

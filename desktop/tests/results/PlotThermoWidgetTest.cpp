@@ -11,7 +11,7 @@
 
 #include "platform/ApplicationFolder.h"
 #include "support/DebugMessages.h"
-#include "support/PoolGate.h"
+#include "support/HeldDiagramRun.h"
 #include "support/QStringPrinter.h"
 #include "vaprix/vaprix.h"
 
@@ -85,24 +85,6 @@ protected:
     void SetUp() override { use_units(METRIC); }
     void TearDown() override { settle(); }
 
-    //! Holds the page's next run on its pool thread as it hands out isotherm
-    //! number `held_isotherm`, until `gate` is released.
-    void hold_next_run_at_isotherm(const PoolGate& gate, int held_isotherm)
-    {
-        auto starting = std::make_shared<QMetaObject::Connection>();
-        *starting = QObject::connect(&page, &PlotThermoWidget::generatorStarting,
-                                     [starting, held_isotherm, hold = gate.hold()](PlotDataGenerator* generator) {
-                                         QObject::disconnect(*starting);
-                                         QObject::connect(
-                                             generator, &PlotDataGenerator::isothermLineReady, generator,
-                                             [hold, held_isotherm, lines = 0]() mutable {
-                                                 if (++lines == held_isotherm)
-                                                     hold();
-                                             },
-                                             Qt::DirectConnection);
-                                     });
-    }
-
     //! What the main window does on a change of units.
     void use_units(unit_systems system)
     {
@@ -136,7 +118,7 @@ TEST_F(DiagramPage, TwoStartsInARowDrawEachLineOnce)
     // start comes while the lines it handed out still wait in the queue: none
     // of them may reach the second run's plot.
     PoolGate gate;
-    hold_next_run_at_isotherm(gate, 5);
+    hold_next_run_at_isotherm(page, gate, 5);
     page.on_toolButton_start_released();
     EXPECT_FALSE(page.plot()->isEnabled());
     ASSERT_TRUE(gate.wait_held_with_events_queued(60000));
@@ -154,7 +136,7 @@ TEST_F(DiagramPage, CancelledRunLeavesThePlotDisabledUntilTheNextRun)
     // is pressed while it waits (a run clears a cancel asked for before it
     // began), then the run goes on.
     PoolGate gate;
-    hold_next_run_at_isotherm(gate, 5);
+    hold_next_run_at_isotherm(page, gate, 5);
     page.on_toolButton_start_released();
     ASSERT_TRUE(gate.wait_held(60000));
     emit page.form()->toolButton_cancel->released();

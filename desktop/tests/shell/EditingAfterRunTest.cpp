@@ -196,6 +196,8 @@ TEST_P(EditorsAfterRun, EveryCountEditorTakesKeysAndASelectedUnitGoesBackToNone)
 
     if (c.gas_cooler_limit != nullptr) {
         type_value(w, w.ui->tab_advanced_input, w.ui->doubleSpinBox_pmax_gas_cooler, QLatin1String(c.gas_cooler_limit));
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(unusable_editors(w, stages), QStringList());
     }
 

@@ -20,6 +20,10 @@
 
 namespace {
 
+//! The longest a test waits for the program to start or end. A bound for a
+//! hang only. Units: ms.
+constexpr int kProgramHang_ms = 60000;
+
 QProcessEnvironment without_display()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -70,8 +74,8 @@ TEST(GlacimoStart, WithoutADisplayItSaysSoAndEndsWithStatusOne)
     QProcess glacimo;
     glacimo.setProcessEnvironment(without_display());
     glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
-    ASSERT_TRUE(glacimo.waitForStarted(10000));
-    ASSERT_TRUE(glacimo.waitForFinished(30000));
+    ASSERT_TRUE(glacimo.waitForStarted(kProgramHang_ms)) << "the program did not start";
+    ASSERT_TRUE(glacimo.waitForFinished(kProgramHang_ms)) << "the program did not end by itself";
     EXPECT_EQ(glacimo.exitStatus(), QProcess::NormalExit) << "crashed";
     EXPECT_EQ(glacimo.exitCode(), 1);
     const QString error = QString::fromLocal8Bit(glacimo.readAllStandardError());
@@ -115,12 +119,6 @@ TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
 // and keeps running. Its settings files go to a home folder of the test.
 TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The instrumented program, started beside the other instrumented GUI
-    // tests, did not always map its window within the minute this test waits;
-    // the start itself is checked by the release pass.
-    GTEST_SKIP() << "the instrumented build does not time the start of the whole program";
-#endif
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         GTEST_SKIP() << "Xvfb not installed";
     QProcess server;
@@ -142,20 +140,22 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     glacimo.setStandardOutputFile(QProcess::nullDevice());
     glacimo.setStandardErrorFile(error_file);
     glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
-    ASSERT_TRUE(glacimo.waitForStarted(10000));
+    ASSERT_TRUE(glacimo.waitForStarted(kProgramHang_ms)) << "the program did not start";
 
     // The window is created first and shown (mapped) a moment later; beside
-    // many other tests the start may take a few minutes.
+    // many other tests, under the sanitizers, the start may take minutes.
+    constexpr int kPoll_ms = 100;
+    constexpr int kShownHang_ms = 300000;
     desktop_test::WindowState window;
-    for (int wait = 0; wait < 3000; ++wait) {
+    for (int wait = 0; wait < kShownHang_ms / kPoll_ms; ++wait) {
         window = desktop_test::find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo - Glacimo v1.4.2 / "));
         if (window.viewable || glacimo.state() != QProcess::Running)
             break;
-        QThread::msleep(100);
+        QThread::msleep(kPoll_ms);
     }
     EXPECT_EQ(glacimo.state(), QProcess::Running) << read_text_file(error_file).toStdString();
-    EXPECT_TRUE(window.found);
-    EXPECT_TRUE(window.viewable);
+    EXPECT_TRUE(window.found) << "no window of the program within " << kShownHang_ms / 1000 << " s";
+    EXPECT_TRUE(window.viewable) << "the window was not shown within " << kShownHang_ms / 1000 << " s";
     // A bare X server has no window manager to maximise the window: it keeps
     // at least the form's size.
     EXPECT_GE(window.width, 1365);

@@ -1,8 +1,9 @@
 // The main window's commands on the real solver, fluid file and selection
 // catalogue: a design point fills the overview, draws the cycle and files its
 // summary line; the condensing unit's four design jobs; a seasonal year of
-// every weather bin; closing while a year runs; a language switch while a
-// year runs. Skipped while the solver library lacks its exports.
+// every weather bin; closing while a year runs; the window closed or
+// destroyed while a year and the diagram's lines run; a language switch
+// while a year runs. Skipped while the solver library lacks its exports.
 
 #include "MainWindowFixture.h"
 
@@ -24,6 +25,7 @@
 #include "pages/WelcomeWidget.h"
 
 #include "support/HeldBatch.h"
+#include "support/HeldDiagramRun.h"
 #include "support/QStringPrinter.h"
 
 #include <QtCore/QDir>
@@ -36,6 +38,7 @@
 #include <QtCore/QThreadPool>
 #include <QtGui/QTextDocument>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
@@ -46,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -312,7 +316,7 @@ TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsAndWritesBothFiles)
         gate.release();
     });
     w.ui->actionSeasonal->trigger();
-    ASSERT_TRUE(wait_until([&closed] { return closed; }, kBatchTimeout_ms));
+    ASSERT_TRUE(wait_until([&closed] { return closed; }, kBatchTimeout_ms)) << "the year did not start";
     EXPECT_FALSE(year_ended_before_close) << "the year ended before the window was closed";
     EXPECT_TRUE(QFile::exists(user_file("_user")));
     EXPECT_TRUE(QFile::exists(user_file("_proj")));
@@ -320,6 +324,67 @@ TEST_F(MainWindowCalculation, ClosingWhileAYearRunsReturnsAndWritesBothFiles)
     // The cancel reached the batch: the pool is soon idle.
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
 }
+
+//! How the window goes while a year and the diagram's lines run.
+struct WindowEndCase {
+    const char* name;
+    //! Closed by the user first; otherwise destroyed while shown.
+    bool closed_first;
+};
+
+void PrintTo(const WindowEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WindowEndDuringRuns : public MainWindowCalculation, public ::testing::WithParamInterface<WindowEndCase> {};
+
+// The window goes while a year waits at its third job and the diagram's lines
+// wait at an isotherm, what both had sent still queued, and the ambient
+// temperature holds an entry typed but not yet taken. Nothing reaches the
+// window's members while it is torn down: under the sanitizers a call of a
+// member of a window that is no longer one is reported and ends the test,
+// and without them the members read are gone. Both runs then end.
+TEST_P(WindowEndDuringRuns, ReachesNoneOfTheWindowsMembersAndBothRunsEnd)
+{
+    const WindowEndCase& c = GetParam();
+    // The year and the lines run side by side.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    MainWindow& w = build_with(real_configurations().front());
+    choose_twelve_bin_location(w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    PoolGate year_gate;
+    PoolGate lines_gate;
+    hold_batch_at_job(*w.calculator, WENLO::weather_bin_job(2, false), year_gate);
+    hold_next_run_at_isotherm(*w.ui->tab_hp_diagram, lines_gate, 3);
+    w.ui->actionSeasonal->trigger();
+    ASSERT_TRUE(year_gate.wait_held_with_events_queued(kBatchTimeout_ms)) << "the year did not reach its third job";
+    w.ui->tab_hp_diagram->on_toolButton_start_released();
+    ASSERT_TRUE(lines_gate.wait_held_with_events_queued(kBatchTimeout_ms))
+        << "the diagram's lines did not reach their third isotherm";
+
+    w.ui->tabWidget_input->setCurrentWidget(w.ui->tab_basic_input);
+    QAbstractSpinBox* ambient = w.ui->doubleSpinBox_Tambient;
+    ambient->setFocus();
+    ambient->selectAll();
+    QTest::keyClicks(ambient, QStringLiteral("31"));
+    if (c.closed_first)
+        EXPECT_TRUE(w.close());
+    window.reset();
+
+    year_gate.release();
+    lines_gate.release();
+    EXPECT_TRUE(wait_until([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, kBatchTimeout_ms))
+        << "the year and the lines did not end after the window had gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrDestroyed, WindowEndDuringRuns,
+                         ::testing::Values(WindowEndCase{"ClosedThenDestroyed", true},
+                                           WindowEndCase{"DestroyedWhileShown", false}),
+                         [](const ::testing::TestParamInfo<WindowEndCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunningYear)
 {
@@ -334,7 +399,7 @@ TEST_F(MainWindowCalculation, GermanThenFrenchKeepsInputsResultsTheCycleAndARunn
 
     choose_twelve_bin_location(w);
     ui.actionSeasonal->trigger();
-    ASSERT_TRUE(wait_until([this] { return !year_starts->isEmpty(); }, kBatchTimeout_ms));
+    ASSERT_TRUE(wait_until([this] { return !year_starts->isEmpty(); }, kBatchTimeout_ms)) << "the year did not start";
     w.load_language(QStringLiteral("de_DE"));
     delay_ms(20);
     EXPECT_EQ(ui.menuLanguage->title().remove(QLatin1Char('&')), QStringLiteral("Sprache"));

@@ -131,26 +131,33 @@ protected:
     }
 
     //! Waits until the design batch has ended, or the selection before it
-    //! ended with no design to follow; true when the design finished.
+    //! ended with no design to follow; true when the design finished. A
+    //! batch that has not ended within the bound is a failure of its own.
     bool design_finished()
     {
-        wait_until(
+        EXPECT_TRUE(wait_until(
             [this] { return !design_ends->isEmpty() || !design_cancels->isEmpty() || !selection_cancels->isEmpty(); },
-            kBatchTimeout_ms);
+            kBatchTimeout_ms))
+            << "the design batch did not end within " << kBatchTimeout_ms / 1000 << " s";
         delay_ms(50);
         return !design_ends->isEmpty();
     }
 
-    //! Waits until the seasonal batch has ended; true when it finished.
+    //! Waits until the seasonal batch has ended; true when it finished. A
+    //! batch that has not ended within the bound is a failure of its own.
     bool year_finished()
     {
-        wait_until([this] { return !year_ends->isEmpty() || !year_cancels->isEmpty(); }, kBatchTimeout_ms);
+        EXPECT_TRUE(wait_until([this] { return !year_ends->isEmpty() || !year_cancels->isEmpty(); }, kBatchTimeout_ms))
+            << "the seasonal batch did not end within " << kBatchTimeout_ms / 1000 << " s";
         delay_ms(50);
         return !year_ends->isEmpty();
     }
 
-    //! A batch of the real solver is given ten minutes even under a sanitizer.
-    static constexpr int kBatchTimeout_ms = 600000;
+    //! The longest a test waits for a batch of the real solver: many times
+    //! what a year takes under the sanitizers beside other tests, and well
+    //! inside ctest's time for one test, so that a batch that never ends
+    //! fails saying so. A bound for a hang only. Units: ms.
+    static constexpr int kBatchTimeout_ms = 240000;
 
     std::unique_ptr<QSignalSpy> design_ends, design_cancels, selection_cancels, year_starts, year_ends, year_cancels;
 };

@@ -152,12 +152,9 @@ TEST_P(ReportExport, TheRowsOfTheReportReachTheClipboardAfterItWasWritten)
 
     // An input changed: the report is out of date, and an export has no
     // rows to copy; it says so and leaves the clipboard alone.
-    w.ui->tabWidget_input->setCurrentWidget(w.ui->tab_basic_input);
-    QAbstractSpinBox* ambient = w.ui->doubleSpinBox_Tambient;
-    ambient->setFocus();
-    ambient->selectAll();
-    QTest::keyClicks(ambient, QStringLiteral("31"));
-    QTest::keyClick(ambient, Qt::Key_Tab);
+    type_value(w, w.ui->tab_basic_input, w.ui->doubleSpinBox_Tambient, QStringLiteral("31"));
+    if (HasFatalFailure())
+        return;
     delay_ms(50);
     EXPECT_FALSE(page->dataAvailable());
     EXPECT_FALSE(w.ui->actionExportExcel->isEnabled());

@@ -1,27 +1,25 @@
 // The program's end while a design calculation of ten thousand MT units
-// runs: Ctrl+Q, SIGTERM and SIGINT each end the process within five seconds,
-// and the session's edits are in the per-user project file afterwards. The
+// runs: after Ctrl+Q, SIGTERM and SIGINT the process ends by itself, normally,
+// and the session's edits are in the per-user project file afterwards (the
+// time it takes is measured by the benchmark ProgramEndBench). The
 // program runs as a child process on the offscreen platform, with a home
 // folder of its own that places its settings files.
 
-#include "DriverProcess.h"
+#include "support/DriverProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
 #include <csignal>
+#include <ostream>
 
 #include <sys/types.h>
 
 namespace {
-
-//! The longest a user may wait for the program to end. Units: ms.
-constexpr int kEndLimit_ms = 5000;
 
 struct EndCase {
     const char* name;
@@ -29,16 +27,15 @@ struct EndCase {
     int signal_number;           //!< sent by the test otherwise
 };
 
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SessionEnd : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
+TEST_P(SessionEnd, TheProgramEndsByItselfAndKeepsTheSession)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The instrumented program writes and closes ten thousand units many
-    // times slower than the program users run; its end is timed by the
-    // release pass.
-    GTEST_SKIP() << "the instrumented build does not time the end of the whole program";
-#endif
     const EndCase& c = GetParam();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -53,25 +50,16 @@ TEST_P(SessionEnd, TheProgramEndsWithinFiveSecondsAndKeepsTheSession)
     const bool calculating = wait_for_line(session, "calculating", 300000);
     if (!calculating) {
         session.kill();
-        session.waitForFinished(10000);
+        session.waitForFinished(kDriverKillHang_ms);
         FAIL() << "the design calculation did not start";
     }
-    QElapsedTimer clock;
     if (c.signal_number != 0) {
-        clock.start();
         ASSERT_EQ(::kill(static_cast<pid_t>(session.processId()), c.signal_number), 0);
     } else {
-        ASSERT_TRUE(wait_for_line(session, "closing", 60000));
-        clock.start();
+        ASSERT_TRUE(wait_for_line(session, "closing", kDriverStartHang_ms)) << "the session did not press Ctrl+Q";
     }
-    const bool ended = session.waitForFinished(kEndLimit_ms + 2000);
-    const qint64 elapsed_ms = clock.elapsed();
-    if (!ended) {
-        session.kill();
-        session.waitForFinished(10000);
-    }
-    ASSERT_TRUE(ended) << "still running after " << elapsed_ms << " ms";
-    EXPECT_LT(elapsed_ms, kEndLimit_ms);
+    ASSERT_TRUE(wait_for_end(session)) << "the program did not end by itself within " << kDriverEndHang_ms / 1000
+                                       << " s after " << c.name;
     EXPECT_EQ(session.exitStatus(), QProcess::NormalExit) << "ended by the signal, not by the program";
 
     const QSettings saved(home.path() + QStringLiteral("/.config/Vantor Europe GmbH/Glacimo_proj.ini"),

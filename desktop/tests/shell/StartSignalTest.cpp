@@ -1,17 +1,17 @@
-// SIGTERM at any point of the program's start ends it within five seconds:
+// SIGTERM at any point of the program's start ends it by itself, normally
+// (the time it takes is measured by the benchmark ProgramEndBench):
 // before the main window is built without touching the session of the last
 // run, once the window exists with the session written, and never leaving the
 // process waiting in an event loop without a window. The program runs as a
 // child process that raises the signal itself at a named point of its start,
 // so the order of start and signal is the test's own.
 
-#include "DriverProcess.h"
+#include "support/DriverProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
@@ -19,8 +19,6 @@
 
 namespace {
 
-//! The longest a user may wait for the program to end. Units: ms.
-constexpr int kEndLimit_ms = 5000;
 //! Beside many other tests, under the sanitizers, the start may take
 //! minutes. Units: ms.
 constexpr int kStartLimit_ms = 300000;
@@ -45,7 +43,7 @@ QByteArray file_bytes(const QString& path)
 
 class StartSignal : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(StartSignal, TheProgramEndsWithinFiveSecondsAndWritesTheSessionOnlyOnceTheWindowExists)
+TEST_P(StartSignal, TheProgramEndsByItselfAndWritesTheSessionOnlyOnceTheWindowExists)
 {
     const StartCase& c = GetParam();
     QTemporaryDir home;
@@ -65,16 +63,8 @@ TEST_P(StartSignal, TheProgramEndsWithinFiveSecondsAndWritesTheSessionOnlyOnceTh
                              home.path(), output.filePath(QStringLiteral("stderr.txt"))));
 
     ASSERT_TRUE(wait_for_line(program, "signal", kStartLimit_ms)) << "the start did not reach " << c.point;
-    QElapsedTimer clock;
-    clock.start();
-    const bool ended = program.waitForFinished(kEndLimit_ms + 2000);
-    const qint64 elapsed_ms = clock.elapsed();
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(10000);
-    }
-    ASSERT_TRUE(ended) << "still running " << elapsed_ms << " ms after the signal";
-    EXPECT_LT(elapsed_ms, kEndLimit_ms);
+    ASSERT_TRUE(wait_for_end(program)) << "the program did not end by itself within " << kDriverEndHang_ms / 1000
+                                       << " s after the signal at " << c.point;
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by the signal, not by the program";
     EXPECT_EQ(program.exitCode(), 0);
 

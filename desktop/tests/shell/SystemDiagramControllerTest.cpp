@@ -165,10 +165,15 @@ TEST_F(DiagramController, TheReportGetsAnImageOnceTheWorkerHasRendered)
     emit window.system_setting_changed();
     emit window.system_results_changed();
     EXPECT_EQ(results, std::vector<int>{0});
+    // A bound for a hang only: the drawing renders on its own thread, slowly
+    // on a loaded machine. Units: ms.
+    constexpr int kRenderHang_ms = 60000;
     QElapsedTimer timer;
     timer.start();
-    while (fresh.highResImage.isNull() && timer.elapsed() < 20000)
+    while (fresh.highResImage.isNull() && timer.elapsed() < kRenderHang_ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(fresh.highResImage.isNull())
+        << "the drawing was not rendered within " << kRenderHang_ms / 1000 << " s";
     EXPECT_EQ(fresh.highResImage.width(), 2952);
     EXPECT_FALSE(ui.label_system_diagram->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(ui.label_system_diagram->minimumSize(), QSize(1, 1));

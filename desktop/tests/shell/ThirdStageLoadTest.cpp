@@ -156,6 +156,8 @@ TEST_P(AcYear, FinishesInEveryBinOfBerlinAndDubaiWithTheAcServed)
     Ui_MainWindow& ui = *w.ui;
     type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, QString::number(kAcLoad_kW));
     type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tevap_ac, QString::number(kAcEvaporating_C));
+    if (HasFatalFailure())
+        return;
     ASSERT_NEAR(ui.doubleSpinBox_capacity_ac->valueSI(), kAcLoad_kW * 1e3, 1e-6);
     ASSERT_NEAR(ui.doubleSpinBox_Tevap_ac->valueSI(), 273.15 + kAcEvaporating_C, 1e-6);
 

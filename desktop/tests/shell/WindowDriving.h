@@ -14,6 +14,7 @@
 #include "pages/FileDialogs.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -21,6 +22,7 @@
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
@@ -32,6 +34,7 @@
 #include <qwt_scale_div.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace window_driving {
@@ -115,8 +118,43 @@ inline UnitCountSpinBox* count_editor(MainWindow& w, const Pick& pick)
     return nullptr;
 }
 
-//! Types the units of a model into its cell of the stage table; with
-//! `leave`, Tab then takes the focus on, as after any entry.
+//! The longest a test types a value into a field again when it has not
+//! taken. A bound for a hang only. Units: ms.
+constexpr int kTypingHang_ms = 60000;
+
+//! Types `text` into `box` until `taken` holds, as a user would: the window
+//! made the active one, the box focused, its text selected, the keys, then
+//! with `leave` Tab. A field of a window that is not the active one gets no
+//! keyboard focus, so neither Tab nor anything else makes it take (interpret)
+//! what was typed: on a loaded machine a slow step shows a progress dialog,
+//! which takes the activation, and the offscreen platform does not hand it
+//! back when the dialog closes. Fails, naming the field and the text, when
+//! the value has not taken within the bound.
+inline void type_until_taken(MainWindow& w, QAbstractSpinBox* box, const QString& text, bool leave,
+                             const std::function<bool()>& taken)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        keep_active(w);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        if (leave)
+            QTest::keyClick(box, Qt::Key_Tab);
+        delay_ms(20);
+        if (taken())
+            return;
+        if (clock.elapsed() > kTypingHang_ms)
+            FAIL() << "\"" << text.toStdString() << "\" typed into " << box->objectName().toStdString()
+                   << " (shown as \"" << box->text().toStdString() << "\") did not take within "
+                   << kTypingHang_ms / 1000 << " s";
+    }
+}
+
+//! Types the units of a model into its cell of the stage table until the
+//! cell's editor holds them; with `leave`, Tab then takes the focus on, as
+//! after any entry.
 inline void type_units(MainWindow& w, const Pick& pick, bool leave = true)
 {
     SCOPED_TRACE(pick.model);
@@ -124,13 +162,7 @@ inline void type_units(MainWindow& w, const Pick& pick, bool leave = true)
     ASSERT_TRUE(w.compressorTables.at(pick.stage)->isEnabled());
     UnitCountSpinBox* box = count_editor(w, pick);
     ASSERT_NE(box, nullptr) << "the table lists the model and the cell has its unit-count editor";
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(pick.units));
-    if (leave)
-        QTest::keyClick(box, Qt::Key_Tab);
-    delay_ms(20);
-    ASSERT_EQ(box->value(), pick.units);
+    type_until_taken(w, box, QString::number(pick.units), leave, [box, &pick] { return box->value() == pick.units; });
 }
 
 //! Picks the city in the seasonal page's city list, as a user does: the
@@ -295,19 +327,16 @@ protected:
         return design_finished();
     }
 
-    //! Types `text` into an input field of the input page `page`, then Tab.
-    //! The window is made active first: Tab moves the focus on, and so
-    //! commits the value, only in the active window.
-    static void type_value(MainWindow& w, QWidget* page, QAbstractSpinBox* box, const QString& text)
+    //! Types `text` into an input field of the input page `page`, then Tab,
+    //! until the field holds the value typed.
+    static void type_value(MainWindow& w, QWidget* page, QDoubleSpinBox* box, const QString& text)
     {
-        keep_active(w);
         w.ui->tabWidget_input->setCurrentWidget(page);
         delay_ms(20);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        delay_ms(20);
+        const double typed = box->valueFromText(text);
+        const double resolution = 0.5 * std::pow(10.0, -box->decimals());
+        type_until_taken(w, box, text, true,
+                         [box, typed, resolution] { return std::abs(box->value() - typed) <= resolution; });
     }
 };
 

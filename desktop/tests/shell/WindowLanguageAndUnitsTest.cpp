@@ -55,7 +55,9 @@
 
 namespace {
 
+using window_driving::kTypingHang_ms;
 using window_driving::significant_figures;
+using window_driving::type_until_taken;
 
 //! A design point may take long under the sanitizers. Units: ms.
 constexpr int kDesignTimeout_ms = 300000;
@@ -100,7 +102,8 @@ protected:
     static void pick(MainWindow& w, CSolverStage stage, int id, int count)
     {
         CompressorTableWidget* table = w.compressorTables.at(stage);
-        ASSERT_TRUE(wait_until([table] { return table->model().rowCount() > 0; }, 10000)) << "stage " << stage;
+        ASSERT_TRUE(wait_until([table] { return table->model().rowCount() > 0; }, kTypingHang_ms))
+            << "the table of stage " << stage << " was not filled";
         QSortFilterProxyModel& proxy = table->proxy();
         for (int row = 0; row < proxy.rowCount(); ++row) {
             const int source = proxy.mapToSource(proxy.index(row, 0)).row();
@@ -112,12 +115,11 @@ protected:
                 column = ProductTableModel::FIXED_SPEED;
             if (column < 0)
                 continue;
-            auto* box = qobject_cast<QAbstractSpinBox*>(table->tableView()->indexWidget(proxy.index(row, column)));
+            auto* box = qobject_cast<QSpinBox*>(table->tableView()->indexWidget(proxy.index(row, column)));
             ASSERT_NE(box, nullptr) << "count cell of product " << id;
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, QString::number(count));
-            delay_ms(30);
+            type_until_taken(w, box, QString::number(count), false, [box, count] { return box->value() == count; });
+            if (::testing::Test::HasFatalFailure())
+                return;
             std::vector<long> ids;
             ASSERT_TRUE(table->getSelectedProductIds(ids));
             EXPECT_EQ(std::count(ids.begin(), ids.end(), static_cast<long>(id)), count)
