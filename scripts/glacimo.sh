@@ -29,6 +29,13 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# ccache keys its entries by paths relative to the clone and leaves the
+# build folder out of the debug information's hash, so a fresh clone at
+# another path still finds the objects an earlier build left in the cache
+# (which stays in the user's home, outside the clone).
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=true
+
 jobs="$(nproc)"
 # The GUI tests spend most of their time in the program's own short waits,
 # which sleep: three tests per core keep the cores busy.
