@@ -75,6 +75,13 @@ public:
     EBypassZero() : ESolverError("Found result") {}
 };
 
+//! Largest change of the LT share, the liquid-injection share and the
+//! effectiveness from one evaluation of the second balance to the next at
+//! which they count as settled.
+constexpr double ShareSettled = 1e-5;
+//! Evaluations at the bypass share found, at most, until the shares settle.
+constexpr int SettlingEvaluations = 50;
+
 //! Change of a above b relative to the larger magnitude (absolute below 1).
 double RelativeChange(double a, double b)
 {
@@ -252,11 +259,21 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
     B.PhiLt = FphiLtMix;
     B.PhiLiqInj = FphiLiqInjMix;
     B.EtaT = FEtaTCalc;
+    const double liqInjBefore = FphiLiqInjMix;
+    const double etaTBefore = FEtaTCalc;
     if (CalcSuctionEnthalpy(B)) {
         StoreSuctionStates(B);
         FphiLiqInjMix = B.PhiLiqInj;
         FEtaTCalc = B.EtaT;
     }
+    // The liquid-injection share or the effectiveness that meets a suction
+    // or discharge limit follows the LT share of the evaluation before: with
+    // parallel compression, whose speed search compares the balances of
+    // nearby speeds, the evaluation has settled only when they stand still as
+    // well. Without it the balance keeps the LT share alone as its test (the
+    // settling mixing after it closes the suction's energy balance).
+    const bool limitSettled = !AllowPc || (std::fabs(FphiLiqInjMix - liqInjBefore) <= ShareSettled &&
+                                           std::fabs(FEtaTCalc - etaTBefore) <= ShareSettled);
 
     const double mMT = SuctionFlowsAndQuality(v1Guess);
     if (Fx_10 == 0.0)
@@ -306,7 +323,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
 
     LiquidLine(In, mLT);
     const double phiLtNew = FmDotEvap > 0.0 ? mLT / FmDotEvap : 0.0;
-    settled = std::fabs(phiLtNew - FphiLtCap) <= 1e-5;
+    settled = std::fabs(phiLtNew - FphiLtCap) <= ShareSettled && limitSettled;
     return c - phi;
 }
 
@@ -441,19 +458,17 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
     FItMemoDTsh = In.DTshTotIT;
     double phi = In.PhiBypassMin;
     double lastPhi = -1.0;
-    const T1DResEq residual = [&](double p) {
-        bool settled = false;
+    bool lastSettled = false;
+    const auto residualAt = [&](double p) {
         lastPhi = p;
-        const double r = MassFlowResidual(In, p, AllowPc, RunAC, RunPc, v1Guess, settled);
+        return MassFlowResidual(In, p, AllowPc, RunAC, RunPc, v1Guess, lastSettled);
+    };
+    const T1DResEq residual = [&](double p) {
+        const double r = residualAt(p);
         const double c = r + p;
-        if (std::fabs(r) <= 1e-10 && std::fabs(c - In.PhiBypassMin) <= 1e-10 && settled)
+        if (std::fabs(r) <= 1e-10 && std::fabs(c - In.PhiBypassMin) <= 1e-10 && lastSettled)
             throw EBypassZero();
         return r;
-    };
-    const auto residualAt = [&](double p) {
-        bool settled = false;
-        lastPhi = p;
-        return MassFlowResidual(In, p, AllowPc, RunAC, RunPc, v1Guess, settled);
     };
     bool solved = false;
     try {
@@ -461,10 +476,8 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
             // All flash gas passes the bypass valve: no share to search; the
             // evaluations repeat until the LT share settles (at most 10).
             for (int k = 0; k < 10; ++k) {
-                bool settled = false;
-                lastPhi = phi;
-                MassFlowResidual(In, phi, AllowPc, RunAC, RunPc, v1Guess, settled);
-                if (settled)
+                residualAt(phi);
+                if (lastSettled)
                     break;
             }
             solved = true;
@@ -498,10 +511,16 @@ void OrvekCycleCalcTranscriticalGbp::SolveSuctionMassFlows(const TBoosterMassFlo
             phi = hi;
         }
     }
-    if (solved && lastPhi != phi) {
-        bool settled = false;
-        lastPhi = phi;
-        MassFlowResidual(In, phi, AllowPc, RunAC, RunPc, v1Guess, settled);
+    if (solved && !(lastPhi == phi && lastSettled)) {
+        // The shares each evaluation takes from the one before carry the
+        // search's trial shares: the evaluations at the share found repeat
+        // until they have settled, so the point does not depend on the path
+        // the search took (nor on the point calculated before it).
+        for (int k = 0; k < SettlingEvaluations; ++k) {
+            residualAt(phi);
+            if (lastSettled)
+                break;
+        }
     }
     FUnsettled = !SettleMixing(In, RunPc, RunAC, v1Guess);
     if (solved) {

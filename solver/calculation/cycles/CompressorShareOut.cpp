@@ -27,6 +27,19 @@ double RatedSuctionVolume(const TkemCompressorModel& Comp)
 
 namespace {
 
+//! A modulated compressor whose last rating delivers the request within this
+//! volume flow keeps it. Units: m3/s.
+constexpr double KeptRatingVolume = 1e-6;
+//! Speed search of the modulated compressor: relative volume flow mismatch
+//! and iterations.
+constexpr double SpeedSearchTolerance = 0.005;
+constexpr int SpeedSearchIterations = 10;
+//! The same for a balance that shares out again and again (with a memo): its
+//! bypass share is searched to 1e-5 of the flash gas, so the compressor's
+//! volume flow must meet each request far closer than that.
+constexpr double BalanceSpeedSearchTolerance = 1e-9;
+constexpr int BalanceSpeedSearchIterations = 50;
+
 //! Volumetric efficiency of the last rating; 0 for a failed rating.
 double RatedEtaVol(const TkemCompressorModel& Comp)
 {
@@ -46,7 +59,10 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
 {
     const double V0 = RatedSuctionVolume(comp);
     const double Speed0 = ReachedCapacity(comp, cap);
-    if (std::fabs(V0 - VRest) <= 1e-6)
+    // A balance's calls must each give what their own request gives, not what
+    // an earlier call left: the compressor's last rating is kept only
+    // without a memo.
+    if (!Memo && std::fabs(V0 - VRest) <= KeptRatingVolume)
         return;
 
     // Rates unless the compressor already holds the rating of that capacity.
@@ -117,11 +133,13 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
             return (RatedSuctionVolume(comp) - VSucRest) / VSucRest;
         return Cap * VSucRest;
     };
+    const double tolerance = Memo ? BalanceSpeedSearchTolerance : SpeedSearchTolerance;
+    const int iterations = Memo ? BalanceSpeedSearchIterations : SpeedSearchIterations;
     try {
         if (Search == TShareOutSearch::Secant)
-            Secant1D(cap, 10, residual, 0.005, minCap, fullSpeed);
+            Secant1D(cap, iterations, residual, tolerance, minCap, fullSpeed);
         else
-            Brent1(cap, 10, residual, 0.005, minCap, fullSpeed);
+            Brent1(cap, iterations, residual, tolerance, minCap, fullSpeed);
     } catch (const std::exception&) {
         // The search keeps its last value; the compressor is rated there below.
     }

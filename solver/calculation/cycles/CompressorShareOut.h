@@ -63,7 +63,9 @@ double RatedSuctionVolume(const TkemCompressorModel& Comp);
 //! compressors do not take: 0 when they cover it, positive when they cannot,
 //! negative when the least capacity of the modulated compressor delivers more.
 //! Compressor 0 is left holding the rating of its capacity entry. A memo,
-//! when given, saves the least- and full-speed ratings of repeated calls.
+//! when given, saves the least- and full-speed ratings of repeated calls, and
+//! makes each call's result depend on its VRest alone: compressor 0 meets
+//! VRest to a relative 1e-9, whatever rating an earlier call left it with.
 void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCapCombination& Caps, double& VRest,
                            const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "ExamplePoints.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -108,6 +109,38 @@ std::string FormatValue(double Value)
     return text;
 }
 
+//! The parallel configuration with a speed-controlled parallel compressor
+//! (2011) offered the whole flash gas, across the ambients where it switches
+//! on, at full and part loads, one project job after job: the stage results
+//! of each point. The searches for the parallel switch and the bypass share
+//! decide these values, so any change in them shows here.
+void ParallelSwitchValues(const client::SolverFunctions& F, std::vector<GoldenValue>& Values)
+{
+    constexpr std::int32_t SpeedControlledParallel = 2011;
+    constexpr int FromC = 30;
+    constexpr int ToC = 45;
+    example::ExamplePoint p = example::DesignPoint(BOOSTER_PARALLEL);
+    p.Stages.erase(std::remove_if(p.Stages.begin(), p.Stages.end(),
+                                  [](const example::StageProducts& s) { return s.Stage == CSOLVER_STAGE_IT; }),
+                   p.Stages.end());
+    p.Stages.push_back({CSOLVER_STAGE_IT, {SpeedControlledParallel}});
+    const std::int32_t id = Create(F, p);
+    for (int amb_C = FromC; amb_C <= ToC; ++amb_C) {
+        for (const int share_pct : {100, 60, 30}) {
+            CSolverCycleInputs in = example::DesignPoint(BOOSTER_PARALLEL, T0_K + amb_C).Inputs;
+            in.QeReqIT = 1.0; // the share of the flash gas offered to the parallel compressor
+            in.QeReqMT *= share_pct / 100.0;
+            in.QeReqLT *= share_pct / 100.0;
+            Collector c(Values, "parallel " + std::to_string(amb_C) + " C " + std::to_string(share_pct) + " %");
+            c.Add("Calculate status", Calculate(F, id, in));
+            for (int level = 0; level < 3; ++level)
+                for (int stage = 1; stage <= 3; ++stage)
+                    ReadStage(F, id, level, stage, c);
+        }
+    }
+    F.ProjectClose(id);
+}
+
 } // namespace
 
 std::vector<GoldenValue> CalculateGoldenValues(const client::SolverFunctions& F)
@@ -133,6 +166,7 @@ std::vector<GoldenValue> CalculateGoldenValues(const client::SolverFunctions& F)
         }
     }
     F.ProjectClose(id);
+    ParallelSwitchValues(F, values);
     return values;
 }
 

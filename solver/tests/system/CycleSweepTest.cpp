@@ -665,14 +665,30 @@ std::vector<SwitchBandRow> SwitchBandRows()
     // A small fixed-speed compressor with half the flash gas: the speed search
     // settles short of the load where the compressor switches with the speed.
     rows.push_back({{BOOSTER_PARALLEL, "fixed2001", {2001}, 0.0, 0.5}, {5.0}, {1.0, 0.6}, 30.0, 45.0});
-    // A speed-controlled compressor with the whole flash gas, in 0.1 K steps,
-    // where the speed search settles on stretches a 0.5 K step passes over: a
-    // search with the parallel compressors held running that settles short of
-    // the load keeps the point found before it, and a converted run that
-    // misses the load searches on with converted runs. Either left the switch
-    // unfound on this band.
-    rows.push_back(
-        {{BOOSTER_PARALLEL, "variable2007", {2007}, 0.0, 1.0}, {5.0}, {1.0}, FineBandFromC, FineBandToC, 0.1});
+    // Speed-controlled compressors with the whole or half the flash gas, at
+    // full and part load, in 0.1 K steps, where the speed search settles on
+    // stretches a 0.5 K step passes over. The bypass share's balance takes its
+    // LT and liquid-injection shares from the evaluation before and the
+    // compressor's speed from the rating before: unless each evaluation
+    // settles, the point depends on the path of the search, and the search
+    // for the parallel switch left it unfound on scattered ambients. A search
+    // with the parallel compressors held running that settles short of the
+    // load keeps the point found before it, and a converted run that misses
+    // the load searches on with converted runs: either left the switch
+    // unfound on this band as well.
+    const ItSet variableSets[] = {{"variable2003", {2003}},
+                                  {"variable2007", {2007}},
+                                  {"variable2011", {2011}},
+                                  {"variable2015", {2015}},
+                                  {"variable2011and2007", {2011, 2007}}};
+    for (const ItSet& set : variableSets)
+        for (const double share : {1.0, 0.5})
+            rows.push_back({{BOOSTER_PARALLEL, set.name, set.products, 0.0, share},
+                            {5.0},
+                            {1.0, 0.6},
+                            FineBandFromC,
+                            FineBandToC,
+                            0.1});
     return rows;
 }
 
