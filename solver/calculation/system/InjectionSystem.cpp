@@ -41,6 +41,13 @@ constexpr double LiquidSettled_K = 0.01;
 
 } // namespace
 
+void AllOff(TkemPackResults& Result, double TAmbK)
+{
+    Result.ZeroEnergy(TAmbK);
+    std::fill(Result.CompCap.begin(), Result.CompCap.end(), 0.0);
+    std::fill(Result.CompSpeed.begin(), Result.CompSpeed.end(), 0.0);
+}
+
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
 {
     TkemCapCombination Cap = LtResult.CompCap;
@@ -145,11 +152,14 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // A level reports the LT result its state points carry: the
                 // balance's one LT result wherever the MT bracket runs the LT
                 // flow (at its lower bracket too when the LT stage cannot
-                // meet its load), the LT stage's own all-off bracket where
-                // the MT bracket stands still.
+                // meet its load), the LT pack all off where the MT bracket
+                // stands still, whatever lower bracket the LT stage found for
+                // itself (a speed-controlled compressor's runs).
                 std::vector<TkemPackResults*> levels = {&FPackCalcLT->WeightCalc(), &FPackCalcLT->MaxCalc()};
                 if (Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0)
                     levels.push_back(&FPackCalcLT->MinCalc());
+                else
+                    AllOff(FPackCalcLT->MinCalc(), Amb.TAmb);
                 for (TkemPackResults* level : levels) {
                     level->Assign(Balance.WeightCalcLT());
                     // The two-stage cycle leaves the ambient of its LT result unset.

@@ -71,6 +71,10 @@ private:
     TCycleInputsSubCu FInputsLt;
 };
 
+//! Result as a pack all off at the ambient TAmbK (K): no energy, no state
+//! points, every compressor at no capacity and no speed.
+void AllOff(TkemPackResults& Result, double TAmbK);
+
 //! The LT compressor capacities of an LT result: its CompCap, with a speed
 //! (above 0) of the first compressor in place of the first capacity.
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult);

@@ -781,9 +781,13 @@ std::vector<StageLoadRow> StageLoadRows()
     for (const std::int32_t cycle : {STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK}) {
         for (const double share : {1.0, 0.6, 0.3})
             rows.push_back({cycle, share});
-        // One variable-speed LT compressor (30 to 90 Hz) below its least
-        // speed, where it must run on and off.
+        // One variable-speed LT compressor (30 to 90 Hz) within its speed
+        // range and below its least speed, where it must run on and off; a
+        // fixed-speed compressor beside it that must run on and off while the
+        // variable-speed one carries the rest.
+        rows.push_back({cycle, 1.0, "variable4011_5kW", {4011}, 5e3});
         rows.push_back({cycle, 1.0, "variable4011_1kW", {4011}, 1e3});
+        rows.push_back({cycle, 1.0, "variable4011andFixed3005_10kW", {4011, 3005}, 10e3});
     }
     return rows;
 }
