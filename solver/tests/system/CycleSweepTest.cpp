@@ -747,50 +747,33 @@ TEST_P(SwitchBandSweep, MtStageMeetsItsLoadOrSaysSo)
 INSTANTIATE_TEST_SUITE_P(EconomiserAndParallel, SwitchBandSweep, ::testing::ValuesIn(SwitchBandRows()),
                          SwitchBandRowName);
 
-//! One row of the stage-load sweep: a configuration at a share of its design
-//! loads, over the ambient, without an AC load and, where the configuration
-//! has an AC stage, with 10 kW of AC at several AC evaporating temperatures
-//! served by one fixed-speed IT compressor. Some rows change the LT stage:
-//! other LT compressors (stand-in catalogue products) for another LT load.
-struct StageLoadRow {
-    std::int32_t cycle;
-    double loadShare;
-    const char* ltName = "designLT";
+//! One case of the stage-load sweep of a configuration: its design loads at
+//! a share, or other LT compressors (stand-in catalogue products) for another
+//! LT load. Each configuration is swept over the ambient, without an AC load
+//! and, where it has an AC stage, with 10 kW of AC at several AC evaporating
+//! temperatures served by one fixed-speed IT compressor.
+struct StageLoadCase {
+    const char* name;
     //! LT compressors; empty: the design point's.
-    std::vector<std::int32_t> ltProducts = {};
-    //! LT load, W; 0: the design point's at the row's share.
-    double ltLoad_W = 0.0;
+    std::vector<std::int32_t> ltProducts;
+    //! Share of the design point's MT load, and of its LT load unless
+    //! ltLoad_W (W) is above 0.
+    double loadShare;
+    double ltLoad_W;
 };
 
-void PrintTo(const StageLoadRow& r, std::ostream* os)
-{
-    *os << "configuration " << r.cycle << " at " << r.loadShare * 100.0 << " % load, " << r.ltName;
-}
-
-std::string StageLoadRowName(const ::testing::TestParamInfo<StageLoadRow>& info)
-{
-    std::ostringstream s;
-    s << "config" << info.param.cycle << "_" << static_cast<int>(std::lround(info.param.loadShare * 100.0)) << "pct_"
-      << info.param.ltName;
-    return s.str();
-}
-
-std::vector<StageLoadRow> StageLoadRows()
-{
-    std::vector<StageLoadRow> rows;
-    for (const std::int32_t cycle : {STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK}) {
-        for (const double share : {1.0, 0.6, 0.3})
-            rows.push_back({cycle, share});
-        // One variable-speed LT compressor (30 to 90 Hz) within its speed
-        // range and below its least speed, where it must run on and off; a
-        // fixed-speed compressor beside it that must run on and off while the
-        // variable-speed one carries the rest.
-        rows.push_back({cycle, 1.0, "variable4011_5kW", {4011}, 5e3});
-        rows.push_back({cycle, 1.0, "variable4011_1kW", {4011}, 1e3});
-        rows.push_back({cycle, 1.0, "variable4011andFixed3005_10kW", {4011, 3005}, 10e3});
-    }
-    return rows;
-}
+const StageLoadCase StageLoadCases[] = {
+    {"design loads", {}, 1.0, 0.0},
+    {"60 % of the design loads", {}, 0.6, 0.0},
+    {"30 % of the design loads", {}, 0.3, 0.0},
+    // One variable-speed LT compressor (30 to 90 Hz) within its speed range
+    // and below its least speed, where it must run on and off; a fixed-speed
+    // compressor beside it that must run on and off while the variable-speed
+    // one carries the rest.
+    {"variable-speed LT compressor 4011 at 5 kW", {4011}, 1.0, 5e3},
+    {"variable-speed LT compressor 4011 at 1 kW", {4011}, 1.0, 1e3},
+    {"LT compressors 4011 (variable speed) and 3005 at 10 kW", {4011, 3005}, 1.0, 10e3},
+};
 
 //! Ambients of the stage-load sweep, °C: -10 to 45 °C in 5 K steps, and in
 //! 10 K steps under the sanitizers.
@@ -878,104 +861,100 @@ std::vector<StageSweepPoint> StageSweepPoints(const example::ExamplePoint& Desig
     return points;
 }
 
-class StageLoadSweep : public SweepChecks, public ::testing::WithParamInterface<StageLoadRow> {};
+class StageLoadSweep : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(StageLoadSweep, LtAndMtStagesMeetTheirLoadsOrSayWhy)
 {
-    const StageLoadRow& row = GetParam();
-    const example::ExamplePoint design = StageSweepDesign(row.cycle, row.ltProducts);
-    const std::int32_t id = S.Create(design);
-    ASSERT_GE(id, 0);
-    std::vector<LtStagePoint> ltPoints;
-    for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 5.0, 10.0}, StageLoadToC)) {
-        SCOPED_TRACE(point.name);
-        example::ExamplePoint p = point.point;
-        p.Inputs.QeReqLT = row.ltLoad_W > 0.0 ? row.ltLoad_W : p.Inputs.QeReqLT * row.loadShare;
-        p.Inputs.QeReqMT *= row.loadShare;
-        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-        const bool thirdStage = AcLoadAsked(p) || row.cycle == BOOSTER_PARALLEL;
-        CheckPoint(id, p, point.ambC, thirdStage ? ThirdStageNodeTolerance : 1e-3, true);
+    const std::int32_t cycle = GetParam();
+    for (const StageLoadCase& c : StageLoadCases) {
+        SCOPED_TRACE(c.name);
+        const example::ExamplePoint design = StageSweepDesign(cycle, c.ltProducts);
+        const std::int32_t id = S.Create(design);
+        ASSERT_GE(id, 0);
+        std::vector<LtStagePoint> ltPoints;
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 5.0, 10.0}, StageLoadToC)) {
+            SCOPED_TRACE(point.name);
+            example::ExamplePoint p = point.point;
+            p.Inputs.QeReqLT = c.ltLoad_W > 0.0 ? c.ltLoad_W : p.Inputs.QeReqLT * c.loadShare;
+            p.Inputs.QeReqMT *= c.loadShare;
+            ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+            const bool thirdStage = AcLoadAsked(p) || cycle == BOOSTER_PARALLEL;
+            CheckPoint(id, p, point.ambC, thirdStage ? ThirdStageNodeTolerance : 1e-3, true);
 
-        StageResults lt, mt;
-        const std::int32_t stLt = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
-        const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
-        ExportedPoints H{};
-        ASSERT_EQ(
-            F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H.data()),
-            CSOLVER_SUCCESS);
-        const bool ltSaysWhy = (lt.Warnings & ShortfallWarnings) != 0;
-        const bool mtSaysWhy = (mt.Warnings & ShortfallWarnings) != 0;
-        const bool ltMeetsLoad = std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT;
-        if (stLt == CSOLVER_SUCCESS) {
-            EXPECT_TRUE(ltMeetsLoad || ltSaysWhy) << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT
-                                                  << " W, warnings " << example::WarningNames(lt.Warnings);
-            // LT compressors that run at the capacity of the load do not
-            // say otherwise.
-            if (ltMeetsLoad) {
-                EXPECT_EQ(lt.Warnings & (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED), 0)
-                    << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W";
+            StageResults lt, mt;
+            const std::int32_t stLt = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
+            const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
+            ExportedPoints H{};
+            ASSERT_EQ(
+                F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H.data()),
+                CSOLVER_SUCCESS);
+            const bool ltSaysWhy = (lt.Warnings & ShortfallWarnings) != 0;
+            const bool mtSaysWhy = (mt.Warnings & ShortfallWarnings) != 0;
+            const bool ltMeetsLoad = std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT;
+            if (stLt == CSOLVER_SUCCESS) {
+                EXPECT_TRUE(ltMeetsLoad || ltSaysWhy) << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT
+                                                      << " W, warnings " << example::WarningNames(lt.Warnings);
+                // LT compressors that run at the capacity of the load do not
+                // say otherwise.
+                if (ltMeetsLoad) {
+                    EXPECT_EQ(lt.Warnings & (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED), 0)
+                        << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W";
+                }
+                if (!ltSaysWhy)
+                    ltPoints.push_back({point.name, H[CSOLVER_POINT_LT_EVAP_IN], lt.Qe, lt.WComp});
             }
-            if (!ltSaysWhy)
-                ltPoints.push_back({point.name, H[CSOLVER_POINT_LT_EVAP_IN], lt.Qe, lt.WComp});
+            if (stLt == CSOLVER_SUCCESS && stMt == CSOLVER_SUCCESS && !mtSaysWhy) {
+                // The MT evaporators get what the MT stage carries beyond the
+                // heat the LT stage brings it.
+                EXPECT_NEAR(mt.Qe - lt.Qe - lt.WComp, p.Inputs.QeReqMT, StageLoadTolerance * p.Inputs.QeReqMT)
+                    << "MT evaporators, warnings " << example::WarningNames(mt.Warnings);
+            }
         }
-        if (stLt == CSOLVER_SUCCESS && stMt == CSOLVER_SUCCESS && !mtSaysWhy) {
-            // The MT evaporators get what the MT stage carries beyond the
-            // heat the LT stage brings it.
-            EXPECT_NEAR(mt.Qe - lt.Qe - lt.WComp, p.Inputs.QeReqMT, StageLoadTolerance * p.Inputs.QeReqMT)
-                << "MT evaporators, warnings " << example::WarningNames(mt.Warnings);
+        // An LT stage that gets the same liquid at two points (whatever the
+        // ambient and the AC stage) delivers the same capacity with the same
+        // power.
+        for (std::size_t a = 0; a < ltPoints.size(); ++a) {
+            for (std::size_t b = a + 1; b < ltPoints.size(); ++b) {
+                const LtStagePoint& x = ltPoints[a];
+                const LtStagePoint& y = ltPoints[b];
+                if (std::fabs(x.hEvapIn_J_kg - y.hEvapIn_J_kg) > SameLtLiquid_J_kg)
+                    continue;
+                SCOPED_TRACE(x.name + " and " + y.name);
+                EXPECT_NEAR(x.Qe_W, y.Qe_W, StageLiquidAgreement * x.Qe_W) << "LT capacity";
+                EXPECT_NEAR(x.W_W, y.W_W, StageLiquidAgreement * x.W_W) << "LT power";
+            }
         }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
-    // An LT stage that gets the same liquid at two points (whatever the
-    // ambient and the AC stage) delivers the same capacity with the same power.
-    for (std::size_t a = 0; a < ltPoints.size(); ++a) {
-        for (std::size_t b = a + 1; b < ltPoints.size(); ++b) {
-            const LtStagePoint& x = ltPoints[a];
-            const LtStagePoint& y = ltPoints[b];
-            if (std::fabs(x.hEvapIn_J_kg - y.hEvapIn_J_kg) > SameLtLiquid_J_kg)
-                continue;
-            SCOPED_TRACE(x.name + " and " + y.name);
-            EXPECT_NEAR(x.Qe_W, y.Qe_W, StageLiquidAgreement * x.Qe_W) << "LT capacity";
-            EXPECT_NEAR(x.W_W, y.W_W, StageLiquidAgreement * x.W_W) << "LT power";
-        }
-    }
-    EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigurationsOneToFour, StageLoadSweep, ::testing::ValuesIn(StageLoadRows()),
-                         StageLoadRowName);
+std::string ConfigurationName(const ::testing::TestParamInfo<std::int32_t>& info)
+{
+    return "config" + std::to_string(info.param);
+}
 
-//! The LT stage of an injection configuration with a heat exchanger between
-//! its suction gas and the liquid, set by its effectiveness or by the
-//! superheat it adds (K).
-struct SuctionHeatExchangerRow {
-    std::int32_t cycle;
+INSTANTIATE_TEST_SUITE_P(ConfigurationsOneToFour, StageLoadSweep,
+                         ::testing::Values(STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK),
+                         ConfigurationName);
+
+//! A heat exchanger between the LT suction gas and the liquid, set by its
+//! effectiveness or by the superheat it adds (K).
+struct SuctionHeatExchanger {
     const char* name;
     double effectiveness;
     double superheat_K;
 };
 
-void PrintTo(const SuctionHeatExchangerRow& r, std::ostream* os)
-{
-    *os << "configuration " << r.cycle << ", " << r.name;
-}
-
-std::string SuctionHeatExchangerRowName(const ::testing::TestParamInfo<SuctionHeatExchangerRow>& info)
-{
-    return "config" + std::to_string(info.param.cycle) + "_" + info.param.name;
-}
-
-const SuctionHeatExchangerRow SuctionHeatExchangerRows[] = {
-    {TAVRIN_QVI_ECO, "effectiveness50pct", 0.5, 0.0},
-    {TAVRIN_QVI_ECO, "superheat10K", 0.0, 10.0},
-    {TAVRIN_QVI_FLASHTANK, "effectiveness50pct", 0.5, 0.0},
-    {TAVRIN_QVI_FLASHTANK, "superheat10K", 0.0, 10.0},
+const SuctionHeatExchanger SuctionHeatExchangers[] = {
+    {"effectiveness 50 %", 0.5, 0.0},
+    {"superheat 10 K", 0.0, 10.0},
 };
 
-class LtSuctionHeatExchanger : public SweepChecks, public ::testing::WithParamInterface<SuctionHeatExchangerRow> {};
-
-//! Highest ambient of the heat-exchanger rows, °C: above it the flash-tank
+//! Highest ambient of the heat-exchanger sweep, °C: above it the flash-tank
 //! cycle with the heat exchanger finds no operating point (a fault apart).
 constexpr double SuctionHeatExchangerToC = 40.0;
+
+class LtSuctionHeatExchanger : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
 
 // The balance rates the LT compressors and subcools the liquid otherwise than
 // the LT stage's own calculation does: it must still give the LT evaporators
@@ -984,28 +963,30 @@ constexpr double SuctionHeatExchangerToC = 40.0;
 // nodes of the cycles do not all balance, a fault apart from this one.)
 TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
 {
-    const SuctionHeatExchangerRow& row = GetParam();
-    const example::ExamplePoint design = StageSweepDesign(row.cycle, {});
+    const example::ExamplePoint design = StageSweepDesign(GetParam(), {});
     const std::int32_t id = S.Create(design);
     ASSERT_GE(id, 0);
-    for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerToC)) {
-        SCOPED_TRACE(point.name);
-        example::ExamplePoint p = point.point;
-        p.Inputs.EtaSubcooler = row.effectiveness;
-        p.Inputs.DTshSubcooler = row.superheat_K;
-        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-        StageResults lt;
-        ASSERT_EQ(S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt), CSOLVER_SUCCESS);
-        EXPECT_TRUE(std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT ||
-                    (lt.Warnings & ShortfallWarnings) != 0)
-            << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W, warnings "
-            << example::WarningNames(lt.Warnings);
+    for (const SuctionHeatExchanger& hx : SuctionHeatExchangers) {
+        SCOPED_TRACE(hx.name);
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerToC)) {
+            SCOPED_TRACE(point.name);
+            example::ExamplePoint p = point.point;
+            p.Inputs.EtaSubcooler = hx.effectiveness;
+            p.Inputs.DTshSubcooler = hx.superheat_K;
+            ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+            StageResults lt;
+            ASSERT_EQ(S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt), CSOLVER_SUCCESS);
+            EXPECT_TRUE(std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT ||
+                        (lt.Warnings & ShortfallWarnings) != 0)
+                << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W, warnings "
+                << example::WarningNames(lt.Warnings);
+        }
     }
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
-INSTANTIATE_TEST_SUITE_P(Injection, LtSuctionHeatExchanger, ::testing::ValuesIn(SuctionHeatExchangerRows),
-                         SuctionHeatExchangerRowName);
+INSTANTIATE_TEST_SUITE_P(Injection, LtSuctionHeatExchanger, ::testing::Values(TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK),
+                         ConfigurationName);
 
 } // namespace
 } // namespace glacimo::test
