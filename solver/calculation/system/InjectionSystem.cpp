@@ -12,9 +12,12 @@
 #include "components/compressor/CompressorModel.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace glacimo {
@@ -23,8 +26,27 @@ namespace {
 
 //! Supply voltage written into the balances' input records. Units: V.
 constexpr double BalanceVolt = 400.0;
+//! Share of the LT load within which the balance's LT evaporators meet it.
+constexpr double LtLoadSettled = 1e-3;
+//! Times the LT stage is found again on what the balance gives it.
+constexpr int LtStagePasses = 4;
+//! A pass must bring the balance's LT capacity at least this much closer
+//! (as a share of the miss before it) for the next pass to run.
+constexpr double LtMissContraction = 0.5;
+//! Share of the LT load beyond which LT compressors that cannot come down to
+//! it say so.
+constexpr double LtLoadExcess = 0.01;
+//! The receiver's liquid is the one the LT stage took within this. Units: K.
+constexpr double LiquidSettled_K = 0.01;
 
 } // namespace
+
+void AllOff(TkemPackResults& Result, double TAmbK)
+{
+    Result.ZeroEnergy(TAmbK);
+    std::fill(Result.CompCap.begin(), Result.CompCap.end(), 0.0);
+    std::fill(Result.CompSpeed.begin(), Result.CompSpeed.end(), 0.0);
+}
 
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
 {
@@ -72,18 +94,29 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
     } else {
         // The LT liquid comes from the receiver at the temperature the cycle
         // will hold it at (the flash tank floats: there the one asked for).
-        const double TLiquidK = FMtInjType == TVapourInjection::Flash
-                                    ? TInterm
-                                    : HeldReceiverTemperature(TInterm, TeMTK, TeACK, QeReqAC).TK;
-        StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), QeReqLT, LtFullCap, TLiquidK,
-                                   HandleWarnings);
-        const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
-        FQeRequiredMT = QeReqMT + QcLtStage;
-        StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
-        if (PackStateCompressorsOn(StateMT) || QeReqAC > 0.01) {
-            TWarnings Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(FPackCalcLT->WeightCalc()), Amb, TeLTK, TeMTK,
-                                                           TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC, QeReqMT,
-                                                           CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
+        TLtStageAsk ask{FMtInjType == TVapourInjection::Flash
+                            ? TInterm
+                            : HeldReceiverTemperature(TInterm, TeMTK, TeACK, QeReqAC).TK,
+                        QeReqLT};
+        TWarnings Warnings;
+        const auto ltStage = [&](const TLtStageAsk& Ask) {
+            StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), Ask.QeW, LtFullCap,
+                                       Ask.TLiquidK, HandleWarnings);
+        };
+        // The LT stage as asked, then the balance of the MT pack with the LT
+        // compressors at the capacities found (the flash-tank cycle shares
+        // them out itself, for the load asked); false where the MT pack
+        // stands still and no balance runs.
+        const auto stages = [&](const TLtStageAsk& Ask) {
+            ltStage(Ask);
+            const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
+            FQeRequiredMT = QeReqMT + QcLtStage;
+            StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
+            if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
+                return false;
+            Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(FPackCalcLT->WeightCalc()), Amb, TeLTK, TeMTK, TeACK,
+                                                 PgcPa, Ask.QeW, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler, MtFullCap,
+                                                 HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
                 std::abs(QcLtStage - QcLtBalance) > 0.01 * std::max(QcLtStage, QcLtBalance)) {
@@ -92,9 +125,18 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 FQeRequiredMT = QeReqMT + QcLtBalance;
                 StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
                 Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(Balance.WeightCalcLT()), Amb, TeLTK, TeMTK, TeACK,
-                                                     PgcPa, QeReqLT, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler,
+                                                     PgcPa, Ask.QeW, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler,
                                                      MtFullCap, HrActiveLt, HrActiveMt);
             }
+            return true;
+        };
+        bool balanced = stages(ask);
+        // The LT loads of the stage at its own load, for the store.
+        const double QeRequiredLT = FQeRequiredLT;
+        const double QeMechLT = FQeMechLT;
+        if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0)
+            balanced = MeetLtLoadInBalance(QeReqLT, ask, stages);
+        if (balanced) {
             // The MT stage carries the heat of the LT flow its state points
             // hold (the LT stage reports that flow's capacity).
             Balance.CorrectWeight(Balance.WeightCalcLT().Qc + QeReqMT);
@@ -105,14 +147,19 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             const bool mtLoadUnmet =
                 QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings);
             if (!mtLoadUnmet) {
+                if (PackStateCompressorsOn(StateLT) && !LtFullCap && !LtCompressorsFollowStage(QeReqLT, ask.QeW))
+                    Warnings.Include(wLtFixedCapNotRespected);
                 // A level reports the LT result its state points carry: the
                 // balance's one LT result wherever the MT bracket runs the LT
                 // flow (at its lower bracket too when the LT stage cannot
-                // meet its load), the LT stage's own all-off bracket where
-                // the MT bracket stands still.
+                // meet its load), the LT pack all off where the MT bracket
+                // stands still, whatever lower bracket the LT stage found for
+                // itself (a speed-controlled compressor's runs).
                 std::vector<TkemPackResults*> levels = {&FPackCalcLT->WeightCalc(), &FPackCalcLT->MaxCalc()};
                 if (Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0)
                     levels.push_back(&FPackCalcLT->MinCalc());
+                else
+                    AllOff(FPackCalcLT->MinCalc(), Amb.TAmb);
                 for (TkemPackResults* level : levels) {
                     level->Assign(Balance.WeightCalcLT());
                     // The two-stage cycle leaves the ambient of its LT result unset.
@@ -125,15 +172,79 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // weights of the LT stage's own bracketing no longer belong
                 // to these levels.
                 FPackCalcLT->SetWeights(1.0, 1.0, 1.0, 1.0);
+            } else if (ask.QeW != QeReqLT) {
+                // The LT stage reports its own result: the one for its load.
+                ltStage({ask.TLiquidK, QeReqLT});
             }
             HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
+        } else if (ask.QeW != QeReqLT) {
+            ltStage({ask.TLiquidK, QeReqLT});
         }
+        FQeRequiredLT = QeRequiredLT;
+        FQeMechLT = QeMechLT;
         QcLT = FPackCalcLT->WeightCalc().Qc;
     }
     ResStore.AddResults(Balance, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT, QcLT,
                         FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState, StateMT);
     ResStore.AddResultsLT(*FPackCalcLT, RefPumpPowLT, SecPumpPowLT, FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT,
                           FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
+}
+
+bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask,
+                                                         const std::function<bool(const TLtStageAsk&)>& Stages)
+{
+    const TkemPackResults& lt = FPackCalcTwoStageEvi->WeightCalcLT();
+    // A capacity that meets the load (within the excess allowed) beats one
+    // that falls short of it; of two alike, the one closer to the load wins.
+    const double least = (1.0 - LtLoadExcess) * QeReqLT;
+    const auto better = [&](double a, double b) {
+        if ((a >= least) != (b >= least))
+            return a >= least;
+        return std::abs(a - QeReqLT) < std::abs(b - QeReqLT);
+    };
+    TLtStageAsk best = Ask;
+    double QeBest = lt.Qe;
+    double missBefore = std::numeric_limits<double>::infinity();
+    for (int pass = 0; pass < LtStagePasses; ++pass) {
+        const double QeLt = lt.Qe;
+        const double miss = std::abs(QeLt - QeReqLT);
+        if (!(QeLt > 0.0) || miss <= LtLoadSettled * QeReqLT || miss > LtMissContraction * missBefore)
+            break;
+        const double hLiquid = FPackCalcTwoStageEvi->WeightCalc().H[state_points::two_stage::ReceiverLiquid];
+        const double TReceiverK = hLiquid > 0.0 ? PackLT().Refrig().TBubH(hLiquid, Ask.TLiquidK) : 0.0;
+        // The first pass takes the receiver's liquid alone where it differs
+        // from the one taken; the others correct the load as well.
+        const bool liquidOnly = pass == 0 && TReceiverK > 0.0 && std::abs(TReceiverK - Ask.TLiquidK) > LiquidSettled_K;
+        if (TReceiverK > 0.0)
+            Ask.TLiquidK = TReceiverK;
+        if (!liquidOnly)
+            Ask.QeW *= QeReqLT / QeLt;
+        // Another liquid may move the balance's LT capacity either way: only
+        // a corrected load must bring it closer.
+        missBefore = liquidOnly ? std::numeric_limits<double>::infinity() : miss;
+        if (!Stages(Ask))
+            return false;
+        if (better(lt.Qe, QeBest)) {
+            best = Ask;
+            QeBest = lt.Qe;
+        }
+    }
+    if (!better(QeBest, lt.Qe))
+        return true;
+    Ask = best;
+    return Stages(Ask);
+}
+
+bool TCoolingSystemTwoStageTransEvi::LtCompressorsFollowStage(double QeReqLT, double QeAskedLT) const
+{
+    const double QeLt = FPackCalcTwoStageEvi->WeightCalcLT().Qe;
+    if (QeLt > (1.0 + LtLoadExcess) * QeReqLT)
+        return false;
+    // Short of the load they follow the LT stage where it fell short of what
+    // it was asked, and where the balance found no LT flow: either says so
+    // itself.
+    return QeLt >= (1.0 - LtLoadExcess) * QeReqLT || !(QeLt > 0.0) ||
+           FPackCalcLT->WeightCalc().Qe < (1.0 - LtLoadExcess) * QeAskedLT;
 }
 
 TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TkemCapCombination& LtCap,

@@ -8,6 +8,8 @@
 
 #include "calculation/system/BoosterSystem.h"
 
+#include <functional>
+
 namespace glacimo {
 
 class TCompressorPackCalculationTransEvi;
@@ -40,6 +42,26 @@ public:
     TCompressorPackCalculationTransEvi& PackCalcTwoStageEvi() const { return *FPackCalcTwoStageEvi; }
 
 private:
+    //! What the LT stage is asked: the temperature of its liquid (K) and the
+    //! load it finds its capacities for (W).
+    struct TLtStageAsk {
+        double TLiquidK;
+        double QeW;
+    };
+
+    //! The balance runs the LT compressors at the LT stage's capacities, but
+    //! on the receiver's liquid and with its own suction states: Stages (the
+    //! LT stage as asked, then the balance; false where no balance runs) again
+    //! on the balance's receiver liquid, then for the load corrected by the
+    //! share of it the balance's LT evaporators got, until they get QeReqLT
+    //! (W) or no longer come closer. Ends with the best balance found; false
+    //! where the last run had no balance.
+    bool MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask, const std::function<bool(const TLtStageAsk&)>& Stages);
+    //! The balance's LT evaporators get QeReqLT (W) within the excess allowed,
+    //! or fall short of it only where the LT stage fell short of what it was
+    //! asked, QeAskedLT (W), or the balance ran no LT flow: both say so.
+    bool LtCompressorsFollowStage(double QeReqLT, double QeAskedLT) const;
+
     TVapourInjection FMtInjType;
     std::unique_ptr<TCompressorPackCalculationTransEvi> FPackCalcTwoStageEvi;
     // The input records of the last balance. The balance keeps them and its
@@ -48,6 +70,10 @@ private:
     TCycleInputsTransCu FInputsMt;
     TCycleInputsSubCu FInputsLt;
 };
+
+//! Result as a pack all off at the ambient TAmbK (K): no energy, no state
+//! points, every compressor at no capacity and no speed.
+void AllOff(TkemPackResults& Result, double TAmbK);
 
 //! The LT compressor capacities of an LT result: its CompCap, with a speed
 //! (above 0) of the first compressor in place of the first capacity.

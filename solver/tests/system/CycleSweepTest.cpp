@@ -6,7 +6,10 @@
 // that falls short of its load says so. The third stage is swept the same
 // way: AC loads with no, one and two IT compressors of fixed and of variable
 // speed, the configurations that cannot serve an AC load, and every parallel
-// compressor kind with its bypass share.
+// compressor kind with its bypass share. The LT and MT stages of
+// configurations 1 to 4 are swept at part loads, with and without an AC
+// load, and with other LT compressors: each meets its load or says why, and
+// an LT stage on the same liquid gives the same capacity for the same power.
 
 #include "BalanceSheets.h"
 #include "ThirdStageSheets.h"
@@ -743,6 +746,247 @@ TEST_P(SwitchBandSweep, MtStageMeetsItsLoadOrSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(EconomiserAndParallel, SwitchBandSweep, ::testing::ValuesIn(SwitchBandRows()),
                          SwitchBandRowName);
+
+//! One case of the stage-load sweep of a configuration: its design loads at
+//! a share, or other LT compressors (stand-in catalogue products) for another
+//! LT load. Each configuration is swept over the ambient, without an AC load
+//! and, where it has an AC stage, with 10 kW of AC at several AC evaporating
+//! temperatures served by one fixed-speed IT compressor.
+struct StageLoadCase {
+    const char* name;
+    //! LT compressors; empty: the design point's.
+    std::vector<std::int32_t> ltProducts;
+    //! Share of the design point's MT load, and of its LT load unless
+    //! ltLoad_W (W) is above 0.
+    double loadShare;
+    double ltLoad_W;
+};
+
+const StageLoadCase StageLoadCases[] = {
+    {"design loads", {}, 1.0, 0.0},
+    {"60 % of the design loads", {}, 0.6, 0.0},
+    {"30 % of the design loads", {}, 0.3, 0.0},
+    // One variable-speed LT compressor (30 to 90 Hz) within its speed range
+    // and below its least speed, where it must run on and off; a fixed-speed
+    // compressor beside it that must run on and off while the variable-speed
+    // one carries the rest.
+    {"variable-speed LT compressor 4011 at 5 kW", {4011}, 1.0, 5e3},
+    {"variable-speed LT compressor 4011 at 1 kW", {4011}, 1.0, 1e3},
+    {"LT compressors 4011 (variable speed) and 3005 at 10 kW", {4011, 3005}, 1.0, 10e3},
+};
+
+//! Ambients of the stage-load sweep, °C: -10 to 45 °C in 5 K steps, and in
+//! 10 K steps under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double StageLoadAmbientStepK = 10.0;
+#else
+constexpr double StageLoadAmbientStepK = 5.0;
+#endif
+constexpr double StageLoadFromC = -10.0;
+constexpr double StageLoadToC = 45.0;
+//! The AC load of the rows with an AC stage, W, and its IT compressor.
+constexpr double StageLoadAc_W = 10e3;
+constexpr std::int32_t StageLoadItCompressor = 2005;
+//! Share of its load within which a stage meets it.
+constexpr double StageLoadTolerance = 0.01;
+//! Two LT evaporator inlets this close (J/kg) give the LT stage the same
+//! liquid: its capacity and power agree within StageLiquidAgreement.
+constexpr double SameLtLiquid_J_kg = 100.0;
+constexpr double StageLiquidAgreement = 0.005;
+
+//! Warnings that say why a stage does not meet its load: its capacity is too
+//! low, no condensing or evaporating point was found, its compressors run
+//! outside their envelope or not at the capacity that meets the load. Others
+//! (the pack cycles on and off, its levels are estimated from the nearest
+//! step, the receiver was raised) say nothing about it.
+constexpr std::int32_t ShortfallWarnings =
+    (1 << CSOLVER_WARNING_CAP_TOO_LOW) | (1 << CSOLVER_WARNING_TC_NOT_FOUND) | (1 << CSOLVER_WARNING_TE_NOT_FOUND) |
+    (1 << CSOLVER_WARNING_OUT_OF_ENVELOPE) | (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED);
+
+//! What the LT stage of one point of a row gives at the weighted level.
+struct LtStagePoint {
+    std::string name;
+    double hEvapIn_J_kg = 0.0;
+    double Qe_W = 0.0;
+    double W_W = 0.0;
+};
+
+//! The design point of Cycle with LtProducts as its LT compressors (empty:
+//! its own) and, where it has an AC stage, the IT compressor for its AC load.
+example::ExamplePoint StageSweepDesign(std::int32_t Cycle, const std::vector<std::int32_t>& LtProducts)
+{
+    example::ExamplePoint design = example::DesignPoint(Cycle, T0 + 32.0);
+    for (example::StageProducts& stage : design.Stages)
+        if (stage.Stage == CSOLVER_STAGE_LT && !LtProducts.empty())
+            stage.Products = LtProducts;
+    if (Cycle == STANDARD_BOOSTER || Cycle == TAVRIN_QVI_ECO)
+        design.Stages.push_back({CSOLVER_STAGE_IT, {StageLoadItCompressor}});
+    return design;
+}
+
+//! A point of a stage sweep, named for the trace.
+struct StageSweepPoint {
+    std::string name;
+    example::ExamplePoint point;
+    double ambC;
+};
+
+//! The points of a stage sweep of Design, in the order an engineer steps
+//! through them: without an AC load and, where Design has an AC stage, with
+//! StageLoadAc_W at each AC evaporating temperature of TeAcC (°C), at the
+//! ambients from StageLoadFromC to ToC (°C).
+std::vector<StageSweepPoint> StageSweepPoints(const example::ExamplePoint& Design, const std::vector<double>& TeAcC,
+                                              double ToC)
+{
+    const bool acStage = Design.Cycle == STANDARD_BOOSTER || Design.Cycle == TAVRIN_QVI_ECO;
+    std::vector<double> evaporatingTemperatures = {std::nan("")};
+    if (acStage)
+        evaporatingTemperatures.insert(evaporatingTemperatures.end(), TeAcC.begin(), TeAcC.end());
+    std::vector<StageSweepPoint> points;
+    const int steps = static_cast<int>(std::lround((ToC - StageLoadFromC) / StageLoadAmbientStepK));
+    for (const double TeAc : evaporatingTemperatures) {
+        for (int k = 0; k <= steps; ++k) {
+            const double ambC = StageLoadFromC + k * StageLoadAmbientStepK;
+            example::ExamplePoint p = Design;
+            p.Inputs = example::DesignPoint(Design.Cycle, T0 + ambC).Inputs;
+            if (!std::isnan(TeAc)) {
+                p.Inputs.QeReqIT = StageLoadAc_W;
+                p.Inputs.TeAC = T0 + TeAc;
+            }
+            const std::string name = (std::isnan(TeAc) ? std::string("no AC") : "TeAC " + std::to_string(TeAc)) + ", " +
+                                     std::to_string(ambC) + " °C ambient";
+            points.push_back({name, p, ambC});
+        }
+    }
+    return points;
+}
+
+class StageLoadSweep : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(StageLoadSweep, LtAndMtStagesMeetTheirLoadsOrSayWhy)
+{
+    const std::int32_t cycle = GetParam();
+    for (const StageLoadCase& c : StageLoadCases) {
+        SCOPED_TRACE(c.name);
+        const example::ExamplePoint design = StageSweepDesign(cycle, c.ltProducts);
+        const std::int32_t id = S.Create(design);
+        ASSERT_GE(id, 0);
+        std::vector<LtStagePoint> ltPoints;
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 5.0, 10.0}, StageLoadToC)) {
+            SCOPED_TRACE(point.name);
+            example::ExamplePoint p = point.point;
+            p.Inputs.QeReqLT = c.ltLoad_W > 0.0 ? c.ltLoad_W : p.Inputs.QeReqLT * c.loadShare;
+            p.Inputs.QeReqMT *= c.loadShare;
+            ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+            const bool thirdStage = AcLoadAsked(p) || cycle == BOOSTER_PARALLEL;
+            CheckPoint(id, p, point.ambC, thirdStage ? ThirdStageNodeTolerance : 1e-3, true);
+
+            StageResults lt, mt;
+            const std::int32_t stLt = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
+            const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
+            ExportedPoints H{};
+            ASSERT_EQ(
+                F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H.data()),
+                CSOLVER_SUCCESS);
+            const bool ltSaysWhy = (lt.Warnings & ShortfallWarnings) != 0;
+            const bool mtSaysWhy = (mt.Warnings & ShortfallWarnings) != 0;
+            const bool ltMeetsLoad = std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT;
+            if (stLt == CSOLVER_SUCCESS) {
+                EXPECT_TRUE(ltMeetsLoad || ltSaysWhy) << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT
+                                                      << " W, warnings " << example::WarningNames(lt.Warnings);
+                // LT compressors that run at the capacity of the load do not
+                // say otherwise.
+                if (ltMeetsLoad) {
+                    EXPECT_EQ(lt.Warnings & (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED), 0)
+                        << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W";
+                }
+                if (!ltSaysWhy)
+                    ltPoints.push_back({point.name, H[CSOLVER_POINT_LT_EVAP_IN], lt.Qe, lt.WComp});
+            }
+            if (stLt == CSOLVER_SUCCESS && stMt == CSOLVER_SUCCESS && !mtSaysWhy) {
+                // The MT evaporators get what the MT stage carries beyond the
+                // heat the LT stage brings it.
+                EXPECT_NEAR(mt.Qe - lt.Qe - lt.WComp, p.Inputs.QeReqMT, StageLoadTolerance * p.Inputs.QeReqMT)
+                    << "MT evaporators, warnings " << example::WarningNames(mt.Warnings);
+            }
+        }
+        // An LT stage that gets the same liquid at two points (whatever the
+        // ambient and the AC stage) delivers the same capacity with the same
+        // power.
+        for (std::size_t a = 0; a < ltPoints.size(); ++a) {
+            for (std::size_t b = a + 1; b < ltPoints.size(); ++b) {
+                const LtStagePoint& x = ltPoints[a];
+                const LtStagePoint& y = ltPoints[b];
+                if (std::fabs(x.hEvapIn_J_kg - y.hEvapIn_J_kg) > SameLtLiquid_J_kg)
+                    continue;
+                SCOPED_TRACE(x.name + " and " + y.name);
+                EXPECT_NEAR(x.Qe_W, y.Qe_W, StageLiquidAgreement * x.Qe_W) << "LT capacity";
+                EXPECT_NEAR(x.W_W, y.W_W, StageLiquidAgreement * x.W_W) << "LT power";
+            }
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
+std::string ConfigurationName(const ::testing::TestParamInfo<std::int32_t>& info)
+{
+    return "config" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigurationsOneToFour, StageLoadSweep,
+                         ::testing::Values(STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK),
+                         ConfigurationName);
+
+//! A heat exchanger between the LT suction gas and the liquid, set by its
+//! effectiveness or by the superheat it adds (K).
+struct SuctionHeatExchanger {
+    const char* name;
+    double effectiveness;
+    double superheat_K;
+};
+
+const SuctionHeatExchanger SuctionHeatExchangers[] = {
+    {"effectiveness 50 %", 0.5, 0.0},
+    {"superheat 10 K", 0.0, 10.0},
+};
+
+//! Highest ambient of the heat-exchanger sweep, °C: above it the flash-tank
+//! cycle with the heat exchanger finds no operating point (a fault apart).
+constexpr double SuctionHeatExchangerToC = 40.0;
+
+class LtSuctionHeatExchanger : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
+
+// The balance rates the LT compressors and subcools the liquid otherwise than
+// the LT stage's own calculation does: it must still give the LT evaporators
+// their load, with and without an AC load, over the ambient. (Only the LT
+// stage's capacity is checked here: with the heat exchanger, the exported
+// nodes of the cycles do not all balance, a fault apart from this one.)
+TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
+{
+    const example::ExamplePoint design = StageSweepDesign(GetParam(), {});
+    const std::int32_t id = S.Create(design);
+    ASSERT_GE(id, 0);
+    for (const SuctionHeatExchanger& hx : SuctionHeatExchangers) {
+        SCOPED_TRACE(hx.name);
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerToC)) {
+            SCOPED_TRACE(point.name);
+            example::ExamplePoint p = point.point;
+            p.Inputs.EtaSubcooler = hx.effectiveness;
+            p.Inputs.DTshSubcooler = hx.superheat_K;
+            ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+            StageResults lt;
+            ASSERT_EQ(S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt), CSOLVER_SUCCESS);
+            EXPECT_TRUE(std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT ||
+                        (lt.Warnings & ShortfallWarnings) != 0)
+                << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W, warnings "
+                << example::WarningNames(lt.Warnings);
+        }
+    }
+    EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Injection, LtSuctionHeatExchanger, ::testing::Values(TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK),
+                         ConfigurationName);
 
 } // namespace
 } // namespace glacimo::test
