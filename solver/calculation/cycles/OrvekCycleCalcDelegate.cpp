@@ -46,6 +46,13 @@ OrvekCycleCalcTranscriticalGbp& OrvekCycleCalcDelegate::TranscriticalGbp()
     return *FTranscriticalGbp;
 }
 
+OrvekCycleCalcTranscriticalGbp& OrvekCycleCalcDelegate::RenewTranscriticalGbp()
+{
+    FActiveCycleCalc = nullptr;
+    FTranscriticalGbp = std::make_unique<OrvekCycleCalcTranscriticalGbp>(*FPackModel);
+    return TranscriticalGbp();
+}
+
 OrvekCycleCalcTwoStageTransEvi& OrvekCycleCalcDelegate::TwoStageTransEvi()
 {
     FActiveCycleCalc = FTwoStageTransEviCycle.get();

@@ -37,6 +37,10 @@ public:
     //! Make the built-in solver active and return it.
     OrvekCycleCalcStandard& Standard();
     OrvekCycleCalcTranscriticalGbp& TranscriticalGbp();
+    //! Replaces the transcritical booster solver by a new one, made active and
+    //! returned: its next run starts from no flows, shares or guesses of an
+    //! earlier run, as the first run of a new delegate does.
+    OrvekCycleCalcTranscriticalGbp& RenewTranscriticalGbp();
     OrvekCycleCalcTwoStageTransEvi& TwoStageTransEvi();
 
     //! Makes the registered solver Key active and returns it; null (and the

@@ -118,16 +118,67 @@ private:
     //! by the AC capacities of the two levels, not by the MT pack's time.
     double IntermediateWeight() const override;
     void CalcContinuous();
+
+    //! The search of the speed compressor's speed (its capacity entry, % or
+    //! Hz) that meets the load within one bracket of combinations.
+    struct TSpeedSearch {
+        //! Speed range searched; Lo moves below the compressor's least speed
+        //! where the parallel compressors are held running.
+        double Lo = 0.0;
+        double Hi = 0.0;
+        //! The capacities are speeds to convert into displacement shares.
+        bool Converts = false;
+        //! The speed found, and whether the search found one.
+        double X = 0.0;
+        bool Found = false;
+        //! The highest speed met with the parallel compressors off and the
+        //! pack short of the load, and the lowest met with them running and
+        //! the load exceeded, as the flash gas decides; negative until met.
+        double SpeedOff = -1.0;
+        double SpeedOn = -1.0;
+        //! The speed found holds with the bypass valve alone carrying the
+        //! flash gas.
+        bool Bypass = false;
+    };
+    //! SpeedResidual at C, its run recorded as a side of the parallel
+    //! compressors' switch in Search where it is one.
+    double SearchResidual(double C, TSpeedSearch& Search);
+    //! The speed search from the middle of Search's range. Where it does not
+    //! meet the load with parallel compressors, the searches across their
+    //! switch follow; true when those weighed the levels across it.
+    bool SearchSpeed(TSpeedSearch& Search, bool IgnoreFreq);
+    //! The pack at the speed Search found (converted where it converts), or
+    //! at the top of its range where it found none; Again runs it also where
+    //! the last run already was that point. True when it meets the load;
+    //! otherwise the balance warns of it.
+    bool RunSpeedFound(const TSpeedSearch& Search, bool Again);
+    //! The searches that follow a speed search that missed the load with
+    //! parallel compressors: held running, across their switch, with the
+    //! bypass valve alone. True when the levels were weighed across the
+    //! switch; otherwise Search holds the point found, if any.
+    bool ParallelFallbacks(TSpeedSearch& Search, bool IgnoreFreq);
+
+    //! What a search across the parallel compressors' switch ended in.
+    enum class TSwitchSearch {
+        //! Neither a switch the load falls into nor a speed that meets it.
+        NotFound,
+        //! A speed near the switch meets the load; the pack's last run.
+        LoadMet,
+        //! The levels are the pack on either side of the switch, weighted to
+        //! the load.
+        Weighed
+    };
     //! Where the parallel compressors switch on part-way through the speed
-    //! range and the capacity jumps past the load: the speed at the switch
-    //! (narrowed down from SpeedOff, where they are off and the pack falls
-    //! short, and SpeedOn, where they run and it exceeds the load), the pack
-    //! there without and with them as the lower and upper levels, weighted to
-    //! the load. SpeedOn may lie below SpeedOff where either state holds
-    //! between them. False, with the levels untouched, when no such switch
-    //! holds. SpeedMin and SpeedMax bound the speed range.
-    bool WeighAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin, double SpeedMax,
-                                   bool ConvSpeedCap);
+    //! range and the capacity jumps past the load: the speed at the switch,
+    //! narrowed down from SpeedOff, where they are off and the pack falls
+    //! short, and SpeedOn, where they run and it exceeds the load, and the
+    //! pack there without and with them as the lower and upper levels,
+    //! weighted to the load. SpeedOn may lie below SpeedOff where either state
+    //! holds between them. Where the load is met on one side of the switch
+    //! instead, that speed is SpeedMet. SpeedMin and SpeedMax bound the speed
+    //! range; the levels stay untouched unless Weighed.
+    TSwitchSearch SearchAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin, double SpeedMax,
+                                             bool ConvSpeedCap, double& SpeedMet);
     //! The pack's last run gives QeCst within the speed search's tolerance.
     bool MeetsLoad() const;
     //! After the converted run at Speed missed the load: a search with
@@ -148,6 +199,9 @@ private:
     bool FForceBypassValve = false;
     //! The parallel compressors run in the last cycle run.
     bool FParallelRunning = false;
+    //! Every cycle run starts afresh: from a new solver, with no flows,
+    //! shares or guesses of the run before it.
+    bool FFreshStart = false;
     std::unique_ptr<TTranscriticalHighPressureControl> FController;
 };
 

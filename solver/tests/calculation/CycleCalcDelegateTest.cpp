@@ -8,9 +8,12 @@
 #include "base/SolverErrors.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcStandard.h"
+#include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
 #include "components/compressor/TestCondition.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace glacimo {
 namespace {
@@ -80,6 +83,50 @@ TEST_F(CycleCalcDelegateTest, EachCallerReactivatesItsSolverBeforeReading)
     delegate.StoreResults(res);
     EXPECT_EQ(res.Qe, QeBooster);
     EXPECT_EQ(res.x_int, delegate.TranscriticalGbp().x_10());
+}
+
+TEST_F(CycleCalcDelegateTest, RenewedBoosterSolverRunsAsANewDelegateDoes)
+{
+    // A booster MT pack with parallel compression carrying LT heat: a point
+    // calculated by a renewed solver after a point of another suction mix
+    // and gas-cooler state comes out as the first point of a new delegate,
+    // to the last digit.
+    auto pack = test::BoosterPack(*catalogue, {"CTM-180 [INV]", "CTM-180"}, {"CTI-045 [INV]"});
+    TBoosterPoint a;
+    a.Pgc = 85.0;
+    a.Tgo = 33.0;
+    a.QeLT = 15e3;
+    a.Cap = {30.0, 100.0};
+    a.ConvSpeedCap = true;
+    a.IntermLoad = TIntermediateLoad::Parallel;
+    TBoosterPoint b = a;
+    b.Cap = {70.0, 0.0};
+    b.Pgc = 60.0;
+    b.Tgo = 20.0;
+    b.QeLT = 0.0;
+    b.IntermLoad = TIntermediateLoad::None;
+
+    OrvekCycleCalcDelegate renewed(*pack);
+    test::Calc(renewed.TranscriticalGbp(), b);
+    OrvekCycleCalcTranscriticalGbp& fresh = renewed.RenewTranscriticalGbp();
+    EXPECT_EQ(&fresh, &renewed.TranscriticalGbp());
+    test::Calc(fresh, a);
+    // The renewed solver is the active one.
+    EXPECT_EQ(renewed.Qe(), fresh.Qe());
+
+    OrvekCycleCalcDelegate first(*pack);
+    OrvekCycleCalcTranscriticalGbp& alone = first.TranscriticalGbp();
+    test::Calc(alone, a);
+    ASSERT_GT(alone.Qe(), 0.0);
+    EXPECT_EQ(fresh.Qe(), alone.Qe());
+    EXPECT_EQ(fresh.Perf().WComp, alone.Perf().WComp);
+    EXPECT_EQ(fresh.Perf_it().WComp, alone.Perf_it().WComp);
+    EXPECT_EQ(fresh.RunParallelCompression(), alone.RunParallelCompression());
+    for (std::size_t i = 0; i < StatePointCount; ++i) {
+        SCOPED_TRACE("state point " + std::to_string(i));
+        EXPECT_EQ(fresh.H()[i], alone.H()[i]);
+        EXPECT_EQ(fresh.mDot()[i], alone.mDot()[i]);
+    }
 }
 
 TEST_F(CycleCalcDelegateTest, PackOnARefrigerantWithoutEquationsGivesNoPoint)

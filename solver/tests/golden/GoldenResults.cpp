@@ -17,6 +17,10 @@ namespace {
 constexpr double T0_K = 273.15;
 constexpr int CompressorSlots = 10;
 constexpr int FanSlots = 10;
+//! Round-off of a stored value: relative, and absolute for values that
+//! should be zero (empty slots, cancelled differences).
+constexpr double RelativeTolerance = 1e-9;
+constexpr double AbsoluteTolerance = 1e-12;
 
 //! Collects the values of one calculated point under a common prefix.
 class Collector {
@@ -170,6 +174,15 @@ std::vector<GoldenValue> CalculateGoldenValues(const client::SolverFunctions& F)
     return values;
 }
 
+std::vector<GoldenValue> ReadPointValues(const client::SolverFunctions& F, std::int32_t Id,
+                                         std::int32_t CalculateStatus)
+{
+    std::vector<GoldenValue> values;
+    Collector c(values, "point");
+    ReadPoint(F, Id, CalculateStatus, c);
+    return values;
+}
+
 bool IsGoldenCode(const std::string& Name)
 {
     for (const char* suffix : {"status", "Warnings", "CompStatus"}) {
@@ -178,6 +191,16 @@ bool IsGoldenCode(const std::string& Name)
             return true;
     }
     return false;
+}
+
+bool SameGoldenValue(const GoldenValue& Expected, const GoldenValue& Actual)
+{
+    if (IsGoldenCode(Expected.Name))
+        return Actual.Value == Expected.Value;
+    if (std::isnan(Expected.Value) || std::isnan(Actual.Value))
+        return std::isnan(Expected.Value) && std::isnan(Actual.Value);
+    const double scale = std::max(std::fabs(Expected.Value), std::fabs(Actual.Value));
+    return std::fabs(Expected.Value - Actual.Value) <= RelativeTolerance * scale + AbsoluteTolerance;
 }
 
 bool WriteGoldenFile(const std::string& Path, const std::vector<GoldenValue>& Values)

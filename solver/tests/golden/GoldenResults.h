@@ -6,6 +6,7 @@
 
 #include "glacimo/client/SolverFunctions.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,20 @@ struct GoldenValue {
 //! stage and state-point quantity.
 std::vector<GoldenValue> CalculateGoldenValues(const client::SolverFunctions& F);
 
+//! Every value of the point project Id calculated last (Calculate returned
+//! CalculateStatus), read back through F at every level, stage and
+//! state-point quantity, named as the stored results name them.
+std::vector<GoldenValue> ReadPointValues(const client::SolverFunctions& F, std::int32_t Id,
+                                         std::int32_t CalculateStatus);
+
 //! True for a value that is a status, a warning mask or a compressor status:
 //! compared exactly, never within a tolerance.
 bool IsGoldenCode(const std::string& Name);
+
+//! Actual is Expected's value: a code exactly, any other value within
+//! round-off (the same build of the same code gives the same values, and a
+//! change that moves a result moves it by far more).
+bool SameGoldenValue(const GoldenValue& Expected, const GoldenValue& Actual);
 
 //! Writes one "name<TAB>value" line per value, round-trip exact; false when
 //! the file cannot be written.

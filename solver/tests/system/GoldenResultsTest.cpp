@@ -11,25 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 namespace glacimo::test {
 namespace {
-
-//! Round-off only: the same build of the same code gives the same values,
-//! and a change that moves a result moves it by far more.
-constexpr double RelativeTolerance = 1e-9;
-//! For values that should be zero (empty slots, cancelled differences).
-constexpr double AbsoluteTolerance = 1e-12;
-
-bool WithinTolerance(double Expected, double Actual)
-{
-    if (std::isnan(Expected) || std::isnan(Actual))
-        return std::isnan(Expected) && std::isnan(Actual);
-    const double scale = std::max(std::fabs(Expected), std::fabs(Actual));
-    return std::fabs(Expected - Actual) <= RelativeTolerance * scale + AbsoluteTolerance;
-}
 
 TEST(GoldenResults, EveryDesignPointAndTheYearMatchTheStoredResults)
 {
@@ -41,9 +24,7 @@ TEST(GoldenResults, EveryDesignPointAndTheYearMatchTheStoredResults)
     int mismatches = 0;
     for (std::size_t k = 0; k < expected.size(); ++k) {
         ASSERT_EQ(actual[k].Name, expected[k].Name);
-        const bool same = IsGoldenCode(expected[k].Name) ? actual[k].Value == expected[k].Value
-                                                         : WithinTolerance(expected[k].Value, actual[k].Value);
-        if (!same && ++mismatches <= 40)
+        if (!SameGoldenValue(expected[k], actual[k]) && ++mismatches <= 40)
             ADD_FAILURE() << expected[k].Name << ": stored " << expected[k].Value << ", now " << actual[k].Value;
     }
     EXPECT_EQ(mismatches, 0);
