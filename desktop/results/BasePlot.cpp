@@ -2,9 +2,9 @@
 
 #include "foundation/units/Quantity.h"
 #include "foundation/units/QuantityText.h"
-#include "results/CanvasLabels.h"
-#include "results/LineLabelMarker.h"
-#include "results/PointLabelMarker.h"
+#include "results/labels/CanvasLabels.h"
+#include "results/labels/LineLabelMarker.h"
+#include "results/labels/PointLabelMarker.h"
 
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>

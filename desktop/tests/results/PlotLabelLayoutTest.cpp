@@ -5,8 +5,8 @@
 // other label and runs along no drawn line; a free label keeps its preferred
 // place; a line label takes the first free place on its line or is left out.
 
-#include "results/LabelGeometry.h"
-#include "results/PlotLabelLayout.h"
+#include "results/labels/LabelGeometry.h"
+#include "results/labels/PlotLabelLayout.h"
 
 #include <gtest/gtest.h>
 

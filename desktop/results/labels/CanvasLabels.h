@@ -6,7 +6,7 @@
 // for the few canvases a plot is drawn on in turn (the screen's, the
 // report's images): they are searched for, and change only with the points.
 
-#include "results/PlotLabelLayout.h"
+#include "results/labels/PlotLabelLayout.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QVector>

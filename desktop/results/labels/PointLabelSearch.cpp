@@ -1,4 +1,4 @@
-#include "results/PointLabelSearch.h"
+#include "results/labels/PointLabelSearch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // to it by a short line, each with its cost; then one place per label such
 // that all keep apart at the least cost.
 
-#include "results/LabelGeometry.h"
-#include "results/PlotLabelLayout.h"
+#include "results/labels/LabelGeometry.h"
+#include "results/labels/PlotLabelLayout.h"
 
 namespace label_layout {
 

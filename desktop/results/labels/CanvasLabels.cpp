@@ -1,7 +1,7 @@
-#include "results/CanvasLabels.h"
+#include "results/labels/CanvasLabels.h"
 
-#include "results/LineLabelMarker.h"
-#include "results/PointLabelMarker.h"
+#include "results/labels/LineLabelMarker.h"
+#include "results/labels/PointLabelMarker.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>

@@ -1,4 +1,4 @@
-#include "results/LabelGeometry.h"
+#include "results/labels/LabelGeometry.h"
 
 #include <algorithm>
 #include <cmath>

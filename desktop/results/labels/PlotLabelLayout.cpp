@@ -1,7 +1,7 @@
-#include "results/PlotLabelLayout.h"
+#include "results/labels/PlotLabelLayout.h"
 
-#include "results/LabelGeometry.h"
-#include "results/PointLabelSearch.h"
+#include "results/labels/LabelGeometry.h"
+#include "results/labels/PointLabelSearch.h"
 
 #include <algorithm>
 
