@@ -1,9 +1,10 @@
 // Time of a paint of the pressure-enthalpy diagram with a cycle: the
 // design point of each configuration (its example point, 32 °C ambient) from
 // the real solver library, drawn over the metric diagram's lines. A report
-// image 160 mm wide at 300 dpi whose labels are placed anew (the point
-// labels' places are searched for: a new canvas), the same image with the
-// places kept from the paint before, and the window's canvas repainted.
+// image 160 mm or 125 mm wide at 300 dpi whose labels are placed anew (the
+// point labels' places are searched for: a new canvas), the same image with
+// the places kept from the paint before, and the window's canvas repainted.
+// Benchmarks are named by configuration number and image width (mm).
 
 #include "support/OffscreenApplication.h"
 
@@ -32,12 +33,13 @@ using glacimo::desktop::CSolverCyclePoints;
 using glacimo::desktop::CSolverCyclePointsPartLoads;
 using glacimo::desktop::CSolverWrapper;
 
-//! The report's resolution and its wider image. Units: dots per inch, mm.
+//! The report's resolution and its two image widths. Units: dots per inch, mm.
 constexpr int kReportDpi = 300;
-constexpr double kReportWidth_mm = 160.0;
-//! Widths in turn that give each paint a canvas whose places are not kept
-//! (the plot keeps those of its last three canvases). Units: mm.
-constexpr double kNewCanvasWidths_mm[] = {160.0, 159.0, 158.0, 157.0};
+constexpr int kReportWidths_mm[] = {160, 125};
+//! Widths in turn, narrower than the image's, that give each paint a canvas
+//! whose places are not kept (the plot keeps those of its last three
+//! canvases). Units: mm.
+constexpr int kNewCanvasNarrowing_mm[] = {0, 1, 2, 3};
 //! The diagram page as the main window shows it at 1600 x 1000. Units: pixels.
 constexpr QSize kDiagramPage_px{1239, 872};
 
@@ -101,8 +103,8 @@ void BM_ReportImagePlacedAnew(benchmark::State& state)
         return;
     std::size_t turn = 0;
     for (auto _ : state) {
-        const double width_mm = kNewCanvasWidths_mm[turn++ % std::size(kNewCanvasWidths_mm)];
-        benchmark::DoNotOptimize(diagram->renderImage(width_mm, kReportDpi));
+        const int narrowing_mm = kNewCanvasNarrowing_mm[turn++ % std::size(kNewCanvasNarrowing_mm)];
+        benchmark::DoNotOptimize(diagram->renderImage(state.range(1) - narrowing_mm, kReportDpi));
     }
 }
 
@@ -112,7 +114,7 @@ void BM_ReportImagePlacesKept(benchmark::State& state)
     if (!diagram)
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(diagram->renderImage(kReportWidth_mm, kReportDpi));
+        benchmark::DoNotOptimize(diagram->renderImage(state.range(1), kReportDpi));
 }
 
 void BM_WindowCanvasRepaint(benchmark::State& state)
@@ -128,16 +130,26 @@ void BM_WindowCanvasRepaint(benchmark::State& state)
     }
 }
 
+constexpr CSolverCycle kConfigurations[] = {STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK,
+                                            COND_UNIT_QVI};
+
 //! The five configurations, by their number.
 void configurations(benchmark::internal::Benchmark* b)
 {
-    for (const CSolverCycle cycle :
-         {STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK, COND_UNIT_QVI})
+    for (const CSolverCycle cycle : kConfigurations)
         b->Arg(cycle);
+}
+
+//! The five configurations in each report image width.
+void report_images(benchmark::internal::Benchmark* b)
+{
+    for (const CSolverCycle cycle : kConfigurations)
+        for (const int width_mm : kReportWidths_mm)
+            b->Args({cycle, width_mm});
 }
 
 } // namespace
 
-BENCHMARK(BM_ReportImagePlacedAnew)->Apply(configurations)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportImagePlacesKept)->Apply(configurations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportImagePlacedAnew)->Apply(report_images)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportImagePlacesKept)->Apply(report_images)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowCanvasRepaint)->Apply(configurations)->Unit(benchmark::kMillisecond);
