@@ -5,9 +5,12 @@
 // report made (F7). The report's two images and the window's diagram are
 // painted on a recording device and their labels checked from what was
 // painted: whole on the canvas, a quarter of a label's height apart, off the
-// point symbols, each point's number beside its own point or led to it. The
-// images are saved (bin/diagram_label_screenshots). Skipped while the solver
-// library lacks its exports.
+// point symbols and off the cycle's lines, each point's number within four
+// label heights of its own point, beside it or led to it by a leader that
+// crosses no other leader and no cycle line (unless its point is walled in
+// by them and the labels around it). The images are saved
+// (bin/diagram_label_screenshots). Skipped while the solver library lacks
+// its exports.
 
 #include "MainWindowFixture.h"
 #include "WindowDriving.h"
@@ -167,7 +170,9 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
         SCOPED_TRACE(width_mm);
         const DiagramLabelCheck check = check_diagram(painted_report_diagram(diagram, width_mm), diagram);
         EXPECT_GE(check.point_labels, 10);
+        EXPECT_GT(check.cycle_lines, 0);
         EXPECT_EQ(check.faults, QStringList());
+        EXPECT_EQ(check.far_point_labels, 0);
         const QString file = QStringLiteral("%1_report_%2mm.png").arg(prefix).arg(width_mm);
         EXPECT_TRUE(diagram.renderImage(width_mm, kReportDpi).save(file)) << file.toStdString();
     }
@@ -175,7 +180,9 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
     delay_ms(100);
     const DiagramLabelCheck check = check_diagram(painted_window_diagram(diagram), diagram);
     EXPECT_GE(check.point_labels, 10);
+    EXPECT_GT(check.cycle_lines, 0);
     EXPECT_EQ(check.faults, QStringList());
+    EXPECT_EQ(check.far_point_labels, 0);
     const QString file = prefix + QStringLiteral("_screen.png");
     EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
 }
