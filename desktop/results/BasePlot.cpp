@@ -2,15 +2,16 @@
 
 #include "foundation/units/Quantity.h"
 #include "foundation/units/QuantityText.h"
-#include "results/CanvasLabels.h"
-#include "results/LineLabelMarker.h"
-#include "results/PointLabelMarker.h"
+#include "results/labels/CanvasLabels.h"
+#include "results/labels/LineLabelMarker.h"
+#include "results/labels/PointLabelMarker.h"
 
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_layout.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_widget.h>
+#include <qwt_series_data.h>
 #include <qwt_text.h>
 
 #include <QtCore/QCoreApplication>
@@ -357,4 +358,49 @@ bool BasePlot::showLegend(int maximumColumns)
     }
     QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     return current != nullptr;
+}
+
+void convertCurveToSI(const QwtPlotCurve* curve, QVector<double>& x, QVector<double>& y, unit_systems system,
+                      quantity_types xQuantity, quantity_types yQuantity)
+{
+    if (curve == nullptr) {
+        qDebug() << "Received and empty curve object, aborting.";
+        return;
+    }
+    const QwtSeriesData<QPointF>* series = curve->data();
+    if (series == nullptr) {
+        qDebug() << "Could not retrieve the data series, aborting.";
+        return;
+    }
+    const QuantityPtr qx = make_quantity(system, xQuantity);
+    const QuantityPtr qy = make_quantity(system, yQuantity);
+    const int n = static_cast<int>(series->size());
+    x.resize(n);
+    y.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const QPointF p = series->sample(static_cast<std::size_t>(i));
+        x[i] = qx->to_si(p.x());
+        y[i] = qy->to_si(p.y());
+    }
+}
+
+void convertCurveFromSI(QwtPlotCurve* curve, const QVector<double>& x, const QVector<double>& y, unit_systems system,
+                        quantity_types xQuantity, quantity_types yQuantity)
+{
+    if (curve == nullptr) {
+        qDebug() << "Received and empty curve object, aborting.";
+        return;
+    }
+    if (x.size() != y.size()) {
+        qDebug() << "The two data vectors have a different size, aborting.";
+        return;
+    }
+    const QuantityPtr qx = make_quantity(system, xQuantity);
+    const QuantityPtr qy = make_quantity(system, yQuantity);
+    QVector<double> xd(x.size()), yd(y.size());
+    for (int i = 0; i < x.size(); ++i) {
+        xd[i] = qx->from_si(x[i]);
+        yd[i] = qy->from_si(y[i]);
+    }
+    curve->setSamples(xd, yd);
 }

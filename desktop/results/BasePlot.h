@@ -8,7 +8,7 @@
 // items by their type value.
 
 #include "foundation/units/UnitTypes.h"
-#include "results/CanvasLabels.h"
+#include "results/labels/CanvasLabels.h"
 #include "results/PlotItems.h"
 
 #include <qwt_plot.h>

@@ -1,15 +1,19 @@
 // The label layout on its own, in canvas pixels: scenes of state points from
-// one free point to crowds around one spot and rows along a drawn line. Every
-// point label lies whole on the canvas, apart from every other label and off
-// every symbol, beside its point or joined to it by a leader that crosses no
-// other label and runs along no drawn line; a free label keeps its preferred
-// place; a line label takes the first free place on its line or is left out.
+// one free point to crowds around one spot and rows along a drawn line, with
+// and without the cycle's lines through them. Every point label lies whole on
+// the canvas, apart from every other label, off every symbol and off the
+// cycle's lines, beside its point or joined to it by a leader that crosses no
+// other label or leader, runs along no drawn line and crosses no cycle line
+// (but from a point walled in by them), within four label heights of its
+// point where there is room; a free label keeps its preferred place; a line
+// label takes the first free place on its line or is left out.
 
-#include "results/LabelGeometry.h"
-#include "results/PlotLabelLayout.h"
+#include "results/labels/LabelGeometry.h"
+#include "results/labels/PlotLabelLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -28,6 +32,11 @@ struct Scene {
     QRectF canvas;
     QVector<QPointF> points;
     QVector<QLineF> strokes;
+    //! Whether the strokes are the cycle's lines.
+    bool cycle = false;
+    //! The point whose label has no room its leader reaches without
+    //! crossing a cycle line; -1 for none.
+    int walled_in = -1;
 };
 
 void PrintTo(const Scene& scene, std::ostream* os)
@@ -43,6 +52,43 @@ QVector<QPointF> spots(const QVector<QPair<QPointF, int>>& spots)
         for (int i = 0; i < count; ++i)
             points.append(spot);
     return points;
+}
+
+double distance_to(const QPointF& p, const QLineF& segment)
+{
+    const QPointF d = segment.p2() - segment.p1();
+    const double t = std::clamp(QPointF::dotProduct(p - segment.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+    return QLineF(p, segment.p1() + t * d).length();
+}
+
+//! Thirty points at eight spots, and the lines through some of them.
+QVector<QPointF> thirty_at_eight_spots()
+{
+    return spots({{{150, 150}, 5},
+                  {{160, 152}, 3},
+                  {{300, 100}, 4},
+                  {{305, 150}, 4},
+                  {{200, 250}, 4},
+                  {{320, 260}, 5},
+                  {{100, 260}, 3},
+                  {{250, 60}, 2}});
+}
+
+QVector<QLineF> thirty_lines()
+{
+    return {QLineF(100, 150, 305, 150), QLineF(305, 150, 300, 100), QLineF(100, 260, 320, 260)};
+}
+
+//! A closed line through the corners of a rectangle.
+QVector<QLineF> loop(const QRectF& r)
+{
+    return {QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+            QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft())};
+}
+
+QVector<QLineF> joined(QVector<QLineF> a, const QVector<QLineF>& b)
+{
+    return a + b;
 }
 
 QVector<QPointF> row(const QPointF& start, int count, double step)
@@ -62,17 +108,28 @@ const Scene kScenes[] = {
      {0, 0, 400, 300},
      spots({{{300, 292}, 3}, {{306, 268}, 4}, {{330, 268}, 1}, {{360, 268}, 2}}),
      {QLineF(100, 292, 300, 292), QLineF(300, 292, 306, 268), QLineF(150, 268, 360, 268)}},
-    {"ThirtyAtEightSpots",
+    {"ThirtyAtEightSpots", {0, 0, 400, 300}, thirty_at_eight_spots(), thirty_lines()},
+    // The cycle's lines through the points.
+    {"RowAlongACycleLine", {0, 0, 400, 300}, row({100, 150}, 12, 8.0), {QLineF(50, 150, 350, 150)}, true},
+    {"LoopWithCrowdedCorners",
      {0, 0, 400, 300},
-     spots({{{150, 150}, 5},
-            {{160, 152}, 3},
-            {{300, 100}, 4},
-            {{305, 150}, 4},
-            {{200, 250}, 4},
-            {{320, 260}, 5},
-            {{100, 260}, 3},
-            {{250, 60}, 2}}),
-     {QLineF(100, 150, 305, 150), QLineF(305, 150, 300, 100), QLineF(100, 260, 320, 260)}},
+     spots({{{100, 100}, 2}, {{300, 100}, 1}, {{300, 200}, 3}, {{100, 200}, 1}}),
+     loop({100, 100, 200, 100}),
+     true},
+    {"JunctionOfFourLines",
+     {0, 0, 400, 300},
+     spots({{{200, 150}, 3}, {{200, 50}, 1}, {{300, 150}, 1}}),
+     {QLineF(200, 150, 200, 50), QLineF(200, 150, 200, 250), QLineF(200, 150, 100, 150), QLineF(200, 150, 300, 150)},
+     true},
+    {"ThirtyAtEightSpotsOnTheCycle", {0, 0, 400, 300}, thirty_at_eight_spots(), thirty_lines(), true},
+    // A point inside a loop lower than its label: its leader has to cross,
+    // and is the only one to.
+    {"WalledInPoint",
+     {0, 0, 400, 300},
+     {{200, 150}, {150, 140}, {250, 160}},
+     joined(loop({150, 140, 100, 20}), {QLineF(200, 150, 200, 160)}),
+     true,
+     0},
 };
 
 class PointLabelLayout : public ::testing::TestWithParam<Scene> {};
@@ -80,7 +137,7 @@ class PointLabelLayout : public ::testing::TestWithParam<Scene> {};
 TEST_P(PointLabelLayout, KeepsEveryLabelWholeApartAndBesideOrLedToItsPoint)
 {
     const Scene& scene = GetParam();
-    Surroundings surroundings{scene.canvas, {}, scene.strokes};
+    Surroundings surroundings{scene.canvas, {}, scene.strokes, scene.cycle ? scene.strokes : QVector<QLineF>()};
     QVector<PointLabel> labels;
     for (const QPointF& point : scene.points) {
         surroundings.symbols.append(centred(kSymbol, point));
@@ -104,7 +161,28 @@ TEST_P(PointLabelLayout, KeepsEveryLabelWholeApartAndBesideOrLedToItsPoint)
             EXPECT_GE(std::hypot(dx, dy), kGapShare * height - 1e-9) << "from label " << j;
             if (!place.leader.isNull()) {
                 EXPECT_FALSE(crosses(place.leader, other)) << "leader across label " << j;
+                EXPECT_FALSE(!places[j].leader.isNull() && crosses(place.leader, places[j].leader))
+                    << "leader across the leader of " << j;
             }
+        }
+        // Its leader may meet the lines that leave its point at its start;
+        // from a point walled in it crosses one line to the room nearest by.
+        int crossed = 0;
+        for (const QLineF& line : surroundings.cycle) {
+            EXPECT_FALSE(crosses(line, place.rect)) << "label over a cycle line";
+            QPointF at;
+            if (!place.leader.isNull() && meet(place.leader, line, at) &&
+                QLineF(at, scene.points[i]).length() > std::hypot(kSymbol.width(), kSymbol.height()) / 2.0 + 0.5)
+                ++crossed;
+        }
+        if (i == scene.walled_in) {
+            EXPECT_EQ(crossed, 1) << "led across one cycle line";
+            EXPECT_LE(distance(scene.points[i], place.rect), 2.0 * height) << "by its point";
+        } else {
+            EXPECT_EQ(crossed, 0) << "leader across a cycle line";
+        }
+        if (scene.cycle) {
+            EXPECT_LE(distance(scene.points[i], place.rect), 4.0 * height) << "near its point";
         }
         if (place.leader.isNull()) {
             EXPECT_LE(distance(scene.points[i], place.rect), height) << "beside its point";
@@ -114,7 +192,7 @@ TEST_P(PointLabelLayout, KeepsEveryLabelWholeApartAndBesideOrLedToItsPoint)
             for (const QLineF& stroke : scene.strokes) {
                 const double sine = std::fabs(std::sin((place.leader.angle() - stroke.angle()) * M_PI / 180.0));
                 EXPECT_TRUE(sine > std::sin(10.0 * M_PI / 180.0) ||
-                            std::fabs(place.leader.pointAt(0.5).y() - stroke.y1()) > 0.25 * height)
+                            distance_to(place.leader.pointAt(0.5), stroke) > 0.25 * height)
                     << "leader along a drawn line";
             }
         }
@@ -129,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PointLabelLayout, ::testing::ValuesIn(kScenes),
 
 TEST(LineLabelLayout, TakesTheFirstFreePlaceOnItsLineOrIsLeftOut)
 {
-    const Surroundings surroundings{{0, 0, 400, 300}, {centred(kSymbol, {100, 100})}, {}};
+    const Surroundings surroundings{{0, 0, 400, 300}, {centred(kSymbol, {100, 100})}, {}, {QLineF(200, 250, 390, 250)}};
     const QVector<Place> points = place_points(surroundings, {{kLabel, {100, 100}, QPointF(100, 100) + kAbove}});
     const QSizeF value(60.0, 21.0);
     const QVector<LineLabel> lines = {
@@ -139,13 +217,16 @@ TEST(LineLabelLayout, TakesTheFirstFreePlaceOnItsLineOrIsLeftOut)
         {value, {{300, 200}}},
         // Half off the canvas: moved in to lie whole on it.
         {value, {{395, 20}}},
+        // Its first place lies over a cycle line, its second is free.
+        {value, {{300, 255}, {100, 255}}},
     };
     const QVector<Place> places = place_lines(surroundings, points, lines);
-    ASSERT_EQ(places.size(), 3);
+    ASSERT_EQ(places.size(), 4);
     EXPECT_EQ(places[0].rect.center(), QPointF(300, 200));
     EXPECT_TRUE(places[1].rect.isNull());
     EXPECT_TRUE(QRectF(0, 0, 400, 300).contains(places[2].rect));
     EXPECT_NEAR(places[2].rect.center().y(), 20.0, 1e-9);
+    EXPECT_EQ(places[3].rect.center(), QPointF(100, 255));
 }
 
 } // namespace

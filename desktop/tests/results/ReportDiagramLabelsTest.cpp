@@ -7,9 +7,14 @@
 // images (160 mm and 125 mm wide at 300 dpi) and the window's diagram are
 // painted on a recording device, and their labels are checked from what was
 // painted: whole on the canvas, a quarter of a label's height apart, off the
-// point symbols, each point's number beside its own point or led to it. Some
-// images are saved (bin/diagram_label_screenshots). Skipped while the solver
-// lacks its exports.
+// point symbols and off the cycle's lines, each point's number beside its own
+// point or led to it by a leader that crosses no other leader and no cycle
+// line, unless its point is walled in: no room elsewhere, as the other labels
+// lie, that a leader reaches without. At most one point number in a hundred
+// lies further than four label heights from its point, none in each
+// configuration's example diagram (the design point kept as pictures). Those
+// pictures, and those of the diagrams whose labels fail, are saved
+// (bin/diagram_label_screenshots). Skipped while the solver lacks its exports.
 
 #include "results/PlotThermoWidgetBooster.h"
 #include "results/PropertyPlot.h"
@@ -281,10 +286,17 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
     PlotThermoWidgetBooster& diagram = *window.diagram;
 
     int diagrams = 0, without_points = 0, labels = 0, point_labels = 0;
+    int over_cycle = 0, crossing_leaders = 0, walled_in = 0, far_labels = 0;
     double smallest_gap = 1e9;
     // A diagram whose labels fail is kept as a picture, named after it.
-    const auto check = [&](const PaintedDiagram& painted, const QString& what, const std::function<QImage()>& picture) {
-        const DiagramLabelCheck found = check_diagram(painted, diagram);
+    const auto check = [&](const PaintedDiagram& painted, const QString& what, const std::function<QImage()>& picture,
+                           bool example) {
+        DiagramLabelCheck found = check_diagram(painted, diagram);
+        if (found.point_labels > 0 && found.cycle_lines == 0)
+            found.faults << QStringLiteral("no cycle line found among the painted lines");
+        if (example && found.far_point_labels > 0)
+            found.faults << QStringLiteral("%1 point numbers far from their points in the example diagram")
+                                .arg(found.far_point_labels);
         EXPECT_EQ(found.faults, QStringList()) << what.toStdString();
         if (!found.faults.isEmpty()) {
             QString file = what;
@@ -295,26 +307,33 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
         without_points += found.point_labels == 0 ? 1 : 0;
         labels += found.labels;
         point_labels += found.point_labels;
+        over_cycle += found.labels_over_cycle;
+        crossing_leaders += found.crossing_leaders;
+        walled_in += found.walled_in_leaders;
+        far_labels += found.far_point_labels;
         smallest_gap = std::min(smallest_gap, found.smallest_gap_share);
     };
     for (const SweepConfiguration& c : sweep_configurations()) {
         const std::vector<SweepPoint> sweep = sweep_points(c);
         for (std::size_t i = 0; i < sweep.size(); ++i) {
             const SweepPoint& point = sweep[i];
+            // One design point of each configuration is its example, kept as pictures.
+            const bool example = i == sweep.size() / 2;
             // The results arrive while another page is shown.
             window.tabs.setCurrentWidget(window.front);
             diagram.update_points(point.points);
             settle();
             for (const double width_mm : kReportWidths_mm)
-                check(painted_report_diagram(diagram, width_mm),
-                      QStringLiteral("%1, report %2 mm").arg(point.name).arg(width_mm),
-                      [&] { return diagram.renderImage(width_mm, kReportDpi); });
+                check(
+                    painted_report_diagram(diagram, width_mm),
+                    QStringLiteral("%1, report %2 mm").arg(point.name).arg(width_mm),
+                    [&] { return diagram.renderImage(width_mm, kReportDpi); }, example);
             window.tabs.setCurrentWidget(window.diagram);
             settle();
-            check(painted_window_diagram(diagram), point.name + QStringLiteral(", window"),
-                  [&] { return diagram.grab().toImage(); });
-            // One design point of each configuration is kept as pictures.
-            if (i == sweep.size() / 2) {
+            check(
+                painted_window_diagram(diagram), point.name + QStringLiteral(", window"),
+                [&] { return diagram.grab().toImage(); }, example);
+            if (example) {
                 const QString file =
                     QStringLiteral("%1/%2_%3").arg(folder, QLatin1String(c.name), QLatin1String(GetParam().into));
                 EXPECT_TRUE(diagram.renderImage(125.0, kReportDpi).save(file + QStringLiteral("_report_125mm.png")));
@@ -326,9 +345,13 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
     // lines' values (the condensing units at the hottest ambient); the
     // sweep is about the points' numbers.
     EXPECT_LE(without_points, diagrams / 20);
+    // A crowded spot may lead a number further out, rarely.
+    EXPECT_LE(far_labels, point_labels / 100) << "point numbers far from their points";
     std::cout << "[ figures  ] " << diagrams << " diagrams (" << without_points << " without points), " << labels
               << " labels (" << point_labels << " point numbers), smallest gap " << smallest_gap
-              << " of a label height, " << clock.elapsed() << " ms\n";
+              << " of a label height; " << over_cycle << " labels over the cycle's lines, " << crossing_leaders
+              << " crossing leaders, " << walled_in << " leaders across a cycle line from points walled in, "
+              << far_labels << " numbers far from their points; " << clock.elapsed() << " ms\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(IntoEachLanguage, DiagramLabelSweep,

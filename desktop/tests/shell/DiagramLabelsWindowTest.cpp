@@ -5,9 +5,11 @@
 // report made (F7). The report's two images and the window's diagram are
 // painted on a recording device and their labels checked from what was
 // painted: whole on the canvas, a quarter of a label's height apart, off the
-// point symbols, each point's number beside its own point or led to it. The
-// images are saved (bin/diagram_label_screenshots). Skipped while the solver
-// library lacks its exports.
+// point symbols and off the cycle's lines, each point's number beside its
+// own point or led to it by a leader that crosses no other leader and no
+// cycle line (unless its point is walled in by them and the labels around
+// it). The images are saved (bin/diagram_label_screenshots). Skipped while
+// the solver library lacks its exports.
 
 #include "MainWindowFixture.h"
 #include "WindowDriving.h"
@@ -42,6 +44,8 @@ struct DiagramCase {
     double ambient_C;
     //! The languages switched to, in order, once the result is shown.
     std::vector<const char*> locales;
+    //! The AC evaporation temperature typed in with the AC load. Units: °C.
+    double ac_evaporation_C = 5.0;
 };
 
 void PrintTo(const DiagramCase& c, std::ostream* os)
@@ -67,9 +71,11 @@ const std::vector<Pick>& booster_with_ac_picks()
 }
 
 //! The language switch that broke the report's labels, into French as well,
-//! the parallel compressor and the selected condensing units; under the
-//! sanitizers the first and the last (the label sweep of the results covers
-//! every configuration and language there).
+//! the parallel compressor, the economiser injection with AC whose numbers
+//! lay on the cycle's lines and were led across the diagram, and the
+//! selected condensing units; under the sanitizers the first and the last
+//! (the label sweep of the results covers every configuration and language
+//! there).
 const std::vector<DiagramCase>& diagram_cases()
 {
     static const std::vector<DiagramCase> cases = {
@@ -97,6 +103,17 @@ const std::vector<DiagramCase>& diagram_cases()
          0.0,
          30.0,
          {"de_DE"}},
+        // CTL-100, 2 x QJ28KD-TE and a CTI-090 for 20 kW of AC at 10 °C.
+        {"QviEconomiserWithAc",
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         {{CSOLVER_STAGE_LT, "CTL-100", kFixed, 1},
+          {CSOLVER_STAGE_MT, "QJ28KD-TE", kFixed, 2},
+          {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}},
+         20.0,
+         10.0,
+         {},
+         10.0},
 #endif
         {"CondensingUnitsSelected", "toolButton_condunitqvi", COND_UNIT_QVI, {}, 0.0, 30.0, {}},
     };
@@ -130,7 +147,7 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
     Ui_MainWindow& ui = *w.ui;
     if (c.ac_kW > 0.0) {
         type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, QString::number(c.ac_kW));
-        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tevap_ac, QStringLiteral("5"));
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tevap_ac, QString::number(c.ac_evaporation_C));
     }
     type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, QString::number(c.ambient_C));
     ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
@@ -167,6 +184,7 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
         SCOPED_TRACE(width_mm);
         const DiagramLabelCheck check = check_diagram(painted_report_diagram(diagram, width_mm), diagram);
         EXPECT_GE(check.point_labels, 10);
+        EXPECT_GT(check.cycle_lines, 0);
         EXPECT_EQ(check.faults, QStringList());
         const QString file = QStringLiteral("%1_report_%2mm.png").arg(prefix).arg(width_mm);
         EXPECT_TRUE(diagram.renderImage(width_mm, kReportDpi).save(file)) << file.toStdString();
@@ -175,6 +193,7 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
     delay_ms(100);
     const DiagramLabelCheck check = check_diagram(painted_window_diagram(diagram), diagram);
     EXPECT_GE(check.point_labels, 10);
+    EXPECT_GT(check.cycle_lines, 0);
     EXPECT_EQ(check.faults, QStringList());
     const QString file = prefix + QStringLiteral("_screen.png");
     EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();

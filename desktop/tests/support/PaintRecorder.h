@@ -2,9 +2,9 @@
 // Test support: a paint device that draws nothing and records what a painter
 // was asked to draw on it, in device pixels: every text with the rectangle of
 // its glyphs and the clip it was drawn under, every small filled shape or
-// pixmap (a plot's point symbols), every straight line and the segments of
-// wide polylines. Checks of a drawing read
-// what was painted, not the model the drawing code placed it from.
+// pixmap (a plot's point symbols), every straight line, and the wide
+// polylines whole and as segments. Checks of a drawing read what was
+// painted, not the model the drawing code placed it from.
 
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
@@ -43,6 +43,8 @@ struct Painting {
     QVector<PaintedLine> lines;
     //! Segments of the polylines drawn with a pen at least `kStrokeWidth` wide.
     QVector<QLineF> strokes;
+    //! Those polylines whole, their points as drawn.
+    QVector<QPolygonF> wide_polylines;
 };
 
 //! The width of a pen that draws strokes (before the painter's scaling).
@@ -128,6 +130,10 @@ private:
     //! rounding of its points.
     void add_strokes(const QPointF* points, int count)
     {
+        QPolygonF whole;
+        for (int i = 0; i < count; ++i)
+            whole << points[i];
+        painting_.wide_polylines.append(painter()->combinedTransform().map(whole));
         constexpr double kChord = 4.0;
         int from = 0;
         for (int i = 1; i < count; ++i)

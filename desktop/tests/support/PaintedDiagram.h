@@ -4,7 +4,7 @@
 // its labels checked from what was painted (PaintedDiagramLabels).
 
 #include "results/PlotThermoWidgetBooster.h"
-#include "results/PointLabelMarker.h"
+#include "results/labels/PointLabelMarker.h"
 #include "results/PropertyPlot.h"
 
 #include "support/PaintRecorder.h"

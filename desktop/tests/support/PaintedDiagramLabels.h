@@ -2,12 +2,19 @@
 // Test support: the labels of a painted pressure-enthalpy diagram, read from
 // what was painted on a PaintRecorder. Every text drawn on the canvas (the
 // state points' numbers and the property lines' values) must lie whole on
-// the canvas, apart from every other text by a gap and off every point
-// symbol; every state point's number must be drawn once, beside its own
+// the canvas, apart from every other text by a gap, off every point symbol
+// and off the cycle's lines (the wide lines drawn from state point to state
+// point); every state point's number must be drawn once, beside its own
 // symbol or joined to it by a leader line, and never nearer to another
-// symbol without one.
+// symbol without one; a leader crosses no other leader but where it leaves
+// its own point, and no cycle line unless its number had no room elsewhere
+// as the other labels lie (PaintedLabelRoom), where the point is walled in
+// by the cycle's lines and the labels around it. Point numbers drawn
+// further than four label heights from their point are counted.
 
 #include "support/PaintRecorder.h"
+#include "support/PaintedGeometry.h"
+#include "support/PaintedLabelRoom.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -35,10 +42,21 @@ struct DiagramLabelCheck {
     int point_labels = 0;
     //! The smallest gap between two labels, as a share of a label's height.
     double smallest_gap_share = 1e9;
+    //! The cycle's lines found in the painting.
+    int cycle_lines = 0;
+    //! Labels over a cycle line; leaders across a cycle line or another
+    //! leader; leaders across a cycle line from a point walled in.
+    int labels_over_cycle = 0;
+    int crossing_leaders = 0;
+    int walled_in_leaders = 0;
+    //! Point numbers further than `kNearShare` label heights from their point.
+    int far_point_labels = 0;
     QStringList faults;
 };
 
 namespace painted_labels {
+
+using namespace painted_geometry;
 
 //! Share of a label's height that two labels keep between them at least.
 constexpr double kGapShare = 0.25;
@@ -50,41 +68,40 @@ constexpr double kAlongShare = 0.25;
 constexpr double kBesideShare = 1.0;
 //! Slack of a drawn edge against the clip. Units: device pixels.
 constexpr double kEdgeSlack_px = 0.5;
+//! A point's number lies near its point within this many of its heights.
+constexpr double kNearShare = 4.0;
+//! A vertex of a wide line lies on a state point's symbol within this of
+//! its drawn extent. Units: device pixels.
+constexpr double kVertexSlack_px = 1.0;
 
-inline double distance(const QRectF& a, const QRectF& b)
-{
-    const double dx = std::max({a.left() - b.right(), 0.0, b.left() - a.right()});
-    const double dy = std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()});
-    return std::hypot(dx, dy);
-}
-
-inline double distance(const QPointF& p, const QRectF& r)
-{
-    return distance(QRectF(p, QSizeF(0.0, 0.0)), r);
-}
-
-//! Distance from a point to a segment.
-inline double distance(const QPointF& p, const QLineF& segment)
-{
-    const QPointF d = segment.p2() - segment.p1();
-    const double length2 = QPointF::dotProduct(d, d);
-    const double t = length2 > 0.0 ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / length2, 0.0, 1.0) : 0.0;
-    return QLineF(p, segment.p1() + t * d).length();
-}
-
-//! Whether a line runs along a stroke, where it cannot be told from it:
-//! within 10 degrees of its direction and within `closeness` of it over
-//! some stretch.
+//! Whether a line runs along a wide line, where it cannot be told from it:
+//! within 10 degrees of its direction and within `closeness` of it.
 inline bool runs_along(const QLineF& line, const QLineF& stroke, double closeness)
 {
     constexpr double kAlong_deg = 10.0;
-    if (line.length() <= 0.0 || stroke.length() <= 0.0)
-        return false;
-    const double turn = std::fmod(std::fabs(line.angleTo(stroke)), 180.0);
-    if (std::min(turn, 180.0 - turn) > kAlong_deg)
-        return false;
-    const QPointF middle = line.pointAt(0.5);
-    return distance(middle, stroke) <= closeness;
+    return painted_geometry::runs_along(line, stroke, kAlong_deg, closeness);
+}
+
+//! The cycle's lines: the wide polylines each of whose points lies on a
+//! drawn symbol (a state point), as their segments.
+inline QVector<QLineF> cycle_segments(const QVector<QPolygonF>& polylines, const QVector<QRectF>& symbols, int& lines)
+{
+    QVector<QLineF> segments;
+    lines = 0;
+    const auto on_symbol = [&symbols](const QPointF& p) {
+        return std::any_of(symbols.begin(), symbols.end(), [&p](const QRectF& symbol) {
+            return symbol.adjusted(-kVertexSlack_px, -kVertexSlack_px, kVertexSlack_px, kVertexSlack_px).contains(p);
+        });
+    };
+    for (const QPolygonF& polyline : polylines) {
+        if (polyline.size() < 2 || !std::all_of(polyline.begin(), polyline.end(), on_symbol))
+            continue;
+        ++lines;
+        for (int i = 1; i < polyline.size(); ++i)
+            if (polyline[i] != polyline[i - 1])
+                segments.append(QLineF(polyline[i - 1], polyline[i]));
+    }
+    return segments;
 }
 
 inline bool is_point_number(const QString& text, int& number)
@@ -155,6 +172,7 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
             lines.append(line.line);
     check.labels = labels.size();
     const QRectF inner = canvas.adjusted(-kEdgeSlack_px, -kEdgeSlack_px, kEdgeSlack_px, kEdgeSlack_px);
+    const QVector<QLineF> cycle = cycle_segments(painting.wide_polylines, symbols, check.cycle_lines);
 
     for (int i = 0; i < labels.size(); ++i) {
         const PaintedText& a = labels[i];
@@ -172,6 +190,12 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         for (const QRectF& symbol : symbols)
             if (a.rect.intersects(symbol))
                 check.faults << name(a) + QStringLiteral(" under a point symbol");
+        for (const QLineF& segment : cycle)
+            if (passes_through(segment, a.rect)) {
+                ++check.labels_over_cycle;
+                check.faults << name(a) + QStringLiteral(" over the cycle's line ") + text_of(segment);
+                break;
+            }
     }
 
     // The canvas pixel of a display point: the symbols are drawn at their
@@ -192,6 +216,16 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                                                : drawn.y_lo;
         return QPointF(x, y);
     };
+    //! A leader drawn, from the symbol of its point, and how near to the
+    //! point it may meet other lines: where it leaves the symbol.
+    struct Leader {
+        int number;
+        QLineF line;
+        QRectF own;
+        double own_reach;
+        int label;
+    };
+    QVector<Leader> leaders;
     for (const DiagramPoint& point : points) {
         if (!canvas.contains(pixel_of(point.display, canvas, axes)))
             continue;
@@ -208,6 +242,7 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         }
         ++check.point_labels;
         const PaintedText& label = *numbers.front();
+        const int label_index = static_cast<int>(numbers.front() - labels.constData());
         // Its own symbol: the painted one nearest to where the point lies.
         const QRectF* own = nullptr;
         for (const QRectF& symbol : symbols)
@@ -235,7 +270,11 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                             break;
                         }
                     led = true;
+                    leaders.append({point.number, way, *own,
+                                    std::hypot(own->width(), own->height()) / 2.0 + kVertexSlack_px, label_index});
                 }
+        if (own_distance > kNearShare * height)
+            ++check.far_point_labels;
         if (!led && own_distance > kBesideShare * height)
             check.faults << QStringLiteral("point %1's number %2 of a height from its point without a leader")
                                 .arg(point.number)
@@ -245,6 +284,41 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                 distance(symbol.center(), label.rect) + kGapShare * height < own_distance)
                 check.faults
                     << QStringLiteral("point %1's number nearer to another symbol than its own").arg(point.number);
+    }
+
+    // Where a leader leaves its point it may touch the lines and leaders
+    // that leave the same spot; anywhere else it crosses none.
+    const auto at_own_point = [](const Leader& leader, const QPointF& at) {
+        return QLineF(leader.own.center(), at).length() <= leader.own_reach;
+    };
+    PaintedGround ground{canvas, cycle, symbols, {}, {}, painting.strokes};
+    for (const PaintedText& text : labels)
+        ground.labels.append(text.rect);
+    for (const Leader& leader : leaders)
+        ground.leaders.append(leader.line);
+    for (int i = 0; i < leaders.size(); ++i) {
+        const Leader& leader = leaders[i];
+        QPointF at;
+        for (const QLineF& segment : cycle)
+            if (meet(leader.line, segment, at) && !at_own_point(leader, at)) {
+                const QRectF& rect = labels[leader.label].rect;
+                if (!had_room(ground, leader.own, rect.size(), leader.label, i)) {
+                    ++check.walled_in_leaders;
+                    break;
+                }
+                ++check.crossing_leaders;
+                check.faults << QStringLiteral("point %1's leader %2 crosses the cycle's line %3 where it had room")
+                                    .arg(leader.number)
+                                    .arg(text_of(leader.line), text_of(segment));
+                break;
+            }
+        for (int j = i + 1; j < leaders.size(); ++j)
+            if (meet(leader.line, leaders[j].line, at) && !at_own_point(leader, at) && !at_own_point(leaders[j], at)) {
+                ++check.crossing_leaders;
+                check.faults << QStringLiteral("the leaders of points %1 and %2 cross")
+                                    .arg(leader.number)
+                                    .arg(leaders[j].number);
+            }
     }
     return check;
 }

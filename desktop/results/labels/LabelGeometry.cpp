@@ -1,4 +1,4 @@
-#include "results/LabelGeometry.h"
+#include "results/labels/LabelGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,12 @@ namespace label_layout {
 
 namespace {
 
-//! Space kept between a label and a symbol, as a share of the label's height.
-constexpr double kSymbolClearShare = 0.15;
+//! Space kept between a label and a symbol, and between a label and a
+//! cycle line, as shares of the label's height.
+constexpr double kSymbolClearShare = 0.1;
+constexpr double kCycleClearShare = 0.06;
 //! A leader within this angle of a stroke's direction runs along it. Units: degrees.
-constexpr double kAlongAngle_deg = 15.0;
+constexpr double kAlongAngle_deg = 12.0;
 constexpr double kPi = 3.14159265358979323846;
 
 //! Distance from a point to a segment.
@@ -26,7 +28,8 @@ double distance(const QPointF& p, const QLineF& segment)
 //! The extent of a segment.
 QRectF box_of(const QLineF& line)
 {
-    return QRectF(line.p1(), line.p2()).normalized();
+    return {QPointF(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+            QPointF(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))};
 }
 
 //! Whether two rectangles overlap, edges included (QRectF ignores empty ones).
@@ -35,24 +38,49 @@ bool overlap(const QRectF& a, const QRectF& b)
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
+//! Whether the rectangle `a`, grown by `grow` on every side, and `b` share
+//! an inside (as QRectF::intersects, for rectangles of some size).
+bool share_inside(const QRectF& a, double grow, const QRectF& b)
+{
+    return a.left() - grow < b.right() && b.left() < a.right() + grow && a.top() - grow < b.bottom() &&
+           b.top() < a.bottom() + grow;
+}
+
 //! Twice the signed area of the triangle a, b, c.
 double turn(const QPointF& a, const QPointF& b, const QPointF& c)
 {
     return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
 }
 
-} // namespace
-
-Ground::Ground(const QRectF& inner_, const QVector<QRectF>& symbols_, const QVector<QLineF>& strokes_)
-    : inner(inner_),
-      symbols(symbols_)
+//! The segments of non-zero length, with their directions and extents.
+QVector<Stroke> strokes_of(const QVector<QLineF>& lines)
 {
-    for (const QLineF& line : strokes_) {
+    QVector<Stroke> strokes;
+    for (const QLineF& line : lines) {
         const double length = line.length();
         if (length > 0.0)
             strokes.append({line, (line.p2() - line.p1()) / length, box_of(line)});
     }
+    return strokes;
 }
+
+} // namespace
+
+Ground::Ground(const QRectF& inner_, const QVector<QRectF>& symbols_, const QVector<QLineF>& strokes_,
+               const QVector<QLineF>& cycle_)
+    : inner(inner_),
+      symbols(symbols_),
+      strokes(strokes_of(strokes_)),
+      cycle(strokes_of(cycle_))
+{}
+
+Ground::Ground(const QRectF& inner_, const QVector<QRectF>& symbols_, const QVector<Stroke>& strokes_,
+               const QVector<Stroke>& cycle_)
+    : inner(inner_),
+      symbols(symbols_),
+      strokes(strokes_),
+      cycle(cycle_)
+{}
 
 double symbol_clearance(const QRectF& label)
 {
@@ -64,18 +92,53 @@ bool Ground::holds(const QRectF& rect) const
     if (!inner.contains(rect))
         return false;
     const double clear = symbol_clearance(rect);
-    return std::none_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
-        return rect.intersects(symbol.adjusted(-clear, -clear, clear, clear));
+    if (std::any_of(symbols.begin(), symbols.end(),
+                    [&](const QRectF& symbol) { return share_inside(symbol, clear, rect); }))
+        return false;
+    const double off = std::max(1.0, kCycleClearShare * rect.height());
+    const QRectF kept = rect.adjusted(-off, -off, off, off);
+    return std::none_of(cycle.begin(), cycle.end(),
+                        [&](const Stroke& line) { return overlap(line.box, kept) && crosses(line.line, kept); });
+}
+
+bool Ground::crosses_cycle(const QLineF& link, const QPointF& own, double own_reach) const
+{
+    const QRectF reach = box_of(link);
+    return std::any_of(cycle.begin(), cycle.end(), [&](const Stroke& line) {
+        QPointF at;
+        return overlap(reach, line.box) && meet(link, line.line, at) && QLineF(own, at).length() > own_reach;
     });
 }
 
-bool Ground::clear(const QLineF& leader, const QPointF& own, const QVector<Stroke>& near, double closeness) const
+bool Ground::off_symbols(const QLineF& leader, const QPointF& own) const
 {
-    if (std::any_of(symbols.begin(), symbols.end(),
-                    [&](const QRectF& symbol) { return !symbol.contains(own) && crosses(leader, symbol); }))
-        return false;
-    return std::none_of(near.begin(), near.end(),
-                        [&](const Stroke& stroke) { return runs_along(leader, stroke, closeness); });
+    return std::none_of(symbols.begin(), symbols.end(),
+                        [&](const QRectF& symbol) { return !symbol.contains(own) && crosses(leader, symbol); });
+}
+
+bool Ground::along(const QLineF& leader, const QVector<Stroke>& near, double closeness)
+{
+    // A leader runs along a stroke only where its middle lies by the stroke.
+    const QPointF middle = leader.pointAt(0.5);
+    return std::any_of(near.begin(), near.end(), [&](const Stroke& stroke) {
+        return middle.x() >= stroke.box.left() - closeness && middle.x() <= stroke.box.right() + closeness &&
+               middle.y() >= stroke.box.top() - closeness && middle.y() <= stroke.box.bottom() + closeness &&
+               runs_along(leader, stroke, closeness);
+    });
+}
+
+Ground Ground::around(const QPointF& point, double reach) const
+{
+    const QRectF square(point.x() - reach, point.y() - reach, 2.0 * reach, 2.0 * reach);
+    QVector<QRectF> near_symbols;
+    for (const QRectF& symbol : symbols)
+        if (overlap(square, symbol))
+            near_symbols.append(symbol);
+    QVector<Stroke> near_cycle;
+    for (const Stroke& line : cycle)
+        if (overlap(square, line.box))
+            near_cycle.append(line);
+    return {inner, near_symbols, strokes_near(point, reach), near_cycle};
 }
 
 QVector<Stroke> Ground::strokes_near(const QPointF& point, double reach) const
@@ -108,7 +171,7 @@ QSizeF Ground::symbol_half(const QPointF& point) const
 bool apart(const Candidate& a, const Candidate& b)
 {
     const double gap = kGapShare * std::max(a.rect.height(), b.rect.height());
-    if (a.rect.adjusted(-gap, -gap, gap, gap).intersects(b.rect))
+    if (share_inside(a.rect, gap, b.rect))
         return false;
     if (!a.leader.isNull() && crosses(a.leader, b.rect))
         return false;
@@ -139,7 +202,8 @@ QPointF nearest(const QPointF& p, const QRectF& r)
 
 bool crosses(const QLineF& line, const QRectF& rect)
 {
-    if (!overlap(box_of(line), rect))
+    if (std::max(line.x1(), line.x2()) < rect.left() || std::min(line.x1(), line.x2()) > rect.right() ||
+        std::max(line.y1(), line.y2()) < rect.top() || std::min(line.y1(), line.y2()) > rect.bottom())
         return false;
     if (rect.contains(line.p1()) || rect.contains(line.p2()))
         return true;
@@ -157,13 +221,30 @@ bool crosses(const QLineF& line, const QRectF& rect)
 
 bool crosses(const QLineF& a, const QLineF& b)
 {
-    if (!overlap(box_of(a), box_of(b)))
+    if (std::max(a.x1(), a.x2()) < std::min(b.x1(), b.x2()) || std::max(b.x1(), b.x2()) < std::min(a.x1(), a.x2()) ||
+        std::max(a.y1(), a.y2()) < std::min(b.y1(), b.y2()) || std::max(b.y1(), b.y2()) < std::min(a.y1(), a.y2()))
         return false;
     const double d1 = turn(a.p1(), a.p2(), b.p1());
     const double d2 = turn(a.p1(), a.p2(), b.p2());
     const double d3 = turn(b.p1(), b.p2(), a.p1());
     const double d4 = turn(b.p1(), b.p2(), a.p2());
     return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+}
+
+bool meet(const QLineF& a, const QLineF& b, QPointF& at)
+{
+    const QPointF r = a.p2() - a.p1();
+    const QPointF q = b.p2() - b.p1();
+    const double cross = r.x() * q.y() - r.y() * q.x();
+    if (cross == 0.0)
+        return false;
+    const QPointF d = b.p1() - a.p1();
+    const double t = (d.x() * q.y() - d.y() * q.x()) / cross;
+    const double u = (d.x() * r.y() - d.y() * r.x()) / cross;
+    if (t < 0.0 || t > 1.0 || u < 0.0 || u > 1.0)
+        return false;
+    at = a.p1() + t * r;
+    return true;
 }
 
 bool runs_along(const QLineF& leader, const Stroke& stroke, double closeness)

@@ -1,12 +1,13 @@
 #pragma once
 // The labels on a plot's canvas as the label layout sees them: the plot's
-// point symbols, its wide lines, its point labels and its line labels, each
+// point symbols, its wide lines, the cycle's lines (its curves of type
+// RTTI_CYCLE_CURVE), its point labels and its line labels, each
 // in canvas pixels of the canvas being drawn, with the size the painter's
 // font gives them; and their places. The places of the point labels are kept
 // for the few canvases a plot is drawn on in turn (the screen's, the
 // report's images): they are searched for, and change only with the points.
 
-#include "results/PlotLabelLayout.h"
+#include "results/labels/PlotLabelLayout.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QVector>

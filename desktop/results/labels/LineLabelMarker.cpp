@@ -1,4 +1,4 @@
-#include "results/LineLabelMarker.h"
+#include "results/labels/LineLabelMarker.h"
 
 #include "results/BasePlot.h"
 

@@ -1,9 +1,7 @@
 // Where labels go on a BasePlot: near a point, or on a curve at a fraction of
-// its visible extent; and the conversion of a curve between unit systems.
+// its visible extent.
 
 #include "results/BasePlot.h"
-
-#include "foundation/units/Quantity.h"
 
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
@@ -14,8 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-using namespace ORVEK::Units;
 
 namespace {
 
@@ -207,49 +203,4 @@ QVector<QPointF> labelPositionsOnCurve(const QwtPlot* plot, const QwtPlotCurve* 
             positions.append(QPointF(x, y));
         }
     return positions;
-}
-
-void convertCurveToSI(const QwtPlotCurve* curve, QVector<double>& x, QVector<double>& y, unit_systems system,
-                      quantity_types xQuantity, quantity_types yQuantity)
-{
-    if (curve == nullptr) {
-        qDebug() << "Received and empty curve object, aborting.";
-        return;
-    }
-    const QwtSeriesData<QPointF>* series = curve->data();
-    if (series == nullptr) {
-        qDebug() << "Could not retrieve the data series, aborting.";
-        return;
-    }
-    const QuantityPtr qx = make_quantity(system, xQuantity);
-    const QuantityPtr qy = make_quantity(system, yQuantity);
-    const int n = static_cast<int>(series->size());
-    x.resize(n);
-    y.resize(n);
-    for (int i = 0; i < n; ++i) {
-        const QPointF p = series->sample(static_cast<std::size_t>(i));
-        x[i] = qx->to_si(p.x());
-        y[i] = qy->to_si(p.y());
-    }
-}
-
-void convertCurveFromSI(QwtPlotCurve* curve, const QVector<double>& x, const QVector<double>& y, unit_systems system,
-                        quantity_types xQuantity, quantity_types yQuantity)
-{
-    if (curve == nullptr) {
-        qDebug() << "Received and empty curve object, aborting.";
-        return;
-    }
-    if (x.size() != y.size()) {
-        qDebug() << "The two data vectors have a different size, aborting.";
-        return;
-    }
-    const QuantityPtr qx = make_quantity(system, xQuantity);
-    const QuantityPtr qy = make_quantity(system, yQuantity);
-    QVector<double> xd(x.size()), yd(y.size());
-    for (int i = 0; i < x.size(); ++i) {
-        xd[i] = qx->from_si(x[i]);
-        yd[i] = qy->from_si(y[i]);
-    }
-    curve->setSamples(xd, yd);
 }

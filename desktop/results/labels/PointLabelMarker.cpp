@@ -1,4 +1,4 @@
-#include "results/PointLabelMarker.h"
+#include "results/labels/PointLabelMarker.h"
 
 #include "results/BasePlot.h"
 

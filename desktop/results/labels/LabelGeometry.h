@@ -1,7 +1,7 @@
 #pragma once
 // The geometry the label layout works with, in canvas pixels: where a label
-// may go (a candidate place), what is fixed on the canvas (its edge and the
-// point symbols), and when two places keep apart.
+// may go (a candidate place), what is fixed on the canvas (its edge, the
+// point symbols and the cycle's lines), and when two places keep apart.
 
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
@@ -31,22 +31,37 @@ struct Stroke {
 };
 
 //! What is fixed on the canvas: the part a label must lie in, the point
-//! symbols, and the strokes of the drawn lines a leader must not run along.
+//! symbols, the strokes of the drawn lines a leader must not run along, and
+//! the segments of the cycle's lines, which no label covers and no leader
+//! crosses.
 struct Ground {
-    Ground(const QRectF& inner, const QVector<QRectF>& symbols, const QVector<QLineF>& strokes);
+    Ground(const QRectF& inner, const QVector<QRectF>& symbols, const QVector<QLineF>& strokes,
+           const QVector<QLineF>& cycle);
+    Ground(const QRectF& inner, const QVector<QRectF>& symbols, const QVector<Stroke>& strokes,
+           const QVector<Stroke>& cycle);
 
     QRectF inner;
     QVector<QRectF> symbols;
     QVector<Stroke> strokes;
+    QVector<Stroke> cycle;
 
-    //! Whether a label there lies in the canvas and off every symbol.
+    //! Whether a label there lies in the canvas, off every symbol and off
+    //! the cycle's lines, a clearance apart from both.
     bool holds(const QRectF& rect) const;
-    //! Whether a leader starting at the symbol at `own` passes off every
-    //! other symbol and runs along none of the `strokes` (closer than
-    //! `closeness`), where it could not be told from them.
-    bool clear(const QLineF& leader, const QPointF& own, const QVector<Stroke>& strokes, double closeness) const;
+    //! Whether the line from the symbol at `own` to its label crosses a
+    //! cycle line away from that symbol (within `own_reach` of `own` the
+    //! lines that leave the point meet it).
+    bool crosses_cycle(const QLineF& link, const QPointF& own, double own_reach) const;
+    //! Whether a leader starting at the symbol at `own` passes off every other symbol.
+    bool off_symbols(const QLineF& leader, const QPointF& own) const;
+    //! Whether a leader runs along one of the `strokes` (closer than
+    //! `closeness`), where it could not be told from it.
+    static bool along(const QLineF& leader, const QVector<Stroke>& strokes, double closeness);
     //! The strokes that come within `reach` of `point`.
     QVector<Stroke> strokes_near(const QPointF& point, double reach) const;
+    //! The same ground for labels, leaders and lines that stay within
+    //! `reach` of `point` in either direction: only what lies there.
+    Ground around(const QPointF& point, double reach) const;
     //! Whether a symbol other than the one at `point` lies nearer to the rectangle than the point.
     bool nearer_symbol(const QRectF& rect, const QPointF& point) const;
     //! Half the extent of the symbols at `point` (zero when it has none).
@@ -70,6 +85,8 @@ double distance(const QPointF& p, const QRectF& r);
 QPointF nearest(const QPointF& p, const QRectF& r);
 bool crosses(const QLineF& line, const QRectF& rect);
 bool crosses(const QLineF& a, const QLineF& b);
+//! Where two segments cross or touch; false when they do not meet or run parallel.
+bool meet(const QLineF& a, const QLineF& b, QPointF& at);
 //! Whether the leader runs along the stroke: nearly parallel, its middle
 //! within `closeness` of it.
 bool runs_along(const QLineF& leader, const Stroke& stroke, double closeness);

@@ -1,7 +1,7 @@
-#include "results/PlotLabelLayout.h"
+#include "results/labels/PlotLabelLayout.h"
 
-#include "results/LabelGeometry.h"
-#include "results/PointLabelSearch.h"
+#include "results/labels/LabelGeometry.h"
+#include "results/labels/PointLabelSearch.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ constexpr double kEdgeMargin_px = 2.0;
 Ground ground_of(const Surroundings& surroundings)
 {
     return Ground(surroundings.canvas.adjusted(kEdgeMargin_px, kEdgeMargin_px, -kEdgeMargin_px, -kEdgeMargin_px),
-                  surroundings.symbols, surroundings.strokes);
+                  surroundings.symbols, surroundings.strokes, surroundings.cycle);
 }
 
 //! A line's value at the first place on its line that is free, or left out.

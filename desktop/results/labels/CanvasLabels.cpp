@@ -1,7 +1,8 @@
-#include "results/CanvasLabels.h"
+#include "results/labels/CanvasLabels.h"
 
-#include "results/LineLabelMarker.h"
-#include "results/PointLabelMarker.h"
+#include "results/PlotItems.h"
+#include "results/labels/LineLabelMarker.h"
+#include "results/labels/PointLabelMarker.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -48,17 +49,34 @@ QVector<QLineF> strokes_of(const QVector<const QwtPlotCurve*>& curves, const Qwt
     return strokes;
 }
 
+//! The segments of the cycle's curves that touch the canvas `rect`, point
+//! to point as drawn.
+QVector<QLineF> segments_of(const QVector<const QwtPlotCurve*>& curves, const QwtScaleMap* maps, const QRectF& rect)
+{
+    QVector<QLineF> segments;
+    for (const QwtPlotCurve* curve : curves) {
+        const int samples = static_cast<int>(curve->dataSize());
+        for (int i = 1; i < samples; ++i) {
+            const QLineF segment(pixel_of(maps, curve, curve->sample(i - 1)), pixel_of(maps, curve, curve->sample(i)));
+            if (segment.length() > 0.0 &&
+                rect.intersects(QRectF(segment.p1(), segment.p2()).normalized().adjusted(-1.0, -1.0, 1.0, 1.0)))
+                segments.append(segment);
+        }
+    }
+    return segments;
+}
+
 } // namespace
 
 const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFont& font, const QRectF& rect,
                                                  const QwtScaleMap* maps)
 {
     const auto pixel = [maps](const QwtPlotItem* item, const QPointF& value) { return pixel_of(maps, item, value); };
-    label_layout::Surroundings surroundings{rect, {}, {}};
+    label_layout::Surroundings surroundings{rect, {}, {}, {}};
     QVector<PointLabel> points;
     QVector<LineLabel> lines;
     QVector<const QwtPlotItem*> point_items, line_items;
-    QVector<const QwtPlotCurve*> wide;
+    QVector<const QwtPlotCurve*> wide, cycle;
     places_.clear();
     for (const QwtPlotItem* item : plot.itemList()) {
         if (!item->isVisible())
@@ -80,15 +98,19 @@ const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFon
         } else if (const auto* curve = dynamic_cast<const QwtPlotCurve*>(item)) {
             if (curve->pen().widthF() >= kStrokeWidth_px)
                 wide.append(curve);
+            if (curve->rtti() == RTTI_CYCLE_CURVE)
+                cycle.append(curve);
         } else if (const auto* marker = dynamic_cast<const QwtPlotMarker*>(item)) {
             const QwtSymbol* symbol = marker->symbol();
             if (symbol != nullptr && symbol->style() != QwtSymbol::NoSymbol)
                 surroundings.symbols.append(QRectF(symbol->boundingRect()).translated(pixel(item, marker->value())));
         }
     }
-    // The strokes matter only to the leaders of point labels.
+    // The strokes matter only to the leaders of point labels; the cycle's
+    // lines to every label.
     if (!points.isEmpty())
         surroundings.strokes = strokes_of(wide, maps, rect);
+    surroundings.cycle = segments_of(cycle, maps, rect);
     const QVector<Place>& placed = point_places(surroundings, points);
     for (int i = 0; i < point_items.size(); ++i)
         places_.insert(point_items[i], placed[i]);
@@ -104,7 +126,8 @@ const QVector<Place>& CanvasLabels::point_places(const label_layout::Surrounding
     for (int i = 0; i < kept_.size(); ++i) {
         const PointPlaces& kept = kept_[i];
         if (kept.labels == labels && kept.surroundings.canvas == surroundings.canvas &&
-            kept.surroundings.symbols == surroundings.symbols && kept.surroundings.strokes == surroundings.strokes) {
+            kept.surroundings.symbols == surroundings.symbols && kept.surroundings.strokes == surroundings.strokes &&
+            kept.surroundings.cycle == surroundings.cycle) {
             kept_.move(i, kept_.size() - 1);
             return kept_.last().places;
         }

@@ -2,10 +2,15 @@
 // Where the labels on a plot's canvas are drawn, in canvas pixels: the
 // numbers of the state points near their points, the values of the property
 // lines on their lines. Every label lies whole on the canvas, a gap apart from
-// every other label and clear of every point symbol; a point label that finds
-// no free place beside its point is drawn a little further out with a leader
-// line to its point, a line that crosses no other label and runs along none
-// of the drawn lines; a line's value that finds no free place on its line is
+// every other label, clear of every point symbol and off the cycle's lines
+// (the lines drawn from state point to state point, which the diagram is
+// for). A point label that finds no free place beside its point is drawn
+// further out with a leader line to its point, a line that crosses no other
+// label, no other leader and no cycle line and runs along none of the drawn
+// lines: within four label heights of its point where there is room, else at
+// the nearest free place. Only a point walled in by the cycle's lines and the
+// labels around it, with no free place such a leader reaches, has its leader
+// cross a cycle line. A line's value that finds no free place on its line is
 // left out. Labels are placed anew for each canvas a plot is drawn on (the
 // screen's, a report image's), since they take a different share of each.
 
@@ -47,11 +52,13 @@ struct Place {
 };
 
 //! What the labels are placed around on a canvas: its rectangle, the point
-//! symbols, and the segments of the drawn lines a leader must not run along.
+//! symbols, the segments of the drawn lines a leader must not run along, and
+//! those of the cycle's lines, which no label covers and no leader crosses.
 struct Surroundings {
     QRectF canvas;
     QVector<QRectF> symbols;
     QVector<QLineF> strokes;
+    QVector<QLineF> cycle;
 };
 
 //! The places of the point labels, in their order.

@@ -1,0 +1,289 @@
+#include "results/labels/PointLabelPlaces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace label_layout {
+
+namespace {
+
+//! Rings of places near a point: each this share of the label's height
+//! further out than the one before; in a tight spot half as far apart.
+constexpr double kRingStepShare = 0.25;
+//! Directions tried around a point, as turns from the preferred one, this
+//! far apart; in a tight spot half as far apart. Units: degrees.
+constexpr double kTurnStep_deg = 15.0;
+//! A spot is tight where the coarser rings give a label fewer places than this.
+constexpr int kFewPlaces = 12;
+//! The places anywhere on the canvas lie on a grid this share of a label's height apart.
+constexpr double kGridStepShare = 0.25;
+//! Rings of places further out, where a label has no free place near its
+//! point: this share of its height apart, and along each ring places this
+//! share of its height apart; the rings end this many label heights beyond
+//! the first that holds a free place, or where they hold this many places.
+constexpr double kFarRingStepShare = 0.5;
+constexpr double kFarArcStepShare = 0.5;
+constexpr double kFarBandShare = 2.0;
+constexpr int kFarPlaces = 48;
+//! A label further from its point than this share of its height is joined
+//! to the point by a leader line.
+constexpr double kBesideShare = 0.6;
+//! A leader whose middle comes within this share of a label's height of a
+//! drawn line nearly parallel to it runs along that line.
+constexpr double kAlongShare = 0.3;
+//! Costs of a place, in label heights of distance: each share of a height
+//! further out costs as much, turning half round from the preferred
+//! direction this, and a leader this besides its length.
+constexpr double kHalfTurnCost = 0.5;
+constexpr double kLeaderCost = 2.0;
+constexpr double kPi = 3.14159265358979323846;
+
+//! How far a label's places give way, from none to the last resort, and
+//! what giving way costs: a leader that passes over other symbols; a leader
+//! (or the way to a label beside its point) that crosses a cycle line; a
+//! leader that runs along a drawn line, where it cannot be seen. Each costs
+//! more than any place that gives less way.
+enum class Leeway { None, PastSymbols, AcrossCycle, AlongLines };
+constexpr Leeway kLeeways[] = {Leeway::None, Leeway::PastSymbols, Leeway::AcrossCycle, Leeway::AlongLines};
+
+double leeway_cost(Leeway leeway)
+{
+    return kGivingWayCost * static_cast<int>(leeway);
+}
+
+//! The distance from the point at which a label in direction `angle` just
+//! clears the point's own symbol.
+double clearing_distance(const QSizeF& label, const QSizeF& symbol_half, double clearance, double angle)
+{
+    const double c = std::fabs(std::cos(angle));
+    const double s = std::fabs(std::sin(angle));
+    constexpr double kTiny = 1e-9;
+    const double across = c > kTiny ? (label.width() / 2.0 + symbol_half.width() + clearance) / c
+                                    : std::numeric_limits<double>::infinity();
+    const double along = s > kTiny ? (label.height() / 2.0 + symbol_half.height() + clearance) / s
+                                   : std::numeric_limits<double>::infinity();
+    return std::min(across, along) + 0.5;
+}
+
+//! The leader from the edge of the point's symbol (`start` from the point)
+//! to the label; null when the label lies beside its point and no other
+//! symbol is nearer to it.
+QLineF leader_to(const Ground& ground, const QRectF& rect, const QPointF& point, double start)
+{
+    if (distance(point, rect) <= kBesideShare * rect.height() && !ground.nearer_symbol(rect, point))
+        return {};
+    const QLineF line(point, nearest(point, rect));
+    if (line.length() <= start)
+        return {};
+    return {line.pointAt(start / line.length()), line.p2()};
+}
+
+//! Whether a label at a rectangle belongs to its point with a leeway: it
+//! holds there, and its leader (or, beside its point, the way to it) gives
+//! just the way the leeway names. A place that needs less leeway belongs to
+//! that one: each place is found once, under the least leeway it needs.
+class PlaceTest {
+public:
+    PlaceTest(const Ground& ground, const PointLabel& label, const QVector<Stroke>& strokes, Leeway leeway)
+        : ground_(ground),
+          label_(label),
+          strokes_(strokes),
+          leeway_(leeway)
+    {
+        const QSizeF half = ground.symbol_half(label.point);
+        start_ = std::hypot(half.width(), half.height());
+    }
+
+    //! True where the label may lie at `rect` with just this leeway; its
+    //! leader (null beside its point) in `leader`.
+    bool fits(const QRectF& rect, QLineF& leader) const
+    {
+        if (!ground_.holds(rect))
+            return false;
+        leader = leader_to(ground_, rect, label_.point, start_);
+        const QLineF link = leader.isNull() ? QLineF(label_.point, nearest(label_.point, rect)) : leader;
+        // The lines that leave the point meet its leader where it starts.
+        const bool across = ground_.crosses_cycle(link, label_.point, start_);
+        // A label across a line from its point, however near, is led to it.
+        if (across && leader.isNull())
+            leader = QLineF(link.pointAt(std::min(1.0, start_ / std::max(link.length(), start_))), link.p2());
+        const auto along = [&] { return Ground::along(leader, strokes_, kAlongShare * label_.size.height()); };
+        const auto past = [&] { return !ground_.off_symbols(leader, label_.point); };
+        switch (leeway_) {
+        case Leeway::None: return !across && (leader.isNull() || (!past() && !along()));
+        case Leeway::PastSymbols: return !across && !leader.isNull() && past() && !along();
+        case Leeway::AcrossCycle: return across && (leader.isNull() || !along());
+        case Leeway::AlongLines: return !leader.isNull() && along();
+        }
+        return false;
+    }
+
+private:
+    const Ground& ground_;
+    const PointLabel& label_;
+    const QVector<Stroke>& strokes_;
+    Leeway leeway_;
+    //! Where a leader starts: the edge of the point's symbol. Units: pixels.
+    double start_;
+};
+
+//! The direction the label prefers from its point. Units: radians.
+double preferred_direction(const PointLabel& label)
+{
+    const QPointF offset = label.preferred - label.point;
+    return (offset.x() == 0.0 && offset.y() == 0.0) ? -kPi / 2.0 : std::atan2(offset.y(), offset.x());
+}
+
+//! The turns from the preferred direction, nearer ones first, `step` apart. Units: degrees.
+QVector<double> turns_deg(double step)
+{
+    QVector<double> turns{0.0};
+    for (double turn = step; turn < 180.0; turn += step)
+        turns << turn << -turn;
+    turns << 180.0;
+    return turns;
+}
+
+//! The places within `kNearShare` label heights of the point: the preferred
+//! place, then rings around the point; with `fine`, those on rings and
+//! turns halfway between these.
+QVector<Candidate> near_places(const Ground& whole, const PointLabel& label, Leeway leeway, bool fine)
+{
+    QVector<Candidate> found;
+    const double height = label.size.height();
+    const QSizeF half = whole.symbol_half(label.point);
+    const QRectF preferred = centred(label.size, label.preferred);
+    const double clearance = symbol_clearance(preferred);
+    const double step = (fine ? 0.5 : 1.0) * kRingStepShare;
+    const int rings = static_cast<int>(kNearShare / step) + 1;
+    const double farthest = std::hypot(label.size.width(), label.size.height()) +
+                            std::hypot(half.width(), half.height()) + clearance + rings * step * height;
+    // Only what lies around the point matters to the places near it.
+    const Ground ground = whole.around(label.point, farthest);
+    const PlaceTest test(ground, label, ground.strokes, leeway);
+    const double extra = leeway_cost(leeway);
+    QLineF leader;
+    if (!fine && test.fits(preferred, leader) && leader.isNull())
+        found.append({preferred, {}, extra});
+    const double direction = preferred_direction(label);
+    const QVector<double> turns = turns_deg((fine ? 0.5 : 1.0) * kTurnStep_deg);
+    for (int ring = 0; ring < rings; ++ring)
+        for (const double turn : turns) {
+            // The coarse rings and turns are among the fine ones: looked at already.
+            if (fine && ring % 2 == 0 && std::fmod(turn, kTurnStep_deg) == 0.0)
+                continue;
+            const double angle = direction + turn * kPi / 180.0;
+            const double reach = clearing_distance(label.size, half, clearance, angle) + ring * step * height;
+            const QRectF rect =
+                centred(label.size, label.point + QPointF(reach * std::cos(angle), reach * std::sin(angle)));
+            if (distance(label.point, rect) > kNearShare * height || !test.fits(rect, leader))
+                continue;
+            const double cost = ring * step + std::fabs(turn) / 180.0 * kHalfTurnCost +
+                                (leader.isNull() ? 0.0 : kLeaderCost + leader.length() / height) + extra;
+            found.append({rect, leader, cost});
+        }
+    return found;
+}
+
+//! The free places beyond `kNearShare` label heights of the point, on rings
+//! from there outwards up to a little beyond the nearest ring that holds
+//! one, and on until there are a few dozen; each with a leader.
+QVector<Candidate> far_places(const Ground& ground, const PointLabel& label, Leeway leeway)
+{
+    QVector<Candidate> found;
+    const double height = label.size.height();
+    const PlaceTest test(ground, label, ground.strokes, leeway);
+    const double extra = kFarPlaceCost + leeway_cost(leeway);
+    const double direction = preferred_direction(label);
+    const double first = kNearShare * height + std::min(label.size.width(), height) / 2.0;
+    const double last = std::hypot(ground.inner.width(), ground.inner.height());
+    double end = last;
+    for (double radius = first; radius <= end; radius += kFarRingStepShare * height) {
+        const int steps = std::max(static_cast<int>(360.0 / kTurnStep_deg),
+                                   static_cast<int>(std::ceil(2.0 * kPi * radius / (kFarArcStepShare * height))));
+        for (int step = 0; step < steps; ++step) {
+            const double angle = direction + 2.0 * kPi * step / steps;
+            const QRectF rect =
+                centred(label.size, label.point + QPointF(radius * std::cos(angle), radius * std::sin(angle)));
+            QLineF leader;
+            if (distance(label.point, rect) <= kNearShare * height || !test.fits(rect, leader) || leader.isNull())
+                continue;
+            found.append({rect, leader, extra + leader.length() / height});
+        }
+        if (!found.isEmpty() && end == last)
+            end = std::min(last, radius + kFarBandShare * height);
+        if (radius + kFarRingStepShare * height > end && found.size() < kFarPlaces && !found.isEmpty())
+            end = std::min(last, end + kFarRingStepShare * height);
+    }
+    return found;
+}
+
+//! What a place with this leader costs, giving no way: near the point
+//! beside it or by the length of its leader, far from it more than any
+//! near place.
+double plain_cost(const PointLabel& label, const QRectF& rect, const QLineF& leader)
+{
+    const double height = label.size.height();
+    const double reach = distance(label.point, rect) / height;
+    if (reach > kNearShare)
+        return kFarPlaceCost + leader.length() / height;
+    return reach + (leader.isNull() ? 0.0 : kLeaderCost + leader.length() / height);
+}
+
+//! The label's preferred place, kept whole on the canvas.
+Candidate kept_on_canvas(const Ground& ground, const PointLabel& label)
+{
+    QRectF kept = centred(label.size, label.preferred);
+    kept.moveLeft(std::clamp(kept.left(), ground.inner.left(), ground.inner.right() - kept.width()));
+    kept.moveTop(std::clamp(kept.top(), ground.inner.top(), ground.inner.bottom() - kept.height()));
+    return {kept, {}, 0.0};
+}
+
+} // namespace
+
+QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label)
+{
+    QVector<Candidate> found;
+    const PlaceTest test(ground, label, ground.strokes, Leeway::None);
+    const double step = kGridStepShare * label.size.height();
+    const QRectF& inner = ground.inner;
+    for (double y = inner.top() + label.size.height() / 2.0; y <= inner.bottom(); y += step)
+        for (double x = inner.left() + label.size.width() / 2.0; x <= inner.right(); x += step) {
+            const QRectF rect = centred(label.size, QPointF(x, y));
+            QLineF leader;
+            if (test.fits(rect, leader))
+                found.append({rect, leader, plain_cost(label, rect, leader)});
+        }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+    return found;
+}
+
+QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& label, int widening)
+{
+    // Each leeway in turn until the label has places; widened, until it has
+    // places far from its point too (the near ones may all be taken), and
+    // with the leeways the widening gives.
+    QVector<Candidate> found;
+    for (int level = 0; level < static_cast<int>(std::size(kLeeways)); ++level) {
+        const Leeway leeway = kLeeways[level];
+        QVector<Candidate> near = near_places(ground, label, leeway, false);
+        if (widening > 0 || near.size() < kFewPlaces)
+            near += near_places(ground, label, leeway, true);
+        const bool further = widening > 0 || (found.isEmpty() && near.isEmpty());
+        const QVector<Candidate> far = further ? far_places(ground, label, leeway) : QVector<Candidate>();
+        found += near;
+        found += far;
+        const bool enough = widening > 0 ? !far.isEmpty() : !found.isEmpty();
+        if (enough && level >= widening - 1)
+            break;
+    }
+    if (found.isEmpty())
+        return {kept_on_canvas(ground, label)};
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+    return found;
+}
+
+} // namespace label_layout

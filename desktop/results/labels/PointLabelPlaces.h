@@ -1,0 +1,55 @@
+#pragma once
+// The places a state point's label may take on the canvas, each with its
+// cost: whole on the canvas, off every symbol and off the cycle's lines,
+// beside its point or led to it by a leader that crosses no cycle line.
+// Places within four label heights of the point come first; further out
+// only the nearest free ones, where a label has no place near its point or
+// none apart from its neighbours.
+
+#include "results/labels/LabelGeometry.h"
+#include "results/labels/PlotLabelLayout.h"
+
+namespace label_layout {
+
+//! A label further from its point than this many of its heights is far from it.
+inline constexpr double kNearShare = 4.0;
+//! The least a place costs that lies far from its point: more than any
+//! place near it. Units: label heights of distance.
+inline constexpr double kFarPlaceCost = 20.0;
+//! The least a place costs whose leader gives way (PointLabelPlaces.cpp),
+//! for each step of leeway: more than any place whose leader gives none,
+//! however far it reaches across the canvas.
+inline constexpr double kGivingWayCost = 100.0;
+
+//! How far a label's places reach: near its point; further out too; and
+//! with leaders that pass over other symbols, then that cross a cycle line,
+//! last that run along a drawn line.
+inline constexpr int kNearOnly = 0;
+inline constexpr int kWidest = 4;
+
+//! The places of a point label, cheapest first. Near its point: its
+//! preferred place, then rings around the point, each a little further out
+//! and turning away from the preferred direction, beyond the point's side
+//! with a leader; where a spot is tight, rings and turns twice as close.
+//! Widened (`widening` above `kNearOnly`), or where it has none near, the
+//! nearest free places further out, with a leader, each costing more than
+//! any near place. Only where a label has no such place, or widened by
+//! more: leaders that pass over other symbols, then leaders that cross a
+//! cycle line, last leaders that run along a drawn line, each costing more
+//! than any place that gives less way. Where it has none at all, its
+//! preferred place kept whole on the canvas.
+QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& label, int widening);
+
+//! The places of a point label anywhere on the canvas whose leader gives no
+//! way, on a grid a quarter of its height apart, cheapest first: the last
+//! look for a label whose places give way.
+QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label);
+
+//! Whether a place of a point label gives way: its leader passes over other
+//! symbols, crosses a cycle line or runs along a drawn line.
+inline bool gives_way(const Candidate& place)
+{
+    return place.cost >= kGivingWayCost;
+}
+
+} // namespace label_layout

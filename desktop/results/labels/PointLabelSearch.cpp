@@ -1,0 +1,149 @@
+#include "results/labels/PointLabelSearch.h"
+
+#include "results/labels/PlaceSearchSteps.h"
+#include "results/labels/PointLabelPlaces.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace label_layout {
+
+namespace {
+
+static_assert(kClashCost > (kWidest + 1) * kGivingWayCost, "a clash costs more than any place");
+
+//! Moves per label of the search from the first choice, and of a search
+//! from a choice made before.
+constexpr int kMovesPerLabel = 600;
+constexpr int kWarmMovesPerLabel = 600;
+
+//! The places of all labels and the index of the one each has.
+struct Placing {
+    QVector<QVector<Candidate>> candidates;
+    QVector<int> chosen;
+};
+
+//! Searches from where the labels stand, then moves them to cheaper places
+//! and lets those in conflict or far make room; a crowd still in conflict
+//! is placed anew together. The labels still in conflict are returned.
+QVector<int> improve(Placing& placing, int moves_per_label)
+{
+    PlaceChoice choice(placing.candidates);
+    choice.restore(placing.chosen);
+    anneal(choice, moves_per_label);
+    tighten(choice);
+    make_room(choice);
+    QVector<int> troubled = choice.troubled();
+    if (!troubled.isEmpty() && settle_crowd(choice, troubled, std::numeric_limits<double>::infinity())) {
+        tighten(choice);
+        troubled = choice.troubled();
+    }
+    placing.chosen = choice.all();
+    return troubled;
+}
+
+//! The labels near their points: in order where they find free places, else searched for.
+QVector<int> choose_near(Placing& placing)
+{
+    PlaceChoice choice(placing.candidates);
+    if (choose_greedily(choice)) {
+        tighten(choice);
+        make_room(choice);
+        placing.chosen = choice.all();
+        return {};
+    }
+    placing.chosen = choice.all();
+    return improve(placing, kMovesPerLabel);
+}
+
+//! A label's places widened one step, the place it has kept.
+void widen(Placing& placing, const Ground& ground, const PointLabel& label, int index, int widening)
+{
+    const Candidate held = placing.candidates[index][placing.chosen[index]];
+    placing.candidates[index] = point_label_places(ground, label, widening);
+    placing.chosen[index] = index_of(placing.candidates[index], held);
+}
+
+//! A crowd near a point: the labels in conflict, and the first time those
+//! around them too, get their places widened (further out, then with leaders
+//! that give way, as a last resort), while the others start from where they
+//! are; again while labels fall into conflict.
+void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels, QVector<int> troubled)
+{
+    QVector<int> widening(labels.size(), kNearOnly);
+    for (bool first = true; !troubled.isEmpty(); first = false) {
+        QVector<int> widened = troubled;
+        if (first) {
+            PlaceChoice choice(placing.candidates);
+            choice.restore(placing.chosen);
+            widened = crowd_of(choice, troubled, std::numeric_limits<double>::infinity());
+        }
+        bool more = false;
+        for (const int label : widened)
+            if (widening[label] < kWidest) {
+                widen(placing, ground, labels[label], label, ++widening[label]);
+                more = true;
+            }
+        if (!more)
+            return;
+        troubled = improve(placing, kWarmMovesPerLabel);
+    }
+}
+
+//! The labels led far from their points: their crowd placed anew with every
+//! label near its point, where that can be done.
+void bring_near(Placing& placing)
+{
+    PlaceChoice choice(placing.candidates);
+    choice.restore(placing.chosen);
+    QVector<int> far;
+    for (int label = 0; label < choice.labels(); ++label)
+        if (choice.place(label).cost >= kFarPlaceCost && !gives_way(choice.place(label)))
+            far.append(label);
+    if (far.isEmpty() || !settle_crowd(choice, far, kFarPlaceCost))
+        return;
+    tighten(choice);
+    placing.chosen = choice.all();
+}
+
+//! Last, a label whose leader gives way looks anywhere on the canvas for a
+//! free place its leader reaches without.
+void look_anywhere(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels)
+{
+    bool looked = false;
+    for (int label = 0; label < labels.size(); ++label) {
+        QVector<Candidate>& places = placing.candidates[label];
+        const Candidate held = places[placing.chosen[label]];
+        if (!gives_way(held))
+            continue;
+        places += point_label_places_anywhere(ground, labels[label]);
+        std::stable_sort(places.begin(), places.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+        placing.chosen[label] = index_of(places, held);
+        looked = true;
+    }
+    if (!looked)
+        return;
+    PlaceChoice choice(placing.candidates);
+    choice.restore(placing.chosen);
+    tighten(choice);
+    placing.chosen = choice.all();
+}
+
+} // namespace
+
+QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels)
+{
+    Placing placing{{}, QVector<int>(labels.size(), 0)};
+    for (const PointLabel& label : labels)
+        placing.candidates.append(point_label_places(ground, label, kNearOnly));
+    widen_crowds(placing, ground, labels, choose_near(placing));
+    bring_near(placing);
+    look_anywhere(placing, ground, labels);
+    QVector<Candidate> places;
+    for (int label = 0; label < labels.size(); ++label)
+        places.append(placing.candidates[label][placing.chosen[label]]);
+    return places;
+}
+
+} // namespace label_layout

@@ -1,0 +1,21 @@
+#pragma once
+// The places of the state points' labels chosen together: one of each
+// label's places (PointLabelPlaces) such that all labels keep apart and no
+// two leaders cross, at the least cost.
+
+#include "results/labels/LabelGeometry.h"
+#include "results/labels/PlotLabelLayout.h"
+
+namespace label_layout {
+
+//! One place per point label, in the labels' order. First among the places
+//! near their points: in order where each finds a free one, else searched
+//! for. The labels then still in conflict, and the first time those around
+//! them, get places further out, and at last places whose leaders give way,
+//! and the search goes on from where the labels stand. A crowd of labels
+//! led far from their points is placed anew near them where it can be, and
+//! a label whose leader gives way looks anywhere on the canvas for a free
+//! place whose leader does not.
+QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels);
+
+} // namespace label_layout
