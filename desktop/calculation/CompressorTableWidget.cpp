@@ -253,6 +253,8 @@ void CompressorTableWidget::updateCellWidgets()
                 spinBox->deselect();
         }
     }
+    // The editors take the room of their cells.
+    view->fitColumns();
 }
 
 void CompressorTableWidget::addEntry(ProductPair compressor)

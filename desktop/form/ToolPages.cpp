@@ -14,6 +14,7 @@
 #include "FormBuilders.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "foundation/gui/TableColumnFit.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "pages/PrintPreviewWidget.h"
 
@@ -117,6 +118,9 @@ void SaturationTableForm::buildSaturationTable()
     tableWidget_sat_table->setAlternatingRowColors(true);
     tableWidget_sat_table->setCornerButtonEnabled(false);
     tableWidget_sat_table->verticalHeader()->setVisible(false);
+    // Its columns keep the width of their numbers and headers and share the
+    // page's width.
+    new TableColumnFit(tableWidget_sat_table);
     gridLayout_7->addWidget(tableWidget_sat_table, 1, 0, 1, 2);
 }
 
