@@ -14,6 +14,7 @@
 #include "FormBuilders.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "foundation/gui/ElidedCellTips.h"
 #include "foundation/gui/TableColumnFit.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "pages/PrintPreviewWidget.h"
@@ -154,6 +155,9 @@ void MessagesForm::buildMessages()
     verticalLayout_8->addWidget(tableWidget_messages);
     FORM_NEW(treeWidget_messages, QTreeWidget, tab_messages);
     treeWidget_messages->setAlternatingRowColors(true);
+    // A message longer than the width its column has shows whole as the
+    // tool tip of its cut line.
+    new ElidedCellTips(treeWidget_messages);
     verticalLayout_8->addWidget(treeWidget_messages);
 }
 
