@@ -1,6 +1,7 @@
 #include "calculation/CompressorTableView.h"
 
 #include "calculation/ProductTableModel.h"
+#include "foundation/gui/TableColumnFit.h"
 
 #include <QtCore/QAbstractProxyModel>
 #include <QtGui/QWheelEvent>
@@ -9,9 +10,13 @@
 
 #include <algorithm>
 
-CompressorTableView::CompressorTableView(QWidget* parent) : QTableView(parent)
+CompressorTableView::CompressorTableView(QWidget* parent) : QTableView(parent), columns_(new TableColumnFit(this))
+{}
+
+void CompressorTableView::setModel(QAbstractItemModel* model)
 {
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QTableView::setModel(model);
+    columns_->watchModel(model);
 }
 
 void CompressorTableView::updateCustomCells(const QModelIndex& start, const QModelIndex& end)
@@ -19,6 +24,13 @@ void CompressorTableView::updateCustomCells(const QModelIndex& start, const QMod
     Q_UNUSED(start);
     Q_UNUSED(end);
     updateEditorData();
+    // An editor's text and font follow its count.
+    columns_->fit();
+}
+
+void CompressorTableView::fitColumns()
+{
+    columns_->fit();
 }
 
 void UnitCountSpinBox::deselect()

@@ -10,17 +10,27 @@
 class ProductTableModel;
 class QAbstractProxyModel;
 
-//! The table of one stage's compressor models.
+class TableColumnFit;
+
+//! The table of one stage's compressor models. Its columns fill its width,
+//! each no narrower than its header and its widest cell, a unit-count editor
+//! included (TableColumnFit).
 class CompressorTableView : public QTableView {
     Q_OBJECT
 
 public:
-    //! Every column stretched.
     explicit CompressorTableView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
 
 public slots:
     //! Refreshes every open editor from the model; the arguments are not used.
     virtual void updateCustomCells(const QModelIndex& start, const QModelIndex& end);
+    //! Fits the columns to the cells and editors they hold now.
+    void fitColumns();
+
+private:
+    TableColumnFit* columns_;
 };
 
 //! A unit count: reacts to the mouse wheel only with the keyboard focus, so

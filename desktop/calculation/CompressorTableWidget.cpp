@@ -83,6 +83,12 @@ struct CompressorTableWidget::Form {
         label_empty->setAlignment(Qt::AlignCenter);
         label_empty->setProperty("class", QStringLiteral("warning"));
         gridLayout->addWidget(label_empty, 3, 0, 1, 2);
+
+        // Every text line wraps its words where the page is narrower than
+        // its text: the figures after a calculation and a longer language
+        // would otherwise make the page wider than the window has room for.
+        for (QLabel* label : {label_headline, label_summary, label_subhead, label_status, label_empty})
+            label->setWordWrap(true);
     }
 };
 
@@ -253,6 +259,8 @@ void CompressorTableWidget::updateCellWidgets()
                 spinBox->deselect();
         }
     }
+    // The editors take the room of their cells.
+    view->fitColumns();
 }
 
 void CompressorTableWidget::addEntry(ProductPair compressor)

@@ -22,17 +22,19 @@ void align_top_left(QLabel* caption, QLabel* value)
 }
 
 //! A plain text value of the unit selection (fixed-speed state, unit names);
-//! "quantity" is an ordinary dynamic property here that nothing reads.
+//! "quantity" is an ordinary dynamic property here that nothing reads. A
+//! list of unit names wraps at its blanks, as a stage's compressor list on
+//! the booster's overview does, so that it never widens the page.
 void add_text_row(QGroupBox* group, QGridLayout* grid, int row, QLabel*& caption, const char* caption_name,
                   QLabel*& value, const char* value_name)
 {
-    caption = new QLabel(group);
-    caption->setObjectName(QString::fromLatin1(caption_name));
+    caption = form_detail::result_caption(group, caption_name);
     grid->addWidget(caption, row, 0, 1, 1);
     value = new QLabel(group);
     value->setObjectName(QString::fromLatin1(value_name));
     value->setText(QString::fromLatin1("TextLabel"));
     value->setProperty("quantity", QVariant(QString::fromLatin1("NONE")));
+    value->setWordWrap(true);
     grid->addWidget(value, row, 1, 1, 1);
 }
 

@@ -78,14 +78,26 @@ inline void mark_headline(QWidget* widget)
     widget->setProperty("class", QVariant(QString::fromLatin1("headline_1")));
 }
 
+//! The caption of a result row, a child of the group box. It wraps its
+//! words where the page is narrower than its text: the result groups stand
+//! side by side, and their captions in a longer language would otherwise
+//! make the page wider than the window has room for. (Values keep to one
+//! line: a number is never split.)
+inline QLabel* result_caption(QGroupBox* group, const char* name)
+{
+    auto* caption = new QLabel(group);
+    caption->setObjectName(QString::fromLatin1(name));
+    caption->setWordWrap(true);
+    return caption;
+}
+
 //! One result row of a group's grid: the caption in column 0 and the
 //! unit-aware value label in column 1, both children of the group box.
 template <class Label = QLabelUnits>
 inline void add_result_row(QGroupBox* group, QGridLayout* grid, int row, QLabel*& caption, const char* caption_name,
                            QLabelUnits*& value, const char* value_name, const char* quantity, int row_span = 1)
 {
-    caption = new QLabel(group);
-    caption->setObjectName(QString::fromLatin1(caption_name));
+    caption = result_caption(group, caption_name);
     grid->addWidget(caption, row, 0, row_span, 1);
     value = new Label(group);
     value->setObjectName(QString::fromLatin1(value_name));

@@ -164,7 +164,7 @@ void Ui_MainWindow::buildFrame(QMainWindow* MainWindow)
     scrollAreaWidgetContents_left->setGeometry(QRect(0, 0, 441, 892));
     FORM_NEW(verticalLayout_left, QVBoxLayout, scrollAreaWidgetContents_left);
     verticalLayout_left->setContentsMargins(0, 0, 0, 0);
-    FORM_NEW(tabWidget_input, QTabWidget, scrollAreaWidgetContents_left);
+    FORM_NEW(tabWidget_input, QTabWidgetElided, scrollAreaWidgetContents_left);
     tabWidget_input->setEnabled(true);
     tabWidget_input->setLayoutDirection(Qt::LeftToRight);
     buildBasicInputs();
@@ -191,7 +191,7 @@ void Ui_MainWindow::buildFrame(QMainWindow* MainWindow)
     scrollAreaWidgetContents_right->setGeometry(QRect(0, 0, 986, 1033));
     FORM_NEW(verticalLayout_right, QVBoxLayout, scrollAreaWidgetContents_right);
     verticalLayout_right->setContentsMargins(0, 0, 0, 0);
-    FORM_NEW(tabWidget_centre, QTabWidget, scrollAreaWidgetContents_right);
+    FORM_NEW(tabWidget_centre, QTabWidgetElided, scrollAreaWidgetContents_right);
     buildOverview();
     tabWidget_centre->addTab(tab_overview, QString());
     buildCondensingUnitOverview();
@@ -214,6 +214,10 @@ void Ui_MainWindow::buildFrame(QMainWindow* MainWindow)
     tabWidget_centre->addTab(tab_sat_table, QString());
     tabWidget_centre->addTab(tab_messages, QString());
     tabWidget_centre->addTab(tab_logger, QString());
+    // The scroll area scrolls the page shown: a large page elsewhere (many
+    // result rows, a long list of compressors) never makes the shown one
+    // wider or longer than the room it has.
+    tabWidget_centre->setSizedByShownPage(true);
     verticalLayout_right->addWidget(tabWidget_centre);
     scrollArea_right->setWidget(scrollAreaWidgetContents_right);
     gridLayout->addWidget(scrollArea_right, 2, 1, 3, 1);

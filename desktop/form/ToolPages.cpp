@@ -14,6 +14,8 @@
 #include "FormBuilders.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "foundation/gui/ElidedCellTips.h"
+#include "foundation/gui/TableColumnFit.h"
 #include "results/PlotThermoWidgetBooster.h"
 #include "pages/PrintPreviewWidget.h"
 
@@ -117,6 +119,9 @@ void SaturationTableForm::buildSaturationTable()
     tableWidget_sat_table->setAlternatingRowColors(true);
     tableWidget_sat_table->setCornerButtonEnabled(false);
     tableWidget_sat_table->verticalHeader()->setVisible(false);
+    // Its columns keep the width of their numbers and headers and share the
+    // page's width.
+    new TableColumnFit(tableWidget_sat_table);
     gridLayout_7->addWidget(tableWidget_sat_table, 1, 0, 1, 2);
 }
 
@@ -150,6 +155,9 @@ void MessagesForm::buildMessages()
     verticalLayout_8->addWidget(tableWidget_messages);
     FORM_NEW(treeWidget_messages, QTreeWidget, tab_messages);
     treeWidget_messages->setAlternatingRowColors(true);
+    // A message longer than the width its column has shows whole as the
+    // tool tip of its cut line.
+    new ElidedCellTips(treeWidget_messages);
     verticalLayout_8->addWidget(treeWidget_messages);
 }
 

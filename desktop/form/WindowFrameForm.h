@@ -7,10 +7,11 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include "foundation/widgets/QTabWidgetElided.h"
+
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
@@ -25,10 +26,10 @@ struct WindowFrameForm {
     QScrollArea* scrollArea_left;
     QWidget* scrollAreaWidgetContents_left;
     QVBoxLayout* verticalLayout_left;
-    QTabWidget* tabWidget_input;
+    QTabWidgetElided* tabWidget_input;
     QScrollArea* scrollArea_right;
     QWidget* scrollAreaWidgetContents_right;
     QVBoxLayout* verticalLayout_right;
-    QTabWidget* tabWidget_centre;
+    QTabWidgetElided* tabWidget_centre;
     WelcomeWidget* page_welcome;
 };

@@ -26,10 +26,13 @@ using namespace ORVEK::Units;
 
 namespace {
 
+//! An axis title that wraps its words where the axis is shorter than its
+//! text (a narrow chart, a longer language), rather than being cut.
 QwtText axis_title(const QString& text, const QFont& font)
 {
     QwtText title(text);
     title.setFont(font);
+    title.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
     return title;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/fluid/FluidHelpers.h"
 #include "foundation/gui/GuiHelpers.h"
+#include "foundation/gui/TableColumnFit.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "results/PlotDataGenerator.h"
@@ -16,7 +17,6 @@
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>
 #include <QtCore/QThreadPool>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
@@ -50,6 +50,10 @@ bool bounded(double value)
 PlotThermoWidget::PlotThermoWidget(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui_PlotThermoWidget>())
 {
     ui_->setupUi(this);
+    // The point table is as wide as its columns need; the diagram takes the
+    // rest of the page's width.
+    pointColumns_ = new TableColumnFit(ui_->tableWidget_points);
+    pointColumns_->setHugging(true);
     ui_->progressBar->hide();
     ui_->toolButton_start->hide();
     ui_->toolButton_cancel->hide();
@@ -246,17 +250,7 @@ void PlotThermoWidget::update_points(CSolverCyclePoints points)
         cell(row, 6, DENSITY, 1.0 / v);
     }
 
-    table->resizeColumnsToContents();
-    int width = 0;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        width += std::max(static_cast<int>(1.1 * table->columnWidth(c)),
-                          static_cast<int>(1.1 * table->horizontalHeader()->sectionSizeHint(c)));
-    }
-    const int minimum = width + table->verticalScrollBar()->sizeHint().width() + table->verticalHeader()->width() +
-                        2 * table->frameWidth();
-    table->setMinimumWidth(minimum);
-    table->setMaximumWidth(static_cast<int>(1.2 * minimum));
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    pointColumns_->fit();
     plot->replot();
 }
 

@@ -15,6 +15,7 @@
 class PlotDataGenerator;
 class PropertyPlot;
 class QwtPlotPicker;
+class TableColumnFit;
 class Ui_PlotThermoWidget;
 
 class PlotThermoWidget : public QWidget {
@@ -64,6 +65,9 @@ private:
 
     std::unique_ptr<Ui_PlotThermoWidget> ui_;
     QwtPlotPicker* picker_;
+    //! Sizes the point table's columns to their numbers; a child of the
+    //! table's viewport.
+    TableColumnFit* pointColumns_;
     //! The generator of the latest run, until it is deleted.
     QPointer<PlotDataGenerator> generator_;
     //! The latest run was cancelled: its finished signal changes nothing.

@@ -15,6 +15,7 @@
 #include "foundation/texts/EnumerationTexts.h"
 #include "shell/LayoutHelpers.h"
 #include "shell/QMainWindowUtilities.h"
+#include "shell/UnitSelectionPage.h"
 
 #include <initializer_list>
 
@@ -60,32 +61,6 @@ void set_tab_visible(QTabWidget* tabs, QWidget* page, bool visible)
     const int index = tabs->indexOf(page);
     if (index >= 0)
         tabs->setTabVisible(index, visible);
-}
-
-//! The LT and MT tables go where the configuration shows them: beside the
-//! drawing on the condensing unit's Unit Selection page (whose compressor
-//! selection page is hidden), else on the compressor selection page.
-void place_stage_tables(Ui_MainWindow& f, bool cu)
-{
-    QWidget* lt = f.widget_compressor_selection_lt;
-    QWidget* mt = f.widget_compressor_selection_mt;
-    const QString name = QStringLiteral("widget_unit_selection_tables");
-    auto* column = f.tab_unit_selection->findChild<QWidget*>(name);
-    if (column == nullptr) {
-        column = new QWidget(f.tab_unit_selection);
-        column->setObjectName(name);
-        auto* layout = new QVBoxLayout(column);
-        layout->setContentsMargins(0, 0, 0, 0);
-        f.horizontalLayout_3->insertWidget(1, column, 1);
-    }
-    if (cu && lt->parentWidget() != column) {
-        column->layout()->addWidget(lt);
-        column->layout()->addWidget(mt);
-    } else if (!cu && lt->parentWidget() != f.tab_compressor_selection) {
-        f.verticalLayout->insertWidget(0, lt);
-        f.verticalLayout->insertWidget(1, mt);
-    }
-    column->setVisible(cu);
 }
 
 } // namespace
@@ -190,7 +165,7 @@ void MainWindow::apply_layout(CSolverCycle systemType)
     set_tab_visible(f.tabWidget_centre, f.tab_compressor_selection, !cu);
     set_tab_visible(f.tabWidget_centre, f.tab_overview_cu, cu);
     set_tab_visible(f.tabWidget_centre, f.tab_unit_selection, cu);
-    place_stage_tables(f, cu);
+    glacimo::shell::place_stage_tables(f, cu);
     f.groupBox_hx_limits->setVisible(!cu);
     f.actionSelectCondensingUnit->setVisible(cu);
     f.actionSelectCondensingUnit->setEnabled(cu);

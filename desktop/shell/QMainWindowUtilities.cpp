@@ -241,8 +241,12 @@ bool QMainWindowUtilities::update_tree_icon()
 
 bool QMainWindowUtilities::update_tree_cols()
 {
+    // The origin and the type take the width of their texts; the message
+    // text takes the rest of the list's width, a long one cut short with
+    // its whole text as tool tip, so that it never moves the list's columns
+    // out of view.
     QTreeWidget* tree = window_->ui->treeWidget_messages;
-    for (int column = 0; column < tree->columnCount(); ++column)
+    for (int column = 0; column + 1 < tree->columnCount(); ++column)
         tree->resizeColumnToContents(column);
     return true;
 }

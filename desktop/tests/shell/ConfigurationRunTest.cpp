@@ -51,13 +51,10 @@ namespace {
 
 using namespace window_driving;
 
-struct ConfigurationRun {
-    const char* name;
-    //! The welcome page's button of the configuration.
-    const char* button;
-    CSolverCycle cycle;
-    std::vector<Pick> picks;
-    //! Whether this run also cancels with nothing running and creates the report.
+//! A configuration, and whether this run also cancels with nothing running
+//! and creates the report (the standard booster's, and the flash tank's,
+//! whose report gives the flash tank the design calculated).
+struct ConfigurationRun : DrivenConfiguration {
     bool report;
 };
 
@@ -68,39 +65,13 @@ void PrintTo(const ConfigurationRun& run, std::ostream* os)
 
 const std::vector<ConfigurationRun>& configuration_runs()
 {
-    static const std::vector<ConfigurationRun> runs = {
-        {"StandardBooster",
-         "toolButton_standardbooster",
-         STANDARD_BOOSTER,
-         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
-          {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
-          {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}},
-         true},
-        // The parallel compressor with its speed drive; the flash gas of the
-        // default loads needs the smaller model (2003; 2007 would deliver
-        // about twice the flash gas, a capacity surplus the table rejects).
-        {"BoosterParallel",
-         "toolButton_boosterparallel",
-         BOOSTER_PARALLEL,
-         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
-          {CSOLVER_STAGE_MT, "CTM-090", kVariable, 1},
-          {CSOLVER_STAGE_MT, "CTM-045", kFixed, 1},
-          {CSOLVER_STAGE_IT, "CTI-045", kVariable, 1}},
-         false},
-        {"TavrinQviEconomiser",
-         "toolButton_tavrinqvieco",
-         TAVRIN_QVI_ECO,
-         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TE", kFixed, 1}},
-         false},
-        // Its report gives the flash tank the design calculated.
-        {"TavrinQviFlashTank",
-         "toolButton_tavrinqviflashtank",
-         TAVRIN_QVI_FLASHTANK,
-         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
-         true},
-        // The automatic selection chooses the condensing units.
-        {"CondensingUnit", "toolButton_condunitqvi", COND_UNIT_QVI, {}, false},
-    };
+    static const std::vector<ConfigurationRun> runs = [] {
+        std::vector<ConfigurationRun> made;
+        for (const DrivenConfiguration& configuration : driven_configurations())
+            made.push_back({configuration,
+                            configuration.cycle == STANDARD_BOOSTER || configuration.cycle == TAVRIN_QVI_FLASHTANK});
+        return made;
+    }();
     return runs;
 }
 

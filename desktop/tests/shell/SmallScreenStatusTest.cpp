@@ -5,16 +5,20 @@
 // condensing unit's Selection Calculation (F8). Each command writes a status
 // text; after each the window still fits the screen, with the system panel's
 // buttons and progress bar whole, its minimum is what it is with the status
-// line empty, and the state the command ended in shows whole. Then the language's widest status text (of every state, the
-// report's progress and the export) stands in the status line of every
-// configuration, and every status text in turn in the last one: the window
-// fits all the same, and a text cut short shows whole in its tool tip. The
-// window after the export is saved beside the tests
-// (small_screen_screenshots/). Skipped while the solver library lacks its
-// exports.
+// line empty, and the state the command ended in shows whole. From the
+// factory defaults on, and after each command but the two that only write a
+// file, every page shows its content across its width and the diagram the
+// whole cycle (SmallScreenPageChecks.h). Then the language's widest status
+// text (of every state, the report's progress and the export) stands in the
+// status line of every configuration, and every status text in turn in the
+// last one: the window fits all the same, and a text cut short shows whole
+// in its tool tip. The window and every page after the export are saved
+// beside the tests (small_screen_screenshots/). Skipped while the solver
+// library lacks its exports.
 
 #include "MainWindowFixture.h"
 #include "ScreenFit.h"
+#include "SmallScreenPageChecks.h"
 #include "WindowDriving.h"
 
 #include "calculation/control/MainWindowStates.h"
@@ -33,7 +37,6 @@
 namespace {
 
 using namespace window_driving;
-using screen_fit::fill_small_screen;
 using screen_fit::small_screen_misfits;
 
 //! The compressors of the report: the inverter models of SLT-030 (LT) and
@@ -90,27 +93,12 @@ class SmallScreenStatus : public FileDialogWindowTest, public ::testing::WithPar
 protected:
     //! From the factory defaults, in the language `locale` chosen from the
     //! Language menu: the window at the small screen's size, the standard
-    //! booster with its compressors typed in.
-    MainWindow& start_small(const QString& locale)
+    //! booster (its pages checked) with its compressors typed in.
+    MainWindow& start_booster(const char* locale)
     {
-        MainWindow& w = build();
-        w.show();
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        delay_ms(50);
-        fill_small_screen(w);
-        delay_ms(50);
-        watch_batches(w);
-        QAction* language = nullptr;
-        for (QAction* action : w.ui->menuLanguage->actions())
-            if (action->data().toString() == locale)
-                language = action;
-        EXPECT_NE(language, nullptr) << locale.toStdString();
-        if (language != nullptr)
-            language->trigger();
-        delay_ms(50);
-        EXPECT_EQ(w.current_language(), locale);
+        MainWindow& w = start_small(locale);
         choose_configuration(w, "toolButton_standardbooster", STANDARD_BOOSTER);
+        page_fit::expect_pages_fit(w, "factory defaults", false);
         w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_compressor_selection);
         delay_ms(50);
         for (const Pick& pick : kPicks)
@@ -118,8 +106,17 @@ protected:
         return w;
     }
 
-    //! The window still fits after `step`, whatever the status line says.
+    //! After the command `step`, which leaves a result shown: the pages fit,
+    //! the diagram's cycle among them, and so does the window, whatever the
+    //! status line says.
     static void expect_fits(MainWindow& w, const char* step)
+    {
+        page_fit::expect_pages_fit(w, step, true);
+        expect_status_fits(w, step);
+    }
+
+    //! The window still fits after `step`, whatever the status line says.
+    static void expect_status_fits(MainWindow& w, const char* step)
     {
         keep_active(w);
         const QString status = w.ui->label_system_status->text();
@@ -158,7 +155,7 @@ protected:
 TEST_P(SmallScreenStatus, NoCommandAndNoStatusTextWidensTheWindow)
 {
     const QString locale = QString::fromLatin1(GetParam());
-    MainWindow& w = start_small(locale);
+    MainWindow& w = start_booster(GetParam());
     if (HasFatalFailure())
         return;
     Ui_MainWindow& ui = *w.ui;
@@ -182,9 +179,10 @@ TEST_P(SmallScreenStatus, NoCommandAndNoStatusTextWidensTheWindow)
               QCoreApplication::translate("PrintPreviewWidget",
                                           "The results were copied to the clipboard, paste them into a spreadsheet."));
     expect_fits(w, "Ctrl+E");
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/small_screen_screenshots");
+    const QString folder = page_fit::screenshot_folder();
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(w.grab().save(QStringLiteral("%1/%2_export.png").arg(folder, locale)));
+    page_fit::save_pages(w, locale + QStringLiteral("_StandardBooster"));
 
     PrintPreviewWidget* page = w.report_page();
     ASSERT_NE(page, nullptr);
@@ -194,14 +192,14 @@ TEST_P(SmallScreenStatus, NoCommandAndNoStatusTextWidensTheWindow)
     ASSERT_TRUE(wait_until([&w] { return report_ended(w); }, kBatchTimeout_ms));
     delay_ms(50);
     EXPECT_GT(QFileInfo(chosen).size(), 1000) << chosen.toStdString();
-    expect_fits(w, "Ctrl+P");
+    expect_status_fits(w, "Ctrl+P");
 
     chosen = files.filePath(QStringLiteral("plant.wenlo"));
     press(w, QKeySequence(Qt::CTRL + Qt::Key_S));
     delay_ms(50);
     EXPECT_TRUE(QFileInfo::exists(chosen)) << chosen.toStdString();
     EXPECT_FALSE(ui.statusBar->currentMessage().isEmpty()) << "the save names its file";
-    expect_fits(w, "Ctrl+S");
+    expect_status_fits(w, "Ctrl+S");
 
     choose_from_menu(w, "COND_UNIT_QVI", COND_UNIT_QVI);
     design_ends->clear();
@@ -226,7 +224,7 @@ TEST_P(SmallScreenStatus, NoCommandAndNoStatusTextWidensTheWindow)
         SCOPED_TRACE(identifier);
         choose_from_menu(w, identifier, cycle);
         ui.label_system_status->setText(widest);
-        expect_fits(w, "the widest status text");
+        expect_status_fits(w, "the widest status text");
     }
     for (const QString& text : texts) {
         ui.label_system_status->setText(text);

@@ -5,6 +5,7 @@
 // centre pages saved as screenshots.
 
 #include "MainWindowFixture.h"
+#include "ScreenFit.h"
 
 #include "calculation/CompressorTableView.h"
 #include "calculation/CompressorTableWidget.h"
@@ -58,6 +59,44 @@ inline const std::vector<Pick>& standard_booster_picks()
                                             {CSOLVER_STAGE_MT, "CTM-126", kVariable, 1},
                                             {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1}};
     return picks;
+}
+
+//! A configuration as a user starts it from the factory defaults: the
+//! welcome page's button and the compressors typed into its stage tables
+//! (none for the condensing units, which the selection picks).
+struct DrivenConfiguration {
+    const char* name;
+    const char* button;
+    CSolverCycle cycle;
+    std::vector<Pick> picks;
+};
+
+//! Every configuration with compressors that carry the factory loads.
+inline const std::vector<DrivenConfiguration>& driven_configurations()
+{
+    static const std::vector<DrivenConfiguration> configurations = {
+        {"StandardBooster", "toolButton_standardbooster", STANDARD_BOOSTER, standard_booster_picks()},
+        // The parallel compressor with its speed drive; the flash gas of the
+        // default loads needs the smaller model (2003; 2007 would deliver
+        // about twice the flash gas, a capacity surplus the table rejects).
+        {"BoosterParallel",
+         "toolButton_boosterparallel",
+         BOOSTER_PARALLEL,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+          {CSOLVER_STAGE_MT, "CTM-090", kVariable, 1},
+          {CSOLVER_STAGE_MT, "CTM-045", kFixed, 1},
+          {CSOLVER_STAGE_IT, "CTI-045", kVariable, 1}}},
+        {"TavrinQviEconomiser",
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TE", kFixed, 1}}},
+        {"TavrinQviFlashTank",
+         "toolButton_tavrinqviflashtank",
+         TAVRIN_QVI_FLASHTANK,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}}},
+        {"CondensingUnit", "toolButton_condunitqvi", COND_UNIT_QVI, {}},
+    };
+    return configurations;
 }
 
 //! Whether the report started last has ended, finished or canceled.
@@ -304,6 +343,23 @@ protected:
         choose_configuration(w, button, cycle);
         w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_compressor_selection);
         delay_ms(50);
+        return w;
+    }
+
+    //! From the factory defaults, shown and active over the whole of a
+    //! 1366 x 768 screen, in the language `locale` chosen from the Language
+    //! menu: the welcome page.
+    MainWindow& start_small(const char* locale)
+    {
+        MainWindow& w = build();
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        delay_ms(50);
+        screen_fit::fill_small_screen(w);
+        delay_ms(50);
+        watch_batches(w);
+        choose_language(w, locale);
         return w;
     }
 

@@ -1,0 +1,154 @@
+#include "foundation/gui/TableColumnFit.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QEvent>
+#include <QtWidgets/QAbstractItemDelegate>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOptionViewItem>
+#include <QtWidgets/QTableView>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+//! The cell options of `view` as far as a cell's width depends on them:
+//! the view's font and icon size, and whether its cells wrap their text.
+QStyleOptionViewItem cell_options(const QTableView& view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    const int icon_px = view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(icon_px, icon_px);
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.features = view.wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+    return option;
+}
+
+} // namespace
+
+TableColumnFit::TableColumnFit(QTableView* view) : QObject(view->viewport()), view_(view), port_(view->viewport())
+{
+    // A child of the viewport, the view's first child: it goes before the
+    // view's model does, which announces that it is emptied as it goes.
+    // The columns take the widths given here; a header that stretched them
+    // or fitted them to their contents would undo them.
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    port_->installEventFilter(this);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &TableColumnFit::fitSoon);
+    watchModel(view_->model());
+}
+
+void TableColumnFit::watchModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& connection : modelConnections_)
+        disconnect(connection);
+    modelConnections_.clear();
+    if (model != nullptr) {
+        // What a cell or a header shows decides the width its column needs.
+        modelConnections_ = {
+            connect(model, &QAbstractItemModel::rowsInserted, this, &TableColumnFit::fitSoon),
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &TableColumnFit::fitSoon),
+            connect(model, &QAbstractItemModel::columnsInserted, this, &TableColumnFit::fitSoon),
+            connect(model, &QAbstractItemModel::columnsRemoved, this, &TableColumnFit::fitSoon),
+            connect(model, &QAbstractItemModel::modelReset, this, &TableColumnFit::fitSoon),
+            connect(model, &QAbstractItemModel::layoutChanged, this, &TableColumnFit::fitSoon),
+            connect(model, &QAbstractItemModel::dataChanged, this, &TableColumnFit::fitSoon),
+            connect(model, &QAbstractItemModel::headerDataChanged, this, &TableColumnFit::fitSoon),
+        };
+    }
+    fit();
+}
+
+void TableColumnFit::setHugging(bool hug)
+{
+    hugging_ = hug;
+    if (!hug)
+        view_->setMaximumWidth(QWIDGETSIZE_MAX);
+    fit();
+}
+
+int TableColumnFit::columnNeed(int logical) const
+{
+    const QHeaderView* header = view_->horizontalHeader();
+    const QAbstractItemModel* model = view_->model();
+    if (model == nullptr || header->isSectionHidden(logical))
+        return 0;
+    int need_px = header->sectionSizeHint(logical);
+    const QStyleOptionViewItem option = cell_options(*view_);
+    // A grid line takes a pixel of every cell.
+    const int grid_px = view_->showGrid() ? 1 : 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex cell = model->index(row, logical);
+        int cell_px = view_->itemDelegate(cell)->sizeHint(option, cell).width();
+        if (const QWidget* editor = view_->indexWidget(cell))
+            cell_px = std::max(cell_px, editor->sizeHint().width());
+        need_px = std::max(need_px, cell_px + grid_px);
+    }
+    return need_px;
+}
+
+void TableColumnFit::fitSoon()
+{
+    if (queued_)
+        return;
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (queued_)
+                fit();
+        },
+        Qt::QueuedConnection);
+}
+
+void TableColumnFit::fit()
+{
+    if (fitting_)
+        return;
+    fitting_ = true;
+    queued_ = false;
+    QHeaderView* header = view_->horizontalHeader();
+    std::vector<int> needs(static_cast<std::size_t>(header->count()), 0);
+    int needed_px = 0;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        needs[static_cast<std::size_t>(logical)] = columnNeed(logical);
+        needed_px += needs[static_cast<std::size_t>(logical)];
+    }
+    // The room beyond the needs goes to the columns in proportion to their
+    // need; the pixels that rounding leaves go to the last shown column.
+    const int room_px = std::max(0, view_->viewport()->width() - needed_px);
+    int given_px = 0;
+    int last = -1;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        const int need_px = needs[static_cast<std::size_t>(logical)];
+        if (need_px == 0)
+            continue;
+        const int width_px = need_px + static_cast<int>(static_cast<long long>(room_px) * need_px / needed_px);
+        header->resizeSection(logical, width_px);
+        given_px += width_px;
+        last = logical;
+    }
+    if (last >= 0 && room_px > 0)
+        header->resizeSection(last, header->sectionSize(last) + needed_px + room_px - given_px);
+    neededWidth_px_ = needed_px;
+    const QHeaderView* rows = view_->verticalHeader();
+    const int rows_px = rows->isVisibleTo(view_) ? rows->sizeHint().width() : 0;
+    const int width_px = needed_px + rows_px + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
+    view_->setMinimumWidth(width_px);
+    if (hugging_)
+        view_->setMaximumWidth(width_px);
+    fitting_ = false;
+}
+
+bool TableColumnFit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only a resize reaches the view: the viewport also has events while
+    // the view around it is being destroyed.
+    if (watched == port_ && event->type() == QEvent::Resize)
+        fit();
+    return QObject::eventFilter(watched, event);
+}
