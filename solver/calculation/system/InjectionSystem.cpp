@@ -56,6 +56,16 @@ TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
     return Cap;
 }
 
+TLtRun LtRunOf(const TkemBasicCompressorPackCalculation& LtStage)
+{
+    const double weight = LtStage.Weight();
+    const bool onOff =
+        weight < 1.0 && !(LtStage.MinCalc().PackPerf.mDotComp > 0.0) && LtStage.MaxCalc().PackPerf.mDotComp > 0.0;
+    if (onOff)
+        return {LtCapacitiesOf(LtStage.MaxCalc()), 1.0 - std::max(weight, 0.0)};
+    return {LtCapacitiesOf(LtStage.WeightCalc()), 0.0};
+}
+
 TCoolingSystemTwoStageTransEvi::TCoolingSystemTwoStageTransEvi(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad,
                                                                TVapourInjection MtInjectionType)
     : TCondUnitSystemTwoStageTrans(ASystem, IntermLoad),
@@ -104,9 +114,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                                        Ask.TLiquidK, HandleWarnings);
         };
         // The LT stage as asked, then the balance of the MT pack with the LT
-        // compressors at the capacities found (the flash-tank cycle shares
-        // them out itself, for the load asked); false where the MT pack
-        // stands still and no balance runs.
+        // compressors at the capacities found; false where the MT pack stands
+        // still and no balance runs.
         const auto stages = [&](const TLtStageAsk& Ask) {
             ltStage(Ask);
             const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
@@ -114,9 +123,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
             if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
                 return false;
-            Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(FPackCalcLT->WeightCalc()), Amb, TeLTK, TeMTK, TeACK,
-                                                 PgcPa, Ask.QeW, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler, MtFullCap,
-                                                 HrActiveLt, HrActiveMt);
+            const TLtRun ltRun = LtRunOf(*FPackCalcLT);
+            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+                                                 QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
                 std::abs(QcLtStage - QcLtBalance) > 0.01 * std::max(QcLtStage, QcLtBalance)) {
@@ -124,9 +133,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // calculation assumed: rebalance the MT pack on it.
                 FQeRequiredMT = QeReqMT + QcLtBalance;
                 StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
-                Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(Balance.WeightCalcLT()), Amb, TeLTK, TeMTK, TeACK,
-                                                     PgcPa, Ask.QeW, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler,
-                                                     MtFullCap, HrActiveLt, HrActiveMt);
+                Warnings =
+                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+                                              QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             }
             return true;
         };
@@ -165,12 +174,12 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                     // The two-stage cycle leaves the ambient of its LT result unset.
                     level->TAmbCalc = Amb.TAmb;
                 }
-                // The balance runs the LT pack throughout at its weighted
-                // capacities, whether the MT pack runs or stands still: the
-                // upper level, which holds that result, holds for the whole
-                // time, and the levels average to the weighted result. The
-                // weights of the LT stage's own bracketing no longer belong
-                // to these levels.
+                // The balance runs the LT pack throughout as the LT stage
+                // found it (its time average where it runs on and off),
+                // whether the MT pack runs or stands still: the upper level,
+                // which holds that result, holds for the whole time, and the
+                // levels average to the weighted result. The weights of the
+                // LT stage's own bracketing no longer belong to these levels.
                 FPackCalcLT->SetWeights(1.0, 1.0, 1.0, 1.0);
             } else if (ask.QeW != QeReqLT) {
                 // The LT stage reports its own result: the one for its load.
@@ -247,7 +256,7 @@ bool TCoolingSystemTwoStageTransEvi::LtCompressorsFollowStage(double QeReqLT, do
            FPackCalcLT->WeightCalc().Qe < (1.0 - LtLoadExcess) * QeAskedLT;
 }
 
-TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TkemCapCombination& LtCap,
+TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun& LtRun,
                                                                     const TkemDischargeSideAmbK& Amb, double TeLT,
                                                                     double TeMT, double TeAC, double PgcPa,
                                                                     double QeReqLT, double QeReqMT, double QeReqAC,
@@ -310,7 +319,8 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TkemCa
     Lt.TDiscMax = TDiscMax;
     Lt.Volt = BalanceVolt;
     Lt.QeCst = QeReqLT;
-    Lt.CompCap = LtCap;
+    Lt.CompCap = LtRun.Cap;
+    Lt.OffShare = LtRun.OffShare;
 
     const bool FixedPressure = Mt.pgcPa > 1000.0;
     const bool AmbientGiven = Mt.DiscAmb.TAmb > 200.0;

@@ -112,7 +112,7 @@ struct TEviCase {
     std::vector<std::string> lt;
     TVapourInjection injection;
     double QeAC; //!< W
-    double QeLt; //!< LT load the flash-tank cycle shares out, W
+    double QeLt; //!< LT load handed to the cycle (its LT compressors run at their set capacities), W
 };
 
 class TwoStageTransEviGrid : public TwoStageTransEvi, public ::testing::WithParamInterface<TEviCase> {};
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     CatalogueSystems, TwoStageTransEviGrid,
     ::testing::Values(
         TEviCase{"flash tank, CTL", {"QJ21KD-TF", "QJ28KD-TF"}, {}, {"CTL-060"}, TVapourInjection::Flash, 0.0, 0.0},
-        TEviCase{"flash tank, SLT sharing a load",
+        TEviCase{"flash tank, two SLT with an LT load",
                  {"QJ16KD-TF", "QJ16KD-TF"},
                  {},
                  {"SLT-030 [INV]", "SLT-030"},

@@ -773,17 +773,34 @@ const StageLoadCase StageLoadCases[] = {
     {"variable-speed LT compressor 4011 at 5 kW", {4011}, 1.0, 5e3},
     {"variable-speed LT compressor 4011 at 1 kW", {4011}, 1.0, 1e3},
     {"LT compressors 4011 (variable speed) and 3005 at 10 kW", {4011, 3005}, 1.0, 10e3},
+    // A variable-speed compressor beside a fixed-speed one, or two of them,
+    // whose least capacities together lie above the load: the LT stage
+    // cycles them or runs the variable-speed one alone, and the balance must
+    // run them so, not the fixed-speed one in full beside the other at its
+    // least speed.
+    {"LT compressors 4003 (variable speed) and 3005 at 5 kW, half the MT load", {4003, 3005}, 0.5, 5e3},
+    {"LT compressors 4011 (variable speed) and 3003 at 10 kW", {4011, 3003}, 1.0, 10e3},
+    {"LT compressors 4007 and 4007 (variable speed) at 7.5 kW, 75 % of the MT load", {4007, 4007}, 0.75, 7.5e3},
+    {"variable-speed LT compressor 4011 at 3 kW, 30 % of the MT load", {4011}, 0.3, 3e3},
+    // One fixed-speed compressor that falls short of 10 kW at high ambients,
+    // where the flash tank floats warm.
+    {"LT compressor 3004 at 10 kW", {3004}, 1.0, 10e3},
 };
 
-//! Ambients of the stage-load sweep, °C: -10 to 45 °C in 5 K steps, and in
+//! Ambients of a stage sweep, °C, in steps of stepK (K).
+struct AmbientRange {
+    double fromC;
+    double toC;
+    double stepK;
+};
+
+//! Ambients of the stage-load sweep: -10 to 45 °C in 5 K steps, and in
 //! 10 K steps under the sanitizers.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double StageLoadAmbientStepK = 10.0;
+constexpr AmbientRange StageLoadAmbients = {-10.0, 40.0, 10.0};
 #else
-constexpr double StageLoadAmbientStepK = 5.0;
+constexpr AmbientRange StageLoadAmbients = {-10.0, 45.0, 5.0};
 #endif
-constexpr double StageLoadFromC = -10.0;
-constexpr double StageLoadToC = 45.0;
 //! The AC load of the rows with an AC stage, W, and its IT compressor.
 constexpr double StageLoadAc_W = 10e3;
 constexpr std::int32_t StageLoadItCompressor = 2005;
@@ -794,14 +811,14 @@ constexpr double StageLoadTolerance = 0.01;
 constexpr double SameLtLiquid_J_kg = 100.0;
 constexpr double StageLiquidAgreement = 0.005;
 
-//! Warnings that say why a stage does not meet its load: its capacity is too
+//! Warnings that say why a stage falls short of its load: its capacity is too
 //! low, no condensing or evaporating point was found, its compressors run
-//! outside their envelope or not at the capacity that meets the load. Others
-//! (the pack cycles on and off, its levels are estimated from the nearest
-//! step, the receiver was raised) say nothing about it.
-constexpr std::int32_t ShortfallWarnings =
-    (1 << CSOLVER_WARNING_CAP_TOO_LOW) | (1 << CSOLVER_WARNING_TC_NOT_FOUND) | (1 << CSOLVER_WARNING_TE_NOT_FOUND) |
-    (1 << CSOLVER_WARNING_OUT_OF_ENVELOPE) | (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED);
+//! outside their envelope. Others (the pack cycles on and off, its levels are
+//! estimated from the nearest step, the receiver was raised, its compressors
+//! run above the capacity of the load) say nothing about it.
+constexpr std::int32_t ShortfallWarnings = (1 << CSOLVER_WARNING_CAP_TOO_LOW) | (1 << CSOLVER_WARNING_TC_NOT_FOUND) |
+                                           (1 << CSOLVER_WARNING_TE_NOT_FOUND) | (1 << CSOLVER_WARNING_OUT_OF_ENVELOPE);
+constexpr std::int32_t WarnFixedCapNotRespected = 1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED;
 
 //! What the LT stage of one point of a row gives at the weighted level.
 struct LtStagePoint {
@@ -834,19 +851,19 @@ struct StageSweepPoint {
 //! The points of a stage sweep of Design, in the order an engineer steps
 //! through them: without an AC load and, where Design has an AC stage, with
 //! StageLoadAc_W at each AC evaporating temperature of TeAcC (°C), at the
-//! ambients from StageLoadFromC to ToC (°C).
+//! Ambients.
 std::vector<StageSweepPoint> StageSweepPoints(const example::ExamplePoint& Design, const std::vector<double>& TeAcC,
-                                              double ToC)
+                                              const AmbientRange& Ambients)
 {
     const bool acStage = Design.Cycle == STANDARD_BOOSTER || Design.Cycle == TAVRIN_QVI_ECO;
     std::vector<double> evaporatingTemperatures = {std::nan("")};
     if (acStage)
         evaporatingTemperatures.insert(evaporatingTemperatures.end(), TeAcC.begin(), TeAcC.end());
     std::vector<StageSweepPoint> points;
-    const int steps = static_cast<int>(std::lround((ToC - StageLoadFromC) / StageLoadAmbientStepK));
+    const int steps = static_cast<int>(std::lround((Ambients.toC - Ambients.fromC) / Ambients.stepK));
     for (const double TeAc : evaporatingTemperatures) {
         for (int k = 0; k <= steps; ++k) {
-            const double ambC = StageLoadFromC + k * StageLoadAmbientStepK;
+            const double ambC = Ambients.fromC + k * Ambients.stepK;
             example::ExamplePoint p = Design;
             p.Inputs = example::DesignPoint(Design.Cycle, T0 + ambC).Inputs;
             if (!std::isnan(TeAc)) {
@@ -861,7 +878,83 @@ std::vector<StageSweepPoint> StageSweepPoints(const example::ExamplePoint& Desig
     return points;
 }
 
-class StageLoadSweep : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
+//! The checks of the stage sweeps: every level of a point (CheckPoint), and
+//! at the weighted level the LT and MT stages meet their loads or say why.
+class StageChecks : public SweepChecks {
+protected:
+    //! Checks the calculated point p of project id at ambC (°C), its nodes
+    //! within NodeTolerance (see CheckPoint; 0: the sweeps' own); adds its LT
+    //! stage to LtPoints where that meets its load without a warning that
+    //! says otherwise.
+    void CheckStages(std::int32_t id, const example::ExamplePoint& p, double ambC, const std::string& name,
+                     std::vector<LtStagePoint>& LtPoints, double NodeTolerance = 0.0);
+    //! An LT stage that gets the same liquid at two points of LtPoints
+    //! (whatever the ambient and the AC stage) delivers the same capacity
+    //! with the same power.
+    static void CheckSameLiquidSameStage(const std::vector<LtStagePoint>& LtPoints);
+};
+
+void StageChecks::CheckStages(std::int32_t id, const example::ExamplePoint& p, double ambC, const std::string& name,
+                              std::vector<LtStagePoint>& LtPoints, double NodeTolerance)
+{
+    const bool thirdStage = AcLoadAsked(p) || p.Cycle == BOOSTER_PARALLEL;
+    if (!(NodeTolerance > 0.0))
+        NodeTolerance = thirdStage ? ThirdStageNodeTolerance : 1e-3;
+    CheckPoint(id, p, ambC, NodeTolerance, true);
+
+    StageResults lt, mt;
+    const std::int32_t stLt = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
+    const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
+    ExportedPoints H{}, m{};
+    ASSERT_EQ(F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H.data()),
+              CSOLVER_SUCCESS);
+    ASSERT_EQ(F.GetStatePoints(id, CSOLVER_PROP_MASS_FLOW, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, m.data()),
+              CSOLVER_SUCCESS);
+    const bool ltSaysWhy = (lt.Warnings & ShortfallWarnings) != 0;
+    const bool mtSaysWhy = (mt.Warnings & ShortfallWarnings) != 0;
+    const bool ltMeetsLoad = std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT;
+    if (stLt == CSOLVER_SUCCESS) {
+        // Every LT pack here can run on and off: the LT stage comes down to
+        // its load, whatever its compressors' least capacity.
+        EXPECT_LE(lt.Qe, (1.0 + StageLoadTolerance) * p.Inputs.QeReqLT)
+            << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W at " << lt.WComp << " W, run time "
+            << lt.runTime << ", warnings " << example::WarningNames(lt.Warnings);
+        // One that falls short says why, and does not say that its
+        // compressors run above the capacity of the load.
+        EXPECT_TRUE(ltMeetsLoad || ltSaysWhy) << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT
+                                              << " W, warnings " << example::WarningNames(lt.Warnings);
+        EXPECT_EQ(lt.Warnings & WarnFixedCapNotRespected, 0)
+            << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W";
+        if (!ltSaysWhy)
+            LtPoints.push_back({name, H[CSOLVER_POINT_LT_EVAP_IN], lt.Qe, lt.WComp});
+    }
+    if (stLt == CSOLVER_SUCCESS && stMt == CSOLVER_SUCCESS && !mtSaysWhy) {
+        // The MT evaporators get what the MT stage carries beyond the heat
+        // the LT stage brings it: its capacity, its power, and what an LT
+        // suction heat exchanger takes from the liquid for its suction gas.
+        const double ltSuctionHeat =
+            m[CSOLVER_POINT_LT_SUCTION] * (H[CSOLVER_POINT_LT_SUCTION] - H[CSOLVER_POINT_LT_SUCTION_LINE]);
+        EXPECT_NEAR(mt.Qe - lt.Qe - lt.WComp - ltSuctionHeat, p.Inputs.QeReqMT, StageLoadTolerance * p.Inputs.QeReqMT)
+            << "MT evaporators, warnings " << example::WarningNames(mt.Warnings);
+    }
+}
+
+void StageChecks::CheckSameLiquidSameStage(const std::vector<LtStagePoint>& LtPoints)
+{
+    for (std::size_t a = 0; a < LtPoints.size(); ++a) {
+        for (std::size_t b = a + 1; b < LtPoints.size(); ++b) {
+            const LtStagePoint& x = LtPoints[a];
+            const LtStagePoint& y = LtPoints[b];
+            if (std::fabs(x.hEvapIn_J_kg - y.hEvapIn_J_kg) > SameLtLiquid_J_kg)
+                continue;
+            SCOPED_TRACE(x.name + " and " + y.name);
+            EXPECT_NEAR(x.Qe_W, y.Qe_W, StageLiquidAgreement * x.Qe_W) << "LT capacity";
+            EXPECT_NEAR(x.W_W, y.W_W, StageLiquidAgreement * x.W_W) << "LT power";
+        }
+    }
+}
+
+class StageLoadSweep : public StageChecks, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(StageLoadSweep, LtAndMtStagesMeetTheirLoadsOrSayWhy)
 {
@@ -872,58 +965,15 @@ TEST_P(StageLoadSweep, LtAndMtStagesMeetTheirLoadsOrSayWhy)
         const std::int32_t id = S.Create(design);
         ASSERT_GE(id, 0);
         std::vector<LtStagePoint> ltPoints;
-        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 5.0, 10.0}, StageLoadToC)) {
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 5.0, 10.0}, StageLoadAmbients)) {
             SCOPED_TRACE(point.name);
             example::ExamplePoint p = point.point;
             p.Inputs.QeReqLT = c.ltLoad_W > 0.0 ? c.ltLoad_W : p.Inputs.QeReqLT * c.loadShare;
             p.Inputs.QeReqMT *= c.loadShare;
             ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-            const bool thirdStage = AcLoadAsked(p) || cycle == BOOSTER_PARALLEL;
-            CheckPoint(id, p, point.ambC, thirdStage ? ThirdStageNodeTolerance : 1e-3, true);
-
-            StageResults lt, mt;
-            const std::int32_t stLt = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
-            const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
-            ExportedPoints H{};
-            ASSERT_EQ(
-                F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H.data()),
-                CSOLVER_SUCCESS);
-            const bool ltSaysWhy = (lt.Warnings & ShortfallWarnings) != 0;
-            const bool mtSaysWhy = (mt.Warnings & ShortfallWarnings) != 0;
-            const bool ltMeetsLoad = std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT;
-            if (stLt == CSOLVER_SUCCESS) {
-                EXPECT_TRUE(ltMeetsLoad || ltSaysWhy) << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT
-                                                      << " W, warnings " << example::WarningNames(lt.Warnings);
-                // LT compressors that run at the capacity of the load do not
-                // say otherwise.
-                if (ltMeetsLoad) {
-                    EXPECT_EQ(lt.Warnings & (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED), 0)
-                        << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W";
-                }
-                if (!ltSaysWhy)
-                    ltPoints.push_back({point.name, H[CSOLVER_POINT_LT_EVAP_IN], lt.Qe, lt.WComp});
-            }
-            if (stLt == CSOLVER_SUCCESS && stMt == CSOLVER_SUCCESS && !mtSaysWhy) {
-                // The MT evaporators get what the MT stage carries beyond the
-                // heat the LT stage brings it.
-                EXPECT_NEAR(mt.Qe - lt.Qe - lt.WComp, p.Inputs.QeReqMT, StageLoadTolerance * p.Inputs.QeReqMT)
-                    << "MT evaporators, warnings " << example::WarningNames(mt.Warnings);
-            }
+            CheckStages(id, p, point.ambC, point.name, ltPoints);
         }
-        // An LT stage that gets the same liquid at two points (whatever the
-        // ambient and the AC stage) delivers the same capacity with the same
-        // power.
-        for (std::size_t a = 0; a < ltPoints.size(); ++a) {
-            for (std::size_t b = a + 1; b < ltPoints.size(); ++b) {
-                const LtStagePoint& x = ltPoints[a];
-                const LtStagePoint& y = ltPoints[b];
-                if (std::fabs(x.hEvapIn_J_kg - y.hEvapIn_J_kg) > SameLtLiquid_J_kg)
-                    continue;
-                SCOPED_TRACE(x.name + " and " + y.name);
-                EXPECT_NEAR(x.Qe_W, y.Qe_W, StageLiquidAgreement * x.Qe_W) << "LT capacity";
-                EXPECT_NEAR(x.W_W, y.W_W, StageLiquidAgreement * x.W_W) << "LT power";
-            }
-        }
+        CheckSameLiquidSameStage(ltPoints);
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
 }
@@ -950,9 +1000,9 @@ const SuctionHeatExchanger SuctionHeatExchangers[] = {
     {"superheat 10 K", 0.0, 10.0},
 };
 
-//! Highest ambient of the heat-exchanger sweep, °C: above it the flash-tank
+//! Ambients of the heat-exchanger sweep, up to 40 °C: above it the flash-tank
 //! cycle with the heat exchanger finds no operating point (a fault apart).
-constexpr double SuctionHeatExchangerToC = 40.0;
+constexpr AmbientRange SuctionHeatExchangerAmbients = {StageLoadAmbients.fromC, 40.0, StageLoadAmbients.stepK};
 
 class LtSuctionHeatExchanger : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
 
@@ -968,7 +1018,7 @@ TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
     ASSERT_GE(id, 0);
     for (const SuctionHeatExchanger& hx : SuctionHeatExchangers) {
         SCOPED_TRACE(hx.name);
-        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerToC)) {
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerAmbients)) {
             SCOPED_TRACE(point.name);
             example::ExamplePoint p = point.point;
             p.Inputs.EtaSubcooler = hx.effectiveness;
