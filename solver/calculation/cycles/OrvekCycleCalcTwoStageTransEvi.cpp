@@ -201,6 +201,9 @@ void OrvekCycleCalcTwoStageTransEvi::NoSolution()
     InitCompressorPerformance(Mts.PackPerfIt);
     Mts.PackCompCap_it = 0.0;
     Mts.ItDuty = 1.0;
+    // The states of an evaluation that found no solution are none of the
+    // cycle's: the point carries no state points and no flows.
+    FPoints.Clear();
 }
 
 bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings)
@@ -213,8 +216,10 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             return true;
         }
         double r = Mts.getInjectionPressureRatio(pStart);
-        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0))
+        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0)) {
+            warnings.Include(wTcNotFound);
             return false;
+        }
         InjectionResidual(r);
         if (InjectionFlowMismatch() > InjectionFlowTolerance) {
             // Each evaluation rated the compressors at the suction enthalpy of
@@ -244,6 +249,9 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
     } catch (const evi::ECapTooLow&) {
         warnings.Include(wCapTooLow);
     } catch (const std::exception&) {
+        // An evaluation that failed (a state the properties could not give):
+        // no injection pressure found.
+        warnings.Include(wTcNotFound);
     }
     return false;
 }

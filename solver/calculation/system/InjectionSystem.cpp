@@ -39,6 +39,20 @@ constexpr double LtLoadExcess = 0.01;
 //! The receiver's liquid is the one the LT stage took within this. Units: K.
 constexpr double LiquidSettled_K = 0.01;
 
+//! The LT capacities of Lt (Qe, QeStar and their COPs) as the state points of
+//! Points carry them: its evaporators' and its suction's heat over the LT
+//! evaporator flow.
+void CapacityOfItsPoints(TkemPackResults& Lt, const TkemPackResults& Points)
+{
+    namespace sp = state_points::two_stage;
+    const double mLt = Points.mDot[sp::LtEvapIn];
+    Lt.Qe = mLt * (Points.H[sp::LtEvapOut] - Points.H[sp::LtEvapIn]);
+    Lt.QeStar = mLt * (Points.H[sp::LtSuction] - Points.H[sp::LtEvapIn]);
+    const double W = Lt.PackPerf.WComp;
+    Lt.COP = W > 0.0 ? Lt.Qe / W : 0.0;
+    Lt.COPStar = W > 0.0 ? Lt.QeStar / W : 0.0;
+}
+
 } // namespace
 
 void AllOff(TkemPackResults& Result, double TAmbK)
@@ -46,6 +60,18 @@ void AllOff(TkemPackResults& Result, double TAmbK)
     Result.ZeroEnergy(TAmbK);
     std::fill(Result.CompCap.begin(), Result.CompCap.end(), 0.0);
     std::fill(Result.CompSpeed.begin(), Result.CompSpeed.end(), 0.0);
+}
+
+bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK, TWarnings& Warnings)
+{
+    const TkemPackResults& weighted = Balance.WeightCalc();
+    if (weighted.mDot[state_points::two_stage::Suction] > 0.0 || !(weighted.PackPerf.WComp > 0.0))
+        return false;
+    Warnings.Include(wTcNotFound);
+    Balance.MinCalc().ZeroEnergy(TAmbK);
+    Balance.MaxCalc().ZeroEnergy(TAmbK);
+    Balance.WeightCalc().ZeroEnergy(TAmbK);
+    return true;
 }
 
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
@@ -153,8 +179,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
             // stage only lifts the LT heat and its evaporators carry nothing.
-            const bool mtLoadUnmet =
-                QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings);
+            const bool mtLoadUnmet = NoOperatingPoint(Balance, Amb.TAmb, Warnings) ||
+                                     (QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
+                                                                       Amb.TAmb, Warnings));
             if (!mtLoadUnmet) {
                 if (PackStateCompressorsOn(StateLT) && !LtFullCap && !LtCompressorsFollowStage(QeReqLT, ask.QeW))
                     Warnings.Include(wLtFixedCapNotRespected);
@@ -164,8 +191,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // meet its load), the LT pack all off where the MT bracket
                 // stands still, whatever lower bracket the LT stage found for
                 // itself (a speed-controlled compressor's runs).
+                const bool lowerBracketRunsLt = Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0;
                 std::vector<TkemPackResults*> levels = {&FPackCalcLT->WeightCalc(), &FPackCalcLT->MaxCalc()};
-                if (Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0)
+                if (lowerBracketRunsLt)
                     levels.push_back(&FPackCalcLT->MinCalc());
                 else
                     AllOff(FPackCalcLT->MinCalc(), Amb.TAmb);
@@ -174,6 +202,13 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                     // The two-stage cycle leaves the ambient of its LT result unset.
                     level->TAmbCalc = Amb.TAmb;
                 }
+                // The LT compressors move the same flow at either MT bracket,
+                // but the lower one gives them its own liquid (another
+                // receiver pressure, another share of the liquid for the
+                // suction heat exchanger to subcool): that level's LT
+                // evaporators get what its state points carry.
+                if (lowerBracketRunsLt)
+                    CapacityOfItsPoints(FPackCalcLT->MinCalc(), Balance.MinCalc());
                 // The balance runs the LT pack throughout as the LT stage
                 // found it (its time average where it runs on and off),
                 // whether the MT pack runs or stands still: the upper level,

@@ -82,6 +82,11 @@ private:
 //! points, every compressor at no capacity and no speed.
 void AllOff(TkemPackResults& Result, double TAmbK);
 
+//! A balance whose compressors ran (power at the weighted level) with no flow
+//! through its state points found no operating point: adds wTcNotFound and
+//! clears its levels (ZeroEnergy at TAmbK, K); true then.
+bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK, TWarnings& Warnings);
+
 //! The LT compressor capacities of an LT result: its CompCap, with a speed
 //! (above 0) of the first compressor in place of the first capacity.
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult);

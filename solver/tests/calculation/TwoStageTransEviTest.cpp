@@ -304,6 +304,12 @@ TEST_F(TwoStageTransEvi, AllMtCapacitiesOffIsCapacityTooLow)
     EXPECT_TRUE(w.Contains(wCapTooLow));
     EXPECT_EQ(cycle.MtResults().TsucCalc, 0.0);
     EXPECT_EQ(cycle.MtResults().PackPerf.WComp, 0.0);
+    // The evaluation that failed leaves none of its states behind.
+    for (int n = 0; n < 37; ++n) {
+        EXPECT_EQ(cycle.Points().H[n], UnsetStatePoint) << n;
+        EXPECT_EQ(cycle.Points().P[n], UnsetStatePoint) << n;
+        EXPECT_EQ(cycle.Points().mDot[n], 0.0) << n;
+    }
 }
 
 TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure)

@@ -997,20 +997,33 @@ struct SuctionHeatExchanger {
 
 const SuctionHeatExchanger SuctionHeatExchangers[] = {
     {"effectiveness 50 %", 0.5, 0.0},
+    {"effectiveness 35 %", 0.35, 0.0},
     {"superheat 10 K", 0.0, 10.0},
 };
 
-//! Ambients of the heat-exchanger sweep, up to 40 °C: above it the flash-tank
-//! cycle with the heat exchanger finds no operating point (a fault apart).
-constexpr AmbientRange SuctionHeatExchangerAmbients = {StageLoadAmbients.fromC, 40.0, StageLoadAmbients.stepK};
+//! Ambients of the heat-exchanger sweep, up to the top of the gas cooler's
+//! range: -10 to 60 °C in 5 K steps, and under the sanitizers -5 to 55 °C in
+//! 10 K steps (45 °C among them, where the flash tank floats close to its
+//! highest pressure).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr AmbientRange SuctionHeatExchangerAmbients = {-5.0, 55.0, 10.0};
+#else
+constexpr AmbientRange SuctionHeatExchangerAmbients = {-10.0, 60.0, 5.0};
+#endif
 
-class LtSuctionHeatExchanger : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
+class LtSuctionHeatExchanger : public StageChecks, public ::testing::WithParamInterface<std::int32_t> {};
+
+//! Nodes of the heat-exchanger sweep balance within 0.5 % of the load: where
+//! the MT pack runs on and off, its weighted level keeps the liquid's
+//! subcooling per kilogram of the running pack while the LT suction gas takes
+//! its heat throughout, which leaves the exchanger's liquid side short by up
+//! to 0.4 % of the load at that level.
+constexpr double SuctionHeatExchangerNodeTolerance = 5e-3;
 
 // The balance rates the LT compressors and subcools the liquid otherwise than
 // the LT stage's own calculation does: it must still give the LT evaporators
-// their load, with and without an AC load, over the ambient. (Only the LT
-// stage's capacity is checked here: with the heat exchanger, the exported
-// nodes of the cycles do not all balance, a fault apart from this one.)
+// their load, with and without an AC load, over the ambient, with every
+// level's state points filled and balanced.
 TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
 {
     const example::ExamplePoint design = StageSweepDesign(GetParam(), {});
@@ -1018,19 +1031,16 @@ TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
     ASSERT_GE(id, 0);
     for (const SuctionHeatExchanger& hx : SuctionHeatExchangers) {
         SCOPED_TRACE(hx.name);
+        std::vector<LtStagePoint> ltPoints;
         for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerAmbients)) {
             SCOPED_TRACE(point.name);
             example::ExamplePoint p = point.point;
             p.Inputs.EtaSubcooler = hx.effectiveness;
             p.Inputs.DTshSubcooler = hx.superheat_K;
             ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-            StageResults lt;
-            ASSERT_EQ(S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt), CSOLVER_SUCCESS);
-            EXPECT_TRUE(std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT ||
-                        (lt.Warnings & ShortfallWarnings) != 0)
-                << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W, warnings "
-                << example::WarningNames(lt.Warnings);
+            CheckStages(id, p, point.ambC, point.name, ltPoints, SuctionHeatExchangerNodeTolerance);
         }
+        CheckSameLiquidSameStage(ltPoints);
     }
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
 }
