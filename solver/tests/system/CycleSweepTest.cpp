@@ -295,6 +295,16 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
         r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
         r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
 
+        // A point that carries flow has its state: the caller draws and
+        // balances it.
+        for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
+            if (r.m[n] > 0.0) {
+                EXPECT_TRUE(std::isfinite(r.H[n]) && r.H[n] > -1e99 && std::isfinite(P[n]) && P[n] > 0.0 &&
+                            std::isfinite(T[n]) && T[n] > 0.0)
+                    << "point " << n << " carries " << r.m[n] << " kg/s without a state: h " << r.H[n] << " J/kg, p "
+                    << P[n] << " Pa, T " << T[n] << " K";
+            }
+        }
         // Each point the cycle sets is one R744 state.
         for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
             // The condensing-unit cycle sets its points whether or not
@@ -782,6 +792,7 @@ const StageLoadCase StageLoadCases[] = {
     {"LT compressors 4011 (variable speed) and 3003 at 10 kW", {4011, 3003}, 1.0, 10e3},
     {"LT compressors 4007 and 4007 (variable speed) at 7.5 kW, 75 % of the MT load", {4007, 4007}, 0.75, 7.5e3},
     {"variable-speed LT compressor 4011 at 3 kW, 30 % of the MT load", {4011}, 0.3, 3e3},
+    {"LT compressors 4011 (variable speed) and 3007 at 6 kW, 30 % of the MT load", {4011, 3007}, 0.3, 6e3},
     // One fixed-speed compressor that falls short of 10 kW at high ambients,
     // where the flash tank floats warm.
     {"LT compressor 3004 at 10 kW", {3004}, 1.0, 10e3},
