@@ -770,7 +770,22 @@ struct StageLoadCase {
     //! ltLoad_W (W) is above 0.
     double loadShare;
     double ltLoad_W;
+    //! The MT pack of smaller compressors (SmallMtCompressors) in place of
+    //! the design point's.
+    bool smallMtCompressors = false;
 };
+
+//! MT compressors of Cycle smaller than its design point's, three or four
+//! of them, so that the MT pack brackets its load between running
+//! combinations or runs on and off (stand-in catalogue products).
+std::vector<std::int32_t> SmallMtCompressors(std::int32_t Cycle)
+{
+    switch (Cycle) {
+    case TAVRIN_QVI_ECO: return {6003, 6003, 6001};
+    case TAVRIN_QVI_FLASHTANK: return {5003, 5003, 5003};
+    default: return {1019, 1017, 1017, 1017};
+    }
+}
 
 const StageLoadCase StageLoadCases[] = {
     {"design loads", {}, 1.0, 0.0},
@@ -793,6 +808,10 @@ const StageLoadCase StageLoadCases[] = {
     {"LT compressors 4007 and 4007 (variable speed) at 7.5 kW, 75 % of the MT load", {4007, 4007}, 0.75, 7.5e3},
     {"variable-speed LT compressor 4011 at 3 kW, 30 % of the MT load", {4011}, 0.3, 3e3},
     {"LT compressors 4011 (variable speed) and 3007 at 6 kW, 30 % of the MT load", {4011, 3007}, 0.3, 6e3},
+    // Smaller MT compressors: the MT pack brackets its load between one of
+    // them and all off, or between one and two, and the search may end on
+    // its all-off bracket.
+    {"smaller MT compressors", {}, 1.0, 0.0, true},
     // One fixed-speed compressor that falls short of 10 kW at high ambients,
     // where the flash tank floats warm.
     {"LT compressor 3004 at 10 kW", {3004}, 1.0, 10e3},
@@ -839,14 +858,19 @@ struct LtStagePoint {
     double W_W = 0.0;
 };
 
-//! The design point of Cycle with LtProducts as its LT compressors (empty:
-//! its own) and, where it has an AC stage, the IT compressor for its AC load.
-example::ExamplePoint StageSweepDesign(std::int32_t Cycle, const std::vector<std::int32_t>& LtProducts)
+//! The design point of Cycle with LtProducts as its LT compressors and
+//! MtProducts as its MT compressors (empty: its own) and, where it has an AC
+//! stage, the IT compressor for its AC load.
+example::ExamplePoint StageSweepDesign(std::int32_t Cycle, const std::vector<std::int32_t>& LtProducts,
+                                       const std::vector<std::int32_t>& MtProducts = {})
 {
     example::ExamplePoint design = example::DesignPoint(Cycle, T0 + 32.0);
-    for (example::StageProducts& stage : design.Stages)
+    for (example::StageProducts& stage : design.Stages) {
         if (stage.Stage == CSOLVER_STAGE_LT && !LtProducts.empty())
             stage.Products = LtProducts;
+        if (stage.Stage == CSOLVER_STAGE_MT && !MtProducts.empty())
+            stage.Products = MtProducts;
+    }
     if (Cycle == STANDARD_BOOSTER || Cycle == TAVRIN_QVI_ECO)
         design.Stages.push_back({CSOLVER_STAGE_IT, {StageLoadItCompressor}});
     return design;
@@ -972,7 +996,8 @@ TEST_P(StageLoadSweep, LtAndMtStagesMeetTheirLoadsOrSayWhy)
     const std::int32_t cycle = GetParam();
     for (const StageLoadCase& c : StageLoadCases) {
         SCOPED_TRACE(c.name);
-        const example::ExamplePoint design = StageSweepDesign(cycle, c.ltProducts);
+        const example::ExamplePoint design = StageSweepDesign(
+            cycle, c.ltProducts, c.smallMtCompressors ? SmallMtCompressors(cycle) : std::vector<std::int32_t>{});
         const std::int32_t id = S.Create(design);
         ASSERT_GE(id, 0);
         std::vector<LtStagePoint> ltPoints;
