@@ -76,9 +76,13 @@ bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK,
 
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
 {
+    // A speed-controlled compressor is rated at its speed, wherever it
+    // stands in the list; its capacity entry is its share of the
+    // displacement.
     TkemCapCombination Cap = LtResult.CompCap;
-    if (!Cap.empty() && !LtResult.CompSpeed.empty() && LtResult.CompSpeed[0] > 0.0)
-        Cap[0] = LtResult.CompSpeed[0];
+    for (std::size_t i = 0; i < Cap.size() && i < LtResult.CompSpeed.size(); ++i)
+        if (LtResult.CompSpeed[i] > 0.0)
+            Cap[i] = LtResult.CompSpeed[i];
     return Cap;
 }
 

@@ -87,8 +87,8 @@ void AllOff(TkemPackResults& Result, double TAmbK);
 //! clears its levels (ZeroEnergy at TAmbK, K); true then.
 bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK, TWarnings& Warnings);
 
-//! The LT compressor capacities of an LT result: its CompCap, with a speed
-//! (above 0) of the first compressor in place of the first capacity.
+//! The LT compressor capacities of an LT result: its CompCap, with the speed
+//! (above 0) of each speed-controlled compressor in place of its capacity.
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult);
 
 //! The LT compressors as the LT stage runs them: where it runs its pack on

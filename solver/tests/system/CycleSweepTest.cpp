@@ -1084,5 +1084,87 @@ TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
 INSTANTIATE_TEST_SUITE_P(Injection, LtSuctionHeatExchanger, ::testing::Values(TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK),
                          ConfigurationName);
 
+//! A point where a stage was reported off its load, or its states unfilled,
+//! as the report gave it: a configuration at an ambient (°C) with its LT and
+//! MT loads (W), LT compressors, MT compressors (empty: the design point's)
+//! and the effectiveness of an LT suction heat exchanger.
+struct ReportedPoint {
+    const char* name;
+    std::int32_t cycle;
+    double ambC;
+    double QeReqLT_W;
+    double QeReqMT_W;
+    std::vector<std::int32_t> ltProducts;
+    std::vector<std::int32_t> mtProducts;
+    double suctionHeatExchanger;
+};
+
+const ReportedPoint ReportedPoints[] = {
+    {"flash tank, 4003 and 3005 at 5 kW (ran 296 % of the load)",
+     TAVRIN_QVI_FLASHTANK,
+     10.5,
+     5e3,
+     25e3,
+     {4003, 3005},
+     {},
+     0.0},
+    {"flash tank, 3004 at 41 C (short without saying so)", TAVRIN_QVI_FLASHTANK, 41.0, 10e3, 50e3, {3004}, {}, 0.0},
+    {"flash tank, 35 % suction heat exchanger at 44.4 C (no point found)",
+     TAVRIN_QVI_FLASHTANK,
+     44.4,
+     10e3,
+     50e3,
+     {},
+     {},
+     0.35},
+    {"flash tank, two variable-speed 4007 at 37.6 C (the second one rated at its share of the displacement as a "
+     "speed)",
+     TAVRIN_QVI_FLASHTANK,
+     37.6,
+     7.5e3,
+     37.5e3,
+     {4007, 4007},
+     {},
+     0.0},
+    {"flash tank, three 5003 MT compressors at 34.2 C (search ended on its all-off bracket)",
+     TAVRIN_QVI_FLASHTANK,
+     34.2,
+     10e3,
+     50e3,
+     {},
+     {5003, 5003, 5003},
+     0.0},
+    {"booster, 4011 and 3007 at 6 kW and -10 C (LT liquid without a state at the lower level)",
+     STANDARD_BOOSTER,
+     -10.0,
+     6e3,
+     18e3,
+     {4011, 3007},
+     {},
+     0.0},
+};
+
+class ReportedPointsCheck : public StageChecks {};
+
+TEST_F(ReportedPointsCheck, StagesMeetTheirLoadsOrSayWhy)
+{
+    for (const ReportedPoint& r : ReportedPoints) {
+        SCOPED_TRACE(r.name);
+        const example::ExamplePoint design = StageSweepDesign(r.cycle, r.ltProducts, r.mtProducts);
+        const std::int32_t id = S.Create(design);
+        ASSERT_GE(id, 0);
+        example::ExamplePoint p = design;
+        p.Inputs = example::DesignPoint(r.cycle, T0 + r.ambC).Inputs;
+        p.Inputs.QeReqLT = r.QeReqLT_W;
+        p.Inputs.QeReqMT = r.QeReqMT_W;
+        p.Inputs.EtaSubcooler = r.suctionHeatExchanger;
+        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+        std::vector<LtStagePoint> ltPoints;
+        CheckStages(id, p, r.ambC, r.name, ltPoints,
+                    r.suctionHeatExchanger > 0.0 ? SuctionHeatExchangerNodeTolerance : 0.0);
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
 } // namespace
 } // namespace glacimo::test
