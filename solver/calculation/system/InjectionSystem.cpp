@@ -187,7 +187,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                                      (QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
                                                                        Amb.TAmb, Warnings));
             if (!mtLoadUnmet) {
-                if (PackStateCompressorsOn(StateLT) && !LtFullCap && !LtCompressorsFollowStage(QeReqLT, ask.QeW))
+                if (PackStateCompressorsOn(StateLT) && !LtFullCap && LtCompressorsAboveLoad(QeReqLT))
                     Warnings.Include(wLtFixedCapNotRespected);
                 // A level reports the LT result its state points carry: the
                 // balance's one LT result wherever the MT bracket runs the LT
@@ -283,16 +283,9 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
     return Stages(Ask);
 }
 
-bool TCoolingSystemTwoStageTransEvi::LtCompressorsFollowStage(double QeReqLT, double QeAskedLT) const
+bool TCoolingSystemTwoStageTransEvi::LtCompressorsAboveLoad(double QeReqLT) const
 {
-    const double QeLt = FPackCalcTwoStageEvi->WeightCalcLT().Qe;
-    if (QeLt > (1.0 + LtLoadExcess) * QeReqLT)
-        return false;
-    // Short of the load they follow the LT stage where it fell short of what
-    // it was asked, and where the balance found no LT flow: either says so
-    // itself.
-    return QeLt >= (1.0 - LtLoadExcess) * QeReqLT || !(QeLt > 0.0) ||
-           FPackCalcLT->WeightCalc().Qe < (1.0 - LtLoadExcess) * QeAskedLT;
+    return FPackCalcTwoStageEvi->WeightCalcLT().Qe > (1.0 + LtLoadExcess) * QeReqLT;
 }
 
 TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun& LtRun,

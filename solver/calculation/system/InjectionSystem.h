@@ -64,10 +64,10 @@ private:
     //! (W) or no longer come closer. Ends with the best balance found; false
     //! where the last run had no balance.
     bool MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask, const std::function<bool(const TLtStageAsk&)>& Stages);
-    //! The balance's LT evaporators get QeReqLT (W) within the excess allowed,
-    //! or fall short of it only where the LT stage fell short of what it was
-    //! asked, QeAskedLT (W), or the balance ran no LT flow: both say so.
-    bool LtCompressorsFollowStage(double QeReqLT, double QeAskedLT) const;
+    //! The balance's LT evaporators get more than QeReqLT (W) beyond the
+    //! excess allowed: LT compressors that cannot come down to the load. (A
+    //! stage that falls short says why itself: its capacity is too low.)
+    bool LtCompressorsAboveLoad(double QeReqLT) const;
 
     TVapourInjection FMtInjType;
     std::unique_ptr<TCompressorPackCalculationTransEvi> FPackCalcTwoStageEvi;

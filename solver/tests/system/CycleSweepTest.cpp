@@ -1086,8 +1086,9 @@ INSTANTIATE_TEST_SUITE_P(Injection, LtSuctionHeatExchanger, ::testing::Values(TA
 
 //! A point where a stage was reported off its load, or its states unfilled,
 //! as the report gave it: a configuration at an ambient (°C) with its LT and
-//! MT loads (W), LT compressors, MT compressors (empty: the design point's)
-//! and the effectiveness of an LT suction heat exchanger.
+//! MT loads (W), LT compressors, MT compressors (empty: the design point's),
+//! the effectiveness of an LT suction heat exchanger and, where given (not
+//! NaN), other intermediate and LT and MT evaporating temperatures (°C).
 struct ReportedPoint {
     const char* name;
     std::int32_t cycle;
@@ -1095,54 +1096,32 @@ struct ReportedPoint {
     double QeReqLT_W;
     double QeReqMT_W;
     std::vector<std::int32_t> ltProducts;
-    std::vector<std::int32_t> mtProducts;
-    double suctionHeatExchanger;
+    std::vector<std::int32_t> mtProducts = {};
+    double suctionHeatExchanger = 0.0;
+    double TintermC = std::nan("");
+    double TeLtC = std::nan("");
+    double TeMtC = std::nan("");
 };
 
+// clang-format off
 const ReportedPoint ReportedPoints[] = {
-    {"flash tank, 4003 and 3005 at 5 kW (ran 296 % of the load)",
-     TAVRIN_QVI_FLASHTANK,
-     10.5,
-     5e3,
-     25e3,
-     {4003, 3005},
-     {},
-     0.0},
-    {"flash tank, 3004 at 41 C (short without saying so)", TAVRIN_QVI_FLASHTANK, 41.0, 10e3, 50e3, {3004}, {}, 0.0},
-    {"flash tank, 35 % suction heat exchanger at 44.4 C (no point found)",
-     TAVRIN_QVI_FLASHTANK,
-     44.4,
-     10e3,
-     50e3,
-     {},
-     {},
-     0.35},
-    {"flash tank, two variable-speed 4007 at 37.6 C (the second one rated at its share of the displacement as a "
-     "speed)",
-     TAVRIN_QVI_FLASHTANK,
-     37.6,
-     7.5e3,
-     37.5e3,
-     {4007, 4007},
-     {},
-     0.0},
-    {"flash tank, three 5003 MT compressors at 34.2 C (search ended on its all-off bracket)",
-     TAVRIN_QVI_FLASHTANK,
-     34.2,
-     10e3,
-     50e3,
-     {},
-     {5003, 5003, 5003},
-     0.0},
-    {"booster, 4011 and 3007 at 6 kW and -10 C (LT liquid without a state at the lower level)",
-     STANDARD_BOOSTER,
-     -10.0,
-     6e3,
-     18e3,
-     {4011, 3007},
-     {},
-     0.0},
+    // Ran 296 % of its load.
+    {"flash tank, 4003 and 3005 at 5 kW", TAVRIN_QVI_FLASHTANK, 10.5, 5e3, 25e3, {4003, 3005}},
+    // Short of its load without saying so.
+    {"flash tank, 3004 at 41 C", TAVRIN_QVI_FLASHTANK, 41.0, 10e3, 50e3, {3004}},
+    // No operating point found, reported with status 0.
+    {"flash tank, 35 % suction heat exchanger at 44.4 C", TAVRIN_QVI_FLASHTANK, 44.4, 10e3, 50e3, {}, {}, 0.35},
+    // The second compressor rated at its share of the displacement as a speed.
+    {"flash tank, two variable-speed 4007 at 37.6 C", TAVRIN_QVI_FLASHTANK, 37.6, 7.5e3, 37.5e3, {4007, 4007}},
+    // The MT pack's search ended on its all-off bracket.
+    {"flash tank, three 5003 MT compressors at 34.2 C", TAVRIN_QVI_FLASHTANK, 34.2, 10e3, 50e3, {}, {5003, 5003, 5003}},
+    // Short of its load at full capacity, said to run above it as well.
+    {"flash tank, 4011 at 10 kW and 17.2 C, receiver at 3.7 C", TAVRIN_QVI_FLASHTANK, 17.2, 10e3, 50e3, {4011}, {}, 0.0,
+     3.7, -31.4, -7.6},
+    // LT liquid points without a state at the lower level.
+    {"booster, 4011 and 3007 at 6 kW and -10 C", STANDARD_BOOSTER, -10.0, 6e3, 18e3, {4011, 3007}},
 };
+// clang-format on
 
 class ReportedPointsCheck : public StageChecks {};
 
@@ -1158,6 +1137,10 @@ TEST_F(ReportedPointsCheck, StagesMeetTheirLoadsOrSayWhy)
         p.Inputs.QeReqLT = r.QeReqLT_W;
         p.Inputs.QeReqMT = r.QeReqMT_W;
         p.Inputs.EtaSubcooler = r.suctionHeatExchanger;
+        for (const auto& [given, input] : {std::pair{r.TintermC, &p.Inputs.Tinterm}, std::pair{r.TeLtC, &p.Inputs.TeLT},
+                                           std::pair{r.TeMtC, &p.Inputs.TeMT}})
+            if (!std::isnan(given))
+                *input = T0 + given;
         ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
         std::vector<LtStagePoint> ltPoints;
         CheckStages(id, p, r.ambC, r.name, ltPoints,
