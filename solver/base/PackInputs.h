@@ -101,6 +101,9 @@ public:
     double QeCst = 0.0;
     //! Cooling load of this unit alone. Units: W.
     double QeOnly = 0.0;
+    //! Share of the time the compressors stand still: they run at CompCap
+    //! the rest of it, and the cycle carries their time average. Units: 1.
+    double OffShare = 0.0;
     //! The condenser is calculated with the cycle.
     bool CalcCondenser = false;
 };

@@ -1,5 +1,6 @@
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
+#include "base/CompressorPerformance.h"
 #include "base/RootFinders.h"
 #include "base/UnitConversions.h"
 #include "calculation/cycles/StatePoints.h"
@@ -30,6 +31,19 @@ double DivOrZero(double a, double b)
 }
 
 } // namespace
+
+void RunShareOfTheTime(TkemPackResults& R, double Share)
+{
+    if (!(Share < 1.0))
+        return;
+    Share = std::max(Share, 0.0);
+    R.PackPerf = RunningShareOf(R.PackPerf, Share);
+    R.PackCompCap *= Share;
+    for (double& cap : R.CompCap)
+        cap *= Share;
+    for (double& speed : R.CompSpeed)
+        speed *= Share;
+}
 
 THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW)
 {
@@ -135,16 +149,14 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     if (hSucPrev > Mts.hSucCalc)
         Mts.hSucCalc = hSucPrev;
 
-    // LT pack at its set capacities, or at full capacity when the flash-tank
-    // cycle shares its load out itself. A pack without displacement still
-    // lets the MT side be calculated; any other failure ends the point.
+    // LT pack at its set capacities, those the LT stage found for its load
+    // (the balance moves the LT flow they give), as the time average where it
+    // stands still part of the time. A pack without displacement still lets
+    // the MT side be calculated; any other failure ends the point.
     try {
         double DTshLt = AInputsLT.DTshSuc + AInputsLT.DTshSucAdd;
-        if (MtInjectionType == TVapourInjection::Flash && AInputsLT.QeCst > 0.0) {
-            CalcPackAtMaxCap(*FPackModelLT, Lts, 0.0, DTshLt);
-        } else {
-            CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
-        }
+        CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
+        RunShareOfTheTime(Lts, 1.0 - AInputsLT.OffShare);
     } catch (const evi::ECapTooLow&) {
     } catch (const std::exception&) {
         NoSolution();
@@ -189,6 +201,9 @@ void OrvekCycleCalcTwoStageTransEvi::NoSolution()
     InitCompressorPerformance(Mts.PackPerfIt);
     Mts.PackCompCap_it = 0.0;
     Mts.ItDuty = 1.0;
+    // The states of an evaluation that found no solution are none of the
+    // cycle's: the point carries no state points and no flows.
+    FPoints.Clear();
 }
 
 bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings)
@@ -201,8 +216,10 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             return true;
         }
         double r = Mts.getInjectionPressureRatio(pStart);
-        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0))
+        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0)) {
+            warnings.Include(wTcNotFound);
             return false;
+        }
         InjectionResidual(r);
         if (InjectionFlowMismatch() > InjectionFlowTolerance) {
             // Each evaluation rated the compressors at the suction enthalpy of
@@ -232,6 +249,9 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
     } catch (const evi::ECapTooLow&) {
         warnings.Include(wCapTooLow);
     } catch (const std::exception&) {
+        // An evaluation that failed (a state the properties could not give):
+        // no injection pressure found.
+        warnings.Include(wTcNotFound);
     }
     return false;
 }

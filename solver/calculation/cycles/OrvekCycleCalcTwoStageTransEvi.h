@@ -36,6 +36,12 @@ struct THeldReceiverTemperature {
 //! Units: K, W.
 THeldReceiverTemperature HeldReceiverTemperature(double TintermK, double TeMtK, double TeAcK, double QeAcW);
 
+//! The pack result R of compressors that run the share Share (0 to 1) of the
+//! time at its capacities and stand still the rest: its performance, pack
+//! capacity and each compressor's capacity and speed as their time average.
+//! Unchanged at a share of 1.
+void RunShareOfTheTime(TkemPackResults& R, double Share);
+
 class OrvekCycleCalcTwoStageTransEvi : public TwoStageCycleCalc {
 public:
     //! For the MT pack (not owned); the MT result's capacity, status and
@@ -57,17 +63,14 @@ public:
                         TVapourInjection MtInjectionType);
 
 private:
-    // ---- Pack ratings (main, full capacity, IT) into a pack result.
+    // ---- Pack ratings (main, IT) into a pack result.
     void CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK, double& DTsh);
-    void CalcPackAtMaxCap(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK, double& DTsh);
     void CalcIntermPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double& DTsh);
     //! One compressor rated at Cap; p_inj in/out. True when it failed its envelope.
     bool RateCompressor(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap, double TandemCap,
                         double TInjK, double& pInjPa, double& DTsh);
 
-    // ---- Share-out of a volume flow over a pack's compressors.
-    void SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R, double& VRest, double DTshTot,
-                           double PDiscC, double TSucC);
+    // ---- Share-out of the AC flow over the IT compressors.
     void SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double pItDisc, double pItSuc);
     //! The IT compressors of the MT result serve the AC flow mAcKgS (kg/s,
     //! specific volume vItM3Kg m3/kg at their suction): shared out, rated at

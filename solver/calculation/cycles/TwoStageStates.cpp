@@ -82,6 +82,17 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
     double v = 0.0;
     const double VGuess = volume != nullptr && *volume > 0.0 ? *volume : NoGuess;
     refrig.TVHP(H, P, T, v, branch, TGuess > 0.0 ? TGuess : NoGuess, VGuess);
+    if ((T == NotDefValue || !std::isfinite(T)) && (TGuess > 0.0 || VGuess > 0.0)) {
+        // A guess from another state (an earlier point at another pressure)
+        // may start the inversion where it cannot converge: a liquid guessed
+        // colder than the bubble point with the bubble point's volume lies
+        // in the stretched liquid. Again from the inversion's own start,
+        // which for a liquid below the critical pressure is the bubble point.
+        const double TStart = subcritical && branch == Liquid
+                                  ? (memo != nullptr ? memo->TBub(refrig, P) : refrig.TBubP(P, NoGuess))
+                                  : NoGuess;
+        refrig.TVHP(H, P, T, v, branch, TStart, NoGuess);
+    }
     if (volume != nullptr)
         *volume = v > 0.0 && std::isfinite(v) ? v : 0.0;
     if (T == NotDefValue || !std::isfinite(T)) {

@@ -97,7 +97,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     // temperatures repeat from evaluation to evaluation of the search.
     FMemo.Bind(refrig);
     TPropertyMemo* const memo = &FMemo;
-    const TCycleInputsSubCu& lt = *FInputsLT;
     auto& P = FPoints.P;
     auto& H = FPoints.H;
     auto& T = FPoints.T;
@@ -106,7 +105,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     const bool econ = FMtInjType == TVapourInjection::Econ;
     const double t18Before = T[sp::InjectionLine];
     const double t5Before = T[sp::GasCoolerOut];
-    const double m12Before = m[sp::MtEvapIn];
 
     // 1. Pressures.
     FConvSpeedCap = ConvSpeedCap;
@@ -151,7 +149,6 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     // 4. LT suction and the LT suction heat exchanger.
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, memo);
-    double DTshLt = Lts.DTshSuc + Lts.DTshSucAdd;
     T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
     T[sp::ReceiverLiquid] =
         two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
@@ -164,24 +161,9 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
         H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
     }
 
-    // 5. LT flow. With the flash tank and an LT load the LT pack is shared
-    // out for that load (and rated at its capacities for the final point).
-    double mLt = Lts.PackPerf.mDotSuc;
-    if (flash && lt.QeCst > 0.0) {
-        if (FConvSpeedCap) {
-            CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
-            mLt = Lts.PackPerf.mDotSuc;
-        } else {
-            mLt = lt.QeCst / (H[sp::LtEvapOut] - Mts.hLiqCalc);
-            if (m12Before < 0.0)
-                mLt = std::max(0.0, mLt + m12Before);
-            const double vLt = FMemo.VTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
-            const double vRequested = mLt * vLt;
-            double vRest = vRequested;
-            SetPackCapacities(*FPackModelLT, Lts, vRest, DTshLt, KelvinToCelsius(Lts.TcCalc), KelvinToCelsius(Lts.TeK));
-            mLt = (vRequested - vRest) / vLt;
-        }
-    }
+    // 5. LT flow: the LT pack at the capacities the LT stage found for its
+    // load, rated by the cycle's set-up.
+    const double mLt = Lts.PackPerf.mDotSuc;
 
     // 6. MT pack and its discharge.
     CalcPackPerformance(*FPackModel, Mts, tInj, DTsh);

@@ -1,6 +1,6 @@
 //! Pack ratings of the two-stage injection cycle: the main compressors of a
-//! pack at their set capacities or at full capacity, the IT (AC) compressors,
-//! and the share-out of a volume flow over the LT and the IT compressors.
+//! pack at their set capacities, the IT (AC) compressors, and the share-out
+//! of the AC flow over the IT compressors.
 
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
@@ -132,33 +132,6 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
         throw evi::ECapTooLow();
 }
 
-void OrvekCycleCalcTwoStageTransEvi::CalcPackAtMaxCap(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK,
-                                                      double& DTsh)
-{
-    InitCompressorPerformance(R.PackPerf);
-    R.PackCompCap = 0.0;
-    const double DTsh0 = DTsh;
-    for (int i = 0; i < pack.NCompModels(); ++i) {
-        TkemCompressorModel& comp = pack.GetCompressor(i);
-        double& cap = Entry(R.CompCap, i);
-        cap = comp.MaxCapacity();
-        if (R.DTshMax > 1.0 && R.DTshMax < DTsh)
-            DTsh = R.DTshMax;
-        const bool failed = RateCompressor(pack, i, R, cap, 0.0, TInjK, R.pInj, DTsh);
-        if (DTsh < DTsh0)
-            R.DTshMax = DTsh;
-        Store(R.CompStatus, i, comp.CompressorPoly().LatestStatusCode());
-        Store(R.CompSpeed, i, comp.Speed());
-        if (failed)
-            EnvelopeFailed(R.PackPerf, R.PackCompCap);
-        R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
-        R.PackCompCap += cap;
-    }
-    R.PackCompCap = pack.NCompressors() == 0 ? 0.0 : R.PackCompCap / pack.NCompressors();
-    if (R.PackPerf.VDisp <= 0.0)
-        throw evi::ECapTooLow();
-}
-
 void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,
                                                                double& DTsh)
 {
@@ -197,16 +170,6 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPac
         if (R.PackPerfIt.VDisp <= 0.0)
             throw evi::ECapTooLow();
     }
-}
-
-void OrvekCycleCalcTwoStageTransEvi::SetPackCapacities(TkemCompressorPackModel& pack, TkemPackResults& R, double& VRest,
-                                                       double DTshTot, double PDiscC, double TSucC)
-{
-    double DTsh = DTshTot;
-    const TShareOutRating rate = [&](TkemCompressorModel& comp, double Cap) {
-        comp.CompEfficiency(TSucC, PDiscC, DTsh, 0.0, Cap, 0.0, ShareOutVoltage);
-    };
-    ShareOutSuctionVolume(ShareOutList(pack, false), R.CompCap, VRest, rate, TShareOutSearch::Secant);
 }
 
 void OrvekCycleCalcTwoStageTransEvi::SetIntermStagePackCapacities(double& VRest, double DTshTotIT, double pItDisc,

@@ -172,6 +172,15 @@ TStatePoints ExportedPoints(TkemSystemType CycleType, const TLevel& Level, std::
     }
     if (propId == CSOLVER_PROP_ENTHALPY)
         out[CSOLVER_POINT_LT_EVAP_IN] = mt[booster::MtEvapIn];
+    // The two packs bracket their loads apart: where the MT pack stands still
+    // at a level the LT pack runs in, the MT result holds no liquid for the
+    // LT flow, and the LT liquid line and evaporator inlet are the LT stage's
+    // own.
+    const bool ltOwnLiquid = !(Level.MT->mDot[booster::LtLiquid] > 0.0) && Level.LT->mDot[lt_cycle::EvapIn] > 0.0;
+    if (ltOwnLiquid && propId != CSOLVER_PROP_MASS_FLOW) {
+        out[CSOLVER_POINT_LT_LIQUID] = lt[lt_cycle::LiquidLine];
+        out[CSOLVER_POINT_LT_EVAP_IN] = lt[lt_cycle::EvapIn];
+    }
     return out;
 }
 

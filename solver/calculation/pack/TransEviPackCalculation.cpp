@@ -83,6 +83,7 @@ void TCompressorPackCalculationTransEvi::InitFind(TkemCompressorPackModel& PackL
     FPack->SetCheckEnvelope(false);
     FInputCap.assign(static_cast<std::size_t>(FPack->NCompressors()), 0.0);
     FPackLT = &PackLt;
+    FSolvedRuns.clear();
     PackLt.SetCheckEnvelope(false);
     FCycleCalc->TwoStageTransEvi().InitCalculations(PackLt);
 }
@@ -123,7 +124,27 @@ void TCompressorPackCalculationTransEvi::CalcTwoStageCycle()
     TCycleInputsTransCu& mt = *FInputDataMt;
     CountCycleRun();
     mt.CompCap = FInputCap;
-    FCycleWarnings = FCycleCalc->TwoStageTransEvi().CalcCycle(mt, *FInputDataLt, mt.TintermK, FMtInjType);
+    OrvekCycleCalcTwoStageTransEvi& cycle = FCycleCalc->TwoStageTransEvi();
+    FCycleWarnings = cycle.CalcCycle(mt, *FInputDataLt, mt.TintermK, FMtInjType);
+    if (cycle.MtResults().TsucCalc > 0.0)
+        FSolvedRuns.push_back({cycle.Qe(), FInputCap, mt.TgoK, mt.pgcPa, mt.ConvSpeedCap});
+}
+
+void TCompressorPackCalculationTransEvi::RunUpperBracketAgainIfUnsolved()
+{
+    if (FCycleCalc->TwoStageTransEvi().MtResults().TsucCalc > 0.0)
+        return;
+    // The upper bracket holds the result of the run that gave its capacity.
+    const auto upper = std::find_if(FSolvedRuns.rbegin(), FSolvedRuns.rend(),
+                                    [this](const TSolvedRun& r) { return r.QeW == FMaxCalc.Qe; });
+    if (upper == FSolvedRuns.rend())
+        return;
+    TCycleInputsTransCu& mt = *FInputDataMt;
+    FInputCap = upper->Cap;
+    mt.TgoK = upper->TgoK;
+    mt.pgcPa = upper->pgcPa;
+    mt.ConvSpeedCap = upper->ConvSpeedCap;
+    CalcTwoStageCycle();
 }
 
 void TCompressorPackCalculationTransEvi::SetOutletAndPressure(double Tgo)
@@ -245,6 +266,7 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
     } else {
         CalcWeight();
     }
+    RunUpperBracketAgainIfUnsolved();
     FCycleCalc->TwoStageTransEvi().StoreResultsLT(FWeightCalcLT);
     return Finish();
 }

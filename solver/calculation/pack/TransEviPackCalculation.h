@@ -12,6 +12,7 @@
 #include "calculation/pack/TwoStagePackCalculation.h"
 
 #include <memory>
+#include <vector>
 
 namespace glacimo {
 
@@ -82,6 +83,23 @@ private:
     double ResTgo(double Tgo);
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     double ResTambMax(double Tamb);
+    //! Where the search's last cycle run found no solution (an all-off lower
+    //! bracket, say), the cycle holds no LT result: runs the upper bracket's
+    //! cycle again, so that the LT result and the cycle's warnings are those
+    //! of a combination the levels hold.
+    void RunUpperBracketAgainIfUnsolved();
+
+    //! A cycle run of the current search that found its solution: the MT
+    //! capacity it gave (W), and its capacities, gas-cooler outlet (K) and
+    //! pressure (Pa) and speed conversion.
+    struct TSolvedRun {
+        double QeW;
+        TkemCapCombination Cap;
+        double TgoK;
+        double pgcPa;
+        bool ConvSpeedCap;
+    };
+    std::vector<TSolvedRun> FSolvedRuns;
 
     TkemCompressorPackModel* FPackLT = nullptr;
     TCycleInputsTransCu* FInputDataMt = nullptr;

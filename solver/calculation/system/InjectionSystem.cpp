@@ -39,6 +39,20 @@ constexpr double LtLoadExcess = 0.01;
 //! The receiver's liquid is the one the LT stage took within this. Units: K.
 constexpr double LiquidSettled_K = 0.01;
 
+//! The LT capacities of Lt (Qe, QeStar and their COPs) as the state points of
+//! Points carry them: its evaporators' and its suction's heat over the LT
+//! evaporator flow.
+void CapacityOfItsPoints(TkemPackResults& Lt, const TkemPackResults& Points)
+{
+    namespace sp = state_points::two_stage;
+    const double mLt = Points.mDot[sp::LtEvapIn];
+    Lt.Qe = mLt * (Points.H[sp::LtEvapOut] - Points.H[sp::LtEvapIn]);
+    Lt.QeStar = mLt * (Points.H[sp::LtSuction] - Points.H[sp::LtEvapIn]);
+    const double W = Lt.PackPerf.WComp;
+    Lt.COP = W > 0.0 ? Lt.Qe / W : 0.0;
+    Lt.COPStar = W > 0.0 ? Lt.QeStar / W : 0.0;
+}
+
 } // namespace
 
 void AllOff(TkemPackResults& Result, double TAmbK)
@@ -48,12 +62,38 @@ void AllOff(TkemPackResults& Result, double TAmbK)
     std::fill(Result.CompSpeed.begin(), Result.CompSpeed.end(), 0.0);
 }
 
+bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK, TWarnings& Warnings)
+{
+    const TkemPackResults& weighted = Balance.WeightCalc();
+    if (weighted.mDot[state_points::two_stage::Suction] > 0.0 || !(weighted.PackPerf.WComp > 0.0))
+        return false;
+    Warnings.Include(wTcNotFound);
+    Balance.MinCalc().ZeroEnergy(TAmbK);
+    Balance.MaxCalc().ZeroEnergy(TAmbK);
+    Balance.WeightCalc().ZeroEnergy(TAmbK);
+    return true;
+}
+
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult)
 {
+    // A speed-controlled compressor is rated at its speed, wherever it
+    // stands in the list; its capacity entry is its share of the
+    // displacement.
     TkemCapCombination Cap = LtResult.CompCap;
-    if (!Cap.empty() && !LtResult.CompSpeed.empty() && LtResult.CompSpeed[0] > 0.0)
-        Cap[0] = LtResult.CompSpeed[0];
+    for (std::size_t i = 0; i < Cap.size() && i < LtResult.CompSpeed.size(); ++i)
+        if (LtResult.CompSpeed[i] > 0.0)
+            Cap[i] = LtResult.CompSpeed[i];
     return Cap;
+}
+
+TLtRun LtRunOf(const TkemBasicCompressorPackCalculation& LtStage)
+{
+    const double weight = LtStage.Weight();
+    const bool onOff =
+        weight < 1.0 && !(LtStage.MinCalc().PackPerf.mDotComp > 0.0) && LtStage.MaxCalc().PackPerf.mDotComp > 0.0;
+    if (onOff)
+        return {LtCapacitiesOf(LtStage.MaxCalc()), 1.0 - std::max(weight, 0.0)};
+    return {LtCapacitiesOf(LtStage.WeightCalc()), 0.0};
 }
 
 TCoolingSystemTwoStageTransEvi::TCoolingSystemTwoStageTransEvi(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad,
@@ -104,9 +144,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                                        Ask.TLiquidK, HandleWarnings);
         };
         // The LT stage as asked, then the balance of the MT pack with the LT
-        // compressors at the capacities found (the flash-tank cycle shares
-        // them out itself, for the load asked); false where the MT pack
-        // stands still and no balance runs.
+        // compressors at the capacities found; false where the MT pack stands
+        // still and no balance runs.
         const auto stages = [&](const TLtStageAsk& Ask) {
             ltStage(Ask);
             const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
@@ -114,9 +153,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
             if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
                 return false;
-            Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(FPackCalcLT->WeightCalc()), Amb, TeLTK, TeMTK, TeACK,
-                                                 PgcPa, Ask.QeW, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler, MtFullCap,
-                                                 HrActiveLt, HrActiveMt);
+            const TLtRun ltRun = LtRunOf(*FPackCalcLT);
+            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+                                                 QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
                 std::abs(QcLtStage - QcLtBalance) > 0.01 * std::max(QcLtStage, QcLtBalance)) {
@@ -124,9 +163,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // calculation assumed: rebalance the MT pack on it.
                 FQeRequiredMT = QeReqMT + QcLtBalance;
                 StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
-                Warnings = CalculateTwoStageTransEvi(LtCapacitiesOf(Balance.WeightCalcLT()), Amb, TeLTK, TeMTK, TeACK,
-                                                     PgcPa, Ask.QeW, FQeMechMT, QeReqAC, QeReqMT, CalcGasCooler,
-                                                     MtFullCap, HrActiveLt, HrActiveMt);
+                Warnings =
+                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+                                              QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             }
             return true;
         };
@@ -144,10 +183,11 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
             // stage only lifts the LT heat and its evaporators carry nothing.
-            const bool mtLoadUnmet =
-                QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings);
+            const bool mtLoadUnmet = NoOperatingPoint(Balance, Amb.TAmb, Warnings) ||
+                                     (QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
+                                                                       Amb.TAmb, Warnings));
             if (!mtLoadUnmet) {
-                if (PackStateCompressorsOn(StateLT) && !LtFullCap && !LtCompressorsFollowStage(QeReqLT, ask.QeW))
+                if (PackStateCompressorsOn(StateLT) && !LtFullCap && LtCompressorsAboveLoad(QeReqLT))
                     Warnings.Include(wLtFixedCapNotRespected);
                 // A level reports the LT result its state points carry: the
                 // balance's one LT result wherever the MT bracket runs the LT
@@ -155,8 +195,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // meet its load), the LT pack all off where the MT bracket
                 // stands still, whatever lower bracket the LT stage found for
                 // itself (a speed-controlled compressor's runs).
+                const bool lowerBracketRunsLt = Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0;
                 std::vector<TkemPackResults*> levels = {&FPackCalcLT->WeightCalc(), &FPackCalcLT->MaxCalc()};
-                if (Balance.MinCalc().mDot[state_points::two_stage::LtEvapIn] > 0.0)
+                if (lowerBracketRunsLt)
                     levels.push_back(&FPackCalcLT->MinCalc());
                 else
                     AllOff(FPackCalcLT->MinCalc(), Amb.TAmb);
@@ -165,12 +206,19 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                     // The two-stage cycle leaves the ambient of its LT result unset.
                     level->TAmbCalc = Amb.TAmb;
                 }
-                // The balance runs the LT pack throughout at its weighted
-                // capacities, whether the MT pack runs or stands still: the
-                // upper level, which holds that result, holds for the whole
-                // time, and the levels average to the weighted result. The
-                // weights of the LT stage's own bracketing no longer belong
-                // to these levels.
+                // The LT compressors move the same flow at either MT bracket,
+                // but the lower one gives them its own liquid (another
+                // receiver pressure, another share of the liquid for the
+                // suction heat exchanger to subcool): that level's LT
+                // evaporators get what its state points carry.
+                if (lowerBracketRunsLt)
+                    CapacityOfItsPoints(FPackCalcLT->MinCalc(), Balance.MinCalc());
+                // The balance runs the LT pack throughout as the LT stage
+                // found it (its time average where it runs on and off),
+                // whether the MT pack runs or stands still: the upper level,
+                // which holds that result, holds for the whole time, and the
+                // levels average to the weighted result. The weights of the
+                // LT stage's own bracketing no longer belong to these levels.
                 FPackCalcLT->SetWeights(1.0, 1.0, 1.0, 1.0);
             } else if (ask.QeW != QeReqLT) {
                 // The LT stage reports its own result: the one for its load.
@@ -235,19 +283,12 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
     return Stages(Ask);
 }
 
-bool TCoolingSystemTwoStageTransEvi::LtCompressorsFollowStage(double QeReqLT, double QeAskedLT) const
+bool TCoolingSystemTwoStageTransEvi::LtCompressorsAboveLoad(double QeReqLT) const
 {
-    const double QeLt = FPackCalcTwoStageEvi->WeightCalcLT().Qe;
-    if (QeLt > (1.0 + LtLoadExcess) * QeReqLT)
-        return false;
-    // Short of the load they follow the LT stage where it fell short of what
-    // it was asked, and where the balance found no LT flow: either says so
-    // itself.
-    return QeLt >= (1.0 - LtLoadExcess) * QeReqLT || !(QeLt > 0.0) ||
-           FPackCalcLT->WeightCalc().Qe < (1.0 - LtLoadExcess) * QeAskedLT;
+    return FPackCalcTwoStageEvi->WeightCalcLT().Qe > (1.0 + LtLoadExcess) * QeReqLT;
 }
 
-TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TkemCapCombination& LtCap,
+TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun& LtRun,
                                                                     const TkemDischargeSideAmbK& Amb, double TeLT,
                                                                     double TeMT, double TeAC, double PgcPa,
                                                                     double QeReqLT, double QeReqMT, double QeReqAC,
@@ -310,7 +351,8 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TkemCa
     Lt.TDiscMax = TDiscMax;
     Lt.Volt = BalanceVolt;
     Lt.QeCst = QeReqLT;
-    Lt.CompCap = LtCap;
+    Lt.CompCap = LtRun.Cap;
+    Lt.OffShare = LtRun.OffShare;
 
     const bool FixedPressure = Mt.pgcPa > 1000.0;
     const bool AmbientGiven = Mt.DiscAmb.TAmb > 200.0;

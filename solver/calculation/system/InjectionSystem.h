@@ -14,6 +14,13 @@ namespace glacimo {
 
 class TCompressorPackCalculationTransEvi;
 
+//! The LT compressors as a balance runs them: at the capacities Cap, and
+//! standing still the share OffShare (0 to 1) of the time.
+struct TLtRun {
+    TkemCapCombination Cap;
+    double OffShare = 0.0;
+};
+
 class TCoolingSystemTwoStageTransEvi : public TCondUnitSystemTwoStageTrans {
 public:
     TCoolingSystemTwoStageTransEvi(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad,
@@ -31,13 +38,13 @@ public:
                    TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
                    TkemSystemResultsStore& ResStore);
 
-    //! One two-stage balance with the LT compressors at LtCap. QeReqMT is the
-    //! MT pack's mechanical load (with the LT heat); QeReqMTOnly the MT
+    //! One two-stage balance with the LT compressors run as LtRun. QeReqMT is
+    //! the MT pack's mechanical load (with the LT heat); QeReqMTOnly the MT
     //! evaporators' own.
-    TWarnings CalculateTwoStageTransEvi(const TkemCapCombination& LtCap, const TkemDischargeSideAmbK& Amb, double TeLT,
-                                        double TeMT, double TeAC, double PgcPa, double QeReqLT, double QeReqMT,
-                                        double QeReqAC, double QeReqMTOnly, bool CalcGasCooler, bool FullCompCap,
-                                        bool HrActiveLt, bool HrActiveMt);
+    TWarnings CalculateTwoStageTransEvi(const TLtRun& LtRun, const TkemDischargeSideAmbK& Amb, double TeLT, double TeMT,
+                                        double TeAC, double PgcPa, double QeReqLT, double QeReqMT, double QeReqAC,
+                                        double QeReqMTOnly, bool CalcGasCooler, bool FullCompCap, bool HrActiveLt,
+                                        bool HrActiveMt);
 
     TCompressorPackCalculationTransEvi& PackCalcTwoStageEvi() const { return *FPackCalcTwoStageEvi; }
 
@@ -57,10 +64,10 @@ private:
     //! (W) or no longer come closer. Ends with the best balance found; false
     //! where the last run had no balance.
     bool MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask, const std::function<bool(const TLtStageAsk&)>& Stages);
-    //! The balance's LT evaporators get QeReqLT (W) within the excess allowed,
-    //! or fall short of it only where the LT stage fell short of what it was
-    //! asked, QeAskedLT (W), or the balance ran no LT flow: both say so.
-    bool LtCompressorsFollowStage(double QeReqLT, double QeAskedLT) const;
+    //! The balance's LT evaporators get more than QeReqLT (W) beyond the
+    //! excess allowed: LT compressors that cannot come down to the load. (A
+    //! stage that falls short says why itself: its capacity is too low.)
+    bool LtCompressorsAboveLoad(double QeReqLT) const;
 
     TVapourInjection FMtInjType;
     std::unique_ptr<TCompressorPackCalculationTransEvi> FPackCalcTwoStageEvi;
@@ -75,8 +82,20 @@ private:
 //! points, every compressor at no capacity and no speed.
 void AllOff(TkemPackResults& Result, double TAmbK);
 
-//! The LT compressor capacities of an LT result: its CompCap, with a speed
-//! (above 0) of the first compressor in place of the first capacity.
+//! A balance whose compressors ran (power at the weighted level) with no flow
+//! through its state points found no operating point: adds wTcNotFound and
+//! clears its levels (ZeroEnergy at TAmbK, K); true then.
+bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK, TWarnings& Warnings);
+
+//! The LT compressor capacities of an LT result: its CompCap, with the speed
+//! (above 0) of each speed-controlled compressor in place of its capacity.
 TkemCapCombination LtCapacitiesOf(const TkemPackResults& LtResult);
+
+//! The LT compressors as the LT stage runs them: where it runs its pack on
+//! and off (its lower level all off), at the upper level's capacities for
+//! the share of the time its weight gives; otherwise at its weighted
+//! capacities throughout. A weighted speed below the least speed cannot be
+//! rated: the compressor runs at that speed part of the time.
+TLtRun LtRunOf(const TkemBasicCompressorPackCalculation& LtStage);
 
 } // namespace glacimo

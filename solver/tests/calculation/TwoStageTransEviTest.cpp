@@ -112,7 +112,7 @@ struct TEviCase {
     std::vector<std::string> lt;
     TVapourInjection injection;
     double QeAC; //!< W
-    double QeLt; //!< LT load the flash-tank cycle shares out, W
+    double QeLt; //!< LT load handed to the cycle (its LT compressors run at their set capacities), W
 };
 
 class TwoStageTransEviGrid : public TwoStageTransEvi, public ::testing::WithParamInterface<TEviCase> {};
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     CatalogueSystems, TwoStageTransEviGrid,
     ::testing::Values(
         TEviCase{"flash tank, CTL", {"QJ21KD-TF", "QJ28KD-TF"}, {}, {"CTL-060"}, TVapourInjection::Flash, 0.0, 0.0},
-        TEviCase{"flash tank, SLT sharing a load",
+        TEviCase{"flash tank, two SLT with an LT load",
                  {"QJ16KD-TF", "QJ16KD-TF"},
                  {},
                  {"SLT-030 [INV]", "SLT-030"},
@@ -304,6 +304,12 @@ TEST_F(TwoStageTransEvi, AllMtCapacitiesOffIsCapacityTooLow)
     EXPECT_TRUE(w.Contains(wCapTooLow));
     EXPECT_EQ(cycle.MtResults().TsucCalc, 0.0);
     EXPECT_EQ(cycle.MtResults().PackPerf.WComp, 0.0);
+    // The evaluation that failed leaves none of its states behind.
+    for (int n = 0; n < 37; ++n) {
+        EXPECT_EQ(cycle.Points().H[n], UnsetStatePoint) << n;
+        EXPECT_EQ(cycle.Points().P[n], UnsetStatePoint) << n;
+        EXPECT_EQ(cycle.Points().mDot[n], 0.0) << n;
+    }
 }
 
 TEST_F(TwoStageTransEvi, ReceiverInletSubcooledLowersTheReceiverPressure)

@@ -295,6 +295,16 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
         r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
         r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
 
+        // A point that carries flow has its state: the caller draws and
+        // balances it.
+        for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
+            if (r.m[n] > 0.0) {
+                EXPECT_TRUE(std::isfinite(r.H[n]) && r.H[n] > -1e99 && std::isfinite(P[n]) && P[n] > 0.0 &&
+                            std::isfinite(T[n]) && T[n] > 0.0)
+                    << "point " << n << " carries " << r.m[n] << " kg/s without a state: h " << r.H[n] << " J/kg, p "
+                    << P[n] << " Pa, T " << T[n] << " K";
+            }
+        }
         // Each point the cycle sets is one R744 state.
         for (std::size_t n = 0; n < CSOLVER_MAX_STATE_POINTS; ++n) {
             // The condensing-unit cycle sets its points whether or not
@@ -760,7 +770,22 @@ struct StageLoadCase {
     //! ltLoad_W (W) is above 0.
     double loadShare;
     double ltLoad_W;
+    //! The MT pack of smaller compressors (SmallMtCompressors) in place of
+    //! the design point's.
+    bool smallMtCompressors = false;
 };
+
+//! MT compressors of Cycle smaller than its design point's, three or four
+//! of them, so that the MT pack brackets its load between running
+//! combinations or runs on and off (stand-in catalogue products).
+std::vector<std::int32_t> SmallMtCompressors(std::int32_t Cycle)
+{
+    switch (Cycle) {
+    case TAVRIN_QVI_ECO: return {6003, 6003, 6001};
+    case TAVRIN_QVI_FLASHTANK: return {5003, 5003, 5003};
+    default: return {1019, 1017, 1017, 1017};
+    }
+}
 
 const StageLoadCase StageLoadCases[] = {
     {"design loads", {}, 1.0, 0.0},
@@ -773,17 +798,39 @@ const StageLoadCase StageLoadCases[] = {
     {"variable-speed LT compressor 4011 at 5 kW", {4011}, 1.0, 5e3},
     {"variable-speed LT compressor 4011 at 1 kW", {4011}, 1.0, 1e3},
     {"LT compressors 4011 (variable speed) and 3005 at 10 kW", {4011, 3005}, 1.0, 10e3},
+    // A variable-speed compressor beside a fixed-speed one, or two of them,
+    // whose least capacities together lie above the load: the LT stage
+    // cycles them or runs the variable-speed one alone, and the balance must
+    // run them so, not the fixed-speed one in full beside the other at its
+    // least speed.
+    {"LT compressors 4003 (variable speed) and 3005 at 5 kW, half the MT load", {4003, 3005}, 0.5, 5e3},
+    {"LT compressors 4011 (variable speed) and 3003 at 10 kW", {4011, 3003}, 1.0, 10e3},
+    {"LT compressors 4007 and 4007 (variable speed) at 7.5 kW, 75 % of the MT load", {4007, 4007}, 0.75, 7.5e3},
+    {"variable-speed LT compressor 4011 at 3 kW, 30 % of the MT load", {4011}, 0.3, 3e3},
+    {"LT compressors 4011 (variable speed) and 3007 at 6 kW, 30 % of the MT load", {4011, 3007}, 0.3, 6e3},
+    // Smaller MT compressors: the MT pack brackets its load between one of
+    // them and all off, or between one and two, and the search may end on
+    // its all-off bracket.
+    {"smaller MT compressors", {}, 1.0, 0.0, true},
+    // One fixed-speed compressor that falls short of 10 kW at high ambients,
+    // where the flash tank floats warm.
+    {"LT compressor 3004 at 10 kW", {3004}, 1.0, 10e3},
 };
 
-//! Ambients of the stage-load sweep, °C: -10 to 45 °C in 5 K steps, and in
+//! Ambients of a stage sweep, °C, in steps of stepK (K).
+struct AmbientRange {
+    double fromC;
+    double toC;
+    double stepK;
+};
+
+//! Ambients of the stage-load sweep: -10 to 45 °C in 5 K steps, and in
 //! 10 K steps under the sanitizers.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double StageLoadAmbientStepK = 10.0;
+constexpr AmbientRange StageLoadAmbients = {-10.0, 40.0, 10.0};
 #else
-constexpr double StageLoadAmbientStepK = 5.0;
+constexpr AmbientRange StageLoadAmbients = {-10.0, 45.0, 5.0};
 #endif
-constexpr double StageLoadFromC = -10.0;
-constexpr double StageLoadToC = 45.0;
 //! The AC load of the rows with an AC stage, W, and its IT compressor.
 constexpr double StageLoadAc_W = 10e3;
 constexpr std::int32_t StageLoadItCompressor = 2005;
@@ -794,14 +841,14 @@ constexpr double StageLoadTolerance = 0.01;
 constexpr double SameLtLiquid_J_kg = 100.0;
 constexpr double StageLiquidAgreement = 0.005;
 
-//! Warnings that say why a stage does not meet its load: its capacity is too
+//! Warnings that say why a stage falls short of its load: its capacity is too
 //! low, no condensing or evaporating point was found, its compressors run
-//! outside their envelope or not at the capacity that meets the load. Others
-//! (the pack cycles on and off, its levels are estimated from the nearest
-//! step, the receiver was raised) say nothing about it.
-constexpr std::int32_t ShortfallWarnings =
-    (1 << CSOLVER_WARNING_CAP_TOO_LOW) | (1 << CSOLVER_WARNING_TC_NOT_FOUND) | (1 << CSOLVER_WARNING_TE_NOT_FOUND) |
-    (1 << CSOLVER_WARNING_OUT_OF_ENVELOPE) | (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED);
+//! outside their envelope. Others (the pack cycles on and off, its levels are
+//! estimated from the nearest step, the receiver was raised, its compressors
+//! run above the capacity of the load) say nothing about it.
+constexpr std::int32_t ShortfallWarnings = (1 << CSOLVER_WARNING_CAP_TOO_LOW) | (1 << CSOLVER_WARNING_TC_NOT_FOUND) |
+                                           (1 << CSOLVER_WARNING_TE_NOT_FOUND) | (1 << CSOLVER_WARNING_OUT_OF_ENVELOPE);
+constexpr std::int32_t WarnFixedCapNotRespected = 1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED;
 
 //! What the LT stage of one point of a row gives at the weighted level.
 struct LtStagePoint {
@@ -811,14 +858,19 @@ struct LtStagePoint {
     double W_W = 0.0;
 };
 
-//! The design point of Cycle with LtProducts as its LT compressors (empty:
-//! its own) and, where it has an AC stage, the IT compressor for its AC load.
-example::ExamplePoint StageSweepDesign(std::int32_t Cycle, const std::vector<std::int32_t>& LtProducts)
+//! The design point of Cycle with LtProducts as its LT compressors and
+//! MtProducts as its MT compressors (empty: its own) and, where it has an AC
+//! stage, the IT compressor for its AC load.
+example::ExamplePoint StageSweepDesign(std::int32_t Cycle, const std::vector<std::int32_t>& LtProducts,
+                                       const std::vector<std::int32_t>& MtProducts = {})
 {
     example::ExamplePoint design = example::DesignPoint(Cycle, T0 + 32.0);
-    for (example::StageProducts& stage : design.Stages)
+    for (example::StageProducts& stage : design.Stages) {
         if (stage.Stage == CSOLVER_STAGE_LT && !LtProducts.empty())
             stage.Products = LtProducts;
+        if (stage.Stage == CSOLVER_STAGE_MT && !MtProducts.empty())
+            stage.Products = MtProducts;
+    }
     if (Cycle == STANDARD_BOOSTER || Cycle == TAVRIN_QVI_ECO)
         design.Stages.push_back({CSOLVER_STAGE_IT, {StageLoadItCompressor}});
     return design;
@@ -834,19 +886,19 @@ struct StageSweepPoint {
 //! The points of a stage sweep of Design, in the order an engineer steps
 //! through them: without an AC load and, where Design has an AC stage, with
 //! StageLoadAc_W at each AC evaporating temperature of TeAcC (°C), at the
-//! ambients from StageLoadFromC to ToC (°C).
+//! Ambients.
 std::vector<StageSweepPoint> StageSweepPoints(const example::ExamplePoint& Design, const std::vector<double>& TeAcC,
-                                              double ToC)
+                                              const AmbientRange& Ambients)
 {
     const bool acStage = Design.Cycle == STANDARD_BOOSTER || Design.Cycle == TAVRIN_QVI_ECO;
     std::vector<double> evaporatingTemperatures = {std::nan("")};
     if (acStage)
         evaporatingTemperatures.insert(evaporatingTemperatures.end(), TeAcC.begin(), TeAcC.end());
     std::vector<StageSweepPoint> points;
-    const int steps = static_cast<int>(std::lround((ToC - StageLoadFromC) / StageLoadAmbientStepK));
+    const int steps = static_cast<int>(std::lround((Ambients.toC - Ambients.fromC) / Ambients.stepK));
     for (const double TeAc : evaporatingTemperatures) {
         for (int k = 0; k <= steps; ++k) {
-            const double ambC = StageLoadFromC + k * StageLoadAmbientStepK;
+            const double ambC = Ambients.fromC + k * Ambients.stepK;
             example::ExamplePoint p = Design;
             p.Inputs = example::DesignPoint(Design.Cycle, T0 + ambC).Inputs;
             if (!std::isnan(TeAc)) {
@@ -861,69 +913,103 @@ std::vector<StageSweepPoint> StageSweepPoints(const example::ExamplePoint& Desig
     return points;
 }
 
-class StageLoadSweep : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
+//! The checks of the stage sweeps: every level of a point (CheckPoint), and
+//! at the weighted level the LT and MT stages meet their loads or say why.
+class StageChecks : public SweepChecks {
+protected:
+    //! Checks the calculated point p of project id at ambC (°C), its nodes
+    //! within NodeTolerance (see CheckPoint; 0: the sweeps' own); adds its LT
+    //! stage to LtPoints where that meets its load without a warning that
+    //! says otherwise.
+    void CheckStages(std::int32_t id, const example::ExamplePoint& p, double ambC, const std::string& name,
+                     std::vector<LtStagePoint>& LtPoints, double NodeTolerance = 0.0);
+    //! An LT stage that gets the same liquid at two points of LtPoints
+    //! (whatever the ambient and the AC stage) delivers the same capacity
+    //! with the same power.
+    static void CheckSameLiquidSameStage(const std::vector<LtStagePoint>& LtPoints);
+};
+
+void StageChecks::CheckStages(std::int32_t id, const example::ExamplePoint& p, double ambC, const std::string& name,
+                              std::vector<LtStagePoint>& LtPoints, double NodeTolerance)
+{
+    const bool thirdStage = AcLoadAsked(p) || p.Cycle == BOOSTER_PARALLEL;
+    if (!(NodeTolerance > 0.0))
+        NodeTolerance = thirdStage ? ThirdStageNodeTolerance : 1e-3;
+    CheckPoint(id, p, ambC, NodeTolerance, true);
+
+    StageResults lt, mt;
+    const std::int32_t stLt = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
+    const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
+    ExportedPoints H{}, m{};
+    ASSERT_EQ(F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H.data()),
+              CSOLVER_SUCCESS);
+    ASSERT_EQ(F.GetStatePoints(id, CSOLVER_PROP_MASS_FLOW, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, m.data()),
+              CSOLVER_SUCCESS);
+    const bool ltSaysWhy = (lt.Warnings & ShortfallWarnings) != 0;
+    const bool mtSaysWhy = (mt.Warnings & ShortfallWarnings) != 0;
+    const bool ltMeetsLoad = std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT;
+    if (stLt == CSOLVER_SUCCESS) {
+        // Every LT pack here can run on and off: the LT stage comes down to
+        // its load, whatever its compressors' least capacity.
+        EXPECT_LE(lt.Qe, (1.0 + StageLoadTolerance) * p.Inputs.QeReqLT)
+            << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W at " << lt.WComp << " W, run time "
+            << lt.runTime << ", warnings " << example::WarningNames(lt.Warnings);
+        // One that falls short says why, and does not say that its
+        // compressors run above the capacity of the load.
+        EXPECT_TRUE(ltMeetsLoad || ltSaysWhy) << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT
+                                              << " W, warnings " << example::WarningNames(lt.Warnings);
+        EXPECT_EQ(lt.Warnings & WarnFixedCapNotRespected, 0)
+            << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W";
+        if (!ltSaysWhy)
+            LtPoints.push_back({name, H[CSOLVER_POINT_LT_EVAP_IN], lt.Qe, lt.WComp});
+    }
+    if (stLt == CSOLVER_SUCCESS && stMt == CSOLVER_SUCCESS && !mtSaysWhy) {
+        // The MT evaporators get what the MT stage carries beyond the heat
+        // the LT stage brings it: its capacity, its power, and what an LT
+        // suction heat exchanger takes from the liquid for its suction gas.
+        const double ltSuctionHeat =
+            m[CSOLVER_POINT_LT_SUCTION] * (H[CSOLVER_POINT_LT_SUCTION] - H[CSOLVER_POINT_LT_SUCTION_LINE]);
+        EXPECT_NEAR(mt.Qe - lt.Qe - lt.WComp - ltSuctionHeat, p.Inputs.QeReqMT, StageLoadTolerance * p.Inputs.QeReqMT)
+            << "MT evaporators, warnings " << example::WarningNames(mt.Warnings);
+    }
+}
+
+void StageChecks::CheckSameLiquidSameStage(const std::vector<LtStagePoint>& LtPoints)
+{
+    for (std::size_t a = 0; a < LtPoints.size(); ++a) {
+        for (std::size_t b = a + 1; b < LtPoints.size(); ++b) {
+            const LtStagePoint& x = LtPoints[a];
+            const LtStagePoint& y = LtPoints[b];
+            if (std::fabs(x.hEvapIn_J_kg - y.hEvapIn_J_kg) > SameLtLiquid_J_kg)
+                continue;
+            SCOPED_TRACE(x.name + " and " + y.name);
+            EXPECT_NEAR(x.Qe_W, y.Qe_W, StageLiquidAgreement * x.Qe_W) << "LT capacity";
+            EXPECT_NEAR(x.W_W, y.W_W, StageLiquidAgreement * x.W_W) << "LT power";
+        }
+    }
+}
+
+class StageLoadSweep : public StageChecks, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(StageLoadSweep, LtAndMtStagesMeetTheirLoadsOrSayWhy)
 {
     const std::int32_t cycle = GetParam();
     for (const StageLoadCase& c : StageLoadCases) {
         SCOPED_TRACE(c.name);
-        const example::ExamplePoint design = StageSweepDesign(cycle, c.ltProducts);
+        const example::ExamplePoint design = StageSweepDesign(
+            cycle, c.ltProducts, c.smallMtCompressors ? SmallMtCompressors(cycle) : std::vector<std::int32_t>{});
         const std::int32_t id = S.Create(design);
         ASSERT_GE(id, 0);
         std::vector<LtStagePoint> ltPoints;
-        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 5.0, 10.0}, StageLoadToC)) {
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 5.0, 10.0}, StageLoadAmbients)) {
             SCOPED_TRACE(point.name);
             example::ExamplePoint p = point.point;
             p.Inputs.QeReqLT = c.ltLoad_W > 0.0 ? c.ltLoad_W : p.Inputs.QeReqLT * c.loadShare;
             p.Inputs.QeReqMT *= c.loadShare;
             ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-            const bool thirdStage = AcLoadAsked(p) || cycle == BOOSTER_PARALLEL;
-            CheckPoint(id, p, point.ambC, thirdStage ? ThirdStageNodeTolerance : 1e-3, true);
-
-            StageResults lt, mt;
-            const std::int32_t stLt = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
-            const std::int32_t stMt = S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
-            ExportedPoints H{};
-            ASSERT_EQ(
-                F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H.data()),
-                CSOLVER_SUCCESS);
-            const bool ltSaysWhy = (lt.Warnings & ShortfallWarnings) != 0;
-            const bool mtSaysWhy = (mt.Warnings & ShortfallWarnings) != 0;
-            const bool ltMeetsLoad = std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT;
-            if (stLt == CSOLVER_SUCCESS) {
-                EXPECT_TRUE(ltMeetsLoad || ltSaysWhy) << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT
-                                                      << " W, warnings " << example::WarningNames(lt.Warnings);
-                // LT compressors that run at the capacity of the load do not
-                // say otherwise.
-                if (ltMeetsLoad) {
-                    EXPECT_EQ(lt.Warnings & (1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED), 0)
-                        << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W";
-                }
-                if (!ltSaysWhy)
-                    ltPoints.push_back({point.name, H[CSOLVER_POINT_LT_EVAP_IN], lt.Qe, lt.WComp});
-            }
-            if (stLt == CSOLVER_SUCCESS && stMt == CSOLVER_SUCCESS && !mtSaysWhy) {
-                // The MT evaporators get what the MT stage carries beyond the
-                // heat the LT stage brings it.
-                EXPECT_NEAR(mt.Qe - lt.Qe - lt.WComp, p.Inputs.QeReqMT, StageLoadTolerance * p.Inputs.QeReqMT)
-                    << "MT evaporators, warnings " << example::WarningNames(mt.Warnings);
-            }
+            CheckStages(id, p, point.ambC, point.name, ltPoints);
         }
-        // An LT stage that gets the same liquid at two points (whatever the
-        // ambient and the AC stage) delivers the same capacity with the same
-        // power.
-        for (std::size_t a = 0; a < ltPoints.size(); ++a) {
-            for (std::size_t b = a + 1; b < ltPoints.size(); ++b) {
-                const LtStagePoint& x = ltPoints[a];
-                const LtStagePoint& y = ltPoints[b];
-                if (std::fabs(x.hEvapIn_J_kg - y.hEvapIn_J_kg) > SameLtLiquid_J_kg)
-                    continue;
-                SCOPED_TRACE(x.name + " and " + y.name);
-                EXPECT_NEAR(x.Qe_W, y.Qe_W, StageLiquidAgreement * x.Qe_W) << "LT capacity";
-                EXPECT_NEAR(x.W_W, y.W_W, StageLiquidAgreement * x.W_W) << "LT power";
-            }
-        }
+        CheckSameLiquidSameStage(ltPoints);
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
 }
@@ -947,20 +1033,33 @@ struct SuctionHeatExchanger {
 
 const SuctionHeatExchanger SuctionHeatExchangers[] = {
     {"effectiveness 50 %", 0.5, 0.0},
+    {"effectiveness 35 %", 0.35, 0.0},
     {"superheat 10 K", 0.0, 10.0},
 };
 
-//! Highest ambient of the heat-exchanger sweep, °C: above it the flash-tank
-//! cycle with the heat exchanger finds no operating point (a fault apart).
-constexpr double SuctionHeatExchangerToC = 40.0;
+//! Ambients of the heat-exchanger sweep, up to the top of the gas cooler's
+//! range: -10 to 60 °C in 5 K steps, and under the sanitizers -5 to 55 °C in
+//! 10 K steps (45 °C among them, where the flash tank floats close to its
+//! highest pressure).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr AmbientRange SuctionHeatExchangerAmbients = {-5.0, 55.0, 10.0};
+#else
+constexpr AmbientRange SuctionHeatExchangerAmbients = {-10.0, 60.0, 5.0};
+#endif
 
-class LtSuctionHeatExchanger : public SweepChecks, public ::testing::WithParamInterface<std::int32_t> {};
+class LtSuctionHeatExchanger : public StageChecks, public ::testing::WithParamInterface<std::int32_t> {};
+
+//! Nodes of the heat-exchanger sweep balance within 0.5 % of the load: where
+//! the MT pack runs on and off, its weighted level keeps the liquid's
+//! subcooling per kilogram of the running pack while the LT suction gas takes
+//! its heat throughout, which leaves the exchanger's liquid side short by up
+//! to 0.4 % of the load at that level.
+constexpr double SuctionHeatExchangerNodeTolerance = 5e-3;
 
 // The balance rates the LT compressors and subcools the liquid otherwise than
 // the LT stage's own calculation does: it must still give the LT evaporators
-// their load, with and without an AC load, over the ambient. (Only the LT
-// stage's capacity is checked here: with the heat exchanger, the exported
-// nodes of the cycles do not all balance, a fault apart from this one.)
+// their load, with and without an AC load, over the ambient, with every
+// level's state points filled and balanced.
 TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
 {
     const example::ExamplePoint design = StageSweepDesign(GetParam(), {});
@@ -968,25 +1067,87 @@ TEST_P(LtSuctionHeatExchanger, LtStageMeetsItsLoadOrSaysWhy)
     ASSERT_GE(id, 0);
     for (const SuctionHeatExchanger& hx : SuctionHeatExchangers) {
         SCOPED_TRACE(hx.name);
-        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerToC)) {
+        std::vector<LtStagePoint> ltPoints;
+        for (const StageSweepPoint& point : StageSweepPoints(design, {0.0, 10.0}, SuctionHeatExchangerAmbients)) {
             SCOPED_TRACE(point.name);
             example::ExamplePoint p = point.point;
             p.Inputs.EtaSubcooler = hx.effectiveness;
             p.Inputs.DTshSubcooler = hx.superheat_K;
             ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-            StageResults lt;
-            ASSERT_EQ(S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt), CSOLVER_SUCCESS);
-            EXPECT_TRUE(std::fabs(lt.Qe - p.Inputs.QeReqLT) <= StageLoadTolerance * p.Inputs.QeReqLT ||
-                        (lt.Warnings & ShortfallWarnings) != 0)
-                << "LT stage delivers " << lt.Qe << " W of " << p.Inputs.QeReqLT << " W, warnings "
-                << example::WarningNames(lt.Warnings);
+            CheckStages(id, p, point.ambC, point.name, ltPoints, SuctionHeatExchangerNodeTolerance);
         }
+        CheckSameLiquidSameStage(ltPoints);
     }
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Injection, LtSuctionHeatExchanger, ::testing::Values(TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK),
                          ConfigurationName);
+
+//! A point where a stage was reported off its load, or its states unfilled,
+//! as the report gave it: a configuration at an ambient (°C) with its LT and
+//! MT loads (W), LT compressors, MT compressors (empty: the design point's),
+//! the effectiveness of an LT suction heat exchanger and, where given (not
+//! NaN), other intermediate and LT and MT evaporating temperatures (°C).
+struct ReportedPoint {
+    const char* name;
+    std::int32_t cycle;
+    double ambC;
+    double QeReqLT_W;
+    double QeReqMT_W;
+    std::vector<std::int32_t> ltProducts;
+    std::vector<std::int32_t> mtProducts = {};
+    double suctionHeatExchanger = 0.0;
+    double TintermC = std::nan("");
+    double TeLtC = std::nan("");
+    double TeMtC = std::nan("");
+};
+
+// clang-format off
+const ReportedPoint ReportedPoints[] = {
+    // Ran 296 % of its load.
+    {"flash tank, 4003 and 3005 at 5 kW", TAVRIN_QVI_FLASHTANK, 10.5, 5e3, 25e3, {4003, 3005}},
+    // Short of its load without saying so.
+    {"flash tank, 3004 at 41 C", TAVRIN_QVI_FLASHTANK, 41.0, 10e3, 50e3, {3004}},
+    // No operating point found, reported with status 0.
+    {"flash tank, 35 % suction heat exchanger at 44.4 C", TAVRIN_QVI_FLASHTANK, 44.4, 10e3, 50e3, {}, {}, 0.35},
+    // The second compressor rated at its share of the displacement as a speed.
+    {"flash tank, two variable-speed 4007 at 37.6 C", TAVRIN_QVI_FLASHTANK, 37.6, 7.5e3, 37.5e3, {4007, 4007}},
+    // The MT pack's search ended on its all-off bracket.
+    {"flash tank, three 5003 MT compressors at 34.2 C", TAVRIN_QVI_FLASHTANK, 34.2, 10e3, 50e3, {}, {5003, 5003, 5003}},
+    // Short of its load at full capacity, said to run above it as well.
+    {"flash tank, 4011 at 10 kW and 17.2 C, receiver at 3.7 C", TAVRIN_QVI_FLASHTANK, 17.2, 10e3, 50e3, {4011}, {}, 0.0,
+     3.7, -31.4, -7.6},
+    // LT liquid points without a state at the lower level.
+    {"booster, 4011 and 3007 at 6 kW and -10 C", STANDARD_BOOSTER, -10.0, 6e3, 18e3, {4011, 3007}},
+};
+// clang-format on
+
+class ReportedPointsCheck : public StageChecks {};
+
+TEST_F(ReportedPointsCheck, StagesMeetTheirLoadsOrSayWhy)
+{
+    for (const ReportedPoint& r : ReportedPoints) {
+        SCOPED_TRACE(r.name);
+        const example::ExamplePoint design = StageSweepDesign(r.cycle, r.ltProducts, r.mtProducts);
+        const std::int32_t id = S.Create(design);
+        ASSERT_GE(id, 0);
+        example::ExamplePoint p = design;
+        p.Inputs = example::DesignPoint(r.cycle, T0 + r.ambC).Inputs;
+        p.Inputs.QeReqLT = r.QeReqLT_W;
+        p.Inputs.QeReqMT = r.QeReqMT_W;
+        p.Inputs.EtaSubcooler = r.suctionHeatExchanger;
+        for (const auto& [given, input] : {std::pair{r.TintermC, &p.Inputs.Tinterm}, std::pair{r.TeLtC, &p.Inputs.TeLT},
+                                           std::pair{r.TeMtC, &p.Inputs.TeMT}})
+            if (!std::isnan(given))
+                *input = T0 + given;
+        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+        std::vector<LtStagePoint> ltPoints;
+        CheckStages(id, p, r.ambC, r.name, ltPoints,
+                    r.suctionHeatExchanger > 0.0 ? SuctionHeatExchangerNodeTolerance : 0.0);
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
 
 } // namespace
 } // namespace glacimo::test
