@@ -333,6 +333,24 @@ protected:
     //! button `button`, its compressor page shown.
     MainWindow& start(const char* button, CSolverCycle cycle)
     {
+        MainWindow& w = start_shown();
+        choose_configuration(w, button, cycle);
+        return on_compressor_page(w);
+    }
+
+    //! From the factory defaults: the configuration of the Configuration
+    //! menu's entry whose data is `data`, its compressor page shown.
+    MainWindow& start_from_menu(const char* data, CSolverCycle cycle)
+    {
+        MainWindow& w = start_shown();
+        choose_from_menu(w, data, cycle);
+        return on_compressor_page(w);
+    }
+
+    //! From the factory defaults: the window shown and active, its batches
+    //! listened to.
+    MainWindow& start_shown()
+    {
         MainWindow& w = build();
         w.resize(1600, 1000);
         w.show();
@@ -340,7 +358,12 @@ protected:
         QApplication::setActiveWindow(&w);
         delay_ms(50);
         watch_batches(w);
-        choose_configuration(w, button, cycle);
+        return w;
+    }
+
+    //! `w` with its compressor page shown.
+    static MainWindow& on_compressor_page(MainWindow& w)
+    {
         w.ui->tabWidget_centre->setCurrentWidget(w.ui->tab_compressor_selection);
         delay_ms(50);
         return w;

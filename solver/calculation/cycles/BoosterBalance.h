@@ -62,6 +62,7 @@ struct TBoosterMassFlowInputs {
     double PhiBypassMin = 1.0; //!< least bypass share of the flash gas
     double hLtEvOut = 0.0;     //!< LT evaporator outlet, J/kg
     double QeLT = 0.0;         //!< W
+    double mDotLT = 0.0;       //!< LT compressor flow where above 0, kg/s
     double QeAC = 0.0;         //!< W
     double hAcEvOut = 0.0;     //!< AC evaporator outlet, J/kg
     double QSc = 0.0;          //!< common liquid-line subcooling, W

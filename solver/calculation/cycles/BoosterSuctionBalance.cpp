@@ -245,7 +245,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
                                                         bool RunAC, bool& RunPc, double& v1Guess, bool& settled)
 {
     RunPc = AllowPc;
-    const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[sp::LiquidInjection]) : 0.0;
+    const double mLT = LtFlow(In);
     // Shares of the streams they join, from the flows of the last evaluation
     // (or of the last point).
     const double mReturn = FmDotEvap - FmDotAC;
@@ -376,6 +376,13 @@ double OrvekCycleCalcTranscriticalGbp::SuctionFlowsAndQuality(double& v1Guess)
     return FPerf.mDotComp;
 }
 
+double OrvekCycleCalcTranscriticalGbp::LtFlow(const TBoosterMassFlowInputs& In) const
+{
+    if (In.mDotLT > 0.0)
+        return In.mDotLT;
+    return In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[sp::LiquidInjection]) : 0.0;
+}
+
 void OrvekCycleCalcTranscriticalGbp::LiquidLine(const TBoosterMassFlowInputs& In, double mLT)
 {
     FH[sp::SubcooledLiquid] = In.QSc <= 1e-10 ? FH[sp::ReceiverLiquid] : FH[sp::ReceiverLiquid] - In.QSc / FmDotEvap;
@@ -392,7 +399,7 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
     const double mPC = RunPc ? FmDotPC : 0.0;
     const double mAC = RunAC ? FmDotAC : 0.0;
     for (int pass = 0; pass < 50; ++pass) {
-        const double mLT = In.QeLT > 0.0 ? In.QeLT / (In.hLtEvOut - FH[sp::LiquidInjection]) : 0.0;
+        const double mLT = LtFlow(In);
         const double mMT = FPerf.mDotComp;
         const double mJoin = (FmDotEvap - FmDotAC) * (1.0 - FphiLiqInjMix);
 

@@ -155,7 +155,9 @@ void OrvekCycleCalcStandard::SubcooledLiquid(double Tbub, double DpLiq, TWarning
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     FMemo.Bind(R);
     FH[sp::CondenserOut] = FMemo.HBubT(R, FT[sp::CondenserOut]);
-    FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] + FH[sp::SuctionLine] - FH[sp::Suction];
+    // The liquid gives up what the suction gas takes, spread over all the
+    // liquid that passes the exchanger.
+    FH[sp::LiquidAfterHx] = FH[sp::CondenserOut] - FExchangerLiquidShare * (FH[sp::Suction] - FH[sp::SuctionLine]);
     FH[sp::LiquidLine] = FH[sp::EvapIn] = FH[sp::LiquidAfterHx];
     FT[sp::LiquidAfterHx] = FMemo.TBubH(R, FH[sp::LiquidAfterHx]);
     FTliq = KelvinToCelsius(FT[sp::LiquidAfterHx]);

@@ -61,6 +61,15 @@ public:
 
     void StoreResults(TkemPackResults& PackResults) const override;
 
+    //! Share (0 to 1] of the liquid that gives the suction-gas heat exchanger
+    //! its heat which this pack's own flow is: 1 where the pack's liquid
+    //! alone passes the exchanger. The low stage of a booster subcools the
+    //! whole liquid line that feeds every evaporator, of which its
+    //! evaporators take this share: they get the liquid subcooled by the
+    //! exchanger's heat over the whole liquid flow.
+    void SetExchangerLiquidShare(double Share) { FExchangerLiquidShare = Share; }
+    double ExchangerLiquidShare() const { return FExchangerLiquidShare; }
+
 private:
     //! Temperatures of a subcritical point (°C): TdSat := Tc unless the pack
     //! is a booster. False, with the results cleared, when Tc lies above the
@@ -110,6 +119,7 @@ private:
     //! combinations of a pack are rated at the same design point one after
     //! the other, and their states repeat.
     TPropertyMemo FMemo;
+    double FExchangerLiquidShare = 1.0;
 };
 
 } // namespace glacimo

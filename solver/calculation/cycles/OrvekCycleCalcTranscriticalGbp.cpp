@@ -72,7 +72,8 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
                                                     double Tgo, double TInterm, double EtaT, double Volt,
                                                     double QScCommonLiquidLine, double hDiscLT, double hLtEvOut,
                                                     double QeLT, double TDiscMax, const TkemCapCombination& Cap,
-                                                    double TEndHR, TIntermediateLoad IntermLoad, bool ConvSpeedCap)
+                                                    double TEndHR, TIntermediateLoad IntermLoad, bool ConvSpeedCap,
+                                                    double mDotLT)
 {
     CheckCapacities(Cap);
     // Every point starts from cleared results, so no state point of an
@@ -101,6 +102,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     P.hDiscLT = hDiscLT;
     P.hLtEvOut = hLtEvOut;
     P.QeLT = QeLT;
+    P.mDotLT = mDotLT;
     P.TDiscMax_C = TDiscMax;
     P.TEndHR_C = TEndHR;
     P.Cap = &Cap;
@@ -438,6 +440,7 @@ void OrvekCycleCalcTranscriticalGbp::SecondBalance(const TGbpPoint& P, TBoosterM
     In.PhiBypassMin = P.PhiBypassMin;
     In.hLtEvOut = P.hLtEvOut;
     In.QeLT = P.QeLT;
+    In.mDotLT = P.mDotLT;
     In.QeAC = P.QeAC;
     In.hAcEvOut = FH[sp::AcEvapOut];
     In.QSc = P.QScCommonLiquidLine;

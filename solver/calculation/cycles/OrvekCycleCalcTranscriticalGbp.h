@@ -40,13 +40,16 @@ public:
     //! discharge and hLtEvOut LT evaporator outlet enthalpy (J/kg); QeAC,
     //! QScCommonLiquidLine, QeLT (W); EtaT heat exchanger effectiveness (1);
     //! Volt (V); Cap per main compressor (%, or speed with ConvSpeedCap).
+    //! mDotLT (kg/s), where above 0, is the LT compressors' flow: the LT
+    //! evaporators take it whatever liquid the balance gives them; else the
+    //! LT flow carries QeLT from that liquid to hLtEvOut.
     //! TsucCalc is not used. Raises ESolverError when the first receiver
     //! balance has no solution.
     TWarnings CalcCycle(double Te, double DTsh, double DTshNonUse, double QeAC, double TeAC, double DTshIT,
                         double DTshNonUseIT, double TsucCalc, double Pgc, double Tgo, double TInterm, double EtaT,
                         double Volt, double QScCommonLiquidLine, double hDiscLT, double hLtEvOut, double QeLT,
                         double TDiscMax, const TkemCapCombination& Cap, double TEndHR, TIntermediateLoad IntermLoad,
-                        bool ConvSpeedCap);
+                        bool ConvSpeedCap, double mDotLT = 0.0);
 
     void StoreResults(TkemPackResults& PackResults) const override;
 
@@ -83,6 +86,7 @@ private:
         double hDiscLT = 0.0;
         double hLtEvOut = 0.0;
         double QeLT = 0.0;
+        double mDotLT = 0.0;
         double TDiscMax_C = 0.0;
         double TEndHR_C = 0.0;
         //! Capacity per main compressor (%, or speed with ConvSpeedCap).
@@ -174,6 +178,9 @@ private:
     //! quality at the valve outlet H9 := H4 (0 without flash gas, the receiver
     //! liquid then the valve outlet). Returns the MT compressor flow, kg/s.
     double SuctionFlowsAndQuality(double& v1Guess);
+    //! The LT flow, kg/s: the LT compressors' where given, else the flow
+    //! that carries the LT capacity from the liquid line's enthalpy.
+    double LtFlow(const TBoosterMassFlowInputs& In) const;
     //! Liquid line after the common subcooling, the LT flow mLT (kg/s) and
     //! the injected share of the receiver liquid.
     void LiquidLine(const TBoosterMassFlowInputs& In, double mLT);

@@ -13,12 +13,27 @@ namespace sp = state_points::booster;
 
 namespace {
 
-// Root of the gas branch of the temperature inversion.
+// Roots of the liquid and gas branches of the temperature inversion.
+constexpr unsigned char LiquidBranch = 0;
 constexpr unsigned char GasBranch = 1;
+//! Passes, at most, that settle the liquid line's subcooling on the flow it
+//! is spread over, and the change of its enthalpy (J/kg) at which it stands.
+constexpr int LiquidLinePasses = 20;
+constexpr double LiquidLineSettled_J_kg = 1e-6;
 
 double Share(double Part, double Whole)
 {
     return Whole > 0.0 ? Part / Whole : 0.0;
+}
+
+//! Temperature at (h, p) below the critical pressure: the saturation
+//! temperature between the bubble and the dew enthalpy, else the liquid's.
+//! Units: J/kg, Pa, K.
+double LiquidSideTemperature(const TRefrigerantWrapper& Refrig, double h, double p, double TGuess)
+{
+    if (h >= Refrig.HBubP(p, -1.0, -1.0))
+        return Refrig.TDewP(p, -1.0);
+    return two_stage::TemperatureFromHP(Refrig, h, p, LiquidBranch, TGuess);
 }
 
 } // namespace
@@ -41,10 +56,43 @@ double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInter
     const double mLT = mh[sp::LtLiquid];
     const double mAC = mh[sp::AcEvapIn];
     const double mInj = w * mh[sp::LiquidInjection];
-    const double dhMtEvap = H[sp::MtEvapOut] - H[sp::MtEvapIn];
-    const double QeLt = (H[sp::LtDischarge] - H[sp::LtLiquid]) * mLT;
-    const double mMtEvap = dhMtEvap > 0.0 ? std::max(R.Qe - QeLt, 0.0) / dhMtEvap : 0.0;
-    const double mEvap = mMtEvap + mLT + mAC + mInj;
+    // The heat the liquid line gives the LT suction gas comes with the LT
+    // flow, which runs throughout: spread over the liquid of the average, it
+    // subcools that liquid by another amount than the running pack's, and
+    // the MT evaporators take what is left of the capacity with it.
+    const double QSc = mh[sp::SubcooledLiquid] * (H[sp::ReceiverLiquid] - H[sp::SubcooledLiquid]);
+    double hLiquid = H[sp::SubcooledLiquid];
+    double mMtEvap = 0.0;
+    double mEvap = 0.0;
+    for (int pass = 0; pass < LiquidLinePasses; ++pass) {
+        const double dhMtEvap = H[sp::MtEvapOut] - hLiquid;
+        const double QeLt = (H[sp::LtDischarge] - hLiquid) * mLT;
+        mMtEvap = dhMtEvap > 0.0 ? std::max(R.Qe - QeLt, 0.0) / dhMtEvap : 0.0;
+        mEvap = mMtEvap + mLT + mAC + mInj;
+        if (!(QSc > 0.0) || !(mEvap > 0.0))
+            break;
+        const double hNext = H[sp::ReceiverLiquid] - QSc / mEvap;
+        const bool settled = std::fabs(hNext - hLiquid) <= LiquidLineSettled_J_kg;
+        hLiquid = hNext;
+        if (settled)
+            break;
+    }
+    if (hLiquid != H[sp::SubcooledLiquid]) {
+        for (const std::size_t i :
+             {sp::LiquidLine, sp::SubcooledLiquid, sp::MtEvapIn, sp::LtLiquid, sp::LiquidInjection})
+            h[i] = hLiquid;
+        if (mAC > 0.0) {
+            // The AC evaporators get that liquid too: their capacity follows.
+            R.Qe_it += mAC * (h[sp::AcEvapIn] - hLiquid);
+            R.COP_it = R.PackPerfIt.WComp > 0.0 ? R.Qe_it / R.PackPerfIt.WComp : 0.0;
+            h[sp::AcEvapIn] = hLiquid;
+        }
+        R.T[sp::SubcooledLiquid] = R.T[sp::LiquidLine] =
+            LiquidSideTemperature(Refrig, hLiquid, R.P[sp::SubcooledLiquid], R.T[sp::SubcooledLiquid]);
+        R.T[sp::MtEvapIn] = LiquidSideTemperature(Refrig, hLiquid, R.P[sp::MtEvapIn], R.T[sp::MtEvapIn]);
+        if (mAC > 0.0)
+            R.T[sp::AcEvapIn] = LiquidSideTemperature(Refrig, hLiquid, R.P[sp::AcEvapIn], R.T[sp::AcEvapIn]);
+    }
     const double vapourShare = Share(mh[sp::ReceiverVapour], mh[sp::ReceiverIn]);
     const double mCond = vapourShare < 1.0 ? mEvap / (1.0 - vapourShare) : mEvap;
     const double mVapour = mCond - mEvap;

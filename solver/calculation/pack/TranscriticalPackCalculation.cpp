@@ -105,6 +105,7 @@ void TkemCompressorPackCalculationTrans::CommonStart(const TTransBalanceArgs& A)
     d.hDiscLT = A.hDiscLT;
     d.hLtEvOut = A.hLtEvOut;
     d.QeLT = A.QeLT;
+    d.mDotLT = A.mDotLT;
     d.TDiscMax = A.TDiscMax;
 }
 
@@ -129,7 +130,7 @@ void TkemCompressorPackCalculationTrans::RunCycle()
         FCycleWarnings =
             cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT, d.TsucCalc, d.Pgc,
                             d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq, d.hDiscLT, d.hLtEvOut, d.QeLT,
-                            d.TDiscMax, FInputCap, FTEndHR, Load, d.ConvSpeedCap);
+                            d.TDiscMax, FInputCap, FTEndHR, Load, d.ConvSpeedCap, d.mDotLT);
         return cycle;
     };
     FParallelRunning = false;

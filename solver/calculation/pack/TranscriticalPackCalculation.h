@@ -39,6 +39,8 @@ struct TTransBalanceArgs {
     //! Required cooling capacity and air-conditioning load. Units: W.
     double QeCst = 0, QeAc = 0;
     double QSubcCommonLiq = 0, hDiscLT = 0, hLtEvOut = 0, QeLT = 0;
+    //! The LT compressors' flow (kg/s); 0: the flow that carries QeLT.
+    double mDotLT = 0;
     //! Fixed gas-cooler pressure; 10 bar or less selects the optimum-COP law.
     double PgcFixed = 0;
     TkemDischargeSideAmb CondAmb;
@@ -61,7 +63,7 @@ struct TTransInputData {
     TkemDischargeSideAmb CondAmb;
     bool CalcGasCooler = false;
     bool ConvSpeedCap = false;
-    double QSubcCommonLiq = 0, hDiscLT = 0, hLtEvOut = 0, QeLT = 0, TDiscMax = 0;
+    double QSubcCommonLiq = 0, hDiscLT = 0, hLtEvOut = 0, QeLT = 0, mDotLT = 0, TDiscMax = 0;
 };
 
 class TkemCompressorPackCalculationTrans : public TkemBasicCompressorPackCalculation {

@@ -2,16 +2,20 @@
 
 #include "base/SuctionSide.h"
 #include "base/UnitConversions.h"
+#include "calculation/cycles/OrvekCycleCalcDelegate.h"
+#include "calculation/cycles/OrvekCycleCalcStandard.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/BoosterLevels.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glacimo {
 
@@ -20,6 +24,22 @@ namespace {
 //! Receiver liquid this much colder than the receiver's saturation (K)
 //! feeds the LT stage as the subcooled liquid it is.
 constexpr double SubcooledReceiverLiquid_K = 0.01;
+//! Share of the LT stage's capacity within which the LT evaporators get it
+//! on the liquid the MT cycle gives them.
+constexpr double LtLiquidSettled = 1e-3;
+//! Passes of the LT and MT stages, at most, until the LT stage took the
+//! liquid the MT cycle gives it.
+constexpr int StagePasses = 4;
+
+//! Flow (kg/s) that carries the load Qe (W) from the liquid hLiquid to the
+//! gas leaving an evaporator at TeK + DTsh (K); 0 without a load.
+double EvaporatorFlow(const TRefrigerantWrapper& R, double Qe, double TeK, double DTsh, double hLiquid)
+{
+    if (!(Qe > 0.0))
+        return 0.0;
+    const double hOut = R.HTP(TeK + DTsh, R.PDewT(TeK), Vapour, NoGuess);
+    return hOut > hLiquid ? Qe / (hOut - hLiquid) : 0.0;
+}
 
 } // namespace
 
@@ -70,6 +90,22 @@ TPackStateLoads TCondUnitSystemTwoStageTrans::LoadsMT()
 TPackStateLoads TCondUnitSystemTwoStageTrans::LoadsLT()
 {
     return {FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT, FWFreeCoolLT, FWGroundwaterLT};
+}
+
+double TCondUnitSystemTwoStageTrans::EstimatedLtLiquidShare(double TeLT, double TeMT, double TeAC, double QeReqLT,
+                                                            double QeReqMT, double QeReqAC)
+{
+    const TRefrigerantWrapper& R = PackMT().Refrig();
+    const double hLiquid = R.HBubT(TInterm, NoGuess);
+    const double mLT =
+        EvaporatorFlow(R, QeReqLT, CelsiusToKelvin(TeLT), FloodedLT ? 0.0 : SuperheatsOf(SucSideLT()).Useful, hLiquid);
+    const double mMT = EvaporatorFlow(R, std::max(QeReqMT, 0.0), CelsiusToKelvin(TeMT),
+                                      FloodedMT ? 0.0 : SuperheatsOf(SucSideMT()).Useful, hLiquid);
+    const double mAC =
+        FIntermediateLoad == TIntermediateLoad::AC
+            ? EvaporatorFlow(R, QeReqAC, CelsiusToKelvin(TeAC), SuperheatsOf(SucSideAC()).Useful, hLiquid)
+            : 0.0;
+    return mLT > 0.0 ? mLT / (mLT + mMT + mAC) : 1.0;
 }
 
 TkemPackState TCondUnitSystemTwoStageTrans::CalculateLtStage(const TkemDischargeSideAmb& AmbC, double TeLT, double TeMT,
@@ -123,7 +159,12 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         FPackCalcMT->InitResults(CelsiusToKelvin(AmbC.TAmb));
         FPackCalcLT->InitResults(CelsiusToKelvin(AmbC.TAmb));
     } else {
-        const auto stages = [&](double TLiquidK) {
+        // The LT suction heat exchanger subcools the liquid line that feeds
+        // every evaporator: the LT stage takes the liquid its share of that
+        // flow gives it.
+        OrvekCycleCalcStandard& ltCycle = FPackCalcLT->CycleCalc().Standard();
+        const auto stages = [&](double TLiquidK, double LtShare) {
+            ltCycle.SetExchangerLiquidShare(LtShare);
             StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, TLiquidK, HandleWarnings);
             const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
             FQeRequiredMT = std::max(QeReqMT, 0.0) + QcLtStage;
@@ -143,17 +184,40 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 Warnings.Include(wFlashTankPressureLimited);
             HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         };
-        stages(TInterm);
-        // The LT stage takes the receiver's liquid as saturated at its
-        // temperature. A gas cooler that subcools the liquid below it forms
-        // no flash gas and fills the receiver with colder liquid: the LT
-        // stage again with that liquid, and the MT cycle with its flow.
-        const double hLiquid = FPackCalcMT->WeightCalc().H[state_points::booster::ReceiverLiquid];
-        if (PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT) && hLiquid > 0.0) {
-            const double TLiquidK = PackMT().Refrig().TBubH(hLiquid, TInterm);
-            if (TLiquidK > 0.0 && TLiquidK < TInterm - SubcooledReceiverLiquid_K)
-                stages(TLiquidK);
+        double TLiquidK = TInterm;
+        double ltShare = EstimatedLtLiquidShare(TeLT, TeMT, TeAC, QeReqLT, QeReqMT, QeReqAC);
+        stages(TLiquidK, ltShare);
+        namespace mt = state_points::booster;
+        for (int pass = 1; pass < StagePasses && PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT);
+             ++pass) {
+            const TkemPackResults& mtWeighted = FPackCalcMT->WeightCalc();
+            const TkemPackResults& lt = FPackCalcLT->WeightCalc();
+            // The LT stage takes the receiver's liquid as saturated at its
+            // temperature. A gas cooler that subcools the liquid below it
+            // forms no flash gas and fills the receiver with colder liquid:
+            // the LT stage again with that liquid, and the MT cycle with its
+            // flow.
+            const double hLiquid = mtWeighted.H[mt::ReceiverLiquid];
+            const double TReceiverK = hLiquid > 0.0 ? PackMT().Refrig().TBubH(hLiquid, TInterm) : 0.0;
+            const bool subcooled = TReceiverK > 0.0 && TReceiverK < TInterm - SubcooledReceiverLiquid_K;
+            bool again = pass == 1 && subcooled;
+            // Its evaporators get the liquid line's liquid: again where their
+            // capacity on it misses the one the LT stage found.
+            const double mLtLine = mtWeighted.mDot[mt::LtLiquid];
+            const double mLine = mtWeighted.mDot[mt::SubcooledLiquid];
+            const double QeOnLine = mLtLine * (lt.H[state_points::single_stage::EvapOut] - mtWeighted.H[mt::LtLiquid]);
+            if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(QeOnLine - lt.Qe) > LtLiquidSettled * lt.Qe) {
+                ltShare = mLtLine / mLine;
+                again = true;
+            }
+            if (!again)
+                break;
+            TLiquidK = subcooled ? TReceiverK : TInterm;
+            stages(TLiquidK, ltShare);
         }
+        // Each level of the LT pack is the LT flow its MT level carries.
+        if (PackStateCompressorsOn(StateLT) && FPackCalcMT->WeightCalc().mDot[mt::LtLiquid] > 0.0)
+            PairLtLevelsWithMt(*FPackCalcLT, *FPackCalcMT, CelsiusToKelvin(AmbC.TAmb));
         QcLT = FPackCalcLT->WeightCalc().Qc;
     }
     TInterm = TIntermAsked;
@@ -202,6 +266,7 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
         A.hDiscLT = lt.H[state_points::single_stage::AfterHeatRecovery];
         A.hLtEvOut = lt.H[state_points::single_stage::EvapOut];
         A.QeLT = lt.Qe;
+        A.mDotLT = lt.mDot[state_points::single_stage::EvapIn];
     }
     A.QeAc = QeReqAC;
     A.PgcFixed = PgcBar;

@@ -62,6 +62,12 @@ protected:
     {
         return CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, FullCompCap, TInterm, HandleWarnings);
     }
+    //! The LT evaporators' share (1) of the liquid line's flow as the loads
+    //! (W) give it before the cycle is found: each evaporator's flow carries
+    //! its load from the receiver's saturated liquid. 1 without an LT load.
+    //! Temperatures in °C.
+    double EstimatedLtLiquidShare(double TeLT, double TeMT, double TeAC, double QeReqLT, double QeReqMT,
+                                  double QeReqAC);
     //! Adds wCapTooLow and clears the levels when the flow ratio of state
     //! point Point to point 0 is below Limit while point 0 carries flow;
     //! true then.

@@ -27,8 +27,6 @@ struct Node {
     std::vector<Stream> streams;
     double heatIn_W = 0.0;
     bool energy = true;
-    //! The node joins the flows of the LT and the MT pack.
-    bool joinsPacks = false;
 };
 
 //! What one level's exports give: enthalpy (J/kg) and mass flow (kg/s) per
@@ -46,7 +44,10 @@ inline double Shaft(double WComp_W, double fQ_percent)
     return WComp_W * (1.0 - fQ_percent / 100.0);
 }
 
-//! Nodes of the booster layout (configurations 1 and 2).
+//! Nodes of the booster layout (configurations 1 and 2). The LT suction
+//! heat exchanger subcools the liquid line (8 to 11) that feeds every
+//! evaporator with what the LT suction gas takes (35 to 27); the LT liquid
+//! (24) expands into the LT evaporators (25).
 inline std::vector<Node> BoosterNodes(const LevelReadout& r, bool parallel)
 {
     const ExportedPoints& H = r.H;
@@ -56,11 +57,13 @@ inline std::vector<Node> BoosterNodes(const LevelReadout& r, bool parallel)
     const double slhx = m[5] * (H[5] - H[6]);
     std::vector<Node> nodes = {
         {"receiver", {{7, 1}, {8, -1}, {9, -1}}},
-        {"MT suction", {{14, 1}, {10, 1}, {30, 1}, {15, 1}, {0, -1}}, slhx, true, true},
+        {"MT suction", {{14, 1}, {10, 1}, {30, 1}, {15, 1}, {0, -1}}, slhx},
         {"MT compressors", {{0, 1}, {1, -1}}, r.shaftMT_W},
         {"discharge mixing", {{1, 1}, {23, 1}, {3, -1}}},
         {"gas cooler flow", {{3, 1}, {5, -1}}, 0.0, false},
-        {"liquid split", {{11, 1}, {12, -1}, {24, -1}, {15, -1}, {20, -1}}, 0.0, false, true},
+        {"LT suction heat exchanger", {{8, 1}, {11, -1}, {35, 1}, {27, -1}}},
+        {"liquid split", {{11, 1}, {12, -1}, {24, -1}, {15, -1}, {20, -1}}},
+        {"LT valve", {{24, 1}, {25, -1}}},
         {"LT compressors", {{27, 1}, {28, -1}}, r.shaftLT_W},
     };
     nodes.push_back({"flash gas", {{9, 1}, {10, -1}, {22, parallel ? -1.0 : 0.0}}, 0.0, false});
@@ -114,6 +117,51 @@ inline std::vector<Node> CondUnitNodes(const LevelReadout& r)
     nodes.push_back({"LT discharge", {{28, 1}, {34, 1}, {30, -1}}, 0.0, false});
     nodes.push_back({"LT gas and MT evaporators", {{30, 1}, {14, 1}, {36, -1}}});
     return nodes;
+}
+
+//! The two sides of the LT suction heat exchanger, W: the heat the LT
+//! suction gas takes (35 to 27) and the heat the liquid gives up (the
+//! receiver's liquid 8 to the liquid line 11, in every layout).
+struct ExchangerSides {
+    double gasGain_W = 0.0;
+    double liquidLoss_W = 0.0;
+};
+
+inline ExchangerSides LtSuctionExchanger(const LevelReadout& r)
+{
+    const ExportedPoints& H = r.H;
+    const ExportedPoints& m = r.m;
+    ExchangerSides x;
+    if (m[27] > 0.0)
+        x.gasGain_W = m[27] * (H[27] - H[35]);
+    if (m[11] > 0.0)
+        x.liquidLoss_W = m[11] * (H[8] - H[11]);
+    return x;
+}
+
+//! Heat the gas cooler rejects (4 to 5), W.
+inline double GasCoolerHeat(const LevelReadout& r)
+{
+    return r.m[5] > 0.0 ? r.m[5] * (r.H[4] - r.H[5]) : 0.0;
+}
+
+//! Heat that enters the cycle, W, in every layout but the condensing unit's:
+//! the MT evaporators and their suction line (12 to 14), the LT evaporators
+//! and their suction line (25 to 35), the AC evaporators and the IT suction
+//! line (20 to 22) or the parallel compressors' suction line from the
+//! receiver (9 to 22), the compressors' shaft work, less what the LT
+//! desuperheater (29 to 30) and the heat recovery (3 to 4) take out.
+inline double HeatIntoCycle(const LevelReadout& r)
+{
+    const ExportedPoints& H = r.H;
+    const ExportedPoints& m = r.m;
+    const auto stream = [&](int flowAt, int from, int to) {
+        const auto k = static_cast<std::size_t>(flowAt);
+        return m[k] > 0.0 ? m[k] * (H[static_cast<std::size_t>(to)] - H[static_cast<std::size_t>(from)]) : 0.0;
+    };
+    const double itLine = m[20] > 0.0 ? stream(20, 20, 22) : stream(22, 9, 22);
+    return stream(12, 12, 14) + stream(25, 25, 35) + itLine + r.shaftLT_W + r.shaftMT_W + r.shaftIT_W +
+           stream(29, 29, 30) + stream(3, 3, 4);
 }
 
 //! Mass imbalance of a node, kg/s.

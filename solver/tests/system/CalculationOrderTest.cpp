@@ -35,6 +35,10 @@ struct OrderRow {
     //! AC evaporating temperature, °C; below -100 keeps the design point's.
     double TeAcC;
     std::vector<std::int32_t> itProducts;
+    //! The LT suction heat exchanger: its effectiveness and the superheat it
+    //! adds (K).
+    double etaSubcooler = 0.0;
+    double dtshSubcooler = 0.0;
 };
 
 void PrintTo(const OrderRow& r, std::ostream* os)
@@ -51,6 +55,8 @@ example::ExamplePoint PointOf(const OrderRow& r, double ambC)
         p.Inputs.QeReqIT = r.thirdStage;
     if (r.TeAcC > -100.0)
         p.Inputs.TeAC = T0 + r.TeAcC;
+    p.Inputs.EtaSubcooler = r.etaSubcooler;
+    p.Inputs.DTshSubcooler = r.dtshSubcooler;
     if (!r.itProducts.empty()) {
         p.Stages.erase(std::remove_if(p.Stages.begin(), p.Stages.end(),
                                       [](const example::StageProducts& s) { return s.Stage == CSOLVER_STAGE_IT; }),
@@ -65,6 +71,9 @@ constexpr double KeepTeAc = -273.0;
 
 const OrderRow OrderRows[] = {
     {"booster_AC10kW_25C", STANDARD_BOOSTER, 25.0, 1.0, 10e3, 5.0, {2005}},
+    {"booster_subcooler80pct_46C", STANDARD_BOOSTER, 46.0, 1.0, Keep, KeepTeAc, {}, 0.8},
+    {"booster_subcooler50pct_AC10kW_m10C", STANDARD_BOOSTER, -10.0, 0.3, 10e3, 5.0, {2005}, 0.5},
+    {"parallel_subcooler10K_32C", BOOSTER_PARALLEL, 32.0, 0.6, 0.5, KeepTeAc, {2005}, 0.0, 10.0},
     {"parallel_35p10C", BOOSTER_PARALLEL, 35.10, 0.45, 1.0, KeepTeAc, {2005}},
     {"parallel_38p91C", BOOSTER_PARALLEL, 38.91, 1.0, 0.5, KeepTeAc, {2005}},
     {"parallel_46C", BOOSTER_PARALLEL, 46.00, 0.6, 0.6, KeepTeAc, {2005}},

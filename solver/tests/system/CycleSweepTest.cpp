@@ -346,12 +346,14 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
         const std::vector<Node> nodes = booster                  ? BoosterNodes(r, cycle == BOOSTER_PARALLEL)
                                         : cycle == COND_UNIT_QVI ? CondUnitNodes(r)
                                                                  : TwoStageNodes(r);
+        // Every level is one cycle: the nodes joining the LT and MT packs
+        // balance at the bracket levels as at the weighted one. Only the
+        // booster's MT suction at a bracket of a pack that falls short of
+        // its load is left out where that bracket's MT evaporators would
+        // take a negative flow: no operating point, the time it runs 0.
+        const bool noOperatingBracket = booster && level != 0 && r.m[12] < 0.0 && mt.runTime == 0.0;
         for (const Node& n : nodes) {
-            // The booster's maximum and minimum levels are the brackets of
-            // two packs calculated apart (the MT pack's brackets balance the
-            // weighted LT heat): the nodes joining them balance where the two
-            // packs' time averages meet, at the weighted level.
-            if (booster && level != 0 && n.joinsPacks)
+            if (noOperatingBracket && n.name == "MT suction")
                 continue;
             double flow = 0.0;
             for (const Stream& s : n.streams)
@@ -376,14 +378,11 @@ WeightedPoint SweepChecks::CheckPoint(std::int32_t id, const example::ExamplePoi
                 EXPECT_GE(T[30], std::min(T[29], p.Inputs.Tamb) - 1e-3) << "LT desuperheating";
             }
         }
-        // The evaporators give what the stages report: LT its own capacity;
-        // MT its own evaporators' heat plus the heat the LT flow brings.
-        // (In the booster layout the LT evaporator inlet carries the MT
-        // result's liquid enthalpy: at the bracket levels a joining point.)
-        if (!booster || level == 0) {
-            const double QeLtPoints = r.m[25] * (r.H[26] - r.H[25]);
-            EXPECT_NEAR(lt.Qe, QeLtPoints, NodeTolerance * load) << "LT evaporators";
-        }
+        // The evaporators give what the stages report: LT its own capacity
+        // at every level; MT its own evaporators' heat plus the heat the LT
+        // flow brings.
+        const double QeLtPoints = r.m[25] * (r.H[26] - r.H[25]);
+        EXPECT_NEAR(lt.Qe, QeLtPoints, NodeTolerance * load) << "LT evaporators";
         const double QeMtOwn = r.m[12] * (r.H[13] - r.H[12]);
 
         if (level == 0) {

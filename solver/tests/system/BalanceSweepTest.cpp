@@ -1,0 +1,438 @@
+// Configurations 1 to 4 swept through the exports with the LT suction heat
+// exchanger off, set by the superheat it adds and by its effectiveness, at
+// part and full loads, with and without an AC load where the configuration
+// has an AC stage, from -10 to 46 °C: on a grid of round ambients and
+// between them, with the design points' compressors, and on plants drawn at
+// random (one to three compressors per stage, other products, other loads,
+// AC loads and parallel shares). At every result level the state points are
+// one cycle: every node balances mass and energy, the exchanger's suction
+// gas gains what its liquid gives up, the gas cooler rejects what enters the
+// cycle, and the LT evaporators by the state points give the LT capacity the
+// LT stage reports.
+
+#include "BalanceSheets.h"
+#include "../exports/ExportsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace glacimo::test {
+namespace {
+
+constexpr double T0 = 273.15;
+
+//! Share of the load (LT, MT and AC) within which every node balances in
+//! energy, the exchanger's two sides agree and the gas cooler rejects what
+//! enters the cycle; share of a node's largest flow within which it balances
+//! in mass.
+constexpr double BalanceTolerance = 5e-3;
+//! Share of the LT capacity within which the LT evaporators by the state
+//! points give it.
+constexpr double LtCapacityTolerance = 0.01;
+//! Share of its load within which a stage meets it.
+constexpr double StageLoadTolerance = 0.01;
+//! Warnings by which the MT stage says that it found no operating point.
+constexpr std::int32_t MtNoPointWarnings = (1 << CSOLVER_WARNING_CAP_TOO_LOW) | (1 << CSOLVER_WARNING_TC_NOT_FOUND);
+//! Warnings that say why a stage falls short of its load, and why it runs
+//! above it.
+constexpr std::int32_t ShortfallWarnings =
+    MtNoPointWarnings | (1 << CSOLVER_WARNING_TE_NOT_FOUND) | (1 << CSOLVER_WARNING_OUT_OF_ENVELOPE);
+constexpr std::int32_t ExcessWarnings = 1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED;
+
+//! How a row sets the LT suction heat exchanger.
+enum class TExchanger { Off, Superheat, Effectiveness };
+
+const char* ExchangerName(TExchanger x)
+{
+    switch (x) {
+    case TExchanger::Off: return "off";
+    case TExchanger::Superheat: return "superheat";
+    default: return "effectiveness";
+    }
+}
+
+struct BalanceRow {
+    std::int32_t cycle;
+    TExchanger exchanger;
+};
+
+std::string RowName(const ::testing::TestParamInfo<BalanceRow>& info)
+{
+    return "config" + std::to_string(info.param.cycle) + "_exchanger_" + ExchangerName(info.param.exchanger);
+}
+
+//! The exchanger's settings of a row at a share x (0 to 1) of its range:
+//! 5 to 20 K of superheat, or an effectiveness of 0.3 to 0.8.
+void SetExchanger(TExchanger x, double share, CSolverCycleInputs& in)
+{
+    in.EtaSubcooler = x == TExchanger::Effectiveness ? 0.3 + 0.5 * share : 0.0;
+    in.DTshSubcooler = x == TExchanger::Superheat ? 5.0 + 15.0 * share : 0.0;
+}
+
+bool HasAcStage(std::int32_t cycle)
+{
+    return cycle == STANDARD_BOOSTER || cycle == TAVRIN_QVI_ECO;
+}
+
+//! One point of a sweep: its plant (products by stage) and inputs.
+struct SweepPoint {
+    std::string name;
+    example::ExamplePoint point;
+};
+
+//! Swept volumes of the stand-in catalogue's products the random plants
+//! draw from, m3/h.
+struct Product {
+    std::int32_t id;
+    double displacement_m3h;
+};
+
+const std::vector<Product> LtProducts = {{3001, 4.5}, {3003, 6.0}, {3005, 8.0}, {3007, 10.0}, {3009, 12.0},
+                                         {4003, 1.5}, {4007, 2.2}, {4009, 3.0}, {4011, 3.0}};
+const std::vector<Product> BoosterMtProducts = {{1013, 9.0},  {1015, 9.0},  {1017, 12.6}, {1019, 12.6}, {1021, 18.0},
+                                                {1023, 18.0}, {1025, 25.0}, {1027, 25.0}, {1031, 33.0}};
+const std::vector<Product> EconomiserMtProducts = {{6001, 16.0}, {6003, 21.0}, {6005, 28.0}, {6007, 36.0}};
+const std::vector<Product> FlashTankMtProducts = {{5001, 16.0}, {5003, 21.0}, {5005, 28.0}, {5007, 36.0}};
+const std::vector<Product> ItProducts = {{2001, 4.5},  {2003, 4.5},  {2005, 9.0},  {2007, 9.0},
+                                         {2009, 18.0}, {2011, 18.0}, {2013, 33.0}, {2015, 33.0}};
+
+//! Capacities per swept volume (kW per m3/h) that size the random plants'
+//! loads near their compressors: LT, the booster's MT and the injection
+//! compressors' MT, and AC.
+constexpr double LtKwPerM3h = 1.2;
+constexpr double BoosterMtKwPerM3h = 1.4;
+constexpr double InjectionMtKwPerM3h = 1.1;
+constexpr double AcKwPerM3h = 1.5;
+
+//! Fixed start value of the random generator that draws the plants.
+constexpr std::uint32_t kRandomStart = 64064;
+//! Random plants per row.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int RandomPlants = 12;
+#else
+constexpr int RandomPlants = 40;
+#endif
+
+//! Draws of a generator whose sequence the standard fixes.
+class Draws {
+public:
+    explicit Draws(std::uint32_t start) : gen_(start) {}
+    //! Uniform in [lo, hi].
+    double Uniform(double lo, double hi)
+    {
+        return lo + (hi - lo) * static_cast<double>(gen_() - std::mt19937::min()) /
+                        static_cast<double>(std::mt19937::max() - std::mt19937::min());
+    }
+    //! Uniform among 0 to n - 1.
+    std::size_t Index(std::size_t n) { return std::min(n - 1, static_cast<std::size_t>(Uniform(0.0, 1.0) * n)); }
+    //! One to three products of the list, and their total swept volume.
+    std::vector<std::int32_t> Set(const std::vector<Product>& list, double& displacement_m3h)
+    {
+        const std::size_t n = 1 + Index(3);
+        std::vector<std::int32_t> ids;
+        displacement_m3h = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Product& p = list[Index(list.size())];
+            ids.push_back(p.id);
+            displacement_m3h += p.displacement_m3h;
+        }
+        return ids;
+    }
+
+private:
+    std::mt19937 gen_;
+};
+
+std::string IdList(const std::vector<std::int32_t>& ids)
+{
+    std::string s;
+    for (const std::int32_t id : ids)
+        s += (s.empty() ? "" : ",") + std::to_string(id);
+    return s;
+}
+
+//! A case line of a point: configuration, inputs that differ from the design
+//! point's (SI), products by stage.
+std::string CaseLine(const example::ExamplePoint& p)
+{
+    std::ostringstream s;
+    const CSolverCycleInputs& in = p.Inputs;
+    s << p.Cycle << " Tamb=" << in.Tamb << " QeReqLT=" << in.QeReqLT << " QeReqMT=" << in.QeReqMT
+      << " QeReqIT=" << in.QeReqIT;
+    if (in.QeReqIT > 1.0)
+        s << " TeAC=" << in.TeAC;
+    if (in.EtaSubcooler > 0.0)
+        s << " EtaSubcooler=" << in.EtaSubcooler;
+    if (in.DTshSubcooler > 0.0)
+        s << " DTshSubcooler=" << in.DTshSubcooler;
+    for (const example::StageProducts& st : p.Stages)
+        s << (st.Stage == CSOLVER_STAGE_LT   ? " LT="
+              : st.Stage == CSOLVER_STAGE_MT ? " MT="
+                                             : " IT=")
+          << IdList(st.Products);
+    return s.str();
+}
+
+//! The grid of a row: the design point's compressors (and one fixed-speed
+//! IT compressor for an AC load) at 30 % and 100 % of its loads, without
+//! and with 10 kW of AC at 5 °C, at round ambients and between them, with
+//! the exchanger at both ends of its range.
+std::vector<SweepPoint> GridPoints(const BalanceRow& row)
+{
+    std::vector<SweepPoint> points;
+    const std::vector<double> exchangerShares =
+        row.exchanger == TExchanger::Off ? std::vector<double>{0.0} : std::vector<double>{0.0, 1.0};
+    const std::vector<double> acLoads =
+        HasAcStage(row.cycle) ? std::vector<double>{0.0, 10e3} : std::vector<double>{0.0};
+    for (const double acLoad : acLoads) {
+        for (const double loadShare : {0.3, 1.0}) {
+            for (const double share : exchangerShares) {
+                for (const double ambC : {-10.0, 3.7, 20.0, 31.3, 40.0, 46.0}) {
+                    example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + ambC);
+                    p.Inputs.QeReqLT *= loadShare;
+                    p.Inputs.QeReqMT *= loadShare;
+                    if (acLoad > 0.0) {
+                        p.Stages.push_back({CSOLVER_STAGE_IT, {2005}});
+                        p.Inputs.QeReqIT = acLoad;
+                        p.Inputs.TeAC = T0 + 5.0;
+                    }
+                    SetExchanger(row.exchanger, share, p.Inputs);
+                    points.push_back({"grid " + CaseLine(p), p});
+                }
+            }
+        }
+    }
+    return points;
+}
+
+//! Plants drawn at random: one to three compressors per stage of the
+//! configuration's products, loads of 30 to 100 % of what they carry, an AC
+//! load on half of the plants with an AC stage, parallel compressors with
+//! 20 to 100 % of the flash gas open to them, any ambient from -10 to 46 °C
+//! and any setting of the exchanger within its range.
+std::vector<SweepPoint> RandomPoints(const BalanceRow& row)
+{
+    Draws d(kRandomStart + 10u * static_cast<std::uint32_t>(row.cycle) + static_cast<std::uint32_t>(row.exchanger));
+    const bool booster = row.cycle == STANDARD_BOOSTER || row.cycle == BOOSTER_PARALLEL;
+    const std::vector<Product>& mtList = booster                       ? BoosterMtProducts
+                                         : row.cycle == TAVRIN_QVI_ECO ? EconomiserMtProducts
+                                                                       : FlashTankMtProducts;
+    const double mtKw = booster ? BoosterMtKwPerM3h : InjectionMtKwPerM3h;
+    std::vector<SweepPoint> points;
+    for (int k = 0; k < RandomPlants; ++k) {
+        example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + d.Uniform(-10.0, 46.0));
+        double ltVolume = 0.0;
+        double mtVolume = 0.0;
+        double itVolume = 0.0;
+        p.Stages = {{CSOLVER_STAGE_LT, d.Set(LtProducts, ltVolume)}, {CSOLVER_STAGE_MT, d.Set(mtList, mtVolume)}};
+        p.Inputs.QeReqLT = d.Uniform(0.3, 1.0) * LtKwPerM3h * ltVolume * 1e3;
+        const double mtCarries = std::max(mtKw * mtVolume * 1e3 - 1.25 * p.Inputs.QeReqLT, 0.3 * mtKw * mtVolume * 1e3);
+        p.Inputs.QeReqMT = d.Uniform(0.3, 1.0) * mtCarries;
+        if (row.cycle == BOOSTER_PARALLEL) {
+            p.Stages.push_back({CSOLVER_STAGE_IT, d.Set(ItProducts, itVolume)});
+            p.Inputs.QeReqIT = d.Uniform(0.2, 1.0);
+        } else if (HasAcStage(row.cycle) && d.Uniform(0.0, 1.0) < 0.5) {
+            p.Stages.push_back({CSOLVER_STAGE_IT, d.Set(ItProducts, itVolume)});
+            p.Inputs.QeReqIT = d.Uniform(0.3, 1.0) * AcKwPerM3h * itVolume * 1e3;
+            p.Inputs.TeAC = T0 + d.Uniform(-2.0, 10.0);
+        }
+        SetExchanger(row.exchanger, d.Uniform(0.0, 1.0), p.Inputs);
+        points.push_back({"random plant " + std::to_string(k) + ": " + CaseLine(p), p});
+    }
+    return points;
+}
+
+//! Failures of one check over a sweep, and the first few of them.
+struct Tally {
+    int checked = 0;
+    int failed = 0;
+    std::vector<std::string> examples;
+};
+
+class BalanceSweep : public ::testing::TestWithParam<BalanceRow> {
+protected:
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+    std::map<std::string, Tally> tallies;
+
+    //! Counts one check of a point; a failing one keeps its figures.
+    void Check(const std::string& check, bool ok, const std::string& point, const std::string& figures)
+    {
+        Tally& t = tallies[check];
+        ++t.checked;
+        if (ok)
+            return;
+        ++t.failed;
+        if (t.examples.size() < 4)
+            t.examples.push_back(point + ": " + figures);
+    }
+
+    void CheckPoint(std::int32_t id, const SweepPoint& sp);
+};
+
+void BalanceSweep::CheckPoint(std::int32_t id, const SweepPoint& sp)
+{
+    const example::ExamplePoint& p = sp.point;
+    const bool booster = p.Cycle == STANDARD_BOOSTER || p.Cycle == BOOSTER_PARALLEL;
+    const bool hasIt = p.Cycle != TAVRIN_QVI_FLASHTANK;
+    const double acLoad = HasAcStage(p.Cycle) ? std::max(p.Inputs.QeReqIT, 0.0) : 0.0;
+    const double load = p.Inputs.QeReqLT + p.Inputs.QeReqMT + acLoad;
+    for (int level = CSOLVER_LEVEL_WEIGHTED; level <= CSOLVER_LEVEL_MINIMUM; ++level) {
+        const std::string at = sp.name + ", level " + std::to_string(level);
+        StageResults lt, mt, it;
+        const std::int32_t st[] = {S.Results(id, CSOLVER_STAGE_LT, level, lt),
+                                   S.Results(id, CSOLVER_STAGE_MT, level, mt),
+                                   hasIt ? S.Results(id, CSOLVER_STAGE_IT, level, it) : CSOLVER_SUCCESS};
+        LevelReadout r;
+        const bool read =
+            std::all_of(std::begin(st), std::end(st),
+                        [](std::int32_t s) { return s == CSOLVER_SUCCESS || s == CSOLVER_ENVELOPE_EXCEEDED; }) &&
+            F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, level, CSOLVER_MAX_STATE_POINTS, r.H.data()) == 0 &&
+            F.GetStatePoints(id, CSOLVER_PROP_MASS_FLOW, level, CSOLVER_MAX_STATE_POINTS, r.m.data()) == 0;
+        Check("results read", read, at, "statuses " + std::to_string(st[0]) + " " + std::to_string(st[1]));
+        if (!read)
+            continue;
+        if (level == CSOLVER_LEVEL_WEIGHTED && !(r.m[CSOLVER_POINT_SUCTION] > 0.0)) {
+            // No MT operating point: said by the MT stage, and nothing to balance.
+            Check("a point without MT operating point says so", (mt.Warnings & MtNoPointWarnings) != 0, at,
+                  "MT warnings " + example::WarningNames(mt.Warnings));
+            return;
+        }
+        r.shaftLT_W = Shaft(lt.WComp, lt.fQ);
+        r.shaftMT_W = Shaft(mt.WComp, mt.fQ);
+        r.shaftIT_W = hasIt ? Shaft(it.WComp, it.fQ) : 0.0;
+
+        const std::vector<Node> nodes = booster ? BoosterNodes(r, p.Cycle == BOOSTER_PARALLEL) : TwoStageNodes(r);
+        for (const Node& n : nodes) {
+            double flow = 0.0;
+            for (const Stream& s : n.streams)
+                flow = std::max(flow, r.m[static_cast<std::size_t>(s.point)] * std::fabs(s.sign));
+            const double dm = MassImbalance(n, r.m);
+            std::ostringstream f;
+            f << "mass " << dm << " kg/s of " << flow << " kg/s";
+            Check(n.name + " mass", std::fabs(dm) <= BalanceTolerance * flow + 1e-9, at, f.str());
+            if (n.energy) {
+                const double dE = EnergyImbalance(n, r.H, r.m);
+                std::ostringstream e;
+                e << "energy " << dE << " W of a load of " << load << " W";
+                Check(n.name + " energy", std::fabs(dE) <= BalanceTolerance * load, at, e.str());
+            }
+        }
+        const ExchangerSides x = LtSuctionExchanger(r);
+        std::ostringstream fx;
+        fx << "suction gas gains " << x.gasGain_W << " W, liquid gives up " << x.liquidLoss_W << " W";
+        Check("LT suction heat exchanger sides", std::fabs(x.gasGain_W - x.liquidLoss_W) <= BalanceTolerance * load, at,
+              fx.str());
+
+        const double Qgc = GasCoolerHeat(r);
+        const double Qin = HeatIntoCycle(r);
+        std::ostringstream fg;
+        fg << "gas cooler " << Qgc << " W, into the cycle " << Qin << " W";
+        Check("gas cooler against the heat into the cycle", std::fabs(Qgc - Qin) <= BalanceTolerance * load, at,
+              fg.str());
+
+        if (level == CSOLVER_LEVEL_WEIGHTED) {
+            // On the liquid the balance gives them, the LT and the MT
+            // evaporators get their loads, or their stage says why not.
+            const double QeMtPoints =
+                r.m[CSOLVER_POINT_MT_EVAP_IN] * (r.H[CSOLVER_POINT_MT_EVAP_OUT] - r.H[CSOLVER_POINT_MT_EVAP_IN]);
+            const struct {
+                const char* name;
+                double delivered_W;
+                double asked_W;
+                std::int32_t warnings;
+            } stages[] = {{"LT", lt.Qe, p.Inputs.QeReqLT, lt.Warnings},
+                          {"MT", QeMtPoints, p.Inputs.QeReqMT, mt.Warnings}};
+            for (const auto& s : stages) {
+                const double miss = s.delivered_W - s.asked_W;
+                std::ostringstream fs;
+                fs << s.name << " evaporators " << s.delivered_W << " W of " << s.asked_W << " W, warnings "
+                   << example::WarningNames(s.warnings);
+                Check(std::string(s.name) + " stage meets its load or says why",
+                      std::fabs(miss) <= StageLoadTolerance * s.asked_W ||
+                          (s.warnings & (miss < 0.0 ? ShortfallWarnings : ExcessWarnings)) != 0,
+                      at, fs.str());
+            }
+        }
+        if (r.m[CSOLVER_POINT_AC_EVAP_IN] > 0.0) {
+            const double QeAcPoints =
+                r.m[CSOLVER_POINT_AC_EVAP_IN] * (r.H[CSOLVER_POINT_AC_EVAP_OUT] - r.H[CSOLVER_POINT_AC_EVAP_IN]);
+            std::ostringstream fa;
+            fa << "AC evaporators " << QeAcPoints << " W by the state points, AC capacity " << it.Qe << " W";
+            Check("AC evaporators against the AC capacity", std::fabs(QeAcPoints - it.Qe) <= BalanceTolerance * load,
+                  at, fa.str());
+        }
+        const double QeLtPoints =
+            r.m[CSOLVER_POINT_LT_EVAP_IN] * (r.H[CSOLVER_POINT_LT_EVAP_OUT] - r.H[CSOLVER_POINT_LT_EVAP_IN]);
+        std::ostringstream fl;
+        fl << "LT evaporators " << QeLtPoints << " W by the state points, LT capacity " << lt.Qe << " W";
+        Check("LT evaporators against the LT capacity",
+              r.m[CSOLVER_POINT_LT_EVAP_IN] <= 0.0 ? lt.Qe == 0.0
+                                                   : std::fabs(QeLtPoints - lt.Qe) <= LtCapacityTolerance * lt.Qe,
+              at, fl.str());
+    }
+}
+
+TEST_P(BalanceSweep, EveryLevelIsOneBalancedCycle)
+{
+    const BalanceRow& row = GetParam();
+    // The grid's plants (with and without the AC stage) each in one
+    // project; each random plant in its own.
+    std::map<std::string, std::int32_t> projects;
+    for (const SweepPoint& sp : GridPoints(row)) {
+        const std::string plant = std::to_string(sp.point.Stages.size());
+        if (!projects.count(plant))
+            projects[plant] = S.Create(sp.point);
+        const std::int32_t id = projects[plant];
+        ASSERT_GE(id, 0);
+        const std::int32_t status = S.Calculate(id, sp.point.Inputs);
+        Check("calculated", status == CSOLVER_SUCCESS, sp.name, "status " + std::to_string(status));
+        if (status == CSOLVER_SUCCESS)
+            CheckPoint(id, sp);
+    }
+    for (const auto& [plant, id] : projects)
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    for (const SweepPoint& sp : RandomPoints(row)) {
+        const std::int32_t id = S.Create(sp.point);
+        ASSERT_GE(id, 0);
+        const std::int32_t status = S.Calculate(id, sp.point.Inputs);
+        Check("calculated", status == CSOLVER_SUCCESS, sp.name, "status " + std::to_string(status));
+        if (status == CSOLVER_SUCCESS)
+            CheckPoint(id, sp);
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+    for (const auto& [check, t] : tallies) {
+        std::string examples;
+        for (const std::string& e : t.examples)
+            examples += "\n  " + e;
+        EXPECT_EQ(t.failed, 0) << check << ": " << t.failed << " of " << t.checked << " fail" << examples;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigurationsOneToFour, BalanceSweep,
+                         ::testing::ValuesIn(std::vector<BalanceRow>{
+                             {STANDARD_BOOSTER, TExchanger::Off},
+                             {STANDARD_BOOSTER, TExchanger::Superheat},
+                             {STANDARD_BOOSTER, TExchanger::Effectiveness},
+                             {BOOSTER_PARALLEL, TExchanger::Off},
+                             {BOOSTER_PARALLEL, TExchanger::Superheat},
+                             {BOOSTER_PARALLEL, TExchanger::Effectiveness},
+                             {TAVRIN_QVI_ECO, TExchanger::Off},
+                             {TAVRIN_QVI_ECO, TExchanger::Superheat},
+                             {TAVRIN_QVI_ECO, TExchanger::Effectiveness},
+                             {TAVRIN_QVI_FLASHTANK, TExchanger::Off},
+                             {TAVRIN_QVI_FLASHTANK, TExchanger::Superheat},
+                             {TAVRIN_QVI_FLASHTANK, TExchanger::Effectiveness},
+                         }),
+                         RowName);
+
+} // namespace
+} // namespace glacimo::test
