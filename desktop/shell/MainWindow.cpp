@@ -17,6 +17,7 @@
 #include "shell/ProxyStyle.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SettingsFiles.h"
+#include "shell/WindowPlacement.h"
 #include "pages/WelcomeWidget.h"
 #include "vaprix/vaprix.h"
 
@@ -43,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     // panel that takes the width its contents ask for.
     glacimo::shell::arrange_overviews_by_room(*ui);
     glacimo::shell::follow_input_panel_contents(*this);
+    glacimo::shell::keep_restored_window_on_screen(*this);
     settle_events();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + about_version_text());
 
