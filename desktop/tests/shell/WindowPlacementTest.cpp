@@ -14,8 +14,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
-#include <cctype>
-#include <ostream>
 #include <string>
 #include <utility>
 
@@ -75,36 +73,25 @@ const PlacementCase kCases[] = {
     {"window on 1024 x 600", {200, 100, 900, 650}, kMinimumFrame, {0, 0, 1024, 600}, {124, 0, 900, 620}},
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os)
+// One case after the other in one test: each is a few comparisons, and a
+// test program of its own per case would cost more than the cases.
+TEST(WindowPlacement, TheFrameLiesWithinTheAvailableAreaOrKeepsTheMinimum)
 {
-    *os << c.name;
-}
-
-class WindowPlacement : public ::testing::TestWithParam<PlacementCase> {};
-
-TEST_P(WindowPlacement, TheFrameLiesWithinTheAvailableAreaOrKeepsTheMinimum)
-{
-    const PlacementCase& c = GetParam();
-    const QRect fitted = fitted_window_frame(c.frame, c.minimum_frame, c.available);
-    EXPECT_EQ(fitted, c.fitted);
-    const bool minimum_too_large =
-        c.minimum_frame.width() > c.available.width() || c.minimum_frame.height() > c.available.height();
-    if (!minimum_too_large) {
-        EXPECT_TRUE(c.available.contains(fitted)) << c.name;
+    for (const PlacementCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QRect fitted = fitted_window_frame(c.frame, c.minimum_frame, c.available);
+        EXPECT_EQ(fitted, c.fitted);
+        const bool minimum_too_large =
+            c.minimum_frame.width() > c.available.width() || c.minimum_frame.height() > c.available.height();
+        if (!minimum_too_large) {
+            EXPECT_TRUE(c.available.contains(fitted));
+        }
+        EXPECT_GE(fitted.width(), c.minimum_frame.width());
+        EXPECT_GE(fitted.height(), c.minimum_frame.height());
+        // Brought within once, it stays.
+        EXPECT_EQ(fitted_window_frame(fitted, c.minimum_frame, c.available), fitted);
     }
-    EXPECT_GE(fitted.width(), c.minimum_frame.width());
-    EXPECT_GE(fitted.height(), c.minimum_frame.height());
-    // Brought within once, it stays.
-    EXPECT_EQ(fitted_window_frame(fitted, c.minimum_frame, c.available), fitted);
 }
-
-INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PlacementCase>& row) {
-                             std::string name;
-                             for (const char ch : std::string(row.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
 
 class RestoredWindow : public MainWindowTest {};
 
