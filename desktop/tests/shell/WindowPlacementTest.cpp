@@ -95,21 +95,11 @@ TEST(WindowPlacement, TheFrameLiesWithinTheAvailableAreaOrKeepsTheMinimum)
 
 class RestoredWindow : public MainWindowTest {};
 
-// Restored after a maximised start, as the program starts the window, the
-// window lies within its screen's available area across each side where its
-// minimum fits (the offscreen platform's screen, 800 x 600, is smaller than
-// the window's minimum): it keeps its minimum from the area's edge there.
-TEST_F(RestoredWindow, AfterAMaximisedStartTheWindowLiesWithinItsScreen)
+//! Whether the frame of `w` lies within its screen's available area across
+//! each side where its minimum fits, and keeps its minimum from the area's
+//! edge where not.
+void expect_frame_on_screen(const MainWindow& w)
 {
-    MainWindow& w = build();
-    glacimo::shell::fit_window_to_screen(w);
-    w.setWindowState(Qt::WindowMaximized);
-    w.show();
-    delay_ms(50);
-    ASSERT_TRUE(w.isMaximized());
-    w.showNormal();
-    delay_ms(50);
-    ASSERT_FALSE(w.isMaximized());
     const QRect available = w.screen()->availableGeometry();
     const QRect frame = w.frameGeometry();
     const QSize minimum_frame = w.minimumSize().expandedTo(w.minimumSizeHint()) + (frame.size() - w.size());
@@ -128,6 +118,42 @@ TEST_F(RestoredWindow, AfterAMaximisedStartTheWindowLiesWithinItsScreen)
             EXPECT_EQ(start, low);
             EXPECT_EQ(length, least[i]);
         }
+    }
+}
+
+// Restored after a maximised start, as the program starts the window, the
+// window lies within its screen's available area across each side where its
+// minimum fits (the offscreen platform's screen, 800 x 600, is smaller than
+// the window's minimum). So does a window maximised at the form's size,
+// larger than the screen, once restored.
+TEST_F(RestoredWindow, AfterAMaximisedStartTheWindowLiesWithinItsScreen)
+{
+    MainWindow& w = build();
+    glacimo::shell::fit_window_to_screen(w);
+    w.setWindowState(Qt::WindowMaximized);
+    w.show();
+    delay_ms(50);
+    ASSERT_TRUE(w.isMaximized());
+    w.showNormal();
+    delay_ms(50);
+    ASSERT_FALSE(w.isMaximized());
+    {
+        SCOPED_TRACE("as the program starts");
+        expect_frame_on_screen(w);
+    }
+
+    w.move(200, 100);
+    w.resize(1365, 848);
+    delay_ms(50);
+    w.showMaximized();
+    delay_ms(50);
+    ASSERT_TRUE(w.isMaximized());
+    w.showNormal();
+    delay_ms(50);
+    ASSERT_FALSE(w.isMaximized());
+    {
+        SCOPED_TRACE("maximised at the form's size");
+        expect_frame_on_screen(w);
     }
 }
 
