@@ -120,8 +120,9 @@ void SaturationTableForm::buildSaturationTable()
     tableWidget_sat_table->setCornerButtonEnabled(false);
     tableWidget_sat_table->verticalHeader()->setVisible(false);
     // Its columns keep the width of their numbers and headers and share the
-    // page's width.
-    new TableColumnFit(tableWidget_sat_table);
+    // page's width; its headers (a property with its unit) wrap their words
+    // where the page is too narrow for them on one line.
+    (new TableColumnFit(tableWidget_sat_table))->setHeaderWrapping(true);
     gridLayout_7->addWidget(tableWidget_sat_table, 1, 0, 1, 2);
 }
 

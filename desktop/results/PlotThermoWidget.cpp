@@ -1,6 +1,7 @@
 #include "results/PlotThermoWidget.h"
 
 #include "foundation/fluid/FluidHelpers.h"
+#include "foundation/gui/ArrangementByRoom.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/gui/TableColumnFit.h"
 #include "foundation/units/QuantityText.h"
@@ -17,6 +18,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>
 #include <QtCore/QThreadPool>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
@@ -57,11 +59,40 @@ PlotThermoWidget::PlotThermoWidget(QWidget* parent) : QWidget(parent), ui_(std::
     ui_->progressBar->hide();
     ui_->toolButton_start->hide();
     ui_->toolButton_cancel->hide();
+    arrange_by_room();
     picker_ = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::NoRubberBand, QwtPicker::AlwaysOff,
                                 ui_->qwtPlot->canvas());
     // A tracker machine reports every mouse move over the canvas.
     picker_->setStateMachine(new QwtPickerTrackerMachine());
     connect(picker_, qOverload<const QPointF&>(&QwtPlotPicker::moved), this, &PlotThermoWidget::update_property_labels);
+}
+
+void PlotThermoWidget::arrange_by_room()
+{
+    // The read-out's minimum is as wide as its widest values (imperial units'
+    // are longer): where the page has not the room for the controls beside
+    // it, they go under it.
+    QGridLayout* grid = ui_->gridLayout;
+    const auto wide_px = [this, grid] {
+        const QMargins margins = grid->contentsMargins();
+        return margins.left() + margins.right() + ArrangementByRoom::least_width_px(*ui_->widget_properties) +
+               grid->horizontalSpacing() + ArrangementByRoom::least_width_px(*ui_->widget_controls);
+    };
+    const auto arrange = [this, grid](bool wide) {
+        grid->removeWidget(ui_->widget_properties);
+        grid->removeWidget(ui_->widget_controls);
+        grid->removeWidget(ui_->widget_content);
+        if (wide) {
+            grid->addWidget(ui_->widget_properties, 0, 0, 1, 1);
+            grid->addWidget(ui_->widget_controls, 0, 1, 1, 1);
+            grid->addWidget(ui_->widget_content, 1, 0, 1, 2);
+        } else {
+            grid->addWidget(ui_->widget_properties, 0, 0, 1, 2);
+            grid->addWidget(ui_->widget_controls, 1, 0, 1, 2, Qt::AlignRight);
+            grid->addWidget(ui_->widget_content, 2, 0, 1, 2);
+        }
+    };
+    new ArrangementByRoom(this, wide_px, arrange);
 }
 
 PlotThermoWidget::~PlotThermoWidget()

@@ -60,6 +60,9 @@ protected:
     virtual void lines_finished() {}
 
 private:
+    //! The controls beside the read-out where the page has the room, under
+    //! it where not.
+    void arrange_by_room();
     void on_generator_canceled();
     void on_generator_finished();
 

@@ -11,10 +11,13 @@
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/fluid/FluidFileCheck.h"
 #include "foundation/log/Logger.h"
+#include "shell/InputPanelWidth.h"
 #include "shell/MainWindowForms.h"
+#include "shell/OverviewArrangements.h"
 #include "shell/ProxyStyle.h"
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SettingsFiles.h"
+#include "shell/WindowPlacement.h"
 #include "pages/WelcomeWidget.h"
 #include "vaprix/vaprix.h"
 
@@ -37,6 +40,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
 
     selectionBlocked = designBlocked = seasonalBlocked = true;
     ui->setupUi(this);
+    // Pages that lay themselves out by the room they have, and the input
+    // panel that takes the width its contents ask for.
+    glacimo::shell::arrange_overviews_by_room(*ui);
+    glacimo::shell::follow_input_panel_contents(*this);
+    glacimo::shell::keep_restored_window_on_screen(*this);
     settle_events();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + about_version_text());
 

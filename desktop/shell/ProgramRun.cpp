@@ -6,6 +6,7 @@
 #include "shell/SplashPulse.h"
 #include "shell/StyleSheet.h"
 #include "shell/TerminationSignals.h"
+#include "shell/WindowPlacement.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -113,6 +114,8 @@ int run_program(int argc, char** argv, const std::function<void(MainWindow&)>& s
         MainWindow window;
         built_window = &window;
         if (!termination_requested) {
+            // Restored, the window lies within the screen, however small.
+            glacimo::shell::fit_window_to_screen(window);
             window.setWindowState(Qt::WindowMaximized);
             window.show();
             phase(StartPhase::splash_closing);

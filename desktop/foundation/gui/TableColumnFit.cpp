@@ -2,6 +2,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -71,24 +72,80 @@ void TableColumnFit::setHugging(bool hug)
     fit();
 }
 
-int TableColumnFit::columnNeed(int logical) const
+void TableColumnFit::setHeaderWrapping(bool wrap)
 {
-    const QHeaderView* header = view_->horizontalHeader();
+    wrapping_ = wrap;
+    QHeaderView* header = view_->horizontalHeader();
+    // A header draws its texts with its alignment's flags, the text flag
+    // that wraps words among them.
+    const int alignment = static_cast<int>(header->defaultAlignment());
+    header->setDefaultAlignment(
+        static_cast<Qt::Alignment>(wrap ? alignment | Qt::TextWordWrap : alignment & ~Qt::TextWordWrap));
+    fit();
+}
+
+int TableColumnFit::widestCell_px(int logical) const
+{
     const QAbstractItemModel* model = view_->model();
-    if (model == nullptr || header->isSectionHidden(logical))
-        return 0;
-    int need_px = header->sectionSizeHint(logical);
     const QStyleOptionViewItem option = cell_options(*view_);
     // A grid line takes a pixel of every cell.
     const int grid_px = view_->showGrid() ? 1 : 0;
+    int widest_px = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex cell = model->index(row, logical);
         int cell_px = view_->itemDelegate(cell)->sizeHint(option, cell).width();
         if (const QWidget* editor = view_->indexWidget(cell))
             cell_px = std::max(cell_px, editor->sizeHint().width());
-        need_px = std::max(need_px, cell_px + grid_px);
+        widest_px = std::max(widest_px, cell_px + grid_px);
     }
-    return need_px;
+    return widest_px;
+}
+
+int TableColumnFit::columnNeed(int logical) const
+{
+    const QHeaderView* header = view_->horizontalHeader();
+    if (view_->model() == nullptr || header->isSectionHidden(logical))
+        return 0;
+    return std::max(header->sectionSizeHint(logical), widestCell_px(logical));
+}
+
+int TableColumnFit::wrappedColumnNeed(int logical) const
+{
+    const QHeaderView* header = view_->horizontalHeader();
+    if (!wrapping_ || view_->model() == nullptr || header->isSectionHidden(logical))
+        return columnNeed(logical);
+    // The header's room beside its text on one line stays; the text needs
+    // only its widest word.
+    const QString text = view_->model()->headerData(logical, Qt::Horizontal).toString();
+    const QFontMetrics metrics = header->fontMetrics();
+    int widest_word_px = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest_word_px = std::max(widest_word_px, metrics.horizontalAdvance(word));
+    const int frame_px = header->sectionSizeHint(logical) - metrics.horizontalAdvance(text);
+    return std::max(frame_px + widest_word_px, widestCell_px(logical));
+}
+
+void TableColumnFit::fitHeaderHeight()
+{
+    QHeaderView* header = view_->horizontalHeader();
+    if (!wrapping_ || view_->model() == nullptr) {
+        header->setMinimumHeight(0);
+        return;
+    }
+    const QFontMetrics metrics = header->fontMetrics();
+    int lines = 1;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        const QString text = view_->model()->headerData(logical, Qt::Horizontal).toString();
+        const int frame_px = header->sectionSizeHint(logical) - metrics.horizontalAdvance(text);
+        const int text_px = std::max(1, header->sectionSize(logical) - frame_px);
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, text_px, QWIDGETSIZE_MAX), Qt::AlignCenter | Qt::TextWordWrap, text);
+        lines = std::max(lines, (wrapped.height() + metrics.leading()) / metrics.lineSpacing());
+    }
+    // The header's own height holds one line.
+    header->setMinimumHeight(lines > 1 ? header->sizeHint().height() + (lines - 1) * metrics.lineSpacing() : 0);
 }
 
 void TableColumnFit::fitSoon()
@@ -112,28 +169,54 @@ void TableColumnFit::fit()
     fitting_ = true;
     queued_ = false;
     QHeaderView* header = view_->horizontalHeader();
-    std::vector<int> needs(static_cast<std::size_t>(header->count()), 0);
+    const auto count = static_cast<std::size_t>(header->count());
+    std::vector<int> needs(count, 0);
+    std::vector<int> wrapped(count, 0);
     int needed_px = 0;
+    int wrapped_px = 0;
     for (int logical = 0; logical < header->count(); ++logical) {
-        needs[static_cast<std::size_t>(logical)] = columnNeed(logical);
-        needed_px += needs[static_cast<std::size_t>(logical)];
+        const auto i = static_cast<std::size_t>(logical);
+        needs[i] = columnNeed(logical);
+        wrapped[i] = wrappedColumnNeed(logical);
+        needed_px += needs[i];
+        wrapped_px += wrapped[i];
     }
-    // The room beyond the needs goes to the columns in proportion to their
-    // need; the pixels that rounding leaves go to the last shown column.
-    const int room_px = std::max(0, view_->viewport()->width() - needed_px);
-    int given_px = 0;
-    int last = -1;
-    for (int logical = 0; logical < header->count(); ++logical) {
-        const int need_px = needs[static_cast<std::size_t>(logical)];
-        if (need_px == 0)
-            continue;
-        const int width_px = need_px + static_cast<int>(static_cast<long long>(room_px) * need_px / needed_px);
-        header->resizeSection(logical, width_px);
-        given_px += width_px;
-        last = logical;
+    const int port_px = view_->viewport()->width();
+    if (port_px < needed_px && wrapped_px < needed_px) {
+        // Too narrow for the headers on one line: the columns whose headers
+        // wrap get their wrapped need and share the room beyond it up to
+        // their one-line need, in proportion to what wrapping saves them.
+        const int room_px = std::max(0, port_px - wrapped_px);
+        const int saved_px = needed_px - wrapped_px;
+        for (int logical = 0; logical < header->count(); ++logical) {
+            const auto i = static_cast<std::size_t>(logical);
+            if (needs[i] == 0)
+                continue;
+            const int share_px = static_cast<int>(static_cast<long long>(room_px) * (needs[i] - wrapped[i]) / saved_px);
+            header->resizeSection(logical, wrapped[i] + share_px);
+        }
+    } else {
+        // The room beyond the needs goes to the columns in proportion to
+        // their need; the pixels that rounding leaves go to the last shown
+        // column.
+        const int room_px = std::max(0, port_px - needed_px);
+        int given_px = 0;
+        int last = -1;
+        for (int logical = 0; logical < header->count(); ++logical) {
+            const int need_px = needs[static_cast<std::size_t>(logical)];
+            if (need_px == 0)
+                continue;
+            const int width_px = need_px + static_cast<int>(static_cast<long long>(room_px) * need_px / needed_px);
+            header->resizeSection(logical, width_px);
+            given_px += width_px;
+            last = logical;
+        }
+        if (last >= 0 && room_px > 0)
+            header->resizeSection(last, header->sectionSize(last) + needed_px + room_px - given_px);
     }
-    if (last >= 0 && room_px > 0)
-        header->resizeSection(last, header->sectionSize(last) + needed_px + room_px - given_px);
+    fitHeaderHeight();
+    // Headers that can wrap let the view be as narrow as their wrapped needs.
+    needed_px = std::min(needed_px, wrapped_px);
     neededWidth_px_ = needed_px;
     const QHeaderView* rows = view_->verticalHeader();
     const int rows_px = rows->isVisibleTo(view_) ? rows->sizeHint().width() : 0;

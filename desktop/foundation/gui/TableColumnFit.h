@@ -10,6 +10,13 @@
 // and once the events queued with a change of the model have run (a table
 // filled cell by cell is fitted once, not once for every cell); a caller
 // that needs them fitted at once, or opens or closes editors, calls `fit`.
+//
+// With wrapping headers, a header text (a quantity with its unit) wraps at
+// its blanks where the view is narrower than the columns' needs on one line:
+// a column then needs the width of its header's widest word and of its
+// widest cell, the columns whose headers wrap share the room up to their
+// one-line needs, and the header grows to the lines its texts take. The
+// view's minimum width is then the sum of the wrapped needs.
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
@@ -31,10 +38,18 @@ public:
     //! With `hug`, the view is no wider than its minimum either: the widgets
     //! beside it take the rest of the width. Off by default.
     void setHugging(bool hug);
+    //! With `wrap`, the header texts wrap at their blanks where the view is
+    //! too narrow for them on one line (see above). Off by default.
+    void setHeaderWrapping(bool wrap);
 
-    //! The width column `logical` needs; 0 for a hidden column. Units: px.
+    //! The width column `logical` needs, its header on one line; 0 for a
+    //! hidden column. Units: px.
     int columnNeed(int logical) const;
-    //! The sum of the columns' needs when they were last fitted. Units: px.
+    //! The width column `logical` needs with its header wrapped at its
+    //! blanks; the one-line need without wrapping headers. Units: px.
+    int wrappedColumnNeed(int logical) const;
+    //! The sum of the columns' needs (wrapped, with wrapping headers) when
+    //! they were last fitted. Units: px.
     int neededWidth_px() const { return neededWidth_px_; }
 
     //! Gives every column its share of the view's width (see above).
@@ -46,11 +61,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    //! The widest a cell of column `logical` is, an open editor included. Units: px.
+    int widestCell_px(int logical) const;
+    //! The header as tall as the lines its texts take in their sections.
+    void fitHeaderHeight();
+
     QTableView* view_;
     //! The view's viewport, whose resizes are watched.
     QWidget* port_;
     int neededWidth_px_ = 0;
     bool hugging_ = false;
+    bool wrapping_ = false;
     //! Set while the columns are being fitted: a resize that fitting causes
     //! does not start another fitting.
     bool fitting_ = false;

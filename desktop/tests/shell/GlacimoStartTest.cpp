@@ -115,6 +115,62 @@ TEST(GlacimoStart, AChosenPlatformOtherThanX11IsLeftToTheToolkit)
     EXPECT_FALSE(display_available(1, plain));
 }
 
+//! The program under a virtual display, with a home folder of its own for
+//! its settings files and its standard error in a file.
+class ProgramOnDisplay {
+public:
+    //! Starts the program on `display` (":N" or ":N.S").
+    explicit ProgramOnDisplay(const QString& display) : display_(display)
+    {
+        QProcessEnvironment env = without_display();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(error_file());
+        process.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
+    }
+
+    ~ProgramOnDisplay() { desktop_test::end_process(process); }
+
+    //! Whether the program started; its folders were made.
+    bool started() { return home_.isValid() && output_.isValid() && process.waitForStarted(kProgramHang_ms); }
+
+    //! Waits until the program's window is shown or the program has ended.
+    //! The window is created first and shown (mapped) a moment later; beside
+    //! many other tests, under the sanitizers, the start may take minutes.
+    desktop_test::WindowState shown_window()
+    {
+        constexpr int kPoll_ms = 100;
+        desktop_test::WindowState window;
+        for (int wait = 0; wait < kShownHang_ms / kPoll_ms; ++wait) {
+            window =
+                desktop_test::find_window(display_.toLatin1(), QByteArrayLiteral("Vantor Glacimo - Glacimo v1.4.2 / "));
+            if (window.viewable || process.state() != QProcess::Running)
+                break;
+            QThread::msleep(kPoll_ms);
+        }
+        return window;
+    }
+
+    //! What the program wrote to its standard error.
+    QString errors() const { return read_text_file(error_file()); }
+
+    //! The longest the window takes to show. A bound for a hang only. Units: ms.
+    static constexpr int kShownHang_ms = 300000;
+
+    QProcess process;
+
+private:
+    QString error_file() const { return output_.filePath(QStringLiteral("stderr.txt")); }
+
+    QString display_;
+    QTemporaryDir home_;
+    QTemporaryDir output_;
+};
+
 // Under a virtual X display the program opens its titled window maximised
 // and keeps running. Its settings files go to a home folder of the test.
 TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
@@ -124,43 +180,51 @@ TEST(GlacimoStart, UnderAVirtualDisplayItOpensItsWindow)
     QProcess server;
     const QString display = desktop_test::start_virtual_display(server);
     ASSERT_FALSE(display.isEmpty()) << "no virtual display started";
-
-    QProcessEnvironment env = without_display();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    QTemporaryDir output_dir;
-    ASSERT_TRUE(output_dir.isValid());
-    const QString error_file = output_dir.filePath(QStringLiteral("stderr.txt"));
-    QProcess glacimo;
-    glacimo.setProcessEnvironment(env);
-    glacimo.setStandardOutputFile(QProcess::nullDevice());
-    glacimo.setStandardErrorFile(error_file);
-    glacimo.start(QCoreApplication::applicationDirPath() + "/Glacimo", QStringList());
-    ASSERT_TRUE(glacimo.waitForStarted(kProgramHang_ms)) << "the program did not start";
-
-    // The window is created first and shown (mapped) a moment later; beside
-    // many other tests, under the sanitizers, the start may take minutes.
-    constexpr int kPoll_ms = 100;
-    constexpr int kShownHang_ms = 300000;
-    desktop_test::WindowState window;
-    for (int wait = 0; wait < kShownHang_ms / kPoll_ms; ++wait) {
-        window = desktop_test::find_window(display.toLatin1(), QByteArrayLiteral("Vantor Glacimo - Glacimo v1.4.2 / "));
-        if (window.viewable || glacimo.state() != QProcess::Running)
-            break;
-        QThread::msleep(kPoll_ms);
+    {
+        ProgramOnDisplay glacimo(display);
+        ASSERT_TRUE(glacimo.started()) << "the program did not start";
+        const desktop_test::WindowState window = glacimo.shown_window();
+        EXPECT_EQ(glacimo.process.state(), QProcess::Running) << glacimo.errors().toStdString();
+        EXPECT_TRUE(window.found) << "no window of the program within " << ProgramOnDisplay::kShownHang_ms / 1000
+                                  << " s";
+        EXPECT_TRUE(window.viewable) << "the window was not shown within " << ProgramOnDisplay::kShownHang_ms / 1000
+                                     << " s";
+        // A bare X server has no window manager to maximise the window: it
+        // keeps the form's size where the screen has room for it.
+        EXPECT_GE(window.width, 1365);
+        EXPECT_GE(window.height, 848);
     }
-    EXPECT_EQ(glacimo.state(), QProcess::Running) << read_text_file(error_file).toStdString();
-    EXPECT_TRUE(window.found) << "no window of the program within " << kShownHang_ms / 1000 << " s";
-    EXPECT_TRUE(window.viewable) << "the window was not shown within " << kShownHang_ms / 1000 << " s";
-    // A bare X server has no window manager to maximise the window: it keeps
-    // at least the form's size.
-    EXPECT_GE(window.width, 1365);
-    EXPECT_GE(window.height, 848);
+    desktop_test::end_process(server);
+}
 
-    desktop_test::end_process(glacimo);
+// On small screens (1366 x 768 and 1280 x 800, one program on each screen of
+// one virtual display) the window the program opens lies on the screen. A
+// bare X server has no window manager to maximise it: the window shows as it
+// is restored, and as a window manager restores it.
+TEST(GlacimoStart, OnSmallScreensTheRestoredWindowLiesOnTheScreen)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb not installed";
+    QProcess server;
+    const QString display =
+        desktop_test::start_virtual_display(server, {QStringLiteral("1366x768x24"), QStringLiteral("1280x800x24")});
+    ASSERT_FALSE(display.isEmpty()) << "no virtual display started";
+    {
+        ProgramOnDisplay on_first(display + QStringLiteral(".0"));
+        ProgramOnDisplay on_second(display + QStringLiteral(".1"));
+        for (ProgramOnDisplay* glacimo : {&on_first, &on_second}) {
+            SCOPED_TRACE(glacimo == &on_first ? "1366 x 768" : "1280 x 800");
+            ASSERT_TRUE(glacimo->started()) << "the program did not start";
+            const desktop_test::WindowState window = glacimo->shown_window();
+            ASSERT_TRUE(window.viewable) << glacimo->errors().toStdString();
+            EXPECT_EQ(window.screen_width, glacimo == &on_first ? 1366 : 1280);
+            EXPECT_GE(window.x, 0);
+            EXPECT_GE(window.y, 0);
+            EXPECT_LE(window.x + window.width, window.screen_width)
+                << window.width << " x " << window.height << " at " << window.x << ", " << window.y;
+            EXPECT_LE(window.y + window.height, window.screen_height)
+                << window.width << " x " << window.height << " at " << window.x << ", " << window.y;
+        }
+    }
     desktop_test::end_process(server);
 }

@@ -2,7 +2,8 @@
 // Whether a page of the main window shows its content across its width, as
 // a user reads it on the screen the window has: no horizontal scroll bar of
 // the page or of a view on it, every column of a view whole in view and wide
-// enough for its header and cells, every tab of the two tab bars whole in
+// enough for its header (a wrapping header for its widest word, and tall
+// enough for its lines) and cells, every tab of the two tab bars whole in
 // view (a tab whose text is shortened shows the whole text as tool tip),
 // every label whole (a label whose text is cut shows the whole as tool tip),
 // every drawing large enough to read, every chart's axis titles whole,
@@ -174,6 +175,20 @@ inline QStringList cut_cell_misfits(QAbstractItemView* view, QHeaderView* header
     return found;
 }
 
+//! The width the header of column `logical` (its text `title`) needs: its
+//! whole text on one line, or where the header wraps its texts, its widest
+//! word.
+inline int header_need_px(const QHeaderView* header, int logical, const QString& title)
+{
+    if (!(header->defaultAlignment() & Qt::TextWordWrap))
+        return header->sectionSizeHint(logical);
+    const QFontMetrics metrics = header->fontMetrics();
+    int widest_word_px = 0;
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest_word_px = std::max(widest_word_px, metrics.horizontalAdvance(word));
+    return header->sectionSizeHint(logical) - metrics.horizontalAdvance(title) + widest_word_px;
+}
+
 //! What of the view `view` lies out of view or is squeezed: a horizontal
 //! scroll bar, a column not whole in view or narrower than its header or
 //! its widest cell, a cell in view whose text is cut without tool tip.
@@ -204,12 +219,26 @@ inline QStringList view_misfits(QAbstractItemView* view)
             header->stretchLastSection() && logical == header->logicalIndex(header->count() - 1);
         if (stretched_last || header->sectionResizeMode(logical) == QHeaderView::Interactive)
             continue;
-        const int needed = std::max(header->sectionSizeHint(logical), view->sizeHintForColumn(logical));
+        const int needed = std::max(header_need_px(header, logical, title), view->sizeHintForColumn(logical));
         if (header->sectionSize(logical) + kRounding_px < needed)
             found << QStringLiteral("%1: column \"%2\" %3 px wide, needs %4")
                          .arg(name_of(view), title)
                          .arg(header->sectionSize(logical))
                          .arg(needed);
+        // A header that wraps its text shows every line.
+        if (header->defaultAlignment() & Qt::TextWordWrap) {
+            const QFontMetrics metrics = header->fontMetrics();
+            const int frame_px = header->sectionSizeHint(logical) - metrics.horizontalAdvance(title);
+            const int lines_px = metrics
+                                     .boundingRect(QRect(0, 0, header->sectionSize(logical) - frame_px, 10000),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, title)
+                                     .height();
+            if (header->height() + kRounding_px < header->sizeHint().height() - metrics.height() + lines_px)
+                found << QStringLiteral("%1: header \"%2\" %3 px high for %4 px of lines")
+                             .arg(name_of(view), title)
+                             .arg(header->height())
+                             .arg(lines_px);
+        }
     }
     return found;
 }

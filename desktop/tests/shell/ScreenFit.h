@@ -1,9 +1,13 @@
 #pragma once
-// Whether the main window fits a 1366 x 768 screen: its minimum size (which
-// the window manager enforces) and the minimum its layout asks for are no
-// larger than the screen, the window made as large as the screen keeps its
-// place and size, and the system panel's buttons and progress bar lie whole in
-// the window at their full width.
+// Whether the main window fits a small screen (1366 x 768, or 1280 x 800):
+// its minimum size (which the window manager enforces) and the minimum its
+// layout asks for are no larger than the screen, the window made as large as
+// the screen keeps its place and size, and the system panel's buttons and
+// progress bar lie whole in the window at their full width.
+//
+// The offscreen platform's screen has a fixed size (800 x 600), so a window
+// there is laid over a small screen as a window manager lays a maximised
+// window: its frame over the whole screen.
 
 #include "form/Ui_MainWindow.h"
 #include "shell/MainWindow.h"
@@ -19,13 +23,31 @@ namespace screen_fit {
 
 //! The screen of a small laptop.
 constexpr QSize kSmallScreen(1366, 768);
+//! The screen of a small laptop of 16:10: narrower, a little taller.
+constexpr QSize kNarrowScreen(1280, 800);
 
-//! Puts the shown window, frame included, over the whole screen.
-inline void fill_small_screen(MainWindow& w)
+//! A small screen and the name a test reports it by.
+struct SmallScreen {
+    const char* name;
+    QSize size;
+};
+
+//! Every small screen the window is checked on.
+constexpr SmallScreen kSmallScreens[] = {{"1366 x 768", kSmallScreen}, {"1280 x 800", kNarrowScreen}};
+
+//! Puts the shown window, frame included, over the whole of a screen of
+//! `screen` (as a maximised window lies on it).
+inline void fill_screen(MainWindow& w, const QSize& screen)
 {
     const QSize frame = w.frameGeometry().size() - w.size();
     w.move(0, 0);
-    w.resize(kSmallScreen - frame);
+    w.resize(screen - frame);
+}
+
+//! Puts the shown window, frame included, over the whole small screen.
+inline void fill_small_screen(MainWindow& w)
+{
+    fill_screen(w, kSmallScreen);
 }
 
 //! Lets the layout requests a change has posted run, up to the window's own
@@ -36,16 +58,17 @@ inline void settle_layout(MainWindow& w)
     w.layout()->activate();
 }
 
-//! What keeps the window from fitting the small screen; empty when it fits.
-inline QString small_screen_misfits(MainWindow& w)
+//! What keeps the window from fitting a screen of `screen_size`, over which
+//! it was laid (fill_screen); empty when it fits.
+inline QString screen_misfits(MainWindow& w, const QSize& screen_size)
 {
     settle_layout(w);
     QStringList found;
     for (const auto& [what, size] :
          {std::pair<const char*, QSize>{"minimum size", w.minimumSize()}, {"minimum size hint", w.minimumSizeHint()}})
-        if (size.width() > kSmallScreen.width() || size.height() > kSmallScreen.height())
+        if (size.width() > screen_size.width() || size.height() > screen_size.height())
             found << QStringLiteral("%1 %2 x %3").arg(QLatin1String(what)).arg(size.width()).arg(size.height());
-    const QRect screen(QPoint(0, 0), kSmallScreen);
+    const QRect screen(QPoint(0, 0), screen_size);
     if (w.frameGeometry() != screen)
         found << QStringLiteral("window %1 x %2 at %3, %4")
                      .arg(w.frameGeometry().width())
@@ -70,6 +93,12 @@ inline QString small_screen_misfits(MainWindow& w)
                          .arg(control->sizeHint().width());
     }
     return found.join(QLatin1String(", "));
+}
+
+//! What keeps the window from fitting the small screen; empty when it fits.
+inline QString small_screen_misfits(MainWindow& w)
+{
+    return screen_misfits(w, kSmallScreen);
 }
 
 } // namespace screen_fit

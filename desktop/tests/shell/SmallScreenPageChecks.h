@@ -85,15 +85,17 @@ void for_each_page(MainWindow& w, Visit visit)
     }
 }
 
-//! Every page of the result tabs and of the input tabs after `step`, and
-//! with `results` the diagram with and without its point table. Each tab
-//! widget shows the page it showed before.
-inline void expect_pages_fit(MainWindow& w, const char* step, bool results)
+//! Every page of the result tabs and of the input tabs after `step` on a
+//! screen of `screen` (over which the window lies), and with `results` the
+//! diagram with and without its point table. Each tab widget shows the page
+//! it showed before.
+inline void expect_pages_fit(MainWindow& w, const char* step, bool results,
+                             const QSize& screen = screen_fit::kSmallScreen)
 {
     SCOPED_TRACE(step);
     keep_active(w);
     Ui_MainWindow& ui = *w.ui;
-    EXPECT_EQ(screen_fit::small_screen_misfits(w), QString());
+    EXPECT_EQ(screen_fit::screen_misfits(w, screen), QString());
     for_each_page(w, [&w, &ui, results](QWidget* page) {
         // The messages are read with their groups opened.
         if (page == ui.tab_messages) {

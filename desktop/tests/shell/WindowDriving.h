@@ -13,6 +13,9 @@
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "pages/FileDialogs.h"
+#include "results/PlotDataGenerator.h"
+#include "results/PlotThermoWidget.h"
+#include "results/PlotThermoWidgetBooster.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -36,6 +39,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace window_driving {
@@ -143,6 +147,38 @@ inline void choose_language(MainWindow& w, const char* locale)
     chosen->trigger();
     delay_ms(100);
     ASSERT_EQ(w.current_language(), QLatin1String(locale));
+}
+
+//! The longest a test waits for the diagram's lines. A bound for a hang
+//! only. Units: ms.
+constexpr int kDiagramLinesHang_ms = 120000;
+
+//! Chooses the unit system from the Units menu by its action's data
+//! ("METRIC", "IMPERIAL"), as a user does, and waits until the diagram has
+//! drawn its lines, and the cycle of a result, in the new units: that run
+//! goes on a pool thread, and until it ends the diagram shows no cycle.
+inline void choose_units(MainWindow& w, const char* system)
+{
+    QAction* chosen = menu_action(*w.ui->menuUnits, system);
+    ASSERT_NE(chosen, nullptr) << system;
+    ASSERT_TRUE(chosen->isVisible()) << system;
+    auto started = std::make_shared<bool>(false);
+    auto ended = std::make_shared<bool>(false);
+    const QMetaObject::Connection starting =
+        QObject::connect(w.ui->tab_hp_diagram, &PlotThermoWidget::generatorStarting, &w,
+                         [&w, started, ended](PlotDataGenerator* generator) {
+                             *started = true;
+                             QObject::connect(generator, &PlotDataGenerator::runEnded, &w, [ended] { *ended = true; });
+                         });
+    chosen->trigger();
+    QObject::disconnect(starting);
+    ASSERT_TRUE(chosen->isChecked()) << system;
+    if (*started) {
+        ASSERT_TRUE(wait_until([ended] { return *ended; }, kDiagramLinesHang_ms))
+            << "the diagram did not draw its lines in " << system << " units within " << kDiagramLinesHang_ms / 1000
+            << " s";
+    }
+    delay_ms(20);
 }
 
 //! The unit-count editor of the pick's model and column; null when the

@@ -6,6 +6,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <xcb/xcb.h>
 
@@ -14,20 +15,34 @@
 namespace desktop_test {
 
 //! What the X server knows of the top-level window whose title begins with
-//! `title`.
+//! `title`, and of the screen it stands on.
 struct WindowState {
     bool found = false;
     bool viewable = false;
+    //! The window's place on its screen; without a window manager, its
+    //! frame's. Units: px.
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
+    //! The size of the screen. Units: px.
+    int screen_width = 0;
+    int screen_height = 0;
 };
 
+//! The window on the screen that `display` (":N" or ":N.S") names.
 inline WindowState find_window(const QByteArray& display, const QByteArray& title)
 {
     WindowState state;
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    int screen_number = 0;
+    xcb_connection_t* connection = xcb_connect(display.constData(), &screen_number);
     if (xcb_connection_has_error(connection) == 0) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int s = 0; s < screen_number && screens.rem > 0; ++s)
+            xcb_screen_next(&screens);
+        const xcb_window_t root = screens.data->root;
+        state.screen_width = screens.data->width_in_pixels;
+        state.screen_height = screens.data->height_in_pixels;
         xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
         if (tree != nullptr) {
             const xcb_window_t* children = xcb_query_tree_children(tree);
@@ -47,6 +62,8 @@ inline WindowState find_window(const QByteArray& display, const QByteArray& titl
                     if (attributes != nullptr)
                         state.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
                     if (geometry != nullptr) {
+                        state.x = geometry->x;
+                        state.y = geometry->y;
                         state.width = geometry->width;
                         state.height = geometry->height;
                     }
@@ -62,10 +79,11 @@ inline WindowState find_window(const QByteArray& display, const QByteArray& titl
     return state;
 }
 
-//! Starts an Xvfb server of 1920 x 1080 on a display number the server picks
-//! itself (it writes the number once it accepts connections). Returns the
-//! display name (":N"), empty when Xvfb is missing or did not start.
-inline QString start_virtual_display(QProcess& server)
+//! Starts an Xvfb server with screens of `screens` (each "WxHxD"; one of
+//! 1920 x 1080 unless given) on a display number the server picks itself (it
+//! writes the number once it accepts connections). Returns the display name
+//! (":N"; screen S is ":N.S"), empty when Xvfb is missing or did not start.
+inline QString start_virtual_display(QProcess& server, const QStringList& screens = {QStringLiteral("1920x1080x24")})
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
@@ -74,9 +92,11 @@ inline QString start_virtual_display(QProcess& server)
     // full pipe would stall the server. Without -noreset the server resets
     // whenever its last client leaves and refuses connections meanwhile.
     server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QStringList arguments = {QStringLiteral("-displayfd"), QStringLiteral("1")};
+    for (int s = 0; s < screens.size(); ++s)
+        arguments << QStringLiteral("-screen") << QString::number(s) << screens[s];
+    arguments << QStringLiteral("-nolisten") << QStringLiteral("tcp") << QStringLiteral("-noreset");
+    server.start(xvfb, arguments);
     if (!server.waitForStarted(10000))
         return {};
     for (int wait = 0; wait < 6 && server.state() == QProcess::Running && !server.canReadLine(); ++wait)
