@@ -45,6 +45,10 @@ QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& la
 //! look for a label whose places give way.
 QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label);
 
+//! The same within `kNearShare` label heights of the point: the last look
+//! for a label led far from it.
+QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label);
+
 //! Whether a place of a point label gives way: its leader passes over other
 //! symbols, crosses a cycle line or runs along a drawn line.
 inline bool gives_way(const Candidate& place)
