@@ -73,9 +73,6 @@ constexpr double kBesideShare = 1.0;
 constexpr double kEdgeSlack_px = 0.5;
 //! A point's number lies near its point within this many of its heights.
 constexpr double kNearShare = 4.0;
-//! The numbers of points within this many label heights of a point want
-//! the same room as its own.
-constexpr double kNeighbourShare = 1.0;
 //! A leader ends on its label's box within this. Units: device pixels.
 constexpr double kLeaderEndSlack_px = 1.0;
 //! A number without a leader lies nearer to its own point than to any
@@ -345,18 +342,15 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         return QLineF(leader.own.center(), at).length() <= leader.own_reach;
     };
     // The room a number had: the cycle's lines and the symbols as drawn,
-    // and the numbers (with their leaders) of the points near its own,
-    // which want the same room; the numbers of points further away, and the
-    // lines' values, could have gone elsewhere.
+    // and the other points' numbers with their leaders as they lie; the
+    // lines' values, placed after the numbers, could have gone elsewhere.
     const auto room_of = [&](const Leader& leader) {
         PaintedGround ground{canvas, cycle, symbols, {}, {}, painting.strokes};
-        const double near = kNeighbourShare * labels[leader.label].rect.height();
         for (int i = 0; i < labels.size(); ++i)
-            if (i != leader.label && !owners[i].isNull() &&
-                QLineF(owners[i].center(), leader.own.center()).length() <= near)
+            if (i != leader.label && !owners[i].isNull())
                 ground.labels.append(labels[i].rect);
         for (const Leader& other : leaders)
-            if (other.label != leader.label && QLineF(other.own.center(), leader.own.center()).length() <= near)
+            if (other.label != leader.label)
                 ground.leaders.append(other.line);
         return ground;
     };
