@@ -1,7 +1,8 @@
 #pragma once
 // The places a state point's label may take on the canvas, each with its
 // cost: whole on the canvas, off every symbol and off the cycle's lines,
-// beside its point or led to it by a leader that crosses no cycle line.
+// beside its point (and clearly nearer to it than to any other point) or
+// led to it by a leader that crosses no cycle line.
 // Places within four label heights of the point come first; further out
 // only the nearest free ones, where a label has no place near its point or
 // none apart from its neighbours.

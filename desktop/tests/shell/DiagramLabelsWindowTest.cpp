@@ -6,8 +6,9 @@
 // painted on a recording device and their labels checked from what was
 // painted: whole on the canvas, a quarter of a label's height apart, off the
 // point symbols and off the cycle's lines, each point's number beside its
-// own point or led to it by a leader that crosses no other leader and no
-// cycle line (unless its point is walled in by them and the labels around
+// own point and clearly nearer to it than to any other, or led to it by a
+// leader that reaches the point and crosses no label, no other leader and no
+// cycle line (unless its point is walled in by them and the numbers around
 // it). The images are saved (bin/diagram_label_screenshots). Skipped while
 // the solver library lacks its exports.
 

@@ -5,12 +5,16 @@
 // the canvas, apart from every other text by a gap, off every point symbol
 // and off the cycle's lines (the wide lines drawn from state point to state
 // point); every state point's number must be drawn once, beside its own
-// symbol or joined to it by a leader line, and never nearer to another
-// symbol without one; a leader crosses no other leader but where it leaves
-// its own point, and no cycle line unless its number had no room elsewhere
-// as the other labels lie (PaintedLabelRoom), where the point is walled in
-// by the cycle's lines and the labels around it. Point numbers drawn
-// further than four label heights from their point are counted.
+// symbol and nearer to it than to any other symbol by half a label height
+// (symbols drawn over each other are one spot), or joined to it by a leader
+// line. Every line drawn on the canvas is the leader of the label it ends
+// on: it reaches its point's symbol as drawn, crosses no other label, no
+// other leader but where it leaves its own point, and no cycle line unless
+// its number had no room elsewhere as the other numbers lie
+// (PaintedLabelRoom), where the point is walled in by the cycle's lines and
+// the numbers around it. Point numbers drawn further than four label heights
+// from their point, and leaders across more than one cycle line, are
+// counted.
 
 #include "support/PaintRecorder.h"
 #include "support/PaintedGeometry.h"
