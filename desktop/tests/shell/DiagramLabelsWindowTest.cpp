@@ -47,6 +47,8 @@ struct DiagramCase {
     std::vector<const char*> locales;
     //! The AC evaporation temperature typed in with the AC load. Units: °C.
     double ac_evaporation_C = 5.0;
+    //! The screen the window fills, frame included; empty: the size it starts with.
+    QSize screen = {};
 };
 
 void PrintTo(const DiagramCase& c, std::ostream* os)
@@ -144,6 +146,25 @@ const std::vector<DiagramCase>& diagram_cases()
          0.0,
          {"de_DE"},
          10.0},
+        // The same on the screens of small laptops.
+        {"QviEconomiserWithAcGermanAt0On1366x768",
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         economiser_with_ac_picks(),
+         20.0,
+         0.0,
+         {"de_DE"},
+         10.0,
+         {1366, 768}},
+        {"QviFlashTankFrenchAtMinus10On1280x800",
+         "toolButton_tavrinqviflashtank",
+         TAVRIN_QVI_FLASHTANK,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
+         0.0,
+         -10.0,
+         {"fr_FR"},
+         5.0,
+         {1280, 800}},
         // The flash tank in French at -10 °C, the leader of "10" across a line.
         {"QviFlashTankFrenchAtMinus10",
          "toolButton_tavrinqviflashtank",
@@ -182,6 +203,11 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
     MainWindow& w = start(c.button, c.cycle);
     if (HasFatalFailure())
         return;
+    if (!c.screen.isEmpty()) {
+        const QSize frame = w.frameGeometry().size() - w.size();
+        w.move(0, 0);
+        w.resize(c.screen - frame);
+    }
     Ui_MainWindow& ui = *w.ui;
     if (c.ac_kW > 0.0) {
         type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, QString::number(c.ac_kW));
