@@ -28,7 +28,7 @@ const QSizeF kSymbol(9.0, 9.0);
 constexpr std::uint32_t kRandomStart = 20260212;
 //! The scenes, in batches that run as separate tests.
 constexpr int kScenes = 300;
-constexpr int kBatches = 6;
+constexpr int kBatches = 3;
 //! A number without a leader is nearer to its own point than to another by
 //! this share of its height.
 constexpr double kOwnMarginShare = 0.5;
