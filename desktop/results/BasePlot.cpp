@@ -7,6 +7,7 @@
 #include "results/labels/PointLabelMarker.h"
 
 #include <qwt_legend.h>
+#include <qwt_painter.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_layout.h>
 #include <qwt_plot_marker.h>
@@ -303,7 +304,8 @@ void BasePlot::addMarker(const QPointF& point, const QString& label, const QVect
 
 void BasePlot::drawItems(QPainter* painter, const QRectF& canvasRect, const QwtScaleMap maps[axisCnt]) const
 {
-    labelPlaces_ = &canvasLabels_.places(*this, painter->font(), canvasRect, maps);
+    labelPlaces_ =
+        &canvasLabels_.places(*this, painter->font(), canvasRect, maps, QwtPainter::roundingAlignment(painter));
     QwtPlot::drawItems(painter, canvasRect, maps);
     labelPlaces_ = nullptr;
 }

@@ -29,16 +29,25 @@ QPointF pixel_of(const QwtScaleMap* maps, const QwtPlotItem* item, const QPointF
     return QwtScaleMap::transform(maps[item->xAxis()], maps[item->yAxis()], value);
 }
 
+//! Where a curve's point is drawn: on the whole pixel where the painter
+//! aligns the curves to them (the screen's canvas).
+QPointF drawn_at(const QwtScaleMap* maps, const QwtPlotCurve* curve, int sample, bool aligned)
+{
+    const QPointF at = pixel_of(maps, curve, curve->sample(sample));
+    return aligned ? QPointF(qRound(at.x()), qRound(at.y())) : at;
+}
+
 //! The curves that touch the canvas `rect` as chords of a few pixels: their
 //! directions are the lines', not those of the curves' closely set points.
-QVector<QLineF> strokes_of(const QVector<const QwtPlotCurve*>& curves, const QwtScaleMap* maps, const QRectF& rect)
+QVector<QLineF> strokes_of(const QVector<const QwtPlotCurve*>& curves, const QwtScaleMap* maps, const QRectF& rect,
+                           bool aligned)
 {
     QVector<QLineF> strokes;
     for (const QwtPlotCurve* curve : curves) {
         const int samples = static_cast<int>(curve->dataSize());
-        QPointF from = samples > 0 ? pixel_of(maps, curve, curve->sample(0)) : QPointF();
+        QPointF from = samples > 0 ? drawn_at(maps, curve, 0, aligned) : QPointF();
         for (int i = 1; i < samples; ++i) {
-            const QLineF stroke(from, pixel_of(maps, curve, curve->sample(i)));
+            const QLineF stroke(from, drawn_at(maps, curve, i, aligned));
             if (stroke.length() < kChord_px && i < samples - 1)
                 continue;
             from = stroke.p2();
@@ -51,13 +60,14 @@ QVector<QLineF> strokes_of(const QVector<const QwtPlotCurve*>& curves, const Qwt
 
 //! The segments of the cycle's curves that touch the canvas `rect`, point
 //! to point as drawn.
-QVector<QLineF> segments_of(const QVector<const QwtPlotCurve*>& curves, const QwtScaleMap* maps, const QRectF& rect)
+QVector<QLineF> segments_of(const QVector<const QwtPlotCurve*>& curves, const QwtScaleMap* maps, const QRectF& rect,
+                            bool aligned)
 {
     QVector<QLineF> segments;
     for (const QwtPlotCurve* curve : curves) {
         const int samples = static_cast<int>(curve->dataSize());
         for (int i = 1; i < samples; ++i) {
-            const QLineF segment(pixel_of(maps, curve, curve->sample(i - 1)), pixel_of(maps, curve, curve->sample(i)));
+            const QLineF segment(drawn_at(maps, curve, i - 1, aligned), drawn_at(maps, curve, i, aligned));
             if (segment.length() > 0.0 &&
                 rect.intersects(QRectF(segment.p1(), segment.p2()).normalized().adjusted(-1.0, -1.0, 1.0, 1.0)))
                 segments.append(segment);
@@ -69,7 +79,7 @@ QVector<QLineF> segments_of(const QVector<const QwtPlotCurve*>& curves, const Qw
 } // namespace
 
 const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFont& font, const QRectF& rect,
-                                                 const QwtScaleMap* maps)
+                                                 const QwtScaleMap* maps, bool aligned)
 {
     const auto pixel = [maps](const QwtPlotItem* item, const QPointF& value) { return pixel_of(maps, item, value); };
     label_layout::Surroundings surroundings{rect, {}, {}, {}};
@@ -109,8 +119,8 @@ const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFon
     // The strokes matter only to the leaders of point labels; the cycle's
     // lines to every label.
     if (!points.isEmpty())
-        surroundings.strokes = strokes_of(wide, maps, rect);
-    surroundings.cycle = segments_of(cycle, maps, rect);
+        surroundings.strokes = strokes_of(wide, maps, rect, aligned);
+    surroundings.cycle = segments_of(cycle, maps, rect, aligned);
     const QVector<Place>& placed = point_places(surroundings, points);
     for (int i = 0; i < point_items.size(); ++i)
         places_.insert(point_items[i], placed[i]);

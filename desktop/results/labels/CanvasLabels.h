@@ -22,9 +22,11 @@ public:
     using Places = QHash<const QwtPlotItem*, label_layout::Place>;
 
     //! The place of every point and line label of `plot` on the canvas
-    //! `canvas` (pixels) drawn with `font` and the axis maps `maps`. A label
+    //! `canvas` (pixels) drawn with `font` and the axis maps `maps`; with
+    //! `aligned`, the painter draws the curves through whole pixels. A label
     //! whose point lies off the canvas is left out.
-    const Places& places(const QwtPlot& plot, const QFont& font, const QRectF& canvas, const QwtScaleMap* maps);
+    const Places& places(const QwtPlot& plot, const QFont& font, const QRectF& canvas, const QwtScaleMap* maps,
+                         bool aligned);
 
 private:
     //! The point labels of one canvas, what they are placed around, and their places.

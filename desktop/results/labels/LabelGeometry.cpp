@@ -11,6 +11,11 @@ namespace {
 //! cycle line, as shares of the label's height.
 constexpr double kSymbolClearShare = 0.1;
 constexpr double kCycleClearShare = 0.06;
+//! Symbols whose centres lie within this share of their boxes' size apart
+//! are drawn over each other.
+constexpr double kOneSpotShare = 0.4;
+//! Crossings this near each other are one. Units: pixels.
+constexpr double kSamePlace_px = 1.0;
 //! A leader within this angle of a stroke's direction runs along it. Units: degrees.
 constexpr double kAlongAngle_deg = 12.0;
 constexpr double kPi = 3.14159265358979323846;
@@ -82,6 +87,15 @@ Ground::Ground(const QRectF& inner_, const QVector<QRectF>& symbols_, const QVec
       cycle(cycle_)
 {}
 
+bool one_spot(const QRectF& a, const QRectF& b)
+{
+    // A symbol's box holds a margin for its pen and smoothing around what is
+    // drawn: symbols whose centres lie within a small share of the box
+    // apart cover each other.
+    const double reach = kOneSpotShare * std::min({a.width(), a.height(), b.width(), b.height()});
+    return std::fabs(a.center().x() - b.center().x()) <= reach && std::fabs(a.center().y() - b.center().y()) <= reach;
+}
+
 double symbol_clearance(const QRectF& label)
 {
     return std::max(1.0, kSymbolClearShare * label.height());
@@ -101,13 +115,19 @@ bool Ground::holds(const QRectF& rect) const
                         [&](const Stroke& line) { return overlap(line.box, kept) && crosses(line.line, kept); });
 }
 
-bool Ground::crosses_cycle(const QLineF& link, const QPointF& own, double own_reach) const
+int Ground::cycle_crossings(const QLineF& link, const QPointF& own, double own_reach) const
 {
     const QRectF reach = box_of(link);
-    return std::any_of(cycle.begin(), cycle.end(), [&](const Stroke& line) {
+    // Where the line passes a corner of a cycle line it meets two segments at one place.
+    QVector<QPointF> crossed;
+    for (const Stroke& line : cycle) {
         QPointF at;
-        return overlap(reach, line.box) && meet(link, line.line, at) && QLineF(own, at).length() > own_reach;
-    });
+        if (overlap(reach, line.box) && meet(link, line.line, at) && QLineF(own, at).length() > own_reach &&
+            std::none_of(crossed.begin(), crossed.end(),
+                         [&](const QPointF& other) { return QLineF(other, at).length() <= kSamePlace_px; }))
+            crossed.append(at);
+    }
+    return static_cast<int>(crossed.size());
 }
 
 bool Ground::off_symbols(const QLineF& leader, const QPointF& own) const
@@ -151,11 +171,17 @@ QVector<Stroke> Ground::strokes_near(const QPointF& point, double reach) const
     return near;
 }
 
-bool Ground::nearer_symbol(const QRectF& rect, const QPointF& point) const
+bool Ground::nearly_as_near(const QRectF& rect, const QPointF& point) const
 {
-    const double own = distance(point, rect);
+    const double own = distance(point, rect) + kOwnMarginShare * rect.height();
+    // The point's own symbol: of those over it, the one centred nearest.
+    QRectF own_symbol(point, QSizeF(0.0, 0.0));
+    for (const QRectF& symbol : symbols)
+        if (symbol.contains(point) && (own_symbol.isEmpty() || QLineF(symbol.center(), point).length() <
+                                                                   QLineF(own_symbol.center(), point).length()))
+            own_symbol = symbol;
     return std::any_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
-        return !symbol.contains(point) && distance(symbol.center(), rect) < own;
+        return !one_spot(symbol, own_symbol) && distance(symbol.center(), rect) < own;
     });
 }
 
@@ -180,7 +206,12 @@ bool apart(const Candidate& a, const Candidate& b)
 
 bool leaders_cross(const Candidate& a, const Candidate& b)
 {
-    return !a.leader.isNull() && !b.leader.isNull() && crosses(a.leader, b.leader);
+    if (a.leader.isNull() || b.leader.isNull() || !crosses(a.leader, b.leader))
+        return false;
+    // Leaders from one spot may meet where they leave it, under its symbol.
+    QPointF at;
+    return !meet(a.leader, b.leader, at) ||
+           (QLineF(at, a.leader.p1()).length() > a.reach && QLineF(at, b.leader.p1()).length() > b.reach);
 }
 
 QRectF centred(const QSizeF& size, const QPointF& centre)

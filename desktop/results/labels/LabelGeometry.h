@@ -13,13 +13,15 @@ namespace label_layout {
 //! neighbouring labels never read as one number.
 inline constexpr double kGapShare = 0.3;
 
-//! A place a label may take: its rectangle, its leader line to its point
-//! (null beside its point) and what the place costs against the one the
-//! label prefers (0).
+//! A place a label may take: its rectangle, its leader line from its point
+//! (null beside its point), what the place costs against the one the label
+//! prefers (0), and how far from its point the leader lies under the
+//! point's symbol.
 struct Candidate {
     QRectF rect;
     QLineF leader;
     double cost;
+    double reach = 0.0;
 };
 
 //! A segment of a drawn line, with its direction and extent at hand.
@@ -48,10 +50,10 @@ struct Ground {
     //! Whether a label there lies in the canvas, off every symbol and off
     //! the cycle's lines, a clearance apart from both.
     bool holds(const QRectF& rect) const;
-    //! Whether the line from the symbol at `own` to its label crosses a
-    //! cycle line away from that symbol (within `own_reach` of `own` the
-    //! lines that leave the point meet it).
-    bool crosses_cycle(const QLineF& link, const QPointF& own, double own_reach) const;
+    //! How many cycle lines the line from the point `own` to its label
+    //! crosses away from the point (within `own_reach` of it the lines that
+    //! leave the point meet it).
+    int cycle_crossings(const QLineF& link, const QPointF& own, double own_reach) const;
     //! Whether a leader starting at the symbol at `own` passes off every other symbol.
     bool off_symbols(const QLineF& leader, const QPointF& own) const;
     //! Whether a leader runs along one of the `strokes` (closer than
@@ -62,11 +64,21 @@ struct Ground {
     //! The same ground for labels, leaders and lines that stay within
     //! `reach` of `point` in either direction: only what lies there.
     Ground around(const QPointF& point, double reach) const;
-    //! Whether a symbol other than the one at `point` lies nearer to the rectangle than the point.
-    bool nearer_symbol(const QRectF& rect, const QPointF& point) const;
+    //! Whether a label at `rect` might name another point than the one at
+    //! `point`: a symbol of another spot lies about as near to it (within
+    //! `kOwnMarginShare` of its height of the point's distance, or nearer).
+    bool nearly_as_near(const QRectF& rect, const QPointF& point) const;
     //! Half the extent of the symbols at `point` (zero when it has none).
     QSizeF symbol_half(const QPointF& point) const;
 };
+
+//! A label without a leader lies nearer to its own point than to any other
+//! by at least this share of its height: a reader sees which point it names.
+inline constexpr double kOwnMarginShare = 0.55;
+
+//! Whether two symbols are drawn on one spot, one over the other: a reader
+//! sees one point there.
+bool one_spot(const QRectF& a, const QRectF& b);
 
 //! Space kept between a label and any point symbol: a share of the label's
 //! height, at least one pixel.
@@ -75,7 +87,7 @@ double symbol_clearance(const QRectF& label);
 //! Whether two labels, with their leaders, keep apart: a gap between the
 //! labels, and neither's leader across the other label.
 bool apart(const Candidate& a, const Candidate& b);
-//! Whether the leaders of two labels cross.
+//! Whether the leaders of two labels cross, away from where they leave their points.
 bool leaders_cross(const Candidate& a, const Candidate& b);
 
 QRectF centred(const QSizeF& size, const QPointF& centre);

@@ -28,7 +28,7 @@ constexpr int kMovedAside = 2;
 //! A crowd placed anew together: the cheapest places each of its labels
 //! tries at most, and the steps of the search at most.
 constexpr int kCrowdPlaces = 150;
-constexpr int kCrowdSteps = 1500;
+constexpr int kCrowdSteps = 5000;
 
 //! A small generator of the same numbers on every platform: the search is
 //! random, its result the same for the same diagram.

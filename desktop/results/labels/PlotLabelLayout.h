@@ -4,13 +4,15 @@
 // lines on their lines. Every label lies whole on the canvas, a gap apart from
 // every other label, clear of every point symbol and off the cycle's lines
 // (the lines drawn from state point to state point, which the diagram is
-// for). A point label that finds no free place beside its point is drawn
-// further out with a leader line to its point, a line that crosses no other
-// label, no other leader and no cycle line and runs along none of the drawn
-// lines: within four label heights of its point where there is room, else at
-// the nearest free place. Only a point walled in by the cycle's lines and the
-// labels around it, with no free place such a leader reaches, has its leader
-// cross a cycle line. A line's value that finds no free place on its line is
+// for). A point label without a leader lies beside its point and clearly
+// nearer to it than to any other point (by half its height; points drawn
+// over each other are one). A point label that finds no such place is drawn
+// further out with a leader line from its point, a line that crosses no
+// other label, no other leader and no cycle line and runs along none of the
+// drawn lines: within four label heights of its point where there is room,
+// else at the nearest free place. Only a point walled in by the cycle's lines
+// and the labels around it, with no free place such a leader reaches, has
+// its leader cross a cycle line, as few of them as it can. A line's value that finds no free place on its line is
 // left out. Labels are placed anew for each canvas a plot is drawn on (the
 // screen's, a report image's), since they take a different share of each.
 
@@ -47,7 +49,8 @@ struct LineLabel {
 struct Place {
     //! The label's rectangle; null when the label is left out.
     QRectF rect;
-    //! From the point's symbol to the label; null when the label lies beside its point.
+    //! From the point, under its symbol, to the label; null when the label
+    //! lies beside its point.
     QLineF leader;
 };
 

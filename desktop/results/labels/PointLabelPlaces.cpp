@@ -36,6 +36,16 @@ constexpr double kAlongShare = 0.3;
 //! further out costs as much, turning half round from the preferred
 //! direction this, and a leader this besides its length.
 constexpr double kHalfTurnCost = 0.5;
+//! A leader lies under its point's symbol this share of the symbol's half
+//! size from the point (a symbol's box holds a margin around what is drawn),
+//! at least this far. Units: pixels.
+constexpr double kReachShare = 0.5;
+constexpr double kMinReach_px = 1.0;
+//! A leader that has to cross a cycle line crosses as few as it can: each
+//! line more costs this, counted up to so many (the costs stay below those
+//! of the next leeway). Units: label heights of distance.
+constexpr double kMoreCrossingsCost = 15.0;
+constexpr int kCountedCrossings = 3;
 constexpr double kLeaderCost = 2.0;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -66,17 +76,14 @@ double clearing_distance(const QSizeF& label, const QSizeF& symbol_half, double 
     return std::min(across, along) + 0.5;
 }
 
-//! The leader from the edge of the point's symbol (`start` from the point)
-//! to the label; null when the label lies beside its point and no other
-//! symbol is nearer to it.
-QLineF leader_to(const Ground& ground, const QRectF& rect, const QPointF& point, double start)
+//! The leader from the point, under its symbol, to the label; null when
+//! the label lies beside its point and clearly nearer to it than to any
+//! other point.
+QLineF leader_to(const Ground& ground, const QRectF& rect, const QPointF& point)
 {
-    if (distance(point, rect) <= kBesideShare * rect.height() && !ground.nearer_symbol(rect, point))
+    if (distance(point, rect) <= kBesideShare * rect.height() && !ground.nearly_as_near(rect, point))
         return {};
-    const QLineF line(point, nearest(point, rect));
-    if (line.length() <= start)
-        return {};
-    return {line.pointAt(start / line.length()), line.p2()};
+    return {point, nearest(point, rect)};
 }
 
 //! Whether a label at a rectangle belongs to its point with a leeway: it
@@ -92,22 +99,28 @@ public:
           leeway_(leeway)
     {
         const QSizeF half = ground.symbol_half(label.point);
-        start_ = std::hypot(half.width(), half.height());
+        reach_ = std::max(kMinReach_px, kReachShare * std::min(half.width(), half.height()));
     }
 
+    //! How far from the point its leader lies under its symbol. Units: pixels.
+    double reach() const { return reach_; }
+
     //! True where the label may lie at `rect` with just this leeway; its
-    //! leader (null beside its point) in `leader`.
-    bool fits(const QRectF& rect, QLineF& leader) const
+    //! leader (null beside its point) in `leader`, and what its leader
+    //! costs for crossing more than one cycle line in `extra`.
+    bool fits(const QRectF& rect, QLineF& leader, double& extra) const
     {
         if (!ground_.holds(rect))
             return false;
-        leader = leader_to(ground_, rect, label_.point, start_);
+        leader = leader_to(ground_, rect, label_.point);
         const QLineF link = leader.isNull() ? QLineF(label_.point, nearest(label_.point, rect)) : leader;
         // The lines that leave the point meet its leader where it starts.
-        const bool across = ground_.crosses_cycle(link, label_.point, start_);
+        const int crossings = ground_.cycle_crossings(link, label_.point, reach_);
+        const bool across = crossings > 0;
+        extra = kMoreCrossingsCost * std::min(std::max(crossings - 1, 0), kCountedCrossings);
         // A label across a line from its point, however near, is led to it.
         if (across && leader.isNull())
-            leader = QLineF(link.pointAt(std::min(1.0, start_ / std::max(link.length(), start_))), link.p2());
+            leader = link;
         const auto along = [&] { return Ground::along(leader, strokes_, kAlongShare * label_.size.height()); };
         const auto past = [&] { return !ground_.off_symbols(leader, label_.point); };
         switch (leeway_) {
@@ -124,8 +137,7 @@ private:
     const PointLabel& label_;
     const QVector<Stroke>& strokes_;
     Leeway leeway_;
-    //! Where a leader starts: the edge of the point's symbol. Units: pixels.
-    double start_;
+    double reach_;
 };
 
 //! The direction the label prefers from its point. Units: radians.
@@ -164,8 +176,9 @@ QVector<Candidate> near_places(const Ground& whole, const PointLabel& label, Lee
     const PlaceTest test(ground, label, ground.strokes, leeway);
     const double extra = leeway_cost(leeway);
     QLineF leader;
-    if (!fine && test.fits(preferred, leader) && leader.isNull())
-        found.append({preferred, {}, extra});
+    double more = 0.0;
+    if (!fine && test.fits(preferred, leader, more) && leader.isNull())
+        found.append({preferred, {}, extra + more});
     const double direction = preferred_direction(label);
     const QVector<double> turns = turns_deg((fine ? 0.5 : 1.0) * kTurnStep_deg);
     for (int ring = 0; ring < rings; ++ring)
@@ -177,11 +190,11 @@ QVector<Candidate> near_places(const Ground& whole, const PointLabel& label, Lee
             const double reach = clearing_distance(label.size, half, clearance, angle) + ring * step * height;
             const QRectF rect =
                 centred(label.size, label.point + QPointF(reach * std::cos(angle), reach * std::sin(angle)));
-            if (distance(label.point, rect) > kNearShare * height || !test.fits(rect, leader))
+            if (distance(label.point, rect) > kNearShare * height || !test.fits(rect, leader, more))
                 continue;
             const double cost = ring * step + std::fabs(turn) / 180.0 * kHalfTurnCost +
-                                (leader.isNull() ? 0.0 : kLeaderCost + leader.length() / height) + extra;
-            found.append({rect, leader, cost});
+                                (leader.isNull() ? 0.0 : kLeaderCost + leader.length() / height) + extra + more;
+            found.append({rect, leader, cost, test.reach()});
         }
     return found;
 }
@@ -207,9 +220,10 @@ QVector<Candidate> far_places(const Ground& ground, const PointLabel& label, Lee
             const QRectF rect =
                 centred(label.size, label.point + QPointF(radius * std::cos(angle), radius * std::sin(angle)));
             QLineF leader;
-            if (distance(label.point, rect) <= kNearShare * height || !test.fits(rect, leader) || leader.isNull())
+            double more = 0.0;
+            if (distance(label.point, rect) <= kNearShare * height || !test.fits(rect, leader, more) || leader.isNull())
                 continue;
-            found.append({rect, leader, extra + leader.length() / height});
+            found.append({rect, leader, extra + more + leader.length() / height, test.reach()});
         }
         if (!found.isEmpty() && end == last)
             end = std::min(last, radius + kFarBandShare * height);
@@ -240,25 +254,49 @@ Candidate kept_on_canvas(const Ground& ground, const PointLabel& label)
     return {kept, {}, 0.0};
 }
 
+//! The places on a grid over `inner` a quarter of the label's height
+//! apart whose leaders give no way, cheapest first.
+QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner);
+
 } // namespace
 
 QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label)
 {
+    return grid_places(ground, label, ground.inner);
+}
+
+QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label)
+{
+    const double reach = kNearShare * label.size.height() + std::max(label.size.width(), label.size.height());
+    const QRectF square(label.point.x() - reach, label.point.y() - reach, 2.0 * reach, 2.0 * reach);
+    QVector<Candidate> found;
+    for (const Candidate& place : grid_places(ground.around(label.point, reach), label, square & ground.inner))
+        if (distance(label.point, place.rect) <= kNearShare * label.size.height())
+            found.append(place);
+    return found;
+}
+
+namespace {
+
+QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner)
+{
     QVector<Candidate> found;
     const PlaceTest test(ground, label, ground.strokes, Leeway::None);
     const double step = kGridStepShare * label.size.height();
-    const QRectF& inner = ground.inner;
     for (double y = inner.top() + label.size.height() / 2.0; y <= inner.bottom(); y += step)
         for (double x = inner.left() + label.size.width() / 2.0; x <= inner.right(); x += step) {
             const QRectF rect = centred(label.size, QPointF(x, y));
             QLineF leader;
-            if (test.fits(rect, leader))
-                found.append({rect, leader, plain_cost(label, rect, leader)});
+            double more = 0.0;
+            if (test.fits(rect, leader, more))
+                found.append({rect, leader, plain_cost(label, rect, leader), test.reach()});
         }
     std::stable_sort(found.begin(), found.end(),
                      [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
     return found;
 }
+
+} // namespace
 
 QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& label, int widening)
 {

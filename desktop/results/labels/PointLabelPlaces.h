@@ -1,7 +1,8 @@
 #pragma once
 // The places a state point's label may take on the canvas, each with its
 // cost: whole on the canvas, off every symbol and off the cycle's lines,
-// beside its point or led to it by a leader that crosses no cycle line.
+// beside its point (and clearly nearer to it than to any other point) or
+// led to it by a leader that crosses no cycle line.
 // Places within four label heights of the point come first; further out
 // only the nearest free ones, where a label has no place near its point or
 // none apart from its neighbours.
@@ -44,6 +45,10 @@ QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& la
 //! way, on a grid a quarter of its height apart, cheapest first: the last
 //! look for a label whose places give way.
 QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label);
+
+//! The same within `kNearShare` label heights of the point: the last look
+//! for a label led far from it.
+QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label);
 
 //! Whether a place of a point label gives way: its leader passes over other
 //! symbols, crosses a cycle line or runs along a drawn line.

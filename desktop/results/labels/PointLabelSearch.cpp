@@ -92,15 +92,40 @@ void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLab
 
 //! The labels led far from their points: their crowd placed anew with every
 //! label near its point, where that can be done.
-void bring_near(Placing& placing)
+void bring_near(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels)
 {
+    QVector<int> far;
+    for (int label = 0; label < labels.size(); ++label) {
+        const Candidate& held = placing.candidates[label][placing.chosen[label]];
+        if (held.cost >= kFarPlaceCost && !gives_way(held))
+            far.append(label);
+    }
+    if (far.isEmpty())
+        return;
+    // They and the labels in their way look near their points on a finer
+    // grid than their rings.
+    QVector<int> crowd;
+    {
+        PlaceChoice choice(placing.candidates);
+        choice.restore(placing.chosen);
+        crowd = crowd_of(choice, far, kFarPlaceCost);
+    }
+    for (const int label : crowd) {
+        QVector<Candidate>& places = placing.candidates[label];
+        const Candidate held = places[placing.chosen[label]];
+        places += point_label_places_near_grid(ground, labels[label]);
+        std::stable_sort(places.begin(), places.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+        placing.chosen[label] = index_of(places, held);
+    }
     PlaceChoice choice(placing.candidates);
     choice.restore(placing.chosen);
-    QVector<int> far;
-    for (int label = 0; label < choice.labels(); ++label)
-        if (choice.place(label).cost >= kFarPlaceCost && !gives_way(choice.place(label)))
-            far.append(label);
-    if (far.isEmpty() || !settle_crowd(choice, far, kFarPlaceCost))
+    // All together, else one by one.
+    const bool together = settle_crowd(choice, far, kFarPlaceCost);
+    bool moved = together;
+    for (int i = 0; i < far.size() && !together; ++i)
+        moved = settle_crowd(choice, crowd_of(choice, {far[i]}, kFarPlaceCost), kFarPlaceCost) || moved;
+    if (!moved)
         return;
     tighten(choice);
     placing.chosen = choice.all();
@@ -130,6 +155,28 @@ void look_anywhere(Placing& placing, const Ground& ground, const QVector<PointLa
     placing.chosen = choice.all();
 }
 
+//! Last, a label whose leader gives way while it has places whose leaders
+//! give none (ignoring the other labels): the labels in the way make room,
+//! else its crowd is placed anew with it at one of those places and the
+//! others wherever they may go.
+void lead_clear(Placing& placing)
+{
+    PlaceChoice choice(placing.candidates);
+    choice.restore(placing.chosen);
+    bool moved = false;
+    for (int label = 0; label < choice.labels(); ++label) {
+        if (!gives_way(choice.place(label)))
+            continue;
+        const QVector<Candidate>& places = placing.candidates[label];
+        if (std::none_of(places.begin(), places.end(), [](const Candidate& place) { return !gives_way(place); }))
+            continue;
+        moved = settle_crowd(choice, {label}, kGivingWayCost / 2.0) || moved;
+    }
+    if (moved)
+        tighten(choice);
+    placing.chosen = choice.all();
+}
+
 } // namespace
 
 QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels)
@@ -138,8 +185,9 @@ QVector<Candidate> choose_point_places(const Ground& ground, const QVector<Point
     for (const PointLabel& label : labels)
         placing.candidates.append(point_label_places(ground, label, kNearOnly));
     widen_crowds(placing, ground, labels, choose_near(placing));
-    bring_near(placing);
+    bring_near(placing, ground, labels);
     look_anywhere(placing, ground, labels);
+    lead_clear(placing);
     QVector<Candidate> places;
     for (int label = 0; label < labels.size(); ++label)
         places.append(placing.candidates[label][placing.chosen[label]]);

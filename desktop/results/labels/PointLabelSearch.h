@@ -13,9 +13,10 @@ namespace label_layout {
 //! for. The labels then still in conflict, and the first time those around
 //! them, get places further out, and at last places whose leaders give way,
 //! and the search goes on from where the labels stand. A crowd of labels
-//! led far from their points is placed anew near them where it can be, and
-//! a label whose leader gives way looks anywhere on the canvas for a free
-//! place whose leader does not.
+//! led far from their points is placed anew near them where it can be
+//! (looking on a finer grid near their points), a label whose leader gives
+//! way looks anywhere on the canvas for a free place whose leader does not,
+//! and where such a place is taken its crowd is placed anew.
 QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels);
 
 } // namespace label_layout

@@ -1,20 +1,24 @@
 // The labels of the pressure-enthalpy diagram over a sweep of design points
 // of every configuration from the real solver library: ambients from -10 °C
 // to 45 °C every 5 K, with and without the third stage's load where the
-// configuration has one, after a switch into each language from another. The
-// diagram is a page behind another while the language changes and the
-// results arrive, as in the window. For every design point the report's two
-// images (160 mm and 125 mm wide at 300 dpi) and the window's diagram are
-// painted on a recording device, and their labels are checked from what was
+// configuration has one, after a switch into each language from another;
+// and once more in imperial units, at ambients between those, with the LT
+// suction subcooler on. The diagram
+// is a page behind another while the language changes and the results
+// arrive, as in the window. For every design point the report's two images
+// (160 mm and 125 mm wide at 300 dpi) and the window's diagram are painted
+// on a recording device, and their labels are checked from what was
 // painted: whole on the canvas, a quarter of a label's height apart, off the
-// point symbols and off the cycle's lines, each point's number beside its own
-// point or led to it by a leader that crosses no other leader and no cycle
-// line, unless its point is walled in: no room elsewhere, as the other labels
-// lie, that a leader reaches without. At most one point number in a hundred
-// lies further than four label heights from its point, none in each
-// configuration's example diagram (the design point kept as pictures). Those
-// pictures, and those of the diagrams whose labels fail, are saved
-// (bin/diagram_label_screenshots). Skipped while the solver lacks its exports.
+// point symbols and off the cycle's lines; each point's number beside its
+// own point and clearly nearer to it than to any other point, or led to it
+// by a leader that reaches the point and crosses no label, no other leader
+// and no cycle line, unless its point is walled in: no room elsewhere, as
+// the other numbers lie, that a leader reaches without. At most one point
+// number in a hundred lies further than four label heights from its point,
+// none in each configuration's example diagram (the design point kept as
+// pictures). Those pictures, and those of the diagrams whose labels fail, are
+// saved (bin/diagram_label_screenshots). Skipped while the solver lacks its
+// exports.
 
 #include "results/PlotThermoWidgetBooster.h"
 #include "results/PropertyPlot.h"
@@ -51,24 +55,49 @@ using namespace desktop_test;
 
 namespace {
 
-//! Ambients of the sweep, °C: -10 to 45 every 5 K; every 15 K under the
-//! sanitizers.
-std::vector<double> sweep_ambients_C()
+//! Ambients of the sweep, °C: -10 to 45 every 5 K, each `shift_K` higher
+//! (and within 45 °C); every 15 K under the sanitizers.
+std::vector<double> sweep_ambients_C(double shift_K)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    return {-10.0, 5.0, 20.0, 35.0};
+    constexpr double kStep_K = 15.0;
 #else
+    constexpr double kStep_K = 5.0;
+#endif
     std::vector<double> ambients;
-    for (double T_C = -10.0; T_C <= 45.0; T_C += 5.0)
+    for (double T_C = -10.0 + shift_K; T_C <= 45.0; T_C += kStep_K)
         ambients.push_back(T_C);
     return ambients;
-#endif
 }
 
 //! The report's image widths. Units: mm.
 constexpr double kReportWidths_mm[] = {160.0, 125.0};
 //! The diagram page as the main window shows it at 1600 x 1000. Units: pixels.
 constexpr QSize kDiagramPage_px{1239, 872};
+//! An LT suction subcooler's efficiency and superheat (-, K).
+constexpr double kSubcoolerEfficiency = 0.5;
+constexpr double kSubcoolerSuperheat_K = 5.0;
+
+//! One pass of the sweep: a switch into a language from another, the unit
+//! system, the ambients (on the grid or between its points), the LT suction
+//! subcooler on or off, and the size of the diagram page.
+struct SweepPass {
+    const char* from;
+    const char* into;
+    unit_systems units;
+    double ambient_shift_K;
+    bool subcooler;
+    QSize page;
+    const char* name;
+    //! Whether each configuration's middle design point is its example:
+    //! kept as pictures, none of its numbers far from its point.
+    bool examples;
+};
+
+void PrintTo(const SweepPass& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 //! One configuration of the sweep: its compressors and loads, and the third
 //! stage's compressors and load where it has one.
@@ -142,7 +171,7 @@ struct SweepPoint {
 
 //! The state points of the configuration at every ambient of the sweep,
 //! with and without its third stage's load.
-std::vector<SweepPoint> sweep_points(const SweepConfiguration& c)
+std::vector<SweepPoint> sweep_points(const SweepConfiguration& c, const SweepPass& pass)
 {
     std::vector<SweepPoint> sweep;
     CSolverWrapper solver;
@@ -160,12 +189,17 @@ std::vector<SweepPoint> sweep_points(const SweepConfiguration& c)
         for (const StageProducts& s : configuration.stages)
             for (const long product : s.products)
                 EXPECT_EQ(solver.AddProductToStage(id, s.stage, product), CSOLVER_SUCCESS);
-        for (const double T_C : sweep_ambients_C()) {
+        for (const double T_C : sweep_ambients_C(pass.ambient_shift_K)) {
             const QString name = QStringLiteral("%1 %2 at %3 °C")
                                      .arg(QLatin1String(c.name), third ? "with load" : "without load")
                                      .arg(T_C);
             CSolverCyclePointsPartLoads all;
-            const auto status = solver.Calculate(id, design_inputs(configuration, kC + T_C), constants);
+            auto inputs = design_inputs(configuration, kC + T_C);
+            if (pass.subcooler) {
+                inputs.EtaSubcooler = kSubcoolerEfficiency;
+                inputs.DTshSubcooler = kSubcoolerSuperheat_K;
+            }
+            const auto status = solver.Calculate(id, inputs, constants);
             if (!calculated(status) || solver.GetStatePoints(id, all) != CSOLVER_SUCCESS) {
                 ADD_FAILURE() << name.toStdString() << ": status " << status;
                 continue;
@@ -182,22 +216,22 @@ std::vector<SweepPoint> sweep_points(const SweepConfiguration& c)
 //! program's translations give it.
 class DiagramWindow {
 public:
-    DiagramWindow()
+    DiagramWindow(const QSize& page, unit_systems units)
     {
         tabs.addTab(front, QStringLiteral("Overview"));
         tabs.addTab(diagram, QStringLiteral("h-p Diagram"));
-        tabs.resize(kDiagramPage_px);
+        tabs.resize(page);
         tabs.show();
         // The pages take what the tab bar and the frame leave.
         tabs.setCurrentWidget(diagram);
         settle();
-        tabs.resize(kDiagramPage_px + (tabs.size() - diagram->size()));
+        tabs.resize(page + (tabs.size() - diagram->size()));
         tabs.setCurrentWidget(front);
         diagram->plot()->setAxisQuantities(SPECIFIC_ENTHALPY, PRESSURE);
-        diagram->plot()->setUnitSystem(METRIC);
+        diagram->plot()->setUnitSystem(units);
         for (QWidget* child : diagram->findChildren<QWidget*>())
             if (auto* unitWidget = dynamic_cast<VirtualUnitWidget*>(child))
-                unitWidget->setUnitSystem(METRIC);
+                unitWidget->setUnitSystem(units);
         set_axis_titles();
         diagram->on_toolButton_start_released();
         settle();
@@ -244,18 +278,7 @@ private:
     QTranslator translator_;
 };
 
-//! A switch into a language from another.
-struct LanguageSwitch {
-    const char* from;
-    const char* into;
-};
-
-void PrintTo(const LanguageSwitch& c, std::ostream* os)
-{
-    *os << c.from << " to " << c.into;
-}
-
-class DiagramLabelSweep : public ::testing::TestWithParam<LanguageSwitch> {
+class DiagramLabelSweep : public ::testing::TestWithParam<SweepPass> {
 protected:
     static void SetUpTestSuite()
     {
@@ -276,7 +299,8 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
 {
     QElapsedTimer clock;
     clock.start();
-    DiagramWindow window;
+    const SweepPass& pass = GetParam();
+    DiagramWindow window(pass.page, pass.units);
     window.switch_language(QLatin1String(GetParam().from));
     window.switch_language(QLatin1String(GetParam().into));
     if (HasFatalFailure())
@@ -286,7 +310,7 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
     PlotThermoWidgetBooster& diagram = *window.diagram;
 
     int diagrams = 0, without_points = 0, labels = 0, point_labels = 0;
-    int over_cycle = 0, crossing_leaders = 0, walled_in = 0, far_labels = 0;
+    int over_cycle = 0, crossing_leaders = 0, walled_in = 0, across_lines = 0, far_labels = 0;
     double smallest_gap = 1e9;
     // A diagram whose labels fail is kept as a picture, named after it.
     const auto check = [&](const PaintedDiagram& painted, const QString& what, const std::function<QImage()>& picture,
@@ -301,7 +325,7 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
         if (!found.faults.isEmpty()) {
             QString file = what;
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
-            picture().save(QStringLiteral("%1/failed_%2_%3.png").arg(folder, QLatin1String(GetParam().into), file));
+            picture().save(QStringLiteral("%1/failed_%2_%3.png").arg(folder, QLatin1String(pass.name), file));
         }
         ++diagrams;
         without_points += found.point_labels == 0 ? 1 : 0;
@@ -310,15 +334,16 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
         over_cycle += found.labels_over_cycle;
         crossing_leaders += found.crossing_leaders;
         walled_in += found.walled_in_leaders;
+        across_lines += found.leaders_across_lines;
         far_labels += found.far_point_labels;
         smallest_gap = std::min(smallest_gap, found.smallest_gap_share);
     };
     for (const SweepConfiguration& c : sweep_configurations()) {
-        const std::vector<SweepPoint> sweep = sweep_points(c);
+        const std::vector<SweepPoint> sweep = sweep_points(c, pass);
         for (std::size_t i = 0; i < sweep.size(); ++i) {
             const SweepPoint& point = sweep[i];
             // One design point of each configuration is its example, kept as pictures.
-            const bool example = i == sweep.size() / 2;
+            const bool example = pass.examples && i == sweep.size() / 2;
             // The results arrive while another page is shown.
             window.tabs.setCurrentWidget(window.front);
             diagram.update_points(point.points);
@@ -335,7 +360,7 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
                 [&] { return diagram.grab().toImage(); }, example);
             if (example) {
                 const QString file =
-                    QStringLiteral("%1/%2_%3").arg(folder, QLatin1String(c.name), QLatin1String(GetParam().into));
+                    QStringLiteral("%1/%2_%3").arg(folder, QLatin1String(c.name), QLatin1String(pass.name));
                 EXPECT_TRUE(diagram.renderImage(125.0, kReportDpi).save(file + QStringLiteral("_report_125mm.png")));
                 EXPECT_TRUE(diagram.grab().save(file + QStringLiteral("_window.png")));
             }
@@ -350,15 +375,19 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
     std::cout << "[ figures  ] " << diagrams << " diagrams (" << without_points << " without points), " << labels
               << " labels (" << point_labels << " point numbers), smallest gap " << smallest_gap
               << " of a label height; " << over_cycle << " labels over the cycle's lines, " << crossing_leaders
-              << " crossing leaders, " << walled_in << " leaders across a cycle line from points walled in, "
-              << far_labels << " numbers far from their points; " << clock.elapsed() << " ms\n";
+              << " crossing leaders, " << walled_in << " leaders across a cycle line from points walled in ("
+              << across_lines << " across more than one), " << far_labels << " numbers far from their points; "
+              << clock.elapsed() << " ms\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(IntoEachLanguage, DiagramLabelSweep,
-                         ::testing::Values(LanguageSwitch{"en_US", "de_DE"}, LanguageSwitch{"de_DE", "fr_FR"},
-                                           LanguageSwitch{"fr_FR", "en_US"}),
-                         [](const ::testing::TestParamInfo<LanguageSwitch>& row) {
-                             return std::string("Into_") + row.param.into;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    IntoEachLanguage, DiagramLabelSweep,
+    ::testing::Values(SweepPass{"en_US", "de_DE", METRIC, 0.0, false, kDiagramPage_px, "Into_de_DE", true},
+                      SweepPass{"de_DE", "fr_FR", METRIC, 0.0, false, kDiagramPage_px, "Into_fr_FR", true},
+                      SweepPass{"fr_FR", "en_US", METRIC, 0.0, false, kDiagramPage_px, "Into_en_US", true},
+                      // Imperial units, ambients between the grid's points,
+                      // the LT suction subcooler on.
+                      SweepPass{"en_US", "de_DE", IMPERIAL, 2.5, true, kDiagramPage_px, "Into_de_DE_Imperial", false}),
+    [](const ::testing::TestParamInfo<SweepPass>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -6,8 +6,9 @@
 // painted on a recording device and their labels checked from what was
 // painted: whole on the canvas, a quarter of a label's height apart, off the
 // point symbols and off the cycle's lines, each point's number beside its
-// own point or led to it by a leader that crosses no other leader and no
-// cycle line (unless its point is walled in by them and the labels around
+// own point and clearly nearer to it than to any other, or led to it by a
+// leader that reaches the point and crosses no label, no other leader and no
+// cycle line (unless its point is walled in by them and the numbers around
 // it). The images are saved (bin/diagram_label_screenshots). Skipped while
 // the solver library lacks its exports.
 
@@ -46,6 +47,8 @@ struct DiagramCase {
     std::vector<const char*> locales;
     //! The AC evaporation temperature typed in with the AC load. Units: °C.
     double ac_evaporation_C = 5.0;
+    //! The screen the window fills, frame included; empty: the size it starts with.
+    QSize screen = {};
 };
 
 void PrintTo(const DiagramCase& c, std::ostream* os)
@@ -70,9 +73,21 @@ const std::vector<Pick>& booster_with_ac_picks()
     return picks;
 }
 
+//! The compressors of the economiser injection whose report showed its
+//! numbers on the cycle's lines and its leaders across them: CTL-100,
+//! 2 x QJ28KD-TE and a CTI-090 for the AC.
+const std::vector<Pick>& economiser_with_ac_picks()
+{
+    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "CTL-100", kFixed, 1},
+                                            {CSOLVER_STAGE_MT, "QJ28KD-TE", kFixed, 2},
+                                            {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}};
+    return picks;
+}
+
 //! The language switch that broke the report's labels, into French as well,
 //! the parallel compressor, the economiser injection with AC whose numbers
-//! lay on the cycle's lines and were led across the diagram, and the
+//! lay on the cycle's lines and were led across the diagram (at 10 °C, and
+//! in German at 30 °C and 0 °C), the flash tank in French at -10 °C, and the
 //! selected condensing units; under the sanitizers the first and the last
 //! (the label sweep of the results covers every configuration and language
 //! there).
@@ -103,17 +118,61 @@ const std::vector<DiagramCase>& diagram_cases()
          0.0,
          30.0,
          {"de_DE"}},
-        // CTL-100, 2 x QJ28KD-TE and a CTI-090 for 20 kW of AC at 10 °C.
+        // 20 kW of AC at 10 °C.
         {"QviEconomiserWithAc",
          "toolButton_tavrinqvieco",
          TAVRIN_QVI_ECO,
-         {{CSOLVER_STAGE_LT, "CTL-100", kFixed, 1},
-          {CSOLVER_STAGE_MT, "QJ28KD-TE", kFixed, 2},
-          {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}},
+         economiser_with_ac_picks(),
          20.0,
          10.0,
          {},
          10.0},
+        // The same in German at 30 °C and at 0 °C, whose leaders crossed
+        // the cycle's lines (one ended short of its point) and whose numbers
+        // at the LT liquid line stood as near to a neighbour as to their own.
+        {"QviEconomiserWithAcGermanAt30",
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         economiser_with_ac_picks(),
+         20.0,
+         30.0,
+         {"de_DE"},
+         10.0},
+        {"QviEconomiserWithAcGermanAt0",
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         economiser_with_ac_picks(),
+         20.0,
+         0.0,
+         {"de_DE"},
+         10.0},
+        // The same on the screens of small laptops.
+        {"QviEconomiserWithAcGermanAt0On1366x768",
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         economiser_with_ac_picks(),
+         20.0,
+         0.0,
+         {"de_DE"},
+         10.0,
+         {1366, 768}},
+        {"QviFlashTankFrenchAtMinus10On1280x800",
+         "toolButton_tavrinqviflashtank",
+         TAVRIN_QVI_FLASHTANK,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
+         0.0,
+         -10.0,
+         {"fr_FR"},
+         5.0,
+         {1280, 800}},
+        // The flash tank in French at -10 °C, the leader of "10" across a line.
+        {"QviFlashTankFrenchAtMinus10",
+         "toolButton_tavrinqviflashtank",
+         TAVRIN_QVI_FLASHTANK,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1}, {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
+         0.0,
+         -10.0,
+         {"fr_FR"}},
 #endif
         {"CondensingUnitsSelected", "toolButton_condunitqvi", COND_UNIT_QVI, {}, 0.0, 30.0, {}},
     };
@@ -144,6 +203,11 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
     MainWindow& w = start(c.button, c.cycle);
     if (HasFatalFailure())
         return;
+    if (!c.screen.isEmpty()) {
+        const QSize frame = w.frameGeometry().size() - w.size();
+        w.move(0, 0);
+        w.resize(c.screen - frame);
+    }
     Ui_MainWindow& ui = *w.ui;
     if (c.ac_kW > 0.0) {
         type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, QString::number(c.ac_kW));

@@ -5,12 +5,16 @@
 // the canvas, apart from every other text by a gap, off every point symbol
 // and off the cycle's lines (the wide lines drawn from state point to state
 // point); every state point's number must be drawn once, beside its own
-// symbol or joined to it by a leader line, and never nearer to another
-// symbol without one; a leader crosses no other leader but where it leaves
-// its own point, and no cycle line unless its number had no room elsewhere
-// as the other labels lie (PaintedLabelRoom), where the point is walled in
-// by the cycle's lines and the labels around it. Point numbers drawn
-// further than four label heights from their point are counted.
+// symbol and nearer to it than to any other symbol by half a label height
+// (symbols drawn over each other are one spot), or joined to it by a leader
+// line. Every line drawn on the canvas is the leader of the label it ends
+// on: it reaches its point's symbol as drawn, crosses no other label, no
+// other leader but where it leaves its own point, and no cycle line unless
+// its number had no room elsewhere as the other numbers lie
+// (PaintedLabelRoom), where the point is walled in by the cycle's lines and
+// the numbers around it. Point numbers drawn further than four label heights
+// from their point, and leaders across more than one cycle line, are
+// counted.
 
 #include "support/PaintRecorder.h"
 #include "support/PaintedGeometry.h"
@@ -44,11 +48,14 @@ struct DiagramLabelCheck {
     double smallest_gap_share = 1e9;
     //! The cycle's lines found in the painting.
     int cycle_lines = 0;
-    //! Labels over a cycle line; leaders across a cycle line or another
-    //! leader; leaders across a cycle line from a point walled in.
+    //! Labels over a cycle line; leaders across a cycle line, another
+    //! leader or another label; leaders across a cycle line from a point
+    //! walled in.
     int labels_over_cycle = 0;
     int crossing_leaders = 0;
     int walled_in_leaders = 0;
+    //! Leaders across more than one cycle line.
+    int leaders_across_lines = 0;
     //! Point numbers further than `kNearShare` label heights from their point.
     int far_point_labels = 0;
     QStringList faults;
@@ -70,6 +77,11 @@ constexpr double kBesideShare = 1.0;
 constexpr double kEdgeSlack_px = 0.5;
 //! A point's number lies near its point within this many of its heights.
 constexpr double kNearShare = 4.0;
+//! A leader ends on its label's box within this. Units: device pixels.
+constexpr double kLeaderEndSlack_px = 1.0;
+//! A number without a leader lies nearer to its own point than to any
+//! other by at least this share of its height.
+constexpr double kOwnMarginShare = 0.5;
 //! A vertex of a wide line lies on a state point's symbol within this of
 //! its drawn extent. Units: device pixels.
 constexpr double kVertexSlack_px = 1.0;
@@ -226,6 +238,31 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         int label;
     };
     QVector<Leader> leaders;
+    // The lines drawn on the canvas are leaders: each ends on a label, the
+    // one whose box it reaches, and runs from the other end.
+    struct Led {
+        QLineF way;
+        int label;
+    };
+    QVector<Led> led_lines;
+    // The symbol of the point each point number names; null for the lines' values.
+    QVector<QRectF> owners(labels.size());
+    for (const QLineF& line : lines) {
+        int nearest_label = -1;
+        QLineF way;
+        double nearest_end = kLeaderEndSlack_px;
+        for (int i = 0; i < labels.size(); ++i)
+            for (const QLineF& to : {line, QLineF(line.p2(), line.p1())})
+                if (distance(to.p2(), labels[i].rect) <= nearest_end) {
+                    nearest_end = distance(to.p2(), labels[i].rect);
+                    nearest_label = i;
+                    way = to;
+                }
+        if (nearest_label < 0)
+            check.faults << QStringLiteral("the line %1 ends on no label").arg(text_of(line));
+        else
+            led_lines.append({way, nearest_label});
+    }
     for (const DiagramPoint& point : points) {
         if (!canvas.contains(pixel_of(point.display, canvas, axes)))
             continue;
@@ -252,38 +289,55 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
             check.faults << QStringLiteral("point %1 has no symbol").arg(point.number);
             continue;
         }
+        owners[label_index] = *own;
         const double height = label.rect.height();
         const double own_distance = distance(own->center(), label.rect);
-        bool led = false;
-        // A leader starts at the edge of the symbol's drawn extent and ends
-        // at the label; it is seen where it runs along no wide line.
-        const double reach = std::max(2.0 * std::hypot(own->width(), own->height()), 0.5 * height);
-        for (const QLineF& line : lines)
-            for (const QLineF& way : {line, QLineF(line.p2(), line.p1())})
-                if (QLineF(way.p1(), own->center()).length() <= reach &&
-                    distance(way.p2(), label.rect) <= kGapShare * height) {
-                    for (const QLineF& stroke : painting.strokes)
-                        if (runs_along(way, stroke, kAlongShare * height)) {
-                            check.faults << QStringLiteral("point %1's leader %2 runs along the drawn line %3")
-                                                .arg(point.number)
-                                                .arg(text_of(way), text_of(stroke));
-                            break;
-                        }
-                    led = true;
-                    leaders.append({point.number, way, *own,
-                                    std::hypot(own->width(), own->height()) / 2.0 + kVertexSlack_px, label_index});
+        // Its leader: a line drawn on the canvas that ends on the label.
+        QVector<QLineF> ways;
+        for (const Led& line : led_lines)
+            if (line.label == label_index)
+                ways.append(line.way);
+        if (ways.size() > 1)
+            check.faults << QStringLiteral("point %1's number has %2 leaders").arg(point.number).arg(ways.size());
+        const bool led = !ways.isEmpty();
+        if (led) {
+            const QLineF& way = ways.front();
+            // It reaches the point's symbol as drawn: it starts within the
+            // circle its tips lie on. Where it leaves the symbol it may meet
+            // the lines and leaders that leave the same spot.
+            const double own_reach = std::hypot(own->width(), own->height()) / 2.0 + kVertexSlack_px;
+            const double short_by =
+                QLineF(way.p1(), own->center()).length() - std::min(own->width(), own->height()) / 2.0;
+            if (short_by > 0.0)
+                check.faults << QStringLiteral("point %1's leader %2 ends %3 of a height short of its point")
+                                    .arg(point.number)
+                                    .arg(text_of(way))
+                                    .arg(short_by / height, 0, 'f', 2);
+            for (const QLineF& stroke : painting.strokes)
+                if (runs_along(way, stroke, kAlongShare * height)) {
+                    check.faults << QStringLiteral("point %1's leader %2 runs along the drawn line %3")
+                                        .arg(point.number)
+                                        .arg(text_of(way), text_of(stroke));
+                    break;
                 }
+            leaders.append({point.number, way, *own, own_reach, label_index});
+        }
         if (own_distance > kNearShare * height)
             ++check.far_point_labels;
         if (!led && own_distance > kBesideShare * height)
             check.faults << QStringLiteral("point %1's number %2 of a height from its point without a leader")
                                 .arg(point.number)
                                 .arg(own_distance / height, 0, 'f', 2);
+        // Without a leader, the point it names is the one nearest to it,
+        // and clearly so; points drawn on one spot are one to a reader.
         for (const QRectF& symbol : symbols)
             if (!led && &symbol != own && !symbol.intersects(*own) &&
-                distance(symbol.center(), label.rect) + kGapShare * height < own_distance)
-                check.faults
-                    << QStringLiteral("point %1's number nearer to another symbol than its own").arg(point.number);
+                distance(symbol.center(), label.rect) < own_distance + kOwnMarginShare * height) {
+                check.faults << QStringLiteral("point %1's number %2 of a height nearer to its point than to another")
+                                    .arg(point.number)
+                                    .arg((distance(symbol.center(), label.rect) - own_distance) / height, 0, 'f', 2);
+                break;
+            }
     }
 
     // Where a leader leaves its point it may touch the lines and leaders
@@ -291,18 +345,42 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
     const auto at_own_point = [](const Leader& leader, const QPointF& at) {
         return QLineF(leader.own.center(), at).length() <= leader.own_reach;
     };
-    PaintedGround ground{canvas, cycle, symbols, {}, {}, painting.strokes};
-    for (const PaintedText& text : labels)
-        ground.labels.append(text.rect);
-    for (const Leader& leader : leaders)
-        ground.leaders.append(leader.line);
+    // The room a number had: the cycle's lines and the symbols as drawn,
+    // and the other points' numbers with their leaders as they lie; the
+    // lines' values, placed after the numbers, could have gone elsewhere.
+    const auto room_of = [&](const Leader& leader) {
+        PaintedGround ground{canvas, cycle, symbols, {}, {}, painting.strokes};
+        for (int i = 0; i < labels.size(); ++i)
+            if (i != leader.label && !owners[i].isNull())
+                ground.labels.append(labels[i].rect);
+        for (const Leader& other : leaders)
+            if (other.label != leader.label)
+                ground.leaders.append(other.line);
+        return ground;
+    };
     for (int i = 0; i < leaders.size(); ++i) {
         const Leader& leader = leaders[i];
         QPointF at;
+        // The cycle's lines it crosses, one where it passes a corner of two segments.
+        QVector<QPointF> crossed;
+        for (const QLineF& segment : cycle)
+            if (meet(leader.line, segment, at) && !at_own_point(leader, at) &&
+                std::none_of(crossed.begin(), crossed.end(),
+                             [&at](const QPointF& other) { return QLineF(other, at).length() <= kVertexSlack_px; }))
+                crossed.append(at);
+        if (crossed.size() > 1)
+            ++check.leaders_across_lines;
+        for (int j = 0; j < labels.size(); ++j)
+            if (j != leader.label && passes_through(leader.line, labels[j].rect)) {
+                ++check.crossing_leaders;
+                check.faults << QStringLiteral("point %1's leader %2 crosses %3")
+                                    .arg(leader.number)
+                                    .arg(text_of(leader.line), name(labels[j]));
+            }
         for (const QLineF& segment : cycle)
             if (meet(leader.line, segment, at) && !at_own_point(leader, at)) {
                 const QRectF& rect = labels[leader.label].rect;
-                if (!had_room(ground, leader.own, rect.size(), leader.label, i)) {
+                if (!had_room(room_of(leader), leader.own, rect.size(), -1, -1)) {
                     ++check.walled_in_leaders;
                     break;
                 }

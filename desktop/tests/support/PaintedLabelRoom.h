@@ -1,6 +1,6 @@
 #pragma once
 // Test support: whether a point's number whose leader crosses a cycle line
-// had room elsewhere in the painted diagram, as the other labels lie: a
+// had room elsewhere in the painted diagram, as the other numbers lie: a
 // place on the canvas, a clear margin off the cycle's lines, the symbols,
 // the other labels and their leaders, that a straight leader from its point
 // reaches keeping clear of the same and running along no drawn line. The
