@@ -95,30 +95,43 @@ TEST(WindowPlacement, TheFrameLiesWithinTheAvailableAreaOrKeepsTheMinimum)
 
 class RestoredWindow : public MainWindowTest {};
 
-//! Whether the frame of `w` lies within its screen's available area across
-//! each side where its minimum fits, and keeps its minimum from the area's
-//! edge where not.
-void expect_frame_on_screen(const MainWindow& w)
+//! How long a restore may take before the test takes it for a hang. Units: ms.
+constexpr int kRestoreHang_ms = 10000;
+
+//! Where the frame of `w` leaves its screen's available area across a side
+//! where its minimum fits, or does not keep its minimum from the area's edge
+//! where not; empty where it lies as it should.
+std::string frame_off_screen(const MainWindow& w)
 {
     const QRect available = w.screen()->availableGeometry();
     const QRect frame = w.frameGeometry();
     const QSize minimum_frame = w.minimumSize().expandedTo(w.minimumSizeHint()) + (frame.size() - w.size());
     // Across, then down.
+    const char* names[] = {"across", "down"};
     const std::pair<int, int> sides[] = {{frame.left(), frame.width()}, {frame.top(), frame.height()}};
     const std::pair<int, int> room[] = {{available.left(), available.width()}, {available.top(), available.height()}};
     const int least[] = {minimum_frame.width(), minimum_frame.height()};
+    std::string off;
     for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i == 0 ? "across" : "down");
         const auto [start, length] = sides[i];
         const auto [low, span] = room[i];
-        if (least[i] <= span) {
-            EXPECT_GE(start, low);
-            EXPECT_LE(start + length, low + span);
-        } else {
-            EXPECT_EQ(start, low);
-            EXPECT_EQ(length, least[i]);
-        }
+        const bool fits =
+            least[i] <= span ? start >= low && start + length <= low + span : start == low && length == least[i];
+        if (!fits)
+            off += std::string(names[i]) + ": frame " + std::to_string(start) + " + " + std::to_string(length) +
+                   " in room " + std::to_string(low) + " + " + std::to_string(span) + " (minimum " +
+                   std::to_string(least[i]) + "); ";
     }
+    return off;
+}
+
+//! Processes events until the restored window's frame lies on its screen:
+//! the window system's answer to a restore and the window's fit to it come
+//! as events of their own, in an order the test does not set. The bound only
+//! catches a fit that never comes.
+void let_restore_settle(const MainWindow& w)
+{
+    wait_until([&w] { return frame_off_screen(w).empty(); }, kRestoreHang_ms);
 }
 
 // Restored after a maximised start, as the program starts the window, the
@@ -135,11 +148,11 @@ TEST_F(RestoredWindow, AfterAMaximisedStartTheWindowLiesWithinItsScreen)
     delay_ms(50);
     ASSERT_TRUE(w.isMaximized());
     w.showNormal();
-    delay_ms(50);
     ASSERT_FALSE(w.isMaximized());
+    let_restore_settle(w);
     {
         SCOPED_TRACE("as the program starts");
-        expect_frame_on_screen(w);
+        EXPECT_EQ(frame_off_screen(w), "");
     }
 
     w.move(200, 100);
@@ -149,11 +162,11 @@ TEST_F(RestoredWindow, AfterAMaximisedStartTheWindowLiesWithinItsScreen)
     delay_ms(50);
     ASSERT_TRUE(w.isMaximized());
     w.showNormal();
-    delay_ms(50);
     ASSERT_FALSE(w.isMaximized());
+    let_restore_settle(w);
     {
         SCOPED_TRACE("maximised at the form's size");
-        expect_frame_on_screen(w);
+        EXPECT_EQ(frame_off_screen(w), "");
     }
 }
 
