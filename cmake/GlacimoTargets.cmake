@@ -90,14 +90,21 @@ function(glacimo_add_test_dir name dir)
   endif()
 endfunction()
 
-# glacimo_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark target,
-# built with the project and run by hand (speed is never asserted in tests).
+# glacimo_add_benchmark(<name> [GUI] SOURCES ... LIBS ...): a Google Benchmark
+# target, built with the project and run by hand (speed is never asserted in
+# tests). With GUI its main makes the program's QApplication on the offscreen
+# platform (desktop/bench/support/OffscreenBenchMain.cpp).
 function(glacimo_add_benchmark name)
   if(NOT GLACIMO_BUILD_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_GUI)
+    add_executable(${name} ${ARG_SOURCES} ${GLACIMO_DESKTOP_DIR}/bench/support/OffscreenBenchMain.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Widgets benchmark::benchmark)
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
   glacimo_apply_defaults(${name})
 endfunction()

@@ -5,8 +5,6 @@
 
 #include "RealBatchSetup.h"
 
-#include "support/OffscreenApplication.h"
-
 #include "calculation/control/MainWindowCalculator.h"
 #include "calculation/control/MainWindowStates.h"
 #include "foundation/climate/ClimateTable.h"
@@ -108,8 +106,6 @@ struct SeasonalSetup {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    //! The application exists before the window.
-    QApplication& app = desktop_test::offscreen_application();
     MainWindow window;
     QMainWindowCalculator* calculator = nullptr;
     QVector<WENLO::calc_types> jobs;
@@ -133,20 +129,20 @@ void run_batches(benchmark::State& state, SeasonalSetup& setup, int cancel_after
     state.counters["timer_gap_after_start_max_ms"] = worst_after_start;
 }
 
-SeasonalSetup* setup_or_skip(benchmark::State& state)
+//! A setup of the benchmark's own, ended before the program's application.
+std::unique_ptr<SeasonalSetup> setup_or_skip(benchmark::State& state)
 {
     const std::string missing = glacimo::desktop::test_support::missing_solver_exports();
     if (!missing.empty()) {
         state.SkipWithError(missing.c_str());
         return nullptr;
     }
-    static SeasonalSetup setup;
-    return &setup;
+    return std::make_unique<SeasonalSetup>();
 }
 
 void BM_SeasonalYearToFinished(benchmark::State& state)
 {
-    SeasonalSetup* setup = setup_or_skip(state);
+    const std::unique_ptr<SeasonalSetup> setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
     run_batches(state, *setup, -1);
@@ -154,7 +150,7 @@ void BM_SeasonalYearToFinished(benchmark::State& state)
 
 void BM_SeasonalYearCancelledInTheMiddle(benchmark::State& state)
 {
-    SeasonalSetup* setup = setup_or_skip(state);
+    const std::unique_ptr<SeasonalSetup> setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
     run_batches(state, *setup, static_cast<int>(state.range(0)));
@@ -164,7 +160,7 @@ void BM_SeasonalYearCancelledInTheMiddle(benchmark::State& state)
 //! on this thread, one project, without the batch's waits and signals.
 void BM_SolverTimePerSeasonalJob(benchmark::State& state)
 {
-    SeasonalSetup* setup = setup_or_skip(state);
+    const std::unique_ptr<SeasonalSetup> setup = setup_or_skip(state);
     if (setup == nullptr)
         return;
     gd::CSolverCycleInputs form;
@@ -202,7 +198,7 @@ void BM_SeasonalYearOnStandIn(benchmark::State& state)
         return;
     }
     set_delay(static_cast<int32_t>(state.range(0)));
-    static SeasonalSetup setup(path);
+    SeasonalSetup setup(path);
     run_batches(state, setup, static_cast<int>(state.range(1)));
 }
 

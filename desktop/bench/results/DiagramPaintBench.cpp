@@ -6,8 +6,6 @@
 // the places kept from the paint before, and the window's canvas repainted.
 // Benchmarks are named by configuration number and image width (mm).
 
-#include "support/OffscreenApplication.h"
-
 #include "foundation/solver/SolverWrapper.h"
 #include "platform/ApplicationFolder.h"
 #include "results/PlotThermoWidgetBooster.h"
@@ -18,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -71,7 +70,6 @@ CSolverCyclePoints example_points(CSolverCycle cycle)
 //! The diagram page with its lines and the cycle of the configuration's example point.
 std::unique_ptr<PlotThermoWidgetBooster> diagram_of(CSolverCycle cycle, benchmark::State& state)
 {
-    desktop_test::offscreen_application();
     static const bool fluids = [] {
         const std::string folder = glacimo::platform::applicationFolder() + "/VAPRIX_FLUIDS/";
         return set_fluid_path(folder.c_str()) == 0;

@@ -3,7 +3,6 @@
 // the first start's defaults are written too), and a saved project opened
 // through the Open command until its values are in the form.
 
-#include "support/OffscreenApplication.h"
 #include "support/VirtualDisplay.h"
 
 #include "form/BasicInputsForm.h"
@@ -33,7 +32,6 @@ const QByteArray kWindowTitle = QByteArrayLiteral("Vantor Glacimo - Glacimo v");
 
 void BM_ProgramStartToVisibleWindow(benchmark::State& state)
 {
-    desktop_test::offscreen_application();
     QProcess server;
     const QString display = desktop_test::start_virtual_display(server);
     if (display.isEmpty()) {
@@ -76,7 +74,6 @@ BENCHMARK(BM_ProgramStartToVisibleWindow)->UseManualTime()->Unit(benchmark::kMil
 
 void BM_OpenSavedProject(benchmark::State& state)
 {
-    desktop_test::offscreen_application();
     QTemporaryDir home;
     glacimo::shell::apply_application_identity();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());

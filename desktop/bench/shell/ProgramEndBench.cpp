@@ -6,7 +6,6 @@
 // platform as in the tests of the end, which check what the end leaves.
 
 #include "support/DriverProcess.h"
-#include "support/OffscreenApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +31,6 @@ constexpr int kStartHang_ms = 300000;
 void time_end(benchmark::State& state, const char* driver, const char* argument, const char* ready, int signal_number,
               const char* ending)
 {
-    desktop_test::offscreen_application();
     for (auto _ : state) {
         QTemporaryDir home;
         QTemporaryDir output;
