@@ -134,14 +134,22 @@ void TkemCompressorPackCalculationTrans::RunCycle()
         return cycle;
     };
     FParallelRunning = false;
+    FParallelStep = 0;
     if (FIntermediateLoad == TIntermediateLoad::Parallel && FForceBypassValve) {
         // The flash gas goes through the bypass valve.
         run(TIntermediateLoad::None);
     } else if (FIntermediateLoad == TIntermediateLoad::Parallel) {
         OrvekCycleCalcTranscriticalGbp& cycle = run(TIntermediateLoad::Parallel);
         FParallelRunning = FForceParallelCompressors || cycle.RunParallelCompression();
-        if (!FParallelRunning)
+        if (!FParallelRunning) {
             run(TIntermediateLoad::None);
+        } else {
+            // Held running, the stage counts as its first step even where
+            // none of its compressors takes any gas.
+            const TkemCapCombination& caps = cycle.Cap_it();
+            const auto running = std::count_if(caps.begin(), caps.end(), [](double cap) { return cap > 0.0; });
+            FParallelStep = std::max(1, static_cast<int>(running));
+        }
     } else {
         run(FIntermediateLoad);
     }
