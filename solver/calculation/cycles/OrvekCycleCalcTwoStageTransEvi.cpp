@@ -25,6 +25,12 @@ constexpr double CriticalMarginPa = 500000.0;
 //! of its suction flow.
 constexpr double InjectionFlowTolerance = 1e-3;
 
+//! Bracket of the injection pressure ratio searched, and the search's
+//! tolerance on the ratio.
+constexpr double LowestInjectionRatio = 0.01;
+constexpr double InjectionRatioTolerance = 0.0005;
+constexpr int InjectionSearchSteps = 20;
+
 double DivOrZero(double a, double b)
 {
     return b == 0.0 ? 0.0 : a / b;
@@ -208,7 +214,6 @@ void OrvekCycleCalcTwoStageTransEvi::NoSolution()
 
 bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings)
 {
-    const auto residual = [this](double r) { return InjectionResidual(r); };
     FSettleSuction = false;
     try {
         if (FMtInjType == TVapourInjection::None &&
@@ -216,7 +221,7 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             return true;
         }
         double r = Mts.getInjectionPressureRatio(pStart);
-        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0)) {
+        if (!FindInjectionRatio(r)) {
             warnings.Include(wTcNotFound);
             return false;
         }
@@ -232,7 +237,7 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             FSettleSuction = true;
             bool settled = false;
             try {
-                settled = Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0);
+                settled = FindInjectionRatio(r);
             } catch (const std::exception&) {
             }
             InjectionResidual(settled ? r : rFirst);
@@ -254,6 +259,35 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
         warnings.Include(wTcNotFound);
     }
     return false;
+}
+
+bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
+{
+    const auto residual = [this](double x) { return InjectionResidual(x); };
+    const auto search = [&] {
+        return Brent1Obj(r, InjectionSearchSteps, InjectionRatioTolerance, residual, LowestInjectionRatio, 1.0);
+    };
+    try {
+        return search();
+    } catch (const ESolutionNotBracketedException&) {
+        // Brent's search takes ends whose residuals keep one sign where they
+        // are of comparable size, and ends on the highest injection pressure;
+        // it refuses them where the residual there is a trace of the other,
+        // a trace that falls on either side of zero from one ambient to the
+        // next (each evaluation starts from the suction of the one before).
+        // Evaluated again from its own suction, the top end says where the
+        // root lies: where the vapour on offer still meets or exceeds the
+        // injection flow there, the highest injection pressure is the answer
+        // (the ports take what they can, the rest reaches the MT suction);
+        // otherwise the ends now bracket the root.
+        if (!FlowSearched())
+            throw;
+        if (InjectionResidual(1.0) >= 0.0 || InjectionFlowMismatch() <= InjectionFlowTolerance) {
+            r = 1.0;
+            return true;
+        }
+        return search();
+    }
 }
 
 void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)

@@ -83,6 +83,9 @@ private:
     void Balance(bool ConvSpeedCap);
     //! The residual of the injection mode at the injection pressure ratio r.
     double InjectionResidual(double r);
+    //! The injection pressure is searched for the injection flow: the
+    //! flash tank floats, or the economiser holds its pinch.
+    bool FlowSearched() const;
     //! How far the vapour the cycle offers the injection ports misses the
     //! pack's injection flow at the last evaluation, relative to the pack's
     //! suction flow; 0 where the injection flow is not searched for.
@@ -98,6 +101,12 @@ private:
     void NoSolution();
     //! The search of the injection pressure; true when solved.
     bool SearchInjectionPressure(double pStart, TWarnings& warnings);
+    //! Brent's search of the injection pressure ratio r (in: the start) over
+    //! its bracket; true with the root in r. An end of the bracket where the
+    //! injection flow is met within the search's tolerance is a root even
+    //! where the residuals at the ends keep one sign. Raises what the
+    //! evaluations and the search raise.
+    bool FindInjectionRatio(double& r);
     void FinishResults(TWarnings& warnings);
 
     TVapourInjection FMtInjType = TVapourInjection::None;

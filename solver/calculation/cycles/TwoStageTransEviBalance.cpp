@@ -49,6 +49,12 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r)
     return residual;
 }
 
+bool OrvekCycleCalcTwoStageTransEvi::FlowSearched() const
+{
+    return (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) ||
+           (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch);
+}
+
 double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const
 {
     if (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) {
