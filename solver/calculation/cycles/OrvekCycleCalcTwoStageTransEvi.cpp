@@ -157,12 +157,17 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
 
     // LT pack at its set capacities, those the LT stage found for its load
     // (the balance moves the LT flow they give), as the time average where it
-    // stands still part of the time. A pack without displacement still lets
-    // the MT side be calculated; any other failure ends the point.
+    // stands still part of the time: the share the LT stage found, or where
+    // it runs on and off, the share that meets its load on this cycle's
+    // liquid (found with the state points). A pack without displacement
+    // still lets the MT side be calculated; any other failure ends the point.
+    FLtShare = 1.0;
+    FLtShareMeetsLoad = AInputsLT.RunShareMeetsLoad && AInputsLT.QeCst > 0.0;
     try {
         double DTshLt = AInputsLT.DTshSuc + AInputsLT.DTshSucAdd;
         CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
-        RunShareOfTheTime(Lts, 1.0 - AInputsLT.OffShare);
+        if (!FLtShareMeetsLoad)
+            RunShareOfTheTime(Lts, 1.0 - AInputsLT.OffShare);
     } catch (const evi::ECapTooLow&) {
     } catch (const std::exception&) {
         NoSolution();
@@ -339,7 +344,9 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour);
     }
 
-    // LT pack.
+    // LT pack, for the share of the time it runs.
+    if (FLtShareMeetsLoad)
+        RunShareOfTheTime(Lts, FLtShare);
     Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
     Lts.QeStar = (H[sp::LtSuction] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
     Lts.PackPerf.QComp = Lts.PackPerf.fQ / 100.0 * Lts.PackPerf.WComp;

@@ -123,6 +123,12 @@ private:
     double FLastResidual = 0.0;
     //! Each residual evaluation settles the suction enthalpy at its pressure.
     bool FSettleSuction = false;
+    //! Share of the time (0 to 1) the LT compressors run at the capacities
+    //! rated into Lts; with FLtShareMeetsLoad each evaluation finds it for
+    //! the LT load on the liquid of the evaluation before, and the LT result
+    //! takes it once the point is found.
+    double FLtShare = 1.0;
+    bool FLtShareMeetsLoad = false;
 };
 
 } // namespace glacimo

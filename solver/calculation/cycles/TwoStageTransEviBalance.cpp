@@ -168,8 +168,15 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     }
 
     // 5. LT flow: the LT pack at the capacities the LT stage found for its
-    // load, rated by the cycle's set-up.
-    const double mLt = Lts.PackPerf.mDotSuc;
+    // load, rated by the cycle's set-up; where it runs on and off, for the
+    // share of the time that meets the LT load on the liquid the evaluation
+    // before gave it (its evaporators take that liquid's enthalpy).
+    double mLt = Lts.PackPerf.mDotSuc;
+    if (FLtShareMeetsLoad) {
+        const double dhLt = H[sp::LtEvapOut] - Mts.hLiqCalc;
+        FLtShare = dhLt > 0.0 && mLt > 0.0 ? std::clamp(FInputsLT->QeCst / (dhLt * mLt), 0.0, 1.0) : 1.0;
+        mLt *= FLtShare;
+    }
 
     // 6. MT pack and its discharge.
     CalcPackPerformance(*FPackModel, Mts, tInj, DTsh);
@@ -350,7 +357,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     CalcLtDesuperheat(T[sp::LtToMtSuction], H[sp::LtToMtSuction], P[sp::LtDischargeLine], T[sp::LtDischargeLine],
                       Lts.DTrefDesup);
     m[sp::LtInjectionMid] = m[sp::LtInjectionOut] = m[sp::LtInjectionIn];
-    m[sp::LtDischarge] = m[sp::LtDischargeLine] = m[sp::LtToMtSuction] = mLt + Lts.PackPerf.mDotInj;
+    m[sp::LtDischarge] = m[sp::LtDischargeLine] = m[sp::LtToMtSuction] = mLt + FLtShare * Lts.PackPerf.mDotInj;
 
     // 19. MT suction before liquid injection.
     m[sp::Suction] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine] + m[sp::VapourToSuction];

@@ -154,7 +154,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
                 return false;
             const TLtRun ltRun = LtRunOf(*FPackCalcLT);
-            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC,
                                                  QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
@@ -164,7 +164,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 FQeRequiredMT = QeReqMT + QcLtBalance;
                 StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
                 Warnings =
-                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC,
                                               QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             }
             return true;
@@ -173,8 +173,17 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         // The LT loads of the stage at its own load, for the store.
         const double QeRequiredLT = FQeRequiredLT;
         const double QeMechLT = FQeMechLT;
-        if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0)
+        if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0) {
             balanced = MeetLtLoadInBalance(QeReqLT, ask, stages);
+            // Where the balance met the LT load without the LT stage found
+            // again, the stage's own figures (its least capacity, its
+            // warnings) are those on the liquid the balance gives it.
+            const double TReceiverK = balanced ? ReceiverLiquidK(ask.TLiquidK) : 0.0;
+            if (TReceiverK > 0.0 && ask.QeW == QeReqLT && std::abs(TReceiverK - ask.TLiquidK) > LiquidSettled_K) {
+                ask.TLiquidK = TReceiverK;
+                ltStage(ask);
+            }
+        }
         if (balanced) {
             // The MT stage carries the heat of the LT flow its state points
             // hold (the LT stage reports that flow's capacity).
@@ -258,8 +267,7 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
         const double miss = std::abs(QeLt - QeReqLT);
         if (!(QeLt > 0.0) || miss <= LtLoadSettled * QeReqLT || miss > LtMissContraction * missBefore)
             break;
-        const double hLiquid = FPackCalcTwoStageEvi->WeightCalc().H[state_points::two_stage::ReceiverLiquid];
-        const double TReceiverK = hLiquid > 0.0 ? PackLT().Refrig().TBubH(hLiquid, Ask.TLiquidK) : 0.0;
+        const double TReceiverK = ReceiverLiquidK(Ask.TLiquidK);
         // The first pass takes the receiver's liquid alone where it differs
         // from the one taken; the others correct the load as well.
         const bool liquidOnly = pass == 0 && TReceiverK > 0.0 && std::abs(TReceiverK - Ask.TLiquidK) > LiquidSettled_K;
@@ -281,6 +289,12 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
         return true;
     Ask = best;
     return Stages(Ask);
+}
+
+double TCoolingSystemTwoStageTransEvi::ReceiverLiquidK(double GuessK) const
+{
+    const double hLiquid = FPackCalcTwoStageEvi->WeightCalc().H[state_points::two_stage::ReceiverLiquid];
+    return hLiquid > 0.0 ? PackLT().Refrig().TBubH(hLiquid, GuessK) : 0.0;
 }
 
 bool TCoolingSystemTwoStageTransEvi::LtCompressorsAboveLoad(double QeReqLT) const
@@ -353,6 +367,9 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun
     Lt.QeCst = QeReqLT;
     Lt.CompCap = LtRun.Cap;
     Lt.OffShare = LtRun.OffShare;
+    // LT compressors that run on and off meet the LT load on the balance's
+    // own liquid: the balance finds their share of the time.
+    Lt.RunShareMeetsLoad = LtRun.OffShare > 0.0;
 
     const bool FixedPressure = Mt.pgcPa > 1000.0;
     const bool AmbientGiven = Mt.DiscAmb.TAmb > 200.0;
