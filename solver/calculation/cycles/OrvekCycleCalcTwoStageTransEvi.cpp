@@ -321,8 +321,9 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         }
         warnings.Include(wInjPressureLimited);
     }
-    // The final point with the capacities expressed as displacement shares.
-    Evaluate(Mts.pInj, true);
+    // The final point with the capacities expressed as displacement shares,
+    // its compressors rated at the suction its state points give them.
+    const bool suctionSettled = EvaluateSettled(Mts.pInj);
     warnings += FAcWarnings;
 
     two_stage::TPointSet& s = FPoints;
@@ -342,6 +343,24 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
              m[sp::VapourToSuction] * H[sp::VapourToSuction] + m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
             m[sp::Suction];
         T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour);
+    }
+
+    // Where the suction did not settle (the compressors' ratings differ on
+    // either side of the suction they meet, at a limit of their envelope),
+    // the discharge is what the compressors take in, the suction and the
+    // injected gas of the state points, plus their shaft work.
+    if (!suctionSettled && m[sp::Discharge] > 0.0) {
+        const double shaft = Mts.PackPerf.WComp * (1.0 - Mts.PackPerf.fQ / 100.0);
+        const double hDischarge = (m[sp::Suction] * H[sp::Suction] + m[sp::InjectionLine] * H[sp::InjectionLine] +
+                                   m[sp::FlashInjection] * H[sp::FlashInjection] + shaft) /
+                                  m[sp::Discharge];
+        H[sp::Discharge] = H[sp::DischargeLine] = hDischarge;
+        T[sp::Discharge] = T[sp::DischargeLine] =
+            two_stage::TemperatureFromHP(refrig, hDischarge, P[sp::Discharge], Vapour, T[sp::Discharge]);
+        H[sp::MixedDischarge] =
+            (m[sp::Discharge] * hDischarge + m[sp::ItDischarge] * H[sp::ItDischarge]) / m[sp::MixedDischarge];
+        T[sp::MixedDischarge] = two_stage::TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge],
+                                                             Vapour, T[sp::MixedDischarge]);
     }
 
     // LT pack, for the share of the time it runs.
