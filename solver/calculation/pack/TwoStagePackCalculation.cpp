@@ -146,9 +146,22 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
         h[i] = hNew;
         r.T[i] = two_stage::TemperatureFromHP(refrig, hNew, r.P[i], GasBranch, r.T[i]);
     };
+    // LT suction heat exchanger: the liquid leaves it as the running
+    // combination subcools it, and the exchanger moves heat only while that
+    // liquid flows; over the time the LT suction gas takes what the liquid
+    // gives up, no more. The LT compressors and the desuperheater add to the
+    // gas what they add while running.
+    const double mLt = m[sp::LtSuction];
+    const double dutyRunning = mh[sp::LiquidLine] * (H[sp::ReceiverLiquid] - H[sp::LiquidLine]);
+    if (mLt > 0.0 && mh[sp::LiquidLine] > 0.0 && dutyRunning > 0.0) {
+        const double duty = dutyRunning * m[sp::LiquidLine] / mh[sp::LiquidLine];
+        const double dh = (duty - dutyRunning) / mLt;
+        for (const std::size_t i : {sp::LtSuction, sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction})
+            stateAt(i, H[i] + dh);
+    }
     if (m[sp::Suction] > 0.0) {
         const double mixed =
-            (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
+            (m[sp::LtToMtSuction] * h[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
              m[sp::VapourToSuction] * H[sp::VapourToSuction] + m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
             m[sp::Suction];
         stateAt(sp::Suction, mixed);

@@ -215,20 +215,24 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                     // The two-stage cycle leaves the ambient of its LT result unset.
                     level->TAmbCalc = Amb.TAmb;
                 }
-                // The LT compressors move the same flow at either MT bracket,
-                // but the lower one gives them its own liquid (another
-                // receiver pressure, another share of the liquid for the
-                // suction heat exchanger to subcool): that level's LT
-                // evaporators get what its state points carry.
+                // The LT compressors move their flow at either MT bracket, but
+                // each bracket gives them its own liquid (another receiver
+                // pressure, another share of the liquid for the suction heat
+                // exchanger to subcool): every level's LT evaporators get
+                // what its state points carry.
+                CapacityOfItsPoints(FPackCalcLT->WeightCalc(), Balance.WeightCalc());
+                CapacityOfItsPoints(FPackCalcLT->MaxCalc(), Balance.MaxCalc());
                 if (lowerBracketRunsLt)
                     CapacityOfItsPoints(FPackCalcLT->MinCalc(), Balance.MinCalc());
                 // The balance runs the LT pack throughout as the LT stage
                 // found it (its time average where it runs on and off),
-                // whether the MT pack runs or stands still: the upper level,
-                // which holds that result, holds for the whole time, and the
-                // levels average to the weighted result. The weights of the
-                // LT stage's own bracketing no longer belong to these levels.
-                FPackCalcLT->SetWeights(1.0, 1.0, 1.0, 1.0);
+                // whether the MT pack runs or stands still: where the MT pack
+                // stands still, the upper level holds for the whole time;
+                // where both MT brackets run, the LT levels share the time as
+                // they do. Either way the levels average to the weighted
+                // result. The weights of the LT stage's own bracketing no
+                // longer belong to these levels.
+                FPackCalcLT->SetWeights(lowerBracketRunsLt ? Balance.Weight() : 1.0, 1.0, 1.0, 1.0);
             } else if (ask.QeW != QeReqLT) {
                 // The LT stage reports its own result: the one for its load.
                 ltStage({ask.TLiquidK, QeReqLT});
@@ -250,7 +254,6 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
 bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask,
                                                          const std::function<bool(const TLtStageAsk&)>& Stages)
 {
-    const TkemPackResults& lt = FPackCalcTwoStageEvi->WeightCalcLT();
     // A capacity that meets the load (within the excess allowed) beats one
     // that falls short of it; of two alike, the one closer to the load wins.
     const double least = (1.0 - LtLoadExcess) * QeReqLT;
@@ -260,10 +263,10 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
         return std::abs(a - QeReqLT) < std::abs(b - QeReqLT);
     };
     TLtStageAsk best = Ask;
-    double QeBest = lt.Qe;
+    double QeBest = BalanceLtCapacity();
     double missBefore = std::numeric_limits<double>::infinity();
     for (int pass = 0; pass < LtStagePasses; ++pass) {
-        const double QeLt = lt.Qe;
+        const double QeLt = BalanceLtCapacity();
         const double miss = std::abs(QeLt - QeReqLT);
         if (!(QeLt > 0.0) || miss <= LtLoadSettled * QeReqLT || miss > LtMissContraction * missBefore)
             break;
@@ -280,12 +283,12 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
         missBefore = liquidOnly ? std::numeric_limits<double>::infinity() : miss;
         if (!Stages(Ask))
             return false;
-        if (better(lt.Qe, QeBest)) {
+        if (better(BalanceLtCapacity(), QeBest)) {
             best = Ask;
-            QeBest = lt.Qe;
+            QeBest = BalanceLtCapacity();
         }
     }
-    if (!better(QeBest, lt.Qe))
+    if (!better(QeBest, BalanceLtCapacity()))
         return true;
     Ask = best;
     return Stages(Ask);
@@ -299,7 +302,14 @@ double TCoolingSystemTwoStageTransEvi::ReceiverLiquidK(double GuessK) const
 
 bool TCoolingSystemTwoStageTransEvi::LtCompressorsAboveLoad(double QeReqLT) const
 {
-    return FPackCalcTwoStageEvi->WeightCalcLT().Qe > (1.0 + LtLoadExcess) * QeReqLT;
+    return BalanceLtCapacity() > (1.0 + LtLoadExcess) * QeReqLT;
+}
+
+double TCoolingSystemTwoStageTransEvi::BalanceLtCapacity() const
+{
+    namespace sp = state_points::two_stage;
+    const TkemPackResults& weighted = FPackCalcTwoStageEvi->WeightCalc();
+    return weighted.mDot[sp::LtEvapIn] * (weighted.H[sp::LtEvapOut] - weighted.H[sp::LtEvapIn]);
 }
 
 TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun& LtRun,

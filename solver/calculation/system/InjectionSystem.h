@@ -69,6 +69,9 @@ private:
     //! excess allowed: LT compressors that cannot come down to the load. (A
     //! stage that falls short says why itself: its capacity is too low.)
     bool LtCompressorsAboveLoad(double QeReqLT) const;
+    //! The LT evaporators' capacity by the last balance's weighted state
+    //! points (W): the time average over its MT brackets.
+    double BalanceLtCapacity() const;
     //! Temperature of the last balance's receiver liquid (K; GuessK a start
     //! for its inversion); 0 where it holds none.
     double ReceiverLiquidK(double GuessK) const;
