@@ -194,6 +194,22 @@ inline example::ExamplePoint PointOf(const ReportedInjectionPoint& R)
     return p;
 }
 
+//! Each of the reported points Rows calculated in a project of its own at
+//! its ambient, handed to Check (project id, point) under its name.
+template <class Rows, class Check>
+void CalculateEach(const SolverClient& S, const Rows& Points, Check&& CheckPoint)
+{
+    for (const ReportedInjectionPoint& r : Points) {
+        SCOPED_TRACE(r.name);
+        const example::ExamplePoint p = PointOf(r);
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+        CheckPoint(id, p);
+        EXPECT_EQ(S.F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
 //! The largest flow through the node N (kg/s).
 inline double LargestFlow(const Node& N, const ExportedPoints& m)
 {

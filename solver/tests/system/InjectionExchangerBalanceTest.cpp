@@ -151,15 +151,8 @@ const ReportedInjectionPoint ReportedExchangerPoints[] = {
 
 TEST_F(ExchangerBalance, ReportedPointsBalanceAtEveryLevel)
 {
-    for (const ReportedInjectionPoint& r : ReportedExchangerPoints) {
-        SCOPED_TRACE(r.name);
-        const example::ExamplePoint p = PointOf(r);
-        const std::int32_t id = S.Create(p);
-        ASSERT_GE(id, 0);
-        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-        CheckLevels(id, p);
-        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
-    }
+    CalculateEach(S, ReportedExchangerPoints,
+                  [this](std::int32_t id, const example::ExamplePoint& p) { CheckLevels(id, p); });
 }
 
 } // namespace
