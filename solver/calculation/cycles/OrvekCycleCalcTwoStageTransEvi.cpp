@@ -321,9 +321,8 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         }
         warnings.Include(wInjPressureLimited);
     }
-    // The final point with the capacities expressed as displacement shares,
-    // its compressors rated at the suction its state points give them.
-    const bool suctionSettled = EvaluateSettled(Mts.pInj);
+    // The final point with the capacities expressed as displacement shares.
+    const bool suctionSettled = EvaluateFinal(Mts.pInj);
     warnings += FAcWarnings;
 
     two_stage::TPointSet& s = FPoints;
@@ -345,10 +344,12 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour);
     }
 
-    // Where the suction did not settle (the compressors' ratings differ on
-    // either side of the suction they meet, at a limit of their envelope),
-    // the discharge is what the compressors take in, the suction and the
-    // injected gas of the state points, plus their shaft work.
+    // Each evaluation rates the compressors at the suction enthalpy of the
+    // one before; where the suction has not settled at that (the
+    // compressors' ratings may even differ on either side of the suction
+    // they meet, at a limit of their envelope), the discharge is what the
+    // compressors take in, the suction and the injected gas of the state
+    // points, plus their shaft work.
     if (!suctionSettled && m[sp::Discharge] > 0.0) {
         const double shaft = Mts.PackPerf.WComp * (1.0 - Mts.PackPerf.fQ / 100.0);
         const double hDischarge = (m[sp::Suction] * H[sp::Suction] + m[sp::InjectionLine] * H[sp::InjectionLine] +

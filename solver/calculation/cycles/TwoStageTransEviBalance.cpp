@@ -66,40 +66,11 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const
     return 0.0;
 }
 
-bool OrvekCycleCalcTwoStageTransEvi::EvaluateSettled(double pInjPa)
+bool OrvekCycleCalcTwoStageTransEvi::EvaluateFinal(double pInjPa)
 {
-    // Each evaluation rates the compressors at the suction enthalpy of the
-    // one before. The suction its state points give may swing about the one
-    // they were rated at from one evaluation to the next: secant steps on
-    // the difference close in where repeating the evaluation does not. The
-    // closest evaluation stands.
-    double hRated = Mts.hSucCalc;
+    const double hRated = Mts.hSucCalc;
     Evaluate(pInjPa, true);
-    double miss = Mts.hSucCalc - hRated;
-    double hBest = hRated;
-    double missBest = miss;
-    double hBefore = hRated;
-    double missBefore = miss;
-    for (int pass = 0; pass < MaxSuctionPasses && std::fabs(miss) >= SuctionSettledTolerance; ++pass) {
-        double next = Mts.hSucCalc;
-        if (pass > 0 && miss != missBefore)
-            next = hRated - miss * (hRated - hBefore) / (miss - missBefore);
-        hBefore = hRated;
-        missBefore = miss;
-        hRated = next;
-        Mts.hSucCalc = hRated;
-        Evaluate(pInjPa, true);
-        miss = Mts.hSucCalc - hRated;
-        if (std::fabs(miss) < std::fabs(missBest)) {
-            hBest = hRated;
-            missBest = miss;
-        }
-    }
-    if (hBest != hRated) {
-        Mts.hSucCalc = hBest;
-        Evaluate(pInjPa, true);
-    }
-    return std::fabs(missBest) < SuctionSettledTolerance;
+    return std::fabs(Mts.hSucCalc - hRated) < SuctionSettledTolerance;
 }
 
 double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap)

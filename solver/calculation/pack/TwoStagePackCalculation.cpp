@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace glacimo {
 
@@ -156,8 +157,19 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
     if (mLt > 0.0 && mh[sp::LiquidLine] > 0.0 && dutyRunning > 0.0) {
         const double duty = dutyRunning * m[sp::LiquidLine] / mh[sp::LiquidLine];
         const double dh = (duty - dutyRunning) / mLt;
-        for (const std::size_t i : {sp::LtSuction, sp::LtDischarge, sp::LtDischargeLine, sp::LtToMtSuction})
-            stateAt(i, H[i] + dh);
+        stateAt(sp::LtSuction, H[sp::LtSuction] + dh);
+        stateAt(sp::LtDischarge, H[sp::LtDischarge] + dh);
+        // The discharge line and the desuperheater's outlet share a state
+        // with the point before where nothing changes it.
+        for (const auto& [i, before] :
+             {std::pair{sp::LtDischargeLine, sp::LtDischarge}, std::pair{sp::LtToMtSuction, sp::LtDischargeLine}}) {
+            if (H[i] == H[before] && r.P[i] == r.P[before]) {
+                h[i] = h[before];
+                r.T[i] = r.T[before];
+            } else {
+                stateAt(i, H[i] + dh);
+            }
+        }
     }
     if (m[sp::Suction] > 0.0) {
         const double mixed =
