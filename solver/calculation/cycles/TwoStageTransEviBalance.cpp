@@ -162,10 +162,15 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     // 4. LT suction and the LT suction heat exchanger.
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, memo);
-    T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
     T[sp::ReceiverLiquid] =
         two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
-    if (Lts.DTshIhx <= 0.0 || T[sp::LtSuction] >= T[sp::ReceiverLiquid]) {
+    // Set by the superheat it adds, the exchanger heats the gas at most to
+    // the liquid's temperature: a superheat beyond it gives the gas that
+    // temperature rather than none.
+    T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
+    if (Lts.DTshIhx > 0.0 && T[sp::LtSuction] >= T[sp::ReceiverLiquid])
+        T[sp::LtSuction] = std::max(T[sp::ReceiverLiquid], T[sp::LtSuctionLine]);
+    if (Lts.DTshIhx <= 0.0) {
         H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] +
                            Lts.EtaT * FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
         T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,

@@ -155,5 +155,39 @@ TEST_F(ExchangerBalance, ReportedPointsBalanceAtEveryLevel)
                   [this](std::int32_t id, const example::ExamplePoint& p) { CheckLevels(id, p); });
 }
 
+// Set by the superheat it adds, the exchanger heats the LT suction gas at
+// most to the temperature of the liquid that heats it: a superheat set
+// beyond that gives the gas that temperature, and the heat the exchanger
+// moves never falls as the superheat set rises.
+TEST_F(ExchangerBalance, SuperheatBeyondTheLiquidHeatsTheGasToIt)
+{
+    for (const std::int32_t cycle : {TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK}) {
+        for (const double ambC : {10.0, 32.0}) {
+            example::ExamplePoint p = example::DesignPoint(cycle, T0 + ambC);
+            const std::int32_t id = S.Create(p);
+            ASSERT_GE(id, 0);
+            double gainBefore = 0.0;
+            for (double superheat_K = 14.0; superheat_K <= 30.0; superheat_K += 2.0) {
+                SCOPED_TRACE("configuration " + std::to_string(cycle) + " at " + std::to_string(ambC) + " C, " +
+                             std::to_string(superheat_K) + " K");
+                p.Inputs.DTshSubcooler = superheat_K;
+                ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+                CheckLevels(id, p);
+                const LevelRead l = ReadLevel(S, id, CSOLVER_LEVEL_WEIGHTED, cycle == TAVRIN_QVI_ECO);
+                const ExportedPoints& H = l.r.H;
+                const ExportedPoints& m = l.r.m;
+                const double gain =
+                    m[CSOLVER_POINT_LT_SUCTION] * (H[CSOLVER_POINT_LT_SUCTION] - H[CSOLVER_POINT_LT_SUCTION_LINE]);
+                EXPECT_GT(gain, 0.0);
+                EXPECT_GE(gain, (1.0 - BalanceTolerance) * gainBefore) << "exchanger heat fell from " << gainBefore;
+                EXPECT_LE(l.T[CSOLVER_POINT_LT_SUCTION], l.T[CSOLVER_POINT_RECEIVER_LIQUID] + 1e-3)
+                    << "suction gas above the liquid's temperature";
+                gainBefore = gain;
+            }
+            EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+        }
+    }
+}
+
 } // namespace
 } // namespace glacimo::test

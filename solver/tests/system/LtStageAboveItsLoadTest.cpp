@@ -17,21 +17,25 @@ constexpr std::int32_t WarnFixedCapNotRespected = 1 << CSOLVER_WARNING_FIXED_CAP
 constexpr double LtLoadExcess = 0.01;
 
 // Points drawn over configurations 3 and 4 where the LT stage stays above its
-// load: LT compressors of two or three running steps and the LT suction heat
-// exchanger, which subcools the liquid of every evaporator in the balance.
+// load: LT compressors of two or three running steps, with and without an AC
+// load, and the LT suction heat exchanger, which subcools the liquid of every
+// evaporator in the balance.
 // clang-format off
 const ReportedInjectionPoint LtAboveItsLoad[] = {
-    {"4 Tamb=283.15 QeReqMT=10100 QeReqLT=9100 MT=5001 LT=3005,3009 DTshSubcooler=19.4", TAVRIN_QVI_FLASHTANK, 283.15,
-     10.1e3, 9.1e3, {5001}, {3005, 3009}, 0.0, 19.4},
     {"3 Tamb=296.82 QeReqMT=31700 QeReqLT=16900 MT=6007,6001,6005 LT=4003,4007,3001 EtaSubcooler=0.64 QeReqIT=13500 "
      "TeAC=283.15 IT=2005", TAVRIN_QVI_ECO, 296.82, 31.7e3, 16.9e3, {6007, 6001, 6005}, {4003, 4007, 3001}, 0.64, 0.0,
      13.5e3, 283.15, {2005}},
-    {"4 Tamb=273.15 QeReqMT=33400 QeReqLT=10900 MT=5001,5005 LT=3005,3004,3004 DTshSubcooler=17.6",
-     TAVRIN_QVI_FLASHTANK, 273.15, 33.4e3, 10.9e3, {5001, 5005}, {3005, 3004, 3004}, 0.0, 17.6},
+    {"3 Tamb=308.15 QeReqMT=37700 QeReqLT=4100 MT=6001,6003 LT=4003,4003,3007 EtaSubcooler=0.61 QeReqIT=20200 "
+     "TeAC=280.6 IT=2015", TAVRIN_QVI_ECO, 308.15, 37.7e3, 4.1e3, {6001, 6003}, {4003, 4003, 3007}, 0.61, 0.0, 20.2e3,
+     280.6, {2015}},
     {"4 Tamb=303.15 QeReqMT=27200 QeReqLT=9700 MT=5005,5003 LT=4007,4003 EtaSubcooler=0.55", TAVRIN_QVI_FLASHTANK,
      303.15, 27.2e3, 9.7e3, {5005, 5003}, {4007, 4003}, 0.55},
     {"4 Tamb=303.15 QeReqMT=24600 QeReqLT=10600 MT=5001 LT=3001,4003 EtaSubcooler=0.48", TAVRIN_QVI_FLASHTANK,
      303.15, 24.6e3, 10.6e3, {5001}, {3001, 4003}, 0.48},
+    {"4 Tamb=303.15 QeReqMT=13800 QeReqLT=14400 MT=5007,5003,5007 LT=3004,4003,4003 EtaSubcooler=0.53",
+     TAVRIN_QVI_FLASHTANK, 303.15, 13.8e3, 14.4e3, {5007, 5003, 5007}, {3004, 4003, 4003}, 0.53},
+    {"4 Tamb=313.15 QeReqMT=23300 QeReqLT=13600 MT=5003 LT=3001,4011,4003 EtaSubcooler=0.37", TAVRIN_QVI_FLASHTANK,
+     313.15, 23.3e3, 13.6e3, {5003}, {3001, 4011, 4003}, 0.37},
 };
 // clang-format on
 
