@@ -4,6 +4,7 @@
 #include "calculation/interface/CycleSolverApi.h"
 
 #include "calculation/SolverInterfaceErrors.h"
+#include "calculation/interface/CycleSolverProject.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/results/SystemResultsStore.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -55,6 +56,8 @@ constexpr double UnsetPoint = -1e100;
 //! A suction enthalpy this share below the dew enthalpy is wet: no
 //! warning for round-off at a saturated suction.
 constexpr double WetSuctionMargin = 1e-6;
+//! The warnings of a stage that found no operating point.
+constexpr TWarnings NoOperatingPoint{wTcNotFound, wTeNotFound};
 
 namespace booster = state_points::booster;
 namespace lt_cycle = state_points::single_stage;
@@ -261,6 +264,16 @@ void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType Cycle
                 s.Set->Include(wSuperheatTooLow);
         }
     }
+
+    // The stages of a point stand on one another (the LT gas is the MT
+    // pack's suction, the MT pack's liquid feeds the LT and AC evaporators):
+    // where one found no operating point, the others' results are not those
+    // of a plant that runs, and they say so with its warning.
+    const TWarnings failed = (Warnings.LTWarnings + Warnings.MTWarnings + Warnings.ITWarnings) * NoOperatingPoint;
+    Warnings.LTWarnings += failed;
+    Warnings.MTWarnings += failed;
+    if (thirdStage && (AcLoadAsked || IsParallelSystemType(CycleType)))
+        Warnings.ITWarnings += failed;
 }
 
 void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel,
