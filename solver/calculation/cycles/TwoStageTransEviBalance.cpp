@@ -164,20 +164,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
                              Lts.DTshSucAdd, memo);
     T[sp::ReceiverLiquid] =
         two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
-    // Set by the superheat it adds, the exchanger heats the gas at most to
-    // the liquid's temperature: a superheat beyond it gives the gas that
-    // temperature rather than none.
-    T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
-    if (Lts.DTshIhx > 0.0 && T[sp::LtSuction] >= T[sp::ReceiverLiquid])
-        T[sp::LtSuction] = std::max(T[sp::ReceiverLiquid], T[sp::LtSuctionLine]);
-    if (Lts.DTshIhx <= 0.0) {
-        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] +
-                           Lts.EtaT * FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
-        T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
-                                                        T[sp::LtSuctionLine], memo);
-    } else {
-        H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
-    }
+    two_stage::LtSuctionExchangerGas(refrig, FPoints, T[sp::ReceiverLiquid], Lts.DTshIhx, Lts.EtaT, memo);
 
     // 5. LT flow: the LT pack at the capacities the LT stage found for its
     // load, rated by the cycle's set-up; where it runs on and off, for the

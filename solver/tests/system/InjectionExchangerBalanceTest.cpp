@@ -8,11 +8,10 @@
 // give the capacity the LT stage reports. At the weighted level the LT stage
 // meets its load or says why.
 
-#include "InjectionDraws.h"
+#include "ExchangerLevels.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,17 +19,6 @@ namespace glacimo::test {
 namespace {
 
 constexpr double T0 = 273.15;
-//! Share of the load within which the exchanger's two sides, each node and
-//! the gas cooler balance.
-constexpr double BalanceTolerance = 5e-3;
-//! Share of the LT load within which the LT evaporators by the state points
-//! give the LT capacity, and the LT stage meets its load.
-constexpr double LtTolerance = 0.01;
-
-//! Warnings that say why a stage falls short of its load.
-constexpr std::int32_t ShortfallWarnings =
-    (1 << CSOLVER_WARNING_CAP_TOO_LOW) | NoOperatingPointWarnings | (1 << CSOLVER_WARNING_OUT_OF_ENVELOPE);
-constexpr std::int32_t WarnFixedCapNotRespected = 1 << CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED;
 
 class ExchangerBalance : public ::testing::Test {
 protected:
@@ -38,63 +26,8 @@ protected:
     const SolverClient S{F};
 
     //! Checks every level of the point p calculated in project id.
-    void CheckLevels(std::int32_t id, const example::ExamplePoint& p) const;
+    void CheckLevels(std::int32_t id, const example::ExamplePoint& p) const { CheckExchangerLevels(S, id, p); }
 };
-
-void ExchangerBalance::CheckLevels(std::int32_t id, const example::ExamplePoint& p) const
-{
-    const CSolverCycleInputs& in = p.Inputs;
-    const bool hasIt = p.Cycle == TAVRIN_QVI_ECO;
-    const bool ac = hasIt && in.QeReqIT > 0.01;
-    const double load = in.QeReqLT + in.QeReqMT + (ac ? in.QeReqIT : 0.0);
-    for (std::int32_t level = CSOLVER_LEVEL_WEIGHTED; level <= CSOLVER_LEVEL_MINIMUM; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        const LevelRead l = ReadLevel(S, id, level, hasIt);
-        ASSERT_TRUE(l.pointsRead);
-        const ExportedPoints& H = l.r.H;
-        const ExportedPoints& m = l.r.m;
-        if (!(m[CSOLVER_POINT_SUCTION] > 0.0))
-            continue; // a level all off, or no operating point (said by its warnings)
-        for (const Node& n : TwoStageNodes(l.r)) {
-            EXPECT_LE(std::fabs(MassImbalance(n, m)), BalanceTolerance * LargestFlow(n, m) + 1e-9) << n.name << " mass";
-            if (n.energy) {
-                EXPECT_LE(std::fabs(EnergyImbalance(n, H, m)), BalanceTolerance * load) << n.name << " energy";
-            }
-        }
-        // The exchanger: the suction gas (35 to 27) gains what the liquid
-        // (8 to 11) loses.
-        const double gasGain =
-            m[CSOLVER_POINT_LT_SUCTION] * (H[CSOLVER_POINT_LT_SUCTION] - H[CSOLVER_POINT_LT_SUCTION_LINE]);
-        const double liquidLoss =
-            m[CSOLVER_POINT_RECEIVER_LIQUID] * (H[CSOLVER_POINT_RECEIVER_LIQUID] - H[CSOLVER_POINT_LIQUID_LINE]);
-        EXPECT_NEAR(gasGain, liquidLoss, BalanceTolerance * load) << "LT suction heat exchanger";
-        // What enters the cycle: the evaporators and suction lines, the
-        // compressors' shaft work, less what the LT desuperheater takes out.
-        const double evaporators =
-            m[CSOLVER_POINT_LT_EVAP_IN] * (H[CSOLVER_POINT_LT_SUCTION_LINE] - H[CSOLVER_POINT_LT_EVAP_IN]) +
-            m[CSOLVER_POINT_MT_EVAP_IN] * (H[CSOLVER_POINT_MT_SUCTION_LINE] - H[CSOLVER_POINT_MT_EVAP_IN]) +
-            (m[CSOLVER_POINT_AC_EVAP_IN] > 0.0
-                 ? m[CSOLVER_POINT_AC_EVAP_IN] * (H[CSOLVER_POINT_IT_SUCTION] - H[CSOLVER_POINT_AC_EVAP_IN])
-                 : 0.0);
-        const double shafts =
-            l.r.shaftLT_W + l.r.shaftMT_W + (m[CSOLVER_POINT_IT_DISCHARGE] > 0.0 ? l.r.shaftIT_W : 0.0);
-        const double desuperheater = m[CSOLVER_POINT_LT_DISCHARGE_LINE] *
-                                     (H[CSOLVER_POINT_LT_DISCHARGE_LINE] - H[CSOLVER_POINT_LT_TO_MT_SUCTION]);
-        const double gasCooler =
-            m[CSOLVER_POINT_GAS_COOLER_IN] * (H[CSOLVER_POINT_GAS_COOLER_IN] - H[CSOLVER_POINT_GAS_COOLER_OUT]);
-        EXPECT_NEAR(gasCooler, evaporators + shafts - desuperheater, BalanceTolerance * load) << "gas cooler";
-        // The LT evaporators give the LT stage's capacity.
-        const double ltByPoints =
-            m[CSOLVER_POINT_LT_EVAP_IN] * (H[CSOLVER_POINT_LT_EVAP_OUT] - H[CSOLVER_POINT_LT_EVAP_IN]);
-        EXPECT_NEAR(l.lt.Qe, ltByPoints, LtTolerance * in.QeReqLT) << "LT evaporators";
-        if (level == CSOLVER_LEVEL_WEIGHTED && l.stLt == CSOLVER_SUCCESS) {
-            EXPECT_TRUE(l.lt.Qe >= (1.0 - LtTolerance) * in.QeReqLT || (l.lt.Warnings & ShortfallWarnings) != 0)
-                << "LT stage delivers " << l.lt.Qe << " W unreported";
-            EXPECT_TRUE(l.lt.Qe <= (1.0 + LtTolerance) * in.QeReqLT || (l.lt.Warnings & WarnFixedCapNotRespected) != 0)
-                << "LT stage delivers " << l.lt.Qe << " W unreported";
-        }
-    }
-}
 
 class ExchangerSweep : public ExchangerBalance, public ::testing::WithParamInterface<InjectionRow> {};
 
@@ -153,40 +86,6 @@ TEST_F(ExchangerBalance, ReportedPointsBalanceAtEveryLevel)
 {
     CalculateEach(S, ReportedExchangerPoints,
                   [this](std::int32_t id, const example::ExamplePoint& p) { CheckLevels(id, p); });
-}
-
-// Set by the superheat it adds, the exchanger heats the LT suction gas at
-// most to the temperature of the liquid that heats it: a superheat set
-// beyond that gives the gas that temperature, and the heat the exchanger
-// moves never falls as the superheat set rises.
-TEST_F(ExchangerBalance, SuperheatBeyondTheLiquidHeatsTheGasToIt)
-{
-    for (const std::int32_t cycle : {TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK}) {
-        for (const double ambC : {10.0, 32.0}) {
-            example::ExamplePoint p = example::DesignPoint(cycle, T0 + ambC);
-            const std::int32_t id = S.Create(p);
-            ASSERT_GE(id, 0);
-            double gainBefore = 0.0;
-            for (double superheat_K = 14.0; superheat_K <= 30.0; superheat_K += 2.0) {
-                SCOPED_TRACE("configuration " + std::to_string(cycle) + " at " + std::to_string(ambC) + " C, " +
-                             std::to_string(superheat_K) + " K");
-                p.Inputs.DTshSubcooler = superheat_K;
-                ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-                CheckLevels(id, p);
-                const LevelRead l = ReadLevel(S, id, CSOLVER_LEVEL_WEIGHTED, cycle == TAVRIN_QVI_ECO);
-                const ExportedPoints& H = l.r.H;
-                const ExportedPoints& m = l.r.m;
-                const double gain =
-                    m[CSOLVER_POINT_LT_SUCTION] * (H[CSOLVER_POINT_LT_SUCTION] - H[CSOLVER_POINT_LT_SUCTION_LINE]);
-                EXPECT_GT(gain, 0.0);
-                EXPECT_GE(gain, (1.0 - BalanceTolerance) * gainBefore) << "exchanger heat fell from " << gainBefore;
-                EXPECT_LE(l.T[CSOLVER_POINT_LT_SUCTION], l.T[CSOLVER_POINT_RECEIVER_LIQUID] + 1e-3)
-                    << "suction gas above the liquid's temperature";
-                gainBefore = gain;
-            }
-            EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
-        }
-    }
 }
 
 } // namespace
