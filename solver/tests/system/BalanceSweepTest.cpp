@@ -4,7 +4,10 @@
 // has an AC stage, from -10 to 46 °C: on a grid of round ambients and
 // between them, with the design points' compressors, and on plants drawn at
 // random (one to three compressors per stage, other products, other loads,
-// AC loads and parallel shares). At every result level the state points are
+// AC loads and parallel shares), and for configuration 2 on a plant whose MT
+// pack weighs its set of two parallel compressors across the second one's
+// switch (one of them running at the lower level, both at the upper). At
+// every result level the state points are
 // one cycle: every node balances mass and energy, the exchanger's suction
 // gas gains what its liquid gives up, the gas cooler rejects what enters the
 // cycle, and the LT evaporators by the state points give the LT capacity the
@@ -213,6 +216,32 @@ std::vector<SweepPoint> GridPoints(const BalanceRow& row)
     return points;
 }
 
+//! A plant of configuration 2 whose parallel set of two (2003 speed
+//! controlled, 2007) the MT pack weighs across its second step at 43.5 and
+//! 45 °C, a kind the random plants do not reach: with the row's exchanger at
+//! both ends of its range.
+std::vector<SweepPoint> FixedPoints(const BalanceRow& row)
+{
+    std::vector<SweepPoint> points;
+    if (row.cycle != BOOSTER_PARALLEL)
+        return points;
+    const std::vector<double> exchangerShares =
+        row.exchanger == TExchanger::Off ? std::vector<double>{0.0} : std::vector<double>{0.0, 1.0};
+    for (const double share : exchangerShares) {
+        for (const double ambC : {43.5, 45.0}) {
+            example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + ambC);
+            p.Stages = {
+                {CSOLVER_STAGE_MT, {1031, 1029}}, {CSOLVER_STAGE_LT, {3007, 3005}}, {CSOLVER_STAGE_IT, {2003, 2007}}};
+            p.Inputs.QeReqMT = 51900.0;
+            p.Inputs.QeReqLT = 17300.0;
+            p.Inputs.QeReqIT = 0.72;
+            SetExchanger(row.exchanger, share, p.Inputs);
+            points.push_back({"fixed " + CaseLine(p), p});
+        }
+    }
+    return points;
+}
+
 //! Plants drawn at random: one to three compressors per stage of the
 //! configuration's products, loads of 30 to 100 % of what they carry, an AC
 //! load on half of the plants with an AC stage, parallel compressors with
@@ -400,6 +429,30 @@ TEST_P(BalanceSweep, EveryLevelIsOneBalancedCycle)
     }
     for (const auto& [plant, id] : projects)
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    for (const SweepPoint& sp : FixedPoints(row)) {
+        const std::int32_t id = S.Create(sp.point);
+        ASSERT_GE(id, 0);
+        const std::int32_t status = S.Calculate(id, sp.point.Inputs);
+        Check("calculated", status == CSOLVER_SUCCESS, sp.name, "status " + std::to_string(status));
+        if (status == CSOLVER_SUCCESS) {
+            StageResults weighted, lower, upper;
+            S.Results(id, CSOLVER_STAGE_IT, CSOLVER_LEVEL_WEIGHTED, weighted);
+            S.Results(id, CSOLVER_STAGE_IT, CSOLVER_LEVEL_MINIMUM, lower);
+            S.Results(id, CSOLVER_STAGE_IT, CSOLVER_LEVEL_MAXIMUM, upper);
+            const auto running = [](const StageResults& r) {
+                return static_cast<int>((r.CompCap[0] > 0.0) + (r.CompCap[1] > 0.0));
+            };
+            std::ostringstream f;
+            f << "IT warnings " << example::WarningNames(weighted.Warnings) << ", parallel compressors running "
+              << running(lower) << " and " << running(upper);
+            Check("the parallel set weighed across its second step",
+                  (weighted.Warnings & (1 << CSOLVER_WARNING_PACK_ON_OFF)) != 0 && running(lower) == 1 &&
+                      running(upper) == 2,
+                  sp.name, f.str());
+            CheckPoint(id, sp);
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
     for (const SweepPoint& sp : RandomPoints(row)) {
         const std::int32_t id = S.Create(sp.point);
         ASSERT_GE(id, 0);
