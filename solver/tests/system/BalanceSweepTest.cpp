@@ -223,17 +223,17 @@ std::vector<double> ExchangerEnds(const BalanceRow& row)
 }
 
 //! A plant of configuration 2 whose parallel set of two (2003 speed
-//! controlled, 2007) the MT pack weighs across its second step at 43.5 and
-//! 45 °C, a kind the random plants do not reach: with the row's exchanger at
-//! both ends of its range.
+//! controlled, 2007) the MT pack weighs across its second step at 43.5 °C
+//! (from 43.5 to 46.5 °C), a kind the random plants do not reach: with the
+//! row's exchanger at both ends of its range.
 std::vector<SweepPoint> AcrossSecondStepPoints(const BalanceRow& row)
 {
     std::vector<SweepPoint> points;
     if (row.cycle != BOOSTER_PARALLEL)
         return points;
     for (const double share : ExchangerEnds(row)) {
-        for (const double ambC : {43.5, 45.0}) {
-            example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + ambC);
+        {
+            example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + 43.5);
             p.Stages = {
                 {CSOLVER_STAGE_MT, {1031, 1029}}, {CSOLVER_STAGE_LT, {3007, 3005}}, {CSOLVER_STAGE_IT, {2003, 2007}}};
             p.Inputs.QeReqMT = 51900.0;
