@@ -1,5 +1,7 @@
 #include "ServerTestSupport.h"
 
+#include <quarry/EnvelopeEdge.h>
+
 #include <cmath>
 #include <functional>
 #include <thread>
@@ -174,7 +176,16 @@ TEST_F(ServerRating, InjectionPressureGivenOrChosen)
         int status;
         double ratedAtBar;
     };
-    const Case cases[] = {{maxBar + 5.0, 18, maxBar}, {kPsatMinus10 + 1.0, 19, -1.0}, {45.0, 0, 45.0}};
+    // A pressure on the highest one, as a client sends the highest it was
+    // given (in Pa, read back in bar), is within it and rated as asked;
+    // beyond the edge tolerance it is too high.
+    const double onEdge = maxBar + 0.5 * glacimo::quarry::EnvelopeEdgeTolerance;
+    const double beyondEdge = maxBar + 2.0 * glacimo::quarry::EnvelopeEdgeTolerance;
+    const Case cases[] = {{maxBar + 5.0, 18, maxBar},
+                          {kPsatMinus10 + 1.0, 19, -1.0},
+                          {45.0, 0, 45.0},
+                          {onEdge, 0, onEdge},
+                          {beyondEdge, 18, maxBar}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.injectionBar);
         put(0x2A, Variant(c.injectionBar));

@@ -104,6 +104,10 @@ public:
     //! Share of the time the compressors stand still: they run at CompCap
     //! the rest of it, and the cycle carries their time average. Units: 1.
     double OffShare = 0.0;
+    //! The compressors run on and off: a cycle that gives them their liquid
+    //! finds the share of the time they run at CompCap that meets QeCst on
+    //! it (at most all of it), in place of OffShare.
+    bool RunShareMeetsLoad = false;
     //! The condenser is calculated with the cycle.
     bool CalcCondenser = false;
 };

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -96,6 +97,55 @@ void BM_DesignPoint(benchmark::State& state)
     state.SetLabel(p.Name);
 }
 BENCHMARK(BM_DesignPoint)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+//! A point of the injection systems (configurations 3 and 4) with what
+//! their design points leave out: the LT suction heat exchanger (by its
+//! effectiveness or by the superheat it adds, K), an AC load (W) on one IT
+//! compressor, another ambient (°C).
+struct InjectionPoint {
+    const char* name;
+    std::int32_t cycle;
+    double ambC;
+    double effectiveness;
+    double superheat_K;
+    double acLoad_W;
+};
+
+const InjectionPoint InjectionPoints[] = {
+    {"flash tank, suction heat exchanger 0.5 at 40.3 C", TAVRIN_QVI_FLASHTANK, 40.3, 0.5, 0.0, 0.0},
+    {"flash tank, suction heat exchanger 10 K", TAVRIN_QVI_FLASHTANK, 32.0, 0.0, 10.0, 0.0},
+    {"economiser, suction heat exchanger 0.5", TAVRIN_QVI_ECO, 32.0, 0.5, 0.0, 0.0},
+    {"economiser, AC 20 kW", TAVRIN_QVI_ECO, 32.0, 0.0, 0.0, 20e3},
+    {"economiser, AC 20 kW and suction heat exchanger 0.5", TAVRIN_QVI_ECO, 32.0, 0.5, 0.0, 20e3},
+};
+
+//! The IT compressor that serves the AC load of an injection point.
+constexpr std::int32_t InjectionAcCompressor = 2005;
+
+// A point of the injection systems beyond their design points (argument: the
+// row of InjectionPoints), with every read.
+void BM_InjectionPoint(benchmark::State& state)
+{
+    const SolverFunctions& s = Library().functions();
+    const InjectionPoint& row = InjectionPoints[state.range(0)];
+    ExamplePoint p = DesignPoint(row.cycle, T0 + row.ambC);
+    p.Inputs.EtaSubcooler = row.effectiveness;
+    p.Inputs.DTshSubcooler = row.superheat_K;
+    if (row.acLoad_W > 0.0) {
+        p.Inputs.QeReqIT = row.acLoad_W;
+        p.Stages.push_back({CSOLVER_STAGE_IT, {InjectionAcCompressor}});
+    }
+    const Project project = Create(s, p);
+    for (auto _ : state) {
+        CalculateOrFail(state, s, project, p.Inputs);
+        ReadEverything(s, project.id);
+    }
+    s.ProjectClose(project.id);
+    state.SetLabel(row.name);
+}
+BENCHMARK(BM_InjectionPoint)
+    ->DenseRange(0, static_cast<int>(std::size(InjectionPoints)) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 // A seasonal year of the standard booster: ambient bins -20 to 40 °C in 5 K
 // steps, by day at the design loads and by night at 60 %, 26 jobs, every read.

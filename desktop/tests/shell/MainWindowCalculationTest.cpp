@@ -187,14 +187,17 @@ TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheC
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
 }
 
-// At 60 °C ambient the MT compressors cannot carry a 9999 kW load: the
-// solver closes its balances with a negative MT capacity and mass flow. No
-// plant runs like that, so the design ends as an error, not as finished.
+// At 60.7 °C ambient the MT compressors running at full capacity against a
+// 9999 kW load cannot even carry the LT and AC stages' heat: the solver closes
+// its balances with a negative MT evaporator mass flow. No plant runs like
+// that, so the design ends as an error, not as finished. (At 60 °C they still
+// carry it and give the MT evaporators a little: only a combination of fewer
+// compressors would not, and the pack does not run in that one.)
 TEST_F(MainWindowCalculation, ADesignNoPlantCouldRunEndsAsAnErrorNotAsFinished)
 {
     MainWindow& w = build_with(real_configurations().front());
     Ui_MainWindow& ui = *w.ui;
-    ui.doubleSpinBox_Tambient->setValueSI(273.15 + 60.0);
+    ui.doubleSpinBox_Tambient->setValueSI(273.15 + 60.7);
     ui.doubleSpinBox_capacity_mt->setValueSI(9999e3);
     delay_ms(20);
     ui.actionCalculate->trigger();

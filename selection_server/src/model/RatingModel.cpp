@@ -239,10 +239,14 @@ Rating rate(const Catalogue& catalogue, const Product& product, const OperatingC
             // NaN passes both limits below and would make every flow and power NaN.
             if (std::isnan(injectionBar))
                 return refused(refuse.outside_envelope);
-            if (injectionBar > maxBar) {
+            // A pressure on a limit is within it, by the rule of the envelope
+            // edges: a client that asks for the highest injection pressure
+            // this server gives it (sent in Pa, read back in bar) must not
+            // find it refused by a rounding.
+            if (injectionBar > maxBar + glacimo::quarry::EnvelopeEdgeTolerance) {
                 r.status = STATUS_INJECTION_TOO_HIGH;
                 injectionBar = maxBar;
-            } else if (injectionBar < minBar) {
+            } else if (injectionBar < minBar - glacimo::quarry::EnvelopeEdgeTolerance) {
                 r.status = STATUS_INJECTION_TOO_LOW;
                 injectionBar = minBar;
             }

@@ -287,7 +287,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         const double VFlashTotal = mAvail * In.vItSuc;
         const double VAvailable = (1.0 - phi) * VFlashTotal;
         double VRest = VAvailable;
-        ShareOutIt(VRest, In);
+        ShareOutIt(VRest, In, TShareOutExcess::LeaveRest);
         FItRatedVSuc = VAvailable - VRest;
         FItFlashOpen = (1.0 - In.PhiBypassMin) * VFlashTotal;
         const double VBypassed = VFlashTotal - (VAvailable - VRest);
@@ -308,7 +308,7 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         const double mAvail = In.QeAC / (In.hAcEvOut - FH[sp::SubcooledLiquid]);
         const double VAvailable = mAvail * In.vItSuc;
         double VRest = VAvailable;
-        ShareOutIt(VRest, In);
+        ShareOutIt(VRest, In, TShareOutExcess::RunPartTime);
         FItRatedVSuc = VAvailable - VRest;
         // Compressors whose least flow exceeds what the AC load needs run
         // part of the time: on average they move just that.
@@ -548,7 +548,7 @@ void OrvekCycleCalcTranscriticalGbp::SetIntermStagePackCapacities(double& VRest,
         TShareOutSearch::Secant);
 }
 
-void OrvekCycleCalcTranscriticalGbp::ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In)
+void OrvekCycleCalcTranscriticalGbp::ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In, TShareOutExcess Excess)
 {
     const double TItSuc = In.TSucIT;
     const double PItDisc = In.PDiscIT;
@@ -557,13 +557,18 @@ void OrvekCycleCalcTranscriticalGbp::ShareOutIt(double& VRest, const TBoosterMas
         [this, TItSuc, PItDisc](TkemCompressorModel& comp, double cap) {
             comp.CompEfficiency(TItSuc, PItDisc, FItMemoDTsh, 0.0, cap, 0.0, 400.0);
         },
-        TShareOutSearch::Secant, &FItMemo);
+        TShareOutSearch::Secant, &FItMemo, Excess);
 }
 
 bool OrvekCycleCalcTranscriticalGbp::RunParallelCompression()
 {
     bool running = false;
-    for (int k = 0; k < FPackModel->NCompModels_it() && !running; ++k) {
+    // A speed-controlled compressor stands first and runs in every step of
+    // the list (the others switch on after it at their highest capacity):
+    // the list runs only where its least volume flow fits.
+    const int n = FPackModel->NCompModels_it();
+    const int deciding = n > 0 && FPackModel->GetCompressor_it(0).ContinuousOrSpeed() ? 1 : n;
+    for (int k = 0; k < deciding && !running; ++k) {
         TkemCompressorModel& comp = FPackModel->GetCompressor_it(k);
         double Vmin = 0.0;
         if (comp.ContinuousOrSpeed()) {

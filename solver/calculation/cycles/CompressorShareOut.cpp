@@ -53,8 +53,9 @@ double ReachedCapacity(const TkemCompressorModel& Comp, double Cap)
     return Comp.Speed() > 0.0 ? Comp.Speed() : Cap;
 }
 
-//! Modulates the variable-speed compressor 0 to deliver VRest.
-void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const TShareOutRating& Rate,
+//! Modulates the variable-speed compressor 0 to deliver VRest. True when
+//! it runs at its least speed and moves more than VRest.
+bool ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const TShareOutRating& Rate,
                    TShareOutSearch Search, TShareOutMemo* Memo)
 {
     const double V0 = RatedSuctionVolume(comp);
@@ -63,7 +64,7 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
     // an earlier call left: the compressor's last rating is kept only
     // without a memo.
     if (!Memo && std::fabs(V0 - VRest) <= KeptRatingVolume)
-        return;
+        return false;
 
     // Rates unless the compressor already holds the rating of that capacity.
     double ratedCap = Memo ? Memo->RatedCap : std::numeric_limits<double>::quiet_NaN();
@@ -97,7 +98,7 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
         capMin = ReachedCapacity(comp, minCap);
         if (!Memo && (Vmin > VRest || VRest <= 0.0)) {
             cap = capMin;
-            return;
+            return true;
         }
         rate(maxCap);
         Vtop = RatedSuctionVolume(comp);
@@ -114,12 +115,12 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
     if (Vmin > VRest || VRest <= 0.0) {
         cap = capMin; // runs at its least speed and delivers more
         finish(minCap);
-        return;
+        return true;
     }
     if (Vtop < VRest) {
         cap = fullSpeed;
         finish(maxCap);
-        return;
+        return false;
     }
     if (fullSpeed > Speed0)
         cap = Speed0;
@@ -144,12 +145,14 @@ void ModulateSpeed(TkemCompressorModel& comp, double& cap, double VRest, const T
         // The search keeps its last value; the compressor is rated there below.
     }
     finish(cap);
+    return false;
 }
 
 } // namespace
 
 void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCapCombination& Caps, double& VRest,
-                           const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo)
+                           const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo,
+                           TShareOutExcess Excess)
 {
     const int n = static_cast<int>(List.size());
     if (n == 0)
@@ -185,9 +188,21 @@ void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCa
 
     if (hasSpeed) {
         TkemCompressorModel& comp = *List[0];
-        ModulateSpeed(comp, Caps[0], VRest, Rate, Search, Memo);
-        VRest -= RatedSuctionVolume(comp);
-        return;
+        for (;;) {
+            const double VRestModulated = VRest;
+            const bool exceeds = ModulateSpeed(comp, Caps[0], VRest, Rate, Search, Memo);
+            VRest -= RatedSuctionVolume(comp);
+            if (Excess != TShareOutExcess::LeaveRest || !exceeds || last == 0)
+                return;
+            // Even with the modulated compressor at its least speed the last
+            // compressor switched on makes the step move more than requested:
+            // it stays off, and the step before it runs with every compressor
+            // at its highest capacity, leaving the rest to go elsewhere.
+            const auto u = static_cast<std::size_t>(last);
+            Caps[u] = 0.0;
+            VRest = VRestModulated + RatedSuctionVolume(*List[u]);
+            --last;
+        }
     }
 
     // A step compressor takes its share by its own volume flow at full capacity.

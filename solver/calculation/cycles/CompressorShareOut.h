@@ -31,6 +31,18 @@ enum class TShareOutSearch : unsigned char {
     Brent   //!< Brent's method on the speed range as bracket
 };
 
+//! What a step of the list does where it would move more than requested.
+enum class TShareOutExcess : unsigned char {
+    //! It runs (its compressors then run part of the time): the request must
+    //! be met, as an air-conditioning load.
+    RunPartTime,
+    //! A step past the first whose least volume flow exceeds the request
+    //! stays off: the step before it runs at full capacity, and the rest goes
+    //! elsewhere, as flash gas through the bypass valve. (Whether the first
+    //! step runs at all is the caller's to decide.)
+    LeaveRest
+};
+
 //! The least- and full-speed ratings of the modulated compressor 0 at the
 //! rating conditions of a caller that shares out again and again at the same
 //! conditions (a balance's iterations), so they are rated once. The caller
@@ -66,7 +78,9 @@ double RatedSuctionVolume(const TkemCompressorModel& Comp);
 //! when given, saves the least- and full-speed ratings of repeated calls, and
 //! makes each call's result depend on its VRest alone: compressor 0 meets
 //! VRest to a relative 1e-9, whatever rating an earlier call left it with.
+//! Excess tells what a step does that moves more than VRest.
 void ShareOutSuctionVolume(const std::vector<TkemCompressorModel*>& List, TkemCapCombination& Caps, double& VRest,
-                           const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo = nullptr);
+                           const TShareOutRating& Rate, TShareOutSearch Search, TShareOutMemo* Memo = nullptr,
+                           TShareOutExcess Excess = TShareOutExcess::RunPartTime);
 
 } // namespace glacimo

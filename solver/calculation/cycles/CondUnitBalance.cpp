@@ -57,7 +57,6 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, &FMemo);
     double DTshLT = Lts.DTshSuc + Lts.DTshSucAdd;
-    T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
 
     // MT units; their rating sets the gas-cooler pressure and the receiver
     // (injection) pressure.
@@ -110,14 +109,8 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
     // LT suction heat exchanger against the receiver liquid.
     T[sp::ReceiverLiquid] =
         two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pRec, Liquid, T[sp::ReceiverLiquid], &FMemo);
-    if (Lts.DTshIhx > 0.0 && T[sp::LtSuction] < T[sp::ReceiverLiquid]) {
-        H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
-    } else {
-        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] +
-                           Lts.EtaT * FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
-        T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
-                                                        T[sp::LtSuctionLine], &FMemo, &FVolumes[sp::LtSuction]);
-    }
+    two_stage::LtSuctionExchangerGas(refrig, FPoints, T[sp::ReceiverLiquid], Lts.DTshIhx, Lts.EtaT, &FMemo,
+                                     &FVolumes[sp::LtSuction]);
 
     // LT pack, rated when it has a load or runs above 5 %. Its outlet
     // temperature is that of a condenser at the MT evaporating temperature,

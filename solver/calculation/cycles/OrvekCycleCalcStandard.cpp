@@ -329,11 +329,18 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
 
     // Suction-gas heat exchanger: the suction gas can at most reach the
     // liquid temperature; a required superheat gain sets the effectiveness.
+    // A gain that would carry the gas to the liquid's temperature or beyond
+    // heats it to that temperature (all the exchanger can give) rather than
+    // not at all; a liquid no warmer than the gas gives it nothing.
     const double hMax = FMemo.HTP(R, FT[sp::CondenserOut], FP[sp::Suction], Vapour);
     const double T0req = FT[sp::SuctionLine] + DTshIhx;
     if (!IsZero(DTshIhx) && T0req < FT[sp::CondenserOut]) {
         FH[sp::Suction] = FMemo.HTP(R, T0req, FP[sp::Suction], Vapour);
         EtaT = (FH[sp::Suction] - FH[sp::SuctionLine]) / (hMax - FH[sp::SuctionLine]);
+    } else if (DTshIhx > 0.0 && !IsZero(DTshIhx)) {
+        const bool liquidWarmer = FT[sp::CondenserOut] > FT[sp::SuctionLine];
+        FH[sp::Suction] = liquidWarmer ? hMax : FH[sp::SuctionLine];
+        EtaT = liquidWarmer ? 1.0 : 0.0;
     } else {
         FH[sp::Suction] = (1.0 - EtaT) * FH[sp::SuctionLine] + EtaT * hMax;
     }

@@ -31,7 +31,8 @@ public:
     //! DTsc subcooling (K); DpSuc, DpDisc, DpLiq line losses as drops of
     //! saturation temperature (K), scaled with the part load where DpSucV,
     //! DpDiscV, DpLiqV; EtaT heat exchanger effectiveness (1) unless DTshIhx
-    //! (K) sets it; Volt (V); DTrefDesup desuperheater temperature drop (K);
+    //! (K) sets it (the gas heated by DTshIhx, at most to the liquid's
+    //! temperature); Volt (V); DTrefDesup desuperheater temperature drop (K);
     //! Cap per compressor (%); TEndHR heat-recovery end temperature (°C, not
     //! above -270 for none); QcAdd extra condenser load (W).
     TWarnings CalcCycle(double Te, double DTsh, double DTshNonUse, double TsucCalc, double TdSat, double Tc,

@@ -181,9 +181,10 @@ bool OrvekCycleCalcTranscriticalGbp::SetPressures(const TGbpPoint& P)
     Fp_gc = BarToPa(P.Pgc_bar);
     Fp_rec = R.PDewT(CelsiusToKelvin(P.TInterm_C));
     Fp_it = R.PDewT(CelsiusToKelvin(P.TIt_C));
-    for (const int i : {0, 6, 7, 8, 12, 13, 18, 19, 20, 21})
+    for (const int i : {0, 6, 7, 8, 12, 13, 19, 20, 21})
         FP[static_cast<std::size_t>(i)] = Fp_suc;
-    for (const int i : {5, 9, 10, 11, 17})
+    // The LT flow's liquid (18) leaves the liquid line at the receiver's pressure.
+    for (const int i : {5, 9, 10, 11, 17, 18})
         FP[static_cast<std::size_t>(i)] = Fp_rec;
     for (const int i : {1, 2, 3, 4, 14, 15, 16})
         FP[static_cast<std::size_t>(i)] = Fp_gc;
@@ -546,7 +547,7 @@ void OrvekCycleCalcTranscriticalGbp::ReceiverPressureTemperatures()
         FT[sp::AcEvapIn] =
             TOfHPSubcritical(R, FMemo, FH[sp::AcEvapIn], Fp_it, FMemo.HBub(R, Fp_it), FMemo.HDew(R, Fp_it));
     FT[sp::SubcooledLiquid] = TOfHPSubcritical(R, FMemo, FH[sp::SubcooledLiquid], Fp_rec, FH10Bubble, hDewRec);
-    FT[sp::LiquidLine] = FT[sp::SubcooledLiquid];
+    FT[sp::LiquidLine] = FT[sp::LtLiquid] = FT[sp::SubcooledLiquid];
     FT[sp::ReceiverIn] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverIn], Fp_rec, FH10Bubble, hDewRec);
     FT[sp::ReceiverLiquid] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverLiquid], Fp_rec, FH10Bubble, hDewRec);
     FT[sp::ReceiverVapour] = TOfHPSubcritical(R, FMemo, FH[sp::ReceiverVapour], Fp_rec, FH10Bubble, hDewRec);

@@ -55,7 +55,9 @@ public:
 
     //! Whether the parallel compressors can run at the flash-gas volume of the
     //! last point: some compressor's least volume flow, times MinParallelCap,
-    //! lies below it. Also stored in ParallelCompressorRunning.
+    //! lies below it; with a speed-controlled compressor first, which runs in
+    //! every step of the list, its own. Also stored in
+    //! ParallelCompressorRunning.
     bool RunParallelCompression();
     bool ParallelCompressorRunning() const { return FParallelCompressorRunning; }
 
@@ -187,7 +189,7 @@ private:
     //! The share-out of the balance's iterations: as
     //! SetIntermStagePackCapacities at the balance's IT conditions, with the
     //! least- and full-speed ratings kept from one iteration to the next.
-    void ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In);
+    void ShareOutIt(double& VRest, const TBoosterMassFlowInputs& In, TShareOutExcess Excess);
     //! Sums the MT compressors' suction volume and mass flow at the suction
     //! specific volume v1 (m3/kg).
     void MtFlows(double v1);

@@ -25,6 +25,12 @@ constexpr double CriticalMarginPa = 500000.0;
 //! of its suction flow.
 constexpr double InjectionFlowTolerance = 1e-3;
 
+//! Bracket of the injection pressure ratio searched, and the search's
+//! tolerance on the ratio.
+constexpr double LowestInjectionRatio = 0.01;
+constexpr double InjectionRatioTolerance = 0.0005;
+constexpr int InjectionSearchSteps = 20;
+
 double DivOrZero(double a, double b)
 {
     return b == 0.0 ? 0.0 : a / b;
@@ -151,12 +157,17 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
 
     // LT pack at its set capacities, those the LT stage found for its load
     // (the balance moves the LT flow they give), as the time average where it
-    // stands still part of the time. A pack without displacement still lets
-    // the MT side be calculated; any other failure ends the point.
+    // stands still part of the time: the share the LT stage found, or where
+    // it runs on and off, the share that meets its load on this cycle's
+    // liquid (found with the state points). A pack without displacement
+    // still lets the MT side be calculated; any other failure ends the point.
+    FLtShare = 1.0;
+    FLtShareMeetsLoad = AInputsLT.RunShareMeetsLoad && AInputsLT.QeCst > 0.0;
     try {
         double DTshLt = AInputsLT.DTshSuc + AInputsLT.DTshSucAdd;
         CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
-        RunShareOfTheTime(Lts, 1.0 - AInputsLT.OffShare);
+        if (!FLtShareMeetsLoad)
+            RunShareOfTheTime(Lts, 1.0 - AInputsLT.OffShare);
     } catch (const evi::ECapTooLow&) {
     } catch (const std::exception&) {
         NoSolution();
@@ -208,7 +219,6 @@ void OrvekCycleCalcTwoStageTransEvi::NoSolution()
 
 bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWarnings& warnings)
 {
-    const auto residual = [this](double r) { return InjectionResidual(r); };
     FSettleSuction = false;
     try {
         if (FMtInjType == TVapourInjection::None &&
@@ -216,7 +226,7 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             return true;
         }
         double r = Mts.getInjectionPressureRatio(pStart);
-        if (!Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0)) {
+        if (!FindInjectionRatio(r)) {
             warnings.Include(wTcNotFound);
             return false;
         }
@@ -232,7 +242,7 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             FSettleSuction = true;
             bool settled = false;
             try {
-                settled = Brent1Obj(r, 20, 0.0005, residual, 0.01, 1.0);
+                settled = FindInjectionRatio(r);
             } catch (const std::exception&) {
             }
             InjectionResidual(settled ? r : rFirst);
@@ -254,6 +264,35 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
         warnings.Include(wTcNotFound);
     }
     return false;
+}
+
+bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
+{
+    const auto residual = [this](double x) { return InjectionResidual(x); };
+    const auto search = [&] {
+        return Brent1Obj(r, InjectionSearchSteps, InjectionRatioTolerance, residual, LowestInjectionRatio, 1.0);
+    };
+    try {
+        return search();
+    } catch (const ESolutionNotBracketedException&) {
+        // Brent's search takes ends whose residuals keep one sign where they
+        // are of comparable size, and ends on the highest injection pressure;
+        // it refuses them where the residual there is a trace of the other,
+        // a trace that falls on either side of zero from one ambient to the
+        // next (each evaluation starts from the suction of the one before).
+        // Evaluated again from its own suction, the top end says where the
+        // root lies: where the vapour on offer still meets or exceeds the
+        // injection flow there, the highest injection pressure is the answer
+        // (the ports take what they can, the rest reaches the MT suction);
+        // otherwise the ends now bracket the root.
+        if (!FlowSearched())
+            throw;
+        if (InjectionResidual(1.0) >= 0.0 || InjectionFlowMismatch() <= InjectionFlowTolerance) {
+            r = 1.0;
+            return true;
+        }
+        return search();
+    }
 }
 
 void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
@@ -283,7 +322,7 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         warnings.Include(wInjPressureLimited);
     }
     // The final point with the capacities expressed as displacement shares.
-    Evaluate(Mts.pInj, true);
+    const bool suctionSettled = EvaluateFinal(Mts.pInj);
     warnings += FAcWarnings;
 
     two_stage::TPointSet& s = FPoints;
@@ -305,7 +344,29 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour);
     }
 
-    // LT pack.
+    // Each evaluation rates the compressors at the suction enthalpy of the
+    // one before; where the suction has not settled at that (the
+    // compressors' ratings may even differ on either side of the suction
+    // they meet, at a limit of their envelope), the discharge is what the
+    // compressors take in, the suction and the injected gas of the state
+    // points, plus their shaft work.
+    if (!suctionSettled && m[sp::Discharge] > 0.0) {
+        const double shaft = Mts.PackPerf.WComp * (1.0 - Mts.PackPerf.fQ / 100.0);
+        const double hDischarge = (m[sp::Suction] * H[sp::Suction] + m[sp::InjectionLine] * H[sp::InjectionLine] +
+                                   m[sp::FlashInjection] * H[sp::FlashInjection] + shaft) /
+                                  m[sp::Discharge];
+        H[sp::Discharge] = H[sp::DischargeLine] = hDischarge;
+        T[sp::Discharge] = T[sp::DischargeLine] =
+            two_stage::TemperatureFromHP(refrig, hDischarge, P[sp::Discharge], Vapour, T[sp::Discharge]);
+        H[sp::MixedDischarge] =
+            (m[sp::Discharge] * hDischarge + m[sp::ItDischarge] * H[sp::ItDischarge]) / m[sp::MixedDischarge];
+        T[sp::MixedDischarge] = two_stage::TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge],
+                                                             Vapour, T[sp::MixedDischarge]);
+    }
+
+    // LT pack, for the share of the time it runs.
+    if (FLtShareMeetsLoad)
+        RunShareOfTheTime(Lts, FLtShare);
     Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
     Lts.QeStar = (H[sp::LtSuction] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
     Lts.PackPerf.QComp = Lts.PackPerf.fQ / 100.0 * Lts.PackPerf.WComp;

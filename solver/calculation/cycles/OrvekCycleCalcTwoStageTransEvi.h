@@ -83,6 +83,9 @@ private:
     void Balance(bool ConvSpeedCap);
     //! The residual of the injection mode at the injection pressure ratio r.
     double InjectionResidual(double r);
+    //! The injection pressure is searched for the injection flow: the
+    //! flash tank floats, or the economiser holds its pinch.
+    bool FlowSearched() const;
     //! How far the vapour the cycle offers the injection ports misses the
     //! pack's injection flow at the last evaluation, relative to the pack's
     //! suction flow; 0 where the injection flow is not searched for.
@@ -90,6 +93,10 @@ private:
     //! The evaluation at the injection pressure pInjPa with the speed
     //! conversion as given; the residual of the injection mode.
     double Evaluate(double pInjPa, bool ConvSpeedCap);
+    //! The evaluation at pInjPa with the capacities as displacement shares;
+    //! true where its compressors were rated at the suction enthalpy its
+    //! state points give (within 1 J/kg).
+    bool EvaluateFinal(double pInjPa);
     void CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK);
     double EconLiquidEnthalpy(double J) const;
     void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT);
@@ -98,6 +105,12 @@ private:
     void NoSolution();
     //! The search of the injection pressure; true when solved.
     bool SearchInjectionPressure(double pStart, TWarnings& warnings);
+    //! Brent's search of the injection pressure ratio r (in: the start) over
+    //! its bracket; true with the root in r. An end of the bracket where the
+    //! injection flow is met within the search's tolerance is a root even
+    //! where the residuals at the ends keep one sign. Raises what the
+    //! evaluations and the search raise.
+    bool FindInjectionRatio(double& r);
     void FinishResults(TWarnings& warnings);
 
     TVapourInjection FMtInjType = TVapourInjection::None;
@@ -114,6 +127,12 @@ private:
     double FLastResidual = 0.0;
     //! Each residual evaluation settles the suction enthalpy at its pressure.
     bool FSettleSuction = false;
+    //! Share of the time (0 to 1) the LT compressors run at the capacities
+    //! rated into Lts; with FLtShareMeetsLoad each evaluation finds it for
+    //! the LT load on the liquid of the evaluation before, and the LT result
+    //! takes it once the point is found.
+    double FLtShare = 1.0;
+    bool FLtShareMeetsLoad = false;
 };
 
 } // namespace glacimo

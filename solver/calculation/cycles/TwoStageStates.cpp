@@ -209,6 +209,23 @@ void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t 
     s.H[line] = DTshAdd == 0.0 ? s.H[out] : EnthalpyTP(refrig, memo, s.T[line], s.P[line], Vapour);
 }
 
+void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, double TLiquidK, double DTshIhx,
+                           double EtaT, TPropertyMemo* memo, double* volume)
+{
+    namespace sp = state_points::two_stage;
+    auto& H = s.H;
+    auto& T = s.T;
+    const double P = s.P[sp::LtSuction];
+    const double TLine = T[sp::LtSuctionLine];
+    if (DTshIhx > 0.0) {
+        T[sp::LtSuction] = std::min(TLine + DTshIhx, std::max(TLiquidK, TLine));
+        H[sp::LtSuction] = EnthalpyTP(refrig, memo, T[sp::LtSuction], P, Vapour);
+        return;
+    }
+    H[sp::LtSuction] = (1.0 - EtaT) * H[sp::LtSuctionLine] + EtaT * EnthalpyTP(refrig, memo, TLiquidK, P, Vapour);
+    T[sp::LtSuction] = TemperatureFromHP(refrig, H[sp::LtSuction], P, Vapour, TLine, memo, volume);
+}
+
 void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo, double* volume)
 {
     namespace sp = state_points::two_stage;

@@ -110,6 +110,19 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
 void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t in, std::size_t out, std::size_t line,
                    double TeK, double DTsh, double DTshAdd, TPropertyMemo* memo = nullptr);
 
+//! The LT suction gas after the LT suction heat exchanger (point 27) from
+//! the gas of the LT suction line (point 35) at the pressure point 27 holds,
+//! heated by the liquid at TLiquidK (K). Set by the superheat it adds
+//! (DTshIhx above 0, K), the exchanger heats the gas by it, at most to the
+//! liquid's temperature: a superheat beyond gives the gas that temperature
+//! rather than none, and a liquid no warmer than the gas gives it nothing.
+//! Otherwise the effectiveness EtaT (0 to 1) is the share of the most it can
+//! give, the gas at the liquid's temperature. The enthalpies come from
+//! `memo` where given, the inversion's volume from and into `volume` (see
+//! TemperatureFromHP).
+void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, double TLiquidK, double DTshIhx,
+                           double EtaT, TPropertyMemo* memo = nullptr, double* volume = nullptr);
+
 //! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
 //! inlet at that state (heat recovery follows later) and the gas-cooler
 //! outlet at TgoK (K) on the liquid branch. Its enthalpy comes from `memo`

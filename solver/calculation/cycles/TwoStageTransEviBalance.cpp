@@ -49,6 +49,12 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r)
     return residual;
 }
 
+bool OrvekCycleCalcTwoStageTransEvi::FlowSearched() const
+{
+    return (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) ||
+           (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch);
+}
+
 double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const
 {
     if (FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) {
@@ -58,6 +64,13 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const
     if (FMtInjType == TVapourInjection::Econ && FMaintainEconPinch)
         return std::fabs(FLastResidual);
     return 0.0;
+}
+
+bool OrvekCycleCalcTwoStageTransEvi::EvaluateFinal(double pInjPa)
+{
+    const double hRated = Mts.hSucCalc;
+    Evaluate(pInjPa, true);
+    return std::fabs(Mts.hSucCalc - hRated) < SuctionSettledTolerance;
 }
 
 double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap)
@@ -149,21 +162,20 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     // 4. LT suction and the LT suction heat exchanger.
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, memo);
-    T[sp::LtSuction] = T[sp::LtSuctionLine] + Lts.DTshIhx;
     T[sp::ReceiverLiquid] =
         two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
-    if (Lts.DTshIhx <= 0.0 || T[sp::LtSuction] >= T[sp::ReceiverLiquid]) {
-        H[sp::LtSuction] = (1.0 - Lts.EtaT) * H[sp::LtSuctionLine] +
-                           Lts.EtaT * FMemo.HTP(refrig, T[sp::ReceiverLiquid], P[sp::LtSuction], Vapour);
-        T[sp::LtSuction] = two_stage::TemperatureFromHP(refrig, H[sp::LtSuction], P[sp::LtSuction], Vapour,
-                                                        T[sp::LtSuctionLine], memo);
-    } else {
-        H[sp::LtSuction] = FMemo.HTP(refrig, T[sp::LtSuction], P[sp::LtSuction], Vapour);
-    }
+    two_stage::LtSuctionExchangerGas(refrig, FPoints, T[sp::ReceiverLiquid], Lts.DTshIhx, Lts.EtaT, memo);
 
     // 5. LT flow: the LT pack at the capacities the LT stage found for its
-    // load, rated by the cycle's set-up.
-    const double mLt = Lts.PackPerf.mDotSuc;
+    // load, rated by the cycle's set-up; where it runs on and off, for the
+    // share of the time that meets the LT load on the liquid the evaluation
+    // before gave it (its evaporators take that liquid's enthalpy).
+    double mLt = Lts.PackPerf.mDotSuc;
+    if (FLtShareMeetsLoad) {
+        const double dhLt = H[sp::LtEvapOut] - Mts.hLiqCalc;
+        FLtShare = dhLt > 0.0 && mLt > 0.0 ? std::clamp(FInputsLT->QeCst / (dhLt * mLt), 0.0, 1.0) : 1.0;
+        mLt *= FLtShare;
+    }
 
     // 6. MT pack and its discharge.
     CalcPackPerformance(*FPackModel, Mts, tInj, DTsh);
@@ -344,7 +356,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     CalcLtDesuperheat(T[sp::LtToMtSuction], H[sp::LtToMtSuction], P[sp::LtDischargeLine], T[sp::LtDischargeLine],
                       Lts.DTrefDesup);
     m[sp::LtInjectionMid] = m[sp::LtInjectionOut] = m[sp::LtInjectionIn];
-    m[sp::LtDischarge] = m[sp::LtDischargeLine] = m[sp::LtToMtSuction] = mLt + Lts.PackPerf.mDotInj;
+    m[sp::LtDischarge] = m[sp::LtDischargeLine] = m[sp::LtToMtSuction] = mLt + FLtShare * Lts.PackPerf.mDotInj;
 
     // 19. MT suction before liquid injection.
     m[sp::Suction] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine] + m[sp::VapourToSuction];

@@ -123,7 +123,9 @@ void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType Cycl
 //! or a configuration without a third stage) gives wCapTooLow on stage 3, or
 //! on the MT stage where there is no stage 3; a compressor suction that is
 //! wet (below the dew enthalpy of R, the project's refrigerant) at any level
-//! gives wSuperheatTooLow on its stage.
+//! gives wSuperheatTooLow on its stage; a stage that found no operating point
+//! (wTcNotFound, wTeNotFound) gives that warning to every other stage of the
+//! point as well.
 void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool AcLoadAsked,
                        bool HasItCompressors, const TRefrigerantWrapper& R, TStageWarnings& Warnings);
 

@@ -4,6 +4,7 @@
 #include "calculation/interface/CycleSolverApi.h"
 
 #include "calculation/SolverInterfaceErrors.h"
+#include "calculation/interface/CycleSolverProject.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/results/SystemResultsStore.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -55,6 +56,8 @@ constexpr double UnsetPoint = -1e100;
 //! A suction enthalpy this share below the dew enthalpy is wet: no
 //! warning for round-off at a saturated suction.
 constexpr double WetSuctionMargin = 1e-6;
+//! The warnings of a stage that found no operating point.
+constexpr TWarnings NoOperatingPoint{wTcNotFound, wTeNotFound};
 
 namespace booster = state_points::booster;
 namespace lt_cycle = state_points::single_stage;
@@ -165,13 +168,16 @@ TStatePoints ExportedPoints(TkemSystemType CycleType, const TLevel& Level, std::
     const bool unsetIsLarge = propId == CSOLVER_PROP_ENTHALPY || propId == CSOLVER_PROP_PRESSURE;
     DunmereCycleSolverApi::MapStatePoints(lt, mt, out, unsetIsLarge ? UnsetPoint : 0.0);
     // The IT suction carries the IT discharge flow, the LT liquid line the LT
-    // evaporator flow, and the LT evaporator inlet the enthalpy of the MT one.
+    // evaporator flow, and the LT evaporator inlet the enthalpy of the LT
+    // liquid line. Within one run of the MT cycle every evaporator gets the
+    // same liquid; where a level weighs two runs whose liquid lines are
+    // subcooled apart, each flow carries the average of its own liquid.
     if (propId == CSOLVER_PROP_MASS_FLOW) {
         out[CSOLVER_POINT_IT_SUCTION] = mt[booster::ItDischarge];
         out[CSOLVER_POINT_LT_LIQUID] = lt[lt_cycle::EvapIn];
     }
     if (propId == CSOLVER_PROP_ENTHALPY)
-        out[CSOLVER_POINT_LT_EVAP_IN] = mt[booster::MtEvapIn];
+        out[CSOLVER_POINT_LT_EVAP_IN] = mt[booster::LtLiquid];
     // The two packs bracket their loads apart: where the MT pack stands still
     // at a level the LT pack runs in, the MT result holds no liquid for the
     // LT flow, and the LT liquid line and evaporator inlet are the LT stage's
@@ -261,6 +267,16 @@ void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType Cycle
                 s.Set->Include(wSuperheatTooLow);
         }
     }
+
+    // The stages of a point stand on one another (the LT gas is the MT
+    // pack's suction, the MT pack's liquid feeds the LT and AC evaporators):
+    // where one found no operating point, the others' results are not those
+    // of a plant that runs, and they say so with its warning.
+    const TWarnings failed = (Warnings.LTWarnings + Warnings.MTWarnings + Warnings.ITWarnings) * NoOperatingPoint;
+    Warnings.LTWarnings += failed;
+    Warnings.MTWarnings += failed;
+    if (thirdStage && (AcLoadAsked || IsParallelSystemType(CycleType)))
+        Warnings.ITWarnings += failed;
 }
 
 void DunmereCycleSolverApi::GetResults(std::int32_t projId, std::int32_t stage, std::int32_t propLevel,
@@ -343,7 +359,7 @@ void DunmereCycleSolverApi::MapStatePoints(const TStatePoints& LT, const TStateP
         {CSOLVER_POINT_AC_EVAP_OUT, booster::AcEvapOut},
         {CSOLVER_POINT_IT_SUCTION, booster::ItSuction},
         {CSOLVER_POINT_IT_DISCHARGE, booster::ItDischarge},
-        {CSOLVER_POINT_LT_LIQUID, booster::SubcooledLiquid},
+        {CSOLVER_POINT_LT_LIQUID, booster::LtLiquid},
     };
     // Exported point <- point of the LT pack's single-stage cycle.
     static constexpr std::pair<CSolverPoint, lt_cycle::TPoint> FromLT[] = {

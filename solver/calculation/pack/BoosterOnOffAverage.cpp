@@ -87,7 +87,7 @@ double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInter
             R.COP_it = R.PackPerfIt.WComp > 0.0 ? R.Qe_it / R.PackPerfIt.WComp : 0.0;
             h[sp::AcEvapIn] = hLiquid;
         }
-        R.T[sp::SubcooledLiquid] = R.T[sp::LiquidLine] =
+        R.T[sp::SubcooledLiquid] = R.T[sp::LiquidLine] = R.T[sp::LtLiquid] =
             LiquidSideTemperature(Refrig, hLiquid, R.P[sp::SubcooledLiquid], R.T[sp::SubcooledLiquid]);
         R.T[sp::MtEvapIn] = LiquidSideTemperature(Refrig, hLiquid, R.P[sp::MtEvapIn], R.T[sp::MtEvapIn]);
         if (mAC > 0.0)

@@ -61,7 +61,13 @@ void MixStatePoint(const TkemPackResults& lo, const TkemPackResults& hi, std::si
     const double mLo = (1.0 - w) * lo.mDot[i];
     const double mHi = w * hi.mDot[i];
     const bool bothFlow = loSet && lo.mDot[i] > 0.0 && hi.mDot[i] > 0.0 && mLo + mHi > 0.0;
-    r.H[i] = bothFlow ? (mLo * lo.H[i] + mHi * hi.H[i]) / (mLo + mHi) : Mix(lo.H[i], hi.H[i], wp);
+    // A state both results share is the weighted result's as it is, not
+    // moved by the rounding of the weighting: streams that leave one state
+    // in both keep one state.
+    if (lo.H[i] == hi.H[i])
+        r.H[i] = hi.H[i];
+    else
+        r.H[i] = bothFlow ? (mLo * lo.H[i] + mHi * hi.H[i]) / (mLo + mHi) : Mix(lo.H[i], hi.H[i], wp);
     r.T[i] = Mix(lo.T[i], hi.T[i], wp);
     const bool sameState = r.H[i] == hi.H[i] && r.P[i] == hi.P[i];
     if (Refrig && loSet && !sameState && r.T[i] > 0.0) {

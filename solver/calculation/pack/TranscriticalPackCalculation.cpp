@@ -5,6 +5,7 @@
 #include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/BoosterOnOffAverage.h"
 #include "calculation/pack/FlagScope.h"
 #include "calculation/pack/PackSearch.h"
@@ -134,14 +135,22 @@ void TkemCompressorPackCalculationTrans::RunCycle()
         return cycle;
     };
     FParallelRunning = false;
+    FParallelStep = 0;
     if (FIntermediateLoad == TIntermediateLoad::Parallel && FForceBypassValve) {
         // The flash gas goes through the bypass valve.
         run(TIntermediateLoad::None);
     } else if (FIntermediateLoad == TIntermediateLoad::Parallel) {
         OrvekCycleCalcTranscriticalGbp& cycle = run(TIntermediateLoad::Parallel);
         FParallelRunning = FForceParallelCompressors || cycle.RunParallelCompression();
-        if (!FParallelRunning)
+        if (!FParallelRunning) {
             run(TIntermediateLoad::None);
+        } else {
+            // Held running, the stage counts as its first step even where
+            // none of its compressors takes any gas.
+            const TkemCapCombination& caps = cycle.Cap_it();
+            const auto running = std::count_if(caps.begin(), caps.end(), [](double cap) { return cap > 0.0; });
+            FParallelStep = std::max(1, static_cast<int>(running));
+        }
     } else {
         run(FIntermediateLoad);
     }
@@ -283,13 +292,30 @@ void TkemCompressorPackCalculationTrans::RunCombination(const TkemCapCombination
     CalcCombination(TkemCapCombinations{Cap}, true, ConvSpeedCap);
 }
 
+bool TkemCompressorPackCalculationTrans::LowerLevelOffWhereItCannotCarryTheLtHeat()
+{
+    if (!(FMinCalc.mDot[state_points::booster::MtEvapIn] < 0.0))
+        return false;
+    FMinCalc.ZeroEnergy(CelsiusToKelvin(FInputData.CondAmb.TAmb));
+    for (TkemCapCombination* caps :
+         {&FMinCalc.CompCap, &FMinCalc.CompSpeed, &FMinCalc.CompCap_it, &FMinCalc.CompSpeed_it})
+        std::fill(caps->begin(), caps->end(), 0.0);
+    return true;
+}
+
 void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
 {
     FContinuous = false;
+    // Below the load the pack then runs on and off with the upper level; the
+    // bracket the next search starts from stays where it was.
+    const int bracketLower = FMinCap;
+    if (FMinCap > 0 && LowerLevelOffWhereItCannotCarryTheLtHeat())
+        FMinCap = 0;
     if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, CelsiusToKelvin(FInputData.CondAmb.TAmb))) {
         FWarnings.Include(wPackOnOff);
         FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
     }
+    FMinCap = bracketLower;
 }
 
 double TkemCompressorPackCalculationTrans::IntermediateWeight() const
@@ -332,6 +358,7 @@ TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_T
         FWarnings.Include(wCapTooLow);
         FWeightCalc.Assign(FMaxCalc);
         FWeight = FPropWeight = FItWeight = 1.0;
+        LowerLevelOffWhereItCannotCarryTheLtHeat();
     } else if (FirstContinuous()) {
         CalcContinuous();
     } else {

@@ -17,6 +17,7 @@
 #include "calculation/pack/BasicPackCalculation.h"
 
 #include <memory>
+#include <vector>
 
 namespace glacimo {
 
@@ -116,6 +117,11 @@ private:
     //! ConvSpeedCap converts the capacities into displacement shares.
     double SpeedResidual(double Cap0, bool ConvSpeedCap = false);
     void SetWeightsFromQe();
+    //! Where the lower level's MT evaporators would give back heat (the pack
+    //! there cannot carry the LT heat and the flash gas alone), that level is
+    //! no state the pack runs in: it becomes the pack all off at the ambient.
+    //! True where it did.
+    bool LowerLevelOffWhereItCannotCarryTheLtHeat();
     //! The AC compressors serve a load of their own: their part is weighted
     //! by the AC capacities of the two levels, not by the MT pack's time.
     double IntermediateWeight() const override;
@@ -133,11 +139,32 @@ private:
         //! The speed found, and whether the search found one.
         double X = 0.0;
         bool Found = false;
+        //! Per step of the parallel compressors (0 off, else how many of
+        //! them run), as the flash gas decides: the highest speed met at that
+        //! step with the pack short of the load, and the lowest met with the
+        //! load exceeded; negative until met.
+        std::vector<double> ShortAt;
+        std::vector<double> OverAt;
         //! The highest speed met with the parallel compressors off and the
         //! pack short of the load, and the lowest met with them running and
-        //! the load exceeded, as the flash gas decides; negative until met.
-        double SpeedOff = -1.0;
-        double SpeedOn = -1.0;
+        //! the load exceeded; negative until met.
+        double SpeedOff() const;
+        double SpeedOn() const;
+        //! The lowest speed met beyond the load at a step above Step, and in
+        //! At that step; the highest met short of it at a step below Step.
+        //! Negative where none was met.
+        double OverAbove(int Step, int& At) const;
+        double ShortBelow(int Step, int& At) const;
+        //! Records the speed C of a run at Step with the residual R.
+        void Record(double C, int Step, double R);
+        //! The step of the parallel compressors in the bracket's lower and
+        //! upper levels where those are the pack at Lo and at Hi (-1 where
+        //! not), and by how much their capacity falls short of the load
+        //! (negative where it exceeds it). Units: W.
+        int LoLevelStep = -1;
+        int HiLevelStep = -1;
+        double LoLevelShortfall_W = 0.0;
+        double HiLevelShortfall_W = 0.0;
         //! The speed found holds with the bypass valve alone carrying the
         //! flash gas.
         bool Bypass = false;
@@ -170,17 +197,28 @@ private:
         //! the load.
         Weighed
     };
-    //! Where the parallel compressors switch on part-way through the speed
-    //! range and the capacity jumps past the load: the speed at the switch,
-    //! narrowed down from SpeedOff, where they are off and the pack falls
-    //! short, and SpeedOn, where they run and it exceeds the load, and the
-    //! pack there without and with them as the lower and upper levels,
-    //! weighted to the load. SpeedOn may lie below SpeedOff where either state
-    //! holds between them. Where the load is met on one side of the switch
-    //! instead, that speed is SpeedMet. SpeedMin and SpeedMax bound the speed
-    //! range; the levels stay untouched unless Weighed.
-    TSwitchSearch SearchAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin, double SpeedMax,
-                                             bool ConvSpeedCap, double& SpeedMet);
+    //! Where the parallel compressors switch up a step part-way through the
+    //! speed range (on, or one more of them on) and the capacity jumps past
+    //! the load: the speed at the switch, narrowed down from SpeedShort, where
+    //! they run at StepShort and the pack falls short, and SpeedOver, where
+    //! they run at the higher StepOver and it exceeds the load, and the pack
+    //! on either side of it as the lower and upper levels, weighted to the
+    //! load. SpeedOver may lie below SpeedShort where either step holds
+    //! between them. Where the load is met on one side of the switch instead,
+    //! that speed is SpeedMet. SpeedMin and SpeedMax bound the speed range;
+    //! the levels stay untouched unless Weighed.
+    TSwitchSearch SearchAcrossParallelSwitch(double SpeedShort, int StepShort, double SpeedOver, int StepOver,
+                                             double SpeedMin, double SpeedMax, bool ConvSpeedCap, double& SpeedMet);
+    //! The searches across every switch of a step of the parallel compressors
+    //! that Search met with the pack short of the load below it and beyond
+    //! the load above it, from the highest step down, until one weighs the
+    //! levels across its switch or meets the load.
+    TSwitchSearch SearchAcrossParallelSteps(const TSpeedSearch& Search, double SpeedMin, double SpeedMax,
+                                            double& SpeedMet);
+    //! Combinations Lower and Upper give every unit but the first the same capacity.
+    bool SameOtherUnits(int Lower, int Upper) const;
+    //! The step of the parallel compressors in a result: how many of them run.
+    static int ParallelStepOf(const TkemPackResults& Level);
     //! The pack's last run gives QeCst within the speed search's tolerance.
     bool MeetsLoad() const;
     //! After the converted run at Speed missed the load: a search with
@@ -199,8 +237,10 @@ private:
     TIntermediateLoad FIntermediateLoad = TIntermediateLoad::None;
     bool FForceParallelCompressors = false;
     bool FForceBypassValve = false;
-    //! The parallel compressors run in the last cycle run.
+    //! The parallel compressors run in the last cycle run, and their step
+    //! there: 0 off, else how many of them run.
     bool FParallelRunning = false;
+    int FParallelStep = 0;
     //! Every cycle run starts afresh: from a new solver, with no flows,
     //! shares or guesses of the run before it.
     bool FFreshStart = false;

@@ -2,7 +2,7 @@
 //! continuous or speed-controlled: the speed that meets the load within a
 //! bracket of capacity combinations and, with parallel compressors, the
 //! searches that follow where their switch lies in the way (held running,
-//! across the switch, the bypass valve alone).
+//! across the switch of each of their steps, the bypass valve alone).
 
 #include "calculation/pack/TranscriticalPackCalculation.h"
 
@@ -33,6 +33,10 @@ constexpr int ParallelSwitchBisections = 40;
 //! Steps by which a side of the parallel compressors' switch moves away from
 //! it when its level's run lands on the other side. Units: as the speed.
 constexpr double ParallelSwitchSideSteps[] = {0.0, 0.01, 0.03, 0.1, 0.3, 1.0};
+//! Steps by which a side moves on beyond the end of the speed range, within
+//! the speed compressor's own range, where no step within it holds the side's
+//! state (either state holds across that end). Units: as the speed.
+constexpr double ParallelSwitchBeyondSteps[] = {0.01, 0.03, 0.1, 0.3, 1.0, 3.0, 10.0};
 
 } // namespace
 
@@ -54,13 +58,73 @@ double TkemCompressorPackCalculationTrans::SearchResidual(double C, TSpeedSearch
     // from (their flash gas moves the receiver's balance), so over a narrow
     // stretch of speed either state holds and the running one may be met
     // below the highest off one: the switch is then that stretch.
-    if (FIntermediateLoad == TIntermediateLoad::Parallel && !FForceBypassValve && !FForceParallelCompressors) {
-        if (!FParallelRunning && r > 0.0 && (Search.SpeedOff < 0.0 || C > Search.SpeedOff))
-            Search.SpeedOff = C;
-        if (FParallelRunning && r < 0.0 && (Search.SpeedOn < 0.0 || C < Search.SpeedOn))
-            Search.SpeedOn = C;
-    }
+    // With more than one parallel compressor each further one that switches
+    // on makes such a jump as well: the speeds are kept per step.
+    if (FIntermediateLoad == TIntermediateLoad::Parallel && !FForceBypassValve && !FForceParallelCompressors)
+        Search.Record(C, FParallelStep, r);
     return r;
+}
+
+void TkemCompressorPackCalculationTrans::TSpeedSearch::Record(double C, int Step, double R)
+{
+    const auto k = static_cast<std::size_t>(Step);
+    if (ShortAt.size() <= k) {
+        ShortAt.resize(k + 1, -1.0);
+        OverAt.resize(k + 1, -1.0);
+    }
+    if (R > 0.0 && (ShortAt[k] < 0.0 || C > ShortAt[k]))
+        ShortAt[k] = C;
+    if (R < 0.0 && (OverAt[k] < 0.0 || C < OverAt[k]))
+        OverAt[k] = C;
+}
+
+double TkemCompressorPackCalculationTrans::TSpeedSearch::SpeedOff() const
+{
+    return ShortAt.empty() ? -1.0 : ShortAt[0];
+}
+
+double TkemCompressorPackCalculationTrans::TSpeedSearch::SpeedOn() const
+{
+    int at = 0;
+    return OverAbove(0, at);
+}
+
+double TkemCompressorPackCalculationTrans::TSpeedSearch::OverAbove(int Step, int& At) const
+{
+    double over = -1.0;
+    for (std::size_t k = static_cast<std::size_t>(Step) + 1; k < OverAt.size(); ++k) {
+        if (OverAt[k] >= 0.0 && (over < 0.0 || OverAt[k] < over)) {
+            over = OverAt[k];
+            At = static_cast<int>(k);
+        }
+    }
+    return over;
+}
+
+double TkemCompressorPackCalculationTrans::TSpeedSearch::ShortBelow(int Step, int& At) const
+{
+    double under = -1.0;
+    const std::size_t top = std::min(static_cast<std::size_t>(std::max(Step, 0)), ShortAt.size());
+    for (std::size_t k = 0; k < top; ++k) {
+        if (ShortAt[k] > under) {
+            under = ShortAt[k];
+            At = static_cast<int>(k);
+        }
+    }
+    return under;
+}
+
+bool TkemCompressorPackCalculationTrans::SameOtherUnits(int Lower, int Upper) const
+{
+    const TkemCapCombination& lower = FPackComb.Items(Lower).CapComb;
+    const TkemCapCombination& upper = FPackComb.Items(Upper).CapComb;
+    return lower.size() == upper.size() && std::equal(lower.begin() + 1, lower.end(), upper.begin() + 1);
+}
+
+int TkemCompressorPackCalculationTrans::ParallelStepOf(const TkemPackResults& Level)
+{
+    return static_cast<int>(
+        std::count_if(Level.CompCap_it.begin(), Level.CompCap_it.end(), [](double cap) { return cap > 0.0; }));
 }
 
 bool TkemCompressorPackCalculationTrans::MeetsLoad() const
@@ -83,7 +147,8 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         SetWeightsFromQe();
         return;
     }
-    if (std::fabs(lo - hi) <= 0.01) {
+    const bool sameSpeed = std::fabs(lo - hi) <= 0.01;
+    if (sameSpeed) {
         // Another compressor switched on: the speed compressor may cover the
         // load from its minimum speed up.
         lo = capMin;
@@ -102,6 +167,13 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     TSpeedSearch search;
     search.Lo = lo;
     search.Hi = hi;
+    if (FIntermediateLoad == TIntermediateLoad::Parallel && !sameSpeed && SameOtherUnits(FMinCap, FMaxCap)) {
+        // The bracket's levels are the pack at the two ends of the range.
+        search.LoLevelStep = ParallelStepOf(FMinCalc);
+        search.HiLevelStep = ParallelStepOf(FMaxCalc);
+        search.LoLevelShortfall_W = FInputData.QeCst - FMinCalc.Qe;
+        search.HiLevelShortfall_W = FInputData.QeCst - FMaxCalc.Qe;
+    }
     // With a speed above 100 no conversion is needed: the last trial point is
     // the answer and must be the root.
     search.Converts = capMax < 100.0;
@@ -223,20 +295,18 @@ bool TkemCompressorPackCalculationTrans::ParallelFallbacks(TSpeedSearch& Search,
         X = End;
         return true;
     };
-    if (Search.SpeedOn < 0.0 && runEnd(hi))
+    if (Search.SpeedOn() < 0.0 && runEnd(hi))
         return false;
-    if (Search.SpeedOff < 0.0 && runEnd(rangeLo))
+    if (Search.SpeedOff() < 0.0 && runEnd(rangeLo))
         return false;
-    if (Search.SpeedOff >= 0.0 && Search.SpeedOn >= 0.0) {
-        double met = 0.0;
-        switch (SearchAcrossParallelSwitch(Search.SpeedOff, Search.SpeedOn, lo, hi, Search.Converts, met)) {
-        case TSwitchSearch::Weighed: return true;
-        case TSwitchSearch::LoadMet:
-            found = true;
-            X = met;
-            return false;
-        case TSwitchSearch::NotFound: break;
-        }
+    double met = 0.0;
+    switch (SearchAcrossParallelSteps(Search, lo, hi, met)) {
+    case TSwitchSearch::Weighed: return true;
+    case TSwitchSearch::LoadMet:
+        found = true;
+        X = met;
+        return false;
+    case TSwitchSearch::NotFound: break;
     }
     // No switch to alternate across (the parallel compressors never fit
     // within the flash gas where the load lies): the bypass valve alone then
@@ -271,41 +341,84 @@ void TkemCompressorPackCalculationTrans::MeetLoadConverted(double Speed, double 
 }
 
 TkemCompressorPackCalculationTrans::TSwitchSearch
-TkemCompressorPackCalculationTrans::SearchAcrossParallelSwitch(double SpeedOff, double SpeedOn, double SpeedMin,
-                                                               double SpeedMax, bool ConvSpeedCap, double& SpeedMet)
+TkemCompressorPackCalculationTrans::SearchAcrossParallelSteps(const TSpeedSearch& Search, double SpeedMin,
+                                                              double SpeedMax, double& SpeedMet)
+{
+    // The switch the load falls into lies between a step met short of the
+    // load and a higher one met beyond it: the highest step met short first,
+    // with the lowest speed met beyond the load at any step above it.
+    for (int a = static_cast<int>(Search.ShortAt.size()) - 1; a >= 0; --a) {
+        int b = 0;
+        const double over = Search.OverAbove(a, b);
+        if (Search.ShortAt[static_cast<std::size_t>(a)] < 0.0 || over < 0.0)
+            continue;
+        const TSwitchSearch result = SearchAcrossParallelSwitch(Search.ShortAt[static_cast<std::size_t>(a)], a, over, b,
+                                                                SpeedMin, SpeedMax, Search.Converts, SpeedMet);
+        if (result != TSwitchSearch::NotFound)
+            return result;
+    }
+    // The bracket's levels are the pack at the ends of the speed range, run
+    // from the states of the combinations below and above: where the runs of
+    // the search land at another step there (either holds there), the switch
+    // lies between a level and the runs beyond the load (short of it) at a
+    // higher (lower) step.
+    if (Search.LoLevelStep >= 0 && Search.LoLevelShortfall_W > 0.0) {
+        int b = 0;
+        const double over = Search.OverAbove(Search.LoLevelStep, b);
+        if (over >= 0.0) {
+            const TSwitchSearch result = SearchAcrossParallelSwitch(Search.Lo, Search.LoLevelStep, over, b, SpeedMin,
+                                                                    SpeedMax, Search.Converts, SpeedMet);
+            if (result != TSwitchSearch::NotFound)
+                return result;
+        }
+    }
+    if (Search.HiLevelStep >= 0 && Search.HiLevelShortfall_W < 0.0) {
+        int a = 0;
+        const double under = Search.ShortBelow(Search.HiLevelStep, a);
+        if (under >= 0.0)
+            return SearchAcrossParallelSwitch(under, a, Search.Hi, Search.HiLevelStep, SpeedMin, SpeedMax,
+                                              Search.Converts, SpeedMet);
+    }
+    return TSwitchSearch::NotFound;
+}
+
+TkemCompressorPackCalculationTrans::TSwitchSearch
+TkemCompressorPackCalculationTrans::SearchAcrossParallelSwitch(double SpeedShort, int StepShort, double SpeedOver,
+                                                               int StepOver, double SpeedMin, double SpeedMax,
+                                                               bool ConvSpeedCap, double& SpeedMet)
 {
     // Bisection on the sign of the residual, from the side short of the load
-    // (the parallel compressors off) to the side beyond it (running). A speed
-    // between them where the pack runs in the other state than the side whose
-    // sign its residual has (off and beyond the load, running and short of
-    // it) still narrows the stretch: the load then lies on the stretch of one
-    // state, whose capacity rises steadily with the speed, and a speed that
-    // meets it there is the answer. Where both states hold over a stretch
-    // (SpeedOn not above SpeedOff) the two ends of it are the sides as they
-    // are.
-    double shortSpeed = SpeedOff;
-    bool shortRunning = false;
-    double overSpeed = SpeedOn;
-    bool overRunning = true;
+    // (the parallel compressors at the lower step) to the side beyond it (at
+    // the higher step). A speed between them where the pack runs at a step
+    // other than the side whose sign its residual has (at the lower step and
+    // beyond the load, at the higher one and short of it) still narrows the
+    // stretch: the load then lies on the stretch of one step, whose capacity
+    // rises steadily with the speed, and a speed that meets it there is the
+    // answer. Where both steps hold over a stretch (SpeedOver not above
+    // SpeedShort) the two ends of it are the sides as they are.
+    double shortSpeed = SpeedShort;
+    int shortStep = StepShort;
+    double overSpeed = SpeedOver;
+    int overStep = StepOver;
     for (int k = 0; k < ParallelSwitchBisections; ++k) {
-        if (!shortRunning && overRunning && overSpeed - shortSpeed <= ParallelSwitchSpeedTolerance)
+        if (shortStep < overStep && overSpeed - shortSpeed <= ParallelSwitchSpeedTolerance)
             break;
         const double mid = 0.5 * (shortSpeed + overSpeed);
         const double r = SpeedResidual(mid);
-        const bool sideOfSwitch = FParallelRunning ? r < 0.0 : r > 0.0;
+        const bool sideOfSwitch = FParallelStep >= StepOver ? r < 0.0 : FParallelStep <= StepShort && r > 0.0;
         if (!sideOfSwitch && MeetsLoad()) {
             SpeedMet = mid;
             return TSwitchSearch::LoadMet;
         }
         if (r > 0.0) {
             shortSpeed = mid;
-            shortRunning = FParallelRunning;
+            shortStep = FParallelStep;
         } else {
             overSpeed = mid;
-            overRunning = FParallelRunning;
+            overStep = FParallelStep;
         }
     }
-    if (shortRunning || !overRunning || overSpeed - shortSpeed > ParallelSwitchSpeedTolerance)
+    if (shortStep >= overStep || overSpeed - shortSpeed > ParallelSwitchSpeedTolerance)
         return TSwitchSearch::NotFound;
     // The two sides are calculated once more as the levels report them, their
     // capacities converted into displacement shares. Those runs rate the
@@ -313,21 +426,37 @@ TkemCompressorPackCalculationTrans::SearchAcrossParallelSwitch(double SpeedOff, 
     // right at the switch a side may land on the other side of it. Each side
     // then moves away from the switch, by steps that grow, within the speed
     // range, until it lies where the search found it.
-    const auto runSide = [this, ConvSpeedCap, SpeedMin, SpeedMax](double Speed, bool Running, double Away,
-                                                                  TkemPackResults& Side) {
-        for (const double step : ParallelSwitchSideSteps) {
-            FInputCap[0] = std::clamp(Speed + Away * step, SpeedMin, SpeedMax);
+    // Where either state holds over the end of the speed range, the side
+    // lies beyond it: the steps go on there, within the speed compressor's
+    // own range.
+    const TkemCompressorModel& first = FPack->GetCompressor(0);
+    const auto runSide = [this, ConvSpeedCap, SpeedMin, SpeedMax, &first](double Speed, int Step, double Away,
+                                                                          TkemPackResults& Side) {
+        const auto holds = [&](double C) {
+            FInputCap[0] = C;
             RunCombination(FInputCap, ConvSpeedCap);
-            if (FParallelRunning == Running)
+            return FParallelStep == Step;
+        };
+        bool held = false;
+        for (const double step : ParallelSwitchSideSteps) {
+            if ((held = holds(std::clamp(Speed + Away * step, SpeedMin, SpeedMax))))
                 break;
         }
+        const double end = Away < 0.0 ? SpeedMin : SpeedMax;
+        const double limit = Away < 0.0 ? first.MinCapacity() : first.MaxCapacity();
+        for (const double step : ParallelSwitchBeyondSteps) {
+            if (held || Away * (limit - end) <= 0.0)
+                break;
+            const double C = end + Away * step;
+            held = holds(Away < 0.0 ? std::max(C, limit) : std::min(C, limit));
+        }
         FCycleCalc->TranscriticalGbp().StoreResults(Side);
-        return FParallelRunning == Running;
+        return held;
     };
     TkemPackResults off;
     TkemPackResults on;
-    const bool offHolds = runSide(shortSpeed, false, -1.0, off);
-    const bool onHolds = runSide(overSpeed, true, 1.0, on);
+    const bool offHolds = runSide(shortSpeed, shortStep, -1.0, off);
+    const bool onHolds = runSide(overSpeed, overStep, 1.0, on);
     const double QeCst = FInputData.QeCst;
     // A side whose MT evaporators would give back heat (the pack there cannot
     // carry the LT heat alone) is no state the pack runs in.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace glacimo {
 
@@ -146,9 +147,33 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
         h[i] = hNew;
         r.T[i] = two_stage::TemperatureFromHP(refrig, hNew, r.P[i], GasBranch, r.T[i]);
     };
+    // LT suction heat exchanger: the liquid leaves it as the running
+    // combination subcools it, and the exchanger moves heat only while that
+    // liquid flows; over the time the LT suction gas takes what the liquid
+    // gives up, no more. The LT compressors and the desuperheater add to the
+    // gas what they add while running.
+    const double mLt = m[sp::LtSuction];
+    const double dutyRunning = mh[sp::LiquidLine] * (H[sp::ReceiverLiquid] - H[sp::LiquidLine]);
+    if (mLt > 0.0 && mh[sp::LiquidLine] > 0.0 && dutyRunning > 0.0) {
+        const double duty = dutyRunning * m[sp::LiquidLine] / mh[sp::LiquidLine];
+        const double dh = (duty - dutyRunning) / mLt;
+        stateAt(sp::LtSuction, H[sp::LtSuction] + dh);
+        stateAt(sp::LtDischarge, H[sp::LtDischarge] + dh);
+        // The discharge line and the desuperheater's outlet share a state
+        // with the point before where nothing changes it.
+        for (const auto& [i, before] :
+             {std::pair{sp::LtDischargeLine, sp::LtDischarge}, std::pair{sp::LtToMtSuction, sp::LtDischargeLine}}) {
+            if (H[i] == H[before] && r.P[i] == r.P[before]) {
+                h[i] = h[before];
+                r.T[i] = r.T[before];
+            } else {
+                stateAt(i, H[i] + dh);
+            }
+        }
+    }
     if (m[sp::Suction] > 0.0) {
         const double mixed =
-            (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
+            (m[sp::LtToMtSuction] * h[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine] +
              m[sp::VapourToSuction] * H[sp::VapourToSuction] + m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
             m[sp::Suction];
         stateAt(sp::Suction, mixed);

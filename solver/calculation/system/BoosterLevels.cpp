@@ -30,8 +30,8 @@ void LtOnLiquidOf(TkemPackResults& Lt, const TkemPackResults& Mt)
     // suction's and the heat handed to the MT pack follow from it.
     const double dQ = m * (Lt.H[lt::LiquidAfterHx] - hLiquid);
     Lt.H[lt::LiquidAfterHx] = Lt.H[lt::LiquidLine] = Lt.H[lt::EvapIn] = hLiquid;
-    Lt.T[lt::LiquidAfterHx] = Mt.T[mt::SubcooledLiquid];
-    Lt.TLiquid = KelvinToCelsius(Mt.T[mt::SubcooledLiquid]);
+    Lt.T[lt::LiquidAfterHx] = Mt.T[mt::LtLiquid];
+    Lt.TLiquid = KelvinToCelsius(Mt.T[mt::LtLiquid]);
     Lt.Qe = m * (Lt.H[lt::EvapOut] - hLiquid);
     Lt.QeStar = m * (Lt.H[lt::Suction] - hLiquid);
     Lt.Qc += dQ;

@@ -202,12 +202,19 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             const bool subcooled = TReceiverK > 0.0 && TReceiverK < TInterm - SubcooledReceiverLiquid_K;
             bool again = pass == 1 && subcooled;
             // Its evaporators get the liquid line's liquid: again where their
-            // capacity on it misses the one the LT stage found.
+            // capacity on it misses the one the LT stage found, with the
+            // share of the exchanger's heat that gives the LT stage that
+            // liquid. Within one run of the MT cycle that share is the LT
+            // flow's share of the liquid line; where the MT pack alternates
+            // between two runs, the LT flow gets the time average of their
+            // liquids, each subcooled by the whole heat over its own flow.
             const double mLtLine = mtWeighted.mDot[mt::LtLiquid];
             const double mLine = mtWeighted.mDot[mt::SubcooledLiquid];
             const double QeOnLine = mLtLine * (lt.H[state_points::single_stage::EvapOut] - mtWeighted.H[mt::LtLiquid]);
             if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(QeOnLine - lt.Qe) > LtLiquidSettled * lt.Qe) {
-                ltShare = mLtLine / mLine;
+                namespace ss = state_points::single_stage;
+                const double gasGain = lt.H[ss::Suction] - lt.H[ss::SuctionLine];
+                ltShare = gasGain > 0.0 ? (hLiquid - mtWeighted.H[mt::LtLiquid]) / gasGain : mLtLine / mLine;
                 again = true;
             }
             if (!again)

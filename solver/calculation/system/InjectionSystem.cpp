@@ -154,7 +154,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
                 return false;
             const TLtRun ltRun = LtRunOf(*FPackCalcLT);
-            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC,
                                                  QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
@@ -164,7 +164,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 FQeRequiredMT = QeReqMT + QcLtBalance;
                 StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
                 Warnings =
-                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, Ask.QeW, FQeMechMT, QeReqAC,
+                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC,
                                               QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             }
             return true;
@@ -173,8 +173,17 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         // The LT loads of the stage at its own load, for the store.
         const double QeRequiredLT = FQeRequiredLT;
         const double QeMechLT = FQeMechLT;
-        if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0)
+        if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0) {
             balanced = MeetLtLoadInBalance(QeReqLT, ask, stages);
+            // Where the balance met the LT load without the LT stage found
+            // again, the stage's own figures (its least capacity, its
+            // warnings) are those on the liquid the balance gives it.
+            const double TReceiverK = balanced ? ReceiverLiquidK(ask.TLiquidK) : 0.0;
+            if (TReceiverK > 0.0 && ask.QeW == QeReqLT && std::abs(TReceiverK - ask.TLiquidK) > LiquidSettled_K) {
+                ask.TLiquidK = TReceiverK;
+                ltStage(ask);
+            }
+        }
         if (balanced) {
             // The MT stage carries the heat of the LT flow its state points
             // hold (the LT stage reports that flow's capacity).
@@ -206,20 +215,24 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                     // The two-stage cycle leaves the ambient of its LT result unset.
                     level->TAmbCalc = Amb.TAmb;
                 }
-                // The LT compressors move the same flow at either MT bracket,
-                // but the lower one gives them its own liquid (another
-                // receiver pressure, another share of the liquid for the
-                // suction heat exchanger to subcool): that level's LT
-                // evaporators get what its state points carry.
+                // The LT compressors move their flow at either MT bracket, but
+                // each bracket gives them its own liquid (another receiver
+                // pressure, another share of the liquid for the suction heat
+                // exchanger to subcool): every level's LT evaporators get
+                // what its state points carry.
+                CapacityOfItsPoints(FPackCalcLT->WeightCalc(), Balance.WeightCalc());
+                CapacityOfItsPoints(FPackCalcLT->MaxCalc(), Balance.MaxCalc());
                 if (lowerBracketRunsLt)
                     CapacityOfItsPoints(FPackCalcLT->MinCalc(), Balance.MinCalc());
                 // The balance runs the LT pack throughout as the LT stage
                 // found it (its time average where it runs on and off),
-                // whether the MT pack runs or stands still: the upper level,
-                // which holds that result, holds for the whole time, and the
-                // levels average to the weighted result. The weights of the
-                // LT stage's own bracketing no longer belong to these levels.
-                FPackCalcLT->SetWeights(1.0, 1.0, 1.0, 1.0);
+                // whether the MT pack runs or stands still: where the MT pack
+                // stands still, the upper level holds for the whole time;
+                // where both MT brackets run, the LT levels share the time as
+                // they do. Either way the levels average to the weighted
+                // result. The weights of the LT stage's own bracketing no
+                // longer belong to these levels.
+                FPackCalcLT->SetWeights(lowerBracketRunsLt ? Balance.Weight() : 1.0, 1.0, 1.0, 1.0);
             } else if (ask.QeW != QeReqLT) {
                 // The LT stage reports its own result: the one for its load.
                 ltStage({ask.TLiquidK, QeReqLT});
@@ -241,7 +254,6 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
 bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask,
                                                          const std::function<bool(const TLtStageAsk&)>& Stages)
 {
-    const TkemPackResults& lt = FPackCalcTwoStageEvi->WeightCalcLT();
     // A capacity that meets the load (within the excess allowed) beats one
     // that falls short of it; of two alike, the one closer to the load wins.
     const double least = (1.0 - LtLoadExcess) * QeReqLT;
@@ -251,15 +263,14 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
         return std::abs(a - QeReqLT) < std::abs(b - QeReqLT);
     };
     TLtStageAsk best = Ask;
-    double QeBest = lt.Qe;
+    double QeBest = BalanceLtCapacity();
     double missBefore = std::numeric_limits<double>::infinity();
     for (int pass = 0; pass < LtStagePasses; ++pass) {
-        const double QeLt = lt.Qe;
+        const double QeLt = BalanceLtCapacity();
         const double miss = std::abs(QeLt - QeReqLT);
         if (!(QeLt > 0.0) || miss <= LtLoadSettled * QeReqLT || miss > LtMissContraction * missBefore)
             break;
-        const double hLiquid = FPackCalcTwoStageEvi->WeightCalc().H[state_points::two_stage::ReceiverLiquid];
-        const double TReceiverK = hLiquid > 0.0 ? PackLT().Refrig().TBubH(hLiquid, Ask.TLiquidK) : 0.0;
+        const double TReceiverK = ReceiverLiquidK(Ask.TLiquidK);
         // The first pass takes the receiver's liquid alone where it differs
         // from the one taken; the others correct the load as well.
         const bool liquidOnly = pass == 0 && TReceiverK > 0.0 && std::abs(TReceiverK - Ask.TLiquidK) > LiquidSettled_K;
@@ -272,20 +283,33 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
         missBefore = liquidOnly ? std::numeric_limits<double>::infinity() : miss;
         if (!Stages(Ask))
             return false;
-        if (better(lt.Qe, QeBest)) {
+        if (better(BalanceLtCapacity(), QeBest)) {
             best = Ask;
-            QeBest = lt.Qe;
+            QeBest = BalanceLtCapacity();
         }
     }
-    if (!better(QeBest, lt.Qe))
+    if (!better(QeBest, BalanceLtCapacity()))
         return true;
     Ask = best;
     return Stages(Ask);
 }
 
+double TCoolingSystemTwoStageTransEvi::ReceiverLiquidK(double GuessK) const
+{
+    const double hLiquid = FPackCalcTwoStageEvi->WeightCalc().H[state_points::two_stage::ReceiverLiquid];
+    return hLiquid > 0.0 ? PackLT().Refrig().TBubH(hLiquid, GuessK) : 0.0;
+}
+
 bool TCoolingSystemTwoStageTransEvi::LtCompressorsAboveLoad(double QeReqLT) const
 {
-    return FPackCalcTwoStageEvi->WeightCalcLT().Qe > (1.0 + LtLoadExcess) * QeReqLT;
+    return BalanceLtCapacity() > (1.0 + LtLoadExcess) * QeReqLT;
+}
+
+double TCoolingSystemTwoStageTransEvi::BalanceLtCapacity() const
+{
+    namespace sp = state_points::two_stage;
+    const TkemPackResults& weighted = FPackCalcTwoStageEvi->WeightCalc();
+    return weighted.mDot[sp::LtEvapIn] * (weighted.H[sp::LtEvapOut] - weighted.H[sp::LtEvapIn]);
 }
 
 TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun& LtRun,
@@ -353,6 +377,9 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun
     Lt.QeCst = QeReqLT;
     Lt.CompCap = LtRun.Cap;
     Lt.OffShare = LtRun.OffShare;
+    // LT compressors that run on and off meet the LT load on the balance's
+    // own liquid: the balance finds their share of the time.
+    Lt.RunShareMeetsLoad = LtRun.OffShare > 0.0;
 
     const bool FixedPressure = Mt.pgcPa > 1000.0;
     const bool AmbientGiven = Mt.DiscAmb.TAmb > 200.0;

@@ -38,9 +38,10 @@ public:
                    TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
                    TkemSystemResultsStore& ResStore);
 
-    //! One two-stage balance with the LT compressors run as LtRun. QeReqMT is
-    //! the MT pack's mechanical load (with the LT heat); QeReqMTOnly the MT
-    //! evaporators' own.
+    //! One two-stage balance with the LT compressors run as LtRun (where
+    //! they run on and off, for the share of the time that meets QeReqLT on
+    //! the balance's liquid). QeReqMT is the MT pack's mechanical load (with
+    //! the LT heat); QeReqMTOnly the MT evaporators' own. Loads in W.
     TWarnings CalculateTwoStageTransEvi(const TLtRun& LtRun, const TkemDischargeSideAmbK& Amb, double TeLT, double TeMT,
                                         double TeAC, double PgcPa, double QeReqLT, double QeReqMT, double QeReqAC,
                                         double QeReqMTOnly, bool CalcGasCooler, bool FullCompCap, bool HrActiveLt,
@@ -68,6 +69,12 @@ private:
     //! excess allowed: LT compressors that cannot come down to the load. (A
     //! stage that falls short says why itself: its capacity is too low.)
     bool LtCompressorsAboveLoad(double QeReqLT) const;
+    //! The LT evaporators' capacity by the last balance's weighted state
+    //! points (W): the time average over its MT brackets.
+    double BalanceLtCapacity() const;
+    //! Temperature of the last balance's receiver liquid (K; GuessK a start
+    //! for its inversion); 0 where it holds none.
+    double ReceiverLiquidK(double GuessK) const;
 
     TVapourInjection FMtInjType;
     std::unique_ptr<TCompressorPackCalculationTransEvi> FPackCalcTwoStageEvi;

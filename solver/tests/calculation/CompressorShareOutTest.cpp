@@ -135,6 +135,56 @@ TEST_F(CompressorShareOutTest, SpeedCompressorFirst)
     }
 }
 
+// Where the speed compressor at full speed falls short of the request and the
+// next compressor, with the speed compressor at its least speed, would move
+// more: a flash gas left to the bypass valve stays there (the step waits),
+// an air-conditioning load is met by the step running part of the time.
+TEST_F(CompressorShareOutTest, AStepThatWouldMoveMoreThanRequested)
+{
+    MakeList({"CTI-045 [INV]", "CTI-330"});
+    const double VminInv = VolumeAt(0, list[0]->MinCapacity());
+    const double VmaxInv = VolumeAt(0, list[0]->MaxCapacity());
+    const double V330 = VolumeAt(1, 100.0);
+    ASSERT_GT(V330 + VminInv, 2.0 * VmaxInv);
+    struct Case {
+        const char* name;
+        double requested;
+        TShareOutExcess excess;
+        //! The fixed compressor runs; the speed compressor's entry.
+        bool secondRuns;
+        double firstCap;
+        //! The volume flow left over.
+        double VLeft;
+    };
+    const double between = 2.0 * VmaxInv;
+    const double above = V330 + 0.5 * (VminInv + VmaxInv);
+    const Case cases[] = {
+        {"between the steps, the rest left", between, TShareOutExcess::LeaveRest, false, list[0]->MaxCapacity(),
+         between - VmaxInv},
+        {"between the steps, met part of the time", between, TShareOutExcess::RunPartTime, true, list[0]->MinCapacity(),
+         between - V330 - VminInv},
+        {"within the second step, either way", above, TShareOutExcess::LeaveRest, true, -1.0, 0.0},
+        {"below the least speed, either way", 0.5 * VminInv, TShareOutExcess::LeaveRest, false, list[0]->MinCapacity(),
+         -0.5 * VminInv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeList({"CTI-045 [INV]", "CTI-330"});
+        TkemCapCombination caps;
+        double VRest = c.requested;
+        ShareOutSuctionVolume(list, caps, VRest, Rating(), TShareOutSearch::Secant, nullptr, c.excess);
+        EXPECT_EQ(caps[1] > 0.0, c.secondRuns);
+        if (c.firstCap >= 0.0) {
+            EXPECT_DOUBLE_EQ(caps[0], c.firstCap);
+            EXPECT_NEAR(VRest, c.VLeft, 1e-12);
+        } else {
+            EXPECT_GT(caps[0], list[0]->MinCapacity());
+            EXPECT_LT(caps[0], list[0]->MaxCapacity());
+            EXPECT_NEAR(VRest, 0.0, 0.005 * c.requested);
+        }
+    }
+}
+
 TEST_F(CompressorShareOutTest, AFailedRatingTakesNoVolume)
 {
     MakeList({"CTI-090", "CTI-045"});

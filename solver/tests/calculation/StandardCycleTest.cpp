@@ -220,6 +220,51 @@ TEST_F(StandardCycleTest, SuperheatOfTheHeatExchangerSetsItsEffectiveness)
     EXPECT_NEAR(c.T()[0], c.T()[8] + 5.0, 5e-3);
 }
 
+// Set by the superheat it adds, the exchanger heats the suction gas by it,
+// at most to the liquid's temperature: a superheat beyond gives the gas that
+// temperature rather than none, so the heat it moves never falls as the
+// superheat set rises, and the liquid gives up what the gas takes. A liquid
+// no warmer than the gas gives it nothing, whatever effectiveness is passed.
+TEST_F(StandardCycleTest, SuperheatBeyondTheLiquidHeatsTheGasToIt)
+{
+    auto pack = Pack({"CTL-045"});
+    OrvekCycleCalcStandard c(*pack);
+    TStandardPoint p;
+    p.Cap = {100.0};
+    // The gas leaves the evaporator at -25 C, the liquid the condenser at -5 C.
+    double heatBefore = 0.0;
+    for (int superheat_K = 0; superheat_K <= 30; ++superheat_K) {
+        SCOPED_TRACE(superheat_K);
+        p.DTshIhx = superheat_K;
+        Calc(c, p);
+        const double m = c.Perf().mDotComp;
+        ASSERT_GT(m, 0.0);
+        const double heat = c.QLiqSubc();
+        EXPECT_NEAR(heat, (c.H()[3] - c.H()[4]) * m, 1e-9 * std::fabs(c.Qe()));
+        EXPECT_LE(c.T()[0], c.T()[3] + 1e-3);
+        EXPECT_GE(heat, heatBefore);
+        EXPECT_GE(c.EtaTCalc(), 0.0);
+        EXPECT_LE(c.EtaTCalc(), 1.0);
+        if (superheat_K > 0) {
+            EXPECT_GT(heat, 0.0);
+        }
+        heatBefore = heat;
+    }
+    // 30 K would carry the gas 10 K beyond the liquid: it leaves at the
+    // liquid's temperature, all the exchanger can give.
+    EXPECT_DOUBLE_EQ(c.EtaTCalc(), 1.0);
+    EXPECT_NEAR(c.T()[0], c.T()[3], 5e-3);
+    // The gas at -5 C, the liquid at -6 C.
+    p.EtaT = 0.5;
+    p.DTsh = 30.0;
+    p.DTsc = 1.0;
+    p.DTshIhx = 5.0;
+    Calc(c, p);
+    EXPECT_EQ(c.QLiqSubc(), 0.0);
+    EXPECT_EQ(c.EtaTCalc(), 0.0);
+    EXPECT_EQ(c.H()[4], c.H()[3]);
+}
+
 TEST_F(StandardCycleTest, HeatRecovery)
 {
     auto pack = Pack({"CTL-045"});

@@ -279,6 +279,42 @@ TEST_F(TwoStageCondUnit, HeatRecoveryAndTheGasCoolerFans)
     }
 }
 
+// Set by the superheat it adds, the LT suction heat exchanger heats the LT
+// gas by it, at most to the receiver liquid's temperature: a superheat
+// beyond gives the gas that temperature rather than none, so the heat it
+// moves never falls as the superheat set rises, and the liquid gives up what
+// the gas takes.
+TEST_F(TwoStageCondUnit, LtExchangerSetBySuperheatHeatsTheGasAtMostToTheLiquid)
+{
+    const TSystem s = System("UMT-090", "ULT-030");
+    const auto& [mt, lt, cyclePtr] = s;
+    TCycleCalcTwoStageTransCondUnit& cycle = *cyclePtr;
+    const auto& p = cycle.Points();
+    double heatBefore = 0.0;
+    // The LT gas leaves its suction line at -25 C.
+    for (int superheat_K = 0; superheat_K <= 40; superheat_K += 2) {
+        SCOPED_TRACE(superheat_K);
+        TCycleInputsSubCuTandem ltIn = LtInputs(*lt, 2000.0);
+        ltIn.EtaT = 0.0;
+        ltIn.DTshIhx = superheat_K;
+        cycle.CalcCycle(MtInputs(*mt, 303.15), ltIn);
+        ASSERT_GT(cycle.MtResults().TsucCalc, 0.0);
+        ASSERT_GT(p.mDot[27], 0.0);
+        const double heat = p.mDot[27] * (p.H[27] - p.H[35]);
+        EXPECT_NEAR(heat, p.mDot[11] * (p.H[8] - p.H[11]), 1e-9 * cycle.Qe());
+        EXPECT_LE(p.T[27], p.T[8] + 1e-3);
+        // The LT flow follows the LT load on the colder liquid.
+        EXPECT_GE(heat, (1.0 - 1e-3) * heatBefore);
+        if (superheat_K > 0) {
+            EXPECT_GT(heat, 0.0);
+        }
+        heatBefore = heat;
+    }
+    // 40 K would carry the gas beyond the liquid: it leaves at the liquid's
+    // temperature.
+    EXPECT_NEAR(p.T[27], p.T[8], 1e-6);
+}
+
 TEST_F(TwoStageCondUnit, FixedSpeedLtUnitStartsFromItsRatedCapacity)
 {
     // The fixed-speed LT unit reports no speed; its load search must not

@@ -4,7 +4,10 @@
 // has an AC stage, from -10 to 46 °C: on a grid of round ambients and
 // between them, with the design points' compressors, and on plants drawn at
 // random (one to three compressors per stage, other products, other loads,
-// AC loads and parallel shares). At every result level the state points are
+// AC loads and parallel shares), on plants whose LT load is several times
+// their MT load, and for configuration 2 on a plant whose MT pack weighs its
+// set of two parallel compressors across the second one's switch (one of
+// them running at the lower level, both at the upper). At every result level the state points are
 // one cycle: every node balances mass and energy, the exchanger's suction
 // gas gains what its liquid gives up, the gas cooler rejects what enters the
 // cycle, and the LT evaporators by the state points give the LT capacity the
@@ -213,6 +216,79 @@ std::vector<SweepPoint> GridPoints(const BalanceRow& row)
     return points;
 }
 
+//! The exchanger's shares of its range a row's fixed plants are calculated at.
+std::vector<double> ExchangerEnds(const BalanceRow& row)
+{
+    return row.exchanger == TExchanger::Off ? std::vector<double>{0.0} : std::vector<double>{0.0, 1.0};
+}
+
+//! A plant of configuration 2 whose parallel set of two (2003 speed
+//! controlled, 2007) the MT pack weighs across its second step at 43.5 °C
+//! (from 43.5 to 46.5 °C), a kind the random plants do not reach: with the
+//! row's exchanger at both ends of its range.
+std::vector<SweepPoint> AcrossSecondStepPoints(const BalanceRow& row)
+{
+    std::vector<SweepPoint> points;
+    if (row.cycle != BOOSTER_PARALLEL)
+        return points;
+    for (const double share : ExchangerEnds(row)) {
+        {
+            example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + 43.5);
+            p.Stages = {
+                {CSOLVER_STAGE_MT, {1031, 1029}}, {CSOLVER_STAGE_LT, {3007, 3005}}, {CSOLVER_STAGE_IT, {2003, 2007}}};
+            p.Inputs.QeReqMT = 51900.0;
+            p.Inputs.QeReqLT = 17300.0;
+            p.Inputs.QeReqIT = 0.72;
+            SetExchanger(row.exchanger, share, p.Inputs);
+            points.push_back({"fixed " + CaseLine(p), p});
+        }
+    }
+    return points;
+}
+
+//! Plants of configurations 1 and 2 whose LT load is three to five times
+//! their MT load: the MT pack's lower combination cannot carry the LT heat
+//! and the flash gas alone (its MT evaporators would give back heat), so it
+//! is no level the pack runs in, between the upper combination and off or
+//! where the pack falls short of its load; with and without an AC load, with
+//! the row's exchanger at both ends of its range. Found among ten times as
+//! many random plants as the rows draw.
+std::vector<SweepPoint> LtHeavyPoints(const BalanceRow& row)
+{
+    struct Plant {
+        double ambC;
+        std::vector<std::int32_t> mt, lt, it;
+        double QeReqMT, QeReqLT, QeReqIT, TeAcC;
+    };
+    const std::vector<Plant> plants =
+        row.cycle == STANDARD_BOOSTER
+            ? std::vector<
+                  Plant>{{37.36, {1013, 1017}, {3005, 3009, 4007}, {}, 7111.0, 21795.0, 0.0, 0.0},
+                         {44.73, {1017, 1023}, {3007, 3009, 4009}, {2015, 2013}, 6731.0, 26503.0, 55998.0, 4.67}}
+        : row.cycle == BOOSTER_PARALLEL
+            ? std::vector<
+                  Plant>{{43.22, {1013, 1021}, {3003, 3003, 3007}, {2015}, 9113.0, 22213.0, 0.4956, 0.0},
+                         {17.46, {1015, 1027}, {3007, 3005, 3009}, {2005, 2007, 2005}, 7293.0, 33601.0, 0.5923, 0.0}}
+            : std::vector<Plant>{};
+    std::vector<SweepPoint> points;
+    for (const Plant& plant : plants) {
+        for (const double share : ExchangerEnds(row)) {
+            example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + plant.ambC);
+            p.Stages = {{CSOLVER_STAGE_MT, plant.mt}, {CSOLVER_STAGE_LT, plant.lt}};
+            if (!plant.it.empty())
+                p.Stages.push_back({CSOLVER_STAGE_IT, plant.it});
+            p.Inputs.QeReqMT = plant.QeReqMT;
+            p.Inputs.QeReqLT = plant.QeReqLT;
+            p.Inputs.QeReqIT = plant.QeReqIT;
+            if (plant.QeReqIT > 1.0)
+                p.Inputs.TeAC = T0 + plant.TeAcC;
+            SetExchanger(row.exchanger, share, p.Inputs);
+            points.push_back({"LT-heavy " + CaseLine(p), p});
+        }
+    }
+    return points;
+}
+
 //! Plants drawn at random: one to three compressors per stage of the
 //! configuration's products, loads of 30 to 100 % of what they carry, an AC
 //! load on half of the plants with an AC stage, parallel compressors with
@@ -400,7 +476,34 @@ TEST_P(BalanceSweep, EveryLevelIsOneBalancedCycle)
     }
     for (const auto& [plant, id] : projects)
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
-    for (const SweepPoint& sp : RandomPoints(row)) {
+    for (const SweepPoint& sp : AcrossSecondStepPoints(row)) {
+        const std::int32_t id = S.Create(sp.point);
+        ASSERT_GE(id, 0);
+        const std::int32_t status = S.Calculate(id, sp.point.Inputs);
+        Check("calculated", status == CSOLVER_SUCCESS, sp.name, "status " + std::to_string(status));
+        if (status == CSOLVER_SUCCESS) {
+            StageResults weighted, lower, upper;
+            S.Results(id, CSOLVER_STAGE_IT, CSOLVER_LEVEL_WEIGHTED, weighted);
+            S.Results(id, CSOLVER_STAGE_IT, CSOLVER_LEVEL_MINIMUM, lower);
+            S.Results(id, CSOLVER_STAGE_IT, CSOLVER_LEVEL_MAXIMUM, upper);
+            const auto running = [](const StageResults& r) {
+                return static_cast<int>((r.CompCap[0] > 0.0) + (r.CompCap[1] > 0.0));
+            };
+            std::ostringstream f;
+            f << "IT warnings " << example::WarningNames(weighted.Warnings) << ", parallel compressors running "
+              << running(lower) << " and " << running(upper);
+            Check("the parallel set weighed across its second step",
+                  (weighted.Warnings & (1 << CSOLVER_WARNING_PACK_ON_OFF)) != 0 && running(lower) == 1 &&
+                      running(upper) == 2,
+                  sp.name, f.str());
+            CheckPoint(id, sp);
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+    std::vector<SweepPoint> plants = LtHeavyPoints(row);
+    for (const SweepPoint& sp : RandomPoints(row))
+        plants.push_back(sp);
+    for (const SweepPoint& sp : plants) {
         const std::int32_t id = S.Create(sp.point);
         ASSERT_GE(id, 0);
         const std::int32_t status = S.Calculate(id, sp.point.Inputs);

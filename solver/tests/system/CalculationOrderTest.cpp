@@ -3,7 +3,8 @@
 // level, every state point, every status and warning) of a point calculated
 // in a new project is the same, within round-off, after a neighbouring
 // ambient 0.05 K to either side and after a point far off, in every
-// configuration: the ambients where the parallel switch was once missed, the
+// configuration: the ambients where the parallel switch was once missed, two
+// parallel compressors across the switch of the second one, the
 // economiser injection with an AC load in the cold, and the design points of
 // the others.
 
@@ -77,6 +78,8 @@ const OrderRow OrderRows[] = {
     {"parallel_35p10C", BOOSTER_PARALLEL, 35.10, 0.45, 1.0, KeepTeAc, {2005}},
     {"parallel_38p91C", BOOSTER_PARALLEL, 38.91, 1.0, 0.5, KeepTeAc, {2005}},
     {"parallel_46C", BOOSTER_PARALLEL, 46.00, 0.6, 0.6, KeepTeAc, {2005}},
+    // Two parallel compressors, part of the time the second one on.
+    {"parallelTwo_25p3C", BOOSTER_PARALLEL, 25.30, 1.0, 1.0, KeepTeAc, {2003, 2003}},
     {"economiser_AC10kW_10C", TAVRIN_QVI_ECO, 10.0, 1.0, 10e3, 10.0, {2005}},
     {"flashTank_30C", TAVRIN_QVI_FLASHTANK, 30.0, 1.0, Keep, KeepTeAc, {}},
     {"condensingUnits_32C", COND_UNIT_QVI, 32.0, 1.0, Keep, KeepTeAc, {}},

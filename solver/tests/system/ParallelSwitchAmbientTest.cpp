@@ -9,7 +9,7 @@
 // speed search of the MT pack once missed the switch in bands of 1 to 15 mK
 // there. The ambients where it was seen first are a table of their own.
 
-#include "../exports/ExportsTestSupport.h"
+#include "AmbientProject.h"
 
 #include <gtest/gtest.h>
 
@@ -69,53 +69,34 @@ std::string Describe(const ParallelPoint& p)
 class ParallelPlant {
 public:
     ParallelPlant(const SolverClient& S, std::int32_t Product, double LoadShare, double FlashGasShare)
-        : S_(S),
-          Product_(Product),
-          LoadShare_(LoadShare),
-          FlashGasShare_(FlashGasShare)
-    {
-        id_ = S_.Create(Point(32.0));
-    }
-    ~ParallelPlant() { S_.F.ProjectClose(id_); }
-    ParallelPlant(const ParallelPlant&) = delete;
-    ParallelPlant& operator=(const ParallelPlant&) = delete;
+        : project_(S, [=](double ambC) {
+              example::ExamplePoint p = example::DesignPoint(BOOSTER_PARALLEL, T0 + ambC);
+              p.Stages.back().Products = {Product};
+              p.Inputs.QeReqLT *= LoadShare;
+              p.Inputs.QeReqMT *= LoadShare;
+              p.Inputs.QeReqIT = FlashGasShare;
+              return p;
+          })
+    {}
 
-    bool Created() const { return id_ >= 0; }
+    bool Created() const { return project_.Created(); }
 
     ParallelPoint At(double ambC) const
     {
-        const example::ExamplePoint p = Point(ambC);
+        const AmbientPointResults p = project_.At(ambC);
         ParallelPoint r;
         r.ambC = ambC;
-        r.status = S_.Calculate(id_, p.Inputs);
-        StageResults lt, mt, it;
-        S_.Results(id_, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt);
-        S_.Results(id_, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt);
-        S_.Results(id_, CSOLVER_STAGE_IT, CSOLVER_LEVEL_WEIGHTED, it);
-        r.mtShare = (mt.Qe - lt.Qe - lt.WComp) / p.Inputs.QeReqMT;
-        r.mtWarnings = mt.Warnings;
-        r.itWarnings = it.Warnings;
-        r.itRunning = it.WComp > 0.0;
-        r.power_W = lt.WComp + mt.WComp + it.WComp;
+        r.status = p.status;
+        r.mtShare = (p.mt.Qe - p.lt.Qe - p.lt.WComp) / p.point.Inputs.QeReqMT;
+        r.mtWarnings = p.mt.Warnings;
+        r.itWarnings = p.it.Warnings;
+        r.itRunning = p.it.WComp > 0.0;
+        r.power_W = p.lt.WComp + p.mt.WComp + p.it.WComp;
         return r;
     }
 
 private:
-    example::ExamplePoint Point(double ambC) const
-    {
-        example::ExamplePoint p = example::DesignPoint(BOOSTER_PARALLEL, T0 + ambC);
-        p.Stages.back().Products = {Product_};
-        p.Inputs.QeReqLT *= LoadShare_;
-        p.Inputs.QeReqMT *= LoadShare_;
-        p.Inputs.QeReqIT = FlashGasShare_;
-        return p;
-    }
-
-    const SolverClient& S_;
-    std::int32_t Product_;
-    double LoadShare_;
-    double FlashGasShare_;
-    std::int32_t id_ = -1;
+    AmbientProject project_;
 };
 
 //! A load share and a share of the flash gas open to the parallel compressor.

@@ -8,8 +8,10 @@
 #include "base/CurrentConstants.h"
 #include "base/StandardComponentDefaults.h"
 #include "base/ThreadUnitSelection.h"
+#include "calculation/interface/CycleSolverApi.h"
 #include "calculation/interface/CycleSolverProject.h"
 #include "calculation/interface/SystemCalculatorSetup.h"
+#include "calculation/pack/PackResultLevels.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
@@ -17,6 +19,7 @@
 #include "components/compressor/TestCondition.h"
 #include "components/pack/CompressorPackModel.h"
 #include "components/selection/DunmereQuarryLibContainer.h"
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <comshim/Com.h>
 
@@ -47,6 +50,56 @@ TEST(StageWarnings, MtBitsMoveToTheirStages)
     w.handleCalcWarnings(mt, TWarnings{});
     EXPECT_TRUE(w.ITWarnings.Contains(wCapTooLow));
     EXPECT_TRUE(w.MTWarnings.Empty());
+}
+
+//! A stage that found no operating point of one calculation: the system
+//! type, the stage and the warning it carries, and whether an AC load is
+//! asked of stage 3.
+struct FailedStageRow {
+    const char* name;
+    TkemSystemType type;
+    TWarnings TStageWarnings::*stage;
+    TWarning warning;
+    bool acLoad;
+};
+
+// The other stages of the point carry the failing stage's warning (stage 3
+// only where it serves a load), in every configuration, and keep their own.
+TEST(StageWarnings, AStageWithoutAnOperatingPointIsSaidByEveryStage)
+{
+    const TRefrigerantWrapper r744{"R744", false, "", ""};
+    TkemPackResultLevels mt(1, 1), lt(1, 0);
+    TkemSystemResultsStore store(0.0);
+    store.AddResults(mt, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ssOn, psNoLoad);
+    store.AddResultsLT(lt, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, psNoLoad);
+    const FailedStageRow rows[] = {
+        {"standard booster, MT", stTwoStageTrans, &TStageWarnings::MTWarnings, wTcNotFound, false},
+        {"parallel compression, MT", stTwoStageTransParallel, &TStageWarnings::MTWarnings, wTcNotFound, false},
+        {"economiser with AC, MT", stTwoStageTransInjectEcon, &TStageWarnings::MTWarnings, wTcNotFound, true},
+        {"economiser without AC, MT", stTwoStageTransInjectEcon, &TStageWarnings::MTWarnings, wTcNotFound, false},
+        {"flash tank, MT", stTwoStageTransInjectFlash, &TStageWarnings::MTWarnings, wTcNotFound, false},
+        {"flash tank, LT", stTwoStageTransInjectFlash, &TStageWarnings::LTWarnings, wTeNotFound, false},
+        {"economiser with AC, AC", stTwoStageTransInjectEcon, &TStageWarnings::ITWarnings, wTcNotFound, true},
+    };
+    for (const FailedStageRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TStageWarnings w;
+        w.LTWarnings.Include(wPackOnOff);
+        w.MTWarnings.Include(wCapTooLow);
+        (w.*row.stage).Include(row.warning);
+        AddResultWarnings(store, row.type, row.acLoad, true, r744, w);
+        EXPECT_TRUE(w.LTWarnings.Contains(row.warning) && w.LTWarnings.Contains(wPackOnOff));
+        EXPECT_TRUE(w.MTWarnings.Contains(row.warning) && w.MTWarnings.Contains(wCapTooLow));
+        const bool thirdStageServes = row.acLoad || row.type == stTwoStageTransParallel;
+        EXPECT_EQ(w.ITWarnings.Contains(row.warning), thirdStageServes || row.stage == &TStageWarnings::ITWarnings);
+    }
+    // A point whose stages all found their operating point: nothing added.
+    TStageWarnings w;
+    w.MTWarnings.Include(wCapTooLow);
+    AddResultWarnings(store, stTwoStageTransInjectEcon, true, true, r744, w);
+    EXPECT_EQ(w.MTWarnings.Mask(), TWarnings{wCapTooLow}.Mask());
+    EXPECT_TRUE(w.LTWarnings.Empty());
+    EXPECT_TRUE(w.ITWarnings.Empty());
 }
 
 TEST(PackSystem, NewSystemAndPackNames)
