@@ -14,7 +14,8 @@ constexpr double kRingStepShare = 0.25;
 //! Directions tried around a point, as turns from the preferred one, this
 //! far apart; in a tight spot half as far apart. Units: degrees.
 constexpr double kTurnStep_deg = 15.0;
-//! A spot is tight where the coarser rings give a label fewer places than this.
+//! A spot is tight where the coarser rings give a label fewer places than
+//! this beside its point or led straight to it.
 constexpr int kFewPlaces = 12;
 //! The places anywhere on the canvas lie on a grid this share of a label's height apart.
 constexpr double kGridStepShare = 0.25;
@@ -32,6 +33,9 @@ constexpr double kBesideShare = 0.6;
 //! A leader whose middle comes within this share of a label's height of a
 //! drawn line nearly parallel to it runs along that line.
 constexpr double kAlongShare = 0.3;
+//! A leader that would run along a drawn line looks for another end on its
+//! label's sides, this share of the label's height apart.
+constexpr double kEndStepShare = 0.25;
 //! Costs of a place, in label heights of distance: each share of a height
 //! further out costs as much, turning half round from the preferred
 //! direction this, and a leader this besides its length.
@@ -115,24 +119,71 @@ public:
         leader = leader_to(ground_, rect, label_.point);
         const QLineF link = leader.isNull() ? QLineF(label_.point, nearest(label_.point, rect)) : leader;
         // The lines that leave the point meet its leader where it starts.
-        const int crossings = ground_.cycle_crossings(link, label_.point, reach_);
+        int crossings = ground_.cycle_crossings(link, label_.point, reach_);
+        // A label across a line from its point, however near, is led to it.
+        if (crossings > 0 && leader.isNull())
+            leader = link;
+        bool along = !leader.isNull() && along_lines(leader);
+        if (along)
+            along = !lead_clear_of_lines(rect, leader, crossings);
         const bool across = crossings > 0;
         extra = kMoreCrossingsCost * std::min(std::max(crossings - 1, 0), kCountedCrossings);
-        // A label across a line from its point, however near, is led to it.
-        if (across && leader.isNull())
-            leader = link;
-        const auto along = [&] { return Ground::along(leader, strokes_, kAlongShare * label_.size.height()); };
         const auto past = [&] { return !ground_.off_symbols(leader, label_.point); };
         switch (leeway_) {
-        case Leeway::None: return !across && (leader.isNull() || (!past() && !along()));
-        case Leeway::PastSymbols: return !across && !leader.isNull() && past() && !along();
-        case Leeway::AcrossCycle: return across && (leader.isNull() || !along());
-        case Leeway::AlongLines: return !leader.isNull() && along();
+        case Leeway::None: return !across && (leader.isNull() || (!past() && !along));
+        case Leeway::PastSymbols: return !across && !leader.isNull() && past() && !along;
+        case Leeway::AcrossCycle: return across && (leader.isNull() || !along);
+        case Leeway::AlongLines: return !leader.isNull() && along;
         }
         return false;
     }
 
 private:
+    bool along_lines(const QLineF& leader) const
+    {
+        return Ground::along(leader, strokes_, kAlongShare * label_.size.height());
+    }
+
+    //! A leader to the label at `rect` that runs along no drawn line, where
+    //! the one to its nearest point does: it ends elsewhere on the sides of
+    //! the label that face the point. A label in a narrow band between two
+    //! lines, one of them through its point, is led there by a line that
+    //! leaves the point's lines at an angle a reader sees. Of those ends the
+    //! one whose leader crosses the fewest cycle lines, then the nearest;
+    //! false where every end's leader runs along a line.
+    bool lead_clear_of_lines(const QRectF& rect, QLineF& leader, int& crossings) const
+    {
+        const QPointF& point = label_.point;
+        const double step = kEndStepShare * rect.height();
+        QVector<QPointF> ends;
+        const auto side = [&ends, step](const QPointF& from, const QPointF& to) {
+            const int steps = std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / step)));
+            for (int i = 0; i <= steps; ++i)
+                ends.append(from + (to - from) * (static_cast<double>(i) / steps));
+        };
+        if (point.x() > rect.right())
+            side(rect.topRight(), rect.bottomRight());
+        if (point.x() < rect.left())
+            side(rect.topLeft(), rect.bottomLeft());
+        if (point.y() > rect.bottom())
+            side(rect.bottomLeft(), rect.bottomRight());
+        if (point.y() < rect.top())
+            side(rect.topLeft(), rect.topRight());
+        bool found = false;
+        for (const QPointF& end : ends) {
+            const QLineF way(point, end);
+            if (along_lines(way))
+                continue;
+            const int crossed = ground_.cycle_crossings(way, point, reach_);
+            if (!found || crossed < crossings || (crossed == crossings && way.length() < leader.length())) {
+                leader = way;
+                crossings = crossed;
+                found = true;
+            }
+        }
+        return found;
+    }
+
     const Ground& ground_;
     const PointLabel& label_;
     const QVector<Stroke>& strokes_;
@@ -245,6 +296,16 @@ double plain_cost(const PointLabel& label, const QRectF& rect, const QLineF& lea
     return reach + (leader.isNull() ? 0.0 : kLeaderCost + leader.length() / height);
 }
 
+//! How many of the places of `label` lie beside its point or are led to
+//! the point of the label nearest to it: those led round to a far side, to
+//! leave the lines, are a sign of a tight spot.
+int straight_places(const PointLabel& label, const QVector<Candidate>& places)
+{
+    return static_cast<int>(std::count_if(places.begin(), places.end(), [&label](const Candidate& place) {
+        return place.leader.isNull() || place.leader.p2() == nearest(label.point, place.rect);
+    }));
+}
+
 //! The label's preferred place, kept whole on the canvas.
 Candidate kept_on_canvas(const Ground& ground, const PointLabel& label)
 {
@@ -307,7 +368,7 @@ QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& la
     for (int level = 0; level < static_cast<int>(std::size(kLeeways)); ++level) {
         const Leeway leeway = kLeeways[level];
         QVector<Candidate> near = near_places(ground, label, leeway, false);
-        if (widening > 0 || near.size() < kFewPlaces)
+        if (widening > 0 || straight_places(label, near) < kFewPlaces)
             near += near_places(ground, label, leeway, true);
         const bool further = widening > 0 || (found.isEmpty() && near.isEmpty());
         const QVector<Candidate> far = further ? far_places(ground, label, leeway) : QVector<Candidate>();

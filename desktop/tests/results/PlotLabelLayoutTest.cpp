@@ -37,6 +37,9 @@ struct Scene {
     //! The point whose label has no room its leader reaches without
     //! crossing a cycle line; -1 for none.
     int walled_in = -1;
+    //! How many label heights from its point each label of a cycle scene
+    //! lies at most: four, where the scene leaves room there.
+    double near_heights = 4.0;
 };
 
 void PrintTo(const Scene& scene, std::ostream* os)
@@ -122,6 +125,17 @@ const Scene kScenes[] = {
      {QLineF(200, 150, 200, 50), QLineF(200, 150, 200, 250), QLineF(200, 150, 100, 150), QLineF(200, 150, 300, 150)},
      true},
     {"ThirtyAtEightSpotsOnTheCycle", {0, 0, 400, 300}, thirty_at_eight_spots(), thirty_lines(), true},
+    // Three points at the end of a cycle line, in a band under another line
+    // a label and a half high, at the canvas's bottom right: their numbers
+    // go left along the band, the third beyond the second, led there at an
+    // angle to the lines (to the label's far side) without crossing one.
+    {"CrowdInANarrowBand",
+     {0, 0, 310, 300},
+     spots({{{300, 290}, 3}}),
+     {QLineF(40, 290, 300, 290), QLineF(40, 258, 310, 258)},
+     true,
+     -1,
+     4.5},
     // A point inside a loop lower than its label: its leader has to cross,
     // and is the only one to.
     {"WalledInPoint",
@@ -182,7 +196,7 @@ TEST_P(PointLabelLayout, KeepsEveryLabelWholeApartAndBesideOrLedToItsPoint)
             EXPECT_EQ(crossed, 0) << "leader across a cycle line";
         }
         if (scene.cycle) {
-            EXPECT_LE(distance(scene.points[i], place.rect), 4.0 * height) << "near its point";
+            EXPECT_LE(distance(scene.points[i], place.rect), scene.near_heights * height) << "near its point";
         }
         if (place.leader.isNull()) {
             EXPECT_LE(distance(scene.points[i], place.rect), height) << "beside its point";
