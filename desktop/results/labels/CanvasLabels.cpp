@@ -82,6 +82,14 @@ const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFon
                                                  const QwtScaleMap* maps, bool aligned)
 {
     const auto pixel = [maps](const QwtPlotItem* item, const QPointF& value) { return pixel_of(maps, item, value); };
+    // Where a point and its symbol are drawn: on the whole pixel where the
+    // painter aligns (the screen's canvas), as the toolkit draws the
+    // symbols there. A number is clearly its own point's as the points are
+    // drawn, not half a pixel off.
+    const auto spot = [&pixel, aligned](const QwtPlotItem* item, const QPointF& value) {
+        const QPointF at = pixel(item, value);
+        return aligned ? QPointF(qRound(at.x()), qRound(at.y())) : at;
+    };
     label_layout::Surroundings surroundings{rect, {}, {}, {}};
     QVector<PointLabel> points;
     QVector<LineLabel> lines;
@@ -92,7 +100,7 @@ const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFon
         if (!item->isVisible())
             continue;
         if (const auto* label = dynamic_cast<const PointLabelMarker*>(item)) {
-            const QPointF at = pixel(item, label->point());
+            const QPointF at = spot(item, label->point());
             if (label->label().isEmpty() || !rect.contains(at)) {
                 places_.insert(item, Place{});
                 continue;
@@ -113,7 +121,7 @@ const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFon
         } else if (const auto* marker = dynamic_cast<const QwtPlotMarker*>(item)) {
             const QwtSymbol* symbol = marker->symbol();
             if (symbol != nullptr && symbol->style() != QwtSymbol::NoSymbol)
-                surroundings.symbols.append(QRectF(symbol->boundingRect()).translated(pixel(item, marker->value())));
+                surroundings.symbols.append(QRectF(symbol->boundingRect()).translated(spot(item, marker->value())));
         }
     }
     // The strokes matter only to the leaders of point labels; the cycle's

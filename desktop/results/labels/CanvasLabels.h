@@ -23,8 +23,9 @@ public:
 
     //! The place of every point and line label of `plot` on the canvas
     //! `canvas` (pixels) drawn with `font` and the axis maps `maps`; with
-    //! `aligned`, the painter draws the curves through whole pixels. A label
-    //! whose point lies off the canvas is left out.
+    //! `aligned`, the painter draws the curves through whole pixels and the
+    //! point symbols on them. A label whose point lies off the canvas is
+    //! left out.
     const Places& places(const QwtPlot& plot, const QFont& font, const QRectF& canvas, const QwtScaleMap* maps,
                          bool aligned);
 
