@@ -310,7 +310,7 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
     PlotThermoWidgetBooster& diagram = *window.diagram;
 
     int diagrams = 0, without_points = 0, labels = 0, point_labels = 0;
-    int over_cycle = 0, crossing_leaders = 0, walled_in = 0, across_lines = 0, far_labels = 0;
+    int over_cycle = 0, crossing_leaders = 0, walled_in = 0, by_numbers = 0, across_lines = 0, far_labels = 0;
     double smallest_gap = 1e9;
     // A diagram whose labels fail is kept as a picture, named after it.
     const auto check = [&](const PaintedDiagram& painted, const QString& what, const std::function<QImage()>& picture,
@@ -334,6 +334,7 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
         over_cycle += found.labels_over_cycle;
         crossing_leaders += found.crossing_leaders;
         walled_in += found.walled_in_leaders;
+        by_numbers += found.walled_in_by_numbers;
         across_lines += found.leaders_across_lines;
         far_labels += found.far_point_labels;
         smallest_gap = std::min(smallest_gap, found.smallest_gap_share);
@@ -376,7 +377,8 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
               << " labels (" << point_labels << " point numbers), smallest gap " << smallest_gap
               << " of a label height; " << over_cycle << " labels over the cycle's lines, " << crossing_leaders
               << " crossing leaders, " << walled_in << " leaders across a cycle line from points walled in ("
-              << across_lines << " across more than one), " << far_labels << " numbers far from their points; "
+              << across_lines << " across more than one, " << by_numbers
+              << " walled in by the numbers around them alone), " << far_labels << " numbers far from their points; "
               << clock.elapsed() << " ms\n";
 }
 

@@ -13,8 +13,9 @@
 // its number had no room elsewhere as the other numbers lie
 // (PaintedLabelRoom), where the point is walled in by the cycle's lines and
 // the numbers around it. Point numbers drawn further than four label heights
-// from their point, and leaders across more than one cycle line, are
-// counted.
+// from their point, leaders across more than one cycle line, and leaders
+// from points walled in by the numbers around them alone (with room on the
+// diagram without them) are counted.
 
 #include "support/PaintRecorder.h"
 #include "support/PaintedGeometry.h"
@@ -54,6 +55,9 @@ struct DiagramLabelCheck {
     int labels_over_cycle = 0;
     int crossing_leaders = 0;
     int walled_in_leaders = 0;
+    //! Of those, the leaders whose point had room without the other
+    //! numbers: walled in by the numbers around it, not by the lines.
+    int walled_in_by_numbers = 0;
     //! Leaders across more than one cycle line.
     int leaders_across_lines = 0;
     //! Point numbers further than `kNearShare` label heights from their point.
@@ -380,8 +384,11 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         for (const QLineF& segment : cycle)
             if (meet(leader.line, segment, at) && !at_own_point(leader, at)) {
                 const QRectF& rect = labels[leader.label].rect;
-                if (!had_room(room_of(leader), leader.own, rect.size(), -1, -1)) {
+                if (!had_room(room_of(leader), leader.own, rect.size(), -1, -1, leader.own_reach)) {
                     ++check.walled_in_leaders;
+                    const PaintedGround bare{canvas, cycle, symbols, {}, {}, painting.strokes};
+                    if (had_room(bare, leader.own, rect.size(), -1, -1, leader.own_reach))
+                        ++check.walled_in_by_numbers;
                     break;
                 }
                 ++check.crossing_leaders;

@@ -51,9 +51,12 @@ constexpr double kAlongShare = 0.5;
 
 //! Whether a label of `size` for the point whose symbol is `own` had room:
 //! the labels and leaders of `ground` other than `self_label` and
-//! `self_leader` (indices; -1 for none) as they lie.
+//! `self_leader` (indices; -1 for none) as they lie. Its leader meets no
+//! cycle line but those that leave its spot (an end within `spot_reach` of
+//! the point, where leaders may meet lines): a line that passes by the point
+//! walls it in on that side, however near the point it passes.
 inline bool had_room(const PaintedGround& ground, const QRectF& own, const QSizeF& size, int self_label,
-                     int self_leader)
+                     int self_leader, double spot_reach)
 {
     using namespace label_room;
     const double h = size.height();
@@ -61,6 +64,9 @@ inline bool had_room(const PaintedGround& ground, const QRectF& own, const QSize
     const QPointF point = own.center();
     // Within this of its point a leader meets the lines that leave it.
     const double own_reach = std::hypot(own.width(), own.height());
+    const auto leaves = [&point, spot_reach](const QLineF& line) {
+        return QLineF(point, line.p1()).length() <= spot_reach || QLineF(point, line.p2()).length() <= spot_reach;
+    };
     const QRectF inner = ground.canvas.adjusted(slack, slack, -slack, -slack);
     const double step = kStepShare * h;
     for (double y = inner.top() + h / 2.0; y <= inner.bottom() - h / 2.0; y += step)
@@ -91,8 +97,10 @@ inline bool had_room(const PaintedGround& ground, const QRectF& own, const QSize
             if (whole.length() <= own_reach)
                 continue; // on the point: another check's fault
             const QLineF tail(whole.pointAt(own_reach / whole.length()), end);
-            bool clear = std::none_of(ground.cycle.begin(), ground.cycle.end(),
-                                      [&](const QLineF& s) { return distance(tail, s) < slack; });
+            bool clear = std::none_of(ground.cycle.begin(), ground.cycle.end(), [&](const QLineF& s) {
+                QPointF at;
+                return distance(tail, s) < slack || (!leaves(s) && meet(whole, s, at));
+            });
             for (int i = 0; i < ground.leaders.size() && clear; ++i)
                 clear = i == self_leader || distance(tail, ground.leaders[i]) >= slack;
             for (int i = 0; i < ground.labels.size() && clear; ++i)
