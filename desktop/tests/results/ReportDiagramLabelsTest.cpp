@@ -3,7 +3,9 @@
 // to 45 °C every 5 K, with and without the third stage's load where the
 // configuration has one, after a switch into each language from another;
 // and once more in imperial units, at ambients between those, with the LT
-// suction subcooler on. The diagram
+// suction subcooler on; and the window's diagram alone as small screens
+// show it beside its point table (1280 x 800 and 1366 x 768), in both unit
+// systems. The diagram
 // is a page behind another while the language changes and the results
 // arrive, as in the window. For every design point the report's two images
 // (160 mm and 125 mm wide at 300 dpi) and the window's diagram are painted
@@ -42,6 +44,7 @@
 #include <QtCore/QThreadPool>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 #include <memory>
@@ -74,6 +77,11 @@ std::vector<double> sweep_ambients_C(double shift_K)
 constexpr double kReportWidths_mm[] = {160.0, 125.0};
 //! The diagram page as the main window shows it at 1600 x 1000. Units: pixels.
 constexpr QSize kDiagramPage_px{1239, 872};
+//! The diagram page without its point table whose canvas is the one the
+//! window's diagram has beside the table on a 1280 x 800 and a 1366 x 768
+//! screen (about 240 x 500 and 320 x 465 pixels). Units: pixels.
+constexpr QSize kDiagramAt1280x800_px{350, 677};
+constexpr QSize kDiagramAt1366x768_px{430, 645};
 //! An LT suction subcooler's efficiency and superheat (-, K).
 constexpr double kSubcoolerEfficiency = 0.5;
 constexpr double kSubcoolerSuperheat_K = 5.0;
@@ -92,6 +100,10 @@ struct SweepPass {
     //! Whether each configuration's middle design point is its example:
     //! kept as pictures, none of its numbers far from its point.
     bool examples;
+    //! Whether the diagram page shows its point table beside the diagram.
+    bool point_table = true;
+    //! Whether the report's images are checked too (they do not depend on the page).
+    bool reports = true;
 };
 
 void PrintTo(const SweepPass& c, std::ostream* os)
@@ -301,6 +313,14 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
     clock.start();
     const SweepPass& pass = GetParam();
     DiagramWindow window(pass.page, pass.units);
+    if (!pass.point_table) {
+        auto* button = window.diagram->findChild<QToolButton*>(QStringLiteral("toolButton_points"));
+        ASSERT_NE(button, nullptr);
+        window.tabs.setCurrentWidget(window.diagram);
+        button->click();
+        settle();
+        window.tabs.setCurrentWidget(window.front);
+    }
     window.switch_language(QLatin1String(GetParam().from));
     window.switch_language(QLatin1String(GetParam().into));
     if (HasFatalFailure())
@@ -349,11 +369,13 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
             window.tabs.setCurrentWidget(window.front);
             diagram.update_points(point.points);
             settle();
-            for (const double width_mm : kReportWidths_mm)
-                check(
-                    painted_report_diagram(diagram, width_mm),
-                    QStringLiteral("%1, report %2 mm").arg(point.name).arg(width_mm),
-                    [&] { return diagram.renderImage(width_mm, kReportDpi); }, example);
+            if (pass.reports) {
+                for (const double width_mm : kReportWidths_mm)
+                    check(
+                        painted_report_diagram(diagram, width_mm),
+                        QStringLiteral("%1, report %2 mm").arg(point.name).arg(width_mm),
+                        [&] { return diagram.renderImage(width_mm, kReportDpi); }, example);
+            }
             window.tabs.setCurrentWidget(window.diagram);
             settle();
             check(
@@ -389,7 +411,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepPass{"fr_FR", "en_US", METRIC, 0.0, false, kDiagramPage_px, "Into_en_US", true},
                       // Imperial units, ambients between the grid's points,
                       // the LT suction subcooler on.
-                      SweepPass{"en_US", "de_DE", IMPERIAL, 2.5, true, kDiagramPage_px, "Into_de_DE_Imperial", false}),
+                      SweepPass{"en_US", "de_DE", IMPERIAL, 2.5, true, kDiagramPage_px, "Into_de_DE_Imperial", false},
+                      // The diagram as small screens show it beside its point
+                      // table, in the window only.
+                      SweepPass{"de_DE", "fr_FR", IMPERIAL, 0.0, false, kDiagramAt1280x800_px,
+                                "Into_fr_FR_Imperial_1280x800", false, false, false},
+                      SweepPass{"en_US", "de_DE", METRIC, 2.5, true, kDiagramAt1366x768_px, "Into_de_DE_1366x768",
+                                false, false, false}),
     [](const ::testing::TestParamInfo<SweepPass>& row) { return std::string(row.param.name); });
 
 } // namespace
