@@ -181,6 +181,11 @@ private:
     //! the last run already was that point. True when it meets the load;
     //! otherwise the balance warns of it.
     bool RunSpeedFound(const TSpeedSearch& Search, bool Again);
+    //! Where no speed met the load and the point the search ended at gives
+    //! more than the load, the pack's capacity jumps past the load there:
+    //! the pack then runs on and off between the bracket's lower level and
+    //! that point. True when it weighed them.
+    bool WeighAcrossCapacityJump();
     //! The searches that follow a speed search that missed the load with
     //! parallel compressors: held running, across their switch, with the
     //! bypass valve alone. True when the levels were weighed across the

@@ -198,6 +198,8 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
         if (!met)
             RunSpeedFound(search, true);
     }
+    if (!met && !weighed)
+        weighed = WeighAcrossCapacityJump();
     FForceBypassValve = false;
     if (!weighed)
         StoreIntoAllLevels();
@@ -227,6 +229,29 @@ bool TkemCompressorPackCalculationTrans::RunSpeedFound(const TSpeedSearch& Searc
         return true;
     FWarnings.Include(wTcNotFound);
     return false;
+}
+
+bool TkemCompressorPackCalculationTrans::WeighAcrossCapacityJump()
+{
+    // The capacity jumps where the MT suction gas crosses the highest
+    // superheat the compressors admit: beyond it they are rated at the
+    // superheat the selection server falls back to, several kelvin lower, and
+    // liquid injection cools the gas to it, which costs capacity. Near that
+    // speed either state holds, and a load between them is met by none. The
+    // pack alternates between a state short of the load (the bracket's lower
+    // level) and the point found beyond it.
+    OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
+    const double QeCst = FInputData.QeCst;
+    if (!(cycle.Qe() > QeCst) || !(FMinCalc.Qe < QeCst))
+        return false;
+    TkemPackResults over;
+    cycle.StoreResults(over);
+    if (over.mDot[state_points::booster::MtEvapIn] < 0.0)
+        return false;
+    FMaxCalc.Assign(over);
+    FWarnings = {};
+    SetWeightsFromQe();
+    return true;
 }
 
 bool TkemCompressorPackCalculationTrans::SearchSpeed(TSpeedSearch& Search, bool IgnoreFreq)

@@ -246,6 +246,26 @@ std::vector<SweepPoint> AcrossSecondStepPoints(const BalanceRow& row)
     return points;
 }
 
+//! Compressors of a plant by stage: MT, LT and IT (none for no IT stage).
+struct PlantCompressors {
+    std::vector<std::int32_t> mt, lt, it;
+};
+
+//! The design point of Cycle at TambK (K) with the plant's compressors and
+//! loads (W, or the parallel compressors' share of the flash gas).
+example::ExamplePoint PlantPoint(std::int32_t Cycle, double TambK, const PlantCompressors& Units, double QeReqMT,
+                                 double QeReqLT, double QeReqIT)
+{
+    example::ExamplePoint p = example::DesignPoint(Cycle, TambK);
+    p.Stages = {{CSOLVER_STAGE_MT, Units.mt}, {CSOLVER_STAGE_LT, Units.lt}};
+    if (!Units.it.empty())
+        p.Stages.push_back({CSOLVER_STAGE_IT, Units.it});
+    p.Inputs.QeReqMT = QeReqMT;
+    p.Inputs.QeReqLT = QeReqLT;
+    p.Inputs.QeReqIT = QeReqIT;
+    return p;
+}
+
 //! Plants of configurations 1 and 2 whose LT load is three to five times
 //! their MT load: the MT pack's lower combination cannot carry the LT heat
 //! and the flash gas alone (its MT evaporators would give back heat), so it
@@ -273,18 +293,59 @@ std::vector<SweepPoint> LtHeavyPoints(const BalanceRow& row)
     std::vector<SweepPoint> points;
     for (const Plant& plant : plants) {
         for (const double share : ExchangerEnds(row)) {
-            example::ExamplePoint p = example::DesignPoint(row.cycle, T0 + plant.ambC);
-            p.Stages = {{CSOLVER_STAGE_MT, plant.mt}, {CSOLVER_STAGE_LT, plant.lt}};
-            if (!plant.it.empty())
-                p.Stages.push_back({CSOLVER_STAGE_IT, plant.it});
-            p.Inputs.QeReqMT = plant.QeReqMT;
-            p.Inputs.QeReqLT = plant.QeReqLT;
-            p.Inputs.QeReqIT = plant.QeReqIT;
+            example::ExamplePoint p = PlantPoint(row.cycle, T0 + plant.ambC, {plant.mt, plant.lt, plant.it},
+                                                 plant.QeReqMT, plant.QeReqLT, plant.QeReqIT);
             if (plant.QeReqIT > 1.0)
                 p.Inputs.TeAC = T0 + plant.TeAcC;
             SetExchanger(row.exchanger, share, p.Inputs);
             points.push_back({"LT-heavy " + CaseLine(p), p});
         }
+    }
+    return points;
+}
+
+//! Plants of configurations 1 and 2 whose MT pack's capacity jumps past its
+//! load at one speed of its speed compressor: where the MT suction gas
+//! crosses the highest superheat the compressors admit, they are rated at a
+//! lower one and liquid injection cools the gas to it, which costs
+//! capacity. No speed meets a load within the jump: the pack alternates
+//! between the states on either side of it. Each with the exchanger set as
+//! it was found among 25 times as many random plants as the rows draw.
+std::vector<SweepPoint> CapacityJumpPoints(const BalanceRow& row)
+{
+    //! The exchanger's setting: its superheat (K) or its effectiveness.
+    struct Plant {
+        std::int32_t cycle;
+        TExchanger exchanger;
+        double setting;
+        double ambK, QeReqMT, QeReqLT, QeReqIT;
+        std::vector<std::int32_t> mt, lt, it;
+    };
+    using X = TExchanger;
+    const Plant plants[] = {
+        {STANDARD_BOOSTER, X::Off, 0.0, 277.158, 3459.37, 10525.1, 0.0, {1015}, {3009}, {}},
+        {STANDARD_BOOSTER, X::Superheat, 19.1563, 296.621, 3318.38, 11553.3, 0.0, {1015}, {3009}, {}},
+        {STANDARD_BOOSTER, X::Effectiveness, 0.693131, 296.685, 1671.35, 12852.0, 0.0, {1015}, {4011, 4011, 3003}},
+        {BOOSTER_PARALLEL,
+         X::Superheat,
+         15.211,
+         270.334,
+         15524.5,
+         13116.8,
+         0.287463,
+         {1013, 1015, 1013},
+         {3001, 3007},
+         {2005, 2015, 2009}},
+    };
+    std::vector<SweepPoint> points;
+    for (const Plant& plant : plants) {
+        if (plant.cycle != row.cycle || plant.exchanger != row.exchanger)
+            continue;
+        example::ExamplePoint p = PlantPoint(row.cycle, plant.ambK, {plant.mt, plant.lt, plant.it}, plant.QeReqMT,
+                                             plant.QeReqLT, plant.QeReqIT);
+        p.Inputs.EtaSubcooler = plant.exchanger == X::Effectiveness ? plant.setting : 0.0;
+        p.Inputs.DTshSubcooler = plant.exchanger == X::Superheat ? plant.setting : 0.0;
+        points.push_back({"capacity jump " + CaseLine(p), p});
     }
     return points;
 }
@@ -501,6 +562,8 @@ TEST_P(BalanceSweep, EveryLevelIsOneBalancedCycle)
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
     std::vector<SweepPoint> plants = LtHeavyPoints(row);
+    for (const SweepPoint& sp : CapacityJumpPoints(row))
+        plants.push_back(sp);
     for (const SweepPoint& sp : RandomPoints(row))
         plants.push_back(sp);
     for (const SweepPoint& sp : plants) {
