@@ -24,7 +24,8 @@ struct TBoosterSuctionBalance {
     double BypassWeight = 0.0;
     //! MT compressor flow over gas-cooler flow (FixedWeights only).
     double MtShare = 1.0;
-    //! LT flow over the stream it joins (MT evaporator gas plus LT discharge).
+    //! LT flow over the stream it joins (MT evaporator gas plus LT discharge);
+    //! above 1 where the MT evaporators carry a negative flow.
     double PhiLt = 0.0;
 
     // Given enthalpies.

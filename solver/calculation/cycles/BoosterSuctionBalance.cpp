@@ -29,6 +29,18 @@ double Clamp01(double x)
     return std::clamp(x, 0.0, 1.0);
 }
 
+//! The LT share of the stream the LT discharge joins (MT evaporator gas plus
+//! LT discharge) as the mixing takes it: never below 0, and above 1 where the
+//! MT compressors at full capacity cannot carry the LT gas and the flash gas
+//! alone, so that the balance closes with a negative flow through the MT
+//! evaporators. The share then keeps that stream's enthalpy in the mix, and
+//! the MT suction balances in energy with the flows the state points show.
+//! The searches before the settling take the share within 0 to 1.
+double LtShare(double x)
+{
+    return std::max(x, 0.0);
+}
+
 //! States of one evaluation of the mixing, enthalpies in J/kg.
 struct TMixing {
     double h11c = 0.0; //!< receiver liquid in use
@@ -50,7 +62,7 @@ TMixing Mix(const TBoosterSuctionBalance& B, double h5Guess, double etaT, double
     TMixing m;
     const double h5g = std::min(h5Guess, B.H3);
     m.h11c = std::min(B.H10, h5g);
-    const double phiLt = Clamp01(B.PhiLt);
+    const double phiLt = LtShare(B.PhiLt);
     m.h21 = (1.0 - phiLt) * B.H8 + phiLt * B.H19;
     m.x = Clamp01(DivOrZero(h5g - m.h11c, B.H11 - m.h11c));
     m.h14 = phiInj * B.H21 + (1.0 - phiInj) * m.h21;
@@ -417,7 +429,7 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
         B.H22 = m.h23;
 
         const double before[] = {FH[sp::Suction], FH[sp::ValveIn], Fx_10, FmDotCond, FmDotLT, FH[sp::SubcooledLiquid]};
-        FphiLtMix = Clamp01(B.PhiLt);
+        FphiLtMix = LtShare(B.PhiLt);
         StoreSuctionStates(B);
         const double mMTnew = SuctionFlowsAndQuality(v1Guess);
         if (RunPc && Fx_10 > 0.0) {

@@ -150,14 +150,17 @@ inline double GasCoolerHeat(const LevelReadout& r)
 //! and their suction line (25 to 35), the AC evaporators and the IT suction
 //! line (20 to 22) or the parallel compressors' suction line from the
 //! receiver (9 to 22), the compressors' shaft work, less what the LT
-//! desuperheater (29 to 30) and the heat recovery (3 to 4) take out.
+//! desuperheater (29 to 30) and the heat recovery (3 to 4) take out. Each
+//! stream counts with the sign of its flow, as at the nodes: where the MT
+//! pack at full capacity cannot carry the LT gas and the flash gas, the MT
+//! evaporators' negative flow gives heat back.
 inline double HeatIntoCycle(const LevelReadout& r)
 {
     const ExportedPoints& H = r.H;
     const ExportedPoints& m = r.m;
     const auto stream = [&](int flowAt, int from, int to) {
         const auto k = static_cast<std::size_t>(flowAt);
-        return m[k] > 0.0 ? m[k] * (H[static_cast<std::size_t>(to)] - H[static_cast<std::size_t>(from)]) : 0.0;
+        return m[k] != 0.0 ? m[k] * (H[static_cast<std::size_t>(to)] - H[static_cast<std::size_t>(from)]) : 0.0;
     };
     const double itLine = m[20] > 0.0 ? stream(20, 20, 22) : stream(22, 9, 22);
     return stream(12, 12, 14) + stream(25, 25, 35) + itLine + r.shaftLT_W + r.shaftMT_W + r.shaftIT_W +

@@ -7,7 +7,10 @@
 // AC loads and parallel shares), on plants whose LT load is several times
 // their MT load, and for configuration 2 on a plant whose MT pack weighs its
 // set of two parallel compressors across the second one's switch (one of
-// them running at the lower level, both at the upper). At every result level the state points are
+// them running at the lower level, both at the upper), and on plants whose
+// MT pack at full capacity barely cannot carry the LT gas and the flash gas
+// (a small negative flow through the MT evaporators, which the MT stage
+// reports as falling short). At every result level the state points are
 // one cycle: every node balances mass and energy, the exchanger's suction
 // gas gains what its liquid gives up, the gas cooler rejects what enters the
 // cycle, and the LT evaporators by the state points give the LT capacity the
@@ -304,50 +307,103 @@ std::vector<SweepPoint> LtHeavyPoints(const BalanceRow& row)
     return points;
 }
 
+//! A plant of a fixed-point list, found among 25 times as many random plants
+//! as the rows draw, with the exchanger set as it was found: its superheat
+//! (K) or its effectiveness.
+struct FixedPlant {
+    std::int32_t cycle;
+    TExchanger exchanger;
+    double setting;
+    double ambK, QeReqMT, QeReqLT, QeReqIT;
+    std::vector<std::int32_t> mt, lt, it;
+    double TeAcK = 0.0; //!< AC evaporating temperature where QeReqIT is an AC load
+};
+
+//! The plants of a list that belong to the row, each named by the list.
+std::vector<SweepPoint> FixedPlantPoints(const BalanceRow& row, const std::string& list,
+                                         const std::vector<FixedPlant>& plants)
+{
+    std::vector<SweepPoint> points;
+    for (const FixedPlant& plant : plants) {
+        if (plant.cycle != row.cycle || plant.exchanger != row.exchanger)
+            continue;
+        example::ExamplePoint p = PlantPoint(row.cycle, plant.ambK, {plant.mt, plant.lt, plant.it}, plant.QeReqMT,
+                                             plant.QeReqLT, plant.QeReqIT);
+        if (plant.TeAcK > 0.0)
+            p.Inputs.TeAC = plant.TeAcK;
+        p.Inputs.EtaSubcooler = plant.exchanger == TExchanger::Effectiveness ? plant.setting : 0.0;
+        p.Inputs.DTshSubcooler = plant.exchanger == TExchanger::Superheat ? plant.setting : 0.0;
+        points.push_back({list + " " + CaseLine(p), p});
+    }
+    return points;
+}
+
 //! Plants of configurations 1 and 2 whose MT pack's capacity jumps past its
 //! load at one speed of its speed compressor: where the MT suction gas
 //! crosses the highest superheat the compressors admit, they are rated at a
 //! lower one and liquid injection cools the gas to it, which costs
 //! capacity. No speed meets a load within the jump: the pack alternates
-//! between the states on either side of it. Each with the exchanger set as
-//! it was found among 25 times as many random plants as the rows draw.
+//! between the states on either side of it.
 std::vector<SweepPoint> CapacityJumpPoints(const BalanceRow& row)
 {
-    //! The exchanger's setting: its superheat (K) or its effectiveness.
-    struct Plant {
-        std::int32_t cycle;
-        TExchanger exchanger;
-        double setting;
-        double ambK, QeReqMT, QeReqLT, QeReqIT;
-        std::vector<std::int32_t> mt, lt, it;
-    };
     using X = TExchanger;
-    const Plant plants[] = {
-        {STANDARD_BOOSTER, X::Off, 0.0, 277.158, 3459.37, 10525.1, 0.0, {1015}, {3009}, {}},
-        {STANDARD_BOOSTER, X::Superheat, 19.1563, 296.621, 3318.38, 11553.3, 0.0, {1015}, {3009}, {}},
-        {STANDARD_BOOSTER, X::Effectiveness, 0.693131, 296.685, 1671.35, 12852.0, 0.0, {1015}, {4011, 4011, 3003}},
-        {BOOSTER_PARALLEL,
-         X::Superheat,
-         15.211,
-         270.334,
-         15524.5,
-         13116.8,
-         0.287463,
-         {1013, 1015, 1013},
-         {3001, 3007},
-         {2005, 2015, 2009}},
-    };
-    std::vector<SweepPoint> points;
-    for (const Plant& plant : plants) {
-        if (plant.cycle != row.cycle || plant.exchanger != row.exchanger)
-            continue;
-        example::ExamplePoint p = PlantPoint(row.cycle, plant.ambK, {plant.mt, plant.lt, plant.it}, plant.QeReqMT,
-                                             plant.QeReqLT, plant.QeReqIT);
-        p.Inputs.EtaSubcooler = plant.exchanger == X::Effectiveness ? plant.setting : 0.0;
-        p.Inputs.DTshSubcooler = plant.exchanger == X::Superheat ? plant.setting : 0.0;
-        points.push_back({"capacity jump " + CaseLine(p), p});
-    }
-    return points;
+    return FixedPlantPoints(
+        row, "capacity jump",
+        {
+            {STANDARD_BOOSTER, X::Off, 0.0, 277.158, 3459.37, 10525.1, 0.0, {1015}, {3009}, {}},
+            {STANDARD_BOOSTER, X::Superheat, 19.1563, 296.621, 3318.38, 11553.3, 0.0, {1015}, {3009}, {}},
+            {STANDARD_BOOSTER, X::Effectiveness, 0.693131, 296.685, 1671.35, 12852.0, 0.0, {1015}, {4011, 4011, 3003}},
+            {BOOSTER_PARALLEL,
+             X::Superheat,
+             15.211,
+             270.334,
+             15524.5,
+             13116.8,
+             0.287463,
+             {1013, 1015, 1013},
+             {3001, 3007},
+             {2005, 2015, 2009}},
+        });
+}
+
+//! Plants of configurations 1 and 2 whose MT pack of one fixed-speed
+//! compressor, at full capacity, barely cannot carry the LT gas and the
+//! flash gas: the balance closes with a negative flow through the MT
+//! evaporators of about 1 % of the suction flow (they would give heat back),
+//! shown with the MT stage falling short of its load or, beyond that share,
+//! as no MT operating point. Where it is shown, that stream counts at the MT
+//! suction as at every other node, and the gas cooler rejects what enters the
+//! cycle. Configuration 1 with an AC load; configuration 2 without and with
+//! the exchanger.
+std::vector<SweepPoint> MtShortOfLtHeatPoints(const BalanceRow& row)
+{
+    using X = TExchanger;
+    return FixedPlantPoints(
+        row, "MT short of the LT heat",
+        {
+            {STANDARD_BOOSTER,
+             X::Off,
+             0.0,
+             315.16,
+             4027.0,
+             17513.0,
+             23042.0,
+             {1021},
+             {3007, 4003, 3007},
+             {2003, 2003, 2007},
+             275.44},
+            {BOOSTER_PARALLEL, X::Off, 0.0, 318.95, 6880.0, 23976.0, 0.3156, {1021}, {3009, 4011, 3005}, {2001}},
+            {BOOSTER_PARALLEL,
+             X::Effectiveness,
+             0.7744,
+             311.06,
+             1502.0,
+             15576.0,
+             0.2412,
+             {1013},
+             {3001, 3005, 4011},
+             {2003}},
+        });
 }
 
 //! Plants drawn at random: one to three compressors per stage of the
@@ -463,6 +519,15 @@ void BalanceSweep::CheckPoint(std::int32_t id, const SweepPoint& sp)
                 Check(n.name + " energy", std::fabs(dE) <= BalanceTolerance * load, at, e.str());
             }
         }
+        if (r.m[CSOLVER_POINT_MT_EVAP_IN] < 0.0) {
+            // The MT evaporators would give heat back: the pack cannot carry
+            // the LT gas and the flash gas, and says so.
+            std::ostringstream fn;
+            fn << "MT evaporators " << r.m[CSOLVER_POINT_MT_EVAP_IN] << " kg/s, MT warnings "
+               << example::WarningNames(mt.Warnings);
+            Check("a negative flow through the MT evaporators says so",
+                  (mt.Warnings & (1 << CSOLVER_WARNING_CAP_TOO_LOW)) != 0, at, fn.str());
+        }
         const ExchangerSides x = LtSuctionExchanger(r);
         std::ostringstream fx;
         fx << "suction gas gains " << x.gasGain_W << " W, liquid gives up " << x.liquidLoss_W << " W";
@@ -563,6 +628,8 @@ TEST_P(BalanceSweep, EveryLevelIsOneBalancedCycle)
     }
     std::vector<SweepPoint> plants = LtHeavyPoints(row);
     for (const SweepPoint& sp : CapacityJumpPoints(row))
+        plants.push_back(sp);
+    for (const SweepPoint& sp : MtShortOfLtHeatPoints(row))
         plants.push_back(sp);
     for (const SweepPoint& sp : RandomPoints(row))
         plants.push_back(sp);
