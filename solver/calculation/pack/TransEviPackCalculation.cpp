@@ -5,6 +5,7 @@
 #include "base/UnitConversions.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
+#include "calculation/cycles/StatePoints.h"
 #include "calculation/pack/PackSearch.h"
 #include "components/gascooler_control/DunmereTavrinOptimumCopCalc.h"
 #include "components/gascooler_control/OptimumCopCalc.h"
@@ -235,6 +236,19 @@ void TCompressorPackCalculationTransEvi::CalcCombination(const TkemCapCombinatio
     }
 }
 
+bool TCompressorPackCalculationTransEvi::LowerBracketOffWhereItCarriesNoCycle()
+{
+    namespace sp = state_points::two_stage;
+    if (FMinCalc.mDot[sp::Suction] > 0.0 && !(FMinCalc.mDot[sp::MtEvapIn] < 0.0))
+        return false;
+    FMinCalc.ZeroEnergy(AmbientK());
+    std::fill(FMinCalc.CompCap.begin(), FMinCalc.CompCap.end(), 0.0);
+    std::fill(FMinCalc.CompSpeed.begin(), FMinCalc.CompSpeed.end(), 0.0);
+    std::fill(FMinCalc.CompCap_it.begin(), FMinCalc.CompCap_it.end(), 0.0);
+    std::fill(FMinCalc.CompSpeed_it.begin(), FMinCalc.CompSpeed_it.end(), 0.0);
+    return true;
+}
+
 TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_Tc(
     TkemCompressorPackModel& PackLt, const TkemHeatRecovery& HeatRecovery, bool HrActiveMt, bool HrActiveLt,
     TCycleInputsTransCu& InputsMt, TCycleInputsSubCu& InputsLt, bool CalcGasCooler, TVapourInjection MtInjectionType)
@@ -261,9 +275,13 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
         FWeightCalc.Assign(FMaxCalc);
         FWeight = 1.0;
         FPropWeight = 1.0;
+        if (FMinCap > 0)
+            LowerBracketOffWhereItCarriesNoCycle();
     } else if (FirstContinuous()) {
         SolveContinuousCapacity(0.01);
     } else {
+        if (FMinCap > 0 && LowerBracketOffWhereItCarriesNoCycle())
+            SetBracket(0, FMaxCap);
         CalcWeight();
     }
     RunUpperBracketAgainIfUnsolved();

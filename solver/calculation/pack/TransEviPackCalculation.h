@@ -88,6 +88,14 @@ private:
     //! cycle again, so that the LT result and the cycle's warnings are those
     //! of a combination the levels hold.
     void RunUpperBracketAgainIfUnsolved();
+    //! Where the lower bracket's compressors run but its cycle carries no
+    //! flow through the suction, or a negative one through the MT evaporators
+    //! (they would give back heat: that combination cannot carry the LT and
+    //! the flash gas), the lower bracket is no state the pack runs in: it
+    //! becomes the pack all off (below the load the pack then runs on and
+    //! off with the upper bracket; where even that falls short, the lower
+    //! level shows the pack off). True where it did.
+    bool LowerBracketOffWhereItCarriesNoCycle();
 
     //! A cycle run of the current search that found its solution: the MT
     //! capacity it gave (W), and its capacities, gas-cooler outlet (K) and

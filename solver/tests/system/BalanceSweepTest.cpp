@@ -406,6 +406,97 @@ std::vector<SweepPoint> MtShortOfLtHeatPoints(const BalanceRow& row)
         });
 }
 
+//! Plants of configuration 3 with a large AC load whose lower MT
+//! combination cannot carry the LT and the AC flash gas: its balance closes
+//! with a negative flow through the MT evaporators, or not at all (its
+//! compressors run while its gas cooler rejects nothing). Weighed between it
+//! and the upper combination, the weighted level delivered far more than the
+//! MT load.
+std::vector<SweepPoint> EconomiserLowerCombinationPoints(const BalanceRow& row)
+{
+    using X = TExchanger;
+    return FixedPlantPoints(row, "economiser lower combination",
+                            {
+                                {TAVRIN_QVI_ECO,
+                                 X::Off,
+                                 0.0,
+                                 316.98,
+                                 38492.0,
+                                 3316.7,
+                                 56248.0,
+                                 {6001, 6007, 6005},
+                                 {3005},
+                                 {2015, 2013},
+                                 272.34},
+                                {TAVRIN_QVI_ECO,
+                                 X::Off,
+                                 0.0,
+                                 303.30,
+                                 56991.0,
+                                 12830.0,
+                                 88851.0,
+                                 {6001, 6007, 6003},
+                                 {3007, 4007},
+                                 {2013, 2013},
+                                 272.67},
+                                {TAVRIN_QVI_ECO,
+                                 X::Off,
+                                 0.0,
+                                 314.35,
+                                 24627.0,
+                                 8946.5,
+                                 81340.0,
+                                 {6001, 6007},
+                                 {3003, 3005, 4009},
+                                 {2009, 2015, 2007},
+                                 282.81},
+                                {TAVRIN_QVI_ECO,
+                                 X::Superheat,
+                                 6.1986,
+                                 316.78,
+                                 31906.0,
+                                 16059.0,
+                                 72766.0,
+                                 {6001, 6003, 6007},
+                                 {3007, 4007, 4011},
+                                 {2015, 2015},
+                                 276.64},
+                                {TAVRIN_QVI_ECO,
+                                 X::Superheat,
+                                 15.007,
+                                 316.06,
+                                 17864.0,
+                                 14337.0,
+                                 91175.0,
+                                 {6001, 6007},
+                                 {3007, 3001},
+                                 {2015, 2011, 2013},
+                                 278.45},
+                                {TAVRIN_QVI_ECO,
+                                 X::Superheat,
+                                 8.7384,
+                                 316.57,
+                                 13547.0,
+                                 20554.0,
+                                 74697.0,
+                                 {6003, 6007},
+                                 {3007, 3001, 3007},
+                                 {2015, 2015, 2009},
+                                 277.09},
+                                {TAVRIN_QVI_ECO,
+                                 X::Effectiveness,
+                                 0.40267,
+                                 309.24,
+                                 17918.0,
+                                 12312.0,
+                                 97747.0,
+                                 {6001, 6003},
+                                 {4007, 3003, 3003},
+                                 {2013, 2015, 2009},
+                                 282.47},
+                            });
+}
+
 //! Plants drawn at random: one to three compressors per stage of the
 //! configuration's products, loads of 30 to 100 % of what they carry, an AC
 //! load on half of the plants with an AC stage, parallel compressors with
@@ -630,6 +721,8 @@ TEST_P(BalanceSweep, EveryLevelIsOneBalancedCycle)
     for (const SweepPoint& sp : CapacityJumpPoints(row))
         plants.push_back(sp);
     for (const SweepPoint& sp : MtShortOfLtHeatPoints(row))
+        plants.push_back(sp);
+    for (const SweepPoint& sp : EconomiserLowerCombinationPoints(row))
         plants.push_back(sp);
     for (const SweepPoint& sp : RandomPoints(row))
         plants.push_back(sp);
