@@ -361,4 +361,25 @@ void TCompressorPackCalculationTransEvi::CorrectWeight(double QeReqActual)
     CalcWeight();
 }
 
+void TCompressorPackCalculationTransEvi::WeighForMtEvaporators(double QeReqMT)
+{
+    namespace sp = state_points::two_stage;
+    if (!FInputDataMt || FContinuous || FMinCap == 0 || std::fabs(FMinCalc.Qe) <= 1e-12)
+        return;
+    const auto mtEvaporators = [](const TkemPackResults& r) {
+        return r.mDot[sp::MtEvapIn] * (r.H[sp::MtEvapOut] - r.H[sp::MtEvapIn]);
+    };
+    const double lo = mtEvaporators(FMinCalc);
+    const double hi = mtEvaporators(FMaxCalc);
+    if (!(hi > lo))
+        return;
+    const double weight = (QeReqMT - lo) / (hi - lo);
+    if (!(weight >= 0.0 && weight <= 1.0))
+        return;
+    // The levels' flows and enthalpies are weighed alike: the MT capacity
+    // at this weight gives the MT evaporators their load.
+    FInputDataMt->QeCst = FMinCalc.Qe + weight * (FMaxCalc.Qe - FMinCalc.Qe);
+    CalcWeight();
+}
+
 } // namespace glacimo

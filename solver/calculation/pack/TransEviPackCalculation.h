@@ -56,6 +56,13 @@ public:
     //! Re-weights an on/off result against the requirement QeReqActual (W)
     //! known once the LT stage has been weighted.
     void CorrectWeight(double QeReqActual);
+    //! Where two running combinations share the time, each carries the LT
+    //! flow on its own liquid, so the LT heat each brings to the MT stage
+    //! differs: the weight that meets the MT capacity asked for leaves the MT
+    //! evaporators above or below their load. Weighs the two so that the MT
+    //! evaporators' heat by the state points meets QeReqMT (W) instead, where
+    //! a weight between them does.
+    void WeighForMtEvaporators(double QeReqMT);
 
     void EnableOptimumCopControl(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);
     void EnableTavrinOptimumCopControl(const TkemHeatRecovery& hrControl, const TCycleInputsTransCu& Inputs);

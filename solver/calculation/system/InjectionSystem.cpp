@@ -188,6 +188,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // The MT stage carries the heat of the LT flow its state points
             // hold (the LT stage reports that flow's capacity).
             Balance.CorrectWeight(Balance.WeightCalcLT().Qc + QeReqMT);
+            if (QeReqMT > 0.0)
+                Balance.WeighForMtEvaporators(QeReqMT);
             Balance.UpperLevelOverItsRunTime();
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT

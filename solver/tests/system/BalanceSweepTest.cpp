@@ -497,6 +497,49 @@ std::vector<SweepPoint> EconomiserLowerCombinationPoints(const BalanceRow& row)
                             });
 }
 
+//! Plants of configurations 3 and 4 without an AC load whose MT pack shares
+//! the time between two running combinations. Each carries the LT flow on
+//! its own liquid, so the LT heat each brings to the MT stage differs from
+//! the LT stage's: weighed to meet the MT capacity asked for, the MT
+//! evaporators got 1 to 2 % more or less than their load, with no warning.
+std::vector<SweepPoint> InjectionTwoRunningCombinationsPoints(const BalanceRow& row)
+{
+    using X = TExchanger;
+    return FixedPlantPoints(row, "injection two running combinations",
+                            {
+                                {TAVRIN_QVI_ECO,
+                                 X::Superheat,
+                                 19.027,
+                                 270.25,
+                                 31867.0,
+                                 39551.0,
+                                 0.0,
+                                 {6001, 6007, 6007},
+                                 {3009, 3007, 3009},
+                                 {}},
+                                {TAVRIN_QVI_FLASHTANK,
+                                 X::Effectiveness,
+                                 0.32622,
+                                 316.19,
+                                 15159.0,
+                                 24348.0,
+                                 0.0,
+                                 {5001, 5001, 5001},
+                                 {3009, 3009},
+                                 {}},
+                                {TAVRIN_QVI_FLASHTANK,
+                                 X::Effectiveness,
+                                 0.37852,
+                                 305.91,
+                                 25067.0,
+                                 22633.0,
+                                 0.0,
+                                 {5001, 5007, 5007},
+                                 {3007, 3007},
+                                 {}},
+                            });
+}
+
 //! Plants drawn at random: one to three compressors per stage of the
 //! configuration's products, loads of 30 to 100 % of what they carry, an AC
 //! load on half of the plants with an AC stage, parallel compressors with
@@ -723,6 +766,8 @@ TEST_P(BalanceSweep, EveryLevelIsOneBalancedCycle)
     for (const SweepPoint& sp : MtShortOfLtHeatPoints(row))
         plants.push_back(sp);
     for (const SweepPoint& sp : EconomiserLowerCombinationPoints(row))
+        plants.push_back(sp);
+    for (const SweepPoint& sp : InjectionTwoRunningCombinationsPoints(row))
         plants.push_back(sp);
     for (const SweepPoint& sp : RandomPoints(row))
         plants.push_back(sp);
