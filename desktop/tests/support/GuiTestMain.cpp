@@ -21,10 +21,9 @@
 
 #ifdef GLACIMO_TEST_SESSION_LOCALE
 #include "platform/ApplicationFolder.h"
-
-#include <cstdlib>
 #endif
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +49,13 @@ int main(int argc, char** argv)
     ::setenv("LANG", GLACIMO_TEST_SESSION_LOCALE, 1);
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_NUMERIC");
+#else
+    // The program takes its language and number format from the session's
+    // locale; the tests read English texts and numbers with '.', so they run
+    // in the plain locale whatever the machine's session is.
+    ::setenv("LANG", "C.UTF-8", 1);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
+        ::unsetenv(variable);
 #endif
     QApplication app(qt_argc, qt_argv.data());
     QTemporaryDir settings_dir(QDir::tempPath() + QStringLiteral("/glacimo-gui-test-XXXXXX"));
