@@ -24,6 +24,14 @@ namespace Units = ORVEK::Units;
 namespace {
 
 constexpr double TINY = 1e-10;
+
+//! How far a system pressure may lie above a product's allowable pressure
+//! and still count as at it. Units: Pa. A limit shown in psi to two
+//! decimals stands for a pressure within 0.005 psi of it (34.5 Pa): 50 bar
+//! entered, or stored in a project, in imperial units reads back as 725.19
+//! psig, 11 Pa above the 50 bar a compressor is rated for, and would refuse
+//! every compressor of that rating.
+constexpr double kLimitReadingTolerance_Pa = 0.005 * 6894.757;
 constexpr int ERROR_COLOUR = 24;
 
 std::shared_ptr<QuarryLib::Wrapper> client()
@@ -75,12 +83,12 @@ bool ProductTableModel::checkPressureLimits(const Product& product, QString* mes
     } else if (!product.isValid()) {
         text = tr("Compressor object is not valid.");
     } else if (std::isfinite(product.lowSidePressureLimit_Pa) &&
-               suctionPressureLimit_Pa_ > product.lowSidePressureLimit_Pa) {
+               suctionPressureLimit_Pa_ > product.lowSidePressureLimit_Pa + kLimitReadingTolerance_Pa) {
         text = tr("Maximum allowable suction pressure too high, %L1 < %L2.")
                    .arg(valueText(Units::PRESSURE, product.lowSidePressureLimit_Pa),
                         valueText(Units::PRESSURE, suctionPressureLimit_Pa_));
     } else if (std::isfinite(product.highSidePressureLimit_Pa) &&
-               dischargePressureLimit_Pa_ > product.highSidePressureLimit_Pa) {
+               dischargePressureLimit_Pa_ > product.highSidePressureLimit_Pa + kLimitReadingTolerance_Pa) {
         text = tr("Maximum allowable discharge pressure too high, %L1 < %L2.")
                    .arg(valueText(Units::PRESSURE, product.highSidePressureLimit_Pa),
                         valueText(Units::PRESSURE, dischargePressureLimit_Pa_));

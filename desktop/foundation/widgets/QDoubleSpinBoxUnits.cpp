@@ -4,6 +4,21 @@
 
 #include <QSignalBlocker>
 
+namespace {
+
+//! Decimals a fraction shows beyond those of its percentage: 95 % with 0
+//! decimals is 0.95 with 2, 60.25 % with 2 is 0.6025 with 4.
+constexpr int kFractionExtraDecimals = 2;
+
+//! Whether a quantity shows a fraction rather than a percentage: a vapour
+//! quality or a share in SI, where its unit is 1.
+bool shows_fraction(ORVEK::Units::unit_systems system, ORVEK::Units::quantity_types id)
+{
+    return system == ORVEK::Units::SI && id == ORVEK::Units::VAPOUR_QUALITY;
+}
+
+} // namespace
+
 QDoubleSpinBoxUnits::QDoubleSpinBoxUnits(QWidget* parent) : QDoubleSpinBox(parent)
 {}
 
@@ -58,11 +73,16 @@ void QDoubleSpinBoxUnits::updateUnits()
     double v = displayValue();
     double max = QDoubleSpinBox::maximum();
     double min = QDoubleSpinBox::minimum();
+    // The form gives a percentage its decimals; a fraction shows two more, so
+    // that a switch of the unit system rounds nothing away (a 95 % limit shown
+    // with 0 decimals in SI would read 1, and be stored and used as 1).
+    const bool was_fraction = quantity && shows_fraction(quantity->unit_system(), quantity->quantity_type());
+    const int own_decimals = was_fraction ? decimals() - kFractionExtraDecimals : decimals();
     bool in_si = false;
     if (quantityValid()) {
         // While the display still shows the last SI value (rounded to the
-        // decimals), that value is the more exact one: a fraction shown with
-        // 0 decimals in SI (0.95 as 1) keeps its 95 % on the way back.
+        // decimals), that value is the more exact one: a value set in SI and
+        // shown rounded keeps its digits on the way to another unit system.
         const double last_si = quantity->value();
         const double last_shown = QString::number(quantity->from_si(last_si), 'f', decimals()).toDouble();
         v = last_shown == v ? last_si : quantity->to_si(v);
@@ -84,6 +104,14 @@ void QDoubleSpinBoxUnits::updateUnits()
     if (!quantity->is_valid())
         return;
 
+    // More decimals before the values are set, fewer after, so that neither
+    // step rounds the value or the range.
+    const bool fraction = shows_fraction(system_, id_);
+    const int wanted_decimals = own_decimals + (fraction ? kFractionExtraDecimals : 0);
+    if (wanted_decimals > decimals()) {
+        const QSignalBlocker blocker(this);
+        setDecimals(wanted_decimals);
+    }
     {
         const QSignalBlocker blocker(this);
         QDoubleSpinBox::setMaximum(max);
@@ -96,11 +124,17 @@ void QDoubleSpinBoxUnits::updateUnits()
         const QSignalBlocker blocker(this);
         setDisplayValue(v);
     }
-
-    const QString unit = unit_text(system_, id_);
-    if (!unit.isEmpty()) {
+    if (wanted_decimals < decimals()) {
         const QSignalBlocker blocker(this);
-        setSuffix(QLatin1Char(' ') + unit);
+        setDecimals(wanted_decimals);
+    }
+
+    // A fraction has no unit, and the percent sign it last showed would make
+    // 0.6 read as 0.6 %.
+    const QString unit = unit_text(system_, id_);
+    if (!unit.isEmpty() || fraction) {
+        const QSignalBlocker blocker(this);
+        setSuffix(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     }
 }
 

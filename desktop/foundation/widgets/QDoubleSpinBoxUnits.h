@@ -13,7 +13,9 @@ public:
     double displayValue() override;
     void setDisplayValue(const double& value) override;
     //! Converts value and range from the old to the new unit system or quantity;
-    //! no valueChanged is emitted and the number of decimals is kept.
+    //! no valueChanged is emitted. The number of decimals is kept, but for a
+    //! fraction (a vapour quality or share in SI), which shows two more than
+    //! the percentage the form set up, and no unit.
     void updateUnits() override;
 
     //! Range in SI.

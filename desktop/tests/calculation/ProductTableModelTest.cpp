@@ -338,3 +338,31 @@ TEST_F(FixtureModel, ChosenUnitsOfAProductOutsideTheLimitsCanOnlyBeTakenAway)
         }
     }
 }
+
+TEST(PressureLimitsOfAProduct, ALimitReadBackFromPsiCountsAsTheRatingItStandsFor)
+{
+    // The product is rated for 50 bar on its low side and 130 bar on its
+    // high side; the system's limits as a user enters or keeps them.
+    constexpr double kPsi_Pa = 6894.757;
+    const struct {
+        const char* name;
+        double suction_Pa;
+        double discharge_Pa;
+        bool usable;
+    } cases[] = {
+        {"the ratings, metric", 50e5, 130e5, true},
+        {"725.19 psig, the nearest to 50 bar in psi", 725.19 * kPsi_Pa, 130e5, true},
+        {"1885.49 psig, the nearest to 130 bar in psi", 50e5, 1885.49 * kPsi_Pa, true},
+        {"a step of psi above the nearest to 130 bar", 50e5, 1885.50 * kPsi_Pa, false},
+        {"a step of psi above the suction rating", 725.20 * kPsi_Pa, 130e5, false},
+        {"0.01 bar above", 50.01e5, 130e5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProductTableModel model;
+        model.setPressureLimits(&c.suction_Pa, &c.discharge_Pa);
+        QString message;
+        EXPECT_EQ(model.checkPressureLimits(product(1001, "FX-MT36 Fixed", 50e5, 130e5), &message), c.usable)
+            << message.toStdString();
+    }
+}

@@ -79,18 +79,63 @@ TEST_F(SpinBoxFixture, UnknownSystemPassesValuesThrough)
     EXPECT_EQ(box.suffix(), "");
 }
 
-TEST_F(SpinBoxFixture, WholePercentSurvivesASwitchToSiAndBack)
+//! A percentage as the form sets it up (range, value, decimals in percent),
+//! and the fraction SI shows for it.
+struct PercentCase {
+    const char* name;
+    double min, max, value;
+    int decimals;
+    double fraction;
+};
+
+TEST_F(SpinBoxFixture, PercentageShowsItsWholeFractionInSiAndComesBackUnchanged)
 {
-    // 0 decimals: in SI the fraction 0.95 shows as 1; the way back must
-    // start from 0.95, not from the shown 1 (which would give 100 %).
+    const PercentCase cases[] = {
+        {"capacity deficit warning", 0, 100, 95, 0, 0.95}, {"vapour quality estimate", 0, 100, 45, 0, 0.45},
+        {"capacity surplus error", 100, 500, 150, 0, 1.5}, {"a whole percent between", 0, 100, 37, 0, 0.37},
+        {"night load factor", 0, 100, 60.25, 2, 0.6025},   {"the least", 0, 100, 0, 0, 0.0},
+    };
+    for (const PercentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDoubleSpinBoxUnits percent;
+        percent.setDecimals(c.decimals);
+        percent.setRange(c.min, c.max);
+        percent.setValue(c.value);
+        percent.setProperty("quantity", QStringLiteral("VAPOUR_QUALITY"));
+        int changes = 0;
+        QObject::connect(&percent, qOverload<double>(&QDoubleSpinBox::valueChanged), [&changes](double) { ++changes; });
+        percent.setUnitSystem(METRIC);
+        EXPECT_EQ(percent.suffix(), " %");
+
+        percent.setUnitSystem(SI);
+        EXPECT_DOUBLE_EQ(percent.value(), c.fraction);
+        EXPECT_DOUBLE_EQ(percent.valueSI(), c.fraction);
+        EXPECT_DOUBLE_EQ(percent.minimum(), c.min / 100);
+        EXPECT_DOUBLE_EQ(percent.maximum(), c.max / 100);
+        EXPECT_EQ(percent.decimals(), c.decimals + 2);
+        EXPECT_EQ(percent.suffix(), "") << "a fraction has no unit";
+
+        percent.setUnitSystem(IMPERIAL);
+        percent.setUnitSystem(SI);
+        percent.setUnitSystem(METRIC);
+        EXPECT_DOUBLE_EQ(percent.value(), c.value);
+        EXPECT_DOUBLE_EQ(percent.minimum(), c.min);
+        EXPECT_DOUBLE_EQ(percent.maximum(), c.max);
+        EXPECT_EQ(percent.decimals(), c.decimals);
+        EXPECT_EQ(percent.suffix(), " %");
+        EXPECT_EQ(changes, 0);
+    }
+}
+
+TEST_F(SpinBoxFixture, FractionTypedInSiIsThePercentageInMetric)
+{
     build("VAPOUR_QUALITY", 0, 100, 95, 0);
     box.setUnitSystem(METRIC);
-    EXPECT_DOUBLE_EQ(box.value(), 95);
     box.setUnitSystem(SI);
-    EXPECT_DOUBLE_EQ(box.value(), 1);
+    box.setValue(0.83);
+    EXPECT_DOUBLE_EQ(box.valueSI(), 0.83);
     box.setUnitSystem(METRIC);
-    EXPECT_DOUBLE_EQ(box.value(), 95);
-    EXPECT_EQ(box.suffix(), " %");
+    EXPECT_DOUBLE_EQ(box.value(), 83);
 }
 
 TEST_F(SpinBoxFixture, EditedValueIsConvertedFromTheDisplay)
@@ -101,6 +146,22 @@ TEST_F(SpinBoxFixture, EditedValueIsConvertedFromTheDisplay)
     box.setValue(0);
     box.setUnitSystem(METRIC);
     EXPECT_DOUBLE_EQ(box.value(), 0);
+}
+
+TEST_F(SpinBoxFixture, ShareSwitchedFromAPowerInSiShowsItsFraction)
+{
+    // The third stage's field holds an AC capacity or, for parallel
+    // compression, the share of the flash gas: in SI a power in W with the
+    // form's decimals, a share as a fraction with two more.
+    build("THERMAL_POWER", 0, 999, 10, 2);
+    box.setUnitSystem(SI);
+    box.setQuantity(VAPOUR_QUALITY);
+    box.setValueSI(0.725);
+    EXPECT_DOUBLE_EQ(box.value(), 0.725);
+    EXPECT_EQ(box.decimals(), 4);
+    box.setQuantity(THERMAL_POWER);
+    EXPECT_EQ(box.decimals(), 2);
+    EXPECT_EQ(box.suffix(), " W");
 }
 
 TEST_F(SpinBoxFixture, QuantityWithoutUnitKeepsTheSuffix)
