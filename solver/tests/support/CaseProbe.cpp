@@ -64,7 +64,11 @@ void PrintLevel(const SolverFunctions& s, std::int32_t id, const ex::ExamplePoin
                     "warnings %s\n      compressors:",
                     StageNames[stage], r.Qe, r.QComp, r.WComp, r.fQ, r.COP, r.runTime, r.QeMin,
                     ex::WarningNames(r.warnings).c_str());
-        for (int k = 0; k < 10 && r.compStatus[k] != 0; ++k)
+        std::size_t units = 0;
+        for (const ex::StageProducts& s : p.Stages)
+            if (s.Stage == stage)
+                units = std::min<std::size_t>(s.Products.size(), 10);
+        for (std::size_t k = 0; k < units; ++k)
             std::printf(" [status %d speed %.2f cap %.1f]", r.compStatus[k], r.speed[k], r.compCap[k]);
         std::printf("\n");
     }
