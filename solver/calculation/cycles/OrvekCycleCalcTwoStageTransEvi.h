@@ -93,10 +93,6 @@ private:
     //! The evaluation at the injection pressure pInjPa with the speed
     //! conversion as given; the residual of the injection mode.
     double Evaluate(double pInjPa, bool ConvSpeedCap);
-    //! The evaluation at pInjPa with the capacities as displacement shares;
-    //! true where its compressors were rated at the suction enthalpy its
-    //! state points give (within 1 J/kg).
-    bool EvaluateFinal(double pInjPa);
     void CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK);
     double EconLiquidEnthalpy(double J) const;
     void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT);

@@ -66,13 +66,6 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const
     return 0.0;
 }
 
-bool OrvekCycleCalcTwoStageTransEvi::EvaluateFinal(double pInjPa)
-{
-    const double hRated = Mts.hSucCalc;
-    Evaluate(pInjPa, true);
-    return std::fabs(Mts.hSucCalc - hRated) < SuctionSettledTolerance;
-}
-
 double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap)
 {
     const TRefrigerantWrapper& refrig = Refrig();
