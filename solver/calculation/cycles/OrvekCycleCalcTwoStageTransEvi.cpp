@@ -303,11 +303,22 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         // The search accepts at most 1 % of the suction flow between the
         // economiser flow and the injection flow (the residual of its last
         // evaluation, at the pressure found); beyond it the economiser
-        // follows the injection flow at the highest injection pressure.
+        // follows the injection flow. Where it could evaporate more than the
+        // ports take even at the highest injection pressure, at that
+        // pressure. Where it cannot evaporate what they take even at the
+        // lowest pressure the search came to, the ports get what it
+        // evaporates there: nothing where the gas-cooler outlet is not warmer
+        // than the injection side's saturation temperature plus the pinch.
         if (std::fabs(FLastResidual) > 0.01) {
+            const bool economiserShort = FLastResidual < 0.0;
+            const double pInjPa = Mts.pInj;
             FMaintainEconPinch = false;
-            InjectionResidual(1.0);
-            InjectionResidual(1.0);
+            for (int pass = 0; pass < 2; ++pass) {
+                if (economiserShort)
+                    Evaluate(pInjPa, false);
+                else
+                    InjectionResidual(1.0);
+            }
             warnings.Include(wInjPressureLimited);
         }
     }
