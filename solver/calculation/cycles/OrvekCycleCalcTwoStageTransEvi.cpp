@@ -303,11 +303,22 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         // The search accepts at most 1 % of the suction flow between the
         // economiser flow and the injection flow (the residual of its last
         // evaluation, at the pressure found); beyond it the economiser
-        // follows the injection flow at the highest injection pressure.
+        // follows the injection flow. Where it could evaporate more than the
+        // ports take even at the highest injection pressure, at that
+        // pressure. Where it cannot evaporate what they take even at the
+        // lowest pressure the search came to, the ports get what it
+        // evaporates there: nothing where the gas-cooler outlet is not warmer
+        // than the injection side's saturation temperature plus the pinch.
         if (std::fabs(FLastResidual) > 0.01) {
+            const bool economiserShort = FLastResidual < 0.0;
+            const double pInjPa = Mts.pInj;
             FMaintainEconPinch = false;
-            InjectionResidual(1.0);
-            InjectionResidual(1.0);
+            for (int pass = 0; pass < 2; ++pass) {
+                if (economiserShort)
+                    Evaluate(pInjPa, false);
+                else
+                    InjectionResidual(1.0);
+            }
             warnings.Include(wInjPressureLimited);
         }
     }
@@ -322,7 +333,7 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         warnings.Include(wInjPressureLimited);
     }
     // The final point with the capacities expressed as displacement shares.
-    const bool suctionSettled = EvaluateFinal(Mts.pInj);
+    Evaluate(Mts.pInj, true);
     warnings += FAcWarnings;
 
     two_stage::TPointSet& s = FPoints;
@@ -344,13 +355,13 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour);
     }
 
-    // Each evaluation rates the compressors at the suction enthalpy of the
-    // one before; where the suction has not settled at that (the
-    // compressors' ratings may even differ on either side of the suction
-    // they meet, at a limit of their envelope), the discharge is what the
-    // compressors take in, the suction and the injected gas of the state
-    // points, plus their shaft work.
-    if (!suctionSettled && m[sp::Discharge] > 0.0) {
+    // The discharge is what the compressors take in, the suction and the
+    // injected gas of the state points, plus their shaft work. Their rating
+    // stands at another suction wherever the suction differs from the one of
+    // the evaluation before (not settled, or on either side of a limit of
+    // their envelope) or lies beyond the highest superheat they are rated
+    // for (rated at that superheat, they take in the warmer gas all the same).
+    if (m[sp::Discharge] > 0.0) {
         const double shaft = Mts.PackPerf.WComp * (1.0 - Mts.PackPerf.fQ / 100.0);
         const double hDischarge = (m[sp::Suction] * H[sp::Suction] + m[sp::InjectionLine] * H[sp::InjectionLine] +
                                    m[sp::FlashInjection] * H[sp::FlashInjection] + shaft) /

@@ -93,12 +93,36 @@ private:
     //! The evaluation at the injection pressure pInjPa with the speed
     //! conversion as given; the residual of the injection mode.
     double Evaluate(double pInjPa, bool ConvSpeedCap);
-    //! The evaluation at pInjPa with the capacities as displacement shares;
-    //! true where its compressors were rated at the suction enthalpy its
-    //! state points give (within 1 J/kg).
-    bool EvaluateFinal(double pInjPa);
+    //! The AC stage of the current evaluation, served by the IT compressors
+    //! (points 20 to 23, the IT pack's results); true where it runs. A stage
+    //! whose compressors cannot run here (outside their envelope, no
+    //! displacement) is left out and says so in FAcWarnings; the MT and LT
+    //! stages are balanced without it.
+    bool ServeAcStage();
     void CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK);
-    double EconLiquidEnthalpy(double J) const;
+
+    // ---- Economiser (with `Econ`).
+    //! The gas-cooler outlet (point 5), the injection side at the current
+    //! injection pressure (points 16 to 18) and the liquid at the pinch
+    //! (point 6). Returns the share of the gas-cooler outlet flow (0 to 1)
+    //! that goes on to the valve where the liquid leaves at the pinch: 1
+    //! where the outlet is not warmer than the pinch allows.
+    double EconomiserAtPinch();
+    //! Where the economiser follows the injection flow: the ports take no
+    //! more than the economiser evaporates at its pinch, the share EconShare
+    //! of the gas-cooler outlet flow (which carries the pack's flow and the
+    //! AC flow mItKgS, kg/s). Cuts the injection flow of `Mts.PackPerf` to
+    //! it, each compressor drawing the power of what it still compresses
+    //! (rated at the suction temperature TSucK, K, and the injected state
+    //! Injected); returns the share of the rated injection flow taken (1
+    //! where nothing is cut).
+    double LimitInjectionToEconomiser(double EconShare, double mItKgS, const two_stage::TInjectionState& Injected,
+                                      double TSucK);
+    //! The economiser's flows (points 16 to 18) and its liquid (point 6): held
+    //! at the pinch, the branch the share 1 - YPinch of the gas-cooler outlet
+    //! flow; or following the injection flow, the liquid cooled by the heat
+    //! the branch takes.
+    void EconomiserFlows(double YPinch);
     void CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT);
 
     //! Marks the point as without solution (TsucCalc 0), its AC stage off.

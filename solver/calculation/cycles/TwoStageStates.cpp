@@ -133,6 +133,27 @@ TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucP
     return s;
 }
 
+TCompressorPerformance WithInjectionShare(const TCompressorPerformance& perf, double Share, const TDischargeStates& s)
+{
+    if (!(Share < 1.0) || !(perf.mDotInj > 0.0))
+        return perf;
+    Share = std::max(Share, 0.0);
+    const double cut = (1.0 - Share) * perf.mDotInj;
+    const double wIs = (s.h2s - s.hSuc) * perf.mDotSuc + (s.h2sInj - s.hInj) * perf.mDotInj;
+    const double wIsCut = (s.h2sInj - s.hInj) * cut;
+    TCompressorPerformance r = perf;
+    r.mDotInj = Share * perf.mDotInj;
+    r.mDotComp = perf.mDotComp - cut;
+    r.VInj = Share * perf.VInj;
+    if (wIs > 0.0 && wIsCut > 0.0 && wIsCut < wIs) {
+        const double power = (wIs - wIsCut) / wIs;
+        r.WComp *= power;
+        r.QComp *= power;
+        r.I *= power;
+    }
+    return r;
+}
+
 double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& s)
 {
     if (std::fabs(packCompCap) <= 0.01 || !(perf.mDotComp > 0.0)) {
@@ -192,7 +213,7 @@ void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackMo
     for (int i = 0; i < pack.NCompModels(); ++i) {
         if (i >= static_cast<int>(R.CompCap.size()) || R.CompCap[i] <= 0.001)
             continue;
-        TCompressorPerformance own = pack.GetCompressor(i).Perf();
+        TCompressorPerformance own = WithInjectionShare(pack.GetCompressor(i).Perf(), inj.Share, s);
         const double h = DischargeEnthalpy(own, R.PackCompCap, s);
         hMax = std::max(hMax, h);
         hMin = std::min(hMin, h);

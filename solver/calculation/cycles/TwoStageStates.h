@@ -57,6 +57,9 @@ struct TIsentropeStarts {
 struct TInjectionState {
     double TK = 0.0;  //!< injection temperature, K
     double PPa = 0.0; //!< injection pressure, Pa
+    //! Share (0 to 1) of the injection flow a compressor is rated for that
+    //! reaches its port: less where the vapour on offer falls short of it.
+    double Share = 1.0;
 };
 
 //! Suction state (volume m3/kg, enthalpy J/kg) of a compression and the
@@ -76,6 +79,14 @@ struct TDischargeStates {
 TDischargeStates DischargeStates(const TRefrigerantWrapper& refrig, double pSucPa, double pDiscPa,
                                  const TInjectionState& inj, double TSucK, bool injection,
                                  TPropertyMemo* memo = nullptr, TIsentropeStarts* isentropes = nullptr);
+//! The performance `perf` of compressors (rated for their injection flow at
+//! the states `s`) whose ports take only the share Share (0 to 1) of that
+//! flow: the injection flow cut to it, and the power, shell heat and current
+//! less the compression of the flow cut, at the compressors' isentropic
+//! efficiency (the power in proportion to the isentropic power of the flows
+//! they compress). Unchanged at a share of 1 or without injection flow.
+TCompressorPerformance WithInjectionShare(const TCompressorPerformance& perf, double Share, const TDischargeStates& s);
+
 //! Discharge enthalpy of compressors whose rated performance is `perf`, from
 //! the states of their compression (see DischargeState).
 double DischargeEnthalpy(TCompressorPerformance& perf, double packCompCap, const TDischargeStates& states);
@@ -96,7 +107,9 @@ void DischargeState(const TRefrigerantWrapper& refrig, TCompressorPerformance& p
 //! Discharge of a whole pack (R.PackPerf) into hMix and TMix (whose value
 //! on entry, when a temperature, starts the inversion), and the
 //! highest and lowest discharge enthalpy of a single running compressor
-//! (those whose capacity entry exceeds 0.001) into hMax and hMin. The states
+//! (those whose capacity entry exceeds 0.001; each at its own rating, its
+//! ports taking the share inj.Share of its injection flow, as R.PackPerf
+//! holds the pack's) into hMax and hMin. The states
 //! come from `memo` and `isentropes` where given (see DischargeStates), the
 //! inversion's volume from and into `volume` (see TemperatureFromHP).
 void PackDischarge(const TRefrigerantWrapper& refrig, const TkemCompressorPackModel& pack, TkemPackResults& R,

@@ -66,13 +66,6 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionFlowMismatch() const
     return 0.0;
 }
 
-bool OrvekCycleCalcTwoStageTransEvi::EvaluateFinal(double pInjPa)
-{
-    const double hRated = Mts.hSucCalc;
-    Evaluate(pInjPa, true);
-    return std::fabs(Mts.hSucCalc - hRated) < SuctionSettledTolerance;
-}
-
 double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap)
 {
     const TRefrigerantWrapper& refrig = Refrig();
@@ -177,12 +170,28 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
         mLt *= FLtShare;
     }
 
-    // 6. MT pack and its discharge.
+    // 6. MT pack rating.
     CalcPackPerformance(*FPackModel, Mts, tInj, DTsh);
     const double tSuc = tSat + DTsh;
+
+    // 8. AC stage, ahead of the MT discharge: its flow passes the economiser
+    // too.
+    const bool acStage = ServeAcStage();
+    const double mIt = Mts.PackPerfIt.mDotComp;
+
+    // 10a. Economiser at its pinch. Where it follows the injection flow, the
+    // ports take no more than it evaporates at its pinch.
+    two_stage::TInjectionState injected{tInj, Mts.pInj};
+    double yPinch = 1.0;
+    if (econ) {
+        yPinch = EconomiserAtPinch();
+        if (!FMaintainEconPinch)
+            injected.Share = LimitInjectionToEconomiser(1.0 - yPinch, mIt, injected, tSuc);
+    }
+
+    // 6b. MT discharge, and 7. its limit.
     double hSuc = FMemo.HTP(refrig, tSuc, pSuc, Vapour);
-    // 7. Discharge limit.
-    hSuc = LimitDischarge({tInj, Mts.pInj}, tSuc, hSuc);
+    hSuc = LimitDischarge(injected, tSuc, hSuc);
     // A wet suction (below the dew enthalpy) is rated as saturated vapour,
     // but the gas the compressors take in is the mixed suction itself: the
     // discharge carries the suction's real enthalpy plus the shaft work.
@@ -194,51 +203,11 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
             two_stage::TemperatureFromHP(refrig, H[sp::Discharge], P[sp::Discharge], Vapour, T[sp::Discharge], memo);
     }
     H[sp::DischargeLine] = H[sp::Discharge];
-
-    const double mMt = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
-
-    // 8. AC stage, served by the IT compressors. A stage whose compressors
-    // cannot run here (outside their envelope, no displacement) is left out
-    // and says so; the MT and LT stages are balanced without it.
-    FAcWarnings = {};
-    Mts.ItDuty = 1.0;
-    bool acStage = econ && FPackModel->NCompModels_it() > 0 && FQeAC > 0.01;
-    if (acStage) {
-        double DTshIt = Mts.DTshSucIT + Mts.DTshSucITAdd;
-        T[sp::AcEvapIn] = Mts.TeItK;
-        H[sp::AcEvapIn] = Mts.hLiqCalc;
-        T[sp::AcEvapOut] = T[sp::AcEvapIn] + Mts.DTshSucIT;
-        H[sp::AcEvapOut] = Mts.DTshSucIT == 0.0 ? FMemo.HDew(refrig, P[sp::AcEvapOut])
-                                                : FMemo.HTP(refrig, T[sp::AcEvapOut], P[sp::AcEvapOut], Vapour);
-        T[sp::ItSuction] = T[sp::AcEvapOut] + Mts.DTshSucITAdd;
-        H[sp::ItSuction] =
-            Mts.DTshSucITAdd == 0.0 ? H[sp::AcEvapOut] : FMemo.HTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
-        const double vIt = FMemo.VTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
-        const double mAc = FQeAC / (H[sp::AcEvapOut] - H[sp::AcEvapIn]);
-        try {
-            ServeAcLoad(mAc, vIt, DTshIt);
-            CalcIntermDischarge(Mts, H[sp::ItDischarge], T[sp::ItDischarge], T[sp::ItSuction]);
-        } catch (const evi::EEnvelopeError&) {
-            FAcWarnings = TWarnings{wParallelOutOfenvelope};
-            acStage = false;
-        } catch (const evi::ECapTooLow&) {
-            // No displacement: a rating the catalogue refused (a negative
-            // status) is a point outside the compressor's envelope.
-            const bool refused =
-                std::any_of(Mts.CompStatus_it.begin(), Mts.CompStatus_it.end(), [](auto status) { return status < 0; });
-            FAcWarnings = TWarnings{refused ? wParallelOutOfenvelope : wParallelCap};
-            acStage = false;
-        }
-    }
     if (!acStage) {
-        std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
-        InitCompressorPerformance(Mts.PackPerfIt);
-        Mts.PackCompCap_it = 0.0;
-        Mts.ItDuty = 1.0;
         H[sp::ItDischarge] = H[sp::Discharge];
         T[sp::ItDischarge] = T[sp::Discharge];
     }
-    const double mIt = Mts.PackPerfIt.mDotComp;
+    const double mMt = Mts.PackPerf.mDotSuc + Mts.PackPerf.mDotInj;
 
     // 9. Discharge mixing and gas cooler.
     m[sp::Discharge] = m[sp::DischargeLine] = mMt;
@@ -247,33 +216,9 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     H[sp::MixedDischarge] = (mMt * H[sp::Discharge] + mIt * H[sp::ItDischarge]) / (mMt + mIt);
     two_stage::GasCoolerStates(refrig, FPoints, Mts.TdSatCalc, memo);
 
-    // 10. Economiser: its branch evaporates at the injection pressure and
-    // subcools the rest of the gas-cooler outlet flow (m5, with the AC flow).
+    // 10b. Economiser flows.
     if (econ) {
-        H[sp::EconInjIn] = H[sp::GasCoolerOut];
-        T[sp::EconInjIn] = FMemo.TDew(refrig, P[sp::EconInjOut]);
-        T[sp::EconInjOut] = T[sp::EconInjIn] + Mts.DTshEvi;
-        H[sp::EconInjOut] = FMemo.HTP(refrig, T[sp::EconInjOut], P[sp::EconInjOut], Vapour);
-        T[sp::EconLiquid] = std::min(T[sp::GasCoolerOut], FMemo.TBub(refrig, P[sp::EconInjOut]) + Mts.DTpinchEcon);
-        H[sp::EconLiquid] = FMemo.HTP(refrig, T[sp::EconLiquid], P[sp::EconLiquid], Liquid);
-        if (FMaintainEconPinch) {
-            // Liquid held at the pinch; the branch share from the heat balance
-            // (m5 - m16)(H5 - H6) = m16 (H17 - H5), explicit in y = 1 - m16/m5.
-            double y = 1.0;
-            if (H[sp::EconLiquid] < H[sp::GasCoolerOut]) {
-                y = std::clamp((H[sp::EconInjOut] - H[sp::GasCoolerOut]) / (H[sp::EconInjOut] - H[sp::EconLiquid]), 0.0,
-                               1.0);
-            }
-            m[sp::EconInjIn] = (1.0 - y) * m[sp::GasCoolerOut];
-        } else {
-            const double J = 1.0 - Mts.PackPerf.mDotInj / m[sp::GasCoolerOut];
-            H[sp::EconLiquid] = std::min(H[sp::GasCoolerOut], EconLiquidEnthalpy(J));
-            T[sp::EconLiquid] =
-                two_stage::TemperatureFromHP(refrig, H[sp::EconLiquid], P[sp::EconLiquid], Liquid, NoGuess, memo);
-            m[sp::EconInjIn] = Mts.PackPerf.mDotInj;
-        }
-        T[sp::InjectionLine] = T[sp::EconInjOut];
-        H[sp::InjectionLine] = H[sp::EconInjOut];
+        EconomiserFlows(yPinch);
     } else {
         T[sp::EconLiquid] = T[sp::GasCoolerOut];
         H[sp::EconLiquid] = H[sp::GasCoolerOut];
@@ -370,6 +315,51 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     ++Mts.nIter;
 }
 
+bool OrvekCycleCalcTwoStageTransEvi::ServeAcStage()
+{
+    const TRefrigerantWrapper& refrig = Refrig();
+    auto& P = FPoints.P;
+    auto& H = FPoints.H;
+    auto& T = FPoints.T;
+    FAcWarnings = {};
+    Mts.ItDuty = 1.0;
+    bool acStage = FMtInjType == TVapourInjection::Econ && FPackModel->NCompModels_it() > 0 && FQeAC > 0.01;
+    if (acStage) {
+        double DTshIt = Mts.DTshSucIT + Mts.DTshSucITAdd;
+        T[sp::AcEvapIn] = Mts.TeItK;
+        H[sp::AcEvapIn] = Mts.hLiqCalc;
+        T[sp::AcEvapOut] = T[sp::AcEvapIn] + Mts.DTshSucIT;
+        H[sp::AcEvapOut] = Mts.DTshSucIT == 0.0 ? FMemo.HDew(refrig, P[sp::AcEvapOut])
+                                                : FMemo.HTP(refrig, T[sp::AcEvapOut], P[sp::AcEvapOut], Vapour);
+        T[sp::ItSuction] = T[sp::AcEvapOut] + Mts.DTshSucITAdd;
+        H[sp::ItSuction] =
+            Mts.DTshSucITAdd == 0.0 ? H[sp::AcEvapOut] : FMemo.HTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
+        const double vIt = FMemo.VTP(refrig, T[sp::ItSuction], P[sp::ItSuction], Vapour);
+        const double mAc = FQeAC / (H[sp::AcEvapOut] - H[sp::AcEvapIn]);
+        try {
+            ServeAcLoad(mAc, vIt, DTshIt);
+            CalcIntermDischarge(Mts, H[sp::ItDischarge], T[sp::ItDischarge], T[sp::ItSuction]);
+        } catch (const evi::EEnvelopeError&) {
+            FAcWarnings = TWarnings{wParallelOutOfenvelope};
+            acStage = false;
+        } catch (const evi::ECapTooLow&) {
+            // No displacement: a rating the catalogue refused (a negative
+            // status) is a point outside the compressor's envelope.
+            const bool refused =
+                std::any_of(Mts.CompStatus_it.begin(), Mts.CompStatus_it.end(), [](auto status) { return status < 0; });
+            FAcWarnings = TWarnings{refused ? wParallelOutOfenvelope : wParallelCap};
+            acStage = false;
+        }
+    }
+    if (!acStage) {
+        std::fill(Mts.CompCap_it.begin(), Mts.CompCap_it.end(), 0.0);
+        InitCompressorPerformance(Mts.PackPerfIt);
+        Mts.PackCompCap_it = 0.0;
+        Mts.ItDuty = 1.0;
+    }
+    return acStage;
+}
+
 void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, double& h, double& T, double TSucK)
 {
     const TRefrigerantWrapper& refrig = Refrig();
@@ -394,19 +384,6 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermDischarge(TkemPackResults& R, dou
     perf.EtaIs = (h2s - hSuc) * perf.mDotComp / perf.WComp;
     h = hSuc + (1.0 - perf.fQ / 100.0) * perf.WComp / perf.mDotComp;
     T = two_stage::TemperatureFromHP(refrig, h, R.pDisc, Vapour, T);
-}
-
-double OrvekCycleCalcTwoStageTransEvi::EconLiquidEnthalpy(double J) const
-{
-    const auto& H = FPoints.H;
-    const double hMin = Refrig().HTP(FPoints.T[sp::EconInjIn], FPoints.P[sp::EconLiquid], Liquid, NoGuess);
-    if (J >= 1.0 - 1e-5) {
-        // No injection flow: the economiser carries nothing and cools nothing.
-        return H[sp::GasCoolerOut];
-    }
-    if (J <= 0.0)
-        return hMin;
-    return std::max(hMin, H[sp::GasCoolerOut] - (1.0 - J) / J * (H[sp::EconInjOut] - H[sp::EconInjIn]));
 }
 
 void OrvekCycleCalcTwoStageTransEvi::CalcLtDesuperheat(double& T, double& h, double P, double TIn, double DT)

@@ -33,6 +33,16 @@ bool FailedEnvelope(const TkemCompressorModel& comp)
     return comp.Perf().VDisp <= 0.0 && comp.CompressorPoly().OutsideEnvelope();
 }
 
+//! A rating that gave the compressor a displacement. One that refused the
+//! point without placing it outside the envelope (pressures out of order: a
+//! discharge pressure not above the suction pressure at a cold ambient)
+//! moves nothing and draws no power: its results are the refusal's marks,
+//! not figures to add to the pack's.
+bool Rated(const TkemCompressorModel& comp)
+{
+    return comp.Perf().VDisp > 0.0;
+}
+
 //! Clears the partial sums of a pack before it reports a failed envelope.
 [[noreturn]] void EnvelopeFailed(TCompressorPerformance& perf, double& packCap)
 {
@@ -121,7 +131,8 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
         }
         if (failed)
             EnvelopeFailed(R.PackPerf, R.PackCompCap);
-        R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
+        if (Rated(comp))
+            R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
     }
     if (FConvSpeedCap && sumVmax != 0.0) {
         R.PackCompCap = R.PackCompCap / sumVmax * 100.0;
@@ -160,7 +171,8 @@ void OrvekCycleCalcTwoStageTransEvi::CalcIntermPackPerformance(TkemCompressorPac
                 EnvelopeFailed(R.PackPerfIt, R.PackCompCap_it);
             if (convert && vMax != 0.0)
                 cap = comp.Perf().VDisp / vMax * 100.0;
-            R.PackPerfIt = AddCompressorPerformance(R.PackPerfIt, comp.Perf());
+            if (Rated(comp))
+                R.PackPerfIt = AddCompressorPerformance(R.PackPerfIt, comp.Perf());
         }
         R.PackCompCap_it += cap;
     }
