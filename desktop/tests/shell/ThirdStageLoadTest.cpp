@@ -176,10 +176,7 @@ TEST_P(AcYear, FinishesInEveryBinOfBerlinAndDubaiWithTheAcServed)
         choose_city(w, city);
         if (HasFatalFailure())
             return;
-        year_ends->clear();
-        year_cancels->clear();
-        press(w, QKeySequence(Qt::Key_F6));
-        ASSERT_TRUE(year_finished()) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
+        ASSERT_TRUE(year_by_f6(w)) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
         EXPECT_TRUE(w.states->isInnerState(QMainWindowStates::Finished));
         EXPECT_EQ(unserved_bins(w), QStringList());
         EXPECT_FALSE(shown_text(ui.label_res_seasonal_prf_electricity).contains(QLatin1String("N/A")));

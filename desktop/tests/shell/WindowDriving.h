@@ -442,6 +442,15 @@ protected:
         return design_finished();
     }
 
+    //! F6, then waits for the year; false when it did not finish.
+    bool year_by_f6(MainWindow& w)
+    {
+        year_ends->clear();
+        year_cancels->clear();
+        press(w, QKeySequence(Qt::Key_F6));
+        return year_finished();
+    }
+
     //! Types `text` into an input field of the input page `page`, then Tab,
     //! until the field holds the value typed.
     static void type_value(MainWindow& w, QWidget* page, QDoubleSpinBox* box, const QString& text)

@@ -71,6 +71,17 @@ namespace {
 //! combination of them); real packs hold a dozen or two.
 constexpr std::size_t MaxCompressorsPerStage = 100;
 
+//! A load below this asks a stage for its full capacity. Units: W.
+constexpr double FullCapacityLoad_W = -0.1;
+//! A load above this asks a stage to run. Units: W.
+constexpr double RunningLoad_W = 0.01;
+
+TStagesAsked StagesAsked(const CSolverCycleInputs& In, TIntermediateLoad IntermLoad)
+{
+    const auto asks = [](double Qe) { return Qe > RunningLoad_W || Qe < FullCapacityLoad_W; };
+    return {asks(In.QeReqLT), asks(In.QeReqMT), IntermLoad == TIntermediateLoad::AC};
+}
+
 void CheckStageSizes(const TCycleSolverProject& Project)
 {
     for (const TCompressorKeyList* stage : {&Project.PackLT, &Project.PackMT, &Project.PackIT})
@@ -150,6 +161,7 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     CheckResultsFinite(*Store, PackSystem.SystemType());
     {
         const TProjectLock locked = GetProjectAndLock(projId);
+        AddStoppedStageWarnings(*Store, PackSystem.SystemType(), StagesAsked(In, IntermLoad), RunWarnings);
         AddResultWarnings(*Store, PackSystem.SystemType(), IntermLoad == TIntermediateLoad::AC,
                           !locked.Project().PackIT.empty(), PackSystem.Properties().Pack().Refrig(), RunWarnings);
     }

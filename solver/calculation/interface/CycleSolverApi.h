@@ -129,6 +129,27 @@ void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType Cycl
 void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool AcLoadAsked,
                        bool HasItCompressors, const TRefrigerantWrapper& R, TStageWarnings& Warnings);
 
+//! The stages a calculation asks to run: each with a load, or at its full
+//! capacity (the AC stage: an AC load on its own compressors).
+struct TStagesAsked {
+    bool LT = false;
+    bool MT = false;
+    bool AC = false;
+};
+
+//! Where the MT stage of Store moves no refrigerant while Asked names a
+//! stage to run, the stages that stand on it stand still too (the LT stage
+//! discharges into its suction, the AC and parallel compressors take their
+//! gas from its receiver): the LT stage where asked, and the AC stage where
+//! asked (the parallel compressors where CycleType has them), carry why,
+//! the MT stage's warnings of a stage that delivers nothing (wCapTooLow,
+//! wTcNotFound, wTeNotFound, wOutOfEnvelope, wTDiscTooHigh), in place of
+//! their warnings of a running stage. Where the MT stage carries none of
+//! them, they and the MT stage (where it had a load to carry) carry
+//! wCapTooLow.
+void AddStoppedStageWarnings(const TkemSystemResultsStore& Store, TkemSystemType CycleType, const TStagesAsked& Asked,
+                             TStageWarnings& Warnings);
+
 //! The process-wide solver object, created once (thread-safely) on first use.
 DunmereCycleSolverApi& GetCycleSolverApi();
 

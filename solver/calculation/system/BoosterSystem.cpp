@@ -10,6 +10,7 @@
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
 #include "calculation/system/BoosterLevels.h"
+#include "calculation/system/StoppedStages.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
@@ -225,6 +226,9 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         // Each level of the LT pack is the LT flow its MT level carries.
         if (PackStateCompressorsOn(StateLT) && FPackCalcMT->WeightCalc().mDot[mt::LtLiquid] > 0.0)
             PairLtLevelsWithMt(*FPackCalcLT, *FPackCalcMT, CelsiusToKelvin(AmbC.TAmb));
+        // An MT pack that moves nothing takes no LT gas and feeds no LT or AC
+        // evaporator: the LT pack stands still with it.
+        StopStagesOnStoppedMt(*FPackCalcMT, *FPackCalcLT, CelsiusToKelvin(AmbC.TAmb));
         QcLT = FPackCalcLT->WeightCalc().Qc;
     }
     TInterm = TIntermAsked;

@@ -6,6 +6,7 @@
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/StoppedStages.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
 
@@ -88,6 +89,9 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
         // The LT warnings first: the MT set hands some of its own on to them.
         HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), LtWarnings, QeReqLT, true);
         HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
+        // The LT unit discharges into the MT unit's suction: where the MT
+        // unit moves nothing, neither runs.
+        StopStagesOnStoppedMt(Balance, *FPackCalcLT, Amb.TAmb);
         QcLT = FPackCalcLT->WeightCalc().Qc;
         if (QcLT > 0.0)
             StateLT = psOn;

@@ -9,6 +9,7 @@
 #include "calculation/pack/TransEviPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/StoppedStages.h"
 #include "components/compressor/CompressorModel.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
@@ -245,6 +246,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         }
         FQeRequiredLT = QeRequiredLT;
         FQeMechLT = QeMechLT;
+        // An MT pack that moves nothing takes no LT gas: the LT stage's own
+        // result (where the balance failed) is no plant that runs.
+        StopStagesOnStoppedMt(Balance, *FPackCalcLT, Amb.TAmb);
         QcLT = FPackCalcLT->WeightCalc().Qc;
     }
     ResStore.AddResults(Balance, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT, QcLT,
