@@ -109,3 +109,30 @@ TEST_F(MainWindowTest, ManualHighPressureEnablesTheFixedPressure)
     EXPECT_TRUE(ui.doubleSpinBox_gas_cooler_p_fixed->isEnabled());
     EXPECT_TRUE(ui.doubleSpinBox_gas_cooler_p_fixed->toolTip().isEmpty());
 }
+
+// The third stage's capacity field holds the AC capacity or, with parallel
+// compression, the parallel compressors' share: each with its own range,
+// whichever configuration came before.
+TEST_F(MainWindowTest, TheParallelShareTakesZeroToOneHundredPercentAndTheAcCapacityItsOwnRange)
+{
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
+    QDoubleSpinBoxUnits& field = *ui.doubleSpinBox_capacity_ac;
+    for (const CSolverCycle cycle : {BOOSTER_PARALLEL, STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO}) {
+        SCOPED_TRACE(static_cast<int>(cycle));
+        ui.page_welcome->select_system_type(cycle);
+        if (cycle == BOOSTER_PARALLEL) {
+            EXPECT_DOUBLE_EQ(field.minimumSI(), 0.0);
+            EXPECT_DOUBLE_EQ(field.maximumSI(), 1.0);
+            EXPECT_DOUBLE_EQ(field.maximum(), 100.0) << "percent";
+            EXPECT_DOUBLE_EQ(field.valueSI(), 1.0);
+            field.setValueSI(2.5);
+            EXPECT_DOUBLE_EQ(field.valueSI(), 1.0) << "250 % is no share";
+        } else {
+            EXPECT_DOUBLE_EQ(field.minimumSI(), 0.0);
+            EXPECT_NEAR(field.maximumSI(), 9999e3, 1e-6);
+            EXPECT_DOUBLE_EQ(field.maximum(), 9999.0) << "kW";
+            EXPECT_DOUBLE_EQ(field.valueSI(), 0.0);
+        }
+    }
+}
