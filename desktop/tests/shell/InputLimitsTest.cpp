@@ -136,3 +136,38 @@ TEST_F(MainWindowTest, TheParallelShareTakesZeroToOneHundredPercentAndTheAcCapac
         }
     }
 }
+
+// The injection systems' own control law ramps the high pressure from the
+// subcritical control upper temperature limit to the transcritical control
+// temperature limit: set equal under it, the two fields are named in the
+// form's box. Under the other laws the box keeps its general text.
+TEST_F(MainWindowTest, EqualTriggerPointsAreNamedUnderTheLawThatNeedsThemApart)
+{
+    QStringList texts;
+    glacimo::shell::set_message_box_hook([&](glacimo::shell::BoxKind, const QString& title, const QString& text) {
+        boxes << title;
+        texts << text;
+        return true;
+    });
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
+    ui.page_welcome->select_system_type(TAVRIN_QVI_ECO);
+    ASSERT_TRUE(ui.radioButton_ctrl_optCOP_tavrin->isChecked()) << "the factory law of the economiser";
+    const QString upper = ui.label_gas_cooler_Tmax_sub->text();
+    const QString transcritical = ui.label_gas_cooler_Tmin->text();
+    boxes.clear();
+    ui.doubleSpinBox_gas_cooler_Tmax_sub->setValueSI(ui.doubleSpinBox_gas_cooler_Tmin->valueSI());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front(), QStringLiteral("Invalid Temperature Settings"));
+    EXPECT_TRUE(texts.front().contains(upper) && texts.front().contains(transcritical)) << texts.front().toStdString();
+
+    // The general law works with equal trigger points: the box says only
+    // that they are close.
+    ui.radioButton_ctrl_optCOP->click();
+    const double equal_K = ui.doubleSpinBox_gas_cooler_Tmin->valueSI();
+    ui.doubleSpinBox_gas_cooler_Tmax_sub->setValueSI(equal_K - 1.0);
+    texts.clear();
+    ui.doubleSpinBox_gas_cooler_Tmax_sub->setValueSI(equal_K);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_FALSE(texts.front().contains(upper)) << texts.front().toStdString();
+}
