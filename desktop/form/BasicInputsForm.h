@@ -21,6 +21,15 @@
 class QDoubleSpinBoxUnits;
 class QLabelUnits;
 
+//! Largest AC cooling capacity the third stage's capacity field takes. Units: kW.
+inline constexpr double kAcCapacityMax_kW = 9999.0;
+//! The same in SI. Units: W.
+inline constexpr double kAcCapacityMax_W = kAcCapacityMax_kW * 1000.0;
+//! Largest share of the flash gas the parallel compressors may take, which
+//! the same field holds in the configuration with parallel compression.
+//! Units: fraction (shown in percent).
+inline constexpr double kParallelShareMax = 1.0;
+
 struct BasicInputsForm {
     QWidget* tab_basic_input;
     QVBoxLayout* verticalLayout_3;

@@ -132,7 +132,7 @@ void BasicInputsForm::buildBasicInputs()
                       {groupBox_tab1_ac, gridLayout_14, label_family_ac, comboBox_compressor_ac, label_capacity_ac,
                        doubleSpinBox_capacity_ac, label_Tevap_ac, doubleSpinBox_Tevap_ac, label_dTsup_ac,
                        doubleSpinBox_dTsup_ac, label_dTsup_ac_add, doubleSpinBox_dTsup_ac_add},
-                      "ac", "groupBox_tab1_ac", "gridLayout_14", 9999, 0, 5);
+                      "ac", "groupBox_tab1_ac", "gridLayout_14", kAcCapacityMax_kW, 0, 5);
     verticalLayout_3->addWidget(groupBox_tab1_ac);
 
     // Ambient and flash-tank conditions.

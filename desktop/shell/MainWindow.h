@@ -208,6 +208,11 @@ private:
     //! Smallest maximum suction and discharge pressures (Pa) of the MT
     //! table's selected products; false while there are none.
     bool mt_pressure_limits(double& suction_Pa, double& discharge_Pa) const;
+    //! Under the injection systems' own control law, which ramps the high
+    //! pressure from the subcritical control upper temperature limit to the
+    //! transcritical control temperature limit, the message that names the
+    //! two fields when they are equal; empty otherwise.
+    QString gas_cooler_trigger_conflict() const;
     //! Emits a signal, then lets queued work run for 5 ms.
     void emit_and_wait(void (MainWindow::*signal)());
     //! Emits one of the calculator's signals on its behalf, then lets queued

@@ -85,11 +85,18 @@ void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
     // "stage is empty": ask for the compressors instead, and end the request
     // as cancelled so that nothing waits for it.
     const QVector<CSolverStage> missing = calculator->stagesWithoutCompressors();
-    if (!missing.isEmpty()) {
+    // Inputs the control law cannot work with would only come back as the
+    // solver's "unexpected error": the two fields are named and marked.
+    const QString conflict = gas_cooler_trigger_conflict();
+    if (!missing.isEmpty() || !conflict.isEmpty()) {
         for (const CSolverStage stage : missing)
             utilities->addMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg,
                                   tr("Please select the compressors of the %1 in the compressor tables.")
                                       .arg(utilities->getStagePrefix(stage)));
+        if (!conflict.isEmpty())
+            utilities->addMessage(
+                WENLO::NO_CALC_TYPE, QtCriticalMsg, conflict,
+                QVector<QWidget*>{ui->doubleSpinBox_gas_cooler_Tmax_sub, ui->doubleSpinBox_gas_cooler_Tmin});
         if (design)
             calculator->emitCalculationCanceled();
         if (seasonal)

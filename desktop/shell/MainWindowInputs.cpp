@@ -14,6 +14,7 @@
 #include "foundation/gui/GuiHelpers.h"
 #include "shell/GasCoolerOutlet.h"
 #include "shell/LayoutHelpers.h"
+#include "shell/MainWindowForms.h"
 #include "shell/MessageBoxes.h"
 #include "shell/QMainWindowUtilities.h"
 
@@ -219,6 +220,22 @@ void MainWindow::_update_p_limits()
     }
 }
 
+QString MainWindow::gas_cooler_trigger_conflict() const
+{
+    const CSolverCycle cycle = current_system_type();
+    if (forms == nullptr || (cycle != TAVRIN_QVI_ECO && cycle != TAVRIN_QVI_FLASHTANK))
+        return QString();
+    // The record the calculation would send: the law divides by the
+    // difference of exactly these two numbers.
+    const glacimo::desktop::CSolverCycleInputs inputs = forms->cycleInputs();
+    if (inputs.PgcFixed != CSOLVER_PGC_SYSTEM_LAW || inputs.T_tc_min != inputs.T_sc_max)
+        return QString();
+    return tr("\"%1\" and \"%2\" are equal, but the control strategy \"%3\" raises the high pressure between "
+              "these two temperatures and needs them apart.")
+        .arg(ui->label_gas_cooler_Tmax_sub->text(), ui->label_gas_cooler_Tmin->text(),
+             ui->radioButton_ctrl_optCOP_tavrin->text());
+}
+
 void MainWindow::_update_T_limits()
 {
     Ui_MainWindow& f = *ui;
@@ -236,10 +253,13 @@ void MainWindow::_update_T_limits()
         f.doubleSpinBox_gas_cooler_Tmax_sub->setMaximumSI(T2);
         f.doubleSpinBox_gas_cooler_Tmin->setMinimumSI(T1);
     } else {
+        // Equal trigger points the control law cannot work with are named.
+        const QString conflict = gas_cooler_trigger_conflict();
         glacimo::shell::show_information(
             this, tr("Invalid Temperature Settings"),
-            tr("Subcritical and transcritical gas cooler control trigger points are very close to "
-               "each other.") +
+            (conflict.isEmpty() ? tr("Subcritical and transcritical gas cooler control trigger points are very "
+                                     "close to each other.")
+                                : conflict) +
                 QStringLiteral(" ") + tr("Please review your gas cooler control settings."));
     }
     f.label_gas_cooler_Tout_value->setValueSI(

@@ -186,8 +186,13 @@ void MainWindow::apply_layout(CSolverCycle systemType)
                         true);
         f.comboBox_compressor_ac->setCurrentIndex(0);
         if (present) {
-            f.doubleSpinBox_capacity_ac->setQuantity(ac ? ORVEK::Units::THERMAL_POWER : ORVEK::Units::VAPOUR_QUALITY);
-            f.doubleSpinBox_capacity_ac->setValueSI(ac ? 0.0 : 1.0);
+            // The AC capacity and the parallel compressors' share (0 to
+            // 100 %) each have a range of their own.
+            QDoubleSpinBoxUnits& field = *f.doubleSpinBox_capacity_ac;
+            field.setQuantity(ac ? ORVEK::Units::THERMAL_POWER : ORVEK::Units::VAPOUR_QUALITY);
+            field.setMinimumSI(0.0);
+            field.setMaximumSI(ac ? kAcCapacityMax_W : kParallelShareMax);
+            field.setValueSI(ac ? 0.0 : kParallelShareMax);
         }
         // The parallel compressor has no evaporator of its own: its
         // evaporator inputs are not shown at all.

@@ -1331,6 +1331,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <translation>Bitte prüfen Sie die Einstellungen der Gaskühlerregelung.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</source>
+        <translation>&quot;%1&quot; und &quot;%2&quot; sind gleich, die Regelstrategie &quot;%3&quot; hebt den Hochdruck aber zwischen diesen beiden Temperaturen an und braucht zwei verschiedene Werte.</translation>
+    </message>
+    <message>
         <source>Parallel Stage Settings</source>
         <translation>Parallelstufe</translation>
     </message>

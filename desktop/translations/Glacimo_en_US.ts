@@ -1331,6 +1331,10 @@ Please note that this will reset all current project settings.</translation>
         <translation>Please review your gas cooler control settings.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</translation>
+    </message>
+    <message>
         <source>Parallel Stage Settings</source>
         <translation>Parallel Stage Settings</translation>
     </message>

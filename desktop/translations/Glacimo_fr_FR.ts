@@ -1331,6 +1331,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <translation>Veuillez vérifier les réglages de régulation du refroidisseur de gaz.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</source>
+        <translation>« %1 » et « %2 » sont égales, mais la stratégie de régulation « %3 » élève la haute pression entre ces deux températures et exige qu&apos;elles diffèrent.</translation>
+    </message>
+    <message>
         <source>Parallel Stage Settings</source>
         <translation>Étage parallèle</translation>
     </message>

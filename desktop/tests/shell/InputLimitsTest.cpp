@@ -109,3 +109,65 @@ TEST_F(MainWindowTest, ManualHighPressureEnablesTheFixedPressure)
     EXPECT_TRUE(ui.doubleSpinBox_gas_cooler_p_fixed->isEnabled());
     EXPECT_TRUE(ui.doubleSpinBox_gas_cooler_p_fixed->toolTip().isEmpty());
 }
+
+// The third stage's capacity field holds the AC capacity or, with parallel
+// compression, the parallel compressors' share: each with its own range,
+// whichever configuration came before.
+TEST_F(MainWindowTest, TheParallelShareTakesZeroToOneHundredPercentAndTheAcCapacityItsOwnRange)
+{
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
+    QDoubleSpinBoxUnits& field = *ui.doubleSpinBox_capacity_ac;
+    for (const CSolverCycle cycle : {BOOSTER_PARALLEL, STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO}) {
+        SCOPED_TRACE(static_cast<int>(cycle));
+        ui.page_welcome->select_system_type(cycle);
+        if (cycle == BOOSTER_PARALLEL) {
+            EXPECT_DOUBLE_EQ(field.minimumSI(), 0.0);
+            EXPECT_DOUBLE_EQ(field.maximumSI(), 1.0);
+            EXPECT_DOUBLE_EQ(field.maximum(), 100.0) << "percent";
+            EXPECT_DOUBLE_EQ(field.valueSI(), 1.0);
+            field.setValueSI(2.5);
+            EXPECT_DOUBLE_EQ(field.valueSI(), 1.0) << "250 % is no share";
+        } else {
+            EXPECT_DOUBLE_EQ(field.minimumSI(), 0.0);
+            EXPECT_NEAR(field.maximumSI(), 9999e3, 1e-6);
+            EXPECT_DOUBLE_EQ(field.maximum(), 9999.0) << "kW";
+            EXPECT_DOUBLE_EQ(field.valueSI(), 0.0);
+        }
+    }
+}
+
+// The injection systems' own control law ramps the high pressure from the
+// subcritical control upper temperature limit to the transcritical control
+// temperature limit: set equal under it, the two fields are named in the
+// form's box. Under the other laws the box keeps its general text.
+TEST_F(MainWindowTest, EqualTriggerPointsAreNamedUnderTheLawThatNeedsThemApart)
+{
+    QStringList texts;
+    glacimo::shell::set_message_box_hook([&](glacimo::shell::BoxKind, const QString& title, const QString& text) {
+        boxes << title;
+        texts << text;
+        return true;
+    });
+    MainWindow& w = build();
+    Ui_MainWindow& ui = *w.ui;
+    ui.page_welcome->select_system_type(TAVRIN_QVI_ECO);
+    ASSERT_TRUE(ui.radioButton_ctrl_optCOP_tavrin->isChecked()) << "the factory law of the economiser";
+    const QString upper = ui.label_gas_cooler_Tmax_sub->text();
+    const QString transcritical = ui.label_gas_cooler_Tmin->text();
+    boxes.clear();
+    ui.doubleSpinBox_gas_cooler_Tmax_sub->setValueSI(ui.doubleSpinBox_gas_cooler_Tmin->valueSI());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front(), QStringLiteral("Invalid Temperature Settings"));
+    EXPECT_TRUE(texts.front().contains(upper) && texts.front().contains(transcritical)) << texts.front().toStdString();
+
+    // The general law works with equal trigger points: the box says only
+    // that they are close.
+    ui.radioButton_ctrl_optCOP->click();
+    const double equal_K = ui.doubleSpinBox_gas_cooler_Tmin->valueSI();
+    ui.doubleSpinBox_gas_cooler_Tmax_sub->setValueSI(equal_K - 1.0);
+    texts.clear();
+    ui.doubleSpinBox_gas_cooler_Tmax_sub->setValueSI(equal_K);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_FALSE(texts.front().contains(upper)) << texts.front().toStdString();
+}

@@ -436,3 +436,31 @@ TEST_F(ProjectFileCommands, TheSelectionServersFailureReachesTheMessagesAndTheLo
 }
 
 } // namespace
+
+// A parallel compressors' share of 250 % in a project is no share: the open
+// names it like any value no input can take, and the field keeps the
+// configuration's share of 100 %.
+TEST_F(ProjectFileCommands, AParallelShareAboveOneHundredPercentIsNamedOnOpening)
+{
+    MainWindow& w = build();
+    w.ui->page_welcome->select_system_type(BOOSTER_PARALLEL);
+    delay_ms(20);
+    w.ui->doubleSpinBox_capacity_ac->setValueSI(0.5);
+    const QString path = files.filePath(QStringLiteral("share.wenlo"));
+    save_as(w, path);
+    QByteArray text = file_bytes(path);
+    const QByteArray key = "\ndoubleSpinBox_capacity_ac=";
+    const int line = text.indexOf(key);
+    ASSERT_GT(line, 0);
+    const int end = text.indexOf('\n', line + 1);
+    text.replace(line + key.size(), end - line - key.size(), "250");
+    ASSERT_TRUE(write_bytes(path, text));
+
+    w.utilities->resetMessages();
+    open(w, path);
+    const QStringList said = messages().filter(QStringLiteral("values that cannot be used"));
+    ASSERT_EQ(said.size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(said[0].contains(QLatin1String("tab_basic_input/doubleSpinBox_capacity_ac"))) << said[0].toStdString();
+    EXPECT_EQ(w.current_system_type(), BOOSTER_PARALLEL);
+    EXPECT_DOUBLE_EQ(w.ui->doubleSpinBox_capacity_ac->valueSI(), 1.0);
+}

@@ -1,8 +1,10 @@
 #pragma once
 //! Checks of a caller's calculation input record before a run: every number
-//! finite, every absolute temperature above 0 K, and every evaporating and
-//! receiver temperature the run uses within the refrigerant's saturation
-//! range, where it has a pressure level.
+//! finite and within the range in which its physics holds, the sentinels
+//! keeping their meaning, and every pressure level the run uses where the
+//! refrigerant has it and in its order.
+
+#include "base/PackTypes.h"
 
 #include <glacimo/GlacimoCycleSolver.h>
 
@@ -10,28 +12,51 @@ namespace glacimo {
 
 class TRefrigerantWrapper;
 
-//! Raises ESolverError (status 1) naming the first field that is not finite,
-//! or the first absolute temperature at or below 0 K. The heat-recovery
-//! outlet and the highest discharge temperature keep their meaning of "off"
-//! at or below 0 and are only checked for being finite. The ambient counts as
-//! an absolute temperature only when AmbientRequired (the condensing unit
-//! always rates at it); the booster and injection systems read a low or
-//! negative ambient as "no ambient given" (rating at a fixed high pressure,
-//! or searching the highest ambient at which the compressors meet the load).
-void CheckInputValues(const CSolverCycleInputs& In, bool AmbientRequired);
+//! The calculators of the system types, each of which reads the record's
+//! sentinels (a pressure request that picks a control law, an ambient that
+//! is not given) in its own way.
+enum class TCalculatorFamily { Booster, Injection, CondensingUnit };
+
+//! The family that calculates a project of system type Type.
+TCalculatorFamily CalculatorFamilyOf(TkemSystemType Type, bool CondensingUnit);
+
+//! The law that sets the MT gas-cooler pressure of a run.
+enum class TGasCoolerLaw {
+    FixedPressure,       //!< PgcFixed is the gas-cooler pressure
+    OptimumCop,          //!< the general optimum-COP law
+    InjectionOptimumCop, //!< the injection systems' own law, which ramps the pressure from T_sc_max to T_tc_min
+    UnitControl,         //!< the condensing unit's own control
+};
+
+//! The law under which Family runs the record In.
+TGasCoolerLaw GasCoolerLawOf(const CSolverCycleInputs& In, TCalculatorFamily Family);
+
+//! Raises ESolverError (status 1) naming the first field that is not finite
+//! or lies outside its range (the ranges and their reasons are with the
+//! table of fields), a parallel share (QeReqIT where ParallelShare) outside
+//! 0 to 1 unless not given, and a T_tc_min equal to T_sc_max under the
+//! injection systems' own law, which divides by their difference.
+void CheckInputValues(const CSolverCycleInputs& In, TCalculatorFamily Family, bool ParallelShare);
 
 //! Which pressure levels a run takes from the record.
 struct TPressureLevelsUsed {
     bool LT;
     bool AC;
     bool Receiver;
+    //! The flash tank holds its pressure at PMaxReceiver.
+    bool ReceiverLimit;
 };
 
-//! Raises EPressureLevelError (status 10) when a used evaporating or receiver
-//! temperature lies outside the refrigerant's saturation range (from its
-//! lowest valid temperature up to, not including, its critical temperature).
-//! Refrig in SI units.
+//! Raises EPressureLevelError (status 10) when an evaporating or receiver
+//! temperature lies above the refrigerant's highest temperature or, where
+//! the run uses it, outside its saturation range (from its lowest valid
+//! temperature up to, not including, its critical temperature); and when a
+//! gas-cooler pressure the run holds to (a fixed pressure, a limit of the
+//! control law in force) or a receiver pressure limit lies at or below the
+//! MT evaporating pressure. Raises ESolverError (status 1) for a condensing
+//! temperature of the gas-cooler control (T_sc_min, T_sc_max) outside the
+//! saturation range. Refrig in SI units.
 void CheckPressureLevels(const CSolverCycleInputs& In, const TRefrigerantWrapper& Refrig,
-                         const TPressureLevelsUsed& Used);
+                         const TPressureLevelsUsed& Used, TCalculatorFamily Family);
 
 } // namespace glacimo

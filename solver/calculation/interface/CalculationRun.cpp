@@ -134,9 +134,11 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     {
         const TProjectLock locked = GetProjectAndLock(projId);
         TCycleSolverProject& project = locked.Project();
-        CheckInputValues(In, project.FCondensingUnit);
+        const TCalculatorFamily family = CalculatorFamilyOf(project.CycleType, project.FCondensingUnit);
+        const bool parallel = IsParallelSystemType(project.CycleType);
+        CheckInputValues(In, family, parallel);
         CheckStageSizes(project);
-        if (IsParallelSystemType(project.CycleType))
+        if (parallel)
             IntermLoad = TIntermediateLoad::Parallel;
         else if (In.QeReqIT > 0.01)
             IntermLoad = TIntermediateLoad::AC;
@@ -144,13 +146,18 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
             throw EPressureLevelError();
         project.ConfigPackSystem(*Catalogue(), PackSystem);
         const bool ltUsed = project.FHasLtLoad || !project.PackLT.empty();
+        const bool flashTank =
+            family == TCalculatorFamily::Injection && (project.CycleType == stTwoStageTransInjectFlash ||
+                                                       project.CycleType == stTwoStageTransParallelInjectFlash);
         CheckPressureLevels(In, PackSystem.Properties().Pack().Refrig(),
-                            {ltUsed, IntermLoad == TIntermediateLoad::AC, !project.FCondensingUnit});
+                            {ltUsed, IntermLoad == TIntermediateLoad::AC, !project.FCondensingUnit, flashTank}, family);
         if (IntermLoad == TIntermediateLoad::Parallel) {
             // For the parallel types QeReqIT is the share (0 to 1) of the flash
             // gas the parallel compressors may take; the bypass valve keeps
-            // at least the rest.
-            PackSystem.Properties().Pack().SetMinFlashBypassCap(1.0 - In.QeReqIT);
+            // at least the rest. A share not given leaves all of it to the
+            // bypass valve.
+            const double share = In.QeReqIT == CSOLVER_NOT_GIVEN ? 0.0 : In.QeReqIT;
+            PackSystem.Properties().Pack().SetMinFlashBypassCap(1.0 - share);
             PackSystem.Properties().Pack().SetMinParallelCap(100.0);
             QeReqIT = 0.0;
         }

@@ -9,6 +9,7 @@
 #include "calculation/pack/PackSearch.h"
 #include "components/gascooler_control/DunmereTavrinOptimumCopCalc.h"
 #include "components/gascooler_control/OptimumCopCalc.h"
+#include "components/gascooler_control/PressureRequest.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@
 namespace glacimo {
 namespace {
 
-//! A fixed gas-cooler pressure above this selects the fixed-pressure law. Units: Pa.
-constexpr double PgcFixedMinPa = 1000.0;
 //! The marker of InputsMt.pgcPa that asks for the optimum-COP law with injection.
 constexpr double PgcOptimumCopMarker = -2.0;
 //! Largest relative capacity mismatch at which the ambient search still
@@ -256,7 +255,7 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
     InitFind(PackLt, HrActiveMt, HrActiveLt, InputsMt, InputsLt, MtInjectionType);
     InputsMt.CalcGasCooler = CalcGasCooler;
     InputsMt.FindQeMTMax = false;
-    if (InputsMt.pgcPa > PgcFixedMinPa)
+    if (InputsMt.pgcPa > InjectionFixedPressureMin_Pa)
         EnableFixedHighPressure(HeatRecovery, InputsMt);
     else if (MtInjectionType != TVapourInjection::None && InputsMt.pgcPa != PgcOptimumCopMarker)
         EnableTavrinOptimumCopControl(HeatRecovery, InputsMt);

@@ -11,6 +11,7 @@
 #include "calculation/pack/PackSearch.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/gascooler_control/OptimumCopCalc.h"
+#include "components/gascooler_control/PressureRequest.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ constexpr double TgoSearchMax = 65.0;
 //! Largest relative capacity mismatch at which the ambient search still
 //! counts as found.
 constexpr double TambSearchMismatch = 0.01;
-//! A fixed gas-cooler pressure at or below this selects the optimum-COP law. Units: bar.
-constexpr double PgcFixedMin = 10.0;
 
 } // namespace
 
@@ -339,7 +338,7 @@ void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
 TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_Tc(const TTransBalanceArgs& A)
 {
     CommonStart(A);
-    if (A.PgcFixed > PgcFixedMin)
+    if (A.PgcFixed > BoosterFixedPressureMin_bar)
         EnableFixedHighPressure(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc,
                                 A.DTgco_trans, A.PgcFixed);
     else

@@ -9,9 +9,11 @@
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/AmbientGiven.h"
 #include "calculation/system/BoosterLevels.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/discharge_side/DischargeSide.h"
+#include "components/gascooler_control/PressureRequest.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -266,8 +268,8 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
 
     const bool LoadGiven = QeReqMT >= -0.1;
     QeReqMT = std::max(QeReqMT, 0.0);
-    const bool FixedPressure = PgcBar > 10.0;
-    const bool AmbientGiven = AmbC.TAmb > -100.0;
+    const bool FixedPressure = PgcBar > BoosterFixedPressureMin_bar;
+    const bool AmbientGiven = AmbC.TAmb > BoosterAmbientGivenAbove_C;
 
     A.QeCst = QeReqMT;
     if (PackCalcLT) {

@@ -8,6 +8,7 @@
 #include "calculation/results/SystemResultsStore.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/discharge_side/DischargeSide.h"
+#include "components/gascooler_control/PressureRequest.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@ namespace {
 constexpr double BalanceVolt = 400.0;
 //! Share of the LT load that the MT unit carries as LT heat, on top of it.
 constexpr double LtHeatFactor = 1.2;
-//! Gas-cooler pressures at or below this are left to the unit. Units: Pa.
-constexpr double PgcFixedMinPa = 3e6;
 //! Share of its load below which the LT pack is reported as falling short.
 constexpr double LtShortfallShare = 0.99;
 
@@ -120,7 +119,7 @@ TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDis
     Mt.Volt = BalanceVolt;
     Mt.DiscAmb = Amb;
     Mt.DTsc = DT_sc;
-    Mt.PgcPa = PgcPa > PgcFixedMinPa ? PgcPa : 0.0;
+    Mt.PgcPa = PgcPa > CondUnitFixedPressureMin_Pa ? PgcPa : 0.0;
     Mt.AllowFixedSpeed = FixedCompMT;
     Mt.VarSpeedFreq = VarCompSpeedMT;
 

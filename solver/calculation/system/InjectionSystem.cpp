@@ -9,9 +9,11 @@
 #include "calculation/pack/TransEviPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/AmbientGiven.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/compressor/CompressorModel.h"
 #include "components/discharge_side/DischargeSide.h"
+#include "components/gascooler_control/PressureRequest.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -387,8 +389,8 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun
     // own liquid: the balance finds their share of the time.
     Lt.RunShareMeetsLoad = LtRun.OffShare > 0.0;
 
-    const bool FixedPressure = Mt.pgcPa > 1000.0;
-    const bool AmbientGiven = Mt.DiscAmb.TAmb > 200.0;
+    const bool FixedPressure = Mt.pgcPa > InjectionFixedPressureMin_Pa;
+    const bool AmbientGiven = Mt.DiscAmb.TAmb > InjectionAmbientGivenAbove_K;
     TCompressorPackCalculationTransEvi& Balance = *FPackCalcTwoStageEvi;
     const TkemHeatRecovery& hr = disc.HeatRecovery();
     if (FullCompCap && FixedPressure)

@@ -2,6 +2,7 @@
 
 #include "base/HeatRecovery.h"
 #include "base/UnitConversions.h"
+#include "components/gascooler_control/PressureRequest.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
 #include <algorithm>
@@ -56,8 +57,7 @@ double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const
     } else {
         p_bar = OptimumPressure(T, 0.0);
     }
-    // A limit of 1 bar or less means no limit.
-    if (d.pMaxGasCooler > 1.0 && p_bar > d.pMaxGasCooler) {
+    if (d.pMaxGasCooler > OptimumCopNoLimitMax_bar && p_bar > d.pMaxGasCooler) {
         p_bar = d.pMaxGasCooler;
     }
     return p_bar;

@@ -179,24 +179,40 @@ typedef enum CSolverPressureMode {
 /*
  * Input record of one calculation: 32 doubles, one flag byte and 7 bytes of
  * padding, 264 bytes, little-endian. Units: K, Pa, W, K for differences, Hz.
+ *
+ * Calculate refuses a record (status 10 where a pressure level is wrong, else
+ * 1) and calculates nothing unless every number is finite and within its
+ * range: temperature differences (superheats, subcooling, approaches,
+ * desuperheating) 0 to 200 K, the economiser pinch 0 to 50 K, EtaSubcooler 0
+ * to 1; loads at most 1e10 W; absolute temperatures above 0 K; the ambient,
+ * where given, T_tc_min, a heat-recovery outlet and a discharge limit at most
+ * 473.15 K, the condensing unit's ambient at least 73.15 K; T_sc_min and
+ * T_sc_max within the refrigerant's saturation range; frequencies at most
+ * 500 Hz; pressures at most 2e8 Pa. Evaporating and receiver temperatures
+ * lie within the saturation range where the plant has that level (TeLT not
+ * above TeMT), a fixed gas-cooler pressure, a gas-cooler pressure limit the
+ * control law holds to and the flash tank's pressure limit above the MT
+ * evaporating pressure. The injection systems' own law (PgcFixed at or below
+ * 1000 Pa, other than -2) needs T_tc_min and T_sc_max apart. Values that
+ * mean "not given", "off" or "no limit" (see the fields) are not checked.
  */
 typedef struct CSolverCycleInputs {
     double TeLT;             /* LT evaporating temperature, K (not above TeMT) */
     double TeMT;             /* MT evaporating temperature, K */
     double TeAC;             /* IT evaporating temperature, K */
     double Tinterm;          /* intermediate (receiver) temperature, K */
-    double Tamb;             /* ambient temperature, K */
+    double Tamb;             /* ambient temperature, K (boosters at or below 173.15, injection 200: not given) */
     double QeReqLT;          /* LT required capacity, W (CSolverCapacityMode) */
     double QeReqMT;          /* MT required capacity, W (CSolverCapacityMode) */
-    double QeReqIT;          /* IT load, W; parallel types: 1 - minimum flash-bypass share */
+    double QeReqIT;          /* IT load, W; parallel types: share of the flash gas, 0 to 1 (-1 not given) */
     double DTshLT;           /* LT useful superheat, K */
     double DTshLT_add;       /* LT non-useful superheat, K */
     double DTshMT;           /* MT useful superheat, K */
     double DTshMT_add;       /* MT non-useful superheat, K */
     double DTshIT;           /* IT useful superheat, K */
     double DTshIT_add;       /* IT non-useful superheat, K */
-    double PMaxReceiver;     /* highest receiver pressure, Pa */
-    double PMaxGasCooler;    /* highest gas-cooler pressure, Pa */
+    double PMaxReceiver;     /* highest receiver pressure, Pa (at or below 0: none) */
+    double PMaxGasCooler;    /* highest gas-cooler pressure, Pa (optimum-COP law: at or below 1e5 none) */
     double PgcFixed;         /* gas-cooler pressure request, Pa (CSolverPressureMode) */
     double T_sc_min;         /* lowest condensing temperature, subcritical, K */
     double T_sc_max;         /* highest gas-cooler outlet temperature, subcritical, K */
@@ -210,9 +226,9 @@ typedef struct CSolverCycleInputs {
     double DTshSubcooler;    /* LT suction heat exchanger superheat, K */
     double DTpinchEcon;      /* economiser pinch, K */
     double DTshEvi;          /* superheat at the injection port, K */
-    double TDiscMax;         /* highest discharge temperature, K */
-    double CU_VarSpeedLt;    /* condensing unit LT compressor frequency, Hz */
-    double CU_VarSpeedMt;    /* condensing unit MT compressor frequency, Hz */
+    double TDiscMax;         /* highest discharge temperature, K (at or below 0: none) */
+    double CU_VarSpeedLt;    /* condensing unit LT compressor frequency, Hz (at or below 0: not given) */
+    double CU_VarSpeedMt;    /* condensing unit MT compressor frequency, Hz (at or below 0: not given) */
     uint8_t CU_FixedSpeedMt; /* non-zero: MT compressor may run at fixed speed */
     uint8_t Padding[7];
 } CSolverCycleInputs;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -103,6 +104,40 @@ public:
                             R.CompSpeed, R.CompCap, StageResults::Slots, R.FanSpeed);
     }
 };
+
+inline bool Finite(const StageResults& R, int Compressors)
+{
+    for (const double v :
+         {R.Qe, R.QComp, R.WComp, R.WFan, R.Current, R.COP, R.fQ, R.PackCompCap, R.runTime, R.Tamb, R.QeMin})
+        if (!std::isfinite(v))
+            return false;
+    for (int i = 0; i < Compressors; ++i)
+        if (!std::isfinite(R.CompSpeed[i]) || !std::isfinite(R.CompCap[i]))
+            return false;
+    return true;
+}
+
+//! Every level, stage and quantity of a calculated project: finite.
+inline void ExpectFiniteReadout(const SolverClient& S, std::int32_t Id, std::int32_t Cycle)
+{
+    const bool itStage = Cycle != TAVRIN_QVI_FLASHTANK && Cycle != COND_UNIT_QVI;
+    for (int level = 0; level < 3; ++level) {
+        for (int stage = CSOLVER_STAGE_LT; stage <= (itStage ? CSOLVER_STAGE_IT : CSOLVER_STAGE_MT); ++stage) {
+            StageResults r;
+            const std::int32_t status = S.Results(Id, stage, level, r);
+            EXPECT_TRUE(status == CSOLVER_SUCCESS || status == CSOLVER_ENVELOPE_EXCEEDED) << status;
+            EXPECT_TRUE(Finite(r, r.CompressorsWritten())) << "level " << level << " stage " << stage;
+        }
+        for (int quantity = 1; quantity <= 4; ++quantity) {
+            std::array<double, CSOLVER_MAX_STATE_POINTS> points{};
+            EXPECT_EQ(S.F.GetStatePoints(Id, quantity, level, CSOLVER_MAX_STATE_POINTS, points.data()),
+                      CSOLVER_SUCCESS);
+            for (std::size_t n = 0; n < points.size(); ++n)
+                EXPECT_TRUE(std::isfinite(points[n]))
+                    << "level " << level << " quantity " << quantity << " point " << n;
+        }
+    }
+}
 
 //! The exports linked from the static solver library.
 inline client::SolverFunctions LinkedFunctions()
