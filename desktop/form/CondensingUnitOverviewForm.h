@@ -7,9 +7,10 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include "foundation/widgets/QGroupBoxElided.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
@@ -20,7 +21,7 @@ class QLabelUnits;
 struct CondensingUnitOverviewForm {
     QWidget* tab_overview_cu;
     QHBoxLayout* horizontalLayout_2;
-    QGroupBox* groupBox_summary_cu_weight_cap;
+    QGroupBoxElided* groupBox_summary_cu_weight_cap;
     QGridLayout* gridLayout_33;
     QLabel* label_cu_weight_cap_lt_Qdot_evap;
     QLabelUnits* label_res_cu_weight_cap_lt_Qdot_evap;
@@ -71,7 +72,7 @@ struct CondensingUnitOverviewForm {
     QLabel* label_cu_weight_cap_mt_unit_name;
     QLabel* label_res_cu_weight_cap_mt_unit_name;
     QSpacerItem* verticalSpacer_cu_weight_cap;
-    QGroupBox* groupBox_summary_cu_min_cap;
+    QGroupBoxElided* groupBox_summary_cu_min_cap;
     QGridLayout* gridLayout_15;
     QLabel* label_cu_min_cap_lt_Qdot_evap;
     QLabelUnits* label_res_cu_min_cap_lt_Qdot_evap;
@@ -116,7 +117,7 @@ struct CondensingUnitOverviewForm {
     QLabel* label_cu_min_cap_mt_fan_speed;
     QLabelUnits* label_res_cu_min_cap_mt_fan_speed;
     QSpacerItem* verticalSpacer_cu_min_cap;
-    QGroupBox* groupBox_summary_cu_max_cap;
+    QGroupBoxElided* groupBox_summary_cu_max_cap;
     QGridLayout* gridLayout6;
     QLabel* label_cu_max_cap_lt_Qdot_evap;
     QLabelUnits* label_res_cu_max_cap_lt_Qdot_evap;
@@ -161,7 +162,7 @@ struct CondensingUnitOverviewForm {
     QLabel* label_cu_max_cap_mt_fan_speed;
     QLabelUnits* label_res_cu_max_cap_mt_fan_speed;
     QSpacerItem* verticalSpacer_cu_max_cap;
-    QGroupBox* groupBox_summary_cu_selected;
+    QGroupBoxElided* groupBox_summary_cu_selected;
     QGridLayout* gridLayout_34;
     QLabel* label_cu_selected_lt_Qdot_evap;
     QLabelUnits* label_res_cu_selected_lt_Qdot_evap;

@@ -48,7 +48,7 @@ void CondensingUnitOverviewForm::buildCondensingUnitOverview()
     FORM_NEW(horizontalLayout_2, QHBoxLayout, tab_overview_cu);
 
     // Unit selection (design calculation).
-    FORM_NEW(groupBox_summary_cu_weight_cap, QGroupBox, tab_overview_cu);
+    FORM_NEW(groupBox_summary_cu_weight_cap, QGroupBoxElided, tab_overview_cu);
     FORM_NEW(gridLayout_33, QGridLayout, groupBox_summary_cu_weight_cap);
     auto* g = groupBox_summary_cu_weight_cap;
     auto* l = gridLayout_33;
@@ -86,7 +86,7 @@ void CondensingUnitOverviewForm::buildCondensingUnitOverview()
     horizontalLayout_2->addWidget(g);
 
     // Minimum capacity.
-    FORM_NEW(groupBox_summary_cu_min_cap, QGroupBox, tab_overview_cu);
+    FORM_NEW(groupBox_summary_cu_min_cap, QGroupBoxElided, tab_overview_cu);
     FORM_NEW(gridLayout_15, QGridLayout, groupBox_summary_cu_min_cap);
     g = groupBox_summary_cu_min_cap;
     l = gridLayout_15;
@@ -122,7 +122,7 @@ void CondensingUnitOverviewForm::buildCondensingUnitOverview()
     horizontalLayout_2->addWidget(g);
 
     // Maximum capacity; rows 0, 3, 8, 11, 15 and 18 stay empty.
-    FORM_NEW(groupBox_summary_cu_max_cap, QGroupBox, tab_overview_cu);
+    FORM_NEW(groupBox_summary_cu_max_cap, QGroupBoxElided, tab_overview_cu);
     FORM_NEW(gridLayout6, QGridLayout, groupBox_summary_cu_max_cap);
     g = groupBox_summary_cu_max_cap;
     l = gridLayout6;
@@ -155,7 +155,7 @@ void CondensingUnitOverviewForm::buildCondensingUnitOverview()
     horizontalLayout_2->addWidget(g);
 
     // Special conditions, the only group with the heat-reclaim row.
-    FORM_NEW(groupBox_summary_cu_selected, QGroupBox, tab_overview_cu);
+    FORM_NEW(groupBox_summary_cu_selected, QGroupBoxElided, tab_overview_cu);
     FORM_NEW(gridLayout_34, QGridLayout, groupBox_summary_cu_selected);
     g = groupBox_summary_cu_selected;
     l = gridLayout_34;

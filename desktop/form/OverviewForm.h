@@ -7,9 +7,10 @@
 // keys of the project and settings files and connect the window's slots by
 // name. The record owns nothing; every object is a child of the window.
 
+#include "foundation/widgets/QGroupBoxElided.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
@@ -23,7 +24,7 @@ struct OverviewForm {
     QWidget* widget_overview_right;
     QVBoxLayout* verticalLayout_6;
     QLabel* label_system_diagram;
-    QGroupBox* groupBox_summary_lt;
+    QGroupBoxElided* groupBox_summary_lt;
     QGridLayout* gridLayout_12;
     QLabel* label_summary_lt_Qdot_total;
     QLabelUnits* label_res_summary_lt_Qdot_total;
@@ -52,7 +53,7 @@ struct OverviewForm {
     QLabel* label_summary_lt_inthx;
     QLabelUnits* label_res_summary_lt_inthx;
     QSpacerItem* verticalSpacer_summary_lt;
-    QGroupBox* groupBox_summary_mt;
+    QGroupBoxElided* groupBox_summary_mt;
     QGridLayout* gridLayout_21;
     QLabel* label_summary_mt_Qdot_total;
     QLabelUnits* label_res_summary_mt_Qdot_total;
@@ -77,7 +78,7 @@ struct OverviewForm {
     QLabel* label_summary_mt_Weight;
     QLabelUnits* label_res_summary_mt_Weight;
     QSpacerItem* verticalSpacer_summary_mt;
-    QGroupBox* groupBox_summary_ac;
+    QGroupBoxElided* groupBox_summary_ac;
     QGridLayout* gridLayout_22;
     QLabel* label_summary_ac_Qdot_total;
     QLabelUnits* label_res_summary_ac_Qdot_total;
@@ -100,7 +101,7 @@ struct OverviewForm {
     QLabel* label_summary_ac_comp;
     QLabel* label_res_summary_ac_comp;
     QSpacerItem* verticalSpacer_summary_ac;
-    QGroupBox* groupBox_summary_ht;
+    QGroupBoxElided* groupBox_summary_ht;
     QGridLayout* gridLayout_20;
     QLabel* label_summary_ht_heat_reclaim;
     QLabelUnits* label_res_summary_ht_heat_reclaim;
@@ -116,7 +117,7 @@ struct OverviewForm {
     QLabelUnits* label_res_summary_ht_injection_p;
     QLabel* label_summary_ht_economizer_Qdot;
     QLabelUnits* label_res_summary_ht_economizer_Qdot;
-    QGroupBox* groupBox_summary_kv;
+    QGroupBoxElided* groupBox_summary_kv;
     QGridLayout* gridLayout_18;
     QLabel* label_summary_kv_hpv;
     QLabelUnits* label_res_summary_kv_hpv;
@@ -132,7 +133,7 @@ struct OverviewForm {
     QLabelUnits* label_res_summary_kv_qvi_28;
     QLabel* label_summary_kv_qvi_36;
     QLabelUnits* label_res_summary_kv_qvi_36;
-    QGroupBox* groupBox_summary_cop;
+    QGroupBoxElided* groupBox_summary_cop;
     QGridLayout* gridLayout_17;
     QLabel* label_summary_cop_lt;
     QLabelUnits* label_res_summary_cop_lt;
@@ -144,7 +145,7 @@ struct OverviewForm {
     QLabelUnits* label_res_summary_cop_total;
     QLabel* label_summary_cop_seas;
     QLabelUnits* label_res_summary_cop_seas;
-    QGroupBox* groupBox_summary_mdot;
+    QGroupBoxElided* groupBox_summary_mdot;
     QGridLayout* gridLayout_19;
     QLabel* label_summary_mdot_lt;
     QLabelUnits* label_res_summary_mdot_lt;
@@ -172,7 +173,7 @@ struct OverviewForm {
     QLabelUnits* label_res_summary_T_max_liq_inj;
     QLabel* label_summary_p_max_liq_inj;
     QLabelUnits* label_res_summary_p_max_liq_inj;
-    QGroupBox* groupBox_features;
+    QGroupBoxElided* groupBox_features;
     QGridLayout* gridLayout_24;
     QSpacerItem* verticalSpacer_overview_right;
 

@@ -45,7 +45,7 @@ void OverviewForm::buildOverview()
     FORM_NEW(gridLayout_23, QGridLayout, tab_overview);
 
     // Low temperature stage.
-    FORM_NEW(groupBox_summary_lt, QGroupBox, tab_overview);
+    FORM_NEW(groupBox_summary_lt, QGroupBoxElided, tab_overview);
     FORM_NEW(gridLayout_12, QGridLayout, groupBox_summary_lt);
     auto* g = groupBox_summary_lt;
     auto* l = gridLayout_12;
@@ -67,7 +67,7 @@ void OverviewForm::buildOverview()
     gridLayout_23->addWidget(groupBox_summary_lt, 0, 0, 1, 1);
 
     // Medium temperature stage.
-    FORM_NEW(groupBox_summary_mt, QGroupBox, tab_overview);
+    FORM_NEW(groupBox_summary_mt, QGroupBoxElided, tab_overview);
     FORM_NEW(gridLayout_21, QGridLayout, groupBox_summary_mt);
     g = groupBox_summary_mt;
     l = gridLayout_21;
@@ -87,7 +87,7 @@ void OverviewForm::buildOverview()
     gridLayout_23->addWidget(groupBox_summary_mt, 0, 1, 1, 1);
 
     // Air conditioning stage.
-    FORM_NEW(groupBox_summary_ac, QGroupBox, tab_overview);
+    FORM_NEW(groupBox_summary_ac, QGroupBoxElided, tab_overview);
     FORM_NEW(gridLayout_22, QGridLayout, groupBox_summary_ac);
     g = groupBox_summary_ac;
     l = gridLayout_22;
@@ -110,7 +110,7 @@ void OverviewForm::buildOverview()
     FORM_NEW(verticalLayout_6, QVBoxLayout, widget_overview_right);
     verticalLayout_6->setContentsMargins(0, 0, 0, 0);
 
-    FORM_NEW(groupBox_summary_ht, QGroupBox, widget_overview_right);
+    FORM_NEW(groupBox_summary_ht, QGroupBoxElided, widget_overview_right);
     FORM_NEW(gridLayout_20, QGridLayout, groupBox_summary_ht);
     g = groupBox_summary_ht;
     l = gridLayout_20;
@@ -124,7 +124,7 @@ void OverviewForm::buildOverview()
     verticalLayout_6->addWidget(groupBox_summary_ht);
 
     // Kv values; row 0 stays empty.
-    FORM_NEW(groupBox_summary_kv, QGroupBox, widget_overview_right);
+    FORM_NEW(groupBox_summary_kv, QGroupBoxElided, widget_overview_right);
     FORM_NEW(gridLayout_18, QGridLayout, groupBox_summary_kv);
     g = groupBox_summary_kv;
     l = gridLayout_18;
@@ -138,7 +138,7 @@ void OverviewForm::buildOverview()
     verticalLayout_6->addWidget(groupBox_summary_kv);
 
     // COPs are bare numbers.
-    FORM_NEW(groupBox_summary_cop, QGroupBox, widget_overview_right);
+    FORM_NEW(groupBox_summary_cop, QGroupBoxElided, widget_overview_right);
     FORM_NEW(gridLayout_17, QGridLayout, groupBox_summary_cop);
     g = groupBox_summary_cop;
     l = gridLayout_17;
@@ -150,7 +150,7 @@ void OverviewForm::buildOverview()
     verticalLayout_6->addWidget(groupBox_summary_cop);
 
     // Mass flows; rows 11 and 12 qualify the maximum liquid injection.
-    FORM_NEW(groupBox_summary_mdot, QGroupBox, widget_overview_right);
+    FORM_NEW(groupBox_summary_mdot, QGroupBoxElided, widget_overview_right);
     FORM_NEW(gridLayout_19, QGridLayout, groupBox_summary_mdot);
     g = groupBox_summary_mdot;
     l = gridLayout_19;
@@ -170,7 +170,7 @@ void OverviewForm::buildOverview()
     verticalLayout_6->addWidget(groupBox_summary_mdot);
 
     // The results service replaces this empty layout with the features list.
-    FORM_NEW(groupBox_features, QGroupBox, widget_overview_right);
+    FORM_NEW(groupBox_features, QGroupBoxElided, widget_overview_right);
     FORM_NEW(gridLayout_24, QGridLayout, groupBox_features);
     verticalLayout_6->addWidget(groupBox_features);
     verticalSpacer_overview_right = new QSpacerItem(20, 95, QSizePolicy::Minimum, QSizePolicy::Expanding);

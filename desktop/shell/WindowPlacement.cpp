@@ -92,6 +92,14 @@ QRect fitted_window_frame(const QRect& frame, const QSize& minimum_frame, const 
             fitted_start(frame.y(), size.height(), available.y(), available.height()), size.width(), size.height()};
 }
 
+WindowPlace placed_window(const QRect& inside, const QMargins& frame, const QSize& minimum, const QRect& available)
+{
+    const QRect fitted = fitted_window_frame(inside.marginsAdded(frame), minimum.grownBy(frame), available);
+    // A window is moved by its frame's corner, the window manager's frame
+    // then standing where the window asked.
+    return {fitted.topLeft(), fitted.marginsRemoved(frame).size()};
+}
+
 void fit_window_to_screen(QWidget& window)
 {
     const QScreen* screen = window.screen();
@@ -101,18 +109,14 @@ void fit_window_to_screen(QWidget& window)
         return;
     const QMargins frame = frame_margins(window);
     const QRect inside = window.isVisible() ? window.geometry() : QRect(window.pos(), window.size());
-    const QRect framed = inside.marginsAdded(frame);
     // The minimum a window manager keeps a window at: the minimum size the
     // window sets, else the one its layout asks for.
     const QSize minimum = window.minimumSize().expandedTo(window.minimumSizeHint());
-    const QSize minimum_frame = minimum.grownBy(frame);
-    const QRect fitted = fitted_window_frame(framed, minimum_frame, screen->availableGeometry());
-    if (fitted == framed)
+    const WindowPlace place = placed_window(inside, frame, minimum, screen->availableGeometry());
+    if (place.position == inside.marginsAdded(frame).topLeft() && place.size == inside.size())
         return;
-    const QRect geometry = fitted.marginsRemoved(frame);
-    window.resize(geometry.size());
-    // A window's position is its frame's.
-    window.move(fitted.topLeft());
+    window.resize(place.size);
+    window.move(place.position);
 }
 
 void keep_restored_window_on_screen(QWidget& window)

@@ -24,6 +24,21 @@ constexpr QMargins kFrameBeforeShown(4, 32, 4, 4);
 //! moved no further than it must be.
 QRect fitted_window_frame(const QRect& frame, const QSize& minimum_frame, const QRect& available);
 
+//! Where a window goes on its screen: what it is moved and resized to.
+struct WindowPlace {
+    //! The top left corner of the window's frame: a window's position is its
+    //! frame's. Units: px.
+    QPoint position;
+    //! The window's size without its frame. Units: px.
+    QSize size;
+};
+
+//! The place of a window whose geometry without its frame is `inside` and
+//! whose frame has the margins `frame`: its frame brought within `available`
+//! as fitted_window_frame brings it, the window no smaller than `minimum`
+//! (its own, frame not included).
+WindowPlace placed_window(const QRect& inside, const QMargins& frame, const QSize& minimum, const QRect& available);
+
 //! Gives `window`, a top-level window in its normal state, a geometry whose
 //! frame lies within the available area of the window's screen (see above).
 void fit_window_to_screen(QWidget& window);

@@ -22,15 +22,18 @@ QScrollArea* scroll_area_around(const QWidget& page)
 
 } // namespace
 
-ArrangementByRoom::ArrangementByRoom(QWidget* page, std::function<int()> wide_px, std::function<void(bool)> arrange)
+ArrangementByRoom::ArrangementByRoom(QWidget* page, std::vector<Arrangement> arrangements)
     : QObject(page),
       page_(page),
-      widePx_(std::move(wide_px)),
-      arrange_(std::move(arrange))
+      arrangements_(std::move(arrangements))
 {
     page_->installEventFilter(this);
     update();
 }
+
+ArrangementByRoom::ArrangementByRoom(QWidget* page, std::function<int()> wide_px, std::function<void(bool)> arrange)
+    : ArrangementByRoom(page, {{std::move(wide_px), [arrange] { arrange(true); }}, {{}, [arrange] { arrange(false); }}})
+{}
 
 int ArrangementByRoom::room_px(const QWidget& page)
 {
@@ -48,17 +51,25 @@ int ArrangementByRoom::least_width_px(const QWidget& widget)
     return widget.minimumWidth() > 0 ? widget.minimumWidth() : std::max(0, widget.minimumSizeHint().width());
 }
 
+int ArrangementByRoom::need_px(std::size_t index) const
+{
+    return index + 1 < arrangements_.size() ? arrangements_[index].need_px() : 0;
+}
+
 void ArrangementByRoom::update()
 {
-    if (arranging_)
+    if (arranging_ || arrangements_.empty())
         return;
     arranging_ = true;
     watchScrollArea();
-    const bool wide = widePx_() <= room_px(*page_);
-    if (!arranged_ || wide != wide_) {
-        wide_ = wide;
+    const int page_room_px = room_px(*page_);
+    std::size_t chosen = 0;
+    while (chosen + 1 < arrangements_.size() && need_px(chosen) > page_room_px)
+        ++chosen;
+    if (!arranged_ || chosen != index_) {
+        index_ = chosen;
         arranged_ = true;
-        arrange_(wide);
+        arrangements_[chosen].arrange();
     }
     arranging_ = false;
 }

@@ -31,6 +31,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtPrintSupport/QPrinter>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -179,8 +180,9 @@ TEST_F(ReportOfTheForm, CondensingUnitShowsItsOwnGroupsAndNoAdditionalHeatExchan
     ReportRows rows;
     preview().build_report(document, 96, rows);
     const QString text = document.toPlainText();
-    for (QGroupBox* group : {ui.groupBox_summary_cu_weight_cap, ui.groupBox_summary_cu_min_cap,
-                             ui.groupBox_summary_cu_max_cap, ui.groupBox_summary_cu_selected, ui.groupbox_cu_cond}) {
+    for (QGroupBox* group : std::initializer_list<QGroupBox*>{
+             ui.groupBox_summary_cu_weight_cap, ui.groupBox_summary_cu_min_cap, ui.groupBox_summary_cu_max_cap,
+             ui.groupBox_summary_cu_selected, ui.groupbox_cu_cond}) {
         SCOPED_TRACE(group->objectName().toStdString());
         EXPECT_TRUE(text.contains(group->title()));
     }

@@ -6,6 +6,8 @@
 // enough for its lines) and cells, every tab of the two tab bars whole in
 // view (a tab whose text is shortened shows the whole text as tool tip),
 // every label whole (a label whose text is cut shows the whole as tool tip),
+// every group's title whole in its box as painted (a title shortened with an
+// ellipsis shows the whole as tool tip),
 // every drawing large enough to read, every chart's axis titles whole,
 // and the pressure-enthalpy diagram whole in view with the whole cycle
 // inside its axes.
@@ -18,6 +20,7 @@
 #include "results/PlotItems.h"
 #include "results/PropertyPlot.h"
 #include "shell/MainWindow.h"
+#include "support/PaintedGroupTitle.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRect>
@@ -27,6 +30,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
@@ -271,6 +275,38 @@ inline QStringList label_misfits(QWidget* page)
     return found;
 }
 
+//! Titles of `page`'s group boxes that are cut, as painted: a title's glyphs
+//! reach past its box's right border (into the box beside it), or the title
+//! is shortened without the whole as its tool tip (on the tip's first line),
+//! or shows less than its text without an ellipsis.
+inline QStringList title_misfits(QWidget* page)
+{
+    QStringList found;
+    for (QGroupBox* group : page->findChildren<QGroupBox*>()) {
+        const QString whole = shown_menu_text(group->title());
+        if (!group->isVisible() || whole.isEmpty())
+            continue;
+        const desktop_test::PaintedTitle title = desktop_test::painted_title(*group);
+        // The box's right border is its last column of pixels.
+        const double room_px = group->width() - 1;
+        if (title.glyphs.left() < 0.0 || title.glyphs.right() > room_px)
+            found << QStringLiteral("%1: title \"%2\" painted from x %3 to %4 in a box %5 px wide")
+                         .arg(name_of(group), title.text)
+                         .arg(title.glyphs.left())
+                         .arg(title.glyphs.right())
+                         .arg(group->width());
+        if (title.text == whole)
+            continue;
+        const QString ellipsis(QChar(0x2026));
+        if (!title.text.endsWith(ellipsis) || !whole.startsWith(title.text.chopped(1)))
+            found << QStringLiteral("%1: title \"%2\" painted as \"%3\"").arg(name_of(group), whole, title.text);
+        else if (tool_tip_at(group, title.glyphs.center().toPoint()).section(QLatin1Char('\n'), 0, 0) != whole)
+            found << QStringLiteral("%1: title \"%2\" shortened to \"%3\" without tool tip")
+                         .arg(name_of(group), whole, title.text);
+    }
+    return found;
+}
+
 //! The smallest share of its page's width a drawing (a label showing a
 //! picture) takes, and the least height it has: less is too small to read.
 constexpr int kDrawingPageShare = 3;
@@ -345,7 +381,7 @@ inline QStringList page_misfits(MainWindow& w, QWidget* page)
         if (view->isVisible())
             found << view_misfits(view);
     found << tab_misfits(ui.tabWidget_centre) << tab_misfits(ui.tabWidget_input);
-    found << label_misfits(page) << drawing_misfits(page) << axis_title_misfits(page);
+    found << label_misfits(page) << title_misfits(page) << drawing_misfits(page) << axis_title_misfits(page);
     if (!whole_across(page, page->rect()))
         found << QStringLiteral("%1 %2 px wide, %3 px of it in view")
                      .arg(page->objectName())

@@ -3,15 +3,19 @@
 // geometry from a bigger screen) brought within screens of 1366 x 768 and
 // 1280 x 800 with and without a panel, and a second screen beside the
 // first; where the window's minimum is larger than the area, it keeps its
-// minimum at the area's top left. And the window restored after a maximised
-// start: its frame lies within its screen's available area, or the window
-// keeps its minimum there where the screen is smaller.
+// minimum at the area's top left. A window in a window manager's frame (a
+// title bar, borders) is moved by its frame's corner, so that the frame the
+// window manager draws where the window asked lies within the area. And the
+// window restored after a maximised start, in the frame the platform draws:
+// its frame lies within its screen's available area, or the window keeps its
+// minimum there where the screen is smaller.
 
 #include "MainWindowFixture.h"
 
 #include "shell/WindowPlacement.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 
 #include <string>
@@ -93,6 +97,77 @@ TEST(WindowPlacement, TheFrameLiesWithinTheAvailableAreaOrKeepsTheMinimum)
     }
 }
 
+//! A window's frame: borders and a title bar as window managers draw them.
+struct FrameMargins {
+    const char* name;
+    QMargins margins;
+};
+
+constexpr FrameMargins kFrames[] = {
+    {"a title bar of 20 px", {0, 20, 0, 0}},
+    {"borders of 4 px and a title bar of 32 px", {4, 32, 4, 4}},
+    {"borders of 1 px and a title bar of 24 px", {1, 24, 1, 1}},
+};
+
+//! A window without its frame, as it may come to a small screen, and the
+//! least it can be (frame not included).
+struct Inside {
+    const char* name;
+    QRect geometry;
+};
+
+constexpr QSize kMinimum(862, 584);
+
+constexpr Inside kInsides[] = {
+    {"the form's size", {0, 0, 1365, 848}},
+    {"the form's size moved", {200, 100, 1365, 848}},
+    {"a window over the right edge", {600, 100, 900, 600}},
+    {"a window above a top panel", {-10, 0, 900, 600}},
+};
+
+struct Screen {
+    const char* name;
+    QRect available;
+};
+
+constexpr Screen kScreens[] = {
+    {"1366 x 768", {0, 0, 1366, 768}},
+    {"1280 x 800", {0, 0, 1280, 800}},
+    {"1280 x 800 with a top panel", {0, 27, 1280, 773}},
+    {"1280 x 800 beside a first screen", {1366, 0, 1280, 800}},
+};
+
+// A window is moved by its frame's corner; a window manager then draws the
+// frame where the window asked, and the window inside it. That frame lies
+// within the available area: on a 1366 x 768 screen, a window of the form's
+// size in a frame with a title bar of 20 px stands in a frame of 1366 x 768
+// at the screen's corner (placed by the corner of the window without its
+// frame, the frame would run to y 788 and hide the status line).
+TEST(WindowPlacement, TheFrameAWindowManagerDrawsWhereTheWindowIsMovedLiesWithinTheAvailableArea)
+{
+    for (const FrameMargins& frame : kFrames)
+        for (const Inside& inside : kInsides)
+            for (const Screen& screen : kScreens) {
+                SCOPED_TRACE(std::string(inside.name) + " in a frame of " + frame.name + " on " + screen.name);
+                const glacimo::shell::WindowPlace place =
+                    glacimo::shell::placed_window(inside.geometry, frame.margins, kMinimum, screen.available);
+                const QRect drawn(place.position, place.size.grownBy(frame.margins));
+                EXPECT_TRUE(screen.available.contains(drawn))
+                    << "frame " << drawn.x() << ", " << drawn.y() << ", " << drawn.width() << " x " << drawn.height();
+                // No larger than the window was, and no smaller than its
+                // minimum.
+                const QSize largest = inside.geometry.size().expandedTo(kMinimum);
+                EXPECT_LE(place.size.width(), largest.width());
+                EXPECT_LE(place.size.height(), largest.height());
+                EXPECT_GE(place.size.width(), kMinimum.width());
+                EXPECT_GE(place.size.height(), kMinimum.height());
+            }
+    const glacimo::shell::WindowPlace form =
+        glacimo::shell::placed_window({0, 0, 1365, 848}, {0, 20, 0, 0}, kMinimum, {0, 0, 1366, 768});
+    EXPECT_EQ(form.position, QPoint(0, 0));
+    EXPECT_EQ(form.size, QSize(1365, 748));
+}
+
 class RestoredWindow : public MainWindowTest {};
 
 //! How long a restore may take before the test takes it for a hang. Units: ms.
@@ -125,13 +200,47 @@ std::string frame_off_screen(const MainWindow& w)
     return off;
 }
 
-//! Processes events until the restored window's frame lies on its screen:
-//! the window system's answer to a restore and the window's fit to it come
-//! as events of their own, in an order the test does not set. The bound only
-//! catches a fit that never comes.
-void let_restore_settle(const MainWindow& w)
+//! Counts the resizes of a window to a size other than its maximised one:
+//! the window system's restore has arrived when one has.
+class RestoreSeen : public QObject {
+public:
+    RestoreSeen(QWidget& window, const QSize& maximised) : window_(window), maximised_(maximised)
+    {
+        window_.installEventFilter(this);
+    }
+    ~RestoreSeen() override { window_.removeEventFilter(this); }
+
+    bool seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Resize &&
+            static_cast<QResizeEvent*>(event)->size() != maximised_)
+            seen_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    QSize maximised_;
+    bool seen_ = false;
+};
+
+//! Restores the maximised window `w`, waits until the window system's
+//! restore has arrived (a resize from the maximised size; each case restores
+//! to another size), then lets the window's fit to it and the events that
+//! follow run until none is left: the restore and the fit come as events of
+//! their own. The bound only catches a restore that never comes.
+void restore_and_settle(MainWindow& w)
 {
-    wait_until([&w] { return frame_off_screen(w).empty(); }, kRestoreHang_ms);
+    ASSERT_TRUE(w.isMaximized());
+    const RestoreSeen restore(w, w.size());
+    w.showNormal();
+    ASSERT_FALSE(w.isMaximized());
+    ASSERT_TRUE(wait_until([&restore] { return restore.seen(); }, kRestoreHang_ms))
+        << "the window system did not restore the window";
+    settle_events();
 }
 
 // Restored after a maximised start, as the program starts the window, the
@@ -145,27 +254,25 @@ TEST_F(RestoredWindow, AfterAMaximisedStartTheWindowLiesWithinItsScreen)
     glacimo::shell::fit_window_to_screen(w);
     w.setWindowState(Qt::WindowMaximized);
     w.show();
-    delay_ms(50);
-    ASSERT_TRUE(w.isMaximized());
-    w.showNormal();
-    ASSERT_FALSE(w.isMaximized());
-    let_restore_settle(w);
+    settle_events();
+    // The platform draws a frame around the window: placed by the corner of
+    // the window without its frame, the frame would leave the screen.
+    ASSERT_NE(w.frameGeometry(), w.geometry()) << "the window has a frame";
     {
         SCOPED_TRACE("as the program starts");
+        restore_and_settle(w);
         EXPECT_EQ(frame_off_screen(w), "");
     }
 
     w.move(200, 100);
     w.resize(1365, 848);
-    delay_ms(50);
+    settle_events();
+    ASSERT_EQ(w.size(), QSize(1365, 848)) << "the window at the form's size before it is maximised";
     w.showMaximized();
-    delay_ms(50);
-    ASSERT_TRUE(w.isMaximized());
-    w.showNormal();
-    ASSERT_FALSE(w.isMaximized());
-    let_restore_settle(w);
+    settle_events();
     {
         SCOPED_TRACE("maximised at the form's size");
+        restore_and_settle(w);
         EXPECT_EQ(frame_off_screen(w), "");
     }
 }
