@@ -265,12 +265,13 @@ TEST_F(OverviewAtAFailingPoint, NoTitleOrLabelIsCutOnSmallScreensInEveryLanguage
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(design_by_f5(w)) << ui.label_system_status->text().toStdString();
 
-    // The failing point: the MT stage has no value, the LT stage has.
+    // The failing point: the MT stage has no value, and nor has the LT
+    // stage, which discharges into the stopped MT suction.
     const QString no_value = QCoreApplication::translate("QUnitSystem", "N/A", "Label for an invalid number.");
     for (const QLabel* label : ui.groupBox_summary_mt->findChildren<QLabel*>())
         if (const auto* value = dynamic_cast<const QLabelUnits*>(label))
             ASSERT_EQ(value->text(), no_value) << value->objectName().toStdString();
-    ASSERT_NE(ui.label_res_summary_lt_Qdot_total->text(), no_value);
+    ASSERT_EQ(ui.label_res_summary_lt_Qdot_total->text(), no_value);
 
     expect_overview_fits(w, "fr_FR");
     for (const char* locale : {"de_DE", "fr_FR", "en_US"}) {
