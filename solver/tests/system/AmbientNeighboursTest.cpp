@@ -1,7 +1,8 @@
-// A point solves where its neighbours do. The points a report named as rows:
-// the MT pack of the injection systems failing at scattered ambients with
-// -600 W of power and no warning (10 mK grids across the band), and the
-// reported points against their neighbours.
+// A point solves where its neighbours do, and a point without its MT
+// operating point says so. The points a report named as rows: the MT pack of
+// the injection systems failing at scattered ambients with -600 W of power
+// and no warning (10 mK grids across the band), the reported points against
+// their neighbours, and MT compressors rated at pressures they cannot take.
 
 #include "InjectionDraws.h"
 
@@ -20,6 +21,8 @@ namespace {
 constexpr double T0 = 273.15;
 //! Step of the ambient grid. Units: K.
 constexpr double GridStep_K = 0.01;
+//! Warnings by which the MT stage says that it found no operating point.
+constexpr std::int32_t SaysNoPoint = (1 << CSOLVER_WARNING_TC_NOT_FOUND) | (1 << CSOLVER_WARNING_CAP_TOO_LOW);
 
 //! What a point gives through the exports.
 struct PointOutcome {
@@ -52,6 +55,12 @@ std::string Describe(const PointOutcome& o)
                   o.negativePower.empty() ? "" : ", negative power: ", o.negativePower.c_str());
     return text;
 }
+
+//! Counts of a sweep, per check.
+struct SweepCounts {
+    long points = 0, failing = 0, failingBetweenSolving = 0, negativePower = 0, silentOrNotEmpty = 0;
+    long exactAmbients = 0, exactFailing = 0;
+};
 
 class AmbientNeighbours : public ::testing::Test {
 protected:
@@ -96,6 +105,23 @@ protected:
              {CSOLVER_POINT_SUCTION, CSOLVER_POINT_DISCHARGE, CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_MT_EVAP_IN})
             o.mtPointsFlow = std::max(o.mtPointsFlow, std::fabs(m[static_cast<std::size_t>(n)]));
         return o;
+    }
+
+    //! A point without its MT operating point says so and shows nothing of
+    //! an MT result. Counts it where it does not (and fails unless Report).
+    static void CheckNoPointSaysSo(const PointOutcome& o, const std::string& plant, SweepCounts& counts, bool Report)
+    {
+        if (o.status != CSOLVER_SUCCESS || o.suctionFlow > 0.0)
+            return;
+        const bool saysSo = (o.mtWarnings & SaysNoPoint) != 0;
+        const bool empty = o.mtQe == 0.0 && o.mtWComp == 0.0 && o.mtQComp == 0.0 && o.mtPointsFlow == 0.0;
+        if (!saysSo || !empty) {
+            ++counts.silentOrNotEmpty;
+            if (!Report)
+                ADD_FAILURE() << "no MT operating point, " << (saysSo ? "" : "unwarned, ")
+                              << (empty ? "" : "not an empty result (capacity, power or flow), ") << Describe(o)
+                              << "\n  " << plant;
+        }
     }
 };
 
@@ -177,6 +203,29 @@ TEST_F(AmbientNeighbours, ReportedPointsGiveWhatTheirNeighboursGive)
             EXPECT_NEAR(at.lt, n.lt, 5e-3 * n.lt);
             EXPECT_NEAR(at.mt, n.mt, 5e-3 * n.mt);
             EXPECT_NEAR(at.power, n.power, 5e-3 * n.power);
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
+//! A gas-cooler pressure at or below the MT evaporating pressure: the MT
+//! compressors are rated at pressures they cannot take, and each such rating
+//! gives no figures but its marks (-300 W). Where the export calculates the
+//! point at all (it may refuse the input), the MT stage finds no operating
+//! point and says so, with no power, positive or negative.
+TEST_F(AmbientNeighbours, CompressorsRatedAtPressuresTheyCannotTakeReportNoPower)
+{
+    for (const char* line : {"3 PgcFixed=1001", "3 PMaxGasCooler=0", "4 PMaxGasCooler=0"}) {
+        SCOPED_TRACE(line);
+        const example::ExamplePoint p = example::ParseCaseLine(line);
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        const PointOutcome o = Outcome(id, p, p.Inputs.Tamb);
+        if (o.status == CSOLVER_SUCCESS) {
+            EXPECT_TRUE(o.negativePower.empty()) << Describe(o);
+            EXPECT_NE(o.mtWarnings & (1 << CSOLVER_WARNING_TC_NOT_FOUND), 0) << Describe(o);
+            SweepCounts counts;
+            CheckNoPointSaysSo(o, line, counts, false);
         }
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
