@@ -2,7 +2,9 @@
 // operating point says so. The points a report named as rows: the MT pack of
 // the injection systems failing at scattered ambients with -600 W of power
 // and no warning (10 mK grids across the band), the reported points against
-// their neighbours, and MT compressors rated at pressures they cannot take.
+// their neighbours, the gas-cooler outlet just above its dew temperature
+// near the critical point, where its liquid side has no state, and MT
+// compressors rated at pressures they cannot take.
 
 #include "InjectionDraws.h"
 
@@ -145,6 +147,15 @@ const ReportedBand ReportedBands[] = {
     {"3 TeMT=258.15", 292.63, 295.11, 0.02},
     // The same with the subcritical control raised above the band.
     {"4 TeMT=258.15 T_sc_max=303.15 T_tc_min=306.15", 292.63, 295.11, 0.05},
+    // The gas-cooler outlet a few hundredths of a kelvin above its dew
+    // temperature at 73.1 bar: the liquid side found no state at 300.26 and
+    // 300.41 K (no MT point), a metastable liquid or the vapour between.
+    {"3 TeLT=237.33 TeMT=267.17 QeReqLT=13100 QeReqMT=30400 T_sc_min=281.17 T_sc_max=301.25 T_tc_min=304.83 "
+     "DTsc=1.47 DT_amb_sc=2.93 DT_amb_tc=3.57 MT=6005,6001 LT=3003,3007", 300.20, 300.50, 0.01},
+    // The same in the booster: every point from 291.44 K on was refused
+    // (status 1).
+    {"1 TeLT=239.78 TeMT=257.99 QeReqLT=5300 QeReqMT=35000 T_sc_min=287.21 T_sc_max=302.08 T_tc_min=308.02 "
+     "DTsc=0.6 DT_amb_sc=11.24 DT_amb_tc=1.65 MT=1025 LT=3005,4003", 291.30, 291.70, 0.02},
 };
 // clang-format on
 
