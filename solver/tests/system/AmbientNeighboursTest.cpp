@@ -1,10 +1,16 @@
-// A point solves where its neighbours do, and a point without its MT
-// operating point says so. The points a report named as rows: the MT pack of
-// the injection systems failing at scattered ambients with -600 W of power
-// and no warning (10 mK grids across the band), the reported points against
-// their neighbours, the gas-cooler outlet just above its dew temperature
-// near the critical point, where its liquid side has no state, and MT
-// compressors rated at pressures they cannot take.
+// A point solves where its neighbours do. On a grid of ambients 10 mK apart
+// across the band where the MT pack's gas cooler goes from condensing to
+// transcritical operation, and at round ambients against 1 mK to either side:
+// no point fails where both its neighbours solve, no stage reports negative
+// power at any level, and a point whose MT stage finds no operating point
+// says so (wTcNotFound, or wCapTooLow where the pack is too small) with an
+// empty MT result: no capacity, no power, no flow through its state points.
+// The points a report named (the MT pack of the injection systems failing at
+// scattered ambients with -600 W of power; the gas-cooler outlet just above
+// its dew temperature near the critical point, where its liquid side has no
+// state) as rows of their own; and plants of every configuration drawn at
+// random with their gas-cooler control (T_sc_min, T_sc_max, T_tc_min, DTsc,
+// DT_amb_sc, DT_amb_tc) drawn within the window's ranges.
 
 #include "InjectionDraws.h"
 
@@ -15,7 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace glacimo::test {
 namespace {
@@ -23,8 +31,13 @@ namespace {
 constexpr double T0 = 273.15;
 //! Step of the ambient grid. Units: K.
 constexpr double GridStep_K = 0.01;
+//! Neighbours of a round ambient. Units: K.
+constexpr double ExactStep_K = 1e-3;
 //! Warnings by which the MT stage says that it found no operating point.
 constexpr std::int32_t SaysNoPoint = (1 << CSOLVER_WARNING_TC_NOT_FOUND) | (1 << CSOLVER_WARNING_CAP_TOO_LOW);
+//! Highest temperature the window takes for the lowest transcritical outlet
+//! temperature: the critical temperature. Units: K.
+constexpr double WindowCriticalK = 304.1;
 
 //! What a point gives through the exports.
 struct PointOutcome {
@@ -124,6 +137,55 @@ protected:
                               << (empty ? "" : "not an empty result (capacity, power or flow), ") << Describe(o)
                               << "\n  " << plant;
         }
+    }
+
+    //! Calculates the plant p on the grid from LoK in n steps of StepK (K),
+    //! and at the round ambients (whole °C) from just below to just above it
+    //! against 1 mK to either side, and adds what each check finds to counts.
+    //! Where Report is false, each finding fails the test.
+    void SweepPlant(const example::ExamplePoint& p, double LoK, int n, double StepK, SweepCounts& counts,
+                    bool Report) const
+    {
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        const std::string plant = example::FormatCaseLine(p);
+        std::vector<PointOutcome> grid;
+        grid.reserve(static_cast<std::size_t>(n) + 1);
+        for (int k = 0; k <= n; ++k)
+            grid.push_back(Outcome(id, p, LoK + k * StepK));
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            const PointOutcome& o = grid[k];
+            ++counts.points;
+            if (!o.Solves())
+                ++counts.failing;
+            if (!o.negativePower.empty()) {
+                ++counts.negativePower;
+                if (!Report)
+                    ADD_FAILURE() << "negative power, " << Describe(o) << "\n  " << plant;
+            }
+            CheckNoPointSaysSo(o, plant, counts, Report);
+            if (k > 0 && k + 1 < grid.size() && !o.Solves() && grid[k - 1].Solves() && grid[k + 1].Solves()) {
+                ++counts.failingBetweenSolving;
+                if (!Report)
+                    ADD_FAILURE() << "fails between neighbours that solve: " << Describe(o) << "\n  below "
+                                  << Describe(grid[k - 1]) << "\n  above " << Describe(grid[k + 1]) << "\n  " << plant;
+            }
+        }
+        const double hiK = LoK + n * StepK;
+        for (int c = static_cast<int>(std::floor(LoK - T0)); c <= static_cast<int>(std::ceil(hiK - T0)); ++c) {
+            const double exactK = T0 + c;
+            const PointOutcome exact = Outcome(id, p, exactK);
+            const PointOutcome below = Outcome(id, p, exactK - ExactStep_K);
+            const PointOutcome above = Outcome(id, p, exactK + ExactStep_K);
+            ++counts.exactAmbients;
+            if (!exact.Solves() && below.Solves() && above.Solves()) {
+                ++counts.exactFailing;
+                if (!Report)
+                    ADD_FAILURE() << "round ambient fails between neighbours that solve: " << Describe(exact) << "\n  "
+                                  << plant;
+            }
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
 };
 
@@ -241,6 +303,175 @@ TEST_F(AmbientNeighbours, CompressorsRatedAtPressuresTheyCannotTakeReportNoPower
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
 }
+
+// ---- Plants drawn at random.
+
+//! Swept volume of a product the draws pick, m3/h.
+struct Product {
+    std::int32_t id;
+    double displacement_m3h;
+};
+
+//! One to three products of From (one for the condensing units), and their
+//! swept volume.
+std::vector<std::int32_t> DrawProducts(std::mt19937& Rng, const std::vector<Product>& From, int Most,
+                                       double& displacement_m3h)
+{
+    const int n = std::uniform_int_distribution<int>(1, Most)(Rng);
+    std::vector<std::int32_t> ids;
+    displacement_m3h = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const Product& p = From[std::uniform_int_distribution<std::size_t>(0, From.size() - 1)(Rng)];
+        ids.push_back(p.id);
+        displacement_m3h += p.displacement_m3h;
+    }
+    return ids;
+}
+
+double Rounded(double v)
+{
+    return std::round(v * 100.0) / 100.0;
+}
+
+//! A plant of Cycle: products, loads of 30 to 100 % of what they are made
+//! for, evaporating temperatures, an AC load (configurations 1 and 3, some
+//! plants) or a parallel share (configuration 2), and the gas-cooler control
+//! within the window's ranges: the subcritical upper limit 15 to 30 C, the
+//! transcritical limit from 1.5 K above it to the critical temperature, the
+//! lower limit -25 to 30 C, the subcooling and the two outlet approaches
+//! either across their whole ranges (0 to 150 K, 0 to 100 K, 0 to 100 K),
+//! only so far that the subcritical condensing temperature stays below the
+//! critical one (beyond it, the subcritical law's condensing pressure lies
+//! above the critical pressure), or as plants are set (0 to 8 K, 2 to 12 K,
+//! 0.5 to 6 K).
+example::ExamplePoint DrawPlant(std::mt19937& Rng, std::int32_t Cycle)
+{
+    const std::vector<Product> lt = {{3001, 4.5}, {3003, 6.0}, {3005, 8.0}, {3007, 10.0}, {3009, 12.0},
+                                     {4003, 1.5}, {4007, 2.2}, {4009, 3.0}, {4011, 3.0}};
+    const std::vector<Product> boosterMt = {{1013, 9.0},  {1015, 9.0},  {1017, 12.6}, {1019, 12.6}, {1021, 18.0},
+                                            {1023, 18.0}, {1025, 25.0}, {1027, 25.0}, {1031, 33.0}};
+    const std::vector<Product> economiserMt = {{6001, 16.0}, {6003, 21.0}, {6005, 28.0}, {6007, 36.0}};
+    const std::vector<Product> flashTankMt = {{5001, 16.0}, {5003, 21.0}, {5005, 28.0}, {5007, 36.0}};
+    const std::vector<Product> it = {{2001, 4.5},  {2003, 4.5},  {2005, 9.0},  {2007, 9.0},
+                                     {2009, 18.0}, {2011, 18.0}, {2013, 33.0}, {2015, 33.0}};
+    const std::vector<Product> unitMt = {{7001, 4.5}, {7003, 9.0}};
+    const std::vector<Product> unitLt = {{9001, 3.0}, {9003, 6.0}, {9005, 9.0}, {9007, 12.0}};
+    const auto uniform = [&Rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(Rng); };
+
+    example::ExamplePoint p = example::DesignPoint(Cycle);
+    CSolverCycleInputs& in = p.Inputs;
+    const bool units = Cycle == COND_UNIT_QVI;
+    double vMt = 0.0, vLt = 0.0, vIt = 0.0;
+    const std::vector<std::int32_t> mtSet = DrawProducts(Rng,
+                                                         units                       ? unitMt
+                                                         : Cycle <= BOOSTER_PARALLEL ? boosterMt
+                                                         : Cycle == TAVRIN_QVI_ECO   ? economiserMt
+                                                                                     : flashTankMt,
+                                                         units ? 1 : 3, vMt);
+    const std::vector<std::int32_t> ltSet = DrawProducts(Rng, units ? unitLt : lt, units ? 1 : 3, vLt);
+    p.Stages = {{CSOLVER_STAGE_MT, mtSet}, {CSOLVER_STAGE_LT, ltSet}};
+    // Capacity per swept volume, kW per m3/h: MT of the booster, of the
+    // injection compressors and of the units; LT of the packs and units.
+    const double mtKw = Cycle <= BOOSTER_PARALLEL ? 1.4 : units ? 1.3 : 1.1;
+    in.QeReqMT = std::round(uniform(0.3, 1.0) * vMt * mtKw * 10.0) * 100.0;
+    in.QeReqLT = std::round(uniform(0.3, 1.0) * vLt * (units ? 0.5 : 1.2) * 10.0) * 100.0;
+    in.TeMT = Rounded(T0 + uniform(-16.0, -4.0));
+    in.TeLT = Rounded(T0 + uniform(-40.0, -28.0));
+    in.QeReqIT = 0.0;
+    if ((Cycle == STANDARD_BOOSTER || Cycle == TAVRIN_QVI_ECO) && uniform(0.0, 1.0) < 0.4) {
+        p.Stages.push_back({CSOLVER_STAGE_IT, DrawProducts(Rng, it, 2, vIt)});
+        in.QeReqIT = std::round(uniform(0.3, 1.0) * vIt * 1.5 * 10.0) * 100.0;
+        in.TeAC = Rounded(T0 + uniform(0.0, 10.0));
+    } else if (Cycle == BOOSTER_PARALLEL) {
+        p.Stages.push_back({CSOLVER_STAGE_IT, DrawProducts(Rng, it, 2, vIt)});
+        in.QeReqIT = Rounded(uniform(0.1, 1.0));
+    }
+    in.T_sc_max = Rounded(T0 + uniform(15.0, 30.0));
+    in.T_tc_min = Rounded(uniform(std::min(in.T_sc_max + 1.5, WindowCriticalK), WindowCriticalK));
+    in.T_sc_min = Rounded(T0 + uniform(-25.0, 30.0));
+    const double kind = uniform(0.0, 3.0);
+    if (kind < 1.0) {
+        in.DTsc = Rounded(uniform(0.0, 150.0));
+        in.DT_amb_sc = Rounded(uniform(0.0, 100.0));
+        in.DT_amb_tc = Rounded(uniform(0.0, 100.0));
+    } else if (kind < 2.0) {
+        in.DTsc = Rounded(uniform(0.0, std::max(WindowCriticalK - in.T_sc_max, 0.0)));
+        in.DT_amb_sc = Rounded(uniform(0.0, 30.0));
+        in.DT_amb_tc = Rounded(uniform(0.0, 30.0));
+    } else {
+        in.DTsc = Rounded(uniform(0.0, 8.0));
+        in.DT_amb_sc = Rounded(uniform(2.0, 12.0));
+        in.DT_amb_tc = Rounded(uniform(0.5, 6.0));
+    }
+    return p;
+}
+
+//! The grid of a plant: N steps of 10 mK from 3/4 of it below the ambient at
+//! which the MT pack's outlet reaches the subcritical upper limit (where its
+//! gas cooler stops condensing), kept within -20 to 50 C.
+double GridStart(const CSolverCycleInputs& In, int N)
+{
+    const double switchK = In.T_sc_max - In.DT_amb_sc + In.DTsc;
+    return Rounded(std::clamp(switchK - 0.75 * N * GridStep_K, T0 - 20.0, T0 + 50.0 - N * GridStep_K));
+}
+
+struct SweepRow {
+    std::int32_t cycle;
+};
+
+std::string SweepRowName(const ::testing::TestParamInfo<SweepRow>& Info)
+{
+    return "config" + std::to_string(Info.param.cycle);
+}
+
+class AmbientNeighboursSweep : public AmbientNeighbours, public ::testing::WithParamInterface<SweepRow> {
+protected:
+    SweepCounts Sweep(int Plants, int Steps, std::uint32_t Start, bool Report) const
+    {
+        const SweepRow& row = GetParam();
+        std::mt19937 rng(Start + static_cast<std::uint32_t>(row.cycle));
+        SweepCounts counts;
+        for (int k = 0; k < Plants; ++k) {
+            const example::ExamplePoint p = DrawPlant(rng, row.cycle);
+            SCOPED_TRACE(example::FormatCaseLine(p));
+            SweepPlant(p, GridStart(p.Inputs, Steps), Steps, GridStep_K, counts, Report);
+        }
+        return counts;
+    }
+};
+
+//! Fixed start value of the draws.
+constexpr std::uint32_t kDrawStart = 6802;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SweepPlants = 1;
+constexpr int SweepSteps = 10;
+#else
+constexpr int SweepPlants = 2;
+constexpr int SweepSteps = 50;
+#endif
+
+TEST_P(AmbientNeighboursSweep, NoPointFailsBetweenNeighboursThatSolve)
+{
+    Sweep(SweepPlants, SweepSteps, kDrawStart, false);
+}
+
+//! The same at a size for a count, outside the default run: 40 plants of
+//! 400 steps per configuration; prints the counts per check.
+TEST_P(AmbientNeighboursSweep, DISABLED_CountsOverManyPlants)
+{
+    const SweepCounts c = Sweep(40, 400, kDrawStart + 1000, true);
+    std::printf("configuration %d: %ld points, %ld not solving, %ld of them between neighbours that solve, %ld with "
+                "negative power, %ld without their MT point unwarned or not empty; round ambients %ld, failing "
+                "between neighbours that solve %ld\n",
+                GetParam().cycle, c.points, c.failing, c.failingBetweenSolving, c.negativePower, c.silentOrNotEmpty,
+                c.exactAmbients, c.exactFailing);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryConfiguration, AmbientNeighboursSweep,
+                         ::testing::Values(SweepRow{STANDARD_BOOSTER}, SweepRow{BOOSTER_PARALLEL},
+                                           SweepRow{TAVRIN_QVI_ECO}, SweepRow{TAVRIN_QVI_FLASHTANK},
+                                           SweepRow{COND_UNIT_QVI}),
+                         SweepRowName);
 
 } // namespace
 } // namespace glacimo::test
