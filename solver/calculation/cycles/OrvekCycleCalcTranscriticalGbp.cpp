@@ -214,8 +214,9 @@ void OrvekCycleCalcTranscriticalGbp::SetFixedStates(TGbpPoint& P)
         FT[sp::AcEvapOut] = FT[sp::AcEvapIn] + P.DTshIT;
         FH[sp::AcEvapOut] = FMemo.HTP(R, FT[sp::AcEvapOut], Fp_it, Vapour);
     }
-    FH[sp::GasCoolerOut] =
-        R.HTP(FT[sp::GasCoolerOut], Fp_gc, Liquid, FMemo.VTP(R, FT[sp::GasCoolerOut], Fp_gc, Liquid));
+    FH[sp::GasCoolerOut] = CooledStateEnthalpy(
+        R, FT[sp::GasCoolerOut], Fp_gc,
+        R.HTP(FT[sp::GasCoolerOut], Fp_gc, Liquid, FMemo.VTP(R, FT[sp::GasCoolerOut], Fp_gc, Liquid)), &FMemo);
     FH[sp::LtDischarge] = P.hDiscLT;
     P.h4g = FMemo.HTP(R, FT[sp::GasCoolerOut], Fp_suc, Vapour);
     FT[sp::ItSuction] = CelsiusToKelvin(P.TIt_C) + P.DTshIt;

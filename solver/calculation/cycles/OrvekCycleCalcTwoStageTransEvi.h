@@ -83,6 +83,9 @@ private:
     void Balance(bool ConvSpeedCap);
     //! The residual of the injection mode at the injection pressure ratio r.
     double InjectionResidual(double r);
+    //! The injection pressure at the ratio r (0 to 1) of the range from the
+    //! MT suction pressure to the highest injection pressure. Units: Pa.
+    double InjectionPressureAt(double r) const;
     //! The injection pressure is searched for the injection flow: the
     //! flash tank floats, or the economiser holds its pinch.
     bool FlowSearched() const;

@@ -1,5 +1,6 @@
 #include "calculation/cycles/PropertyMemo.h"
 
+#include "base/Sentinels.h"
 #include "base/UnitConversions.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -101,6 +102,16 @@ void TPropertyMemo::Clear()
 {
     FSaturation = {};
     FStates = {};
+}
+
+double CooledStateEnthalpy(const TRefrigerantWrapper& refrig, double T, double P, double hLiquidSide,
+                           TPropertyMemo* memo)
+{
+    if (hLiquidSide != NotDefValue)
+        return hLiquidSide;
+    if (P < refrig.PCK() && !(T > (memo != nullptr ? memo->TDew(refrig, P) : refrig.TDewP(P, NoGuess))))
+        return hLiquidSide;
+    return memo != nullptr ? memo->HTP(refrig, T, P, Vapour) : refrig.HTP(T, P, Vapour, NoGuess);
 }
 
 } // namespace glacimo

@@ -101,6 +101,19 @@ private:
     TRing<TState, StateCapacity> FStates;
 };
 
+//! Enthalpy of the state at (T, P) that a gas cooler or condenser leaves,
+//! given its liquid side hLiquidSide (J/kg) as the caller worked it out.
+//! Above the dew temperature near the critical point the liquid side is a
+//! metastable liquid only up to where such a liquid ends; beyond, its
+//! inversion finds nothing (the undefined value), at one temperature and
+//! not at the next. Where it finds nothing, the state is the vapour, the one
+//! state there is (above the critical pressure, the one phase as the vapour
+//! side finds it). Below the dew temperature, and wherever the liquid side
+//! has a value, that value stands. The dew temperature and the vapour come
+//! from `memo` where given. Units: K, Pa, J/kg.
+double CooledStateEnthalpy(const TRefrigerantWrapper& refrig, double T, double P, double hLiquidSide,
+                           TPropertyMemo* memo = nullptr);
+
 template <class TCompute>
 double TPropertyMemo::State(double X, double P, unsigned char branch, TProperty property, TCompute compute)
 {

@@ -258,7 +258,8 @@ void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double Tgo
     H[sp::GasCoolerIn] = H[sp::MixedDischarge];
     T[sp::GasCoolerIn] = T[sp::MixedDischarge];
     T[sp::GasCoolerOut] = TgoK;
-    H[sp::GasCoolerOut] = EnthalpyTP(refrig, memo, T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid);
+    H[sp::GasCoolerOut] = CooledStateEnthalpy(refrig, TgoK, P[sp::GasCoolerOut],
+                                              EnthalpyTP(refrig, memo, TgoK, P[sp::GasCoolerOut], Liquid), memo);
 }
 
 void ReceiverFlows(TPointSet& s, double mLt)

@@ -138,7 +138,8 @@ void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, doub
 
 //! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
 //! inlet at that state (heat recovery follows later) and the gas-cooler
-//! outlet at TgoK (K) on the liquid branch. Its enthalpy comes from `memo`
+//! outlet at TgoK (K) on the liquid side, or the vapour where the liquid side
+//! has no state (CooledStateEnthalpy). Its enthalpy comes from `memo`
 //! where given, the inversion's volume from and into `volume` (see
 //! TemperatureFromHP).
 void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo = nullptr,

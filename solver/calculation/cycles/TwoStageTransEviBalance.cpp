@@ -42,11 +42,25 @@ double OrvekCycleCalcTwoStageTransEvi::InjectionResidual(double r)
     double residual = 0.0;
     for (int pass = 0; pass < (FSettleSuction ? MaxSuctionPasses : 1); ++pass) {
         const double hSucBefore = Mts.hSucCalc;
-        residual = Evaluate(Mts.pSuc + r * (Mts.pInjPaMax - Mts.pSuc), false);
+        residual = Evaluate(InjectionPressureAt(r), false);
         if (std::fabs(Mts.hSucCalc - hSucBefore) < SuctionSettledTolerance)
             break;
     }
     return residual;
+}
+
+double OrvekCycleCalcTwoStageTransEvi::InjectionPressureAt(double r) const
+{
+    // The top of the range is its highest pressure exactly: the sum lands a
+    // rounding on either side of it, and where the highest pressure is the
+    // discharge pressure (a gas cooler that condenses more than 5 bar below
+    // the critical pressure), a rounding above it is an injection the
+    // compressors cannot take: their rating refuses it and gives no flow,
+    // and the point fails between neighbours that solve. A range without a
+    // top above the suction pressure (no compressor could run at its top)
+    // is left as it is.
+    const double p = Mts.pSuc + r * (Mts.pInjPaMax - Mts.pSuc);
+    return Mts.pInjPaMax > Mts.pSuc ? std::min(p, Mts.pInjPaMax) : p;
 }
 
 bool OrvekCycleCalcTwoStageTransEvi::FlowSearched() const

@@ -61,19 +61,23 @@ void CapacityOfItsPoints(TkemPackResults& Lt, const TkemPackResults& Points)
 void AllOff(TkemPackResults& Result, double TAmbK)
 {
     Result.ZeroEnergy(TAmbK);
-    std::fill(Result.CompCap.begin(), Result.CompCap.end(), 0.0);
-    std::fill(Result.CompSpeed.begin(), Result.CompSpeed.end(), 0.0);
+    for (std::vector<double>* entries : {&Result.CompCap, &Result.CompSpeed, &Result.CompCap_it, &Result.CompSpeed_it})
+        std::fill(entries->begin(), entries->end(), 0.0);
 }
 
 bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK, TWarnings& Warnings)
 {
+    // Compressors that stood still draw no power at all. Any other power, of
+    // either sign (a compressor rated at pressures it cannot take gives no
+    // figures but its marks, which are negative), with no flow through the
+    // suction is a balance that found no point.
     const TkemPackResults& weighted = Balance.WeightCalc();
-    if (weighted.mDot[state_points::two_stage::Suction] > 0.0 || !(weighted.PackPerf.WComp > 0.0))
+    if (weighted.mDot[state_points::two_stage::Suction] > 0.0 || weighted.PackPerf.WComp == 0.0)
         return false;
     Warnings.Include(wTcNotFound);
-    Balance.MinCalc().ZeroEnergy(TAmbK);
-    Balance.MaxCalc().ZeroEnergy(TAmbK);
-    Balance.WeightCalc().ZeroEnergy(TAmbK);
+    AllOff(Balance.MinCalc(), TAmbK);
+    AllOff(Balance.MaxCalc(), TAmbK);
+    AllOff(Balance.WeightCalc(), TAmbK);
     return true;
 }
 

@@ -86,12 +86,13 @@ private:
 };
 
 //! Result as a pack all off at the ambient TAmbK (K): no energy, no state
-//! points, every compressor at no capacity and no speed.
+//! points, every compressor (main and IT) at no capacity and no speed.
 void AllOff(TkemPackResults& Result, double TAmbK);
 
-//! A balance whose compressors ran (power at the weighted level) with no flow
-//! through its state points found no operating point: adds wTcNotFound and
-//! clears its levels (ZeroEnergy at TAmbK, K); true then.
+//! A balance whose compressors report power at the weighted level (of either
+//! sign) with no flow through its state points found no operating point:
+//! adds wTcNotFound and leaves its levels all off (AllOff at TAmbK, K); true
+//! then.
 bool NoOperatingPoint(TkemBasicCompressorPackCalculation& Balance, double TAmbK, TWarnings& Warnings);
 
 //! The LT compressor capacities of an LT result: its CompCap, with the speed

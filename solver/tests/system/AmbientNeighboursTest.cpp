@@ -1,0 +1,477 @@
+// A point solves where its neighbours do. On a grid of ambients 10 mK apart
+// across the band where the MT pack's gas cooler goes from condensing to
+// transcritical operation, and at round ambients against 1 mK to either side:
+// no point fails where both its neighbours solve, no stage reports negative
+// power at any level, and a point whose MT stage finds no operating point
+// says so (wTcNotFound, or wCapTooLow where the pack is too small) with an
+// empty MT result: no capacity, no power, no flow through its state points.
+// The points a report named (the MT pack of the injection systems failing at
+// scattered ambients with -600 W of power; the gas-cooler outlet just above
+// its dew temperature near the critical point, where its liquid side has no
+// state) as rows of their own; and plants of every configuration drawn at
+// random with their gas-cooler control (T_sc_min, T_sc_max, T_tc_min, DTsc,
+// DT_amb_sc, DT_amb_tc) drawn within the window's ranges.
+
+#include "InjectionDraws.h"
+
+#include "CaseLine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace glacimo::test {
+namespace {
+
+constexpr double T0 = 273.15;
+//! Step of the ambient grid. Units: K.
+constexpr double GridStep_K = 0.01;
+//! Neighbours of a round ambient. Units: K.
+constexpr double ExactStep_K = 1e-3;
+//! Warnings by which the MT stage says that it found no operating point.
+constexpr std::int32_t SaysNoPoint = (1 << CSOLVER_WARNING_TC_NOT_FOUND) | (1 << CSOLVER_WARNING_CAP_TOO_LOW);
+//! Highest temperature the window takes for the lowest transcritical outlet
+//! temperature: the critical temperature. Units: K.
+constexpr double WindowCriticalK = 304.1;
+
+//! What a point gives through the exports.
+struct PointOutcome {
+    double TambK = 0.0;
+    std::int32_t status = -1;
+    //! Weighted level of the MT stage.
+    double mtQe = 0.0, mtWComp = 0.0, mtQComp = 0.0;
+    std::int32_t mtWarnings = 0;
+    //! A stage at some level found no operating point (wTcNotFound, wTeNotFound).
+    bool noPointWarned = false;
+    //! Flow at the MT suction, and the largest flow of the MT points
+    //! (suction, discharge, gas-cooler outlet, MT evaporators), weighted level.
+    double suctionFlow = 0.0, mtPointsFlow = 0.0;
+    //! Where a stage reports negative power, which and at which level.
+    std::string negativePower;
+
+    //! The point has its MT operating point: a result, no stage without its
+    //! point, flow through the MT suction and no negative power.
+    bool Solves() const
+    {
+        return status == CSOLVER_SUCCESS && !noPointWarned && suctionFlow > 0.0 && negativePower.empty();
+    }
+};
+
+std::string Describe(const PointOutcome& o)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, "%.5f K: status %d, MT %.1f W at %.1f W [%s], suction %.5f kg/s%s%s", o.TambK,
+                  o.status, o.mtQe, o.mtWComp, example::WarningNames(o.mtWarnings).c_str(), o.suctionFlow,
+                  o.negativePower.empty() ? "" : ", negative power: ", o.negativePower.c_str());
+    return text;
+}
+
+//! Counts of a sweep, per check.
+struct SweepCounts {
+    long points = 0, failing = 0, failingBetweenSolving = 0, negativePower = 0, silentOrNotEmpty = 0;
+    long exactAmbients = 0, exactFailing = 0;
+};
+
+class AmbientNeighbours : public ::testing::Test {
+protected:
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+
+    PointOutcome Outcome(std::int32_t id, example::ExamplePoint p, double TambK) const
+    {
+        p.Inputs.Tamb = TambK;
+        PointOutcome o;
+        o.TambK = TambK;
+        o.status = S.Calculate(id, p.Inputs);
+        if (o.status != CSOLVER_SUCCESS)
+            return o;
+        const bool hasIt = p.Cycle == STANDARD_BOOSTER || p.Cycle == BOOSTER_PARALLEL || p.Cycle == TAVRIN_QVI_ECO;
+        for (const std::int32_t level : {CSOLVER_LEVEL_WEIGHTED, CSOLVER_LEVEL_MAXIMUM, CSOLVER_LEVEL_MINIMUM}) {
+            for (const std::int32_t stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT, CSOLVER_STAGE_IT}) {
+                if (stage == CSOLVER_STAGE_IT && !hasIt)
+                    continue;
+                StageResults r;
+                const std::int32_t st = S.Results(id, stage, level, r);
+                if (st != CSOLVER_SUCCESS && st != CSOLVER_ENVELOPE_EXCEEDED)
+                    continue;
+                if (r.WComp < 0.0 || r.WFan < 0.0)
+                    o.negativePower += "stage " + std::to_string(stage) + " level " + std::to_string(level) + " ";
+                if (r.Warnings & NoOperatingPointWarnings)
+                    o.noPointWarned = true;
+                if (stage == CSOLVER_STAGE_MT && level == CSOLVER_LEVEL_WEIGHTED) {
+                    o.mtQe = r.Qe;
+                    o.mtWComp = r.WComp;
+                    o.mtQComp = r.QComp;
+                    o.mtWarnings = r.Warnings;
+                }
+            }
+        }
+        ExportedPoints m{};
+        EXPECT_EQ(
+            F.GetStatePoints(id, CSOLVER_PROP_MASS_FLOW, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, m.data()),
+            CSOLVER_SUCCESS);
+        o.suctionFlow = m[CSOLVER_POINT_SUCTION];
+        for (const int n :
+             {CSOLVER_POINT_SUCTION, CSOLVER_POINT_DISCHARGE, CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_MT_EVAP_IN})
+            o.mtPointsFlow = std::max(o.mtPointsFlow, std::fabs(m[static_cast<std::size_t>(n)]));
+        return o;
+    }
+
+    //! A point without its MT operating point says so and shows nothing of
+    //! an MT result. Counts it where it does not (and fails unless Report).
+    static void CheckNoPointSaysSo(const PointOutcome& o, const std::string& plant, SweepCounts& counts, bool Report)
+    {
+        if (o.status != CSOLVER_SUCCESS || o.suctionFlow > 0.0)
+            return;
+        const bool saysSo = (o.mtWarnings & SaysNoPoint) != 0;
+        const bool empty = o.mtQe == 0.0 && o.mtWComp == 0.0 && o.mtQComp == 0.0 && o.mtPointsFlow == 0.0;
+        if (!saysSo || !empty) {
+            ++counts.silentOrNotEmpty;
+            if (!Report)
+                ADD_FAILURE() << "no MT operating point, " << (saysSo ? "" : "unwarned, ")
+                              << (empty ? "" : "not an empty result (capacity, power or flow), ") << Describe(o)
+                              << "\n  " << plant;
+        }
+    }
+
+    //! Calculates the plant p on the grid from LoK in n steps of StepK (K),
+    //! and at the round ambients (whole °C) from just below to just above it
+    //! against 1 mK to either side, and adds what each check finds to counts.
+    //! Where Report is false, each finding fails the test.
+    void SweepPlant(const example::ExamplePoint& p, double LoK, int n, double StepK, SweepCounts& counts,
+                    bool Report) const
+    {
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        const std::string plant = example::FormatCaseLine(p);
+        std::vector<PointOutcome> grid;
+        grid.reserve(static_cast<std::size_t>(n) + 1);
+        for (int k = 0; k <= n; ++k)
+            grid.push_back(Outcome(id, p, LoK + k * StepK));
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            const PointOutcome& o = grid[k];
+            ++counts.points;
+            if (!o.Solves())
+                ++counts.failing;
+            if (!o.negativePower.empty()) {
+                ++counts.negativePower;
+                if (!Report)
+                    ADD_FAILURE() << "negative power, " << Describe(o) << "\n  " << plant;
+            }
+            CheckNoPointSaysSo(o, plant, counts, Report);
+            if (k > 0 && k + 1 < grid.size() && !o.Solves() && grid[k - 1].Solves() && grid[k + 1].Solves()) {
+                ++counts.failingBetweenSolving;
+                if (!Report)
+                    ADD_FAILURE() << "fails between neighbours that solve: " << Describe(o) << "\n  below "
+                                  << Describe(grid[k - 1]) << "\n  above " << Describe(grid[k + 1]) << "\n  " << plant;
+            }
+        }
+        const double hiK = LoK + n * StepK;
+        for (int c = static_cast<int>(std::floor(LoK - T0)); c <= static_cast<int>(std::ceil(hiK - T0)); ++c) {
+            const double exactK = T0 + c;
+            const PointOutcome exact = Outcome(id, p, exactK);
+            const PointOutcome below = Outcome(id, p, exactK - ExactStep_K);
+            const PointOutcome above = Outcome(id, p, exactK + ExactStep_K);
+            ++counts.exactAmbients;
+            if (!exact.Solves() && below.Solves() && above.Solves()) {
+                ++counts.exactFailing;
+                if (!Report)
+                    ADD_FAILURE() << "round ambient fails between neighbours that solve: " << Describe(exact) << "\n  "
+                                  << plant;
+            }
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+};
+
+// ---- The points a report named.
+
+//! A case line and the ambients of its grid: from LoK to HiK in steps of
+//! StepK (K), every one of which solves.
+struct ReportedBand {
+    const char* caseLine;
+    double LoK, HiK, StepK;
+};
+
+// clang-format off
+const ReportedBand ReportedBands[] = {
+    // 122 of the 249 points from 19.48 to 21.96 C failed, scattered among
+    // points that solved: the LT stage at 0 W drawing 2,893 W, the MT stage
+    // at 0 W and -600 W, status 0, no wTcNotFound. The MT gas cooler
+    // condenses there: its pressure lies more than 5 bar below the critical
+    // one, and the highest injection pressure is the discharge pressure.
+    {"4 TeMT=258.15", 292.63, 295.11, 0.01},
+    {"3 TeMT=258.15", 292.63, 295.11, 0.02},
+    // The same with the subcritical control raised above the band.
+    {"4 TeMT=258.15 T_sc_max=303.15 T_tc_min=306.15", 292.63, 295.11, 0.05},
+    // The gas-cooler outlet a few hundredths of a kelvin above its dew
+    // temperature at 73.1 bar: the liquid side found no state at 300.26 and
+    // 300.41 K (no MT point), a metastable liquid or the vapour between.
+    {"3 TeLT=237.33 TeMT=267.17 QeReqLT=13100 QeReqMT=30400 T_sc_min=281.17 T_sc_max=301.25 T_tc_min=304.83 "
+     "DTsc=1.47 DT_amb_sc=2.93 DT_amb_tc=3.57 MT=6005,6001 LT=3003,3007", 300.20, 300.50, 0.01},
+    // The same in the booster: every point from 291.44 K on was refused
+    // (status 1).
+    {"1 TeLT=239.78 TeMT=257.99 QeReqLT=5300 QeReqMT=35000 T_sc_min=287.21 T_sc_max=302.08 T_tc_min=308.02 "
+     "DTsc=0.6 DT_amb_sc=11.24 DT_amb_tc=1.65 MT=1025 LT=3005,4003", 291.30, 291.70, 0.02},
+};
+// clang-format on
+
+//! Every how many points of a reported band are calculated: under the
+//! sanitizers a share of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int ReportedBandStride = 4;
+#else
+constexpr int ReportedBandStride = 1;
+#endif
+
+TEST_F(AmbientNeighbours, ReportedBandsSolveAtEveryAmbient)
+{
+    for (const ReportedBand& band : ReportedBands) {
+        SCOPED_TRACE(band.caseLine);
+        const example::ExamplePoint p = example::ParseCaseLine(band.caseLine);
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        const int n = static_cast<int>(std::lround((band.HiK - band.LoK) / band.StepK));
+        for (int k = 0; k <= n; k += ReportedBandStride) {
+            const PointOutcome o = Outcome(id, p, band.LoK + k * band.StepK);
+            EXPECT_TRUE(o.Solves()) << Describe(o);
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
+//! The reported points between their neighbours: they meet their loads, and
+//! each stage's capacity and the plant's power lie within 0.5 % of the
+//! neighbours'.
+TEST_F(AmbientNeighbours, ReportedPointsGiveWhatTheirNeighboursGive)
+{
+    for (const char* line : {"4 TeMT=258.15 Tamb=293.16", "3 TeMT=258.15 Tamb=293.16"}) {
+        SCOPED_TRACE(line);
+        const example::ExamplePoint p = example::ParseCaseLine(line);
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        struct Plant {
+            double lt, mt, power;
+        };
+        const auto plant = [&](double TambK) {
+            example::ExamplePoint q = p;
+            q.Inputs.Tamb = TambK;
+            EXPECT_EQ(S.Calculate(id, q.Inputs), CSOLVER_SUCCESS);
+            StageResults lt, mt;
+            EXPECT_EQ(S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, lt), CSOLVER_SUCCESS);
+            EXPECT_EQ(S.Results(id, CSOLVER_STAGE_MT, CSOLVER_LEVEL_WEIGHTED, mt), CSOLVER_SUCCESS);
+            EXPECT_EQ(mt.Warnings & NoOperatingPointWarnings, 0) << TambK;
+            EXPECT_NEAR(lt.Qe, q.Inputs.QeReqLT, 0.01 * q.Inputs.QeReqLT) << TambK;
+            return Plant{lt.Qe, mt.Qe, lt.WComp + mt.WComp};
+        };
+        const Plant below = plant(p.Inputs.Tamb - GridStep_K);
+        const Plant at = plant(p.Inputs.Tamb);
+        const Plant above = plant(p.Inputs.Tamb + GridStep_K);
+        for (const Plant& n : {below, above}) {
+            EXPECT_NEAR(at.lt, n.lt, 5e-3 * n.lt);
+            EXPECT_NEAR(at.mt, n.mt, 5e-3 * n.mt);
+            EXPECT_NEAR(at.power, n.power, 5e-3 * n.power);
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
+//! A gas-cooler pressure at or below the MT evaporating pressure: the MT
+//! compressors are rated at pressures they cannot take, and each such rating
+//! gives no figures but its marks (-300 W). Where the export calculates the
+//! point at all (it may refuse the input), the MT stage finds no operating
+//! point and says so, with no power, positive or negative.
+TEST_F(AmbientNeighbours, CompressorsRatedAtPressuresTheyCannotTakeReportNoPower)
+{
+    for (const char* line : {"3 PgcFixed=1001", "3 PMaxGasCooler=0", "4 PMaxGasCooler=0"}) {
+        SCOPED_TRACE(line);
+        const example::ExamplePoint p = example::ParseCaseLine(line);
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        const PointOutcome o = Outcome(id, p, p.Inputs.Tamb);
+        if (o.status == CSOLVER_SUCCESS) {
+            EXPECT_TRUE(o.negativePower.empty()) << Describe(o);
+            EXPECT_NE(o.mtWarnings & (1 << CSOLVER_WARNING_TC_NOT_FOUND), 0) << Describe(o);
+            SweepCounts counts;
+            CheckNoPointSaysSo(o, line, counts, false);
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
+// ---- Plants drawn at random.
+
+//! Swept volume of a product the draws pick, m3/h.
+struct Product {
+    std::int32_t id;
+    double displacement_m3h;
+};
+
+//! One to three products of From (one for the condensing units), and their
+//! swept volume.
+std::vector<std::int32_t> DrawProducts(std::mt19937& Rng, const std::vector<Product>& From, int Most,
+                                       double& displacement_m3h)
+{
+    const int n = std::uniform_int_distribution<int>(1, Most)(Rng);
+    std::vector<std::int32_t> ids;
+    displacement_m3h = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const Product& p = From[std::uniform_int_distribution<std::size_t>(0, From.size() - 1)(Rng)];
+        ids.push_back(p.id);
+        displacement_m3h += p.displacement_m3h;
+    }
+    return ids;
+}
+
+double Rounded(double v)
+{
+    return std::round(v * 100.0) / 100.0;
+}
+
+//! A plant of Cycle: products, loads of 30 to 100 % of what they are made
+//! for, evaporating temperatures, an AC load (configurations 1 and 3, some
+//! plants) or a parallel share (configuration 2), and the gas-cooler control
+//! within the window's ranges: the subcritical upper limit 15 to 30 C, the
+//! transcritical limit from 1.5 K above it to the critical temperature, the
+//! lower limit -25 to 30 C, the subcooling and the two outlet approaches
+//! either across their whole ranges (0 to 150 K, 0 to 100 K, 0 to 100 K),
+//! only so far that the subcritical condensing temperature stays below the
+//! critical one (beyond it, the subcritical law's condensing pressure lies
+//! above the critical pressure), or as plants are set (0 to 8 K, 2 to 12 K,
+//! 0.5 to 6 K).
+example::ExamplePoint DrawPlant(std::mt19937& Rng, std::int32_t Cycle)
+{
+    const std::vector<Product> lt = {{3001, 4.5}, {3003, 6.0}, {3005, 8.0}, {3007, 10.0}, {3009, 12.0},
+                                     {4003, 1.5}, {4007, 2.2}, {4009, 3.0}, {4011, 3.0}};
+    const std::vector<Product> boosterMt = {{1013, 9.0},  {1015, 9.0},  {1017, 12.6}, {1019, 12.6}, {1021, 18.0},
+                                            {1023, 18.0}, {1025, 25.0}, {1027, 25.0}, {1031, 33.0}};
+    const std::vector<Product> economiserMt = {{6001, 16.0}, {6003, 21.0}, {6005, 28.0}, {6007, 36.0}};
+    const std::vector<Product> flashTankMt = {{5001, 16.0}, {5003, 21.0}, {5005, 28.0}, {5007, 36.0}};
+    const std::vector<Product> it = {{2001, 4.5},  {2003, 4.5},  {2005, 9.0},  {2007, 9.0},
+                                     {2009, 18.0}, {2011, 18.0}, {2013, 33.0}, {2015, 33.0}};
+    const std::vector<Product> unitMt = {{7001, 4.5}, {7003, 9.0}};
+    const std::vector<Product> unitLt = {{9001, 3.0}, {9003, 6.0}, {9005, 9.0}, {9007, 12.0}};
+    const auto uniform = [&Rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(Rng); };
+
+    example::ExamplePoint p = example::DesignPoint(Cycle);
+    CSolverCycleInputs& in = p.Inputs;
+    const bool units = Cycle == COND_UNIT_QVI;
+    double vMt = 0.0, vLt = 0.0, vIt = 0.0;
+    const std::vector<std::int32_t> mtSet = DrawProducts(Rng,
+                                                         units                       ? unitMt
+                                                         : Cycle <= BOOSTER_PARALLEL ? boosterMt
+                                                         : Cycle == TAVRIN_QVI_ECO   ? economiserMt
+                                                                                     : flashTankMt,
+                                                         units ? 1 : 3, vMt);
+    const std::vector<std::int32_t> ltSet = DrawProducts(Rng, units ? unitLt : lt, units ? 1 : 3, vLt);
+    p.Stages = {{CSOLVER_STAGE_MT, mtSet}, {CSOLVER_STAGE_LT, ltSet}};
+    // Capacity per swept volume, kW per m3/h: MT of the booster, of the
+    // injection compressors and of the units; LT of the packs and units.
+    const double mtKw = Cycle <= BOOSTER_PARALLEL ? 1.4 : units ? 1.3 : 1.1;
+    in.QeReqMT = std::round(uniform(0.3, 1.0) * vMt * mtKw * 10.0) * 100.0;
+    in.QeReqLT = std::round(uniform(0.3, 1.0) * vLt * (units ? 0.5 : 1.2) * 10.0) * 100.0;
+    in.TeMT = Rounded(T0 + uniform(-16.0, -4.0));
+    in.TeLT = Rounded(T0 + uniform(-40.0, -28.0));
+    in.QeReqIT = 0.0;
+    if ((Cycle == STANDARD_BOOSTER || Cycle == TAVRIN_QVI_ECO) && uniform(0.0, 1.0) < 0.4) {
+        p.Stages.push_back({CSOLVER_STAGE_IT, DrawProducts(Rng, it, 2, vIt)});
+        in.QeReqIT = std::round(uniform(0.3, 1.0) * vIt * 1.5 * 10.0) * 100.0;
+        in.TeAC = Rounded(T0 + uniform(0.0, 10.0));
+    } else if (Cycle == BOOSTER_PARALLEL) {
+        p.Stages.push_back({CSOLVER_STAGE_IT, DrawProducts(Rng, it, 2, vIt)});
+        in.QeReqIT = Rounded(uniform(0.1, 1.0));
+    }
+    in.T_sc_max = Rounded(T0 + uniform(15.0, 30.0));
+    in.T_tc_min = Rounded(uniform(std::min(in.T_sc_max + 1.5, WindowCriticalK), WindowCriticalK));
+    in.T_sc_min = Rounded(T0 + uniform(-25.0, 30.0));
+    const double kind = uniform(0.0, 3.0);
+    if (kind < 1.0) {
+        in.DTsc = Rounded(uniform(0.0, 150.0));
+        in.DT_amb_sc = Rounded(uniform(0.0, 100.0));
+        in.DT_amb_tc = Rounded(uniform(0.0, 100.0));
+    } else if (kind < 2.0) {
+        in.DTsc = Rounded(uniform(0.0, std::max(WindowCriticalK - in.T_sc_max, 0.0)));
+        in.DT_amb_sc = Rounded(uniform(0.0, 30.0));
+        in.DT_amb_tc = Rounded(uniform(0.0, 30.0));
+    } else {
+        in.DTsc = Rounded(uniform(0.0, 8.0));
+        in.DT_amb_sc = Rounded(uniform(2.0, 12.0));
+        in.DT_amb_tc = Rounded(uniform(0.5, 6.0));
+    }
+    return p;
+}
+
+//! The grid of a plant: N steps of 10 mK from 3/4 of it below the ambient at
+//! which the MT pack's outlet reaches the subcritical upper limit (where its
+//! gas cooler stops condensing), kept within -20 to 50 C.
+double GridStart(const CSolverCycleInputs& In, int N)
+{
+    const double switchK = In.T_sc_max - In.DT_amb_sc + In.DTsc;
+    return Rounded(std::clamp(switchK - 0.75 * N * GridStep_K, T0 - 20.0, T0 + 50.0 - N * GridStep_K));
+}
+
+struct SweepRow {
+    std::int32_t cycle;
+};
+
+std::string SweepRowName(const ::testing::TestParamInfo<SweepRow>& Info)
+{
+    return "config" + std::to_string(Info.param.cycle);
+}
+
+class AmbientNeighboursSweep : public AmbientNeighbours, public ::testing::WithParamInterface<SweepRow> {
+protected:
+    SweepCounts Sweep(int Plants, int Steps, std::uint32_t Start, bool Report) const
+    {
+        const SweepRow& row = GetParam();
+        std::mt19937 rng(Start + static_cast<std::uint32_t>(row.cycle));
+        SweepCounts counts;
+        for (int k = 0; k < Plants; ++k) {
+            const example::ExamplePoint p = DrawPlant(rng, row.cycle);
+            SCOPED_TRACE(example::FormatCaseLine(p));
+            SweepPlant(p, GridStart(p.Inputs, Steps), Steps, GridStep_K, counts, Report);
+        }
+        return counts;
+    }
+};
+
+//! Fixed start value of the draws.
+constexpr std::uint32_t kDrawStart = 6802;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SweepPlants = 1;
+constexpr int SweepSteps = 10;
+#else
+constexpr int SweepPlants = 2;
+constexpr int SweepSteps = 50;
+#endif
+
+TEST_P(AmbientNeighboursSweep, NoPointFailsBetweenNeighboursThatSolve)
+{
+    Sweep(SweepPlants, SweepSteps, kDrawStart, false);
+}
+
+//! The same at a size for a count, outside the default run: 40 plants of
+//! 400 steps per configuration; prints the counts per check.
+TEST_P(AmbientNeighboursSweep, DISABLED_CountsOverManyPlants)
+{
+    const SweepCounts c = Sweep(40, 400, kDrawStart + 1000, true);
+    std::printf("configuration %d: %ld points, %ld not solving, %ld of them between neighbours that solve, %ld with "
+                "negative power, %ld without their MT point unwarned or not empty; round ambients %ld, failing "
+                "between neighbours that solve %ld\n",
+                GetParam().cycle, c.points, c.failing, c.failingBetweenSolving, c.negativePower, c.silentOrNotEmpty,
+                c.exactAmbients, c.exactFailing);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryConfiguration, AmbientNeighboursSweep,
+                         ::testing::Values(SweepRow{STANDARD_BOOSTER}, SweepRow{BOOSTER_PARALLEL},
+                                           SweepRow{TAVRIN_QVI_ECO}, SweepRow{TAVRIN_QVI_FLASHTANK},
+                                           SweepRow{COND_UNIT_QVI}),
+                         SweepRowName);
+
+} // namespace
+} // namespace glacimo::test
