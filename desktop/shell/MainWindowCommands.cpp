@@ -82,17 +82,23 @@ void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
     if (calculator == nullptr)
         return;
     // A loaded stage without units would only come back as the solver's
-    // "stage is empty": ask for the compressors instead, and end the request
+    // "stage is empty", two tandem units in one stage of condensing units as
+    // its unexpected error: say what to change instead, and end the request
     // as cancelled so that nothing waits for it.
-    const QVector<CSolverStage> missing = calculator->stagesWithoutCompressors();
+    QStringList refusals;
+    for (const CSolverStage stage : calculator->stagesWithoutCompressors())
+        refusals << tr("Please select the compressors of the %1 in the compressor tables.")
+                        .arg(utilities->getStagePrefix(stage));
+    for (const CSolverStage stage : calculator->stagesWithTandemsTogether())
+        refusals << tr("The %1 holds more than one tandem unit: a stage of condensing units runs one tandem unit at "
+                       "most, please select its units anew.")
+                        .arg(utilities->getStagePrefix(stage));
     // Inputs the control law cannot work with would only come back as the
     // solver's "unexpected error": the two fields are named and marked.
     const QString conflict = gas_cooler_trigger_conflict();
-    if (!missing.isEmpty() || !conflict.isEmpty()) {
-        for (const CSolverStage stage : missing)
-            utilities->addMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg,
-                                  tr("Please select the compressors of the %1 in the compressor tables.")
-                                      .arg(utilities->getStagePrefix(stage)));
+    if (!refusals.isEmpty() || !conflict.isEmpty()) {
+        for (const QString& text : refusals)
+            utilities->addMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg, text);
         if (!conflict.isEmpty())
             utilities->addMessage(
                 WENLO::NO_CALC_TYPE, QtCriticalMsg, conflict,

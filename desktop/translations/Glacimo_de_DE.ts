@@ -1433,6 +1433,10 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <translation>Bitte wählen Sie die Verdichter der %1 in den Verdichtertabellen.</translation>
     </message>
     <message>
+        <source>The %1 holds more than one tandem unit: a stage of condensing units runs one tandem unit at most, please select its units anew.</source>
+        <translation>Die %1 enthält mehr als einen Tandemsatz: Eine Stufe aus Verflüssigungssätzen betreibt höchstens einen Tandemsatz, bitte wählen Sie ihre Sätze neu.</translation>
+    </message>
+    <message>
         <source>The project file could not be opened. %1</source>
         <translation>Die Projektdatei konnte nicht geöffnet werden. %1</translation>
     </message>

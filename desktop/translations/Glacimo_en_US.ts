@@ -1433,6 +1433,10 @@ Please note that this will reset all current project settings.</translation>
         <translation>Please select the compressors of the %1 in the compressor tables.</translation>
     </message>
     <message>
+        <source>The %1 holds more than one tandem unit: a stage of condensing units runs one tandem unit at most, please select its units anew.</source>
+        <translation>The %1 holds more than one tandem unit: a stage of condensing units runs one tandem unit at most, please select its units anew.</translation>
+    </message>
+    <message>
         <source>The project file could not be opened. %1</source>
         <translation>The project file could not be opened. %1</translation>
     </message>

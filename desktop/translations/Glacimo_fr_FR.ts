@@ -1433,6 +1433,10 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <translation>Veuillez choisir les compresseurs de l&apos;%1 dans les tableaux de compresseurs.</translation>
     </message>
     <message>
+        <source>The %1 holds more than one tandem unit: a stage of condensing units runs one tandem unit at most, please select its units anew.</source>
+        <translation>L&apos;%1 comporte plus d&apos;une unité tandem : un étage d&apos;unités de condensation en fait fonctionner une au plus, veuillez en choisir les unités à nouveau.</translation>
+    </message>
+    <message>
         <source>The project file could not be opened. %1</source>
         <translation>Le fichier de projet n’a pas pu être ouvert. %1</translation>
     </message>

@@ -51,6 +51,11 @@ LoadFactors load_factors(double Tambient_K, double Tdesign_K, double Tlimit_K, d
 
 namespace {
 
+//! The speed asked of a condensing unit for its largest capacity: above the
+//! top of every unit's range, which the unit's rating limits to its own top.
+//! Units: Hz.
+constexpr double kLargestSpeed_Hz = 100.0;
+
 //! A load scaled by `factor`; markers (not positive) are the solver's codes.
 void scale_load(double& load_W, double factor)
 {
@@ -83,10 +88,14 @@ void adapt_to_job(glacimo::desktop::CSolverCycleInputs& inputs, WENLO::calc_type
         inputs.CU_FixedSpeedMt = 0;
         break;
     case WENLO::MAX_MT_CAPACITY:
+        // Both stages at their largest capacity, as the least capacity has
+        // both at their least: the LT units too at their top speed (a
+        // fixed-speed LT unit has its one capacity in both).
         inputs.QeReqMT = CSOLVER_CAPACITY_RANGE;
+        inputs.QeReqLT = CSOLVER_CAPACITY_RANGE;
         inputs.CU_FixedSpeedMt = 1;
-        inputs.CU_VarSpeedMt = 100.0;
-        inputs.CU_VarSpeedLt = CSOLVER_NOT_GIVEN;
+        inputs.CU_VarSpeedMt = kLargestSpeed_Hz;
+        inputs.CU_VarSpeedLt = kLargestSpeed_Hz;
         break;
     case WENLO::SPECIFIC_CAPACITY:
         inputs.QeReqLT = CSOLVER_CAPACITY_RANGE;

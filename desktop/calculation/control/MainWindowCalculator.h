@@ -44,6 +44,11 @@ public:
     //! stage order; the solver cannot calculate with such a stage.
     QVector<CSolverStage> stagesWithoutCompressors();
 
+    //! Condensing-unit stages whose selection holds more than one tandem
+    //! unit, in stage order: the solver runs one tandem unit per stage (the
+    //! last of its units) and refuses such a stage.
+    QVector<CSolverStage> stagesWithTandemsTogether();
+
     //! Deletes the seasonal plots' items, disables the plots and gives each a
     //! fresh grid.
     void clearSeasonalCharts();

@@ -7,6 +7,7 @@
 #include "calculation/control/MainWindowCalculator.h"
 #include "foundation/fluid/FluidHelpers.h"
 #include "foundation/gui/GuiHelpers.h"
+#include "foundation/selection/QuarryLibWrapper.h"
 #include "foundation/units/QuantityText.h"
 
 #include <algorithm>
@@ -180,6 +181,26 @@ QVector<CSolverStage> QMainWindowCalculator::stagesWithoutCompressors()
         if (loaded && selection.value(stage).isEmpty())
             missing.append(stage);
     return missing;
+}
+
+QVector<CSolverStage> QMainWindowCalculator::stagesWithTandemsTogether()
+{
+    QVector<CSolverStage> refused;
+    const std::shared_ptr<QuarryLib::Wrapper> wrapper = QuarryLib::selection_client;
+    if (form_ == nullptr || form_->systemType() != COND_UNIT_QVI || !wrapper)
+        return refused;
+    gd::CSolverProductSelection selection;
+    get_selected_compressors(selection);
+    constexpr int kCondensingUnitKind = 1;
+    const std::lock_guard<std::mutex> guard(QuarryLib::selection_call_mutex);
+    for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT}) {
+        const QVector<int32_t> ids = selection.value(stage);
+        const auto tandems = std::count_if(
+            ids.cbegin(), ids.cend(), [&wrapper](int32_t id) { return wrapper->isTandem(id, kCondensingUnitKind); });
+        if (tandems > 1)
+            refused.append(stage);
+    }
+    return refused;
 }
 
 gd::CSolverStatus QMainWindowCalculator::set_selected_compressors(gd::CSolverProductSelection& compressors)

@@ -73,6 +73,8 @@ public:
     //! Compressors ask the server; a condensing unit is always variable speed.
     bool isVariableSpeed(const int productId, const int kind);
     bool isTranscritical(const int productId, const int kind);
+    //! A condensing unit of two compressors (a compressor is none).
+    bool isTandem(const int productId, const int kind);
     //! The name of the product's family; true when not empty.
     bool getProductTechnology(std::string& technology, const int productId, const int kind);
     static bool isTolvexFamily(const std::string& text);

@@ -391,6 +391,18 @@ bool Wrapper::isTranscritical(const int productId, const int kind)
     });
 }
 
+bool Wrapper::isTandem(const int productId, const int kind)
+{
+    if (!isValid() || kind == KIND_COMPRESSOR)
+        return false;
+    return guarded(false, [&] {
+        const std::lock_guard<std::recursive_mutex> guard(lock_);
+        const comshim::DispatchPtr sel = selector();
+        call(sel, quarry::selector::SelectCondUnit, InvokeKind::Method, {Arg(std::int32_t{productId})});
+        return get(getObject(sel, quarry::selector::CurrentCondUnit), quarry::condunit::Tandem).as_bool();
+    });
+}
+
 bool Wrapper::getProductTechnology(std::string& technology, const int productId, const int kind)
 {
     technology.clear();

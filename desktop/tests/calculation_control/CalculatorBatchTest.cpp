@@ -85,8 +85,8 @@ TEST_F(CalculatorTest, CondensingUnitCapacityJobsShareOneProject)
     EXPECT_EQ(maximum.PgcFixed, -1.0);
     EXPECT_EQ(maximum.TMtHrOut, -1.0);
     EXPECT_EQ(maximum.QeReqMT, -1.0);
-    EXPECT_EQ(maximum.QeReqLT, form.QeReqLT);
-    EXPECT_EQ(maximum.CU_VarSpeedLt, -1.0);
+    EXPECT_EQ(maximum.QeReqLT, -1.0);
+    EXPECT_EQ(maximum.CU_VarSpeedLt, 100.0);
     EXPECT_EQ(maximum.CU_VarSpeedMt, 100.0);
     EXPECT_EQ(maximum.CU_FixedSpeedMt, 1);
 

@@ -35,6 +35,19 @@ void TCycleCalcTwoStageTransCondUnit::ScaleRunningPerformance(TkemPackResults& R
     }
 }
 
+void TCycleCalcTwoStageTransCondUnit::MtCapacity()
+{
+    // The MT units carry their evaporators' heat and the LT heat, whatever
+    // share of the suction flow their evaporators take (where that flow is
+    // negative, the units cannot carry the LT and flash gas: their
+    // evaporators would give heat back, and they carry less than the LT
+    // heat).
+    const auto& H = FPoints.H;
+    const auto& m = FPoints.mDot;
+    Mts.Qe = (H[sp::MtEvapOut] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + Lts.Qc;
+    Mts.QeStar = (H[sp::MtSuctionLine] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + Lts.Qc;
+}
+
 void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
 {
     const TRefrigerantWrapper& refrig = Refrig();
@@ -44,15 +57,20 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
     auto& m = FPoints.mDot;
 
     FConvSpeedCap = ConvSpeedCap;
+    // The highest superheat the units admit is found anew from the gas of
+    // this pass: one that an earlier pass of the search met leaves no trace.
+    Mts.DTshMax = FInputsMT->DTshMax;
+    Lts.DTshMax = FInputsLT->DTshMax;
     const double pMT = Mts.pSuc;
     const double pLT = Lts.pSuc;
     for (const auto n : {sp::LtEvapIn, sp::LtEvapOut, sp::LtSuction, sp::LtSuctionLine})
         P[n] = pLT;
 
     const double tSat = FMemo.TDew(refrig, pMT);
-    double DTshMT = std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc, &FMemo,
-                                                               &FVolumes[sp::Suction]) -
-                                      tSat);
+    const double DTshMTGas = std::max(0.0, two_stage::TemperatureFromHP(refrig, Mts.hSucCalc, pMT, Vapour, Mts.TsucCalc,
+                                                                        &FMemo, &FVolumes[sp::Suction]) -
+                                               tSat);
+    double DTshMT = DTshMTGas;
 
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, &FMemo);
@@ -100,11 +118,13 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
         }
     }
 
-    // MT discharge and its limit.
+    // The units take their gas at the superheat they were rated at (no more
+    // than their data admit) and discharge no hotter than the limit: liquid
+    // injected into the suction (below) cools the gas to hSucTarget.
     const double T1s = tSat + DTshMT;
+    const double hSucRated = DTshMT < DTshMTGas ? FMemo.HTP(refrig, T1s, pMT, Vapour) : Mts.hSucCalc;
     const double TLiq = FMemo.TBub(refrig, Mts.pLiq);
-    LimitDischarge({TLiq, Mts.pLiq}, T1s, Mts.hSucCalc);
-    Mts.TDisc = T[sp::Discharge];
+    const double hSucTarget = LimitDischarge({TLiq, Mts.pLiq}, T1s, hSucRated);
 
     // LT suction heat exchanger against the receiver liquid.
     T[sp::ReceiverLiquid] =
@@ -220,28 +240,71 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
 
     m[sp::LtDischarge] = m[sp::LtDischargeLine] = mLT + Lts.PackPerf.mDotInj;
     m[sp::LtToMtSuction] = m[sp::LtDischarge] + m[sp::LtLiquidInjection];
-    m[sp::MtWithLt] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine];
-    H[sp::MtWithLt] =
-        m[sp::MtWithLt] != 0.0
-            ? (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine]) /
-                  m[sp::MtWithLt]
-            : H[sp::MtSuctionLine];
-    T[sp::MtWithLt] = two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour, T[sp::MtWithLt],
-                                                   &FMemo, &FVolumes[sp::MtWithLt]);
-    m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
-    H[sp::Suction] = m[sp::Suction] != 0.0
-                         ? (m[sp::MtWithLt] * H[sp::MtWithLt] + m[sp::VapourToSuction] * H[sp::VapourToSuction] +
-                            m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
-                               m[sp::Suction]
-                         : H[sp::MtWithLt];
+    // The LT gas joins the MT evaporators' gas (36), then the flash gas the
+    // injection ports leave and the liquid injected (0).
+    const auto mixSuction = [&] {
+        m[sp::MtWithLt] = m[sp::LtToMtSuction] + m[sp::MtSuctionLine];
+        H[sp::MtWithLt] =
+            m[sp::MtWithLt] != 0.0
+                ? (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::MtSuctionLine] * H[sp::MtSuctionLine]) /
+                      m[sp::MtWithLt]
+                : H[sp::MtSuctionLine];
+        T[sp::MtWithLt] = two_stage::TemperatureFromHP(refrig, H[sp::MtWithLt], P[sp::MtWithLt], Vapour,
+                                                       T[sp::MtWithLt], &FMemo, &FVolumes[sp::MtWithLt]);
+        m[sp::Suction] = m[sp::MtWithLt] + m[sp::VapourToSuction] + m[sp::LiquidInjection];
+        H[sp::Suction] = m[sp::Suction] != 0.0
+                             ? (m[sp::MtWithLt] * H[sp::MtWithLt] + m[sp::VapourToSuction] * H[sp::VapourToSuction] +
+                                m[sp::LiquidInjection] * H[sp::LiquidInjection]) /
+                                   m[sp::Suction]
+                             : H[sp::MtWithLt];
+    };
+    mixSuction();
+    FSuctionGasH = H[sp::Suction];
+    if (hSucTarget < H[sp::Suction] && m[sp::Suction] > 0.0 && m[sp::MtEvapIn] > 0.0) {
+        // Liquid from the liquid line, taken from the MT evaporators' share,
+        // cools the suction to the target (no more than the MT evaporators'
+        // flow can give).
+        const double dh = H[sp::MtSuctionLine] - H[sp::LiquidInjection];
+        const double extra =
+            dh > 0.0 ? std::clamp(m[sp::Suction] * (H[sp::Suction] - hSucTarget) / dh, 0.0, m[sp::MtEvapIn]) : 0.0;
+        m[sp::LiquidInjection] += extra;
+        m[sp::MtEvapIn] = m[sp::MtEvapOut] = m[sp::MtSuctionLine] = m[sp::MtEvapIn] - extra;
+        mixSuction();
+    }
     T[sp::Suction] = two_stage::TemperatureFromHP(refrig, H[sp::Suction], P[sp::Suction], Vapour, T[sp::Suction],
                                                   &FMemo, &FVolumes[sp::Suction]);
+
+    // The units' discharge: what their suction and injection flows bring
+    // and the power they do not lose from their shells.
+    if (m[sp::Discharge] > 0.0) {
+        const TCompressorPerformance& perf = Mts.PackPerf;
+        const double shaft = perf.WComp * (1.0 - perf.fQ / 100.0);
+        const double h1 = (m[sp::Suction] * H[sp::Suction] + m[sp::FlashInjection] * H[sp::FlashInjection] + shaft) /
+                          m[sp::Discharge];
+        if (std::fabs(h1 - H[sp::Discharge]) > 1e-9 * std::fabs(h1)) {
+            H[sp::Discharge] = H[sp::DischargeLine] = h1;
+            T[sp::Discharge] = T[sp::DischargeLine] = two_stage::TemperatureFromHP(
+                refrig, h1, P[sp::Discharge], Vapour, T[sp::Discharge], &FMemo, &FVolumes[sp::Discharge]);
+            H[sp::MixedDischarge] =
+                m[sp::ItDischarge] != 0.0
+                    ? (H[sp::Discharge] * m[sp::Discharge] + H[sp::ItDischarge] * m[sp::ItDischarge]) /
+                          m[sp::MixedDischarge]
+                    : H[sp::Discharge];
+            T[sp::MixedDischarge] =
+                m[sp::ItDischarge] != 0.0
+                    ? two_stage::TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge], Vapour,
+                                                   T[sp::MixedDischarge], &FMemo, &FVolumes[sp::MixedDischarge])
+                    : T[sp::Discharge];
+            H[sp::GasCoolerIn] = H[sp::MixedDischarge];
+            T[sp::GasCoolerIn] = T[sp::MixedDischarge];
+        }
+    }
+    Mts.TDisc = T[sp::Discharge];
 
     Mts.Qe_it = (H[sp::AcEvapOut] - H[sp::AcEvapIn]) * m[sp::AcEvapIn];
     Lts.Qe = (H[sp::LtEvapOut] - H[sp::LtEvapIn]) * m[sp::LtEvapIn];
     Lts.Qc = (H[sp::LtToMtSuction] - H[sp::ReceiverLiquid]) * m[sp::LtToMtSuction];
-    const double ltSign = m[sp::Suction] != 0.0 && m[sp::MtEvapIn] / m[sp::Suction] < 0.01 ? -1.0 : 1.0;
-    Mts.Qe = (H[sp::MtEvapOut] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + ltSign * Lts.Qc;
+    MtCapacity();
     ++Mts.nIter;
 }
 

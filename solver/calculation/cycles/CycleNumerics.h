@@ -49,4 +49,35 @@ inline bool FailedRating(double VDisp)
     return !(VDisp > 0.0);
 }
 
+//! Regula falsi (Illinois) on a bracket whose ends lo and hi have residuals
+//! fLo and fHi of opposite signs: evaluates F at the points it finds until
+//! Accept (x, F(x)) holds for one of them, which is then the point evaluated
+//! last (true), or MaxPasses have passed (false). Each end keeps the sign of
+//! its residual; an end kept twice in a row has the other's residual halved.
+template <class Eval, class Accept>
+bool IllinoisSearch(double& lo, double& fLo, double& hi, double& fHi, int MaxPasses, Eval&& F, Accept&& Done)
+{
+    int kept = 0; // +1: lo was replaced last, -1: hi was
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        const double x = std::clamp(hi - fHi * (hi - lo) / (fHi - fLo), std::min(lo, hi), std::max(lo, hi));
+        const double f = F(x);
+        if (Done(x, f))
+            return true;
+        if ((f > 0.0) == (fLo > 0.0)) {
+            lo = x;
+            fLo = f;
+            if (kept == 1)
+                fHi /= 2.0;
+            kept = 1;
+        } else {
+            hi = x;
+            fHi = f;
+            if (kept == -1)
+                fLo /= 2.0;
+            kept = -1;
+        }
+    }
+    return false;
+}
+
 } // namespace glacimo::cycle

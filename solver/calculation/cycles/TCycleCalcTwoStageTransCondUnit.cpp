@@ -5,6 +5,7 @@
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/cycles/CondUnitErrors.h"
 #include "calculation/cycles/CycleCalcRegistry.h"
+#include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/StatePoints.h"
 #include "components/compressor/CompressorModel.h"
@@ -28,6 +29,10 @@ constexpr double HighestSearchAmbientK = 315.15;
 //! Passes and relative tolerance of the LT run share against the LT load.
 constexpr int MaxOnOffPasses = 30;
 constexpr double OnOffTolerance = 1e-7;
+//! Passes of the LT run share held to what the MT units carry, and the
+//! share of their suction flow within which their evaporators' flow is nil.
+constexpr int MaxHoldPasses = 30;
+constexpr double NilEvaporatorFlowShare = 1e-6;
 //! Passes and relative tolerance of the MT suction enthalpy.
 constexpr int MaxSuctionPasses = 30;
 constexpr double SuctionTolerance = 1e-10;
@@ -102,6 +107,8 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
     FInputsLT = &AInputsLT;
     FConvSpeedCap = false;
     FLtRunShare = 1.0;
+    FLtHeldByMt = false;
+    FSuperheatAdmitted.clear();
     const double hOld = Mts.hSucCalc;
 
     Mts.Assign(AInputsMT);
@@ -149,10 +156,12 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
 
 void TCycleCalcTwoStageTransCondUnit::TakeSuctionState()
 {
-    // The compressors suck point 0: the suction gas with the flash gas the
-    // injection ports do not take and the liquid injected.
+    // The compressors are rated at their suction gas: the MT and LT gas with
+    // the flash gas the injection ports do not take, before the liquid
+    // injected into it (which cools the gas they compress to the superheat
+    // they are rated at and below their discharge limit).
     const auto& H = FPoints.H;
-    Mts.hSucCalc = H[sp::Suction];
+    Mts.hSucCalc = FSuctionGasH;
     Mts.hDiscCalc = H[sp::Discharge];
     Mts.TsucCalc = FPoints.T[sp::Suction];
     Mts.hLiqCalc = H[sp::LiquidLine];
@@ -169,7 +178,7 @@ double TCycleCalcTwoStageTransCondUnit::ResLtCompCap(double Cap)
         Mts.CompCap[0] = FInputsMT->CompCap[0];
     Balance(false);
     const double QeCst = FInputsLT->QeCst;
-    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FPoints.H[sp::Suction]) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
+    const double r = QeCst == 0.0 ? (Mts.hSucCalc - FSuctionGasH) / Mts.hSucCalc : (Lts.Qe - QeCst) / QeCst;
     TakeSuctionState();
     return r;
 }
@@ -238,20 +247,57 @@ bool TCycleCalcTwoStageTransCondUnit::SolveBalances()
                     T, 20, 0.1, [this](double t) { return ResTamb(t); }, TAmb, HighestSearchAmbientK);
             }
         }
-        // The MT units are rated at the suction state of the previous pass:
-        // passes until the mixed suction gas no longer moves.
-        for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
-            const double hSuc = Mts.hSucCalc;
-            Balance(false);
-            TakeSuctionState();
-            if (std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc)
-                break;
-        }
+        SettleSuction();
+        if (FHoldLtToMt)
+            HoldLtWithinMt();
         Balance(false);
         return true;
     } catch (const cond_unit::ECapTooLow&) {
         return false;
     }
+}
+
+void TCycleCalcTwoStageTransCondUnit::SettleSuction()
+{
+    // The MT units are rated at the suction state of the previous pass:
+    // passes until the mixed suction gas no longer moves.
+    for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
+        const double hSuc = Mts.hSucCalc;
+        Balance(false);
+        TakeSuctionState();
+        if (std::fabs(Mts.hSucCalc - hSuc) <= SuctionTolerance * hSuc)
+            break;
+    }
+}
+
+void TCycleCalcTwoStageTransCondUnit::HoldLtWithinMt()
+{
+    // The MT evaporators' flow falls as the LT pack's run share rises (its
+    // gas and the flash gas of its liquid take the units' displacement):
+    // the share at which it is nil, by regula falsi (Illinois), on the side
+    // where it is not negative.
+    const auto& m = FPoints.mDot;
+    const TkemCompressorPackModel& lt = *FPackModelLT;
+    const bool ltRated =
+        FInputsLT->QeCst > 0.0 || (lt.NCompModels() > 0 && !Lts.CompCap.empty() && Lts.CompCap[0] > 5.0);
+    if (!ltRated || !(m[sp::MtEvapIn] < 0.0))
+        return;
+    FLtHeldByMt = true;
+    const auto flowAt = [this, &m](double share) {
+        FLtRunShare = share;
+        SettleSuction();
+        return m[sp::MtEvapIn];
+    };
+    double hi = FLtRunShare;
+    double fHi = m[sp::MtEvapIn];
+    double lo = 0.0;
+    double fLo = flowAt(lo);
+    if (!(fLo > 0.0))
+        return;
+    const double tolerance = NilEvaporatorFlowShare * std::max(m[sp::Suction], 1e-9);
+    if (!cycle::IllinoisSearch(lo, fLo, hi, fHi, MaxHoldPasses, flowAt,
+                               [tolerance](double, double f) { return f >= 0.0 && f <= tolerance; }))
+        flowAt(lo);
 }
 
 void TCycleCalcTwoStageTransCondUnit::PostCalculation()
@@ -279,6 +325,7 @@ void TCycleCalcTwoStageTransCondUnit::PostCalculation()
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
     MtCapacitiesAndHeatRecovery();
+    MtCapacity();
     for (TkemPackResults* R : {&Mts, &Lts}) {
         const TCompressorPerformance& p = R->PackPerf;
         R->COP = p.WComp == 0.0 ? 0.0 : R->Qe / (p.WComp + p.WFan);

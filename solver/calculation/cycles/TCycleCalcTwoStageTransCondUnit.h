@@ -15,8 +15,11 @@
 #include "base/PackResults.h"
 #include "calculation/cycles/TwoStageCycleCalc.h"
 
+#include <map>
+
 namespace glacimo {
 
+class TkemCompressorModel;
 class TkemCompressorPackModel;
 class TRefrigerantWrapper;
 
@@ -54,6 +57,13 @@ public:
     //! Residual of the ambient temperature Tamb (K): the required gas-cooler
     //! pressure against the units' own, relative.
     double ResTamb(double Tamb);
+    //! Where the MT units at the capacities asked cannot carry the LT heat
+    //! (their evaporators' flow would be negative), the LT pack runs on and
+    //! off for the share of the time they can carry: set for the runs at
+    //! given capacities and at the units' largest.
+    void HoldLtToMt(bool Hold) { FHoldLtToMt = Hold; }
+    //! The last calculation held the LT pack below what it would run.
+    bool LtHeldByMt() const { return FLtHeldByMt; }
 
 private:
     enum class TFixedCapacity { Max, Min };
@@ -69,6 +79,12 @@ private:
     void RunLtOnOff(double cMin);
 
     void Balance(bool ConvSpeedCap);
+    //! The MT capacity from the state points.
+    void MtCapacity();
+    //! Balances until the MT suction gas no longer moves.
+    void SettleSuction();
+    //! The LT run share at which the MT evaporators' flow is nil (see HoldLtToMt).
+    void HoldLtWithinMt();
     //! The suction-side update after a residual's balance, with its range check.
     void TakeSuctionState();
     bool FConvSpeedCap = false;
@@ -78,6 +94,14 @@ private:
     //! Share of the time the LT pack runs: below 1 when even its least
     //! capacity exceeds the LT load. Units: 1.
     double FLtRunShare = 1.0;
+    //! The MT units' suction gas before the liquid injected into it: the
+    //! state they are rated at. Units: J/kg.
+    double FSuctionGasH = 0.0;
+    bool FHoldLtToMt = false;
+    bool FLtHeldByMt = false;
+    //! The highest suction superheat each unit admits, as its ratings of the
+    //! operating point found it (see RateUnit). Units: K.
+    std::map<const TkemCompressorModel*, double> FSuperheatAdmitted;
 };
 
 } // namespace glacimo

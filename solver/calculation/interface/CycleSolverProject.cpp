@@ -10,6 +10,9 @@
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace glacimo {
 
 namespace {
@@ -64,6 +67,11 @@ void TCycleSolverProject::FillPack(const TCompressorKeyList& Keys, const TkemMan
 {
     if (Keys.size() < MinCount)
         throw ECompressorPackEmpty();
+    // A tandem unit holds two compressor units, which the pack lays out
+    // after the units of the models before it: it joins its stage last,
+    // whatever the order the ids were added in (two tandem units in one
+    // stage are refused by the pack).
+    std::vector<std::unique_ptr<TkemCompressorModel>> models;
     for (const std::int32_t id : Keys) {
         const TkemCompressorPolynomial* poly = ManList.FindCompPolyID(QuarryManufacturer, id);
         if (!poly)
@@ -76,8 +84,12 @@ void TCycleSolverProject::FillPack(const TCompressorKeyList& Keys, const TkemMan
         model->CompressorPoly().SetRatingStates(States);
         if (poly->ContinuousStep() || poly->IgnoreFrequency())
             model->SetBuildInCapacityControlled(true);
-        Add(std::move(model));
+        models.push_back(std::move(model));
     }
+    std::stable_partition(models.begin(), models.end(),
+                          [](const auto& m) { return !m->CompressorPoly().IsTandemCompressor(); });
+    for (auto& model : models)
+        Add(std::move(model));
 }
 
 void TCycleSolverProject::ConfigPackSystem(DunmereQuarryLibContainer& AQuarryLibContainer,

@@ -1,6 +1,7 @@
 #include "calculation/pack/CondUnitPackCalculation.h"
 
 #include "base/SolverErrors.h"
+#include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TCycleCalcTwoStageTransCondUnit.h"
@@ -25,8 +26,10 @@ constexpr unsigned char LiquidBranch = 0;
 constexpr unsigned char GasBranch = 1;
 
 //! Passes and relative tolerance of the LT load while an on/off MT unit runs.
-constexpr int MaxLtLoadPasses = 8;
+constexpr int MaxLtLoadPasses = 30;
 constexpr double LtLoadTolerance = 1e-4;
+//! Least run share the LT load's search divides by. Units: 1.
+constexpr double MinRunShare = 1e-3;
 
 //! Lowest speed the minimum-speed result asks for (the model limits it).
 constexpr double LowestSpeedRequest = 10.0;
@@ -64,7 +67,27 @@ const TCycleCalcTwoStageTransCondUnit& TVantorCondUnitCalculationTwoStage::CondU
 
 double TVantorCondUnitCalculationTwoStage::RequiredQe() const
 {
+    // Where the MT units carry the LT heat the LT pack passes on, that heat
+    // is the one of the run at hand (it follows the receiver's liquid): the
+    // units then meet their own evaporators' load, not a figure of an
+    // earlier run.
+    if (FRequirementFollowsLtHeat)
+        return MtOwnLoad() + CondUnitCycle().QcLt();
     return FInputDataMt ? FInputDataMt->QeCst : 0.0;
+}
+
+double TVantorCondUnitCalculationTwoStage::SpeedTolerance() const
+{
+    // The unit carries its evaporators' load and the LT heat; a capacity
+    // found within a share of its maximum misses its evaporators' load by
+    // that share of the whole.
+    constexpr double Tolerance = 0.005;
+    constexpr double LeastShare = 0.01;
+    const double whole = RequiredQe();
+    const double own = MtOwnLoad();
+    if (!(whole > 0.0) || !(own > 0.0))
+        return Tolerance;
+    return Tolerance * std::clamp(own / whole, LeastShare, 1.0);
 }
 
 double TVantorCondUnitCalculationTwoStage::AmbientK() const
@@ -114,6 +137,26 @@ void TVantorCondUnitCalculationTwoStage::CalcCombination(const TkemCapCombinatio
     RecordLtRun();
 }
 
+void TVantorCondUnitCalculationTwoStage::CalcCombinationHoldingLt(const TkemCapCombination& Caps)
+{
+    TCycleCalcTwoStageTransCondUnit& cycle = CondUnitCycle();
+    cycle.HoldLtToMt(true);
+    CalcCombination({Caps}, true, false);
+    cycle.HoldLtToMt(false);
+    FLtHeldByMt = FLtHeldByMt || cycle.LtHeldByMt();
+}
+
+void TVantorCondUnitCalculationTwoStage::SetLtCapacitiesAtSpeed(const TkemCompressorPackModel& PackLt, double Speed_Hz)
+{
+    std::size_t unit = 0;
+    for (int i = 0; i < PackLt.NCompModels() && unit < FInputCapLt.size(); ++i) {
+        const TkemCompressorModel& model = PackLt.GetCompressor(i);
+        const int units = model.CompressorPoly().IsTandemCompressor() ? 2 : 1;
+        for (int k = 0; k < units && unit < FInputCapLt.size(); ++k)
+            FInputCapLt[unit++] = CapacityAtSpeed(model, Speed_Hz);
+    }
+}
+
 void TVantorCondUnitCalculationTwoStage::CommonStart(TkemCompressorPackModel& PackLt, bool HrActiveMt,
                                                      TCycleInputsSubCuTandem& InputsMt,
                                                      TCycleInputsSubCuTandem& InputsLt)
@@ -124,6 +167,8 @@ void TVantorCondUnitCalculationTwoStage::CommonStart(TkemCompressorPackModel& Pa
     FInputDataMt = &InputsMt;
     FInputDataLt = &InputsLt;
     FLtRuns.clear();
+    FLtHeldByMt = false;
+    FRequirementFollowsLtHeat = false;
     FWarnings = {};
     FCycleWarnings = {};
     FContinuous = true;
@@ -192,6 +237,8 @@ void TVantorCondUnitCalculationTwoStage::RunShareOfOwnLoad()
     const double QeOwn = MtOwnLoad();
     if (QeOwn > 0.0 && QeOwnRunning > 0.0)
         FWeight = std::min(QeOwn / QeOwnRunning, 1.0);
+    // The unit runs at least as long as the LT pack needs to meet its load.
+    FWeight = std::max(FWeight, FLeastMtRunShare);
     if (!(FWeight > 0.0))
         return;
     const TkemPackResults running = FMaxCalc;
@@ -344,6 +391,11 @@ void TVantorCondUnitCalculationTwoStage::StoreLtLevels()
         idle.ZeroEnergy(AmbientK());
         MixResults(idle, cycleLt, mtShare, 1.0, mtShare, FWeightCalcLT);
         FWeightCalcLT.TAmbCalc = AmbientK();
+    } else if (!FContinuous && lowerRun && running && FPropWeight < 1.0 - 1e-3) {
+        // Two running levels share the time: so do their LT results.
+        FWeightLT = FWeight;
+        MixResults(FMinCalcLT, cycleLt, FWeight, FWeight, FWeight, FWeightCalcLT);
+        FWeightCalcLT.TAmbCalc = AmbientK();
     }
     // The LT evaporators' capacity at the weighted level's liquid.
     const TStatePoints& m = FWeightCalc.mDot;
@@ -364,6 +416,21 @@ void TVantorCondUnitCalculationTwoStage::TakeRatedRun()
 
 void TVantorCondUnitCalculationTwoStage::TakeLargest()
 {
+    // The largest combination that cannot even carry the LT heat holds the
+    // LT pack to what it carries.
+    if (FMaxCalc.mDot[sp::MtEvapIn] < 0.0) {
+        CalcCombinationHoldingLt(FPackComb.Items(FMaxCap).CapComb);
+        const double packCompCap = FMaxCalc.PackCompCap;
+        const double firstCap = FMaxCalc.CompCap.empty() ? 0.0 : FMaxCalc.CompCap[0];
+        StoreCycle(FMaxCalc);
+        FMaxCalc.PackCompCap = packCompCap;
+        if (!FMaxCalc.CompCap.empty())
+            FMaxCalc.CompCap[0] = firstCap;
+    }
+    // A lower combination whose MT evaporators would take a negative flow
+    // (it cannot carry the LT and flash gas) is no level the units run in.
+    if (FMinCalc.mDot[sp::MtEvapIn] < 0.0)
+        FMinCalc.ZeroEnergy(AmbientK());
     FWarnings.Include(wCapTooLow);
     FWeightCalc.Assign(FMaxCalc);
     FWeight = 1.0;
@@ -406,7 +473,10 @@ void TVantorCondUnitCalculationTwoStage::SolveMtLtCapacity()
     FInputDataMt->CompCap.at(0) = mtMax;
     TCycleCalcTwoStageTransCondUnit& cycle = CondUnitCycle();
     if (cycle.ResLtCompCap(ltMin) > 0.0 || cycle.ResLtCompCap(ltMax) < 0.0) {
-        // The LT pack cannot be balanced by its speed: the cycle settles it.
+        // The LT pack cannot be balanced by its speed: the cycle settles it,
+        // and the MT units carry its heat besides their evaporators' load.
+        FInputDataMt->QeCst = cycle.QcLt() + FInputDataMt->QeOnly;
+        FRequirementFollowsLtHeat = true;
         SolveContinuousCapacity(OverTolerance);
         return;
     }
@@ -448,19 +518,43 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
 {
     // The LT pack runs only while the MT unit takes its heat: when the MT
     // unit runs on and off, the LT load while it runs is raised until the LT
-    // pack meets its load on average (or runs at its full capacity).
+    // pack meets its load on average. The LT capacity on average rises with
+    // that load (the unit also runs longer for the LT heat), so the load is
+    // found between the LT load and the one the first run share asks for, by
+    // regula falsi (Illinois). Where even the LT pack's full capacity while
+    // the unit runs for its own load falls short, the unit runs longer: the
+    // share of the time the LT pack at full capacity needs.
     const double QeCstMt = InputsMt.QeCst;
     const double QeReqLt = InputsLt.QeCst;
+    FLeastMtRunShare = 0.0;
     TWarnings warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
-    for (int pass = 0; pass < MaxLtLoadPasses && QeReqLt > 0.0 && MtRunShare() < 1.0; ++pass) {
-        const double delivered = FWeightCalcLT.Qe;
-        if (!(delivered > 0.0) || std::fabs(delivered - QeReqLt) <= LtLoadTolerance * QeReqLt)
-            break;
-        InputsLt.QeCst *= QeReqLt / delivered;
+    const double tolerance = LtLoadTolerance * QeReqLt;
+    const auto solveAt = [&](double QeLtRunning) {
+        InputsLt.QeCst = QeLtRunning;
         InputsMt.QeCst = QeCstMt;
         warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
+        return FWeightCalcLT.Qe - QeReqLt;
+    };
+    double lo = QeReqLt;
+    double gLo = FWeightCalcLT.Qe - QeReqLt;
+    if (QeReqLt > 0.0 && MtRunShare() < 1.0 && gLo < -tolerance) {
+        double hi = QeReqLt / std::max(MtRunShare(), MinRunShare);
+        double gHi = solveAt(hi);
+        for (int k = 0; k < MaxLtLoadPasses && gHi < -tolerance && MtRunShare() < 1.0; ++k) {
+            // The LT pack is at its full capacity while the unit runs.
+            const double running = FWeightCalcLT.Qe / std::max(MtRunShare(), MinRunShare);
+            if (!(running > 0.0))
+                break;
+            FLeastMtRunShare = std::min(QeReqLt / running, 1.0);
+            gHi = solveAt(hi);
+        }
+        if (gHi > tolerance &&
+            !cycle::IllinoisSearch(lo, gLo, hi, gHi, MaxLtLoadPasses, solveAt,
+                                   [tolerance](double, double g) { return std::fabs(g) <= tolerance; }))
+            solveAt(hi);
     }
     InputsLt.QeCst = QeReqLt;
+    FLeastMtRunShare = 0.0;
     return warnings;
 }
 
@@ -478,9 +572,13 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     // does not run at its requirement by its speed, the requirement is the
     // MT evaporators' own plus that heat (on average, when the LT pack runs
     // on and off), and the bracket is searched again for it.
-    const bool ltSettledByCycle = !ltGiven || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
+    // (A pack whose first LT unit has no speed to set is settled by the
+    // cycle, which runs it on and off, in every case.)
+    const bool ltBySpeed = PackLt.NCompModels() > 0 && PackLt.GetCompressor(0).ContinuousOrSpeed();
+    const bool ltSettledByCycle = !ltGiven || !ltBySpeed || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
     if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
         InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
+        FRequirementFollowsLtHeat = true;
         BracketCapacity(InputsMt.QeCst, InputsMt.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
             CalcCombination(Caps, Check, Conv);
         });
@@ -521,14 +619,20 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_Qe_Given_Te_Tamb_CompCap(Tkem
                                                                             TCycleInputsSubCuTandem& InputsLt)
 {
     CommonStart(PackLt, HrActiveMt, InputsMt, InputsLt);
-    FInputCap[0] = InputsMt.VarSpeedFreq;
-    if (FMtHasTandem)
-        FInputCap[1] = InputsMt.AllowFixedSpeed ? 100.0 : 0.0;
+    // Every MT unit at the speed asked (a tandem's fixed-speed half as
+    // allowed), every LT unit at the LT speed asked.
+    FInputCap.assign(static_cast<std::size_t>(FPack->NCompressors()), 0.0);
+    std::size_t unit = 0;
+    for (int i = 0; i < FPack->NCompModels() && unit < FInputCap.size(); ++i) {
+        const TkemCompressorModel& model = FPack->GetCompressor(i);
+        FInputCap[unit++] = CapacityAtSpeed(model, InputsMt.VarSpeedFreq);
+        if (model.CompressorPoly().IsTandemCompressor() && unit < FInputCap.size())
+            FInputCap[unit++] = InputsMt.AllowFixedSpeed ? 100.0 : 0.0;
+    }
     const bool ltSpeedControlled = !FInputCapLt.empty() && PackLt.GetCompressor(0).ContinuousOrSpeed();
-    if (!FInputCapLt.empty())
-        FInputCapLt[0] = CapacityAtSpeed(PackLt.GetCompressor(0), InputsLt.VarSpeedFreq);
+    SetLtCapacitiesAtSpeed(PackLt, InputsLt.VarSpeedFreq);
     InputsLt.CompCap = FInputCapLt;
-    CalcCombination({FInputCap}, true, false);
+    CalcCombinationHoldingLt(FInputCap);
     StoreCycle(FWeightCalc);
     TakeRatedRun();
     if (!FWeightCalc.CompSpeed.empty() && std::fabs(FWeightCalc.CompSpeed[0] - InputsMt.VarSpeedFreq) > 1.0)
@@ -555,7 +659,9 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     CalcCombination({FInputCap}, true, false);
     StoreCycle(FWeightCalc);
     CondUnitCycle().StoreResultsLT(FWeightCalcLT);
-    const bool rated = !(FWeightCalc.Qe < 0.0);
+    // The MT units cannot even carry the LT heat at their lowest speed when
+    // their evaporators' flow would be negative.
+    const bool rated = !(FWeightCalc.mDot[sp::MtEvapIn] < 0.0) && !(FWeightCalc.Qe < 0.0);
     if (!rated) {
         // The MT unit cannot take even the LT heat at its lowest speed: it
         // runs on and off against the LT heat rejection.
@@ -584,8 +690,16 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMin_Given_Te_Tamb_CompCap(T
     else
         StoreLtLevels();
     if (FWarnings.Contains(wPackOnOff)) {
+        // The least capacity is that of the running combination that carries
+        // the LT heat: every level is its run (the idle level none of the
+        // time), and the LT levels are the LT result of that run, which the
+        // MT units carry.
         FWeightCalc.Assign(FMaxCalc);
         FWarnings.Exclude(wPackOnOff);
+        FWarnings.Exclude(wLtResultsAccuracy);
+        FWeight = 1.0;
+        FPropWeight = 1.0;
+        StoreLtLevels();
     }
     return Finish();
 }
@@ -596,11 +710,14 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_QeMax_Given_Te_Tamb_CompCap(T
                                                                                TCycleInputsSubCuTandem& InputsLt)
 {
     CommonStart(PackLt, HrActiveMt, InputsMt, InputsLt);
-    FInputCap[0] = 100.0;
-    if (FMtHasTandem)
-        FInputCap[1] = 100.0;
+    // Every MT unit at its full capacity (a tandem's fixed-speed half too).
+    FInputCap.assign(static_cast<std::size_t>(FPack->NCompressors()), 100.0);
+    // Without an LT load every LT unit runs at the speed asked of it (the
+    // cycle finds their capacity for a load itself).
+    if (!(InputsLt.QeCst > 0.0) && InputsLt.VarSpeedFreq > 0.0)
+        SetLtCapacitiesAtSpeed(PackLt, InputsLt.VarSpeedFreq);
     InputsLt.CompCap = FInputCapLt;
-    CalcCombination({FInputCap}, true, false);
+    CalcCombinationHoldingLt(FInputCap);
     StoreCycle(FWeightCalc);
     TakeRatedRun();
     return Finish();

@@ -54,6 +54,9 @@ public:
     //! Fraction of the time the MT unit runs: below 1 when even its least
     //! speed exceeds its requirement and it runs on and off. Units: 1.
     double MtRunShare() const;
+    //! The MT units at the capacities of the last operation could not carry
+    //! the LT heat: the LT pack ran on and off for the share they carry.
+    bool LtHeldByMt() const { return FLtHeldByMt; }
     //! Weighted result: flows and energies by the MT run share alike.
     void CalcWeightedResults() override;
 
@@ -62,6 +65,9 @@ protected:
     double AmbientK() const override;
     void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap) override;
     void StoreCycle(TkemPackResults& Result) const override;
+    //! Finer where the MT evaporators' own load is a small part of what the
+    //! unit carries (their load is to be met within 1 % as well).
+    double SpeedTolerance() const override;
 
 private:
     TCycleCalcTwoStageTransCondUnit& CondUnitCycle();
@@ -70,6 +76,10 @@ private:
     TWarnings Finish();
     const TCycleCalcTwoStageTransCondUnit& CondUnitCycle() const;
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
+    //! Every LT unit at the capacity that runs it at Speed_Hz.
+    void SetLtCapacitiesAtSpeed(const TkemCompressorPackModel& PackLt, double Speed_Hz);
+    //! Runs Caps with the LT pack held to what the MT units carry.
+    void CalcCombinationHoldingLt(const TkemCapCombination& Caps);
     void ResMtLtCompCap(TDoublePair& F, const TDoublePair& X);
     void SolveMtLtCapacity();
     //! One balance at the required MT capacity with the LT load as given.
@@ -118,6 +128,13 @@ private:
     bool FHrActiveMt = false;
     bool FMtHasTandem = false;
     double FWeightLT = 1.0;
+    //! Least share of the time an MT unit that runs on and off runs: the
+    //! share the LT pack at its full capacity needs to meet its load. Units: 1.
+    double FLeastMtRunShare = 0.0;
+    bool FLtHeldByMt = false;
+    //! The MT requirement is the MT evaporators' load and the LT heat of the
+    //! run at hand (see RequiredQe).
+    bool FRequirementFollowsLtHeat = false;
 };
 
 } // namespace glacimo

@@ -277,7 +277,7 @@ void TkemTwoStagePackCalculation::SolveContinuousCapacity(double OverTolerance)
     double r = 0.0;
     try {
         found = Brent1Obj(
-            x0, 20, 0.005, [this](double x) { return ResMtCompCap(x); }, a, b);
+            x0, 20, SpeedTolerance(), [this](double x) { return ResMtCompCap(x); }, a, b);
         if (found)
             r = ResMtCompCap(x0);
     } catch (...) {

@@ -34,6 +34,9 @@ protected:
     virtual void StoreCycle(TkemPackResults& Result) const = 0;
     //! Called before the speed search starts.
     virtual void BeforeSpeedSearch() {}
+    //! Tolerance of the speed search on the first compressor's capacity, as
+    //! a fraction of its maximum.
+    virtual double SpeedTolerance() const { return 0.005; }
 
     bool FirstContinuous() const;
     //! The state points of the weighted result r of an on/off operation

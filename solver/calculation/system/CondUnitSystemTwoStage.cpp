@@ -25,6 +25,18 @@ constexpr double LtHeatFactor = 1.2;
 //! Share of its load below which the LT pack is reported as falling short.
 constexpr double LtShortfallShare = 0.99;
 
+//! A stage that delivers nothing and draws nothing has no unit running:
+//! its capacities, speeds and fan speeds read 0 (the statuses stay: they say
+//! why a unit could not run).
+void ShowNoUnitRunningWhenIdle(TkemPackResults& R)
+{
+    if (R.Qe != 0.0 || R.PackPerf.WComp != 0.0)
+        return;
+    R.PackCompCap = 0.0;
+    for (std::vector<double>* v : {&R.CompCap, &R.CompSpeed, &R.FanSpeed})
+        std::fill(v->begin(), v->end(), 0.0);
+}
+
 } // namespace
 
 TVantorCondUnitSystemTwoStage::TVantorCondUnitSystemTwoStage(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
@@ -65,6 +77,12 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
                                       RangeLT, RangeMT, HrActiveMt, PgcPa);
         // An LT pack that falls short of its load says so.
         TWarnings LtWarnings;
+        // MT units that cannot carry the LT heat hold the LT pack below what
+        // it would run: both stages say so.
+        if (Balance.LtHeldByMt()) {
+            Warnings.Include(wCapTooLow);
+            LtWarnings.Include(wCapTooLow);
+        }
         if (QeReqLT > 0.0 && !(Balance.WeightCalcLT().Qe >= LtShortfallShare * QeReqLT))
             LtWarnings.Include(wCapTooLow);
         // Without an MT load of its own the MT evaporators carry no flow: the
@@ -95,6 +113,11 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
         if (QcLT > 0.0)
             StateLT = psOn;
     }
+    // A level at which a stage delivers nothing and draws nothing shows no
+    // unit running.
+    for (TkemPackResults* level : {&Balance.MinCalc(), &Balance.MaxCalc(), &Balance.WeightCalc(),
+                                   &FPackCalcLT->MinCalc(), &FPackCalcLT->MaxCalc(), &FPackCalcLT->WeightCalc()})
+        ShowNoUnitRunningWhenIdle(*level);
     ResStore.AddResults(Balance, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT, QcLT,
                         FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState, StateMT);
     ResStore.AddResultsLT(*FPackCalcLT, RefPumpPowLT, SecPumpPowLT, FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT,

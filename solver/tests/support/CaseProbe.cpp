@@ -64,11 +64,13 @@ void PrintLevel(const SolverFunctions& s, std::int32_t id, const ex::ExamplePoin
                     "warnings %s\n      compressors:",
                     StageNames[stage], r.Qe, r.QComp, r.WComp, r.fQ, r.COP, r.runTime, r.QeMin,
                     ex::WarningNames(r.warnings).c_str());
-        std::size_t units = 0;
-        for (const ex::StageProducts& s : p.Stages)
-            if (s.Stage == stage)
-                units = std::min<std::size_t>(s.Products.size(), 10);
-        for (std::size_t k = 0; k < units; ++k)
+        // A compressor's entries are written whether or not it runs (status 0
+        // is a good rating): the entries up to the last that says anything.
+        int written = 0;
+        for (int k = 0; k < 10; ++k)
+            if (r.compStatus[k] != 0 || r.speed[k] != 0.0 || r.compCap[k] != 0.0)
+                written = k + 1;
+        for (int k = 0; k < written; ++k)
             std::printf(" [status %d speed %.2f cap %.1f]", r.compStatus[k], r.speed[k], r.compCap[k]);
         std::printf("\n");
     }
@@ -138,6 +140,12 @@ int Probe(const SolverFunctions& s, const std::string& line, bool verbose)
                     std::printf(" | %s %.1f W at %.1f W [%s]", StageNames[stage], r.Qe, r.WComp,
                                 ex::WarningNames(r.warnings).c_str());
             }
+            // The MT evaporators' own capacity by the state points.
+            double H[CSOLVER_MAX_STATE_POINTS] = {}, m[CSOLVER_MAX_STATE_POINTS] = {};
+            if (s.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, H) == 0 &&
+                s.GetStatePoints(id, CSOLVER_PROP_MASS_FLOW, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, m) == 0)
+                std::printf(" | MT evaporators %.1f W",
+                            m[CSOLVER_POINT_MT_EVAP_IN] * (H[CSOLVER_POINT_MT_EVAP_OUT] - H[CSOLVER_POINT_MT_EVAP_IN]));
         }
         std::printf("  <- %s\n", line.c_str());
     } else {
