@@ -215,6 +215,9 @@ struct PointSummary {
     //! The plant's mode by its parts (compressors running per stage and
     //! bracket level, the gas cooler's regime, the paths that carry flow).
     std::map<std::string, std::string> mode;
+    //! The gas cooler at the weighted level: pressure, outlet temperature
+    //! and the branch of the control law the outlet lies in.
+    std::string gasCooler;
 
     bool MeetsAll() const
     {
@@ -429,6 +432,12 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
             sum.mode[std::string("IT compressors ") + name] = Running(l.it);
     }
     sum.mode["flow paths"] = FlowPaths(w);
+    const double T5 = w.T[CSOLVER_POINT_GAS_COOLER_OUT];
+    sum.gasCooler = Text("gas cooler ", w.P[CSOLVER_POINT_GAS_COOLER_OUT] / 1e5, " bar, outlet ", T5, " K (",
+                         T5 < in.T_sc_max   ? "below T_sc_max"
+                         : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
+                                            : "from T_tc_min on",
+                         ")");
     return sum;
 }
 
@@ -500,7 +509,7 @@ void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
         const auto [changes, kinds] = ModeChange(a, b);
         const std::string figures =
             Text("plant power ", a.power_W, " W at ", Celsius(a.T_K), ", ", b.power_W, " W at ", Celsius(b.T_K), " (",
-                 100.0 * jump, " %)", changes.empty() ? "" : "; " + changes);
+                 100.0 * jump, " %); ", a.gasCooler, " -> ", b.gasCooler, changes.empty() ? "" : "; " + changes);
         const bool jumps = jump > PowerJumpShare;
         T.Count("8 no power jump between neighbours without a mode change", !jumps || !changes.empty(), b.caseLine,
                 figures);
