@@ -149,12 +149,20 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
     TkemPackState StateLT = psNoLoad;
     TkemPackState StateMT = psNoLoad;
     double QcLT = 0.0;
-    // The AC evaporators are fed from the receiver, which therefore lies at
-    // least 1 K above them: for the LT stage's liquid as for the MT cycle.
+    // The MT evaporators (and the AC evaporators) are fed from the receiver,
+    // which the MT cycle therefore holds at least 1 K above them: the LT
+    // stage takes its liquid from the receiver so held, or it sizes its flow
+    // on a liquid it never gets.
     const double TIntermAsked = TInterm;
-    const bool receiverRaised = FIntermediateLoad == TIntermediateLoad::AC && !(TInterm > CelsiusToKelvin(TeAC));
-    if (receiverRaised)
+    bool receiverRaised = false;
+    if (!FloodedMT && !(KelvinToCelsius(TInterm) > TeMT)) {
+        TInterm = CelsiusToKelvin(TeMT + 1.0);
+        receiverRaised = true;
+    }
+    if (FIntermediateLoad == TIntermediateLoad::AC && !(TInterm > CelsiusToKelvin(TeAC))) {
         TInterm = CelsiusToKelvin(TeAC) + 1.0;
+        receiverRaised = true;
+    }
     if (SystemState == ssScheduledOff) {
         FPackCalcMT->InitResults(CelsiusToKelvin(AmbC.TAmb));
         FPackCalcLT->InitResults(CelsiusToKelvin(AmbC.TAmb));

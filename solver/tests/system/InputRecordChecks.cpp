@@ -3,6 +3,7 @@
 #include "BalanceSheets.h"
 #include "CaseLine.h"
 #include "InjectionDraws.h"
+#include "PointLoads.h"
 
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -40,37 +41,6 @@ constexpr double PowerJumpShare = 0.2;
 constexpr double NeighbourSpan_K = 0.1 + 1e-6;
 //! Failures a tally keeps as examples.
 constexpr std::size_t ExamplesKept = 4;
-
-constexpr std::int32_t Bit(int Warning)
-{
-    return 1 << Warning;
-}
-//! Warnings that say why a stage falls short of its load: capacity too low,
-//! no operating point, the envelope or the discharge temperature.
-constexpr std::int32_t ShortfallReasons = Bit(CSOLVER_WARNING_CAP_TOO_LOW) | Bit(CSOLVER_WARNING_TC_NOT_FOUND) |
-                                          Bit(CSOLVER_WARNING_TE_NOT_FOUND) | Bit(CSOLVER_WARNING_OUT_OF_ENVELOPE) |
-                                          Bit(CSOLVER_WARNING_T_DISC_TOO_HIGH);
-//! Warnings that say why a stage runs above its load: a speed it cannot keep,
-//! and for the condensing units the unit cycling at its least speed.
-constexpr std::int32_t ExcessReasons = Bit(CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED);
-constexpr std::int32_t CondUnitExcessReasons = ExcessReasons | Bit(CSOLVER_WARNING_PACK_ON_OFF);
-
-bool HasIt(std::int32_t Cycle)
-{
-    return Cycle == STANDARD_BOOSTER || Cycle == BOOSTER_PARALLEL || Cycle == TAVRIN_QVI_ECO;
-}
-
-bool HasAcLoad(const example::ExamplePoint& P)
-{
-    return (P.Cycle == STANDARD_BOOSTER || P.Cycle == TAVRIN_QVI_ECO) && P.Inputs.QeReqIT > 0.01;
-}
-
-//! The load the energy balances are measured against, W.
-double LoadOf(const example::ExamplePoint& P)
-{
-    const CSolverCycleInputs& in = P.Inputs;
-    return std::max(in.QeReqLT, 0.0) + std::max(in.QeReqMT, 0.0) + (HasAcLoad(P) ? in.QeReqIT : 0.0);
-}
 
 double CriticalPressure_Pa()
 {
@@ -491,7 +461,7 @@ void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
                         warmer = &points[j];
             if (warmer == nullptr)
                 continue;
-            const bool ok = !s.Short() || (s.warnings & Bit(CSOLVER_WARNING_OUT_OF_ENVELOPE)) != 0;
+            const bool ok = !s.Short() || (s.warnings & WarningBit(CSOLVER_WARNING_OUT_OF_ENVELOPE)) != 0;
             T.Count(std::string("7 ") + s.name + " stage not short where a warmer point meets its load", ok,
                     points[k].caseLine,
                     Text(s.Describe(), " at ", Celsius(points[k].T_K), ", meets it at ", Celsius(warmer->T_K)));

@@ -1,0 +1,244 @@
+// Each stage delivers its load within 1 % or carries a warning that says why,
+// and the liquid line keeps the energy at every result level, the weighted
+// one included: the MT, LT and AC expansion valves and the flash-gas bypass
+// valve keep the enthalpy, the liquid split and the MT suction balance, and
+// the LT suction heat exchanger heats its gas by what its liquid gives up,
+// never cools it and never leaves it warmer than that liquid.
+//
+// The rows are points where this failed: booster receivers asked for below
+// the MT evaporators (which the MT cycle raises to 1 K above them) with the
+// LT stage sized on the liquid it was asked for; AC evaporators on the colder
+// liquid of an on/off average; booster and flash-tank levels weighed between
+// two runs whose liquids (or receiver vapours) differ; exchangers with a
+// liquid colder than the gas or heating the gas beyond the receiver's liquid;
+// a lower MT combination whose cycle carried no flow weighed as if it ran.
+
+#include "CaseLine.h"
+#include "InjectionDraws.h"
+#include "PointLoads.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace glacimo::test {
+namespace {
+
+//! Share of the load within which a node or a valve keeps the energy, and of
+//! a node's largest flow within which it keeps the mass.
+constexpr double BalanceShare = 5e-3;
+//! Share of its load within which a stage meets it, and of its capacity within
+//! which its evaporators by the state points give it.
+constexpr double LoadShare = 0.01;
+//! How far (J/kg) the exchanger may leave its gas below the enthalpy it enters
+//! with (rounding), and (K) above the liquid that heats it.
+constexpr double ExchangerCooling_J_kg = 50.0;
+constexpr double GasAboveLiquid_K = 0.05;
+
+template <class... Parts>
+std::string Text(const Parts&... parts)
+{
+    std::ostringstream s;
+    s << std::setprecision(6);
+    (s << ... << parts);
+    return s.str();
+}
+
+//! What one point of a plant gives: the failures of the checks, each with
+//! its level, and whether the MT stage ran (a stage that stands still is the
+//! business of the tests of stopped stages).
+struct PointFindings {
+    bool mtRuns = false;
+    std::vector<std::string> failures;
+};
+
+void CheckLevel(const example::ExamplePoint& P, int Level, const LevelRead& l, PointFindings& f)
+{
+    const ExportedPoints& H = l.r.H;
+    const ExportedPoints& m = l.r.m;
+    const double load_W = LoadOf(P);
+    const std::string at = Text("level ", Level, ": ");
+    const auto fail = [&](const std::string& what) { f.failures.push_back(at + what); };
+
+    struct Valve {
+        const char* name;
+        int in;
+        int out;
+    };
+    std::vector<Valve> valves = {
+        {"MT expansion valve", 11, 12}, {"bypass valve", 9, 10}, {"LT expansion valve", 24, 25}};
+    if (HasAcLoad(P))
+        valves.push_back({"AC expansion valve", 11, 20});
+    for (const Valve& v : valves) {
+        const double dE = m[v.out] * (H[v.out] - H[v.in]);
+        if (m[v.out] != 0.0 && !(std::fabs(dE) <= BalanceShare * load_W))
+            fail(Text(v.name, ": h(", v.out, ") - h(", v.in, ") = ", H[v.out] - H[v.in], " J/kg, ", dE, " W"));
+    }
+
+    const bool booster = P.Cycle == STANDARD_BOOSTER || P.Cycle == BOOSTER_PARALLEL;
+    for (const Node& n : booster ? BoosterNodes(l.r, P.Cycle == BOOSTER_PARALLEL) : TwoStageNodes(l.r)) {
+        if (n.name != "liquid split" && n.name != "MT suction" && n.name != "LT suction heat exchanger")
+            continue;
+        double flow = 0.0;
+        for (const Stream& s : n.streams)
+            flow = std::max(flow, std::fabs(m[static_cast<std::size_t>(s.point)]));
+        const double dm = MassImbalance(n, m);
+        if (!(std::fabs(dm) <= BalanceShare * flow + 1e-9))
+            fail(Text(n.name, ": mass ", dm, " kg/s of ", flow, " kg/s"));
+        const double dE = n.energy ? EnergyImbalance(n, H, m) : 0.0;
+        if (!(std::fabs(dE) <= BalanceShare * load_W))
+            fail(Text(n.name, ": energy ", dE, " W"));
+    }
+
+    const ExchangerSides x = LtSuctionExchanger(l.r);
+    if (!(std::fabs(x.gasGain_W - x.liquidLoss_W) <= BalanceShare * load_W))
+        fail(Text("LT suction heat exchanger: gas gains ", x.gasGain_W, " W, liquid gives up ", x.liquidLoss_W, " W"));
+    if (m[CSOLVER_POINT_LT_SUCTION] > 0.0) {
+        const double gain = H[CSOLVER_POINT_LT_SUCTION] - H[CSOLVER_POINT_LT_SUCTION_LINE];
+        if (!(gain >= -ExchangerCooling_J_kg))
+            fail(Text("LT suction heat exchanger cools its gas: h(27) - h(35) = ", gain, " J/kg"));
+        const double above = l.T[CSOLVER_POINT_LT_SUCTION] - l.T[CSOLVER_POINT_RECEIVER_LIQUID];
+        if (gain > 1.0 && !(above <= GasAboveLiquid_K))
+            fail(Text("LT suction heat exchanger leaves its gas ", above, " K above its liquid"));
+    }
+
+    // The evaporators by the state points give the capacities reported.
+    const double QeLtPoints = m[25] != 0.0 ? m[25] * (H[26] - H[25]) : 0.0;
+    if (!(std::fabs(QeLtPoints - l.lt.Qe) <= LoadShare * std::fabs(l.lt.Qe) + 1.0))
+        fail(Text("LT evaporators ", QeLtPoints, " W, LT capacity ", l.lt.Qe, " W"));
+    if (HasAcLoad(P)) {
+        const double QeAcPoints = m[20] != 0.0 ? m[20] * (H[21] - H[20]) : 0.0;
+        if (!(std::fabs(QeAcPoints - l.it.Qe) <= LoadShare * std::fabs(l.it.Qe) + 1.0))
+            fail(Text("AC evaporators ", QeAcPoints, " W, AC capacity ", l.it.Qe, " W"));
+    }
+}
+
+//! Each stage against its load at the weighted level: within 1 % or with a
+//! warning that says why.
+void CheckLoads(const example::ExamplePoint& P, const LevelRead& w, PointFindings& f)
+{
+    const ExportedPoints& H = w.r.H;
+    const ExportedPoints& m = w.r.m;
+    const CSolverCycleInputs& in = P.Inputs;
+    struct Stage {
+        const char* name;
+        double asked_W;
+        double delivered_W;
+        std::int32_t warnings;
+    };
+    std::vector<Stage> stages;
+    if (in.QeReqLT > 0.0)
+        stages.push_back({"LT", in.QeReqLT, w.lt.Qe, w.lt.Warnings});
+    if (in.QeReqMT > 0.0)
+        stages.push_back({"MT evaporators", in.QeReqMT, m[12] * (H[13] - H[12]), w.mt.Warnings});
+    if (HasAcLoad(P))
+        stages.push_back({"AC", in.QeReqIT, w.it.Qe, w.it.Warnings});
+    for (const Stage& s : stages) {
+        const bool meets = std::fabs(s.delivered_W - s.asked_W) <= LoadShare * s.asked_W;
+        const bool said = (s.warnings & (s.delivered_W < s.asked_W ? ShortfallReasons : ExcessReasons)) != 0;
+        if (!meets && !said)
+            f.failures.push_back(Text(s.name, " ", s.delivered_W, " W for ", s.asked_W, " W, warnings ",
+                                      example::WarningNames(s.warnings)));
+    }
+}
+
+//! Calculates P in the project Id and checks every level of it.
+PointFindings CheckPoint(const SolverClient& S, std::int32_t Id, const example::ExamplePoint& P)
+{
+    PointFindings f;
+    const std::int32_t status = S.Calculate(Id, P.Inputs);
+    if (status != CSOLVER_SUCCESS) {
+        f.failures.push_back(Text("status ", status));
+        return f;
+    }
+    const bool hasIt = HasIt(P.Cycle);
+    for (int level = CSOLVER_LEVEL_WEIGHTED; level <= CSOLVER_LEVEL_MINIMUM; ++level) {
+        const LevelRead l = ReadLevel(S, Id, level, hasIt);
+        if (l.stLt != CSOLVER_SUCCESS || l.stMt != CSOLVER_SUCCESS || l.stIt != CSOLVER_SUCCESS || !l.pointsRead) {
+            f.failures.push_back(Text("level ", level, ": results not read"));
+            continue;
+        }
+        const bool mtRuns = l.r.m[CSOLVER_POINT_SUCTION] > 0.0;
+        if (level == CSOLVER_LEVEL_WEIGHTED)
+            f.mtRuns = mtRuns;
+        if (!mtRuns)
+            continue;
+        CheckLevel(P, level, l, f);
+        if (level == CSOLVER_LEVEL_WEIGHTED)
+            CheckLoads(P, l, f);
+    }
+    return f;
+}
+
+//! A found case: what it shows, and its case line.
+struct FoundCaseRow {
+    const char* name;
+    const char* line;
+};
+
+// Points where a stage missed its load unwarned or the liquid line lost
+// energy at a level, before the mends (configuration first).
+// clang-format off
+const FoundCaseRow FoundCases[] = {
+    // LT stage 3,585 W for 3,810 W, receiver asked for below the MT evaporators.
+    {"LtOnRaisedReceiver_2",
+    "2 TeLT=232.95 TeMT=270.75 TeAC=271.95 Tinterm=265.25 Tamb=285.326 QeReqLT=3810 QeReqMT=1790 QeReqIT=0.95 "
+    "DTshLT=1.3 DTshLT_add=7.2 DTshMT=8.8 DTshMT_add=6.7 DTshIT=2.2 DTshIT_add=8.5 PMaxReceiver=4.78e+06 "
+    "PMaxGasCooler=1.224e+07 PgcFixed=1.089e+07 T_sc_min=282.45 T_sc_max=302.15 T_tc_min=304.05 DTsc=1.8 "
+    "DT_amb_sc=11.6 DT_amb_tc=5 DTltDesupMax=19.1 TMtHrOut=316.55 DTpinchEcon=9.4 DTshEvi=1.8 TDiscMax=395.95 "
+    "CU_VarSpeedLt=41 CU_VarSpeedMt=56.6667 CU_FixedSpeedMt=1 MT=1009 LT=4005,4005 IT=2007,2009"},
+    {"LtOnRaisedReceiver_1",
+    "1 TeLT=230.35 TeMT=271.05 TeAC=278.95 Tinterm=270.45 Tamb=275.377 QeReqLT=4190 QeReqMT=1680 DTshLT=11.4 "
+    "DTshLT_add=1.6 DTshMT=8.4 DTshMT_add=8.9 DTshIT=7.3 DTshIT_add=3.1 PMaxReceiver=6.84e+06 PMaxGasCooler=1.123e+07 "
+    "PgcFixed=-2 T_sc_min=273.75 T_sc_max=296.35 T_tc_min=296.45 DTsc=4.3 DT_amb_sc=8.8 DT_amb_tc=1.6 "
+    "DTltDesupMax=15.1 TMtHrOut=0 DTshSubcooler=5.4 DTpinchEcon=8.4 DTshEvi=7.3 TDiscMax=422.05 CU_VarSpeedLt=31.5 "
+    "CU_VarSpeedMt=109.667 MT=1007 LT=4003,3003"},
+    // MT evaporators 1,643 W for 1,020 W, the same cause.
+    {"MtOnRaisedReceiver_2",
+    "2 TeLT=245.25 TeMT=271.15 TeAC=281.95 Tinterm=265.25 Tamb=275.15 QeReqLT=10650 QeReqMT=1020 QeReqIT=0.3 "
+    "DTshLT=14.9 DTshLT_add=0.3 DTshMT=14.5 DTshMT_add=2.7 DTshIT=9.6 DTshIT_add=2.7 PMaxReceiver=6.36e+06 "
+    "PMaxGasCooler=1.315e+07 PgcFixed=-2 T_sc_min=284.15 T_sc_max=292.55 T_tc_min=301.05 DTsc=3.1 DT_amb_sc=8.2 "
+    "DT_amb_tc=3.1 DTltDesupMax=4.8 TMtHrOut=296.15 EtaSubcooler=0.51 DTpinchEcon=12.5 DTshEvi=2.7 TDiscMax=422.85 "
+    "CU_VarSpeedLt=42.8333 CU_VarSpeedMt=66.8333 CU_FixedSpeedMt=1 MT=1007 LT=3005,3005 IT=2007,2007"},
+    {"MtOnRaisedReceiver_1",
+    "1 TeLT=237.25 TeMT=269.25 TeAC=271.65 Tinterm=267.55 Tamb=265.149 QeReqLT=9850 QeReqMT=5710 DTshLT=3.6 "
+    "DTshLT_add=3.7 DTshMT=8.4 DTshMT_add=9 DTshIT=6.3 DTshIT_add=1.5 PMaxReceiver=7.09e+06 PMaxGasCooler=9.5e+06 "
+    "PgcFixed=-2 T_sc_min=284.05 T_sc_max=297.75 T_tc_min=302.85 DTsc=3.5 DT_amb_sc=2.6 DT_amb_tc=0.8 DTltDesupMax=4.3 "
+    "TMtHrOut=319.65 DTpinchEcon=7.3 DTshEvi=6.4 TDiscMax=419.25 CU_VarSpeedLt=57.3333 CU_VarSpeedMt=31.3333 "
+    "CU_FixedSpeedMt=1 MT=1015,1005 LT=4003,3003,4001"},
+    // The same where the LT stage took the liquid the receiver was asked for.
+    {"ExchangerColdLiquid_2",
+    "2 TeLT=246.15 TeMT=267.75 TeAC=276.35 Tinterm=266.35 Tamb=283.928 QeReqLT=8510 QeReqMT=35600 QeReqIT=0.13 "
+    "DTshLT=14 DTshLT_add=7.5 DTshMT=12.7 DTshMT_add=3.1 DTshIT=3.5 DTshIT_add=9.6 PMaxReceiver=7.01e+06 "
+    "PMaxGasCooler=1.023e+07 PgcFixed=-2 T_sc_min=273.35 T_sc_max=290.15 T_tc_min=302.75 DTsc=3.5 DT_amb_sc=3.4 "
+    "DT_amb_tc=3.1 DTltDesupMax=23.4 TMtHrOut=0 EtaSubcooler=0.64 DTpinchEcon=9 DTshEvi=5.2 TDiscMax=404.75 "
+    "CU_VarSpeedLt=48.5 CU_VarSpeedMt=154.5 MT=1027,1025 LT=3001,4009 IT=2003,2015"},
+};
+
+// clang-format on
+
+class FoundCase : public ::testing::TestWithParam<FoundCaseRow> {};
+
+TEST_P(FoundCase, MeetsItsLoadsAndKeepsTheEnergyOfItsLiquidLine)
+{
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+    const example::ExamplePoint p = example::ParseCaseLine(GetParam().line);
+    const std::int32_t id = S.Create(p);
+    ASSERT_GE(id, 0);
+    const PointFindings f = CheckPoint(S, id, p);
+    EXPECT_TRUE(f.mtRuns);
+    for (const std::string& failure : f.failures)
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FoundCase, ::testing::ValuesIn(FoundCases),
+                         [](const ::testing::TestParamInfo<FoundCaseRow>& Info) { return Info.param.name; });
+
+} // namespace
+} // namespace glacimo::test
