@@ -210,6 +210,13 @@ const FoundCaseRow FoundCases[] = {
     "PgcFixed=-2 T_sc_min=284.05 T_sc_max=297.75 T_tc_min=302.85 DTsc=3.5 DT_amb_sc=2.6 DT_amb_tc=0.8 DTltDesupMax=4.3 "
     "TMtHrOut=319.65 DTpinchEcon=7.3 DTshEvi=6.4 TDiscMax=419.25 CU_VarSpeedLt=57.3333 CU_VarSpeedMt=31.3333 "
     "CU_FixedSpeedMt=1 MT=1015,1005 LT=4003,3003,4001"},
+    // The exchanger cools its gas by 3.5 kJ/kg with a liquid colder than it.
+    {"ExchangerColdLiquid_4",
+    "4 TeLT=247.55 TeMT=259.45 TeAC=275.75 Tinterm=279.55 Tamb=263.41 QeReqLT=3880 QeReqMT=70520 DTshLT=13.3 "
+    "DTshLT_add=6 DTshMT=2 DTshMT_add=9.3 DTshIT=1.7 DTshIT_add=3.5 PMaxReceiver=7.14e+06 PMaxGasCooler=1.271e+07 "
+    "PgcFixed=8.01e+06 T_sc_min=285.55 T_sc_max=297.65 T_tc_min=303.45 DTsc=1.5 DT_amb_sc=8 DT_amb_tc=2.3 "
+    "TMtHrOut=315.05 EtaSubcooler=0.44 DTpinchEcon=14.8 DTshEvi=9.8 TDiscMax=392.15 CU_VarSpeedLt=48 CU_VarSpeedMt=26 "
+    "MT=5007,5001,5003 LT=4009,4009"},
     // The same where the LT stage took the liquid the receiver was asked for.
     {"ExchangerColdLiquid_2",
     "2 TeLT=246.15 TeMT=267.75 TeAC=276.35 Tinterm=266.35 Tamb=283.928 QeReqLT=8510 QeReqMT=35600 QeReqIT=0.13 "
@@ -217,6 +224,19 @@ const FoundCaseRow FoundCases[] = {
     "PMaxGasCooler=1.023e+07 PgcFixed=-2 T_sc_min=273.35 T_sc_max=290.15 T_tc_min=302.75 DTsc=3.5 DT_amb_sc=3.4 "
     "DT_amb_tc=3.1 DTltDesupMax=23.4 TMtHrOut=0 EtaSubcooler=0.64 DTpinchEcon=9 DTshEvi=5.2 TDiscMax=404.75 "
     "CU_VarSpeedLt=48.5 CU_VarSpeedMt=154.5 MT=1027,1025 LT=3001,4009 IT=2003,2015"},
+    {"ExchangerColdLiquid_3",
+    "3 TeLT=247.15 TeMT=260.05 TeAC=283.05 Tinterm=269.15 Tamb=275.254 QeReqLT=1610 QeReqMT=17770 DTshLT=14.4 "
+    "DTshLT_add=8.6 DTshMT=15 DTshMT_add=3.5 DTshIT=11.4 DTshIT_add=9.7 PMaxReceiver=7.05e+06 PMaxGasCooler=1.097e+07 "
+    "T_sc_min=271.05 T_sc_max=294.05 T_tc_min=298.95 DTsc=0.2 DT_amb_sc=9.7 DT_amb_tc=4.8 DTltDesupMax=19.2 "
+    "TMtHrOut=0 EtaSubcooler=0.26 DTpinchEcon=14.2 DTshEvi=0.4 TDiscMax=397.25 CU_VarSpeedLt=136.5 "
+    "CU_VarSpeedMt=42.3333 CU_FixedSpeedMt=1 MT=6003 LT=4001,4001"},
+    // The exchanger heats the gas 0.25 K beyond the receiver's liquid.
+    {"ExchangerAboveReceiverLiquid_3",
+    "3 TeLT=243.75 TeMT=258.75 TeAC=282.15 Tinterm=277.25 Tamb=273.149 QeReqLT=4470 QeReqMT=14520 QeReqIT=19390 "
+    "DTshLT=10.7 DTshLT_add=3.6 DTshMT=6.5 DTshMT_add=3.1 DTshIT=7.3 DTshIT_add=2.2 PMaxReceiver=6.68e+06 "
+    "PMaxGasCooler=1.01e+07 PgcFixed=8.54e+06 T_sc_min=280.95 T_sc_max=301.85 T_tc_min=304.05 DTsc=0.9 "
+    "DT_amb_sc=10.9 DT_amb_tc=3.5 EtaSubcooler=0.44 DTshSubcooler=14.4 DTpinchEcon=7.7 DTshEvi=1.9 TDiscMax=392.25 "
+    "CU_VarSpeedLt=66.5 CU_VarSpeedMt=42.1667 CU_FixedSpeedMt=1 MT=6005,6001 LT=4007,3003 IT=2001,2001,2001"},
 };
 
 // clang-format on
