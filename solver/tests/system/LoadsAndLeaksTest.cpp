@@ -237,6 +237,14 @@ const FoundCaseRow FoundCases[] = {
     "PMaxGasCooler=1.01e+07 PgcFixed=8.54e+06 T_sc_min=280.95 T_sc_max=301.85 T_tc_min=304.05 DTsc=0.9 "
     "DT_amb_sc=10.9 DT_amb_tc=3.5 EtaSubcooler=0.44 DTshSubcooler=14.4 DTpinchEcon=7.7 DTshEvi=1.9 TDiscMax=392.25 "
     "CU_VarSpeedLt=66.5 CU_VarSpeedMt=42.1667 CU_FixedSpeedMt=1 MT=6005,6001 LT=4007,3003 IT=2001,2001,2001"},
+    // A lower MT combination whose cycle carried no flow, weighed as if it
+    // ran: the liquid split 6.6 % off in mass.
+    {"LowerCombinationWithoutCycle_2",
+    "2 TeLT=233.95 TeMT=267.25 TeAC=279.15 Tinterm=269.15 Tamb=313.421 QeReqLT=20560 QeReqMT=18330 QeReqIT=0.64 "
+    "DTshLT=9.8 DTshLT_add=6.7 DTshMT=8.7 DTshMT_add=6.8 DTshIT=1.1 DTshIT_add=7.1 PMaxReceiver=6.87e+06 "
+    "PMaxGasCooler=1.069e+07 PgcFixed=8.79e+06 T_sc_min=276.95 T_sc_max=294.55 T_tc_min=298.35 DTsc=3.5 DT_amb_sc=5 "
+    "DT_amb_tc=4.3 DTltDesupMax=16.9 DTshSubcooler=13 DTpinchEcon=14.2 DTshEvi=5.1 TDiscMax=411.95 CU_VarSpeedLt=57 "
+    "CU_VarSpeedMt=68.6667 CU_FixedSpeedMt=1 MT=1005,1033,1009 LT=3007,3007 IT=2015,2015,2015"},
 };
 
 // clang-format on
