@@ -317,7 +317,9 @@ void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
         FMinCap = 0;
     if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, CelsiusToKelvin(FInputData.CondAmb.TAmb))) {
         FWarnings.Include(wPackOnOff);
-        FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
+        FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
+    } else {
+        FItWeight *= AverageBoosterRuns(FWeightCalc, FMinCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
     }
     FMinCap = bracketLower;
 }

@@ -214,8 +214,9 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             // share of the exchanger's heat that gives the LT stage that
             // liquid. Within one run of the MT cycle that share is the LT
             // flow's share of the liquid line; where the MT pack alternates
-            // between two runs, the LT flow gets the time average of their
-            // liquids, each subcooled by the whole heat over its own flow.
+            // between two runs (or runs on and off), the LT flow gets the
+            // liquid of their average cycle, subcooled by the whole heat over
+            // the liquid line's average flow.
             const double mLtLine = mtWeighted.mDot[mt::LtLiquid];
             const double mLine = mtWeighted.mDot[mt::SubcooledLiquid];
             const double QeOnLine = mLtLine * (lt.H[state_points::single_stage::EvapOut] - mtWeighted.H[mt::LtLiquid]);

@@ -210,6 +210,32 @@ const FoundCaseRow FoundCases[] = {
     "PgcFixed=-2 T_sc_min=284.05 T_sc_max=297.75 T_tc_min=302.85 DTsc=3.5 DT_amb_sc=2.6 DT_amb_tc=0.8 DTltDesupMax=4.3 "
     "TMtHrOut=319.65 DTpinchEcon=7.3 DTshEvi=6.4 TDiscMax=419.25 CU_VarSpeedLt=57.3333 CU_VarSpeedMt=31.3333 "
     "CU_FixedSpeedMt=1 MT=1015,1005 LT=4003,3003,4001"},
+    // AC stage 7,165 W for 6,980 W and 9,248 W for 9,100 W: an on/off MT pack.
+    {"AcOnOnOffAverage_a",
+    "1 TeLT=229.95 TeMT=266.35 TeAC=281.55 Tinterm=275.35 Tamb=267.029 QeReqLT=24210 QeReqMT=14240 QeReqIT=6980 "
+    "DTshLT_add=9.5 DTshMT=2.5 DTshMT_add=1.5 DTshIT=1.8 DTshIT_add=1.1 PMaxReceiver=6.15e+06 PMaxGasCooler=9.85e+06 "
+    "PgcFixed=7.44e+06 T_sc_min=278.85 T_sc_max=293.55 T_tc_min=302.75 DTsc=2.6 DT_amb_sc=11.2 DT_amb_tc=4 TMtHrOut=0 "
+    "EtaSubcooler=0.69 DTpinchEcon=6.1 DTshEvi=2.7 TDiscMax=393.65 CU_VarSpeedLt=36.1667 CU_VarSpeedMt=31 MT=1029 "
+    "LT=3007,4001,3007 IT=2007"},
+    {"AcOnOnOffAverage_b",
+    "1 TeLT=233.75 TeMT=258.35 TeAC=276.95 Tinterm=269.85 Tamb=289.85 QeReqLT=4790 QeReqMT=2840 QeReqIT=9100 "
+    "DTshLT=2.5 DTshLT_add=1.2 DTshMT=6.8 DTshMT_add=6.4 DTshIT=10.7 DTshIT_add=6.5 PMaxReceiver=6.63e+06 "
+    "PMaxGasCooler=1.322e+07 PgcFixed=-2 T_sc_min=278.75 T_sc_max=289.05 T_tc_min=302.45 DTsc=2 DT_amb_sc=3.6 "
+    "DT_amb_tc=2.7 TMtHrOut=316.65 EtaSubcooler=0.79 DTpinchEcon=9.5 DTshEvi=10.3 TDiscMax=416.95 "
+    "CU_VarSpeedLt=57.3333 CU_VarSpeedMt=72.1667 MT=1013 LT=4007,3003 IT=2005"},
+    // h(12) above h(11) by 3.1 and 2.7 kJ/kg: two MT runs whose liquids the exchanger subcools apart.
+    {"ValveBetweenTwoRuns_1",
+    "1 TeLT=233.05 TeMT=263.05 TeAC=279.95 Tinterm=281.05 Tamb=296.25 QeReqLT=8890 QeReqMT=7390 DTshLT=14.9 "
+    "DTshLT_add=2.6 DTshMT=2.7 DTshMT_add=6 DTshIT=8 DTshIT_add=7.8 PMaxReceiver=5.92e+06 PMaxGasCooler=9.53e+06 "
+    "PgcFixed=9.06e+06 T_sc_min=273.95 T_sc_max=302.05 T_tc_min=302.85 DTsc=2 DT_amb_sc=4.8 DT_amb_tc=0.4 "
+    "DTltDesupMax=9.3 TMtHrOut=305.05 EtaSubcooler=0.89 DTpinchEcon=1.9 DTshEvi=8.9 TDiscMax=393.85 "
+    "CU_VarSpeedLt=16.6667 CU_VarSpeedMt=27.6667 MT=1005,1005,1005 LT=3005"},
+    {"ValveBetweenTwoRuns_2",
+    "2 TeLT=237.05 TeMT=263.85 TeAC=271.45 Tinterm=272.95 Tamb=310.149 QeReqLT=18140 QeReqMT=16120 QeReqIT=0.78 "
+    "DTshLT=2.9 DTshLT_add=9.1 DTshMT=2.7 DTshMT_add=3.5 DTshIT=7.5 DTshIT_add=3.3 PMaxReceiver=7.11e+06 "
+    "PMaxGasCooler=1.112e+07 PgcFixed=-2 T_sc_min=286.15 T_sc_max=290.05 T_tc_min=293.75 DTsc=0.6 DT_amb_sc=8.8 "
+    "DT_amb_tc=3.5 DTshSubcooler=15.9 DTpinchEcon=0.9 DTshEvi=2.4 TDiscMax=395.65 CU_VarSpeedLt=66.5 "
+    "CU_VarSpeedMt=27.3333 CU_FixedSpeedMt=1 MT=1017,1017,1017 LT=3005,3005 IT=2011,2005"},
     // The exchanger cools its gas by 3.5 kJ/kg with a liquid colder than it.
     {"ExchangerColdLiquid_4",
     "4 TeLT=247.55 TeMT=259.45 TeAC=275.75 Tinterm=279.55 Tamb=263.41 QeReqLT=3880 QeReqMT=70520 DTshLT=13.3 "
