@@ -236,6 +236,19 @@ const FoundCaseRow FoundCases[] = {
     "PMaxGasCooler=1.112e+07 PgcFixed=-2 T_sc_min=286.15 T_sc_max=290.05 T_tc_min=293.75 DTsc=0.6 DT_amb_sc=8.8 "
     "DT_amb_tc=3.5 DTshSubcooler=15.9 DTpinchEcon=0.9 DTshEvi=2.4 TDiscMax=395.65 CU_VarSpeedLt=66.5 "
     "CU_VarSpeedMt=27.3333 CU_FixedSpeedMt=1 MT=1017,1017,1017 LT=3005,3005 IT=2011,2005"},
+    // h(10) above h(9) by 0.36 and 0.26 kJ/kg: two flash-tank runs at different pressures.
+    {"BypassBetweenFlashTankRuns_a",
+    "4 TeLT=231.95 TeMT=268.55 TeAC=282.75 Tinterm=270.95 Tamb=305.65 QeReqLT=7620 QeReqMT=37850 DTshLT=7.5 "
+    "DTshLT_add=6.6 DTshMT=0.9 DTshMT_add=3.1 DTshIT=11.2 DTshIT_add=2.7 PMaxReceiver=6.35e+06 PMaxGasCooler=1.209e+07 "
+    "PgcFixed=7.59e+06 T_sc_min=272.65 T_sc_max=292.35 T_tc_min=302.75 DTsc=0.5 DT_amb_sc=9.6 DT_amb_tc=3 "
+    "DTltDesupMax=12.1 DTshSubcooler=10.4 DTpinchEcon=3.9 DTshEvi=10.1 TDiscMax=393.85 CU_VarSpeedLt=45.5 "
+    "CU_VarSpeedMt=66.6667 CU_FixedSpeedMt=1 MT=5003,5003,5005 LT=4009,3007"},
+    {"BypassBetweenFlashTankRuns_b",
+    "4 TeLT=232.25 TeMT=259.55 TeAC=281.25 Tinterm=265.15 Tamb=314.15 QeReqLT=3280 QeReqMT=17720 DTshLT=6.1 "
+    "DTshLT_add=6.7 DTshMT=8.5 DTshMT_add=5.6 DTshIT=1.2 DTshIT_add=10 PMaxReceiver=5.19e+06 PMaxGasCooler=1.173e+07 "
+    "PgcFixed=8.26e+06 T_sc_min=283.85 T_sc_max=298.75 T_tc_min=301.95 DTsc=1.4 DT_amb_sc=4.3 DT_amb_tc=2.1 "
+    "DTltDesupMax=6.7 TMtHrOut=308.05 EtaSubcooler=0.67 DTpinchEcon=12.5 DTshEvi=1.2 TDiscMax=398.15 CU_VarSpeedLt=42 "
+    "CU_VarSpeedMt=47.1667 CU_FixedSpeedMt=1 MT=5007,5001 LT=3005"},
     // The exchanger cools its gas by 3.5 kJ/kg with a liquid colder than it.
     {"ExchangerColdLiquid_4",
     "4 TeLT=247.55 TeMT=259.45 TeAC=275.75 Tinterm=279.55 Tamb=263.41 QeReqLT=3880 QeReqMT=70520 DTshLT=13.3 "
