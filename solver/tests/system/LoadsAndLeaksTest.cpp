@@ -12,9 +12,14 @@
 // two runs whose liquids (or receiver vapours) differ; exchangers with a
 // liquid colder than the gas or heating the gas beyond the receiver's liquid;
 // a lower MT combination whose cycle carried no flow weighed as if it ran.
+// The sweep draws plants of configurations 1, 2 and 4 with every field of the
+// input record set as the window sets it, the LT suction heat exchanger always
+// on, a third of the receivers asked for below the MT evaporators, and checks
+// the same at every point of each plant's series of ambients.
 
 #include "CaseLine.h"
 #include "InjectionDraws.h"
+#include "InputRecordDraws.h"
 #include "PointLoads.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +311,81 @@ TEST_P(FoundCase, MeetsItsLoadsAndKeepsTheEnergyOfItsLiquidLine)
 
 INSTANTIATE_TEST_SUITE_P(Rows, FoundCase, ::testing::ValuesIn(FoundCases),
                          [](const ::testing::TestParamInfo<FoundCaseRow>& Info) { return Info.param.name; });
+
+//! The sweep's plants per configuration, and the first plant's number (apart
+//! from those of the sweep of every field).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint32_t SweptPlants = 2;
+#else
+constexpr std::uint32_t SweptPlants = 12;
+#endif
+constexpr std::uint32_t FirstSweptPlant = 300000;
+//! Start value of the draws that set the exchanger and the receiver.
+constexpr std::uint32_t TweakStart = 4711;
+
+//! A drawn plant with the LT suction heat exchanger on (by its effectiveness
+//! or by the superheat it adds) and, on a third of the plants, the receiver
+//! asked for at or below the MT evaporators.
+input_record::DrawnPlant SweptPlant(std::int32_t Cycle, std::uint32_t Index)
+{
+    input_record::DrawnPlant plant = input_record::DrawPlant(Cycle, Index);
+    input_record::Draws d(TweakStart + 7919u * static_cast<std::uint32_t>(Cycle) + Index);
+    CSolverCycleInputs& in = plant.point.Inputs;
+    if (d.Chance(0.5)) {
+        in.EtaSubcooler = d.OnGrid(0.2, 0.95, 0.01);
+        in.DTshSubcooler = 0.0;
+    } else {
+        in.EtaSubcooler = 0.0;
+        in.DTshSubcooler = d.OnGrid(1.0, 20.0, 0.1);
+    }
+    if (d.Chance(1.0 / 3.0))
+        in.Tinterm = in.TeMT - d.OnGrid(0.0, 3.0, 0.1);
+    return plant;
+}
+
+class LoadsAndLeaksSweep : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(LoadsAndLeaksSweep, EveryPointOfDrawnPlants)
+{
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+    const std::int32_t cycle = GetParam();
+    long points = 0;
+    long failed = 0;
+    std::vector<std::string> examples;
+    for (std::uint32_t k = 0; k < SweptPlants; ++k) {
+        input_record::DrawnPlant plant = SweptPlant(cycle, FirstSweptPlant + k);
+        if (!plant.outsideField.empty())
+            continue;
+        example::ExamplePoint p = plant.point;
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        for (const double ambient : plant.ambients_K) {
+            p.Inputs.Tamb = ambient;
+            const PointFindings f = CheckPoint(S, id, p);
+            if (!f.mtRuns)
+                continue;
+            ++points;
+            if (f.failures.empty())
+                continue;
+            ++failed;
+            if (examples.size() < 4)
+                examples.push_back(example::FormatCaseLine(p) + "\n      " + f.failures.front());
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+    std::string first;
+    for (const std::string& e : examples)
+        first += "\n    " + e;
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(failed, 0) << failed << " of " << points << " points fail; first:" << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, LoadsAndLeaksSweep,
+                         ::testing::Values(STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_FLASHTANK),
+                         [](const ::testing::TestParamInfo<std::int32_t>& Info) {
+                             return "config" + std::to_string(Info.param);
+                         });
 
 } // namespace
 } // namespace glacimo::test
