@@ -24,8 +24,9 @@ namespace {
 //! Receiver liquid this much colder than the receiver's saturation (K)
 //! feeds the LT stage as the subcooled liquid it is.
 constexpr double SubcooledReceiverLiquid_K = 0.01;
-//! Share of the LT stage's capacity within which the LT evaporators get it
-//! on the liquid the MT cycle gives them.
+//! Share of the LT stage's capacity (or of the MT load, where that is smaller)
+//! within which the LT evaporators get it on the liquid the MT cycle gives
+//! them.
 constexpr double LtLiquidSettled = 1e-3;
 //! Passes of the LT and MT stages, at most, until the LT stage took the
 //! liquid the MT cycle gives it.
@@ -219,8 +220,11 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             // the liquid line's average flow.
             const double mLtLine = mtWeighted.mDot[mt::LtLiquid];
             const double mLine = mtWeighted.mDot[mt::SubcooledLiquid];
+            // What the LT evaporators miss on it goes to the MT evaporators:
+            // it settles within a share of the smaller of the two loads.
             const double QeOnLine = mLtLine * (lt.H[state_points::single_stage::EvapOut] - mtWeighted.H[mt::LtLiquid]);
-            if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(QeOnLine - lt.Qe) > LtLiquidSettled * lt.Qe) {
+            const double settled = LtLiquidSettled * (QeReqMT > 0.0 ? std::min(lt.Qe, QeReqMT) : lt.Qe);
+            if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(QeOnLine - lt.Qe) > settled) {
                 namespace ss = state_points::single_stage;
                 const double gasGain = lt.H[ss::Suction] - lt.H[ss::SuctionLine];
                 ltShare = gasGain > 0.0 ? (hLiquid - mtWeighted.H[mt::LtLiquid]) / gasGain : mLtLine / mLine;

@@ -215,6 +215,21 @@ const FoundCaseRow FoundCases[] = {
     "PgcFixed=-2 T_sc_min=284.05 T_sc_max=297.75 T_tc_min=302.85 DTsc=3.5 DT_amb_sc=2.6 DT_amb_tc=0.8 DTltDesupMax=4.3 "
     "TMtHrOut=319.65 DTpinchEcon=7.3 DTshEvi=6.4 TDiscMax=419.25 CU_VarSpeedLt=57.3333 CU_VarSpeedMt=31.3333 "
     "CU_FixedSpeedMt=1 MT=1015,1005 LT=4003,3003,4001"},
+    // MT evaporators 697 W for 690 W and 859 W for 850 W: the LT stage settled
+    // within 0.1 % of its own load on the liquid line's liquid, and the MT
+    // evaporators, whose load is far smaller, took its miss.
+    {"MtCarriesLtMiss_a",
+    "2 TeLT=246.95 TeMT=262.85 TeAC=275.65 Tinterm=277.25 Tamb=299.757 QeReqLT=7910 QeReqMT=690 QeReqIT=0.18 "
+    "DTshLT=5.1 DTshLT_add=3.2 DTshMT=14 DTshMT_add=8.2 DTshIT=7.7 DTshIT_add=2.2 PMaxReceiver=4.66e+06 "
+    "PMaxGasCooler=9.79e+06 PgcFixed=8.87e+06 T_sc_min=273.25 T_tc_min=301.25 DTsc=3.3 DT_amb_sc=5.9 DT_amb_tc=4.7 "
+    "TMtHrOut=301.45 EtaSubcooler=0.33 DTshSubcooler=12.3 DTpinchEcon=13 DTshEvi=3.2 TDiscMax=396.55 "
+    "CU_VarSpeedLt=33.8333 CU_VarSpeedMt=31.1667 CU_FixedSpeedMt=1 MT=1005 LT=3001,3001,3001 IT=2007,2009,2013"},
+    {"MtCarriesLtMiss_b",
+    "2 TeLT=229.95 TeMT=265.35 TeAC=274.75 Tinterm=278.75 Tamb=274.149 QeReqLT=8910 QeReqMT=850 QeReqIT=0.58 "
+    "DTshLT=6.3 DTshLT_add=0.1 DTshMT=11.4 DTshMT_add=8.7 DTshIT=1 DTshIT_add=4.7 PMaxReceiver=6.49e+06 "
+    "PMaxGasCooler=1.071e+07 PgcFixed=-2 T_sc_min=275.05 T_sc_max=289.95 T_tc_min=297.05 DTsc=3.6 DT_amb_sc=5.7 "
+    "DT_amb_tc=0 DTltDesupMax=15.9 TMtHrOut=0 DTshSubcooler=17.1 DTpinchEcon=5.7 DTshEvi=3.5 TDiscMax=419.55 "
+    "CU_VarSpeedLt=59 CU_VarSpeedMt=44.5 MT=1011 LT=3001,4011,4005 IT=2007,2009"},
     // AC stage 7,165 W for 6,980 W and 9,248 W for 9,100 W: an on/off MT pack.
     {"AcOnOnOffAverage_a",
     "1 TeLT=229.95 TeMT=266.35 TeAC=281.55 Tinterm=275.35 Tamb=267.029 QeReqLT=24210 QeReqMT=14240 QeReqIT=6980 "
