@@ -243,6 +243,21 @@ const FoundCaseRow FoundCases[] = {
     "PMaxGasCooler=1.322e+07 PgcFixed=-2 T_sc_min=278.75 T_sc_max=289.05 T_tc_min=302.45 DTsc=2 DT_amb_sc=3.6 "
     "DT_amb_tc=2.7 TMtHrOut=316.65 EtaSubcooler=0.79 DTpinchEcon=9.5 DTshEvi=10.3 TDiscMax=416.95 "
     "CU_VarSpeedLt=57.3333 CU_VarSpeedMt=72.1667 MT=1013 LT=4007,3003 IT=2005"},
+    // AC stage 3,383 W for 3,340 W and 4,971 W for 4,920 W: its flow sized on
+    // the liquid before the exchanger subcooled it, kept as the liquid line
+    // settled.
+    {"AcOnSettledLiquid_a",
+    "1 TeLT=234.35 TeMT=270.35 TeAC=271.65 Tinterm=281.15 Tamb=301.149 QeReqLT=23330 QeReqMT=34530 QeReqIT=3340 "
+    "DTshLT=7 DTshLT_add=8.2 DTshMT=12.5 DTshMT_add=4.9 DTshIT=8.6 DTshIT_add=3.2 PMaxReceiver=5.51e+06 "
+    "PMaxGasCooler=1.044e+07 PgcFixed=8.11e+06 T_sc_min=276.75 T_sc_max=291.95 T_tc_min=292.65 DTsc=3.1 DT_amb_sc=9.8 "
+    "DT_amb_tc=0.6 DTltDesupMax=12.8 TMtHrOut=0 EtaSubcooler=0.44 DTshSubcooler=7.7 DTpinchEcon=7 DTshEvi=0.4 "
+    "TDiscMax=420.75 CU_VarSpeedLt=51.8333 CU_VarSpeedMt=56.5 CU_FixedSpeedMt=1 MT=1031,1033 LT=3007,3007 IT=2001"},
+    {"AcOnSettledLiquid_b",
+    "1 TeLT=235.05 TeMT=265.95 TeAC=279.95 Tinterm=267.35 Tamb=280.194 QeReqLT=11250 QeReqMT=40360 QeReqIT=4920 "
+    "DTshLT=11 DTshLT_add=9.9 DTshMT=4 DTshMT_add=6.3 DTshIT=9.8 DTshIT_add=9.4 PMaxReceiver=5.99e+06 "
+    "PMaxGasCooler=1.351e+07 PgcFixed=-2 T_sc_min=269.85 T_sc_max=290.65 T_tc_min=293.05 DTsc=0.5 DT_amb_sc=11.4 "
+    "DT_amb_tc=1 DTltDesupMax=11.1 EtaSubcooler=0.51 DTpinchEcon=1.7 DTshEvi=1.6 TDiscMax=399.15 "
+    "CU_VarSpeedLt=38.3333 CU_VarSpeedMt=36.1667 MT=1027,1033,1017 LT=3003,3003 IT=2007"},
     // h(12) above h(11) by 3.1 and 2.7 kJ/kg: two MT runs whose liquids the exchanger subcools apart.
     {"ValveBetweenTwoRuns_1",
     "1 TeLT=233.05 TeMT=263.05 TeAC=279.95 Tinterm=281.05 Tamb=296.25 QeReqLT=8890 QeReqMT=7390 DTshLT=14.9 "
