@@ -197,6 +197,10 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         double ltShare = EstimatedLtLiquidShare(TeLT, TeMT, TeAC, QeReqLT, QeReqMT, QeReqAC);
         stages(TLiquidK, ltShare);
         namespace mt = state_points::booster;
+        // What the LT evaporators missed on the liquid line's liquid in the
+        // pass before, and the share of the exchanger's heat it ran with.
+        double shareBefore = ltShare;
+        double missBefore = 0.0;
         for (int pass = 1; pass < StagePasses && PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT);
              ++pass) {
             const TkemPackResults& mtWeighted = FPackCalcMT->WeightCalc();
@@ -223,11 +227,20 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             // What the LT evaporators miss on it goes to the MT evaporators:
             // it settles within a share of the smaller of the two loads.
             const double QeOnLine = mLtLine * (lt.H[state_points::single_stage::EvapOut] - mtWeighted.H[mt::LtLiquid]);
+            const double miss = QeOnLine - lt.Qe;
             const double settled = LtLiquidSettled * (QeReqMT > 0.0 ? std::min(lt.Qe, QeReqMT) : lt.Qe);
-            if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(QeOnLine - lt.Qe) > settled) {
+            if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(miss) > settled) {
                 namespace ss = state_points::single_stage;
                 const double gasGain = lt.H[ss::Suction] - lt.H[ss::SuctionLine];
-                ltShare = gasGain > 0.0 ? (hLiquid - mtWeighted.H[mt::LtLiquid]) / gasGain : mLtLine / mLine;
+                double next = gasGain > 0.0 ? (hLiquid - mtWeighted.H[mt::LtLiquid]) / gasGain : mLtLine / mLine;
+                // Where the last two passes missed on either side (the share
+                // each gives overshoots the other), the share between them at
+                // which the miss vanishes.
+                if (pass > 1 && (miss > 0.0) != (missBefore > 0.0))
+                    next = ltShare - miss * (ltShare - shareBefore) / (miss - missBefore);
+                shareBefore = ltShare;
+                missBefore = miss;
+                ltShare = next;
                 again = true;
             }
             if (!again)

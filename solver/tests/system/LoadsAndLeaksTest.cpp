@@ -230,6 +230,14 @@ const FoundCaseRow FoundCases[] = {
     "PMaxGasCooler=1.071e+07 PgcFixed=-2 T_sc_min=275.05 T_sc_max=289.95 T_tc_min=297.05 DTsc=3.6 DT_amb_sc=5.7 "
     "DT_amb_tc=0 DTltDesupMax=15.9 TMtHrOut=0 DTshSubcooler=17.1 DTpinchEcon=5.7 DTshEvi=3.5 TDiscMax=419.55 "
     "CU_VarSpeedLt=59 CU_VarSpeedMt=44.5 MT=1011 LT=3001,4011,4005 IT=2007,2009"},
+    // MT evaporators 3,410 W for 3,490 W: the passes of the LT and MT stages
+    // overshot in turn, the LT stage's liquid never settling.
+    {"LtStageSettlesBetweenPasses",
+    "1 TeLT=243.25 TeMT=262.85 TeAC=277.05 Tinterm=267.65 Tamb=280.15 QeReqLT=25690 QeReqMT=3490 DTshLT=2.3 "
+    "DTshLT_add=0.8 DTshMT=12 DTshMT_add=1.8 DTshIT=3.8 DTshIT_add=9.4 PMaxReceiver=6.7e+06 PMaxGasCooler=1.001e+07 "
+    "PgcFixed=-2 T_sc_min=277.45 T_sc_max=301.55 T_tc_min=304.15 DTsc=4.3 DT_amb_sc=5.8 DT_amb_tc=4.3 DTltDesupMax=4.9 "
+    "DTshSubcooler=20 DTpinchEcon=11.3 DTshEvi=9.3 TDiscMax=418.05 CU_VarSpeedLt=55.1667 CU_VarSpeedMt=65 "
+    "CU_FixedSpeedMt=1 MT=1013,1005 LT=3007,4003,3009"},
     // AC stage 7,165 W for 6,980 W and 9,248 W for 9,100 W: an on/off MT pack.
     {"AcOnOnOffAverage_a",
     "1 TeLT=229.95 TeMT=266.35 TeAC=281.55 Tinterm=275.35 Tamb=267.029 QeReqLT=24210 QeReqMT=14240 QeReqIT=6980 "
