@@ -7,11 +7,14 @@
 //
 // The rows are points where this failed: booster receivers asked for below
 // the MT evaporators (which the MT cycle raises to 1 K above them) with the
-// LT stage sized on the liquid it was asked for; AC evaporators on the colder
-// liquid of an on/off average; booster and flash-tank levels weighed between
-// two runs whose liquids (or receiver vapours) differ; exchangers with a
-// liquid colder than the gas or heating the gas beyond the receiver's liquid;
-// a lower MT combination whose cycle carried no flow weighed as if it ran.
+// LT stage sized on the liquid it was asked for; the LT stage settling on
+// the liquid line's liquid within its own load's share, or overshooting it in
+// turn, beside a small MT load; AC evaporators on the colder liquid of an
+// on/off average, or on the liquid before the exchanger subcooled it; booster
+// and flash-tank levels weighed between two runs whose liquids (or receiver
+// vapours) differ; exchangers with a liquid colder than the gas or heating the
+// gas beyond the receiver's liquid; a lower MT combination whose cycle carried
+// no flow weighed as if it ran.
 // The sweep draws plants of configurations 1, 2 and 4 with every field of the
 // input record set as the window sets it, the LT suction heat exchanger always
 // on, a third of the receivers asked for below the MT evaporators, and checks
