@@ -406,11 +406,17 @@ void OrvekCycleCalcTranscriticalGbp::LiquidLine(const TBoosterMassFlowInputs& In
 bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& In, bool RunPc, bool RunAC,
                                                   double& v1Guess)
 {
-    // The intermediate compressors keep their capacities: the gas they take
-    // stays as the share-out left it.
+    // The intermediate compressors keep their capacities: the flash gas the
+    // parallel ones take stays as the share-out left it; the AC evaporators
+    // take their load from the liquid line as it settles, as far as the AC
+    // compressors' capacities reach.
     const double mPC = RunPc ? FmDotPC : 0.0;
-    const double mAC = RunAC ? FmDotAC : 0.0;
+    double mAC = RunAC ? FmDotAC : 0.0;
+    const double mAcMost = In.vItSuc > 0.0 ? FItRatedVSuc / In.vItSuc : 0.0;
     for (int pass = 0; pass < 50; ++pass) {
+        const double dhAc = In.hAcEvOut - FH[sp::SubcooledLiquid];
+        if (RunAC && dhAc > 0.0)
+            mAC = std::min(In.QeAC / dhAc, mAcMost);
         const double mLT = LtFlow(In);
         const double mMT = FPerf.mDotComp;
         const double mJoin = (FmDotEvap - FmDotAC) * (1.0 - FphiLiqInjMix);

@@ -341,8 +341,11 @@ TWarnings OrvekCycleCalcStandard::CalcCycle(double Te, double DTsh, double DTshN
         const bool liquidWarmer = FT[sp::CondenserOut] > FT[sp::SuctionLine];
         FH[sp::Suction] = liquidWarmer ? hMax : FH[sp::SuctionLine];
         EtaT = liquidWarmer ? 1.0 : 0.0;
-    } else {
+    } else if (FT[sp::CondenserOut] > FT[sp::SuctionLine]) {
         FH[sp::Suction] = (1.0 - EtaT) * FH[sp::SuctionLine] + EtaT * hMax;
+    } else {
+        FH[sp::Suction] = FH[sp::SuctionLine];
+        EtaT = 0.0;
     }
     double v0 = 0.0;
     const double s0 = SuctionState(EtaT, v0);

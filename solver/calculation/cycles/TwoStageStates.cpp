@@ -243,6 +243,12 @@ void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, doub
         H[sp::LtSuction] = EnthalpyTP(refrig, memo, T[sp::LtSuction], P, Vapour);
         return;
     }
+    if (!(TLiquidK > TLine)) {
+        // A liquid no warmer than the gas gives it nothing.
+        T[sp::LtSuction] = TLine;
+        H[sp::LtSuction] = H[sp::LtSuctionLine];
+        return;
+    }
     H[sp::LtSuction] = (1.0 - EtaT) * H[sp::LtSuctionLine] + EtaT * EnthalpyTP(refrig, memo, TLiquidK, P, Vapour);
     T[sp::LtSuction] = TemperatureFromHP(refrig, H[sp::LtSuction], P, Vapour, TLine, memo, volume);
 }

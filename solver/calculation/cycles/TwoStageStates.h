@@ -130,7 +130,8 @@ void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t 
 //! liquid's temperature: a superheat beyond gives the gas that temperature
 //! rather than none, and a liquid no warmer than the gas gives it nothing.
 //! Otherwise the effectiveness EtaT (0 to 1) is the share of the most it can
-//! give, the gas at the liquid's temperature. The enthalpies come from
+//! give, the gas at the liquid's temperature; a liquid no warmer than the gas
+//! gives it nothing there either. The enthalpies come from
 //! `memo` where given, the inversion's volume from and into `volume` (see
 //! TemperatureFromHP).
 void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, double TLiquidK, double DTshIhx,

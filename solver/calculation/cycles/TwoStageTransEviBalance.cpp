@@ -166,12 +166,9 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
             tInj = t18Before;
     }
 
-    // 4. LT suction and the LT suction heat exchanger.
+    // 4. LT suction (the LT suction heat exchanger follows the receiver).
     two_stage::EvaporatorGas(refrig, FPoints, sp::LtEvapIn, sp::LtEvapOut, sp::LtSuctionLine, Lts.TeK, Lts.DTshSuc,
                              Lts.DTshSucAdd, memo);
-    T[sp::ReceiverLiquid] =
-        two_stage::TemperatureFromHP(refrig, Mts.hLiqCalc, pLiq, Liquid, T[sp::ReceiverLiquid], memo);
-    two_stage::LtSuctionExchangerGas(refrig, FPoints, T[sp::ReceiverLiquid], Lts.DTshIhx, Lts.EtaT, memo);
 
     // 5. LT flow: the LT pack at the capacities the LT stage found for its
     // load, rated by the cycle's set-up; where it runs on and off, for the
@@ -269,6 +266,9 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     H[sp::FlashInjection] = H[sp::ReceiverVapour];
     T[sp::FlashInjection] = FMemo.TBub(refrig, P[sp::ReceiverLiquid]);
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
+    // The LT suction heat exchanger heats the LT suction gas with the liquid
+    // the receiver gives it: at most to that liquid's temperature.
+    two_stage::LtSuctionExchangerGas(refrig, FPoints, T[sp::ReceiverLiquid], Lts.DTshIhx, Lts.EtaT, memo);
 
     // 13.
     two_stage::ReceiverFlows(FPoints, mLt);

@@ -169,9 +169,8 @@ TStatePoints ExportedPoints(TkemSystemType CycleType, const TLevel& Level, std::
     DunmereCycleSolverApi::MapStatePoints(lt, mt, out, unsetIsLarge ? UnsetPoint : 0.0);
     // The IT suction carries the IT discharge flow, the LT liquid line the LT
     // evaporator flow, and the LT evaporator inlet the enthalpy of the LT
-    // liquid line. Within one run of the MT cycle every evaporator gets the
-    // same liquid; where a level weighs two runs whose liquid lines are
-    // subcooled apart, each flow carries the average of its own liquid.
+    // liquid line. Every evaporator gets the liquid line's liquid, at a
+    // level that weighs two runs as at a level of one run.
     if (propId == CSOLVER_PROP_MASS_FLOW) {
         out[CSOLVER_POINT_IT_SUCTION] = mt[booster::ItDischarge];
         out[CSOLVER_POINT_LT_LIQUID] = lt[lt_cycle::EvapIn];

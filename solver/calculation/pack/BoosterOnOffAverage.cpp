@@ -36,38 +36,59 @@ double LiquidSideTemperature(const TRefrigerantWrapper& Refrig, double h, double
     return two_stage::TemperatureFromHP(Refrig, h, p, LiquidBranch, TGuess);
 }
 
-} // namespace
+//! What the average of a booster MT pack's runs is made of, besides the
+//! weighted result it rewrites.
+struct TAverageInputs {
+    //! States and flows the average starts from: the running combination's
+    //! where the pack runs on and off, the weighted result's where two
+    //! combinations share the time.
+    const TkemPackResults& From;
+    //! The LT flow, kg/s: the LT stage runs throughout.
+    double mLT;
+    //! Heat the liquid line gives the LT suction gas, W: it comes with the LT
+    //! flow and so runs throughout as well.
+    double QSc;
+    //! Liquid injected into the MT suction on average, kg/s.
+    double mInj;
+    //! AC flow (kg/s) and parallel flow (kg/s) that the IT compressors'
+    //! energies in the weighted result move.
+    double mAcMoved;
+    double mParallelMoved;
+};
 
-double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TIntermediateLoad Load,
-                           const TRefrigerantWrapper& Refrig)
+//! Rewrites R as one cycle that meets R's capacity (see the header); returns
+//! the scale of the IT compressors' energies.
+double AverageAsOneCycle(TkemPackResults& R, const TAverageInputs& A, TIntermediateLoad Load,
+                         const TRefrigerantWrapper& Refrig)
 {
-    const TStatePoints& mh = Hi.mDot;
-    const TStatePoints& H = Hi.H;
+    const TStatePoints& mh = A.From.mDot;
+    const TStatePoints& H = A.From.H;
     TStatePoints& m = R.mDot;
     TStatePoints& h = R.H;
-    if (!(mh[sp::Suction] > 0.0))
-        return 1.0;
-    // The running share of the time, by the compressors' flow.
-    const double w = Share(m[sp::Suction], mh[sp::Suction]);
-    h = H;
-    R.T = Hi.T;
-    R.P = Hi.P;
-
-    const double mLT = mh[sp::LtLiquid];
-    const double mAC = mh[sp::AcEvapIn];
-    const double mInj = w * mh[sp::LiquidInjection];
-    // The heat the liquid line gives the LT suction gas comes with the LT
-    // flow, which runs throughout: spread over the liquid of the average, it
-    // subcools that liquid by another amount than the running pack's, and
-    // the MT evaporators take what is left of the capacity with it.
-    const double QSc = mh[sp::SubcooledLiquid] * (H[sp::ReceiverLiquid] - H[sp::SubcooledLiquid]);
+    const double mLT = A.mLT;
+    const double mInj = A.mInj;
+    // The AC evaporators deliver their load; on the liquid of the average
+    // they need another flow, which the AC compressors move.
+    const double mAcMoved = A.mAcMoved;
+    const double QeAc = R.Qe_it;
+    const auto acFlow = [&](double hLiquid) {
+        const double dh = H[sp::AcEvapOut] - hLiquid;
+        return mAcMoved > 0.0 && dh > 0.0 ? QeAc / dh : mAcMoved;
+    };
+    // The heat the liquid line gives the LT suction gas, spread over the
+    // liquid of the average, subcools that liquid by another amount than a
+    // single run's, and the MT evaporators take what is left of the capacity
+    // with it. Every consumer of the liquid line gets that one liquid.
+    const double QSc = A.QSc;
     double hLiquid = H[sp::SubcooledLiquid];
     double mMtEvap = 0.0;
     double mEvap = 0.0;
+    double mAC = mAcMoved;
     for (int pass = 0; pass < LiquidLinePasses; ++pass) {
         const double dhMtEvap = H[sp::MtEvapOut] - hLiquid;
         const double QeLt = (H[sp::LtDischarge] - hLiquid) * mLT;
         mMtEvap = dhMtEvap > 0.0 ? std::max(R.Qe - QeLt, 0.0) / dhMtEvap : 0.0;
+        mAC = acFlow(hLiquid);
         mEvap = mMtEvap + mLT + mAC + mInj;
         if (!(QSc > 0.0) || !(mEvap > 0.0))
             break;
@@ -77,22 +98,17 @@ double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInter
         if (settled)
             break;
     }
-    if (hLiquid != H[sp::SubcooledLiquid]) {
-        for (const std::size_t i :
-             {sp::LiquidLine, sp::SubcooledLiquid, sp::MtEvapIn, sp::LtLiquid, sp::LiquidInjection})
-            h[i] = hLiquid;
-        if (mAC > 0.0) {
-            // The AC evaporators get that liquid too: their capacity follows.
-            R.Qe_it += mAC * (h[sp::AcEvapIn] - hLiquid);
-            R.COP_it = R.PackPerfIt.WComp > 0.0 ? R.Qe_it / R.PackPerfIt.WComp : 0.0;
-            h[sp::AcEvapIn] = hLiquid;
-        }
-        R.T[sp::SubcooledLiquid] = R.T[sp::LiquidLine] = R.T[sp::LtLiquid] =
-            LiquidSideTemperature(Refrig, hLiquid, R.P[sp::SubcooledLiquid], R.T[sp::SubcooledLiquid]);
-        R.T[sp::MtEvapIn] = LiquidSideTemperature(Refrig, hLiquid, R.P[sp::MtEvapIn], R.T[sp::MtEvapIn]);
-        if (mAC > 0.0)
-            R.T[sp::AcEvapIn] = LiquidSideTemperature(Refrig, hLiquid, R.P[sp::AcEvapIn], R.T[sp::AcEvapIn]);
-    }
+    mAC = acFlow(hLiquid);
+    const auto liquidAt = [&](std::size_t i) {
+        if (h[i] == hLiquid)
+            return;
+        h[i] = hLiquid;
+        R.T[i] = LiquidSideTemperature(Refrig, hLiquid, R.P[i], R.T[i]);
+    };
+    for (const std::size_t i : {sp::LiquidLine, sp::SubcooledLiquid, sp::MtEvapIn, sp::LtLiquid, sp::LiquidInjection})
+        liquidAt(i);
+    if (mAcMoved > 0.0)
+        liquidAt(sp::AcEvapIn);
     const double vapourShare = Share(mh[sp::ReceiverVapour], mh[sp::ReceiverIn]);
     const double mCond = vapourShare < 1.0 ? mEvap / (1.0 - vapourShare) : mEvap;
     const double mVapour = mCond - mEvap;
@@ -100,21 +116,30 @@ double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInter
     // follow the running share; the bypass valve takes the rest of the
     // flash gas.
     const bool parallel = Load == TIntermediateLoad::Parallel && mh[sp::ItDischarge] > 0.0;
-    const double mIt = parallel ? std::min(w * mh[sp::ItDischarge], mVapour) : (mh[sp::ItDischarge] > 0.0 ? mAC : 0.0);
+    const double mIt = parallel ? std::min(A.mParallelMoved, mVapour) : (mh[sp::ItDischarge] > 0.0 ? mAC : 0.0);
     const double mBypass = parallel ? mVapour - mIt : mVapour;
     const double mMT = mCond - mIt;
+    // Held to the flash gas there is on average, the parallel compressors
+    // run that much less; the AC compressors move the AC flow of the
+    // average: their capacity, power and the rest follow the flow they move.
     double itScale = 1.0;
-    if (parallel && mIt < w * mh[sp::ItDischarge]) {
-        // Held to the flash gas there is on average, the parallel
-        // compressors run that much less: their capacity, power and the rest
-        // follow the flow they move.
-        itScale = mIt / (w * mh[sp::ItDischarge]);
+    if (parallel && mIt < A.mParallelMoved)
+        itScale = mIt / A.mParallelMoved;
+    else if (!parallel && mIt > 0.0 && mAcMoved > 0.0)
+        itScale = mAC / mAcMoved;
+    if (itScale != 1.0) {
         const double f = itScale;
-        for (double* v : {&R.Qe_it, &R.PackCompCap_it, &R.PackPerfIt.VDisp, &R.PackPerfIt.VSuc, &R.PackPerfIt.WComp,
+        for (double* v : {&R.PackCompCap_it, &R.PackPerfIt.VDisp, &R.PackPerfIt.VSuc, &R.PackPerfIt.WComp,
                           &R.PackPerfIt.QComp, &R.PackPerfIt.I})
             *v *= f;
         for (double& cap : R.CompCap_it)
             cap *= f;
+        R.ItDuty = std::min(R.ItDuty * f, 1.0);
+        // The parallel compressors' capacity is the flash gas they take; the
+        // AC evaporators keep their load.
+        if (parallel)
+            R.Qe_it *= f;
+        R.COP_it = R.PackPerfIt.WComp > 0.0 ? R.Qe_it / R.PackPerfIt.WComp : 0.0;
     }
 
     m[sp::Suction] = m[sp::Discharge] = m[sp::DischargeLine] = mMT;
@@ -139,18 +164,69 @@ double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, TInter
     // The suction gathers the MT evaporators, the liquid injection, the LT
     // discharge and the bypass gas; the suction-line heat exchanger adds
     // what the gas-cooler outlet gives off.
-    const double mixed = (mMtEvap * H[sp::MtSuctionLine] + mInj * H[sp::LiquidInjection] + mLT * H[sp::LtDischarge] +
+    const double mixed = (mMtEvap * H[sp::MtSuctionLine] + mInj * h[sp::LiquidInjection] + mLT * H[sp::LtDischarge] +
                           mBypass * H[sp::BypassOut]) /
                          mMT;
-    stateAt(sp::SuctionMixed, mixed);
-    stateAt(sp::Suction, mixed + mCond * (H[sp::GasCoolerOut] - H[sp::ValveIn]) / mMT);
+    const double suctionHeat = mCond * (H[sp::GasCoolerOut] - H[sp::ValveIn]);
     const double shaft = R.PackPerf.WComp * (1.0 - R.PackPerf.fQ / 100.0);
+    const double itDischarge = H[sp::ItDischarge];
+    const double heatRecovered = H[sp::GasCoolerIn] - H[sp::MixedDischarge];
+    stateAt(sp::SuctionMixed, mixed);
+    stateAt(sp::Suction, mixed + suctionHeat / mMT);
     stateAt(sp::Discharge, h[sp::Suction] + shaft / mMT);
     stateAt(sp::DischargeLine, h[sp::Discharge]);
-    const double gasCoolerIn = (mMT * h[sp::Discharge] + mIt * H[sp::ItDischarge]) / mCond;
-    stateAt(sp::GasCoolerIn, gasCoolerIn + (H[sp::GasCoolerIn] - H[sp::MixedDischarge]));
+    const double gasCoolerIn = (mMT * h[sp::Discharge] + mIt * itDischarge) / mCond;
+    stateAt(sp::GasCoolerIn, gasCoolerIn + heatRecovered);
     stateAt(sp::MixedDischarge, gasCoolerIn);
     return itScale;
+}
+
+//! Heat the liquid line of the run Run gives the LT suction gas, W.
+double LiquidLineHeat(const TkemPackResults& Run)
+{
+    return Run.mDot[sp::SubcooledLiquid] * (Run.H[sp::ReceiverLiquid] - Run.H[sp::SubcooledLiquid]);
+}
+
+} // namespace
+
+double AverageBoosterOnOff(TkemPackResults& R, const TkemPackResults& Hi, double ItWeight, TIntermediateLoad Load,
+                           const TRefrigerantWrapper& Refrig)
+{
+    const TStatePoints& mh = Hi.mDot;
+    if (!(mh[sp::Suction] > 0.0))
+        return 1.0;
+    // The running share of the time, by the compressors' flow.
+    const double w = Share(R.mDot[sp::Suction], mh[sp::Suction]);
+    R.H = Hi.H;
+    R.T = Hi.T;
+    R.P = Hi.P;
+    // The LT and AC stages run on their own, throughout; the liquid
+    // injection and the parallel compressors run with the MT pack.
+    const TAverageInputs A{Hi,
+                           mh[sp::LtLiquid],
+                           LiquidLineHeat(Hi),
+                           w * mh[sp::LiquidInjection],
+                           ItWeight * mh[sp::AcEvapIn],
+                           w * mh[sp::ItDischarge]};
+    return AverageAsOneCycle(R, A, Load, Refrig);
+}
+
+double AverageBoosterRuns(TkemPackResults& R, const TkemPackResults& Lo, const TkemPackResults& Hi, double ItWeight,
+                          TIntermediateLoad Load, const TRefrigerantWrapper& Refrig)
+{
+    const bool bothRun = Lo.mDot[sp::Suction] > 0.0 && Hi.mDot[sp::Suction] > 0.0;
+    if (!bothRun || Lo.H[sp::SubcooledLiquid] == Hi.H[sp::SubcooledLiquid])
+        return 1.0;
+    const TkemPackResults mixed = R;
+    // The LT flow and the heat its suction gas takes are the same in both
+    // runs; the IT compressors' energies are weighted by their own weight.
+    const TAverageInputs A{mixed,
+                           Hi.mDot[sp::LtLiquid],
+                           LiquidLineHeat(Hi),
+                           R.mDot[sp::LiquidInjection],
+                           (1.0 - ItWeight) * Lo.mDot[sp::AcEvapIn] + ItWeight * Hi.mDot[sp::AcEvapIn],
+                           R.mDot[sp::ItDischarge]};
+    return AverageAsOneCycle(R, A, Load, Refrig);
 }
 
 } // namespace glacimo

@@ -293,7 +293,11 @@ void TkemCompressorPackCalculationTrans::RunCombination(const TkemCapCombination
 
 bool TkemCompressorPackCalculationTrans::LowerLevelOffWhereItCannotCarryTheLtHeat()
 {
-    if (!(FMinCalc.mDot[state_points::booster::MtEvapIn] < 0.0))
+    namespace sp = state_points::booster;
+    // A combination whose cycle did not close (no flow at the suction) runs
+    // no more than one whose evaporators give heat back.
+    const bool noCycle = !(FMinCalc.mDot[sp::Suction] > 0.0);
+    if (!(FMinCalc.mDot[sp::MtEvapIn] < 0.0) && !noCycle)
         return false;
     FMinCalc.ZeroEnergy(CelsiusToKelvin(FInputData.CondAmb.TAmb));
     for (TkemCapCombination* caps :
@@ -312,7 +316,9 @@ void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
         FMinCap = 0;
     if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, CelsiusToKelvin(FInputData.CondAmb.TAmb))) {
         FWarnings.Include(wPackOnOff);
-        FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FIntermediateLoad, FPack->Refrig());
+        FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
+    } else {
+        FItWeight *= AverageBoosterRuns(FWeightCalc, FMinCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
     }
     FMinCap = bracketLower;
 }

@@ -118,9 +118,9 @@ private:
     double SpeedResidual(double Cap0, bool ConvSpeedCap = false);
     void SetWeightsFromQe();
     //! Where the lower level's MT evaporators would give back heat (the pack
-    //! there cannot carry the LT heat and the flash gas alone), that level is
-    //! no state the pack runs in: it becomes the pack all off at the ambient.
-    //! True where it did.
+    //! there cannot carry the LT heat and the flash gas alone), or its cycle
+    //! carries no flow at all, that level is no state the pack runs in: it
+    //! becomes the pack all off at the ambient. True where it did.
     bool LowerLevelOffWhereItCannotCarryTheLtHeat();
     //! The AC compressors serve a load of their own: their part is weighted
     //! by the AC capacities of the two levels, not by the MT pack's time.

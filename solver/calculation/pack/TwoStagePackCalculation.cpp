@@ -77,6 +77,32 @@ void TkemTwoStagePackCalculation::CalcWeightedResults()
     TkemBasicCompressorPackCalculation::CalcWeightedResults();
     if (onOff)
         TimeAveragedFlows(FWeightCalc, hi);
+    else
+        OneReceiverVapour(FWeightCalc);
+}
+
+void TkemTwoStagePackCalculation::OneReceiverVapour(TkemPackResults& r) const
+{
+    const TStatePoints& m = r.mDot;
+    TStatePoints& h = r.H;
+    const double hVapour = h[sp::ReceiverVapour];
+    const TRefrigerantWrapper& refrig = FPack->Refrig();
+    double intoSuction = 0.0;
+    for (const std::size_t i : {sp::VapourToSuction, sp::FlashInjection}) {
+        if (!(m[i] > 0.0) || h[i] == hVapour)
+            continue;
+        if (i == sp::VapourToSuction)
+            intoSuction += m[i] * (hVapour - h[i]);
+        h[i] = hVapour;
+        r.T[i] = two_stage::TemperatureFromHP(refrig, hVapour, r.P[i], GasBranch, r.T[i]);
+    }
+    // The gas the injection ports take changes by as much as the suction's,
+    // the other way: the discharge stays.
+    if (intoSuction != 0.0 && m[sp::Suction] > 0.0) {
+        h[sp::Suction] += intoSuction / m[sp::Suction];
+        r.T[sp::Suction] =
+            two_stage::TemperatureFromHP(refrig, h[sp::Suction], r.P[sp::Suction], GasBranch, r.T[sp::Suction]);
+    }
 }
 
 void TkemTwoStagePackCalculation::UpperLevelOverItsRunTime()

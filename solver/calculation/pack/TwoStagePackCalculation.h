@@ -14,7 +14,8 @@ public:
 
     //! The base's weighting; in the on/off case the MT share follows the
     //! flows, and the state points are the time average of the running
-    //! combination (TimeAveragedFlows).
+    //! combination (TimeAveragedFlows); between two running combinations the
+    //! receiver's vapour is one (OneReceiverVapour).
     void CalcWeightedResults() override;
     //! Once the weights are final: the upper level of an on/off operation
     //! reports the capacity the running pack gives while it also takes the
@@ -43,6 +44,13 @@ protected:
     //! whose running combination is hi: one set of flows that closes every
     //! node, with the weighted MT capacity in the MT evaporators.
     void TimeAveragedFlows(TkemPackResults& r, const TkemPackResults& hi) const;
+    //! The weighted result r of two running combinations: each stream
+    //! carries the average of its own run's state, so where the runs hold
+    //! the receiver at different pressures the gas to the MT suction and to
+    //! the injection ports would leave the receiver's vapour with other
+    //! enthalpies than it has. Both take the receiver's vapour, and the MT
+    //! suction's mix takes the difference.
+    void OneReceiverVapour(TkemPackResults& r) const;
     //! Weights between MinCalc and MaxCalc for the requirement, with the
     //! parasitic loads of the two results.
     void CalcWeight();

@@ -27,8 +27,9 @@ namespace {
 //! Receiver liquid this much colder than the receiver's saturation (K)
 //! feeds the LT stage as the subcooled liquid it is.
 constexpr double SubcooledReceiverLiquid_K = 0.01;
-//! Share of the LT stage's capacity within which the LT evaporators get it
-//! on the liquid the MT cycle gives them.
+//! Share of the LT stage's capacity (or of the MT load, where that is smaller)
+//! within which the LT evaporators get it on the liquid the MT cycle gives
+//! them.
 constexpr double LtLiquidSettled = 1e-3;
 //! Passes of the LT and MT stages, at most, until the LT stage took the
 //! liquid the MT cycle gives it.
@@ -152,12 +153,20 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
     TkemPackState StateLT = psNoLoad;
     TkemPackState StateMT = psNoLoad;
     double QcLT = 0.0;
-    // The AC evaporators are fed from the receiver, which therefore lies at
-    // least 1 K above them: for the LT stage's liquid as for the MT cycle.
+    // The MT evaporators (and the AC evaporators) are fed from the receiver,
+    // which the MT cycle therefore holds at least 1 K above them: the LT
+    // stage takes its liquid from the receiver so held, or it sizes its flow
+    // on a liquid it never gets.
     const double TIntermAsked = TInterm;
-    const bool receiverRaised = FIntermediateLoad == TIntermediateLoad::AC && !(TInterm > CelsiusToKelvin(TeAC));
-    if (receiverRaised)
+    bool receiverRaised = false;
+    if (!FloodedMT && !(KelvinToCelsius(TInterm) > TeMT)) {
+        TInterm = CelsiusToKelvin(TeMT + 1.0);
+        receiverRaised = true;
+    }
+    if (FIntermediateLoad == TIntermediateLoad::AC && !(TInterm > CelsiusToKelvin(TeAC))) {
         TInterm = CelsiusToKelvin(TeAC) + 1.0;
+        receiverRaised = true;
+    }
     if (SystemState == ssScheduledOff) {
         FPackCalcMT->InitResults(CelsiusToKelvin(AmbC.TAmb));
         FPackCalcLT->InitResults(CelsiusToKelvin(AmbC.TAmb));
@@ -191,6 +200,10 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         double ltShare = EstimatedLtLiquidShare(TeLT, TeMT, TeAC, QeReqLT, QeReqMT, QeReqAC);
         stages(TLiquidK, ltShare);
         namespace mt = state_points::booster;
+        // What the LT evaporators missed on the liquid line's liquid in the
+        // pass before, and the share of the exchanger's heat it ran with.
+        double shareBefore = ltShare;
+        double missBefore = 0.0;
         for (int pass = 1; pass < StagePasses && PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT);
              ++pass) {
             const TkemPackResults& mtWeighted = FPackCalcMT->WeightCalc();
@@ -209,15 +222,28 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             // share of the exchanger's heat that gives the LT stage that
             // liquid. Within one run of the MT cycle that share is the LT
             // flow's share of the liquid line; where the MT pack alternates
-            // between two runs, the LT flow gets the time average of their
-            // liquids, each subcooled by the whole heat over its own flow.
+            // between two runs (or runs on and off), the LT flow gets the
+            // liquid of their average cycle, subcooled by the whole heat over
+            // the liquid line's average flow.
             const double mLtLine = mtWeighted.mDot[mt::LtLiquid];
             const double mLine = mtWeighted.mDot[mt::SubcooledLiquid];
+            // What the LT evaporators miss on it goes to the MT evaporators:
+            // it settles within a share of the smaller of the two loads.
             const double QeOnLine = mLtLine * (lt.H[state_points::single_stage::EvapOut] - mtWeighted.H[mt::LtLiquid]);
-            if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(QeOnLine - lt.Qe) > LtLiquidSettled * lt.Qe) {
+            const double miss = QeOnLine - lt.Qe;
+            const double settled = LtLiquidSettled * (QeReqMT > 0.0 ? std::min(lt.Qe, QeReqMT) : lt.Qe);
+            if (mLtLine > 0.0 && mLine > 0.0 && std::fabs(miss) > settled) {
                 namespace ss = state_points::single_stage;
                 const double gasGain = lt.H[ss::Suction] - lt.H[ss::SuctionLine];
-                ltShare = gasGain > 0.0 ? (hLiquid - mtWeighted.H[mt::LtLiquid]) / gasGain : mLtLine / mLine;
+                double next = gasGain > 0.0 ? (hLiquid - mtWeighted.H[mt::LtLiquid]) / gasGain : mLtLine / mLine;
+                // Where the last two passes missed on either side (the share
+                // each gives overshoots the other), the share between them at
+                // which the miss vanishes.
+                if (pass > 1 && (miss > 0.0) != (missBefore > 0.0))
+                    next = ltShare - miss * (ltShare - shareBefore) / (miss - missBefore);
+                shareBefore = ltShare;
+                missBefore = miss;
+                ltShare = next;
                 again = true;
             }
             if (!again)
