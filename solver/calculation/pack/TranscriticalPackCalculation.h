@@ -109,7 +109,13 @@ private:
     double CondCapResidual(double Tgo);
     void FindTgoSubcritical(double TgoHigh);
     void CalcSubcritical();
+    //! Runs the cycle at the outlet temperature Tgo; the gas cooler's load
+    //! fraction there (1 where the gas cooler is not calculated).
+    double GasCoolerLoadAtTgo(double Tgo);
     double TgoResidual(double Tgo);
+    //! Runs the cycle at the outlet temperature the law gives from Tgo, by
+    //! the rule of the regime that outlet lies in; returns its distance from
+    //! Tgo. Units: K.
     double TgoStep(double Tgo);
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap);
