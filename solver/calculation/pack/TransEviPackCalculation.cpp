@@ -229,8 +229,10 @@ void TCompressorPackCalculationTransEvi::CalcCombination(const TkemCapCombinatio
     if (mt.TgoK < mt.T_sc_max - 0.01 && mt.pgcPa < FPack->Refrig().PCK() - 0.01) {
         CalcSubcriticalGasCooler();
     } else {
+        // The outlet by the rule of the regime it lies in: a rule whose result
+        // lies in another regime would set the pressure of that other regime.
         const double Tstart = std::max(mt.T_sc_max, mt.DiscAmb.TAmb) + mt.DTgco_trans;
-        ResTgo(FController->TgoFromGasCooler(Tstart, mt.DiscAmb.TAmb, 1.0));
+        ResTgo(SettledOutletTemperature(*FController, mt.T_sc_max, mt.T_tc_min, Tstart, mt.DiscAmb.TAmb, 1.0));
         FPack->Condenser().FullCapacity();
     }
 }

@@ -229,7 +229,7 @@ void TkemCompressorPackCalculationTrans::CalcSubcritical()
         FindTgoSubcritical(FInputData.Tgo);
 }
 
-double TkemCompressorPackCalculationTrans::TgoResidual(double Tgo)
+double TkemCompressorPackCalculationTrans::GasCoolerLoadAtTgo(double Tgo)
 {
     TTransInputData& d = FInputData;
     SetOutletAndPressure(Tgo);
@@ -244,12 +244,23 @@ double TkemCompressorPackCalculationTrans::TgoResidual(double Tgo)
         if (QcNom > 0.0)
             CondLoad = cycle.Qc() / QcNom;
     }
-    return FController->TgoFromGasCooler(Tgo, d.CondAmb.TAmb, CondLoad) - Tgo;
+    return CondLoad;
+}
+
+double TkemCompressorPackCalculationTrans::TgoResidual(double Tgo)
+{
+    const double CondLoad = GasCoolerLoadAtTgo(Tgo);
+    return FController->TgoFromGasCooler(Tgo, FInputData.CondAmb.TAmb, CondLoad) - Tgo;
 }
 
 double TkemCompressorPackCalculationTrans::TgoStep(double Tgo)
 {
-    const double T1 = Tgo + TgoResidual(Tgo);
+    // One step of the law from Tgo, taken by the rule of the regime the
+    // outlet then lies in: a rule whose result lies in another regime would
+    // set the pressure of that other regime for it.
+    const TTransInputData& d = FInputData;
+    const double CondLoad = GasCoolerLoadAtTgo(Tgo);
+    const double T1 = SettledOutletTemperature(*FController, d.T_sc_max, d.T_tc_min, Tgo, d.CondAmb.TAmb, CondLoad);
     SetOutletAndPressure(T1);
     RunCycle();
     return T1 - Tgo;

@@ -15,6 +15,7 @@
 #include "base/RootFinders.h"
 #include "base/UnitConversions.h"
 #include "calculation/pack/BasicPackCalculation.h"
+#include "calculation/pack/ParallelStepRuns.h"
 
 #include <memory>
 #include <vector>
@@ -109,7 +110,13 @@ private:
     double CondCapResidual(double Tgo);
     void FindTgoSubcritical(double TgoHigh);
     void CalcSubcritical();
+    //! Runs the cycle at the outlet temperature Tgo; the gas cooler's load
+    //! fraction there (1 where the gas cooler is not calculated).
+    double GasCoolerLoadAtTgo(double Tgo);
     double TgoResidual(double Tgo);
+    //! Runs the cycle at the outlet temperature the law gives from Tgo, by
+    //! the rule of the regime that outlet lies in; returns its distance from
+    //! Tgo. Units: K.
     double TgoStep(double Tgo);
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     void RunCombination(const TkemCapCombination& Cap, bool ConvSpeedCap);
@@ -128,8 +135,9 @@ private:
     void CalcContinuous();
 
     //! The search of the speed compressor's speed (its capacity entry, % or
-    //! Hz) that meets the load within one bracket of combinations.
-    struct TSpeedSearch {
+    //! Hz) that meets the load within one bracket of combinations; its runs
+    //! by the step of the parallel compressors bracket their switches.
+    struct TSpeedSearch : TParallelStepRuns {
         //! Speed range searched; Lo moves below the compressor's least speed
         //! where the parallel compressors are held running.
         double Lo = 0.0;
@@ -139,24 +147,6 @@ private:
         //! The speed found, and whether the search found one.
         double X = 0.0;
         bool Found = false;
-        //! Per step of the parallel compressors (0 off, else how many of
-        //! them run), as the flash gas decides: the highest speed met at that
-        //! step with the pack short of the load, and the lowest met with the
-        //! load exceeded; negative until met.
-        std::vector<double> ShortAt;
-        std::vector<double> OverAt;
-        //! The highest speed met with the parallel compressors off and the
-        //! pack short of the load, and the lowest met with them running and
-        //! the load exceeded; negative until met.
-        double SpeedOff() const;
-        double SpeedOn() const;
-        //! The lowest speed met beyond the load at a step above Step, and in
-        //! At that step; the highest met short of it at a step below Step.
-        //! Negative where none was met.
-        double OverAbove(int Step, int& At) const;
-        double ShortBelow(int Step, int& At) const;
-        //! Records the speed C of a run at Step with the residual R.
-        void Record(double C, int Step, double R);
         //! The step of the parallel compressors in the bracket's lower and
         //! upper levels where those are the pack at Lo and at Hi (-1 where
         //! not), and by how much their capacity falls short of the load

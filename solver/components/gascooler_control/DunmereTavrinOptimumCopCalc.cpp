@@ -58,7 +58,10 @@ double TDunmereTavrinOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) cons
     } else if (T < d.T_tc_min - RegimeTolerance) {
         p = d.PgcCst1 + (T - d.T_sc_max) * d.PgcCst2;
     } else {
-        p = OptimumPressure(T, d.Te);
+        // Transcritical operation runs above the critical pressure, where the
+        // ramp ends: below about 301.8 K the linear law gives less, down to a
+        // pressure at which the outlet would be vapour, no gas-cooler outlet.
+        p = std::max(OptimumPressure(T, d.Te), R744CriticalPressure_Pa);
     }
     return std::min(p, d.pMaxGasCooler);
 }

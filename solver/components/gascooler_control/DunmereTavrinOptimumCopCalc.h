@@ -21,7 +21,9 @@ public:
                             double T_alt_in, double pMaxGasCooler, const TTransPolyParams& polyParams);
 
     double OptimumPressure(double T_gc_out, double T_alt) const override;
-    //! Capped at pMaxGasCooler whenever above it.
+    //! Condensing, the ramp, then the optimum pressure, which from T_tc_min on
+    //! is at least the critical pressure; capped at pMaxGasCooler whenever
+    //! above it. Units: K, Pa.
     double CalcGasCoolerPressure(double T_gc_out) const override;
     double TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const override;
     void ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,

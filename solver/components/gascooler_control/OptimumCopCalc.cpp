@@ -55,7 +55,10 @@ double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const
     } else if (T < d.T_tc_min - RegimeTolerance) {
         p_bar = d.PgcCst1 + (T - d.T_sc_max) * d.PgcCst2;
     } else {
-        p_bar = OptimumPressure(T, 0.0);
+        // Transcritical operation runs above the critical pressure, where the
+        // ramp ends: below about 29.5 °C the polynomial gives less, down to a
+        // pressure at which the outlet would be vapour, no gas-cooler outlet.
+        p_bar = std::max(OptimumPressure(T, 0.0), PaToBar(FRefrig->PCK()));
     }
     if (d.pMaxGasCooler > OptimumCopNoLimitMax_bar && p_bar > d.pMaxGasCooler) {
         p_bar = d.pMaxGasCooler;

@@ -24,6 +24,8 @@ public:
     //! 73.77 - d (d TC_factor_2 - TC_factor_1), d = T - T_tc_min, with the
     //! TC factors; else A0 + A1 T + A3 T^2 + A6 T^3. T_alt is not used.
     double OptimumPressure(double T_gc_out, double T_alt) const override;
+    //! Condensing, the ramp, then the optimum pressure, which from T_tc_min on
+    //! is at least the critical pressure; capped at pMaxGasCooler. Units: °C, bar.
     double CalcGasCoolerPressure(double T_gc_out) const override;
     double TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const override;
     void ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,

@@ -37,6 +37,60 @@ double RegimeOutletTemperature(const TTransControlData& d, double Tgo, double TA
     return y0 + (y1 - y0) / (x1 - x0) * (TAmb - x0);
 }
 
+namespace {
+
+enum class TOutletRegime { Subcritical, Ramp, Transcritical };
+
+TOutletRegime RegimeOf(double T, double T_sc_max, double T_tc_min)
+{
+    if (T <= T_sc_max + RegimeTolerance)
+        return TOutletRegime::Subcritical;
+    if (T >= T_tc_min - RegimeTolerance)
+        return TOutletRegime::Transcritical;
+    return TOutletRegime::Ramp;
+}
+
+//! Whether a rule's result T lies in its own regime. The ramp's line starts
+//! at T_sc_max and ends at T_tc_min: its results within the tolerance of
+//! either end, which the comparisons count to the neighbouring regime, are
+//! its own as well.
+bool LiesIn(TOutletRegime Regime, double T, double T_sc_max, double T_tc_min)
+{
+    if (Regime == TOutletRegime::Ramp)
+        return T >= T_sc_max - RegimeTolerance && T <= T_tc_min + RegimeTolerance;
+    return RegimeOf(T, T_sc_max, T_tc_min) == Regime;
+}
+
+} // namespace
+
+double SettledOutletTemperature(const TTranscriticalHighPressureControl& Law, double T_sc_max, double T_tc_min,
+                                double Start, double TAmb, double CondLoad)
+{
+    const double first = Law.TgoFromGasCooler(Start, TAmb, CondLoad);
+    const TOutletRegime started = RegimeOf(Start, T_sc_max, T_tc_min);
+    if (LiesIn(started, first, T_sc_max, T_tc_min))
+        return first;
+    const TOutletRegime landed = RegimeOf(first, T_sc_max, T_tc_min);
+    // The outlet temperature selects the rule: one well inside each regime.
+    const auto ruleOf = [&](TOutletRegime Regime) {
+        switch (Regime) {
+        case TOutletRegime::Subcritical: return Law.TgoFromGasCooler(T_sc_max - 1.0, TAmb, CondLoad);
+        case TOutletRegime::Ramp: return Law.TgoFromGasCooler(0.5 * (T_sc_max + T_tc_min), TAmb, CondLoad);
+        case TOutletRegime::Transcritical: break;
+        }
+        return Law.TgoFromGasCooler(T_tc_min + 1.0, TAmb, CondLoad);
+    };
+    for (const TOutletRegime regime :
+         {landed, TOutletRegime::Transcritical, TOutletRegime::Ramp, TOutletRegime::Subcritical}) {
+        if (regime == started)
+            continue;
+        const double T = ruleOf(regime);
+        if (LiesIn(regime, T, T_sc_max, T_tc_min))
+            return T;
+    }
+    return first;
+}
+
 bool ApplyHeatRecoveryPressure(const TkemHeatRecovery& hr, double TDry, double TAmb, double TemperatureZero,
                                double PressureUnit, double& APgc)
 {

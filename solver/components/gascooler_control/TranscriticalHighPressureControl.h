@@ -95,6 +95,15 @@ void StoreCommonControlData(TTransControlData& d, const TkemHeatRecovery& hrCont
 //! ambient in between.
 double RegimeOutletTemperature(const TTransControlData& d, double Tgo, double TAmb, double CondLoad);
 
+//! The outlet temperature the law Law gives at ambient TAmb and load fraction
+//! CondLoad: the rule of the regime in which its own result lies. The rule of
+//! Start's regime is tried first and kept where its result stays in that
+//! regime; elsewhere (a start in the transcritical regime whose result lies
+//! below T_tc_min, say) the regime whose rule lands in itself is taken. Where
+//! none does, the first result stays. Units: the law's (°C or K).
+double SettledOutletTemperature(const TTranscriticalHighPressureControl& Law, double T_sc_max, double T_tc_min,
+                                double Start, double TAmb, double CondLoad);
+
 //! Raises APgc to the heat-recovery pressure when heat recovery is on and
 //! applies at TDry; true when it applied. The settings are SI; a law in other
 //! units passes its zero (273.15 for °C, else 0) and its pressure unit (1e5

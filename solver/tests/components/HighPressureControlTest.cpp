@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
 namespace glacimo {
 namespace {
 
@@ -75,8 +80,13 @@ TEST_F(HighPressureControl, RegimesWithTheirTolerance)
     EXPECT_NEAR(c.CalcGasCoolerPressure(20.005), r744.PDewT(20.005 + 2.0 + 273.15) / 1e5, 1e-12);
     // Half way up the ramp.
     EXPECT_NEAR(c.CalcGasCoolerPressure(23.5), d.PgcCst1 + 3.5 * d.PgcCst2, 1e-12);
-    // 0.005 K below T_tc_min is already transcritical.
-    EXPECT_NEAR(c.CalcGasCoolerPressure(26.995), c.OptimumPressure(26.995, 0), 1e-12);
+    // 0.005 K below T_tc_min is already transcritical, where the polynomial
+    // (66 bar at 27 C) lies below the critical pressure: the pressure is the
+    // critical one, where the ramp ends.
+    EXPECT_LT(c.OptimumPressure(26.995, 0), 70.0);
+    EXPECT_NEAR(c.CalcGasCoolerPressure(26.995), r744.PCK() / 1e5, 1e-12);
+    // Above about 29.5 C the polynomial lies above it and decides.
+    EXPECT_NEAR(c.CalcGasCoolerPressure(35.0), c.OptimumPressure(35.0, 0), 1e-12);
 
     // Without a band between the regimes the ramp is never used.
     Store(c, 25.0, 25.0, 0, 0, 0);
@@ -201,6 +211,110 @@ TEST_F(HighPressureControl, HeatRecovery)
     EXPECT_NEAR(PgcPa, 90e5, 1e-6);
     EXPECT_NEAR(TgoK, 303.15, 1e-9);
     EXPECT_NEAR(TendK, 303.15, 1e-9);
+}
+
+//! Settings of the control along which the ambient is swept: the limits of
+//! the regimes (C) and the differences (K). The outlet rises through the
+//! ramp from TAmb = T_sc_max - DT_cond_sc + DT_sc to TAmb = T_tc_min -
+//! DTgco_trans; where the second lies below the first, the rules of the two
+//! regimes overlap and the law switches from the one to the other.
+struct AmbientSweepRow {
+    const char* name;
+    double T_tc_min_C, T_sc_max_C, DT_cond_sc, DT_sc, DTgco_trans;
+    bool rulesOverlap;
+};
+
+const AmbientSweepRow AmbientSweepRows[] = {
+    {"window defaults", 29.0, 26.0, 6.0, 3.0, 2.0, false},
+    {"transcritical from 20.8 C", 20.8, 19.3, 11.1, 2.9, 2.6, false},
+    {"band narrower than the transcritical approach", 27.5, 27.1, 11.7, 0.7, 2.5, false},
+    {"transcritical from 16 C", 16.0, 15.0, 6.0, 3.0, 2.0, false},
+    {"condensing above the critical temperature", 31.6, 27.5, 9.0, 4.0, 1.1, false},
+    {"rules overlap", 21.7, 21.0, 4.0, 3.9, 4.9, true},
+};
+
+// Along the ambient, at full load, the outlet temperature the pack takes
+// (from the subcritical rule where it stays below T_sc_max, else from the
+// start the transcritical search takes) is one the law returns for itself,
+// the pressure the law sets there keeps the outlet liquid or supercritical,
+// and both move steadily: the pressure steps only where the law's own
+// optimum pressure at T_tc_min lies above the critical pressure at which the
+// ramp ends, and the outlet only where overlapping rules switch.
+TEST_F(HighPressureControl, OutletAndPressureAlongTheAmbient)
+{
+    constexpr double StepK = 0.01;
+    constexpr int Steps = 5500; // -10 to 45 C
+    //! Largest rise of the outlet per kelvin of ambient (the ramp's slope
+    //! stays below it in every row), and of the pressure per kelvin of
+    //! outlet, over which the comparisons' tolerance also steps it. Units:
+    //! K/K, Pa/K.
+    constexpr double OutletSlopeMax = 1.5;
+    constexpr double PressureSlopeMax_Pa = 20.0e5;
+    //! The second law's ramp ends at 73.77 bar, the fluid's critical point
+    //! lies at 73.83 bar: an outlet within 0.03 K of the critical temperature
+    //! lies that much below its saturation pressure. Units: Pa.
+    constexpr double CriticalPressureMismatch_Pa = 0.1e5;
+    const double pc = r744.PCK();
+    for (const AmbientSweepRow& row : AmbientSweepRows) {
+        const double T_tc_min = row.T_tc_min_C + 273.15, T_sc_max = row.T_sc_max_C + 273.15;
+        TOptimumCopCalcSI first(&r744);
+        first.StoreControlParams(hr, T_tc_min, T_sc_max, 253.15, row.DT_cond_sc, row.DT_sc, row.DTgco_trans, 0, 0, 45e5,
+                                 0, BoosterLaw);
+        TDunmereTavrinOptimumCopCalc second(&r744);
+        second.StoreControlParams(hr, T_tc_min, T_sc_max, 253.15, row.DT_cond_sc, row.DT_sc, row.DTgco_trans, 0, 0,
+                                  263.15, 1e9, InjectionLaw);
+        for (const TTranscriticalHighPressureControl* law :
+             {static_cast<const TTranscriticalHighPressureControl*>(&first),
+              static_cast<const TTranscriticalHighPressureControl*>(&second)}) {
+            SCOPED_TRACE(std::string(row.name) + (law == &first ? ", first law" : ", second law"));
+            // Each check counts its failures and keeps the first.
+            std::map<std::string, std::pair<int, std::string>> failures;
+            const auto check = [&](const char* what, bool ok, const std::string& figures) {
+                auto& f = failures[what];
+                if (!ok && f.first++ == 0)
+                    f.second = figures;
+            };
+            const double lawStep_Pa = std::max(law->CalcGasCoolerPressure(T_tc_min) - pc, 0.0);
+            int outletJumps = 0;
+            double T_prev = 0.0, p_prev = 0.0;
+            for (int k = 0; k <= Steps; ++k) {
+                const double TAmb = 263.15 + k * StepK;
+                const double subcritical = TAmb + row.DT_cond_sc - row.DT_sc;
+                const double start =
+                    subcritical < T_sc_max - RegimeTolerance ? subcritical : std::max(T_sc_max, TAmb) + row.DTgco_trans;
+                const double T = SettledOutletTemperature(*law, T_sc_max, T_tc_min, start, TAmb, 1.0);
+                const double p = law->CalcGasCoolerPressure(T);
+                const std::string at =
+                    std::to_string(T) + " K, " + std::to_string(p) + " Pa at " + std::to_string(TAmb) + " K";
+                // The rule of a regime gives it, and it lies in that regime
+                // (the ramp's line with its ends, which the comparisons count
+                // to the neighbouring regimes).
+                const double bySubcritical = law->TgoFromGasCooler(T_sc_max - 1.0, TAmb, 1.0);
+                const double byRamp = law->TgoFromGasCooler(0.5 * (T_sc_max + T_tc_min), TAmb, 1.0);
+                const double byTranscritical = law->TgoFromGasCooler(T_tc_min + 1.0, TAmb, 1.0);
+                check("outlet by the rule of its own regime",
+                      (T == bySubcritical && T <= T_sc_max + RegimeTolerance) ||
+                          (T == byRamp && T >= T_sc_max - RegimeTolerance && T <= T_tc_min + RegimeTolerance) ||
+                          (T == byTranscritical && T >= T_tc_min - RegimeTolerance),
+                      at);
+                check("no vapour at the outlet", !(T < r744.TCK()) || p >= r744.PDewT(T) - CriticalPressureMismatch_Pa,
+                      at);
+                if (k > 0) {
+                    const bool jumped = std::fabs(T - T_prev) > OutletSlopeMax * StepK;
+                    outletJumps += jumped ? 1 : 0;
+                    check("pressure steady with the outlet",
+                          jumped || std::fabs(p - p_prev) <=
+                                        PressureSlopeMax_Pa * (std::fabs(T - T_prev) + RegimeTolerance) + lawStep_Pa,
+                          "from " + std::to_string(T_prev) + " K, " + std::to_string(p_prev) + " Pa to " + at);
+                }
+                T_prev = T;
+                p_prev = p;
+            }
+            for (const auto& [what, f] : failures)
+                EXPECT_EQ(f.first, 0) << what << ", first at " << f.second;
+            EXPECT_EQ(outletJumps, row.rulesOverlap ? 1 : 0);
+        }
+    }
 }
 
 TEST(GasCoolerOutletForRating, FixedRatingLaw)
