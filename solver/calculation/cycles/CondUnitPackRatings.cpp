@@ -16,12 +16,6 @@ namespace glacimo {
 namespace {
 
 constexpr double OffCapacity = 0.001;
-//! A rating whose superheat comes back lowered by more than this was refused
-//! the superheat asked. Units: K.
-constexpr double SuperheatFallbackK = 0.5;
-//! Resolution of the highest superheat a unit admits. Units: K.
-constexpr double SuperheatResolutionK = 0.01;
-
 double& Entry(TkemCapCombination& caps, std::size_t i)
 {
     if (i >= caps.size())
@@ -59,38 +53,7 @@ void TCycleCalcTwoStageTransCondUnit::RateUnit(TkemCompressorPackModel& pack, in
         }
     };
     // A superheat above the highest the unit admits is rated at that one.
-    // The rating falls back far below it (to where its search starts) when
-    // it is asked a superheat it refuses: the highest one it admits is found
-    // once per operating point between the two, so that the rating follows
-    // the suction gas without a jump where the gas crosses that limit.
-    const auto admitted = FSuperheatAdmitted.find(&comp);
-    if (admitted != FSuperheatAdmitted.end() && DTsh > admitted->second)
-        DTsh = admitted->second;
-    const double asked = DTsh;
-    rate(DTsh);
-    if (DTsh >= asked - SuperheatFallbackK)
-        return;
-    // On a grid of the resolution, so that every search between an admitted
-    // and a refused superheat finds the same highest one.
-    auto lo = static_cast<long>(std::ceil(DTsh / SuperheatResolutionK));
-    auto hi = static_cast<long>(std::floor(asked / SuperheatResolutionK));
-    const auto admits = [&](long k) {
-        double trial = k * SuperheatResolutionK;
-        rate(trial);
-        return trial >= k * SuperheatResolutionK - 0.5 * SuperheatResolutionK;
-    };
-    if (!admits(lo)) {
-        lo = static_cast<long>(std::floor(DTsh / SuperheatResolutionK));
-    } else if (admits(hi)) {
-        lo = hi;
-    }
-    while (hi - lo > 1) {
-        const long mid = lo + (hi - lo) / 2;
-        (admits(mid) ? lo : hi) = mid;
-    }
-    DTsh = lo * SuperheatResolutionK;
-    FSuperheatAdmitted[&comp] = DTsh;
-    rate(DTsh);
+    FSuperheatAdmitted.Rate(comp, rate, DTsh);
 }
 
 void TCycleCalcTwoStageTransCondUnit::CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,

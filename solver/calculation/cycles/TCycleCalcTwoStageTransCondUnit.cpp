@@ -108,7 +108,7 @@ bool TCycleCalcTwoStageTransCondUnit::PreCalculation(const TCycleInputsSubCuTand
     FConvSpeedCap = false;
     FLtRunShare = 1.0;
     FLtHeldByMt = false;
-    FSuperheatAdmitted.clear();
+    FSuperheatAdmitted.Clear();
     const double hOld = Mts.hSucCalc;
 
     Mts.Assign(AInputsMT);

@@ -13,9 +13,8 @@
 #include "base/CompressorTypes.h"
 #include "base/PackInputs.h"
 #include "base/PackResults.h"
+#include "calculation/cycles/AdmittedSuperheat.h"
 #include "calculation/cycles/TwoStageCycleCalc.h"
-
-#include <map>
 
 namespace glacimo {
 
@@ -101,7 +100,7 @@ private:
     bool FLtHeldByMt = false;
     //! The highest suction superheat each unit admits, as its ratings of the
     //! operating point found it (see RateUnit). Units: K.
-    std::map<const TkemCompressorModel*, double> FSuperheatAdmitted;
+    TAdmittedSuperheats FSuperheatAdmitted;
 };
 
 } // namespace glacimo
