@@ -80,6 +80,7 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     // earlier point survives; mass flows and shares stay as starting values.
     ClearResults();
     FUnsettled = false;
+    FMtSuperheats.Clear();
 
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     FMemo.Bind(R);
@@ -345,9 +346,17 @@ bool OrvekCycleCalcTranscriticalGbp::RateMtCompressors(const TGbpPoint& P, doubl
         FCap[u] = Cap[u];
         if (tandem)
             FCap[u + 1] = Cap[u + 1];
+        // Above the highest superheat it admits, the compressor is rated at
+        // that one; the liquid injected into the suction cools the gas to it.
+        const auto rateAt = [&](double Capacity) {
+            FMtSuperheats.Rate(
+                comp,
+                [&](double& DTsh) { comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTsh, 0.0, Capacity, tandemCap, P.Volt); },
+                DTshRate);
+        };
         double Vmax = 0.0;
         if (P.ConvSpeedCap) {
-            comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTshRate, 0.0, comp.MaxCapacity(), tandemCap, P.Volt);
+            rateAt(comp.MaxCapacity());
             if (FailedRating(comp.Perf().VDisp)) {
                 if (comp.CompressorPoly().OutsideEnvelope())
                     result.Include(wOutOfEnvelope);
@@ -357,7 +366,7 @@ bool OrvekCycleCalcTranscriticalGbp::RateMtCompressors(const TGbpPoint& P, doubl
             }
         }
         if (FCap[u] > 0.001) {
-            comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTshRate, 0.0, FCap[u], tandemCap, P.Volt);
+            rateAt(FCap[u]);
             if (FailedRating(comp.Perf().VDisp)) {
                 // Refused or outside the envelope: the compressor stays off.
                 if (comp.CompressorPoly().OutsideEnvelope())
@@ -419,11 +428,12 @@ TBoosterMassFlowInputs OrvekCycleCalcTranscriticalGbp::SecondBalanceLimits(const
             TkemCompressorModel& comp = FPackModel->GetCompressor(i);
             const double tandemCap = comp.CompressorPoly().IsTandemCompressor() ? Cap[u + 1] : 100.0;
             comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTsh_min, 0.0, Cap[u], tandemCap, P.Volt);
-            if (FailedRating(comp.Perf().VDisp)) {
-                // Keep the rating the balance can use.
-                double DTshBack = DTshRate;
-                comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTshBack, 0.0, Cap[u], tandemCap, P.Volt);
-            }
+            // The compressor moves the gas it takes at the superheat it was
+            // rated at, which the injected liquid keeps: the balance reads
+            // its flow from that rating, not from the probe of the least
+            // superheat (whose volumetric efficiency belongs to another gas).
+            double DTshBack = DTshRate;
+            comp.CompEfficiency(P.Te_C, P.Pgc_bar, DTshBack, 0.0, Cap[u], tandemCap, P.Volt);
         }
         In.hSucMin = R.HTP(P.TeK + DTsh_min, Fp_suc, Vapour, vSuc > 0.0 ? vSuc : NoGuess);
     }

@@ -21,6 +21,7 @@
 
 #include "base/CompressorTypes.h"
 #include "base/PackTypes.h"
+#include "calculation/cycles/AdmittedSuperheat.h"
 #include "calculation/cycles/BoosterBalance.h"
 #include "calculation/cycles/CompressorShareOut.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
@@ -232,6 +233,9 @@ private:
     //! Where the next isentropes of the MT and intermediate compression start.
     TIsentropeStart FMtIsentrope;
     TIsentropeStart FItIsentrope;
+    //! The highest suction superheat each main compressor admits, as the
+    //! ratings of the point found it.
+    TAdmittedSuperheats FMtSuperheats;
     //! The mixing did not settle at the last point.
     bool FUnsettled = false;
     bool FParallelCompressorRunning = false;

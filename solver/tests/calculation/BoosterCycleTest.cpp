@@ -337,17 +337,21 @@ TEST_F(BoosterCycleTest, LiquidInjectionKeepsTheDischargeLimitAndADrySuction)
 
 TEST_F(BoosterCycleTest, LiquidInjectionBringsTheSuctionToTheSuperheatTheCompressorsAdmit)
 {
-    // The heat exchanger would superheat the suction gas beyond the 30 K the
-    // MT compressors' data admit; injected liquid brings it back.
+    // The MT suction line superheats its gas by 55 K, and the mixed suction
+    // gas lies beyond the 40 K the MT compressors' data admit; injected
+    // liquid brings it back to that highest superheat (not to where the
+    // rating's search for it starts when asked more, 30 K).
     auto pack = test::BoosterPack(*catalogue, {"CTM-090"}, {});
     OrvekCycleCalcTranscriticalGbp c(*pack);
     TBoosterPoint p;
-    p.EtaT = 0.9;
+    p.Pgc = 50.0;
+    p.Tgo = 10.0;
+    p.DTshNonUse = 45.0;
     p.QeLT = 4000.0;
     test::Calc(c, p);
     EXPECT_GT(c.LiqBypassCalc(), 0.0);
     EXPECT_GT(c.mDot()[21], 0.0);
-    EXPECT_NEAR(c.T()[0] - (p.Te + 273.15), 30.0, 0.1);
+    EXPECT_NEAR(c.T()[0] - (p.Te + 273.15), 40.0, 0.1);
     ExpectPhysical(c, p);
 }
 
