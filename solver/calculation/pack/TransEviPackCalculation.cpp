@@ -6,6 +6,7 @@
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 #include "calculation/cycles/StatePoints.h"
+#include "calculation/cycles/TwoStageStates.h"
 #include "calculation/pack/PackSearch.h"
 #include "components/gascooler_control/DunmereTavrinOptimumCopCalc.h"
 #include "components/gascooler_control/OptimumCopCalc.h"
@@ -240,7 +241,8 @@ void TCompressorPackCalculationTransEvi::CalcCombination(const TkemCapCombinatio
 bool TCompressorPackCalculationTransEvi::LowerBracketOffWhereItCarriesNoCycle()
 {
     namespace sp = state_points::two_stage;
-    if (FMinCalc.mDot[sp::Suction] > 0.0 && !(FMinCalc.mDot[sp::MtEvapIn] < 0.0))
+    const double suction = FMinCalc.mDot[sp::Suction];
+    if (suction > 0.0 && !(FMinCalc.mDot[sp::MtEvapIn] < two_stage::MtEvaporatorShareLeast * suction))
         return false;
     FMinCalc.ZeroEnergy(AmbientK());
     std::fill(FMinCalc.CompCap.begin(), FMinCalc.CompCap.end(), 0.0);
@@ -281,8 +283,6 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
     } else if (FirstContinuous()) {
         SolveContinuousCapacity(0.01);
     } else {
-        if (FMinCap > 0 && LowerBracketOffWhereItCarriesNoCycle())
-            SetBracket(0, FMaxCap);
         CalcWeight();
     }
     RunUpperBracketAgainIfUnsolved();

@@ -96,13 +96,15 @@ private:
     //! of a combination the levels hold.
     void RunUpperBracketAgainIfUnsolved();
     //! Where the lower bracket's compressors run but its cycle carries no
-    //! flow through the suction, or a negative one through the MT evaporators
-    //! (they would give back heat: that combination cannot carry the LT and
-    //! the flash gas), the lower bracket is no state the pack runs in: it
-    //! becomes the pack all off (below the load the pack then runs on and
-    //! off with the upper bracket; where even that falls short, the lower
-    //! level shows the pack off). True where it did.
-    bool LowerBracketOffWhereItCarriesNoCycle();
+    //! flow through the suction, or its MT evaporators get less than the
+    //! least share of the suction flow the cycle counts as carrying them (a
+    //! negative flow: they would give back heat; that combination cannot
+    //! carry the LT and the flash gas, and the cycle reports its capacity
+    //! with the LT heat taken off), the lower bracket is no state the pack
+    //! runs in: it becomes the pack all off (below the load the pack then
+    //! runs on and off with the upper bracket; where even that falls short,
+    //! the lower level shows the pack off). True where it did.
+    bool LowerBracketOffWhereItCarriesNoCycle() override;
 
     //! A cycle run of the current search that found its solution: the MT
     //! capacity it gave (W), and its capacities, gas-cooler outlet (K) and

@@ -29,6 +29,8 @@ bool TkemTwoStagePackCalculation::FirstContinuous() const
 void TkemTwoStagePackCalculation::CalcWeight()
 {
     FContinuous = false;
+    if (FMinCap > 0 && LowerBracketOffWhereItCarriesNoCycle())
+        SetBracket(0, FMaxCap);
     const TkemPackResults& lo = FMinCalc;
     const TkemPackResults& hi = FMaxCalc;
     // The flash gas of the AC liquid (the parasitic load) is part of each

@@ -38,6 +38,10 @@ protected:
     //! Tolerance of the speed search on the first compressor's capacity, as
     //! a fraction of its maximum.
     virtual double SpeedTolerance() const { return 0.005; }
+    //! Where the lower level is no state the pack runs in, makes it the pack
+    //! all off (the pack then runs on and off with the upper level); true
+    //! where it did. The base keeps every lower level.
+    virtual bool LowerBracketOffWhereItCarriesNoCycle() { return false; }
 
     bool FirstContinuous() const;
     //! The state points of the weighted result r of an on/off operation
@@ -52,7 +56,8 @@ protected:
     //! suction's mix takes the difference.
     void OneReceiverVapour(TkemPackResults& r) const;
     //! Weights between MinCalc and MaxCalc for the requirement, with the
-    //! parasitic loads of the two results.
+    //! parasitic loads of the two results; a lower level that is no state
+    //! the pack runs in becomes the pack all off first.
     void CalcWeight();
     //! Residual of the speed search: the first compressor at the fraction x
     //! of its maximum capacity.
