@@ -437,12 +437,20 @@ TkemCompressorPackCalculationTrans::SearchAcrossParallelSwitch(double SpeedShort
     // A side whose MT evaporators would give back heat (the pack there cannot
     // carry the LT heat alone) is no state the pack runs in.
     const std::size_t mtEvap = state_points::booster::MtEvapIn;
-    if (!offHolds || !onHolds || !(off.Qe < QeCst && on.Qe > QeCst) || off.mDot[mtEvap] < 0.0 || on.mDot[mtEvap] < 0.0)
+    if (!offHolds || !onHolds || !(off.Qe < QeCst && on.Qe > QeCst) || on.mDot[mtEvap] < 0.0)
         return TSwitchSearch::NotFound;
-    FMinCalc.Assign(off);
+    // Where the capacity below the switch is short even of the LT heat (the
+    // flash gas the MT compressors take there leaves them no room for it),
+    // no speed of the bracket below the switch runs: the pack alternates
+    // between the bracket's lower level (the pack off where that cannot
+    // carry the LT heat either) and the pack above the switch.
+    const bool offRuns = !(off.mDot[mtEvap] < 0.0);
+    if (offRuns)
+        FMinCalc.Assign(off);
     FMaxCalc.Assign(on);
     SetWeightsFromQe();
-    FWarnings.Include(wItPackOnOff);
+    if (offRuns)
+        FWarnings.Include(wItPackOnOff);
     return TSwitchSearch::Weighed;
 }
 
