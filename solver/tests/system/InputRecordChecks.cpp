@@ -1,0 +1,647 @@
+#include "InputRecordChecks.h"
+
+#include "BalanceSheets.h"
+#include "CaseLine.h"
+#include "InjectionDraws.h"
+
+#include "refrigerants/wrapper/RefrigerantWrapper.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <iomanip>
+#include <set>
+#include <sstream>
+
+namespace glacimo::test::input_record {
+
+namespace {
+
+//! Share of the load (energy) or of a node's largest flow (mass) within which
+//! the nodes balance.
+constexpr double BalanceTolerance = 5e-3;
+//! Share of its load within which a stage meets it, and of its capacity
+//! within which its evaporators by the state points give it.
+constexpr double LoadTolerance = 0.01;
+//! Share of a compressor set's shaft power within which its flows' enthalpy
+//! rise gives it, W on top.
+constexpr double CompressorTolerance = 0.01;
+constexpr double CompressorTolerance_W = 1.0;
+//! How far (J/kg) the LT suction heat exchanger may leave its gas below the
+//! enthalpy it enters with, and (K) above the liquid that heats it.
+constexpr double ExchangerCooling_Jkg = 50.0;
+constexpr double GasAboveLiquid_K = 0.05;
+//! Rise of the plant's power between close neighbours beyond which a change
+//! of mode must explain it.
+constexpr double PowerJumpShare = 0.2;
+//! Farthest apart (K) two ambients are neighbours.
+constexpr double NeighbourSpan_K = 0.1 + 1e-6;
+//! Failures a tally keeps as examples.
+constexpr std::size_t ExamplesKept = 4;
+
+constexpr std::int32_t Bit(int Warning)
+{
+    return 1 << Warning;
+}
+//! Warnings that say why a stage falls short of its load: capacity too low,
+//! no operating point, the envelope or the discharge temperature.
+constexpr std::int32_t ShortfallReasons = Bit(CSOLVER_WARNING_CAP_TOO_LOW) | Bit(CSOLVER_WARNING_TC_NOT_FOUND) |
+                                          Bit(CSOLVER_WARNING_TE_NOT_FOUND) | Bit(CSOLVER_WARNING_OUT_OF_ENVELOPE) |
+                                          Bit(CSOLVER_WARNING_T_DISC_TOO_HIGH);
+//! Warnings that say why a stage runs above its load: a speed it cannot keep,
+//! and for the condensing units the unit cycling at its least speed.
+constexpr std::int32_t ExcessReasons = Bit(CSOLVER_WARNING_FIXED_CAP_NOT_RESPECTED);
+constexpr std::int32_t CondUnitExcessReasons = ExcessReasons | Bit(CSOLVER_WARNING_PACK_ON_OFF);
+
+bool HasIt(std::int32_t Cycle)
+{
+    return Cycle == STANDARD_BOOSTER || Cycle == BOOSTER_PARALLEL || Cycle == TAVRIN_QVI_ECO;
+}
+
+bool HasAcLoad(const example::ExamplePoint& P)
+{
+    return (P.Cycle == STANDARD_BOOSTER || P.Cycle == TAVRIN_QVI_ECO) && P.Inputs.QeReqIT > 0.01;
+}
+
+//! The load the energy balances are measured against, W.
+double LoadOf(const example::ExamplePoint& P)
+{
+    const CSolverCycleInputs& in = P.Inputs;
+    return std::max(in.QeReqLT, 0.0) + std::max(in.QeReqMT, 0.0) + (HasAcLoad(P) ? in.QeReqIT : 0.0);
+}
+
+double CriticalPressure_Pa()
+{
+    static const double pc = TRefrigerantWrapper("R744", false, "", "").PCK();
+    return pc;
+}
+
+template <class... Parts>
+std::string Text(const Parts&... parts)
+{
+    std::ostringstream s;
+    s << std::setprecision(6);
+    (s << ... << parts);
+    return s.str();
+}
+
+std::string Celsius(double T_K)
+{
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(3) << T_K - 273.15 << " °C";
+    return s.str();
+}
+
+bool Usable(std::int32_t Status)
+{
+    return Status == CSOLVER_SUCCESS || Status == CSOLVER_ENVELOPE_EXCEEDED;
+}
+
+//! Heat that enters the cycle, W: the booster's and injection layouts' sum,
+//! and for the condensing units the same with the LT discharge cooled by the
+//! air on its way to the MT unit (the LT gas and its liquid injection in,
+//! the cooled gas out).
+double HeatIntoCycleOf(std::int32_t Cycle, const LevelReadout& r)
+{
+    if (Cycle != COND_UNIT_QVI)
+        return HeatIntoCycle(r);
+    const ExportedPoints& H = r.H;
+    const ExportedPoints& m = r.m;
+    const auto flow = [&](int k) { return m[static_cast<std::size_t>(k)] != 0.0 ? m[k] * H[k] : 0.0; };
+    const auto stream = [&](int at, int from, int to) { return m[at] != 0.0 ? m[at] * (H[to] - H[from]) : 0.0; };
+    return stream(12, 12, 14) + stream(25, 25, 35) + r.shaftLT_W + r.shaftMT_W + flow(30) - flow(28) - flow(34) +
+           stream(3, 3, 4);
+}
+
+std::vector<Node> LayoutNodesOf(std::int32_t Cycle, const LevelReadout& r)
+{
+    if (Cycle == STANDARD_BOOSTER || Cycle == BOOSTER_PARALLEL)
+        return BoosterNodes(r, Cycle == BOOSTER_PARALLEL);
+    return Cycle == COND_UNIT_QVI ? CondUnitNodes(r) : TwoStageNodes(r);
+}
+
+//! A valve: the state point it takes its liquid (or vapour) from and the one
+//! it expands into.
+struct Valve {
+    const char* name;
+    int in;
+    int out;
+};
+
+std::vector<Valve> ValvesOf(std::int32_t Cycle, bool AcLoad)
+{
+    std::vector<Valve> valves = {{"high-pressure valve", 6, 7},
+                                 {"bypass valve", 9, 10},
+                                 {"MT expansion valve", 11, 12},
+                                 {"LT expansion valve", 24, 25},
+                                 {"MT liquid injection valve", 11, 15}};
+    if (AcLoad)
+        valves.push_back({"AC expansion valve", 11, 20});
+    if (Cycle == TAVRIN_QVI_ECO)
+        valves.push_back({"economiser injection valve", 5, 16});
+    if (Cycle == COND_UNIT_QVI)
+        valves.push_back({"LT liquid injection valve", 11, 34});
+    return valves;
+}
+
+//! A compressor set as a node: its suction (and injection) flows in, its
+//! discharge out, its shaft power added.
+struct CompressorSet {
+    const char* name;
+    const StageResults* results;
+    Node node;
+};
+
+//! The compressors running at a level, one mark per compressor ("1" runs).
+std::string Running(const StageResults& s)
+{
+    std::string marks;
+    for (int i = 0; i < s.CompressorsWritten(); ++i)
+        marks += s.CompCap[i] > 0.0 ? '1' : '0';
+    return marks.empty() ? "-" : marks;
+}
+
+//! The gas cooler's regime at a level: transcritical above the critical
+//! pressure, subcritical below it, off without flow.
+std::string Regime(const LevelRead& l)
+{
+    if (!(l.r.m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0))
+        return "off";
+    return l.P[CSOLVER_POINT_GAS_COOLER_OUT] > CriticalPressure_Pa() ? "transcritical" : "subcritical";
+}
+
+//! Paths that carry flow at a level, by their state points: the flash-gas
+//! bypass, the liquid injection into the MT suction, the economiser and
+//! flash-tank injection, the AC evaporators, the IT suction, the LT liquid
+//! injection, and an MT evaporator flow that runs backwards.
+std::string FlowPaths(const LevelRead& l)
+{
+    std::string paths;
+    for (const int k : {10, 15, 16, 19, 20, 22, 34})
+        if (l.r.m[static_cast<std::size_t>(k)] != 0.0)
+            paths += (paths.empty() ? "" : ",") + std::to_string(k);
+    if (l.r.m[CSOLVER_POINT_MT_EVAP_IN] < 0.0)
+        paths += " MT evaporators backwards";
+    return paths.empty() ? "-" : paths;
+}
+
+//! A stage's load against what it delivers, at the weighted level.
+struct StageLoad {
+    const char* name;
+    double asked_W;
+    double delivered_W;
+    std::int32_t warnings;
+    bool Meets() const { return std::fabs(delivered_W - asked_W) <= LoadTolerance * asked_W; }
+    bool Short() const { return delivered_W < (1.0 - LoadTolerance) * asked_W; }
+    std::string Describe() const
+    {
+        return Text(name, " ", delivered_W, " W for ", asked_W, " W (", 100.0 * (delivered_W / asked_W - 1.0),
+                    " %), warnings ", example::WarningNames(warnings));
+    }
+};
+
+//! What the series checks need of one point.
+struct PointSummary {
+    double T_K = 0.0;
+    std::string caseLine;
+    std::int32_t status = -1;
+    //! Calculated with an MT operating point.
+    bool solved = false;
+    std::string failure;
+    std::vector<StageLoad> stages;
+    double power_W = 0.0;
+    //! The plant's mode by its parts (compressors running per stage and
+    //! bracket level, the gas cooler's regime, the paths that carry flow).
+    std::map<std::string, std::string> mode;
+    //! The gas cooler at the weighted level: pressure, outlet temperature
+    //! and the branch of the control law the outlet lies in.
+    std::string gasCooler;
+
+    bool MeetsAll() const
+    {
+        return std::all_of(stages.begin(), stages.end(), [](const StageLoad& s) { return s.Meets(); });
+    }
+};
+
+//! One point of a plant being checked: its inputs, case line and load.
+struct PointContext {
+    const example::ExamplePoint& p;
+    std::string caseLine;
+    double load_W;
+};
+
+//! Checks 1, 3, 4 and 5 and the capacities by the state points (2) at one
+//! result level.
+void CheckLevel(const PointContext& c, int Level, const LevelRead& l, Tallies& T)
+{
+    const std::int32_t cycle = c.p.Cycle;
+    const bool hasIt = HasIt(cycle);
+    const std::string tag = Level == CSOLVER_LEVEL_WEIGHTED ? "" : " [brackets]";
+    const std::string level = "level " + std::to_string(Level) + ": ";
+    const auto count = [&](const std::string& check, bool ok, const std::string& figures) {
+        T.Count(check + tag, ok, c.caseLine, level + figures);
+    };
+    const ExportedPoints& H = l.r.H;
+    const ExportedPoints& m = l.r.m;
+
+    // 4. Signs of what each stage reports.
+    const std::pair<const char*, const StageResults*> stages[] = {{"LT", &l.lt}, {"MT", &l.mt}, {"IT", &l.it}};
+    for (const auto& [name, s] : stages) {
+        if (s == &l.it && !hasIt)
+            continue;
+        const std::string figures = Text("Qe ", s->Qe, " W, WComp ", s->WComp, " W, WFan ", s->WFan, " W, QComp ",
+                                         s->QComp, " W, fQ ", s->fQ, " %");
+        const bool finite = std::isfinite(s->Qe) && std::isfinite(s->WComp) && std::isfinite(s->WFan) &&
+                            std::isfinite(s->QComp) && std::isfinite(s->fQ);
+        count(std::string("4 ") + name + " figures finite", finite, figures);
+        count(std::string("4 ") + name + " power not negative", s->WComp >= 0.0 && s->WFan >= 0.0, figures);
+        count(std::string("4 ") + name + " heat loss not negative", s->QComp >= 0.0 && s->fQ >= 0.0, figures);
+        count(std::string("4 ") + name + " capacity not negative", s->Qe >= 0.0, figures);
+    }
+
+    // 3. Capacity, power and flow only where the stage runs.
+    const bool mtFlows = m[CSOLVER_POINT_SUCTION] > 0.0;
+    const bool ltFlows = m[CSOLVER_POINT_LT_SUCTION] > 0.0;
+    const bool itFlows = m[CSOLVER_POINT_IT_SUCTION] > 0.0;
+    const auto flowFigures = [&](const char* name, const StageResults& s, int point) {
+        return Text(name, " Qe ", s.Qe, " W, WComp ", s.WComp, " W, suction flow ", m[point], " kg/s, warnings ",
+                    example::WarningNames(s.Warnings));
+    };
+    count("3 MT power only with MT flow", (l.mt.WComp > 0.0) == mtFlows, flowFigures("MT", l.mt, 0));
+    count("3 LT capacity and power only with LT flow", ltFlows ? l.lt.WComp > 0.0 : l.lt.Qe == 0.0 && l.lt.WComp == 0.0,
+          flowFigures("LT", l.lt, 27));
+    if (hasIt) {
+        count("3 IT capacity and power only with IT flow",
+              itFlows ? l.it.WComp > 0.0 : l.it.Qe == 0.0 && l.it.WComp == 0.0, flowFigures("IT", l.it, 22));
+    }
+    if (!mtFlows) {
+        // The LT gas and the flash gas have nowhere to go: no stage runs.
+        count("3 stopped MT stage: LT reports no capacity or power", l.lt.Qe == 0.0 && l.lt.WComp == 0.0,
+              flowFigures("LT", l.lt, 27) + "; " + flowFigures("MT", l.mt, 0));
+        if (hasIt) {
+            count("3 stopped MT stage: IT reports no capacity or power", l.it.Qe == 0.0 && l.it.WComp == 0.0,
+                  flowFigures("IT", l.it, 22) + "; " + flowFigures("MT", l.mt, 0));
+        }
+        std::string into;
+        for (const int k : {10, 14, 15, 30, 36})
+            if (m[static_cast<std::size_t>(k)] != 0.0)
+                into += Text(" point ", k, " ", m[k], " kg/s");
+        count("3 stopped MT stage: no flow into its suction", into.empty(), "flows" + into);
+        return;
+    }
+    if (!l.pointsRead)
+        return;
+
+    // 1. Nodes, valves, the gas cooler, the exchangers.
+    const double tolerance_W = BalanceTolerance * c.load_W;
+    for (const Node& n : LayoutNodesOf(cycle, l.r)) {
+        double flow = 0.0;
+        for (const Stream& s : n.streams)
+            flow = std::max(flow, std::fabs(m[static_cast<std::size_t>(s.point)] * s.sign));
+        const double dm = MassImbalance(n, m);
+        count("1 " + n.name + " mass", std::fabs(dm) <= BalanceTolerance * flow + 1e-9,
+              Text("mass ", dm, " kg/s of ", flow, " kg/s"));
+        if (n.energy) {
+            const double dE = EnergyImbalance(n, H, m);
+            count("1 " + n.name + " energy", std::fabs(dE) <= tolerance_W,
+                  Text("energy ", dE, " W of a load of ", c.load_W, " W"));
+        }
+    }
+    for (const Valve& v : ValvesOf(cycle, HasAcLoad(c.p))) {
+        if (m[static_cast<std::size_t>(v.out)] == 0.0)
+            continue;
+        const double dE = m[v.out] * (H[v.out] - H[v.in]);
+        count(std::string("1 ") + v.name + " keeps the enthalpy", std::fabs(dE) <= tolerance_W,
+              Text("h(", v.out, ") - h(", v.in, ") = ", H[v.out] - H[v.in], " J/kg at ", m[v.out], " kg/s: ", dE,
+                   " W of a load of ", c.load_W, " W"));
+    }
+    const double Qgc = GasCoolerHeat(l.r);
+    const double Qin = HeatIntoCycleOf(cycle, l.r);
+    count("1 gas cooler rejects the heat into the cycle", std::fabs(Qgc - Qin) <= tolerance_W,
+          Text("gas cooler ", Qgc, " W, into the cycle ", Qin, " W, load ", c.load_W, " W"));
+    const ExchangerSides x = LtSuctionExchanger(l.r);
+    count("1 LT suction heat exchanger sides agree", std::fabs(x.gasGain_W - x.liquidLoss_W) <= tolerance_W,
+          Text("suction gas gains ", x.gasGain_W, " W, liquid gives up ", x.liquidLoss_W, " W"));
+    if (ltFlows) {
+        const double gain = H[CSOLVER_POINT_LT_SUCTION] - H[CSOLVER_POINT_LT_SUCTION_LINE];
+        count("1 LT suction heat exchanger never cools its gas", gain >= -ExchangerCooling_Jkg,
+              Text("h(27) - h(35) = ", gain, " J/kg"));
+        if (gain > 1.0) {
+            const double above = l.T[CSOLVER_POINT_LT_SUCTION] - l.T[CSOLVER_POINT_RECEIVER_LIQUID];
+            count("1 LT suction heat exchanger gas not above its liquid", above <= GasAboveLiquid_K,
+                  Text("gas leaves at ", l.T[27], " K, liquid enters at ", l.T[8], " K"));
+        }
+    }
+    if (cycle == TAVRIN_QVI_ECO && m[CSOLVER_POINT_HP_VALVE_IN] > 0.0) {
+        const double mainGain = m[6] * (H[6] - H[5]);
+        const double injectionGain = m[16] != 0.0 ? m[16] * (H[17] - H[16]) : 0.0;
+        count("1 economiser never heats its main stream", mainGain <= tolerance_W,
+              Text("main stream gains ", mainGain, " W, injection stream ", injectionGain, " W"));
+        count("1 economiser never cools its injection stream", injectionGain >= -tolerance_W,
+              Text("main stream gains ", mainGain, " W, injection stream ", injectionGain, " W"));
+    }
+
+    // 2. The evaporators by the state points give the capacities reported.
+    const double QeLtPoints = m[25] != 0.0 ? m[25] * (H[26] - H[25]) : 0.0;
+    count("2 LT evaporators by the state points give the LT capacity",
+          std::fabs(QeLtPoints - l.lt.Qe) <= LoadTolerance * std::fabs(l.lt.Qe) + 1.0,
+          Text("LT evaporators ", QeLtPoints, " W, LT capacity ", l.lt.Qe, " W"));
+    if (HasAcLoad(c.p)) {
+        const double QeAcPoints = m[20] != 0.0 ? m[20] * (H[21] - H[20]) : 0.0;
+        count("2 AC evaporators by the state points give the AC capacity",
+              std::fabs(QeAcPoints - l.it.Qe) <= LoadTolerance * std::fabs(l.it.Qe) + 1.0,
+              Text("AC evaporators ", QeAcPoints, " W, AC capacity ", l.it.Qe, " W"));
+    }
+
+    // 5. Compressors: power less heat loss against the enthalpy rise.
+    const CompressorSet sets[] = {
+        {"LT", &l.lt, {"LT", {{27, 1}, {28, -1}}, l.r.shaftLT_W}},
+        {"MT", &l.mt, {"MT", {{0, 1}, {18, 1}, {19, 1}, {1, -1}}, l.r.shaftMT_W}},
+        {"IT", &l.it, {"IT", {{22, 1}, {23, -1}}, l.r.shaftIT_W}},
+    };
+    for (const CompressorSet& set : sets) {
+        if (set.results == &l.it && !hasIt)
+            continue;
+        const StageResults& s = *set.results;
+        const double suction = m[static_cast<std::size_t>(set.node.streams.front().point)];
+        if (s.WComp != 0.0 || suction != 0.0) {
+            const double rise = set.node.heatIn_W - EnergyImbalance(set.node, H, m);
+            count(std::string("5 ") + set.name + " compressors: power less heat loss is the enthalpy rise",
+                  std::fabs(set.node.heatIn_W - rise) <=
+                      CompressorTolerance * std::fabs(set.node.heatIn_W) + CompressorTolerance_W,
+                  Text("power ", s.WComp, " W less heat loss (", s.fQ, " %) ", set.node.heatIn_W, " W, enthalpy rise ",
+                       rise, " W"));
+        }
+        count(std::string("5 ") + set.name + " heat loss is its share of the power",
+              std::fabs(s.QComp - s.fQ / 100.0 * s.WComp) <= 1e-6 * std::fabs(s.WComp) + 1e-3,
+              Text("QComp ", s.QComp, " W, fQ ", s.fQ, " % of ", s.WComp, " W"));
+    }
+}
+
+//! Reads every level of a calculated point, checks it, and summarises it for
+//! the series (with check 2 at the weighted level).
+PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const PointContext& c, Tallies& T)
+{
+    PointSummary sum;
+    sum.status = CSOLVER_SUCCESS;
+    const std::int32_t cycle = c.p.Cycle;
+    const bool hasIt = HasIt(cycle);
+    std::array<LevelRead, 3> levels;
+    for (int level = CSOLVER_LEVEL_WEIGHTED; level <= CSOLVER_LEVEL_MINIMUM; ++level) {
+        LevelRead& l = levels[static_cast<std::size_t>(level)];
+        l = ReadLevel(S, Id, level, hasIt);
+        const bool read = Usable(l.stLt) && Usable(l.stMt) && Usable(l.stIt) && l.pointsRead;
+        T.Count("0 results read", read, c.caseLine,
+                Text("level ", level, ": statuses LT ", l.stLt, ", MT ", l.stMt, ", IT ", l.stIt,
+                     ", state points read ", l.pointsRead));
+        if (read)
+            CheckLevel(c, level, l, T);
+    }
+    const LevelRead& w = levels[0];
+    const ExportedPoints& H = w.r.H;
+    const ExportedPoints& m = w.r.m;
+    sum.solved = m[CSOLVER_POINT_SUCTION] > 0.0 && w.mt.WComp > 0.0;
+    if (!sum.solved)
+        sum.failure = "no MT operating point, MT warnings " + example::WarningNames(w.mt.Warnings);
+
+    // 2. Each stage meets its load or says why.
+    const CSolverCycleInputs& in = c.p.Inputs;
+    const double QeMtPoints = m[12] != 0.0 ? m[12] * (H[13] - H[12]) : 0.0;
+    if (in.QeReqLT > 0.0)
+        sum.stages.push_back({"LT", in.QeReqLT, w.lt.Qe, w.lt.Warnings});
+    if (in.QeReqMT > 0.0)
+        sum.stages.push_back({"MT", in.QeReqMT, QeMtPoints, w.mt.Warnings});
+    if (HasAcLoad(c.p))
+        sum.stages.push_back({"AC", in.QeReqIT, Usable(w.stIt) ? w.it.Qe : 0.0, w.it.Warnings});
+    const std::int32_t excess = cycle == COND_UNIT_QVI ? CondUnitExcessReasons : ExcessReasons;
+    for (const StageLoad& s : sum.stages) {
+        const bool ok = s.Meets() || (s.warnings & (s.Short() ? ShortfallReasons : excess)) != 0;
+        T.Count(std::string("2 ") + s.name + " stage meets its load or says why", ok, c.caseLine, s.Describe());
+    }
+
+    sum.power_W = w.lt.WComp + w.mt.WComp + w.lt.WFan + w.mt.WFan + (hasIt ? w.it.WComp : 0.0);
+    const std::pair<const char*, int> brackets[] = {{"max", CSOLVER_LEVEL_MAXIMUM}, {"min", CSOLVER_LEVEL_MINIMUM}};
+    for (const auto& [name, level] : brackets) {
+        const LevelRead& l = levels[static_cast<std::size_t>(level)];
+        sum.mode[std::string("regime ") + name] = Regime(l);
+        sum.mode[std::string("LT compressors ") + name] = Running(l.lt);
+        sum.mode[std::string("MT compressors ") + name] = Running(l.mt);
+        if (hasIt)
+            sum.mode[std::string("IT compressors ") + name] = Running(l.it);
+    }
+    sum.mode["flow paths"] = FlowPaths(w);
+    const double T5 = w.T[CSOLVER_POINT_GAS_COOLER_OUT];
+    sum.gasCooler = Text("gas cooler ", w.P[CSOLVER_POINT_GAS_COOLER_OUT] / 1e5, " bar, outlet ", T5, " K (",
+                         T5 < in.T_sc_max   ? "below T_sc_max"
+                         : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
+                                            : "from T_tc_min on",
+                         ")");
+    return sum;
+}
+
+//! What changes between the modes of two points, and the kinds of change.
+std::pair<std::string, std::string> ModeChange(const PointSummary& a, const PointSummary& b)
+{
+    std::string changes;
+    std::set<std::string> kinds;
+    for (const auto& [part, value] : a.mode) {
+        const auto other = b.mode.find(part);
+        const std::string next = other == b.mode.end() ? "?" : other->second;
+        if (next == value)
+            continue;
+        changes += (changes.empty() ? "" : "; ") + part + " " + value + " -> " + next;
+        std::string kind = part;
+        for (const std::string bracket : {" max", " min"})
+            if (kind.size() > bracket.size() &&
+                kind.compare(kind.size() - bracket.size(), bracket.size(), bracket) == 0)
+                kind.erase(kind.size() - bracket.size());
+        kinds.insert(kind);
+    }
+    std::string kindText;
+    for (const std::string& k : kinds)
+        kindText += (kindText.empty() ? "" : " + ") + k;
+    return {changes, kindText};
+}
+
+//! Checks 6, 7 and 8 over the plant's series (points rising in ambient).
+void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
+{
+    // 6. No failure between neighbours that both solve.
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+        const PointSummary& lo = points[k - 1];
+        const PointSummary& mid = points[k];
+        const PointSummary& hi = points[k + 1];
+        const double span = std::max(mid.T_K - lo.T_K, hi.T_K - mid.T_K);
+        if (span > NeighbourSpan_K || !lo.solved || !hi.solved)
+            continue;
+        const char* apart = span < 1.5e-3 ? "±1 mK" : span < 15e-3 ? "±10 mK" : "±0.1 K";
+        T.Count(std::string("6 no failure between neighbours that solve (") + apart + ")", mid.solved, mid.caseLine,
+                Text("fails at ", Celsius(mid.T_K), " (", mid.failure, "), solves at ", Celsius(lo.T_K), " and ",
+                     Celsius(hi.T_K)));
+    }
+    // 7. No stage short of its load where a warmer point meets it.
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        for (const StageLoad& s : points[k].stages) {
+            const PointSummary* warmer = nullptr;
+            for (std::size_t j = k + 1; j < points.size() && warmer == nullptr; ++j)
+                for (const StageLoad& o : points[j].stages)
+                    if (std::string(o.name) == s.name && o.Meets())
+                        warmer = &points[j];
+            if (warmer == nullptr)
+                continue;
+            const bool ok = !s.Short() || (s.warnings & Bit(CSOLVER_WARNING_OUT_OF_ENVELOPE)) != 0;
+            T.Count(std::string("7 ") + s.name + " stage not short where a warmer point meets its load", ok,
+                    points[k].caseLine,
+                    Text(s.Describe(), " at ", Celsius(points[k].T_K), ", meets it at ", Celsius(warmer->T_K)));
+        }
+    }
+    // 8. No jump of the plant's power between close neighbours that meet
+    // their loads, but where the plant changes its mode.
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const PointSummary& a = points[k - 1];
+        const PointSummary& b = points[k];
+        if (b.T_K - a.T_K > NeighbourSpan_K || a.status != CSOLVER_SUCCESS || b.status != CSOLVER_SUCCESS ||
+            !a.MeetsAll() || !b.MeetsAll() || !(a.power_W > 0.0) || !(b.power_W > 0.0))
+            continue;
+        const double jump = std::fabs(b.power_W - a.power_W) / std::min(a.power_W, b.power_W);
+        const auto [changes, kinds] = ModeChange(a, b);
+        const std::string figures =
+            Text("plant power ", a.power_W, " W at ", Celsius(a.T_K), ", ", b.power_W, " W at ", Celsius(b.T_K), " (",
+                 100.0 * jump, " %); ", a.gasCooler, " -> ", b.gasCooler, changes.empty() ? "" : "; " + changes);
+        const bool jumps = jump > PowerJumpShare;
+        T.Count("8 no power jump between neighbours without a mode change", !jumps || !changes.empty(), b.caseLine,
+                figures);
+        if (jumps && !changes.empty())
+            T.Note("8 power jump at a mode change: " + kinds, b.caseLine, figures, true);
+    }
+}
+
+} // namespace
+
+void Tallies::BeginPlant(const std::string& Prefix)
+{
+    prefix_ = Prefix;
+    plant_.clear();
+}
+
+void Tallies::Count(const std::string& Check, bool Ok, const std::string& CaseLine, const std::string& Figures)
+{
+    const std::string name = prefix_ + Check;
+    Tally& t = checks_[name];
+    ++t.checked;
+    if (Ok)
+        return;
+    ++t.failed;
+    if (t.examples.size() < ExamplesKept)
+        t.examples.push_back(CaseLine + "\n      " + Figures);
+    PlantFailure& f = plant_[name];
+    if (f.points++ == 0) {
+        ++t.plants;
+        f.first = CaseLine + " | " + Figures;
+    }
+}
+
+void Tallies::Note(const std::string& What, const std::string& CaseLine, const std::string& Figures, bool Listed)
+{
+    Tally& t = notes_[prefix_ + What];
+    ++t.checked;
+    if (t.examples.size() < ExamplesKept)
+        t.examples.push_back(CaseLine + "\n      " + Figures);
+    if (Listed && listing_ != nullptr)
+        *listing_ << "NOTE " << prefix_ << What << " | " << CaseLine << " | " << Figures << "\n";
+}
+
+void Tallies::EndPlant()
+{
+    if (listing_ != nullptr)
+        for (const auto& [check, f] : plant_)
+            *listing_ << "FAIL " << check << " | " << f.points << " points | " << f.first << "\n";
+    plant_.clear();
+}
+
+void CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T)
+{
+    const bool outside = !Plant.outsideField.empty();
+    T.BeginPlant(outside ? "outside: " : "");
+    example::ExamplePoint p = Plant.point;
+    // The listing's case lines calculate the very point: they read back to
+    // the same record and compressors.
+    const std::string caseLine = example::FormatCaseLine(p);
+    const example::ExamplePoint reread = example::ParseCaseLine(caseLine);
+    bool same = std::memcmp(&reread.Inputs, &p.Inputs, offsetof(CSolverCycleInputs, CU_FixedSpeedMt) + 1) == 0 &&
+                reread.Stages.size() == p.Stages.size();
+    for (std::size_t k = 0; same && k < p.Stages.size(); ++k)
+        same = reread.Stages[k].Stage == p.Stages[k].Stage && reread.Stages[k].Products == p.Stages[k].Products;
+    T.Count("0 case line reads back to the point", same, caseLine, "");
+    const std::int32_t id = S.Create(p);
+    T.Count("0 project created", id >= 0, caseLine, "project " + std::to_string(id));
+    if (id < 0) {
+        T.EndPlant();
+        return;
+    }
+    std::vector<PointSummary> series;
+    std::set<std::int32_t> statuses;
+    for (const double ambient : Plant.ambients_K) {
+        p.Inputs.Tamb = ambient;
+        PointSummary sum;
+        const std::int32_t status = S.Calculate(id, p.Inputs);
+        const PointContext c{p, example::FormatCaseLine(p), LoadOf(p)};
+        statuses.insert(status);
+        if (status == CSOLVER_SUCCESS) {
+            sum = CheckCalculated(S, id, c, T);
+        } else {
+            sum.failure = "status " + std::to_string(status);
+            if (outside) {
+                // A refusal computes nothing: no results to read.
+                StageResults r;
+                ExportedPoints h{};
+                const std::int32_t results = S.Results(id, CSOLVER_STAGE_LT, CSOLVER_LEVEL_WEIGHTED, r);
+                const std::int32_t points = S.F.GetStatePoints(id, CSOLVER_PROP_ENTHALPY, CSOLVER_LEVEL_WEIGHTED,
+                                                               CSOLVER_MAX_STATE_POINTS, h.data());
+                T.Count("0 refused with status 1, or 10 for pressure levels",
+                        status == CSOLVER_UNEXPECTED_ERROR || status == CSOLVER_PRESSURE_LEVELS_INCORRECT, c.caseLine,
+                        sum.failure);
+                T.Count("0 a refusal computes nothing",
+                        results == CSOLVER_CANCELLED_OR_NO_RESULTS && points == CSOLVER_CANCELLED_OR_NO_RESULTS,
+                        c.caseLine, Text("GetResults ", results, ", GetStatePoints ", points));
+            } else {
+                T.Note("point not calculated, status " + std::to_string(status), c.caseLine, sum.failure);
+            }
+        }
+        if (outside) {
+            T.Note(Plant.outsideField + (status == CSOLVER_SUCCESS ? " calculated" : " refused"), c.caseLine,
+                   sum.failure);
+        }
+        sum.T_K = ambient;
+        sum.status = status;
+        sum.caseLine = c.caseLine;
+        series.push_back(sum);
+    }
+    if (!outside && statuses.count(CSOLVER_SUCCESS) == 0) {
+        std::string all;
+        for (const std::int32_t s : statuses)
+            all += (all.empty() ? "" : ",") + std::to_string(s);
+        T.Note("plant refused at every ambient, status " + all, series.front().caseLine, "");
+    }
+    CheckSeries(series, T);
+    EXPECT_EQ(S.F.ProjectClose(id), CSOLVER_SUCCESS);
+    T.EndPlant();
+}
+
+void PrintTallies(std::ostream& Out, const std::string& Heading, const Tallies& T)
+{
+    Out << Heading << "\n";
+    for (const auto& [check, t] : T.Checks())
+        Out << "  " << (t.failed > 0 ? "FAILS " : "holds ") << check << ": " << t.failed << " of " << t.checked << " ("
+            << t.plants << " plants)\n";
+    for (const auto& [note, t] : T.Notes()) {
+        Out << "  note  " << note << ": " << t.checked;
+        if (!t.examples.empty())
+            Out << ", first: " << t.examples.front();
+        Out << "\n";
+    }
+}
+
+} // namespace glacimo::test::input_record
