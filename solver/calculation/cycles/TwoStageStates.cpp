@@ -247,6 +247,32 @@ void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, doub
     T[sp::LtSuction] = TemperatureFromHP(refrig, H[sp::LtSuction], P, Vapour, TLine, memo, volume);
 }
 
+void LtSuctionExchangerLiquid(const TRefrigerantWrapper& refrig, TPointSet& s, TPropertyMemo* memo, double* volume)
+{
+    namespace sp = state_points::two_stage;
+    auto& H = s.H;
+    auto& T = s.T;
+    const auto& m = s.mDot;
+    const double mGas = m[sp::LtSuction];
+    const double mLiquid = m[sp::LiquidLine] > 1e-15 ? m[sp::LiquidLine] : 0.0;
+    double duty = mGas * (H[sp::LtSuction] - H[sp::LtSuctionLine]);
+    if (duty > 0.0) {
+        // The liquid leaves no colder than the gas enters.
+        const double TGasIn = T[sp::LtSuctionLine];
+        const double hColdest = TGasIn < T[sp::ReceiverLiquid]
+                                    ? EnthalpyTP(refrig, memo, TGasIn, s.P[sp::LiquidLine], Liquid)
+                                    : H[sp::ReceiverLiquid];
+        const double most = mLiquid * std::max(0.0, H[sp::ReceiverLiquid] - hColdest);
+        if (duty > most) {
+            duty = most;
+            H[sp::LtSuction] = H[sp::LtSuctionLine] + duty / mGas;
+            T[sp::LtSuction] =
+                TemperatureFromHP(refrig, H[sp::LtSuction], s.P[sp::LtSuction], Vapour, TGasIn, memo, volume);
+        }
+    }
+    H[sp::LiquidLine] = mLiquid > 0.0 ? H[sp::ReceiverLiquid] - duty / mLiquid : H[sp::ReceiverLiquid];
+}
+
 void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo, double* volume)
 {
     namespace sp = state_points::two_stage;

@@ -136,6 +136,17 @@ void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t 
 void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, double TLiquidK, double DTshIhx,
                            double EtaT, TPropertyMemo* memo = nullptr, double* volume = nullptr);
 
+//! The liquid line after the LT suction heat exchanger (point 11) from the
+//! receiver liquid (point 8), at the flows the points hold: the liquid gives
+//! up what the LT suction gas gains (points 35 to 27), and at most what it
+//! holds down to the temperature at which that gas enters. Where the LT flow
+//! outweighs the liquid that heats it (a receiver that holds little liquid),
+//! the gas gains only that much and point 27 follows it. Without liquid the
+//! gas gains nothing. The enthalpies come from `memo` where given, the
+//! inversion's volume from and into `volume` (see TemperatureFromHP).
+void LtSuctionExchangerLiquid(const TRefrigerantWrapper& refrig, TPointSet& s, TPropertyMemo* memo = nullptr,
+                              double* volume = nullptr);
+
 //! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
 //! inlet at that state (heat recovery follows later) and the gas-cooler
 //! outlet at TgoK (K) on the liquid branch. Its enthalpy comes from `memo`
