@@ -287,6 +287,29 @@ void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double Tgo
     H[sp::GasCoolerOut] = EnthalpyTP(refrig, memo, T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid);
 }
 
+bool StateWithinRange(const TRefrigerantWrapper& refrig, double T, double P, double H, double mDot)
+{
+    // An inversion may end a little below the lowest temperature at a
+    // saturation state there; a state beyond that margin is none of the
+    // refrigerant's (below its triple point).
+    constexpr double LowestMargin_K = 1.0;
+    constexpr double EnthalpySpan_Jkg = 1e7;
+    constexpr double MaxFlow_kgs = 1e5;
+    // Unset, or the mix of two unset points.
+    const auto unset = [](double v) { return v <= UnsetStatePoint / 10.0; };
+    return (unset(T) || (T >= refrig.TMin() - LowestMargin_K && T <= refrig.TMax())) &&
+           (unset(P) || (P > 0.0 && std::isfinite(P))) && (unset(H) || std::fabs(H) <= EnthalpySpan_Jkg) &&
+           std::fabs(mDot) <= MaxFlow_kgs;
+}
+
+bool StatesWithinRange(const TRefrigerantWrapper& refrig, const TPointSet& s)
+{
+    for (std::size_t i = 0; i < PointCount; ++i)
+        if (!StateWithinRange(refrig, s.T[i], s.P[i], s.H[i], s.mDot[i]))
+            return false;
+    return true;
+}
+
 void ReceiverFlows(TPointSet& s, double mLt)
 {
     namespace sp = state_points::two_stage;

@@ -155,6 +155,17 @@ void LtSuctionExchangerLiquid(const TRefrigerantWrapper& refrig, TPointSet& s, T
 void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo = nullptr,
                      double* volume = nullptr);
 
+//! True when a state point (T, P, H, mDot) lies where the refrigerant's
+//! properties hold: a temperature within the range `refrig` is valid for
+//! (within 1 K of its lowest), a finite positive pressure, an enthalpy
+//! within 10 MJ/kg of the reference, each where set (UnsetStatePoint, or a
+//! mix of it, counts as within), and a flow of at most 1e5 kg/s either way,
+//! beyond any plant's. Units: K, Pa, J/kg, kg/s.
+bool StateWithinRange(const TRefrigerantWrapper& refrig, double T, double P, double H, double mDot);
+//! True when every state point of `s` lies within the range (see
+//! StateWithinRange).
+bool StatesWithinRange(const TRefrigerantWrapper& refrig, const TPointSet& s);
+
 //! Flows out of the receiver: its inlet flow split into liquid and vapour at
 //! the inlet's vapour quality (between the bubble and dew enthalpies the
 //! receiver points hold), the liquid line carrying the receiver liquid, and
