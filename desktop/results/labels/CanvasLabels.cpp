@@ -1,6 +1,7 @@
 #include "results/labels/CanvasLabels.h"
 
 #include "results/PlotItems.h"
+#include "results/labels/LabelGeometry.h"
 #include "results/labels/LineLabelMarker.h"
 #include "results/labels/PointLabelMarker.h"
 
@@ -82,15 +83,15 @@ const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFon
                                                  const QwtScaleMap* maps, bool aligned)
 {
     const auto pixel = [maps](const QwtPlotItem* item, const QPointF& value) { return pixel_of(maps, item, value); };
-    // Where a point and its symbol are drawn: on the whole pixel where the
-    // painter aligns (the screen's canvas), as the toolkit draws the
-    // symbols there. A number is clearly its own point's as the points are
-    // drawn, not half a pixel off.
+    // Where a point's mark is drawn: in the middle of the whole pixel the
+    // toolkit draws the symbol on where the painter aligns (the screen's
+    // canvas). A number is clearly its own point's as the marks are drawn,
+    // not half a pixel off, and its leader starts in its mark.
     const auto spot = [&pixel, aligned](const QwtPlotItem* item, const QPointF& value) {
         const QPointF at = pixel(item, value);
-        return aligned ? QPointF(qRound(at.x()), qRound(at.y())) : at;
+        return aligned ? QPointF(qRound(at.x()) + 0.5, qRound(at.y()) + 0.5) : at;
     };
-    label_layout::Surroundings surroundings{rect, {}, {}, {}};
+    label_layout::Surroundings surroundings{rect, {}, {}, {}, aligned};
     QVector<PointLabel> points;
     QVector<LineLabel> lines;
     QVector<const QwtPlotItem*> point_items, line_items;
@@ -120,8 +121,10 @@ const CanvasLabels::Places& CanvasLabels::places(const QwtPlot& plot, const QFon
                 cycle.append(curve);
         } else if (const auto* marker = dynamic_cast<const QwtPlotMarker*>(item)) {
             const QwtSymbol* symbol = marker->symbol();
+            // The symbol's box about the middle of its mark.
             if (symbol != nullptr && symbol->style() != QwtSymbol::NoSymbol)
-                surroundings.symbols.append(QRectF(symbol->boundingRect()).translated(spot(item, marker->value())));
+                surroundings.symbols.append(
+                    label_layout::centred(QSizeF(symbol->boundingRect().size()), spot(item, marker->value())));
         }
     }
     // The strokes matter only to the leaders of point labels; the cycle's
@@ -144,6 +147,7 @@ const QVector<Place>& CanvasLabels::point_places(const label_layout::Surrounding
     for (int i = 0; i < kept_.size(); ++i) {
         const PointPlaces& kept = kept_[i];
         if (kept.labels == labels && kept.surroundings.canvas == surroundings.canvas &&
+            kept.surroundings.whole_pixels == surroundings.whole_pixels &&
             kept.surroundings.symbols == surroundings.symbols && kept.surroundings.strokes == surroundings.strokes &&
             kept.surroundings.cycle == surroundings.cycle) {
             kept_.move(i, kept_.size() - 1);

@@ -12,8 +12,32 @@ namespace {
 constexpr double kSymbolClearShare = 0.1;
 constexpr double kCycleClearShare = 0.06;
 //! Symbols whose centres lie within this share of their boxes' size apart
-//! are drawn over each other.
-constexpr double kOneSpotShare = 0.4;
+//! are drawn over each other: a couple of pixels, where their marks cover
+//! each other but for a sliver. Marks further apart, even where they
+//! overlap, are two points a reader tells apart.
+constexpr double kOneSpotShare = 0.2;
+//! The mark a symbol draws is a diamond in the middle of its box (the box
+//! holds a margin for the pen and smoothing), with the width of a line
+//! over it about 0.6 of the box wide and high where drawn as it lies, 0.7
+//! where drawn on whole pixels, and then up to a third of a pixel either
+//! way from where its point is reckoned: a leader takes its own point's
+//! mark smaller and the others' larger by that, to end on its own as drawn.
+constexpr double kOwnMarkShare = 0.56;
+constexpr double kOtherMarkShare = 0.62;
+constexpr double kOwnPixelMarkShare = 0.58;
+constexpr double kOtherPixelMarkShare = 0.82;
+//! A stretch of a line between two marks is seen where it is at least as
+//! long as this share of a symbol's box: a mark and more.
+constexpr double kVisibleShare = 0.7;
+static_assert(kOtherPixelMarkShare - kOwnPixelMarkShare <= 2.0 * kOneSpotShare,
+              "a leader leaves its mark clear of the marks of other spots on their far side");
+//! A mark drawn on whole pixels lies up to about a pixel from its point,
+//! either way: a label beside its point keeps its margin over that.
+//! Units: pixels.
+constexpr double kPixelMarkSlack_px = 1.0;
+//! Where marks are drawn as they lie, a label keeps its margin over the
+//! rounding of the numbers. Units: pixels.
+constexpr double kMarkSlack_px = 0.01;
 //! Crossings this near each other are one. Units: pixels.
 constexpr double kSamePlace_px = 1.0;
 //! A leader within this angle of a stroke's direction runs along it. Units: degrees.
@@ -57,6 +81,37 @@ double turn(const QPointF& a, const QPointF& b, const QPointF& c)
     return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
 }
 
+//! Where `line` runs through the diamond that a symbol's box `symbol`
+//! draws, `share` of the box wide and high: from `in` to `out`, as shares
+//! of its length from its first end; false where it misses it.
+bool through_mark(const QLineF& line, const QRectF& symbol, double share_of_box, double& in, double& out)
+{
+    // The diamond is where |x| / a + |y| / b <= 1 about its centre: four
+    // half-planes, each of which the line enters or leaves once.
+    const double a = share_of_box * symbol.width() / 2.0;
+    const double b = share_of_box * symbol.height() / 2.0;
+    const QPointF from = line.p1() - symbol.center();
+    in = 0.0;
+    out = 1.0;
+    for (const double sx : {1.0, -1.0})
+        for (const double sy : {1.0, -1.0}) {
+            // sx * x / a + sy * y / b <= 1 along the line.
+            const double start = sx * from.x() / a + sy * from.y() / b - 1.0;
+            const double rate = sx * line.dx() / a + sy * line.dy() / b;
+            if (rate == 0.0) {
+                if (start > 0.0)
+                    return false;
+                continue;
+            }
+            const double t = -start / rate;
+            if (rate < 0.0)
+                in = std::max(in, t);
+            else
+                out = std::min(out, t);
+        }
+    return in <= out;
+}
+
 //! The segments of non-zero length, with their directions and extents.
 QVector<Stroke> strokes_of(const QVector<QLineF>& lines)
 {
@@ -89,9 +144,6 @@ Ground::Ground(const QRectF& inner_, const QVector<QRectF>& symbols_, const QVec
 
 bool one_spot(const QRectF& a, const QRectF& b)
 {
-    // A symbol's box holds a margin for its pen and smoothing around what is
-    // drawn: symbols whose centres lie within a small share of the box
-    // apart cover each other.
     const double reach = kOneSpotShare * std::min({a.width(), a.height(), b.width(), b.height()});
     return std::fabs(a.center().x() - b.center().x()) <= reach && std::fabs(a.center().y() - b.center().y()) <= reach;
 }
@@ -158,7 +210,9 @@ Ground Ground::around(const QPointF& point, double reach) const
     for (const Stroke& line : cycle)
         if (overlap(square, line.box))
             near_cycle.append(line);
-    return {inner, near_symbols, strokes_near(point, reach), near_cycle};
+    Ground near(inner, near_symbols, strokes_near(point, reach), near_cycle);
+    near.whole_pixels = whole_pixels;
+    return near;
 }
 
 QVector<Stroke> Ground::strokes_near(const QPointF& point, double reach) const
@@ -171,17 +225,45 @@ QVector<Stroke> Ground::strokes_near(const QPointF& point, double reach) const
     return near;
 }
 
+QRectF Ground::own_symbol(const QPointF& point) const
+{
+    // Of the symbols over the point, the one centred nearest.
+    QRectF own(point, QSizeF(0.0, 0.0));
+    for (const QRectF& symbol : symbols)
+        if (symbol.contains(point) &&
+            (own.isEmpty() || QLineF(symbol.center(), point).length() < QLineF(own.center(), point).length()))
+            own = symbol;
+    return own;
+}
+
 bool Ground::nearly_as_near(const QRectF& rect, const QPointF& point) const
 {
-    const double own = distance(point, rect) + kOwnMarginShare * rect.height();
-    // The point's own symbol: of those over it, the one centred nearest.
-    QRectF own_symbol(point, QSizeF(0.0, 0.0));
-    for (const QRectF& symbol : symbols)
-        if (symbol.contains(point) && (own_symbol.isEmpty() || QLineF(symbol.center(), point).length() <
-                                                                   QLineF(own_symbol.center(), point).length()))
-            own_symbol = symbol;
+    const double own =
+        distance(point, rect) + kOwnMarginShare * rect.height() + (whole_pixels ? kPixelMarkSlack_px : kMarkSlack_px);
+    const QRectF own_symbol = this->own_symbol(point);
     return std::any_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
         return !one_spot(symbol, own_symbol) && distance(symbol.center(), rect) < own;
+    });
+}
+
+bool Ground::ends_on_own(const QLineF& leader, const QPointF& point) const
+{
+    const QRectF own_symbol = this->own_symbol(point);
+    const QLineF back(leader.p2(), leader.p1());
+    const double length = back.length();
+    double own = 1.0, own_out = 1.0;
+    if (!own_symbol.isEmpty() && length > 0.0)
+        through_mark(back, own_symbol, whole_pixels ? kOwnPixelMarkShare : kOwnMarkShare, own, own_out);
+    // Followed from its label, a leader that runs through the mark of
+    // another spot and on to its own too short a way to be seen seems to
+    // end there. One that passes a mark further out and goes on ends on
+    // its own mark (a leader passing over other symbols gives way, and is
+    // counted so elsewhere).
+    return std::none_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
+        double in = 1.0, out = 1.0;
+        return !one_spot(symbol, own_symbol) &&
+               through_mark(back, symbol, whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare, in, out) && in < own &&
+               (own - out) * length < kVisibleShare * std::min(symbol.width(), symbol.height());
     });
 }
 

@@ -46,6 +46,9 @@ struct Ground {
     QVector<QRectF> symbols;
     QVector<Stroke> strokes;
     QVector<Stroke> cycle;
+    //! Whether the symbols' marks are drawn on whole pixels, up to about a
+    //! pixel off their points.
+    bool whole_pixels = false;
 
     //! Whether a label there lies in the canvas, off every symbol and off
     //! the cycle's lines, a clearance apart from both.
@@ -64,10 +67,19 @@ struct Ground {
     //! The same ground for labels, leaders and lines that stay within
     //! `reach` of `point` in either direction: only what lies there.
     Ground around(const QPointF& point, double reach) const;
+    //! The symbol of the point at `point`: of those over it, the one
+    //! centred nearest (an empty one at the point where it has none).
+    QRectF own_symbol(const QPointF& point) const;
     //! Whether a label at `rect` might name another point than the one at
     //! `point`: a symbol of another spot lies about as near to it (within
-    //! `kOwnMarginShare` of its height of the point's distance, or nearer).
+    //! `kOwnMarginShare` of its height of the point's distance, or nearer,
+    //! with a pixel to spare for where a mark is drawn).
     bool nearly_as_near(const QRectF& rect, const QPointF& point) const;
+    //! Whether a leader from the point at `point` ends on its point's mark
+    //! to a reader: followed from its label, it does not run through the
+    //! mark of another spot and on to its own too short a way to be seen
+    //! (it would seem to start at that mark).
+    bool ends_on_own(const QLineF& leader, const QPointF& point) const;
     //! Half the extent of the symbols at `point` (zero when it has none).
     QSizeF symbol_half(const QPointF& point) const;
 };
@@ -76,8 +88,8 @@ struct Ground {
 //! by at least this share of its height: a reader sees which point it names.
 inline constexpr double kOwnMarginShare = 0.55;
 
-//! Whether two symbols are drawn on one spot, one over the other: a reader
-//! sees one point there.
+//! Whether two symbols are drawn on one spot, one over the other (their
+//! centres a couple of pixels apart or less): a reader sees one point there.
 bool one_spot(const QRectF& a, const QRectF& b);
 
 //! Space kept between a label and any point symbol: a share of the label's

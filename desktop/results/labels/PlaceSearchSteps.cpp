@@ -34,6 +34,9 @@ constexpr int kCrowdSteps = 5000;
 //! random, its result the same for the same diagram.
 class Numbers {
 public:
+    //! The numbers of the search's round `round`: each round's are others.
+    explicit Numbers(int round) : state_(kFirstState + kRoundStep * static_cast<std::uint64_t>(round)) {}
+
     //! A number in [0, n).
     int below(int n)
     {
@@ -44,7 +47,11 @@ public:
     double unit() { return below(1 << 24) / double(1 << 24); }
 
 private:
-    std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
+    //! Where the first round's numbers start, and how far each round's
+    //! start lies from the one before.
+    static constexpr std::uint64_t kFirstState = 0x1ULL;
+    static constexpr std::uint64_t kRoundStep = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t state_;
 };
 
 //! The labels in `order`, each at its cheapest place apart from the labels
@@ -125,7 +132,7 @@ bool choose_greedily(PlaceChoice& choice)
     return false;
 }
 
-void anneal(PlaceChoice& choice, int moves_per_label)
+void anneal(PlaceChoice& choice, int moves_per_label, int round)
 {
     const QVector<QVector<Candidate>>& candidates = choice.candidates();
     const int labels = choice.labels();
@@ -133,7 +140,7 @@ void anneal(PlaceChoice& choice, int moves_per_label)
     if (moves <= 0)
         return;
     const double cooling = std::pow(kColdCost / kHotCost, 1.0 / moves);
-    Numbers numbers;
+    Numbers numbers(round);
     double cost = choice.cost();
     double cheapest = cost;
     QVector<int> best = choice.all();

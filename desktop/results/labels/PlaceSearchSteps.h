@@ -18,9 +18,9 @@ bool choose_greedily(PlaceChoice& choice);
 //! Simulated annealing over the places, `moves_per_label` moves for each
 //! label: a random label tries a random place, taken when it costs less, or
 //! more with a chance that falls as the search cools. The cheapest choice
-//! seen is kept. The same moves for the same choice: its result is the same
-//! for the same diagram.
-void anneal(PlaceChoice& choice, int moves_per_label);
+//! seen is kept. The same moves for the same choice and `round`: its result
+//! is the same for the same diagram; another round makes other moves.
+void anneal(PlaceChoice& choice, int moves_per_label, int round);
 
 //! Moves labels to cheaper places while those clash with none: a label that
 //! had to give way to a neighbour takes the room the neighbour left.

@@ -14,8 +14,10 @@ constexpr double kEdgeMargin_px = 2.0;
 
 Ground ground_of(const Surroundings& surroundings)
 {
-    return Ground(surroundings.canvas.adjusted(kEdgeMargin_px, kEdgeMargin_px, -kEdgeMargin_px, -kEdgeMargin_px),
+    Ground ground(surroundings.canvas.adjusted(kEdgeMargin_px, kEdgeMargin_px, -kEdgeMargin_px, -kEdgeMargin_px),
                   surroundings.symbols, surroundings.strokes, surroundings.cycle);
+    ground.whole_pixels = surroundings.whole_pixels;
+    return ground;
 }
 
 //! A line's value at the first place on its line that is free, or left out.

@@ -5,16 +5,22 @@
 // every other label, clear of every point symbol and off the cycle's lines
 // (the lines drawn from state point to state point, which the diagram is
 // for). A point label without a leader lies beside its point and clearly
-// nearer to it than to any other point (by half its height; points drawn
-// over each other are one). A point label that finds no such place is drawn
-// further out with a leader line from its point, a line that crosses no
-// other label, no other leader and no cycle line and runs along none of the
-// drawn lines: within four label heights of its point where there is room,
-// else at the nearest free place. Only a point walled in by the cycle's lines
-// and the labels around it, with no free place such a leader reaches, has
-// its leader cross a cycle line, as few of them as it can. A line's value that finds no free place on its line is
-// left out. Labels are placed anew for each canvas a plot is drawn on (the
-// screen's, a report image's), since they take a different share of each.
+// nearer to it than to any other point (by 0.55 of its height, to where the
+// marks are drawn; points drawn over each other, a couple of pixels apart
+// or less, are one, but marks further apart are two however close). A point
+// label that finds no such place, as where its point's mark lies closer to
+// another than that margin allows, is drawn further out with a leader line
+// from its point, a line that ends on its own point's mark (it does not
+// seem to start at a neighbour's), crosses no other label, no other leader
+// and no cycle line and runs along none of the drawn lines: within four
+// label heights of its point where there is room, else at the nearest free
+// place. Only a point walled in by the cycle's lines and the labels around
+// it, with no free place such a leader reaches, has its leader cross a
+// cycle line, as few of them as it can; only one hemmed in by the marks
+// around it as well has its leader pass a neighbour's mark. A line's value
+// that finds no free place on its line is left out. Labels are placed anew
+// for each canvas a plot is drawn on (the screen's, a report image's), since
+// they take a different share of each.
 
 #include <QtCore/QLineF>
 #include <QtCore/QPointF>
@@ -56,12 +62,15 @@ struct Place {
 
 //! What the labels are placed around on a canvas: its rectangle, the point
 //! symbols, the segments of the drawn lines a leader must not run along, and
-//! those of the cycle's lines, which no label covers and no leader crosses.
+//! those of the cycle's lines, which no label covers and no leader crosses;
+//! and whether the symbols' marks are drawn on whole pixels (the screen's
+//! canvas), where they lie up to about a pixel off their points.
 struct Surroundings {
     QRectF canvas;
     QVector<QRectF> symbols;
     QVector<QLineF> strokes;
     QVector<QLineF> cycle;
+    bool whole_pixels = false;
 };
 
 //! The places of the point labels, in their order.

@@ -56,10 +56,15 @@ constexpr double kPi = 3.14159265358979323846;
 //! How far a label's places give way, from none to the last resort, and
 //! what giving way costs: a leader that passes over other symbols; a leader
 //! (or the way to a label beside its point) that crosses a cycle line; a
-//! leader that runs along a drawn line, where it cannot be seen. Each costs
-//! more than any place that gives less way.
-enum class Leeway { None, PastSymbols, AcrossCycle, AlongLines };
-constexpr Leeway kLeeways[] = {Leeway::None, Leeway::PastSymbols, Leeway::AcrossCycle, Leeway::AlongLines};
+//! leader that runs along a drawn line, where it cannot be seen; a leader
+//! that seems to start at a neighbour's mark (it runs through that mark to
+//! its own too short a way to be seen), for a point hemmed in by the marks
+//! around it. Each costs more than any place that gives less way.
+enum class Leeway { None, PastSymbols, AcrossCycle, AlongLines, OverMarks };
+constexpr Leeway kLeeways[] = {Leeway::None, Leeway::PastSymbols, Leeway::AcrossCycle, Leeway::AlongLines,
+                               Leeway::OverMarks};
+static_assert(std::size(kLeeways) == kWidest, "the widest places give every leeway");
+static_assert(kLastResortCost == kGivingWayCost * static_cast<int>(Leeway::AlongLines), "the last resorts");
 
 double leeway_cost(Leeway leeway)
 {
@@ -126,14 +131,18 @@ public:
         bool along = !leader.isNull() && along_lines(leader);
         if (along)
             along = !lead_clear_of_lines(rect, leader, crossings);
+        // A leader that seems to start at another point's mark names that
+        // point, whatever other way it gives.
+        const bool misleads = !leader.isNull() && !ground_.ends_on_own(leader, label_.point);
         const bool across = crossings > 0;
         extra = kMoreCrossingsCost * std::min(std::max(crossings - 1, 0), kCountedCrossings);
         const auto past = [&] { return !ground_.off_symbols(leader, label_.point); };
         switch (leeway_) {
-        case Leeway::None: return !across && (leader.isNull() || (!past() && !along));
-        case Leeway::PastSymbols: return !across && !leader.isNull() && past() && !along;
-        case Leeway::AcrossCycle: return across && (leader.isNull() || !along);
-        case Leeway::AlongLines: return !leader.isNull() && along;
+        case Leeway::None: return !misleads && !across && (leader.isNull() || (!past() && !along));
+        case Leeway::PastSymbols: return !misleads && !across && !leader.isNull() && past() && !along;
+        case Leeway::AcrossCycle: return !misleads && across && (leader.isNull() || !along);
+        case Leeway::AlongLines: return !misleads && !leader.isNull() && along;
+        case Leeway::OverMarks: return misleads && !along;
         }
         return false;
     }

@@ -22,11 +22,16 @@ inline constexpr double kFarPlaceCost = 20.0;
 //! however far it reaches across the canvas.
 inline constexpr double kGivingWayCost = 100.0;
 
+//! The least a place costs whose leader runs along a drawn line or seems
+//! to start at a neighbour's mark: the last resorts.
+inline constexpr double kLastResortCost = 3 * kGivingWayCost;
+
 //! How far a label's places reach: near its point; further out too; and
 //! with leaders that pass over other symbols, then that cross a cycle line,
-//! last that run along a drawn line.
+//! then that run along a drawn line, last that seem to start at a
+//! neighbour's mark.
 inline constexpr int kNearOnly = 0;
-inline constexpr int kWidest = 4;
+inline constexpr int kWidest = 5;
 
 //! The places of a point label, cheapest first. Near its point: its
 //! preferred place, then rings around the point, each a little further out
@@ -36,9 +41,10 @@ inline constexpr int kWidest = 4;
 //! nearest free places further out, with a leader, each costing more than
 //! any near place. Only where a label has no such place, or widened by
 //! more: leaders that pass over other symbols, then leaders that cross a
-//! cycle line, last leaders that run along a drawn line, each costing more
-//! than any place that gives less way. Where it has none at all, its
-//! preferred place kept whole on the canvas.
+//! cycle line, then leaders that run along a drawn line, last leaders that
+//! seem to start at a neighbour's mark, each costing more than any place
+//! that gives less way. Where it has none at all, its preferred place kept
+//! whole on the canvas.
 QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& label, int widening);
 
 //! The places of a point label anywhere on the canvas whose leader gives no

@@ -16,6 +16,10 @@ static_assert(kClashCost > (kWidest + 1) * kGivingWayCost, "a clash costs more t
 //! from a choice made before.
 constexpr int kMovesPerLabel = 600;
 constexpr int kWarmMovesPerLabel = 600;
+//! A search that leaves labels in conflict, at a last resort or led far
+//! from their points is made again with other random moves, up to this
+//! many times in all, and the best kept: how it ends turns on its moves.
+constexpr int kSearchRounds = 3;
 
 //! The places of all labels and the index of the one each has.
 struct Placing {
@@ -26,11 +30,11 @@ struct Placing {
 //! Searches from where the labels stand, then moves them to cheaper places
 //! and lets those in conflict or far make room; a crowd still in conflict
 //! is placed anew together. The labels still in conflict are returned.
-QVector<int> improve(Placing& placing, int moves_per_label)
+QVector<int> improve(Placing& placing, int moves_per_label, int round)
 {
     PlaceChoice choice(placing.candidates);
     choice.restore(placing.chosen);
-    anneal(choice, moves_per_label);
+    anneal(choice, moves_per_label, round);
     tighten(choice);
     make_room(choice);
     QVector<int> troubled = choice.troubled();
@@ -42,18 +46,20 @@ QVector<int> improve(Placing& placing, int moves_per_label)
     return troubled;
 }
 
-//! The labels near their points: in order where they find free places, else searched for.
-QVector<int> choose_near(Placing& placing)
+//! The labels near their points: in order where they find free places, else
+//! searched for (`searched` then).
+QVector<int> choose_near(Placing& placing, int round, bool& searched)
 {
     PlaceChoice choice(placing.candidates);
-    if (choose_greedily(choice)) {
+    searched = !choose_greedily(choice);
+    if (!searched) {
         tighten(choice);
         make_room(choice);
         placing.chosen = choice.all();
         return {};
     }
     placing.chosen = choice.all();
-    return improve(placing, kMovesPerLabel);
+    return improve(placing, kMovesPerLabel, round);
 }
 
 //! A label's places widened one step, the place it has kept.
@@ -68,7 +74,8 @@ void widen(Placing& placing, const Ground& ground, const PointLabel& label, int 
 //! around them too, get their places widened (further out, then with leaders
 //! that give way, as a last resort), while the others start from where they
 //! are; again while labels fall into conflict.
-void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels, QVector<int> troubled)
+void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels, QVector<int> troubled,
+                  int round)
 {
     QVector<int> widening(labels.size(), kNearOnly);
     for (bool first = true; !troubled.isEmpty(); first = false) {
@@ -86,7 +93,7 @@ void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLab
             }
         if (!more)
             return;
-        troubled = improve(placing, kWarmMovesPerLabel);
+        troubled = improve(placing, kWarmMovesPerLabel, round);
     }
 }
 
@@ -177,20 +184,79 @@ void lead_clear(Placing& placing)
     placing.chosen = choice.all();
 }
 
+//! How a search ended: the labels left in conflict, those whose leaders
+//! cannot be seen or seem to start at another mark (the last resorts),
+//! those led far from their points without giving way and those whose
+//! leaders give way, and what the places cost.
+struct Outcome {
+    int troubled = 0;
+    int last_resorts = 0;
+    int far = 0;
+    int giving_way = 0;
+    double cost = 0.0;
+
+    //! Fewer labels in conflict, then at a last resort, then far or giving
+    //! way, then cheaper.
+    bool better_than(const Outcome& other) const
+    {
+        if (troubled != other.troubled)
+            return troubled < other.troubled;
+        if (last_resorts != other.last_resorts)
+            return last_resorts < other.last_resorts;
+        if (far + giving_way != other.far + other.giving_way)
+            return far + giving_way < other.far + other.giving_way;
+        return cost < other.cost;
+    }
+    //! Nothing another round is likely to mend: no label in conflict, at a
+    //! last resort or led far without giving way (a leader gives way where
+    //! the lines around its point leave it no other, whatever the moves).
+    bool settled() const { return troubled == 0 && last_resorts == 0 && far == 0; }
+};
+
+Outcome outcome_of(const Placing& placing)
+{
+    PlaceChoice choice(placing.candidates);
+    choice.restore(placing.chosen);
+    Outcome outcome;
+    outcome.troubled = static_cast<int>(choice.troubled().size());
+    for (int label = 0; label < choice.labels(); ++label) {
+        const Candidate& place = choice.place(label);
+        outcome.last_resorts += place.cost >= kLastResortCost ? 1 : 0;
+        outcome.far += place.cost >= kFarPlaceCost && !gives_way(place) ? 1 : 0;
+        outcome.giving_way += gives_way(place) ? 1 : 0;
+    }
+    outcome.cost = choice.cost();
+    return outcome;
+}
+
 } // namespace
 
 QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels)
 {
-    Placing placing{{}, QVector<int>(labels.size(), 0)};
+    QVector<QVector<Candidate>> near;
     for (const PointLabel& label : labels)
-        placing.candidates.append(point_label_places(ground, label, kNearOnly));
-    widen_crowds(placing, ground, labels, choose_near(placing));
-    bring_near(placing, ground, labels);
-    look_anywhere(placing, ground, labels);
-    lead_clear(placing);
+        near.append(point_label_places(ground, label, kNearOnly));
+    Placing best;
+    Outcome best_outcome;
+    for (int round = 0; round < kSearchRounds; ++round) {
+        Placing placing{near, QVector<int>(labels.size(), 0)};
+        bool searched = false;
+        widen_crowds(placing, ground, labels, choose_near(placing, round, searched), round);
+        bring_near(placing, ground, labels);
+        look_anywhere(placing, ground, labels);
+        lead_clear(placing);
+        const Outcome outcome = outcome_of(placing);
+        if (round == 0 || outcome.better_than(best_outcome)) {
+            best = placing;
+            best_outcome = outcome;
+        }
+        // Without random moves another round ends the same.
+        if (best_outcome.settled() || !searched)
+            break;
+    }
     QVector<Candidate> places;
     for (int label = 0; label < labels.size(); ++label)
-        places.append(placing.candidates[label][placing.chosen[label]]);
+        places.append(best.candidates[label][best.chosen[label]]);
     return places;
 }
 

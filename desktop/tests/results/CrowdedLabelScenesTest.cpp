@@ -1,13 +1,20 @@
 // The point label layout over random crowded scenes, drawn from a fixed
 // start value of the random generator: a cycle's loop with a line across
 // it and a line leaving it, and crowds of state points at its corners and
-// at the ends of its lines, some on one spot. No leader crosses another
-// label, a cycle line or another leader (but where leaders leave their
-// points), and every number without a leader is clearly nearer to its own
-// point than to any other. The scenes leave no point walled in: every cell
-// of the loop is a few label heights wide and high.
+// at the ends of its lines, some on one spot, the others a few pixels apart
+// (two points to a reader). No leader crosses another label or another
+// leader (but where leaders leave their points), every number without a
+// leader is clearly nearer to its own point than to any other (0.55 of its
+// height), and no leader crosses a cycle line or seems to start at another
+// point's mark (followed from its label, it runs through that mark and on
+// to its own less than a mark's size), but rarely for a point among the
+// marks of others, which hem it in. The scenes leave no point walled in by
+// the lines alone: every cell of the loop is a few label heights wide and
+// high.
 
 #include "results/labels/PlotLabelLayout.h"
+
+#include "support/PaintedGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <iostream>
 #include <string>
 
 using namespace label_layout;
@@ -31,7 +39,13 @@ constexpr int kScenes = 300;
 constexpr int kBatches = 3;
 //! A number without a leader is nearer to its own point than to another by
 //! this share of its height.
-constexpr double kOwnMarginShare = 0.5;
+constexpr double kOwnMarginShare = 0.55;
+//! Points whose symbols' centres lie within this share of a symbol apart
+//! are drawn on one spot; further apart they are two points to a reader.
+constexpr double kOneSpotShare = 0.2;
+//! The mark a symbol draws, a diamond with the width of a line about it,
+//! is as wide and high as this share of its box.
+constexpr double kMarkShare = 0.58;
 
 struct CrowdedScene {
     QVector<QPointF> points;
@@ -94,6 +108,33 @@ bool into(const QLineF& line, const QRectF& rect)
                        [&](const QLineF& edge) { return line.intersects(edge, &at) == QLineF::BoundedIntersection; });
 }
 
+//! Whether a point has another within a symbol's width that is not drawn
+//! on its spot: a reader tells them apart, but the marks hem its leader in.
+bool among_marks(const QPointF& point, const QVector<QPointF>& points)
+{
+    return std::any_of(points.begin(), points.end(), [&point](const QPointF& other) {
+        const QPointF apart = other - point;
+        const double chebyshev = std::max(std::fabs(apart.x()), std::fabs(apart.y()));
+        return chebyshev > kOneSpotShare * kSymbol.width() && chebyshev <= kSymbol.width();
+    });
+}
+
+//! Whether a leader from `point` seems to start at the mark of `other` (a
+//! diamond of `kMarkShare` of a symbol about its point): followed from its
+//! label it runs through that mark and on to its own point's mark less than
+//! a mark's size.
+bool seems_to_start_at(const QLineF& leader, const QPointF& point, const QPointF& other)
+{
+    const double half = kMarkShare * kSymbol.width() / 2.0;
+    const QLineF back(leader.p2(), leader.p1());
+    const auto entry = [&back, half](const QPointF& centre, double& in, double& out) {
+        return desktop_test::painted_geometry::through_diamond(back, centre, half, half, in, out);
+    };
+    double own_in = 1.0, own_out = 1.0, in = 1.0, out = 1.0;
+    entry(point, own_in, own_out);
+    return entry(other, in, out) && in < own_in && (own_in - out) * back.length() < 2.0 * half;
+}
+
 //! Distance from a point to a rectangle; 0 inside.
 double distance_to(const QPointF& p, const QRectF& r)
 {
@@ -110,7 +151,7 @@ TEST_P(CrowdedLabelScenes, NoLeaderCrossesALabelACycleLineOrAnotherLeader)
     // that leave the same spot, under its symbol.
     const double own_reach = std::hypot(kSymbol.width(), kSymbol.height()) / 2.0 + 0.5;
     const double height = kLabel.height();
-    int leaders = 0;
+    int leaders = 0, misleading = 0, hemmed_in = 0;
     for (int index = GetParam(); index < kScenes; index += kBatches) {
         SCOPED_TRACE("scene " + std::to_string(index));
         const CrowdedScene scene = crowded_scene(index);
@@ -129,7 +170,8 @@ TEST_P(CrowdedLabelScenes, NoLeaderCrossesALabelACycleLineOrAnotherLeader)
                 // Clearly its own point's.
                 const double own = distance_to(point, place.rect);
                 for (const QPointF& other : scene.points) {
-                    if (QLineF(other, point).length() > kSymbol.width()) {
+                    const QPointF apart = other - point;
+                    if (std::max(std::fabs(apart.x()), std::fabs(apart.y())) > kOneSpotShare * kSymbol.width()) {
                         EXPECT_GE(distance_to(other, place.rect), own + kOwnMarginShare * height)
                             << "number " << i << " without a leader about as near to another point";
                     }
@@ -143,10 +185,20 @@ TEST_P(CrowdedLabelScenes, NoLeaderCrossesALabelACycleLineOrAnotherLeader)
                     EXPECT_FALSE(into(place.leader, places[j].rect)) << "leader " << i << " across label " << j;
                 }
             }
+            for (const QPointF& other : scene.points) {
+                const QPointF apart = other - point;
+                if (std::max(std::fabs(apart.x()), std::fabs(apart.y())) > kOneSpotShare * kSymbol.width() &&
+                    seems_to_start_at(place.leader, point, other)) {
+                    ++misleading;
+                    EXPECT_TRUE(among_marks(point, scene.points)) << "leader " << i << " over another point's mark";
+                }
+            }
             QPointF at;
             for (const QLineF& line : scene.cycle) {
-                if (place.leader.intersects(line, &at) == QLineF::BoundedIntersection) {
-                    EXPECT_LE(QLineF(at, point).length(), own_reach) << "leader " << i << " across a cycle line";
+                if (place.leader.intersects(line, &at) == QLineF::BoundedIntersection &&
+                    QLineF(at, point).length() > own_reach) {
+                    ++hemmed_in;
+                    EXPECT_TRUE(among_marks(point, scene.points)) << "leader " << i << " across a cycle line";
                 }
             }
             for (int j = i + 1; j < places.size(); ++j) {
@@ -159,8 +211,13 @@ TEST_P(CrowdedLabelScenes, NoLeaderCrossesALabelACycleLineOrAnotherLeader)
             }
         }
     }
-    // The scenes are crowded: their numbers are led.
+    // The scenes are crowded: their numbers are led. Only a point among
+    // the marks of others, hemmed in by them and the lines, rarely has its
+    // leader give way to them.
     EXPECT_GT(leaders, kScenes / kBatches);
+    EXPECT_LE(misleading + hemmed_in, kScenes / kBatches / 30);
+    std::cout << "[ figures  ] " << leaders << " leaders, " << misleading << " seem to start at another mark, "
+              << hemmed_in << " cross a cycle line from points among other marks\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, CrowdedLabelScenes, ::testing::Range(0, kBatches),

@@ -1,25 +1,28 @@
 // The labels of the pressure-enthalpy diagram over a sweep of design points
 // of every configuration from the real solver library: ambients from -10 °C
 // to 45 °C every 5 K, with and without the third stage's load where the
-// configuration has one, after a switch into each language from another;
-// and once more in imperial units, at ambients between those, with the LT
-// suction subcooler on; and the window's diagram alone as small screens
-// show it beside its point table (1280 x 800 and 1366 x 768), in both unit
-// systems. The diagram
-// is a page behind another while the language changes and the results
-// arrive, as in the window. For every design point the report's two images
-// (160 mm and 125 mm wide at 300 dpi) and the window's diagram are painted
-// on a recording device, and their labels are checked from what was
-// painted: whole on the canvas, a quarter of a label's height apart, off the
-// point symbols and off the cycle's lines; each point's number beside its
-// own point and clearly nearer to it than to any other point, or led to it
-// by a leader that reaches the point and crosses no label, no other leader
+// configuration has one, after a switch into each language from another, in
+// metric units and in SI units; once more in imperial units, at ambients
+// between those, with the LT suction subcooler on; and the window's diagram
+// alone as small screens show it beside its point table (1280 x 800 and
+// 1366 x 768), in each unit system on each. The diagram is a page behind
+// another while the language changes and the results arrive, as in the
+// window. For every design point the report's two images (160 mm and 125 mm
+// wide at 300 dpi, the diagram pages' images however the page is printed)
+// and the window's diagram are painted on a recording device, and their
+// labels are checked from what was painted (PaintedDiagramLabels): whole on
+// the canvas, a quarter of a label's height apart, off the point symbols and
+// off the cycle's lines; each point's number beside its own marker and
+// clearly nearer to it than to any other marker, however close, or led to it
+// by a leader that ends on its own marker (no two leaders of different
+// markers on one), reaches the point and crosses no label, no other leader
 // and no cycle line, unless its point is walled in: no room elsewhere, as
 // the other numbers lie, that a leader reaches without. At most one point
 // number in a hundred lies further than four label heights from its point,
-// none in each configuration's example diagram (the design point kept as
-// pictures). Those pictures, and those of the diagrams whose labels fail, are
-// saved (bin/diagram_label_screenshots). Skipped while the solver lacks its
+// and no more in a pass than the layout leads there today; none in each
+// configuration's example diagram (the design point kept as pictures).
+// Those pictures, and those of the diagrams whose labels fail, are saved
+// (bin/diagram_label_screenshots). Skipped while the solver lacks its
 // exports.
 
 #include "results/PlotThermoWidgetBooster.h"
@@ -104,6 +107,11 @@ struct SweepPass {
     bool point_table = true;
     //! Whether the report's images are checked too (they do not depend on the page).
     bool reports = true;
+    //! The point numbers far from their points in all of the pass's
+    //! diagrams, as the layout places them today (with the sanitizers'
+    //! fewer ambients): a change that leads more numbers far shows.
+    int far_numbers = 0;
+    int far_numbers_sanitized = 0;
 };
 
 void PrintTo(const SweepPass& c, std::ostream* os)
@@ -331,6 +339,7 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
 
     int diagrams = 0, without_points = 0, labels = 0, point_labels = 0;
     int over_cycle = 0, crossing_leaders = 0, walled_in = 0, by_numbers = 0, across_lines = 0, far_labels = 0;
+    int hemmed_in = 0;
     double smallest_gap = 1e9;
     // A diagram whose labels fail is kept as a picture, named after it.
     const auto check = [&](const PaintedDiagram& painted, const QString& what, const std::function<QImage()>& picture,
@@ -357,6 +366,7 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
         by_numbers += found.walled_in_by_numbers;
         across_lines += found.leaders_across_lines;
         far_labels += found.far_point_labels;
+        hemmed_in += found.hemmed_in_leaders;
         smallest_gap = std::min(smallest_gap, found.smallest_gap_share);
     };
     for (const SweepConfiguration& c : sweep_configurations()) {
@@ -393,31 +403,50 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
     // lines' values (the condensing units at the hottest ambient); the
     // sweep is about the points' numbers.
     EXPECT_LE(without_points, diagrams / 20);
-    // A crowded spot may lead a number further out, rarely.
+    // A crowded spot may lead a number further out, rarely: no more often
+    // than today.
     EXPECT_LE(far_labels, point_labels / 100) << "point numbers far from their points";
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_LE(far_labels, pass.far_numbers_sanitized) << "point numbers far from their points";
+#else
+    EXPECT_LE(far_labels, pass.far_numbers) << "point numbers far from their points";
+#endif
     std::cout << "[ figures  ] " << diagrams << " diagrams (" << without_points << " without points), " << labels
               << " labels (" << point_labels << " point numbers), smallest gap " << smallest_gap
               << " of a label height; " << over_cycle << " labels over the cycle's lines, " << crossing_leaders
               << " crossing leaders, " << walled_in << " leaders across a cycle line from points walled in ("
               << across_lines << " across more than one, " << by_numbers
-              << " walled in by the numbers around them alone), " << far_labels << " numbers far from their points; "
-              << clock.elapsed() << " ms\n";
+              << " walled in by the numbers around them alone), " << hemmed_in
+              << " leaders over another point's marker from points hemmed in, " << far_labels
+              << " numbers far from their points; " << clock.elapsed() << " ms\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    IntoEachLanguage, DiagramLabelSweep,
-    ::testing::Values(SweepPass{"en_US", "de_DE", METRIC, 0.0, false, kDiagramPage_px, "Into_de_DE", true},
-                      SweepPass{"de_DE", "fr_FR", METRIC, 0.0, false, kDiagramPage_px, "Into_fr_FR", true},
-                      SweepPass{"fr_FR", "en_US", METRIC, 0.0, false, kDiagramPage_px, "Into_en_US", true},
-                      // Imperial units, ambients between the grid's points,
-                      // the LT suction subcooler on.
-                      SweepPass{"en_US", "de_DE", IMPERIAL, 2.5, true, kDiagramPage_px, "Into_de_DE_Imperial", false},
-                      // The diagram as small screens show it beside its point
-                      // table, in the window only.
-                      SweepPass{"de_DE", "fr_FR", IMPERIAL, 0.0, false, kDiagramAt1280x800_px,
-                                "Into_fr_FR_Imperial_1280x800", false, false, false},
-                      SweepPass{"en_US", "de_DE", METRIC, 2.5, true, kDiagramAt1366x768_px, "Into_de_DE_1366x768",
-                                false, false, false}),
-    [](const ::testing::TestParamInfo<SweepPass>& row) { return std::string(row.param.name); });
+//! The passes of the sweep, each with the point numbers it leads far today.
+const std::vector<SweepPass>& sweep_passes()
+{
+    static const std::vector<SweepPass> passes = {
+        {"en_US", "de_DE", METRIC, 0.0, false, kDiagramPage_px, "Into_de_DE", true, true, true, 17, 8},
+        {"de_DE", "fr_FR", METRIC, 0.0, false, kDiagramPage_px, "Into_fr_FR", true, true, true, 17, 8},
+        // SI units, as the user settings may set them.
+        {"fr_FR", "en_US", SI, 0.0, false, kDiagramPage_px, "Into_en_US_SI", true, true, true, 11, 3},
+        // Imperial units, ambients between the grid's points, the LT
+        // suction subcooler on.
+        {"en_US", "de_DE", IMPERIAL, 2.5, true, kDiagramPage_px, "Into_de_DE_Imperial", false, true, true, 43, 18},
+        // The diagram as small screens show it beside its point table, in
+        // the window only, in each unit system on each.
+        {"de_DE", "fr_FR", IMPERIAL, 0.0, false, kDiagramAt1280x800_px, "Into_fr_FR_Imperial_1280x800", false, false,
+         false, 0, 0},
+        {"fr_FR", "en_US", SI, 2.5, true, kDiagramAt1280x800_px, "Into_en_US_SI_1280x800", false, false, false, 1, 1},
+        {"fr_FR", "de_DE", METRIC, 0.0, false, kDiagramAt1280x800_px, "Into_de_DE_1280x800", false, false, false, 4, 2},
+        {"en_US", "de_DE", METRIC, 2.5, true, kDiagramAt1366x768_px, "Into_de_DE_1366x768", false, false, false, 0, 0},
+        {"de_DE", "en_US", IMPERIAL, 2.5, true, kDiagramAt1366x768_px, "Into_en_US_Imperial_1366x768", false, false,
+         false, 14, 6},
+        {"en_US", "fr_FR", SI, 0.0, false, kDiagramAt1366x768_px, "Into_fr_FR_SI_1366x768", false, false, false, 10, 5},
+    };
+    return passes;
+}
+
+INSTANTIATE_TEST_SUITE_P(IntoEachLanguage, DiagramLabelSweep, ::testing::ValuesIn(sweep_passes()),
+                         [](const ::testing::TestParamInfo<SweepPass>& row) { return std::string(row.param.name); });
 
 } // namespace

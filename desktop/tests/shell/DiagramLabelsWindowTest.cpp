@@ -9,8 +9,12 @@
 // own point and clearly nearer to it than to any other, or led to it by a
 // leader that reaches the point and crosses no label, no other leader and no
 // cycle line (unless its point is walled in by them and the numbers around
-// it). The images are saved (bin/diagram_label_screenshots). Skipped while
-// the solver library lacks its exports.
+// it). The images are saved (bin/diagram_label_screenshots). And the walks
+// in imperial units where a number stood nearer a neighbouring marker than
+// its own, or two leaders ended on one marker, where markers lie a few
+// pixels apart: the window's size, the language and the units chosen first,
+// the design typed in imperial units, then the keys as pressed (F8 or F5,
+// F6, F7). Skipped while the solver library lacks its exports.
 
 #include "MainWindowFixture.h"
 #include "WindowDriving.h"
@@ -25,6 +29,7 @@
 #include <QtCore/QDir>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,5 +270,189 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
 
 INSTANTIATE_TEST_SUITE_P(AsSeen, DiagramLabelsInTheWindow, ::testing::ValuesIn(diagram_cases()),
                          [](const ::testing::TestParamInfo<DiagramCase>& row) { return std::string(row.param.name); });
+
+//! A walk in imperial units: the language and the screen the window fills,
+//! the configuration with the compressors typed in (none: F8 selects the
+//! condensing units), the design typed in imperial units (none: the factory
+//! default), and the keys after the design: F6, F7, and a language switched
+//! to with F7 again.
+struct ImperialWalk {
+    const char* name;
+    const char* locale;
+    QSize screen;
+    const char* button;
+    CSolverCycle cycle;
+    std::vector<Pick> picks;
+    //! The ambient (°F), the LT suction subcooler's superheat (°F of
+    //! difference) and the AC load (kBTU/h).
+    const char* ambient_F;
+    const char* subcooler_F;
+    const char* ac_kBTUh;
+    bool year;
+    bool report;
+    //! The language switched to after the report, which is made again; none: no switch.
+    const char* then_locale = nullptr;
+};
+
+void PrintTo(const ImperialWalk& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+//! The walks where markers a few pixels apart were taken for one point: the
+//! condensing units in French and German at the factory defaults (report
+//! and window at 1366 x 768, "1" above the marker of 14/15 without a
+//! leader), the flash tank in German at 37.3 °C with the subcooler (its
+//! report), the parallel compression in French at 131 °F on 1280 x 800
+//! ("3" nearer to 4/5), and the economiser in French at 37.3 °C with 20 kW
+//! of AC and the subcooler on 1280 x 800 (the leaders of "27" and "28" both
+//! from the marker of 28). The LT compressor that the walks did not name is
+//! the one the other window tests use; under the sanitizers the condensing
+//! units and the economiser.
+const std::vector<ImperialWalk>& imperial_walks()
+{
+    static const std::vector<ImperialWalk> walks = {
+        {"CondensingUnitsFrenchThenGerman",
+         "fr_FR",
+         {1366, 768},
+         "toolButton_condunitqvi",
+         COND_UNIT_QVI,
+         {},
+         nullptr,
+         nullptr,
+         nullptr,
+         true,
+         true,
+         "de_DE"},
+#if !defined(__SANITIZE_ADDRESS__)
+        {"FlashTankGermanAt99F",
+         "de_DE",
+         {1920, 1080},
+         "toolButton_tavrinqviflashtank",
+         TAVRIN_QVI_FLASHTANK,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+          {CSOLVER_STAGE_MT, "QJ16KD-TF", kFixed, 1},
+          {CSOLVER_STAGE_MT, "QJ21KD-TF", kFixed, 1}},
+         "99.14",
+         "18",
+         nullptr,
+         true,
+         true},
+        {"BoosterParallelFrenchAt131F",
+         "fr_FR",
+         {1280, 800},
+         "toolButton_boosterparallel",
+         BOOSTER_PARALLEL,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+          {CSOLVER_STAGE_MT, "CTM-090", kVariable, 1},
+          {CSOLVER_STAGE_MT, "CTM-045", kFixed, 1},
+          {CSOLVER_STAGE_IT, "CTI-045", kVariable, 1}},
+         "131",
+         nullptr,
+         nullptr,
+         false,
+         false},
+#endif
+        {"EconomiserFrenchAt99FWithAc",
+         "fr_FR",
+         {1280, 800},
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         {{CSOLVER_STAGE_LT, "CTL-080", kFixed, 1},
+          {CSOLVER_STAGE_MT, "QJ16KD-TE", kFixed, 2},
+          {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}},
+         "99.14",
+         "18",
+         "68.24",
+         false,
+         false},
+    };
+    return walks;
+}
+
+class DiagramLabelsOfImperialWalks : public DrivenWindowTest, public ::testing::WithParamInterface<ImperialWalk> {
+protected:
+    //! A key pressed, then waits for its batch: the design (F5, F8), the year (F6), the report (F7).
+    bool press_and_wait(MainWindow& w, Qt::Key key)
+    {
+        design_ends->clear();
+        design_cancels->clear();
+        selection_cancels->clear();
+        year_ends->clear();
+        year_cancels->clear();
+        press(w, QKeySequence(key));
+        if (key == Qt::Key_F6)
+            return year_finished();
+        if (key == Qt::Key_F7)
+            return wait_until([&w] { return report_ended(w); }, kBatchTimeout_ms) &&
+                   w.states->isInnerState(QMainWindowStates::Finished);
+        return design_finished();
+    }
+
+    //! The labels of the report's images and of the window's diagram, checked from what was painted.
+    void expect_labels(MainWindow& w, const QString& what, bool report)
+    {
+        PlotThermoWidgetBooster& diagram = *w.ui->tab_hp_diagram;
+        w.ui->tabWidget_centre->setCurrentWidget(&diagram);
+        delay_ms(100);
+        std::vector<std::pair<QString, PaintedDiagram>> paintings;
+        if (report)
+            for (const double width_mm : kReportWidths_mm)
+                paintings.emplace_back(QStringLiteral("%1, report %2 mm").arg(what).arg(width_mm),
+                                       painted_report_diagram(diagram, width_mm));
+        paintings.emplace_back(what + QStringLiteral(", window"), painted_window_diagram(diagram));
+        for (const auto& [name, painted] : paintings) {
+            const DiagramLabelCheck check = check_diagram(painted, diagram);
+            EXPECT_GE(check.point_labels, 10) << name.toStdString();
+            EXPECT_EQ(check.faults, QStringList()) << name.toStdString();
+        }
+    }
+};
+
+TEST_P(DiagramLabelsOfImperialWalks, NameTheirOwnMarkersWhereMarkersLieAFewPixelsApart)
+{
+    const ImperialWalk& c = GetParam();
+    MainWindow& w = start_small(c.locale);
+    if (HasFatalFailure())
+        return;
+    screen_fit::fill_screen(w, c.screen);
+    choose_configuration(w, c.button, c.cycle);
+    if (HasFatalFailure())
+        return;
+    Ui_MainWindow& ui = *w.ui;
+    ui.tabWidget_centre->setCurrentWidget(ui.tab_compressor_selection);
+    delay_ms(20);
+    for (const Pick& pick : c.picks) {
+        type_units(w, pick);
+        if (HasFatalFailure())
+            return;
+    }
+    choose_units(w, "IMPERIAL");
+    if (c.ambient_F != nullptr)
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, typed(c.ambient_F));
+    if (c.ac_kBTUh != nullptr)
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, typed(c.ac_kBTUh));
+    if (c.subcooler_F != nullptr)
+        type_value(w, ui.tab_advanced_input, ui.doubleSpinBox_lt_subcooler, typed(c.subcooler_F));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(press_and_wait(w, c.cycle == COND_UNIT_QVI ? Qt::Key_F8 : Qt::Key_F5))
+        << ui.label_system_status->text().toStdString();
+    if (c.year)
+        ASSERT_TRUE(press_and_wait(w, Qt::Key_F6));
+    if (c.report)
+        ASSERT_TRUE(press_and_wait(w, Qt::Key_F7));
+    expect_labels(w, QLatin1String(c.locale), c.report);
+    if (c.then_locale != nullptr) {
+        choose_language(w, c.then_locale);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(press_and_wait(w, Qt::Key_F7));
+        expect_labels(w, QLatin1String(c.then_locale), true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AsReported, DiagramLabelsOfImperialWalks, ::testing::ValuesIn(imperial_walks()),
+                         [](const ::testing::TestParamInfo<ImperialWalk>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -28,7 +28,6 @@
 #include "support/QStringPrinter.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 
 #include <ostream>
@@ -153,12 +152,6 @@ const std::vector<SmallScreenCase>& small_screen_cases()
 #endif
     };
     return cases;
-}
-
-//! A number as typed in the window's language.
-QString typed(const char* number)
-{
-    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 class SmallScreenDiagramLabels : public DrivenWindowTest, public ::testing::WithParamInterface<SmallScreenCase> {

@@ -19,6 +19,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -43,6 +44,12 @@
 #include <vector>
 
 namespace window_driving {
+
+//! A number as typed in the window's language: its decimal point.
+inline QString typed(const char* number)
+{
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 //! Units of one model typed into a stage table's variable- or fixed-speed column.
 struct Pick {

@@ -2,19 +2,23 @@
 // Test support: a paint device that draws nothing and records what a painter
 // was asked to draw on it, in device pixels: every text with the rectangle of
 // its glyphs and the clip it was drawn under, every small filled shape or
-// pixmap (a plot's point symbols), every straight line, and the wide
-// polylines whole and as segments. Checks of a drawing read what was
+// pixmap (a plot's point symbols) with the mark it leaves (the shape, or the
+// pixmap's pixels that are not transparent), every straight line, and the
+// wide polylines whole and as segments. Checks of a drawing read what was
 // painted, not the model the drawing code placed it from.
 
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QVector>
+#include <QtGui/QImage>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtGui/QPolygonF>
 
+#include <algorithm>
 #include <memory>
 
 namespace desktop_test {
@@ -40,6 +44,10 @@ struct Painting {
     QVector<PaintedText> texts;
     //! Filled polygons and pixmaps no larger than a point symbol.
     QVector<QRectF> symbols;
+    //! What each of those marks, in their order: the polygon's box, or the
+    //! box of the pixmap's pixels that are not transparent about their
+    //! middle (a pixmap holds a margin around its mark).
+    QVector<QRectF> marks;
     QVector<PaintedLine> lines;
     //! Segments of the polylines drawn with a pen at least `kStrokeWidth` wide.
     QVector<QLineF> strokes;
@@ -82,7 +90,7 @@ public:
         QPolygonF polygon;
         for (int i = 0; i < count; ++i)
             polygon << points[i];
-        add_symbol(polygon.boundingRect());
+        add_symbol(polygon.boundingRect(), polygon.boundingRect());
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
     {
@@ -91,10 +99,15 @@ public:
             real << QPointF(points[i]);
         drawPolygon(real.constData(), count, mode);
     }
-    void drawPixmap(const QRectF& target, const QPixmap&, const QRectF&) override { add_symbol(target); }
-    void drawImage(const QRectF& target, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
     {
-        add_symbol(target);
+        if (target.width() <= largest_symbol_px_ && target.height() <= largest_symbol_px_)
+            add_symbol(target, marked(target, pixmap.toImage(), source));
+    }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source, Qt::ImageConversionFlags) override
+    {
+        if (target.width() <= largest_symbol_px_ && target.height() <= largest_symbol_px_)
+            add_symbol(target, marked(target, image, source));
     }
     void drawLines(const QLineF* lines, int count) override
     {
@@ -120,10 +133,43 @@ private:
     {
         return painter()->hasClipping() ? mapped(painter()->clipBoundingRect()).intersected(device_) : device_;
     }
-    void add_symbol(const QRectF& rect)
+    void add_symbol(const QRectF& rect, const QRectF& mark)
     {
-        if (rect.width() <= largest_symbol_px_ && rect.height() <= largest_symbol_px_)
+        if (rect.width() <= largest_symbol_px_ && rect.height() <= largest_symbol_px_) {
             painting_.symbols.append(mapped(rect));
+            painting_.marks.append(mapped(mark));
+        }
+    }
+    //! The mark the pixels of `image` within `source` leave on `target`:
+    //! as wide and high as those that are not transparent, about their
+    //! middle (the mean of their places, weighed by their cover); `target`
+    //! where none are.
+    static QRectF marked(const QRectF& target, const QImage& image, const QRectF& source)
+    {
+        const QRect pixels = source.toAlignedRect().intersected(image.rect());
+        int left = pixels.right() + 1, right = pixels.left() - 1, top = pixels.bottom() + 1, bottom = pixels.top() - 1;
+        double weight = 0.0, x_sum = 0.0, y_sum = 0.0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                if (alpha == 0)
+                    continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                weight += alpha;
+                x_sum += alpha * (x + 0.5);
+                y_sum += alpha * (y + 0.5);
+            }
+        if (left > right || source.width() <= 0.0 || source.height() <= 0.0)
+            return target;
+        const double sx = target.width() / source.width();
+        const double sy = target.height() / source.height();
+        const QSizeF size((right + 1 - left) * sx, (bottom + 1 - top) * sy);
+        const QPointF middle(target.left() + (x_sum / weight - source.left()) * sx,
+                             target.top() + (y_sum / weight - source.top()) * sy);
+        return {middle.x() - size.width() / 2.0, middle.y() - size.height() / 2.0, size.width(), size.height()};
     }
     //! The polyline as chords of at least `kChord` (before the painter's
     //! scaling): their directions are those of the line, not of the

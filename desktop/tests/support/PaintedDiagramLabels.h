@@ -5,17 +5,25 @@
 // the canvas, apart from every other text by a gap, off every point symbol
 // and off the cycle's lines (the wide lines drawn from state point to state
 // point); every state point's number must be drawn once, beside its own
-// symbol and nearer to it than to any other symbol by half a label height
-// (symbols drawn over each other are one spot), or joined to it by a leader
-// line. Every line drawn on the canvas is the leader of the label it ends
-// on: it reaches its point's symbol as drawn, crosses no other label, no
+// marker and nearer to it than to any other marker by 0.55 of a label
+// height, from its glyphs' box to the markers' centres (marks drawn over
+// each other, their centres less than half a mark apart, are one marker to
+// a reader; marks apart by more are two, however close), or joined to it by
+// a leader line. Every line drawn on the canvas is the leader of the label
+// it ends on: it reaches its point's symbol as drawn and ends on its own
+// marker (followed from its label, it touches no other mark before its own
+// but one it goes on from for at least a mark's size, the marks taken as the
+// diamonds the diagram draws; no two leaders of different markers end on
+// one), unless its point is hemmed in: no room on the canvas, as the other
+// numbers lie, for a number whose leader would (PaintedLabelRoom). It ends
+// on its number's side that faces its point, crosses no other label, no
 // other leader but where it leaves its own point, and no cycle line unless
-// its number had no room elsewhere as the other numbers lie
-// (PaintedLabelRoom), where the point is walled in by the cycle's lines and
-// the numbers around it. Point numbers drawn further than four label heights
-// from their point, leaders across more than one cycle line, and leaders
-// from points walled in by the numbers around them alone (with room on the
-// diagram without them) are counted.
+// its number had no room elsewhere as the other numbers lie, where the point
+// is walled in by the cycle's lines and the numbers around it. Point numbers
+// drawn further than four label heights from their point, leaders across
+// more than one cycle line, leaders from points walled in by the numbers
+// around them alone (with room on the diagram without them) and leaders
+// from points hemmed in are counted.
 
 #include "support/PaintRecorder.h"
 #include "support/PaintedGeometry.h"
@@ -62,6 +70,10 @@ struct DiagramLabelCheck {
     int leaders_across_lines = 0;
     //! Point numbers further than `kNearShare` label heights from their point.
     int far_point_labels = 0;
+    //! Leaders that seem to start at another point's marker, from points
+    //! hemmed in by the marks and numbers around them: no room for one that
+    //! would not.
+    int hemmed_in_leaders = 0;
     QStringList faults;
 };
 
@@ -83,9 +95,16 @@ constexpr double kEdgeSlack_px = 0.5;
 constexpr double kNearShare = 4.0;
 //! A leader ends on its label's box within this. Units: device pixels.
 constexpr double kLeaderEndSlack_px = 1.0;
-//! A number without a leader lies nearer to its own point than to any
+//! A number without a leader lies nearer to its own marker than to any
 //! other by at least this share of its height.
-constexpr double kOwnMarginShare = 0.5;
+constexpr double kOwnMarginShare = 0.55;
+//! Marks whose centres lie less than this share of a mark's size apart are
+//! drawn over each other: one marker to a reader. Marks further apart, even
+//! where they overlap, are two.
+constexpr double kOneMarkShare = 0.5;
+//! A leader touches a mark it passes within this share of the mark's size
+//! (the width of its line).
+constexpr double kTouchShare = 0.1;
 //! A vertex of a wide line lies on a state point's symbol within this of
 //! its drawn extent. Units: device pixels.
 constexpr double kVertexSlack_px = 1.0;
@@ -160,6 +179,61 @@ inline QString name(const PaintedText& text)
     return QStringLiteral("\"%1\"").arg(text.text);
 }
 
+//! The marker each mark belongs to (an index): marks drawn over each other
+//! are one.
+inline QVector<int> markers_of(const QVector<QRectF>& marks)
+{
+    QVector<int> marker(marks.size());
+    for (int i = 0; i < marks.size(); ++i) {
+        marker[i] = i;
+        for (int j = 0; j < i; ++j) {
+            const double size = std::min({marks[i].width(), marks[i].height(), marks[j].width(), marks[j].height()});
+            const QPointF apart = marks[i].center() - marks[j].center();
+            if (std::max(std::fabs(apart.x()), std::fabs(apart.y())) < kOneMarkShare * size) {
+                const int joined = marker[j];
+                for (int k = 0; k < i; ++k)
+                    if (marker[k] == joined)
+                        marker[k] = marker[i];
+            }
+        }
+    }
+    return marker;
+}
+
+//! Where `line` runs through the diamond the state points' marks are, the
+//! one that fills `mark` grown by `touch`: from `in` to `out`, as shares of
+//! its length from its first end; false where it misses it.
+inline bool through_mark(const QLineF& line, const QRectF& mark, double touch, double& in, double& out)
+{
+    // The diamond grown by `touch` is about the one whose half diagonals
+    // are longer by touch times the square root of two.
+    return through_diamond(line, mark.center(), mark.width() / 2.0 + touch * std::sqrt(2.0),
+                           mark.height() / 2.0 + touch * std::sqrt(2.0), in, out);
+}
+
+//! The mark a leader from the mark `own` ends on to a reader, of `marks`
+//! whose markers are `marker_of`: followed from its label, its own mark,
+//! unless it runs through the mark of another marker first and goes on
+//! from there less than a mark's size, a stretch too short to be seen.
+inline int mark_ended_on(const QLineF& leader, const QVector<QRectF>& marks, const QVector<int>& marker_of, int own)
+{
+    const QLineF back(leader.p2(), leader.p1());
+    const auto touch_of = [&marks](int m) { return kTouchShare * std::min(marks[m].width(), marks[m].height()); };
+    double own_in = 1.0, own_out = 1.0;
+    through_mark(back, marks[own], touch_of(own), own_in, own_out);
+    int ends_on = own;
+    double first = own_in;
+    for (int m = 0; m < marks.size(); ++m) {
+        double in = 1.0, out = 1.0;
+        if (marker_of[m] != marker_of[own] && through_mark(back, marks[m], touch_of(m), in, out) && in < first &&
+            (own_in - out) * back.length() < std::min(marks[m].width(), marks[m].height())) {
+            first = in;
+            ends_on = m;
+        }
+    }
+    return ends_on;
+}
+
 } // namespace painted_labels
 
 //! Checks the labels of a painted diagram whose canvas is the clip its
@@ -178,10 +252,13 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
     for (const PaintedText& text : painting.texts)
         if (on_canvas(text.clip) && !text.text.trimmed().isEmpty())
             labels.append(text);
-    QVector<QRectF> symbols;
-    for (const QRectF& symbol : painting.symbols)
-        if (canvas.intersects(symbol))
-            symbols.append(symbol);
+    QVector<QRectF> symbols, marks;
+    for (int i = 0; i < painting.symbols.size(); ++i)
+        if (canvas.intersects(painting.symbols[i])) {
+            symbols.append(painting.symbols[i]);
+            marks.append(painting.marks[i]);
+        }
+    const QVector<int> marker_of = markers_of(marks);
     QVector<QLineF> lines;
     for (const PaintedLine& line : painting.lines)
         if (on_canvas(line.clip))
@@ -217,8 +294,8 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
     // The canvas pixel of a display point: the symbols are drawn at their
     // points, so the extremes of both give the axes' scales on the canvas.
     Extent drawn, held;
-    for (const QRectF& symbol : symbols)
-        drawn.add(symbol.center());
+    for (const QRectF& mark : marks)
+        drawn.add(mark.center());
     for (const DiagramPoint& point : points)
         if (canvas.contains(pixel_of(point.display, canvas, axes)))
             held.add(point.display);
@@ -240,6 +317,9 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         QRectF own;
         double own_reach;
         int label;
+        //! The mark and the marker of its point.
+        int mark;
+        int marker;
     };
     QVector<Leader> leaders;
     // The lines drawn on the canvas are leaders: each ends on a label, the
@@ -267,10 +347,31 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         else
             led_lines.append({way, nearest_label});
     }
+    // The mark of each point on the canvas: the painted one nearest to where it lies.
+    QVector<int> own_marks;
     for (const DiagramPoint& point : points) {
+        int nearest_mark = -1;
+        if (canvas.contains(pixel_of(point.display, canvas, axes))) {
+            const QPointF expected = pixel(point.display);
+            for (int m = 0; m < marks.size(); ++m)
+                if (nearest_mark < 0 || QLineF(marks[m].center(), expected).length() <
+                                            QLineF(marks[nearest_mark].center(), expected).length())
+                    nearest_mark = m;
+        }
+        own_marks.append(nearest_mark);
+    }
+    // The numbers of the points a marker shows, for the faults.
+    const auto numbers_at = [&](int marker) {
+        QStringList numbers;
+        for (int i = 0; i < points.size(); ++i)
+            if (own_marks[i] >= 0 && marker_of[own_marks[i]] == marker)
+                numbers << QString::number(points[i].number);
+        return numbers.isEmpty() ? QStringLiteral("no point") : numbers.join(QLatin1Char('/'));
+    };
+    for (int p = 0; p < points.size(); ++p) {
+        const DiagramPoint& point = points[p];
         if (!canvas.contains(pixel_of(point.display, canvas, axes)))
             continue;
-        const QPointF expected = pixel(point.display);
         QVector<const PaintedText*> numbers;
         for (const PaintedText& text : labels) {
             int number = 0;
@@ -284,18 +385,16 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         ++check.point_labels;
         const PaintedText& label = *numbers.front();
         const int label_index = static_cast<int>(numbers.front() - labels.constData());
-        // Its own symbol: the painted one nearest to where the point lies.
-        const QRectF* own = nullptr;
-        for (const QRectF& symbol : symbols)
-            if (own == nullptr || QLineF(symbol.center(), expected).length() < QLineF(own->center(), expected).length())
-                own = &symbol;
-        if (own == nullptr) {
+        if (own_marks[p] < 0) {
             check.faults << QStringLiteral("point %1 has no symbol").arg(point.number);
             continue;
         }
+        const QRectF* own = &symbols[own_marks[p]];
+        const int own_marker = marker_of[own_marks[p]];
+        const QPointF own_centre = marks[own_marks[p]].center();
         owners[label_index] = *own;
         const double height = label.rect.height();
-        const double own_distance = distance(own->center(), label.rect);
+        const double own_distance = distance(own_centre, label.rect);
         // Its leader: a line drawn on the canvas that ends on the label.
         QVector<QLineF> ways;
         for (const Led& line : led_lines)
@@ -317,6 +416,13 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                                     .arg(point.number)
                                     .arg(text_of(way))
                                     .arg(short_by / height, 0, 'f', 2);
+            // It ends on its number's side that faces its point, not through it.
+            const QRectF inside =
+                label.rect.adjusted(kLeaderEndSlack_px, kLeaderEndSlack_px, -kLeaderEndSlack_px, -kLeaderEndSlack_px);
+            if (passes_through(way, inside))
+                check.faults << QStringLiteral("point %1's leader %2 runs through its number")
+                                    .arg(point.number)
+                                    .arg(text_of(way));
             for (const QLineF& stroke : painting.strokes)
                 if (runs_along(way, stroke, kAlongShare * height)) {
                     check.faults << QStringLiteral("point %1's leader %2 runs along the drawn line %3")
@@ -324,7 +430,7 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                                         .arg(text_of(way), text_of(stroke));
                     break;
                 }
-            leaders.append({point.number, way, *own, own_reach, label_index});
+            leaders.append({point.number, way, *own, own_reach, label_index, own_marks[p], own_marker});
         }
         if (own_distance > kNearShare * height)
             ++check.far_point_labels;
@@ -332,14 +438,17 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
             check.faults << QStringLiteral("point %1's number %2 of a height from its point without a leader")
                                 .arg(point.number)
                                 .arg(own_distance / height, 0, 'f', 2);
-        // Without a leader, the point it names is the one nearest to it,
-        // and clearly so; points drawn on one spot are one to a reader.
-        for (const QRectF& symbol : symbols)
-            if (!led && &symbol != own && !symbol.intersects(*own) &&
-                distance(symbol.center(), label.rect) < own_distance + kOwnMarginShare * height) {
-                check.faults << QStringLiteral("point %1's number %2 of a height nearer to its point than to another")
+        // Without a leader, the marker it names is the one nearest to it,
+        // and clearly so.
+        for (int m = 0; m < marks.size() && !led; ++m)
+            if (marker_of[m] != own_marker &&
+                distance(marks[m].center(), label.rect) < own_distance + kOwnMarginShare * height) {
+                check.faults << QStringLiteral(
+                                    "point %1's number %2 px from its marker and %3 px from that of point %4")
                                     .arg(point.number)
-                                    .arg((distance(symbol.center(), label.rect) - own_distance) / height, 0, 'f', 2);
+                                    .arg(own_distance, 0, 'f', 1)
+                                    .arg(distance(marks[m].center(), label.rect), 0, 'f', 1)
+                                    .arg(numbers_at(marker_of[m]));
                 break;
             }
     }
@@ -362,6 +471,34 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                 ground.leaders.append(other.line);
         return ground;
     };
+    // The marker each leader ends on: its own, unless its point is hemmed
+    // in, no room on the canvas for a leader that would (as the other
+    // numbers lie).
+    QVector<int> ends_on(leaders.size());
+    for (int i = 0; i < leaders.size(); ++i) {
+        const Leader& leader = leaders[i];
+        ends_on[i] = marker_of[mark_ended_on(leader.line, marks, marker_of, leader.mark)];
+        if (ends_on[i] == leader.marker)
+            continue;
+        const auto ends_on_own = [&](const QLineF& way) {
+            return marker_of[mark_ended_on(way, marks, marker_of, leader.mark)] == leader.marker;
+        };
+        if (!had_room(room_of(leader), leader.own, labels[leader.label].rect.size(), -1, -1, leader.own_reach,
+                      ends_on_own)) {
+            ++check.hemmed_in_leaders;
+            ends_on[i] = leader.marker;
+            continue;
+        }
+        check.faults << QStringLiteral("point %1's leader %2 ends on the marker of point %3")
+                            .arg(leader.number)
+                            .arg(text_of(leader.line), numbers_at(ends_on[i]));
+    }
+    for (int i = 0; i < leaders.size(); ++i)
+        for (int j = i + 1; j < leaders.size(); ++j)
+            if (ends_on[i] == ends_on[j] && leaders[i].marker != leaders[j].marker)
+                check.faults << QStringLiteral("the leaders of points %1 and %2 end on one marker")
+                                    .arg(leaders[i].number)
+                                    .arg(leaders[j].number);
     for (int i = 0; i < leaders.size(); ++i) {
         const Leader& leader = leaders[i];
         QPointF at;

@@ -73,6 +73,35 @@ inline bool passes_through(const QLineF& segment, const QRectF& rect, double mar
     return false;
 }
 
+//! Where `line` runs through the diamond about `centre` whose half
+//! diagonals are `half_x` and `half_y` (a state point's mark): from `in` to
+//! `out`, as shares of its length from its first end; false where it misses.
+inline bool through_diamond(const QLineF& line, const QPointF& centre, double half_x, double half_y, double& in,
+                            double& out)
+{
+    // The diamond is where |x| / half_x + |y| / half_y <= 1: four
+    // half-planes, each of which the line enters or leaves once.
+    const QPointF from = line.p1() - centre;
+    in = 0.0;
+    out = 1.0;
+    for (const double sx : {1.0, -1.0})
+        for (const double sy : {1.0, -1.0}) {
+            const double start = sx * from.x() / half_x + sy * from.y() / half_y - 1.0;
+            const double rate = sx * line.dx() / half_x + sy * line.dy() / half_y;
+            if (rate == 0.0) {
+                if (start > 0.0)
+                    return false;
+                continue;
+            }
+            const double t = -start / rate;
+            if (rate < 0.0)
+                in = std::max(in, t);
+            else
+                out = std::min(out, t);
+        }
+    return in <= out;
+}
+
 //! Whether a line runs along a stroke, where it cannot be told from it:
 //! within `angle_deg` of its direction, its middle within `closeness` of it.
 inline bool runs_along(const QLineF& line, const QLineF& stroke, double angle_deg, double closeness)

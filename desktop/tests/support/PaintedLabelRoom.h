@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace desktop_test {
 
@@ -54,9 +55,10 @@ constexpr double kAlongShare = 0.5;
 //! `self_leader` (indices; -1 for none) as they lie. Its leader meets no
 //! cycle line but those that leave its spot (an end within `spot_reach` of
 //! the point, where leaders may meet lines): a line that passes by the point
-//! walls it in on that side, however near the point it passes.
+//! walls it in on that side, however near the point it passes. Where given,
+//! `leader_ok` says of each leader from the point whether it will do too.
 inline bool had_room(const PaintedGround& ground, const QRectF& own, const QSizeF& size, int self_label,
-                     int self_leader, double spot_reach)
+                     int self_leader, double spot_reach, const std::function<bool(const QLineF&)>& leader_ok = {})
 {
     using namespace label_room;
     const double h = size.height();
@@ -109,7 +111,7 @@ inline bool had_room(const PaintedGround& ground, const QRectF& own, const QSize
                 clear = ground.symbols[i].intersects(own) || !passes_through(tail, ground.symbols[i], slack);
             for (int i = 0; i < ground.strokes.size() && clear; ++i)
                 clear = !runs_along(whole, ground.strokes[i], kAlong_deg, kAlongShare * h);
-            if (clear)
+            if (clear && (!leader_ok || leader_ok(whole)))
                 return true;
         }
     return false;

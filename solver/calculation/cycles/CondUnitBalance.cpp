@@ -189,9 +189,7 @@ void TCycleCalcTwoStageTransCondUnit::Balance(bool ConvSpeedCap)
     H[sp::VapourToSuction] = H[sp::ReceiverVapour];
 
     two_stage::ReceiverFlows(FPoints, mLT);
-    const double Qihx = (H[sp::LtSuction] - H[sp::LtSuctionLine]) * m[sp::LtSuction];
-    H[sp::LiquidLine] =
-        m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - Qihx / m[sp::LiquidLine] : H[sp::ReceiverLiquid];
+    two_stage::LtSuctionExchangerLiquid(refrig, FPoints, &FMemo, &FVolumes[sp::LtSuction]);
     H[sp::LiquidInjection] = H[sp::LtLiquidInjection] = H[sp::LiquidLine];
     T[sp::LiquidLine] =
         two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], pRec, Liquid, T[sp::LiquidLine], &FMemo);

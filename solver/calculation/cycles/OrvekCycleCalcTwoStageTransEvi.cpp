@@ -197,6 +197,13 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     } catch (const evi::ECapTooLow&) {
         warnings.Include(wCapTooLow);
         NoSolution();
+    } catch (const evi::EStatesOutOfRange&) {
+        warnings.Include(wTcNotFound);
+        NoSolution();
+    } catch (const EDischargeAboveLimit&) {
+        warnings.Include(wTDiscTooHigh);
+        warnings.Include(wTcNotFound);
+        NoSolution();
     } catch (const std::exception&) {
         NoSolution();
     }
@@ -258,6 +265,9 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
         warnings.Include(wOutOfEnvelope);
     } catch (const evi::ECapTooLow&) {
         warnings.Include(wCapTooLow);
+    } catch (const EDischargeAboveLimit&) {
+        warnings.Include(wTDiscTooHigh);
+        warnings.Include(wTcNotFound);
     } catch (const std::exception&) {
         // An evaluation that failed (a state the properties could not give):
         // no injection pressure found.
@@ -374,6 +384,9 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
         T[sp::MixedDischarge] = two_stage::TemperatureFromHP(refrig, H[sp::MixedDischarge], P[sp::MixedDischarge],
                                                              Vapour, T[sp::MixedDischarge]);
     }
+
+    if (!two_stage::StatesWithinRange(refrig, s))
+        throw evi::EStatesOutOfRange();
 
     // LT pack, for the share of the time it runs.
     if (FLtShareMeetsLoad)

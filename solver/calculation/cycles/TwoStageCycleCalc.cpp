@@ -97,16 +97,24 @@ double TwoStageCycleCalc::LimitDischarge(const two_stage::TInjectionState& inj, 
         return hSuc;
     // Cooler suction gas (liquid injected into the suction) until the
     // hottest compressor discharges at the limit.
+    const double hDew = FMemo.HDew(refrig, Mts.pSuc);
     hSuc = Mts.hSucCalc - (hMax - hLim);
     for (int pass = 0;; ++pass) {
         if (pass >= MaxDischargeLimitPasses || !(hSuc > 0.0)) {
             throw ESolverError("Suction temperature not found, iteration halted");
         }
+        // The compressors take gas: where even saturated gas discharges
+        // above the limit, no liquid in the suction brings them to it.
+        const bool saturated = hSuc < hDew;
+        if (saturated)
+            hSuc = hDew;
         const double tSuc = two_stage::TemperatureFromHP(refrig, hSuc, Mts.pSuc, Vapour, TSucK, &FMemo);
         two_stage::PackDischarge(refrig, *FPackModel, Mts, inj, tSuc, H[sp::Discharge], T[sp::Discharge], hMax, hMin,
                                  &FMemo, &FMtIsentropes, &FVolumes[sp::Discharge]);
         if (std::fabs(hMax - hLim) < DischargeLimitTolerance)
             return hSuc;
+        if (saturated && hMax > hLim)
+            throw EDischargeAboveLimit();
         hSuc -= hMax - hLim;
     }
 }

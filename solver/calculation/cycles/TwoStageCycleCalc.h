@@ -6,6 +6,7 @@
 //! Units: SI (K, Pa, J/kg, kg/s, W).
 
 #include "base/PackResults.h"
+#include "base/SolverErrors.h"
 #include "calculation/cycles/OrvekCycleCalc.h"
 #include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/TwoStageStates.h"
@@ -14,6 +15,14 @@ namespace glacimo {
 
 class TkemCompressorPackModel;
 class TRefrigerantWrapper;
+
+//! Even saturated suction gas leaves the hottest MT compressor above the
+//! highest discharge temperature: the compressors take no liquid, and no
+//! cooling of their suction brings them to it.
+class EDischargeAboveLimit : public ESolverError {
+public:
+    EDischargeAboveLimit() : ESolverError("Discharge above its limit at a saturated suction") {}
+};
 
 class TwoStageCycleCalc : public OrvekCycleCalc {
 public:
@@ -51,9 +60,11 @@ protected:
 
     //! MT discharge (points 1) for suction at TSucK, lowered to the highest
     //! discharge temperature `Mts.TDiscMax` of the hottest compressor by
-    //! cooling the suction gas. Returns the suction enthalpy of the discharge
-    //! computed (hSuc when no limit applies). Raises "Suction temperature not
-    //! found, iteration halted" when the limit cannot be met.
+    //! cooling the suction gas, down to saturated gas. Returns the suction
+    //! enthalpy of the discharge computed (hSuc when no limit applies).
+    //! Raises EDischargeAboveLimit where even saturated gas discharges above
+    //! the limit, and "Suction temperature not found, iteration halted" where
+    //! the correction does not settle.
     double LimitDischarge(const two_stage::TInjectionState& inj, double TSucK, double hSuc);
 
     //! MT capacity (the MT evaporators plus the LT heat rejected into the MT

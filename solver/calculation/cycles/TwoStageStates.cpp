@@ -253,6 +253,32 @@ void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, doub
     T[sp::LtSuction] = TemperatureFromHP(refrig, H[sp::LtSuction], P, Vapour, TLine, memo, volume);
 }
 
+void LtSuctionExchangerLiquid(const TRefrigerantWrapper& refrig, TPointSet& s, TPropertyMemo* memo, double* volume)
+{
+    namespace sp = state_points::two_stage;
+    auto& H = s.H;
+    auto& T = s.T;
+    const auto& m = s.mDot;
+    const double mGas = m[sp::LtSuction];
+    const double mLiquid = m[sp::LiquidLine] > 1e-15 ? m[sp::LiquidLine] : 0.0;
+    double duty = mGas * (H[sp::LtSuction] - H[sp::LtSuctionLine]);
+    if (duty > 0.0) {
+        // The liquid leaves no colder than the gas enters.
+        const double TGasIn = T[sp::LtSuctionLine];
+        const double hColdest = TGasIn < T[sp::ReceiverLiquid]
+                                    ? EnthalpyTP(refrig, memo, TGasIn, s.P[sp::LiquidLine], Liquid)
+                                    : H[sp::ReceiverLiquid];
+        const double most = mLiquid * std::max(0.0, H[sp::ReceiverLiquid] - hColdest);
+        if (duty > most) {
+            duty = most;
+            H[sp::LtSuction] = H[sp::LtSuctionLine] + duty / mGas;
+            T[sp::LtSuction] =
+                TemperatureFromHP(refrig, H[sp::LtSuction], s.P[sp::LtSuction], Vapour, TGasIn, memo, volume);
+        }
+    }
+    H[sp::LiquidLine] = mLiquid > 0.0 ? H[sp::ReceiverLiquid] - duty / mLiquid : H[sp::ReceiverLiquid];
+}
+
 void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo, double* volume)
 {
     namespace sp = state_points::two_stage;
@@ -266,6 +292,29 @@ void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double Tgo
     T[sp::GasCoolerOut] = TgoK;
     H[sp::GasCoolerOut] = CooledStateEnthalpy(refrig, TgoK, P[sp::GasCoolerOut],
                                               EnthalpyTP(refrig, memo, TgoK, P[sp::GasCoolerOut], Liquid), memo);
+}
+
+bool StateWithinRange(const TRefrigerantWrapper& refrig, double T, double P, double H, double mDot)
+{
+    // An inversion may end a little below the lowest temperature at a
+    // saturation state there; a state beyond that margin is none of the
+    // refrigerant's (below its triple point).
+    constexpr double LowestMargin_K = 1.0;
+    constexpr double EnthalpySpan_Jkg = 1e7;
+    constexpr double MaxFlow_kgs = 1e5;
+    // Unset, or the mix of two unset points.
+    const auto unset = [](double v) { return v <= UnsetStatePoint / 10.0; };
+    return (unset(T) || (T >= refrig.TMin() - LowestMargin_K && T <= refrig.TMax())) &&
+           (unset(P) || (P > 0.0 && std::isfinite(P))) && (unset(H) || std::fabs(H) <= EnthalpySpan_Jkg) &&
+           std::fabs(mDot) <= MaxFlow_kgs;
+}
+
+bool StatesWithinRange(const TRefrigerantWrapper& refrig, const TPointSet& s)
+{
+    for (std::size_t i = 0; i < PointCount; ++i)
+        if (!StateWithinRange(refrig, s.T[i], s.P[i], s.H[i], s.mDot[i]))
+            return false;
+    return true;
 }
 
 void ReceiverFlows(TPointSet& s, double mLt)

@@ -141,6 +141,17 @@ void EvaporatorGas(const TRefrigerantWrapper& refrig, TPointSet& s, std::size_t 
 void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, double TLiquidK, double DTshIhx,
                            double EtaT, TPropertyMemo* memo = nullptr, double* volume = nullptr);
 
+//! The liquid line after the LT suction heat exchanger (point 11) from the
+//! receiver liquid (point 8), at the flows the points hold: the liquid gives
+//! up what the LT suction gas gains (points 35 to 27), and at most what it
+//! holds down to the temperature at which that gas enters. Where the LT flow
+//! outweighs the liquid that heats it (a receiver that holds little liquid),
+//! the gas gains only that much and point 27 follows it. Without liquid the
+//! gas gains nothing. The enthalpies come from `memo` where given, the
+//! inversion's volume from and into `volume` (see TemperatureFromHP).
+void LtSuctionExchangerLiquid(const TRefrigerantWrapper& refrig, TPointSet& s, TPropertyMemo* memo = nullptr,
+                              double* volume = nullptr);
+
 //! Temperature of the mixed discharge (from its enthalpy), the gas-cooler
 //! inlet at that state (heat recovery follows later) and the gas-cooler
 //! outlet at TgoK (K) on the liquid side, or the vapour where the liquid side
@@ -149,6 +160,17 @@ void LtSuctionExchangerGas(const TRefrigerantWrapper& refrig, TPointSet& s, doub
 //! TemperatureFromHP).
 void GasCoolerStates(const TRefrigerantWrapper& refrig, TPointSet& s, double TgoK, TPropertyMemo* memo = nullptr,
                      double* volume = nullptr);
+
+//! True when a state point (T, P, H, mDot) lies where the refrigerant's
+//! properties hold: a temperature within the range `refrig` is valid for
+//! (within 1 K of its lowest), a finite positive pressure, an enthalpy
+//! within 10 MJ/kg of the reference, each where set (UnsetStatePoint, or a
+//! mix of it, counts as within), and a flow of at most 1e5 kg/s either way,
+//! beyond any plant's. Units: K, Pa, J/kg, kg/s.
+bool StateWithinRange(const TRefrigerantWrapper& refrig, double T, double P, double H, double mDot);
+//! True when every state point of `s` lies within the range (see
+//! StateWithinRange).
+bool StatesWithinRange(const TRefrigerantWrapper& refrig, const TPointSet& s);
 
 //! Flows out of the receiver: its inlet flow split into liquid and vapour at
 //! the inlet's vapour quality (between the bubble and dew enthalpies the

@@ -274,9 +274,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     two_stage::ReceiverFlows(FPoints, mLt);
 
     // 14. LT suction heat exchanger.
-    const double duty = mLt * (H[sp::LtSuction] - H[sp::LtSuctionLine]);
-    H[sp::LiquidLine] =
-        m[sp::LiquidLine] > 1e-15 ? H[sp::ReceiverLiquid] - duty / m[sp::LiquidLine] : H[sp::ReceiverLiquid];
+    two_stage::LtSuctionExchangerLiquid(refrig, FPoints, memo);
     H[sp::LiquidInjection] = H[sp::LiquidLine];
     T[sp::LiquidLine] =
         two_stage::TemperatureFromHP(refrig, H[sp::LiquidLine], P[sp::LiquidLine], Liquid, T[sp::LiquidLine], memo);

@@ -96,8 +96,15 @@ void OrvekCycleCalcTwoStageTransEvi::EconomiserFlows(double YPinch)
     H[sp::EconLiquid] = mRest > 0.0
                             ? H[sp::GasCoolerOut] - m[sp::EconInjIn] * (H[sp::EconInjOut] - H[sp::EconInjIn]) / mRest
                             : H[sp::GasCoolerOut];
-    FPoints.T[sp::EconLiquid] =
-        two_stage::TemperatureFromHP(Refrig(), H[sp::EconLiquid], FPoints.P[sp::EconLiquid], Liquid, NoGuess, &FMemo);
+    // The rest leaves as it came where the branch takes nothing; otherwise
+    // cooled from the gas-cooler outlet, whose temperature starts the
+    // inversion (one without a start fails on a liquid close below the
+    // critical pressure).
+    auto& T = FPoints.T;
+    T[sp::EconLiquid] = H[sp::EconLiquid] == H[sp::GasCoolerOut]
+                            ? T[sp::GasCoolerOut]
+                            : two_stage::TemperatureFromHP(Refrig(), H[sp::EconLiquid], FPoints.P[sp::EconLiquid],
+                                                           Liquid, T[sp::GasCoolerOut], &FMemo);
 }
 
 } // namespace glacimo

@@ -165,7 +165,7 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     TSystemCalculator Calculator = CreateSystemCalculator(PackSystem, IntermLoad, In);
     RunSystemCalculator(Calculator, In, QeReqIT, ssOn, HandleWarnings, *Store);
 
-    CheckResultsFinite(*Store, PackSystem.SystemType());
+    CheckResultsWithinBounds(*Store, PackSystem.SystemType(), PackSystem.Properties().Pack().Refrig());
     {
         const TProjectLock locked = GetProjectAndLock(projId);
         AddStoppedStageWarnings(*Store, PackSystem.SystemType(), StagesAsked(In, IntermLoad), RunWarnings);

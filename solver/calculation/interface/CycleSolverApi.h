@@ -115,8 +115,12 @@ private:
 
 //! Raises ESolverError when a number that GetResults or GetStatePoints would
 //! hand out from Store, the results of a project of CycleType, is not finite
-//! (a run whose results cannot be used).
-void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType CycleType);
+//! or lies beyond what a plant can give (a run whose results cannot be used):
+//! an energy or current beyond any plant's, a run time outside 0 to 1, a
+//! state point outside the range of R, the project's refrigerant (see
+//! two_stage::StateWithinRange).
+void CheckResultsWithinBounds(const TkemSystemResultsStore& Store, TkemSystemType CycleType,
+                              const TRefrigerantWrapper& R);
 
 //! Adds to Warnings what the results of a run imply for the caller: an AC
 //! load (AcLoadAsked) that no IT compressor serves (HasItCompressors false,

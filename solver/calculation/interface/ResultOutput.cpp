@@ -6,6 +6,7 @@
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/interface/CycleSolverProject.h"
 #include "calculation/cycles/StatePoints.h"
+#include "calculation/cycles/TwoStageStates.h"
 #include "calculation/results/SystemResultsStore.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -195,44 +196,63 @@ bool AllFinite(const Range& Values)
     return std::all_of(std::begin(Values), std::end(Values), [](double v) { return std::isfinite(v); });
 }
 
-//! The single values and arrays GetResults hands out of one pack result.
-bool StageValuesFinite(const TkemPackResults& R)
+//! Largest energy flow (W) and electric current (A) of a result: what the
+//! largest flow of a state point carries over the enthalpy span of the
+//! refrigerant's states (two_stage::StateWithinRange), at a supply of 1 V
+//! at least. No plant's result comes near them.
+constexpr double MaxEnergy_W = 1e5 * 1e7;
+constexpr double MaxCurrent_A = MaxEnergy_W;
+
+//! The single values and arrays GetResults hands out of one pack result:
+//! energies and currents within their bounds, every other number finite.
+bool StageValuesWithinBounds(const TkemPackResults& R)
 {
-    const double singles[] = {R.Qe,
-                              R.PackPerf.QComp,
-                              R.PackPerf.WComp,
-                              R.PackPerf.WFan,
-                              R.WCondFan,
-                              R.PackPerf.I,
-                              R.COP,
-                              R.PackPerf.fQ,
-                              R.PackCompCap,
-                              R.TAmbCalc,
-                              R.Qe_it,
-                              R.PackPerfIt.QComp,
-                              R.PackPerfIt.WComp,
-                              R.PackPerfIt.I,
-                              R.COP_it,
-                              R.PackPerfIt.fQ,
-                              R.PackCompCap_it};
-    return AllFinite(singles) && AllFinite(R.CompCap) && AllFinite(R.CompSpeed) && AllFinite(R.CompCap_it) &&
-           AllFinite(R.CompSpeed_it) && AllFinite(R.FanSpeed);
+    const double energies[] = {R.Qe,       R.PackPerf.QComp, R.PackPerf.WComp,   R.PackPerf.WFan,
+                               R.WCondFan, R.Qe_it,          R.PackPerfIt.QComp, R.PackPerfIt.WComp};
+    const double currents[] = {R.PackPerf.I, R.PackPerfIt.I};
+    const double others[] = {R.COP,    R.PackPerf.fQ,   R.PackCompCap,   R.TAmbCalc,
+                             R.COP_it, R.PackPerfIt.fQ, R.PackCompCap_it};
+    const auto within = [](const auto& values, double bound) {
+        return std::all_of(std::begin(values), std::end(values), [bound](double v) { return std::fabs(v) <= bound; });
+    };
+    return within(energies, MaxEnergy_W) && within(currents, MaxCurrent_A) && AllFinite(others) &&
+           AllFinite(R.CompCap) && AllFinite(R.CompSpeed) && AllFinite(R.CompCap_it) && AllFinite(R.CompSpeed_it) &&
+           AllFinite(R.FanSpeed);
+}
+
+//! A share of the time, within rounding.
+bool IsShareOfTime(double RunTime)
+{
+    constexpr double Rounding = 1e-9;
+    return RunTime >= -Rounding && RunTime <= 1.0 + Rounding;
 }
 
 } // namespace
 
-void CheckResultsFinite(const TkemSystemResultsStore& Store, TkemSystemType CycleType)
+void CheckResultsWithinBounds(const TkemSystemResultsStore& Store, TkemSystemType CycleType,
+                              const TRefrigerantWrapper& R)
 {
-    bool finite = Store.HasLT() && std::isfinite(Store.LowestCalc().Qe) && std::isfinite(Store.LowestCalcLT()->Qe);
-    for (std::int32_t propLevel = CSOLVER_LEVEL_WEIGHTED; finite && propLevel <= CSOLVER_LEVEL_MINIMUM; ++propLevel) {
+    bool within = Store.HasLT() && std::fabs(Store.LowestCalc().Qe) <= MaxEnergy_W &&
+                  std::fabs(Store.LowestCalcLT()->Qe) <= MaxEnergy_W;
+    for (std::int32_t propLevel = CSOLVER_LEVEL_WEIGHTED; within && propLevel <= CSOLVER_LEVEL_MINIMUM; ++propLevel) {
         const TLevel level = SelectLevel(Store, propLevel);
-        finite = std::isfinite(level.RunTimeMT) && std::isfinite(level.RunTimeLT) && std::isfinite(level.RunTimeIT) &&
-                 StageValuesFinite(*level.MT) && StageValuesFinite(*level.LT);
-        for (std::int32_t propId = CSOLVER_PROP_ENTHALPY; finite && propId <= CSOLVER_PROP_MASS_FLOW; ++propId)
-            finite = AllFinite(ExportedPoints(CycleType, level, propId));
+        within = IsShareOfTime(level.RunTimeMT) && IsShareOfTime(level.RunTimeLT) && IsShareOfTime(level.RunTimeIT) &&
+                 StageValuesWithinBounds(*level.MT) && StageValuesWithinBounds(*level.LT);
+        if (!within)
+            break;
+        const TStatePoints H = ExportedPoints(CycleType, level, CSOLVER_PROP_ENTHALPY);
+        const TStatePoints P = ExportedPoints(CycleType, level, CSOLVER_PROP_PRESSURE);
+        const TStatePoints T = ExportedPoints(CycleType, level, CSOLVER_PROP_TEMPERATURE);
+        const TStatePoints m = ExportedPoints(CycleType, level, CSOLVER_PROP_MASS_FLOW);
+        for (std::size_t i = 0; within && i < StatePointCount; ++i) {
+            // The booster layouts fill the temperature of a point they do
+            // not use with 0.
+            const double Ti = T[i] == 0.0 ? UnsetPoint : T[i];
+            within = two_stage::StateWithinRange(R, Ti, P[i], H[i], m[i]);
+        }
     }
-    if (!finite)
-        throw ESolverError("The calculation gave results that are not finite numbers");
+    if (!within)
+        throw ESolverError("The calculation gave results beyond what a plant can give");
 }
 
 void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool AcLoadAsked,

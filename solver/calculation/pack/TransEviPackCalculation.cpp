@@ -278,6 +278,7 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
         FWeightCalc.Assign(FMaxCalc);
         FWeight = 1.0;
         FPropWeight = 1.0;
+        FItWeight = 1.0;
         if (FMinCap > 0)
             LowerBracketOffWhereItCarriesNoCycle();
     } else if (FirstContinuous()) {

@@ -27,6 +27,8 @@ constexpr double TgoSearchMax = 65.0;
 //! Largest relative capacity mismatch at which the ambient search still
 //! counts as found.
 constexpr double TambSearchMismatch = 0.01;
+//! An AC capacity within this share below the AC load meets it. Units: 1.
+constexpr double AcLoadMetShare = 1e-6;
 
 } // namespace
 
@@ -340,6 +342,12 @@ double TkemCompressorPackCalculationTrans::IntermediateWeight() const
         return FWeight;
     const double lo = FMinCalc.Qe_it;
     const double hi = FMaxCalc.Qe_it;
+    // Where both MT combinations run and give the AC evaporators their load
+    // (or the same capacity), the AC compressors run with each of them, as
+    // every flow of the weighted points does.
+    const double least = (1.0 - AcLoadMetShare) * FInputData.QeAC;
+    if (FMinCap > 0 && ((lo >= least && hi >= least) || SameWithin1e12(lo, hi)))
+        return FWeight;
     if (SameWithin1e12(lo, hi))
         return 1.0;
     return std::clamp((FInputData.QeAC - lo) / (hi - lo), 0.0, 1.0);

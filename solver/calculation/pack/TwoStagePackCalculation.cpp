@@ -53,7 +53,10 @@ void TkemTwoStagePackCalculation::CalcWeight()
         if (hi.mDot[sp::ItSuction] > 1e-5)
             FWarnings.Include(wItResultsAccuracy);
     } else {
+        // Both combinations run: the AC compressors run with each, and their
+        // part shares the time as every flow of the weighted points does.
         FPropWeight = FWeight;
+        FItWeight = FWeight;
     }
     FWeightCalc.TAmbCalc = AmbientK();
     CalcWeightedResults();
@@ -125,9 +128,10 @@ void TkemTwoStagePackCalculation::UpperLevelOverItsRunTime()
 
 void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const TkemPackResults& hi) const
 {
-    // While the MT pack cycles on and off, the LT stage, the AC stage and the
-    // liquid injection keep their flows; the MT evaporators take what is left
-    // of the weighted MT capacity. The receiver's vapour share, the
+    // While the MT pack cycles on and off, the LT stage and the AC stage keep
+    // their flows; the liquid injected into the MT suction cools the MT
+    // compressors' gas and flows while they run; the MT evaporators take what
+    // is left of the weighted MT capacity. The receiver's vapour share, the
     // economiser's share and every enthalpy the running combination sets
     // stay; the flows follow from the nodes, and the mixed suction and the
     // discharge enthalpies from their energy balances.
@@ -149,6 +153,8 @@ void TkemTwoStagePackCalculation::TimeAveragedFlows(TkemPackResults& r, const Tk
     const double mMtEvap = dhMtEvap > 0.0 ? std::max(r.Qe - QeLtHeat, 0.0) / dhMtEvap : 0.0;
     for (const std::size_t i : {sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine})
         m[i] = mMtEvap;
+    const double running = hi.PackPerf.mDotComp > 0.0 ? r.PackPerf.mDotComp / hi.PackPerf.mDotComp : 1.0;
+    m[sp::LiquidInjection] = running * mh[sp::LiquidInjection];
     // Receiver liquid: every liquid consumer.
     m[sp::LiquidLine] = m[sp::MtEvapIn] + m[sp::LtEvapIn] + m[sp::AcEvapIn] + m[sp::LiquidInjection];
     m[sp::ReceiverLiquid] = m[sp::LiquidLine];

@@ -1,5 +1,6 @@
 #include "calculation/system/InjectionSystem.h"
 
+#include "base/CompressorPerformance.h"
 #include "base/SuctionSide.h"
 #include "base/UnitConversions.h"
 #include "calculation/cycles/CycleNumerics.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace glacimo {
@@ -54,6 +56,26 @@ void CapacityOfItsPoints(TkemPackResults& Lt, const TkemPackResults& Points)
     const double W = Lt.PackPerf.WComp;
     Lt.COP = W > 0.0 ? Lt.Qe / W : 0.0;
     Lt.COPStar = W > 0.0 ? Lt.QeStar / W : 0.0;
+}
+
+//! The LT compressors of Lt as the LT suction flow of Points runs them. The
+//! balance rates them once, for the run it stored last; where they run the
+//! share of the time that meets the LT load, a level whose MT bracket gives
+//! the LT evaporators another liquid runs them another share, and their
+//! energies, flows and capacities follow the flow its state points carry
+//! (their suction and discharge pressures are the same at every level).
+void LtPackForItsFlow(TkemPackResults& Lt, const TkemPackResults& Points)
+{
+    const double m = Points.mDot[state_points::two_stage::LtSuction];
+    const double rated = Lt.PackPerf.mDotSuc;
+    if (!(m > 0.0) || !(rated > 0.0) || m == rated)
+        return;
+    const double share = m / rated;
+    Lt.PackPerf = RunningShareOf(Lt.PackPerf, share);
+    Lt.PackCompCap *= share;
+    for (TkemCapCombination* running : {&Lt.CompCap, &Lt.CompSpeed})
+        for (double& value : *running)
+            value *= share;
 }
 
 } // namespace
@@ -229,10 +251,14 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // pressure, another share of the liquid for the suction heat
                 // exchanger to subcool): every level's LT evaporators get
                 // what its state points carry.
-                CapacityOfItsPoints(FPackCalcLT->WeightCalc(), Balance.WeightCalc());
-                CapacityOfItsPoints(FPackCalcLT->MaxCalc(), Balance.MaxCalc());
+                std::vector<std::pair<TkemPackResults*, const TkemPackResults*>> ofPoints = {
+                    {&FPackCalcLT->WeightCalc(), &Balance.WeightCalc()}, {&FPackCalcLT->MaxCalc(), &Balance.MaxCalc()}};
                 if (lowerBracketRunsLt)
-                    CapacityOfItsPoints(FPackCalcLT->MinCalc(), Balance.MinCalc());
+                    ofPoints.emplace_back(&FPackCalcLT->MinCalc(), &Balance.MinCalc());
+                for (const auto& [lt, points] : ofPoints) {
+                    LtPackForItsFlow(*lt, *points);
+                    CapacityOfItsPoints(*lt, *points);
+                }
                 // The balance runs the LT pack throughout as the LT stage
                 // found it (its time average where it runs on and off),
                 // whether the MT pack runs or stands still: where the MT pack

@@ -377,11 +377,13 @@ TEST_F(TwoStageTransEvi, DischargeTemperatureLimit)
     EXPECT_NEAR(p.H[1], r744.HTP(in.TDiscMax, p.P[1], 1, -1.0), 1000.0);
     EXPECT_LE(test::SuctionFlowMismatch(Store(cycle).mt), 0.01);
 
-    // A limit that even saturated suction gas cannot meet: the correction
-    // stops after its passes and the point has no solution.
+    // A limit that even saturated suction gas cannot meet: the compressors
+    // take no liquid, the point has no solution and says why.
     in.TDiscMax = T1free - 40.0;
-    cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
+    const TWarnings unmet = cycle.CalcCycle(in, LtInputs(*lt), 0.0, TVapourInjection::Flash);
     EXPECT_EQ(cycle.MtResults().TsucCalc, 0.0);
+    EXPECT_TRUE(unmet.Contains(wTDiscTooHigh)) << unmet.Mask();
+    EXPECT_TRUE(unmet.Contains(wTcNotFound)) << unmet.Mask();
 }
 
 TEST_F(TwoStageTransEvi, DesuperheaterOfATenthOfAKelvinLeavesTheLtDischarge)
