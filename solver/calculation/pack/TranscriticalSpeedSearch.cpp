@@ -444,12 +444,14 @@ TkemCompressorPackCalculationTrans::SearchAcrossParallelSwitch(double SpeedShort
     // no speed of the bracket below the switch runs: the pack alternates
     // between the bracket's lower level (the pack off where that cannot
     // carry the LT heat either) and the pack above the switch.
-    const bool offRuns = !(off.mDot[mtEvap] < 0.0);
-    if (offRuns)
+    if (!(off.mDot[mtEvap] < 0.0))
         FMinCalc.Assign(off);
+    // The parallel compressors switch with the pack's alternation where the
+    // two states run different steps of them.
+    const bool itAlternates = ParallelStepOf(FMinCalc) != ParallelStepOf(on);
     FMaxCalc.Assign(on);
     SetWeightsFromQe();
-    if (offRuns)
+    if (itAlternates)
         FWarnings.Include(wItPackOnOff);
     return TSwitchSearch::Weighed;
 }
