@@ -10,11 +10,14 @@
 // its dew temperature near the critical point, where its liquid side has no
 // state) as rows of their own; and plants of every configuration drawn at
 // random with their gas-cooler control (T_sc_min, T_sc_max, T_tc_min, DTsc,
-// DT_amb_sc, DT_amb_tc) drawn within the window's ranges.
+// DT_amb_sc, DT_amb_tc) drawn within the window's ranges. Plants that the
+// sweep of every field of the input record found failing are checked along
+// a band of ambients by every check of that sweep.
 
 #include "InjectionDraws.h"
 
 #include "CaseLine.h"
+#include "InputRecordChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +304,75 @@ TEST_F(AmbientNeighbours, CompressorsRatedAtPressuresTheyCannotTakeReportNoPower
             CheckNoPointSaysSo(o, line, counts, false);
         }
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
+
+// ---- Plants the record sweep found failing, along a band of ambients.
+
+//! A plant of the sweep of every field of the input record and the ambients
+//! it is calculated at (K, rising; 1 mK and 10 mK neighbours of the point it
+//! failed at, and warmer points that meet their loads).
+struct FoundPlant {
+    const char* name;
+    const char* caseLine;
+    std::vector<double> ambients_K;
+};
+
+// clang-format off
+const FoundPlant FoundPlants[] = {
+    // Parallel compression: from 12.15 to 12.45 C the MT stage reported 65 %
+    // of its load with wTcNotFound, while from 12.65 C up every point met it.
+    // The MT compressors, asked a suction superheat beyond the highest they
+    // admit, were rated where the rating's search for it starts, 30 K: the
+    // capacity jumped there and the speed search found no speed that met it.
+    {"parallelSwitchSideWithoutLtHeat",
+     "2 TeLT=231.54999999999998 TeMT=270.34999999999997 TeAC=273.04999999999995 Tinterm=270.15 "
+     "QeReqLT=10490 QeReqMT=15790 QeReqIT=0.28 DTshLT=14.600000000000001 DTshLT_add=8.9 DTshMT=14 "
+     "DTshMT_add=9.600000000000001 DTshIT=8.4 DTshIT_add=7.7 PMaxReceiver=5.46e+06 "
+     "PMaxGasCooler=1.08e+07 PgcFixed=-2 T_sc_min=268.34999999999997 T_sc_max=296.54999999999995 "
+     "T_tc_min=303.94999999999993 DTsc=4.3 DT_amb_sc=10.6 DT_amb_tc=2.7 TMtHrOut=0 DTshSubcooler=9.5 "
+     "DTpinchEcon=13.9 DTshEvi=1.9000000000000001 TDiscMax=404.65 CU_VarSpeedLt=34.833333333333336 "
+     "CU_VarSpeedMt=68.33333333333333 CU_FixedSpeedMt=1 MT=1015,1017,1025 LT=3007 IT=2003,2003",
+     {285.304, 285.313, 285.314, 285.315, 285.324, 285.4, 285.6, 285.8, 286.0, 286.25}},
+    // Economiser pack at a fixed high pressure: from 25.39 to 25.45 C its
+    // lower level ran a combination whose MT evaporators took less than 1 %
+    // of the suction flow, reported -12.7 kW of MT capacity (the LT heat
+    // taken off), and the weighted MT stage 15.8 kW (less than its own
+    // evaporators) at 26.6 kW of power; at 25.55 C the pack ran on and off
+    // at 24.6 kW.
+    {"economiserLowerLevelWithoutMtEvaporators",
+     "3 TeLT=232.64999999999998 TeMT=259.15 TeAC=273.04999999999995 Tinterm=273.84999999999997 "
+     "QeReqLT=11080 QeReqMT=18920 QeReqIT=91090 DTshLT=13.3 DTshLT_add=0.7000000000000001 "
+     "DTshMT=14.200000000000001 DTshMT_add=2.6 DTshIT=0.7 DTshIT_add=1.1 PMaxReceiver=6.41e+06 "
+     "PMaxGasCooler=1.25e+07 PgcFixed=7.65e+06 T_sc_min=282.04999999999995 T_sc_max=298.15 "
+     "T_tc_min=299.75 DTsc=0.30000000000000004 DT_amb_sc=3.3 DT_amb_tc=4.6000000000000005 "
+     "DTltDesupMax=21.3 TMtHrOut=0 EtaSubcooler=0.69 DTshSubcooler=16.3 DTpinchEcon=4.4 DTshEvi=9.5 "
+     "TDiscMax=408.25 CU_VarSpeedLt=43.166666666666664 CU_VarSpeedMt=51.833333333333336 MT=6001,6001 "
+     "LT=3007 IT=2015,2015,2015",
+     {298.54, 298.549, 298.55, 298.551, 298.56, 298.6, 298.7}},
+};
+// clang-format on
+
+//! Every check of the record sweep holds at every level of every point of
+//! the band and along it: each stage meets its load or says why, no capacity
+//! is negative, and no stage is short below a warmer point that meets it.
+TEST_F(AmbientNeighbours, FoundPlantsPassEveryCheckAlongTheirBands)
+{
+    for (const FoundPlant& found : FoundPlants) {
+        SCOPED_TRACE(found.name);
+        const input_record::DrawnPlant plant{example::ParseCaseLine(found.caseLine), found.ambients_K, ""};
+        input_record::Tallies tallies;
+        input_record::CheckPlant(S, plant, tallies);
+        for (const auto& [check, t] : tallies.Checks())
+            EXPECT_EQ(t.failed, 0) << check << ": " << t.failed << " of " << t.checked
+                                   << ", first: " << (t.examples.empty() ? "" : t.examples.front());
+        // The band reaches a warmer point that meets the MT load, and the
+        // bracket levels' capacities are checked.
+        for (const char* check :
+             {"7 MT stage not short where a warmer point meets its load", "4 MT capacity not negative [brackets]"}) {
+            const auto t = tallies.Checks().find(check);
+            EXPECT_TRUE(t != tallies.Checks().end() && t->second.checked > 0) << check;
+        }
     }
 }
 
