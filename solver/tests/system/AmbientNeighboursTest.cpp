@@ -334,6 +334,21 @@ const FoundPlant FoundPlants[] = {
      "DTpinchEcon=13.9 DTshEvi=1.9000000000000001 TDiscMax=404.65 CU_VarSpeedLt=34.833333333333336 "
      "CU_VarSpeedMt=68.33333333333333 CU_FixedSpeedMt=1 MT=1015,1017,1025 LT=3007 IT=2003,2003",
      {285.304, 285.313, 285.314, 285.315, 285.324, 285.4, 285.6, 285.8, 286.0, 286.25}},
+    // Parallel compression: from 38.9 to 39.7 C the speed compressor's
+    // search across the switch of the parallel compressor found the side
+    // below it unable to carry the LT heat (its MT evaporators would give
+    // back heat), gave up, and the plant reported no operating point at all
+    // (every stage 0 W with wTcNotFound) between 38.8 and 39.85 C, which met
+    // their loads.
+    {"parallelSwitchLowerSideWithoutLtHeat",
+     "2 TeLT=240.45 TeMT=260.54999999999995 TeAC=273.25 Tinterm=267.75 QeReqLT=6030 QeReqMT=9130 "
+     "QeReqIT=0.98 DTshLT=8.4 DTshLT_add=4.3 DTshMT=9.5 DTshMT_add=7.9 DTshIT=8.5 "
+     "DTshIT_add=4.800000000000001 PMaxReceiver=7.43e+06 PMaxGasCooler=9.21e+06 PgcFixed=9.05e+06 "
+     "T_sc_min=272.25 T_sc_max=293.95 T_tc_min=297.05 DT_amb_sc=3.9000000000000004 DT_amb_tc=2.6 "
+     "DTltDesupMax=7.1000000000000005 DTpinchEcon=12.600000000000001 DTshEvi=3 TDiscMax=395.25 "
+     "CU_VarSpeedLt=64.83333333333333 CU_VarSpeedMt=153.33333333333334 MT=1011,1011 LT=4011,4011,4011 "
+     "IT=2005",
+     {311.95, 312.05, 312.15, 312.151, 312.16, 312.55, 312.85, 313.0}},
     // Economiser pack at a fixed high pressure: from 25.39 to 25.45 C its
     // lower level ran a combination whose MT evaporators took less than 1 %
     // of the suction flow, reported -12.7 kW of MT capacity (the LT heat
