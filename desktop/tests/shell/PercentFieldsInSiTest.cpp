@@ -86,9 +86,13 @@ protected:
     static std::map<QString, QDoubleSpinBoxUnits*> percent_fields(MainWindow& w)
     {
         std::map<QString, QDoubleSpinBoxUnits*> fields;
-        for (QDoubleSpinBoxUnits* box : w.ui->centralwidget->findChildren<QDoubleSpinBoxUnits*>())
-            if (box->quantity() == ORVEK::Units::VAPOUR_QUALITY)
+        // The unit spin box declares no meta-object of its own, so a search
+        // by its type would return every spin box: each is told apart here.
+        for (QDoubleSpinBox* spin_box : w.ui->centralwidget->findChildren<QDoubleSpinBox*>()) {
+            auto* const box = dynamic_cast<QDoubleSpinBoxUnits*>(spin_box);
+            if (box != nullptr && box->quantity() == ORVEK::Units::VAPOUR_QUALITY)
                 fields[box->objectName()] = box;
+        }
         return fields;
     }
 
