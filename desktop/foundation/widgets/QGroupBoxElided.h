@@ -16,6 +16,10 @@
 #include <QtWidgets/QStyleOptionGroupBox>
 
 class QGroupBoxElided : public QGroupBox {
+    // Its own meta-object, so that a search of a page's children by this
+    // type finds these boxes and no plain group box.
+    Q_OBJECT
+
 public:
     explicit QGroupBoxElided(QWidget* parent = nullptr);
 

@@ -17,6 +17,7 @@
 
 #include <QtGui/QHelpEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolTip>
@@ -144,6 +145,16 @@ TEST_P(ElidedGroupTitles, TitlesThatGiveWayFitTheirBoxesAtEveryWidth)
     set_width(whole_px);
     for (const QGroupBoxElided* group : groups)
         EXPECT_EQ(group->shownTitle(), group->title());
+}
+
+// The Overview arrangements find their group boxes by this type among a
+// page's children: a plain group box beside them is none of them.
+TEST(ElidedGroupBox, ASearchByItsTypeFindsNoPlainGroupBox)
+{
+    QWidget page;
+    auto* const elided = new QGroupBoxElided(&page);
+    new QGroupBox(&page);
+    EXPECT_EQ(page.findChildren<QGroupBoxElided*>(), QList<QGroupBoxElided*>{elided});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stylings, ElidedGroupTitles, ::testing::ValuesIn(kStylings),
