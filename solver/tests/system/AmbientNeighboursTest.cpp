@@ -411,6 +411,32 @@ const FoundPlant FoundPlants[] = {
      "DTshEvi=11.200000000000001 TDiscMax=388.75 CU_VarSpeedLt=50.666666666666664 CU_VarSpeedMt=69 "
      "MT=5001 LT=4003,3005,3001",
      {296.049, 296.139, 296.149, 296.159, 296.249}},
+    // Condensing unit, the MT unit on and off at its least speed: from 25.9
+    // to 26.1 C the LT pack ran 1.2 % above its load. The search for the LT
+    // load while the unit runs met a step (the unit's run share held for its
+    // own load above it, following the LT heat below) and took the end above
+    // it rather than the closest load it had found.
+    {"condUnitLtLoadAcrossTheMtRunShareStep",
+     "5 TeLT=242.95 TeMT=267.84999999999997 TeAC=274.84999999999997 Tinterm=275.04999999999995 "
+     "Tamb=299.149 QeReqLT=7130 QeReqMT=3700 DTshLT=9.4 DTshLT_add=3.7 DTshMT=2.3 DTshMT_add=5.4 "
+     "DTshIT=14.700000000000001 DTshIT_add=5.1000000000000005 PMaxReceiver=6.62e+06 "
+     "PMaxGasCooler=1.261e+07 PgcFixed=0 T_sc_min=281.04999999999995 T_sc_max=295.04999999999995 "
+     "T_tc_min=295.74999999999994 DTsc=0.30000000000000004 DT_amb_sc=3.3 DT_amb_tc=1.1 "
+     "TMtHrOut=294.54999999999995 DTpinchEcon=13.600000000000001 DTshEvi=10.600000000000001 "
+     "TDiscMax=418.45 CU_VarSpeedLt=150 CU_VarSpeedMt=50.5 MT=7003 LT=9003",
+     {299.049, 299.139, 299.149, 299.159, 299.249, 299.449}},
+    // Condensing unit at -9 C with the same step: the LT pack 2.1 % above
+    // its load.
+    {"condUnitLtLoadAcrossTheMtRunShareStepCold",
+     "5 TeLT=230.95 TeMT=265.95 TeAC=279.54999999999995 Tinterm=271.04999999999995 Tamb=264.149 "
+     "QeReqLT=18170 QeReqMT=3960 DTshLT=11.600000000000001 DTshLT_add=8.6 DTshMT=5 "
+     "DTshMT_add=3.8000000000000003 DTshIT=12.8 DTshIT_add=3.9000000000000004 "
+     "PMaxReceiver=5.25e+06 PMaxGasCooler=1.08e+07 PgcFixed=0 T_sc_min=284.84999999999997 "
+     "T_sc_max=288.84999999999997 T_tc_min=300.84999999999997 DTsc=2.7 DT_amb_sc=10.1 "
+     "DT_amb_tc=2.8000000000000003 TMtHrOut=310.34999999999997 DTshSubcooler=1.6 DTpinchEcon=5.5 "
+     "DTshEvi=11.4 TDiscMax=412.45 CU_VarSpeedLt=49.5 CU_VarSpeedMt=27.333333333333332 "
+     "CU_FixedSpeedMt=1 MT=8003 LT=9003,9001,9005",
+     {264.049, 264.139, 264.149, 264.159, 264.249, 264.449}},
 };
 // clang-format on
 
