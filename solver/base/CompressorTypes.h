@@ -51,7 +51,9 @@ enum TWarning : std::uint8_t {
     wItPackOnOff = 15,
     wLtResultsAccuracy = 16,
     wItResultsAccuracy = 17,
-    wLtFixedCapNotRespected = 18
+    wLtFixedCapNotRespected = 18,
+    wLtCapTooLow = 19,
+    wLtTDiscTooHigh = 20
 };
 
 //! A set of warnings; warning n is bit n of its mask.

@@ -44,6 +44,8 @@ void TStageWarnings::handleCalcWarnings(const TkemCompressorPackModel& APack, TW
     MoveWarning(MTWarnings, wLtResultsAccuracy, LTWarnings, wResultsAccuracy);
     MoveWarning(MTWarnings, wItResultsAccuracy, ITWarnings, wResultsAccuracy);
     MoveWarning(MTWarnings, wLtFixedCapNotRespected, LTWarnings, wFixedCapNotRespected);
+    MoveWarning(MTWarnings, wLtCapTooLow, LTWarnings, wCapTooLow);
+    MoveWarning(MTWarnings, wLtTDiscTooHigh, LTWarnings, wTDiscTooHigh);
 }
 
 bool IsParallelSystemType(TkemSystemType Type)

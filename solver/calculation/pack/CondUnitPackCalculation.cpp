@@ -529,14 +529,22 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
     FLeastMtRunShare = 0.0;
     TWarnings warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
     const double tolerance = LtLoadTolerance * QeReqLt;
+    // The LT load while running that came closest to the LT load on average.
+    double closest = QeReqLt;
+    double gClosest = FWeightCalcLT.Qe - QeReqLt;
     const auto solveAt = [&](double QeLtRunning) {
         InputsLt.QeCst = QeLtRunning;
         InputsMt.QeCst = QeCstMt;
         warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
-        return FWeightCalcLT.Qe - QeReqLt;
+        const double g = FWeightCalcLT.Qe - QeReqLt;
+        if (std::fabs(g) < std::fabs(gClosest)) {
+            closest = QeLtRunning;
+            gClosest = g;
+        }
+        return g;
     };
     double lo = QeReqLt;
-    double gLo = FWeightCalcLT.Qe - QeReqLt;
+    double gLo = gClosest;
     if (QeReqLt > 0.0 && MtRunShare() < 1.0 && gLo < -tolerance) {
         double hi = QeReqLt / std::max(MtRunShare(), MinRunShare);
         double gHi = solveAt(hi);
@@ -548,10 +556,13 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
             FLeastMtRunShare = std::min(QeReqLt / running, 1.0);
             gHi = solveAt(hi);
         }
+        // A search that ends at a step of the LT capacity (the MT unit's run
+        // share held for its own load on one side, following the LT heat on
+        // the other) takes the load that came closest.
         if (gHi > tolerance &&
             !cycle::IllinoisSearch(lo, gLo, hi, gHi, MaxLtLoadPasses, solveAt,
                                    [tolerance](double, double g) { return std::fabs(g) <= tolerance; }))
-            solveAt(hi);
+            solveAt(closest);
     }
     InputsLt.QeCst = QeReqLt;
     FLeastMtRunShare = 0.0;

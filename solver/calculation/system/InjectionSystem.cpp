@@ -43,6 +43,17 @@ constexpr double LtMissContraction = 0.5;
 constexpr double LtLoadExcess = 0.01;
 //! The receiver's liquid is the one the LT stage took within this. Units: K.
 constexpr double LiquidSettled_K = 0.01;
+//! Capacity of a whole pack, every compressor at its top. Units: percent.
+constexpr double FullPackCap = 100.0 - 1e-6;
+//! Share of the MT load below which the MT evaporators count as short of it.
+constexpr double MtLoadShort = 0.01;
+
+//! Heat the MT evaporators take at the state points of Points. Units: W.
+double MtEvaporatorCapacity(const TkemPackResults& Points)
+{
+    namespace sp = state_points::two_stage;
+    return Points.mDot[sp::MtEvapIn] * (Points.H[sp::MtEvapOut] - Points.H[sp::MtEvapIn]);
+}
 
 //! The LT capacities of Lt (Qe, QeStar and their COPs) as the state points of
 //! Points carry them: its evaporators' and its suction's heat over the LT
@@ -198,12 +209,30 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             }
             return true;
         };
+        // The warnings of the last balance that found no point for the LT
+        // stage: why the LT load cannot be met where the stage stays short.
+        TWarnings noPointWarnings;
+        const auto stagesNoting = [&](const TLtStageAsk& Ask) {
+            const bool ran = stages(Ask);
+            if (ran && !(BalanceLtCapacity() > 0.0))
+                noPointWarnings = Warnings;
+            return ran;
+        };
         bool balanced = stages(ask);
         // The LT loads of the stage at its own load, for the store.
         const double QeRequiredLT = FQeRequiredLT;
         const double QeMechLT = FQeMechLT;
         if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0) {
-            balanced = MeetLtLoadInBalance(QeReqLT, ask, stages);
+            balanced = MeetLtLoadInBalance(QeReqLT, ask, stagesNoting);
+            // A balance that meets the LT load would have no operating point
+            // (the MT discharge above its limit, the MT pack without the
+            // capacity): the LT stage says so where it stays short.
+            if (balanced && BalanceLtCapacity() < (1.0 - LtLoadExcess) * QeReqLT) {
+                if (noPointWarnings.Contains(wTDiscTooHigh))
+                    Warnings.Include(wLtTDiscTooHigh);
+                if (noPointWarnings.Contains(wCapTooLow))
+                    Warnings.Include(wLtCapTooLow);
+            }
             // Where the balance met the LT load without the LT stage found
             // again, the stage's own figures (its least capacity, its
             // warnings) are those on the liquid the balance gives it.
@@ -217,8 +246,14 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // The MT stage carries the heat of the LT flow its state points
             // hold (the LT stage reports that flow's capacity).
             Balance.CorrectWeight(Balance.WeightCalcLT().Qc + QeReqMT);
-            if (QeReqMT > 0.0)
+            if (QeReqMT > 0.0) {
                 Balance.WeighForMtEvaporators(QeReqMT);
+                // The whole MT pack, running all the time, leaves its
+                // evaporators short of their load beside the LT heat it lifts.
+                if (Balance.MaxCalc().PackCompCap >= FullPackCap &&
+                    MtEvaporatorCapacity(Balance.MaxCalc()) < (1.0 - MtLoadShort) * QeReqMT)
+                    Warnings.Include(wCapTooLow);
+            }
             Balance.UpperLevelOverItsRunTime();
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
@@ -311,14 +346,15 @@ bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStag
         const double TReceiverK = ReceiverLiquidK(Ask.TLiquidK);
         // The first pass takes the receiver's liquid alone where it differs
         // from the one taken; the others correct the load as well.
-        const bool liquidOnly = pass == 0 && TReceiverK > 0.0 && std::abs(TReceiverK - Ask.TLiquidK) > LiquidSettled_K;
+        const bool liquidMoved = TReceiverK > 0.0 && std::abs(TReceiverK - Ask.TLiquidK) > LiquidSettled_K;
+        const bool liquidOnly = pass == 0 && liquidMoved;
         if (TReceiverK > 0.0)
             Ask.TLiquidK = TReceiverK;
         if (!liquidOnly)
             Ask.QeW *= QeReqLT / QeLt;
         // Another liquid may move the balance's LT capacity either way: only
-        // a corrected load must bring it closer.
-        missBefore = liquidOnly ? std::numeric_limits<double>::infinity() : miss;
+        // a load corrected on the liquid taken before must bring it closer.
+        missBefore = liquidMoved ? std::numeric_limits<double>::infinity() : miss;
         if (!Stages(Ask))
             return false;
         if (better(BalanceLtCapacity(), QeBest)) {

@@ -64,7 +64,9 @@ const char* const WarningNamesTable[] = {"wCapTooLow",
                                          "wItPackOnOff",
                                          "wLtResultsAccuracy",
                                          "wItResultsAccuracy",
-                                         "wLtFixedCapNotRespected"};
+                                         "wLtFixedCapNotRespected",
+                                         "wLtCapTooLow",
+                                         "wLtTDiscTooHigh"};
 
 } // namespace
 
@@ -115,7 +117,7 @@ ExamplePoint DesignPoint(std::int32_t Cycle, double TambK)
 
 const char* WarningName(int Bit)
 {
-    return Bit >= 0 && Bit < 19 ? WarningNamesTable[Bit] : "unknown";
+    return Bit >= 0 && Bit < static_cast<int>(std::size(WarningNamesTable)) ? WarningNamesTable[Bit] : "unknown";
 }
 
 std::string WarningNames(std::int32_t Mask)

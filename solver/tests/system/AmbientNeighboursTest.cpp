@@ -316,6 +316,9 @@ struct FoundPlant {
     const char* name;
     const char* caseLine;
     std::vector<double> ambients_K;
+    //! A warmer point of the band meets the MT load (false where the MT pack
+    //! lacks the capacity all along it).
+    bool warmerPointMeetsMtLoad = true;
 };
 
 // clang-format off
@@ -365,6 +368,75 @@ const FoundPlant FoundPlants[] = {
      "TDiscMax=408.25 CU_VarSpeedLt=43.166666666666664 CU_VarSpeedMt=51.833333333333336 MT=6001,6001 "
      "LT=3007 IT=2015,2015,2015",
      {298.54, 298.549, 298.55, 298.551, 298.56, 298.6, 298.7}},
+    // Flash tank at a fixed high pressure with the MT pack short of its
+    // capacity: at 44 C the LT stage reported 3.9 % short without a warning.
+    // Its load was found again on the receiver's liquid, but the pass that
+    // took another liquid and a corrected load together was held to bring the
+    // LT capacity closer than the liquid alone had, and the passes stopped.
+    {"flashTankLtShortOnItsReceiverLiquid",
+     "4 TeLT=236.84999999999997 TeMT=265.65 TeAC=271.34999999999997 Tinterm=278.75 Tamb=317.149 "
+     "QeReqLT=3110 QeReqMT=16840 DTshLT=6.300000000000001 DTshLT_add=1.6 DTshMT=5.4 "
+     "DTshMT_add=1.2000000000000002 DTshIT=13.700000000000001 DTshIT_add=2.4000000000000004 "
+     "PMaxReceiver=4.77e+06 PMaxGasCooler=1.31e+07 PgcFixed=8.88e+06 T_sc_min=268.25 "
+     "T_sc_max=299.25 T_tc_min=302.85 DTsc=1.3 DT_amb_sc=3.3 DT_amb_tc=1.8 DTltDesupMax=5 "
+     "TMtHrOut=314.95 DTshSubcooler=2.4000000000000004 DTpinchEcon=9.600000000000001 "
+     "DTshEvi=6.1000000000000005 TDiscMax=415.34999999999997 CU_VarSpeedLt=60.333333333333336 "
+     "CU_VarSpeedMt=26.666666666666668 CU_FixedSpeedMt=1 MT=5005 LT=4007,4001",
+     {317.049, 317.139, 317.149, 317.159, 317.249},
+     false},
+    // Flash tank with one MT compressor running on and off: at 34 C the
+    // whole MT pack, running all the time beside the heat of the LT stage at
+    // its capacity, left its evaporators 7 % short with wPackOnOff alone.
+    {"flashTankMtPackShortBesideLtHeat",
+     "4 TeLT=228.34999999999997 TeMT=260.04999999999995 TeAC=277.75 Tinterm=265.54999999999995 "
+     "Tamb=307.149 QeReqLT=42620 QeReqMT=1870 DTshLT=1.7000000000000002 DTshLT_add=9 DTshMT=4.5 "
+     "DTshMT_add=1.1 DTshIT=6.800000000000001 DTshIT_add=7 PMaxReceiver=7.88e+06 "
+     "PMaxGasCooler=1.272e+07 T_sc_min=282.84999999999997 T_sc_max=292.84999999999997 "
+     "T_tc_min=295.54999999999995 DTsc=2.9000000000000004 DT_amb_sc=11.5 DTltDesupMax=22.6 "
+     "TMtHrOut=308.04999999999995 DTshSubcooler=4.7 DTpinchEcon=9.8 DTshEvi=6.4 "
+     "TDiscMax=415.34999999999997 CU_VarSpeedLt=28.5 CU_VarSpeedMt=45 CU_FixedSpeedMt=1 MT=5001 "
+     "LT=3009,3009,3009",
+     {307.049, 307.139, 307.149, 307.159, 307.249},
+     false},
+    // Flash tank at a fixed high pressure: at 23 C the LT stage was 5.6 %
+    // short; on the receiver's liquid the balance that met its load ran the
+    // MT discharge above its limit and found no point, unsaid.
+    {"flashTankLtShortBelowDischargeLimit",
+     "4 TeLT=242.34999999999997 TeMT=265.34999999999997 TeAC=276.75 Tinterm=266.15 Tamb=296.149 "
+     "QeReqLT=14410 QeReqMT=2760 DTshLT=9.4 DTshLT_add=7.300000000000001 DTshMT=8.100000000000001 "
+     "DTshMT_add=7.7 DTshIT=7.800000000000001 DTshIT_add=7.5 PMaxReceiver=7.5e+06 "
+     "PMaxGasCooler=1.357e+07 PgcFixed=1.192e+07 T_sc_min=284.54999999999995 "
+     "T_sc_max=294.54999999999995 T_tc_min=296.65 DTsc=3.3000000000000003 DT_amb_sc=4.1 "
+     "DT_amb_tc=1.2000000000000002 DTshSubcooler=16.900000000000002 DTpinchEcon=1.4000000000000001 "
+     "DTshEvi=11.200000000000001 TDiscMax=388.75 CU_VarSpeedLt=50.666666666666664 CU_VarSpeedMt=69 "
+     "MT=5001 LT=4003,3005,3001",
+     {296.049, 296.139, 296.149, 296.159, 296.249}},
+    // Condensing unit, the MT unit on and off at its least speed: from 25.9
+    // to 26.1 C the LT pack ran 1.2 % above its load. The search for the LT
+    // load while the unit runs met a step (the unit's run share held for its
+    // own load above it, following the LT heat below) and took the end above
+    // it rather than the closest load it had found.
+    {"condUnitLtLoadAcrossTheMtRunShareStep",
+     "5 TeLT=242.95 TeMT=267.84999999999997 TeAC=274.84999999999997 Tinterm=275.04999999999995 "
+     "Tamb=299.149 QeReqLT=7130 QeReqMT=3700 DTshLT=9.4 DTshLT_add=3.7 DTshMT=2.3 DTshMT_add=5.4 "
+     "DTshIT=14.700000000000001 DTshIT_add=5.1000000000000005 PMaxReceiver=6.62e+06 "
+     "PMaxGasCooler=1.261e+07 PgcFixed=0 T_sc_min=281.04999999999995 T_sc_max=295.04999999999995 "
+     "T_tc_min=295.74999999999994 DTsc=0.30000000000000004 DT_amb_sc=3.3 DT_amb_tc=1.1 "
+     "TMtHrOut=294.54999999999995 DTpinchEcon=13.600000000000001 DTshEvi=10.600000000000001 "
+     "TDiscMax=418.45 CU_VarSpeedLt=150 CU_VarSpeedMt=50.5 MT=7003 LT=9003",
+     {299.049, 299.139, 299.149, 299.159, 299.249, 299.449}},
+    // Condensing unit at -9 C with the same step: the LT pack 2.1 % above
+    // its load.
+    {"condUnitLtLoadAcrossTheMtRunShareStepCold",
+     "5 TeLT=230.95 TeMT=265.95 TeAC=279.54999999999995 Tinterm=271.04999999999995 Tamb=264.149 "
+     "QeReqLT=18170 QeReqMT=3960 DTshLT=11.600000000000001 DTshLT_add=8.6 DTshMT=5 "
+     "DTshMT_add=3.8000000000000003 DTshIT=12.8 DTshIT_add=3.9000000000000004 "
+     "PMaxReceiver=5.25e+06 PMaxGasCooler=1.08e+07 PgcFixed=0 T_sc_min=284.84999999999997 "
+     "T_sc_max=288.84999999999997 T_tc_min=300.84999999999997 DTsc=2.7 DT_amb_sc=10.1 "
+     "DT_amb_tc=2.8000000000000003 TMtHrOut=310.34999999999997 DTshSubcooler=1.6 DTpinchEcon=5.5 "
+     "DTshEvi=11.4 TDiscMax=412.45 CU_VarSpeedLt=49.5 CU_VarSpeedMt=27.333333333333332 "
+     "CU_FixedSpeedMt=1 MT=8003 LT=9003,9001,9005",
+     {264.049, 264.139, 264.149, 264.159, 264.249, 264.449}},
 };
 // clang-format on
 
@@ -381,10 +453,13 @@ TEST_F(AmbientNeighbours, FoundPlantsPassEveryCheckAlongTheirBands)
         for (const auto& [check, t] : tallies.Checks())
             EXPECT_EQ(t.failed, 0) << check << ": " << t.failed << " of " << t.checked
                                    << ", first: " << (t.examples.empty() ? "" : t.examples.front());
-        // The band reaches a warmer point that meets the MT load, and the
+        // The band reaches a warmer point that meets the MT load (where the
+        // row says it does), and the
         // bracket levels' capacities are checked.
         for (const char* check :
              {"7 MT stage not short where a warmer point meets its load", "4 MT capacity not negative [brackets]"}) {
+            if (!found.warmerPointMeetsMtLoad && check[0] == '7')
+                continue;
             const auto t = tallies.Checks().find(check);
             EXPECT_TRUE(t != tallies.Checks().end() && t->second.checked > 0) << check;
         }

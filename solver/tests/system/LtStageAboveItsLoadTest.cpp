@@ -1,5 +1,5 @@
 // LT compressors that cannot come down to their load say so: in the
-// injection systems (configurations 3 and 4), an LT stage whose compressors
+// injection systems, an LT stage whose compressors
 // run throughout (two running steps, or at full capacity where its own
 // calculation falls short) and give the LT evaporators more than 101 % of
 // the LT load on the liquid the balance gives them carries
@@ -16,7 +16,7 @@ constexpr std::int32_t WarnFixedCapNotRespected = 1 << CSOLVER_WARNING_FIXED_CAP
 //! Share of the LT load beyond which the LT stage says that it runs above it.
 constexpr double LtLoadExcess = 0.01;
 
-// Points drawn over configurations 3 and 4 where the LT stage stays above its
+// Points drawn over configuration 3 where the LT stage stays above its
 // load: LT compressors of two or three running steps, with and without an AC
 // load, and the LT suction heat exchanger, which subcools the liquid of every
 // evaporator in the balance.
@@ -28,6 +28,12 @@ const ReportedInjectionPoint LtAboveItsLoad[] = {
     {"3 Tamb=308.15 QeReqMT=37700 QeReqLT=4100 MT=6001,6003 LT=4003,4003,3007 EtaSubcooler=0.61 QeReqIT=20200 "
      "TeAC=280.6 IT=2015", TAVRIN_QVI_ECO, 308.15, 37.7e3, 4.1e3, {6001, 6003}, {4003, 4003, 3007}, 0.61, 0.0, 20.2e3,
      280.6, {2015}},
+};
+
+// Flash-tank points where the LT stage once stayed above its load: the LT
+// compressors come down to it once the balance's receiver liquid and the
+// corrected load are taken together.
+const ReportedInjectionPoint FlashTankLtAtItsLoad[] = {
     {"4 Tamb=303.15 QeReqMT=27200 QeReqLT=9700 MT=5005,5003 LT=4007,4003 EtaSubcooler=0.55", TAVRIN_QVI_FLASHTANK,
      303.15, 27.2e3, 9.7e3, {5005, 5003}, {4007, 4003}, 0.55},
     {"4 Tamb=303.15 QeReqMT=24600 QeReqLT=10600 MT=5001 LT=3001,4003 EtaSubcooler=0.48", TAVRIN_QVI_FLASHTANK,
@@ -53,6 +59,19 @@ TEST(LtStageAboveItsLoad, SaysThatItsCompressorsCannotComeDown)
             << "LT stage at " << l.lt.Qe << " W of " << p.Inputs.QeReqLT << " W, warnings "
             << example::WarningNames(l.lt.Warnings);
         EXPECT_EQ(l.mt.Warnings & WarnFixedCapNotRespected, 0) << example::WarningNames(l.mt.Warnings);
+    });
+}
+
+TEST(LtStageAboveItsLoad, FlashTankCompressorsComeDownToTheirLoad)
+{
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+    CalculateEach(S, FlashTankLtAtItsLoad, [&S](std::int32_t id, const example::ExamplePoint& p) {
+        const LevelRead l = ReadLevel(S, id, CSOLVER_LEVEL_WEIGHTED, false);
+        ASSERT_EQ(l.stLt, CSOLVER_SUCCESS);
+        EXPECT_NEAR(l.lt.Qe, p.Inputs.QeReqLT, LtLoadExcess * p.Inputs.QeReqLT)
+            << "warnings " << example::WarningNames(l.lt.Warnings);
+        EXPECT_EQ(l.lt.Warnings & WarnFixedCapNotRespected, 0) << example::WarningNames(l.lt.Warnings);
     });
 }
 

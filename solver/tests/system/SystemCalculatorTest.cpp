@@ -38,11 +38,13 @@ TEST(StageWarnings, MtBitsMoveToTheirStages)
     lt.SetBooster(true);
     TStageWarnings w;
     w.handleCalcWarnings(lt, TWarnings{wPackOnOff});
-    w.handleCalcWarnings(mt, TWarnings{wTcNotFound, wParallelCap, wLtResultsAccuracy, wItPackOnOff,
-                                       wParallelOutOfenvelope, wItResultsAccuracy, wLtFixedCapNotRespected});
+    w.handleCalcWarnings(mt,
+                         TWarnings{wTcNotFound, wParallelCap, wLtResultsAccuracy, wItPackOnOff, wParallelOutOfenvelope,
+                                   wItResultsAccuracy, wLtFixedCapNotRespected, wLtCapTooLow, wLtTDiscTooHigh});
     EXPECT_EQ(w.MTWarnings.Mask(), TWarnings{wTcNotFound}.Mask());
     EXPECT_EQ(w.ITWarnings.Mask(), (TWarnings{wCapTooLow, wOutOfEnvelope, wPackOnOff, wResultsAccuracy}.Mask()));
-    EXPECT_EQ(w.LTWarnings.Mask(), (TWarnings{wPackOnOff, wResultsAccuracy, wFixedCapNotRespected}.Mask()));
+    EXPECT_EQ(w.LTWarnings.Mask(),
+              (TWarnings{wPackOnOff, wResultsAccuracy, wFixedCapNotRespected, wCapTooLow, wTDiscTooHigh}.Mask()));
     // A later LT set replaces the LT set with what was moved there.
     w.handleCalcWarnings(lt, TWarnings{wFlashGas});
     EXPECT_EQ(w.LTWarnings.Mask(), TWarnings{wFlashGas}.Mask());
