@@ -309,7 +309,18 @@ bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
             r = 1.0;
             return true;
         }
-        return search();
+        try {
+            return search();
+        } catch (const ESolutionNotBracketedException&) {
+            // The same trace at the lowest injection pressure: where the
+            // vapour on offer there meets the injection flow within the
+            // tolerance, that pressure is the answer.
+            InjectionResidual(LowestInjectionRatio);
+            if (InjectionFlowMismatch() > InjectionFlowTolerance)
+                throw;
+            r = LowestInjectionRatio;
+            return true;
+        }
     }
 }
 

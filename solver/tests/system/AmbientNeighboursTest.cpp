@@ -417,6 +417,21 @@ const FoundPlant FoundPlants[] = {
      "CU_VarSpeedLt=62.333333333333336 CU_VarSpeedMt=39.833333333333336 CU_FixedSpeedMt=1 "
      "MT=5005,5003,5007 LT=4011,4011",
      {263.149, 263.159, 286.15}},
+    // Economiser pack at a fixed high pressure: at 19.2 C exactly every stage
+    // reported 0 W with wTcNotFound between neighbours that meet their loads.
+    // The injection pressure search found no sign change: the economiser's
+    // vapour missed the ports' flow by 0.005 % of the suction flow at the
+    // lowest injection pressure, a trace on the other side of zero from the
+    // neighbours'. That pressure is the answer within the search's tolerance.
+    {"economiserInjectionAtItsLowestPressure",
+     "3 TeLT=241.64999999999998 TeMT=270.04999999999995 TeAC=278.34999999999997 Tinterm=268.15 "
+     "QeReqLT=5720 QeReqMT=23370 DTshLT=8.2 DTshLT_add=7.5 DTshMT=4.2 DTshMT_add=4.2 DTshIT=4.7 "
+     "DTshIT_add=0.8 PMaxReceiver=7.73e+06 PMaxGasCooler=1.197e+07 PgcFixed=1.017e+07 T_sc_min=270.65 "
+     "T_sc_max=299.04999999999995 T_tc_min=301.84999999999997 DTsc=0.4 DT_amb_sc=11.5 "
+     "DTltDesupMax=24.3 TMtHrOut=320.95 DTshSubcooler=5 DTpinchEcon=10.8 DTshEvi=3.7 TDiscMax=389.25 "
+     "CU_VarSpeedLt=43.333333333333336 CU_VarSpeedMt=34.833333333333336 CU_FixedSpeedMt=1 MT=6007 "
+     "LT=4011,4009",
+     {292.25, 292.34, 292.349, 292.35, 292.351, 292.36, 292.45}},
 };
 // clang-format on
 
