@@ -120,6 +120,10 @@ TWarnings OrvekCycleCalcTranscriticalGbp::CalcCycle(double Te, double DTsh, doub
     P.TIt_C = P.AcLoad ? TeAC : P.TInterm_C;
     P.DTshIt = P.AcLoad ? DTshIT + DTshNonUseIT : DTshNonUseIT;
     if (!SetPressures(P)) {
+        // A gas-cooler pressure below the suction pressure gives the
+        // compressors no lift: no envelope admits that point.
+        if (Fp_gc < Fp_suc)
+            result.Include(wOutOfEnvelope);
         ClearResults();
         return result;
     }

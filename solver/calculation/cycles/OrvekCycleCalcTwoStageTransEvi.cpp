@@ -139,6 +139,14 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
         Mts.pLiq = refrig.PDewT(Mts.TLiquid);
     }
 
+    // A gas-cooler pressure not above the MT suction pressure gives the
+    // compressors no lift: no envelope admits that point.
+    if (!(Mts.pDisc > Mts.pSuc)) {
+        warnings.Include(wOutOfEnvelope);
+        NoSolution();
+        return warnings;
+    }
+
     const double pCap = std::min(refrig.PCK() - CriticalMarginPa, Mts.pDisc);
     if (!(pStart > Mts.pSuc && pStart < pCap)) {
         pStart = std::sqrt(Mts.pSuc * Mts.pDisc);
@@ -301,7 +309,18 @@ bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
             r = 1.0;
             return true;
         }
-        return search();
+        try {
+            return search();
+        } catch (const ESolutionNotBracketedException&) {
+            // The same trace at the lowest injection pressure: where the
+            // vapour on offer there meets the injection flow within the
+            // tolerance, that pressure is the answer.
+            InjectionResidual(LowestInjectionRatio);
+            if (InjectionFlowMismatch() > InjectionFlowTolerance)
+                throw;
+            r = LowestInjectionRatio;
+            return true;
+        }
     }
 }
 

@@ -164,10 +164,10 @@ TEST_F(BoosterCycleTest, PointsWithoutAResultAreCleared)
     TBoosterPoint p;
     p.Cap = {100.0, 100.0};
     {
-        SCOPED_TRACE("gas cooler below the suction pressure: only the receiver warning");
+        SCOPED_TRACE("gas cooler below the suction pressure: no lift, outside every envelope");
         p.TInterm = p.Te;
         p.Pgc = 20.0;
-        EXPECT_EQ(test::Calc(c, p), TWarnings{wFlashTankPressureLimited});
+        EXPECT_EQ(test::Calc(c, p), (TWarnings{wFlashTankPressureLimited, wOutOfEnvelope}));
         EXPECT_EQ(c.Qe(), 0.0);
         EXPECT_EQ(c.H()[0], UnsetStatePoint);
     }

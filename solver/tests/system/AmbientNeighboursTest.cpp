@@ -437,6 +437,73 @@ const FoundPlant FoundPlants[] = {
      "DTshEvi=11.4 TDiscMax=412.45 CU_VarSpeedLt=49.5 CU_VarSpeedMt=27.333333333333332 "
      "CU_FixedSpeedMt=1 MT=8003 LT=9003,9001,9005",
      {264.049, 264.139, 264.149, 264.159, 264.249, 264.449}},
+    // Booster with an AC load: at -9.2 and -8 C the gas-cooler pressure the
+    // control law gives (its lowest condensing temperature lies below the MT
+    // evaporating temperature) was below the MT suction pressure, and every
+    // stage reported 0 W warned only wCapTooLow, while at -5 C, where the
+    // compressors are rated, it says wOutOfEnvelope; at 13 C it meets its
+    // loads. No compressor lifts below its suction pressure: out of envelope.
+    {"noLiftBoosterWithAcLoad",
+     "1 TeLT=228.54999999999998 TeMT=270.75 TeAC=280.65 Tinterm=274.65 QeReqLT=1870 QeReqMT=98360 "
+     "QeReqIT=123050 DTshLT=6.1000000000000005 DTshLT_add=4.6000000000000005 DTshMT=14 DTshMT_add=7.9 "
+     "DTshIT=9.200000000000001 DTshIT_add=6.7 PMaxReceiver=5.59e+06 PMaxGasCooler=1.207e+07 "
+     "PgcFixed=-2 T_sc_min=270.04999999999995 T_sc_max=295.54999999999995 T_tc_min=299.54999999999995 "
+     "DTsc=0.1 DT_amb_sc=4.300000000000001 DT_amb_tc=3.7 DTltDesupMax=0.5 DTpinchEcon=4 "
+     "DTshEvi=10.200000000000001 TDiscMax=388.45 CU_VarSpeedLt=39.666666666666664 "
+     "CU_VarSpeedMt=146.16666666666666 MT=1035,1035 LT=4007,4001 IT=2011,2013,2013",
+     {263.95, 263.96, 264.05, 286.149}},
+    // Parallel compression: the same gas-cooler pressure below the MT suction
+    // pressure at -9 C, warned only wCapTooLow; the loads are met at 6.3 C.
+    {"noLiftParallelCompression",
+     "2 TeLT=236.24999999999997 TeMT=269.65 TeAC=280.15 Tinterm=277.04999999999995 QeReqLT=4040 "
+     "QeReqMT=26220 QeReqIT=0.38 DTshLT=11.600000000000001 DTshLT_add=1.2000000000000002 "
+     "DTshMT=11.700000000000001 DTshMT_add=2 DTshIT=14.3 DTshIT_add=2.9000000000000004 "
+     "PMaxReceiver=5.77e+06 PMaxGasCooler=9.79e+06 PgcFixed=-2 T_sc_min=268.65 T_sc_max=294.25 "
+     "T_tc_min=295.65 DTsc=2.4000000000000004 DT_amb_sc=2.7 DT_amb_tc=1.4000000000000001 "
+     "DTltDesupMax=14.4 TMtHrOut=314.75 EtaSubcooler=0.38 DTpinchEcon=4.4 DTshEvi=6.4 "
+     "TDiscMax=394.54999999999995 CU_VarSpeedLt=54.333333333333336 CU_VarSpeedMt=55.666666666666664 "
+     "CU_FixedSpeedMt=1 MT=1029 LT=4007,4009 IT=2009,2009",
+     {264.149, 264.159, 279.478}},
+    // Economiser pack with an AC load: at -9 C a gas-cooler pressure below the
+    // MT suction pressure, warned only wCapTooLow; the loads are met at 9 C.
+    {"noLiftEconomiserWithAcLoad",
+     "3 TeLT=245.74999999999997 TeMT=270.84999999999997 TeAC=277.25 Tinterm=275.45 QeReqLT=7240 "
+     "QeReqMT=52900 QeReqIT=45550 DTshLT=10.700000000000001 DTshLT_add=4.2 DTshMT=13.200000000000001 "
+     "DTshMT_add=5.7 DTshIT=3 DTshIT_add=3.3000000000000003 PMaxReceiver=7.25e+06 "
+     "PMaxGasCooler=1.167e+07 T_sc_min=268.84999999999997 T_sc_max=293.95 T_tc_min=298.55 DTsc=3.1 "
+     "DT_amb_sc=3.8 DT_amb_tc=0.4 DTltDesupMax=22.400000000000002 EtaSubcooler=0.94 DTshSubcooler=1 "
+     "DTpinchEcon=1.3 DTshEvi=3.4000000000000004 TDiscMax=389.45 CU_VarSpeedLt=36.666666666666664 "
+     "CU_VarSpeedMt=57.833333333333336 CU_FixedSpeedMt=1 MT=6007,6007 LT=4007,4007,4007 "
+     "IT=2009,2007,2001",
+     {264.149, 264.159, 282.149}},
+    // Flash tank feeding the MT compressors' injection: at -10 C a gas-cooler
+    // pressure below the MT suction pressure, warned only wCapTooLow; the
+    // loads are met at 13 C.
+    {"noLiftFlashTankInjection",
+     "4 TeLT=236.95 TeMT=269.65 TeAC=276.75 Tinterm=274.65 QeReqLT=4890 QeReqMT=35000 "
+     "DTshLT=5.300000000000001 DTshLT_add=8.5 DTshMT=11.4 DTshMT_add=1.8 DTshIT=7.4 DTshIT_add=5.7 "
+     "PMaxReceiver=6.32e+06 PMaxGasCooler=1.1e+07 PgcFixed=-2 T_sc_min=269.15 "
+     "T_sc_max=292.04999999999995 T_tc_min=292.65 DTsc=3.5 DT_amb_sc=5.6 DT_amb_tc=2.4000000000000004 "
+     "DTltDesupMax=18.400000000000002 TMtHrOut=321.45 EtaSubcooler=0.31 DTshSubcooler=0.2 "
+     "DTpinchEcon=12.200000000000001 DTshEvi=9.3 TDiscMax=411.34999999999997 "
+     "CU_VarSpeedLt=62.333333333333336 CU_VarSpeedMt=39.833333333333336 CU_FixedSpeedMt=1 "
+     "MT=5005,5003,5007 LT=4011,4011",
+     {263.149, 263.159, 286.15}},
+    // Economiser pack at a fixed high pressure: at 19.2 C exactly every stage
+    // reported 0 W with wTcNotFound between neighbours that meet their loads.
+    // The injection pressure search found no sign change: the economiser's
+    // vapour missed the ports' flow by 0.005 % of the suction flow at the
+    // lowest injection pressure, a trace on the other side of zero from the
+    // neighbours'. That pressure is the answer within the search's tolerance.
+    {"economiserInjectionAtItsLowestPressure",
+     "3 TeLT=241.64999999999998 TeMT=270.04999999999995 TeAC=278.34999999999997 Tinterm=268.15 "
+     "QeReqLT=5720 QeReqMT=23370 DTshLT=8.2 DTshLT_add=7.5 DTshMT=4.2 DTshMT_add=4.2 DTshIT=4.7 "
+     "DTshIT_add=0.8 PMaxReceiver=7.73e+06 PMaxGasCooler=1.197e+07 PgcFixed=1.017e+07 T_sc_min=270.65 "
+     "T_sc_max=299.04999999999995 T_tc_min=301.84999999999997 DTsc=0.4 DT_amb_sc=11.5 "
+     "DTltDesupMax=24.3 TMtHrOut=320.95 DTshSubcooler=5 DTpinchEcon=10.8 DTshEvi=3.7 TDiscMax=389.25 "
+     "CU_VarSpeedLt=43.333333333333336 CU_VarSpeedMt=34.833333333333336 CU_FixedSpeedMt=1 MT=6007 "
+     "LT=4011,4009",
+     {292.25, 292.34, 292.349, 292.35, 292.351, 292.36, 292.45}},
 };
 // clang-format on
 
