@@ -301,7 +301,21 @@ bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
             r = 1.0;
             return true;
         }
-        return search();
+        try {
+            return search();
+        } catch (const ESolutionNotBracketedException&) {
+            // Refused again, the lowest end's residual a trace against the top
+            // end's: where the flows meet there within the search's tolerance,
+            // the lowest injection pressure is the root (its neighbours'
+            // searches, whose traces lie just above the refusal's share, end
+            // there).
+            InjectionResidual(LowestInjectionRatio);
+            if (InjectionFlowMismatch() <= InjectionFlowTolerance) {
+                r = LowestInjectionRatio;
+                return true;
+            }
+            throw;
+        }
     }
 }
 

@@ -365,6 +365,20 @@ const FoundPlant FoundPlants[] = {
      "TDiscMax=408.25 CU_VarSpeedLt=43.166666666666664 CU_VarSpeedMt=51.833333333333336 MT=6001,6001 "
      "LT=3007 IT=2015,2015,2015",
      {298.54, 298.549, 298.55, 298.551, 298.56, 298.6, 298.7}},
+    // Economiser pack at a fixed high pressure, at exactly 19.2 C: the
+    // economiser's flow met the ports' at the lowest injection pressure
+    // within a trace of the suction flow, a trace the injection pressure
+    // search refused as no bracket, and every stage reported no operating
+    // point (wTcNotFound) between neighbours 5 mK away that solved.
+    {"economiserMeetsThePortsAtTheLowestInjectionPressure",
+     "3 TeLT=241.64999999999998 TeMT=270.04999999999995 TeAC=278.34999999999997 Tinterm=268.15 "
+     "QeReqLT=5720 QeReqMT=23370 DTshLT=8.2 DTshLT_add=7.5 DTshMT=4.2 DTshMT_add=4.2 DTshIT=4.7 "
+     "DTshIT_add=0.8 PMaxReceiver=7.73e+06 PMaxGasCooler=1.197e+07 PgcFixed=1.017e+07 T_sc_min=270.65 "
+     "T_sc_max=299.04999999999995 T_tc_min=301.84999999999997 DTsc=0.4 DT_amb_sc=11.5 DTltDesupMax=24.3 "
+     "TMtHrOut=320.95 DTshSubcooler=5 DTpinchEcon=10.8 DTshEvi=3.7 TDiscMax=389.25 "
+     "CU_VarSpeedLt=43.333333333333336 CU_VarSpeedMt=34.833333333333336 CU_FixedSpeedMt=1 MT=6007 "
+     "LT=4011,4009",
+     {292.25, 292.345, 292.34999999999997, 292.355, 292.45}},
 };
 // clang-format on
 
