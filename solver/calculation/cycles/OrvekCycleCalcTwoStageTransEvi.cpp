@@ -254,13 +254,28 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             // suction settled at every pressure; the first answer stands if
             // that search fails.
             const double rFirst = r;
+            const double hSucFirst = Mts.hSucCalc;
             FSettleSuction = true;
             bool settled = false;
             try {
                 settled = FindInjectionRatio(r);
             } catch (const std::exception&) {
             }
-            InjectionResidual(settled ? r : rFirst);
+            const double rFound = settled ? r : rFirst;
+            try {
+                InjectionResidual(rFound);
+            } catch (const std::exception&) {
+                if (settled)
+                    throw;
+                // Settling the suction at the first answer can run away (each
+                // pass rates the compressors at the suction of the one before,
+                // and where the suction hardly moves the pack's flows, the
+                // passes swing ever wider): the first answer then stands as
+                // the first search found it, from its own suction.
+                FSettleSuction = false;
+                Mts.hSucCalc = hSucFirst;
+                InjectionResidual(rFound);
+            }
             FSettleSuction = false;
         }
         if (FMtInjType == TVapourInjection::Flash &&

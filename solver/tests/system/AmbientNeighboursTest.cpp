@@ -503,7 +503,21 @@ const FoundPlant FoundPlants[] = {
      "DTltDesupMax=24.3 TMtHrOut=320.95 DTshSubcooler=5 DTpinchEcon=10.8 DTshEvi=3.7 TDiscMax=389.25 "
      "CU_VarSpeedLt=43.333333333333336 CU_VarSpeedMt=34.833333333333336 CU_FixedSpeedMt=1 MT=6007 "
      "LT=4011,4009",
-     {292.25, 292.34, 292.349, 292.35, 292.351, 292.36, 292.45}},
+     {292.25, 292.34, 292.345, 292.349, 292.34999999999997, 292.35, 292.351, 292.355, 292.36, 292.45}},
+    // Economiser pack with an AC load short of its MT load: at 39.723 C
+    // settling the suction enthalpy at the injection pressure first found
+    // ran away (each pass rated the compressors at the suction of the one
+    // before), and every stage reported no operating point between
+    // neighbours 10 mK away that solved.
+    {"economiserSuctionSettlingRunsAway",
+     "3 TeLT=235.24999999999997 TeMT=262.15 TeAC=280.15 Tinterm=280.25 QeReqLT=4750 QeReqMT=24840 "
+     "QeReqIT=16400 DTshLT=11.3 DTshLT_add=6.7 DTshMT=12.700000000000001 DTshMT_add=4.5 DTshIT=5.2 "
+     "DTshIT_add=0.1 PMaxReceiver=6.31e+06 PMaxGasCooler=1.254e+07 PgcFixed=8.18e+06 T_sc_min=278.75 "
+     "T_sc_max=296.84999999999997 T_tc_min=300.45 DTsc=5 DT_amb_sc=11.600000000000001 "
+     "DT_amb_tc=3.8000000000000003 TMtHrOut=308.95 EtaSubcooler=0.56 DTshSubcooler=11.9 "
+     "DTpinchEcon=9.200000000000001 DTshEvi=2.5 TDiscMax=420.25 CU_VarSpeedLt=46 "
+     "CU_VarSpeedMt=29.166666666666668 MT=6005,6001,6001 LT=4007,3005 IT=2005,2011",
+     {308.15, 309.15, 312.863, 312.873, 312.883}},
 };
 // clang-format on
 
