@@ -403,11 +403,18 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
     }
     sum.mode["flow paths"] = FlowPaths(w);
     const double T5 = w.T[CSOLVER_POINT_GAS_COOLER_OUT];
-    sum.gasCooler = Text("gas cooler ", w.P[CSOLVER_POINT_GAS_COOLER_OUT] / 1e5, " bar, outlet ", T5, " K (",
-                         T5 < in.T_sc_max   ? "below T_sc_max"
-                         : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
-                                            : "from T_tc_min on",
-                         ")");
+    // The rule of the gas-cooler control law the outlet follows: where the
+    // condensing rule hands over to the transcritical one, the pressure
+    // steps from the condensing pressure to the transcritical rule's floor
+    // (at or a trifle below the critical pressure, so the pressure alone
+    // does not tell the regimes apart there).
+    const char* const branch = T5 < in.T_sc_max   ? "below T_sc_max"
+                               : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
+                                                  : "from T_tc_min on";
+    if (w.r.m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0)
+        sum.mode["gas-cooler control rule"] = branch;
+    sum.gasCooler =
+        Text("gas cooler ", w.P[CSOLVER_POINT_GAS_COOLER_OUT] / 1e5, " bar, outlet ", T5, " K (", branch, ")");
     return sum;
 }
 
