@@ -52,7 +52,7 @@ int column_px(const QWidget& column)
     if (column.isHidden() || column.layout() == nullptr)
         return width_px;
     const QMargins margins = column.layout()->contentsMargins();
-    for (const QGroupBoxElided* group : column.findChildren<QGroupBoxElided*>(QString(), Qt::FindDirectChildrenOnly))
+    for (const QGroupBoxElided* group : elidedGroupBoxes(column, Qt::FindDirectChildrenOnly))
         width_px = std::max(width_px, margins.left() + margins.right() + least_whole_px(*group));
     return width_px;
 }
@@ -61,7 +61,7 @@ int column_px(const QWidget& column)
 //! the room the page has.
 void let_titles_give_way(QWidget& page, bool give_way)
 {
-    for (QGroupBoxElided* group : page.findChildren<QGroupBoxElided*>())
+    for (QGroupBoxElided* group : elidedGroupBoxes(page))
         group->setTitleGivesWay(give_way);
 }
 

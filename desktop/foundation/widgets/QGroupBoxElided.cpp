@@ -110,3 +110,12 @@ int QGroupBoxElided::widthFor_px(const QString& text) const
     const int frame_px = option.rect.right() - contents.right();
     return place.right() + 1 + std::max(place.left() - option.rect.left(), frame_px);
 }
+
+QList<QGroupBoxElided*> elidedGroupBoxes(const QObject& parent, Qt::FindChildOptions options)
+{
+    QList<QGroupBoxElided*> boxes;
+    for (QGroupBox* group : parent.findChildren<QGroupBox*>(QString(), options))
+        if (auto* const box = dynamic_cast<QGroupBoxElided*>(group))
+            boxes.append(box);
+    return boxes;
+}

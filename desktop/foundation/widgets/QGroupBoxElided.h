@@ -16,10 +16,6 @@
 #include <QtWidgets/QStyleOptionGroupBox>
 
 class QGroupBoxElided : public QGroupBox {
-    // Its own meta-object, so that a search of a page's children by this
-    // type finds these boxes and no plain group box.
-    Q_OBJECT
-
 public:
     explicit QGroupBoxElided(QWidget* parent = nullptr);
 
@@ -57,3 +53,10 @@ private:
 
     bool titleGivesWay_ = false;
 };
+
+//! The eliding group boxes among the children of `parent` (its direct
+//! children only with `options` so set). The box declares no meta-object of
+//! its own: a search of the children by its type would return every group
+//! box, so each is told apart by its type here.
+QList<QGroupBoxElided*> elidedGroupBoxes(const QObject& parent,
+                                         Qt::FindChildOptions options = Qt::FindChildrenRecursively);

@@ -147,14 +147,16 @@ TEST_P(ElidedGroupTitles, TitlesThatGiveWayFitTheirBoxesAtEveryWidth)
         EXPECT_EQ(group->shownTitle(), group->title());
 }
 
-// The Overview arrangements find their group boxes by this type among a
-// page's children: a plain group box beside them is none of them.
-TEST(ElidedGroupBox, ASearchByItsTypeFindsNoPlainGroupBox)
+// The Overview arrangements find their group boxes among a page's
+// children: a plain group box beside them is none of them, at any depth.
+TEST(ElidedGroupBox, ASearchOfThePageFindsNoPlainGroupBox)
 {
     QWidget page;
     auto* const elided = new QGroupBoxElided(&page);
-    new QGroupBox(&page);
-    EXPECT_EQ(page.findChildren<QGroupBoxElided*>(), QList<QGroupBoxElided*>{elided});
+    auto* const plain = new QGroupBox(&page);
+    auto* const nested = new QGroupBoxElided(plain);
+    EXPECT_EQ(elidedGroupBoxes(page), (QList<QGroupBoxElided*>{elided, nested}));
+    EXPECT_EQ(elidedGroupBoxes(page, Qt::FindDirectChildrenOnly), QList<QGroupBoxElided*>{elided});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stylings, ElidedGroupTitles, ::testing::ValuesIn(kStylings),
