@@ -41,24 +41,8 @@ const std::map<QString, double> kFactoryFractions = {
     {QStringLiteral("doubleSpinBox_seasonal_night_load"), 0.60},
 };
 
-class PercentFieldsInSi : public RealSolverWindowTest {
+class PercentFieldsInSi : public window_driving::FileDialogWindowTest {
 protected:
-    void SetUp() override
-    {
-        RealSolverWindowTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(files.isValid());
-        glacimo::shell::set_file_dialog_hook(
-            [this](glacimo::shell::FileDialogKind, const QString&, const QString&, const QString&) { return chosen; });
-    }
-
-    void TearDown() override
-    {
-        glacimo::shell::set_file_dialog_hook({});
-        RealSolverWindowTest::TearDown();
-    }
-
     //! Checks the unit system's action in the Units menu, as the menu (or
     //! the user settings read at the start) does.
     static void choose_units(MainWindow& w, const char* name)
@@ -115,9 +99,6 @@ protected:
         chosen = files.filePath(name);
         w.ui->actionOpen->trigger();
     }
-
-    QTemporaryDir files;
-    QString chosen;
 };
 
 //! Every field holds the value expected of it, to the last bit a double
