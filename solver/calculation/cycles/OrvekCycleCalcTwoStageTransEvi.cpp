@@ -30,6 +30,8 @@ constexpr double InjectionFlowTolerance = 1e-3;
 constexpr double LowestInjectionRatio = 0.01;
 constexpr double InjectionRatioTolerance = 0.0005;
 constexpr int InjectionSearchSteps = 20;
+//! An MT load above this gives the MT evaporators a load of their own. Units: W.
+constexpr double MtEvaporatorLoadLeast_W = 0.01;
 
 double DivOrZero(double a, double b)
 {
@@ -444,6 +446,7 @@ void OrvekCycleCalcTwoStageTransEvi::FinishResults(TWarnings& warnings)
     Mts.Qe_liqBypass = (H[sp::Suction] - H[sp::LiquidInjection]) * m[sp::LiquidInjection];
     Mts.Qe_parasitic = Mts.Qe_it * Mts.x_int;
 
+    FMtEvaporatorsLoaded = FInputsMT->QeReqMT > MtEvaporatorLoadLeast_W;
     MtCapacitiesAndHeatRecovery();
     Mts.COP = DivOrZero(Mts.Qe, Mts.PackPerf.WComp);
     Mts.COPStar = DivOrZero(Mts.QeStar, Mts.PackPerf.WComp);

@@ -69,11 +69,16 @@ protected:
 
     //! MT capacity (the MT evaporators plus the LT heat rejected into the MT
     //! suction, less it when the MT evaporators carry under 1 % of the suction
-    //! flow), gas-cooler heat, shell heat, and heat recovery from point 3 down
+    //! flow and either have a load of their own or a flow below nil),
+    //! gas-cooler heat, shell heat, and heat recovery from point 3 down
     //! to `Mts.TEndHrK` (point 4, `Mts.QHeatRecovery`). Needs `Lts.Qc`.
     void MtCapacitiesAndHeatRecovery();
 
     TkemCompressorPackModel* FPackModelLT = nullptr;
+    //! The MT evaporators have a load of their own: a flow under their least
+    //! share is no run of the MT pack that carries it. Without one, their
+    //! nil flow is the MT pack carrying the LT heat alone.
+    bool FMtEvaporatorsLoaded = true;
     TkemPackResults Mts;
     TkemPackResults Lts;
     two_stage::TPointSet FPoints;

@@ -176,6 +176,11 @@ private:
     //! the pack then runs on and off between the bracket's lower level and
     //! that point. True when it weighed them.
     bool WeighAcrossCapacityJump();
+    //! Where the speed found meets the load but leaves the MT evaporators
+    //! giving heat back (a load within the search's tolerance of the LT
+    //! heat alone, as an MT load of 0 is), the speed at which they carry a
+    //! nil flow; the speed found stays where that search fails.
+    void KeepMtEvaporatorsFromGivingBack(bool Converts, double SpeedMax);
     //! The searches that follow a speed search that missed the load with
     //! parallel compressors: held running, across their switch, with the
     //! bypass valve alone. True when the levels were weighed across the

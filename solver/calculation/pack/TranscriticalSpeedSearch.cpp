@@ -24,6 +24,14 @@ namespace {
 //! with the LT heat in the requirement (up to about 1.3 times the plant's
 //! load) this keeps the excess within 0.1 % of the plant's load.
 constexpr double SpeedSearchTolerance = 0.0005;
+//! Share of the load the MT evaporators carry beyond the LT heat where the
+//! speed search's point left them giving heat back, and the residual within
+//! which that load is met: their flow then lies within a millionth or two of
+//! the suction flow's order, never below 0.
+constexpr double NilMtEvaporatorShare = 1e-6;
+constexpr double NilMtEvaporatorTolerance = 2e-7;
+//! Secant passes, at most, for that load.
+constexpr int NilMtEvaporatorPasses = 20;
 //! Width to which the speed at which the parallel compressors switch on is
 //! narrowed down. Units: as the speed compressor's capacity (% or Hz).
 constexpr double ParallelSwitchSpeedTolerance = 0.01;
@@ -151,6 +159,8 @@ void TkemCompressorPackCalculationTrans::CalcContinuous()
     }
     if (!met && !weighed)
         weighed = WeighAcrossCapacityJump();
+    if (met && !weighed)
+        KeepMtEvaporatorsFromGivingBack(search.Converts, search.Hi);
     FForceBypassValve = false;
     if (!weighed)
         StoreIntoAllLevels();
@@ -180,6 +190,31 @@ bool TkemCompressorPackCalculationTrans::RunSpeedFound(const TSpeedSearch& Searc
         return true;
     FWarnings.Include(wTcNotFound);
     return false;
+}
+
+void TkemCompressorPackCalculationTrans::KeepMtEvaporatorsFromGivingBack(bool Converts, double SpeedMax)
+{
+    namespace sp = state_points::booster;
+    OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
+    TkemPackResults found;
+    cycle.StoreResults(found);
+    const double mEvap = found.mDot[sp::MtEvapIn];
+    const double speed = FInputCap.at(0);
+    if (!(mEvap < 0.0) || !(SpeedMax > speed))
+        return;
+    // The load that carries the LT heat and a trifle more through the MT
+    // evaporators, met closely: a speed a hair higher than the one found.
+    const double QeCst = FInputData.QeCst;
+    const double heatBack = -mEvap * (found.H[sp::MtEvapOut] - found.H[sp::MtEvapIn]);
+    FInputData.QeCst = found.Qe + heatBack + NilMtEvaporatorShare * QeCst;
+    const auto residual = [this, Converts](double C) { return SpeedResidual(C, Converts); };
+    double X = speed;
+    const bool settled = SecantSettled(X, NilMtEvaporatorPasses, NilMtEvaporatorTolerance, residual, speed, SpeedMax);
+    FInputData.QeCst = QeCst;
+    TkemPackResults lifted;
+    cycle.StoreResults(lifted);
+    if (!settled || !(lifted.mDot[sp::MtEvapIn] >= 0.0) || !MeetsLoad())
+        SpeedResidual(speed, Converts);
 }
 
 bool TkemCompressorPackCalculationTrans::WeighAcrossCapacityJump()

@@ -11,6 +11,7 @@
 #include "calculation/results/SystemResultsStore.h"
 #include "calculation/system/AmbientGiven.h"
 #include "calculation/system/BoosterLevels.h"
+#include "calculation/system/BoosterLtHold.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/gascooler_control/PressureRequest.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace glacimo {
 
@@ -43,6 +45,18 @@ double EvaporatorFlow(const TRefrigerantWrapper& R, double Qe, double TeK, doubl
         return 0.0;
     const double hOut = R.HTP(TeK + DTsh, R.PDewT(TeK), Vapour, NoGuess);
     return hOut > hLiquid ? Qe / (hOut - hLiquid) : 0.0;
+}
+
+//! Least flow through the MT evaporators at the levels of Mt whose
+//! compressors move refrigerant; 0 where none does. Units: kg/s.
+double LeastMtEvaporatorFlow(const TkemPackResultLevels& Mt)
+{
+    namespace mt = state_points::booster;
+    double least = std::numeric_limits<double>::infinity();
+    for (const TkemPackResults* level : {&Mt.MinCalc(), &Mt.MaxCalc(), &Mt.WeightCalc()})
+        if (level->mDot[mt::Suction] > 0.0)
+            least = std::min(least, level->mDot[mt::MtEvapIn]);
+    return std::isfinite(least) ? least : 0.0;
 }
 
 } // namespace
@@ -175,9 +189,11 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         // every evaporator: the LT stage takes the liquid its share of that
         // flow gives it.
         OrvekCycleCalcStandard& ltCycle = FPackCalcLT->CycleCalc().Standard();
-        const auto stages = [&](double TLiquidK, double LtShare) {
+        // The MT pack's warnings of the last run of both stages.
+        TWarnings mtWarnings;
+        const auto stages = [&](double TLiquidK, double LtShare, double QeLt) {
             ltCycle.SetExchangerLiquidShare(LtShare);
-            StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeReqLT, LtFullCap, TLiquidK, HandleWarnings);
+            StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeLt, LtFullCap && !(QeLt > 0.0), TLiquidK, HandleWarnings);
             const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
             FQeRequiredMT = std::max(QeReqMT, 0.0) + QcLtStage;
             StateMT =
@@ -185,20 +201,13 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             if (!PackStateCompressorsOn(StateMT))
                 return;
             const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
-            TWarnings Warnings = CalculateTranscritical(FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(),
-                                                        DiscSideMT(), TeMT, TeAC, PaToBar(PgcPa), CalcGasCooler,
-                                                        FloodedMT, HrActive, AmbC, QeReqAC, MtLoad, FIntermediateLoad);
-            // A negative flow through the MT evaporators means the MT pack
-            // cannot carry even the LT pack's heat; a flow near 0 is
-            // legitimate when only the LT heat loads the MT pack.
-            CheckFlowRatio(*FPackCalcMT, state_points::booster::MtEvapOut, -0.01, CelsiusToKelvin(AmbC.TAmb), Warnings);
-            if (receiverRaised)
-                Warnings.Include(wFlashTankPressureLimited);
-            HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
+            mtWarnings = CalculateTranscritical(FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(),
+                                                TeMT, TeAC, PaToBar(PgcPa), CalcGasCooler, FloodedMT, HrActive, AmbC,
+                                                QeReqAC, MtLoad, FIntermediateLoad);
         };
         double TLiquidK = TInterm;
         double ltShare = EstimatedLtLiquidShare(TeLT, TeMT, TeAC, QeReqLT, QeReqMT, QeReqAC);
-        stages(TLiquidK, ltShare);
+        stages(TLiquidK, ltShare, QeReqLT);
         namespace mt = state_points::booster;
         // What the LT evaporators missed on the liquid line's liquid in the
         // pass before, and the share of the exchanger's heat it ran with.
@@ -249,7 +258,44 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             if (!again)
                 break;
             TLiquidK = subcooled ? TReceiverK : TInterm;
-            stages(TLiquidK, ltShare);
+            stages(TLiquidK, ltShare, QeReqLT);
+        }
+        if (PackStateCompressorsOn(StateMT)) {
+            // An MT pack that cannot carry the LT heat would have its
+            // evaporators give heat back: the LT stage is held to what it
+            // carries, and both stages say so.
+            const double TAmbK = CelsiusToKelvin(AmbC.TAmb);
+            if (PackStateCompressorsOn(StateLT) && LeastMtEvaporatorFlow(*FPackCalcMT) < 0.0) {
+                const double QeRequiredLT = FQeRequiredLT;
+                const double QeMechLT = FQeMechLT;
+                const auto carries = [&] {
+                    const TkemPackResults& weighted = FPackCalcMT->WeightCalc();
+                    return TMtCarries{LeastMtEvaporatorFlow(*FPackCalcMT), weighted.mDot[mt::LtLiquid],
+                                      weighted.mDot[mt::Suction],
+                                      PackStateCompressorsOn(StateMT) && mtWarnings.Contains(wCapTooLow)};
+                };
+                const auto stagesAt = [&](double QeLt) {
+                    stages(TLiquidK, ltShare, QeLt);
+                    return carries();
+                };
+                if (HeldLtLoad(FPackCalcLT->WeightCalc().Qe, carries(), stagesAt) > 0.0)
+                    mtWarnings += TWarnings{wCapTooLow, wLtCapTooLow};
+                FQeRequiredLT = QeRequiredLT;
+                FQeMechLT = QeMechLT;
+            }
+            // Where no LT load lets the MT evaporators carry a flow that is
+            // not negative, the MT pack has no operating point: the plant
+            // stands still and says why.
+            if (PackStateCompressorsOn(StateMT) && LeastMtEvaporatorFlow(*FPackCalcMT) < 0.0) {
+                mtWarnings.Include(wCapTooLow);
+                for (TkemPackResults* level :
+                     {&FPackCalcMT->MinCalc(), &FPackCalcMT->MaxCalc(), &FPackCalcMT->WeightCalc()})
+                    level->ZeroEnergy(TAmbK);
+            }
+            if (receiverRaised)
+                mtWarnings.Include(wFlashTankPressureLimited);
+            if (PackStateCompressorsOn(StateMT))
+                HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), mtWarnings, FQeMechMT, false);
         }
         // Each level of the LT pack is the LT flow its MT level carries.
         if (PackStateCompressorsOn(StateLT) && FPackCalcMT->WeightCalc().mDot[mt::LtLiquid] > 0.0)

@@ -6,11 +6,13 @@
 #include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 #include "calculation/cycles/StatePoints.h"
+#include "calculation/cycles/TwoStageStates.h"
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TransEviPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/results/SystemResultsStore.h"
 #include "calculation/system/AmbientGiven.h"
+#include "calculation/system/BoosterLtHold.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/compressor/CompressorModel.h"
 #include "components/discharge_side/DischargeSide.h"
@@ -87,6 +89,20 @@ void LtPackForItsFlow(TkemPackResults& Lt, const TkemPackResults& Points)
     for (TkemCapCombination* running : {&Lt.CompCap, &Lt.CompSpeed})
         for (double& value : *running)
             value *= share;
+}
+
+//! Least flow through the MT evaporators beyond their least share of the
+//! suction flow (WithShare) or beyond nil, over the levels of Balance whose
+//! compressors move refrigerant; 0 where none does. Units: kg/s.
+double MtEvaporatorsBelowTheirShare(const TkemPackResultLevels& Balance, bool WithShare)
+{
+    namespace sp = state_points::two_stage;
+    const double share = WithShare ? two_stage::MtEvaporatorShareLeast : 0.0;
+    double least = std::numeric_limits<double>::infinity();
+    for (const TkemPackResults* level : {&Balance.MinCalc(), &Balance.MaxCalc(), &Balance.WeightCalc()})
+        if (level->mDot[sp::Suction] > 0.0)
+            least = std::min(least, level->mDot[sp::MtEvapIn] - share * level->mDot[sp::Suction]);
+    return std::isfinite(least) ? least : 0.0;
 }
 
 } // namespace
@@ -179,6 +195,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                             : HeldReceiverTemperature(TInterm, TeMTK, TeACK, QeReqAC).TK,
                         QeReqLT};
         TWarnings Warnings;
+        // The LT load the balance's LT compressors meet: the LT stage's own,
+        // or the load it is held to where the MT pack cannot carry that.
+        double ltLoadInBalance = QeReqLT;
         const auto ltStage = [&](const TLtStageAsk& Ask) {
             StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), Ask.QeW, LtFullCap,
                                        Ask.TLiquidK, HandleWarnings);
@@ -194,8 +213,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
                 return false;
             const TLtRun ltRun = LtRunOf(*FPackCalcLT);
-            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC,
-                                                 QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
+            Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, ltLoadInBalance, FQeMechMT,
+                                                 QeReqAC, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
                 std::abs(QcLtStage - QcLtBalance) > 0.01 * std::max(QcLtStage, QcLtBalance)) {
@@ -204,8 +223,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 FQeRequiredMT = QeReqMT + QcLtBalance;
                 StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
                 Warnings =
-                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, FQeMechMT, QeReqAC,
-                                              QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
+                    CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, ltLoadInBalance, FQeMechMT,
+                                              QeReqAC, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             }
             return true;
         };
@@ -242,7 +261,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 ltStage(ask);
             }
         }
-        if (balanced) {
+        // The MT levels as the LT heat of the balance and the MT load weigh
+        // them.
+        const auto weighMt = [&] {
             // The MT stage carries the heat of the LT flow its state points
             // hold (the LT stage reports that flow's capacity).
             Balance.CorrectWeight(Balance.WeightCalcLT().Qc + QeReqMT);
@@ -255,12 +276,45 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                     Warnings.Include(wCapTooLow);
             }
             Balance.UpperLevelOverItsRunTime();
+        };
+        if (balanced) {
+            weighMt();
+            // An MT pack that cannot carry the LT heat leaves its evaporators
+            // less than their least share of the suction flow (or a flow
+            // below nil): the LT stage is held to the load the MT pack
+            // carries with that share, and both stages say so.
+            if (PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0 &&
+                MtEvaporatorsBelowTheirShare(Balance, QeReqMT > 0.01) < 0.0) {
+                const auto carries = [&] {
+                    namespace sp = state_points::two_stage;
+                    const TkemPackResults& weighted = Balance.WeightCalc();
+                    return TMtCarries{MtEvaporatorsBelowTheirShare(Balance, QeReqMT > 0.01),
+                                      weighted.mDot[sp::LtEvapIn], weighted.mDot[sp::Suction],
+                                      Balance.MaxCalc().PackCompCap >= FullPackCap};
+                };
+                const auto stagesAt = [&](double QeLt) {
+                    ltLoadInBalance = QeLt;
+                    ask.QeW = QeLt;
+                    balanced = stages(ask);
+                    if (!balanced)
+                        return TMtCarries{-1.0, 0.0, 0.0, true};
+                    weighMt();
+                    return carries();
+                };
+                if (HeldLtLoad(BalanceLtCapacity(), carries(), stagesAt) > 0.0)
+                    Warnings += TWarnings{wCapTooLow, wLtCapTooLow};
+            }
+        }
+        if (balanced) {
             // An MT evaporator flow that vanishes beside the suction flow means
             // the MT load is not met; without an MT load of its own the MT
-            // stage only lifts the LT heat and its evaporators carry nothing.
-            const bool mtLoadUnmet = NoOperatingPoint(Balance, Amb.TAmb, Warnings) ||
-                                     (QeReqMT > 0.01 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01,
-                                                                       Amb.TAmb, Warnings));
+            // stage only lifts the LT heat and its evaporators carry nothing,
+            // never a flow below nil.
+            const bool mtLoadUnmet =
+                NoOperatingPoint(Balance, Amb.TAmb, Warnings) ||
+                (QeReqMT > 0.01 &&
+                 CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings)) ||
+                CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.0, Amb.TAmb, Warnings);
             if (!mtLoadUnmet) {
                 if (PackStateCompressorsOn(StateLT) && !LtFullCap && LtCompressorsAboveLoad(QeReqLT))
                     Warnings.Include(wLtFixedCapNotRespected);

@@ -134,17 +134,11 @@ void PrintTo(const StoppedCase& C, std::ostream* os)
 //! Plants whose MT stage delivers nothing while the others were seen
 //! reporting as if they ran.
 const StoppedCase StoppedCases[] = {
-    // The MT pack's discharge too hot at 45 °C; the LT stage reported its
-    // whole load into an MT suction without flow.
-    {"booster_dischargeTooHot", "1 Tamb=318.15 MT=1013 QeReqMT=10000 QeReqLT=15000"},
-    // With an AC load on two AC compressors at 48 °C: the AC stage warned
-    // only of cycling.
-    {"booster_acLoad", "1 Tamb=321.15 MT=1017 QeReqMT=13750 QeReqLT=11250 QeReqIT=17700 IT=2015,2009"},
     // The least manual high pressure, with the LT suction subcooler set by
-    // 10 K of superheat, at 32 °C and at 62 °C.
-    {"booster_leastManualPressure", "1 Tamb=305.15 PgcFixed=7300000 DTshSubcooler=10"},
+    // 10 K of superheat, at 62 °C. (Boosters whose MT pack carries part of
+    // the LT heat hold their LT stage to it instead of standing still:
+    // LtHeldByMtPackTest.cpp.)
     {"booster_leastManualPressureHot", "1 Tamb=335.15 PgcFixed=7300000 DTshSubcooler=10"},
-    {"booster_62C", "1 Tamb=335.15"},
     // An AC load alone: the MT pack has nothing of its own to do and the AC
     // evaporators get no liquid.
     {"booster_acLoadAlone", "1 QeReqMT=0 QeReqLT=0 QeReqIT=10000 IT=2005"},
@@ -153,7 +147,6 @@ const StoppedCase StoppedCases[] = {
     // suction.
     {"economiser_leastManualPressure", "3 Tamb=318.15 PgcFixed=7300000"},
     {"flashTank_leastManualPressure", "4 Tamb=318.15 PgcFixed=7300000 EtaSubcooler=0.5"},
-    {"flashTank_smallMtPack", "4 Tamb=335.15 MT=6001 QeReqMT=50000"},
     // Two MT units beyond their envelope at 45 °C.
     {"condensingUnits_envelope", "5 Tamb=318.15 MT=7003,7003"},
 };
