@@ -199,8 +199,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         // or the load it is held to where the MT pack cannot carry that.
         double ltLoadInBalance = QeReqLT;
         const auto ltStage = [&](const TLtStageAsk& Ask) {
-            StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), Ask.QeW, LtFullCap,
-                                       Ask.TLiquidK, HandleWarnings);
+            StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), Ask.QeW,
+                                       LtFullCap && !(Ask.QeW > 0.0), Ask.TLiquidK, HandleWarnings);
         };
         // The LT stage as asked, then the balance of the MT pack with the LT
         // compressors at the capacities found; false where the MT pack stands
@@ -283,7 +283,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // less than their least share of the suction flow (or a flow
             // below nil): the LT stage is held to the load the MT pack
             // carries with that share, and both stages say so.
-            if (PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0 &&
+            if (PackStateCompressorsOn(StateLT) && (LtFullCap || QeReqLT > 0.0) &&
                 MtEvaporatorsBelowTheirShare(Balance, QeReqMT > 0.01) < 0.0) {
                 const auto carries = [&] {
                     namespace sp = state_points::two_stage;

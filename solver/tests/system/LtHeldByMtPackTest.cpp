@@ -43,6 +43,8 @@ constexpr double HeldEvaporatorShare = 0.0105;
 //! Share of the MT suction flow within which an MT load of 0 gives the MT
 //! evaporators no flow.
 constexpr double NoFlowShare = 1e-5;
+//! A load below this asks a stage for its full capacity. Units: W.
+constexpr double FullCapacityLoad_W = -0.1;
 //! The MT stage's capacity carries the LT stage's capacity within this. Units: W.
 constexpr double CarriedSlack_W = 1.0;
 
@@ -63,8 +65,12 @@ struct HeldReadout {
     double QeReqMT = 0.0;
 
     const LevelRead& Weighted() const { return levels.front(); }
-    //! The LT stage delivers less than its load.
-    bool LtShort() const { return QeReqLT > 0.0 && Weighted().lt.Qe < (1.0 - LoadTolerance) * QeReqLT; }
+    //! The LT stage delivers less than its load, or was asked for its full
+    //! capacity (a load below 0).
+    bool LtShort() const
+    {
+        return QeReqLT < FullCapacityLoad_W || (QeReqLT > 0.0 && Weighted().lt.Qe < (1.0 - LoadTolerance) * QeReqLT);
+    }
     //! The MT evaporators carry (about) the least they carry where the LT
     //! stage is held, while the MT compressors run.
     bool MtEvaporatorsAtTheirLeast() const
@@ -194,6 +200,13 @@ const SeenCase SeenCases[] = {
     // A flash-tank plant at 62 °C that stood still: its MT pack carries most
     // of the LT load.
     {"flashTank_62C", "4 Tamb=335.15 MT=6001 QeReqMT=50000", true},
+    // Both stages asked for their full capacity at a fixed high pressure:
+    // the LT stage's full capacity is more than the MT pack carries.
+    {"booster_fullCapacity", "1 Tamb=308.15 PgcFixed=9000000 QeReqMT=-1 QeReqLT=-1 MT=1009 LT=3009,3009", true},
+    {"economiser_fullCapacity", "3 Tamb=308.15 PgcFixed=9000000 QeReqMT=-1 QeReqLT=-1 MT=6001 LT=3009,3009,3009", true},
+    // Condensing units asked for their full capacity: the MT unit holds the
+    // LT unit back and says so, while its evaporators get next to nothing.
+    {"condensingUnits_fullCapacity", "5 Tamb=298.15 MT=7001 LT=9007 QeReqMT=-1 QeReqLT=-1", true},
 };
 
 class LtHeldByMtPack : public ::testing::TestWithParam<SeenCase> {
@@ -217,8 +230,11 @@ TEST_P(LtHeldByMtPack, MtEvaporatorsNeverGiveHeatBackAndAHeldLtStageSaysSo)
     input_record::Tallies tallies;
     CountHoldChecks(h, c.line, tallies);
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
-    // The balances and the other checks of the record sweep, at every level.
-    input_record::CheckPlant(S, {p, {p.Inputs.Tamb}, ""}, tallies);
+    // The balances and the other checks of the record sweep, at every level
+    // (they measure the balances against the loads asked: not where a stage
+    // is asked for its full capacity).
+    if (p.Inputs.QeReqLT >= 0.0 && p.Inputs.QeReqMT >= 0.0)
+        input_record::CheckPlant(S, {p, {p.Inputs.Tamb}, ""}, tallies);
     ExpectEveryCheckHolds(tallies);
 }
 
