@@ -3,6 +3,7 @@
 #include "base/RootFinders.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TwoStageStates.h"
+#include "calculation/pack/PackSearch.h"
 #include "components/pack/CompressorPackModel.h"
 #include "refrigerants/wrapper/RefrigerantWrapper.h"
 
@@ -15,6 +16,13 @@ namespace glacimo {
 namespace sp = state_points::two_stage;
 
 namespace {
+
+//! Share of the suction flow the MT evaporators carry where the pack carries
+//! the LT heat alone, the share within which it is met, and the passes of
+//! that search, at most.
+constexpr double NilMtEvaporatorShare = 1e-6;
+constexpr double NilMtEvaporatorTolerance = 5e-7;
+constexpr int NilMtEvaporatorPasses = 20;
 
 // Root of the gas branch of the temperature inversion.
 constexpr unsigned char GasBranch = 1;
@@ -293,6 +301,29 @@ void TkemTwoStagePackCalculation::TakeSpeedSearchResult(bool Found, double r, do
     }
 }
 
+void TkemTwoStagePackCalculation::KeepMtEvaporatorsFromGivingBack(double& x, double a, double b, double& r)
+{
+    const auto evaporatorShare = [this] {
+        TkemPackResults R;
+        StoreCycle(R);
+        return R.mDot[sp::Suction] > 0.0 ? R.mDot[sp::MtEvapIn] / R.mDot[sp::Suction] : 0.0;
+    };
+    if (!(evaporatorShare() < 0.0))
+        return;
+    // The search's root lies where the MT evaporators' flow vanishes (the
+    // pack carrying the LT heat alone) and it settled a trifle short of it:
+    // the speed at which they carry a trifle of the suction flow instead.
+    double X = x;
+    const auto residual = [&](double c) {
+        ResMtCompCap(c);
+        return evaporatorShare() - NilMtEvaporatorShare;
+    };
+    const bool settled = SecantSettled(X, NilMtEvaporatorPasses, NilMtEvaporatorTolerance, residual, a, b);
+    if (settled && evaporatorShare() >= 0.0)
+        x = X;
+    r = ResMtCompCap(x);
+}
+
 void TkemTwoStagePackCalculation::SolveContinuousCapacity(double OverTolerance)
 {
     FInputCap = FPackComb.Items(FMaxCap).CapComb;
@@ -312,8 +343,10 @@ void TkemTwoStagePackCalculation::SolveContinuousCapacity(double OverTolerance)
     try {
         found = Brent1Obj(
             x0, 20, SpeedTolerance(), [this](double x) { return ResMtCompCap(x); }, a, b);
-        if (found)
+        if (found) {
             r = ResMtCompCap(x0);
+            KeepMtEvaporatorsFromGivingBack(x0, a, b, r);
+        }
     } catch (...) {
         // A failed search: the pack at the top of the speed range.
         found = false;

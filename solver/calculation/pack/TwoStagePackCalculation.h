@@ -62,6 +62,11 @@ protected:
     //! Residual of the speed search: the first compressor at the fraction x
     //! of its maximum capacity.
     double ResMtCompCap(double x);
+    //! Where the speed search's fraction x (within [a, b]) leaves the MT
+    //! evaporators giving heat back, the fraction at which they carry a
+    //! trifle of the suction flow; x stays where that search fails. r is the
+    //! search's residual at x.
+    void KeepMtEvaporatorsFromGivingBack(double& x, double a, double b, double& r);
     //! The speed search after the bracket; a solution whose capacity exceeds
     //! the requirement by more than OverTolerance (relative) is weighted on/off;
     //! one that falls short of it by more than that raises wCapTooLow.

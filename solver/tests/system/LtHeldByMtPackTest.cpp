@@ -8,7 +8,7 @@
 //
 // Checked on the points where it was seen (and on plants that used to stop
 // altogether there), and on plants drawn with a small MT pack behind a large
-// LT load in configurations 1 to 4 along the ambient, whose every level also
+// LT load in every configuration along the ambient, whose every level also
 // keeps the balances and the other checks of the record sweep
 // (InputRecordChecks.h). The drawn sweep of the default run is coarse; the
 // labelled one (disabled by default) runs 40 configuration-2 plants and 12 of
@@ -184,6 +184,10 @@ const SeenCase SeenCases[] = {
     {"parallel_noMtLoad", "2 Tamb=305.15 QeReqMT=0", false},
     {"economiser_noMtLoad", "3 Tamb=305.15 QeReqMT=0", false},
     {"flashTank_noMtLoad", "4 Tamb=305.15 QeReqMT=0", false},
+    {"condensingUnits_noMtLoad", "5 Tamb=305.15 QeReqMT=0", false},
+    // Condensing units whose MT unit's speed was found a trifle short of the
+    // LT heat: -4.8e-5 kg/s through the MT evaporators, without a warning.
+    {"condensingUnits_noMtLoadSmallUnit", "5 Tamb=308.15 MT=7001 LT=9007 QeReqMT=0 QeReqLT=6000", false},
     // Boosters whose MT evaporators fell below -1 % of the suction flow: the
     // whole plant stood still where the MT pack carries most of the LT load.
     {"booster_dischargeAtItsLimit", "1 Tamb=318.15 MT=1013 QeReqMT=10000 QeReqLT=15000", true},
@@ -249,12 +253,14 @@ constexpr double SweepFrom_K = 283.15;
 constexpr double SweepTo_K = 318.15;
 
 //! Small MT packs and large LT loads of a configuration: one MT compressor
-//! (fixed or variable speed) and one to three LT compressors, loads in W.
+//! (fixed or variable speed) and one to three LT compressors, loads in W;
+//! whether the draw reaches plants whose LT stage is held.
 struct SmallPackDraw {
     std::int32_t cycle;
     std::vector<std::int32_t> mt;
     std::vector<std::int32_t> lt;
     double ltLoadLo_W, ltLoadHi_W, mtLoadLo_W, mtLoadHi_W;
+    bool reachesHold;
 };
 
 const SmallPackDraw SmallPacks[] = {
@@ -264,16 +270,21 @@ const SmallPackDraw SmallPacks[] = {
      8000.0,
      25000.0,
      3000.0,
-     20000.0},
+     20000.0,
+     true},
     {STANDARD_BOOSTER,
      {1005, 1007, 1009, 1011, 1013, 1015},
      {3005, 3007, 3009, 4007},
      8000.0,
      25000.0,
      3000.0,
-     20000.0},
-    {TAVRIN_QVI_ECO, {6001}, {3009}, 25000.0, 50000.0, 0.0, 10000.0},
-    {TAVRIN_QVI_FLASHTANK, {5001}, {3009}, 25000.0, 50000.0, 0.0, 10000.0},
+     20000.0,
+     true},
+    {TAVRIN_QVI_ECO, {6001}, {3009}, 25000.0, 50000.0, 0.0, 10000.0, true},
+    {TAVRIN_QVI_FLASHTANK, {5001}, {3009}, 25000.0, 50000.0, 0.0, 10000.0, true},
+    // The smallest MT units carry the largest LT unit's heat: without an MT
+    // load they carry it alone, their evaporators without flow.
+    {COND_UNIT_QVI, {7001, 7003}, {9001, 9003, 9005, 9007}, 2000.0, 14000.0, 0.0, 0.0, false},
 };
 
 //! Plant Index of the small packs of Draw: its design point with the
@@ -283,8 +294,10 @@ input_record::DrawnPlant SmallPackPlant(const SmallPackDraw& Draw, std::uint32_t
     input_record::Draws d(DrawOffset + 1000 * static_cast<std::uint32_t>(Draw.cycle) + Index);
     const std::int32_t mt = Draw.mt[d.Index(Draw.mt.size())];
     const std::int32_t lt = Draw.lt[d.Index(Draw.lt.size())];
-    // Injection cycles carry their LT load on three LT compressors.
-    const std::size_t ltUnits = Draw.cycle == TAVRIN_QVI_ECO || Draw.cycle == TAVRIN_QVI_FLASHTANK ? 3 : 1 + d.Index(2);
+    // Injection cycles carry their LT load on three LT compressors, the
+    // condensing units on one LT unit.
+    const bool injection = Draw.cycle == TAVRIN_QVI_ECO || Draw.cycle == TAVRIN_QVI_FLASHTANK;
+    const std::size_t ltUnits = injection ? 3 : Draw.cycle == COND_UNIT_QVI ? 1 : 1 + d.Index(2);
     std::string line = std::to_string(Draw.cycle) + " MT=" + std::to_string(mt) + " LT=";
     for (std::size_t k = 0; k < ltUnits; ++k)
         line += (k > 0 ? "," : "") + std::to_string(lt);
@@ -368,7 +381,9 @@ protected:
                                    << (t.examples.empty() ? "" : t.examples.front());
         }
         // The draw reaches plants whose LT stage is held.
-        EXPECT_GT(heldPlants, 0);
+        if (draw.reachesHold) {
+            EXPECT_GT(heldPlants, 0);
+        }
     }
 };
 
@@ -388,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(SmallMtPacks, LtHeldByMtPackAlongAmbient,
                          ::testing::Values(SmallPackSweep{0, 2 * DefaultPlants, DefaultStepK},
                                            SmallPackSweep{1, DefaultPlants, DefaultStepK},
                                            SmallPackSweep{2, DefaultPlants, DefaultStepK},
-                                           SmallPackSweep{3, DefaultPlants, DefaultStepK}),
+                                           SmallPackSweep{3, DefaultPlants, DefaultStepK},
+                                           SmallPackSweep{4, DefaultPlants, DefaultStepK}),
                          SweepName);
 
 class FullLtHeldByMtPackAlongAmbient : public LtHeldByMtPackAlongAmbient {};
@@ -400,7 +416,8 @@ TEST_P(FullLtHeldByMtPackAlongAmbient, DISABLED_NoMtEvaporatorGivesHeatBackAndAH
 
 INSTANTIATE_TEST_SUITE_P(SmallMtPacks, FullLtHeldByMtPackAlongAmbient,
                          ::testing::Values(SmallPackSweep{0, 40, 0.1}, SmallPackSweep{1, 12, 0.1},
-                                           SmallPackSweep{2, 12, 0.1}, SmallPackSweep{3, 12, 0.1}),
+                                           SmallPackSweep{2, 12, 0.1}, SmallPackSweep{3, 12, 0.1},
+                                           SmallPackSweep{4, 12, 0.1}),
                          SweepName);
 
 } // namespace
