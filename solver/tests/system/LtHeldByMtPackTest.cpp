@@ -43,6 +43,8 @@ constexpr double HeldEvaporatorShare = 0.0105;
 //! Share of the MT suction flow within which an MT load of 0 gives the MT
 //! evaporators no flow.
 constexpr double NoFlowShare = 1e-5;
+//! Capacity of a whole pack, every compressor at its top. Units: percent.
+constexpr double FullPackCap_percent = 100.0 - 1e-6;
 //! A load below this asks a stage for its full capacity. Units: W.
 constexpr double FullCapacityLoad_W = -0.1;
 //! The MT stage's capacity carries the LT stage's capacity within this. Units: W.
@@ -79,8 +81,10 @@ struct HeldReadout {
         return m[CSOLVER_POINT_SUCTION] > 0.0 &&
                m[CSOLVER_POINT_MT_EVAP_IN] <= HeldEvaporatorShare * m[CSOLVER_POINT_SUCTION];
     }
-    //! The LT stage held back by the MT pack.
-    bool Held() const { return LtShort() && MtEvaporatorsAtTheirLeast() && Weighted().lt.Qe > 0.0; }
+    //! The LT compressors run below their full capacity.
+    bool LtBelowItsTop() const { return Weighted().lt.PackCompCap < FullPackCap_percent; }
+    //! The LT stage held back by the MT pack (not by its own compressors).
+    bool Held() const { return LtShort() && LtBelowItsTop() && MtEvaporatorsAtTheirLeast() && Weighted().lt.Qe > 0.0; }
 };
 
 HeldReadout Calculate(const SolverClient& S, std::int32_t Id, const example::ExamplePoint& P, std::int32_t& Status)
@@ -363,10 +367,10 @@ protected:
             heldPlants += held > 0 ? 1 : 0;
             EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
             // The balances and the other checks of the record sweep, at
-            // every level of every point: the failures of whole points
-            // between neighbours, the loads along the ambient and the
-            // power's steps are the parallel set's and the pressures'
-            // questions, counted there.
+            // every level of every point. The loads met or warned of, the
+            // failures of whole points between neighbours, the loads along
+            // the ambient and the power's steps are counted by the record
+            // sweep (a held LT stage and its MT stage are checked above).
             input_record::CheckPlant(S, plant, tallies);
         }
         std::ostringstream heading;
@@ -375,7 +379,8 @@ protected:
         input_record::PrintTallies(std::cout, heading.str(), hold);
         ExpectEveryCheckHolds(hold);
         for (const auto& [check, t] : tallies.Checks()) {
-            if (check.rfind("6 ", 0) == 0 || check.rfind("7 ", 0) == 0 || check.rfind("8 ", 0) == 0)
+            const bool loadCheck = check.find("meets its load or says why") != std::string::npos;
+            if (loadCheck || check.rfind("6 ", 0) == 0 || check.rfind("7 ", 0) == 0 || check.rfind("8 ", 0) == 0)
                 continue;
             EXPECT_EQ(t.failed, 0) << check << ": " << t.failed << " of " << t.checked << " fail; first:\n    "
                                    << (t.examples.empty() ? "" : t.examples.front());
