@@ -528,7 +528,7 @@ TEST_F(AmbientNeighbours, FoundPlantsPassEveryCheckAlongTheirBands)
 {
     for (const FoundPlant& found : FoundPlants) {
         SCOPED_TRACE(found.name);
-        const input_record::DrawnPlant plant{example::ParseCaseLine(found.caseLine), found.ambients_K, ""};
+        const input_record::DrawnPlant plant{example::ParseCaseLine(found.caseLine), found.ambients_K, "", ""};
         input_record::Tallies tallies;
         input_record::CheckPlant(S, plant, tallies);
         for (const auto& [check, t] : tallies.Checks())

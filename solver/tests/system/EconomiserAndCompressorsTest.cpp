@@ -237,6 +237,57 @@ TEST_F(EconomiserAndCompressors, ReportedPointsBalance)
     ExpectNoFailures();
 }
 
+//! A plant whose AC stage runs: the economiser's branch cools the whole flow
+//! on its way to the high-pressure valve, the MT compressors' suction flow
+//! and the AC stage's flow alike (both pass the economiser), so the branch
+//! may take as much as cools all of it to the pinch. Sized on the suction
+//! flow alone, the branch is cut short where the AC stage runs: the liquid
+//! reaches the receiver warmer (303.4 K), more flash gas goes round to the
+//! MT compressors, and they draw 15,882 W for the same loads, while every
+//! balance still closes.
+struct BranchCase {
+    const char* line;
+    double mtPower_W;
+    double valveInlet_K;
+};
+
+const BranchCase BranchServesSuctionAndAcFlows[] = {
+    {"3 TeLT=238.55 TeMT=261.45 TeAC=282.35 Tinterm=277.65 DTshLT=13.3 DTshLT_add=0.4 DTshMT=0.7 DTshMT_add=9.7 "
+     "DTshIT=3.9 DTshIT_add=8.6 PMaxReceiver=5450000 PMaxGasCooler=12850000 PgcFixed=-2 T_tc_min=298.75 "
+     "T_sc_max=293.95 T_sc_min=287.45 DTsc=5.3 DT_amb_sc=7 DT_amb_tc=2.2 DTltDesupMax=18.8 TMtHrOut=311.75 "
+     "EtaSubcooler=0 DTshSubcooler=26 DTpinchEcon=3.3 DTshEvi=7.9 TDiscMax=422.95 CU_VarSpeedLt=49.8 "
+     "CU_VarSpeedMt=41.5 QeReqMT=10750 QeReqLT=6240 QeReqIT=19100 Tamb=315.15 MT=6001 LT=4005 IT=2007,2009,2003",
+     13984.7, 296.72},
+};
+//! Within these the MT power and the liquid at the high-pressure valve stay
+//! as the branch serving both flows gives them (units: share, K).
+constexpr double BranchPowerTolerance = 2e-3;
+constexpr double BranchLiquidTolerance_K = 0.05;
+
+TEST_F(EconomiserAndCompressors, BranchServesTheSuctionAndTheAcFlows)
+{
+    for (const BranchCase& c : BranchServesSuctionAndAcFlows) {
+        SCOPED_TRACE(c.line);
+        const example::ExamplePoint p = example::ParseCaseLine(c.line);
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+        const LevelRead l = ReadLevel(S, id, CSOLVER_LEVEL_WEIGHTED, true);
+        ASSERT_TRUE(l.pointsRead);
+        // The AC stage runs and its flow passes the economiser with the
+        // suction flow: the main stream is the gas-cooler flow less the branch.
+        ASSERT_GT(l.r.m[CSOLVER_POINT_AC_EVAP_IN], 0.0);
+        ASSERT_GT(l.r.m[CSOLVER_POINT_ECON_INJ_IN], 0.0);
+        EXPECT_NEAR(l.r.m[CSOLVER_POINT_HP_VALVE_IN],
+                    l.r.m[CSOLVER_POINT_GAS_COOLER_OUT] - l.r.m[CSOLVER_POINT_ECON_INJ_IN], 1e-9);
+        EXPECT_NEAR(l.T[CSOLVER_POINT_HP_VALVE_IN], c.valveInlet_K, BranchLiquidTolerance_K);
+        EXPECT_NEAR(l.mt.WComp, c.mtPower_W, BranchPowerTolerance * c.mtPower_W);
+        CheckLevels(id, p, c.line);
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+    ExpectNoFailures();
+}
+
 //! Plants drawn per configuration, and ambients per plant.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int PlantsPerConfiguration = 6;

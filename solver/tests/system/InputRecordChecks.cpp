@@ -39,6 +39,8 @@ constexpr double GasAboveLiquid_K = 0.05;
 constexpr double PowerJumpShare = 0.2;
 //! Farthest apart (K) two ambients are neighbours.
 constexpr double NeighbourSpan_K = 0.1 + 1e-6;
+//! How far (Pa) the receiver may lie above the gas cooler: a rounding.
+constexpr double ReceiverAbove_Pa = 1.0;
 //! Failures a tally keeps as examples.
 constexpr std::size_t ExamplesKept = 4;
 
@@ -231,7 +233,21 @@ void CheckLevel(const PointContext& c, int Level, const LevelRead& l, Tallies& T
         count(std::string("4 ") + name + " capacity not negative", s->Qe >= 0.0, figures);
     }
 
-    // 3. Capacity, power and flow only where the stage runs.
+    // 3. Capacity, power and flow only where the stage runs: no stage
+    // reports a capacity without drawing power, and the MT evaporators never
+    // run backwards (whatever the stage's load, 0 included).
+    for (const auto& [name, s] : stages) {
+        if (s == &l.it && !hasIt)
+            continue;
+        count(std::string("3 ") + name + " no capacity at no power", s->WComp > 0.0 || s->Qe == 0.0,
+              Text("Qe ", s->Qe, " W, WComp ", s->WComp, " W, warnings ", example::WarningNames(s->Warnings)));
+    }
+    count("3 MT evaporators carry no negative flow", !(m[CSOLVER_POINT_MT_EVAP_IN] < 0.0),
+          Text("MT evaporators ", m[CSOLVER_POINT_MT_EVAP_IN], " kg/s, ",
+               m[CSOLVER_POINT_MT_EVAP_IN] * (H[CSOLVER_POINT_MT_EVAP_OUT] - H[CSOLVER_POINT_MT_EVAP_IN]), " W; LT ",
+               l.lt.Qe, " W, warnings ", example::WarningNames(l.lt.Warnings), "; MT warnings ",
+               example::WarningNames(l.mt.Warnings)));
+
     const bool mtFlows = m[CSOLVER_POINT_SUCTION] > 0.0;
     const bool ltFlows = m[CSOLVER_POINT_LT_SUCTION] > 0.0;
     const bool itFlows = m[CSOLVER_POINT_IT_SUCTION] > 0.0;
@@ -303,6 +319,18 @@ void CheckLevel(const PointContext& c, int Level, const LevelRead& l, Tallies& T
             count("1 LT suction heat exchanger gas not above its liquid", above <= GasAboveLiquid_K,
                   Text("gas leaves at ", l.T[27], " K, liquid enters at ", l.T[8], " K"));
         }
+    }
+    // The high-pressure valve expands: the receiver never lies above the
+    // gas cooler.
+    if (m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0 && l.P[CSOLVER_POINT_RECEIVER_LIQUID] > 0.0) {
+        const double pGasCooler = l.P[CSOLVER_POINT_GAS_COOLER_OUT];
+        const double pValveIn = l.P[CSOLVER_POINT_HP_VALVE_IN];
+        const double pReceiver = l.P[CSOLVER_POINT_RECEIVER_LIQUID];
+        count("1 receiver not above the gas cooler",
+              pReceiver <= pGasCooler + ReceiverAbove_Pa &&
+                  l.P[CSOLVER_POINT_RECEIVER_IN] <= pValveIn + ReceiverAbove_Pa,
+              Text("gas cooler ", pGasCooler / 1e5, " bar, valve inlet ", pValveIn / 1e5, " bar, valve outlet ",
+                   l.P[CSOLVER_POINT_RECEIVER_IN] / 1e5, " bar, receiver ", pReceiver / 1e5, " bar"));
     }
     if (cycle == TAVRIN_QVI_ECO && m[CSOLVER_POINT_HP_VALVE_IN] > 0.0) {
         const double mainGain = m[6] * (H[6] - H[5]);
@@ -469,9 +497,15 @@ void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
             if (warmer == nullptr)
                 continue;
             const bool ok = !s.Short() || (s.warnings & WarningBit(CSOLVER_WARNING_OUT_OF_ENVELOPE)) != 0;
+            const std::string figures =
+                Text(s.Describe(), " at ", Celsius(points[k].T_K), ", meets it at ", Celsius(warmer->T_K));
             T.Count(std::string("7 ") + s.name + " stage not short where a warmer point meets its load", ok,
-                    points[k].caseLine,
-                    Text(s.Describe(), " at ", Celsius(points[k].T_K), ", meets it at ", Celsius(warmer->T_K)));
+                    points[k].caseLine, figures);
+            // Of those, the ones whose discharge limit says why.
+            if (!ok && (s.warnings & WarningBit(CSOLVER_WARNING_T_DISC_TOO_HIGH)) != 0)
+                T.Note(std::string("7 ") + s.name +
+                           " short where a warmer point meets its load, discharge limit says why",
+                       points[k].caseLine, figures);
         }
     }
     // 8. No jump of the plant's power between close neighbours that meet
@@ -530,18 +564,22 @@ void Tallies::Note(const std::string& What, const std::string& CaseLine, const s
         *listing_ << "NOTE " << prefix_ << What << " | " << CaseLine << " | " << Figures << "\n";
 }
 
-void Tallies::EndPlant()
+std::map<std::string, std::string> Tallies::EndPlant()
 {
-    if (listing_ != nullptr)
-        for (const auto& [check, f] : plant_)
-            *listing_ << "FAIL " << check << " | " << f.points << " points | " << f.first << "\n";
+    std::map<std::string, std::string> failed;
+    for (const auto& [check, f] : plant_) {
+        failed[check] = Text(f.points, " points | ", f.first);
+        if (listing_ != nullptr)
+            *listing_ << "FAIL " << check << " | " << failed[check] << "\n";
+    }
     plant_.clear();
+    return failed;
 }
 
-void CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T)
+std::map<std::string, std::string> CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T)
 {
     const bool outside = !Plant.outsideField.empty();
-    T.BeginPlant(outside ? "outside: " : "");
+    T.BeginPlant(outside ? "outside: " : Plant.exportsField.empty() ? "" : "exports' " + Plant.exportsField + ": ");
     example::ExamplePoint p = Plant.point;
     // The listing's case lines calculate the very point: they read back to
     // the same record and compressors.
@@ -554,10 +592,8 @@ void CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T)
     T.Count("0 case line reads back to the point", same, caseLine, "");
     const std::int32_t id = S.Create(p);
     T.Count("0 project created", id >= 0, caseLine, "project " + std::to_string(id));
-    if (id < 0) {
-        T.EndPlant();
-        return;
-    }
+    if (id < 0)
+        return T.EndPlant();
     std::vector<PointSummary> series;
     std::set<std::int32_t> statuses;
     for (const double ambient : Plant.ambients_K) {
@@ -604,7 +640,7 @@ void CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T)
     }
     CheckSeries(series, T);
     EXPECT_EQ(S.F.ProjectClose(id), CSOLVER_SUCCESS);
-    T.EndPlant();
+    return T.EndPlant();
 }
 
 void PrintTallies(std::ostream& Out, const std::string& Heading, const Tallies& T)

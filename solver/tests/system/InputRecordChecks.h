@@ -4,18 +4,22 @@
 //!  1. every node of the cycle balances in mass and energy within 0.5 % (of
 //!     its largest flow, of the load), valves keep the enthalpy, the gas
 //!     cooler rejects what enters the cycle, the economiser and the LT
-//!     suction heat exchanger pass heat one way only;
+//!     suction heat exchanger pass heat one way only, the high-pressure
+//!     valve never raises the pressure (the receiver never lies above the
+//!     gas cooler);
 //!  2. every stage delivers its load within 1 % or carries a warning that
 //!     says why, and its evaporators by the state points give its capacity;
 //!  3. no stage reports a capacity, a power or a flow into a stage without
-//!     flow;
+//!     flow, nor a capacity at no power; the MT evaporators never carry a
+//!     negative flow;
 //!  4. no negative (or non-finite) power, heat loss or capacity;
 //!  5. every compressor's power less its heat loss is its flows' enthalpy
 //!     rise, and its heat loss is its share of the power;
 //!  6. no point fails (a status other than 0, or no MT operating point)
 //!     between neighbours 1 mK, 10 mK or 0.1 K away that both solve;
 //!  7. no stage falls short of its load where a warmer point of the plant
-//!     meets it, unless its envelope says why;
+//!     meets it, unless its envelope says why (those whose discharge limit
+//!     says why are noted);
 //!  8. the plant's power does not jump by more than 20 % between neighbours
 //!     0.1 K apart (or closer) that both meet their loads, unless the plant
 //!     changes its mode there (the compressors running at a level, the
@@ -25,7 +29,9 @@
 //! counted apart from the weighted one), check 2 at the weighted level.
 //! A plant with one field just outside its window range must either pass
 //! every check or be refused (status 1, or 10 for pressure levels) with
-//! nothing computed (GetResults then gives 12); its checks are counted apart.
+//! nothing computed (GetResults then gives 12); its checks are counted apart,
+//! as are those of a plant with a value only other callers of the exports
+//! send.
 
 #include "InputRecordDraws.h"
 #include "../exports/ExportsTestSupport.h"
@@ -61,8 +67,10 @@ public:
     void Count(const std::string& Check, bool Ok, const std::string& CaseLine, const std::string& Figures);
     //! Notes one occurrence of What; a Listed one goes to the listing as well.
     void Note(const std::string& What, const std::string& CaseLine, const std::string& Figures, bool Listed = false);
-    //! Ends the plant: writes a line per failing check to the listing.
-    void EndPlant();
+    //! Ends the plant: writes a line per failing check to the listing;
+    //! returns the checks the plant fails, each with its failing points and
+    //! first case line and figures.
+    std::map<std::string, std::string> EndPlant();
 
     const std::map<std::string, Tally>& Checks() const { return checks_; }
     const std::map<std::string, Tally>& Notes() const { return notes_; }
@@ -80,8 +88,9 @@ private:
 };
 
 //! Calculates the drawn plant at each of its ambients in a project of its own
-//! and counts every check of every level of every point and of the series.
-void CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T);
+//! and counts every check of every level of every point and of the series;
+//! returns the checks it fails (see Tallies::EndPlant).
+std::map<std::string, std::string> CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T);
 
 //! The tallies as a table (check, failed, checked, plants) under a heading.
 void PrintTallies(std::ostream& Out, const std::string& Heading, const Tallies& T);

@@ -26,22 +26,65 @@ constexpr std::uint32_t kRandomStart = 680068;
 
 //! Share of the plants with one field just outside its window range.
 constexpr double OutsideShare = 0.125;
+//! Share of the plants whose fields may lie anywhere in their window range,
+//! and the chance of each such field to be drawn over that range (else in
+//! its realistic band).
+constexpr double WholeRangeShare = 1.0 / 3.0;
+constexpr double WholeRangeFieldChance = 0.5;
+//! Share of the plants of configurations 1 to 4 whose flash tank is drawn
+//! from the least pressure its field takes up to what its limit lets through.
+constexpr double WholeFlashTankShare = 0.5;
+//! Share of the boosters with one small MT compressor behind a large LT
+//! load, and those loads (W).
+constexpr double SmallMtPackShare = 1.0 / 3.0;
+constexpr double SmallPackLtLoadLo_W = 8e3;
+constexpr double SmallPackLtLoadHi_W = 25e3;
+constexpr double SmallPackMtLoadLo_W = 3e3;
+constexpr double SmallPackMtLoadHi_W = 20e3;
+//! Share of the plants set to a value only other callers of the exports send.
+constexpr double ExportsShare = 0.125;
+//! The condensing units' fixed gas-cooler pressure as the exports take it
+//! (above 30 bar is a pressure), Pa: from the fixed-pressure threshold up to
+//! beyond what the units reach.
+constexpr double UnitsFixedPressureLo_Pa = 30.0 * Bar;
+constexpr double UnitsFixedPressureHi_Pa = 125.0 * Bar;
+//! How far (K) around the critical temperature the exports' transcritical
+//! trigger is drawn, and on what grid.
+constexpr double NearCritical_K = 1.0;
+constexpr double NearCriticalGrid_K = 0.01;
 
-//! Critical temperature (K) and the flash-tank temperatures (K) the window
-//! derives from its flash-tank pressure field (10 bar up to 1 bar below the
-//! critical pressure) through R744's dew line.
+//! Critical temperature (K) and pressure (Pa), and the flash-tank
+//! temperatures (K) the window derives from its flash-tank pressure field
+//! (10 bar up to 1 bar below the critical pressure) through R744's dew line.
 struct R744Limits {
     double TCrit_K;
+    double PCrit_Pa;
+    double PintermLo_Pa;
     double TintermLo_K;
     double TintermHi_K;
 };
 
+const TRefrigerantWrapper& R744()
+{
+    static const TRefrigerantWrapper r744("R744", false, "", "");
+    return r744;
+}
+
+//! R744's dew temperature (K) at P_Pa, and its dew pressure (Pa) at T_K.
+double DewTemperature_K(double P_Pa)
+{
+    return R744().TDewP(P_Pa, -1.0);
+}
+
+double DewPressure_Pa(double T_K)
+{
+    return R744().PDewT(T_K);
+}
+
 const R744Limits& Limits()
 {
-    static const R744Limits limits = [] {
-        const TRefrigerantWrapper r744("R744", false, "", "");
-        return R744Limits{r744.TCK(), r744.TDewP(10.0 * Bar, -1.0), r744.TDewP(r744.PCK() - Bar, -1.0)};
-    }();
+    static const R744Limits limits{R744().TCK(), R744().PCK(), 10.0 * Bar, DewTemperature_K(10.0 * Bar),
+                                   DewTemperature_K(R744().PCK() - Bar)};
     return limits;
 }
 
@@ -57,6 +100,9 @@ const std::vector<Product> LtProducts = {{3001, 4.5, false},  {3003, 6.0, false}
                                          {3007, 10.0, false}, {3009, 12.0, false}, {4001, 1.5, false},
                                          {4003, 1.5, true},   {4005, 2.2, false},  {4007, 2.2, true},
                                          {4009, 3.0, false},  {4011, 3.0, true}};
+//! The smallest booster MT compressors, fixed and speed-controlled.
+const std::vector<Product> SmallBoosterMtProducts = {{1005, 4.5, false}, {1007, 4.5, true},  {1009, 6.6, false},
+                                                     {1011, 6.6, true},  {1013, 9.0, false}, {1015, 9.0, true}};
 const std::vector<Product> BoosterMtProducts = {
     {1005, 4.5, false},  {1007, 4.5, true},  {1009, 6.6, false},  {1011, 6.6, true},
     {1013, 9.0, false},  {1015, 9.0, true},  {1017, 12.6, false}, {1019, 12.6, true},
@@ -123,26 +169,36 @@ std::vector<std::int32_t> DrawSet(Draws& d, const std::vector<Product>& List, do
 }
 
 //! The stages and loads of a plant: LT and MT sets with loads of 30 to 100 %
-//! of what they carry (the MT set carries the LT heat as well); configurations
-//! 1 and 3 with an AC load on an IT set on half of the plants; configuration
-//! 2 with parallel compressors open to 10 to 100 % of the flash gas.
-void DrawStages(Draws& d, std::int32_t Cycle, example::ExamplePoint& p)
+//! of what they carry (the MT set carries the LT heat as well), or on a
+//! third of the boosters one small MT compressor behind an LT load of 8 to
+//! 25 kW and an MT load of 3 to 20 kW; configurations 1 and 3 with an AC
+//! load on an IT set on half of the plants; configuration 2 with parallel
+//! compressors open to 10 to 100 % of the flash gas.
+void DrawStages(Draws& d, std::int32_t Cycle, TScope Scope, example::ExamplePoint& p)
 {
     CSolverCycleInputs& in = p.Inputs;
     const bool units = Cycle == COND_UNIT_QVI;
     const bool booster = Cycle == STANDARD_BOOSTER || Cycle == BOOSTER_PARALLEL;
+    const bool smallMtPack = booster && Scope == TScope::WholeRanges && d.Chance(SmallMtPackShare);
     const std::vector<Product>& mtList = units                     ? MtUnits
                                          : booster                 ? BoosterMtProducts
                                          : Cycle == TAVRIN_QVI_ECO ? EconomiserMtProducts
                                                                    : FlashTankMtProducts;
     const double mtKw = units ? MtUnitKwPerM3h : booster ? BoosterMtKwPerM3h : InjectionMtKwPerM3h;
     double ltVolume = 0.0, mtVolume = 0.0, itVolume = 0.0;
-    p.Stages = {{CSOLVER_STAGE_MT, DrawSet(d, mtList, mtVolume)},
-                {CSOLVER_STAGE_LT, DrawSet(d, units ? LtUnits : LtProducts, ltVolume)}};
-    in.QeReqLT = Round(d.Uniform(0.3, 1.0) * LtKwPerM3h * ltVolume * 1e3, LoadStep_W);
-    const double mtSet_W = mtKw * mtVolume * 1e3;
-    const double mtCarries_W = std::max(mtSet_W - LtHeatPerLoad * in.QeReqLT, 0.3 * mtSet_W);
-    in.QeReqMT = Round(d.Uniform(0.3, 1.0) * mtCarries_W, LoadStep_W);
+    const std::vector<std::int32_t> mtSet =
+        smallMtPack ? std::vector<std::int32_t>{SmallBoosterMtProducts[d.Index(SmallBoosterMtProducts.size())].id}
+                    : DrawSet(d, mtList, mtVolume);
+    p.Stages = {{CSOLVER_STAGE_MT, mtSet}, {CSOLVER_STAGE_LT, DrawSet(d, units ? LtUnits : LtProducts, ltVolume)}};
+    if (smallMtPack) {
+        in.QeReqLT = d.OnGrid(SmallPackLtLoadLo_W, SmallPackLtLoadHi_W, LoadStep_W);
+        in.QeReqMT = d.OnGrid(SmallPackMtLoadLo_W, SmallPackMtLoadHi_W, LoadStep_W);
+    } else {
+        in.QeReqLT = Round(d.Uniform(0.3, 1.0) * LtKwPerM3h * ltVolume * 1e3, LoadStep_W);
+        const double mtSet_W = mtKw * mtVolume * 1e3;
+        const double mtCarries_W = std::max(mtSet_W - LtHeatPerLoad * in.QeReqLT, 0.3 * mtSet_W);
+        in.QeReqMT = Round(d.Uniform(0.3, 1.0) * mtCarries_W, LoadStep_W);
+    }
     in.QeReqIT = 0.0;
     if (Cycle == BOOSTER_PARALLEL) {
         p.Stages.push_back({CSOLVER_STAGE_IT, DrawSet(d, ItProducts, itVolume)});
@@ -154,16 +210,45 @@ void DrawStages(Draws& d, std::int32_t Cycle, example::ExamplePoint& p)
 }
 
 //! The fields the window sets from more than one input: the pressure limits
-//! (gauge value less its safety margin), the control law of the high
-//! pressure, the transcritical limit above the subcritical one, heat
-//! recovery, the condensing units' speeds.
-void DrawPlantFields(Draws& d, std::int32_t Cycle, CSolverCycleInputs& in)
+//! (gauge value less its safety margin), the flash-tank temperature from
+//! its pressure, the control law of the high pressure, the transcritical
+//! limit above the subcritical one, heat recovery, the condensing units'
+//! speeds. Whole: the plant's fields may lie anywhere in their window range.
+void DrawPlantFields(Draws& d, std::int32_t Cycle, TScope Scope, bool Whole, CSolverCycleInputs& in)
 {
-    // Flash tank 50 to 80 bar gauge less 0 to 7 bar: above the flash-tank
-    // temperatures drawn (at most 8 °C, 43.4 bar).
-    in.PMaxReceiver = d.OnGrid(50.0 * Bar, 80.0 * Bar, 0.1 * Bar) - d.OnGrid(0.0, 7.0 * Bar, 0.1 * Bar) + Bar;
-    // Gas cooler 100 to 140 bar gauge less 0 to 15 bar.
-    in.PMaxGasCooler = d.OnGrid(100.0 * Bar, 140.0 * Bar, 0.1 * Bar) - d.OnGrid(0.0, 15.0 * Bar, 0.1 * Bar) + Bar;
+    const R744Limits& r = Limits();
+    // The limits: on most plants a flash tank of 50 to 80 bar gauge less 0
+    // to 7 bar and a gas cooler of 100 to 140 bar gauge less 0 to 15 bar;
+    // anywhere in the window's ranges (flash tank 20 to 90 bar gauge, gas
+    // cooler 73 to 250 bar gauge, each less a margin of up to 99.9 bar) on
+    // half of the plants whose fields take their whole ranges.
+    const bool wholeLimits = Whole && d.Chance(WholeRangeFieldChance);
+    in.PMaxReceiver =
+        (wholeLimits ? d.OnGrid(20.0 * Bar, 90.0 * Bar, 0.1 * Bar) - d.OnGrid(0.0, 99.9 * Bar, 0.1 * Bar)
+                     : d.OnGrid(50.0 * Bar, 80.0 * Bar, 0.1 * Bar) - d.OnGrid(0.0, 7.0 * Bar, 0.1 * Bar)) +
+        Bar;
+    in.PMaxGasCooler =
+        (wholeLimits ? d.OnGrid(73.0 * Bar, 250.0 * Bar, 0.1 * Bar) - d.OnGrid(0.0, 99.9 * Bar, 0.1 * Bar)
+                     : d.OnGrid(100.0 * Bar, 140.0 * Bar, 0.1 * Bar) - d.OnGrid(0.0, 15.0 * Bar, 0.1 * Bar)) +
+        Bar;
+    // The flash tank (drawn on its band with the other fields where the
+    // plant keeps to the bands): -8 to 8 °C on half of the plants; on the
+    // others from the least pressure its field takes (10 bar) up to the most
+    // it lets through, the flash-tank limit less its margin and 1 bar below
+    // the critical pressure (64 bar at the window's default limit).
+    if (Scope == TScope::WholeRanges) {
+        if (Cycle != COND_UNIT_QVI && d.Chance(WholeFlashTankShare)) {
+            const double highest_Pa = std::clamp(in.PMaxReceiver, r.PintermLo_Pa, r.PCrit_Pa - Bar);
+            const double lo_K = std::ceil(r.TintermLo_K * 10.0) / 10.0;
+            in.Tinterm = d.OnGrid(lo_K, std::max(DewTemperature_K(highest_Pa), lo_K), 0.1);
+        } else {
+            in.Tinterm = d.OnGrid(T0 - 8.0, T0 + 8.0, 0.1);
+        }
+    }
+    // Heat recovery's outlet on plants whose fields take their whole range:
+    // 0 to 140 °C, else 20 to 50 °C.
+    const double heatRecoveryLo_K = Whole ? T0 : T0 + 20.0;
+    const double heatRecoveryHi_K = Whole ? T0 + 140.0 : T0 + 50.0;
     // The transcritical limit lies above the subcritical one, at most at the
     // critical temperature (as the window bounds the two fields).
     in.T_tc_min = in.T_sc_max + d.OnGrid(0.1, std::max(Limits().TCrit_K - in.T_sc_max, 0.1), 0.1);
@@ -171,11 +256,19 @@ void DrawPlantFields(Draws& d, std::int32_t Cycle, CSolverCycleInputs& in)
     // from the window and -1 from other callers.
     constexpr double HeatRecoveryOff = 0.0;
     constexpr double NotGiven = CSOLVER_NOT_GIVEN;
-    in.TMtHrOut = d.Chance(0.5) ? d.OnGrid(T0 + 20.0, T0 + 50.0, 0.1) : (d.Chance(0.5) ? HeatRecoveryOff : NotGiven);
+    in.TMtHrOut = d.Chance(0.5) ? d.OnGrid(heatRecoveryLo_K, heatRecoveryHi_K, 0.1)
+                                : (d.Chance(0.5) ? HeatRecoveryOff : NotGiven);
     // Control law: the boosters offer the optimum-COP law and a fixed
     // pressure, the injection systems their own law as well (their
-    // default); the condensing units' window sends 0.
-    const double fixedPressure = d.OnGrid(73.0 * Bar, std::min(in.PMaxGasCooler, 120.0 * Bar), 0.1 * Bar);
+    // default); the condensing units' window sends 0. The fixed pressure:
+    // 73 bar up to the gas cooler's limit, at most 120 bar, on most plants;
+    // on plants whose limits take their whole range, the field's whole
+    // range, from 3 bar above the flash tank (at most 74 bar) up to the gas
+    // cooler's limit.
+    const double leastFixed_Pa = std::min(73.0 * Bar, DewPressure_Pa(in.Tinterm) + 2.0 * Bar) + Bar;
+    const double fixedPressure =
+        wholeLimits ? d.OnGrid(leastFixed_Pa, std::max(in.PMaxGasCooler, leastFixed_Pa + Bar), 0.1 * Bar)
+                    : d.OnGrid(73.0 * Bar, std::min(in.PMaxGasCooler, 120.0 * Bar), 0.1 * Bar);
     const std::size_t law = d.Index(10);
     constexpr double OptimumCop = CSOLVER_PGC_OPTIMUM_COP;
     constexpr double SystemLaw = CSOLVER_PGC_SYSTEM_LAW;
@@ -196,24 +289,30 @@ void DrawPlantFields(Draws& d, std::int32_t Cycle, CSolverCycleInputs& in)
 
 //! Ambients of a plant in mK above 0 °C: three runs of six on the 0.1 K grid
 //! (the first where the gas cooler switches between its subcritical and
-//! transcritical control), three points between the grid with their ±10 mK
-//! neighbours, three round values with their ±1 mK neighbours; -10 to 45 °C.
-std::vector<double> DrawAmbients(Draws& d, const CSolverCycleInputs& in)
+//! transcritical control, the second at a cold ambient, -20 to 5 °C, where
+//! the plant's fields may take their whole ranges), three points between the
+//! grid with their ±10 mK neighbours, three round values with their ±1 mK
+//! neighbours; -20 (or -10) to 45 °C.
+std::vector<double> DrawAmbients(Draws& d, const CSolverCycleInputs& in, TScope Scope)
 {
     constexpr int LoMk = -10000;
     constexpr int HiMk = 45000;
+    const bool cold = Scope == TScope::WholeRanges;
+    const double ColdLoC = cold ? -20.0 : -10.0;
+    constexpr double ColdHiC = 5.0;
     constexpr int RunLength = 6;
     const auto onGrid = [&](double LoC, double HiC) {
-        const int lo = static_cast<int>(std::ceil(std::clamp(LoC, -10.0, 44.5) * 10.0));
-        const int hi = static_cast<int>(std::floor(std::clamp(HiC, -10.0, 44.5) * 10.0));
+        const int lo = static_cast<int>(std::ceil(std::clamp(LoC, ColdLoC, 44.5) * 10.0));
+        const int hi = static_cast<int>(std::floor(std::clamp(HiC, ColdLoC, 44.5) * 10.0));
         return 100 * (lo + static_cast<int>(d.Index(static_cast<std::size_t>(std::max(hi - lo, 0) + 1))));
     };
     std::set<int> mK;
     const double switchLoC = in.T_sc_max - in.DT_amb_sc - T0 - 1.0;
     const double switchHiC = in.T_tc_min - in.DT_amb_tc - T0 + 0.5;
     for (int run = 0; run < 3; ++run) {
-        const int start =
-            run == 0 ? onGrid(std::min(switchLoC, switchHiC), std::max(switchLoC, switchHiC)) : onGrid(-10.0, 44.5);
+        const int start = run == 0           ? onGrid(std::min(switchLoC, switchHiC), std::max(switchLoC, switchHiC))
+                          : run == 1 && cold ? onGrid(ColdLoC, ColdHiC)
+                                             : onGrid(-10.0, 44.5);
         for (int k = 0; k < RunLength; ++k)
             mK.insert(std::min(start + 100 * k, HiMk));
     }
@@ -283,6 +382,28 @@ std::string SetOneOutside(Draws& d, example::ExamplePoint& p)
     return name;
 }
 
+//! Sets one field of the plant to a value only other callers of the exports
+//! send; returns its name: for the condensing units a fixed gas-cooler
+//! pressure (the window sends 0), for the others a transcritical trigger
+//! within 1 K of the critical temperature on a 10 mK grid (above it where
+//! the window's field ends). Outside: set to the field's name where the
+//! value lies beyond the window's range.
+std::string SetExportsValue(Draws& d, example::ExamplePoint& p, std::string& Outside)
+{
+    CSolverCycleInputs& in = p.Inputs;
+    if (p.Cycle == COND_UNIT_QVI) {
+        const double hi_Pa = std::clamp(in.PMaxGasCooler, UnitsFixedPressureLo_Pa, UnitsFixedPressureHi_Pa);
+        in.PgcFixed = d.OnGrid(UnitsFixedPressureLo_Pa, hi_Pa, 0.1 * Bar);
+        return "PgcFixed";
+    }
+    const double TCrit_K = Limits().TCrit_K;
+    const double lo_K = std::max(in.T_sc_max + NearCriticalGrid_K, TCrit_K - NearCritical_K);
+    in.T_tc_min = std::round(d.Uniform(lo_K, TCrit_K + NearCritical_K) / NearCriticalGrid_K) * NearCriticalGrid_K;
+    if (in.T_tc_min > TCrit_K)
+        Outside = "T_tc_min";
+    return "T_tc_min";
+}
+
 } // namespace
 
 double Draws::Uniform(double Lo, double Hi)
@@ -315,11 +436,13 @@ const std::vector<FieldRange>& FieldRanges()
         return std::vector<FieldRange>{
             // Evaporating temperatures: the window takes -150 to 100 °C; drawn
             // where supermarket plants evaporate.
-            {"TeLT", T0 - 150.0, T0 + 100.0, T0 - 45.0, T0 - 25.0, 0.1, D::Grid},
-            {"TeMT", T0 - 150.0, T0 + 100.0, T0 - 15.0, T0 - 2.0, 0.1, D::Grid},
-            {"TeAC", T0 - 150.0, T0 + 100.0, T0 - 2.0, T0 + 10.0, 0.1, D::Grid},
-            // Flash tank: the dew temperature of its pressure field.
-            {"Tinterm", r.TintermLo_K, r.TintermHi_K, T0 - 8.0, T0 + 8.0, 0.1, D::Grid},
+            {"TeLT", T0 - 150.0, T0 + 100.0, T0 - 45.0, T0 - 25.0, 0.1, D::Band},
+            {"TeMT", T0 - 150.0, T0 + 100.0, T0 - 15.0, T0 - 2.0, 0.1, D::Band},
+            {"TeAC", T0 - 150.0, T0 + 100.0, T0 - 2.0, T0 + 10.0, 0.1, D::Band},
+            // Flash tank: the dew temperature of its pressure field, drawn
+            // over the whole range its limit lets through on half of the
+            // plants.
+            {"Tinterm", r.TintermLo_K, r.TintermHi_K, T0 - 8.0, T0 + 8.0, 0.1, D::FlashTank},
             {"Tamb", T0 - 150.0, T0 + 150.0, T0 - 10.0, T0 + 45.0, 0.1, D::Plant},
             // Loads: 30 to 100 % of what the sets carry; a negative load has
             // a meaning of its own (full capacity).
@@ -368,26 +491,33 @@ const std::vector<FieldRange>& FieldRanges()
     return table;
 }
 
-DrawnPlant DrawPlant(std::int32_t Cycle, std::uint32_t Index)
+DrawnPlant DrawPlant(std::int32_t Cycle, std::uint32_t Index, TScope Scope)
 {
     Draws d(kRandomStart + 1000003u * static_cast<std::uint32_t>(Cycle) + Index);
     DrawnPlant plant;
     example::ExamplePoint& p = plant.point;
     p = example::DesignPoint(Cycle);
+    const bool wholeRanges = Scope == TScope::WholeRanges;
+    const bool whole = wholeRanges && d.Chance(WholeRangeShare);
     for (const FieldRange& f : FieldRanges()) {
         double* field = example::InputField(p.Inputs, f.name);
         if (field == nullptr)
             throw std::logic_error(std::string("no input field ") + f.name);
-        if (f.how == TDraw::Grid)
-            *field = d.OnGrid(f.drawLo, f.drawHi, f.grid);
+        const bool band = f.how == TDraw::Band || !whole || !d.Chance(WholeRangeFieldChance);
+        const double lo = band ? f.drawLo : f.windowLo;
+        const double hi = band ? f.drawHi : f.windowHi;
+        if (f.how == TDraw::Grid || f.how == TDraw::Band || (f.how == TDraw::FlashTank && !wholeRanges))
+            *field = d.OnGrid(lo, hi, f.grid);
         else if (f.how == TDraw::OffOrGrid)
-            *field = d.Chance(0.5) ? 0.0 : d.OnGrid(f.drawLo, f.drawHi, f.grid);
+            *field = d.Chance(0.5) ? 0.0 : d.OnGrid(lo, hi, f.grid);
     }
-    DrawPlantFields(d, Cycle, p.Inputs);
-    DrawStages(d, Cycle, p);
-    plant.ambients_K = DrawAmbients(d, p.Inputs);
+    DrawPlantFields(d, Cycle, Scope, whole, p.Inputs);
+    DrawStages(d, Cycle, Scope, p);
+    plant.ambients_K = DrawAmbients(d, p.Inputs, Scope);
     p.Inputs.Tamb = plant.ambients_K.front();
-    if (d.Chance(OutsideShare))
+    if (wholeRanges && d.Chance(ExportsShare))
+        plant.exportsField = SetExportsValue(d, p, plant.outsideField);
+    else if (d.Chance(OutsideShare))
         plant.outsideField = SetOneOutside(d, p);
     return plant;
 }

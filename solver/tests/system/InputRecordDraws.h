@@ -1,14 +1,21 @@
 #pragma once
 //! Plants drawn with every field of the calculation input record set as a
 //! user sets it in the window: each field within the range its input field
-//! lets through (a narrower, realistic band where the window's range is wider
-//! than any plant runs), the control law of the gas cooler's high pressure as
-//! its radio buttons choose it, the limits of pressure as gauge values less
-//! their safety margins, condensing-unit speeds in 1/min; compressor sets of
-//! one to three per stage (alike, unlike, fixed with variable speed) and loads
-//! of 30 to 100 % of what they carry; and each plant's series of ambients on a
-//! 0.1 K grid, between it and at round values, with close neighbours. A share
-//! of the plants has one field just outside its window range.
+//! lets through (a realistic band on most plants; on a share of them, the
+//! field's whole window range, but for the evaporating temperatures, whose
+//! range is wider than any plant runs), the control law of the gas cooler's
+//! high pressure as its radio buttons choose it, the limits of pressure as
+//! gauge values less their safety margins, the flash-tank pressure from its
+//! least value up to what its limit lets through, condensing-unit speeds in
+//! 1/min; compressor sets of one to three per stage (alike, unlike, fixed
+//! with variable speed) and loads of 30 to 100 % of what they carry, and a
+//! third of the boosters with one small MT compressor behind a large LT
+//! load; and each plant's series of ambients on a 0.1 K grid (one run of it
+//! cold), between it and at round values, with close neighbours. A share of
+//! the plants has one field just outside its window range; another share
+//! takes values only other callers of the exports send (a fixed gas-cooler
+//! pressure for the condensing units, a transcritical trigger close to the
+//! critical temperature).
 
 #include "ExamplePoints.h"
 
@@ -24,6 +31,15 @@ enum class TDraw {
     Grid,      //!< uniform on its grid between its draw bounds
     OffOrGrid, //!< 0 (the window's "off") on half of the plants, else on its grid
     Plant,     //!< set by the plant's drawing from other choices (see DrawPlant)
+    Band,      //!< Grid, but never over the window's whole range (wider than any plant runs)
+    FlashTank, //!< on its band, or from the least pressure up to what the limit lets through (DrawPlant)
+};
+
+//! What a plant's fields are drawn from.
+enum class TScope {
+    Bands,       //!< each field in its realistic band, every ambient from -10 °C on
+    WholeRanges, //!< besides, fields over their whole window ranges, small MT packs behind large
+                 //!< LT loads, cold ambients and values only other callers of the exports send
 };
 
 //! One field of the record: the range its window field lets through, the
@@ -60,16 +76,19 @@ private:
 };
 
 //! A drawn plant: its point at the first ambient of its series, the ambients
-//! (K, rising) it is calculated at, and the field set just outside its window
-//! range (empty for a plant within the ranges).
+//! (K, rising) it is calculated at, the field set just outside its window
+//! range (empty for a plant within the ranges), and the field set to a value
+//! the window never sends but the exports take (empty for none).
 struct DrawnPlant {
     example::ExamplePoint point;
     std::vector<double> ambients_K;
     std::string outsideField;
+    std::string exportsField;
 };
 
 //! Plant number Index of configuration Cycle (1 to 5), drawn from the fixed
-//! start value: the same plant whatever else is drawn before or after it.
-DrawnPlant DrawPlant(std::int32_t Cycle, std::uint32_t Index);
+//! start value within Scope: the same plant whatever else is drawn before or
+//! after it.
+DrawnPlant DrawPlant(std::int32_t Cycle, std::uint32_t Index, TScope Scope = TScope::Bands);
 
 } // namespace glacimo::test::input_record

@@ -13,13 +13,20 @@
 // It prints every plant's failures, one line per check ("FAIL <check> |
 // <points> points | <case line> | <figures>"), and each block's tallies. A
 // case line reruns the point with `solver_case_probe -v "<case line>"`.
+//
+// The default run holds every drawn plant to every check but the failures
+// listed in InputRecordKnownFailures.cpp, and fails where a listed failure
+// no longer occurs, so that the list names exactly what still fails.
 
 #include "InputRecordChecks.h"
+#include "InputRecordKnownFailures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace glacimo::test::input_record {
@@ -72,17 +79,30 @@ protected:
     const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
 
-    //! Checks the share's plants; each failing check fails the test with its
-    //! counts and first case lines. Listing: where each plant's failures go.
-    void Sweep(std::ostream* Listing)
+    //! Checks the share's plants and prints its tallies; returns each
+    //! plant's failing checks. Listing: where each plant's failures go.
+    std::map<std::uint32_t, std::map<std::string, std::string>> Sweep(std::ostream* Listing, Tallies& T)
     {
         const SweepShare& share = GetParam();
-        Tallies tallies(Listing);
-        for (std::uint32_t k = 0; k < share.count; ++k)
-            CheckPlant(S, DrawPlant(share.cycle, share.first + k), tallies);
+        std::map<std::uint32_t, std::map<std::string, std::string>> failures;
+        for (std::uint32_t k = 0; k < share.count; ++k) {
+            const std::uint32_t plant = share.first + k;
+            auto failed = CheckPlant(S, DrawPlant(share.cycle, plant, TScope::WholeRanges), T);
+            if (!failed.empty())
+                failures[plant] = std::move(failed);
+        }
         std::ostringstream heading;
         PrintTo(share, &heading);
-        PrintTallies(std::cout, heading.str(), tallies);
+        PrintTallies(std::cout, heading.str(), T);
+        return failures;
+    }
+
+    //! Checks the share's plants; each failing check fails the test with its
+    //! counts and first case lines. Listing: where each plant's failures go.
+    void SweepExpectingNoFailure(std::ostream* Listing)
+    {
+        Tallies tallies(Listing);
+        Sweep(Listing, tallies);
         for (const auto& [check, t] : tallies.Checks()) {
             std::string examples;
             for (std::size_t k = 0; k < std::min<std::size_t>(t.examples.size(), 2); ++k)
@@ -93,9 +113,31 @@ protected:
     }
 };
 
+// Every check holds on every plant but the listed failures, and each listed
+// failure still occurs.
 TEST_P(InputRecordSweep, EveryCheckHoldsOnEveryLevelAndAlongTheAmbient)
 {
-    Sweep(nullptr);
+    const SweepShare& share = GetParam();
+    Tallies tallies;
+    const auto failures = Sweep(nullptr, tallies);
+    std::set<std::pair<std::uint32_t, std::string>> known;
+    for (const KnownFailure& f : KnownFailures()) {
+        if (f.cycle != share.cycle || f.plant < share.first || f.plant >= share.first + share.count)
+            continue;
+        known.insert({f.plant, f.check});
+        const auto plant = failures.find(f.plant);
+        const bool occurs = plant != failures.end() && plant->second.count(f.check) != 0;
+        EXPECT_TRUE(occurs) << "listed failure no longer occurs (remove its row): {" << f.cycle << ", " << f.plant
+                            << ", \"" << f.check << "\"}";
+        if (occurs) {
+            std::cout << "listed failure: {" << f.cycle << ", " << f.plant << ", \"" << f.check << "\"} | "
+                      << plant->second.at(f.check) << "\n";
+        }
+    }
+    for (const auto& [plant, checks] : failures)
+        for (const auto& [check, first] : checks)
+            EXPECT_TRUE(known.count({plant, check}) != 0)
+                << "unlisted failure: {" << share.cycle << ", " << plant << ", \"" << check << "\"}\n    " << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryConfiguration, InputRecordSweep, ::testing::ValuesIn(Shares(0, PlantsPerShard, Shards)),
@@ -105,7 +147,7 @@ class LargeInputRecordSweep : public InputRecordSweep {};
 
 TEST_P(LargeInputRecordSweep, DISABLED_EveryCheckHoldsOnEveryLevelAndAlongTheAmbient)
 {
-    Sweep(&std::cout);
+    SweepExpectingNoFailure(&std::cout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Large, LargeInputRecordSweep,

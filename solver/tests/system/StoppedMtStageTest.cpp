@@ -44,6 +44,15 @@ bool Read(std::int32_t Status)
     return Status == CSOLVER_SUCCESS || Status == CSOLVER_ENVELOPE_EXCEEDED;
 }
 
+//! A load asks its stage to run: a load of its own, or its full capacity
+//! (a negative load). Units: W.
+bool AsksToRun(double Load_W)
+{
+    constexpr double RunningLoad_W = 0.01;
+    constexpr double FullCapacityLoad_W = -0.1;
+    return Load_W > RunningLoad_W || Load_W < FullCapacityLoad_W;
+}
+
 bool HasThirdStage(std::int32_t Cycle)
 {
     return Cycle == STANDARD_BOOSTER || Cycle == BOOSTER_PARALLEL || Cycle == TAVRIN_QVI_ECO;
@@ -106,7 +115,7 @@ void ExpectPlantStandsStill(const SolverClient& S, std::int32_t Id, const exampl
     // The MT stage says why it delivers nothing; where it had nothing of its
     // own to carry (no MT and no LT load), the AC stage's load is too much
     // for a plant that stands still.
-    const bool mtLoaded = P.Inputs.QeReqMT != 0.0 || P.Inputs.QeReqLT != 0.0;
+    const bool mtLoaded = AsksToRun(P.Inputs.QeReqMT) || AsksToRun(P.Inputs.QeReqLT);
     const std::int32_t why =
         mtLoaded ? weighted.mt.Warnings & StoppingWarnings : std::int32_t{1 << CSOLVER_WARNING_CAP_TOO_LOW};
     EXPECT_NE(why, 0) << "the MT stage says why it delivers nothing: " << example::WarningNames(weighted.mt.Warnings);
@@ -115,7 +124,7 @@ void ExpectPlantStandsStill(const SolverClient& S, std::int32_t Id, const exampl
         EXPECT_EQ(Warnings & why, why) << example::WarningNames(Warnings);
         EXPECT_EQ(Warnings & ~StoppingWarnings, 0) << example::WarningNames(Warnings);
     };
-    if (P.Inputs.QeReqLT > 0.0)
+    if (AsksToRun(P.Inputs.QeReqLT))
         carriesWhy("LT", weighted.lt.Warnings);
     if (third && (P.Inputs.QeReqIT > 0.0))
         carriesWhy("AC or parallel", weighted.it.Warnings);
@@ -134,6 +143,10 @@ void PrintTo(const StoppedCase& C, std::ostream* os)
 //! Plants whose MT stage delivers nothing while the others were seen
 //! reporting as if they ran.
 const StoppedCase StoppedCases[] = {
+    // A plant asked for its full capacity whose MT discharge is too hot at
+    // 45 °C: the stopped stages said nothing where a full-capacity request
+    // did not count as asking them to run.
+    {"booster_fullCapacity", "1 Tamb=318.15 MT=1013 QeReqMT=-1 QeReqLT=-1"},
     // The least manual high pressure, with the LT suction subcooler set by
     // 10 K of superheat, at 62 °C. (Boosters whose MT pack carries part of
     // the LT heat hold their LT stage to it instead of standing still:
@@ -174,8 +187,9 @@ INSTANTIATE_TEST_SUITE_P(SeenPoints, StoppedMtStage, ::testing::ValuesIn(Stopped
 //! Offset of the plants' draws from the fixed start value, apart from the
 //! other tests' draws.
 constexpr std::uint32_t DrawOffset = 6800;
-//! Plants drawn per configuration; each is calculated at every ambient and
-//! under both high-pressure settings.
+//! Plants drawn per configuration; each is calculated at every ambient under
+//! both high-pressure settings, and asked for the full capacity of its LT and
+//! MT stages.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int DrawnPlants = 3;
 #else
@@ -248,11 +262,23 @@ TEST_P(StoppedMtStageSweep, WheneverTheMtStageDeliversNothingThePlantStandsStill
         const example::ExamplePoint plant = DrawPlant(rng, cycle, k);
         const std::int32_t id = S.Create(plant);
         ASSERT_GE(id, 0);
+        // The plant's loads under its own high-pressure setting and the
+        // least manual one, and the full capacity of its LT and MT stages
+        // (an AC load or a parallel share keeps its own meaning: a negative
+        // AC load is none).
+        struct Variant {
+            double pgc;
+            bool fullCapacity;
+        };
+        const Variant variants[] = {
+            {plant.Inputs.PgcFixed, false}, {LeastManualHighPressure_Pa, false}, {plant.Inputs.PgcFixed, true}};
         for (const double ambC : SweepAmbients_C) {
-            for (const double pgc : {plant.Inputs.PgcFixed, LeastManualHighPressure_Pa}) {
+            for (const Variant& v : variants) {
                 example::ExamplePoint p = plant;
                 p.Inputs.Tamb = T0 + ambC;
-                p.Inputs.PgcFixed = pgc;
+                p.Inputs.PgcFixed = v.pgc;
+                if (v.fullCapacity)
+                    p.Inputs.QeReqMT = p.Inputs.QeReqLT = CSOLVER_NOT_GIVEN;
                 SCOPED_TRACE(example::FormatCaseLine(p));
                 if (S.Calculate(id, p.Inputs) != CSOLVER_SUCCESS)
                     continue;

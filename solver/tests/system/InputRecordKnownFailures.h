@@ -1,0 +1,20 @@
+#pragma once
+//! The checks of the record sweep's default run that drawn plants fail on
+//! the code as it stands, each by configuration, plant number and check
+//! (its name as the sweep's tallies print it). The default run fails on a
+//! failure not listed here and on a listed one that no longer occurs.
+
+#include <cstdint>
+#include <vector>
+
+namespace glacimo::test::input_record {
+
+struct KnownFailure {
+    std::int32_t cycle;
+    std::uint32_t plant;
+    const char* check;
+};
+
+const std::vector<KnownFailure>& KnownFailures();
+
+} // namespace glacimo::test::input_record
