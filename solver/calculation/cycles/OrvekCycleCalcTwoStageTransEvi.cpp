@@ -36,6 +36,21 @@ double DivOrZero(double a, double b)
     return b == 0.0 ? 0.0 : a / b;
 }
 
+//! The injection pressure search with the suction enthalpy settled at each
+//! pressure for a scope, set back as it was when the scope ends (also when
+//! an evaluation raises inside it).
+class SettledSuctionScope {
+public:
+    explicit SettledSuctionScope(bool& Settle) : FSettle(Settle), FBefore(Settle) { FSettle = true; }
+    ~SettledSuctionScope() { FSettle = FBefore; }
+    SettledSuctionScope(const SettledSuctionScope&) = delete;
+    SettledSuctionScope& operator=(const SettledSuctionScope&) = delete;
+
+private:
+    bool& FSettle;
+    const bool FBefore;
+};
+
 } // namespace
 
 void RunShareOfTheTime(TkemPackResults& R, double Share)
@@ -320,6 +335,12 @@ bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
         // otherwise the ends now bracket the root.
         if (!FlowSearched())
             throw;
+        // Each evaluation rates the compressors at the suction enthalpy of
+        // the one before; Brent's search evaluates the top end just after
+        // the lowest, at that end's colder suction. From here on each
+        // residual is its pressure's own, the suction settled at it, so the
+        // ends evaluated again tell whether they bracket the root.
+        const SettledSuctionScope settled(FSettleSuction);
         if (InjectionResidual(1.0) >= 0.0 || InjectionFlowMismatch() <= InjectionFlowTolerance) {
             r = 1.0;
             return true;

@@ -217,6 +217,16 @@ const ReportedBand ReportedBands[] = {
     // 300.41 K (no MT point), a metastable liquid or the vapour between.
     {"3 TeLT=237.33 TeMT=267.17 QeReqLT=13100 QeReqMT=30400 T_sc_min=281.17 T_sc_max=301.25 T_tc_min=304.83 "
      "DTsc=1.47 DT_amb_sc=2.93 DT_amb_tc=3.57 MT=6005,6001 LT=3003,3007", 300.20, 300.50, 0.01},
+    // Flash tank just below the critical pressure (73.07 to 73.09 bar): at
+    // 298.41 K every stage reported 0 W with wCapTooLow and wTcNotFound
+    // between neighbours 5 mK away that met their loads. The injection
+    // pressure search evaluated its top end just after its lowest, at that
+    // end's colder suction, and took the two ends for a pair of one sign.
+    {"4 TeLT=236.55 TeMT=259.15 TeAC=281.35 Tinterm=275.95 DTshLT=1.6 DTshLT_add=3.9 DTshMT=13 DTshMT_add=8.7 "
+     "DTshIT=14.2 DTshIT_add=5.2 PMaxReceiver=6140000 PMaxGasCooler=11280000 PgcFixed=-1 T_tc_min=302.85 "
+     "T_sc_max=297.05 T_sc_min=278.35 DTsc=2.5 DT_amb_sc=6.4 DT_amb_tc=3.9 DTltDesupMax=9 TMtHrOut=-1 "
+     "EtaSubcooler=0.35 DTshSubcooler=0 DTpinchEcon=4.6 DTshEvi=4.9 TDiscMax=411.55 CU_VarSpeedLt=55.9 "
+     "CU_VarSpeedMt=43.7 QeReqMT=15250 QeReqLT=5760 QeReqIT=0 MT=5001 LT=4007,4001 IT=", 298.405, 298.415, 0.005},
     // The same in the booster: every point from 291.44 K on was refused
     // (status 1).
     {"1 TeLT=239.78 TeMT=257.99 QeReqLT=5300 QeReqMT=35000 T_sc_min=287.21 T_sc_max=302.08 T_tc_min=308.02 "
