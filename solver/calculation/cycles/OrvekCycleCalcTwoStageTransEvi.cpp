@@ -184,11 +184,14 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     // it runs on and off, the share that meets its load on this cycle's
     // liquid (found with the state points). A pack without displacement
     // still lets the MT side be calculated; any other failure ends the point.
+    // Its capacities are the displacement shares the LT stage reports, as
+    // the MT pack's are in the final evaluation: a speed-controlled
+    // compressor at its top speed runs at 100 %.
     FLtShare = 1.0;
     FLtShareMeetsLoad = AInputsLT.RunShareMeetsLoad && AInputsLT.QeCst > 0.0;
     try {
         double DTshLt = AInputsLT.DTshSuc + AInputsLT.DTshSucAdd;
-        CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
+        CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt, true);
         if (!FLtShareMeetsLoad)
             RunShareOfTheTime(Lts, 1.0 - AInputsLT.OffShare);
     } catch (const evi::ECapTooLow&) {
