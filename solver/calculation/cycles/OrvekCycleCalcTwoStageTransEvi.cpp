@@ -38,6 +38,21 @@ double DivOrZero(double a, double b)
     return b == 0.0 ? 0.0 : a / b;
 }
 
+//! The injection pressure search with the suction enthalpy settled at each
+//! pressure for a scope, set back as it was when the scope ends (also when
+//! an evaluation raises inside it).
+class SettledSuctionScope {
+public:
+    explicit SettledSuctionScope(bool& Settle) : FSettle(Settle), FBefore(Settle) { FSettle = true; }
+    ~SettledSuctionScope() { FSettle = FBefore; }
+    SettledSuctionScope(const SettledSuctionScope&) = delete;
+    SettledSuctionScope& operator=(const SettledSuctionScope&) = delete;
+
+private:
+    bool& FSettle;
+    const bool FBefore;
+};
+
 } // namespace
 
 void RunShareOfTheTime(TkemPackResults& R, double Share)
@@ -171,11 +186,14 @@ TWarnings OrvekCycleCalcTwoStageTransEvi::CalcCycle(const TCycleInputsTransCu& A
     // it runs on and off, the share that meets its load on this cycle's
     // liquid (found with the state points). A pack without displacement
     // still lets the MT side be calculated; any other failure ends the point.
+    // Its capacities are the displacement shares the LT stage reports, as
+    // the MT pack's are in the final evaluation: a speed-controlled
+    // compressor at its top speed runs at 100 %.
     FLtShare = 1.0;
     FLtShareMeetsLoad = AInputsLT.RunShareMeetsLoad && AInputsLT.QeCst > 0.0;
     try {
         double DTshLt = AInputsLT.DTshSuc + AInputsLT.DTshSucAdd;
-        CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt);
+        CalcPackPerformance(*FPackModelLT, Lts, 0.0, DTshLt, true);
         if (!FLtShareMeetsLoad)
             RunShareOfTheTime(Lts, 1.0 - AInputsLT.OffShare);
     } catch (const evi::ECapTooLow&) {
@@ -322,6 +340,12 @@ bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
         // otherwise the ends now bracket the root.
         if (!FlowSearched())
             throw;
+        // Each evaluation rates the compressors at the suction enthalpy of
+        // the one before; Brent's search evaluates the top end just after
+        // the lowest, at that end's colder suction. From here on each
+        // residual is its pressure's own, the suction settled at it, so the
+        // ends evaluated again tell whether they bracket the root.
+        const SettledSuctionScope settled(FSettleSuction);
         if (InjectionResidual(1.0) >= 0.0 || InjectionFlowMismatch() <= InjectionFlowTolerance) {
             r = 1.0;
             return true;

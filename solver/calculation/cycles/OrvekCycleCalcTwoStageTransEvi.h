@@ -64,7 +64,11 @@ public:
 
 private:
     // ---- Pack ratings (main, IT) into a pack result.
-    void CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK, double& DTsh);
+    //! With DisplacementShares each capacity entry becomes the compressor's
+    //! share of its displacement at full capacity (a speed among them), and
+    //! the pack's capacity the displacement-weighted share.
+    void CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double TInjK, double& DTsh,
+                             bool DisplacementShares);
     void CalcIntermPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R, double& DTsh);
     //! One compressor rated at Cap; p_inj in/out. True when it failed its envelope.
     bool RateCompressor(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap, double TandemCap,

@@ -182,7 +182,7 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     }
 
     // 6. MT pack rating.
-    CalcPackPerformance(*FPackModel, Mts, tInj, DTsh);
+    CalcPackPerformance(*FPackModel, Mts, tInj, DTsh, FConvSpeedCap);
     const double tSuc = tSat + DTsh;
 
     // 8. AC stage, ahead of the MT discharge: its flow passes the economiser

@@ -89,7 +89,7 @@ bool OrvekCycleCalcTwoStageTransEvi::RateCompressor(TkemCompressorPackModel& pac
 }
 
 void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel& pack, TkemPackResults& R,
-                                                         double TInjK, double& DTsh)
+                                                         double TInjK, double& DTsh, bool DisplacementShares)
 {
     InitCompressorPerformance(R.PackPerf);
     R.PackCompCap = 0.0;
@@ -103,7 +103,7 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
         if (R.DTshMax > 1.0 && R.DTshMax < DTsh)
             DTsh = R.DTshMax;
         double vMax = 0.0;
-        if (FConvSpeedCap) {
+        if (DisplacementShares) {
             if (RateCompressor(pack, i, R, maxCap, 100.0, TInjK, pInj, DTsh))
                 EnvelopeFailed(R.PackPerf, R.PackCompCap);
             vMax = comp.Perf().VDisp;
@@ -123,7 +123,7 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
             R.pInjPaMax = pInj;
         Store(R.CompStatus, i, comp.CompressorPoly().LatestStatusCode());
         Store(R.CompSpeed, i, comp.Speed());
-        if (FConvSpeedCap) {
+        if (DisplacementShares) {
             cap = vMax != 0.0 ? comp.Perf().VDisp / vMax * 100.0 : 0.0;
             R.PackCompCap += comp.Perf().VDisp;
         } else {
@@ -134,7 +134,7 @@ void OrvekCycleCalcTwoStageTransEvi::CalcPackPerformance(TkemCompressorPackModel
         if (Rated(comp))
             R.PackPerf = AddCompressorPerformance(R.PackPerf, comp.Perf());
     }
-    if (FConvSpeedCap && sumVmax != 0.0) {
+    if (DisplacementShares && sumVmax != 0.0) {
         R.PackCompCap = R.PackCompCap / sumVmax * 100.0;
     } else {
         R.PackCompCap = pack.NCompressors() == 0 ? 0.0 : R.PackCompCap / pack.NCompressors();

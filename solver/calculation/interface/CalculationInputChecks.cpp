@@ -48,6 +48,10 @@ constexpr double MaxPressure_Pa = 2e8;
 constexpr double MaxCompressorFrequency_Hz = 500.0;
 //! The heat recovery is active at an outlet temperature above this. Units: K.
 constexpr double HeatRecoveryActiveAbove_K = 100.0;
+//! The window shows temperatures to hundredths of a degree: a field at the
+//! critical temperature sends it rounded, up to 0.005 K above it in kelvin
+//! and in degrees Celsius (2.8 mK in degrees Fahrenheit). Units: K.
+constexpr double ShownTemperatureRounding_K = 0.005;
 
 //! The range of a field: values at or below OffAtOrBelow keep the field's
 //! meaning of "off", "no limit" or "not given" (they are never calculated
@@ -243,6 +247,16 @@ void CheckPressureLevels(const CSolverCycleInputs& In, const TRefrigerantWrapper
     for (const auto& [name, T_K] : {std::pair<const char*, double>{"T_sc_min", In.T_sc_min}, {"T_sc_max", In.T_sc_max}})
         if (!(T_K >= TMin_K && T_K < TCrit_K))
             RefuseField(name, T_K, "is no condensing temperature of the refrigerant");
+    // The window takes the lowest transcritical outlet temperature up to the
+    // critical temperature. The injection systems' laws that read it (every
+    // one but a fixed pressure) are not calculated beyond it: near the
+    // critical pressure their points fail between neighbours that solve.
+    if (Family == TCalculatorFamily::Injection && GasCoolerLawOf(In, Family) != TGasCoolerLaw::FixedPressure &&
+        In.T_tc_min > TCrit_K + ShownTemperatureRounding_K) {
+        std::ostringstream range;
+        range << "lies above the refrigerant's critical temperature, " << TCrit_K << " K";
+        RefuseField("T_tc_min", In.T_tc_min, range.str());
+    }
 
     // The high side and the receiver lie above the MT evaporators: a
     // pressure the run holds them to at or below the evaporating pressure

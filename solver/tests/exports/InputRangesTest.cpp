@@ -102,13 +102,16 @@ const std::vector<RangeRow>& RangeRows()
                      Calculates});
         // Control temperatures: condensing ones within the saturation range
         // (216.58 K to the critical 304.21 K), the transcritical one up to
-        // 200 °C.
+        // 200 °C (in the injection systems up to the critical temperature
+        // under the laws that read it, below).
         for (const char* f :
              {"T_sc_min=216.57", "T_sc_min=304.21", "T_sc_min=1e300", "T_sc_min=-1e300", "T_sc_max=216.57",
               "T_sc_max=304.21", "T_sc_max=1e300", "T_tc_min=473.16", "T_tc_min=1e300", "T_tc_min=-1e300"})
             r.push_back({f, All, Refused});
         r.push_back({"T_sc_min=216.58 T_sc_max=216.58", All, Calculates});
-        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=473.15", All, Calculates});
+        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=473.15", Boosters | C5, Calculates});
+        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=304.21", Injection, Calculates});
+        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=473.15 PgcFixed=9e6", Injection, Calculates});
         // The heat recovery on above 100 K up to 200 °C, off at or below.
         r.push_back({"TMtHrOut=473.16", All, Refused});
         r.push_back({"TMtHrOut=1e300", All, Refused});
@@ -186,6 +189,20 @@ const std::vector<RangeRow>& RangeRows()
         r.push_back({"T_tc_min=294.16 T_sc_max=294.15", Injection, Calculates});
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-2", Injection, Calculates});
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=9e6", Injection, Calculates});
+        // The injection systems' laws do not calculate a transcritical
+        // limit above the critical temperature (304.21 K), the window's
+        // greatest; the window's fields show hundredths of a degree, and
+        // its greatest in degrees Fahrenheit (87.91) comes to 304.2111 K.
+        // A fixed pressure does not read it; the boosters calculate it as
+        // before, and the condensing units do not read it.
+        r.push_back({"T_tc_min=304.21", All, Calculates});
+        r.push_back({"T_tc_min=304.2111", All, Calculates});
+        r.push_back({"T_tc_min=304.216", Injection, Refused});
+        r.push_back({"T_tc_min=305.05", Injection, Refused});
+        r.push_back({"T_tc_min=305.05 PgcFixed=-2", Injection, Refused});
+        r.push_back({"T_tc_min=348.15", Injection, Refused});
+        r.push_back({"T_tc_min=348.15", Boosters | C5, Calculates});
+        r.push_back({"T_tc_min=348.15 PgcFixed=9e6", Injection, Calculates});
         // The window's fields at their lowest and highest entries (its
         // maximum-capacity mode above): calculated as before.
         r.push_back({"DTshLT=0.5 DTshLT_add=0 DTshMT=0.5 DTshMT_add=0 DTshIT=0.5 DTshIT_add=0 DTsc=0 DT_amb_sc=0 "
@@ -195,7 +212,7 @@ const std::vector<RangeRow>& RangeRows()
                      All, Calculates});
         r.push_back({"DTshLT=50 DTshLT_add=50 DTshMT=50 DTshMT_add=50 DTshIT=50 DTshIT_add=50 DTsc=150 DT_amb_sc=100 "
                      "DT_amb_tc=100 DTltDesupMax=100 DTshSubcooler=100 DTpinchEcon=15 DTshEvi=15 T_sc_min=303.15 "
-                     "T_sc_max=303.15 T_tc_min=348.15 TDiscMax=423.15 TMtHrOut=413.15 Tamb=423.15 "
+                     "T_sc_max=303.15 T_tc_min=304.21 TDiscMax=423.15 TMtHrOut=413.15 Tamb=423.15 "
                      "CU_VarSpeedLt=166.667 CU_VarSpeedMt=166.667 PMaxReceiver=91e5 PMaxGasCooler=1001e5 "
                      "QeReqLT=999e3 QeReqMT=9999e3",
                      All, Calculates});

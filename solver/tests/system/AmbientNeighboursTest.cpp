@@ -41,6 +41,10 @@ constexpr std::int32_t SaysNoPoint = (1 << CSOLVER_WARNING_TC_NOT_FOUND) | (1 <<
 //! Highest temperature the window takes for the lowest transcritical outlet
 //! temperature: the critical temperature. Units: K.
 constexpr double WindowCriticalK = 304.1;
+//! The greatest value the window's field takes for it: the refrigerant's
+//! critical temperature. Units: K.
+constexpr double FieldCriticalK = 304.21;
+constexpr const char* FieldCriticalText = "304.21";
 
 //! What a point gives through the exports.
 struct PointOutcome {
@@ -56,6 +60,9 @@ struct PointOutcome {
     double suctionFlow = 0.0, mtPointsFlow = 0.0;
     //! Where a stage reports negative power, which and at which level.
     std::string negativePower;
+    //! Power of the plant's compressors (every stage, weighted level), and
+    //! the gas-cooler pressure. Units: W, Pa.
+    double plantPower = 0.0, pGasCooler_Pa = 0.0;
 
     //! The point has its MT operating point: a result, no stage without its
     //! point, flow through the MT suction and no negative power.
@@ -78,7 +85,26 @@ std::string Describe(const PointOutcome& o)
 struct SweepCounts {
     long points = 0, failing = 0, failingBetweenSolving = 0, negativePower = 0, silentOrNotEmpty = 0;
     long exactAmbients = 0, exactFailing = 0;
+    //! Neighbours at one gas-cooler pressure whose plant power differs by
+    //! more than PowerJumpMost.
+    long powerJumps = 0;
 };
+
+//! Neighbours count as at one gas-cooler pressure within this. Units: Pa.
+//! The control laws move it by a few hundred pascals over a grid step.
+constexpr double OnePressure_Pa = 5000.0;
+//! Largest share by which the plant's power may change between neighbours
+//! at one gas-cooler pressure.
+constexpr double PowerJumpMost = 0.2;
+
+//! Two neighbours that solve at one gas-cooler pressure whose plant power
+//! differs by more than PowerJumpMost of the smaller.
+bool PowerJumpsAtOnePressure(const PointOutcome& a, const PointOutcome& b)
+{
+    if (!a.Solves() || !b.Solves() || std::fabs(a.pGasCooler_Pa - b.pGasCooler_Pa) > OnePressure_Pa)
+        return false;
+    return std::fabs(a.plantPower - b.plantPower) > PowerJumpMost * std::min(a.plantPower, b.plantPower);
+}
 
 class AmbientNeighbours : public ::testing::Test {
 protected:
@@ -106,6 +132,8 @@ protected:
                     o.negativePower += "stage " + std::to_string(stage) + " level " + std::to_string(level) + " ";
                 if (r.Warnings & NoOperatingPointWarnings)
                     o.noPointWarned = true;
+                if (level == CSOLVER_LEVEL_WEIGHTED)
+                    o.plantPower += r.WComp;
                 if (stage == CSOLVER_STAGE_MT && level == CSOLVER_LEVEL_WEIGHTED) {
                     o.mtQe = r.Qe;
                     o.mtWComp = r.WComp;
@@ -119,6 +147,11 @@ protected:
             F.GetStatePoints(id, CSOLVER_PROP_MASS_FLOW, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS, m.data()),
             CSOLVER_SUCCESS);
         o.suctionFlow = m[CSOLVER_POINT_SUCTION];
+        ExportedPoints pressures{};
+        EXPECT_EQ(F.GetStatePoints(id, CSOLVER_PROP_PRESSURE, CSOLVER_LEVEL_WEIGHTED, CSOLVER_MAX_STATE_POINTS,
+                                   pressures.data()),
+                  CSOLVER_SUCCESS);
+        o.pGasCooler_Pa = pressures[CSOLVER_POINT_GAS_COOLER_OUT];
         for (const int n :
              {CSOLVER_POINT_SUCTION, CSOLVER_POINT_DISCHARGE, CSOLVER_POINT_GAS_COOLER_OUT, CSOLVER_POINT_MT_EVAP_IN})
             o.mtPointsFlow = std::max(o.mtPointsFlow, std::fabs(m[static_cast<std::size_t>(n)]));
@@ -145,9 +178,11 @@ protected:
     //! Calculates the plant p on the grid from LoK in n steps of StepK (K),
     //! and at the round ambients (whole °C) from just below to just above it
     //! against 1 mK to either side, and adds what each check finds to counts.
-    //! Where Report is false, each finding fails the test.
-    void SweepPlant(const example::ExamplePoint& p, double LoK, int n, double StepK, SweepCounts& counts,
-                    bool Report) const
+    //! Where Report is false, each finding fails the test. With PowerJumps,
+    //! neighbours that solve at one gas-cooler pressure are checked for a
+    //! jump of the plant's power as well.
+    void SweepPlant(const example::ExamplePoint& p, double LoK, int n, double StepK, SweepCounts& counts, bool Report,
+                    bool PowerJumps = false) const
     {
         const std::int32_t id = S.Create(p);
         ASSERT_GE(id, 0);
@@ -167,9 +202,23 @@ protected:
                     ADD_FAILURE() << "negative power, " << Describe(o) << "\n  " << plant;
             }
             CheckNoPointSaysSo(o, plant, counts, Report);
+            if (PowerJumps && k > 0 && PowerJumpsAtOnePressure(grid[k - 1], o)) {
+                ++counts.powerJumps;
+                if (Report)
+                    std::printf("power jump at one gas-cooler pressure: %s, %.1f W; below %s, %.1f W\n  %s\n",
+                                Describe(o).c_str(), o.plantPower, Describe(grid[k - 1]).c_str(),
+                                grid[k - 1].plantPower, plant.c_str());
+                else
+                    ADD_FAILURE() << "plant power jumps at one gas-cooler pressure: " << Describe(o) << ", "
+                                  << o.plantPower << " W at " << o.pGasCooler_Pa << " Pa\n  below "
+                                  << Describe(grid[k - 1]) << ", " << grid[k - 1].plantPower << " W at "
+                                  << grid[k - 1].pGasCooler_Pa << " Pa\n  " << plant;
+            }
             if (k > 0 && k + 1 < grid.size() && !o.Solves() && grid[k - 1].Solves() && grid[k + 1].Solves()) {
                 ++counts.failingBetweenSolving;
-                if (!Report)
+                if (Report)
+                    std::printf("fails between neighbours that solve: %s\n  %s\n", Describe(o).c_str(), plant.c_str());
+                else
                     ADD_FAILURE() << "fails between neighbours that solve: " << Describe(o) << "\n  below "
                                   << Describe(grid[k - 1]) << "\n  above " << Describe(grid[k + 1]) << "\n  " << plant;
             }
@@ -210,13 +259,28 @@ const ReportedBand ReportedBands[] = {
     // one, and the highest injection pressure is the discharge pressure.
     {"4 TeMT=258.15", 292.63, 295.11, 0.01},
     {"3 TeMT=258.15", 292.63, 295.11, 0.02},
-    // The same with the subcritical control raised above the band.
-    {"4 TeMT=258.15 T_sc_max=303.15 T_tc_min=306.15", 292.63, 295.11, 0.05},
+    // The same with the subcritical control raised above the band (the
+    // transcritical limit at the window's greatest, the critical
+    // temperature).
+    {"4 TeMT=258.15 T_sc_max=303.15 T_tc_min=304.21", 292.63, 295.11, 0.05},
     // The gas-cooler outlet a few hundredths of a kelvin above its dew
     // temperature at 73.1 bar: the liquid side found no state at 300.26 and
     // 300.41 K (no MT point), a metastable liquid or the vapour between.
-    {"3 TeLT=237.33 TeMT=267.17 QeReqLT=13100 QeReqMT=30400 T_sc_min=281.17 T_sc_max=301.25 T_tc_min=304.83 "
+    // Reported with the transcritical limit at 304.83 K, which the injection
+    // systems now refuse; at the window's greatest, the critical temperature,
+    // the outlet passes its dew temperature in the same band.
+    {"3 TeLT=237.33 TeMT=267.17 QeReqLT=13100 QeReqMT=30400 T_sc_min=281.17 T_sc_max=301.25 T_tc_min=304.21 "
      "DTsc=1.47 DT_amb_sc=2.93 DT_amb_tc=3.57 MT=6005,6001 LT=3003,3007", 300.20, 300.50, 0.01},
+    // Flash tank just below the critical pressure (73.07 to 73.09 bar): at
+    // 298.41 K every stage reported 0 W with wCapTooLow and wTcNotFound
+    // between neighbours 5 mK away that met their loads. The injection
+    // pressure search evaluated its top end just after its lowest, at that
+    // end's colder suction, and took the two ends for a pair of one sign.
+    {"4 TeLT=236.55 TeMT=259.15 TeAC=281.35 Tinterm=275.95 DTshLT=1.6 DTshLT_add=3.9 DTshMT=13 DTshMT_add=8.7 "
+     "DTshIT=14.2 DTshIT_add=5.2 PMaxReceiver=6140000 PMaxGasCooler=11280000 PgcFixed=-1 T_tc_min=302.85 "
+     "T_sc_max=297.05 T_sc_min=278.35 DTsc=2.5 DT_amb_sc=6.4 DT_amb_tc=3.9 DTltDesupMax=9 TMtHrOut=-1 "
+     "EtaSubcooler=0.35 DTshSubcooler=0 DTpinchEcon=4.6 DTshEvi=4.9 TDiscMax=411.55 CU_VarSpeedLt=55.9 "
+     "CU_VarSpeedMt=43.7 QeReqMT=15250 QeReqLT=5760 QeReqIT=0 MT=5001 LT=4007,4001 IT=", 298.405, 298.415, 0.005},
     // The same in the booster: every point from 291.44 K on was refused
     // (status 1).
     {"1 TeLT=239.78 TeMT=257.99 QeReqLT=5300 QeReqMT=35000 T_sc_min=287.21 T_sc_max=302.08 T_tc_min=308.02 "
@@ -282,6 +346,37 @@ TEST_F(AmbientNeighbours, ReportedPointsGiveWhatTheirNeighboursGive)
         }
         EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     }
+}
+
+//! An economiser pack with its transcritical limit above the critical
+//! temperature, which the window's field does not take: just below the
+//! critical pressure it drew 23,066 W at 301.025 K (72.40 bar), found no
+//! point at 301.05 K and drew 42,318 W at 301.075 K (72.43 bar). The
+//! injection systems refuse that limit (status 1). At the window's greatest,
+//! the critical temperature, the same plant solves along the band, and its
+//! power does not jump at one gas-cooler pressure.
+TEST_F(AmbientNeighbours, TransLimitAboveTheCriticalTemperatureRefusedAndTheWindowsGreatestSolves)
+{
+    const std::string plant =
+        "3 TeLT=246.75 TeMT=263.75 TeAC=282.55 Tinterm=276.05 DTshLT=1.9 DTshLT_add=6.3 DTshMT=5.3 DTshMT_add=8.6 "
+        "DTshIT=11.1 DTshIT_add=1.7 PMaxReceiver=6430000 PMaxGasCooler=11010000 PgcFixed=-2 T_sc_max=294.75 "
+        "T_sc_min=281.45 DTsc=3.6 DT_amb_sc=10 DT_amb_tc=1.7 DTltDesupMax=23.5 TMtHrOut=-1 EtaSubcooler=0.32 "
+        "DTshSubcooler=23.6 DTpinchEcon=7.6 DTshEvi=7.7 TDiscMax=391.65 CU_VarSpeedLt=65.3 CU_VarSpeedMt=36 "
+        "QeReqMT=40000 QeReqLT=4650 QeReqIT=10900 MT=6001,6005 LT=4007,3001,3009 IT=2011,2005";
+    const example::ExamplePoint reported = example::ParseCaseLine(plant + " T_tc_min=305.05");
+    const std::int32_t id = S.Create(reported);
+    ASSERT_GE(id, 0);
+    for (const double TambK : {301.025, 301.05, 301.075}) {
+        SCOPED_TRACE(TambK);
+        const PointOutcome o = Outcome(id, reported, TambK);
+        EXPECT_EQ(o.status, CSOLVER_UNEXPECTED_ERROR) << Describe(o);
+    }
+    EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+
+    SweepCounts counts;
+    const example::ExamplePoint atGreatest = example::ParseCaseLine(plant + " T_tc_min=" + FieldCriticalText);
+    SweepPlant(atGreatest, 300.5, 100, GridStep_K, counts, false, true);
+    EXPECT_EQ(counts.failing, 0);
 }
 
 //! A gas-cooler pressure at or below the MT evaporating pressure: the MT
@@ -709,6 +804,83 @@ TEST_P(AmbientNeighboursSweep, DISABLED_CountsOverManyPlants)
                 GetParam().cycle, c.points, c.failing, c.failingBetweenSolving, c.negativePower, c.silentOrNotEmpty,
                 c.exactAmbients, c.exactFailing);
 }
+
+// ---- Injection systems near the critical pressure.
+
+//! A plant of Cycle as DrawPlant draws it, with its subcooling and outlet
+//! approaches as plants are set (0 to 8 K, 2 to 12 K, 0.5 to 6 K), so that
+//! along 25 to 31 C its gas cooler passes the critical pressure; its law the
+//! injection systems' own or the optimum-COP law; and in half of the plants
+//! its transcritical limit within the last kelvin below the window's
+//! greatest, the critical temperature.
+example::ExamplePoint DrawNearCriticalPlant(std::mt19937& Rng, std::int32_t Cycle)
+{
+    example::ExamplePoint p = DrawPlant(Rng, Cycle);
+    CSolverCycleInputs& in = p.Inputs;
+    const auto uniform = [&Rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(Rng); };
+    in.DTsc = Rounded(uniform(0.0, 8.0));
+    in.DT_amb_sc = Rounded(uniform(2.0, 12.0));
+    in.DT_amb_tc = Rounded(uniform(0.5, 6.0));
+    in.PgcFixed = uniform(0.0, 1.0) < 0.5 ? CSOLVER_PGC_SYSTEM_LAW : CSOLVER_PGC_OPTIMUM_COP;
+    if (uniform(0.0, 1.0) < 0.5)
+        in.T_tc_min = Rounded(
+            uniform(std::min(std::max(in.T_sc_max + 1.5, FieldCriticalK - 1.0), FieldCriticalK), FieldCriticalK));
+    return p;
+}
+
+//! The ambients of the critical band's grid: 25 to 31 C. Units: K.
+constexpr double CriticalBandLoK = T0 + 25.0;
+constexpr int CriticalBandSteps = 600;
+
+class CriticalBandSweep : public AmbientNeighbours, public ::testing::WithParamInterface<SweepRow> {
+protected:
+    //! Plants drawn from Start, each on the grid from LoK in Steps steps of
+    //! 10 mK: no point fails between neighbours that solve, and the plant's
+    //! power does not jump at one gas-cooler pressure.
+    SweepCounts Sweep(int Plants, double LoK, int Steps, std::uint32_t Start, bool Report) const
+    {
+        std::mt19937 rng(Start + static_cast<std::uint32_t>(GetParam().cycle));
+        SweepCounts counts;
+        for (int k = 0; k < Plants; ++k) {
+            const example::ExamplePoint p = DrawNearCriticalPlant(rng, GetParam().cycle);
+            SCOPED_TRACE(example::FormatCaseLine(p));
+            SweepPlant(p, LoK, Steps, GridStep_K, counts, Report, true);
+        }
+        return counts;
+    }
+};
+
+//! Fixed start value of the critical band's draws.
+constexpr std::uint32_t kCriticalDrawStart = 7204;
+
+//! A slice of the band in the default run: 29 to 31 C, where the gas cooler
+//! reaches the critical pressure.
+TEST_P(CriticalBandSweep, NoFailureNorPowerJumpBetweenNeighbours)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    Sweep(1, T0 + 30.5, 20, kCriticalDrawStart, false);
+#else
+    Sweep(2, T0 + 29.0, 200, kCriticalDrawStart, false);
+#endif
+}
+
+//! The whole band over many plants, outside the default run; prints the
+//! counts per check.
+TEST_P(CriticalBandSweep, DISABLED_WholeBandOverManyPlants)
+{
+    const SweepCounts c = Sweep(20, CriticalBandLoK, CriticalBandSteps, kCriticalDrawStart + 1000, true);
+    std::printf("configuration %d: %ld points, %ld not solving, %ld of them between neighbours that solve, %ld "
+                "power jumps at one gas-cooler pressure, %ld with negative power, %ld without their MT point "
+                "unwarned or not empty; round ambients %ld, failing between neighbours that solve %ld\n",
+                GetParam().cycle, c.points, c.failing, c.failingBetweenSolving, c.powerJumps, c.negativePower,
+                c.silentOrNotEmpty, c.exactAmbients, c.exactFailing);
+    EXPECT_EQ(c.failingBetweenSolving, 0);
+    EXPECT_EQ(c.exactFailing, 0);
+    EXPECT_EQ(c.powerJumps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InjectionSystems, CriticalBandSweep,
+                         ::testing::Values(SweepRow{TAVRIN_QVI_ECO}, SweepRow{TAVRIN_QVI_FLASHTANK}), SweepRowName);
 
 INSTANTIATE_TEST_SUITE_P(EveryConfiguration, AmbientNeighboursSweep,
                          ::testing::Values(SweepRow{STANDARD_BOOSTER}, SweepRow{BOOSTER_PARALLEL},
