@@ -183,6 +183,12 @@ TEST_P(NamedFieldMessages, PressureLimitsLessTheirMarginsStayAboveTheMtEvaporati
     delay_ms(20);
     EXPECT_GT(limit.valueSI() - margin.valueSI() + 1e5, evaporating_Pa) << limit.text().toStdString();
     EXPECT_GT(ui.doubleSpinBox_gas_cooler_p_fixed->minimumSI(), evaporating_Pa);
+    // The gas cooler's limit at its least, 73 bar: its margin offers no more
+    // than leaves the limit above the evaporating pressure.
+    type_value(w, ui.tab_advanced_input, ui.doubleSpinBox_pmax_gas_cooler, typed("73"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(ui.doubleSpinBox_pmax_gas_cooler->valueSI() - ui.doubleSpinBox_pmax_gas_cooler_delta->maximumSI() + 1e5,
+              evaporating_Pa);
 
     // 40 bar less 7 bar against 5 °C (39.7 bar): the margin gives way.
     type_value(w, ui.tab_advanced_input, &margin, typed("7"));
