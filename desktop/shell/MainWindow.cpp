@@ -18,6 +18,7 @@
 #include "shell/QMainWindowUtilities.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowPlacement.h"
+#include "shell/services/ProjectFiles.h"
 #include "pages/WelcomeWidget.h"
 #include "vaprix/vaprix.h"
 
@@ -134,7 +135,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     settle_events();
     utilities->readUserSettings(glacimo::shell::user_settings());
     settle_events();
-    utilities->readProjectSettings(glacimo::shell::project_settings());
+    // Values of the last session the form cannot take are named, as those
+    // of a project file are; their inputs keep the factory values.
+    project_read_issues restored_issues;
+    const bool restored = utilities->readProjectSettings(glacimo::shell::project_settings(), &restored_issues);
     settle_events();
 
     selectionBlocked = designBlocked = seasonalBlocked = false;
@@ -142,6 +146,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     emit selection_setting_changed();
     emit system_setting_changed();
     emit seasonal_setting_changed();
+    if (restored && !(restored_issues.rejected.isEmpty() && restored_issues.missing.isEmpty()))
+        report_file_problem(QtWarningMsg, tr("The settings of the last session were restored; these inputs have "
+                                             "their default values instead. %1.")
+                                              .arg(read_issues_text(restored_issues)));
 
     // Late layout passes, once the window has its size on the screen; their
     // context goes before the window's children do.

@@ -29,6 +29,7 @@ class PrintPreviewWidget;
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QDoubleSpinBoxUnits;
 class QMainWindowCalculator;
 class QMainWindowQuarryLib;
 class QMainWindowResults;
@@ -37,6 +38,7 @@ class QMainWindowUtilities;
 class QSettings;
 class SystemDiagramController;
 class Ui_MainWindow;
+struct project_read_issues;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -211,8 +213,26 @@ private:
     //! Under the injection systems' own control law, which ramps the high
     //! pressure from the subcritical control upper temperature limit to the
     //! transcritical control temperature limit, the message that names the
-    //! two fields when they are equal; empty otherwise.
+    //! two fields and the order they must keep when they are equal or
+    //! crossed; empty otherwise.
     QString gas_cooler_trigger_conflict() const;
+    //! The MT evaporating pressure the form sets; at or below 0 where the
+    //! fluid gives none. Units: Pa.
+    double mt_evaporating_pressure_Pa() const;
+    //! Keeps the gas-cooler limit, and in the flash-tank configuration the
+    //! flash tank's limit, less its safety margin above the MT evaporating
+    //! pressure: each margin's largest value, then each limit's least;
+    //! a value these bounds moved is named in the messages.
+    void keep_limits_above_evaporation();
+    //! Names in the messages a field whose value a bound moved so that a
+    //! pressure stays above the MT evaporating pressure: `limit_name` less
+    //! `margin_name`, or the field itself where they are empty.
+    void name_moved_limit(QDoubleSpinBoxUnits* field, const QString& field_name, const QString& limit_name = QString(),
+                          const QString& margin_name = QString());
+    //! The pressures of the form the plant holds to at or below the MT
+    //! evaporating pressure, named with their fields (added to `fields`,
+    //! with the MT evaporator temperature); empty when there are none.
+    QString pressure_level_conflict(QVector<QWidget*>& fields) const;
     //! Emits a signal, then lets queued work run for 5 ms.
     void emit_and_wait(void (MainWindow::*signal)());
     //! Emits one of the calculator's signals on its behalf, then lets queued
@@ -220,6 +240,9 @@ private:
     void emit_calculator_and_wait(void (QMainWindowCalculator::*signal)());
     //! Files a problem of a file command in the message list and shows it.
     void report_file_problem(QtMsgType level, const QString& text);
+    //! The values a settings file could not give, named as the form shows
+    //! them: "values that cannot be used: ...; values missing: ...".
+    QString read_issues_text(const project_read_issues& issues) const;
     //! Writes a per-user settings file with one of the utilities' write
     //! operations; a write that failed is filed as a file problem with its
     //! reason (the file is then unchanged).

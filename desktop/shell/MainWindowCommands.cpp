@@ -14,6 +14,7 @@
 #include "foundation/climate/ClimateTable.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "shell/CalculationJobs.h"
+#include "shell/FieldNames.h"
 #include "pages/FileDialogs.h"
 #include "shell/MessageBoxes.h"
 #include "shell/QMainWindowUtilities.h"
@@ -96,13 +97,19 @@ void MainWindow::_on_actionCalculate_base(bool design, bool seasonal)
     // Inputs the control law cannot work with would only come back as the
     // solver's "unexpected error": the two fields are named and marked.
     const QString conflict = gas_cooler_trigger_conflict();
-    if (!refusals.isEmpty() || !conflict.isEmpty()) {
+    // So would pressures the plant holds to at or below the MT evaporating
+    // pressure as the solver's "pressure levels in system incorrect".
+    QVector<QWidget*> pressure_fields;
+    const QString pressures = pressure_level_conflict(pressure_fields);
+    if (!refusals.isEmpty() || !conflict.isEmpty() || !pressures.isEmpty()) {
         for (const QString& text : refusals)
             utilities->addMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg, text);
         if (!conflict.isEmpty())
             utilities->addMessage(
                 WENLO::NO_CALC_TYPE, QtCriticalMsg, conflict,
                 QVector<QWidget*>{ui->doubleSpinBox_gas_cooler_Tmax_sub, ui->doubleSpinBox_gas_cooler_Tmin});
+        if (!pressures.isEmpty())
+            utilities->addMessage(WENLO::NO_CALC_TYPE, QtCriticalMsg, pressures, pressure_fields);
         if (design)
             calculator->emitCalculationCanceled();
         if (seasonal)
@@ -282,14 +289,19 @@ void MainWindow::on_actionOpen_triggered(bool checked)
     }
     if (issues.missing.isEmpty() && issues.rejected.isEmpty())
         return;
-    QStringList parts;
-    if (!issues.rejected.isEmpty())
-        parts << tr("values that cannot be used: %1").arg(issues.rejected.join(QStringLiteral(", ")));
-    if (!issues.missing.isEmpty())
-        parts << tr("values missing: %1").arg(issues.missing.join(QStringLiteral(", ")));
     report_file_problem(QtWarningMsg, tr("The project file %1 was opened; these inputs have their default "
                                          "values instead. %2.")
-                                          .arg(path, parts.join(QStringLiteral("; "))));
+                                          .arg(path, read_issues_text(issues)));
+}
+
+QString MainWindow::read_issues_text(const project_read_issues& issues) const
+{
+    QStringList parts;
+    if (!issues.rejected.isEmpty())
+        parts << tr("values that cannot be used: %1").arg(glacimo::shell::shown_input_names(*this, issues.rejected));
+    if (!issues.missing.isEmpty())
+        parts << tr("values missing: %1").arg(glacimo::shell::shown_input_names(*this, issues.missing));
+    return parts.join(QStringLiteral("; "));
 }
 
 void MainWindow::on_actionSave_triggered(bool checked)

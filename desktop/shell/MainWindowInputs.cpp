@@ -16,11 +16,13 @@
 #include "shell/LayoutHelpers.h"
 #include "shell/MainWindowForms.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PressureLevels.h"
 #include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QSignalBlocker>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -30,6 +32,44 @@ const std::string r744 = "R744";
 //! Below the critical pressure a flash tank still separates liquid from
 //! vapour; its pressure stays this far below it.
 constexpr double flash_tank_critical_margin_Pa = 1e5;
+//! The pressure limits are entered as gauge pressures: the atmosphere lies
+//! between them and the absolute pressures the plant runs at.
+constexpr double gauge_offset_Pa = 1e5;
+//! The largest safety margin of a pressure limit the form offers.
+constexpr double safety_margin_max_Pa = 99.99e5;
+
+//! One step of the last decimal `box` shows, in its display unit.
+double last_digit(const QDoubleSpinBox& box)
+{
+    return std::pow(10.0, -box.decimals());
+}
+
+//! Makes the least value of `box` lie above `floor_SI`: the minimum is kept
+//! to the field's decimals, and where that rounds it to or below the floor,
+//! one step of the last decimal is added. True when the value moved.
+bool set_minimum_above(QDoubleSpinBoxUnits& box, double floor_SI)
+{
+    if (box.minimumSI() > floor_SI)
+        return false;
+    const double before = box.value();
+    box.setMinimumSI(floor_SI);
+    if (!(box.minimumSI() > floor_SI))
+        box.setMinimum(box.minimum() + last_digit(box));
+    return box.value() != before;
+}
+
+//! Makes the largest value of `box` lie below `ceiling_SI`, and never below
+//! its least value (a margin keeps 0). True when the value moved.
+bool set_maximum_below(QDoubleSpinBoxUnits& box, double ceiling_SI)
+{
+    if (box.maximumSI() < ceiling_SI)
+        return false;
+    const double before = box.value();
+    box.setMaximumSI(std::max(ceiling_SI, box.minimumSI()));
+    if (!(box.maximumSI() < ceiling_SI) && box.maximum() - last_digit(box) >= box.minimum())
+        box.setMaximum(box.maximum() - last_digit(box));
+    return box.value() != before;
+}
 
 void connect_value(QDoubleSpinBox* box, MainWindow* window, void (MainWindow::*slot)())
 {
@@ -183,6 +223,7 @@ void MainWindow::_update_p_limits()
     f.doubleSpinBox_pmax_gas_cooler->setMinimumSI(7.3e6);
     f.doubleSpinBox_pmax_flashtank->setMaximumSI(9e6);
     f.doubleSpinBox_pmax_flashtank->setMinimumSI(2e6);
+    keep_limits_above_evaporation();
 
     const double gc = f.doubleSpinBox_pmax_gas_cooler->valueSI() - f.doubleSpinBox_pmax_gas_cooler_delta->valueSI();
     const double ft = f.doubleSpinBox_pmax_flashtank->valueSI() - f.doubleSpinBox_pmax_flashtank_delta->valueSI();
@@ -211,6 +252,12 @@ void MainWindow::_update_p_limits()
     if (a - b > 1e5) {
         f.doubleSpinBox_gas_cooler_p_fixed->setMaximumSI(a);
         f.doubleSpinBox_gas_cooler_p_fixed->setMinimumSI(b);
+        // A fixed high pressure at or below the MT evaporating pressure
+        // leaves the compressors nothing to lift.
+        const double evaporating_Pa = mt_evaporating_pressure_Pa();
+        if (evaporating_Pa > 0.0 && evaporating_Pa < a &&
+            set_minimum_above(*f.doubleSpinBox_gas_cooler_p_fixed, evaporating_Pa))
+            name_moved_limit(f.doubleSpinBox_gas_cooler_p_fixed, f.radioButton_ctrl_manHighP->text());
     } else {
         glacimo::shell::show_information(
             this, tr("Invalid Pressure Settings"),
@@ -218,6 +265,104 @@ void MainWindow::_update_p_limits()
                 tr("Please review your inputs for maximum gas cooler pressure and flash tank "
                    "pressure."));
     }
+}
+
+double MainWindow::mt_evaporating_pressure_Pa() const
+{
+    return glacimo::desktop::dew_pressure(r744, ui->doubleSpinBox_Tevap_mt->valueSI());
+}
+
+void MainWindow::name_moved_limit(QDoubleSpinBoxUnits* field, const QString& field_name, const QString& limit_name,
+                                  const QString& margin_name)
+{
+    const QString evaporator = ui->label_Tevap_mt->text();
+    const QString text =
+        limit_name.isEmpty()
+            ? tr("\"%1\" was raised to %2 so that it stays above the evaporating pressure of \"%3\".")
+                  .arg(field_name, field->text(), evaporator)
+            : tr("\"%1\" was set to %2 so that \"%3\" less \"%4\" stays above the evaporating pressure of "
+                 "\"%5\".")
+                  .arg(field_name, field->text(), limit_name, margin_name, evaporator);
+    if (utilities != nullptr)
+        utilities->addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg, text, field);
+}
+
+void MainWindow::keep_limits_above_evaporation()
+{
+    Ui_MainWindow& f = *ui;
+    const double evaporating_Pa = mt_evaporating_pressure_Pa();
+    if (!(evaporating_Pa > 0.0))
+        return;
+    // A limit less its margin must lie above the MT evaporating pressure
+    // (the limits are gauge pressures): the margin stays below what the
+    // limit leaves, and where no margin is small enough the limit rises. The
+    // flash tank holds its pressure at its limit in the flash-tank
+    // configuration only.
+    struct Limit {
+        QDoubleSpinBoxUnits* limit;
+        QDoubleSpinBoxUnits* margin;
+        QLabel* limit_label;
+        QLabel* margin_label;
+        bool held;
+    };
+    const Limit limits[] = {
+        {f.doubleSpinBox_pmax_gas_cooler, f.doubleSpinBox_pmax_gas_cooler_delta, f.label_pmax_gas_cooler,
+         f.label_pmax_gas_cooler_delta, current_system_type() != COND_UNIT_QVI},
+        {f.doubleSpinBox_pmax_flashtank, f.doubleSpinBox_pmax_flashtank_delta, f.label_pmax_flashtank,
+         f.label_pmax_flashtank_delta, current_system_type() == TAVRIN_QVI_FLASHTANK},
+    };
+    const double floor_gauge_Pa = evaporating_Pa - gauge_offset_Pa;
+    for (const Limit& l : limits) {
+        l.margin->setMaximumSI(safety_margin_max_Pa);
+        if (!l.held)
+            continue;
+        const bool margin_moved = set_maximum_below(*l.margin, l.limit->valueSI() - floor_gauge_Pa);
+        const bool limit_moved = l.limit->maximumSI() > floor_gauge_Pa + l.margin->valueSI() &&
+                                 set_minimum_above(*l.limit, floor_gauge_Pa + l.margin->valueSI());
+        if (margin_moved)
+            name_moved_limit(l.margin, l.margin_label->text(), l.limit_label->text(), l.margin_label->text());
+        if (limit_moved)
+            name_moved_limit(l.limit, l.limit_label->text(), l.limit_label->text(), l.margin_label->text());
+    }
+}
+
+QString MainWindow::pressure_level_conflict(QVector<QWidget*>& fields) const
+{
+    const CSolverCycle cycle = current_system_type();
+    const double evaporating_Pa = mt_evaporating_pressure_Pa();
+    if (forms == nullptr || !(evaporating_Pa > 0.0))
+        return QString();
+    const QString evaporator = ui->label_Tevap_mt->text();
+    QStringList texts;
+    for (const glacimo::shell::PressureLevelConflict conflict :
+         glacimo::shell::pressure_level_conflicts(forms->cycleInputs(), cycle, evaporating_Pa)) {
+        switch (conflict) {
+        case glacimo::shell::PressureLevelConflict::GasCoolerLimit:
+        case glacimo::shell::PressureLevelConflict::FlashTankLimit: {
+            const bool gas_cooler = conflict == glacimo::shell::PressureLevelConflict::GasCoolerLimit;
+            QLabel* limit = gas_cooler ? ui->label_pmax_gas_cooler : ui->label_pmax_flashtank;
+            QLabel* margin = gas_cooler ? ui->label_pmax_gas_cooler_delta : ui->label_pmax_flashtank_delta;
+            texts << tr("\"%1\" less \"%2\" does not lie above the evaporating pressure of \"%3\".")
+                         .arg(limit->text(), margin->text(), evaporator);
+            if (gas_cooler)
+                fields << ui->doubleSpinBox_pmax_gas_cooler << ui->doubleSpinBox_pmax_gas_cooler_delta;
+            else
+                fields << ui->doubleSpinBox_pmax_flashtank << ui->doubleSpinBox_pmax_flashtank_delta;
+            break;
+        }
+        case glacimo::shell::PressureLevelConflict::FixedPressure:
+            texts << tr("\"%1\" does not lie above the evaporating pressure of \"%2\".")
+                         .arg(ui->radioButton_ctrl_manHighP->isChecked() ? ui->radioButton_ctrl_manHighP->text()
+                                                                         : ui->radioButton_ctrl_maxCap->text(),
+                              evaporator);
+            fields << ui->doubleSpinBox_gas_cooler_p_fixed;
+            break;
+        }
+    }
+    if (texts.isEmpty())
+        return QString();
+    fields << ui->doubleSpinBox_Tevap_mt;
+    return tr("Pressure levels in system incorrect:") + QLatin1Char(' ') + texts.join(QLatin1Char(' '));
 }
 
 QString MainWindow::gas_cooler_trigger_conflict() const
@@ -228,12 +373,21 @@ QString MainWindow::gas_cooler_trigger_conflict() const
     // The record the calculation would send: the law divides by the
     // difference of exactly these two numbers.
     const glacimo::desktop::CSolverCycleInputs inputs = forms->cycleInputs();
-    if (inputs.PgcFixed != CSOLVER_PGC_SYSTEM_LAW || inputs.T_tc_min != inputs.T_sc_max)
+    if (inputs.PgcFixed != CSOLVER_PGC_SYSTEM_LAW || inputs.T_tc_min > inputs.T_sc_max)
         return QString();
-    return tr("\"%1\" and \"%2\" are equal, but the control strategy \"%3\" raises the high pressure between "
-              "these two temperatures and needs them apart.")
-        .arg(ui->label_gas_cooler_Tmax_sub->text(), ui->label_gas_cooler_Tmin->text(),
-             ui->radioButton_ctrl_optCOP_tavrin->text());
+    const QString upper = ui->label_gas_cooler_Tmax_sub->text();
+    const QString transcritical = ui->label_gas_cooler_Tmin->text();
+    const QString law = ui->radioButton_ctrl_optCOP_tavrin->text();
+    const QString order = tr("\"%1\" must lie above \"%2\".").arg(transcritical, upper);
+    if (inputs.T_tc_min == inputs.T_sc_max)
+        return tr("\"%1\" and \"%2\" are equal, but the control strategy \"%3\" raises the high pressure between "
+                  "these two temperatures and needs them apart.")
+                   .arg(upper, transcritical, law) +
+               QLatin1Char(' ') + order;
+    return tr("\"%1\" lies below \"%2\", but the control strategy \"%3\" raises the high pressure from the "
+              "subcritical limit up to the transcritical one.")
+               .arg(transcritical, upper, law) +
+           QLatin1Char(' ') + order;
 }
 
 void MainWindow::_update_T_limits()
@@ -249,11 +403,18 @@ void MainWindow::_update_T_limits()
     const double d_tc = f.doubleSpinBox_gas_cooler_dT_tc->valueSI();
     const double T1 = f.doubleSpinBox_gas_cooler_Tmax_sub->valueSI();
     const double T2 = f.doubleSpinBox_gas_cooler_Tmin->valueSI();
-    if (T2 - T1 > 1.5) {
+    // Each trigger point bounds the other wherever they stand in order, also
+    // when they are close: a refused pair must not leave the bounds of an
+    // earlier pair behind, through which the next entry would cross them.
+    // A crossed pair (never typed; the fields keep it out) moves no bound,
+    // since the bound would move the values with it.
+    if (T2 >= T1) {
         f.doubleSpinBox_gas_cooler_Tmax_sub->setMaximumSI(T2);
         f.doubleSpinBox_gas_cooler_Tmin->setMinimumSI(T1);
-    } else {
-        // Equal trigger points the control law cannot work with are named.
+    }
+    if (!(T2 - T1 > 1.5)) {
+        // Equal or crossed trigger points the control law cannot work with
+        // are named.
         const QString conflict = gas_cooler_trigger_conflict();
         glacimo::shell::show_information(
             this, tr("Invalid Temperature Settings"),

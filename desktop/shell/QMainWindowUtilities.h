@@ -73,7 +73,8 @@ public slots:
     //! (the system configuration in project files, language and unit system
     //! in user files). False for no object or a foreign file; a write that
     //! failed leaves the file unchanged and tells why in `reason`.
-    bool readProjectSettings(std::shared_ptr<QSettings> settings);
+    //! With `issues`, the values the file could not give are handed back.
+    bool readProjectSettings(std::shared_ptr<QSettings> settings, project_read_issues* issues = nullptr);
     bool writeProjectSettings(std::shared_ptr<QSettings> settings, QString* reason = nullptr);
     bool readUserSettings(std::shared_ptr<QSettings> settings);
     bool writeUserSettings(std::shared_ptr<QSettings> settings, QString* reason = nullptr);

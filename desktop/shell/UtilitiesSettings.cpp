@@ -5,6 +5,8 @@
 #include "shell/QMainWindowUtilities.h"
 
 #include "calculation/CompressorTableWidget.h"
+#include "form/Ui_MainWindow.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsFiles.h"
 #include "shell/services/ProjectFiles.h"
@@ -39,6 +41,14 @@ settings_window main_window_settings_target(MainWindow* window)
         return table != nullptr ? table->setProductIds(ids) : ids.isEmpty();
     };
     target.defaults = glacimo::shell::project_default_settings();
+    // The factory file holds the third stage's field as the AC load it is
+    // without a configuration (0 W); as a parallel share its factory value
+    // is the whole flash gas.
+    target.defaults_applied = [window] {
+        QDoubleSpinBoxUnits* field = window->ui->doubleSpinBox_capacity_ac;
+        if (field->quantity() == ORVEK::Units::VAPOUR_QUALITY)
+            field->setValueSI(kParallelShareMax);
+    };
     // The limits follow the inputs just read; the pressure limits are held
     // back while the design is blocked, which reading a file does.
     target.update_limits = [window] {
@@ -69,9 +79,9 @@ bool QMainWindowUtilities::writeUserSettings(std::shared_ptr<QSettings> settings
     return write_user_settings(main_window_settings_target(window_), settings, reason);
 }
 
-bool QMainWindowUtilities::readProjectSettings(std::shared_ptr<QSettings> settings)
+bool QMainWindowUtilities::readProjectSettings(std::shared_ptr<QSettings> settings, project_read_issues* issues)
 {
-    return read_project_settings(main_window_settings_target(window_), settings);
+    return read_project_settings(main_window_settings_target(window_), settings, issues);
 }
 
 bool QMainWindowUtilities::readUserSettings(std::shared_ptr<QSettings> settings)

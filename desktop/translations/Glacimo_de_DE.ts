@@ -259,6 +259,13 @@
     </message>
 </context>
 <context>
+    <name>FieldNames</name>
+    <message>
+        <source>Compressors of the %1</source>
+        <translation>Verdichter der %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Additional Heat Exchangers</source>
@@ -1566,6 +1573,38 @@ Möchten Sie sie ersetzen?</translation>
         <source>Selection Calculation</source>
         <comment>menu entry</comment>
         <translation>Aus&amp;wahlberechnung</translation>
+    </message>
+    <message>
+        <source>The settings of the last session were restored; these inputs have their default values instead. %1.</source>
+        <translation>Die Einstellungen der letzten Sitzung wurden wiederhergestellt; diese Eingaben haben stattdessen ihre Standardwerte. %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was raised to %2 so that it stays above the evaporating pressure of &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; wurde auf %2 angehoben, damit der Wert über dem Verdampfungsdruck von &quot;%3&quot; bleibt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was set to %2 so that &quot;%3&quot; less &quot;%4&quot; stays above the evaporating pressure of &quot;%5&quot;.</source>
+        <translation>&quot;%1&quot; wurde auf %2 gesetzt, damit &quot;%3&quot; abzüglich &quot;%4&quot; über dem Verdampfungsdruck von &quot;%5&quot; bleibt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; less &quot;%2&quot; does not lie above the evaporating pressure of &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; abzüglich &quot;%2&quot; liegt nicht über dem Verdampfungsdruck von &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not lie above the evaporating pressure of &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; liegt nicht über dem Verdampfungsdruck von &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pressure levels in system incorrect:</source>
+        <translation>Die Druckniveaus der Anlage sind fehlerhaft:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must lie above &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; muss über &quot;%2&quot; liegen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
+        <translation>&quot;%1&quot; liegt unter &quot;%2&quot;, die Regelstrategie &quot;%3&quot; hebt den Hochdruck aber von der unterkritischen bis zur transkritischen Grenze an.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,13 @@
     </message>
 </context>
 <context>
+    <name>FieldNames</name>
+    <message>
+        <source>Compressors of the %1</source>
+        <translation>Compressors of the %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Additional Heat Exchangers</source>
@@ -1566,6 +1573,38 @@ Do you want to replace it?</translation>
         <source>Selection Calculation</source>
         <comment>menu entry</comment>
         <translation>&amp;Selection Calculation</translation>
+    </message>
+    <message>
+        <source>The settings of the last session were restored; these inputs have their default values instead. %1.</source>
+        <translation>The settings of the last session were restored; these inputs have their default values instead. %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was raised to %2 so that it stays above the evaporating pressure of &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; was raised to %2 so that it stays above the evaporating pressure of &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was set to %2 so that &quot;%3&quot; less &quot;%4&quot; stays above the evaporating pressure of &quot;%5&quot;.</source>
+        <translation>&quot;%1&quot; was set to %2 so that &quot;%3&quot; less &quot;%4&quot; stays above the evaporating pressure of &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; less &quot;%2&quot; does not lie above the evaporating pressure of &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; less &quot;%2&quot; does not lie above the evaporating pressure of &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not lie above the evaporating pressure of &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; does not lie above the evaporating pressure of &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pressure levels in system incorrect:</source>
+        <translation>Pressure levels in system incorrect:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must lie above &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; must lie above &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
+        <translation>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</translation>
     </message>
 </context>
 <context>

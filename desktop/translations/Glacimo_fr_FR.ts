@@ -259,6 +259,13 @@
     </message>
 </context>
 <context>
+    <name>FieldNames</name>
+    <message>
+        <source>Compressors of the %1</source>
+        <translation>Compresseurs de l&apos;%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Additional Heat Exchangers</source>
@@ -1566,6 +1573,38 @@ Voulez-vous le remplacer ?</translation>
         <source>Selection Calculation</source>
         <comment>menu entry</comment>
         <translation>Calcul de &amp;sélection</translation>
+    </message>
+    <message>
+        <source>The settings of the last session were restored; these inputs have their default values instead. %1.</source>
+        <translation>Les réglages de la dernière session ont été restaurés ; ces entrées prennent leur valeur par défaut. %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was raised to %2 so that it stays above the evaporating pressure of &quot;%3&quot;.</source>
+        <translation>« %1 » a été relevée à %2 pour rester au-dessus de la pression d&apos;évaporation de « %3 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was set to %2 so that &quot;%3&quot; less &quot;%4&quot; stays above the evaporating pressure of &quot;%5&quot;.</source>
+        <translation>« %1 » a été fixée à %2 pour que « %3 » moins « %4 » reste au-dessus de la pression d&apos;évaporation de « %5 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; less &quot;%2&quot; does not lie above the evaporating pressure of &quot;%3&quot;.</source>
+        <translation>« %1 » moins « %2 » ne dépasse pas la pression d&apos;évaporation de « %3 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not lie above the evaporating pressure of &quot;%2&quot;.</source>
+        <translation>« %1 » ne dépasse pas la pression d&apos;évaporation de « %2 ».</translation>
+    </message>
+    <message>
+        <source>Pressure levels in system incorrect:</source>
+        <translation>Niveaux de pression du système incorrects :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must lie above &quot;%2&quot;.</source>
+        <translation>« %1 » doit être supérieure à « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
+        <translation>« %1 » est inférieure à « %2 », mais la stratégie de régulation « %3 » élève la haute pression de la limite sous-critique jusqu&apos;à la limite transcritique.</translation>
     </message>
 </context>
 <context>

@@ -617,8 +617,11 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
 
     // Every input starts from its factory value, so that nothing the file
     // lacks keeps the value of the project shown before.
-    if (target.defaults && target.defaults != settings)
+    if (target.defaults && target.defaults != settings) {
         apply_project(target, target.defaults, nullptr);
+        if (target.defaults_applied)
+            target.defaults_applied();
+    }
     apply_project(target, settings, issues);
     if (target.inputs_applied)
         target.inputs_applied();

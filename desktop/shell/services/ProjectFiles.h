@@ -77,6 +77,11 @@ struct settings_window {
     //! The project file of factory values, read before any other project file
     //! so that nothing of the project shown before remains; none: no reset.
     std::shared_ptr<QSettings> defaults;
+    //! Runs once the factory values of `defaults` were applied, before the
+    //! file's own: an input whose factory value depends on the configuration
+    //! (the third stage's field, an AC load or a parallel share) takes that
+    //! of the configuration shown, where the file gives none.
+    std::function<void()> defaults_applied;
     //! Re-runs the form's temperature and pressure limit updates, which the
     //! blocked flags hold back while a project is read.
     std::function<void()> update_limits;

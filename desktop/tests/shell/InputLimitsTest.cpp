@@ -27,17 +27,20 @@ TEST(GasCoolerOutlet, ApproachesBelowAndAboveTheTriggerPointsAndALineBetween)
         << "halfway: the mean of both ends";
 }
 
-TEST_F(MainWindowTest, TemperatureTriggersTooCloseShowOneBoxAndKeepTheLimits)
+// Trigger points close together are named in a box, and each still bounds
+// the other, so that the next entry cannot cross them.
+TEST_F(MainWindowTest, TemperatureTriggersTooCloseShowOneBoxAndBoundEachOther)
 {
     MainWindow& w = build();
     Ui_MainWindow& ui = *w.ui;
-    const double tmin_minimum = ui.doubleSpinBox_gas_cooler_Tmin->minimumSI();
-    const double tmax_sub_maximum = ui.doubleSpinBox_gas_cooler_Tmax_sub->maximumSI();
-    ui.doubleSpinBox_gas_cooler_Tmin->setValueSI(ui.doubleSpinBox_gas_cooler_Tmax_sub->valueSI() + 1.0);
-    ASSERT_FALSE(boxes.isEmpty());
+    const double upper_K = ui.doubleSpinBox_gas_cooler_Tmax_sub->valueSI();
+    ui.doubleSpinBox_gas_cooler_Tmin->setValueSI(upper_K + 1.0);
+    ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.front(), QStringLiteral("Invalid Temperature Settings"));
-    EXPECT_DOUBLE_EQ(ui.doubleSpinBox_gas_cooler_Tmin->minimumSI(), tmin_minimum);
-    EXPECT_DOUBLE_EQ(ui.doubleSpinBox_gas_cooler_Tmax_sub->maximumSI(), tmax_sub_maximum);
+    EXPECT_NEAR(ui.doubleSpinBox_gas_cooler_Tmin->minimumSI(), upper_K, 1e-9);
+    EXPECT_NEAR(ui.doubleSpinBox_gas_cooler_Tmax_sub->maximumSI(), upper_K + 1.0, 1e-9);
+    ui.doubleSpinBox_gas_cooler_Tmin->setValueSI(upper_K - 1.0);
+    EXPECT_NEAR(ui.doubleSpinBox_gas_cooler_Tmin->valueSI(), upper_K, 1e-9) << "held at the subcritical limit";
 }
 
 TEST_F(MainWindowTest, FlashTankPressureStaysBelowTheCriticalPressure)

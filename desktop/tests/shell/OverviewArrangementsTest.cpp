@@ -27,6 +27,7 @@
 #include "WindowDriving.h"
 
 #include "foundation/gui/ArrangementByRoom.h"
+#include "foundation/widgets/QGroupBoxElided.h"
 #include "foundation/widgets/QLabelUnits.h"
 
 #include <QtWidgets/QGroupBox>
@@ -201,9 +202,15 @@ TEST_F(OverviewArrangements, GroupsReadInTheirOrderAndNoTitleOrLabelIsCutInEvery
                 EXPECT_EQ(page_fit::title_misfits(overview.page), QStringList());
                 EXPECT_EQ(page_fit::label_misfits(overview.page), QStringList());
                 // Every arrangement but the last holds the page in the room
-                // it needs; the last holds what it can.
+                // it needs. The last lets every title give way: no group
+                // asks for more than its contents and an ellipsis, so that
+                // no whole title makes the page scroll sideways.
                 if (!last)
                     EXPECT_LE(overview.page->minimumSizeHint().width(), given_px) << "the page asks for more room";
+                else
+                    for (const QGroupBoxElided* group : elidedGroupBoxes(*overview.page))
+                        EXPECT_EQ(group->minimumSizeHint().width(), group->leastWidth_px(false))
+                            << group->objectName().toStdString() << " asks for the room of its whole title";
             }
         }
         EXPECT_EQ(reached.size(), arrangement->count()) << "the narrowest arrangement reached in no language";

@@ -87,18 +87,6 @@ protected:
             values[name] = box->valueSI();
         return values;
     }
-
-    void save_as(MainWindow& w, const QString& name)
-    {
-        chosen = files.filePath(name);
-        w.ui->actionSave->trigger();
-    }
-
-    void open(MainWindow& w, const QString& name)
-    {
-        chosen = files.filePath(name);
-        w.ui->actionOpen->trigger();
-    }
 };
 
 //! Every field holds the value expected of it, to the last bit a double

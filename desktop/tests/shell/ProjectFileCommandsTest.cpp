@@ -296,34 +296,35 @@ TEST_F(ProjectFileCommands, ATruncatedProjectTakesFactoryValuesNotThoseOfTheProj
     EXPECT_DOUBLE_EQ(w.ui->doubleSpinBox_seasonal_electricity_price->value(), factory_price);
     const QStringList said = messages().filter(QStringLiteral("was opened; these inputs have their default values"));
     ASSERT_EQ(said.size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(said[0].contains(QStringLiteral("tab_basic_input/doubleSpinBox_Tambient")));
-    EXPECT_TRUE(said[0].contains(QStringLiteral("tab_other_input/doubleSpinBox_seasonal_electricity_price")));
+    EXPECT_TRUE(said[0].contains(QStringLiteral("\"Max. ambient temperature\""))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("\"Electricity price\""))) << said[0].toStdString();
     EXPECT_FALSE(said[0].contains(QStringLiteral("ProjectInformation/name")));
     EXPECT_EQ(w.ui->tabWidget_centre->currentWidget(), w.ui->tab_messages);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
 }
 
 struct FieldCase {
-    const char* key; //!< "group/key" of the project file
-    QString stored;  //!< the text put there (written as it stands)
+    const char* key;     //!< "group/key" of the project file
+    QString stored;      //!< the text put there (written as it stands)
+    const char* caption; //!< the input's name as the form shows it
 };
 
 //! Values no input can take, all in one project whose other values are
 //! those of the project shown before: each input takes its factory value
-//! (never the value shown before), the open names it, and the close writes
-//! that value back.
+//! (never the value shown before), the open names it by its caption, and
+//! the close writes that value back.
 TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue)
 {
     const FieldCase cases[] = {
-        {"tab_basic_input/doubleSpinBox_Tambient", QStringLiteral("nan")},
-        {"tab_basic_input/doubleSpinBox_capacity_mt", QStringLiteral("inf")},
-        {"tab_basic_input/doubleSpinBox_capacity_lt", QStringLiteral("-1e300")},
-        {"tab_basic_input/doubleSpinBox_capacity_ac", QStringLiteral("1e300")},
-        {"tab_basic_input/doubleSpinBox_Tevap_mt", QStringLiteral("lots")},
-        {"groupBox_seasonal_location/comboBox_seasonal", QStringLiteral("-1")},
-        {"tab_other_input/lineEdit_seasonal_electricity_price", QString(40000, QLatin1Char('E'))},
-        {"tab_advanced_input/checkBox_heat_reclaim", QStringLiteral("maybe")},
-        {"CompressorSelection/mt_compressor_ids", QStringLiteral("999999")},
+        {"tab_basic_input/doubleSpinBox_Tambient", QStringLiteral("nan"), "Max. ambient temperature"},
+        {"tab_basic_input/doubleSpinBox_capacity_mt", QStringLiteral("inf"), "MT cooling capacity"},
+        {"tab_basic_input/doubleSpinBox_capacity_lt", QStringLiteral("-1e300"), "LT cooling capacity"},
+        {"tab_basic_input/doubleSpinBox_capacity_ac", QStringLiteral("1e300"), "AC cooling capacity"},
+        {"tab_basic_input/doubleSpinBox_Tevap_mt", QStringLiteral("lots"), "MT evaporator temperature"},
+        {"groupBox_seasonal_location/comboBox_seasonal", QStringLiteral("-1"), "City for weather data"},
+        {"tab_other_input/lineEdit_seasonal_electricity_price", QString(40000, QLatin1Char('E')), "Electricity price"},
+        {"tab_advanced_input/checkBox_heat_reclaim", QStringLiteral("maybe"), "Heat reclaim refrigerant outlet T"},
+        {"CompressorSelection/mt_compressor_ids", QStringLiteral("999999"), "Compressors of the MT stage"},
     };
     MainWindow& w = build_booster();
     Ui_MainWindow& ui = *w.ui;
@@ -374,7 +375,8 @@ TEST_F(ProjectFileCommands, ValuesNoInputCanTakeAreNamedAndTakeTheirFactoryValue
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored.left(20).toStdString());
         EXPECT_EQ(shown(QLatin1String(c.key)), factory[QLatin1String(c.key)]);
-        EXPECT_TRUE(said[0].contains(QLatin1String(c.key))) << said[0].left(600).toStdString();
+        EXPECT_TRUE(said[0].contains(QLatin1Char('"') + QLatin1String(c.caption) + QLatin1Char('"')))
+            << said[0].left(600).toStdString();
     }
     EXPECT_TRUE(std::isfinite(ui.doubleSpinBox_Tambient->value()));
 
@@ -438,8 +440,8 @@ TEST_F(ProjectFileCommands, TheSelectionServersFailureReachesTheMessagesAndTheLo
 } // namespace
 
 // A parallel compressors' share of 250 % in a project is no share: the open
-// names it like any value no input can take, and the field keeps the
-// configuration's share of 100 %.
+// names it by its caption like any value no input can take, and the field
+// keeps the configuration's share of 100 %.
 TEST_F(ProjectFileCommands, AParallelShareAboveOneHundredPercentIsNamedOnOpening)
 {
     MainWindow& w = build();
@@ -460,7 +462,8 @@ TEST_F(ProjectFileCommands, AParallelShareAboveOneHundredPercentIsNamedOnOpening
     open(w, path);
     const QStringList said = messages().filter(QStringLiteral("values that cannot be used"));
     ASSERT_EQ(said.size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(said[0].contains(QLatin1String("tab_basic_input/doubleSpinBox_capacity_ac"))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QLatin1String("values that cannot be used: \"PC compressor share\"")))
+        << said[0].toStdString();
     EXPECT_EQ(w.current_system_type(), BOOSTER_PARALLEL);
     EXPECT_DOUBLE_EQ(w.ui->doubleSpinBox_capacity_ac->valueSI(), 1.0);
 }

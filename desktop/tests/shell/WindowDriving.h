@@ -494,6 +494,22 @@ protected:
         DrivenWindowTest::TearDown();
     }
 
+    //! Saves the project shown as the file `name` of the test's folder, as
+    //! Save does; the file's path.
+    QString save_as(MainWindow& w, const QString& name)
+    {
+        chosen = files.filePath(name);
+        w.ui->actionSave->trigger();
+        return chosen;
+    }
+
+    //! Opens the file `name` of the test's folder, as Open does.
+    void open(MainWindow& w, const QString& name)
+    {
+        chosen = files.filePath(name);
+        w.ui->actionOpen->trigger();
+    }
+
     QTemporaryDir files;
     QString working_folder;
     //! The file the next file dialog answers with.

@@ -216,13 +216,19 @@ void CheckInputValues(const CSolverCycleInputs& In, TCalculatorFamily Family, bo
         CheckField({"QeReqIT", &CSolverCycleInputs::QeReqIT, -Unbounded, MaxLoad_W}, In.QeReqIT);
     }
     // The injection systems' own law ramps the pressure linearly from the
-    // highest subcritical outlet temperature to the lowest transcritical
-    // one, and divides by their difference.
-    if (GasCoolerLawOf(In, Family) == TGasCoolerLaw::InjectionOptimumCop && In.T_tc_min == In.T_sc_max) {
+    // highest subcritical outlet temperature up to the lowest transcritical
+    // one, and divides by their difference: equal, it has no ramp; crossed,
+    // a ramp of negative width.
+    if (GasCoolerLawOf(In, Family) == TGasCoolerLaw::InjectionOptimumCop) {
         std::ostringstream text;
-        text << "Calculation inputs T_tc_min and T_sc_max are both " << In.T_tc_min
-             << " K: the injection systems' optimum-COP law ramps the pressure between them";
-        throw ESolverError(text.str());
+        if (In.T_tc_min == In.T_sc_max)
+            text << "Calculation inputs T_tc_min and T_sc_max are both " << In.T_tc_min
+                 << " K: the injection systems' optimum-COP law ramps the pressure between them";
+        else if (In.T_tc_min < In.T_sc_max)
+            text << "Calculation input T_tc_min = " << In.T_tc_min << " K lies below T_sc_max = " << In.T_sc_max
+                 << " K: the injection systems' optimum-COP law ramps the pressure up from T_sc_max to T_tc_min";
+        if (!text.str().empty())
+            throw ESolverError(text.str());
     }
 }
 

@@ -34,8 +34,9 @@ TGasCoolerLaw GasCoolerLawOf(const CSolverCycleInputs& In, TCalculatorFamily Fam
 //! Raises ESolverError (status 1) naming the first field that is not finite
 //! or lies outside its range (the ranges and their reasons are with the
 //! table of fields), a parallel share (QeReqIT where ParallelShare) outside
-//! 0 to 1 unless not given, and a T_tc_min equal to T_sc_max under the
-//! injection systems' own law, which divides by their difference.
+//! 0 to 1 unless not given, and a T_tc_min equal to or below T_sc_max under
+//! the injection systems' own law, which ramps the pressure up from T_sc_max
+//! to T_tc_min and divides by their difference.
 void CheckInputValues(const CSolverCycleInputs& In, TCalculatorFamily Family, bool ParallelShare);
 
 //! Which pressure levels a run takes from the record.

@@ -193,7 +193,8 @@ typedef enum CSolverPressureMode {
  * above TeMT), a fixed gas-cooler pressure, a gas-cooler pressure limit the
  * control law holds to and the flash tank's pressure limit above the MT
  * evaporating pressure. The injection systems' own law (PgcFixed at or below
- * 1000 Pa, other than -2) needs T_tc_min and T_sc_max apart. Values that
+ * 1000 Pa, other than -2) ramps the pressure up from T_sc_max to T_tc_min and
+ * needs T_tc_min above T_sc_max. Values that
  * mean "not given", "off" or "no limit" (see the fields) are not checked.
  */
 typedef struct CSolverCycleInputs {

@@ -181,9 +181,10 @@ const std::vector<RangeRow>& RangeRows()
         r.push_back({"PMaxReceiver=27e5", C4, Calculates});
         r.push_back({"PMaxReceiver=0", All, Calculates});
         r.push_back({"PMaxReceiver=-1e300", All, Calculates});
-        // The injection systems' own law ramps the pressure between T_sc_max
-        // and T_tc_min: refused when they are equal; any other pair, and
-        // equal ones under the laws that do not divide, calculate.
+        // The injection systems' own law (PgcFixed -1 or 0) ramps the
+        // pressure up from T_sc_max to T_tc_min: refused when they are equal
+        // or crossed, to the last digit; pairs in order, and equal or crossed
+        // ones under the laws that do not ramp, calculate.
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15", Injection, Refused});
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15", Boosters | C5, Calculates});
         r.push_back({"T_tc_min=294.16 T_sc_max=294.15", Injection, Calculates});
@@ -203,6 +204,16 @@ const std::vector<RangeRow>& RangeRows()
         r.push_back({"T_tc_min=348.15", Injection, Refused});
         r.push_back({"T_tc_min=348.15", Boosters | C5, Calculates});
         r.push_back({"T_tc_min=348.15 PgcFixed=9e6", Injection, Calculates});
+        for (const char* law : {"", " PgcFixed=-1", " PgcFixed=0"}) {
+            const std::string pgc = law;
+            r.push_back({"T_tc_min=300.15 T_sc_max=302.15" + pgc, Injection, Refused});
+            r.push_back({"T_tc_min=294.1499999999999 T_sc_max=294.15" + pgc, Injection, Refused});
+            r.push_back({"T_tc_min=289.15 T_sc_max=303.15" + pgc, Injection, Refused});
+            r.push_back({"T_tc_min=294.15000000000003 T_sc_max=294.15" + pgc, Injection, Calculates});
+        }
+        r.push_back({"T_tc_min=300.15 T_sc_max=302.15", Boosters | C5, Calculates});
+        r.push_back({"T_tc_min=300.15 T_sc_max=302.15 PgcFixed=-2", Injection, Calculates});
+        r.push_back({"T_tc_min=300.15 T_sc_max=302.15 PgcFixed=9e6", Injection, Calculates});
         // The window's fields at their lowest and highest entries (its
         // maximum-capacity mode above): calculated as before.
         r.push_back({"DTshLT=0.5 DTshLT_add=0 DTshMT=0.5 DTshMT_add=0 DTshIT=0.5 DTshIT_add=0 DTsc=0 DT_amb_sc=0 "
