@@ -299,12 +299,15 @@ double OrvekCycleCalcTranscriticalGbp::MassFlowResidual(const TBoosterMassFlowIn
         const double VFlashTotal = mAvail * In.vItSuc;
         const double VAvailable = (1.0 - phi) * VFlashTotal;
         double VRest = VAvailable;
-        ShareOutIt(VRest, In, TShareOutExcess::LeaveRest);
+        ShareOutIt(VRest, In, FParallelHeld ? TShareOutExcess::RunPartTime : TShareOutExcess::LeaveRest);
         FItRatedVSuc = VAvailable - VRest;
         FItFlashOpen = (1.0 - In.PhiBypassMin) * VFlashTotal;
-        const double VBypassed = VFlashTotal - (VAvailable - VRest);
+        // Held running, what the step moves beyond the flash gas open to it
+        // is time it stands: the bypass valve keeps its least share.
+        const double VTaken = FParallelHeld ? std::min(FItRatedVSuc, VAvailable) : FItRatedVSuc;
+        const double VBypassed = VFlashTotal - VTaken;
         FmDotBP = VBypassed / In.vItSuc;
-        FPerf_it.VSuc = VAvailable - VRest;
+        FPerf_it.VSuc = VTaken;
         FmDotPC = mAvail - FmDotBP;
         c = VFlashTotal > 0.0 ? VBypassed / VFlashTotal : 1.0;
     } else {

@@ -61,6 +61,12 @@ public:
     //! ParallelCompressorRunning.
     bool RunParallelCompression();
     bool ParallelCompressorRunning() const { return FParallelCompressorRunning; }
+    //! Held running, the parallel compressors take all of the flash gas open
+    //! to them, and never more: a step that would move more than that (a
+    //! speed-controlled compressor at its least speed, or a further
+    //! compressor switched on) runs part of the time instead of leaving the
+    //! rest to the bypass valve. For the runs that follow.
+    void SetParallelHeld(bool Held) { FParallelHeld = Held; }
 
     //! Shares the IT suction volume VRest (m3/s) out over the intermediate
     //! compressors rated at TItSuc (°C), PItDisc (bar) and DTshTotIT (K);
@@ -230,6 +236,7 @@ private:
     //! Flash gas open to the parallel compressors at the least bypass share,
     //! m³/s at their suction.
     double FItFlashOpen = 0.0;
+    bool FParallelHeld = false;
     //! Where the next isentropes of the MT and intermediate compression start.
     TIsentropeStart FMtIsentrope;
     TIsentropeStart FItIsentrope;

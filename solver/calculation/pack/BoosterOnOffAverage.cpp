@@ -113,10 +113,13 @@ double AverageAsOneCycle(TkemPackResults& R, const TAverageInputs& A, TIntermedi
     const double mCond = vapourShare < 1.0 ? mEvap / (1.0 - vapourShare) : mEvap;
     const double mVapour = mCond - mEvap;
     // The parallel compressors run with the MT pack: their flow and power
-    // follow the running share; the bypass valve takes the rest of the
-    // flash gas.
+    // follow the running share, within their share of the flash gas in the
+    // runs, which the flash gas open to them bounds; the bypass valve takes
+    // the rest of it.
     const bool parallel = Load == TIntermediateLoad::Parallel && mh[sp::ItDischarge] > 0.0;
-    const double mIt = parallel ? std::min(A.mParallelMoved, mVapour) : (mh[sp::ItDischarge] > 0.0 ? mAC : 0.0);
+    const double parallelShare = std::min(Share(mh[sp::ItDischarge], mh[sp::ReceiverVapour]), 1.0);
+    const double mIt =
+        parallel ? std::min(A.mParallelMoved, parallelShare * mVapour) : (mh[sp::ItDischarge] > 0.0 ? mAC : 0.0);
     const double mBypass = parallel ? mVapour - mIt : mVapour;
     const double mMT = mCond - mIt;
     // Held to the flash gas there is on average, the parallel compressors

@@ -29,6 +29,9 @@ constexpr double TgoSearchMax = 65.0;
 constexpr double TambSearchMismatch = 0.01;
 //! An AC capacity within this share below the AC load meets it. Units: 1.
 constexpr double AcLoadMetShare = 1e-6;
+//! Share of the flash gas open to the parallel compressors within which they
+//! count as taking all of it. Units: 1.
+constexpr double OpenFlashGasTaken = 1e-6;
 
 } // namespace
 
@@ -77,6 +80,7 @@ void TkemCompressorPackCalculationTrans::CommonStart(const TTransBalanceArgs& A)
     FDiscSide = A.DiscSide;
     FHrActive = A.HrActive;
     FIntermediateLoad = A.IntermLoad;
+    FHoldParallel = false;
     FWarnings = {};
     FCycleWarnings = {};
     FContinuous = true;
@@ -129,6 +133,7 @@ void TkemCompressorPackCalculationTrans::RunCycle()
             d.TsucCalc = 0.0;
         }
         OrvekCycleCalcTranscriticalGbp& cycle = FCycleCalc->TranscriticalGbp();
+        cycle.SetParallelHeld(FHoldParallel && Load == TIntermediateLoad::Parallel);
         FCycleWarnings =
             cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT, d.TsucCalc, d.Pgc,
                             d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq, d.hDiscLT, d.hLtEvOut, d.QeLT,
@@ -142,7 +147,7 @@ void TkemCompressorPackCalculationTrans::RunCycle()
         run(TIntermediateLoad::None);
     } else if (FIntermediateLoad == TIntermediateLoad::Parallel) {
         OrvekCycleCalcTranscriticalGbp& cycle = run(TIntermediateLoad::Parallel);
-        FParallelRunning = FForceParallelCompressors || cycle.RunParallelCompression();
+        FParallelRunning = FForceParallelCompressors || FHoldParallel || cycle.RunParallelCompression();
         if (!FParallelRunning) {
             run(TIntermediateLoad::None);
         } else {
@@ -319,6 +324,74 @@ bool TkemCompressorPackCalculationTrans::LowerLevelOffWhereItCannotCarryTheLtHea
     return true;
 }
 
+void TkemCompressorPackCalculationTrans::BracketLoad(double QeCst)
+{
+    BracketCapacity(QeCst, QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
+        CalcCombination(Caps, Check, Conv);
+    });
+}
+
+bool TkemCompressorPackCalculationTrans::OpenFlashGasBypassed(const TkemPackResults& Level) const
+{
+    // Where the parallel compressors take all of it already, or the bypass
+    // valve must take all of the flash gas, holding them changes nothing.
+    namespace sp = state_points::booster;
+    const double bypassShareMin = std::clamp(FPack->MinFlashBypassCap(), 0.0, 1.0);
+    const double openFlashGas = (1.0 - bypassShareMin) * Level.mDot[sp::ReceiverVapour];
+    return FIntermediateLoad == TIntermediateLoad::Parallel && FPack->NCompModels_it() > 0 &&
+           Level.mDot[sp::ItDischarge] < (1.0 - OpenFlashGasTaken) * openFlashGas;
+}
+
+void TkemCompressorPackCalculationTrans::HoldParallelWhereTheSearchMissed(double QeCst)
+{
+    if (!OpenFlashGasBypassed(FMaxCalc))
+        return;
+    const auto balance = [&] {
+        FWarnings = {};
+        BracketLoad(QeCst);
+        if (QeCst > FMaxCalc.Qe)
+            FWarnings.Include(wTcNotFound);
+        else
+            CalcContinuous();
+    };
+    FHoldParallel = true;
+    balance();
+    if (!FWarnings.Contains(wTcNotFound))
+        return;
+    // Held running they miss it as well: the balance as the flash gas
+    // decides, once more, so that the levels and the solver's last run
+    // belong to one search.
+    FHoldParallel = false;
+    balance();
+}
+
+bool TkemCompressorPackCalculationTrans::HoldParallelWhereBypassFallsShort(double QeCst)
+{
+    if (!OpenFlashGasBypassed(FMaxCalc))
+        return false;
+    namespace sp = state_points::booster;
+    const TkemPackResults decidedMin = FMinCalc;
+    const TkemPackResults decidedMax = FMaxCalc;
+    const TkemPackResults decidedLowest = FLowestCalc;
+    const int decidedMinCap = FMinCap;
+    const int decidedMaxCap = FMaxCap;
+    FHoldParallel = true;
+    BracketLoad(QeCst);
+    // Held running they must give the pack more than it gives as the flash
+    // gas decides, and carry flow through the MT evaporators forwards.
+    if (FMaxCalc.Qe > decidedMax.Qe && !(FMaxCalc.mDot[sp::MtEvapIn] < 0.0) && ParallelStepOf(FMaxCalc) > 0)
+        return true;
+    FHoldParallel = false;
+    FMinCalc.Assign(decidedMin);
+    FMaxCalc.Assign(decidedMax);
+    FLowestCalc.Assign(decidedLowest);
+    FMinCap = decidedMinCap;
+    FMaxCap = decidedMaxCap;
+    // The solver's last run is the top level's again, as the balance reads it.
+    RunCombination(FPackComb.Items(FMaxCap).CapComb, false);
+    return false;
+}
+
 void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
 {
     FContinuous = false;
@@ -370,9 +443,9 @@ TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_T
         EnableOptimumCopControl(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc,
                                 A.DTgco_trans, A.TC_factor_1, A.TC_factor_2, A.PMaxReceiver, A.PMaxGasCooler,
                                 A.polyParams);
-    BracketCapacity(A.QeCst, A.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
-        CalcCombination(Caps, Check, Conv);
-    });
+    BracketLoad(A.QeCst);
+    if (A.QeCst > FMaxCalc.Qe)
+        HoldParallelWhereBypassFallsShort(A.QeCst);
     if (A.QeCst > FMaxCalc.Qe) {
         if (FirstContinuous()) {
             FMaxCalc.PackCompCap = 100.0;
@@ -385,11 +458,17 @@ TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_T
         LowerLevelOffWhereItCannotCarryTheLtHeat();
     } else if (FirstContinuous()) {
         CalcContinuous();
+        if (FWarnings.Contains(wTcNotFound))
+            HoldParallelWhereTheSearchMissed(A.QeCst);
     } else {
         SetWeightsFromQe();
     }
     if (A.IntermLoad != TIntermediateLoad::None && FCycleCalc->TranscriticalGbp().PackCompCap_it() >= 100.0)
         FWarnings.Include(wParallelCap);
+    // Held running below their least volume flow, the parallel compressors
+    // take the flash gas part of the time: they run on and off.
+    if (FHoldParallel)
+        FWarnings.Include(wItPackOnOff);
     // Added to the set: a shortfall or an on/off operation must stay visible.
     if (std::fabs(FMaxCalc.EtaTCalc - A.EtaT) > 0.01)
         FWarnings.Include(wEtaTCorrected);

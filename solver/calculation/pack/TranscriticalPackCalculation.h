@@ -129,6 +129,26 @@ private:
     //! carries no flow at all, that level is no state the pack runs in: it
     //! becomes the pack all off at the ambient. True where it did.
     bool LowerLevelOffWhereItCannotCarryTheLtHeat();
+    //! Brackets the load QeCst between two capacity combinations.
+    void BracketLoad(double QeCst);
+    //! Where the pack's top level falls short of QeCst while flash gas open
+    //! to the parallel compressors goes through the bypass valve (their least
+    //! volume flow, or that of their next step, lies above what is left for
+    //! them, so the MT compressors take it from the evaporators' share), the
+    //! parallel compressors are held running on all of the flash gas open to
+    //! them: a step that would move more runs part of the time. The capacity
+    //! is bracketed again so; where the top level then gives more, the
+    //! balance goes on with them held running (true), otherwise the levels
+    //! are those the flash gas decided.
+    bool HoldParallelWhereBypassFallsShort(double QeCst);
+    //! Where the speed search found no speed that meets QeCst and flash gas
+    //! open to the parallel compressors goes through the bypass valve, the
+    //! balance runs again with them held running; where that misses the load
+    //! as well, once more as the flash gas decides.
+    void HoldParallelWhereTheSearchMissed(double QeCst);
+    //! Some of the flash gas open to the parallel compressors goes through
+    //! the bypass valve at Level.
+    bool OpenFlashGasBypassed(const TkemPackResults& Level) const;
     //! The AC compressors serve a load of their own: their part is weighted
     //! by the AC capacities of the two levels, not by the MT pack's time.
     double IntermediateWeight() const override;
@@ -237,6 +257,11 @@ private:
     TIntermediateLoad FIntermediateLoad = TIntermediateLoad::None;
     bool FForceParallelCompressors = false;
     bool FForceBypassValve = false;
+    //! The parallel compressors held running for the whole balance, where the
+    //! bypass valve alone leaves the pack short of its load (the searches
+    //! within the balance set and clear FForceParallelCompressors on their
+    //! own).
+    bool FHoldParallel = false;
     //! The parallel compressors run in the last cycle run, and their step
     //! there: 0 off, else how many of them run.
     bool FParallelRunning = false;

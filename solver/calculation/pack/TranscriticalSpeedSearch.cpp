@@ -68,7 +68,8 @@ double TkemCompressorPackCalculationTrans::SearchResidual(double C, TSpeedSearch
     // below the highest off one: the switch is then that stretch.
     // With more than one parallel compressor each further one that switches
     // on makes such a jump as well: the speeds are kept per step.
-    if (FIntermediateLoad == TIntermediateLoad::Parallel && !FForceBypassValve && !FForceParallelCompressors)
+    if (FIntermediateLoad == TIntermediateLoad::Parallel && !FForceBypassValve && !FForceParallelCompressors &&
+        !FHoldParallel)
         Search.Record(C, FParallelStep, r);
     return r;
 }
