@@ -268,6 +268,9 @@ struct SmallPackDraw {
 };
 
 const SmallPackDraw SmallPacks[] = {
+    // The parallel set run on and off takes the flash gas off the MT pack,
+    // so the coarse draw of parallel plants carries its LT heat; the seen
+    // rows keep a parallel plant whose LT stage is held.
     {BOOSTER_PARALLEL,
      {1005, 1007, 1009, 1011, 1013, 1015},
      {3005, 3007, 3009, 4007},
@@ -275,7 +278,7 @@ const SmallPackDraw SmallPacks[] = {
      25000.0,
      3000.0,
      20000.0,
-     true},
+     false},
     {STANDARD_BOOSTER,
      {1005, 1007, 1009, 1011, 1013, 1015},
      {3005, 3007, 3009, 4007},
