@@ -6,28 +6,6 @@ const std::vector<KnownFailure>& KnownFailures()
 {
     // clang-format off
     static const std::vector<KnownFailure> failures = {
-        // Whole-range fields (an approach of the gas-cooler outlet of 49 to 99 K, an MT
-        // superheat of 50 K): the MT suction and the gas cooler out of balance.
-        {1, 41, "1 MT suction energy"},
-        {2, 25, "1 MT suction energy"},
-        {2, 71, "1 MT suction energy"},
-        {2, 79, "1 MT suction energy"},
-        {2, 20, "outside: 1 MT suction energy"},
-        {1, 41, "1 MT suction energy [brackets]"},
-        {2, 25, "1 MT suction energy [brackets]"},
-        {2, 71, "1 MT suction energy [brackets]"},
-        {2, 79, "1 MT suction energy [brackets]"},
-        {2, 20, "outside: 1 MT suction energy [brackets]"},
-        {1, 41, "1 gas cooler rejects the heat into the cycle"},
-        {2, 25, "1 gas cooler rejects the heat into the cycle"},
-        {2, 71, "1 gas cooler rejects the heat into the cycle"},
-        {2, 79, "1 gas cooler rejects the heat into the cycle"},
-        {2, 20, "outside: 1 gas cooler rejects the heat into the cycle"},
-        {1, 41, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 25, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 71, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 79, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 20, "outside: 1 gas cooler rejects the heat into the cycle [brackets]"},
         // A flash tank set high against a cold ambient: the high-pressure valve
         // raises the pressure from the gas cooler's to the receiver's.
         {1, 0, "1 receiver not above the gas cooler"},
