@@ -41,6 +41,9 @@ constexpr double PowerJumpShare = 0.2;
 constexpr double NeighbourSpan_K = 0.1 + 1e-6;
 //! How far (Pa) the receiver may lie above the gas cooler: a rounding.
 constexpr double ReceiverAbove_Pa = 1.0;
+//! Share of the critical pressure the transcritical rule's floor may lie
+//! below it.
+constexpr double TranscriticalFloorShare = 1e-3;
 //! Failures a tally keeps as examples.
 constexpr std::size_t ExamplesKept = 4;
 
@@ -436,9 +439,17 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
     // steps from the condensing pressure to the transcritical rule's floor
     // (at or a trifle below the critical pressure, so the pressure alone
     // does not tell the regimes apart there).
-    const char* const branch = T5 < in.T_sc_max   ? "below T_sc_max"
-                               : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
-                                                  : "from T_tc_min on";
+    // Below T_sc_max the condensing rule sets a pressure below the critical
+    // one; a heat recovery (or a fixed pressure) holds the outlet there under
+    // the transcritical rule's pressure as well, at its floor or above, so the
+    // rule changes where the pressure reaches that floor.
+    const bool atTranscriticalPressure =
+        w.P[CSOLVER_POINT_GAS_COOLER_OUT] >= (1.0 - TranscriticalFloorShare) * CriticalPressure_Pa();
+    const char* const branch =
+        T5 < in.T_sc_max
+            ? (atTranscriticalPressure ? "below T_sc_max at the transcritical rule's pressure" : "below T_sc_max")
+        : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
+                           : "from T_tc_min on";
     if (w.r.m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0)
         sum.mode["gas-cooler control rule"] = branch;
     sum.gasCooler =

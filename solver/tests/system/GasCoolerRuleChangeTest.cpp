@@ -1,0 +1,80 @@
+// Where the condensing rule of the gas-cooler control hands over to the
+// transcritical one, the pressure steps from the condensing pressure to the
+// transcritical rule's floor and the plant's power with it: a mode change,
+// which the record sweep names (its check 8 excuses a power jump only where
+// the mode changes). A plant whose transcritical trigger lies 0.6 K above
+// its subcritical limit switches between 12.3 and 12.4 °C. Without heat
+// recovery the outlet steps across T_tc_min with the pressure; with it, the
+// heat recovery holds the outlet below T_sc_max under the transcritical
+// rule's pressure, and the change is named by that pressure.
+
+#include "CaseLine.h"
+#include "InputRecordChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace glacimo::test {
+namespace {
+
+// clang-format off
+const char* const SwitchingPlant =
+    "2 TeLT=239.74999999999997 TeMT=260.65 TeAC=281.45 Tinterm=272.25 Tamb=285.54999999999995 "
+    "QeReqLT=8270 QeReqMT=2540 QeReqIT=0.75 DTshLT=8.700000000000001 DTshLT_add=1.4000000000000001 "
+    "DTshMT=14.5 DTshMT_add=7 DTshIT=9.9 DTshIT_add=9.3 PMaxReceiver=4.94e+06 PMaxGasCooler=1.225e+07 "
+    "PgcFixed=-2 T_sc_min=284.84999999999997 T_sc_max=288.95 T_tc_min=289.55 DTsc=3.2 "
+    "DT_amb_sc=6.6000000000000005 DT_amb_tc=4.6000000000000005 DTltDesupMax=9.9 TMtHrOut=309.95 "
+    "EtaSubcooler=0.95 DTpinchEcon=6.6000000000000005 DTshEvi=6.9 TDiscMax=421.25 "
+    "CU_VarSpeedLt=47.166666666666664 CU_VarSpeedMt=68 CU_FixedSpeedMt=1 MT=1009,1011 LT=4007,3003 "
+    "IT=2007";
+// clang-format on
+
+//! Ambients across the switch, 0.1 K apart, as the sweep sets them (from
+//! °C). Units: K.
+const std::vector<double> AcrossTheSwitch_K = {273.15 + 12.1, 273.15 + 12.2, 273.15 + 12.3,
+                                               273.15 + 12.4, 273.15 + 12.5, 273.15 + 12.6};
+
+struct RuleChangeCase {
+    const char* name;
+    const char* fields; //!< appended to the plant's case line
+};
+
+const RuleChangeCase RuleChangeCases[] = {
+    {"WithHeatRecovery", ""},
+    {"WithoutHeatRecovery", " TMtHrOut=-1"},
+};
+
+class GasCoolerRuleChange : public ::testing::TestWithParam<RuleChangeCase> {
+protected:
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+};
+
+TEST_P(GasCoolerRuleChange, PowerJumpAtTheHandOverIsANamedModeChange)
+{
+    const RuleChangeCase& c = GetParam();
+    const std::string line = std::string(SwitchingPlant) + c.fields;
+    const input_record::DrawnPlant plant{example::ParseCaseLine(line), AcrossTheSwitch_K, "", ""};
+    input_record::Tallies tallies;
+    input_record::CheckPlant(S, plant, tallies);
+    for (const auto& [check, t] : tallies.Checks())
+        EXPECT_EQ(t.failed, 0) << check << ": " << t.failed << " of " << t.checked
+                               << ", first: " << (t.examples.empty() ? "" : t.examples.front());
+    const auto jump = tallies.Checks().find("8 no power jump between neighbours without a mode change");
+    EXPECT_TRUE(jump != tallies.Checks().end() && jump->second.checked > 0);
+    bool named = false;
+    for (const auto& [note, t] : tallies.Notes())
+        named = named || (note.rfind("8 power jump at a mode change", 0) == 0 &&
+                          note.find("gas-cooler control rule") != std::string::npos && t.checked > 0);
+    EXPECT_TRUE(named) << "the power jump at the hand-over is not named as a change of the gas-cooler control rule";
+}
+
+INSTANTIATE_TEST_SUITE_P(SwitchingPlant, GasCoolerRuleChange, ::testing::ValuesIn(RuleChangeCases),
+                         [](const ::testing::TestParamInfo<RuleChangeCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace
+} // namespace glacimo::test
