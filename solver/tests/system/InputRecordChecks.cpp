@@ -439,17 +439,19 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
     // steps from the condensing pressure to the transcritical rule's floor
     // (at or a trifle below the critical pressure, so the pressure alone
     // does not tell the regimes apart there).
-    // Below T_sc_max the condensing rule sets a pressure below the critical
-    // one; a heat recovery (or a fixed pressure) holds the outlet there under
-    // the transcritical rule's pressure as well, at its floor or above, so the
-    // rule changes where the pressure reaches that floor.
+    const char* const branch = T5 < in.T_sc_max   ? "below T_sc_max"
+                               : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
+                                                  : "from T_tc_min on";
+    // The condensing rule (and the ramp) set a pressure below the critical
+    // one, the transcritical rule one at its floor or above. The outlet alone
+    // does not always tell them apart: a heat recovery holds the outlet below
+    // T_sc_max under the transcritical rule's pressure, and where T_sc_max
+    // and T_tc_min meet, the condensing rule runs an outlet at T_tc_min.
     const bool atTranscriticalPressure =
         w.P[CSOLVER_POINT_GAS_COOLER_OUT] >= (1.0 - TranscriticalFloorShare) * CriticalPressure_Pa();
-    const char* const branch =
-        T5 < in.T_sc_max
-            ? (atTranscriticalPressure ? "below T_sc_max at the transcritical rule's pressure" : "below T_sc_max")
-        : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
-                           : "from T_tc_min on";
+    if (w.r.m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0)
+        sum.mode["gas-cooler pressure"] =
+            atTranscriticalPressure ? "at the transcritical rule's floor or above" : "below the critical pressure";
     if (w.r.m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0)
         sum.mode["gas-cooler control rule"] = branch;
     sum.gasCooler =
