@@ -73,7 +73,11 @@ TMixing Mix(const TBoosterSuctionBalance& B, double h5Guess, double etaT, double
         mtShare = 1.0 - B.AcShare - m.x * (1.0 - phiBp);
         bypassWeight = mtShare > 0.0 ? phiBp * m.x / mtShare : 0.0;
     }
-    m.h23 = bypassWeight * B.H11 + (1.0 - bypassWeight) * m.h14;
+    // A valve outlet above the dew line (a gas cooler leaving vapour) fills
+    // the receiver with that vapour: the bypass takes it as it is, as the
+    // state points show it, not at the dew line.
+    const double hVapour = std::max(B.H11, h5g);
+    m.h23 = bypassWeight * hVapour + (1.0 - bypassWeight) * m.h14;
     m.h1 = etaT * B.h4g + (1.0 - etaT) * m.h23;
     // The gas-cooler flow gives to the MT suction gas what it takes.
     m.h5 = B.H3 - (m.h1 - m.h23) * mtShare;

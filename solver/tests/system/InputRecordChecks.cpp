@@ -41,6 +41,9 @@ constexpr double PowerJumpShare = 0.2;
 constexpr double NeighbourSpan_K = 0.1 + 1e-6;
 //! How far (Pa) the receiver may lie above the gas cooler: a rounding.
 constexpr double ReceiverAbove_Pa = 1.0;
+//! Share of the critical pressure the transcritical rule's floor may lie
+//! below it.
+constexpr double TranscriticalFloorShare = 1e-3;
 //! Failures a tally keeps as examples.
 constexpr std::size_t ExamplesKept = 4;
 
@@ -439,6 +442,16 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
     const char* const branch = T5 < in.T_sc_max   ? "below T_sc_max"
                                : T5 < in.T_tc_min ? "between T_sc_max and T_tc_min"
                                                   : "from T_tc_min on";
+    // The condensing rule (and the ramp) set a pressure below the critical
+    // one, the transcritical rule one at its floor or above. The outlet alone
+    // does not always tell them apart: a heat recovery holds the outlet below
+    // T_sc_max under the transcritical rule's pressure, and where T_sc_max
+    // and T_tc_min meet, the condensing rule runs an outlet at T_tc_min.
+    const bool atTranscriticalPressure =
+        w.P[CSOLVER_POINT_GAS_COOLER_OUT] >= (1.0 - TranscriticalFloorShare) * CriticalPressure_Pa();
+    if (w.r.m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0)
+        sum.mode["gas-cooler pressure"] =
+            atTranscriticalPressure ? "at the transcritical rule's floor or above" : "below the critical pressure";
     if (w.r.m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0)
         sum.mode["gas-cooler control rule"] = branch;
     sum.gasCooler =

@@ -6,31 +6,10 @@ const std::vector<KnownFailure>& KnownFailures()
 {
     // clang-format off
     static const std::vector<KnownFailure> failures = {
-        // Whole-range fields (an approach of the gas-cooler outlet of 49 to 99 K, an MT
-        // superheat of 50 K): the MT suction and the gas cooler out of balance.
-        {1, 41, "1 MT suction energy"},
-        {2, 25, "1 MT suction energy"},
-        {2, 71, "1 MT suction energy"},
-        {2, 79, "1 MT suction energy"},
-        {2, 20, "outside: 1 MT suction energy"},
-        {1, 41, "1 MT suction energy [brackets]"},
-        {2, 25, "1 MT suction energy [brackets]"},
-        {2, 71, "1 MT suction energy [brackets]"},
-        {2, 79, "1 MT suction energy [brackets]"},
-        {2, 20, "outside: 1 MT suction energy [brackets]"},
-        {1, 41, "1 gas cooler rejects the heat into the cycle"},
-        {2, 25, "1 gas cooler rejects the heat into the cycle"},
-        {2, 71, "1 gas cooler rejects the heat into the cycle"},
-        {2, 79, "1 gas cooler rejects the heat into the cycle"},
-        {2, 20, "outside: 1 gas cooler rejects the heat into the cycle"},
-        {1, 41, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 25, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 71, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 79, "1 gas cooler rejects the heat into the cycle [brackets]"},
-        {2, 20, "outside: 1 gas cooler rejects the heat into the cycle [brackets]"},
         // A flash tank set high against a cold ambient: the high-pressure valve
         // raises the pressure from the gas cooler's to the receiver's.
         {1, 0, "1 receiver not above the gas cooler"},
+        {1, 44, "1 receiver not above the gas cooler"},
         {1, 50, "1 receiver not above the gas cooler"},
         {1, 57, "1 receiver not above the gas cooler"},
         {1, 69, "1 receiver not above the gas cooler"},
@@ -41,6 +20,7 @@ const std::vector<KnownFailure>& KnownFailures()
         {2, 34, "exports' T_tc_min: 1 receiver not above the gas cooler"},
         {2, 2, "outside: 1 receiver not above the gas cooler"},
         {1, 0, "1 receiver not above the gas cooler [brackets]"},
+        {1, 44, "1 receiver not above the gas cooler [brackets]"},
         {1, 50, "1 receiver not above the gas cooler [brackets]"},
         {1, 57, "1 receiver not above the gas cooler [brackets]"},
         {1, 69, "1 receiver not above the gas cooler [brackets]"},
@@ -52,12 +32,6 @@ const std::vector<KnownFailure>& KnownFailures()
         {2, 2, "outside: 1 receiver not above the gas cooler [brackets]"},
         // An MT pack that cannot carry the LT heat: the MT evaporators run
         // backwards while the LT stage reports its load.
-        {1, 58, "3 MT evaporators carry no negative flow"},
-        {1, 64, "3 MT evaporators carry no negative flow"},
-        {2, 47, "3 MT evaporators carry no negative flow"},
-        {1, 58, "3 MT evaporators carry no negative flow [brackets]"},
-        {1, 64, "3 MT evaporators carry no negative flow [brackets]"},
-        {2, 47, "3 MT evaporators carry no negative flow [brackets]"},
         {5, 64, "3 MT evaporators carry no negative flow [brackets]"},
         {5, 79, "3 MT evaporators carry no negative flow [brackets]"},
         // Short at a cold ambient, met at a warmer one: subcoolings of 94 to
@@ -69,7 +43,6 @@ const std::vector<KnownFailure>& KnownFailures()
         {3, 64, "7 AC stage not short where a warmer point meets its load"},
         {1, 61, "7 LT stage not short where a warmer point meets its load"},
         {1, 65, "7 LT stage not short where a warmer point meets its load"},
-        {2, 19, "7 LT stage not short where a warmer point meets its load"},
         {3, 57, "7 LT stage not short where a warmer point meets its load"},
         {3, 64, "7 LT stage not short where a warmer point meets its load"},
         {4, 14, "7 LT stage not short where a warmer point meets its load"},
@@ -81,17 +54,12 @@ const std::vector<KnownFailure>& KnownFailures()
         {1, 35, "outside: 7 LT stage not short where a warmer point meets its load"},
         {1, 61, "7 MT stage not short where a warmer point meets its load"},
         {1, 65, "7 MT stage not short where a warmer point meets its load"},
-        {2, 19, "7 MT stage not short where a warmer point meets its load"},
         {2, 60, "7 MT stage not short where a warmer point meets its load"},
         {3, 57, "7 MT stage not short where a warmer point meets its load"},
         {3, 64, "7 MT stage not short where a warmer point meets its load"},
         {4, 14, "7 MT stage not short where a warmer point meets its load"},
         {4, 52, "7 MT stage not short where a warmer point meets its load"},
         {1, 35, "outside: 7 MT stage not short where a warmer point meets its load"},
-        // The transcritical trigger 0.6 K above the subcritical one: the gas
-        // cooler steps from 55.8 to 73.8 bar between 12.3 and 12.4 °C with its
-        // outlet below the subcritical trigger at both.
-        {2, 78, "8 no power jump between neighbours without a mode change"},
     };
     // clang-format on
     return failures;
