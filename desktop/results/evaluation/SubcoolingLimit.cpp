@@ -17,7 +17,9 @@ bool subcoolingStopsThePlant(const ::CSolverCycleInputs& inputs, const CSolverCy
     if (!(subcriticalOutlet_K(inputs) < kR744TriplePoint_K))
         return false;
     for (const CSolverStageOutputs& stage : outputs) {
-        if (stage.Warnings.value(CSOLVER_WARNING_CAP_TOO_LOW) || stage.Warnings.value(CSOLVER_WARNING_TC_NOT_FOUND))
+        const bool short_warned =
+            stage.Warnings.value(CSOLVER_WARNING_CAP_TOO_LOW) || stage.Warnings.value(CSOLVER_WARNING_TC_NOT_FOUND);
+        if (short_warned && stage.Qe == 0.0 && stage.WComp == 0.0)
             return true;
     }
     return false;

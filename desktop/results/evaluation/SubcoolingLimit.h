@@ -17,9 +17,9 @@ constexpr double kR744TriplePoint_K = 216.59;
 //! not a number.
 double subcriticalOutlet_K(const ::CSolverCycleInputs& inputs);
 
-//! True where a stage of the job fell short (a capacity too low or no
-//! high-side operating point) and the subcritical outlet the inputs ask for
-//! lies below the triple point of R744: the subcooling is why.
+//! True where a stage of the job stands still and says why (a capacity too
+//! low or no high-side operating point) and the subcritical outlet the
+//! inputs ask for lies below the triple point of R744: the subcooling is why.
 bool subcoolingStopsThePlant(const ::CSolverCycleInputs& inputs, const CSolverCycleOutputs& outputs);
 
 } // namespace glacimo::desktop

@@ -2,15 +2,16 @@
 // subcooling at the field's greatest value, 150 K: in subcritical operation
 // the outlet would lie far below the triple point of R744, and the plant
 // delivers nothing. The Messages name the subcooling as the reason, at the
-// design point at 10 °C and in every bin of a year in Madrid whose stages
-// fall short; a subcooling the plant runs with (the factory value) gives no
-// such message. Skipped while the solver library lacks its exports.
+// design point at 10 °C and in every bin of a year in Madrid where the
+// plant stops (and in no bin where it runs); a subcooling the plant runs
+// with (the factory value) gives no such message. Skipped while the solver library lacks its exports.
 
 #include "MainWindowFixture.h"
 #include "WindowDriving.h"
 
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "results/pages/QMainWindowResults.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QTreeWidget>
@@ -86,7 +87,7 @@ TEST_F(SubcoolingWindow, TheDesignPointNamesTheSubcoolingThatStopsThePlant)
         << subcooling.front().toStdString();
 }
 
-TEST_F(SubcoolingWindow, EveryBinOfAYearThatFallsShortNamesTheSubcooling)
+TEST_F(SubcoolingWindow, EveryBinOfAYearWhereThePlantStopsNamesTheSubcooling)
 {
     MainWindow& w = set_up_plant("150");
     if (HasFatalFailure())
@@ -96,17 +97,34 @@ TEST_F(SubcoolingWindow, EveryBinOfAYearThatFallsShortNamesTheSubcooling)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(year_by_f6(w)) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
-    const QString short_text = solverWarningText(CSOLVER_WARNING_CAP_TOO_LOW);
-    int short_groups = 0;
-    for (const auto& [heading, texts] : message_groups(*ui.treeWidget_messages)) {
-        if (texts.filter(short_text).isEmpty())
-            continue;
-        ++short_groups;
-        EXPECT_TRUE(any_starts_with(texts, kSubcoolingMessage)) << heading.toStdString() << ":\n"
-                                                                << texts.join('\n').toStdString();
-    }
-    // The cold bins of the year run subcritical and fall short.
-    EXPECT_GT(short_groups, 0) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
+    const std::vector<std::pair<QString, QStringList>> groups = message_groups(*ui.treeWidget_messages);
+    const auto messages_of = [&groups](WENLO::calc_types type) {
+        QStringList texts;
+        for (const auto& [heading, group] : groups)
+            if (heading.contains(calcTypeText(type)))
+                texts << group;
+        return texts;
+    };
+    // The cold bins run subcritical and stop; the warm ones run
+    // transcritical, where the subcooling plays no part.
+    int stopped = 0, delivering = 0;
+    for (const auto& [project, jobs] : w.results->storeCopy())
+        for (const auto& [type, job] : jobs) {
+            if (type > WENLO::WEATHER_BIN_12_NIGHT || !job.outputs.contains(CSOLVER_LEVEL_WEIGHTED))
+                continue;
+            SCOPED_TRACE(QStringLiteral("bin job %1 at %2 °C").arg(type).arg(job.inputs.Tamb - 273.15).toStdString());
+            const glacimo::desktop::CSolverStageOutputs& mt = job.outputs[CSOLVER_LEVEL_WEIGHTED][CSOLVER_STAGE_MT];
+            const QStringList texts = messages_of(type);
+            if (mt.Qe > 0.0 || mt.WComp > 0.0) {
+                ++delivering;
+                EXPECT_FALSE(any_starts_with(texts, kSubcoolingMessage)) << texts.join('\n').toStdString();
+            } else {
+                ++stopped;
+                EXPECT_TRUE(any_starts_with(texts, kSubcoolingMessage)) << texts.join('\n').toStdString();
+            }
+        }
+    EXPECT_GT(stopped, 0);
+    EXPECT_GT(delivering, 0);
 }
 
 TEST_F(SubcoolingWindow, ASubcoolingThePlantRunsWithGivesNoSuchMessage)

@@ -1,6 +1,6 @@
-// The subcooling that stops a booster: through the real solver, the
-// standard and the parallel booster over subcritical ambients and the
-// subcooling field's whole range (0 to 150 K). The results name the
+// The subcooling that stops a plant: through the real solver, the boosters
+// and the injection systems over subcritical ambients and the subcooling
+// field's whole range (0 to 150 K). The results name the
 // subcooling exactly where the plant delivers nothing and its outlet would
 // lie below the triple point of R744, and never where the plant runs.
 // Skipped while the solver library lacks its exports.
@@ -21,11 +21,12 @@ namespace {
 
 using namespace test_support;
 
-//! The plant delivers nothing: every stage at 0 W of capacity and power.
+//! The plant delivers nothing: no stage with a capacity or a power (a stage
+//! without compressors has no figures).
 bool delivers_nothing(const CSolverCycleOutputs& outputs)
 {
     for (const CSolverStageOutputs& stage : outputs)
-        if (stage.Qe != 0.0 || stage.WComp != 0.0)
+        if (stage.Qe > 0.0 || stage.WComp > 0.0)
             return false;
     return true;
 }
@@ -65,11 +66,13 @@ TEST_P(SubcoolingLimit, IsNamedWhereTheSubcoolingStopsThePlantOnly)
             const CSolverCycleOutputs& weighted = outputs[CSOLVER_LEVEL_WEIGHTED];
             const bool stopped = delivers_nothing(weighted);
             const bool below = subcriticalOutlet_K(in) < kR744TriplePoint_K;
-            EXPECT_EQ(subcoolingStopsThePlant(in, weighted), stopped && below)
-                << "outlet " << subcriticalOutlet_K(in) - kC << " °C";
+            // Never named where the plant runs.
+            if (subcoolingStopsThePlant(in, weighted))
+                EXPECT_TRUE(stopped && below) << "outlet " << subcriticalOutlet_K(in) - kC << " °C";
             // Where the outlet stays liquid the plant runs, and where it
-            // would not the plant stops.
+            // would not the plant stops and the subcooling is named.
             EXPECT_EQ(stopped, below) << "outlet " << subcriticalOutlet_K(in) - kC << " °C";
+            EXPECT_EQ(subcoolingStopsThePlant(in, weighted), stopped && below);
             named += subcoolingStopsThePlant(in, weighted) ? 1 : 0;
             running += stopped ? 0 : 1;
         }
@@ -79,7 +82,9 @@ TEST_P(SubcoolingLimit, IsNamedWhereTheSubcoolingStopsThePlantOnly)
     EXPECT_EQ(solver.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boosters, SubcoolingLimit, ::testing::Values(configurations()[0], configurations()[1]),
+INSTANTIATE_TEST_SUITE_P(BoostersAndInjectionSystems, SubcoolingLimit,
+                         ::testing::Values(configurations()[0], configurations()[1], configurations()[2],
+                                           configurations()[3]),
                          [](const ::testing::TestParamInfo<Configuration>& row) {
                              return "configuration_" + std::to_string(row.param.cycle);
                          });
