@@ -1977,6 +1977,10 @@ Voulez-vous le remplacer ?</translation>
         <source>0.7</source>
         <translation>0.7</translation>
     </message>
+    <message>
+        <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the triple point of the refrigerant (%3), and the plant cannot run subcritical. Please reduce the subcooling.</source>
+        <translation>Sous-refroidissement de %1 trop important : la sortie du refroidisseur de gaz serait à %2, sous le point triple du fluide frigorigène (%3), et la centrale ne peut pas fonctionner en régime sous-critique. Veuillez réduire le sous-refroidissement.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowStates</name>

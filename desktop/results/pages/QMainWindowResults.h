@@ -55,6 +55,9 @@ public:
                           double& capacity);
     bool checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs& outputs);
     bool checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints& points);
+    //! A job whose stages fell short because the subcooling takes the gas
+    //! cooler's outlet below what R744 allows says so; false then.
+    bool checkSubcooling(WENLO::calc_types job, const CSolverCycleInputs& inputs, const CSolverCycleOutputs& outputs);
     bool evaluateSelectionCandidate(const CycleResults& candidate, double& mtDeviation, double& ltDeviation) const;
 
     // Design pages.

@@ -8,6 +8,7 @@
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/units/QuantityText.h"
 #include "results/evaluation/StatePointExtraction.h"
+#include "results/evaluation/SubcoolingLimit.h"
 
 #include <QtCore/QDebug>
 
@@ -136,6 +137,26 @@ bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverC
         }
     }
     return ok;
+}
+
+bool QMainWindowResults::checkSubcooling(WENLO::calc_types job, const CSolverCycleInputs& inputs,
+                                         const CSolverCycleOutputs& outputs)
+{
+    if (!subcoolingStopsThePlant(inputs, outputs))
+        return true;
+    const ORVEK::Units::unit_systems system = form_ != nullptr ? form_->unitSystem() : ORVEK::Units::SI;
+    const auto text = [system](ORVEK::Units::quantity_types q, double v) {
+        return ORVEK::Units::value_with_unit_text(system, q, v, -2, 'g');
+    };
+    const QString message =
+        tr("Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the triple point of the "
+           "refrigerant (%3), and the plant cannot run subcritical. Please reduce the subcooling.")
+            .arg(text(ORVEK::Units::TEMPERATURE_DIFFERENCE, inputs.DTsc),
+                 text(ORVEK::Units::TEMPERATURE, subcriticalOutlet_K(inputs)),
+                 text(ORVEK::Units::TEMPERATURE, kR744TriplePoint_K));
+    emit resultMessage(job, QtWarningMsg, message,
+                       form_ != nullptr ? page("doubleSpinBox_gas_cooler_dT_sub") : static_cast<QWidget*>(nullptr));
+    return false;
 }
 
 bool QMainWindowResults::checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints& points)

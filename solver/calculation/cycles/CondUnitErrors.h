@@ -23,4 +23,10 @@ public:
     explicit ECapTooLow(const std::string& message = "ECapTooLow") : ESolverError(message) {}
 };
 
+//! The units cannot run the gas-cooler pressure asked at the ambient.
+class EPressureNotRun : public ESolverError {
+public:
+    EPressureNotRun() : ESolverError("EPressureNotRun") {}
+};
+
 } // namespace glacimo::cond_unit

@@ -26,6 +26,12 @@ namespace {
 constexpr double LtCapacityTolerance = 0.005;
 //! Upper end of the ambient search. Units: K.
 constexpr double HighestSearchAmbientK = 315.15;
+//! Share of the pressure asked within which the units run it, passes of
+//! the search for the ambient that gives it, and passes of that search and
+//! the LT capacity against each other.
+constexpr double FixedPressureTolerance = 1e-4;
+constexpr int MaxAmbientPasses = 60;
+constexpr int MaxFixedPressurePasses = 5;
 //! Passes and relative tolerance of the LT run share against the LT load.
 constexpr int MaxOnOffPasses = 30;
 constexpr double OnOffTolerance = 1e-7;
@@ -86,6 +92,9 @@ TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTand
         solved = false;
     } catch (const cond_unit::ECapTooLow&) {
         warnings.Include(wCapTooLow);
+        solved = false;
+    } catch (const cond_unit::EPressureNotRun&) {
+        warnings.Include(wTcNotFound);
         solved = false;
     } catch (const std::exception&) {
         solved = false;
@@ -200,51 +209,128 @@ void TCycleCalcTwoStageTransCondUnit::RunLtOnOff(double cMin)
 
 double TCycleCalcTwoStageTransCondUnit::ResTamb(double Tamb)
 {
-    Mts.TAmbCalc = Lts.TAmbCalc = Tamb;
+    // Only the MT units are rated at the ambient that gives their pressure:
+    // the LT pack and its desuperheater stay in the real air.
+    Mts.TAmbCalc = Tamb;
+    return FixedPressureResidual();
+}
+
+void TCycleCalcTwoStageTransCondUnit::SolveLtCapacity()
+{
+    TkemCompressorPackModel& lt = *FPackModelLT;
+    const auto ltResidual = [this](double c) { return ResLtCompCap(c); };
+    if (FInputsLT->QeCst > 0.0 && lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
+        const TkemCompressorModel& first = lt.GetCompressor(0);
+        // A fixed-speed unit reports no speed: it starts from the
+        // capacity its first rating used, not from 0 (off).
+        double c0 = first.Speed() > 0.0 ? first.Speed() : Lts.CompCap[0];
+        const double cMin = first.MinCapacity();
+        const double cMax = first.MaxCapacity();
+        // A run share of an earlier settling is found anew.
+        FLtRunShare = 1.0;
+        if (std::fabs(ResLtCompCap(c0)) <= LtCapacityTolerance) {
+            ResLtCompCap(Lts.CompCap[0]);
+            ResLtCompCap(Lts.CompCap[0]);
+        } else if (ResLtCompCap(cMin) > LtCapacityTolerance) {
+            RunLtOnOff(cMin);
+        } else if (ResLtCompCap(cMax) < -LtCapacityTolerance) {
+            // Even full capacity falls short of the LT load.
+        } else if (Brent1Obj(c0, 20, 0.1, ltResidual, cMin, cMax)) {
+            ResLtCompCap(c0);
+        }
+    } else if (lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
+        // The MT suction state follows the LT discharge gas mixed into
+        // it: passes until it no longer moves.
+        for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
+            if (std::fabs(ResLtCompCap(Lts.CompCap[0])) <= SuctionTolerance)
+                break;
+        }
+    }
+}
+
+double TCycleCalcTwoStageTransCondUnit::FixedPressureResidual()
+{
     Balance(false);
     const double r = (FInputsMT->PgcPa - Mts.pDisc) / FInputsMT->PgcPa;
     TakeSuctionState();
     return r;
 }
 
+void TCycleCalcTwoStageTransCondUnit::RunAtFixedPressure()
+{
+    // The units' ratings tie their gas-cooler pressure to the ambient they
+    // are rated at, and it rises with it: the pressure asked is run at the
+    // ambient that gives it, between the real one and the highest searched.
+    // A pressure below the units' own at the real ambient would need gas
+    // cooled below what the air can cool it to; one above what the highest
+    // ambient gives (or beyond the units' envelope) they cannot reach.
+    // Either way the point has no operating point at the pressure asked.
+    const double TAmb = FInputsMT->DiscAmb.TAmb;
+    double lo = TAmb;
+    double fLo = ResTamb(lo);
+    if (std::fabs(fLo) <= FixedPressureTolerance)
+        return;
+    if (fLo < 0.0 || !(HighestSearchAmbientK > TAmb))
+        throw cond_unit::EPressureNotRun();
+    // An ambient at which a unit leaves its envelope lies above the pressure
+    // asked (the envelope bounds the pressure from above): the upper end
+    // comes down by halves until the units are rated there.
+    const auto rated = [this](double T, double& f) {
+        try {
+            f = ResTamb(T);
+            return true;
+        } catch (const cond_unit::EEnvelopeError&) {
+            return false;
+        }
+    };
+    double hi = HighestSearchAmbientK;
+    double fHi = 0.0;
+    bool hiRated = rated(hi, fHi);
+    if (hiRated && fHi > FixedPressureTolerance)
+        throw cond_unit::EPressureNotRun();
+    for (int pass = 0; !hiRated && pass < MaxAmbientPasses; ++pass) {
+        const double x = 0.5 * (lo + hi);
+        double f = 0.0;
+        if (!rated(x, f)) {
+            hi = x;
+        } else if (std::fabs(f) <= FixedPressureTolerance) {
+            return;
+        } else if (f > 0.0) {
+            lo = x;
+            fLo = f;
+        } else {
+            hi = x;
+            fHi = f;
+            hiRated = true;
+        }
+    }
+    if (!hiRated)
+        throw cond_unit::EEnvelopeError();
+    if (std::fabs(fHi) <= FixedPressureTolerance)
+        return;
+    // A pressure that jumps past the one asked between two ambients is not
+    // run at any.
+    const auto settled = [](double, double f) { return std::fabs(f) <= FixedPressureTolerance; };
+    if (!cycle::IllinoisSearch(
+            lo, fLo, hi, fHi, MaxAmbientPasses, [this](double T) { return ResTamb(T); }, settled))
+        throw cond_unit::EPressureNotRun();
+}
+
 bool TCycleCalcTwoStageTransCondUnit::SolveBalances()
 {
     try {
-        TkemCompressorPackModel& lt = *FPackModelLT;
-        const auto ltResidual = [this](double c) { return ResLtCompCap(c); };
-        if (FInputsLT->QeCst > 0.0 && lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
-            const TkemCompressorModel& first = lt.GetCompressor(0);
-            // A fixed-speed unit reports no speed: it starts from the
-            // capacity its first rating used, not from 0 (off).
-            double c0 = first.Speed() > 0.0 ? first.Speed() : Lts.CompCap[0];
-            const double cMin = first.MinCapacity();
-            const double cMax = first.MaxCapacity();
-            if (std::fabs(ResLtCompCap(c0)) <= LtCapacityTolerance) {
-                ResLtCompCap(Lts.CompCap[0]);
-                ResLtCompCap(Lts.CompCap[0]);
-            } else if (ResLtCompCap(cMin) > LtCapacityTolerance) {
-                RunLtOnOff(cMin);
-            } else if (ResLtCompCap(cMax) < -LtCapacityTolerance) {
-                // Even full capacity falls short of the LT load.
-            } else if (Brent1Obj(c0, 20, 0.1, ltResidual, cMin, cMax)) {
-                ResLtCompCap(c0);
-            }
-        } else if (lt.NCompModels() > 0 && !Lts.CompCap.empty()) {
-            // The MT suction state follows the LT discharge gas mixed into
-            // it: passes until it no longer moves.
-            for (int pass = 0; pass < MaxSuctionPasses; ++pass) {
-                if (std::fabs(ResLtCompCap(Lts.CompCap[0])) <= SuctionTolerance)
+        SolveLtCapacity();
+        if (FInputsMT->PgcPa > 0.1) {
+            // The LT pack's capacity follows the receiver's liquid, which
+            // follows the pressure run: the LT pack is settled again at the
+            // pressure found, until the pressure stays where it was asked.
+            for (int pass = 0;; ++pass) {
+                RunAtFixedPressure();
+                SolveLtCapacity();
+                if (std::fabs(FixedPressureResidual()) <= FixedPressureTolerance)
                     break;
-            }
-        }
-        const double PgcPa = FInputsMT->PgcPa;
-        if (PgcPa > 0.1) {
-            Balance(false);
-            if (Mts.pDisc <= PgcPa + 0.1) {
-                const double TAmb = FInputsMT->DiscAmb.TAmb;
-                double T = TAmb + 2.0;
-                Brent1Obj(
-                    T, 20, 0.1, [this](double t) { return ResTamb(t); }, TAmb, HighestSearchAmbientK);
+                if (pass + 1 >= MaxFixedPressurePasses)
+                    throw cond_unit::EPressureNotRun();
             }
         }
         SettleSuction();

@@ -53,8 +53,8 @@ public:
     //! Share of the time the LT pack runs (1 unless it runs on and off);
     //! the LT result holds its time-averaged energies and flows. Units: 1.
     double LtRunShare() const { return FLtRunShare; }
-    //! Residual of the ambient temperature Tamb (K): the required gas-cooler
-    //! pressure against the units' own, relative.
+    //! Residual of the ambient temperature Tamb (K) the MT units are rated
+    //! at: the required gas-cooler pressure against the units' own, relative.
     double ResTamb(double Tamb);
     //! Where the MT units at the capacities asked cannot carry the LT heat
     //! (their evaporators' flow would be negative), the LT pack runs on and
@@ -73,6 +73,17 @@ private:
     void RateUnit(TkemCompressorPackModel& pack, int i, const TkemPackResults& R, double Cap, double TandemCap,
                   double& DTsh);
 
+    //! The LT capacity (or run share) that meets the LT load at the MT
+    //! units' current rating; without an LT load, the MT suction settled.
+    void SolveLtCapacity();
+    //! The required gas-cooler pressure against the units' own at their
+    //! current rating, relative.
+    double FixedPressureResidual();
+    //! Rates the MT units at the ambient that gives the required gas-cooler
+    //! pressure; raises cond_unit::EPressureNotRun where no ambient of the
+    //! search gives it, cond_unit::EEnvelopeError where it lies beyond their
+    //! envelope.
+    void RunAtFixedPressure();
     //! The LT pack at its least capacity, on and off for the share of the
     //! time that meets the LT load.
     void RunLtOnOff(double cMin);

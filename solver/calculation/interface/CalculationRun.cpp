@@ -41,29 +41,6 @@ private:
 
 } // namespace
 
-//! Clears the run's cancel request under the project-list lock when the run
-//! ends by a failure or a cancel (a completed run has found it clear under
-//! that lock when it stored its results).
-class DunmereCycleSolverApi::TConsumeCancelOnExit {
-public:
-    TConsumeCancelOnExit(DunmereCycleSolverApi& Api, TCancelRequest Request) : FApi(Api), FRequest(std::move(Request))
-    {}
-    ~TConsumeCancelOnExit()
-    {
-        if (!FRequest)
-            return;
-        const std::lock_guard<std::recursive_mutex> lock(FApi.FProjectsLock);
-        FRequest->store(false);
-    }
-    TConsumeCancelOnExit(const TConsumeCancelOnExit&) = delete;
-    TConsumeCancelOnExit& operator=(const TConsumeCancelOnExit&) = delete;
-    void Dismiss() { FRequest.reset(); }
-
-private:
-    DunmereCycleSolverApi& FApi;
-    TCancelRequest FRequest;
-};
-
 namespace {
 
 //! Most compressor units a stage may hold. The pack calculations grow with
@@ -119,18 +96,17 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     {
         const TProjectLock locked = GetProjectAndLock(projId);
         TCycleSolverProject& project = locked.Project();
-        // A cancel issued before this point (also one that crossed the start
-        // of this call) is kept and ends this run; the run consumes it.
+        // A cancel issued before the run takes its project asks to stop a
+        // calculation that was under way then, not this one: the run starts
+        // with the request clear, and only a cancel issued from here on ends
+        // it.
         CancelRequest = project.FCancelRequest;
+        CancelRequest->store(false);
         project.FHasLtLoad = In.QeReqLT > 0.0;
         project.FResults.reset();
         project.Warnings = TStageWarnings();
     }
-    // Every way out of the run consumes a cancel that arrived during it, so
-    // that it does not stop the next run as well.
-    TConsumeCancelOnExit consume(*this, CancelRequest);
     const TCancelScope cancelScope(CancelRequest);
-    ThrowIfCancelled();
     {
         const TProjectLock locked = GetProjectAndLock(projId);
         TCycleSolverProject& project = locked.Project();
@@ -179,7 +155,6 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     ThrowIfCancelled();
     locked.Project().FResults = std::move(Store);
     locked.Project().Warnings = RunWarnings;
-    consume.Dismiss();
 }
 
 } // namespace glacimo

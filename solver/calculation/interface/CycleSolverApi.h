@@ -60,9 +60,9 @@ public:
     void AddProductToStage(std::int32_t projId, std::int32_t stage, std::int32_t prodId);
     void CancelCalculation(std::int32_t projId);
     //! One operating point of the project (the thread's constants were set
-    //! by the caller). A cancel issued at any moment before the call returns
-    //! ends it (status 12), also one issued while no run was under way, which
-    //! ends the next run at its start; each cancel ends one run.
+    //! by the caller). A cancel issued after the call has taken its project
+    //! and before it returns ends it (status 12); one issued earlier (also
+    //! while no run was under way) has no effect on it.
     void Calculate(std::int32_t projId, const CSolverCycleInputs& CalcInputs);
     //! One stage of one result level; raises EOutOfEnvelopeError after
     //! writing every output when the stage's set holds wOutOfEnvelope.
@@ -79,9 +79,6 @@ public:
     static void MapStatePoints(const TStatePoints& LT, const TStatePoints& MT, TStatePoints& Out, double Fill);
 
 private:
-    class TConsumeCancelOnExit;
-    friend class TConsumeCancelOnExit;
-
     //! The list lock, held while the project is in use.
     class TProjectLock {
     public:

@@ -58,8 +58,7 @@ public:
     static void FillPack(const TCompressorKeyList& Keys, const TkemManufacturerList& ManList, AddFn Add,
                          std::size_t MinCount, const std::shared_ptr<TRatingStateMemo>& States);
 
-    //! Set by CancelCalculation; cleared by the run that it ends (or that
-    //! ends otherwise while it is set).
+    //! Set by CancelCalculation; cleared when a run takes the project.
     TCancelRequest FCancelRequest = std::make_shared<std::atomic<bool>>(false);
     bool FHasLtLoad = false;
     bool FCondensingUnit = false;

@@ -584,9 +584,13 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     // MT evaporators' own plus that heat (on average, when the LT pack runs
     // on and off), and the bracket is searched again for it.
     // (A pack whose first LT unit has no speed to set is settled by the
-    // cycle, which runs it on and off, in every case.)
+    // cycle, which runs it on and off, in every case; so is one at a fixed
+    // gas-cooler pressure, since only the cycle's search runs the units at
+    // the pressure asked.)
     const bool ltBySpeed = PackLt.NCompModels() > 0 && PackLt.GetCompressor(0).ContinuousOrSpeed();
-    const bool ltSettledByCycle = !ltGiven || !ltBySpeed || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
+    const bool fixedPressure = InputsMt.PgcPa > 0.0;
+    const bool ltSettledByCycle =
+        !ltGiven || !ltBySpeed || fixedPressure || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
     if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
         InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
         FRequirementFollowsLtHeat = true;

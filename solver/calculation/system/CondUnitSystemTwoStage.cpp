@@ -37,6 +37,27 @@ void ShowNoUnitRunningWhenIdle(TkemPackResults& R)
         std::fill(v->begin(), v->end(), 0.0);
 }
 
+//! Share of a fixed gas-cooler pressure within which a level runs it.
+constexpr double FixedPressureShare = 1e-3;
+
+//! True when every level of the MT units that moves refrigerant is an
+//! operating point: its compressors draw power, and they run the gas-cooler
+//! pressure FixedPgcPa (Pa) where one is asked (above 0).
+bool EveryMtLevelRuns(TkemPackResultLevels& Mt, double FixedPgcPa)
+{
+    namespace sp = state_points::two_stage;
+    for (const TkemPackResults* level : {&Mt.MinCalc(), &Mt.MaxCalc(), &Mt.WeightCalc()}) {
+        const bool moves = level->mDot[sp::Suction] > 0.0 || level->Qe != 0.0;
+        if (!moves)
+            continue;
+        if (!(level->PackPerf.WComp > 0.0))
+            return false;
+        if (FixedPgcPa > 0.0 && !(std::fabs(level->P[sp::Discharge] - FixedPgcPa) <= FixedPressureShare * FixedPgcPa))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TVantorCondUnitSystemTwoStage::TVantorCondUnitSystemTwoStage(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
@@ -103,12 +124,27 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
             if (QeReqLT > 0.0)
                 LtWarnings.Include(wCapTooLow);
         }
+        // MT units that draw no power, or do not run the gas-cooler pressure
+        // asked, have no operating point, whatever figures their search
+        // left: they say why (beyond their envelope, or no pressure found),
+        // and the LT pack, which discharges into them, cannot run either.
+        const double fixedPgcPa = PgcPa > CondUnitFixedPressureMin_Pa ? PgcPa : 0.0;
+        const bool noOperatingPoint = !EveryMtLevelRuns(Balance, fixedPgcPa);
+        if (noOperatingPoint) {
+            if (!Warnings.Contains(wOutOfEnvelope))
+                Warnings.Include(wTcNotFound);
+            if (QeReqLT > 0.0 || RangeLT)
+                LtWarnings.Include(wCapTooLow);
+        }
         // The LT warnings first: the MT set hands some of its own on to them.
         HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), LtWarnings, QeReqLT, true);
         HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         // The LT unit discharges into the MT unit's suction: where the MT
         // unit moves nothing, neither runs.
-        StopStagesOnStoppedMt(Balance, *FPackCalcLT, Amb.TAmb);
+        if (noOperatingPoint)
+            StopStages(Balance, *FPackCalcLT, Amb.TAmb);
+        else
+            StopStagesOnStoppedMt(Balance, *FPackCalcLT, Amb.TAmb);
         QcLT = FPackCalcLT->WeightCalc().Qc;
         if (QcLT > 0.0)
             StateLT = psOn;

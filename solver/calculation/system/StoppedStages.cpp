@@ -58,9 +58,14 @@ bool StopStagesOnStoppedMt(TkemPackResultLevels& Mt, TkemPackResultLevels& Lt, d
     // levels as its calculation left them.
     if (!MtMovesNoRefrigerant(Mt.WeightCalc()) || !(AnyLevelRunning(Mt) || AnyLevelRunning(Lt)))
         return false;
+    StopStages(Mt, Lt, TAmbK);
+    return true;
+}
+
+void StopStages(TkemPackResultLevels& Mt, TkemPackResultLevels& Lt, double TAmbK)
+{
     StopLevels(Mt, TAmbK);
     StopLevels(Lt, TAmbK);
-    return true;
 }
 
 } // namespace glacimo

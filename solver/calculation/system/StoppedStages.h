@@ -25,4 +25,9 @@ bool MtMovesNoRefrigerant(const TkemPackResults& MtWeighted);
 //! (the least capacity each pack runs at) stay. True when it stopped them.
 bool StopStagesOnStoppedMt(TkemPackResultLevels& Mt, TkemPackResultLevels& Lt, double TAmbK);
 
+//! Stops the plant as StopStagesOnStoppedMt does, whatever the MT stage's
+//! levels show: for an MT stage whose calculation found no operating point
+//! although its levels carry figures of one.
+void StopStages(TkemPackResultLevels& Mt, TkemPackResultLevels& Lt, double TAmbK);
+
 } // namespace glacimo

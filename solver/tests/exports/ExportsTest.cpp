@@ -296,30 +296,33 @@ TEST_F(Exports, CancelFromAnotherThreadWhileARatingIsHeld)
     EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
 }
 
-TEST_F(Exports, CancelIssuedBeforeTheRunTakesItsProjectIsKept)
+TEST_F(Exports, CancelIssuedBeforeCalculateHasNoEffectOnIt)
 {
-    // The other order of a cancel that crosses the start of a calculation:
-    // the cancel reaches the project first. It is kept, ends that run, and
-    // only that one.
+    // A cancel asks a calculation under way to stop; one issued while none
+    // runs (before the first, between two, after a failed or a cancelled
+    // one) leaves the next calculation to complete.
     const SolverClient s = Client();
     const example::ExamplePoint p = example::DesignPoint(STANDARD_BOOSTER);
     const std::int32_t id = s.Create(p);
     EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
-    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
     StageResults r;
-    EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_SUCCESS);
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
     EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-    // Two cancels before a run still end one run.
-    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
-    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
-    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_CANCELLED_OR_NO_RESULTS);
-    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
-    // A run that fails otherwise consumes a pending cancel as well.
-    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
     CSolverCycleInputs bad = p.Inputs;
     bad.TeLT = bad.TeMT + 1.0;
     EXPECT_NE(s.Calculate(id, bad), CSOLVER_SUCCESS);
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
     EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+    // A cancel issued while a calculation rates ends that one only.
+    bool held = false;
+    EXPECT_EQ(CalculateCancelledDuringARating(s, id, p.Inputs, held), CSOLVER_CANCELLED_OR_NO_RESULTS);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(F().CancelCalculation(id), CSOLVER_SUCCESS);
+    EXPECT_EQ(s.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
+    EXPECT_EQ(s.Results(id, CSOLVER_STAGE_MT, 0, r), CSOLVER_SUCCESS);
 }
 
 //! A project with Units compressors of one product in its MT stage.

@@ -1,0 +1,143 @@
+// A standard booster set from the factory defaults with the gas cooler's
+// subcooling at the field's greatest value, 150 K: in subcritical operation
+// the outlet would lie far below the triple point of R744, and the plant
+// delivers nothing. The Messages name the subcooling as the reason, at the
+// design point at 10 °C and in every bin of a year in Madrid where the
+// plant stops (and in no bin where it runs); a subcooling the plant runs
+// with (the factory value) gives no such message. Skipped while the solver library lacks its exports.
+
+#include "MainWindowFixture.h"
+#include "WindowDriving.h"
+
+#include "foundation/texts/EnumerationTexts.h"
+#include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "results/pages/QMainWindowResults.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QTreeWidget>
+
+namespace {
+
+using namespace window_driving;
+
+//! What the subcooling message starts with, as the Messages list it.
+const QString kSubcoolingMessage = QStringLiteral("Subcooling of ");
+
+//! The Messages' groups: for each, its heading and its message texts.
+std::vector<std::pair<QString, QStringList>> message_groups(const QTreeWidget& tree)
+{
+    std::vector<std::pair<QString, QStringList>> groups;
+    for (int group = 0; group < tree.topLevelItemCount(); ++group) {
+        const QTreeWidgetItem* item = tree.topLevelItem(group);
+        QStringList texts;
+        for (int row = 0; row < item->childCount(); ++row)
+            texts << item->child(row)->text(2);
+        QString heading;
+        for (int column = 0; column < item->columnCount(); ++column)
+            heading += item->text(column) + QLatin1Char(' ');
+        groups.emplace_back(heading.trimmed(), texts);
+    }
+    return groups;
+}
+
+bool any_starts_with(const QStringList& texts, const QString& start)
+{
+    for (const QString& t : texts)
+        if (t.startsWith(start))
+            return true;
+    return false;
+}
+
+class SubcoolingWindow : public DrivenWindowTest {
+protected:
+    //! The standard booster from the factory defaults with its compressors,
+    //! at 10 °C, the subcooling typed as `subcooling_K`.
+    MainWindow& set_up_plant(const char* subcooling_K)
+    {
+        MainWindow& w = start("toolButton_standardbooster", STANDARD_BOOSTER);
+        Ui_MainWindow& ui = *w.ui;
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, QStringLiteral("10"));
+        for (const Pick& pick : standard_booster_picks()) {
+            type_units(w, pick);
+            if (HasFatalFailure())
+                return w;
+        }
+        EXPECT_TRUE(ui.doubleSpinBox_gas_cooler_dT_sub->isEnabled());
+        type_value(w, ui.tab_advanced_input, ui.doubleSpinBox_gas_cooler_dT_sub, QLatin1String(subcooling_K));
+        return w;
+    }
+};
+
+TEST_F(SubcoolingWindow, TheDesignPointNamesTheSubcoolingThatStopsThePlant)
+{
+    MainWindow& w = set_up_plant("150");
+    if (HasFatalFailure())
+        return;
+    Ui_MainWindow& ui = *w.ui;
+    EXPECT_NEAR(ui.doubleSpinBox_gas_cooler_dT_sub->valueSI(), 150.0, 1e-9);
+    ASSERT_TRUE(design_by_f5(w)) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
+    const QStringList texts = message_texts(*ui.treeWidget_messages);
+    // The stages fall short, and the Messages say the subcooling is why.
+    EXPECT_TRUE(texts.filter(solverWarningText(CSOLVER_WARNING_CAP_TOO_LOW)).size() > 0)
+        << texts.join('\n').toStdString();
+    const QStringList subcooling = texts.filter(kSubcoolingMessage);
+    ASSERT_EQ(subcooling.size(), 1) << texts.join('\n').toStdString();
+    // It names the subcooling typed, in the field's unit.
+    EXPECT_TRUE(subcooling.front().contains(QRegularExpression(QStringLiteral("^Subcooling of 150(\\.0+)? K "))))
+        << subcooling.front().toStdString();
+}
+
+TEST_F(SubcoolingWindow, EveryBinOfAYearWhereThePlantStopsNamesTheSubcooling)
+{
+    MainWindow& w = set_up_plant("150");
+    if (HasFatalFailure())
+        return;
+    Ui_MainWindow& ui = *w.ui;
+    choose_city(w, "EU-Madrid");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(year_by_f6(w)) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
+    const std::vector<std::pair<QString, QStringList>> groups = message_groups(*ui.treeWidget_messages);
+    const auto messages_of = [&groups](WENLO::calc_types type) {
+        QStringList texts;
+        for (const auto& [heading, group] : groups)
+            if (heading.contains(calcTypeText(type)))
+                texts << group;
+        return texts;
+    };
+    // The cold bins run subcritical and stop; the warm ones run
+    // transcritical, where the subcooling plays no part.
+    int stopped = 0, delivering = 0;
+    for (const auto& [project, jobs] : w.results->storeCopy())
+        for (const auto& [type, job] : jobs) {
+            if (type > WENLO::WEATHER_BIN_12_NIGHT || !job.outputs.contains(CSOLVER_LEVEL_WEIGHTED))
+                continue;
+            SCOPED_TRACE(QStringLiteral("bin job %1 at %2 °C").arg(type).arg(job.inputs.Tamb - 273.15).toStdString());
+            const glacimo::desktop::CSolverStageOutputs& mt = job.outputs[CSOLVER_LEVEL_WEIGHTED][CSOLVER_STAGE_MT];
+            const QStringList texts = messages_of(type);
+            if (mt.Qe > 0.0 || mt.WComp > 0.0) {
+                ++delivering;
+                EXPECT_FALSE(any_starts_with(texts, kSubcoolingMessage)) << texts.join('\n').toStdString();
+            } else {
+                ++stopped;
+                EXPECT_TRUE(any_starts_with(texts, kSubcoolingMessage)) << texts.join('\n').toStdString();
+            }
+        }
+    EXPECT_GT(stopped, 0);
+    EXPECT_GT(delivering, 0);
+}
+
+TEST_F(SubcoolingWindow, ASubcoolingThePlantRunsWithGivesNoSuchMessage)
+{
+    MainWindow& w = set_up_plant("3");
+    if (HasFatalFailure())
+        return;
+    Ui_MainWindow& ui = *w.ui;
+    ASSERT_TRUE(design_by_f5(w)) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
+    const QStringList texts = message_texts(*ui.treeWidget_messages);
+    EXPECT_TRUE(texts.filter(kSubcoolingMessage).isEmpty()) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.filter(solverWarningText(CSOLVER_WARNING_CAP_TOO_LOW)).isEmpty())
+        << texts.join('\n').toStdString();
+}
+
+} // namespace
