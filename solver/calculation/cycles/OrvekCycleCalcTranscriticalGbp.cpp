@@ -189,6 +189,9 @@ void OrvekCycleCalcTranscriticalGbp::LimitReceiverTemperature(TGbpPoint& P, TInt
     // gas-cooler pressure, so a pressure search meets no step.
     const TRefrigerantWrapper& R = FPackModel->Refrig();
     const double pGc_Pa = BarToPa(P.Pgc_bar);
+    // A receiver holds a saturated state: at or below the critical pressure.
+    if (pGc_Pa - HighPressureValveOpenDrop_Pa >= R.PCK())
+        return;
     const double pRec_Pa = R.PDewT(CelsiusToKelvin(P.TInterm_C));
     const double TFedAbove_C = IntermLoad == TIntermediateLoad::AC ? std::max(P.Te_C, P.TeAC_C) : P.Te_C;
     const double pFed_Pa = std::min(pRec_Pa, R.PDewT(CelsiusToKelvin(TFedAbove_C + 1.0)));
