@@ -43,6 +43,8 @@ constexpr int MaxRatingPasses = 10;
 //! less the tolerance) count as running throughout: the settling's trifles
 //! neither scale their power nor make them cycle on and off.
 constexpr double ItDutyTolerance = 1e-4;
+//! Pressure drop of the high-pressure valve standing fully open. Units: Pa.
+constexpr double HighPressureValveOpenDrop_Pa = 1e5;
 
 //! Temperature of a state given by enthalpy and pressure on the given root,
 //! started from TGuess and VGuess where above 0. Units: J/kg, Pa, K, m3/kg.
@@ -176,6 +178,26 @@ void OrvekCycleCalcTranscriticalGbp::LimitReceiverTemperature(TGbpPoint& P, TInt
     }
     if (IntermLoad == TIntermediateLoad::AC && !(P.TInterm_C > P.TeAC_C)) {
         P.TInterm_C = P.TeAC_C + 1.0;
+        result.Include(wFlashTankPressureLimited);
+    }
+    // The high-pressure valve only lowers the pressure: where the gas cooler
+    // runs below the receiver's setting, the valve stands fully open and the
+    // receiver floats at the gas-cooler pressure less the open valve's drop.
+    // Where that would take the receiver below the evaporators it feeds, it
+    // keeps to them as long as the gas cooler lies above, and follows the gas
+    // cooler itself below; the pressure so found is continuous in the
+    // gas-cooler pressure, so a pressure search meets no step.
+    const TRefrigerantWrapper& R = FPackModel->Refrig();
+    const double pGc_Pa = BarToPa(P.Pgc_bar);
+    // A receiver holds a saturated state: at or below the critical pressure.
+    if (pGc_Pa - HighPressureValveOpenDrop_Pa >= R.PCK())
+        return;
+    const double pRec_Pa = R.PDewT(CelsiusToKelvin(P.TInterm_C));
+    const double TFedAbove_C = IntermLoad == TIntermediateLoad::AC ? std::max(P.Te_C, P.TeAC_C) : P.Te_C;
+    const double pFed_Pa = std::min(pRec_Pa, R.PDewT(CelsiusToKelvin(TFedAbove_C + 1.0)));
+    const double pFloat_Pa = std::max(pGc_Pa - HighPressureValveOpenDrop_Pa, std::min(pFed_Pa, pGc_Pa));
+    if (pRec_Pa > pFloat_Pa && pGc_Pa > Fp_suc && !(pGc_Pa > R.PMax())) {
+        P.TInterm_C = KelvinToCelsius(R.TDewP(pFloat_Pa, CelsiusToKelvin(P.TInterm_C)));
         result.Include(wFlashTankPressureLimited);
     }
 }

@@ -87,7 +87,8 @@ private:
         double DTshIT = 0.0;
         double Pgc_bar = 0.0;
         double Tgo_C = 0.0;
-        //! Receiver saturation, raised above the evaporators it feeds.
+        //! Receiver saturation, raised above the evaporators it feeds and
+        //! lowered below the gas cooler.
         double TInterm_C = 0.0;
         double EtaT = 0.0;
         double Volt = 0.0;
@@ -115,7 +116,8 @@ private:
     //! The capacity arrays fitted to the pack; throws ESolverError when Cap
     //! holds fewer capacities than the pack has compressors.
     void CheckCapacities(const TkemCapCombination& Cap);
-    //! Raises the receiver saturation above the evaporators it feeds, with a warning.
+    //! Raises the receiver saturation above the evaporators it feeds and
+    //! lowers it below the gas cooler that feeds it, with a warning.
     void LimitReceiverTemperature(TGbpPoint& P, TIntermediateLoad IntermLoad, TWarnings& result) const;
     //! Gas-cooler, receiver and intermediate pressures into the state points;
     //! false when the gas-cooler pressure lies above the refrigerant's limit

@@ -32,6 +32,11 @@ constexpr double InjectionRatioTolerance = 0.0005;
 constexpr int InjectionSearchSteps = 20;
 //! An MT load above this gives the MT evaporators a load of their own. Units: W.
 constexpr double MtEvaporatorLoadLeast_W = 0.01;
+//! Share of the suction flow that the flash tank's vapour may exceed the
+//! injection ports' flow by at the highest injection pressure before the
+//! bypass valve's controller has let the tank fall to the lowest injection
+//! pressure.
+constexpr double ExcessVapourBand = 0.5;
 
 double DivOrZero(double a, double b)
 {
@@ -296,6 +301,7 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
                 Mts.hSucCalc = hSucFirst;
                 InjectionResidual(rFound);
             }
+            HoldFlashTankByItsExcessVapour(rFound);
             FSettleSuction = false;
         }
         if (FMtInjType == TVapourInjection::Flash &&
@@ -317,6 +323,48 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
         warnings.Include(wTcNotFound);
     }
     return false;
+}
+
+void OrvekCycleCalcTwoStageTransEvi::HoldFlashTankByItsExcessVapour(double rFound)
+{
+    // Where the flash tank makes more vapour than the injection ports take
+    // at the pressure the search ended on, and at the highest injection
+    // pressure as well, the two meet nowhere the search could find, and the
+    // residual, all of one sign, leaves the search wherever its size dips:
+    // from one ambient to the next the flash tank jumps between such dips.
+    // What the ports do not take leaves for the MT suction through the
+    // bypass valve, whose controller holds the tank at the highest injection
+    // pressure while that vapour is a trace and lets it fall in proportion
+    // to that vapour (its share of the suction flow at the highest pressure)
+    // to the lowest injection pressure at ExcessVapourBand: the pressure the
+    // search takes where the ports and the vapour meet at the highest
+    // pressure, and one that follows the ambient without steps.
+    if (!(FMtInjType == TVapourInjection::Flash && FFloatReceiverPressure) ||
+        !(InjectionFlowMismatch() > InjectionFlowTolerance && FLastResidual > 0.0))
+        return;
+    const double hSucFound = Mts.hSucCalc;
+    double excess = -1.0;
+    try {
+        InjectionResidual(1.0);
+        if (Mts.PackPerf.mDotSuc > 0.0)
+            excess = FLastResidual / Mts.PackPerf.mDotSuc;
+    } catch (const std::exception&) {
+    }
+    if (!(excess >= 0.0)) {
+        Mts.hSucCalc = hSucFound;
+        InjectionResidual(rFound);
+        return;
+    }
+    const double r = 1.0 - (1.0 - LowestInjectionRatio) * std::min(1.0, excess / ExcessVapourBand);
+    if (!(r < 1.0))
+        return;
+    try {
+        InjectionResidual(r);
+    } catch (const std::exception&) {
+        // No state at that pressure: the point as the search found it.
+        Mts.hSucCalc = hSucFound;
+        InjectionResidual(rFound);
+    }
 }
 
 bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)

@@ -142,6 +142,11 @@ private:
     //! where the residuals at the ends keep one sign. Raises what the
     //! evaluations and the search raise.
     bool FindInjectionRatio(double& r);
+    //! Where the search ended on rFound with the flash tank's vapour to
+    //! spare, the point at the pressure the bypass valve's controller holds
+    //! for the vapour to spare at the highest injection pressure; else the
+    //! point at rFound as it stood.
+    void HoldFlashTankByItsExcessVapour(double rFound);
     void FinishResults(TWarnings& warnings);
 
     TVapourInjection FMtInjType = TVapourInjection::None;

@@ -304,6 +304,13 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     T[sp::LtEvapIn] = Lts.TeK;
     two_stage::EvaporatorGas(refrig, FPoints, sp::MtEvapIn, sp::MtEvapOut, sp::MtSuctionLine, Mts.TeK, Mts.DTshSuc,
                              Mts.DTshSucAdd, memo);
+    // A flash tank close above the MT evaporators gives them a liquid that
+    // the LT suction heat exchanger may cool below their temperature: it
+    // enters them still liquid.
+    if (H[sp::MtEvapIn] < memo->HBub(refrig, P[sp::MtEvapIn])) {
+        T[sp::MtEvapIn] =
+            two_stage::TemperatureFromHP(refrig, H[sp::MtEvapIn], P[sp::MtEvapIn], Liquid, T[sp::MtEvapIn], memo);
+    }
 
     // 18. LT discharge (no injection) and desuperheater.
     two_stage::DischargeState(refrig, Lts.PackPerf, Lts.PackCompCap, Lts.pSuc, Lts.pDisc, {0.0, Lts.pInj},

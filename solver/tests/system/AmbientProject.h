@@ -37,6 +37,8 @@ public:
     AmbientProject& operator=(const AmbientProject&) = delete;
 
     bool Created() const { return id_ >= 0; }
+    //! The project's id, for reading more of the last point's results.
+    std::int32_t Id() const { return id_; }
 
     AmbientPointResults At(double ambC) const
     {
