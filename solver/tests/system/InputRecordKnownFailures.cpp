@@ -6,38 +6,19 @@ const std::vector<KnownFailure>& KnownFailures()
 {
     // clang-format off
     static const std::vector<KnownFailure> failures = {
-        // A flash tank set high against a cold ambient: the high-pressure valve
-        // raises the pressure from the gas cooler's to the receiver's.
-        {1, 0, "1 receiver not above the gas cooler"},
-        {1, 44, "1 receiver not above the gas cooler"},
-        {1, 50, "1 receiver not above the gas cooler"},
-        {1, 57, "1 receiver not above the gas cooler"},
-        {1, 69, "1 receiver not above the gas cooler"},
-        {1, 74, "1 receiver not above the gas cooler"},
-        {1, 77, "1 receiver not above the gas cooler"},
-        {2, 76, "1 receiver not above the gas cooler"},
-        {1, 59, "exports' T_tc_min: 1 receiver not above the gas cooler"},
-        {2, 34, "exports' T_tc_min: 1 receiver not above the gas cooler"},
-        {2, 2, "outside: 1 receiver not above the gas cooler"},
-        {1, 0, "1 receiver not above the gas cooler [brackets]"},
-        {1, 44, "1 receiver not above the gas cooler [brackets]"},
-        {1, 50, "1 receiver not above the gas cooler [brackets]"},
-        {1, 57, "1 receiver not above the gas cooler [brackets]"},
-        {1, 69, "1 receiver not above the gas cooler [brackets]"},
-        {1, 74, "1 receiver not above the gas cooler [brackets]"},
-        {1, 77, "1 receiver not above the gas cooler [brackets]"},
-        {2, 76, "1 receiver not above the gas cooler [brackets]"},
-        {1, 59, "exports' T_tc_min: 1 receiver not above the gas cooler [brackets]"},
-        {2, 34, "exports' T_tc_min: 1 receiver not above the gas cooler [brackets]"},
-        {2, 2, "outside: 1 receiver not above the gas cooler [brackets]"},
-        // An MT pack that cannot carry the LT heat: the MT evaporators run
-        // backwards while the LT stage reports its load.
+        // Condensing units with a small MT load: at the upper level of units
+        // running on and off, the run's excess flows back through the MT
+        // evaporators (the weighted level carries none).
         {5, 64, "3 MT evaporators carry no negative flow [brackets]"},
         {5, 79, "3 MT evaporators carry no negative flow [brackets]"},
+        // One small MT compressor behind a large LT load (17.6 kW) with a
+        // low flash tank: its MT stage is held 11 % short at 1.5 °C, both
+        // stages warning wCapTooLow, and meets its load at 3 °C.
+        {2, 47, "7 MT stage not short where a warmer point meets its load"},
         // Short at a cold ambient, met at a warmer one: subcoolings of 94 to
-        // 150 K (every stage 0 W, wCapTooLow), one small MT compressor
-        // behind a large LT load at a fixed 75.9 bar, and the condensing
-        // units' LT stage at a fixed gas-cooler pressure.
+        // 150 K take the gas cooler's outlet below what the fluid allows
+        // while it condenses (every stage 0 W, wCapTooLow; the window names
+        // the subcooling in its Messages).
         {1, 61, "7 AC stage not short where a warmer point meets its load"},
         {1, 65, "7 AC stage not short where a warmer point meets its load"},
         {3, 64, "7 AC stage not short where a warmer point meets its load"},
@@ -47,10 +28,6 @@ const std::vector<KnownFailure>& KnownFailures()
         {3, 64, "7 LT stage not short where a warmer point meets its load"},
         {4, 14, "7 LT stage not short where a warmer point meets its load"},
         {4, 52, "7 LT stage not short where a warmer point meets its load"},
-        {5, 8, "exports' PgcFixed: 7 LT stage not short where a warmer point meets its load"},
-        {5, 18, "exports' PgcFixed: 7 LT stage not short where a warmer point meets its load"},
-        {5, 42, "exports' PgcFixed: 7 LT stage not short where a warmer point meets its load"},
-        {5, 66, "exports' PgcFixed: 7 LT stage not short where a warmer point meets its load"},
         {1, 35, "outside: 7 LT stage not short where a warmer point meets its load"},
         {1, 61, "7 MT stage not short where a warmer point meets its load"},
         {1, 65, "7 MT stage not short where a warmer point meets its load"},
