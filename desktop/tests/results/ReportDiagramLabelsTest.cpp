@@ -529,7 +529,7 @@ constexpr int kDrawnPlants = 4;
 constexpr int kDrawnFarNumbers[6] = {7, 4, 11, 12, 8, 9};
 //! The wider draw, run by name (--gtest_also_run_disabled_tests).
 constexpr int kWideDrawnPlants = 16;
-constexpr int kWideDrawnFarNumbers[6] = {999, 999, 999, 999, 999, 999};
+constexpr int kWideDrawnFarNumbers[6] = {28, 24, 30, 38, 33, 30};
 
 INSTANTIATE_TEST_SUITE_P(DrawnPlants, DiagramLabelSweep,
                          ::testing::ValuesIn(drawn_passes(kDrawnPlants, kDrawnFarNumbers)),
