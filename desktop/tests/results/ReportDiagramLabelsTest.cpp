@@ -511,7 +511,7 @@ std::vector<SweepPass> drawn_passes(int plants, const int (&far_numbers)[6])
         {"de_DE", "fr_FR", IMPERIAL, 0.0, false, kDiagramAt1366x768_px, "Drawn_fr_FR_Imperial_1366x768", false, false,
          true, far_numbers[1], far_numbers[1], plants, 2},
         {"fr_FR", "en_US", SI, 0.0, false, kDiagramAt1280x800_px, "Drawn_en_US_SI_1280x800", false, false, true,
-         far_numbers[2], far_numbers[2], plants, 7},
+         far_numbers[2], far_numbers[2], plants, 3},
         {"en_US", "de_DE", METRIC, 0.0, false, kDiagramAt1280x800_px, "Drawn_de_DE_1280x800", false, false, true,
          far_numbers[3], far_numbers[3], plants, 4},
         {"de_DE", "en_US", IMPERIAL, 0.0, false, kDiagramAt1280x800_px, "Drawn_en_US_Imperial_1280x800", false, false,
@@ -526,10 +526,10 @@ constexpr int kDrawnPlants = 1;
 #else
 constexpr int kDrawnPlants = 4;
 #endif
-constexpr int kDrawnFarNumbers[6] = {7, 4, 11, 12, 8, 9};
+constexpr int kDrawnFarNumbers[6] = {7, 4, 5, 12, 8, 9};
 //! The wider draw, run by name (--gtest_also_run_disabled_tests).
 constexpr int kWideDrawnPlants = 16;
-constexpr int kWideDrawnFarNumbers[6] = {28, 24, 30, 38, 33, 30};
+constexpr int kWideDrawnFarNumbers[6] = {28, 24, 26, 38, 33, 30};
 
 INSTANTIATE_TEST_SUITE_P(DrawnPlants, DiagramLabelSweep,
                          ::testing::ValuesIn(drawn_passes(kDrawnPlants, kDrawnFarNumbers)),
