@@ -184,8 +184,26 @@ int Ground::cycle_crossings(const QLineF& link, const QPointF& own, double own_r
 
 bool Ground::off_symbols(const QLineF& leader, const QPointF& own) const
 {
-    return std::none_of(symbols.begin(), symbols.end(),
-                        [&](const QRectF& symbol) { return !symbol.contains(own) && crosses(leader, symbol); });
+    // Beyond its own mark (the smaller one it is taken as, to be sure) a
+    // leader touches no symbol of another spot: not the box of one further
+    // out, nor the mark of one so near that its box reaches over the point,
+    // as in a pair of marks a few pixels apart, where a leader that leaves
+    // over the neighbour's mark seems to join its number to both.
+    const QRectF own_symbol = this->own_symbol(own);
+    const double length = leader.length();
+    double own_in = 0.0, own_out = 0.0;
+    if (own_symbol.isEmpty() || length <= 0.0 ||
+        !through_mark(leader, own_symbol, whole_pixels ? kOwnPixelMarkShare : kOwnMarkShare, own_in, own_out))
+        own_out = 0.0;
+    return std::none_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
+        if (one_spot(symbol, own_symbol))
+            return false;
+        if (!symbol.contains(own))
+            return crosses(leader, symbol);
+        double in = 1.0, out = 1.0;
+        return through_mark(leader, symbol, whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare, in, out) &&
+               out > own_out;
+    });
 }
 
 bool Ground::along(const QLineF& leader, const QVector<Stroke>& near, double closeness)

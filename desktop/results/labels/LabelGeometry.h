@@ -57,7 +57,8 @@ struct Ground {
     //! crosses away from the point (within `own_reach` of it the lines that
     //! leave the point meet it).
     int cycle_crossings(const QLineF& link, const QPointF& own, double own_reach) const;
-    //! Whether a leader starting at the symbol at `own` passes off every other symbol.
+    //! Whether a leader starting at the symbol at `own` passes off every
+    //! symbol of another spot beyond its own mark, by the width of its line.
     bool off_symbols(const QLineF& leader, const QPointF& own) const;
     //! Whether a leader runs along one of the `strokes` (closer than
     //! `closeness`), where it could not be told from it.

@@ -184,6 +184,75 @@ void lead_clear(Placing& placing)
     placing.chosen = choice.all();
 }
 
+//! Moves `label` to its place `index` and the labels that place clashes
+//! with to their cheapest places apart from all that give less way than a
+//! last resort; false where one of these finds none.
+bool move_aside_for(PlaceChoice& choice, int label, int index)
+{
+    const QVector<QVector<Candidate>>& candidates = choice.candidates();
+    const QVector<bool> placed(choice.labels(), true);
+    const QVector<int> aside = choice.blockers(label, index);
+    choice.choose(label, index);
+    for (const int other : aside) {
+        int found = -1;
+        for (int next = 0; next < candidates[other].size() && candidates[other][next].cost < kLastResortCost; ++next)
+            if (choice.apart_from(other, next, placed) && !choice.clashes(other, next, label)) {
+                found = next;
+                break;
+            }
+        if (found < 0)
+            return false;
+        choice.choose(other, found);
+    }
+    return true;
+}
+
+//! Last, a label left at a last resort (its leader runs along a drawn line,
+//! where it cannot be seen, or seems to start at another mark) while it has
+//! places that give less way, held by the labels around it. A label at a
+//! last resort is in conflict with none, so the widening of the crowds in
+//! conflict leaves the labels in its way with their near places alone:
+//! these get their places widened, and the label takes the place of those
+//! (and they the places they are moved to) where all cost least together,
+//! with no more labels in conflict: a leader that cannot be seen, or names
+//! another point, is worse than any place that gives less way.
+void clear_last_resorts(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels)
+{
+    for (int label = 0; label < labels.size(); ++label) {
+        if (placing.candidates[label][placing.chosen[label]].cost < kLastResortCost ||
+            placing.candidates[label].front().cost >= kLastResortCost)
+            continue;
+        QVector<int> crowd;
+        {
+            PlaceChoice choice(placing.candidates);
+            choice.restore(placing.chosen);
+            crowd = crowd_of(choice, {label}, kLastResortCost);
+        }
+        for (const int other : crowd)
+            if (other != label)
+                widen(placing, ground, labels[other], other, kWidest);
+        const QVector<Candidate>& places = placing.candidates[label];
+        PlaceChoice choice(placing.candidates);
+        choice.restore(placing.chosen);
+        const QVector<int> kept = choice.all();
+        const int troubled = static_cast<int>(choice.troubled().size());
+        QVector<int> cheapest;
+        double least = std::numeric_limits<double>::infinity();
+        for (int index = 0; index < places.size() && places[index].cost < kLastResortCost; ++index) {
+            if (move_aside_for(choice, label, index) && choice.troubled().size() <= troubled && choice.cost() < least) {
+                least = choice.cost();
+                cheapest = choice.all();
+            }
+            choice.restore(kept);
+        }
+        if (!cheapest.isEmpty()) {
+            choice.restore(cheapest);
+            tighten(choice);
+        }
+        placing.chosen = choice.all();
+    }
+}
+
 //! How a search ended: the labels left in conflict, those whose leaders
 //! cannot be seen or seem to start at another mark (the last resorts),
 //! those led far from their points without giving way and those whose
@@ -245,6 +314,7 @@ QVector<Candidate> choose_point_places(const Ground& ground, const QVector<Point
         bring_near(placing, ground, labels);
         look_anywhere(placing, ground, labels);
         lead_clear(placing);
+        clear_last_resorts(placing, ground, labels);
         const Outcome outcome = outcome_of(placing);
         if (round == 0 || outcome.better_than(best_outcome)) {
             best = placing;

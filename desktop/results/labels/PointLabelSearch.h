@@ -16,7 +16,10 @@ namespace label_layout {
 //! led far from their points is placed anew near them where it can be
 //! (looking on a finer grid near their points), a label whose leader gives
 //! way looks anywhere on the canvas for a free place whose leader does not,
-//! and where such a place is taken its crowd is placed anew. A search that
+//! and where such a place is taken its crowd is placed anew. A label left
+//! at a last resort (a leader along a drawn line, or one that seems to start
+//! at another mark) while the labels around hold places that give less way
+//! has these look further out and moves them aside. A search that
 //! leaves labels in conflict or far from their points is made again with
 //! other random moves, a few times, and the best one kept.
 QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels);

@@ -244,3 +244,34 @@ TEST(LineLabelLayout, TakesTheFirstFreePlaceOnItsLineOrIsLeftOut)
 }
 
 } // namespace
+
+//! A leader from one of two marks a few pixels apart (each symbol's box
+//! reaching over the other's point) passes off the other's mark only where
+//! it leaves away from it: one that leaves over the neighbour's mark seems
+//! to join its number to both, on the screen's whole pixels and in a report.
+TEST(LeaderPastMarks, LeavesAPairOfMarksAFewPixelsApartOffTheNeighboursMark)
+{
+    struct Row {
+        const char* name;
+        QPointF apart;
+        bool whole_pixels;
+    };
+    const Row rows[] = {{"three pixels apart beside", {3.0, 0.0}, true},
+                        {"four pixels apart below", {0.0, 4.0}, false},
+                        {"three pixels apart aslant", {3.0, 3.0}, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QPointF own(100.0, 100.0);
+        const QPointF other = own + row.apart;
+        Ground ground(QRectF(0.0, 0.0, 200.0, 200.0), QVector<QRectF>{centred(kSymbol, own), centred(kSymbol, other)},
+                      QVector<QLineF>(), QVector<QLineF>());
+        ground.whole_pixels = row.whole_pixels;
+        const QPointF away = own - 10.0 * row.apart;
+        const QPointF over = own + 10.0 * row.apart;
+        EXPECT_TRUE(ground.off_symbols(QLineF(own, away), own));
+        EXPECT_FALSE(ground.off_symbols(QLineF(own, over), own));
+        // Across, at right angles to the pair, it leaves both marks apart.
+        const QPointF across = own + 10.0 * QPointF(-row.apart.y(), row.apart.x());
+        EXPECT_TRUE(ground.off_symbols(QLineF(own, across), own));
+    }
+}

@@ -20,7 +20,12 @@
 // the other numbers lie, that a leader reaches without. At most one point
 // number in a hundred lies further than four label heights from its point,
 // and no more in a pass than the layout leads there today; none in each
-// configuration's example diagram (the design point kept as pictures).
+// configuration's example diagram (the design point kept as pictures). The
+// same over plants drawn as users set them (DrawnPlants.h: one to three
+// compressors per stage, AC loads, parallel shares, the LT suction
+// subcooler, ambients on the grid and between), the reported ones first, in
+// each language and unit system, on the small screens' diagrams and the
+// report's images; a wider draw runs by name.
 // Those pictures, and those of the diagrams whose labels fail, are saved
 // (bin/diagram_label_screenshots). Skipped while the solver lacks its
 // exports.
@@ -33,6 +38,8 @@
 #include "support/PaintedDiagram.h"
 #include "support/QStringPrinter.h"
 #include "support/RealSolverDesign.h"
+
+#include "DrawnPlants.h"
 
 #include "platform/ApplicationFolder.h"
 #include "vaprix/vaprix.h"
@@ -112,6 +119,11 @@ struct SweepPass {
     //! fewer ambients): a change that leads more numbers far shows.
     int far_numbers = 0;
     int far_numbers_sanitized = 0;
+    //! Plants drawn for each configuration as users set them (DrawnPlants.h),
+    //! the reported ones first, in place of the sweep's compressors and
+    //! ambients (0: those); the number the draw starts from.
+    int drawn = 0;
+    unsigned draw = 0;
 };
 
 void PrintTo(const SweepPass& c, std::ostream* os)
@@ -227,6 +239,38 @@ std::vector<SweepPoint> sweep_points(const SweepConfiguration& c, const SweepPas
             // The level the design page draws: the weighted one for condensing units.
             sweep.push_back({name, all[c.cycle == COND_UNIT_QVI ? CSOLVER_LEVEL_WEIGHTED : CSOLVER_LEVEL_MAXIMUM]});
         }
+        solver.ProjectClose(id);
+    }
+    return sweep;
+}
+
+//! The state points of the plants drawn for the configuration; those the
+//! solver finds no design for (a plant that cannot carry its loads) are
+//! counted in `unsolved`.
+std::vector<SweepPoint> drawn_points(const SweepConfiguration& c, const SweepPass& pass, int& unsolved)
+{
+    std::vector<SweepPoint> sweep;
+    CSolverWrapper solver;
+    CSolverCycleIoObj constants;
+    EXPECT_EQ(solver.GetCurrentConstants(constants), CSOLVER_SUCCESS);
+    for (const DrawnPlant& plant : drawn_plants(c.cycle, pass.drawn, pass.draw)) {
+        const QString name = QStringLiteral("%1 %2").arg(QLatin1String(c.name), plant.name);
+        int32_t id = -1;
+        EXPECT_EQ(solver.ProjectCreate(id, c.cycle), CSOLVER_SUCCESS);
+        for (const StageProducts& s : plant.configuration.stages)
+            for (const long product : s.products)
+                EXPECT_EQ(solver.AddProductToStage(id, s.stage, product), CSOLVER_SUCCESS) << name.toStdString();
+        auto inputs = design_inputs(plant.configuration, kC + plant.ambient_C);
+        // The window sets the subcooler by its superheat alone.
+        inputs.DTshSubcooler = plant.subcooler_K;
+        CSolverCyclePointsPartLoads all;
+        const auto status = solver.Calculate(id, inputs, constants);
+        if (calculated(status) && solver.GetStatePoints(id, all) == CSOLVER_SUCCESS)
+            sweep.push_back({name, all[c.cycle == COND_UNIT_QVI ? CSOLVER_LEVEL_WEIGHTED : CSOLVER_LEVEL_MAXIMUM]});
+        else if (plant.name.startsWith(QLatin1String("reported")))
+            ADD_FAILURE() << name.toStdString() << ": status " << status;
+        else
+            ++unsolved;
         solver.ProjectClose(id);
     }
     return sweep;
@@ -351,6 +395,8 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
             found.faults << QStringLiteral("%1 point numbers far from their points in the example diagram")
                                 .arg(found.far_point_labels);
         EXPECT_EQ(found.faults, QStringList()) << what.toStdString();
+        if (pass.drawn > 0 && found.point_labels == 0)
+            std::cout << "[ no point ] " << what.toStdString() << "\n";
         if (!found.faults.isEmpty()) {
             QString file = what;
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
@@ -369,8 +415,9 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
         hemmed_in += found.hemmed_in_leaders;
         smallest_gap = std::min(smallest_gap, found.smallest_gap_share);
     };
+    int unsolved = 0;
     for (const SweepConfiguration& c : sweep_configurations()) {
-        const std::vector<SweepPoint> sweep = sweep_points(c, pass);
+        const std::vector<SweepPoint> sweep = pass.drawn > 0 ? drawn_points(c, pass, unsolved) : sweep_points(c, pass);
         for (std::size_t i = 0; i < sweep.size(); ++i) {
             const SweepPoint& point = sweep[i];
             // One design point of each configuration is its example, kept as pictures.
@@ -411,12 +458,14 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
 #else
     EXPECT_LE(far_labels, pass.far_numbers) << "point numbers far from their points";
 #endif
-    std::cout << "[ figures  ] " << diagrams << " diagrams (" << without_points << " without points), " << labels
-              << " labels (" << point_labels << " point numbers), smallest gap " << smallest_gap
-              << " of a label height; " << over_cycle << " labels over the cycle's lines, " << crossing_leaders
-              << " crossing leaders, " << walled_in << " leaders across a cycle line from points walled in ("
-              << across_lines << " across more than one, " << by_numbers
-              << " walled in by the numbers around them alone), " << hemmed_in
+    // Most drawn plants carry their loads.
+    EXPECT_LE(unsolved, diagrams / 4) << "drawn plants without a design";
+    std::cout << "[ figures  ] " << diagrams << " diagrams (" << unsolved << " drawn plants unsolved, "
+              << without_points << " without points), " << labels << " labels (" << point_labels
+              << " point numbers), smallest gap " << smallest_gap << " of a label height; " << over_cycle
+              << " labels over the cycle's lines, " << crossing_leaders << " crossing leaders, " << walled_in
+              << " leaders across a cycle line from points walled in (" << across_lines << " across more than one, "
+              << by_numbers << " walled in by the numbers around them alone), " << hemmed_in
               << " leaders over another point's marker from points hemmed in, " << far_labels
               << " numbers far from their points; " << clock.elapsed() << " ms\n";
 }
@@ -447,6 +496,46 @@ const std::vector<SweepPass>& sweep_passes()
 }
 
 INSTANTIATE_TEST_SUITE_P(IntoEachLanguage, DiagramLabelSweep, ::testing::ValuesIn(sweep_passes()),
+                         [](const ::testing::TestParamInfo<SweepPass>& row) { return std::string(row.param.name); });
+
+//! Plants drawn as users set them, the reported ones first: in each
+//! language and unit system, the small screens' diagrams beside the point
+//! table and the report's images (its 150 dpi page shows the 125 mm one),
+//! `plants` of them for each configuration; each pass with the point numbers
+//! it leads far today.
+std::vector<SweepPass> drawn_passes(int plants, const int (&far_numbers)[6])
+{
+    return {
+        {"en_US", "de_DE", METRIC, 0.0, false, kDiagramAt1366x768_px, "Drawn_de_DE_1366x768", false, false, true,
+         far_numbers[0], far_numbers[0], plants, 1},
+        {"de_DE", "fr_FR", IMPERIAL, 0.0, false, kDiagramAt1366x768_px, "Drawn_fr_FR_Imperial_1366x768", false, false,
+         true, far_numbers[1], far_numbers[1], plants, 2},
+        {"fr_FR", "en_US", SI, 0.0, false, kDiagramAt1280x800_px, "Drawn_en_US_SI_1280x800", false, false, true,
+         far_numbers[2], far_numbers[2], plants, 3},
+        {"en_US", "de_DE", METRIC, 0.0, false, kDiagramAt1280x800_px, "Drawn_de_DE_1280x800", false, false, true,
+         far_numbers[3], far_numbers[3], plants, 4},
+        {"de_DE", "en_US", IMPERIAL, 0.0, false, kDiagramAt1280x800_px, "Drawn_en_US_Imperial_1280x800", false, false,
+         true, far_numbers[4], far_numbers[4], plants, 5},
+        {"en_US", "fr_FR", METRIC, 0.0, false, kDiagramAt1366x768_px, "Drawn_fr_FR_1366x768", false, false, true,
+         far_numbers[5], far_numbers[5], plants, 6},
+    };
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDrawnPlants = 1;
+#else
+constexpr int kDrawnPlants = 4;
+#endif
+constexpr int kDrawnFarNumbers[6] = {7, 4, 5, 12, 8, 9};
+//! The wider draw, run by name (--gtest_also_run_disabled_tests).
+constexpr int kWideDrawnPlants = 16;
+constexpr int kWideDrawnFarNumbers[6] = {28, 24, 26, 38, 33, 30};
+
+INSTANTIATE_TEST_SUITE_P(DrawnPlants, DiagramLabelSweep,
+                         ::testing::ValuesIn(drawn_passes(kDrawnPlants, kDrawnFarNumbers)),
+                         [](const ::testing::TestParamInfo<SweepPass>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DISABLED_WideDrawnPlants, DiagramLabelSweep,
+                         ::testing::ValuesIn(drawn_passes(kWideDrawnPlants, kWideDrawnFarNumbers)),
                          [](const ::testing::TestParamInfo<SweepPass>& row) { return std::string(row.param.name); });
 
 } // namespace

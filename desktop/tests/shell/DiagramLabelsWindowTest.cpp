@@ -271,30 +271,46 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
 INSTANTIATE_TEST_SUITE_P(AsSeen, DiagramLabelsInTheWindow, ::testing::ValuesIn(diagram_cases()),
                          [](const ::testing::TestParamInfo<DiagramCase>& row) { return std::string(row.param.name); });
 
-//! A walk in imperial units: the language and the screen the window fills,
-//! the configuration with the compressors typed in (none: F8 selects the
-//! condensing units), the design typed in imperial units (none: the factory
-//! default), and the keys after the design: F6, F7, and a language switched
-//! to with F7 again.
-struct ImperialWalk {
+//! The compressors of the parallel compression whose numbers at the 30.5
+//! bar line were reported: SLT-030 [INV], CTM-180 [INV] + CTM-090 and a
+//! CTI-090 that takes all of the flash gas.
+const std::vector<Pick>& parallel_share_picks()
+{
+    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "SLT-030", kVariable, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-180", kVariable, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1},
+                                            {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}};
+    return picks;
+}
+
+//! A walk as a user sets a plant: the language and the screen the window
+//! fills, the configuration with the compressors typed in (none: F8 selects
+//! the condensing units), the unit system chosen from the Units menu (none:
+//! the metric units it starts in), the design typed in those units (none:
+//! the factory default), and the keys after the design: F6, F7, and a
+//! language switched to with F7 again.
+struct UserWalk {
     const char* name;
     const char* locale;
     QSize screen;
     const char* button;
     CSolverCycle cycle;
     std::vector<Pick> picks;
-    //! The ambient (°F), the LT suction subcooler's superheat (°F of
-    //! difference) and the AC load (kBTU/h).
-    const char* ambient_F;
-    const char* subcooler_F;
-    const char* ac_kBTUh;
+    //! The ambient, the LT suction subcooler's superheat and the third
+    //! stage's field (the AC load, or the parallel compressor's share in %),
+    //! as typed in the units chosen; none: the factory default.
+    const char* ambient;
+    const char* subcooler;
+    const char* third;
     bool year;
     bool report;
     //! The language switched to after the report, which is made again; none: no switch.
     const char* then_locale = nullptr;
+    //! The unit system chosen before the design is typed; none: metric.
+    const char* units = "IMPERIAL";
 };
 
-void PrintTo(const ImperialWalk& c, std::ostream* os)
+void PrintTo(const UserWalk& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -308,10 +324,18 @@ void PrintTo(const ImperialWalk& c, std::ostream* os)
 //! of AC and the subcooler on 1280 x 800 (the leaders of "27" and "28" both
 //! from the marker of 28). The LT compressor that the walks did not name is
 //! the one the other window tests use; under the sanitizers the condensing
-//! units and the economiser.
-const std::vector<ImperialWalk>& imperial_walks()
+//! units and the economiser. And the plants set as users set them where a
+//! number stood nearer another marker than its own or a leader ran over
+//! another point's marker: the parallel compression in German, metric, at
+//! 1366 x 768 with 100 % share at 35 °C and 45 °C ("14" without a leader as
+//! near to the marker of 1, six pixels from its own); the economiser in
+//! German, metric, at 1280 x 800 with 15 kW of AC and an 8 K subcooler at
+//! 33 °C ("22" nearer to the marker of 10, the leader of "23" over it), and
+//! its report; the flash tank in French, imperial, at 1366 x 768 and 95 °F
+//! ("1" by too small a margin nearer its own of markers three pixels apart).
+const std::vector<UserWalk>& user_walks()
 {
-    static const std::vector<ImperialWalk> walks = {
+    static const std::vector<UserWalk> walks = {
         {"CondensingUnitsFrenchThenGerman",
          "fr_FR",
          {1366, 768},
@@ -352,6 +376,43 @@ const std::vector<ImperialWalk>& imperial_walks()
          nullptr,
          false,
          false},
+        {"BoosterParallelGermanMetricAt35C",
+         "de_DE",
+         {1366, 768},
+         "toolButton_boosterparallel",
+         BOOSTER_PARALLEL,
+         parallel_share_picks(),
+         "35",
+         nullptr,
+         "100",
+         false,
+         false,
+         nullptr,
+         nullptr},
+        {"BoosterParallelGermanMetricAt45C",
+         "de_DE",
+         {1366, 768},
+         "toolButton_boosterparallel",
+         BOOSTER_PARALLEL,
+         parallel_share_picks(),
+         "45",
+         nullptr,
+         "100",
+         false,
+         false,
+         nullptr,
+         nullptr},
+        {"FlashTankFrenchImperialAt95F",
+         "fr_FR",
+         {1366, 768},
+         "toolButton_tavrinqviflashtank",
+         TAVRIN_QVI_FLASHTANK,
+         {{CSOLVER_STAGE_LT, "SLT-030", kVariable, 1}, {CSOLVER_STAGE_MT, "QJ16KD-TF", kFixed, 2}},
+         "95",
+         nullptr,
+         nullptr,
+         false,
+         false},
 #endif
         {"EconomiserFrenchAt99FWithAc",
          "fr_FR",
@@ -366,11 +427,26 @@ const std::vector<ImperialWalk>& imperial_walks()
          "68.24",
          false,
          false},
+        {"EconomiserGermanMetricAt33CWithAcAndSubcooler",
+         "de_DE",
+         {1280, 800},
+         "toolButton_tavrinqvieco",
+         TAVRIN_QVI_ECO,
+         {{CSOLVER_STAGE_LT, "SLT-030", kVariable, 1},
+          {CSOLVER_STAGE_MT, "QJ28KD-TE", kFixed, 1},
+          {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}},
+         "33",
+         "8",
+         "15",
+         false,
+         true,
+         nullptr,
+         nullptr},
     };
     return walks;
 }
 
-class DiagramLabelsOfImperialWalks : public DrivenWindowTest, public ::testing::WithParamInterface<ImperialWalk> {
+class DiagramLabelsOfUserWalks : public DrivenWindowTest, public ::testing::WithParamInterface<UserWalk> {
 protected:
     //! A key pressed, then waits for its batch: the design (F5, F8), the year (F6), the report (F7).
     bool press_and_wait(MainWindow& w, Qt::Key key)
@@ -406,12 +482,20 @@ protected:
             EXPECT_GE(check.point_labels, 10) << name.toStdString();
             EXPECT_EQ(check.faults, QStringList()) << name.toStdString();
         }
+        // The pictures, to be looked at (bin/diagram_label_screenshots).
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/diagram_label_screenshots");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString prefix = QStringLiteral("%1/walk_%2_%3").arg(folder, QLatin1String(GetParam().name), what);
+        EXPECT_TRUE(w.grab().toImage().save(prefix + QStringLiteral("_screen.png")));
+        if (report)
+            EXPECT_TRUE(
+                diagram.renderImage(kReportWidths_mm[1], kReportDpi).save(prefix + QStringLiteral("_report.png")));
     }
 };
 
-TEST_P(DiagramLabelsOfImperialWalks, NameTheirOwnMarkersWhereMarkersLieAFewPixelsApart)
+TEST_P(DiagramLabelsOfUserWalks, NameTheirOwnMarkersWhereMarkersLieAFewPixelsApart)
 {
-    const ImperialWalk& c = GetParam();
+    const UserWalk& c = GetParam();
     MainWindow& w = start_small(c.locale);
     if (HasFatalFailure())
         return;
@@ -427,13 +511,14 @@ TEST_P(DiagramLabelsOfImperialWalks, NameTheirOwnMarkersWhereMarkersLieAFewPixel
         if (HasFatalFailure())
             return;
     }
-    choose_units(w, "IMPERIAL");
-    if (c.ambient_F != nullptr)
-        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, typed(c.ambient_F));
-    if (c.ac_kBTUh != nullptr)
-        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, typed(c.ac_kBTUh));
-    if (c.subcooler_F != nullptr)
-        type_value(w, ui.tab_advanced_input, ui.doubleSpinBox_lt_subcooler, typed(c.subcooler_F));
+    if (c.units != nullptr)
+        choose_units(w, c.units);
+    if (c.ambient != nullptr)
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, typed(c.ambient));
+    if (c.third != nullptr)
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, typed(c.third));
+    if (c.subcooler != nullptr)
+        type_value(w, ui.tab_advanced_input, ui.doubleSpinBox_lt_subcooler, typed(c.subcooler));
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(press_and_wait(w, c.cycle == COND_UNIT_QVI ? Qt::Key_F8 : Qt::Key_F5))
@@ -452,7 +537,7 @@ TEST_P(DiagramLabelsOfImperialWalks, NameTheirOwnMarkersWhereMarkersLieAFewPixel
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AsReported, DiagramLabelsOfImperialWalks, ::testing::ValuesIn(imperial_walks()),
-                         [](const ::testing::TestParamInfo<ImperialWalk>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(AsReported, DiagramLabelsOfUserWalks, ::testing::ValuesIn(user_walks()),
+                         [](const ::testing::TestParamInfo<UserWalk>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <QtGui/QImage>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 #include <QtGui/QPolygonF>
 
@@ -30,6 +32,8 @@ struct PaintedText {
     QRectF rect;
     //! The clip it was drawn under; the whole device when none.
     QRectF clip;
+    //! The box of its glyphs' ink, what a reader sees of it.
+    QRectF ink;
 };
 
 //! One straight line drawn (not a segment of a polyline), in device pixels.
@@ -77,7 +81,7 @@ public:
     void drawTextItem(const QPointF& origin, const QTextItem& item) override
     {
         const QRectF glyphs(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        painting_.texts.append({item.text(), mapped(glyphs), clip()});
+        painting_.texts.append({item.text(), mapped(glyphs), clip(), mapped(ink_of(origin, item))});
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
@@ -129,6 +133,18 @@ public:
 
 private:
     QRectF mapped(const QRectF& rect) const { return painter()->combinedTransform().mapRect(rect); }
+    //! The ink of a text item drawn at `origin`: its glyphs' outlines, in
+    //! the font's own scale taken to the device's by the ascents.
+    static QRectF ink_of(const QPointF& origin, const QTextItem& item)
+    {
+        QPainterPath outline;
+        outline.addText(QPointF(0.0, 0.0), item.font(), item.text());
+        const double ascent = QFontMetricsF(item.font()).ascent();
+        const double scale = ascent > 0.0 ? item.ascent() / ascent : 1.0;
+        const QRectF ink = outline.boundingRect();
+        return {origin.x() + scale * ink.left(), origin.y() + scale * ink.top(), scale * ink.width(),
+                scale * ink.height()};
+    }
     QRectF clip() const
     {
         return painter()->hasClipping() ? mapped(painter()->clipBoundingRect()).intersected(device_) : device_;

@@ -6,7 +6,8 @@
 // and off the cycle's lines (the wide lines drawn from state point to state
 // point); every state point's number must be drawn once, beside its own
 // marker and nearer to it than to any other marker by 0.55 of a label
-// height, from its glyphs' box to the markers' centres (marks drawn over
+// height, from its glyphs' box to the markers' centres, and by 0.55 of its
+// ink's height from the ink of its glyphs, as a reader sees it (marks drawn over
 // each other, their centres less than half a mark apart, are one marker to
 // a reader; marks apart by more are two, however close), or joined to it by
 // a leader line. Every line drawn on the canvas is the leader of the label
@@ -14,7 +15,8 @@
 // marker (followed from its label, it touches no other mark before its own
 // but one it goes on from for at least a mark's size, the marks taken as the
 // diamonds the diagram draws; no two leaders of different markers end on
-// one), unless its point is hemmed in: no room on the canvas, as the other
+// one; beyond its own mark it runs over no other), unless its point is
+// hemmed in: no room on the canvas, as the other
 // numbers lie, for a number whose leader would (PaintedLabelRoom). It ends
 // on its number's side that faces its point, crosses no other label, no
 // other leader but where it leaves its own point, and no cycle line unless
@@ -234,6 +236,24 @@ inline int mark_ended_on(const QLineF& leader, const QVector<QRectF>& marks, con
     return ends_on;
 }
 
+//! The mark of another marker than that of `own` the leader runs over
+//! beyond its own mark (from its point, its first end), touching it; -1
+//! where it touches none there.
+inline int mark_crossed(const QLineF& leader, const QVector<QRectF>& marks, const QVector<int>& marker_of, int own)
+{
+    const auto touch_of = [&marks](int m) { return kTouchShare * std::min(marks[m].width(), marks[m].height()); };
+    double own_in = 0.0, own_out = 0.0;
+    if (!through_mark(leader, marks[own], touch_of(own), own_in, own_out))
+        own_out = 0.0;
+    for (int m = 0; m < marks.size(); ++m) {
+        double in = 1.0, out = 1.0;
+        if (marker_of[m] != marker_of[own] && through_mark(leader, marks[m], touch_of(m), in, out) &&
+            (out - own_out) * leader.length() > kVertexSlack_px)
+            return m;
+    }
+    return -1;
+}
+
 } // namespace painted_labels
 
 //! Checks the labels of a painted diagram whose canvas is the clip its
@@ -439,7 +459,19 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                                 .arg(point.number)
                                 .arg(own_distance / height, 0, 'f', 2);
         // Without a leader, the marker it names is the one nearest to it,
-        // and clearly so.
+        // and clearly so: from the box of its glyphs, and from their ink by
+        // the same share of the ink's height.
+        const double own_ink = distance(own_centre, label.ink);
+        for (int m = 0; m < marks.size() && !led; ++m)
+            if (marker_of[m] != own_marker && !label.ink.isEmpty() &&
+                distance(marks[m].center(), label.ink) < own_ink + kOwnMarginShare * label.ink.height()) {
+                check.faults << QStringLiteral("point %1's ink %2 px from its marker and %3 px from that of point %4")
+                                    .arg(point.number)
+                                    .arg(own_ink, 0, 'f', 1)
+                                    .arg(distance(marks[m].center(), label.ink), 0, 'f', 1)
+                                    .arg(numbers_at(marker_of[m]));
+                break;
+            }
         for (int m = 0; m < marks.size() && !led; ++m)
             if (marker_of[m] != own_marker &&
                 distance(marks[m].center(), label.rect) < own_distance + kOwnMarginShare * height) {
@@ -492,6 +524,28 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
         check.faults << QStringLiteral("point %1's leader %2 ends on the marker of point %3")
                             .arg(leader.number)
                             .arg(text_of(leader.line), numbers_at(ends_on[i]));
+    }
+    // Nor does a leader, ending on its own marker, run over the mark of
+    // another on its way: beyond its own mark it touches no other.
+    for (int i = 0; i < leaders.size(); ++i) {
+        const Leader& leader = leaders[i];
+        if (ends_on[i] != leader.marker)
+            continue;
+        const int over = mark_crossed(leader.line, marks, marker_of, leader.mark);
+        if (over < 0)
+            continue;
+        const auto crosses_none = [&](const QLineF& way) {
+            return mark_crossed(way, marks, marker_of, leader.mark) < 0 &&
+                   marker_of[mark_ended_on(way, marks, marker_of, leader.mark)] == leader.marker;
+        };
+        if (!had_room(room_of(leader), leader.own, labels[leader.label].rect.size(), -1, -1, leader.own_reach,
+                      crosses_none)) {
+            ++check.hemmed_in_leaders;
+            continue;
+        }
+        check.faults << QStringLiteral("point %1's leader %2 runs over the marker of point %3")
+                            .arg(leader.number)
+                            .arg(text_of(leader.line), numbers_at(marker_of[over]));
     }
     for (int i = 0; i < leaders.size(); ++i)
         for (int j = i + 1; j < leaders.size(); ++j)
