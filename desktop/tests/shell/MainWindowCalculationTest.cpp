@@ -188,12 +188,11 @@ TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheC
 }
 
 // At 60.7 °C ambient the MT compressors running at full capacity against a
-// 9999 kW load cannot even carry the LT and AC stages' heat: the solver closes
-// its balances with a negative MT evaporator mass flow. No plant runs like
-// that, so the design ends as an error, not as finished. (At 60 °C they still
-// carry it and give the MT evaporators a little: only a combination of fewer
-// compressors would not, and the pack does not run in that one.)
-TEST_F(MainWindowCalculation, ADesignNoPlantCouldRunEndsAsAnErrorNotAsFinished)
+// 9999 kW load cannot carry the LT stage's whole heat: the LT stage is held to
+// what the MT pack carries, and both stages say their capacity is too low.
+// Nothing flows backwards through the MT evaporators, and nothing negative
+// reaches the overview.
+TEST_F(MainWindowCalculation, ADesignWhoseMtPackCannotCarryTheLtHeatHoldsTheLtStage)
 {
     MainWindow& w = build_with(real_configurations().front());
     Ui_MainWindow& ui = *w.ui;
@@ -201,14 +200,20 @@ TEST_F(MainWindowCalculation, ADesignNoPlantCouldRunEndsAsAnErrorNotAsFinished)
     ui.doubleSpinBox_capacity_mt->setValueSI(9999e3);
     delay_ms(20);
     ui.actionCalculate->trigger();
-    EXPECT_FALSE(design_finished());
-    EXPECT_FALSE(w.states->isInnerState(QMainWindowStates::Finished));
+    EXPECT_TRUE(design_finished());
     const QStringList texts = message_texts(ui.treeWidget_messages);
-    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
-        return text.contains(QStringLiteral("/Error/")) && text.contains(QStringLiteral("negative"));
+    for (const char* stage : {"LT stage", "MT stage"})
+        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
+                                [stage](const QString& text) {
+                                    return text.contains(QLatin1String(stage)) &&
+                                           text.contains(QStringLiteral("Too low compressor capacity"));
+                                }))
+            << stage << ": " << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
+        return text.contains(QStringLiteral("negative"));
     })) << texts.join(QStringLiteral(" | ")).toStdString();
-    // Nothing of it reaches the overview.
     EXPECT_FALSE(ui.label_res_summary_mt_Qdot_total->valueSI() < 0.0);
+    EXPECT_FALSE(ui.label_res_summary_mdot_mt->valueSI() < 0.0);
 }
 
 TEST_F(MainWindowCalculation, CalculateInTheCondensingUnitConfigurationRunsItsFourDesignJobs)

@@ -45,6 +45,8 @@ struct StoppedPlant {
     //! The AC cooling capacity typed into the basic inputs, kW ("0": none).
     const char* ac_load_kW;
     std::vector<Pick> picks;
+    //! The ambient typed into the basic inputs, °C.
+    const char* ambient_C;
 };
 
 void PrintTo(const StoppedPlant& p, std::ostream* os)
@@ -57,7 +59,11 @@ const std::vector<StoppedPlant>& stopped_plants()
     static const std::vector<StoppedPlant> plants = [] {
         std::vector<Pick> with_ac = standard_booster_picks();
         with_ac.push_back({CSOLVER_STAGE_IT, "CTI-090", kFixed, 1});
-        return std::vector<StoppedPlant>{{"AsReported", "0", standard_booster_picks()}, {"WithAcLoad", "20", with_ac}};
+        // At 32 °C the plant without an AC load runs with its LT stage held
+        // to what the MT pack carries (HeldLtStageWindow below); at 45 °C its
+        // MT pack moves nothing at that pressure.
+        return std::vector<StoppedPlant>{{"Hot", "0", standard_booster_picks(), "45"},
+                                         {"WithAcLoad", "20", with_ac, "32"}};
     }();
     return plants;
 }
@@ -65,7 +71,7 @@ const std::vector<StoppedPlant>& stopped_plants()
 class StoppedPlantWindow : public DrivenWindowTest {
 protected:
     //! The plant typed in from the factory defaults, at the least manual
-    //! high pressure and 32 °C.
+    //! high pressure and its ambient.
     MainWindow& set_up_plant(const StoppedPlant& plant)
     {
         MainWindow& w = start("toolButton_standardbooster", STANDARD_BOOSTER);
@@ -73,7 +79,7 @@ protected:
         type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_lt, QStringLiteral("20"));
         type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_mt, QStringLiteral("60"));
         type_value(w, ui.tab_basic_input, ui.doubleSpinBox_capacity_ac, QLatin1String(plant.ac_load_kW));
-        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, QStringLiteral("32"));
+        type_value(w, ui.tab_basic_input, ui.doubleSpinBox_Tambient, QLatin1String(plant.ambient_C));
         for (const Pick& pick : plant.picks) {
             type_units(w, pick);
             if (HasFatalFailure())
@@ -157,7 +163,7 @@ TEST_P(StoppedMtStageWindow, NoStageIsShownRunningAndTheMessagesSayWhy)
         << texts.join('\n').toStdString();
 }
 
-// The year in Dubai of the plant as reported, at the least manual high pressure: the bins where the
+// The year in Dubai of the plant without an AC load, at the least manual high pressure: the bins where the
 // MT stage delivers nothing deliver nothing at all (no LT capacity, power or
 // flow), some bins deliver, and the year's lowest cooling capacity is none.
 TEST_F(StoppedPlantWindow, TheYearCountsTheStoppedBinsAsDeliveringNothing)
@@ -201,6 +207,36 @@ TEST_F(StoppedPlantWindow, TheYearCountsTheStoppedBinsAsDeliveringNothing)
     EXPECT_EQ(ui.label_res_seasonal_prf_Qdot_min->valueSI(), 0.0)
         << shown_text(ui.label_res_seasonal_prf_Qdot_min).toStdString();
     EXPECT_GT(ui.label_res_seasonal_prf_Qdot_max->valueSI(), 0.0);
+}
+
+// The plant as first reported, at 32 °C: its MT pack runs but cannot carry
+// the LT stage's whole heat at the least manual high pressure. The LT stage
+// is held to what the MT pack carries, both stages say their capacity is too
+// low, and nothing flows backwards through the MT evaporators.
+TEST_F(StoppedPlantWindow, HeldLtStageIsShownShortAndBothStagesSayWhy)
+{
+    StoppedPlant plant = stopped_plants().front();
+    plant.ambient_C = "32";
+    MainWindow& w = set_up_plant(plant);
+    if (HasFatalFailure())
+        return;
+    Ui_MainWindow& ui = *w.ui;
+    ASSERT_TRUE(design_by_f5(w)) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
+    ui.tabWidget_centre->setCurrentWidget(ui.tab_overview);
+    delay_ms(20);
+
+    const double lt_W = ui.label_res_summary_lt_Qdot_evap->valueSI();
+    EXPECT_GT(lt_W, 0.0) << shown_text(ui.label_res_summary_lt_Qdot_evap).toStdString();
+    EXPECT_LT(lt_W, 20e3) << shown_text(ui.label_res_summary_lt_Qdot_evap).toStdString();
+    EXPECT_GE(ui.label_res_summary_mdot_mt->valueSI(), 0.0) << shown_text(ui.label_res_summary_mdot_mt).toStdString();
+    EXPECT_GE(ui.label_res_summary_mt_Qdot_total->valueSI(), 0.0)
+        << shown_text(ui.label_res_summary_mt_Qdot_total).toStdString();
+
+    const QStringList texts = message_texts(*ui.treeWidget_messages);
+    for (const CSolverStage stage : {CSOLVER_STAGE_LT, CSOLVER_STAGE_MT})
+        EXPECT_TRUE(texts.contains(message(w, stage, CSOLVER_WARNING_CAP_TOO_LOW)))
+            << message(w, stage, CSOLVER_WARNING_CAP_TOO_LOW).toStdString() << " missing from\n"
+            << texts.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardBooster, StoppedMtStageWindow, ::testing::ValuesIn(stopped_plants()),
