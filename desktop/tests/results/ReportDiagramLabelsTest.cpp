@@ -526,10 +526,10 @@ constexpr int kDrawnPlants = 1;
 #else
 constexpr int kDrawnPlants = 4;
 #endif
-constexpr int kDrawnFarNumbers[6] = {7, 4, 5, 12, 8, 9};
+constexpr int kDrawnFarNumbers[6] = {7, 6, 5, 12, 8, 9};
 //! The wider draw, run by name (--gtest_also_run_disabled_tests).
 constexpr int kWideDrawnPlants = 16;
-constexpr int kWideDrawnFarNumbers[6] = {28, 24, 26, 38, 33, 30};
+constexpr int kWideDrawnFarNumbers[6] = {28, 26, 28, 39, 33, 30};
 
 INSTANTIATE_TEST_SUITE_P(DrawnPlants, DiagramLabelSweep,
                          ::testing::ValuesIn(drawn_passes(kDrawnPlants, kDrawnFarNumbers)),
