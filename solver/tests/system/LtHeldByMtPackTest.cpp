@@ -400,11 +400,9 @@ TEST_P(LtHeldByMtPackAlongAmbient, NoMtEvaporatorGivesHeatBackAndAHeldLtStageSay
     Sweep(nullptr);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::uint32_t DefaultPlants = 1;
-#else
+//! Plants per configuration of the default run, the same under the
+//! sanitizers: fewer plants of the injection systems reach no held LT stage.
 constexpr std::uint32_t DefaultPlants = 3;
-#endif
 constexpr double DefaultStepK = 1.0;
 
 INSTANTIATE_TEST_SUITE_P(SmallMtPacks, LtHeldByMtPackAlongAmbient,
