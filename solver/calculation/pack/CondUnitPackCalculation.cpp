@@ -613,6 +613,17 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     } else {
         CalcWeight();
     }
+    // A lower step whose MT evaporators would run backwards cannot carry the
+    // LT heat: the unit cannot hold it, and runs its upper step on and off
+    // instead (its lower level idle), for as long as its own load and the LT
+    // pack need.
+    if (FMinCalc.mDot[sp::MtEvapIn] < 0.0 && FMaxCalc.mDot[sp::MtEvapIn] > 0.0 && FMaxCalc.PackPerf.WComp > 0.0) {
+        FMinCalc.ZeroEnergy(AmbientK());
+        FContinuous = false;
+        FPropWeight = 1.0;
+        FWeight = 1.0;
+        CalcWeightedResults();
+    }
     // A unit held at its least speed above its load (beyond the tolerance of
     // the speed search) runs on and off as well: its lower level is idle.
     constexpr double SpeedSearchExcess = 1e-3;

@@ -6,11 +6,6 @@ const std::vector<KnownFailure>& KnownFailures()
 {
     // clang-format off
     static const std::vector<KnownFailure> failures = {
-        // Condensing units with a small MT load: at the upper level of units
-        // running on and off, the run's excess flows back through the MT
-        // evaporators (the weighted level carries none).
-        {5, 64, "3 MT evaporators carry no negative flow [brackets]"},
-        {5, 79, "3 MT evaporators carry no negative flow [brackets]"},
         // One small MT compressor behind a large LT load (17.6 kW) with a
         // low flash tank: its MT stage is held 11 % short at 1.5 °C, both
         // stages warning wCapTooLow, and meets its load at 3 °C.

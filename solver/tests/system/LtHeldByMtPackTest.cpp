@@ -215,6 +215,25 @@ const SeenCase SeenCases[] = {
     // Condensing units asked for their full capacity: the MT unit holds the
     // LT unit back and says so, while its evaporators get next to nothing.
     {"condensingUnits_fullCapacity", "5 Tamb=298.15 MT=7001 LT=9007 QeReqMT=-1 QeReqLT=-1", true},
+    // Condensing units with a small MT load stepping between their MT
+    // compressors: at the lower step the MT unit took less than the LT gas,
+    // and the MT evaporators of that level carried -1,094 W and -1,441 W
+    // (the weighted level none). The unit runs its upper step on and off
+    // instead; the LT stage still meets its load.
+    {"condensingUnits_lowerStepBelowLtGas",
+     "5 TeLT=246.75 TeMT=261.65 TeAC=275.85 Tinterm=266.45 Tamb=300.701 QeReqLT=13460 QeReqMT=1770 DTshLT=0.7 "
+     "DTshLT_add=0.6 DTshMT=15 DTshMT_add=8 DTshIT=7.2 DTshIT_add=6.6 PMaxReceiver=6110000 PMaxGasCooler=9620000 "
+     "PgcFixed=0 T_sc_min=271.85 T_sc_max=291.65 T_tc_min=295.95 DTsc=0.7 DT_amb_sc=9.9 DT_amb_tc=1.7 TMtHrOut=0 "
+     "DTshSubcooler=11.6 DTpinchEcon=14.8 DTshEvi=0.4 TDiscMax=404.15 CU_VarSpeedLt=111.33 CU_VarSpeedMt=64 "
+     "CU_FixedSpeedMt=1 MT=7003,7001 LT=9007,9003,9007",
+     false},
+    {"condensingUnits_lowerStepBelowLtGasLargeSuperheats",
+     "5 TeLT=236.45 TeMT=260.15 TeAC=274.55 Tinterm=270.25 Tamb=308.149 QeReqLT=12940 QeReqMT=2350 DTshLT=28 "
+     "DTshLT_add=27.2 DTshMT=5.8 DTshMT_add=47.5 DTshIT=2.7 DTshIT_add=42.4 PMaxReceiver=-3370000 "
+     "PMaxGasCooler=5710000 PgcFixed=0 T_sc_min=271.85 T_sc_max=301.55 T_tc_min=304.15 DTsc=68.4 DT_amb_sc=5 "
+     "DT_amb_tc=80 DTltDesupMax=29.9 TMtHrOut=404.75 DTshSubcooler=0.7 DTpinchEcon=2.7 DTshEvi=0.4 TDiscMax=409.75 "
+     "CU_VarSpeedLt=63.33 CU_VarSpeedMt=138 MT=7003,7001 LT=9007,9007,9005",
+     false},
 };
 
 class LtHeldByMtPack : public ::testing::TestWithParam<SeenCase> {
