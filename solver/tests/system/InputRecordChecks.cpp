@@ -44,6 +44,8 @@ constexpr double ReceiverAbove_Pa = 1.0;
 //! Share of the critical pressure the transcritical rule's floor may lie
 //! below it.
 constexpr double TranscriticalFloorShare = 1e-3;
+//! Triple point of R744, the coldest liquid the cycle can carry. Units: K.
+constexpr double R744TriplePoint_K = 216.59;
 //! Failures a tally keeps as examples.
 constexpr std::size_t ExamplesKept = 4;
 
@@ -193,6 +195,11 @@ struct PointSummary {
     //! The gas cooler at the weighted level: pressure, outlet temperature
     //! and the branch of the control law the outlet lies in.
     std::string gasCooler;
+    //! The subcritical outlet the inputs ask for (condensing at the ambient
+    //! plus its approach, not below T_sc_min, less the subcooling) lies
+    //! below the triple point of R744: no liquid the cycle can carry, and
+    //! the window names the subcooling as why the plant stands.
+    bool subcoolingBelowTriplePoint = false;
 
     bool MeetsAll() const
     {
@@ -409,6 +416,7 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
 
     // 2. Each stage meets its load or says why.
     const CSolverCycleInputs& in = c.p.Inputs;
+    sum.subcoolingBelowTriplePoint = std::max(in.Tamb + in.DT_amb_sc, in.T_sc_min) - in.DTsc < R744TriplePoint_K;
     const double QeMtPoints = m[12] != 0.0 ? m[12] * (H[13] - H[12]) : 0.0;
     if (in.QeReqLT > 0.0)
         sum.stages.push_back({"LT", in.QeReqLT, w.lt.Qe, w.lt.Warnings});
@@ -509,15 +517,24 @@ void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
                         warmer = &points[j];
             if (warmer == nullptr)
                 continue;
-            const bool ok = !s.Short() || (s.warnings & WarningBit(CSOLVER_WARNING_OUT_OF_ENVELOPE)) != 0;
             const std::string figures =
                 Text(s.Describe(), " at ", Celsius(points[k].T_K), ", meets it at ", Celsius(warmer->T_K));
+            // The envelope and the discharge limit say why a colder point
+            // falls short; so does a subcooling that asks for an outlet
+            // below the triple point (the window names it), counted apart.
+            const bool envelope = (s.warnings & WarningBit(CSOLVER_WARNING_OUT_OF_ENVELOPE)) != 0;
+            const bool discharge = (s.warnings & WarningBit(CSOLVER_WARNING_T_DISC_TOO_HIGH)) != 0;
+            const bool subcooling = points[k].subcoolingBelowTriplePoint && s.delivered_W == 0.0;
+            const bool ok = !s.Short() || envelope || discharge || subcooling;
             T.Count(std::string("7 ") + s.name + " stage not short where a warmer point meets its load", ok,
                     points[k].caseLine, figures);
-            // Of those, the ones whose discharge limit says why.
-            if (!ok && (s.warnings & WarningBit(CSOLVER_WARNING_T_DISC_TOO_HIGH)) != 0)
+            if (s.Short() && !envelope && discharge)
                 T.Note(std::string("7 ") + s.name +
                            " short where a warmer point meets its load, discharge limit says why",
+                       points[k].caseLine, figures);
+            if (s.Short() && !envelope && !discharge && subcooling)
+                T.Note(std::string("7 ") + s.name +
+                           " short where a warmer point meets its load, stopped by a subcooling below the triple point",
                        points[k].caseLine, figures);
         }
     }

@@ -18,8 +18,9 @@
 //!  6. no point fails (a status other than 0, or no MT operating point)
 //!     between neighbours 1 mK, 10 mK or 0.1 K away that both solve;
 //!  7. no stage falls short of its load where a warmer point of the plant
-//!     meets it, unless its envelope says why (those whose discharge limit
-//!     says why are noted);
+//!     meets it, unless its envelope or its discharge limit says why, or a
+//!     subcooling that asks for a gas-cooler outlet below the triple point
+//!     stops the plant (the window names it); the last two are noted;
 //!  8. the plant's power does not jump by more than 20 % between neighbours
 //!     0.1 K apart (or closer) that both meet their loads, unless the plant
 //!     changes its mode there (the compressors running at a level, the
