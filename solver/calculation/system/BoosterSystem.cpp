@@ -36,6 +36,9 @@ constexpr double LtLiquidSettled = 1e-3;
 //! Passes of the LT and MT stages, at most, until the LT stage took the
 //! liquid the MT cycle gives it.
 constexpr int StagePasses = 4;
+//! Share of its load below which the LT stage, on the liquid the MT cycle
+//! gives it, falls short and says why.
+constexpr double LtShortShare = 0.01;
 
 //! Flow (kg/s) that carries the load Qe (W) from the liquid hLiquid to the
 //! gas leaving an evaporator at TeK + DTsh (K); 0 without a load.
@@ -294,6 +297,18 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             }
             if (receiverRaised)
                 mtWarnings.Include(wFlashTankPressureLimited);
+            // The LT stage's capacity is that on the liquid the MT cycle gives
+            // it (the levels are paired below). Where the passes left it
+            // short of its load, it says why: an MT pack at its limit holds
+            // it (as it would on the settled liquid); otherwise the liquid
+            // did not settle.
+            if (PackStateCompressorsOn(StateLT) && QeReqLT > 0.0 &&
+                FPackCalcMT->WeightCalc().mDot[mt::LtLiquid] > 0.0) {
+                TkemPackResults onLine = FPackCalcLT->WeightCalc();
+                LtOnLiquidOf(onLine, FPackCalcMT->WeightCalc());
+                if (onLine.Qe < (1.0 - LtShortShare) * QeReqLT)
+                    mtWarnings.Include(mtWarnings.Contains(wCapTooLow) ? wLtCapTooLow : wLtResultsAccuracy);
+            }
             if (PackStateCompressorsOn(StateMT))
                 HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), mtWarnings, FQeMechMT, false);
         }

@@ -215,6 +215,17 @@ const SeenCase SeenCases[] = {
     // Condensing units asked for their full capacity: the MT unit holds the
     // LT unit back and says so, while its evaporators get next to nothing.
     {"condensingUnits_fullCapacity", "5 Tamb=298.15 MT=7001 LT=9007 QeReqMT=-1 QeReqLT=-1", true},
+    // Parallel compression near the MT pack's limit (its evaporators get
+    // 17 W of 5,390 W): the LT stage, on the liquid the MT cycle gives it,
+    // fell 1.9 % short of its load without a word (from 305.6 to 306.3 °C,
+    // where the passes for that liquid do not settle).
+    {"parallel_ltLiquidUnsettled",
+     "2 TeLT=244.55 TeMT=268.15 TeAC=276.65 Tinterm=256.8 Tamb=306.149 QeReqLT=15780 QeReqMT=5390 QeReqIT=0.76 "
+     "DTshLT=11 DTshLT_add=0.2 DTshMT=1.2 DTshMT_add=8 DTshIT=13.3 DTshIT_add=4.3 PMaxReceiver=5820000 "
+     "PMaxGasCooler=10540000 PgcFixed=-2 T_sc_min=284.45 T_sc_max=297.45 T_tc_min=299.75 DTsc=4.7 DT_amb_sc=9.6 "
+     "DT_amb_tc=1.4 DTltDesupMax=8.2 TMtHrOut=0 EtaSubcooler=0.91 DTpinchEcon=9.1 DTshEvi=14.3 TDiscMax=398.25 "
+     "CU_VarSpeedLt=52.17 CU_VarSpeedMt=26.33 MT=1005 LT=3007 IT=2003,2013",
+     true},
     // Condensing units with a small MT load stepping between their MT
     // compressors: at the lower step the MT unit took less than the LT gas,
     // and the MT evaporators of that level carried -1,094 W and -1,441 W
