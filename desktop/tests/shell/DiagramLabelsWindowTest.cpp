@@ -27,6 +27,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QtCore/QDir>
+#include <QtWidgets/QAbstractButton>
 
 #include <ostream>
 #include <utility>
@@ -63,6 +64,9 @@ void PrintTo(const DiagramCase& c, std::ostream* os)
 
 //! The report's image widths. Units: mm.
 constexpr double kReportWidths_mm[] = {160.0, 125.0};
+//! Heights a window manager's frame takes from a maximised window (none, a
+//! thin border, title bars of common window managers and a panel). Units: px.
+constexpr int kFrameHeights_px[] = {0, 8, 22, 30, 38, 48, 64};
 //! The units the selection picks for the condensing units at the factory
 //! defaults; the label sweep of the results draws their design points.
 constexpr long kSelectedLtUnit = 9005; // ULT-090
@@ -333,6 +337,8 @@ void PrintTo(const UserWalk& c, std::ostream* os)
 //! 33 °C ("22" nearer to the marker of 10, the leader of "23" over it), and
 //! its report; the flash tank in French, imperial, at 1366 x 768 and 95 °F
 //! ("1" by too small a margin nearer its own of markers three pixels apart).
+//! After its design each walk's diagram is also checked as window managers
+//! frame the maximised window, with the points' table shown and hidden.
 const std::vector<UserWalk>& user_walks()
 {
     static const std::vector<UserWalk> walks = {
@@ -465,6 +471,31 @@ protected:
         return design_finished();
     }
 
+    //! The window's diagram checked as a maximised window shows it under
+    //! window managers whose frames take more or less of the screen, with
+    //! the points' table beside the diagram and hidden by its button.
+    void expect_labels_as_framed(MainWindow& w, const QSize& screen)
+    {
+        PlotThermoWidgetBooster& diagram = *w.ui->tab_hp_diagram;
+        w.ui->tabWidget_centre->setCurrentWidget(&diagram);
+        auto* table_button = diagram.findChild<QAbstractButton*>(QStringLiteral("toolButton_points"));
+        ASSERT_NE(table_button, nullptr);
+        for (const bool table_shown : {true, false}) {
+            for (const int frame_px : kFrameHeights_px) {
+                w.resize(screen - QSize(0, frame_px));
+                delay_ms(30);
+                const DiagramLabelCheck check = check_diagram(painted_window_diagram(diagram), diagram);
+                EXPECT_GE(check.point_labels, 10);
+                EXPECT_EQ(check.faults, QStringList())
+                    << "frame " << frame_px << " px, points' table " << (table_shown ? "shown" : "hidden")
+                    << ", canvas " << diagram.plot()->canvas()->width() << " x " << diagram.plot()->canvas()->height();
+            }
+            table_button->click();
+        }
+        screen_fit::fill_screen(w, screen);
+        delay_ms(30);
+    }
+
     //! The labels of the report's images and of the window's diagram, checked from what was painted.
     void expect_labels(MainWindow& w, const QString& what, bool report)
     {
@@ -523,6 +554,7 @@ TEST_P(DiagramLabelsOfUserWalks, NameTheirOwnMarkersWhereMarkersLieAFewPixelsApa
         return;
     ASSERT_TRUE(press_and_wait(w, c.cycle == COND_UNIT_QVI ? Qt::Key_F8 : Qt::Key_F5))
         << ui.label_system_status->text().toStdString();
+    expect_labels_as_framed(w, c.screen);
     if (c.year)
         ASSERT_TRUE(press_and_wait(w, Qt::Key_F6));
     if (c.report)
