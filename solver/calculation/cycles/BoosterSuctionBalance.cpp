@@ -24,6 +24,10 @@ using namespace cycle;
 
 namespace {
 
+//! Above the fluid's lowest temperature, the coldest liquid the liquid line
+//! takes (a compressed liquid of that enthalpy lies a trifle colder). Units: K.
+constexpr double ColdestLiquidMargin_K = 1.0;
+
 double Clamp01(double x)
 {
     return std::clamp(x, 0.0, 1.0);
@@ -405,6 +409,14 @@ double OrvekCycleCalcTranscriticalGbp::LtFlow(const TBoosterMassFlowInputs& In) 
 void OrvekCycleCalcTranscriticalGbp::LiquidLine(const TBoosterMassFlowInputs& In, double mLT)
 {
     FH[sp::SubcooledLiquid] = In.QSc <= 1e-10 ? FH[sp::ReceiverLiquid] : FH[sp::ReceiverLiquid] - In.QSc / FmDotEvap;
+    // The LT suction gas's heat is that of the liquid the LT stage was last
+    // given; on a colder liquid it can ask for more than the liquid holds.
+    // The liquid line is then no colder than the coldest liquid of the fluid
+    // (a pass that gives the LT stage this liquid settles the heat).
+    if (In.QSc > 1e-10) {
+        const TRefrigerantWrapper& R = FPackModel->Refrig();
+        FH[sp::SubcooledLiquid] = std::max(FH[sp::SubcooledLiquid], FMemo.HBubT(R, R.TMin() + ColdestLiquidMargin_K));
+    }
     FH[sp::LiquidInjection] = FH[sp::SubcooledLiquid];
     FmDotLT = mLT;
     FLiqBypassCalc = FmDotEvap > 0.0 ? FphiLiqInjMix * (FmDotEvap - FmDotAC) / FmDotEvap : 0.0;
