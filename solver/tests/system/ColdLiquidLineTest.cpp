@@ -31,31 +31,26 @@ constexpr double WarmestAmbient_K = 290.15;
 constexpr double AmbientStep_K = 0.5;
 
 //! The drawn standard booster where it was seen (its AC stage beyond its
-//! envelope at these ambients), at two LT evaporating temperatures.
+//! envelope at these ambients).
+const char* const SeenPlant =
+    "1 TeLT=246.05 TeMT=262.55 TeAC=277.85 Tinterm=292 QeReqLT=21310 QeReqMT=9700 QeReqIT=13040 DTshLT=8.7 "
+    "DTshLT_add=6 DTshMT=10.7 DTshMT_add=39.1 DTshIT=2 DTshIT_add=3.1 PMaxReceiver=5810000 PMaxGasCooler=11820000 "
+    "PgcFixed=-2 T_sc_min=285.55 T_sc_max=301.05 T_tc_min=302.85 DTsc=51.4 DT_amb_sc=4 DT_amb_tc=41 TMtHrOut=0 "
+    "DTshSubcooler=78.9 DTpinchEcon=5.5 DTshEvi=1.3 TDiscMax=393.75 CU_VarSpeedLt=36.83 CU_VarSpeedMt=25.67 "
+    "CU_FixedSpeedMt=1 MT=1007 LT=4011,3009,4001 IT=2005 Tamb=260.55";
+
+//! The seen plant at an LT evaporating temperature of its own.
 struct ColdLiquidPlant {
     const char* name;
-    const char* line;
+    double TeLT_K;
 };
 
 void PrintTo(const ColdLiquidPlant& C, std::ostream* os)
 {
-    *os << C.line;
+    *os << C.name;
 }
 
-const ColdLiquidPlant Plants[] = {
-    {"booster_TeLT246",
-     "1 TeLT=246.05 TeMT=262.55 TeAC=277.85 Tinterm=292 QeReqLT=21310 QeReqMT=9700 QeReqIT=13040 DTshLT=8.7 "
-     "DTshLT_add=6 DTshMT=10.7 DTshMT_add=39.1 DTshIT=2 DTshIT_add=3.1 PMaxReceiver=5810000 PMaxGasCooler=11820000 "
-     "PgcFixed=-2 T_sc_min=285.55 T_sc_max=301.05 T_tc_min=302.85 DTsc=51.4 DT_amb_sc=4 DT_amb_tc=41 TMtHrOut=0 "
-     "DTshSubcooler=78.9 DTpinchEcon=5.5 DTshEvi=1.3 TDiscMax=393.75 CU_VarSpeedLt=36.83 CU_VarSpeedMt=25.67 "
-     "CU_FixedSpeedMt=1 MT=1007 LT=4011,3009,4001 IT=2005 Tamb=260.55"},
-    {"booster_TeLT240",
-     "1 TeLT=240.05 TeMT=262.55 TeAC=277.85 Tinterm=292 QeReqLT=21310 QeReqMT=9700 QeReqIT=13040 DTshLT=8.7 "
-     "DTshLT_add=6 DTshMT=10.7 DTshMT_add=39.1 DTshIT=2 DTshIT_add=3.1 PMaxReceiver=5810000 PMaxGasCooler=11820000 "
-     "PgcFixed=-2 T_sc_min=285.55 T_sc_max=301.05 T_tc_min=302.85 DTsc=51.4 DT_amb_sc=4 DT_amb_tc=41 TMtHrOut=0 "
-     "DTshSubcooler=78.9 DTpinchEcon=5.5 DTshEvi=1.3 TDiscMax=393.75 CU_VarSpeedLt=36.83 CU_VarSpeedMt=25.67 "
-     "CU_FixedSpeedMt=1 MT=1007 LT=4011,3009,4001 IT=2005 Tamb=260.55"},
-};
+const ColdLiquidPlant Plants[] = {{"booster_TeLT246", 246.05}, {"booster_TeLT240", 240.05}};
 
 class ColdLiquidLine : public ::testing::TestWithParam<ColdLiquidPlant> {
 protected:
@@ -65,7 +60,8 @@ protected:
 
 TEST_P(ColdLiquidLine, PlantRunsFromTheColdestAmbientAndEveryCheckHolds)
 {
-    example::ExamplePoint p = example::ParseCaseLine(GetParam().line);
+    example::ExamplePoint p = example::ParseCaseLine(SeenPlant);
+    p.Inputs.TeLT = GetParam().TeLT_K;
     const std::int32_t id = S.Create(p);
     ASSERT_GE(id, 0);
     std::vector<double> ambients;
