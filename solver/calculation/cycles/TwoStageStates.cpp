@@ -1,5 +1,6 @@
 #include "calculation/cycles/TwoStageStates.h"
 
+#include "base/RootFinders.h"
 #include "base/Sentinels.h"
 #include "base/UnitConversions.h"
 #include "calculation/cycles/PropertyMemo.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace glacimo::two_stage {
 
@@ -46,6 +48,30 @@ double IsentropicEnthalpy(const TRefrigerantWrapper& refrig, double s, double P,
         return refrig.HTV(T, v, Vapour);
     };
     return memo != nullptr ? memo->State(s, P, Vapour, TPropertyMemo::TProperty::HIsentropic, compute) : compute();
+}
+
+//! Temperature of a liquid below the critical pressure from its enthalpy H
+//! (J/kg) at P (Pa), found on the isobar between the fluid's lowest
+//! temperature and the bubble point, where the enthalpy rises with the
+//! temperature: the two-variable inversion, started at the critical
+//! temperature and the bubble point's volume, does not reach a liquid
+//! subcooled far below a bubble point near the critical one (a gas cooler at
+//! 71 bar whose outlet lies 35 K below its saturation). NotDefValue where the
+//! isobar does not hold H; v takes the volume found (m3/kg).
+double SubcooledLiquidTemperature(const TRefrigerantWrapper& refrig, double H, double P, TPropertyMemo* memo, double& v)
+{
+    const double TBub = memo != nullptr ? memo->TBub(refrig, P) : refrig.TBubP(P, NoGuess);
+    const auto residual = [&](double T) { return refrig.HTP(T, P, Liquid, NoGuess) - H; };
+    double T = NotDefValue;
+    try {
+        T = 0.5 * (refrig.TMin() + TBub);
+        if (!Brent1(T, 100, residual, 1e-6, refrig.TMin(), TBub))
+            return NotDefValue;
+    } catch (const std::exception&) {
+        return NotDefValue;
+    }
+    v = refrig.VTP(T, P, Liquid, NoGuess);
+    return T;
 }
 
 } // namespace
@@ -93,6 +119,8 @@ double TemperatureFromHP(const TRefrigerantWrapper& refrig, double H, double P, 
                                   : NoGuess;
         refrig.TVHP(H, P, T, v, branch, TStart, NoGuess);
     }
+    if ((T == NotDefValue || !std::isfinite(T)) && subcritical && branch == Liquid)
+        T = SubcooledLiquidTemperature(refrig, H, P, memo, v);
     if (volume != nullptr)
         *volume = v > 0.0 && std::isfinite(v) ? v : 0.0;
     if (T == NotDefValue || !std::isfinite(T)) {
