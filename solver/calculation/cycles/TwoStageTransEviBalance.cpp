@@ -244,10 +244,16 @@ void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)
     H[sp::ReceiverLiquid] = FMemo.HBub(refrig, pLiq);
     H[sp::ReceiverVapour] = FMemo.HDew(refrig, pLiq);
     if (H[sp::ReceiverLiquid] > H[sp::EconLiquid]) {
-        // Subcooled inlet: the receiver holds liquid at its bubble pressure.
+        // Subcooled inlet: the receiver holds liquid at its bubble pressure,
+        // but never below the evaporators it feeds. A liquid colder than
+        // they are leaves no flash gas, and the tank stands at their suction
+        // pressure over its subcooled liquid, as a booster's receiver holds
+        // its pressure over one: the expansion valves only lower the
+        // pressure.
         H[sp::ReceiverLiquid] = H[sp::EconLiquid];
         T[sp::ReceiverLiquid] = refrig.TBubH(H[sp::EconLiquid], NoGuess);
-        P[sp::ReceiverLiquid] = refrig.PBubT(T[sp::ReceiverLiquid]);
+        const double pFed = acStage ? std::max(pSuc, pIt) : pSuc;
+        P[sp::ReceiverLiquid] = std::max(refrig.PBubT(T[sp::ReceiverLiquid]), pFed);
         H[sp::ReceiverVapour] = FMemo.HDew(refrig, P[sp::ReceiverLiquid]);
         T[sp::ReceiverLiquid] =
             two_stage::TemperatureFromHP(refrig, H[sp::ReceiverLiquid], P[sp::ReceiverLiquid], Liquid, NoGuess, memo);

@@ -154,6 +154,8 @@ void TCompressorPackCalculationTransEvi::SetOutletAndPressure(double Tgo)
     mt.TgoK = Tgo;
     mt.pgcPa = FController->CalcGasCoolerPressure(mt.TgoK);
     FController->ApplyHrControl(mt.DiscAmb.Tdry, mt.DiscAmb.TAmb, FHrActiveMt, FTEndHrMt, mt.pgcPa, mt.TgoK);
+    FTgoLawK = mt.TgoK;
+    mt.TgoK = OutletCooledByAir(FTgoLawK, mt.DiscAmb.TAmb);
 }
 
 void TCompressorPackCalculationTransEvi::CalcCycleAtTgo(double Tgo)
@@ -202,7 +204,7 @@ void TCompressorPackCalculationTransEvi::CalcSubcriticalGasCooler()
 {
     CalcCycleAtTgo(FInputDataMt->TgoK);
     if (FPack->Condenser().Capacity() > 100.0)
-        FindTgoForFullGasCooler(FInputDataMt->TgoK);
+        FindTgoForFullGasCooler(FTgoLawK);
 }
 
 double TCompressorPackCalculationTransEvi::ResTgo(double Tgo)
@@ -217,7 +219,7 @@ double TCompressorPackCalculationTransEvi::ResTgo(double Tgo)
         SetOutletAndPressure(FController->TgoFromGasCooler(Tgo, mt.DiscAmb.TAmb, load));
         CalcTwoStageCycle();
     }
-    return mt.TgoK - Tgo;
+    return FTgoLawK - Tgo;
 }
 
 void TCompressorPackCalculationTransEvi::CalcCombination(const TkemCapCombinations& Caps, bool, bool ConvSpeedCap)

@@ -82,6 +82,8 @@ private:
                   TCycleInputsSubCu& InputsLt, TVapourInjection MtInjectionType);
     TWarnings Finish();
     void CalcTwoStageCycle();
+    //! Gas-cooler pressure at Tgo by the control law, the heat-recovery
+    //! adjustment, and the outlet the cycle runs at (OutletCooledByAir).
     void SetOutletAndPressure(double Tgo);
     void CalcCycleAtTgo(double Tgo);
     double ResGasCoolerCap(double Tgo);
@@ -124,6 +126,10 @@ private:
     bool FHrActiveMt = false;
     bool FHrActiveLt = false;
     double FTEndHrMt = 0.0;
+    //! The outlet the law (with heat recovery) set at the last
+    //! SetOutletAndPressure; the cycle runs at it held no colder than the
+    //! air (OutletCooledByAir). Units: K.
+    double FTgoLawK = 0.0;
     TVapourInjection FMtInjType = TVapourInjection::None;
     std::unique_ptr<TTranscriticalHighPressureControl> FController;
 };

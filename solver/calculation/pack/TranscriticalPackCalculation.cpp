@@ -136,7 +136,7 @@ void TkemCompressorPackCalculationTrans::RunCycle()
         cycle.SetParallelHeld(FHoldParallel && Load == TIntermediateLoad::Parallel);
         FCycleWarnings =
             cycle.CalcCycle(d.Te, d.DTsh, d.DTshNonUse, d.QeAC, d.TeAC, d.DTshIT, d.DTshNonUseIT, d.TsucCalc, d.Pgc,
-                            d.Tgo, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq, d.hDiscLT, d.hLtEvOut, d.QeLT,
+                            d.TgoAir, d.TInterm, d.EtaT, CycleVoltage, d.QSubcCommonLiq, d.hDiscLT, d.hLtEvOut, d.QeLT,
                             d.TDiscMax, FInputCap, FTEndHR, Load, d.ConvSpeedCap, d.mDotLT);
         return cycle;
     };
@@ -168,6 +168,10 @@ void TkemCompressorPackCalculationTrans::SetOutletAndPressure(double Tgo)
     d.Tgo = Tgo;
     d.Pgc = FController->CalcGasCoolerPressure(Tgo);
     FController->ApplyHrControl(d.CondAmb.Tdry, d.CondAmb.TAmb, FHrActive, FTEndHR, d.Pgc, d.Tgo);
+    d.TgoAir = OutletCooledByAir(d.Tgo, d.CondAmb.TAmb);
+    // The gas leaves heat recovery no colder than the gas cooler's outlet.
+    if (FTEndHR > AbsoluteZero_C)
+        FTEndHR = std::max(FTEndHR, d.TgoAir);
 }
 
 void TkemCompressorPackCalculationTrans::CalcAtTgo(double Tgo)

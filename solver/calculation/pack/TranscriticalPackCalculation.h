@@ -56,12 +56,14 @@ struct TTransBalanceArgs {
     TIntermediateLoad IntermLoad = TIntermediateLoad::None;
 };
 
-//! The operating point of the last run. Pgc, Tgo, TsucCalc and ConvSpeedCap
-//! are set while it runs.
+//! The operating point of the last run. Pgc, Tgo, TgoAir, TsucCalc and
+//! ConvSpeedCap are set while it runs: Tgo is the outlet the law sets (its
+//! regime picks the pressure), TgoAir the outlet the cycle runs at, no colder
+//! than the air.
 struct TTransInputData {
     double Te = 0, DTsh = 0, DTshNonUse = 0, TsucCalc = 0, TInterm = 0, EtaT = 0, QeCst = 0, QeAC = 0, TeAC = 0,
-           DTshIT = 0, DTshNonUseIT = 0, Pgc = 0, Tgo = 0, T_tc_min = 0, T_sc_max = 0, T_sc_min = 0, DT_cond_sc = 0,
-           DT_sc = 0, DTgco_trans = 0, pMaxReceiver = 0, pMaxGasCooler = 0;
+           DTshIT = 0, DTshNonUseIT = 0, Pgc = 0, Tgo = 0, TgoAir = 0, T_tc_min = 0, T_sc_max = 0, T_sc_min = 0,
+           DT_cond_sc = 0, DT_sc = 0, DTgco_trans = 0, pMaxReceiver = 0, pMaxGasCooler = 0;
     TkemDischargeSideAmb CondAmb;
     bool CalcGasCooler = false;
     bool ConvSpeedCap = false;
@@ -104,7 +106,8 @@ private:
 
     void RunCycle();
     //! Gas-cooler pressure at Tgo by the control law, then the heat-recovery
-    //! adjustment of pressure, outlet temperature and end temperature.
+    //! adjustment of pressure, outlet temperature and end temperature, and
+    //! the outlet the cycle runs at (OutletCooledByAir).
     void SetOutletAndPressure(double Tgo);
     void CalcAtTgo(double Tgo);
     double CondCapResidual(double Tgo);

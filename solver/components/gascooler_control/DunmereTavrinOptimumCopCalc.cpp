@@ -71,6 +71,13 @@ double TDunmereTavrinOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, d
     return RegimeOutletTemperature(FControlData, Tgo, TAmb, CondLoad);
 }
 
+double TDunmereTavrinOptimumCopCalc::OutletFloor() const
+{
+    // The packs start the subcritical outlet from the least condensing
+    // temperature less the subcooling; the law's own rules have no floor.
+    return FControlData.T_sc_min - FControlData.DT_sc;
+}
+
 void TDunmereTavrinOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR,
                                                   double& APgc, double& ATgo) const
 {
@@ -80,8 +87,9 @@ void TDunmereTavrinOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool
         return;
     }
     const TkemHeatRecovery& hr = *d.HR;
+    const double pLaw = APgc;
     if (ApplyHeatRecoveryPressure(hr, TDry, TAmb, 0.0, 1.0, APgc)) {
-        ATgo = std::min(ATgo, TAmb + d.TAmbApproach);
+        ATgo = HeatRecoveryOutlet(ATgo, TAmb + d.TAmbApproach, OutletFloor(), APgc > pLaw);
         ATendHR = std::max(hr.HR_TRefrigOut().SIValue(), ATgo);
     }
 }
@@ -109,7 +117,12 @@ double TFixedHighPressureControl::TgoFromGasCooler(double /*Tgo*/, double TAmb, 
     const TTransControlData& d = FControlData;
     const double T =
         d.PgcFixed > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad : TAmb + d.DT_cond_sc - d.DT_sc;
-    return std::max(T, d.T_sc_min);
+    return std::max(T, OutletFloor());
+}
+
+double TFixedHighPressureControl::OutletFloor() const
+{
+    return FControlData.T_sc_min;
 }
 
 } // namespace glacimo

@@ -32,6 +32,10 @@ public:
     const TTransControlData& ControlData() const { return FControlData; }
 
 protected:
+    //! The lowest outlet temperature heat recovery leaves: the least
+    //! condensing temperature less the subcooling. Units: K.
+    virtual double OutletFloor() const;
+
     TTransControlData FControlData;
 };
 
@@ -46,6 +50,10 @@ public:
     //! PgcFixed whatever the temperature.
     double CalcGasCoolerPressure(double T_gc_out) const override;
     double TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const override;
+
+protected:
+    //! The least condensing temperature. Units: K.
+    double OutletFloor() const override;
 };
 
 } // namespace glacimo

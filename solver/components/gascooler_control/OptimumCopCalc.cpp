@@ -68,8 +68,12 @@ double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const
 
 double TOptimumCopCalc::TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const
 {
-    const TTransControlData& d = FControlData;
-    return std::max(RegimeOutletTemperature(d, Tgo, TAmb, CondLoad), d.T_sc_min - d.DT_sc);
+    return std::max(RegimeOutletTemperature(FControlData, Tgo, TAmb, CondLoad), OutletFloor());
+}
+
+double TOptimumCopCalc::OutletFloor() const
+{
+    return FControlData.T_sc_min - FControlData.DT_sc;
 }
 
 void TOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, double& ATendHR, double& APgc,
@@ -81,8 +85,9 @@ void TOptimumCopCalc::ApplyHrControl(double TDry, double TAmb, bool HrActive, do
         return;
     }
     const TkemHeatRecovery& hr = *d.HR;
+    const double pLaw = APgc;
     if (ApplyHeatRecoveryPressure(hr, TDry, TAmb, T0C, PaPerBar, APgc)) {
-        ATgo = std::max(std::min(ATgo, TAmb + d.TAmbApproach), d.T_sc_min - d.DT_sc);
+        ATgo = HeatRecoveryOutlet(ATgo, TAmb + d.TAmbApproach, OutletFloor(), APgc > pLaw);
         ATendHR = std::max(KelvinToCelsius(hr.HR_TRefrigOut().SIValue()), ATgo);
     }
 }
@@ -144,7 +149,12 @@ double TFixedHighPressureControlNonSI::TgoFromGasCooler(double /*Tgo*/, double T
     const TTransControlData& d = FControlData;
     const double T =
         BarToPa(d.PgcFixed) > FRefrig->PCK() + 0.01 ? TAmb + d.DTgco_trans * CondLoad : TAmb + d.DT_cond_sc;
-    return std::max(T, d.T_sc_min);
+    return std::max(T, OutletFloor());
+}
+
+double TFixedHighPressureControlNonSI::OutletFloor() const
+{
+    return FControlData.T_sc_min;
 }
 
 } // namespace glacimo

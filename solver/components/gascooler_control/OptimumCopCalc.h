@@ -34,6 +34,10 @@ public:
     const TTransControlData& ControlData() const { return FControlData; }
 
 protected:
+    //! The lowest outlet temperature the law sets: the least condensing
+    //! temperature less the subcooling. Units: °C.
+    virtual double OutletFloor() const;
+
     TTransControlData FControlData;
 };
 
@@ -64,6 +68,10 @@ public:
     //! PgcFixed whatever the temperature.
     double CalcGasCoolerPressure(double T_gc_out) const override;
     double TgoFromGasCooler(double Tgo, double TAmb, double CondLoad) const override;
+
+protected:
+    //! The least condensing temperature. Units: °C.
+    double OutletFloor() const override;
 };
 
 //! Gas-cooler outlet temperature of a rating condition at pressure P under a

@@ -91,6 +91,18 @@ double SettledOutletTemperature(const TTranscriticalHighPressureControl& Law, do
     return first;
 }
 
+double HeatRecoveryOutlet(double Tgo, double TAmbRule, double Floor, bool PressureRaised)
+{
+    if (!PressureRaised)
+        return Tgo;
+    return std::max(std::min(Tgo, TAmbRule), std::min(Tgo, Floor));
+}
+
+double OutletCooledByAir(double Tgo, double TAmb)
+{
+    return std::max(Tgo, TAmb);
+}
+
 bool ApplyHeatRecoveryPressure(const TkemHeatRecovery& hr, double TDry, double TAmb, double TemperatureZero,
                                double PressureUnit, double& APgc)
 {

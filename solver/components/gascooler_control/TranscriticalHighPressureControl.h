@@ -104,6 +104,26 @@ double RegimeOutletTemperature(const TTransControlData& d, double Tgo, double TA
 double SettledOutletTemperature(const TTranscriticalHighPressureControl& Law, double T_sc_max, double T_tc_min,
                                 double Start, double TAmb, double CondLoad);
 
+//! The outlet temperature heat recovery leaves. At the pressure the law sets
+//! (PressureRaised false) heat recovery only takes heat off the gas before
+//! the gas cooler: the outlet stays the law's Tgo, and the plant draws no
+//! less than without it. Where it raised the pressure above the law's, the
+//! gas cooler condenses above what its air asks and subcools its liquid
+//! towards the air: no warmer than the subcritical rule's TAmbRule (the
+//! ambient plus the approach less the subcooling), and no colder than the
+//! law's own lower bound Floor where the law's outlet lies above it (the
+//! outlet the law sets without heat recovery at a cold ambient). Units: the
+//! law's (°C or K).
+double HeatRecoveryOutlet(double Tgo, double TAmbRule, double Floor, bool PressureRaised);
+
+//! The gas-cooler outlet at which the plant runs where its law (with heat
+//! recovery) sets Tgo at the ambient TAmb: no colder than the air that cools
+//! it. A subcooling larger than the condensing approach asks for a colder
+//! outlet; the gas cooler's liquid stops at the air, while the pressure
+//! stays the one the law sets for Tgo (the condensing pressure of the air).
+//! Units: the law's (°C or K).
+double OutletCooledByAir(double Tgo, double TAmb);
+
 //! Raises APgc to the heat-recovery pressure when heat recovery is on and
 //! applies at TDry; true when it applied. The settings are SI; a law in other
 //! units passes its zero (273.15 for °C, else 0) and its pressure unit (1e5

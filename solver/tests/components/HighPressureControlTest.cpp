@@ -195,9 +195,15 @@ TEST_F(HighPressureControl, HeatRecovery)
         if (k.TAmb_C > 12.0) {
             EXPECT_DOUBLE_EQ(Tend, -273.15);
             EXPECT_DOUBLE_EQ(Tgo, 30.0);
-        } else {
-            // Outlet at most TAmb + 6, at least 8; end temperature at least 24 C.
+        } else if (k.Pgc_bar > 80.0) {
+            // Above the law's pressure: the outlet at most TAmb + 6, at least
+            // 8; end temperature at least 24 C.
             EXPECT_DOUBLE_EQ(Tgo, std::max(k.TAmb_C + 6.0, 8.0));
+            EXPECT_DOUBLE_EQ(Tend, std::max(24.0, Tgo));
+        } else {
+            // At the law's pressure heat recovery only takes heat off the gas:
+            // the outlet stays the law's.
+            EXPECT_DOUBLE_EQ(Tgo, 30.0);
             EXPECT_DOUBLE_EQ(Tend, std::max(24.0, Tgo));
         }
     }
@@ -211,6 +217,35 @@ TEST_F(HighPressureControl, HeatRecovery)
     EXPECT_NEAR(PgcPa, 90e5, 1e-6);
     EXPECT_NEAR(TgoK, 303.15, 1e-9);
     EXPECT_NEAR(TendK, 303.15, 1e-9);
+
+    // At -30 C air each law's outlet lies at its own lower bound (the least
+    // condensing temperature 10 C, less the 2 K subcooling for the
+    // optimum-COP laws); heat recovery raising the pressure leaves it there
+    // rather than at the air's -24 C.
+    TFixedHighPressureControl fixedPa(&r744);
+    fixedPa.StoreControlParams(hr, 300.15, 293.15, 283.15, 8.0, 2.0, 3.0, 60e5);
+    TFixedHighPressureControlNonSI fixedBar(&r744);
+    fixedBar.StoreControlParams(hr, 27.0, 20.0, 10.0, 8.0, 2.0, 3.0, 60.0);
+    TOptimumCopCalc opt(&r744);
+    opt.StoreControlParams(hr, 27.0, 20.0, 10.0, 8.0, 2.0, 3.0, 0, 0, 45.0, 0, BoosterLaw);
+    struct FloorCase {
+        const char* name;
+        const TTranscriticalHighPressureControl& law;
+        bool kelvin;
+        double Tgo; //!< the law's own outlet at -30 C air
+    } const floors[] = {{"second law", t, true, 281.15},
+                        {"fixed pressure, K", fixedPa, true, 283.15},
+                        {"fixed pressure, C", fixedBar, false, 10.0},
+                        {"optimum-COP law, C", opt, false, 8.0}};
+    for (const FloorCase& f : floors) {
+        SCOPED_TRACE(f.name);
+        const double zero = f.kelvin ? 273.15 : 0.0;
+        const double toPressure = f.kelvin ? 1e5 : 1.0;
+        double T = f.Tgo, P = 50.0 * toPressure, TEnd = 0.0;
+        f.law.ApplyHrControl(zero - 30.0, zero - 30.0, true, TEnd, P, T);
+        EXPECT_NEAR(P, 90.0 * toPressure, 1e-6 * toPressure);
+        EXPECT_DOUBLE_EQ(T, f.Tgo);
+    }
 }
 
 //! Settings of the control along which the ambient is swept: the limits of

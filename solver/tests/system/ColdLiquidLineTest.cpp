@@ -6,8 +6,11 @@
 // line below the coldest liquid of R744, the MT cycle without a result, and
 // the whole plant standing at every ambient below 9.8 °C while it ran at
 // 10 °C. The plant now runs from the coldest ambient on as at warmer ones:
-// the MT pack runs, the LT stage meets its load, and every check of the
-// record sweep holds along the ambient and at every level.
+// the MT pack runs, the LT stage meets its load or says why (from 3 °C on,
+// where the liquid the air lets the gas cooler give is warmer, its small MT
+// pack holds it, both stages warning that their capacity is too low), and
+// every check of the record sweep holds along the ambient and at every
+// level.
 
 #include "CaseLine.h"
 #include "InjectionDraws.h"
@@ -72,7 +75,10 @@ TEST_P(ColdLiquidLine, PlantRunsFromTheColdestAmbientAndEveryCheckHolds)
         ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS) << T;
         const LevelRead w = ReadLevel(S, id, CSOLVER_LEVEL_WEIGHTED, true);
         EXPECT_GT(w.mt.WComp, 0.0) << "the MT pack stands at " << T << " K";
-        EXPECT_NEAR(w.lt.Qe, p.Inputs.QeReqLT, LoadTolerance * p.Inputs.QeReqLT) << T << " K";
+        const std::int32_t capTooLow = 1 << CSOLVER_WARNING_CAP_TOO_LOW;
+        const bool held = (w.lt.Warnings & capTooLow) != 0 && (w.mt.Warnings & capTooLow) != 0;
+        EXPECT_TRUE(std::fabs(w.lt.Qe - p.Inputs.QeReqLT) <= LoadTolerance * p.Inputs.QeReqLT || held)
+            << T << " K: LT " << w.lt.Qe << " W, " << example::WarningNames(w.lt.Warnings);
     }
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
     // The balances at every level and the checks along the ambient.

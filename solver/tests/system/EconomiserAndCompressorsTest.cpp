@@ -244,7 +244,11 @@ TEST_F(EconomiserAndCompressors, ReportedPointsBalance)
 //! flow alone, the branch is cut short where the AC stage runs: the liquid
 //! reaches the receiver warmer (303.4 K), more flash gas goes round to the
 //! MT compressors, and they draw 15,882 W for the same loads, while every
-//! balance still closes.
+//! balance still closes. (Its heat recovery, at the pressure the law sets,
+//! leaves the gas cooler's outlet to the law: the figures are those of the
+//! plant without it. Taking the outlet down to the air plus the condensing
+//! approach, heat recovery once made the MT compressors draw 13,985 W, the
+//! liquid reaching the valve at 296.72 K.)
 struct BranchCase {
     const char* line;
     double mtPower_W;
@@ -257,7 +261,7 @@ const BranchCase BranchServesSuctionAndAcFlows[] = {
      "T_sc_max=293.95 T_sc_min=287.45 DTsc=5.3 DT_amb_sc=7 DT_amb_tc=2.2 DTltDesupMax=18.8 TMtHrOut=311.75 "
      "EtaSubcooler=0 DTshSubcooler=26 DTpinchEcon=3.3 DTshEvi=7.9 TDiscMax=422.95 CU_VarSpeedLt=49.8 "
      "CU_VarSpeedMt=41.5 QeReqMT=10750 QeReqLT=6240 QeReqIT=19100 Tamb=315.15 MT=6001 LT=4005 IT=2007,2009,2003",
-     13984.7, 296.72},
+     14526.3, 298.09},
 };
 //! Within these the MT power and the liquid at the high-pressure valve stay
 //! as the branch serving both flows gives them (units: share, K).

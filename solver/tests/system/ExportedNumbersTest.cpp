@@ -239,12 +239,11 @@ const ReportedPoint Reported[] = {
      "DTltDesupMax=1 TMtHrOut=320.55 EtaSubcooler=0.73 DTpinchEcon=9.6 DTshEvi=2.8 TDiscMax=422.15 CU_VarSpeedLt=87.5 "
      "CU_VarSpeedMt=34.8333 MT=5003 LT=4007,3007",
      true, 0},
-    // The window's widest subcooling puts the gas-cooler outlet below the
-    // triple point: no operating point.
-    {"gas-cooler outlet below the triple point, economiser", "3 DTsc=150 Tamb=296.15", false,
-     Bit(CSOLVER_WARNING_TC_NOT_FOUND)},
-    {"gas-cooler outlet below the triple point, flash tank", "4 DTsc=150 Tamb=266.15", false,
-     Bit(CSOLVER_WARNING_TC_NOT_FOUND)},
+    // The window's widest subcooling asks for a gas-cooler outlet below the
+    // triple point, far below the air: the outlet stops at the air, and the
+    // plant runs.
+    {"subcooling beyond the air, economiser", "3 DTsc=150 Tamb=296.15", true, 0},
+    {"subcooling beyond the air, flash tank", "4 DTsc=150 Tamb=266.15", true, 0},
     // A fixed 119.7 bar above MT evaporators at -14 °C: even saturated
     // suction gas leaves the compressors above their highest discharge
     // temperature. They took a suction of 180 kJ/kg (mostly liquid) and
