@@ -1981,6 +1981,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the triple point of the refrigerant (%3), and the plant cannot run subcritical. Please reduce the subcooling.</source>
         <translation>Unterkühlung von %1 zu groß: der Gaskühleraustritt läge bei %2, unter dem Tripelpunkt des Kältemittels (%3), und die Anlage kann nicht unterkritisch arbeiten. Bitte verringern Sie die Unterkühlung.</translation>
     </message>
+    <message>
+        <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the ambient (%3) that cools it; it is held at the ambient. Please reduce the subcooling.</source>
+        <translation>Unterkühlung von %1 zu groß: der Gaskühleraustritt läge bei %2, unter der Umgebungstemperatur (%3), die ihn kühlt; er wird auf der Umgebungstemperatur gehalten. Bitte verringern Sie die Unterkühlung.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowStates</name>

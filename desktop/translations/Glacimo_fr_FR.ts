@@ -1981,6 +1981,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the triple point of the refrigerant (%3), and the plant cannot run subcritical. Please reduce the subcooling.</source>
         <translation>Sous-refroidissement de %1 trop important : la sortie du refroidisseur de gaz serait à %2, sous le point triple du fluide frigorigène (%3), et la centrale ne peut pas fonctionner en régime sous-critique. Veuillez réduire le sous-refroidissement.</translation>
     </message>
+    <message>
+        <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the ambient (%3) that cools it; it is held at the ambient. Please reduce the subcooling.</source>
+        <translation>Sous-refroidissement de %1 trop important : la sortie du refroidisseur de gaz serait à %2, sous la température ambiante (%3) qui la refroidit ; elle est maintenue à la température ambiante. Veuillez réduire le sous-refroidissement.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowStates</name>

@@ -1,5 +1,7 @@
 #include "results/evaluation/SubcoolingLimit.h"
 
+#include "results/evaluation/StatePointExtraction.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,16 @@ double subcriticalOutlet_K(const ::CSolverCycleInputs& inputs)
     const double condensing_K = std::max(inputs.Tamb + inputs.DT_amb_sc, inputs.T_sc_min);
     const double outlet_K = condensing_K - inputs.DTsc;
     return std::isfinite(outlet_K) ? outlet_K : kNoValue;
+}
+
+bool subcoolingHeldAtTheAmbient(const ::CSolverCycleInputs& inputs, const CSolverCyclePoints& points)
+{
+    if (!(subcriticalOutlet_K(inputs) < inputs.Tamb))
+        return false;
+    StatePointMap map;
+    extractStatePoints(points, {CSOLVER_POINT_GAS_COOLER_OUT}, map);
+    const FluidState outlet = statePoint(map, CSOLVER_POINT_GAS_COOLER_OUT);
+    return massFlow(map, CSOLVER_POINT_GAS_COOLER_OUT) > 0.0 && std::fabs(outlet.T - inputs.Tamb) <= kOutletAtAmbient_K;
 }
 
 bool subcoolingStopsThePlant(const ::CSolverCycleInputs& inputs, const CSolverCycleOutputs& outputs)

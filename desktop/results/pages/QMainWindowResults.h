@@ -56,8 +56,11 @@ public:
     bool checkStageOutputs(WENLO::calc_types job, const CSolverCycleOutputs& outputs);
     bool checkStatePoints(WENLO::calc_types job, const CSolverCyclePoints& points);
     //! A job whose stages fell short because the subcooling takes the gas
-    //! cooler's outlet below what R744 allows says so; false then.
-    bool checkSubcooling(WENLO::calc_types job, const CSolverCycleInputs& inputs, const CSolverCycleOutputs& outputs);
+    //! cooler's outlet below what R744 allows, or whose outlet was held at
+    //! the ambient because the subcooling asks for a colder one, says so;
+    //! false then.
+    bool checkSubcooling(WENLO::calc_types job, const CSolverCycleInputs& inputs, const CSolverCycleOutputs& outputs,
+                         const CSolverCyclePoints& points);
     bool evaluateSelectionCandidate(const CycleResults& candidate, double& mtDeviation, double& ltDeviation) const;
 
     // Design pages.

@@ -140,20 +140,24 @@ bool QMainWindowResults::checkStageOutputs(WENLO::calc_types job, const CSolverC
 }
 
 bool QMainWindowResults::checkSubcooling(WENLO::calc_types job, const CSolverCycleInputs& inputs,
-                                         const CSolverCycleOutputs& outputs)
+                                         const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points)
 {
-    if (!subcoolingStopsThePlant(inputs, outputs))
+    const bool stops = subcoolingStopsThePlant(inputs, outputs);
+    if (!stops && !subcoolingHeldAtTheAmbient(inputs, points))
         return true;
     const ORVEK::Units::unit_systems system = form_ != nullptr ? form_->unitSystem() : ORVEK::Units::SI;
     const auto text = [system](ORVEK::Units::quantity_types q, double v) {
         return ORVEK::Units::value_with_unit_text(system, q, v, -2, 'g');
     };
+    const QString subcooling = text(ORVEK::Units::TEMPERATURE_DIFFERENCE, inputs.DTsc);
+    const QString outlet = text(ORVEK::Units::TEMPERATURE, subcriticalOutlet_K(inputs));
     const QString message =
-        tr("Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the triple point of the "
-           "refrigerant (%3), and the plant cannot run subcritical. Please reduce the subcooling.")
-            .arg(text(ORVEK::Units::TEMPERATURE_DIFFERENCE, inputs.DTsc),
-                 text(ORVEK::Units::TEMPERATURE, subcriticalOutlet_K(inputs)),
-                 text(ORVEK::Units::TEMPERATURE, kR744TriplePoint_K));
+        stops ? tr("Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the triple point of the "
+                   "refrigerant (%3), and the plant cannot run subcritical. Please reduce the subcooling.")
+                    .arg(subcooling, outlet, text(ORVEK::Units::TEMPERATURE, kR744TriplePoint_K))
+              : tr("Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the ambient (%3) that "
+                   "cools it; it is held at the ambient. Please reduce the subcooling.")
+                    .arg(subcooling, outlet, text(ORVEK::Units::TEMPERATURE, inputs.Tamb));
     emit resultMessage(job, QtWarningMsg, message,
                        form_ != nullptr ? page("doubleSpinBox_gas_cooler_dT_sub") : static_cast<QWidget*>(nullptr));
     return false;

@@ -111,7 +111,7 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
             default: break;
             }
             flag = checkStageOutputs(job, out0) && flag;
-            flag = checkSubcooling(job, result.inputs, out0) && flag;
+            flag = checkSubcooling(job, result.inputs, out0, pts0) && flag;
             flag = checkStatePoints(job, pts0) && flag;
 
             if (job == WENLO::AUTO_SELECTION) {

@@ -1,16 +1,19 @@
 // A standard booster set from the factory defaults with the gas cooler's
 // subcooling at the field's greatest value, 150 K: in subcritical operation
-// the outlet would lie far below the triple point of R744, and the plant
-// delivers nothing. The Messages name the subcooling as the reason, at the
-// design point at 10 °C and in every bin of a year in Madrid where the
-// plant stops (and in no bin where it runs); a subcooling the plant runs
-// with (the factory value) gives no such message. Skipped while the solver library lacks its exports.
+// the outlet would lie far below the air (and below the triple point of
+// R744). No gas cooler cools its liquid below the air that cools it: the
+// plant runs with its outlet held at the air, and the Messages name the
+// subcooling, at the design point at 10 °C and in every bin of a year in
+// Madrid where the outlet is held there (and in no other bin); a subcooling
+// the air allows (the factory value) gives no such message. Skipped while
+// the solver library lacks its exports.
 
 #include "MainWindowFixture.h"
 #include "WindowDriving.h"
 
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
+#include "results/evaluation/SubcoolingLimit.h"
 #include "results/pages/QMainWindowResults.h"
 
 #include <QtCore/QRegularExpression>
@@ -68,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(SubcoolingWindow, TheDesignPointNamesTheSubcoolingThatStopsThePlant)
+TEST_F(SubcoolingWindow, TheDesignPointNamesTheSubcoolingHeldAtTheAir)
 {
     MainWindow& w = set_up_plant("150");
     if (HasFatalFailure())
@@ -77,17 +80,21 @@ TEST_F(SubcoolingWindow, TheDesignPointNamesTheSubcoolingThatStopsThePlant)
     EXPECT_NEAR(ui.doubleSpinBox_gas_cooler_dT_sub->valueSI(), 150.0, 1e-9);
     ASSERT_TRUE(design_by_f5(w)) << message_texts(*ui.treeWidget_messages).join('\n').toStdString();
     const QStringList texts = message_texts(*ui.treeWidget_messages);
-    // The stages fall short, and the Messages say the subcooling is why.
-    EXPECT_TRUE(texts.filter(solverWarningText(CSOLVER_WARNING_CAP_TOO_LOW)).size() > 0)
+    // The plant runs: no stage falls short.
+    EXPECT_TRUE(texts.filter(solverWarningText(CSOLVER_WARNING_CAP_TOO_LOW)).isEmpty())
         << texts.join('\n').toStdString();
+    // The Messages name the subcooling typed, in the field's unit, and the
+    // ambient the outlet is held at.
     const QStringList subcooling = texts.filter(kSubcoolingMessage);
     ASSERT_EQ(subcooling.size(), 1) << texts.join('\n').toStdString();
-    // It names the subcooling typed, in the field's unit.
     EXPECT_TRUE(subcooling.front().contains(QRegularExpression(QStringLiteral("^Subcooling of 150(\\.0+)? K "))))
+        << subcooling.front().toStdString();
+    EXPECT_TRUE(
+        subcooling.front().contains(QRegularExpression(QStringLiteral("below the ambient \\(10(\\.0+)? °C\\)"))))
         << subcooling.front().toStdString();
 }
 
-TEST_F(SubcoolingWindow, EveryBinOfAYearWhereThePlantStopsNamesTheSubcooling)
+TEST_F(SubcoolingWindow, EveryBinOfAYearWhoseOutletIsHeldAtTheAirNamesTheSubcooling)
 {
     MainWindow& w = set_up_plant("150");
     if (HasFatalFailure())
@@ -105,26 +112,25 @@ TEST_F(SubcoolingWindow, EveryBinOfAYearWhereThePlantStopsNamesTheSubcooling)
                 texts << group;
         return texts;
     };
-    // The cold bins run subcritical and stop; the warm ones run
-    // transcritical, where the subcooling plays no part.
-    int stopped = 0, delivering = 0;
+    // The cold bins run subcritical, their outlet held at the air; the warm
+    // ones run transcritical, where the subcooling plays no part.
+    int held = 0, free = 0;
     for (const auto& [project, jobs] : w.results->storeCopy())
         for (const auto& [type, job] : jobs) {
-            if (type > WENLO::WEATHER_BIN_12_NIGHT || !job.outputs.contains(CSOLVER_LEVEL_WEIGHTED))
+            if (type > WENLO::WEATHER_BIN_12_NIGHT || !job.outputs.contains(CSOLVER_LEVEL_WEIGHTED) ||
+                !job.points.contains(CSOLVER_LEVEL_WEIGHTED))
                 continue;
             SCOPED_TRACE(QStringLiteral("bin job %1 at %2 °C").arg(type).arg(job.inputs.Tamb - 273.15).toStdString());
             const glacimo::desktop::CSolverStageOutputs& mt = job.outputs[CSOLVER_LEVEL_WEIGHTED][CSOLVER_STAGE_MT];
+            EXPECT_GT(mt.Qe, 0.0);
             const QStringList texts = messages_of(type);
-            if (mt.Qe > 0.0 || mt.WComp > 0.0) {
-                ++delivering;
-                EXPECT_FALSE(any_starts_with(texts, kSubcoolingMessage)) << texts.join('\n').toStdString();
-            } else {
-                ++stopped;
-                EXPECT_TRUE(any_starts_with(texts, kSubcoolingMessage)) << texts.join('\n').toStdString();
-            }
+            const bool atTheAir =
+                glacimo::desktop::subcoolingHeldAtTheAmbient(job.inputs, job.points[CSOLVER_LEVEL_WEIGHTED]);
+            EXPECT_EQ(any_starts_with(texts, kSubcoolingMessage), atTheAir) << texts.join('\n').toStdString();
+            (atTheAir ? held : free) += 1;
         }
-    EXPECT_GT(stopped, 0);
-    EXPECT_GT(delivering, 0);
+    EXPECT_GT(held, 0);
+    EXPECT_GT(free, 0);
 }
 
 TEST_F(SubcoolingWindow, ASubcoolingThePlantRunsWithGivesNoSuchMessage)

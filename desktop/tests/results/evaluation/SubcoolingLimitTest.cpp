@@ -1,9 +1,12 @@
-// The subcooling that stops a plant: through the real solver, the boosters
-// and the injection systems over subcritical ambients and the subcooling
-// field's whole range (0 to 150 K). The results name the
-// subcooling exactly where the plant delivers nothing and its outlet would
-// lie below the triple point of R744, and never where the plant runs.
-// Skipped while the solver library lacks its exports.
+// The subcooling that holds a plant back: through the real solver, the
+// boosters and the injection systems over subcritical ambients and the
+// subcooling field's whole range (0 to 150 K). No gas cooler cools its
+// liquid below the air: the plant runs at every subcooling, its outlet held
+// at the air where the subcooling asks for a colder one. The results name
+// the subcooling exactly there, and never stop the plant for it (a
+// subcooling of 75 K and more once put the outlet below the triple point of
+// R744, and the plant delivered nothing). Skipped while the solver library
+// lacks its exports.
 
 #include "results/evaluation/SubcoolingLimit.h"
 
@@ -43,7 +46,7 @@ protected:
     }
 };
 
-TEST_P(SubcoolingLimit, IsNamedWhereTheSubcoolingStopsThePlantOnly)
+TEST_P(SubcoolingLimit, IsNamedWhereTheOutletIsHeldAtTheAirOnly)
 {
     const Configuration& c = GetParam();
     CSolverWrapper solver;
@@ -54,7 +57,7 @@ TEST_P(SubcoolingLimit, IsNamedWhereTheSubcoolingStopsThePlantOnly)
     for (const StageProducts& s : c.stages)
         for (const long product : s.products)
             ASSERT_EQ(solver.AddProductToStage(id, s.stage, product), CSOLVER_SUCCESS);
-    int named = 0, running = 0;
+    int named = 0, notNamed = 0;
     for (const double Tamb_C : {-10.0, 0.0, 10.0, 16.0}) {
         for (double DTsc = 0.0; DTsc <= 150.0; DTsc += 5.0) {
             CSolverCycleInputs in = design_inputs(c, kC + Tamb_C);
@@ -63,22 +66,22 @@ TEST_P(SubcoolingLimit, IsNamedWhereTheSubcoolingStopsThePlantOnly)
             ASSERT_TRUE(calculated(solver.Calculate(id, in, constants)));
             CSolverCycleOutputsPartLoads outputs;
             ASSERT_TRUE(calculated(solver.GetResults(id, outputs)));
+            CSolverCyclePointsPartLoads points;
+            ASSERT_TRUE(calculated(solver.GetStatePoints(id, points)));
             const CSolverCycleOutputs& weighted = outputs[CSOLVER_LEVEL_WEIGHTED];
-            const bool stopped = delivers_nothing(weighted);
-            const bool below = subcriticalOutlet_K(in) < kR744TriplePoint_K;
-            // Never named where the plant runs.
-            if (subcoolingStopsThePlant(in, weighted))
-                EXPECT_TRUE(stopped && below) << "outlet " << subcriticalOutlet_K(in) - kC << " °C";
-            // Where the outlet stays liquid the plant runs, and where it
-            // would not the plant stops and the subcooling is named.
-            EXPECT_EQ(stopped, below) << "outlet " << subcriticalOutlet_K(in) - kC << " °C";
-            EXPECT_EQ(subcoolingStopsThePlant(in, weighted), stopped && below);
-            named += subcoolingStopsThePlant(in, weighted) ? 1 : 0;
-            running += stopped ? 0 : 1;
+            // The plant runs, whatever the subcooling.
+            EXPECT_FALSE(delivers_nothing(weighted));
+            EXPECT_FALSE(subcoolingStopsThePlant(in, weighted));
+            // Named exactly where the subcritical outlet asked lies below the
+            // air (these plants run subcritical at these ambients).
+            const bool belowTheAir = subcriticalOutlet_K(in) < in.Tamb;
+            EXPECT_EQ(subcoolingHeldAtTheAmbient(in, points[CSOLVER_LEVEL_WEIGHTED]), belowTheAir)
+                << "outlet asked " << subcriticalOutlet_K(in) - kC << " °C";
+            (belowTheAir ? named : notNamed) += 1;
         }
     }
     EXPECT_GT(named, 0);
-    EXPECT_GT(running, 0);
+    EXPECT_GT(notNamed, 0);
     EXPECT_EQ(solver.ProjectClose(id), CSOLVER_SUCCESS);
 }
 
