@@ -13,6 +13,7 @@
 #include "components/discharge_side/DischargeSide.h"
 #include "components/pack/CompressorPackModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glacimo {
@@ -26,6 +27,22 @@ constexpr TTransPolyParams DefaultPolyParams = {29.0, -1.5115, 0.0, 0.1528, 0.0,
 constexpr TTransPolyParams InjectionPolyParams = {-63034089.5, 233330.0, 0, 0, 0, 0, 0};
 //! The PgcFixed value that keeps the general optimum-COP law for injection systems.
 constexpr double PgcOptimumCopMarker = -2.0;
+//! Least band of gas-cooler outlet temperatures between the subcritical and
+//! the transcritical regime of the high-pressure laws. Units: K.
+constexpr double LeastRegimeBand_K = 1.0;
+
+//! The lowest outlet temperature of transcritical operation the laws run
+//! with: the one asked, at least LeastRegimeBand_K above the highest of
+//! subcritical operation. Between the two the laws ramp the pressure from
+//! the condensing pressure up to the critical one; with equal (or nearly
+//! equal) points no outlet lies on that ramp, so the pressure would step
+//! from the one to the other, with no compressor or path changing, where
+//! the outlet crosses them. A ramp of this width carries the pressure across
+//! over a band of ambients, continuously.
+double TransTriggerWithBand(double T_tc_min_K, double T_sc_max_K)
+{
+    return std::max(T_tc_min_K, T_sc_max_K + LeastRegimeBand_K);
+}
 
 void SetSuperheats(TkemSuctionSide& Side, double DTshUseful, double DTshNonUseful)
 {
@@ -44,7 +61,7 @@ void ApplyGasCoolerInputs(TkemPackSystem& System, const CSolverCycleInputs& In)
     gc.TC_factor_2().SetSIValue(0.0);
     gc.TcMin().SetSIValue(In.T_sc_min);
     gc.T_sc_max().SetSIValue(In.T_sc_max);
-    gc.T_tc_min().SetSIValue(In.T_tc_min);
+    gc.T_tc_min().SetSIValue(TransTriggerWithBand(In.T_tc_min, In.T_sc_max));
     gc.DTsc().SetSIValue(In.DTsc);
     gc.TcTAmbBeta().SetSIValue(In.DT_amb_sc);
     gc.DTgco_trans().SetSIValue(In.DT_amb_tc);

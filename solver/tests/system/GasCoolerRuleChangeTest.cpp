@@ -8,7 +8,10 @@
 // heat recovery holds the outlet below T_sc_max under the transcritical
 // rule's pressure: the change is named by the pressure, below the critical
 // one or at the transcritical rule's floor. A plant whose T_sc_max and
-// T_tc_min meet hands over at an outlet of T_tc_min on both sides.
+// T_tc_min meet once handed over at an outlet of T_tc_min on both sides,
+// its power falling by a fifth within 0.1 K with no compressor, warning or
+// path changing; the law now ramps its pressure across a band of ambients
+// there, and the power runs on without a jump.
 
 #include "CaseLine.h"
 #include "InputRecordChecks.h"
@@ -56,12 +59,13 @@ struct RuleChangeCase {
     const char* plant;
     const char* fields; //!< appended to the plant's case line
     int from_dC;
+    bool steps; //!< the power steps at the hand-over (else it runs on without a jump)
 };
 
 const RuleChangeCase RuleChangeCases[] = {
-    {"HeatRecoveryHoldsTheOutlet", HeatRecoveryPlant, "", 121},
-    {"WithoutHeatRecovery", HeatRecoveryPlant, " TMtHrOut=-1", 121},
-    {"SubcriticalLimitMeetsTheTrigger", MeetingTriggersPlant, "", 151},
+    {"HeatRecoveryHoldsTheOutlet", HeatRecoveryPlant, "", 121, true},
+    {"WithoutHeatRecovery", HeatRecoveryPlant, " TMtHrOut=-1", 121, true},
+    {"SubcriticalLimitMeetsTheTrigger", MeetingTriggersPlant, "", 151, false},
 };
 
 class GasCoolerRuleChange : public ::testing::TestWithParam<RuleChangeCase> {
@@ -83,10 +87,16 @@ TEST_P(GasCoolerRuleChange, PowerJumpAtTheHandOverIsANamedModeChange)
     const auto jump = tallies.Checks().find("8 no power jump between neighbours without a mode change");
     EXPECT_TRUE(jump != tallies.Checks().end() && jump->second.checked > 0);
     bool named = false;
-    for (const auto& [note, t] : tallies.Notes())
-        named = named || (note.rfind("8 power jump at a mode change", 0) == 0 &&
-                          note.find("gas-cooler pressure") != std::string::npos && t.checked > 0);
-    EXPECT_TRUE(named) << "the power jump at the hand-over is not named as a change of the gas-cooler pressure";
+    bool jumps = false;
+    for (const auto& [note, t] : tallies.Notes()) {
+        const bool jump = note.rfind("8 power jump at a mode change", 0) == 0 && t.checked > 0;
+        jumps = jumps || jump;
+        named = named || (jump && note.find("gas-cooler pressure") != std::string::npos);
+    }
+    if (c.steps)
+        EXPECT_TRUE(named) << "the power jump at the hand-over is not named as a change of the gas-cooler pressure";
+    else
+        EXPECT_FALSE(jumps) << "the power jumps where the ramp should carry the pressure across";
 }
 
 INSTANTIATE_TEST_SUITE_P(SwitchingPlants, GasCoolerRuleChange, ::testing::ValuesIn(RuleChangeCases),
