@@ -205,7 +205,8 @@ private:
     //! cannot be used: both keep the values they had before the file's
     //! (their factory values), are added to `issues` and named in a box with
     //! what was read. A pair too close together is kept and named. The
-    //! pressure limits then follow the values read.
+    //! flash tank's temperature then follows the pressure read (a mismatch
+    //! named), and the pressure limits follow the values read.
     bool read_project_values(ProjectSource source, const std::function<bool()>& read, project_read_issues& issues);
     //! While project values are read: neither trigger point bounds the
     //! other, each may take any value of its own range.
@@ -214,6 +215,10 @@ private:
     //! (equal, crossed or too close), with the fields' values; empty while
     //! they lie far enough apart.
     QString trigger_points_problem() const;
+    //! Sets the flash tank's temperature to the saturation temperature at
+    //! its pressure; a temperature read that differed is named in the
+    //! messages with both values.
+    void follow_read_flash_tank_pressure();
     //! Shows, hides, enables and disables the form's elements for a
     //! configuration and presets the third stage's capacity field, its
     //! family box and the default control strategy.

@@ -1,7 +1,7 @@
 // Project values read into the form (a project file opened, the settings of
 // the last session at start): the gas cooler's trigger points judged as the
-// pair that was read, and the boxes about the inputs held back until the
-// read has ended.
+// pair that was read, the flash tank's temperature following the pressure
+// read, and the boxes about the inputs held back until the read has ended.
 
 #include "shell/MainWindow.h"
 
@@ -67,6 +67,25 @@ bool MainWindow::read_project_values(ProjectSource source, const std::function<b
                                      ui->label_gas_cooler_Tmin->text(), transcritical->text()) +
                             QLatin1Char(' ') + tr("Please review your gas cooler control settings."));
     }
+    if (read_ok)
+        follow_read_flash_tank_pressure();
     _update_p_limits();
     return read_ok;
+}
+
+void MainWindow::follow_read_flash_tank_pressure()
+{
+    QDoubleSpinBoxUnits* temperature = ui->doubleSpinBox_Tintermediate;
+    const QString read = temperature->text();
+    // The calculation takes the temperature: set apart from the pressure
+    // shown beside it (a copied or edited project), it would calculate at
+    // another pressure than the one shown.
+    update_intermediate_temperature();
+    if (temperature->text() == read || current_system_type() == COND_UNIT_QVI)
+        return;
+    report_file_problem(QtWarningMsg,
+                        tr("\"%1\" was read as %2, which does not match \"%3\" of %4: it is now %5, the saturation "
+                           "temperature at that pressure.")
+                            .arg(ui->label_Tintermediate->text(), read, ui->label_Pintermediate->text(),
+                                 ui->doubleSpinBox_Pintermediate->text(), temperature->text()));
 }

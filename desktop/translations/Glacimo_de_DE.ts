@@ -1630,6 +1630,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</source>
         <translation>Gekreuzte Umschaltpunkte sind nicht verwendbar: &quot;%1&quot; behält den Standardwert %2 und &quot;%3&quot; %4.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
+        <translation>&quot;%1&quot; wurde als %2 gelesen, was nicht zu &quot;%3&quot; von %4 passt: der Wert ist jetzt %5, die Sättigungstemperatur bei diesem Druck.</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

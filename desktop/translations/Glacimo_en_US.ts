@@ -1630,6 +1630,10 @@ Do you want to replace it?</translation>
         <source>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</source>
         <translation>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
+        <translation>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

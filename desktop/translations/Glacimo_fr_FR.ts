@@ -1630,6 +1630,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</source>
         <translation>Des seuils croisés ne sont pas utilisables : « %1 » garde sa valeur par défaut %2 et « %3 » %4.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
+        <translation>« %1 » a été lue comme %2, ce qui ne correspond pas à « %3 » de %4 : elle vaut désormais %5, la température de saturation à cette pression.</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
