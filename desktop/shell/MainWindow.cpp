@@ -11,6 +11,7 @@
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/fluid/FluidFileCheck.h"
 #include "foundation/log/Logger.h"
+#include "shell/InputNotices.h"
 #include "shell/InputPanelWidth.h"
 #include "shell/MainWindowForms.h"
 #include "shell/OverviewArrangements.h"
@@ -40,6 +41,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     QDir::setCurrent(QDir::homePath());
 
     selectionBlocked = designBlocked = seasonalBlocked = true;
+    // Boxes about the inputs wait until the window is on the screen.
+    notices_ = std::make_unique<glacimo::shell::InputNotices>(*this);
+    notices_->hold();
     ui->setupUi(this);
     // Pages that lay themselves out by the room they have, and the input
     // panel that takes the width its contents ask for.
@@ -133,12 +137,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     settle_events();
     utilities->readProjectSettings(glacimo::shell::project_default_settings());
     settle_events();
+    factory_Tmax_sub_K_ = ui->doubleSpinBox_gas_cooler_Tmax_sub->valueSI();
+    factory_Tmin_K_ = ui->doubleSpinBox_gas_cooler_Tmin->valueSI();
     utilities->readUserSettings(glacimo::shell::user_settings());
     settle_events();
     // Values of the last session the form cannot take are named, as those
     // of a project file are; their inputs keep the factory values.
     project_read_issues restored_issues;
-    const bool restored = utilities->readProjectSettings(glacimo::shell::project_settings(), &restored_issues);
+    const bool restored = read_project_values(
+        ProjectSource::LastSession,
+        [&] { return utilities->readProjectSettings(glacimo::shell::project_settings(), &restored_issues); },
+        restored_issues);
     settle_events();
 
     selectionBlocked = designBlocked = seasonalBlocked = false;
@@ -160,6 +169,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
             _on_ui_layout_changed();
             emit main_window_resized();
         });
+    // The boxes held back since the start come once the event loop runs,
+    // after the program has shown the window.
+    QTimer::singleShot(0, &start_up_passes_, [this] { notices_->release(); });
 }
 
 MainWindow::~MainWindow()
@@ -211,6 +223,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     on_actionCancel_triggered(false);
     settle_events();
     QThreadPool::globalInstance()->waitForDone(500);
+    notices_->close_all();
     write_settings_file(&QMainWindowUtilities::writeUserSettings, glacimo::shell::user_settings());
     write_settings_file(&QMainWindowUtilities::writeProjectSettings, glacimo::shell::project_settings());
     event->accept();

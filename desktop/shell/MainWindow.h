@@ -20,6 +20,7 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -39,6 +40,10 @@ class QSettings;
 class SystemDiagramController;
 class Ui_MainWindow;
 struct project_read_issues;
+
+namespace glacimo::shell {
+class InputNotices;
+}
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -190,6 +195,30 @@ private:
     void set_run_time_menu_texts();
     void connect_inputs();
     void connect_input_pages();
+
+    //! Where project values are read from.
+    enum class ProjectSource { ProjectFile, LastSession };
+    //! Reads project values through `read` (true when the file was read),
+    //! with the boxes about inputs held back until the caller's hold, or
+    //! this read, has ended. Meanwhile neither gas-cooler trigger point
+    //! bounds the other: the pair is judged as it was read. A crossed pair
+    //! cannot be used: both keep the values they had before the file's
+    //! (their factory values), are added to `issues` and named in a box with
+    //! what was read. A pair too close together is kept and named. The
+    //! flash tank's temperature then follows the pressure read (a mismatch
+    //! named), and the pressure limits follow the values read.
+    bool read_project_values(ProjectSource source, const std::function<bool()>& read, project_read_issues& issues);
+    //! While project values are read: neither trigger point bounds the
+    //! other, each may take any value of its own range.
+    void lift_trigger_bounds();
+    //! The box text for trigger points closer than the control law needs
+    //! (equal, crossed or too close), with the fields' values; empty while
+    //! they lie far enough apart.
+    QString trigger_points_problem() const;
+    //! Sets the flash tank's temperature to the saturation temperature at
+    //! its pressure; a temperature read that differed is named in the
+    //! messages with both values.
+    void follow_read_flash_tank_pressure();
     //! Shows, hides, enables and disables the form's elements for a
     //! configuration and presets the third stage's capacity field, its
     //! family box and the default control strategy.
@@ -277,6 +306,14 @@ private:
     //! charts in the current language.
     void set_axis_titles();
 
+    //! The boxes about inputs the form cannot work with.
+    std::unique_ptr<glacimo::shell::InputNotices> notices_;
+    //! True while project values are read (read_project_values).
+    bool reading_project_values_ = false;
+    //! The trigger points' factory values, which a crossed pair read keeps.
+    //! Units: K.
+    double factory_Tmax_sub_K_ = 0.0;
+    double factory_Tmin_K_ = 0.0;
     //! The context of the late start-up passes: a member, so that a pass
     //! still due when the window goes is dropped before the window is torn
     //! down as a widget.

@@ -15,6 +15,7 @@
 #include "foundation/gui/GuiHelpers.h"
 #include "shell/CalculationJobs.h"
 #include "shell/FieldNames.h"
+#include "shell/InputNotices.h"
 #include "pages/FileDialogs.h"
 #include "shell/MessageBoxes.h"
 #include "shell/QMainWindowUtilities.h"
@@ -32,6 +33,8 @@
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QStatusBar>
 
+#include <memory>
+
 namespace {
 
 bool valid_cycle(CSolverCycle cycle)
@@ -39,16 +42,23 @@ bool valid_cycle(CSolverCycle cycle)
     return cycle >= STANDARD_BOOSTER && cycle <= COND_UNIT_QVI;
 }
 
-//! Runs `work` while a frameless, window-modal progress dialog without a
-//! cancel button shows `label`.
+//! A frameless, window-modal progress dialog without a cancel button that
+//! shows `label` (once the work takes a while) until it goes.
+std::unique_ptr<QProgressDialog> busy_progress(QWidget* parent, const QString& label)
+{
+    auto progress = std::make_unique<QProgressDialog>(label, QString(), 0, 0, parent, Qt::FramelessWindowHint);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setValue(-1);
+    return progress;
+}
+
+//! Runs `work` while busy_progress shows `label`.
 template <typename Work>
 void with_progress(QWidget* parent, const QString& label, Work work)
 {
-    QProgressDialog progress(label, QString(), 0, 0, parent, Qt::FramelessWindowHint);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setValue(-1);
+    const std::unique_ptr<QProgressDialog> progress = busy_progress(parent, label);
     work();
-    progress.setValue(progress.maximum());
+    progress->setValue(progress->maximum());
 }
 
 } // namespace
@@ -278,9 +288,26 @@ void MainWindow::on_actionOpen_triggered(bool checked)
                                                           tr("Vantor Glacimo") + QStringLiteral(" (*.wenlo)"));
     if (path.isEmpty())
         return;
+    // A box about the values read comes once the progress has gone: the
+    // window-modal progress would lie over it and take its keys, and the
+    // box would wait for an answer that never comes.
+    const glacimo::shell::InputNotices::Hold held(*notices_);
     project_read_issues issues;
     bool opened = false;
-    with_progress(this, tr("Opening project file..."), [&] { opened = utilities->openProjectFile(path, &issues); });
+    {
+        // The progress comes once the file was accepted, after any question
+        // about its version, which it would block the same way.
+        std::unique_ptr<QProgressDialog> progress;
+        opened = read_project_values(
+            ProjectSource::ProjectFile,
+            [&] {
+                return utilities->openProjectFile(
+                    path, &issues, [&] { progress = busy_progress(this, tr("Opening project file...")); });
+            },
+            issues);
+        if (progress)
+            progress->setValue(progress->maximum());
+    }
     if (!opened) {
         // A version the user declined needs no word; anything else does.
         if (!issues.reason.isEmpty())

@@ -13,9 +13,9 @@
 #include "foundation/fluid/FluidHelpers.h"
 #include "foundation/gui/GuiHelpers.h"
 #include "shell/GasCoolerOutlet.h"
+#include "shell/InputNotices.h"
 #include "shell/LayoutHelpers.h"
 #include "shell/MainWindowForms.h"
-#include "shell/MessageBoxes.h"
 #include "shell/PressureLevels.h"
 #include "shell/QMainWindowUtilities.h"
 
@@ -37,6 +37,11 @@ constexpr double flash_tank_critical_margin_Pa = 1e5;
 constexpr double gauge_offset_Pa = 1e5;
 //! The largest safety margin of a pressure limit the form offers.
 constexpr double safety_margin_max_Pa = 99.99e5;
+//! Trigger points this close together, or closer, are named in a box.
+constexpr double trigger_points_apart_K = 1.5;
+//! The least span of the manual high pressure's range; a narrower one is
+//! named in a box.
+constexpr double fixed_pressure_span_min_Pa = 1e5;
 
 //! One step of the last decimal `box` shows, in its display unit.
 double last_digit(const QDoubleSpinBox& box)
@@ -69,6 +74,18 @@ bool set_maximum_below(QDoubleSpinBoxUnits& box, double ceiling_SI)
     if (!(box.maximumSI() < ceiling_SI) && box.maximum() - last_digit(box) >= box.minimum())
         box.setMaximum(box.maximum() - last_digit(box));
     return box.value() != before;
+}
+
+//! An SI value as `field` shows its own: in its unit, with its decimals.
+QString field_text(QDoubleSpinBoxUnits& field, double value_si)
+{
+    double shown = value_si;
+    if (const auto quantity = ORVEK::Units::make_quantity(field.unitSystem(), field.quantity())) {
+        quantity->set_value(value_si);
+        if (quantity->is_valid())
+            shown = quantity->from_si(value_si);
+    }
+    return field.textFromValue(shown) + field.suffix();
 }
 
 void connect_value(QDoubleSpinBox* box, MainWindow* window, void (MainWindow::*slot)())
@@ -249,7 +266,7 @@ void MainWindow::_update_p_limits()
 
     const double a = std::min(dis, gc) + 1e5;
     const double b = std::min(7.3e6, f.doubleSpinBox_Pintermediate->valueSI() + 2e5) + 1e5;
-    if (a - b > 1e5) {
+    if (a - b > fixed_pressure_span_min_Pa) {
         f.doubleSpinBox_gas_cooler_p_fixed->setMaximumSI(a);
         f.doubleSpinBox_gas_cooler_p_fixed->setMinimumSI(b);
         // A fixed high pressure at or below the MT evaporating pressure
@@ -258,12 +275,19 @@ void MainWindow::_update_p_limits()
         if (evaporating_Pa > 0.0 && evaporating_Pa < a &&
             set_minimum_above(*f.doubleSpinBox_gas_cooler_p_fixed, evaporating_Pa))
             name_moved_limit(f.doubleSpinBox_gas_cooler_p_fixed, f.radioButton_ctrl_manHighP->text());
+        notices_->clear(glacimo::shell::InputNotice::PressureLimits);
     } else {
-        glacimo::shell::show_information(
-            this, tr("Invalid Pressure Settings"),
-            tr("Maximum and minimum gas cooler pressure are very close to each other.") + QStringLiteral(" ") +
-                tr("Please review your inputs for maximum gas cooler pressure and flash tank "
-                   "pressure."));
+        // Named once while it stands: every input change runs these limits.
+        QDoubleSpinBoxUnits& fixed = *f.doubleSpinBox_gas_cooler_p_fixed;
+        const QString span =
+            a > b ? tr("Maximum and minimum gas cooler pressure are very close to each other.") + QLatin1Char(' ') +
+                        tr("The maximum is %1 and the minimum %2.").arg(field_text(fixed, a), field_text(fixed, b))
+                  : tr("The maximum gas cooler pressure, %1, lies below the minimum, %2.")
+                        .arg(field_text(fixed, a), field_text(fixed, b));
+        notices_->raise(glacimo::shell::InputNotice::PressureLimits, tr("Invalid Pressure Settings"),
+                        span + QLatin1Char(' ') +
+                            tr("Please review your inputs for maximum gas cooler pressure and flash tank "
+                               "pressure."));
     }
 }
 
@@ -380,14 +404,40 @@ QString MainWindow::gas_cooler_trigger_conflict() const
     const QString law = ui->radioButton_ctrl_optCOP_tavrin->text();
     const QString order = tr("\"%1\" must lie above \"%2\".").arg(transcritical, upper);
     if (inputs.T_tc_min == inputs.T_sc_max)
-        return tr("\"%1\" and \"%2\" are equal, but the control strategy \"%3\" raises the high pressure between "
-                  "these two temperatures and needs them apart.")
-                   .arg(upper, transcritical, law) +
+        return tr("\"%1\" and \"%2\" are both %3, but the control strategy \"%4\" raises the high pressure "
+                  "between these two temperatures and needs them apart.")
+                   .arg(upper, transcritical, ui->doubleSpinBox_gas_cooler_Tmin->text(), law) +
                QLatin1Char(' ') + order;
-    return tr("\"%1\" lies below \"%2\", but the control strategy \"%3\" raises the high pressure from the "
-              "subcritical limit up to the transcritical one.")
-               .arg(transcritical, upper, law) +
+    return tr("\"%1\" (%2) lies below \"%3\" (%4), but the control strategy \"%5\" raises the high pressure "
+              "from the subcritical limit up to the transcritical one.")
+               .arg(transcritical, ui->doubleSpinBox_gas_cooler_Tmin->text(), upper,
+                    ui->doubleSpinBox_gas_cooler_Tmax_sub->text(), law) +
            QLatin1Char(' ') + order;
+}
+
+QString MainWindow::trigger_points_problem() const
+{
+    QDoubleSpinBoxUnits* upper = ui->doubleSpinBox_gas_cooler_Tmax_sub;
+    QDoubleSpinBoxUnits* transcritical = ui->doubleSpinBox_gas_cooler_Tmin;
+    if (transcritical->valueSI() - upper->valueSI() > trigger_points_apart_K)
+        return QString();
+    // Equal or crossed trigger points the control law cannot work with are
+    // named with their fields; others with the values they hold.
+    QString problem = gas_cooler_trigger_conflict();
+    if (problem.isEmpty())
+        problem =
+            tr("Subcritical and transcritical gas cooler control trigger points are very close to each other.") +
+            QLatin1Char(' ') +
+            tr("The subcritical one is at %1, the transcritical one at %2.").arg(upper->text(), transcritical->text());
+    return problem + QLatin1Char(' ') + tr("Please review your gas cooler control settings.");
+}
+
+void MainWindow::lift_trigger_bounds()
+{
+    QDoubleSpinBoxUnits* upper = ui->doubleSpinBox_gas_cooler_Tmax_sub;
+    QDoubleSpinBoxUnits* transcritical = ui->doubleSpinBox_gas_cooler_Tmin;
+    upper->setMaximumSI(transcritical->maximumSI());
+    transcritical->setMinimumSI(upper->minimumSI());
 }
 
 void MainWindow::_update_T_limits()
@@ -403,25 +453,27 @@ void MainWindow::_update_T_limits()
     const double d_tc = f.doubleSpinBox_gas_cooler_dT_tc->valueSI();
     const double T1 = f.doubleSpinBox_gas_cooler_Tmax_sub->valueSI();
     const double T2 = f.doubleSpinBox_gas_cooler_Tmin->valueSI();
-    // Each trigger point bounds the other wherever they stand in order, also
-    // when they are close: a refused pair must not leave the bounds of an
-    // earlier pair behind, through which the next entry would cross them.
-    // A crossed pair (never typed; the fields keep it out) moves no bound,
-    // since the bound would move the values with it.
-    if (T2 >= T1) {
-        f.doubleSpinBox_gas_cooler_Tmax_sub->setMaximumSI(T2);
-        f.doubleSpinBox_gas_cooler_Tmin->setMinimumSI(T1);
-    }
-    if (!(T2 - T1 > 1.5)) {
-        // Equal or crossed trigger points the control law cannot work with
-        // are named.
-        const QString conflict = gas_cooler_trigger_conflict();
-        glacimo::shell::show_information(
-            this, tr("Invalid Temperature Settings"),
-            (conflict.isEmpty() ? tr("Subcritical and transcritical gas cooler control trigger points are very "
-                                     "close to each other.")
-                                : conflict) +
-                QStringLiteral(" ") + tr("Please review your gas cooler control settings."));
+    if (reading_project_values_) {
+        // The pair is judged as it was read, once it is read.
+        lift_trigger_bounds();
+    } else {
+        // Each trigger point bounds the other wherever they stand in order,
+        // also when they are close: a refused pair must not leave the bounds
+        // of an earlier pair behind, through which the next entry would
+        // cross them. A crossed pair (never typed; the fields keep it out,
+        // and a read one is refused) moves no bound, since the bound would
+        // move the values with it.
+        if (T2 >= T1) {
+            f.doubleSpinBox_gas_cooler_Tmax_sub->setMaximumSI(T2);
+            f.doubleSpinBox_gas_cooler_Tmin->setMinimumSI(T1);
+        }
+        // Named once while it stands: the ambient and the approaches run
+        // these limits too.
+        const QString problem = trigger_points_problem();
+        if (problem.isEmpty())
+            notices_->clear(glacimo::shell::InputNotice::TriggerPoints);
+        else
+            notices_->raise(glacimo::shell::InputNotice::TriggerPoints, tr("Invalid Temperature Settings"), problem);
     }
     f.label_gas_cooler_Tout_value->setValueSI(
         glacimo::shell::gas_cooler_outlet_temperature_K(f.doubleSpinBox_Tambient->valueSI(), T1, T2, d_sub, d_tc));

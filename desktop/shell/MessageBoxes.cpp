@@ -28,6 +28,19 @@ void show_information(QWidget* parent, const QString& title, const QString& text
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
+QMessageBox* show_notice(QWidget* parent, const QString& title, const QString& text)
+{
+    if (hook()) {
+        hook()(BoxKind::Information, title, text);
+        return nullptr;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return box;
+}
+
 bool ask_yes_no(QWidget* parent, const QString& title, const QString& text)
 {
     if (hook())

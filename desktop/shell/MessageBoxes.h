@@ -1,11 +1,12 @@
 #pragma once
-// The main window's modal message boxes. Tests install a hook that answers
-// in place of the user (and counts the boxes); without one the box is shown.
+// The main window's message boxes. Tests install a hook that answers in
+// place of the user (and counts the boxes); without one the box is shown.
 
 #include <QtCore/QString>
 
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 namespace glacimo::shell {
@@ -20,6 +21,11 @@ void set_message_box_hook(MessageBoxHook hook);
 
 //! An information box with the button OK.
 void show_information(QWidget* parent, const QString& title, const QString& text);
+
+//! An information box with the button OK that blocks nothing: the window
+//! behind it stays usable and can be closed while it is shown. It is a child
+//! of `parent` and goes when it is answered. Null where the hook answered.
+QMessageBox* show_notice(QWidget* parent, const QString& title, const QString& text);
 
 //! A warning box with Yes and No, no default button; true for Yes.
 bool ask_yes_no(QWidget* parent, const QString& title, const QString& text);

@@ -15,6 +15,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -82,8 +83,10 @@ public slots:
     //! Opens a project file the user chose: every input starts from its
     //! factory value and takes the file's value where it is usable. False,
     //! with the window unchanged, when the file is refused; `issues` tells
-    //! why, or which values the file could not give.
-    bool openProjectFile(const QString& path, project_read_issues* issues);
+    //! why, or which values the file could not give. `values_reading` runs
+    //! once the file was accepted, before its values are applied.
+    bool openProjectFile(const QString& path, project_read_issues* issues,
+                         const std::function<void()>& values_reading = {});
     //! Saves the project to a file the user chose, replacing it whole; false
     //! with `reason` when it could not be written (the file is then unchanged).
     bool saveProjectFile(const QString& path, QString* reason);

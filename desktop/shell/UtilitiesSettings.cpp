@@ -89,9 +89,12 @@ bool QMainWindowUtilities::readUserSettings(std::shared_ptr<QSettings> settings)
     return read_user_settings(main_window_settings_target(window_), settings);
 }
 
-bool QMainWindowUtilities::openProjectFile(const QString& path, project_read_issues* issues)
+bool QMainWindowUtilities::openProjectFile(const QString& path, project_read_issues* issues,
+                                           const std::function<void()>& values_reading)
 {
-    return read_project_settings(main_window_settings_target(window_), path, issues);
+    settings_window target = main_window_settings_target(window_);
+    target.values_reading = values_reading;
+    return read_project_settings(target, path, issues);
 }
 
 bool QMainWindowUtilities::saveProjectFile(const QString& path, QString* reason)

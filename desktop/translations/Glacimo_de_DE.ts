@@ -1338,10 +1338,6 @@ Dabei werden alle aktuellen Projekteinstellungen zurückgesetzt.</translation>
         <translation>Bitte prüfen Sie die Einstellungen der Gaskühlerregelung.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</source>
-        <translation>&quot;%1&quot; und &quot;%2&quot; sind gleich, die Regelstrategie &quot;%3&quot; hebt den Hochdruck aber zwischen diesen beiden Temperaturen an und braucht zwei verschiedene Werte.</translation>
-    </message>
-    <message>
         <source>Parallel Stage Settings</source>
         <translation>Parallelstufe</translation>
     </message>
@@ -1603,8 +1599,40 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&quot;%1&quot; muss über &quot;%2&quot; liegen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
-        <translation>&quot;%1&quot; liegt unter &quot;%2&quot;, die Regelstrategie &quot;%3&quot; hebt den Hochdruck aber von der unterkritischen bis zur transkritischen Grenze an.</translation>
+        <source>The maximum is %1 and the minimum %2.</source>
+        <translation>Das Maximum beträgt %1, das Minimum %2.</translation>
+    </message>
+    <message>
+        <source>The maximum gas cooler pressure, %1, lies below the minimum, %2.</source>
+        <translation>Der maximale Gaskühlerdruck, %1, liegt unter dem minimalen, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are both %3, but the control strategy &quot;%4&quot; raises the high pressure between these two temperatures and needs them apart.</source>
+        <translation>&quot;%1&quot; und &quot;%2&quot; betragen beide %3, die Regelstrategie &quot;%4&quot; hebt den Hochdruck aber zwischen diesen beiden Temperaturen an und braucht zwei verschiedene Werte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) lies below &quot;%3&quot; (%4), but the control strategy &quot;%5&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
+        <translation>&quot;%1&quot; (%2) liegt unter &quot;%3&quot; (%4), die Regelstrategie &quot;%5&quot; hebt den Hochdruck aber von der unterkritischen bis zur transkritischen Grenze an.</translation>
+    </message>
+    <message>
+        <source>The subcritical one is at %1, the transcritical one at %2.</source>
+        <translation>Der unterkritische liegt bei %1, der transkritische bei %2.</translation>
+    </message>
+    <message>
+        <source>The project file holds &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</source>
+        <translation>Die Projektdatei enthält &quot;%1&quot; mit %2, unter &quot;%3&quot; mit %4.</translation>
+    </message>
+    <message>
+        <source>The settings of the last session hold &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</source>
+        <translation>Die Einstellungen der letzten Sitzung enthalten &quot;%1&quot; mit %2, unter &quot;%3&quot; mit %4.</translation>
+    </message>
+    <message>
+        <source>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</source>
+        <translation>Gekreuzte Umschaltpunkte sind nicht verwendbar: &quot;%1&quot; behält den Standardwert %2 und &quot;%3&quot; %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
+        <translation>&quot;%1&quot; wurde als %2 gelesen, was nicht zu &quot;%3&quot; von %4 passt: der Wert ist jetzt %5, die Sättigungstemperatur bei diesem Druck.</translation>
     </message>
 </context>
 <context>

@@ -1338,10 +1338,6 @@ Please note that this will reset all current project settings.</translation>
         <translation>Please review your gas cooler control settings.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</source>
-        <translation>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</translation>
-    </message>
-    <message>
         <source>Parallel Stage Settings</source>
         <translation>Parallel Stage Settings</translation>
     </message>
@@ -1603,8 +1599,40 @@ Do you want to replace it?</translation>
         <translation>&quot;%1&quot; must lie above &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
-        <translation>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</translation>
+        <source>The maximum is %1 and the minimum %2.</source>
+        <translation>The maximum is %1 and the minimum %2.</translation>
+    </message>
+    <message>
+        <source>The maximum gas cooler pressure, %1, lies below the minimum, %2.</source>
+        <translation>The maximum gas cooler pressure, %1, lies below the minimum, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are both %3, but the control strategy &quot;%4&quot; raises the high pressure between these two temperatures and needs them apart.</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; are both %3, but the control strategy &quot;%4&quot; raises the high pressure between these two temperatures and needs them apart.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) lies below &quot;%3&quot; (%4), but the control strategy &quot;%5&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
+        <translation>&quot;%1&quot; (%2) lies below &quot;%3&quot; (%4), but the control strategy &quot;%5&quot; raises the high pressure from the subcritical limit up to the transcritical one.</translation>
+    </message>
+    <message>
+        <source>The subcritical one is at %1, the transcritical one at %2.</source>
+        <translation>The subcritical one is at %1, the transcritical one at %2.</translation>
+    </message>
+    <message>
+        <source>The project file holds &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</source>
+        <translation>The project file holds &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</translation>
+    </message>
+    <message>
+        <source>The settings of the last session hold &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</source>
+        <translation>The settings of the last session hold &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</translation>
+    </message>
+    <message>
+        <source>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</source>
+        <translation>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
+        <translation>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</translation>
     </message>
 </context>
 <context>

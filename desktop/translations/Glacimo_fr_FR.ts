@@ -1338,10 +1338,6 @@ Tous les réglages actuels du projet seront réinitialisés.</translation>
         <translation>Veuillez vérifier les réglages de régulation du refroidisseur de gaz.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; and &quot;%2&quot; are equal, but the control strategy &quot;%3&quot; raises the high pressure between these two temperatures and needs them apart.</source>
-        <translation>« %1 » et « %2 » sont égales, mais la stratégie de régulation « %3 » élève la haute pression entre ces deux températures et exige qu&apos;elles diffèrent.</translation>
-    </message>
-    <message>
         <source>Parallel Stage Settings</source>
         <translation>Étage parallèle</translation>
     </message>
@@ -1603,8 +1599,40 @@ Voulez-vous le remplacer ?</translation>
         <translation>« %1 » doit être supérieure à « %2 ».</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; lies below &quot;%2&quot;, but the control strategy &quot;%3&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
-        <translation>« %1 » est inférieure à « %2 », mais la stratégie de régulation « %3 » élève la haute pression de la limite sous-critique jusqu&apos;à la limite transcritique.</translation>
+        <source>The maximum is %1 and the minimum %2.</source>
+        <translation>Le maximum est de %1 et le minimum de %2.</translation>
+    </message>
+    <message>
+        <source>The maximum gas cooler pressure, %1, lies below the minimum, %2.</source>
+        <translation>La pression maximale du refroidisseur de gaz, %1, est inférieure à la pression minimale, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are both %3, but the control strategy &quot;%4&quot; raises the high pressure between these two temperatures and needs them apart.</source>
+        <translation>« %1 » et « %2 » valent toutes deux %3, mais la stratégie de régulation « %4 » élève la haute pression entre ces deux températures et exige qu&apos;elles diffèrent.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) lies below &quot;%3&quot; (%4), but the control strategy &quot;%5&quot; raises the high pressure from the subcritical limit up to the transcritical one.</source>
+        <translation>« %1 » (%2) est inférieure à « %3 » (%4), mais la stratégie de régulation « %5 » élève la haute pression de la limite sous-critique jusqu&apos;à la limite transcritique.</translation>
+    </message>
+    <message>
+        <source>The subcritical one is at %1, the transcritical one at %2.</source>
+        <translation>Le seuil sous-critique est à %1, le seuil transcritique à %2.</translation>
+    </message>
+    <message>
+        <source>The project file holds &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</source>
+        <translation>Le fichier de projet contient « %1 » à %2, en dessous de « %3 » à %4.</translation>
+    </message>
+    <message>
+        <source>The settings of the last session hold &quot;%1&quot; at %2, below &quot;%3&quot; at %4.</source>
+        <translation>Les réglages de la dernière session contiennent « %1 » à %2, en dessous de « %3 » à %4.</translation>
+    </message>
+    <message>
+        <source>Crossed trigger points cannot be used: &quot;%1&quot; keeps its default value %2 and &quot;%3&quot; %4.</source>
+        <translation>Des seuils croisés ne sont pas utilisables : « %1 » garde sa valeur par défaut %2 et « %3 » %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
+        <translation>« %1 » a été lue comme %2, ce qui ne correspond pas à « %3 » de %4 : elle vaut désormais %5, la température de saturation à cette pression.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,8 @@ bool read_project_settings(const settings_window& target, const std::shared_ptr<
     // and needs no reason.
     if (!settings_header_check(*settings, target.ask_version, [&ui] { ui.actionRestoreDefaultSettings->trigger(); }))
         return false;
+    if (target.values_reading)
+        target.values_reading();
 
     // Every input starts from its factory value, so that nothing the file
     // lacks keeps the value of the project shown before.

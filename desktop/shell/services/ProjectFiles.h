@@ -94,6 +94,10 @@ struct settings_window {
     std::function<void(const UserInfo&)> user_info_read;
     //! Asks about a file of another version (a warning box when empty).
     version_question ask_version;
+    //! Runs once a project file was accepted (its version answered), before
+    //! any of its values is applied: what shows while they are applied (a
+    //! progress window) comes after every question about the file.
+    std::function<void()> values_reading;
 };
 
 //! Writes the project state into the file of `settings`, which is replaced in
