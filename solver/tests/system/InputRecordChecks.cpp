@@ -3,9 +3,11 @@
 #include "BalanceSheets.h"
 #include "CaseLine.h"
 #include "InjectionDraws.h"
+#include "InputRecordPoint.h"
+#include "InputRecordTwins.h"
 #include "PointLoads.h"
 
-#include "refrigerants/wrapper/RefrigerantWrapper.h"
+#include "calculation/interface/CycleSolverApi.h"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +25,6 @@ namespace {
 //! Share of the load (energy) or of a node's largest flow (mass) within which
 //! the nodes balance.
 constexpr double BalanceTolerance = 5e-3;
-//! Share of its load within which a stage meets it, and of its capacity
-//! within which its evaporators by the state points give it.
-constexpr double LoadTolerance = 0.01;
 //! Share of a compressor set's shaft power within which its flows' enthalpy
 //! rise gives it, W on top.
 constexpr double CompressorTolerance = 0.01;
@@ -35,8 +34,12 @@ constexpr double CompressorTolerance_W = 1.0;
 constexpr double ExchangerCooling_Jkg = 50.0;
 constexpr double GasAboveLiquid_K = 0.05;
 //! Rise of the plant's power between close neighbours beyond which a change
-//! of mode must explain it.
+//! of mode must explain it; and where the control law's trigger points are
+//! equal, beyond which more than the gas cooler's rule must change.
 constexpr double PowerJumpShare = 0.2;
+constexpr double EqualTriggersStepShare = 0.05;
+//! The parts of a plant's mode that belong to the gas cooler's control law.
+constexpr const char* GasCoolerModeKinds[] = {"gas-cooler control rule", "gas-cooler pressure", "regime"};
 //! Farthest apart (K) two ambients are neighbours.
 constexpr double NeighbourSpan_K = 0.1 + 1e-6;
 //! How far (Pa) the receiver may lie above the gas cooler: a rounding.
@@ -44,36 +47,45 @@ constexpr double ReceiverAbove_Pa = 1.0;
 //! Share of the critical pressure the transcritical rule's floor may lie
 //! below it.
 constexpr double TranscriticalFloorShare = 1e-3;
-//! Triple point of R744, the coldest liquid the cycle can carry. Units: K.
-constexpr double R744TriplePoint_K = 216.59;
+//! How far (Pa) the flash tank or receiver may lie below the MT suction: a
+//! rounding.
+constexpr double FlashTankBelow_Pa = 1.0;
+//! How far (K) the gas cooler's outlet may lie below the air: a rounding.
+constexpr double OutletBelowAir_K = 1e-3;
+//! Share of the dew enthalpy a compressor suction may lie below it and count
+//! as dry.
+constexpr double WetSuctionShare = 1e-4;
 //! Failures a tally keeps as examples.
 constexpr std::size_t ExamplesKept = 4;
+//! What the solver's refusals of a plant's inputs say (a point refused for
+//! its inputs is no failure of its run): the input checks begin with the
+//! first, and a set of condensing units with a tandem unit before another
+//! is refused with the second.
+constexpr const char* InputRefusals[] = {"Calculation input", "a tandem compressor must be the last of its list"};
 
-double CriticalPressure_Pa()
+//! Check 13, counted at every point of a plant within the ranges.
+constexpr const char* NoRunFails = "13 no point fails but for its inputs (the result check never refuses)";
+
+bool RefusedForItsInputs(std::int32_t Status, const std::string& Message)
 {
-    static const double pc = TRefrigerantWrapper("R744", false, "", "").PCK();
-    return pc;
+    return Status == CSOLVER_PRESSURE_LEVELS_INCORRECT ||
+           std::any_of(std::begin(InputRefusals), std::end(InputRefusals),
+                       [&](const char* refusal) { return Message.find(refusal) != std::string::npos; });
 }
 
-template <class... Parts>
-std::string Text(const Parts&... parts)
+//! The message of a calculation that failed in project Id with In, by
+//! running it again through the solver's own interface (the exports give
+//! only its status).
+std::string FailureMessage(std::int32_t Id, const CSolverCycleInputs& In)
 {
-    std::ostringstream s;
-    s << std::setprecision(6);
-    (s << ... << parts);
-    return s.str();
-}
-
-std::string Celsius(double T_K)
-{
-    std::ostringstream s;
-    s << std::fixed << std::setprecision(3) << T_K - 273.15 << " °C";
-    return s.str();
-}
-
-bool Usable(std::int32_t Status)
-{
-    return Status == CSOLVER_SUCCESS || Status == CSOLVER_ENVELOPE_EXCEEDED;
+    try {
+        GetCycleSolverApi().Calculate(Id, In);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "a failure of no exception class";
+    }
+    return "none: the calculation succeeds when repeated";
 }
 
 //! Heat that enters the cycle, W: the booster's and injection layouts' sum,
@@ -164,58 +176,61 @@ std::string FlowPaths(const LevelRead& l)
     return paths.empty() ? "-" : paths;
 }
 
-//! A stage's load against what it delivers, at the weighted level.
-struct StageLoad {
-    const char* name;
-    double asked_W;
-    double delivered_W;
-    std::int32_t warnings;
-    bool Meets() const { return std::fabs(delivered_W - asked_W) <= LoadTolerance * asked_W; }
-    bool Short() const { return delivered_W < (1.0 - LoadTolerance) * asked_W; }
-    std::string Describe() const
-    {
-        return Text(name, " ", delivered_W, " W for ", asked_W, " W (", 100.0 * (delivered_W / asked_W - 1.0),
-                    " %), warnings ", example::WarningNames(warnings));
+//! Checks 9 to 12 at one result level whose MT stage runs: the pressure
+//! falls from the flash tank to the MT suction, the gas cooler's outlet is
+//! not colder than its air, every point with flow has its temperature, and a
+//! compressor on wet suction says so. Count: counts one check at the level.
+template <class Count>
+void CheckLevelStates(const PointContext& c, const LevelRead& l, Tallies& T, Count&& count)
+{
+    const CSolverCycleInputs& in = c.p.Inputs;
+    const ExportedPoints& H = l.r.H;
+    const ExportedPoints& m = l.r.m;
+    const ExportedPoints& P = l.P;
+    const auto bar = [](double p_Pa) { return p_Pa / 1e5; };
+    if (m[CSOLVER_POINT_RECEIVER_LIQUID] > 0.0) {
+        count("9 flash tank or receiver not below the MT suction",
+              P[CSOLVER_POINT_RECEIVER_LIQUID] >= P[CSOLVER_POINT_SUCTION] - FlashTankBelow_Pa,
+              Text("flash tank ", bar(P[8]), " bar, MT evaporator inlet ", bar(P[12]), " bar, MT suction ", bar(P[0]),
+                   " bar; gas cooler ", bar(P[5]), " bar, outlet ", Celsius(l.T[5]), " at ", Celsius(in.Tamb)));
     }
-};
-
-//! What the series checks need of one point.
-struct PointSummary {
-    double T_K = 0.0;
-    std::string caseLine;
-    std::int32_t status = -1;
-    //! Calculated with an MT operating point.
-    bool solved = false;
-    std::string failure;
-    std::vector<StageLoad> stages;
-    double power_W = 0.0;
-    //! The plant's mode by its parts (compressors running per stage and
-    //! bracket level, the gas cooler's regime, the paths that carry flow).
-    std::map<std::string, std::string> mode;
-    //! The gas cooler at the weighted level: pressure, outlet temperature
-    //! and the branch of the control law the outlet lies in.
-    std::string gasCooler;
-    //! The subcritical outlet the inputs ask for (condensing at the ambient
-    //! plus its approach, not below T_sc_min, less the subcooling) lies
-    //! below the triple point of R744: no liquid the cycle can carry, and
-    //! the window names the subcooling as why the plant stands.
-    bool subcoolingBelowTriplePoint = false;
-
-    bool MeetsAll() const
-    {
-        return std::all_of(stages.begin(), stages.end(), [](const StageLoad& s) { return s.Meets(); });
+    if (m[CSOLVER_POINT_GAS_COOLER_OUT] > 0.0) {
+        count("10 gas cooler outlet not below the ambient",
+              l.T[CSOLVER_POINT_GAS_COOLER_OUT] >= in.Tamb - OutletBelowAir_K,
+              Text("outlet ", Celsius(l.T[5]), " at ", bar(P[5]), " bar, ambient ", Celsius(in.Tamb), ", subcooling ",
+                   in.DTsc, " K, approaches ", in.DT_amb_sc, " / ", in.DT_amb_tc, " K, heat recovery inlet ",
+                   Celsius(l.T[3]), " outlet ", Celsius(l.T[4])));
     }
-};
-
-//! One point of a plant being checked: its inputs, case line and load.
-struct PointContext {
-    const example::ExamplePoint& p;
-    std::string caseLine;
-    double load_W;
-};
+    std::string missing;
+    for (std::size_t k = 0; k < CSOLVER_NAMED_POINT_COUNT; ++k)
+        if (m[k] != 0.0 && !(std::isfinite(l.T[k]) && l.T[k] > 0.0))
+            missing +=
+                Text(" point ", k, " (", m[k], " kg/s, ", bar(P[k]), " bar, ", H[k] / 1e3, " kJ/kg, T ", l.T[k], ")");
+    count("11 every point with flow has its temperature", missing.empty(), "no temperature at" + missing);
+    // A compressor's suction below the dew line (below the critical pressure)
+    // is wet; the stage says so.
+    const std::tuple<const char*, int, const StageResults*> suctions[] = {{"LT", CSOLVER_POINT_LT_SUCTION, &l.lt},
+                                                                          {"MT", CSOLVER_POINT_SUCTION, &l.mt},
+                                                                          {"IT", CSOLVER_POINT_IT_SUCTION, &l.it}};
+    for (const auto& [name, point, stage] : suctions) {
+        const double p = P[static_cast<std::size_t>(point)];
+        if (!(m[static_cast<std::size_t>(point)] > 0.0) || !(p > 0.0) || !(p < CriticalPressure_Pa()) ||
+            (stage == &l.it && !HasIt(c.p.Cycle)))
+            continue;
+        const double hDew = DewEnthalpy_Jkg(p);
+        const bool wet = H[static_cast<std::size_t>(point)] < hDew - WetSuctionShare * std::fabs(hDew);
+        const bool warned = (stage->Warnings & WarningBit(CSOLVER_WARNING_SUPERHEAT_TOO_LOW)) != 0;
+        const std::string figures =
+            Text(name, " suction ", H[point] / 1e3, " kJ/kg at ", bar(p), " bar, dew ", hDew / 1e3, " kJ/kg, ",
+                 m[point], " kg/s; warnings ", example::WarningNames(stage->Warnings));
+        count(std::string("12 ") + name + " compressors on wet suction say so", !wet || warned, figures);
+        if (wet && warned)
+            T.Note(std::string("12 ") + name + " compressors on wet suction, warned", c.caseLine, figures);
+    }
+}
 
 //! Checks 1, 3, 4 and 5 and the capacities by the state points (2) at one
-//! result level.
+//! result level; with every check, 9 to 12 as well.
 void CheckLevel(const PointContext& c, int Level, const LevelRead& l, Tallies& T)
 {
     const std::int32_t cycle = c.p.Cycle;
@@ -351,6 +366,9 @@ void CheckLevel(const PointContext& c, int Level, const LevelRead& l, Tallies& T
               Text("main stream gains ", mainGain, " W, injection stream ", injectionGain, " W"));
     }
 
+    if (c.every)
+        CheckLevelStates(c, l, T, count);
+
     // 2. The evaporators by the state points give the capacities reported.
     const double QeLtPoints = m[25] != 0.0 ? m[25] * (H[26] - H[25]) : 0.0;
     count("2 LT evaporators by the state points give the LT capacity",
@@ -408,29 +426,16 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
             CheckLevel(c, level, l, T);
     }
     const LevelRead& w = levels[0];
-    const ExportedPoints& H = w.r.H;
-    const ExportedPoints& m = w.r.m;
-    sum.solved = m[CSOLVER_POINT_SUCTION] > 0.0 && w.mt.WComp > 0.0;
-    if (!sum.solved)
-        sum.failure = "no MT operating point, MT warnings " + example::WarningNames(w.mt.Warnings);
+    SummariseWeighted(c.p, w, sum);
 
     // 2. Each stage meets its load or says why.
     const CSolverCycleInputs& in = c.p.Inputs;
-    sum.subcoolingBelowTriplePoint = std::max(in.Tamb + in.DT_amb_sc, in.T_sc_min) - in.DTsc < R744TriplePoint_K;
-    const double QeMtPoints = m[12] != 0.0 ? m[12] * (H[13] - H[12]) : 0.0;
-    if (in.QeReqLT > 0.0)
-        sum.stages.push_back({"LT", in.QeReqLT, w.lt.Qe, w.lt.Warnings});
-    if (in.QeReqMT > 0.0)
-        sum.stages.push_back({"MT", in.QeReqMT, QeMtPoints, w.mt.Warnings});
-    if (HasAcLoad(c.p))
-        sum.stages.push_back({"AC", in.QeReqIT, Usable(w.stIt) ? w.it.Qe : 0.0, w.it.Warnings});
     const std::int32_t excess = cycle == COND_UNIT_QVI ? CondUnitExcessReasons : ExcessReasons;
     for (const StageLoad& s : sum.stages) {
         const bool ok = s.Meets() || (s.warnings & (s.Short() ? ShortfallReasons : excess)) != 0;
         T.Count(std::string("2 ") + s.name + " stage meets its load or says why", ok, c.caseLine, s.Describe());
     }
 
-    sum.power_W = w.lt.WComp + w.mt.WComp + w.lt.WFan + w.mt.WFan + (hasIt ? w.it.WComp : 0.0);
     const std::pair<const char*, int> brackets[] = {{"max", CSOLVER_LEVEL_MAXIMUM}, {"min", CSOLVER_LEVEL_MINIMUM}};
     for (const auto& [name, level] : brackets) {
         const LevelRead& l = levels[static_cast<std::size_t>(level)];
@@ -468,7 +473,7 @@ PointSummary CheckCalculated(const SolverClient& S, std::int32_t Id, const Point
 }
 
 //! What changes between the modes of two points, and the kinds of change.
-std::pair<std::string, std::string> ModeChange(const PointSummary& a, const PointSummary& b)
+std::pair<std::string, std::set<std::string>> ModeChange(const PointSummary& a, const PointSummary& b)
 {
     std::string changes;
     std::set<std::string> kinds;
@@ -485,15 +490,16 @@ std::pair<std::string, std::string> ModeChange(const PointSummary& a, const Poin
                 kind.erase(kind.size() - bracket.size());
         kinds.insert(kind);
     }
-    std::string kindText;
-    for (const std::string& k : kinds)
-        kindText += (kindText.empty() ? "" : " + ") + k;
-    return {changes, kindText};
+    return {changes, kinds};
 }
 
-//! Checks 6, 7 and 8 over the plant's series (points rising in ambient).
-void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
+//! Checks 6, 7 and 8 over the plant's series (points rising in ambient) of
+//! plant P; with every check, 16 on configuration 4 and 17 where the trigger
+//! points are equal.
+void CheckSeries(const std::vector<PointSummary>& points, const example::ExamplePoint& P, bool Every, Tallies& T)
 {
+    const std::int32_t Cycle = P.Cycle;
+    const bool equalTriggers = Every && P.Inputs.T_tc_min == P.Inputs.T_sc_max;
     // 6. No failure between neighbours that both solve.
     for (std::size_t k = 1; k + 1 < points.size(); ++k) {
         const PointSummary& lo = points[k - 1];
@@ -536,6 +542,14 @@ void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
                 T.Note(std::string("7 ") + s.name +
                            " short where a warmer point meets its load, stopped by a subcooling below the triple point",
                        points[k].caseLine, figures);
+            // 16. Configuration 4's flash tank serves both stages: a stage
+            // short below a warmer point that meets is excused by its
+            // envelope or its discharge limit only.
+            if (Every && Cycle == TAVRIN_QVI_FLASHTANK) {
+                T.Count(std::string("16 configuration 4: ") + s.name +
+                            " stage not short where a warmer point meets its load",
+                        !s.Short() || envelope || discharge, points[k].caseLine, figures);
+            }
         }
     }
     // 8. No jump of the plant's power between close neighbours that meet
@@ -548,6 +562,9 @@ void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
             continue;
         const double jump = std::fabs(b.power_W - a.power_W) / std::min(a.power_W, b.power_W);
         const auto [changes, kinds] = ModeChange(a, b);
+        std::string kindText;
+        for (const std::string& kind : kinds)
+            kindText += (kindText.empty() ? "" : " + ") + kind;
         const std::string figures =
             Text("plant power ", a.power_W, " W at ", Celsius(a.T_K), ", ", b.power_W, " W at ", Celsius(b.T_K), " (",
                  100.0 * jump, " %); ", a.gasCooler, " -> ", b.gasCooler, changes.empty() ? "" : "; " + changes);
@@ -555,15 +572,28 @@ void CheckSeries(const std::vector<PointSummary>& points, Tallies& T)
         T.Count("8 no power jump between neighbours without a mode change", !jumps || !changes.empty(), b.caseLine,
                 figures);
         if (jumps && !changes.empty())
-            T.Note("8 power jump at a mode change: " + kinds, b.caseLine, figures, true);
+            T.Note("8 power jump at a mode change: " + kindText, b.caseLine, figures, true);
+        // 17. With equal trigger points the law hands over from the
+        // condensing rule to the transcritical one at one outlet: it is
+        // continuous there, so the power does not step where only the gas
+        // cooler's rule, pressure and regime change.
+        if (equalTriggers) {
+            const bool moreChanges = std::any_of(kinds.begin(), kinds.end(), [](const std::string& kind) {
+                return std::none_of(std::begin(GasCoolerModeKinds), std::end(GasCoolerModeKinds),
+                                    [&](const char* gasCooler) { return kind == gasCooler; });
+            });
+            T.Count("17 equal trigger points: no power step where only the gas cooler's rule changes",
+                    jump <= EqualTriggersStepShare || moreChanges, b.caseLine, figures);
+        }
     }
 }
 
 } // namespace
 
-void Tallies::BeginPlant(const std::string& Prefix)
+void Tallies::BeginPlant(const std::string& Prefix, const std::string& Label)
 {
     prefix_ = Prefix;
+    label_ = Label;
     plant_.clear();
 }
 
@@ -598,7 +628,7 @@ std::map<std::string, std::string> Tallies::EndPlant()
 {
     std::map<std::string, std::string> failed;
     for (const auto& [check, f] : plant_) {
-        failed[check] = Text(f.points, " points | ", f.first);
+        failed[check] = Text(f.points, " points | ", label_.empty() ? "-" : label_, " | ", f.first);
         if (listing_ != nullptr)
             *listing_ << "FAIL " << check << " | " << failed[check] << "\n";
     }
@@ -606,10 +636,14 @@ std::map<std::string, std::string> Tallies::EndPlant()
     return failed;
 }
 
-std::map<std::string, std::string> CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T)
+std::map<std::string, std::string> CheckPlant(const SolverClient& S, const DrawnPlant& Plant, Tallies& T, TCheckSet Set)
 {
     const bool outside = !Plant.outsideField.empty();
-    T.BeginPlant(outside ? "outside: " : Plant.exportsField.empty() ? "" : "exports' " + Plant.exportsField + ": ");
+    const bool every = Set == TCheckSet::Every;
+    T.BeginPlant(outside                      ? "outside: "
+                 : Plant.exportsField.empty() ? ""
+                                              : "exports' " + Plant.exportsField + ": ",
+                 StressName(Plant.stress));
     example::ExamplePoint p = Plant.point;
     // The listing's case lines calculate the very point: they read back to
     // the same record and compressors.
@@ -630,12 +664,17 @@ std::map<std::string, std::string> CheckPlant(const SolverClient& S, const Drawn
         p.Inputs.Tamb = ambient;
         PointSummary sum;
         const std::int32_t status = S.Calculate(id, p.Inputs);
-        const PointContext c{p, example::FormatCaseLine(p), LoadOf(p)};
+        const PointContext c{p, example::FormatCaseLine(p), LoadOf(p), every};
         statuses.insert(status);
         if (status == CSOLVER_SUCCESS) {
             sum = CheckCalculated(S, id, c, T);
         } else {
             sum.failure = "status " + std::to_string(status);
+            if (every && !outside) {
+                const std::string message = FailureMessage(id, p.Inputs);
+                sum.failure += ": " + message;
+                T.Count(NoRunFails, RefusedForItsInputs(status, message), c.caseLine, sum.failure);
+            }
             if (outside) {
                 // A refusal computes nothing: no results to read.
                 StageResults r;
@@ -657,6 +696,8 @@ std::map<std::string, std::string> CheckPlant(const SolverClient& S, const Drawn
             T.Note(Plant.outsideField + (status == CSOLVER_SUCCESS ? " calculated" : " refused"), c.caseLine,
                    sum.failure);
         }
+        if (every && !outside && status == CSOLVER_SUCCESS)
+            T.Count(NoRunFails, true, c.caseLine, "");
         sum.T_K = ambient;
         sum.status = status;
         sum.caseLine = c.caseLine;
@@ -668,7 +709,11 @@ std::map<std::string, std::string> CheckPlant(const SolverClient& S, const Drawn
             all += (all.empty() ? "" : ",") + std::to_string(s);
         T.Note("plant refused at every ambient, status " + all, series.front().caseLine, "");
     }
-    CheckSeries(series, T);
+    CheckSeries(series, Plant.point, every, T);
+    if (every && !outside) {
+        CheckHeatRecovery(S, id, Plant.point, series, T);
+        CheckStanding(S, id, Plant.point, series, T);
+    }
     EXPECT_EQ(S.F.ProjectClose(id), CSOLVER_SUCCESS);
     return T.EndPlant();
 }

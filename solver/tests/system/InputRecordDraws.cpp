@@ -133,6 +133,32 @@ constexpr double LtHeatPerLoad = 1.25;
 //! Loads are drawn in steps of 10 W.
 constexpr double LoadStep_W = 10.0;
 
+//! Fixed start value of the stresses' draws, and the share of the plants
+//! drawn over the whole ranges that takes each stress its configuration
+//! has.
+constexpr std::uint32_t kStressStart = 771043;
+constexpr double StressShare = 1.0 / 8.0;
+//! A small MT load: none on a fifth of such plants, else this share of the
+//! LT load.
+constexpr double NoMtLoadChance = 0.2;
+constexpr double SmallMtShareLo = 0.001;
+constexpr double SmallMtShareHi = 0.05;
+//! An AC load beside one small MT compressor: the LT load takes this share
+//! of what the MT compressor carries (at most the LT load drawn), the MT
+//! load this share of the rest, at least the least share of it.
+constexpr double AcPlantLtShareLo = 0.1;
+constexpr double AcPlantLtShareHi = 0.5;
+constexpr double AcPlantMtLeastShare = 0.2;
+//! Heat recovery's outlet against cold air, and the coldest air, °C.
+constexpr double ColdHeatRecoveryLo_K = T0 + 20.0;
+constexpr double ColdHeatRecoveryHi_K = T0 + 50.0;
+constexpr double ColdestAmbient_C = -30.0;
+//! The subcooling over the field's whole range on half of such plants, on
+//! the others where a subcooling exceeds any approach.
+constexpr double SubcoolingHi_K = 150.0;
+constexpr double LargeSubcoolingLo_K = 5.0;
+constexpr double LargeSubcoolingHi_K = 60.0;
+
 double Round(double Value, double Step)
 {
     return std::round(Value / Step) * Step;
@@ -287,13 +313,22 @@ void DrawPlantFields(Draws& d, std::int32_t Cycle, TScope Scope, bool Whole, CSo
     in.CU_FixedSpeedMt = d.Chance(0.5) ? 1 : 0;
 }
 
+//! A run of six ambients a stress asks for beside the plant's own: its first
+//! ambient drawn between LoC and HiC (°C).
+struct AmbientRun {
+    double loC;
+    double hiC;
+};
+
 //! Ambients of a plant in mK above 0 °C: three runs of six on the 0.1 K grid
 //! (the first where the gas cooler switches between its subcritical and
 //! transcritical control, the second at a cold ambient, -20 to 5 °C, where
 //! the plant's fields may take their whole ranges), three points between the
 //! grid with their ±10 mK neighbours, three round values with their ±1 mK
-//! neighbours; -20 (or -10) to 45 °C.
-std::vector<double> DrawAmbients(Draws& d, const CSolverCycleInputs& in, TScope Scope)
+//! neighbours; -20 (or -10) to 45 °C. Besides, the runs a stress asks for
+//! (Extra), drawn by its own generator E, from -30 °C on.
+std::vector<double> DrawAmbients(Draws& d, const CSolverCycleInputs& in, TScope Scope,
+                                 const std::vector<AmbientRun>& Extra, Draws& E)
 {
     constexpr int LoMk = -10000;
     constexpr int HiMk = 45000;
@@ -325,6 +360,13 @@ std::vector<double> DrawAmbients(Draws& d, const CSolverCycleInputs& in, TScope 
         const int centre = 1000 * (LoMk / 1000 + static_cast<int>(d.Index((HiMk - LoMk) / 1000 + 1)));
         for (const int offset : {-1, 0, 1})
             mK.insert(centre + offset);
+    }
+    for (const AmbientRun& run : Extra) {
+        const int lo = static_cast<int>(std::ceil(std::clamp(run.loC, ColdestAmbient_C, 44.5) * 10.0));
+        const int hi = static_cast<int>(std::floor(std::clamp(run.hiC, ColdestAmbient_C, 44.5) * 10.0));
+        const int start = 100 * (lo + static_cast<int>(E.Index(static_cast<std::size_t>(std::max(hi - lo, 0) + 1))));
+        for (int k = 0; k < RunLength; ++k)
+            mK.insert(std::min(start + 100 * k, HiMk));
     }
     std::vector<double> ambients;
     for (const int t : mK)
@@ -404,7 +446,110 @@ std::string SetExportsValue(Draws& d, example::ExamplePoint& p, std::string& Out
     return "T_tc_min";
 }
 
+//! A fixed gas-cooler pressure as the window sends it: 73 bar up to the gas
+//! cooler's limit, at most 120 bar.
+double FixedPressure(Draws& e, const CSolverCycleInputs& in)
+{
+    constexpr double Lo_Pa = 73.0 * Bar;
+    return e.OnGrid(Lo_Pa, std::max(std::min(in.PMaxGasCooler, 120.0 * Bar), Lo_Pa), 0.1 * Bar);
+}
+
+//! The stress of a plant of Cycle: each its configuration has on a share of
+//! the plants, none on the others.
+TStress ChooseStress(Draws& e, std::int32_t Cycle)
+{
+    std::vector<TStress> kinds = {TStress::SmallMtLoad, TStress::WholeSubcooling, TStress::EqualTriggers};
+    if (Cycle == STANDARD_BOOSTER || Cycle == TAVRIN_QVI_ECO)
+        kinds.push_back(TStress::AcOnSmallMtPack);
+    if (Cycle == TAVRIN_QVI_ECO || Cycle == TAVRIN_QVI_FLASHTANK)
+        kinds.push_back(TStress::ColdHeatRecovery);
+    const auto k = static_cast<std::size_t>(e.Uniform(0.0, 1.0) / StressShare);
+    return k < kinds.size() ? kinds[k] : TStress::None;
+}
+
+//! One small MT compressor (a booster's of 4.5 to 9 m3/h, the economiser
+//! system's smallest), an IT set with an AC load of 30 to 100 % of what it
+//! carries, and LT and MT loads that the MT compressor carries.
+void SetAcOnSmallMtPack(Draws& e, std::int32_t Cycle, example::ExamplePoint& p)
+{
+    CSolverCycleInputs& in = p.Inputs;
+    const bool booster = Cycle == STANDARD_BOOSTER;
+    const Product mt =
+        booster ? SmallBoosterMtProducts[e.Index(SmallBoosterMtProducts.size())] : EconomiserMtProducts.front();
+    // The stages in the order a case line reads them back: MT, LT, IT.
+    std::vector<example::StageProducts> stages = {{CSOLVER_STAGE_MT, {mt.id}}};
+    for (const example::StageProducts& s : p.Stages)
+        if (s.Stage == CSOLVER_STAGE_LT)
+            stages.push_back(s);
+    double itVolume = 0.0;
+    stages.push_back({CSOLVER_STAGE_IT, DrawSet(e, ItProducts, itVolume)});
+    p.Stages = stages;
+    const double mtCarries_W = (booster ? BoosterMtKwPerM3h : InjectionMtKwPerM3h) * mt.displacement_m3h * 1e3;
+    in.QeReqLT = std::min(
+        in.QeReqLT, Round(e.Uniform(AcPlantLtShareLo, AcPlantLtShareHi) * mtCarries_W / LtHeatPerLoad, LoadStep_W));
+    in.QeReqMT = Round(e.Uniform(0.3, 1.0) *
+                           std::max(mtCarries_W - LtHeatPerLoad * in.QeReqLT, AcPlantMtLeastShare * mtCarries_W),
+                       LoadStep_W);
+    in.QeReqIT = Round(e.Uniform(0.3, 1.0) * AcKwPerM3h * itVolume * 1e3, LoadStep_W);
+}
+
+//! Sets the plant's fields to meet one another as Stress asks; returns the
+//! runs of ambients it asks for beside the plant's own.
+std::vector<AmbientRun> ApplyStress(Draws& e, TStress Stress, example::ExamplePoint& p)
+{
+    CSolverCycleInputs& in = p.Inputs;
+    const std::int32_t cycle = p.Cycle;
+    constexpr double OptimumCop = CSOLVER_PGC_OPTIMUM_COP;
+    constexpr double SystemLaw = CSOLVER_PGC_SYSTEM_LAW;
+    switch (Stress) {
+    case TStress::None: return {};
+    case TStress::SmallMtLoad: {
+        const double share = e.Chance(NoMtLoadChance) ? 0.0 : e.Uniform(SmallMtShareLo, SmallMtShareHi);
+        in.QeReqMT = Round(share * in.QeReqLT, LoadStep_W);
+        return {{0.0, 20.0}, {20.0, 44.5}};
+    }
+    case TStress::AcOnSmallMtPack: SetAcOnSmallMtPack(e, cycle, p); return {{10.0, 30.0}, {25.0, 44.5}};
+    case TStress::ColdHeatRecovery: {
+        // Each law the injection systems offer, and a fixed pressure.
+        in.TMtHrOut = e.OnGrid(ColdHeatRecoveryLo_K, ColdHeatRecoveryHi_K, 0.1);
+        const std::size_t law = e.Index(3);
+        in.PgcFixed = law == 0 ? SystemLaw : law == 1 ? OptimumCop : FixedPressure(e, in);
+        return {{ColdestAmbient_C, -25.0}, {-25.0, -4.0}};
+    }
+    case TStress::WholeSubcooling:
+        in.DTsc = e.Chance(0.5) ? e.OnGrid(0.0, SubcoolingHi_K, 0.1)
+                                : e.OnGrid(LargeSubcoolingLo_K, LargeSubcoolingHi_K, 0.1);
+        return {{ColdestAmbient_C, 0.0}, {20.0, 44.5}};
+    case TStress::EqualTriggers: {
+        // The booster law and a fixed pressure (the injection systems' own
+        // law refuses equal points); the condensing units' window sends its
+        // own law. Two more runs where the gas cooler switches regime.
+        in.T_tc_min = in.T_sc_max;
+        if (cycle != COND_UNIT_QVI)
+            in.PgcFixed = e.Chance(0.5) ? OptimumCop : FixedPressure(e, in);
+        const double switchLoC = in.T_sc_max - in.DT_amb_sc - T0 - 1.0;
+        const double switchHiC = in.T_tc_min - in.DT_amb_tc - T0 + 0.5;
+        const AmbientRun around{std::min(switchLoC, switchHiC), std::max(switchLoC, switchHiC)};
+        return {around, around};
+    }
+    }
+    return {};
+}
+
 } // namespace
+
+const char* StressName(TStress Stress)
+{
+    switch (Stress) {
+    case TStress::None: return "-";
+    case TStress::SmallMtLoad: return "small MT load";
+    case TStress::AcOnSmallMtPack: return "AC on a small MT pack";
+    case TStress::ColdHeatRecovery: return "heat recovery in cold air";
+    case TStress::WholeSubcooling: return "subcooling over its range";
+    case TStress::EqualTriggers: return "equal trigger points";
+    }
+    return "?";
+}
 
 double Draws::Uniform(double Lo, double Hi)
 {
@@ -513,7 +658,10 @@ DrawnPlant DrawPlant(std::int32_t Cycle, std::uint32_t Index, TScope Scope)
     }
     DrawPlantFields(d, Cycle, Scope, whole, p.Inputs);
     DrawStages(d, Cycle, Scope, p);
-    plant.ambients_K = DrawAmbients(d, p.Inputs, Scope);
+    Draws e(kStressStart + 1000003u * static_cast<std::uint32_t>(Cycle) + Index);
+    plant.stress = wholeRanges ? ChooseStress(e, Cycle) : TStress::None;
+    const std::vector<AmbientRun> runs = ApplyStress(e, plant.stress, p);
+    plant.ambients_K = DrawAmbients(d, p.Inputs, Scope, runs, e);
     p.Inputs.Tamb = plant.ambients_K.front();
     if (wholeRanges && d.Chance(ExportsShare))
         plant.exportsField = SetExportsValue(d, p, plant.outsideField);

@@ -15,7 +15,12 @@
 //! the plants has one field just outside its window range; another share
 //! takes values only other callers of the exports send (a fixed gas-cooler
 //! pressure for the condensing units, a transcritical trigger close to the
-//! critical temperature).
+//! critical temperature). Over the whole ranges, a share of the plants is
+//! besides drawn where loads, heat recovery, the subcooling or the control
+//! law's trigger points meet (TStress): an MT load of 0 to a few percent of
+//! the LT load, an AC load on one small MT compressor, heat recovery against
+//! air down to -30 °C, the subcooling over its whole range against cold and
+//! warm air, equal trigger points.
 
 #include "ExamplePoints.h"
 
@@ -34,6 +39,22 @@ enum class TDraw {
     Band,      //!< Grid, but never over the window's whole range (wider than any plant runs)
     FlashTank, //!< on its band, or from the least pressure up to what the limit lets through (DrawPlant)
 };
+
+//! Where the fields of a plant drawn over the whole ranges are besides set
+//! to meet one another (from a generator of their own, so that the plant's
+//! other fields are those it has without it).
+enum class TStress {
+    None,
+    SmallMtLoad,      //!< an MT load of 0 to 5 % of the LT load
+    AcOnSmallMtPack,  //!< configurations 1 and 3: an AC load on an IT set beside one small MT compressor
+    ColdHeatRecovery, //!< configurations 3 and 4: heat recovery under each law and at a fixed pressure, air
+                      //!< down to -30 °C
+    WholeSubcooling,  //!< the subcooling over the whole range of its field, against cold and warm air
+    EqualTriggers,    //!< the transcritical trigger at the subcritical one, under each law that takes them
+};
+
+//! The name of a stress as the sweep's listing prints it.
+const char* StressName(TStress Stress);
 
 //! What a plant's fields are drawn from.
 enum class TScope {
@@ -77,13 +98,15 @@ private:
 
 //! A drawn plant: its point at the first ambient of its series, the ambients
 //! (K, rising) it is calculated at, the field set just outside its window
-//! range (empty for a plant within the ranges), and the field set to a value
-//! the window never sends but the exports take (empty for none).
+//! range (empty for a plant within the ranges), the field set to a value
+//! the window never sends but the exports take (empty for none), and where
+//! its fields are set to meet one another.
 struct DrawnPlant {
     example::ExamplePoint point;
     std::vector<double> ambients_K;
     std::string outsideField;
     std::string exportsField;
+    TStress stress = TStress::None;
 };
 
 //! Plant number Index of configuration Cycle (1 to 5), drawn from the fixed

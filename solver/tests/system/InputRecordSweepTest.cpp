@@ -11,13 +11,20 @@
 //       --gtest_filter='Large*InputRecordSweep.*/config3_*'
 //
 // It prints every plant's failures, one line per check ("FAIL <check> |
-// <points> points | <case line> | <figures>"), and each block's tallies. A
-// case line reruns the point with `solver_case_probe -v "<case line>"`.
+// <points> points | <how the plant was drawn> | <case line> | <figures>"),
+// and each block's tallies. A case line reruns the point with
+// `solver_case_probe -v "<case line>"`.
+//
+// scripts/record-sweep.sh runs it in shards and sums the tallies per check
+// and configuration.
 //
 // The default run holds every drawn plant to every check but the failures
 // listed in InputRecordKnownFailures.cpp, and fails where a listed failure
-// no longer occurs, so that the list names exactly what still fails.
+// no longer occurs, so that the list names exactly what still fails. So are
+// the plants users have seen fail (SeenPlants), each at the ambients it was
+// seen at.
 
+#include "CaseLine.h"
 #include "InputRecordChecks.h"
 #include "InputRecordKnownFailures.h"
 
@@ -87,7 +94,7 @@ protected:
         std::map<std::uint32_t, std::map<std::string, std::string>> failures;
         for (std::uint32_t k = 0; k < share.count; ++k) {
             const std::uint32_t plant = share.first + k;
-            auto failed = CheckPlant(S, DrawPlant(share.cycle, plant, TScope::WholeRanges), T);
+            auto failed = CheckPlant(S, DrawPlant(share.cycle, plant, TScope::WholeRanges), T, TCheckSet::Every);
             if (!failed.empty())
                 failures[plant] = std::move(failed);
         }
@@ -113,8 +120,18 @@ protected:
     }
 };
 
+//! The check a failure is listed by: a check at the bracket levels is listed
+//! with the same check at the weighted level, one fault of the plant.
+std::string ListedAs(const std::string& Check)
+{
+    const std::string brackets = " [brackets]";
+    const bool atBrackets =
+        Check.size() > brackets.size() && Check.compare(Check.size() - brackets.size(), brackets.size(), brackets) == 0;
+    return atBrackets ? Check.substr(0, Check.size() - brackets.size()) : Check;
+}
+
 // Every check holds on every plant but the listed failures, and each listed
-// failure still occurs.
+// failure still occurs (at the weighted level or the brackets).
 TEST_P(InputRecordSweep, EveryCheckHoldsOnEveryLevelAndAlongTheAmbient)
 {
     const SweepShare& share = GetParam();
@@ -126,18 +143,22 @@ TEST_P(InputRecordSweep, EveryCheckHoldsOnEveryLevelAndAlongTheAmbient)
             continue;
         known.insert({f.plant, f.check});
         const auto plant = failures.find(f.plant);
-        const bool occurs = plant != failures.end() && plant->second.count(f.check) != 0;
-        EXPECT_TRUE(occurs) << "listed failure no longer occurs (remove its row): {" << f.cycle << ", " << f.plant
-                            << ", \"" << f.check << "\"}";
-        if (occurs) {
-            std::cout << "listed failure: {" << f.cycle << ", " << f.plant << ", \"" << f.check << "\"} | "
-                      << plant->second.at(f.check) << "\n";
-        }
+        std::string first;
+        if (plant != failures.end())
+            for (const auto& [check, figures] : plant->second)
+                if (ListedAs(check) == f.check && first.empty())
+                    first = figures;
+        EXPECT_FALSE(first.empty()) << "listed failure no longer occurs (remove its row): {" << f.cycle << ", "
+                                    << f.plant << ", \"" << f.check << "\"}";
+        if (!first.empty())
+            std::cout << "listed failure: {" << f.cycle << ", " << f.plant << ", \"" << f.check << "\"} | " << first
+                      << "\n";
     }
     for (const auto& [plant, checks] : failures)
         for (const auto& [check, first] : checks)
-            EXPECT_TRUE(known.count({plant, check}) != 0)
-                << "unlisted failure: {" << share.cycle << ", " << plant << ", \"" << check << "\"}\n    " << first;
+            EXPECT_TRUE(known.count({plant, ListedAs(check)}) != 0)
+                << "unlisted failure: {" << share.cycle << ", " << plant << ", \"" << ListedAs(check) << "\"}\n    "
+                << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryConfiguration, InputRecordSweep, ::testing::ValuesIn(Shares(0, PlantsPerShard, Shards)),
@@ -152,6 +173,92 @@ TEST_P(LargeInputRecordSweep, DISABLED_EveryCheckHoldsOnEveryLevelAndAlongTheAmb
 
 INSTANTIATE_TEST_SUITE_P(Large, LargeInputRecordSweep,
                          ::testing::ValuesIn(Shares(LargeFirstPlant, LargePlantsPerBlock, LargeBlocks)), ShareName);
+
+//! A plant as users have seen it (its case line without the ambient) and the
+//! ambients it is calculated at, K.
+struct SeenPlant {
+    const char* name;
+    const char* caseLine;
+    std::vector<double> ambients_K;
+};
+
+// clang-format off
+const std::vector<SeenPlant>& SeenPlants()
+{
+    static const std::vector<SeenPlant> rows = {
+        // A small MT load beside the LT load: the whole plant stands where
+        // no MT load or a larger one runs (configurations 3 to 5), or the
+        // booster's MT evaporators fall short without a word.
+        {"smallMtLoad_economiser", "3 QeReqMT=100", {298.05, 298.15, 298.25}},
+        {"smallMtLoad_flashTank", "4 QeReqMT=100", {298.05, 298.15, 298.25}},
+        {"smallMtLoad_condensingUnits", "5 QeReqMT=10", {298.05, 298.15, 298.25}},
+        {"smallMtLoad_economiserAc", "3 QeReqLT=10000 QeReqMT=100 IT=2013,2013 QeReqIT=60000", {303.05, 303.15, 303.25}},
+        {"smallMtLoad_booster", "1 QeReqMT=20", {298.15}},
+        {"smallMtLoad_parallel", "2 QeReqMT=100", {298.15}},
+        // Heat recovery in cold air: the flash tank below the MT suction and
+        // the plant cheaper with heat recovery on.
+        {"heatRecoveryColdAir_flashTankLaw", "4 TMtHrOut=308.15 PgcFixed=-1", {243.15}},
+        {"heatRecoveryColdAir_flashTankFixed", "4 TMtHrOut=308.15 PgcFixed=9000000", {243.15}},
+        {"heatRecoveryColdAir_economiserLaw", "3 TMtHrOut=308.15 PgcFixed=-1", {253.15}},
+        // A subcooling larger than the approach: the gas cooler's outlet
+        // below its air, the flash tank below the MT suction, a point with
+        // flow and no temperature.
+        {"subcooling_boosterWarmAir", "1 DTsc=60", {298.15}},
+        {"subcooling_flashTankColdAir", "4 DTsc=60", {263.15}},
+        {"subcooling_flashTank25K", "4 DTsc=25", {273.15}},
+        {"subcooling_pointWithoutTemperature", "1 TeLT=228.85 TeMT=269.35 TeAC=279.75 Tinterm=276.75 DTshLT=1 DTshLT_add=2.6 DTshMT=1.3 DTshMT_add=0.1 DTshIT=5.5 DTshIT_add=1.7 PMaxReceiver=6950000 PMaxGasCooler=12410000 PgcFixed=-2 T_tc_min=301.15 T_sc_max=301.05 T_sc_min=283.85 DTsc=36.2 DT_amb_sc=7 DT_amb_tc=2.1 DTltDesupMax=6.4 TMtHrOut=-1 EtaSubcooler=0 DTshSubcooler=28.2 DTpinchEcon=5.7 DTshEvi=11.2 TDiscMax=412.15 CU_VarSpeedLt=42.1 CU_VarSpeedMt=37.4 QeReqMT=18000 QeReqLT=16800 QeReqIT=0 MT=1007,1009 LT=3009,3009 IT=", {295.55}},
+        // An AC stage on a small MT pack: the whole plant stands from 24.5 °C
+        // on, where it runs without its AC load.
+        {"acOnSmallMtPack_booster", "1 MT=1005 QeReqMT=3000 QeReqLT=3000 LT=3005 IT=2013,2013 QeReqIT=40000", {288.15, 295.65, 297.65, 298.15, 303.15}},
+        // Configuration 4's LT stage short while the flash tank floats high,
+        // met at 48 °C.
+        {"flashTankServesBoth_ltShort", "4 TeLT=232.95 TeMT=259.85 TeAC=277.85 Tinterm=269.95 DTshLT=2.5 DTshLT_add=3.3 DTshMT=1.9 DTshMT_add=9.1 DTshIT=9 DTshIT_add=6.4 PMaxReceiver=5960000 PMaxGasCooler=10780000 PgcFixed=-2 T_tc_min=302.95 T_sc_max=296.95 T_sc_min=285.35 DTsc=4.9 DT_amb_sc=7.4 DT_amb_tc=2.1 DTltDesupMax=23.9 TMtHrOut=-1 EtaSubcooler=0.98 DTshSubcooler=0 DTpinchEcon=1.8 DTshEvi=12.4 TDiscMax=401.85 CU_VarSpeedLt=51.4 CU_VarSpeedMt=48.4 QeReqMT=40000 QeReqLT=6240 QeReqIT=0 MT=5005,5003 LT=4005,4005 IT=", {293.15, 303.15, 313.15, 321.15}},
+        // Configuration 3 failing between neighbours that solve.
+        {"economiserFailsBetweenNeighbours", "3 TeLT=230.85 TeMT=259.25 TeAC=280.35 Tinterm=269.45 DTshLT=1.6 DTshLT_add=3.3 DTshMT=12.5 DTshMT_add=6.5 DTshIT=14.4 DTshIT_add=4.3 PMaxReceiver=5800000 PMaxGasCooler=11100000 PgcFixed=9190000 T_tc_min=300.75 T_sc_max=300.65 T_sc_min=283.35 DTsc=2.3 DT_amb_sc=8.4 DT_amb_tc=4.7 DTltDesupMax=7.8 TMtHrOut=300.55 EtaSubcooler=0.47 DTshSubcooler=14.3 DTpinchEcon=4.6 DTshEvi=11 TDiscMax=403.25 CU_VarSpeedLt=50 CU_VarSpeedMt=61.5 QeReqMT=20750 QeReqLT=4800 QeReqIT=18400 MT=6005 LT=4011 IT=2011,2011", {316.245, 316.25, 316.26}},
+        // An MT compressor on wet suction reported as a result.
+        {"wetSuction_booster", "1 TeLT=242.65 TeMT=265.95 TeAC=281.25 Tinterm=280.55 QeReqLT=21250 QeReqMT=14890 QeReqIT=34340 DTshLT_add=8 DTshMT=46 DTshMT_add=42 DTshIT=11.8 DTshIT_add=1.6 PMaxReceiver=7520000 PMaxGasCooler=12730000 PgcFixed=10140000 T_sc_min=260.75 T_sc_max=299.55 T_tc_min=304.05 DTsc=5.8 DT_amb_sc=5.8 DT_amb_tc=0.2 DTltDesupMax=85.4 EtaSubcooler=0 DTshSubcooler=18.4 DTpinchEcon=14.6 DTshEvi=12.2 TDiscMax=418.25 CU_VarSpeedLt=35.8 CU_VarSpeedMt=112.3 MT=1007 LT=4005,4005,4005 IT=2013", {295.55, 295.64}},
+        // The parallel set idle while the MT stage is short.
+        {"parallelIdle", "2 TeLT=238.65 TeMT=260.05 TeAC=279.15 Tinterm=265.85 DTshLT=5 DTshLT_add=1.7 DTshMT=5.3 DTshMT_add=9.6 DTshIT=14.6 DTshIT_add=9.2 PMaxReceiver=5250000 PMaxGasCooler=11190000 PgcFixed=-2 T_tc_min=298.95 T_sc_max=298.95 T_sc_min=280.45 DTsc=4.3 DT_amb_sc=7.3 DT_amb_tc=1.5 DTltDesupMax=0 TMtHrOut=299.75 EtaSubcooler=0.43 DTshSubcooler=14 DTpinchEcon=7.7 DTshEvi=11.5 TDiscMax=401.45 CU_VarSpeedLt=66.1 CU_VarSpeedMt=59.2 QeReqMT=14000 QeReqLT=17000 QeReqIT=0.65 MT=1011 LT=4011,4009 IT=2003", {276.95, 277.15}},
+        // Equal trigger points under the booster law: the power steps with
+        // nothing changing.
+        {"equalTriggers_booster", "1 TeLT=241.15 TeMT=269.65 TeAC=277.45 Tinterm=272.75 DTshLT=5.8 DTshLT_add=3.8 DTshMT=7.8 DTshMT_add=9.8 DTshIT=6.2 DTshIT_add=5.2 PMaxReceiver=6840000 PMaxGasCooler=10830000 PgcFixed=-2 T_tc_min=296.05 T_sc_max=296.05 T_sc_min=282.95 DTsc=3.1 DT_amb_sc=7.6 DT_amb_tc=2.7 DTltDesupMax=0 TMtHrOut=312.05 EtaSubcooler=0.31 DTshSubcooler=0 DTpinchEcon=1 DTshEvi=5.3 TDiscMax=402.65 CU_VarSpeedLt=42.3 CU_VarSpeedMt=47.6 QeReqMT=42000 QeReqLT=330 QeReqIT=0 MT=1023,1005,1013 LT=3001 IT=", {291.55, 291.65}},
+        {"equalTriggers_economiser", "3 TeLT=236.05 TeMT=266.15 TeAC=276.55 Tinterm=272.75 DTshLT=9.3 DTshLT_add=0.2 DTshMT=2 DTshMT_add=3.5 DTshIT=1.6 DTshIT_add=8.3 PMaxReceiver=5330000 PMaxGasCooler=11450000 PgcFixed=-2 T_tc_min=296.35 T_sc_max=296.35 T_sc_min=278.95 DTsc=1.1 DT_amb_sc=9.4 DT_amb_tc=2.3 DTltDesupMax=0 TMtHrOut=-1 EtaSubcooler=0 DTshSubcooler=0 DTpinchEcon=0 DTshEvi=0 TDiscMax=411.75 CU_VarSpeedLt=50.4 CU_VarSpeedMt=51.5 QeReqMT=24000 QeReqLT=13350 QeReqIT=38600 MT=6001 LT=4005,3007,4007 IT=2015,2013,2001", {288.05, 288.15}},
+    };
+    return rows;
+}
+// clang-format on
+
+// The plants users have seen fail, each at the ambients it was seen at: every
+// check holds but the listed ones, and each listed failure still occurs.
+TEST(InputRecordSeenPlants, EveryCheckHoldsButTheListed)
+{
+    const client::SolverFunctions F = LinkedFunctions();
+    const SolverClient S{F};
+    for (const SeenPlant& row : SeenPlants()) {
+        SCOPED_TRACE(row.name);
+        DrawnPlant plant{example::ParseCaseLine(row.caseLine), row.ambients_K, "", ""};
+        plant.point.Inputs.Tamb = row.ambients_K.front();
+        // A stage the line names without compressors ("IT=") has none.
+        auto& stages = plant.point.Stages;
+        stages.erase(std::remove_if(stages.begin(), stages.end(), [](const auto& s) { return s.Products.empty(); }),
+                     stages.end());
+        Tallies tallies(&std::cout);
+        const auto failures = CheckPlant(S, plant, tallies, TCheckSet::Every);
+        std::set<std::string> known;
+        for (const KnownRowFailure& f : KnownRowFailures()) {
+            if (std::string(f.row) != row.name)
+                continue;
+            known.insert(f.check);
+            const bool occurs = std::any_of(failures.begin(), failures.end(),
+                                            [&](const auto& failure) { return ListedAs(failure.first) == f.check; });
+            EXPECT_TRUE(occurs) << "listed failure no longer occurs (remove its row): {\"" << f.row << "\", \""
+                                << f.check << "\"}";
+        }
+        for (const auto& [check, first] : failures)
+            EXPECT_TRUE(known.count(ListedAs(check)) != 0)
+                << "unlisted failure: {\"" << row.name << "\", \"" << ListedAs(check) << "\"}\n    " << first;
+    }
+}
 
 } // namespace
 } // namespace glacimo::test::input_record
