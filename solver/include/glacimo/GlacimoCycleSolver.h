@@ -194,7 +194,8 @@ typedef enum CSolverPressureMode {
  * control law holds to and the flash tank's pressure limit above the MT
  * evaporating pressure. The injection systems' own law (PgcFixed at or below
  * 1000 Pa, other than -2) ramps the pressure up from T_sc_max to T_tc_min and
- * needs T_tc_min above T_sc_max. Values that
+ * needs T_tc_min above T_sc_max; a PgcFixed within a relative 1e-12 of -2
+ * counts as -2. Values that
  * mean "not given", "off" or "no limit" (see the fields) are not checked.
  */
 typedef struct CSolverCycleInputs {

@@ -189,6 +189,11 @@ const std::vector<RangeRow>& RangeRows()
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15", Boosters | C5, Calculates});
         r.push_back({"T_tc_min=294.16 T_sc_max=294.15", Injection, Calculates});
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-2", Injection, Calculates});
+        // -2 within a relative 1e-12 asks for the general law, as the
+        // control polynomial is picked; beyond it the injection systems' own.
+        r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-2.0000000000000004", Injection, Calculates});
+        r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-1.9999999999999998", Injection, Calculates});
+        r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-2.00000001", Injection, Refused});
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=9e6", Injection, Calculates});
         // The injection systems' laws do not calculate a transcritical
         // limit above the critical temperature (304.21 K), the window's
