@@ -239,10 +239,14 @@ void CheckPressureLevels(const CSolverCycleInputs& In, const TRefrigerantWrapper
         if (!(T_K >= TMin_K && T_K < TCrit_K))
             RefuseField(name, T_K, "is no condensing temperature of the refrigerant");
     // The window takes the lowest transcritical outlet temperature up to the
-    // critical temperature. The injection systems' laws that read it (every
-    // one but a fixed pressure) are not calculated beyond it: near the
-    // critical pressure their points fail between neighbours that solve.
-    if (Family == TCalculatorFamily::Injection && GasCoolerLawOf(In.PgcFixed, Family) != TGasCoolerLaw::FixedPressure &&
+    // critical temperature. No control law is calculated beyond it: near the
+    // critical pressure the injection systems' points fail between
+    // neighbours that solve, and a booster runs its outlet past the critical
+    // temperature on the ramp below the critical pressure. Every
+    // configuration refuses it alike, the condensing units too (whose own
+    // control does not read it), unless a fixed pressure is asked, which
+    // does not read it.
+    if (GasCoolerLawOf(In.PgcFixed, Family) != TGasCoolerLaw::FixedPressure &&
         In.T_tc_min > TCrit_K + ShownTemperatureRounding_K) {
         std::ostringstream range;
         range << "lies above the refrigerant's critical temperature, " << TCrit_K << " K";
