@@ -178,21 +178,6 @@ TCalculatorFamily CalculatorFamilyOf(TkemSystemType Type, bool CondensingUnit)
     return IsInjectionSystemType(Type) ? TCalculatorFamily::Injection : TCalculatorFamily::Booster;
 }
 
-TGasCoolerLaw GasCoolerLawOf(const CSolverCycleInputs& In, TCalculatorFamily Family)
-{
-    switch (Family) {
-    case TCalculatorFamily::Booster:
-        return PaToBar(In.PgcFixed) > BoosterFixedPressureMin_bar ? TGasCoolerLaw::FixedPressure
-                                                                  : TGasCoolerLaw::OptimumCop;
-    case TCalculatorFamily::Injection:
-        if (In.PgcFixed > InjectionFixedPressureMin_Pa)
-            return TGasCoolerLaw::FixedPressure;
-        return In.PgcFixed == CSOLVER_PGC_OPTIMUM_COP ? TGasCoolerLaw::OptimumCop : TGasCoolerLaw::InjectionOptimumCop;
-    case TCalculatorFamily::CondensingUnit: break;
-    }
-    return In.PgcFixed > CondUnitFixedPressureMin_Pa ? TGasCoolerLaw::FixedPressure : TGasCoolerLaw::UnitControl;
-}
-
 void CheckInputValues(const CSolverCycleInputs& In, TCalculatorFamily Family, bool ParallelShare)
 {
     for (const TInputField& f : Fields)
@@ -219,7 +204,7 @@ void CheckInputValues(const CSolverCycleInputs& In, TCalculatorFamily Family, bo
     // highest subcritical outlet temperature up to the lowest transcritical
     // one, and divides by their difference: equal, it has no ramp; crossed,
     // a ramp of negative width.
-    if (GasCoolerLawOf(In, Family) == TGasCoolerLaw::InjectionOptimumCop) {
+    if (GasCoolerLawOf(In.PgcFixed, Family) == TGasCoolerLaw::InjectionOptimumCop) {
         std::ostringstream text;
         if (In.T_tc_min == In.T_sc_max)
             text << "Calculation inputs T_tc_min and T_sc_max are both " << In.T_tc_min
@@ -254,10 +239,14 @@ void CheckPressureLevels(const CSolverCycleInputs& In, const TRefrigerantWrapper
         if (!(T_K >= TMin_K && T_K < TCrit_K))
             RefuseField(name, T_K, "is no condensing temperature of the refrigerant");
     // The window takes the lowest transcritical outlet temperature up to the
-    // critical temperature. The injection systems' laws that read it (every
-    // one but a fixed pressure) are not calculated beyond it: near the
-    // critical pressure their points fail between neighbours that solve.
-    if (Family == TCalculatorFamily::Injection && GasCoolerLawOf(In, Family) != TGasCoolerLaw::FixedPressure &&
+    // critical temperature. No control law is calculated beyond it: near the
+    // critical pressure the injection systems' points fail between
+    // neighbours that solve, and a booster runs its outlet past the critical
+    // temperature on the ramp below the critical pressure. Every
+    // configuration refuses it alike, the condensing units too (whose own
+    // control does not read it), unless a fixed pressure is asked, which
+    // does not read it.
+    if (GasCoolerLawOf(In.PgcFixed, Family) != TGasCoolerLaw::FixedPressure &&
         In.T_tc_min > TCrit_K + ShownTemperatureRounding_K) {
         std::ostringstream range;
         range << "lies above the refrigerant's critical temperature, " << TCrit_K << " K";
@@ -272,7 +261,7 @@ void CheckPressureLevels(const CSolverCycleInputs& In, const TRefrigerantWrapper
         if (!(p_Pa > pEvapMT_Pa))
             throw EPressureLevelError();
     };
-    switch (GasCoolerLawOf(In, Family)) {
+    switch (GasCoolerLawOf(In.PgcFixed, Family)) {
     case TGasCoolerLaw::FixedPressure: CheckAboveEvaporation(In.PgcFixed); break;
     case TGasCoolerLaw::OptimumCop:
         if (PaToBar(In.PMaxGasCooler) > OptimumCopNoLimitMax_bar)

@@ -5,6 +5,7 @@
 //! refrigerant has it and in its order.
 
 #include "base/PackTypes.h"
+#include "components/gascooler_control/PressureRequest.h"
 
 #include <glacimo/GlacimoCycleSolver.h>
 
@@ -12,24 +13,8 @@ namespace glacimo {
 
 class TRefrigerantWrapper;
 
-//! The calculators of the system types, each of which reads the record's
-//! sentinels (a pressure request that picks a control law, an ambient that
-//! is not given) in its own way.
-enum class TCalculatorFamily { Booster, Injection, CondensingUnit };
-
 //! The family that calculates a project of system type Type.
 TCalculatorFamily CalculatorFamilyOf(TkemSystemType Type, bool CondensingUnit);
-
-//! The law that sets the MT gas-cooler pressure of a run.
-enum class TGasCoolerLaw {
-    FixedPressure,       //!< PgcFixed is the gas-cooler pressure
-    OptimumCop,          //!< the general optimum-COP law
-    InjectionOptimumCop, //!< the injection systems' own law, which ramps the pressure from T_sc_max to T_tc_min
-    UnitControl,         //!< the condensing unit's own control
-};
-
-//! The law under which Family runs the record In.
-TGasCoolerLaw GasCoolerLawOf(const CSolverCycleInputs& In, TCalculatorFamily Family);
 
 //! Raises ESolverError (status 1) naming the first field that is not finite
 //! or lies outside its range (the ranges and their reasons are with the

@@ -11,6 +11,7 @@
 #include "components/condenser/BasicCondenser.h"
 #include "components/condenser/Condenser.h"
 #include "components/discharge_side/DischargeSide.h"
+#include "components/gascooler_control/PressureRequest.h"
 #include "components/pack/CompressorPackModel.h"
 
 #include <algorithm>
@@ -23,10 +24,8 @@ namespace {
 //! The gas-cooler control polynomial of every system type.
 constexpr TTransPolyParams DefaultPolyParams = {29.0, -1.5115, 0.0, 0.1528, 0.0, 0.0, -0.0017};
 //! The injection systems' high-pressure law (Pa from K), unless the caller
-//! asks for the general law with PgcFixed = -2.
+//! asks for the general law (or a fixed pressure).
 constexpr TTransPolyParams InjectionPolyParams = {-63034089.5, 233330.0, 0, 0, 0, 0, 0};
-//! The PgcFixed value that keeps the general optimum-COP law for injection systems.
-constexpr double PgcOptimumCopMarker = -2.0;
 //! Least band of gas-cooler outlet temperatures between the subcritical and
 //! the transcritical regime of the high-pressure laws. Units: K.
 constexpr double LeastRegimeBand_K = 1.0;
@@ -108,7 +107,7 @@ TSystemCalculator CreateSystemCalculator(TkemPackSystem& PackSystem, TIntermedia
             PackSystem, IntermLoad, econ ? TVapourInjection::Econ : TVapourInjection::Flash);
         C.Injection = inj.get();
         C.Calculator = std::move(inj);
-        if (std::abs(In.PgcFixed - PgcOptimumCopMarker) > 1e-12 * std::abs(PgcOptimumCopMarker))
+        if (GasCoolerLawOf(In.PgcFixed, TCalculatorFamily::Injection) != TGasCoolerLaw::OptimumCop)
             PolyParams = InjectionPolyParams;
     } else {
         throw EInvalidSystemType::Unsupported();

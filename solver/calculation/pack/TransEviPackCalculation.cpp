@@ -19,8 +19,6 @@
 namespace glacimo {
 namespace {
 
-//! The marker of InputsMt.pgcPa that asks for the optimum-COP law with injection.
-constexpr double PgcOptimumCopMarker = -2.0;
 //! Largest relative capacity mismatch at which the ambient search still
 //! counts as found.
 constexpr double TambSearchMismatch = 0.01;
@@ -261,9 +259,10 @@ TWarnings TCompressorPackCalculationTransEvi::Find_CompCap_CondCap_Given_Qe_Te_T
     InitFind(PackLt, HrActiveMt, HrActiveLt, InputsMt, InputsLt, MtInjectionType);
     InputsMt.CalcGasCooler = CalcGasCooler;
     InputsMt.FindQeMTMax = false;
-    if (InputsMt.pgcPa > InjectionFixedPressureMin_Pa)
+    const TGasCoolerLaw law = GasCoolerLawOf(InputsMt.pgcPa, TCalculatorFamily::Injection);
+    if (law == TGasCoolerLaw::FixedPressure)
         EnableFixedHighPressure(HeatRecovery, InputsMt);
-    else if (MtInjectionType != TVapourInjection::None && InputsMt.pgcPa != PgcOptimumCopMarker)
+    else if (MtInjectionType != TVapourInjection::None && law == TGasCoolerLaw::InjectionOptimumCop)
         EnableTavrinOptimumCopControl(HeatRecovery, InputsMt);
     else
         EnableOptimumCopControl(HeatRecovery, InputsMt);

@@ -440,7 +440,7 @@ void TkemCompressorPackCalculationTrans::StoreIntoAllLevels()
 TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_Tc(const TTransBalanceArgs& A)
 {
     CommonStart(A);
-    if (A.PgcFixed > BoosterFixedPressureMin_bar)
+    if (BoosterGasCoolerLaw(A.PgcFixed) == TGasCoolerLaw::FixedPressure)
         EnableFixedHighPressure(HeatRecovery(), A.T_tc_min, A.T_sc_max, A.T_sc_min, A.DT_cond_sc, A.DT_sc,
                                 A.DTgco_trans, A.PgcFixed);
     else

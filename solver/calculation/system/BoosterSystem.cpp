@@ -355,7 +355,7 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
 
     const bool LoadGiven = QeReqMT >= -0.1;
     QeReqMT = std::max(QeReqMT, 0.0);
-    const bool FixedPressure = PgcBar > BoosterFixedPressureMin_bar;
+    const bool FixedPressure = BoosterGasCoolerLaw(PgcBar) == TGasCoolerLaw::FixedPressure;
     const bool AmbientGiven = AmbC.TAmb > BoosterAmbientGivenAbove_C;
 
     A.QeCst = QeReqMT;

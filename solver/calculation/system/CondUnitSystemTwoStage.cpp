@@ -58,6 +58,14 @@ bool EveryMtLevelRuns(TkemPackResultLevels& Mt, double FixedPgcPa)
     return true;
 }
 
+//! The gas-cooler pressure the MT units are held to under the request
+//! PgcPa: the request where it fixes the pressure, else 0 (the units' own
+//! control decides). Units: Pa.
+double FixedPressureOf(double PgcPa)
+{
+    return GasCoolerLawOf(PgcPa, TCalculatorFamily::CondensingUnit) == TGasCoolerLaw::FixedPressure ? PgcPa : 0.0;
+}
+
 } // namespace
 
 TVantorCondUnitSystemTwoStage::TVantorCondUnitSystemTwoStage(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
@@ -128,7 +136,7 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
         // asked, have no operating point, whatever figures their search
         // left: they say why (beyond their envelope, or no pressure found),
         // and the LT pack, which discharges into them, cannot run either.
-        const double fixedPgcPa = PgcPa > CondUnitFixedPressureMin_Pa ? PgcPa : 0.0;
+        const double fixedPgcPa = FixedPressureOf(PgcPa);
         const bool noOperatingPoint = !EveryMtLevelRuns(Balance, fixedPgcPa);
         if (noOperatingPoint) {
             if (!Warnings.Contains(wOutOfEnvelope))
@@ -178,7 +186,7 @@ TWarnings TVantorCondUnitSystemTwoStage::CalculateTwoStageTransEvi(const TkemDis
     Mt.Volt = BalanceVolt;
     Mt.DiscAmb = Amb;
     Mt.DTsc = DT_sc;
-    Mt.PgcPa = PgcPa > CondUnitFixedPressureMin_Pa ? PgcPa : 0.0;
+    Mt.PgcPa = FixedPressureOf(PgcPa);
     Mt.AllowFixedSpeed = FixedCompMT;
     Mt.VarSpeedFreq = VarCompSpeedMT;
 

@@ -509,7 +509,7 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun
     // own liquid: the balance finds their share of the time.
     Lt.RunShareMeetsLoad = LtRun.OffShare > 0.0;
 
-    const bool FixedPressure = Mt.pgcPa > InjectionFixedPressureMin_Pa;
+    const bool FixedPressure = GasCoolerLawOf(Mt.pgcPa, TCalculatorFamily::Injection) == TGasCoolerLaw::FixedPressure;
     const bool AmbientGiven = Mt.DiscAmb.TAmb > InjectionAmbientGivenAbove_K;
     TCompressorPackCalculationTransEvi& Balance = *FPackCalcTwoStageEvi;
     const TkemHeatRecovery& hr = disc.HeatRecovery();

@@ -3,6 +3,10 @@
 //! record) means to each calculator family: above the family's threshold it
 //! fixes the high pressure, at or below it a control law decides. And the
 //! gas-cooler pressure limit with which the optimum-COP law sets no limit.
+//!
+//! Which law a request picks is decided here alone: the input checks, the
+//! choice of the control polynomial and the pack calculations all ask these
+//! functions, so a request never runs one law's polynomial under another law.
 
 namespace glacimo {
 
@@ -18,5 +22,32 @@ inline constexpr double CondUnitFixedPressureMin_Pa = 3e6;
 //! A gas-cooler pressure limit at or below this is no limit to the
 //! optimum-COP law (not to the injection systems' own law). Units: bar.
 inline constexpr double OptimumCopNoLimitMax_bar = 1.0;
+//! The injection systems' request for the general optimum-COP law with the
+//! default control polynomial (CSOLVER_PGC_OPTIMUM_COP). Units: Pa.
+inline constexpr double GeneralOptimumCopRequest_Pa = -2.0;
+
+//! The calculators of the system types, each of which reads the record's
+//! sentinels (a pressure request that picks a control law, an ambient that
+//! is not given) in its own way.
+enum class TCalculatorFamily { Booster, Injection, CondensingUnit };
+
+//! The law that sets the MT gas-cooler pressure of a run.
+enum class TGasCoolerLaw {
+    FixedPressure,       //!< PgcFixed is the gas-cooler pressure
+    OptimumCop,          //!< the general optimum-COP law
+    InjectionOptimumCop, //!< the injection systems' own law, which ramps the pressure from T_sc_max to T_tc_min
+    UnitControl,         //!< the condensing unit's own control
+};
+
+//! The law of a booster pack asked for PgcFixed_bar (the booster calculates
+//! in bar): a fixed pressure above BoosterFixedPressureMin_bar, else the
+//! optimum-COP law.
+TGasCoolerLaw BoosterGasCoolerLaw(double PgcFixed_bar);
+
+//! The law under which Family runs the request PgcFixed_Pa. The injection
+//! systems take a request equal to GeneralOptimumCopRequest_Pa within a
+//! relative 1e-12 (the solver's tolerance for equal numbers) as the general
+//! law: a -2 that went through a unit conversion or a text keeps its law.
+TGasCoolerLaw GasCoolerLawOf(double PgcFixed_Pa, TCalculatorFamily Family);
 
 } // namespace glacimo

@@ -187,14 +187,17 @@ typedef enum CSolverPressureMode {
  * to 1; loads at most 1e10 W; absolute temperatures above 0 K; the ambient,
  * where given, T_tc_min, a heat-recovery outlet and a discharge limit at most
  * 473.15 K, the condensing unit's ambient at least 73.15 K; T_sc_min and
- * T_sc_max within the refrigerant's saturation range; frequencies at most
- * 500 Hz; pressures at most 2e8 Pa. Evaporating and receiver temperatures
+ * T_sc_max within the refrigerant's saturation range; T_tc_min at most the
+ * refrigerant's critical temperature (304.21 K for R744; up to 0.005 K above
+ * it, a value shown rounded) unless a fixed gas-cooler pressure is asked;
+ * frequencies at most 500 Hz; pressures at most 2e8 Pa. Evaporating and receiver temperatures
  * lie within the saturation range where the plant has that level (TeLT not
  * above TeMT), a fixed gas-cooler pressure, a gas-cooler pressure limit the
  * control law holds to and the flash tank's pressure limit above the MT
  * evaporating pressure. The injection systems' own law (PgcFixed at or below
  * 1000 Pa, other than -2) ramps the pressure up from T_sc_max to T_tc_min and
- * needs T_tc_min above T_sc_max. Values that
+ * needs T_tc_min above T_sc_max; a PgcFixed within a relative 1e-12 of -2
+ * counts as -2. Values that
  * mean "not given", "off" or "no limit" (see the fields) are not checked.
  */
 typedef struct CSolverCycleInputs {

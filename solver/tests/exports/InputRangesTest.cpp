@@ -102,16 +102,15 @@ const std::vector<RangeRow>& RangeRows()
                      Calculates});
         // Control temperatures: condensing ones within the saturation range
         // (216.58 K to the critical 304.21 K), the transcritical one up to
-        // 200 °C (in the injection systems up to the critical temperature
-        // under the laws that read it, below).
+        // the critical temperature (up to 200 °C at a fixed pressure, below).
         for (const char* f :
              {"T_sc_min=216.57", "T_sc_min=304.21", "T_sc_min=1e300", "T_sc_min=-1e300", "T_sc_max=216.57",
               "T_sc_max=304.21", "T_sc_max=1e300", "T_tc_min=473.16", "T_tc_min=1e300", "T_tc_min=-1e300"})
             r.push_back({f, All, Refused});
         r.push_back({"T_sc_min=216.58 T_sc_max=216.58", All, Calculates});
-        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=473.15", Boosters | C5, Calculates});
-        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=304.21", Injection, Calculates});
-        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=473.15 PgcFixed=9e6", Injection, Calculates});
+        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=473.15", All, Refused});
+        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=304.21", All, Calculates});
+        r.push_back({"T_sc_min=304.2 T_sc_max=304.2 T_tc_min=473.15 PgcFixed=9e6", All, Calculates});
         // The heat recovery on above 100 K up to 200 °C, off at or below.
         r.push_back({"TMtHrOut=473.16", All, Refused});
         r.push_back({"TMtHrOut=1e300", All, Refused});
@@ -189,21 +188,27 @@ const std::vector<RangeRow>& RangeRows()
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15", Boosters | C5, Calculates});
         r.push_back({"T_tc_min=294.16 T_sc_max=294.15", Injection, Calculates});
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-2", Injection, Calculates});
+        // -2 within a relative 1e-12 asks for the general law, as the
+        // control polynomial is picked; beyond it the injection systems' own.
+        r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-2.0000000000000004", Injection, Calculates});
+        r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-1.9999999999999998", Injection, Calculates});
+        r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=-2.00000001", Injection, Refused});
         r.push_back({"T_tc_min=294.15 T_sc_max=294.15 PgcFixed=9e6", Injection, Calculates});
-        // The injection systems' laws do not calculate a transcritical
-        // limit above the critical temperature (304.21 K), the window's
-        // greatest; the window's fields show hundredths of a degree, and
-        // its greatest in degrees Fahrenheit (87.91) comes to 304.2111 K.
-        // A fixed pressure does not read it; the boosters calculate it as
-        // before, and the condensing units do not read it.
+        // No control law calculates a transcritical limit above the critical
+        // temperature (304.21 K), the window's greatest; the window's fields
+        // show hundredths of a degree, and its greatest in degrees
+        // Fahrenheit (87.91) comes to 304.2111 K. Refused alike in every
+        // configuration under every law that picks the pressure (the
+        // condensing units' own control too); a fixed pressure does not
+        // read it.
         r.push_back({"T_tc_min=304.21", All, Calculates});
         r.push_back({"T_tc_min=304.2111", All, Calculates});
-        r.push_back({"T_tc_min=304.216", Injection, Refused});
-        r.push_back({"T_tc_min=305.05", Injection, Refused});
-        r.push_back({"T_tc_min=305.05 PgcFixed=-2", Injection, Refused});
-        r.push_back({"T_tc_min=348.15", Injection, Refused});
-        r.push_back({"T_tc_min=348.15", Boosters | C5, Calculates});
-        r.push_back({"T_tc_min=348.15 PgcFixed=9e6", Injection, Calculates});
+        r.push_back({"T_tc_min=304.216", All, Refused});
+        r.push_back({"T_tc_min=305.05", All, Refused});
+        r.push_back({"T_tc_min=305.05 PgcFixed=-2", All, Refused});
+        r.push_back({"T_tc_min=305.05 PgcFixed=0", All, Refused});
+        r.push_back({"T_tc_min=348.15", All, Refused});
+        r.push_back({"T_tc_min=348.15 PgcFixed=9e6", All, Calculates});
         for (const char* law : {"", " PgcFixed=-1", " PgcFixed=0"}) {
             const std::string pgc = law;
             r.push_back({"T_tc_min=300.15 T_sc_max=302.15" + pgc, Injection, Refused});
@@ -289,6 +294,10 @@ struct CaseRow {
 
 const CaseRow SeenCases[] = {
     {"3 T_tc_min=294.15 T_sc_max=294.15", Refused},
+    // A transcritical limit above the critical temperature: the booster ran
+    // its outlet on the ramp below the critical pressure, the MT
+    // evaporators at 57 % of their load.
+    {"1 T_tc_min=310.15 Tamb=300.65", Refused},
     {"4 T_tc_min=294.15 T_sc_max=294.15", Refused},
     {"1 EtaSubcooler=1.5", Refused},
     {"1 DTshSubcooler=-5", Refused},

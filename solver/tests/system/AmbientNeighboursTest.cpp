@@ -282,8 +282,10 @@ const ReportedBand ReportedBands[] = {
      "EtaSubcooler=0.35 DTshSubcooler=0 DTpinchEcon=4.6 DTshEvi=4.9 TDiscMax=411.55 CU_VarSpeedLt=55.9 "
      "CU_VarSpeedMt=43.7 QeReqMT=15250 QeReqLT=5760 QeReqIT=0 MT=5001 LT=4007,4001 IT=", 298.405, 298.415, 0.005},
     // The same in the booster: every point from 291.44 K on was refused
-    // (status 1).
-    {"1 TeLT=239.78 TeMT=257.99 QeReqLT=5300 QeReqMT=35000 T_sc_min=287.21 T_sc_max=302.08 T_tc_min=308.02 "
+    // (status 1). Reported with the transcritical limit at 308.02 K, which
+    // every configuration now refuses; at the window's greatest the outlet
+    // still lies within a few tenths of a kelvin of its dew temperature.
+    {"1 TeLT=239.78 TeMT=257.99 QeReqLT=5300 QeReqMT=35000 T_sc_min=287.21 T_sc_max=302.08 T_tc_min=304.21 "
      "DTsc=0.6 DT_amb_sc=11.24 DT_amb_tc=1.65 MT=1025 LT=3005,4003", 291.30, 291.70, 0.02},
 };
 // clang-format on

@@ -191,6 +191,71 @@ TEST_F(FixedPressure, TheUnitsHoldTheLtPackBackWithTheirOwnWarning)
     EXPECT_NE(mt.Warnings & Bit(CSOLVER_WARNING_CAP_TOO_LOW), 0);
 }
 
+//! The LT gas of a calculated point where it enters the MT suction, after
+//! the LT unit's air-cooled desuperheater; NaN where the LT unit moves none.
+//! Units: K.
+double LtGasIntoMtSuction(const SolverClient& S, std::int32_t Id)
+{
+    const LevelRead w = ReadLevel(S, Id, CSOLVER_LEVEL_WEIGHTED, false);
+    if (!w.pointsRead || !(w.r.m[CSOLVER_POINT_LT_TO_MT_SUCTION] > 0.0) || !(w.r.m[CSOLVER_POINT_DISCHARGE] > 0.0))
+        return std::nan("");
+    return w.T[CSOLVER_POINT_LT_TO_MT_SUCTION];
+}
+
+TEST_F(FixedPressure, TheLtGasLeavesItsDesuperheaterAtTheAirsTemperature)
+{
+    // The MT units are rated at the ambient that gives them the pressure
+    // asked; the LT unit and its desuperheater stay in the real air. The LT
+    // gas therefore enters the MT suction as it does under the units' own
+    // control at the same air (the LT unit's pressures are the same), colder
+    // in colder air. Seen at -10 °C and 95 bar: the LT unit rated at the
+    // search's ambient put its gas into the MT suction at 31.5 °C instead
+    // of 13.4 °C, the MT power 4 % higher.
+    constexpr double SameTemperature_K = 0.01;
+    const char* const lines[] = {
+        "5 TeLT=247.95 TeMT=266.55 TeAC=278.55 Tinterm=273.15 DTshLT=2.5 DTshLT_add=6.3 DTshMT=1.1 DTshMT_add=0.4 "
+        "DTshIT=10.8 DTshIT_add=0.8 PMaxReceiver=6990000 PMaxGasCooler=10650000 PgcFixed=9500000 T_tc_min=300.15 "
+        "T_sc_max=298.75 T_sc_min=279.85 DTsc=5.6 DT_amb_sc=7.1 DT_amb_tc=2.6 DTltDesupMax=0 TMtHrOut=294.05 "
+        "EtaSubcooler=0 DTshSubcooler=0 DTpinchEcon=2.1 DTshEvi=12 TDiscMax=401.05 CU_VarSpeedLt=31.1 "
+        "CU_VarSpeedMt=50.3 QeReqMT=1980 QeReqLT=4500 QeReqIT=0 Tamb=263.15 MT=7001,7001 LT=9005 IT= "
+        "CU_FixedSpeedMt=1",
+        "5 PgcFixed=9000000", "5 PgcFixed=11000000"};
+    for (const char* line : lines) {
+        example::ExamplePoint fixed = example::ParseCaseLine(line);
+        example::ExamplePoint own = fixed;
+        own.Inputs.PgcFixed = 0.0;
+        const std::int32_t idFixed = S.Create(fixed);
+        const std::int32_t idOwn = S.Create(own);
+        ASSERT_GE(idFixed, 0);
+        ASSERT_GE(idOwn, 0);
+        int compared = 0;
+        double coldest = std::nan("");
+        double warmest = std::nan("");
+        for (double air = 248.15; air <= 303.15; air += 5.0) {
+            fixed.Inputs.Tamb = own.Inputs.Tamb = air;
+            SCOPED_TRACE(example::FormatCaseLine(fixed));
+            ASSERT_EQ(S.Calculate(idFixed, fixed.Inputs), CSOLVER_SUCCESS);
+            const double atFixed = LtGasIntoMtSuction(S, idFixed);
+            ASSERT_EQ(S.Calculate(idOwn, own.Inputs), CSOLVER_SUCCESS);
+            const double atOwn = LtGasIntoMtSuction(S, idOwn);
+            if (std::isnan(atFixed) || std::isnan(atOwn))
+                continue;
+            ++compared;
+            EXPECT_NEAR(atFixed, atOwn, SameTemperature_K)
+                << "the LT gas enters the MT suction at " << atFixed << " K at the fixed pressure, " << atOwn
+                << " K under the units' own control, in air at " << air << " K";
+            EXPECT_GE(atFixed, air - SameTemperature_K) << "the LT gas leaves its desuperheater below the air";
+            coldest = std::isnan(coldest) ? atFixed : coldest;
+            warmest = atFixed;
+        }
+        // Both run over most of the airs, and the gas follows the air.
+        EXPECT_GE(compared, 6);
+        EXPECT_GT(warmest, coldest);
+        EXPECT_EQ(F.ProjectClose(idFixed), CSOLVER_SUCCESS);
+        EXPECT_EQ(F.ProjectClose(idOwn), CSOLVER_SUCCESS);
+    }
+}
+
 TEST_F(FixedPressure, DrawnPlantsPassEveryCheckAtEachPressure)
 {
     // Drawn condensing-unit plants, each at a fixed pressure of 75 to 115 bar

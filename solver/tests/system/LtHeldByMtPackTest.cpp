@@ -4,7 +4,8 @@
 // while the LT stage reports its whole load. The LT stage is held to what the
 // MT pack carries instead, and both stages warn that their capacity is too
 // low. At every result level the MT evaporators carry no negative flow and no
-// negative capacity, and an MT load of 0 gives them no flow at all.
+// negative capacity, and an MT load of 0 gives them no flow at all. Where
+// the LT stage is not held it meets its load, the MT pack running.
 //
 // Checked on the points where it was seen (and on plants that used to stop
 // altogether there), and on plants drawn with a small MT pack behind a large
@@ -156,11 +157,18 @@ void ExpectEveryCheckHolds(const input_record::Tallies& T)
     }
 }
 
-//! A point where it was seen, and whether its LT stage is held there.
+//! What the LT stage of a seen point does.
+enum class TLt {
+    Meets, //!< meets its load within LoadTolerance, the MT compressors running
+    Held,  //!< held by the MT pack (HeldReadout::Held)
+    Stops, //!< the whole plant stands still, each stage warning wCapTooLow
+};
+
+//! A point where it was seen, and what its LT stage does there.
 struct SeenCase {
     const char* name;
     const char* line;
-    bool held;
+    TLt lt;
 };
 
 void PrintTo(const SeenCase& C, std::ostream* os)
@@ -172,7 +180,7 @@ const SeenCase SeenCases[] = {
     // The window's design plant with parallel compression at the least
     // manual high pressure, 32 °C: the MT evaporators gave back 1,328 W while
     // the LT stage reported its 20,000 W without a warning.
-    {"parallel_leastManualPressure", "2 PgcFixed=7300000 Tamb=305.15", true},
+    {"parallel_leastManualPressure", "2 PgcFixed=7300000 Tamb=305.15", TLt::Held},
     // A drawn standard booster at 46 °C: -1,135 W through the MT evaporators.
     {"booster_drawn46C",
      "1 TeLT=235.15 TeMT=258.55 TeAC=274.95 Tinterm=275.15 DTshLT=13.4 DTshLT_add=3.9 DTshMT=4.6 DTshMT_add=2.5 "
@@ -181,40 +189,44 @@ const SeenCase SeenCases[] = {
      "EtaSubcooler=0 DTshSubcooler=28.6 DTpinchEcon=5.7 DTshEvi=11.2 TDiscMax=416.45 CU_VarSpeedLt=56.5 "
      "CU_VarSpeedMt=37.3 QeReqMT=38250 QeReqLT=23750 QeReqIT=10000 MT=1025,1025 LT=4003,4005,3009 IT=2003 "
      "Tamb=319.15",
-     true},
+     TLt::Held},
     // The window's least MT cooling capacity: -1.7e-5 kg/s through the MT
-    // evaporators at every level; the MT pack carries the LT heat alone.
-    {"booster_noMtLoad", "1 Tamb=305.15 QeReqMT=0", false},
-    {"parallel_noMtLoad", "2 Tamb=305.15 QeReqMT=0", false},
-    {"economiser_noMtLoad", "3 Tamb=305.15 QeReqMT=0", false},
-    {"flashTank_noMtLoad", "4 Tamb=305.15 QeReqMT=0", false},
-    {"condensingUnits_noMtLoad", "5 Tamb=305.15 QeReqMT=0", false},
+    // evaporators at every level; the MT pack carries the LT heat alone. The
+    // LT stage meets its 20,000 W with the MT pack running: the boosters'
+    // search once stopped the whole plant there (wCapTooLow) where it found
+    // the MT evaporators giving heat back.
+    {"booster_noMtLoad", "1 Tamb=305.15 QeReqMT=0", TLt::Meets},
+    {"parallel_noMtLoad", "2 Tamb=305.15 QeReqMT=0", TLt::Meets},
+    {"economiser_noMtLoad", "3 Tamb=305.15 QeReqMT=0", TLt::Meets},
+    {"flashTank_noMtLoad", "4 Tamb=305.15 QeReqMT=0", TLt::Meets},
+    {"condensingUnits_noMtLoad", "5 Tamb=305.15 QeReqMT=0", TLt::Meets},
     // Condensing units whose MT unit's speed was found a trifle short of the
     // LT heat: -4.8e-5 kg/s through the MT evaporators, without a warning.
-    {"condensingUnits_noMtLoadSmallUnit", "5 Tamb=308.15 MT=7001 LT=9007 QeReqMT=0 QeReqLT=6000", false},
+    {"condensingUnits_noMtLoadSmallUnit", "5 Tamb=308.15 MT=7001 LT=9007 QeReqMT=0 QeReqLT=6000", TLt::Meets},
     // Boosters whose MT evaporators fell below -1 % of the suction flow: the
     // whole plant stood still where the MT pack carries most of the LT load.
-    {"booster_dischargeAtItsLimit", "1 Tamb=318.15 MT=1013 QeReqMT=10000 QeReqLT=15000", true},
-    {"booster_acLoad", "1 Tamb=321.15 MT=1017 QeReqMT=13750 QeReqLT=11250 QeReqIT=17700 IT=2015,2009", true},
-    {"booster_leastManualPressure", "1 Tamb=305.15 PgcFixed=7300000 DTshSubcooler=10", true},
-    {"booster_62C", "1 Tamb=335.15", true},
+    {"booster_dischargeAtItsLimit", "1 Tamb=318.15 MT=1013 QeReqMT=10000 QeReqLT=15000", TLt::Held},
+    {"booster_acLoad", "1 Tamb=321.15 MT=1017 QeReqMT=13750 QeReqLT=11250 QeReqIT=17700 IT=2015,2009", TLt::Held},
+    {"booster_leastManualPressure", "1 Tamb=305.15 PgcFixed=7300000 DTshSubcooler=10", TLt::Held},
+    {"booster_62C", "1 Tamb=335.15", TLt::Held},
     // The injection cycles with their smallest MT compressor behind three
     // large LT compressors: the plant stood still with an MT load, and
     // without one the MT evaporators gave back up to 7.9 kW.
-    {"economiser_smallMtPack", "3 MT=6001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=5064 Tamb=308.15", true},
-    {"economiser_smallMtPackNoMtLoad", "3 MT=6001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=0 Tamb=308.15", true},
-    {"flashTank_smallMtPack", "4 MT=5001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=5064 Tamb=300.15", true},
-    {"flashTank_smallMtPackNoMtLoad", "4 MT=5001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=0 Tamb=308.15", true},
+    {"economiser_smallMtPack", "3 MT=6001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=5064 Tamb=308.15", TLt::Held},
+    {"economiser_smallMtPackNoMtLoad", "3 MT=6001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=0 Tamb=308.15", TLt::Held},
+    {"flashTank_smallMtPack", "4 MT=5001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=5064 Tamb=300.15", TLt::Held},
+    {"flashTank_smallMtPackNoMtLoad", "4 MT=5001 LT=3009,3009,3009 QeReqLT=45282 QeReqMT=0 Tamb=308.15", TLt::Held},
     // A flash-tank plant at 62 °C that stood still: its MT pack carries most
     // of the LT load.
-    {"flashTank_62C", "4 Tamb=335.15 MT=6001 QeReqMT=50000", true},
+    {"flashTank_62C", "4 Tamb=335.15 MT=6001 QeReqMT=50000", TLt::Held},
     // Both stages asked for their full capacity at a fixed high pressure:
     // the LT stage's full capacity is more than the MT pack carries.
-    {"booster_fullCapacity", "1 Tamb=308.15 PgcFixed=9000000 QeReqMT=-1 QeReqLT=-1 MT=1009 LT=3009,3009", true},
-    {"economiser_fullCapacity", "3 Tamb=308.15 PgcFixed=9000000 QeReqMT=-1 QeReqLT=-1 MT=6001 LT=3009,3009,3009", true},
+    {"booster_fullCapacity", "1 Tamb=308.15 PgcFixed=9000000 QeReqMT=-1 QeReqLT=-1 MT=1009 LT=3009,3009", TLt::Held},
+    {"economiser_fullCapacity", "3 Tamb=308.15 PgcFixed=9000000 QeReqMT=-1 QeReqLT=-1 MT=6001 LT=3009,3009,3009",
+     TLt::Held},
     // Condensing units asked for their full capacity: the MT unit holds the
     // LT unit back and says so, while its evaporators get next to nothing.
-    {"condensingUnits_fullCapacity", "5 Tamb=298.15 MT=7001 LT=9007 QeReqMT=-1 QeReqLT=-1", true},
+    {"condensingUnits_fullCapacity", "5 Tamb=298.15 MT=7001 LT=9007 QeReqMT=-1 QeReqLT=-1", TLt::Held},
     // Parallel compression near the MT pack's limit (its evaporators get
     // 17 W of 5,390 W): the LT stage, on the liquid the MT cycle gives it,
     // fell 1.9 % short of its load without a word (from 305.6 to 306.3 °C,
@@ -225,7 +237,31 @@ const SeenCase SeenCases[] = {
      "PMaxGasCooler=10540000 PgcFixed=-2 T_sc_min=284.45 T_sc_max=297.45 T_tc_min=299.75 DTsc=4.7 DT_amb_sc=9.6 "
      "DT_amb_tc=1.4 DTltDesupMax=8.2 TMtHrOut=0 EtaSubcooler=0.91 DTpinchEcon=9.1 DTshEvi=14.3 TDiscMax=398.25 "
      "CU_VarSpeedLt=52.17 CU_VarSpeedMt=26.33 MT=1005 LT=3007 IT=2003,2013",
-     true},
+     TLt::Held},
+    // Both stages of a flash-tank plant at their full capacity at a fixed
+    // pressure, 48 °C: the MT pack cannot carry the LT gas, and the plant
+    // stands, both stages saying so. Where a negative MT evaporator flow
+    // without an MT load did not stop the point, the MT stage showed
+    // -3,780 W at 30,507 W of power without a warning.
+    {"flashTank_fullCapacityMtFlowBelowNil",
+     "4 TeLT=232.95 TeMT=259.35 TeAC=279.05 Tinterm=272.35 DTshLT=10 DTshLT_add=7.1 DTshMT=6.7 DTshMT_add=1.7 "
+     "DTshIT=10.6 DTshIT_add=8.5 PMaxReceiver=6170000 PMaxGasCooler=11750000 PgcFixed=8660000 T_tc_min=301.05 "
+     "T_sc_max=294.95 T_sc_min=280.75 DTsc=1.6 DT_amb_sc=4.1 DT_amb_tc=4.7 DTltDesupMax=0 TMtHrOut=-1 "
+     "EtaSubcooler=0.25 DTshSubcooler=1.6 DTpinchEcon=6.2 DTshEvi=12 TDiscMax=402.95 CU_VarSpeedLt=67.5 "
+     "CU_VarSpeedMt=47 QeReqMT=-1 QeReqLT=-1 QeReqIT=0 Tamb=321.15 MT=5005 LT=3001",
+     TLt::Stops},
+    // A flash-tank plant at a fixed pressure whose MT evaporators keep a
+    // flow above nil but below their least share of the suction flow at
+    // 40 °C: the LT stage is held (13,785 W of 14,300 W), as at 40.5 °C (at
+    // 39.5 °C it meets its load). Held only below a nil MT flow, the plant
+    // stood at 0 W there between neighbours that run.
+    {"flashTank_mtFlowBelowItsShare",
+     "4 TeLT=239.35 TeMT=267.75 TeAC=277.65 Tinterm=282.85 DTshLT=9 DTshLT_add=4.2 DTshMT=5 DTshMT_add=9.3 "
+     "DTshIT=3.8 DTshIT_add=7.6 PMaxReceiver=5440000 PMaxGasCooler=11150000 PgcFixed=8910000 T_tc_min=301.85 "
+     "T_sc_max=297.65 T_sc_min=287.15 DTsc=0.7 DT_amb_sc=8.5 DT_amb_tc=4.9 DTltDesupMax=0 TMtHrOut=304.75 "
+     "EtaSubcooler=0.3 DTshSubcooler=20.2 DTpinchEcon=4.1 DTshEvi=12.4 TDiscMax=421.95 CU_VarSpeedLt=31.7 "
+     "CU_VarSpeedMt=37.5 QeReqMT=5300 QeReqLT=14300 QeReqIT=0 MT=5001 LT=4003,3003,4005 Tamb=313.15",
+     TLt::Held},
     // Condensing units with a small MT load stepping between their MT
     // compressors: at the lower step the MT unit took less than the LT gas,
     // and the MT evaporators of that level carried -1,094 W and -1,441 W
@@ -237,14 +273,14 @@ const SeenCase SeenCases[] = {
      "PgcFixed=0 T_sc_min=271.85 T_sc_max=291.65 T_tc_min=295.95 DTsc=0.7 DT_amb_sc=9.9 DT_amb_tc=1.7 TMtHrOut=0 "
      "DTshSubcooler=11.6 DTpinchEcon=14.8 DTshEvi=0.4 TDiscMax=404.15 CU_VarSpeedLt=111.33 CU_VarSpeedMt=64 "
      "CU_FixedSpeedMt=1 MT=7003,7001 LT=9007,9003,9007",
-     false},
+     TLt::Meets},
     {"condensingUnits_lowerStepBelowLtGasLargeSuperheats",
      "5 TeLT=236.45 TeMT=260.15 TeAC=274.55 Tinterm=270.25 Tamb=308.149 QeReqLT=12940 QeReqMT=2350 DTshLT=28 "
      "DTshLT_add=27.2 DTshMT=5.8 DTshMT_add=47.5 DTshIT=2.7 DTshIT_add=42.4 PMaxReceiver=-3370000 "
      "PMaxGasCooler=5710000 PgcFixed=0 T_sc_min=271.85 T_sc_max=301.55 T_tc_min=304.15 DTsc=68.4 DT_amb_sc=5 "
      "DT_amb_tc=80 DTltDesupMax=29.9 TMtHrOut=404.75 DTshSubcooler=0.7 DTpinchEcon=2.7 DTshEvi=0.4 TDiscMax=409.75 "
      "CU_VarSpeedLt=63.33 CU_VarSpeedMt=138 MT=7003,7001 LT=9007,9007,9005",
-     false},
+     TLt::Meets},
 };
 
 class LtHeldByMtPack : public ::testing::TestWithParam<SeenCase> {
@@ -262,9 +298,29 @@ TEST_P(LtHeldByMtPack, MtEvaporatorsNeverGiveHeatBackAndAHeldLtStageSaysSo)
     std::int32_t status = -1;
     const HeldReadout h = Calculate(S, id, p, status);
     ASSERT_EQ(status, CSOLVER_SUCCESS);
-    EXPECT_EQ(h.Held(), c.held) << "LT " << h.Weighted().lt.Qe << " W of " << h.QeReqLT << " W, MT evaporators "
-                                << h.Weighted().r.m[CSOLVER_POINT_MT_EVAP_IN] << " kg/s of a suction flow of "
-                                << h.Weighted().r.m[CSOLVER_POINT_SUCTION] << " kg/s";
+    const LevelRead& w = h.Weighted();
+    const std::string figures = "LT " + std::to_string(w.lt.Qe) + " W of " + std::to_string(h.QeReqLT) + " W at " +
+                                std::to_string(w.lt.WComp) + " W, MT " + std::to_string(w.mt.Qe) + " W at " +
+                                std::to_string(w.mt.WComp) + " W, MT evaporators " +
+                                std::to_string(w.r.m[CSOLVER_POINT_MT_EVAP_IN]) + " kg/s of a suction flow of " +
+                                std::to_string(w.r.m[CSOLVER_POINT_SUCTION]) + " kg/s, warnings LT " +
+                                example::WarningNames(w.lt.Warnings) + ", MT " + example::WarningNames(w.mt.Warnings);
+    EXPECT_EQ(h.Held(), c.lt == TLt::Held) << figures;
+    switch (c.lt) {
+    case TLt::Meets:
+        EXPECT_GE(w.lt.Qe, (1.0 - LoadTolerance) * h.QeReqLT) << figures;
+        EXPECT_GT(w.mt.WComp, 0.0) << figures;
+        EXPECT_GE(w.mt.Qe + CarriedSlack_W, w.lt.Qe) << figures;
+        break;
+    case TLt::Held: break;
+    case TLt::Stops:
+        for (const StageResults* stage : {&w.lt, &w.mt}) {
+            EXPECT_EQ(stage->Qe, 0.0) << figures;
+            EXPECT_EQ(stage->WComp, 0.0) << figures;
+            EXPECT_NE(stage->Warnings & CapTooLow, 0) << figures;
+        }
+        break;
+    }
     input_record::Tallies tallies;
     CountHoldChecks(h, c.line, tallies);
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);

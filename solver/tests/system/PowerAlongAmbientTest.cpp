@@ -205,29 +205,42 @@ TEST_P(PowerAtControlSwitch, StaysSteadyWithALiquidOutlet)
 INSTANTIATE_TEST_SUITE_P(SeenJumps, PowerAtControlSwitch, ::testing::ValuesIn(SeenJumps),
                          [](const ::testing::TestParamInfo<SeenJump>& row) { return row.param.name; });
 
-//! A booster with parallel compression whose transcritical limit lies above
-//! the critical temperature (31.6 °C) and whose condensing limit with its
-//! subcooling lies above it too (27.5 + 4 K): the ramp between the regimes
-//! holds the critical pressure while the outlet rises past the critical
-//! temperature, and the flash gas grows steeply.
+//! A booster with parallel compression whose transcritical limit lay above
+//! the critical temperature (304.75 K, 31.6 °C) and whose condensing limit
+//! with its subcooling lies above it too (27.5 + 4 K): the ramp between the
+//! regimes held the critical pressure while the outlet rose past the
+//! critical temperature, and the flash gas grew steeply. The limit here is
+//! the window's greatest, the critical temperature.
 constexpr const char* RampAboveCriticalLine =
     "2 TeLT=246.25 TeMT=264.15 TeAC=276.35 Tinterm=272.65 DTshLT=14.6 DTshLT_add=6.7 DTshMT=11.7 DTshMT_add=8.4 "
-    "DTshIT=2 DTshIT_add=6.6 PMaxReceiver=6400000 PMaxGasCooler=11810000 PgcFixed=-2 T_tc_min=304.75 "
+    "DTshIT=2 DTshIT_add=6.6 PMaxReceiver=6400000 PMaxGasCooler=11810000 PgcFixed=-2 T_tc_min=304.21 "
     "T_sc_max=300.65 T_sc_min=280.25 DTsc=4 DT_amb_sc=9 DT_amb_tc=1.1 DTltDesupMax=21.2 TMtHrOut=-1 EtaSubcooler=0 "
     "DTshSubcooler=0 DTpinchEcon=4.6 DTshEvi=14.9 TDiscMax=408.65 CU_VarSpeedLt=55.9 CU_VarSpeedMt=53.9 "
     "QeReqMT=10250 QeReqLT=17600 QeReqIT=0.59 MT=1029 LT=4007,3007 IT=2001,2001";
+//! The transcritical limit the plant was seen with. Units: K.
+constexpr double SeenLimitAboveCritical_K = 304.75;
 
-// From 28.5 to 31 °C the power jumps twice, each time as the law and the
-// fluid give it: where the outlet crosses the critical temperature at the
-// critical pressure (29.4 to 29.5 °C), the ramp's end, at which the dense
-// outlet turns into a gas that flashes to three quarters of its flow; and
-// where the outlet reaches T_tc_min (30.4 to 30.5 °C) and the law leaves the
-// critical pressure for its optimum pressure, 80 bar at 31.6 °C. Wherever the
-// parallel compressors cannot take their share of the flash gas, the plant
-// still draws less with them than with the bypass valve alone.
+// With the limit at 304.75 K the power jumped twice from 28.5 to 31 °C, each
+// time as the law and the fluid gave it: where the outlet crossed the
+// critical temperature at the critical pressure (29.4 to 29.5 °C), the
+// ramp's end, at which the dense outlet turned into a gas that flashed to
+// three quarters of its flow; and where the outlet reached the limit (30.4 to
+// 30.5 °C) and the law left the critical pressure for its optimum pressure.
+// Such a limit is refused now, in every configuration. At the window's
+// greatest the plant meets its MT load at every point, any jump of its power
+// lies where the law and the fluid give one, and wherever the parallel
+// compressors cannot take their share of the flash gas, the plant still
+// draws less with them than with the bypass valve alone.
 TEST_F(PowerAlongAmbient, RampAboveTheCriticalTemperatureJumpsWhereTheLawAndTheFluidSay)
 {
     const example::ExamplePoint point = example::ParseCaseLine(RampAboveCriticalLine);
+    example::ExamplePoint seen = point;
+    seen.Inputs.T_tc_min = SeenLimitAboveCritical_K;
+    seen.Inputs.Tamb = T0 + 30.0;
+    const std::int32_t seenId = S.Create(seen);
+    ASSERT_GE(seenId, 0);
+    EXPECT_EQ(S.Calculate(seenId, seen.Inputs), CSOLVER_UNEXPECTED_ERROR);
+    EXPECT_EQ(S.F.ProjectClose(seenId), CSOLVER_SUCCESS);
     example::ExamplePoint bypassOnly = point;
     bypassOnly.Inputs.QeReqIT = 0.0;
     const CasePlant plant(S, point);
@@ -237,7 +250,6 @@ TEST_F(PowerAlongAmbient, RampAboveTheCriticalTemperatureJumpsWhereTheLawAndTheF
     std::vector<PlantPoint> points;
     for (int k = 0; k <= 25; ++k)
         points.push_back(plant.At(28.5 + k * NeighbourK));
-    int crossings = 0, switches = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const PlantPoint& p = points[k];
         EXPECT_EQ(p.status, CSOLVER_SUCCESS) << Describe(p);
@@ -254,13 +266,9 @@ TEST_F(PowerAlongAmbient, RampAboveTheCriticalTemperatureJumpsWhereTheLawAndTheF
         const bool crossesCriticalTemperature = a.T5_K < R744().TCK() && p.T5_K >= R744().TCK();
         const bool lawSwitches = a.T5_K < T_tc_min - 0.01 && p.T5_K >= T_tc_min - 0.01 &&
                                  std::fabs(a.p5_Pa - pc) < 1.0 && p.p5_Pa > pc + 5e5;
-        crossings += atCriticalPressure && crossesCriticalTemperature ? 1 : 0;
-        switches += lawSwitches ? 1 : 0;
         EXPECT_TRUE((atCriticalPressure && crossesCriticalTemperature) || lawSwitches) << Describe(a) << "\n"
                                                                                        << Describe(p);
     }
-    EXPECT_EQ(crossings, 1);
-    EXPECT_EQ(switches, 1);
 }
 
 // With three parallel compressors at 39 °C the load falls into the capacity
