@@ -302,12 +302,6 @@ const std::vector<KnownRowFailure>& KnownRowFailures()
         {"economiserFailsBetweenNeighbours", "6 no failure between neighbours that solve (±10 mK)"},
         {"economiserFailsBetweenNeighbours", "7 AC stage not short where a warmer point meets its load"},
         {"economiserFailsBetweenNeighbours", "7 LT stage not short where a warmer point meets its load"},
-        // The MT suction wet at 22.49 °C: its bracket level's balance open by
-        // 25.8 kW, the AC stage short, the MT stage short just below it.
-        {"wetSuction_booster", "1 MT suction energy"},
-        {"wetSuction_booster", "1 gas cooler rejects the heat into the cycle"},
-        {"wetSuction_booster", "2 AC stage meets its load or says why"},
-        {"wetSuction_booster", "7 MT stage not short where a warmer point meets its load"},
         // The parallel set idle at 3.8 °C while the MT stage is short; it
         // runs and meets the load at 4 °C.
         {"parallelIdle", "7 MT stage not short where a warmer point meets its load"},
