@@ -26,6 +26,9 @@ constexpr double CycleVoltage = 400.0;
 //! How near the envelope's lower edge the gas-cooler pressure that lets the
 //! parallel compressors run is found. Units: bar.
 constexpr double EnvelopeFloorTolerance_bar = 1e-3;
+//! Step by which the gas-cooler pressure is raised in search of the
+//! parallel compressors' envelope. Units: bar.
+constexpr double EnvelopeFloorStep_bar = 1.0;
 //! Highest gas-cooler outlet temperature the outlet search considers. Units: °C.
 constexpr double TgoSearchMax = 65.0;
 //! Largest relative capacity mismatch at which the ambient search still
@@ -394,13 +397,17 @@ double TkemCompressorPackCalculationTrans::ParallelEnvelopeFloor(double Pgc_bar)
         comp.CompEfficiency(d.TInterm, pgc_bar, DTsh, 0.0, comp.MaxCapacity(), 0.0, CycleVoltage);
         return !cycle::FailedRating(comp.Perf().VDisp);
     };
-    const double highest_bar = d.pMaxGasCooler;
-    if (within(Pgc_bar) || !(highest_bar > Pgc_bar) || !within(highest_bar))
+    if (within(Pgc_bar))
         return 0.0;
-    // The envelope's lower edge at the receiver's temperature, to within
-    // a millibar.
+    // The first pressure within the envelope up the gas cooler's range (the
+    // envelope may end below its highest pressure), then its lower edge at
+    // the receiver's temperature, to within a millibar.
     double lo = Pgc_bar;
-    double hi = highest_bar;
+    double hi = 0.0;
+    for (double p = Pgc_bar + EnvelopeFloorStep_bar; p <= d.pMaxGasCooler && hi == 0.0; p += EnvelopeFloorStep_bar)
+        (within(p) ? hi : lo) = p;
+    if (hi == 0.0)
+        return 0.0;
     while (hi - lo > EnvelopeFloorTolerance_bar)
         (within(0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
     return hi;

@@ -152,7 +152,7 @@ private:
     //! The least gas-cooler pressure (bar) above Pgc_bar at which the first
     //! parallel compressor rates within its envelope at full capacity at the
     //! receiver's temperature; 0 where it does at Pgc_bar or at no pressure
-    //! up to the gas cooler's highest.
+    //! up to the gas cooler's highest (searched in 1 bar steps).
     double ParallelEnvelopeFloor(double Pgc_bar);
     //! Holds the parallel compressors running at the top level found with
     //! the flash gas deciding (DecidedQe_W) and brackets the load again:

@@ -5,8 +5,9 @@
 // they run on and off there, so that the MT stage is never short with the
 // parallel set idle where running it meets more of the load. Checked on the
 // plant where this was seen (a 4.5 m3/h parallel compressor, fixed speed and
-// speed-controlled) on a 0.1 K grid from -30 to 5 °C, and on drawn
-// configuration-2 plants along the ambient.
+// speed-controlled) on a 0.1 K grid from -30 to 5 °C, on a drawn plant whose
+// parallel compressors need more than 1 bar above the law's pressure, and on
+// drawn configuration-2 plants along the ambient.
 
 #include "CaseLine.h"
 #include "InputRecordChecks.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,18 +60,38 @@ Weighted CalculateWeighted(const SolverClient& S, const example::ExamplePoint& P
     return w;
 }
 
+//! A plant with its parallel compressors, and the ambients (K) it is
+//! calculated at on a 0.1 K grid.
+struct LiftRow {
+    std::string line;
+    double fromAmbient_K;
+    double toAmbient_K;
+};
+
 TEST(ParallelSetLift, MtStageMeetsItsLoadWithTheParallelSetFromColdAirOn)
 {
     const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
-    // A fixed-speed and a speed-controlled 4.5 m3/h parallel compressor.
-    for (const char* compressor : {"2001", "2003"}) {
-        const std::string line = std::string(SeenLine) + " IT=" + compressor;
+    const LiftRow rows[] = {
+        // A fixed-speed and a speed-controlled 4.5 m3/h parallel compressor.
+        {std::string(SeenLine) + " IT=2001", 243.15, 278.15},
+        {std::string(SeenLine) + " IT=2003", 243.15, 278.15},
+        // Three 9 m3/h ones, outside their envelope up to 120 bar at the
+        // law's pressure from 3 to 7 °C (a drawn plant).
+        {"2 TeLT=228.25 TeMT=260.65 TeAC=275.55 Tinterm=274.95 QeReqLT=19180 QeReqMT=6290 QeReqIT=0.78 "
+         "DTshLT=10.4 DTshLT_add=0.4 DTshMT=2.1 DTshMT_add=3.9 DTshIT=4.4 DTshIT_add=5.4 PMaxReceiver=7.17e+06 "
+         "PMaxGasCooler=1.206e+07 PgcFixed=-2 T_sc_min=278.75 T_sc_max=290.85 T_tc_min=299.35 DTsc=2.3 "
+         "DT_amb_sc=8.1 DT_amb_tc=3 TMtHrOut=311.15 DTpinchEcon=6.7 DTshEvi=3.4 TDiscMax=396.45 "
+         "CU_VarSpeedLt=67.8 CU_VarSpeedMt=33.2 MT=1013 LT=3009,3009 IT=2005,2005,2005",
+         273.15, 281.15},
+    };
+    for (const LiftRow& row : rows) {
         int parallelRuns = 0;
-        for (int k = 0; k <= 350; ++k) {
-            example::ExamplePoint point = example::ParseCaseLine(line);
-            point.Inputs.Tamb = 243.15 + 0.1 * k;
-            SCOPED_TRACE(std::string(compressor) + " at " + std::to_string(point.Inputs.Tamb) + " K");
+        const int steps = static_cast<int>(std::lround((row.toAmbient_K - row.fromAmbient_K) / 0.1));
+        for (int k = 0; k <= steps; ++k) {
+            example::ExamplePoint point = example::ParseCaseLine(row.line);
+            point.Inputs.Tamb = row.fromAmbient_K + 0.1 * k;
+            SCOPED_TRACE(row.line + " at " + std::to_string(point.Inputs.Tamb) + " K");
             const Weighted w = CalculateWeighted(S, point);
             EXPECT_GE(w.mtEvaporators_W, (1.0 - LoadShare) * point.Inputs.QeReqMT)
                 << "parallel set " << w.it.Qe << " W, MT warnings " << example::WarningNames(w.mt.Warnings);
@@ -77,7 +99,7 @@ TEST(ParallelSetLift, MtStageMeetsItsLoadWithTheParallelSetFromColdAirOn)
             parallelRuns += w.it.WComp > 0.0 ? 1 : 0;
         }
         // The parallel set runs at the warm end: the grid reaches its switch.
-        EXPECT_GT(parallelRuns, 0) << compressor;
+        EXPECT_GT(parallelRuns, 0) << row.line;
     }
 }
 
