@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace glacimo {
 
@@ -88,6 +89,34 @@ TMixing Mix(const TBoosterSuctionBalance& B, double h5Guess, double etaT, double
     return m;
 }
 
+//! The mixing m with the stream after the bypass gas joins taken at h23: the
+//! MT suction and the valve inlet follow it through the heat exchanger of
+//! effectiveness etaT (fixed weights).
+void TakeMixedSuction(const TBoosterSuctionBalance& B, double etaT, double h23, TMixing& m)
+{
+    m.h23 = h23;
+    m.h1 = etaT * B.h4g + (1.0 - etaT) * h23;
+    m.h5 = B.H3 - (m.h1 - h23) * B.MtShare;
+}
+
+//! Next value of a fixed-point iteration x = F(x) after the pass that took x
+//! and gave Fx, where the pass before took xPrev and gave FxPrev (Wegstein's
+//! rule): where F falls faster than x rises the passes swing ever wider
+//! about the fixed point, and the step is cut to the one the slope of the
+//! last two passes gives; elsewhere (the passes settle by themselves) the
+//! pass's own value.
+double DampedFixedPoint(double x, double Fx, double xPrev, double FxPrev)
+{
+    const double dx = x - xPrev;
+    if (!(std::fabs(dx) > 0.0) || !std::isfinite(xPrev) || !std::isfinite(FxPrev))
+        return Fx;
+    const double slope = (Fx - FxPrev) / dx;
+    if (!(slope < -1.0))
+        return Fx;
+    const double keep = slope / (slope - 1.0);
+    return keep * x + (1.0 - keep) * Fx;
+}
+
 //! Ends the search of the bypass share once it has converged at its lower
 //! bound with the LT share settled.
 class EBypassZero : public ESolverError {
@@ -99,6 +128,8 @@ public:
 //! effectiveness from one evaluation of the second balance to the next at
 //! which they count as settled.
 constexpr double ShareSettled = 1e-5;
+//! Passes of the mixing at fixed capacities, at most, until its states settle.
+constexpr int SettlingPasses = 50;
 //! Evaluations at the bypass share found, at most, until the shares settle.
 constexpr int SettlingEvaluations = 50;
 
@@ -432,7 +463,16 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
     const double mPC = RunPc ? FmDotPC : 0.0;
     double mAC = RunAC ? FmDotAC : 0.0;
     const double mAcMost = In.vItSuc > 0.0 ? FItRatedVSuc / In.vItSuc : 0.0;
-    for (int pass = 0; pass < 50; ++pass) {
+    // The MT compressors' flow follows the density of the suction gas: where
+    // the LT gas and the flash gas nearly fill them, a pass that mixes with
+    // the flows of the pass before overshoots (a wet suction gives a dense
+    // gas and a large flow, which then mixes to a dry one and a small flow),
+    // and plain passes swing ever wider. The mixed suction gas is stepped by
+    // the slope of the last two passes there, so that the passes settle on
+    // the state whose flows are the ones it mixes.
+    double hMixedPrev = std::numeric_limits<double>::quiet_NaN();
+    double hMixedOutPrev = hMixedPrev;
+    for (int pass = 0; pass < SettlingPasses; ++pass) {
         const double dhAc = In.hAcEvOut - FH[sp::SubcooledLiquid];
         if (RunAC && dhAc > 0.0)
             mAC = std::min(In.QeAC / dhAc, mAcMost);
@@ -445,7 +485,12 @@ bool OrvekCycleCalcTranscriticalGbp::SettleMixing(const TBoosterMassFlowInputs& 
         B.BypassWeight = mMT > 0.0 ? FmDotBP / mMT : 0.0;
         B.MtShare = FmDotCond > 0.0 ? mMT / FmDotCond : 1.0;
         B.PhiLt = mJoin > 0.0 ? mLT / mJoin : 0.0;
-        const TMixing m = Mix(B, FH[sp::ValveIn], FEtaTCalc, FphiLiqInjMix);
+        TMixing m = Mix(B, FH[sp::ValveIn], FEtaTCalc, FphiLiqInjMix);
+        const double hMixed = FH[sp::SuctionMixed];
+        const double hMixedOut = m.h23;
+        TakeMixedSuction(B, FEtaTCalc, DampedFixedPoint(hMixed, hMixedOut, hMixedPrev, hMixedOutPrev), m);
+        hMixedPrev = hMixed;
+        hMixedOutPrev = hMixedOut;
         B.H0 = m.h1;
         B.H4 = m.h5;
         B.H13 = m.h14;

@@ -92,6 +92,7 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     TIntermediateLoad IntermLoad = TIntermediateLoad::None;
     TkemPackSystem PackSystem;
     double QeReqIT = In.QeReqIT;
+    bool CondensingUnits = false;
     TCancelRequest CancelRequest;
     {
         const TProjectLock locked = GetProjectAndLock(projId);
@@ -103,6 +104,7 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
         CancelRequest = project.FCancelRequest;
         CancelRequest->store(false);
         project.FHasLtLoad = In.QeReqLT > 0.0;
+        CondensingUnits = project.FCondensingUnit;
         project.FResults.reset();
         project.Warnings = TStageWarnings();
     }
@@ -141,7 +143,7 @@ void DunmereCycleSolverApi::Calculate(std::int32_t projId, const CSolverCycleInp
     TSystemCalculator Calculator = CreateSystemCalculator(PackSystem, IntermLoad, In);
     RunSystemCalculator(Calculator, In, QeReqIT, ssOn, HandleWarnings, *Store);
 
-    CheckResultsWithinBounds(*Store, PackSystem.SystemType(), PackSystem.Properties().Pack().Refrig());
+    CheckResultsWithinBounds(*Store, PackSystem.SystemType(), PackSystem.Properties().Pack().Refrig(), CondensingUnits);
     {
         const TProjectLock locked = GetProjectAndLock(projId);
         AddStoppedStageWarnings(*Store, PackSystem.SystemType(), StagesAsked(In, IntermLoad), RunWarnings);

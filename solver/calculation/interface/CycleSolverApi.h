@@ -115,9 +115,17 @@ private:
 //! or lies beyond what a plant can give (a run whose results cannot be used):
 //! an energy or current beyond any plant's, a run time outside 0 to 1, a
 //! state point outside the range of R, the project's refrigerant (see
-//! two_stage::StateWithinRange).
+//! two_stage::StateWithinRange); and where a result level fails
+//! CheckLevelBalances.
 void CheckResultsWithinBounds(const TkemSystemResultsStore& Store, TkemSystemType CycleType,
-                              const TRefrigerantWrapper& R);
+                              const TRefrigerantWrapper& R, bool CondensingUnits);
+
+//! Raises ESolverError, with a message that names the level and what fails,
+//! where a result level of Store (the condensing units' layout where
+//! CondensingUnits) does not close its mass or energy balance, or its
+//! pressure rises along the flow (LevelBalanceFault). The flash tank's
+//! weighted level averages its two brackets, which are judged in its place.
+void CheckLevelBalances(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool CondensingUnits);
 
 //! Adds to Warnings what the results of a run imply for the caller: an AC
 //! load (AcLoadAsked) that no IT compressor serves (HasItCompressors false,

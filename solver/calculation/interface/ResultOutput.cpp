@@ -5,6 +5,7 @@
 
 #include "calculation/SolverInterfaceErrors.h"
 #include "calculation/interface/CycleSolverProject.h"
+#include "calculation/interface/LevelBalances.h"
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TwoStageStates.h"
 #include "calculation/results/SystemResultsStore.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace glacimo {
@@ -230,7 +232,7 @@ bool IsShareOfTime(double RunTime)
 } // namespace
 
 void CheckResultsWithinBounds(const TkemSystemResultsStore& Store, TkemSystemType CycleType,
-                              const TRefrigerantWrapper& R)
+                              const TRefrigerantWrapper& R, bool CondensingUnits)
 {
     bool within = Store.HasLT() && std::fabs(Store.LowestCalc().Qe) <= MaxEnergy_W &&
                   std::fabs(Store.LowestCalcLT()->Qe) <= MaxEnergy_W;
@@ -253,6 +255,39 @@ void CheckResultsWithinBounds(const TkemSystemResultsStore& Store, TkemSystemTyp
     }
     if (!within)
         throw ESolverError("The calculation gave results beyond what a plant can give");
+    CheckLevelBalances(Store, CycleType, CondensingUnits);
+}
+
+void CheckLevelBalances(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool CondensingUnits)
+{
+    const TPointLayout layout = CondensingUnits                    ? TPointLayout::CondensingUnits
+                                : IsInjectionSystemType(CycleType) ? TPointLayout::TwoStage
+                                : IsParallelSystemType(CycleType)  ? TPointLayout::BoosterParallel
+                                                                   : TPointLayout::Booster;
+    // The flash tank's weighted level averages the states of its two
+    // brackets: the brackets are what a plant runs at, and are judged.
+    const bool weightedAverages = !CondensingUnits && (CycleType == stTwoStageTransInjectFlash ||
+                                                       CycleType == stTwoStageTransParallelInjectFlash);
+    const auto shaft_W = [](const TCompressorPerformance& Perf) { return Perf.WComp * (1.0 - Perf.fQ / 100.0); };
+    for (std::int32_t propLevel = CSOLVER_LEVEL_WEIGHTED; propLevel <= CSOLVER_LEVEL_MINIMUM; ++propLevel) {
+        if (propLevel == CSOLVER_LEVEL_WEIGHTED && weightedAverages)
+            continue;
+        const TLevel level = SelectLevel(Store, propLevel);
+        TLevelPoints points;
+        points.H = ExportedPoints(CycleType, level, CSOLVER_PROP_ENTHALPY);
+        points.P = ExportedPoints(CycleType, level, CSOLVER_PROP_PRESSURE);
+        points.m = ExportedPoints(CycleType, level, CSOLVER_PROP_MASS_FLOW);
+        points.ShaftLT_W = shaft_W(level.LT->PackPerf);
+        points.ShaftMT_W = shaft_W(level.MT->PackPerf);
+        points.ShaftIT_W = AdmitsItStage(CycleType) ? shaft_W(level.MT->PackPerfIt) : 0.0;
+        const std::string fault = LevelBalanceFault(points, layout);
+        if (!fault.empty()) {
+            const char* name = propLevel == CSOLVER_LEVEL_WEIGHTED  ? "weighted"
+                               : propLevel == CSOLVER_LEVEL_MAXIMUM ? "upper"
+                                                                    : "lower";
+            throw ESolverError(std::string("The result check refused the ") + name + " result level: " + fault);
+        }
+    }
 }
 
 void AddResultWarnings(const TkemSystemResultsStore& Store, TkemSystemType CycleType, bool AcLoadAsked,

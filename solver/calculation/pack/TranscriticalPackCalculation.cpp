@@ -3,6 +3,7 @@
 #include "base/HeatRecovery.h"
 #include "base/SolverErrors.h"
 #include "base/UnitConversions.h"
+#include "calculation/cycles/CycleNumerics.h"
 #include "calculation/cycles/OrvekCycleCalcDelegate.h"
 #include "calculation/cycles/OrvekCycleCalcTranscriticalGbp.h"
 #include "calculation/cycles/StatePoints.h"
@@ -22,6 +23,12 @@ namespace {
 
 //! Supply voltage of the cycle runs. Units: V.
 constexpr double CycleVoltage = 400.0;
+//! How near the envelope's lower edge the gas-cooler pressure that lets the
+//! parallel compressors run is found. Units: bar.
+constexpr double EnvelopeFloorTolerance_bar = 1e-3;
+//! Step by which the gas-cooler pressure is raised in search of the
+//! parallel compressors' envelope. Units: bar.
+constexpr double EnvelopeFloorStep_bar = 1.0;
 //! Highest gas-cooler outlet temperature the outlet search considers. Units: °C.
 constexpr double TgoSearchMax = 65.0;
 //! Largest relative capacity mismatch at which the ambient search still
@@ -81,6 +88,7 @@ void TkemCompressorPackCalculationTrans::CommonStart(const TTransBalanceArgs& A)
     FHrActive = A.HrActive;
     FIntermediateLoad = A.IntermLoad;
     FHoldParallel = false;
+    FParallelPgcFloor_bar = 0.0;
     FWarnings = {};
     FCycleWarnings = {};
     FContinuous = true;
@@ -168,6 +176,7 @@ void TkemCompressorPackCalculationTrans::SetOutletAndPressure(double Tgo)
     d.Tgo = Tgo;
     d.Pgc = FController->CalcGasCoolerPressure(Tgo);
     FController->ApplyHrControl(d.CondAmb.Tdry, d.CondAmb.TAmb, FHrActive, FTEndHR, d.Pgc, d.Tgo);
+    d.Pgc = std::max(d.Pgc, FParallelPgcFloor_bar);
     d.TgoAir = OutletCooledByAir(d.Tgo, d.CondAmb.TAmb);
     // The gas leaves heat recovery no colder than the gas cooler's outlet.
     if (FTEndHR > AbsoluteZero_C)
@@ -369,22 +378,64 @@ void TkemCompressorPackCalculationTrans::HoldParallelWhereTheSearchMissed(double
     balance();
 }
 
-bool TkemCompressorPackCalculationTrans::HoldParallelWhereBypassFallsShort(double QeCst)
+bool TkemCompressorPackCalculationTrans::HeldParallelGivesMore(double QeCst, double DecidedQe_W)
+{
+    namespace sp = state_points::booster;
+    FHoldParallel = true;
+    BracketLoad(QeCst);
+    return FMaxCalc.Qe > DecidedQe_W && !(FMaxCalc.mDot[sp::MtEvapIn] < 0.0) && ParallelStepOf(FMaxCalc) > 0;
+}
+
+double TkemCompressorPackCalculationTrans::ParallelEnvelopeFloor(double Pgc_bar)
+{
+    if (FPack->NCompModels_it() == 0 || !(Pgc_bar > 0.0))
+        return 0.0;
+    TkemCompressorModel& comp = FPack->GetCompressor_it(0);
+    const TTransInputData& d = FInputData;
+    const auto within = [&](double pgc_bar) {
+        double DTsh = d.DTshNonUseIT;
+        comp.CompEfficiency(d.TInterm, pgc_bar, DTsh, 0.0, comp.MaxCapacity(), 0.0, CycleVoltage);
+        return !cycle::FailedRating(comp.Perf().VDisp);
+    };
+    if (within(Pgc_bar))
+        return 0.0;
+    // The first pressure within the envelope up the gas cooler's range (the
+    // envelope may end below its highest pressure), then its lower edge at
+    // the receiver's temperature, to within a millibar.
+    double lo = Pgc_bar;
+    double hi = 0.0;
+    for (double p = Pgc_bar + EnvelopeFloorStep_bar; p <= d.pMaxGasCooler && hi == 0.0; p += EnvelopeFloorStep_bar)
+        (within(p) ? hi : lo) = p;
+    if (hi == 0.0)
+        return 0.0;
+    while (hi - lo > EnvelopeFloorTolerance_bar)
+        (within(0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
+    return hi;
+}
+
+bool TkemCompressorPackCalculationTrans::HoldParallelWhereBypassFallsShort(double QeCst, bool MayRaisePressure)
 {
     if (!OpenFlashGasBypassed(FMaxCalc))
         return false;
-    namespace sp = state_points::booster;
     const TkemPackResults decidedMin = FMinCalc;
     const TkemPackResults decidedMax = FMaxCalc;
     const TkemPackResults decidedLowest = FLowestCalc;
     const int decidedMinCap = FMinCap;
     const int decidedMaxCap = FMaxCap;
-    FHoldParallel = true;
-    BracketLoad(QeCst);
     // Held running they must give the pack more than it gives as the flash
     // gas decides, and carry flow through the MT evaporators forwards.
-    if (FMaxCalc.Qe > decidedMax.Qe && !(FMaxCalc.mDot[sp::MtEvapIn] < 0.0) && ParallelStepOf(FMaxCalc) > 0)
+    if (HeldParallelGivesMore(QeCst, decidedMax.Qe))
         return true;
+    // Outside their envelope at the law's pressure (too little lift above
+    // the receiver) they take nothing: the controller raises the gas-cooler
+    // pressure to the least at which they may run, where that meets more of
+    // the load.
+    if (MayRaisePressure && ParallelStepOf(FMaxCalc) == 0) {
+        FParallelPgcFloor_bar = ParallelEnvelopeFloor(decidedMax.TcCalc);
+        if (FParallelPgcFloor_bar > 0.0 && HeldParallelGivesMore(QeCst, decidedMax.Qe))
+            return true;
+        FParallelPgcFloor_bar = 0.0;
+    }
     FHoldParallel = false;
     FMinCalc.Assign(decidedMin);
     FMaxCalc.Assign(decidedMax);
@@ -449,7 +500,7 @@ TWarnings TkemCompressorPackCalculationTrans::Find_CompCap_CondCap_Given_Qe_Te_T
                                 A.polyParams);
     BracketLoad(A.QeCst);
     if (A.QeCst > FMaxCalc.Qe)
-        HoldParallelWhereBypassFallsShort(A.QeCst);
+        HoldParallelWhereBypassFallsShort(A.QeCst, !(A.PgcFixed > BoosterFixedPressureMin_bar));
     if (A.QeCst > FMaxCalc.Qe) {
         if (FirstContinuous()) {
             FMaxCalc.PackCompCap = 100.0;

@@ -143,7 +143,22 @@ private:
     //! is bracketed again so; where the top level then gives more, the
     //! balance goes on with them held running (true), otherwise the levels
     //! are those the flash gas decided.
-    bool HoldParallelWhereBypassFallsShort(double QeCst);
+    //! Where the parallel compressors lie outside their envelope at the
+    //! gas-cooler pressure the law gives (too little lift above the
+    //! receiver), the gas-cooler pressure is held at the least one within
+    //! it, and they are held running there, when that gives the pack more
+    //! (MayRaisePressure: not where the pressure is fixed).
+    bool HoldParallelWhereBypassFallsShort(double QeCst, bool MayRaisePressure);
+    //! The least gas-cooler pressure (bar) above Pgc_bar at which the first
+    //! parallel compressor rates within its envelope at full capacity at the
+    //! receiver's temperature; 0 where it does at Pgc_bar or at no pressure
+    //! up to the gas cooler's highest (searched in 1 bar steps).
+    double ParallelEnvelopeFloor(double Pgc_bar);
+    //! Holds the parallel compressors running at the top level found with
+    //! the flash gas deciding (DecidedQe_W) and brackets the load again:
+    //! true where they then run and give the pack more, with flow through
+    //! the MT evaporators forwards.
+    bool HeldParallelGivesMore(double QeCst, double DecidedQe_W);
     //! Where the speed search found no speed that meets QeCst and flash gas
     //! open to the parallel compressors goes through the bypass valve, the
     //! balance runs again with them held running; where that misses the load
@@ -265,6 +280,10 @@ private:
     //! within the balance set and clear FForceParallelCompressors on their
     //! own).
     bool FHoldParallel = false;
+    //! Least gas-cooler pressure (bar) while the parallel compressors are
+    //! held running where the law's pressure lies outside their envelope; 0
+    //! for none.
+    double FParallelPgcFloor_bar = 0.0;
     //! The parallel compressors run in the last cycle run, and their step
     //! there: 0 off, else how many of them run.
     bool FParallelRunning = false;

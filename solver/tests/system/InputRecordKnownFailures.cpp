@@ -8,10 +8,6 @@ const std::vector<KnownFailure>& KnownFailures()
     // Each row: the plant's failing points, how it was drawn beside its
     // fields (where it was), and its first failing point.
     static const std::vector<KnownFailure> failures = {
-        // One small MT compressor behind a large LT load (17.6 kW) with a
-        // low flash tank: its MT stage is held 11 % short at 1.5 °C, both
-        // stages warning wCapTooLow, and meets its load at 3 °C.
-        {2, 47, "7 MT stage not short where a warmer point meets its load"},
         // A small MT load (or none): the whole plant stands where it runs
         // without its MT or LT load or at another ambient.
         {1, 73, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at 27.0 °C, runs at 0.2 °C
@@ -120,15 +116,6 @@ const std::vector<KnownRowFailure>& KnownRowFailures()
         {"economiserFailsBetweenNeighbours", "6 no failure between neighbours that solve (±10 mK)"},
         {"economiserFailsBetweenNeighbours", "7 AC stage not short where a warmer point meets its load"},
         {"economiserFailsBetweenNeighbours", "7 LT stage not short where a warmer point meets its load"},
-        // The MT suction wet at 22.49 °C: its bracket level's balance open by
-        // 25.8 kW, the AC stage short, the MT stage short just below it.
-        {"wetSuction_booster", "1 MT suction energy"},
-        {"wetSuction_booster", "1 gas cooler rejects the heat into the cycle"},
-        {"wetSuction_booster", "2 AC stage meets its load or says why"},
-        {"wetSuction_booster", "7 MT stage not short where a warmer point meets its load"},
-        // The parallel set idle at 3.8 °C while the MT stage is short; it
-        // runs and meets the load at 4 °C.
-        {"parallelIdle", "7 MT stage not short where a warmer point meets its load"},
     };
     // clang-format on
     return failures;
