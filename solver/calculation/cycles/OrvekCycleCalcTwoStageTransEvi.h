@@ -100,6 +100,10 @@ private:
     //! The evaluation at the injection pressure pInjPa with the speed
     //! conversion as given; the residual of the injection mode.
     double Evaluate(double pInjPa, bool ConvSpeedCap);
+    //! Where the MT evaporators' flow of the last evaluation is below nil,
+    //! the suction the next one rates the compressors at (`Mts.hSucCalc`,
+    //! `Mts.TsucCalc`) is the mix of the gases that enter it without them.
+    void SuctionOfTheGasesThatEnter();
     //! The AC stage of the current evaluation, served by the IT compressors
     //! (points 20 to 23, the IT pack's results); true where it runs. A stage
     //! whose compressors cannot run here (outside their envelope, no
