@@ -288,9 +288,6 @@ const std::vector<KnownRowFailure>& KnownRowFailures()
         // 24.5 °C on, where it runs without its AC load and at 15 °C.
         {"acOnSmallMtPack_booster", "15 plant not standing where it runs at another ambient"},
         {"acOnSmallMtPack_booster", "15 plant not standing where it runs with a smaller or larger AC load"},
-        // Configuration 4's LT stage short while the flash tank floats high.
-        {"flashTankServesBoth_ltShort", "16 configuration 4: LT stage not short where a warmer point meets its load"},
-        {"flashTankServesBoth_ltShort", "7 LT stage not short where a warmer point meets its load"},
         // The MT suction wet at 22.49 °C: its bracket level's balance open by
         // 25.8 kW, the AC stage short, the MT stage short just below it.
         {"wetSuction_booster", "1 MT suction energy"},
