@@ -144,6 +144,9 @@ public:
     bool ConvSpeedCap = false;
     //! The largest medium-temperature capacity is searched.
     bool FindQeMTMax = false;
+    //! A flash tank floating between the stages moves within its reach for
+    //! a stage short of its load with all its compressors at their top.
+    bool FlashTankForShortStage = false;
     //! High-pressure control: lowest subcritical condensing temperature. Units: K.
     double T_sc_min = 0.0;
     //! High-pressure control: highest subcritical condensing temperature. Units: K.

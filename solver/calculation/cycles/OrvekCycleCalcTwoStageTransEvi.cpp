@@ -25,9 +25,7 @@ constexpr double CriticalMarginPa = 500000.0;
 //! of its suction flow.
 constexpr double InjectionFlowTolerance = 1e-3;
 
-//! Bracket of the injection pressure ratio searched, and the search's
-//! tolerance on the ratio.
-constexpr double LowestInjectionRatio = 0.01;
+//! The search's tolerance on the injection pressure ratio.
 constexpr double InjectionRatioTolerance = 0.0005;
 constexpr int InjectionSearchSteps = 20;
 //! An MT load above this gives the MT evaporators a load of their own. Units: W.
@@ -309,6 +307,8 @@ bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionPressure(double pStart, TWar
             InjectionResidual(1.0);
             warnings.Include(wInjPressureLimited);
         }
+        MoveFlashTankForShortStage(InjectionFlowMismatch() > InjectionFlowTolerance && FLastResidual > 0.0,
+                                   FInputsMT->QeReqMT > MtEvaporatorLoadLeast_W);
         return true;
     } catch (const evi::EEnvelopeError&) {
         warnings.Include(wOutOfEnvelope);

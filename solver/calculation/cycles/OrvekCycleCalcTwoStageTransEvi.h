@@ -63,6 +63,11 @@ public:
                         TVapourInjection MtInjectionType);
 
 private:
+    //! Lowest injection pressure ratio (of the range from the MT suction
+    //! pressure to the highest injection pressure) the search looks at, and
+    //! the flash tank is lowered to.
+    static constexpr double LowestInjectionRatio = 0.01;
+
     // ---- Pack ratings (main, IT) into a pack result.
     //! With DisplacementShares each capacity entry becomes the compressor's
     //! share of its displacement at full capacity (a speed among them), and
@@ -100,6 +105,10 @@ private:
     //! The evaluation at the injection pressure pInjPa with the speed
     //! conversion as given; the residual of the injection mode.
     double Evaluate(double pInjPa, bool ConvSpeedCap);
+    //! Where the MT evaporators' flow of the last evaluation is below nil,
+    //! the suction the next one rates the compressors at (`Mts.hSucCalc`,
+    //! `Mts.TsucCalc`) is the mix of the gases that enter it without them.
+    void SuctionOfTheGasesThatEnter();
     //! The AC stage of the current evaluation, served by the IT compressors
     //! (points 20 to 23, the IT pack's results); true where it runs. A stage
     //! whose compressors cannot run here (outside their envelope, no
@@ -147,6 +156,24 @@ private:
     //! for the vapour to spare at the highest injection pressure; else the
     //! point at rFound as it stood.
     void HoldFlashTankByItsExcessVapour(double rFound);
+    //! Where the inputs ask for it and the point found leaves the LT stage
+    //! or the MT evaporators short of their load with their compressors all
+    //! at their top, the point at the flash-tank pressure the way from the
+    //! one found where the stages' worse relative margin on their loads
+    //! rises, up to where it reaches nil or peaks, within the valves' reach:
+    //! down to the lowest injection pressure, up to the pressure found or,
+    //! where the tank's vapour is to spare there (VapourToSpare), to the
+    //! highest injection pressure, and to the tank's pressure limit. The MT
+    //! evaporators count only with a load of their own (MtEvaporatorsLoaded).
+    void MoveFlashTankForShortStage(bool VapourToSpare, bool MtEvaporatorsLoaded);
+    //! Every MT compressor set to its highest capacity.
+    bool MtPackAtItsTop() const;
+    //! The heat the LT evaporators take at the last evaluation with the LT
+    //! compressors running all the time, less the LT load. Units: W.
+    double LtLoadMargin() const;
+    //! The heat the MT evaporators take at the last evaluation, less their
+    //! load. Units: W.
+    double MtLoadMargin() const;
     void FinishResults(TWarnings& warnings);
 
     TVapourInjection FMtInjType = TVapourInjection::None;

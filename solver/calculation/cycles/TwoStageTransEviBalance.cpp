@@ -101,13 +101,36 @@ double OrvekCycleCalcTwoStageTransEvi::Evaluate(double pInjPa, bool ConvSpeedCap
     }
     FLastResidual = residual;
     Mts.hSucCalc = H[sp::Suction];
-    Mts.hDiscCalc = H[sp::Discharge];
     Mts.TsucCalc = FPoints.T[sp::Suction];
+    SuctionOfTheGasesThatEnter();
+    Mts.hDiscCalc = H[sp::Discharge];
     Mts.hLiqCalc = H[sp::LiquidLine];
     if (!(Mts.hSucCalc >= 0.0 && Mts.hSucCalc <= 1e6) || !std::isfinite(residual)) {
         SuctionNotFound();
     }
     return residual;
+}
+
+void OrvekCycleCalcTwoStageTransEvi::SuctionOfTheGasesThatEnter()
+{
+    // Where the LT gas, the AC liquid and the liquid injected take more
+    // liquid than the pack's flow leaves the MT evaporators, their flow at
+    // this evaluation is below nil, and the suction mixed with it lies beyond
+    // every gas that enters: as the flows entering nearly cancel, far beyond
+    // any gas (2.6e6 J/kg), where the search halted between neighbours that
+    // solve. The next evaluation rates the compressors at the gas the LT
+    // stage and the receiver give the suction, the MT evaporators adding
+    // nothing; their own gas where nothing else enters.
+    const auto& H = FPoints.H;
+    const auto& m = FPoints.mDot;
+    if (!(m[sp::MtSuctionLine] < 0.0))
+        return;
+    const double mIn = m[sp::LtToMtSuction] + m[sp::VapourToSuction];
+    Mts.hSucCalc =
+        mIn > 0.0
+            ? (m[sp::LtToMtSuction] * H[sp::LtToMtSuction] + m[sp::VapourToSuction] * H[sp::VapourToSuction]) / mIn
+            : H[sp::MtSuctionLine];
+    Mts.TsucCalc = two_stage::TemperatureFromHP(Refrig(), Mts.hSucCalc, Mts.pSuc, Vapour, Mts.TsucCalc, &FMemo);
 }
 
 void OrvekCycleCalcTwoStageTransEvi::Balance(bool ConvSpeedCap)

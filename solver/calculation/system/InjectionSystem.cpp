@@ -49,6 +49,24 @@ constexpr double LiquidSettled_K = 0.01;
 constexpr double FullPackCap = 100.0 - 1e-6;
 //! Share of the MT load below which the MT evaporators count as short of it.
 constexpr double MtLoadShort = 0.01;
+//! The flash tank moves for a stage short of its load by at most this many
+//! times its shortfall, as shares of the tank's pressure and of the load.
+constexpr double MoveOverShortfall = 10.0;
+//! A capacity of an LT compressor that changes by more than this has stepped
+//! (its entries are shares of its displacement, which drift a little with
+//! the states it is rated at). Units: %.
+constexpr double LtCapacityStep = 5.0;
+//! Share of its load below which a stage is short enough for the flash tank
+//! to move for it.
+constexpr double StageShortForTheTank = 1e-3;
+
+//! Pressure of the flash tank at the state points of Points; 0 without flow
+//! through the MT suction. Units: Pa.
+double FlashTankPressure(const TkemPackResults& Points)
+{
+    namespace sp = state_points::two_stage;
+    return Points.mDot[sp::Suction] > 0.0 ? Points.P[sp::ReceiverLiquid] : 0.0;
+}
 
 //! Heat the MT evaporators take at the state points of Points. Units: W.
 double MtEvaporatorCapacity(const TkemPackResults& Points)
@@ -198,10 +216,21 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         // The LT load the balance's LT compressors meet: the LT stage's own,
         // or the load it is held to where the MT pack cannot carry that.
         double ltLoadInBalance = QeReqLT;
-        const auto ltStage = [&](const TLtStageAsk& Ask) {
-            StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), Ask.QeW,
-                                       LtFullCap && !(Ask.QeW > 0.0), Ask.TLiquidK, HandleWarnings);
+        // The warnings the LT stage's last run reported, on the liquid it
+        // was asked for.
+        TWarnings ltStageWarnings;
+        const THandleCondUnitWarnings noteLtStage = [&](const TkemPackResults& R, TkemCompressorPackModel& Pack,
+                                                        TkemSuctionSide& Suc, TWarnings W, double QeMech, bool IsLt) {
+            ltStageWarnings = W;
+            HandleWarnings(R, Pack, Suc, W, QeMech, IsLt);
         };
+        const auto ltStage = [&](const TLtStageAsk& Ask) {
+            ltStageWarnings = {};
+            StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), Ask.QeW,
+                                       LtFullCap && !(Ask.QeW > 0.0), Ask.TLiquidK, noteLtStage);
+        };
+        // The LT compressors as the last balance ran them.
+        TLtRun lastLtRun;
         // The LT stage as asked, then the balance of the MT pack with the LT
         // compressors at the capacities found; false where the MT pack stands
         // still and no balance runs.
@@ -213,6 +242,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
                 return false;
             const TLtRun ltRun = LtRunOf(*FPackCalcLT);
+            lastLtRun = ltRun;
             Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, ltLoadInBalance, FQeMechMT,
                                                  QeReqAC, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
@@ -241,26 +271,30 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         // The LT loads of the stage at its own load, for the store.
         const double QeRequiredLT = FQeRequiredLT;
         const double QeMechLT = FQeMechLT;
-        if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0) {
-            balanced = MeetLtLoadInBalance(QeReqLT, ask, stagesNoting);
-            // A balance that meets the LT load would have no operating point
-            // (the MT discharge above its limit, the MT pack without the
-            // capacity): the LT stage says so where it stays short.
-            if (balanced && BalanceLtCapacity() < (1.0 - LtLoadExcess) * QeReqLT) {
-                if (noPointWarnings.Contains(wTDiscTooHigh))
-                    Warnings.Include(wLtTDiscTooHigh);
-                if (noPointWarnings.Contains(wCapTooLow))
-                    Warnings.Include(wLtCapTooLow);
+        // The LT stage found again until the balance gives it its load.
+        const auto meetLtLoad = [&] {
+            if (balanced && PackStateCompressorsOn(StateLT) && !LtFullCap && QeReqLT > 0.0) {
+                balanced = MeetLtLoadInBalance(QeReqLT, ask, stagesNoting);
+                // A balance that meets the LT load would have no operating point
+                // (the MT discharge above its limit, the MT pack without the
+                // capacity): the LT stage says so where it stays short.
+                if (balanced && BalanceLtCapacity() < (1.0 - LtLoadExcess) * QeReqLT) {
+                    if (noPointWarnings.Contains(wTDiscTooHigh))
+                        Warnings.Include(wLtTDiscTooHigh);
+                    if (noPointWarnings.Contains(wCapTooLow))
+                        Warnings.Include(wLtCapTooLow);
+                }
+                // Where the balance met the LT load without the LT stage found
+                // again, the stage's own figures (its least capacity, its
+                // warnings) are those on the liquid the balance gives it.
+                const double TReceiverK = balanced ? ReceiverLiquidK(ask.TLiquidK) : 0.0;
+                if (TReceiverK > 0.0 && ask.QeW == QeReqLT && std::abs(TReceiverK - ask.TLiquidK) > LiquidSettled_K) {
+                    ask.TLiquidK = TReceiverK;
+                    ltStage(ask);
+                }
             }
-            // Where the balance met the LT load without the LT stage found
-            // again, the stage's own figures (its least capacity, its
-            // warnings) are those on the liquid the balance gives it.
-            const double TReceiverK = balanced ? ReceiverLiquidK(ask.TLiquidK) : 0.0;
-            if (TReceiverK > 0.0 && ask.QeW == QeReqLT && std::abs(TReceiverK - ask.TLiquidK) > LiquidSettled_K) {
-                ask.TLiquidK = TReceiverK;
-                ltStage(ask);
-            }
-        }
+        };
+        meetLtLoad();
         // The MT levels as the LT heat of the balance and the MT load weigh
         // them.
         const auto weighMt = [&] {
@@ -277,6 +311,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             }
             Balance.UpperLevelOverItsRunTime();
         };
+        bool held = false;
         if (balanced) {
             weighMt();
             // An MT pack that cannot carry the LT heat leaves its evaporators
@@ -285,6 +320,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // carries with that share, and both stages say so.
             if (PackStateCompressorsOn(StateLT) && (LtFullCap || QeReqLT > 0.0) &&
                 MtEvaporatorsBelowTheirShare(Balance, QeReqMT > 0.01) < 0.0) {
+                held = true;
                 const auto carries = [&] {
                     namespace sp = state_points::two_stage;
                     const TkemPackResults& weighted = Balance.WeightCalc();
@@ -304,6 +340,52 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 if (HeldLtLoad(BalanceLtCapacity(), carries(), stagesAt) > 0.0)
                     Warnings += TWarnings{wCapTooLow, wLtCapTooLow};
             }
+        }
+        // A flash tank between the stages: where the point found leaves a
+        // stage short of its load, the stages again from it with the tank
+        // moving within its reach for a stage short with all its compressors
+        // at their top (from the pressure the point found, so that it moves
+        // only as far as that stage needs). Where that leaves a stage that
+        // met its load short, or the short stage shorter, or steps an LT
+        // compressor to another capacity (a step the tank would jump by from
+        // one ambient to the next), the point as found.
+        const auto shortfall = [&](double Load, double Capacity) {
+            return Load > 0.0 ? std::max(0.0, 1.0 - Capacity / Load) : 0.0;
+        };
+        const auto ltShortfall = [&] { return shortfall(QeReqLT, BalanceLtCapacity()); };
+        const auto mtShortfall = [&] { return shortfall(QeReqMT, MtEvaporatorCapacity(Balance.WeightCalc())); };
+        // Not where the MT discharge limit or the MT pack already say why
+        // the LT stage is short: a colder liquid takes more LT heat to them.
+        const bool ltShortByTheMtSide =
+            Warnings.Contains(wLtTDiscTooHigh) || Warnings.Contains(wLtCapTooLow) || Warnings.Contains(wTDiscTooHigh);
+        if (balanced && !held && !ltShortByTheMtSide && FMtInjType == TVapourInjection::Flash && !LtFullCap &&
+            !MtFullCap && std::max(ltShortfall(), mtShortfall()) > StageShortForTheTank) {
+            const double ltBefore = ltShortfall();
+            const double mtBefore = mtShortfall();
+            const TLtStageAsk found = ask;
+            const TLtRun ltFound = lastLtRun;
+            const double tankFound = FlashTankPressure(Balance.WeightCalc());
+            const auto again = [&](bool MoveTank) {
+                FFlashTankForShortStage = MoveTank;
+                ask = found;
+                balanced = stages(ask);
+                meetLtLoad();
+                if (balanced)
+                    weighMt();
+                FFlashTankForShortStage = false;
+            };
+            again(true);
+            const auto worse = [](double After, double Before) {
+                return After > std::max(Before, LtLoadExcess) + StageShortForTheTank;
+            };
+            // A tank that moves far for a trace of a shortfall chases the LT
+            // heat its own move adds (a warmer liquid, more LT compressors,
+            // more heat for the MT pack): no move the stage's need explains.
+            const double moved =
+                tankFound > 0.0 ? std::abs(FlashTankPressure(Balance.WeightCalc()) - tankFound) / tankFound : 0.0;
+            if (!balanced || worse(ltShortfall(), ltBefore) || worse(mtShortfall(), mtBefore) ||
+                LtCompressorStepped(ltFound, lastLtRun) || moved > MoveOverShortfall * std::max(ltBefore, mtBefore))
+                again(false);
         }
         if (balanced) {
             // An MT evaporator flow that vanishes beside the suction flow means
@@ -357,6 +439,16 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // result. The weights of the LT stage's own bracketing no
                 // longer belong to these levels.
                 FPackCalcLT->SetWeights(lowerBracketRunsLt ? Balance.Weight() : 1.0, 1.0, 1.0, 1.0);
+                // The LT stage reckons its capacity on the receiver's liquid
+                // alone; the balance, which the LT results are, also counts
+                // the liquid's subcooling in the LT suction heat exchanger
+                // and may have lowered the flash tank for the LT load. Where
+                // the balance meets the LT load, the stage is not short of it.
+                if (ltStageWarnings.Contains(wCapTooLow) && QeReqLT > 0.0 && ltLoadInBalance == QeReqLT &&
+                    BalanceLtCapacity() >= (1.0 - LtLoadExcess) * QeReqLT) {
+                    ltStageWarnings.Exclude(wCapTooLow);
+                    HandleWarnings(FPackCalcLT->WeightCalc(), PackLT(), SucSideLT(), ltStageWarnings, QeMechLT, true);
+                }
             } else if (ask.QeW != QeReqLT) {
                 // The LT stage reports its own result: the one for its load.
                 ltStage({ask.TLiquidK, QeReqLT});
@@ -376,6 +468,19 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                         FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState, StateMT);
     ResStore.AddResultsLT(*FPackCalcLT, RefPumpPowLT, SecPumpPowLT, FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT,
                           FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
+}
+
+bool TCoolingSystemTwoStageTransEvi::LtCompressorStepped(const TLtRun& Before, const TLtRun& After)
+{
+    TkemCompressorPackModel& pack = PackLT();
+    for (int i = 0; i < pack.NCompModels(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double before = k < Before.Cap.size() ? Before.Cap[k] : 0.0;
+        const double after = k < After.Cap.size() ? After.Cap[k] : 0.0;
+        if (!pack.GetCompressor(i).ContinuousOrSpeed() && std::abs(after - before) > LtCapacityStep)
+            return true;
+    }
+    return false;
 }
 
 bool TCoolingSystemTwoStageTransEvi::MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask,
@@ -480,6 +585,7 @@ TWarnings TCoolingSystemTwoStageTransEvi::CalculateTwoStageTransEvi(const TLtRun
     Mt.QeCst = QeReqMT;
     Mt.QeReqAC = QeReqAC;
     Mt.QeReqMT = QeReqMTOnly;
+    Mt.FlashTankForShortStage = FFlashTankForShortStage;
     // Parallel compressors at their last step: one entry per unit, each
     // model its own last step; entries beyond the number of models stay 0.
     TkemCompressorPackModel& pack = PackMT();

@@ -65,6 +65,9 @@ private:
     //! (W) or no longer come closer. Ends with the best balance found; false
     //! where the last run had no balance.
     bool MeetLtLoadInBalance(double QeReqLT, TLtStageAsk& Ask, const std::function<bool(const TLtStageAsk&)>& Stages);
+    //! An LT compressor that steps its capacity (one that cannot change it
+    //! continuously) runs at another capacity in After than in Before.
+    bool LtCompressorStepped(const TLtRun& Before, const TLtRun& After);
     //! The balance's LT evaporators get more than QeReqLT (W) beyond the
     //! excess allowed: LT compressors that cannot come down to the load. (A
     //! stage that falls short says why itself: its capacity is too low.)
@@ -77,6 +80,8 @@ private:
     double ReceiverLiquidK(double GuessK) const;
 
     TVapourInjection FMtInjType;
+    //! The balance moves the flash tank for a stage short at its top.
+    bool FFlashTankForShortStage = false;
     std::unique_ptr<TCompressorPackCalculationTransEvi> FPackCalcTwoStageEvi;
     // The input records of the last balance. The balance keeps them and its
     // weight correction writes to them after the balance: they live as long

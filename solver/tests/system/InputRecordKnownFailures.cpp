@@ -55,13 +55,10 @@ const std::vector<KnownFailure>& KnownFailures()
         {3, 70, "15 plant not standing where it runs with a smaller or larger AC load"}, // 3 points (AC on a small MT pack): stands at 43.4 °C, runs with AC load 0 W
         {3, 70, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points (AC on a small MT pack): stands at 43.4 °C, runs with LT load 0 W
         {3, 70, "15 plant not standing where it runs with a smaller or larger MT load"}, // 2 points (AC on a small MT pack): stands at 43.7 °C, runs with MT load 0 W
-        {3, 70, "7 AC stage not short where a warmer point meets its load"}, // 1 point (AC on a small MT pack): AC -100.0 % at 43.4 °C (wCapTooLow wTcNotFound), met at 43.5 °C
-        {3, 70, "7 LT stage not short where a warmer point meets its load"}, // 1 point (AC on a small MT pack): LT -100.0 % at 43.4 °C (wCapTooLow wTcNotFound), met at 43.5 °C
         {4, 35, "15 plant not standing where it runs at another ambient"}, // 3 points (equal trigger points): stands at 45.0 °C, runs at 30.4 °C
         {4, 35, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points (equal trigger points): stands at 45.0 °C, runs with LT load 0 W
         // Configuration 3 standing at 43 to 44 °C, between neighbours or at
         // other ambients that run.
-        {3, 70, "6 no failure between neighbours that solve (±0.1 K)"}, // 1 point (AC on a small MT pack): fails at 43.400 °C, solves at 43.300 and 43.500 °C
         {3, 77, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 43.8 °C, runs at 34.8 °C
         {3, 77, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points: stands at 43.8 °C, runs with LT load 0 W
         // Plants that stand where they run at another ambient or with a
@@ -105,17 +102,6 @@ const std::vector<KnownRowFailure>& KnownRowFailures()
         // 24.5 °C on, where it runs without its AC load and at 15 °C.
         {"acOnSmallMtPack_booster", "15 plant not standing where it runs at another ambient"},
         {"acOnSmallMtPack_booster", "15 plant not standing where it runs with a smaller or larger AC load"},
-        // Configuration 4's LT stage short while the flash tank floats high.
-        {"flashTankServesBoth_ltShort", "16 configuration 4: LT stage not short where a warmer point meets its load"},
-        {"flashTankServesBoth_ltShort", "7 LT stage not short where a warmer point meets its load"},
-        // Configuration 3 stands at 43.1 °C between neighbours 5 mK away
-        // that solve.
-        {"economiserFailsBetweenNeighbours", "15 plant not standing where it runs at another ambient"},
-        {"economiserFailsBetweenNeighbours", "15 plant not standing where it runs with a smaller or larger AC load"},
-        {"economiserFailsBetweenNeighbours", "15 plant not standing where it runs with a smaller or larger LT load"},
-        {"economiserFailsBetweenNeighbours", "6 no failure between neighbours that solve (±10 mK)"},
-        {"economiserFailsBetweenNeighbours", "7 AC stage not short where a warmer point meets its load"},
-        {"economiserFailsBetweenNeighbours", "7 LT stage not short where a warmer point meets its load"},
     };
     // clang-format on
     return failures;
