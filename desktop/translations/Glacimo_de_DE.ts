@@ -1634,6 +1634,14 @@ Möchten Sie sie ersetzen?</translation>
         <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
         <translation>&quot;%1&quot; wurde als %2 gelesen, was nicht zu &quot;%3&quot; von %4 passt: der Wert ist jetzt %5, die Sättigungstemperatur bei diesem Druck.</translation>
     </message>
+    <message>
+        <source>Annual cooling delivered</source>
+        <translation>Jährlich gelieferte Kälte</translation>
+    </message>
+    <message>
+        <source>Plant standing, no cooling delivered</source>
+        <translation>Anlage steht, keine Kälte geliefert</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

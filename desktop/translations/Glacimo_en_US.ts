@@ -1634,6 +1634,14 @@ Do you want to replace it?</translation>
         <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
         <translation>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</translation>
     </message>
+    <message>
+        <source>Annual cooling delivered</source>
+        <translation>Annual cooling delivered</translation>
+    </message>
+    <message>
+        <source>Plant standing, no cooling delivered</source>
+        <translation>Plant standing, no cooling delivered</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

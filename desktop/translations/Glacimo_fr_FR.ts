@@ -1634,6 +1634,14 @@ Voulez-vous le remplacer ?</translation>
         <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
         <translation>« %1 » a été lue comme %2, ce qui ne correspond pas à « %3 » de %4 : elle vaut désormais %5, la température de saturation à cette pression.</translation>
     </message>
+    <message>
+        <source>Annual cooling delivered</source>
+        <translation>Froid annuel fourni</translation>
+    </message>
+    <message>
+        <source>Plant standing, no cooling delivered</source>
+        <translation>Installation à l&apos;arrêt, aucun froid fourni</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>

@@ -128,8 +128,12 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
             hook(hooks_.hasParallelCompression) ? rows.parallelHours * 3600.0 : kNoValue);
     showRow(root, QStringLiteral("seasonal_hours_trans"), sum.transHours * 3600.0);
     showRow(root, QStringLiteral("seasonal_hours_sub"), sum.subHours * 3600.0);
+    showRow(root, QStringLiteral("seasonal_hours_standing"), sum.standingHours * 3600.0);
 
-    showTextRow(root, QStringLiteral("seasonal_prf_cooling"), annualEnergyText(sum.cooling));
+    // The demand is what the bins asked; what the plant delivered of it is
+    // shown apart, and the capacities and the COPs below follow the latter.
+    showTextRow(root, QStringLiteral("seasonal_prf_cooling"), annualEnergyText(sum.demand));
+    showTextRow(root, QStringLiteral("seasonal_prf_cooling_delivered"), annualEnergyText(sum.cooling));
     showRange(root, QStringLiteral("seasonal_prf_Qdot"), sum.cooling);
     showRange(root, QStringLiteral("seasonal_prf_cop"), sum.cop);
     // Without heat reclaim the year has no reclaimed energy: the row is greyed.
