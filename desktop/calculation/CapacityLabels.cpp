@@ -94,6 +94,20 @@ CapacityCheck CapacityLabels::check(const CapacityFigures& f, Units::unit_system
     // At its maximum the stage may fall short of the demand itself.
     if (ratio < 1.0001)
         ratio = a / std::max(d, q);
+    // Evaporators short of their load: the pack may have room to spare (the
+    // LT pack held back by an MT pack that carries no more), but the load
+    // is not met, and the share met is what the stage delivers. The MT
+    // stage's demand above holds the LT heat too; its evaporators' own
+    // share is what the user asked for.
+    const bool evaporatorsKnown = std::isfinite(f.evaporatorCapacity_W) && f.evaporatorCapacity_W >= 0.0;
+    bool shortOfLoad = false;
+    if (isSet(f.specifiedLoad_W) && evaporatorsKnown) {
+        const double share = f.evaporatorCapacity_W / f.specifiedLoad_W;
+        if (share < kLoadMetShare) {
+            shortOfLoad = true;
+            ratio = share;
+        }
+    }
     const QString ratioText = Units::value_with_unit_text(unitSystem, Units::VAPOUR_QUALITY, ratio, -2, 'g');
     if (ratio < f.lowErrorRatio) {
         return failure(QtCriticalMsg,
@@ -105,6 +119,8 @@ CapacityCheck CapacityLabels::check(const CapacityFigures& f, Units::unit_system
                        tr("Warning: Capacity deficit detected, the system can only deliver %L1 of the specified load.")
                            .arg(ratioText));
     }
+    if (shortOfLoad)
+        return CapacityCheck{true, QtInfoMsg, QString()};
     if (ratio > f.highErrorRatio) {
         return failure(
             QtCriticalMsg,

@@ -25,7 +25,17 @@ struct CapacityFigures {
     double lowErrorRatio = -1.0;
     double highWarningRatio = -1.0;
     double highErrorRatio = -1.0;
+    //! The load the user asked of the stage's evaporators (the MT stage's
+    //! own load, without the LT heat its compressors also carry). Units: W.
+    double specifiedLoad_W = -1.0;
+    //! The heat the stage's evaporators took up in the result, 0 for
+    //! evaporators that got nothing. Units: W; -1.0 (or NaN) when unknown.
+    double evaporatorCapacity_W = -1.0;
 };
+
+//! Share of its load below which a stage's evaporators count as short of it:
+//! the solver meets a load within 1 %.
+inline constexpr double kLoadMetShare = 0.99;
 
 //! The summary line and its style class ("none", "warning" when one unit is
 //! left free, "error" when none is).
@@ -56,6 +66,8 @@ public:
     static QString figuresLine(const CapacityFigures& figures, ORVEK::Units::unit_systems unitSystem);
     //! The ratio of available to delivered capacity (or volume flow) against
     //! the four limits; at its maximum the stage is judged against the
-    //! demand itself.
+    //! demand itself. A stage whose evaporators fall short of the load asked
+    //! of them is judged by the share of that load they took up, the share
+    //! the result pages show, and never told of a surplus.
     static CapacityCheck check(const CapacityFigures& figures, ORVEK::Units::unit_systems unitSystem);
 };

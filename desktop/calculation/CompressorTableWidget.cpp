@@ -160,6 +160,7 @@ void CompressorTableWidget::resetQdot()
 {
     figures_.deliveredCapacity_W = -1.0;
     figures_.availableCapacity_W = -1.0;
+    figures_.evaporatorCapacity_W = -1.0;
     updateLabels(false);
 }
 
@@ -381,6 +382,18 @@ bool CompressorTableWidget::setCapacityDemand(double capacity_W, bool check)
 {
     figures_.capacityDemand_W = capacity_W;
     updateLabels(check);
+    return true;
+}
+
+bool CompressorTableWidget::setSpecifiedLoad(double load_W)
+{
+    figures_.specifiedLoad_W = load_W;
+    return true;
+}
+
+bool CompressorTableWidget::setEvaporatorCapacity(double capacity_W)
+{
+    figures_.evaporatorCapacity_W = capacity_W;
     return true;
 }
 

@@ -42,11 +42,16 @@ public:
     //! Demands: capacity W, volume flow m3/s.
     bool setCapacityDemand(double capacity_W, bool check);
     bool setVolumeFlowDemand(double volumeFlow_m3s, bool check);
+    //! The load asked of the stage's evaporators, W; -1.0 for none.
+    bool setSpecifiedLoad(double load_W);
     //! Results of a calculation: capacities W, volume flows m3/s.
     bool setDeliveredCapacity(double capacity_W, bool check);
     bool setAvailableCapacity(double capacity_W, bool check);
     bool setActualVolumeFlow(double volumeFlow_m3s, bool check);
     bool setMaximumVolumeFlow(double volumeFlow_m3s, bool check);
+    //! Heat the stage's evaporators took up in the result, W (0 when they
+    //! got nothing); -1.0 when unknown.
+    bool setEvaporatorCapacity(double capacity_W);
     //! Limits of the ratio of capacity to demand.
     bool setCapacityLowWarningLimit(double ratio);
     bool setCapacityLowErrorLimit(double ratio);

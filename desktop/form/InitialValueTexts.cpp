@@ -26,4 +26,5 @@ void Ui_MainWindow::setInitialValueTexts()
     label_res_seasonal_prf_electricity_price->setText(tr("0"));
     label_res_seasonal_prf_heat->setText(QString::fromLatin1("0"));
     label_res_seasonal_co2->setText(QString::fromLatin1("0"));
+    label_res_seasonal_prf_cooling_delivered->setText(QString::fromLatin1("0"));
 }

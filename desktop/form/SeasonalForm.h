@@ -57,6 +57,8 @@ struct SeasonalForm {
     QLabel* label_res_seasonal_prf_heat;
     QLabel* label_seasonal_co2;
     QLabel* label_res_seasonal_co2;
+    QLabel* label_seasonal_prf_cooling_delivered;
+    QLabel* label_res_seasonal_prf_cooling_delivered;
     QGroupBox* groupBox_seasonal_hours;
     QGridLayout* gridLayout_29;
     QLabel* label_seasonal_hours_parallel;
@@ -65,6 +67,8 @@ struct SeasonalForm {
     QLabelUnits* label_res_seasonal_hours_trans;
     QLabel* label_seasonal_hours_sub;
     QLabelUnits* label_res_seasonal_hours_sub;
+    QLabel* label_seasonal_hours_standing;
+    QLabelUnits* label_res_seasonal_hours_standing;
     QGroupBox* groupBox_seasonal_performance;
     QGridLayout* gridLayout_27;
     QLabel* label_seasonal_prf_Qdot_mean;

@@ -86,6 +86,10 @@ void SeasonalForm::buildSeasonal()
     FORM_NEW(label_seasonal_co2, QLabel, g);
     l->addWidget(label_seasonal_co2, 5, 0, 1, 1);
     label_res_seasonal_co2 = make_text_value(g, l, 5, 1, "label_res_seasonal_co2", nullptr);
+    FORM_NEW(label_seasonal_prf_cooling_delivered, QLabel, g);
+    l->addWidget(label_seasonal_prf_cooling_delivered, 6, 0, 1, 1);
+    label_res_seasonal_prf_cooling_delivered =
+        make_text_value(g, l, 6, 1, "label_res_seasonal_prf_cooling_delivered", "THERMAL_ENERGY");
     verticalLayout_7->addWidget(g);
 
     FORM_NEW(groupBox_seasonal_hours, QGroupBox, widget_seasonal_right_side);
@@ -95,6 +99,7 @@ void SeasonalForm::buildSeasonal()
     FORM_RESULT_ROW(g, l, 0, label_seasonal_hours_parallel, label_res_seasonal_hours_parallel, "TIME_HOURS");
     FORM_RESULT_ROW(g, l, 1, label_seasonal_hours_trans, label_res_seasonal_hours_trans, "TIME_HOURS");
     FORM_RESULT_ROW(g, l, 2, label_seasonal_hours_sub, label_res_seasonal_hours_sub, "TIME_HOURS");
+    FORM_RESULT_ROW(g, l, 3, label_seasonal_hours_standing, label_res_seasonal_hours_standing, "TIME_HOURS");
     verticalLayout_7->addWidget(g);
 
     FORM_NEW(groupBox_seasonal_performance, QGroupBox, widget_seasonal_right_side);
@@ -154,11 +159,13 @@ void SeasonalForm::retranslateSeasonal()
     label_seasonal_prf_electricity_price->setText(tr("Annual electricity costs"));
     label_seasonal_prf_heat->setText(tr("Annual heat reclaim"));
     label_seasonal_co2->setText(tr("Annual CO2 emissions"));
+    label_seasonal_prf_cooling_delivered->setText(tr("Annual cooling delivered"));
 
     groupBox_seasonal_hours->setTitle(tr("Operating Hours"));
     label_seasonal_hours_parallel->setText(tr("Parallel compressor"));
     label_seasonal_hours_trans->setText(tr("Transcritical operation"));
     label_seasonal_hours_sub->setText(tr("Subcritical operation"));
+    label_seasonal_hours_standing->setText(tr("Plant standing, no cooling delivered"));
 
     groupBox_seasonal_performance->setTitle(tr("Performance Data Details"));
     label_seasonal_prf_Qdot_mean->setText(tr("Mean cooling capacity"));

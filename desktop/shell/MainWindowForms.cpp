@@ -8,6 +8,7 @@
 #include "shell/FormLoadPredicates.h"
 #include "shell/MainWindow.h"
 #include "pages/PrintPreviewWidget.h"
+#include "results/pages/QMainWindowResults.h"
 #include "shell/QMainWindowUtilities.h"
 
 #include <QtCore/QPointer>
@@ -213,6 +214,11 @@ StateWidgets state_widgets(MainWindow& window)
     widgets.showReport = [preview](bool shown) {
         if (!preview.isNull())
             preview->showReport(shown);
+    };
+    // The results store comes after the states: it is looked up when asked.
+    const QPointer<MainWindow> form(&window);
+    widgets.standingStages = [form](bool seasonal) {
+        return form.isNull() || form->results == nullptr ? QStringList() : form->results->standingStages(seasonal);
     };
     return widgets;
 }

@@ -63,6 +63,10 @@ void connectMainWindowWidgets(MainWindow& window, ResultHooks& hooks)
             if (!table.isNull())
                 table->setMaximumVolumeFlow(v, false);
         };
+        port.setEvaporatorCapacity = [table](double v) {
+            if (!table.isNull())
+                table->setEvaporatorCapacity(v);
+        };
         port.updateLabels = [table] { return !table.isNull() && table->updateLabels(true); };
         hooks.compressorTables[stage] = port;
     }

@@ -9,6 +9,7 @@
 #include "calculation/menus/QMainWindowQuarryLib.h"
 #include "results/BasePlot.h"
 #include "results/PlotThermoWidgetBooster.h"
+#include "results/pages/QMainWindowResults.h"
 #include "shell/services/SaturationTable.h"
 #include "form/Ui_MainWindow.h"
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
@@ -306,7 +307,7 @@ void MainWindow::retranslate_run_time_texts()
         diagramController->onScreenImageReady(diagramController->screenImage);
     if (states != nullptr &&
         !(states->isOuterState(QMainWindowStates::InitialState) && states->isInnerState(QMainWindowStates::Init)))
-        ui->label_system_status->setText(QMainWindowStates::statusText(states->outerState(), states->innerState()));
+        ui->label_system_status->setText(states->currentStatusText());
 
     // The families' first entry keeps its place and the user's choice.
     for (QComboBox* families : {ui->comboBox_compressor_lt, ui->comboBox_compressor_mt, ui->comboBox_compressor_ac})
@@ -314,6 +315,18 @@ void MainWindow::retranslate_run_time_texts()
             families->setItemText(0, tr("All available families"));
     for (const auto& [stage, table] : compressorTables)
         table->updateLabels(false);
+
+    // The results shown and their messages are written again in the new
+    // language from the batches that gave them (a batch still running
+    // writes its own when it ends); the messages nothing can write again
+    // say in which language they stand.
+    const bool running = states != nullptr && states->isInnerState(QMainWindowStates::Running);
+    if (results != nullptr && utilities != nullptr && results->hasProcessed() && !running) {
+        utilities->removeResultMessages();
+        results->reprocess();
+    }
+    if (utilities != nullptr)
+        utilities->retranslateMessages();
 
     // Numbers shown as results are written in the language's format again.
     for (QLabel* child : findChildren<QLabel*>()) {

@@ -70,6 +70,13 @@ void MainWindow::connect_result_hooks()
             drawing->getResultIds(ids, drawing_results(map));
         return QVector<SvgElementId>(ids.cbegin(), ids.cend());
     };
+    // The messages filed while a batch is processed are the processing's
+    // own: a change of language writes them again.
+    const QPointer<QMainWindowUtilities> messages(utilities);
+    hooks.processing = [messages](bool open) {
+        if (!messages.isNull())
+            messages->setResultMessagesOpen(open);
+    };
     results->setHooks(std::move(hooks));
 }
 

@@ -111,10 +111,14 @@ void MainWindow::_evap_settings_changed()
     const double Q_mt = f.doubleSpinBox_capacity_mt->valueSI();
     const double Q_ac = f.doubleSpinBox_capacity_ac->valueSI();
     lt->setCapacityDemand(Q_lt, false);
+    lt->setSpecifiedLoad(Q_lt);
+    mt->setSpecifiedLoad(Q_mt);
+    const bool ac = diagramController != nullptr && diagramController->hasAcLoad();
+    it->setSpecifiedLoad(ac ? Q_ac : -1.0);
     // The MT stage also carries the LT stage's discharge: its load plus the
     // LT compressors' heat of compression.
     mt->setCapacityDemand(Q_mt + Q_lt + 0.95 * Q_lt / 3.0, false);
-    if (diagramController != nullptr && diagramController->hasAcLoad()) {
+    if (ac) {
         it->setCapacityDemand(Q_ac, false);
         it->setVolumeFlowDemand(-1.0, false);
     } else if (diagramController != nullptr && diagramController->hasParallelCompression()) {

@@ -11,6 +11,9 @@
 #include "foundation/widgets/VirtualUnitWidget.h"
 #include "shell/MainWindow.h"
 #include "shell/FormLoadPredicates.h"
+#include "results/pages/QMainWindowResults.h"
+
+#include <QtCore/QLocale>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -19,6 +22,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -32,6 +36,15 @@ struct MessageLevel {
     int palette_index;
     QString validation;
 };
+
+//! Item data of the messages list: a group's job type; a message's
+//! level type, whether the result processing wrote it, the language it was
+//! written in and its text as written.
+constexpr int kJobRole = Qt::UserRole;
+constexpr int kTypeRole = Qt::UserRole + 1;
+constexpr int kResultRole = Qt::UserRole + 2;
+constexpr int kLanguageRole = Qt::UserRole + 3;
+constexpr int kWrittenRole = Qt::UserRole + 4;
 
 MessageLevel message_level(QtMsgType type)
 {
@@ -128,6 +141,7 @@ bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType mess
     for (const auto& [column, text] : {std::pair{0, level.word}, std::pair{1, message}}) {
         auto* item = new QTableWidgetItem(text);
         item->setForeground(colour);
+        item->setData(kResultRole, result_messages_open_);
         table->setItem(row, column, item);
     }
 
@@ -137,11 +151,17 @@ bool QMainWindowUtilities::addMessage(WENLO::calc_types clc_type, QtMsgType mess
     for (int i = 0; i < tree->topLevelItemCount() && group == nullptr; ++i)
         if (tree->topLevelItem(i)->text(0).compare(group_text, Qt::CaseInsensitive) == 0)
             group = tree->topLevelItem(i);
-    if (group == nullptr)
+    if (group == nullptr) {
         group = new QTreeWidgetItem(tree, QStringList{group_text});
+        group->setData(0, kJobRole, static_cast<int>(clc_type));
+    }
     auto* child = new QTreeWidgetItem(group);
     child->setText(1, level.word);
     child->setData(1, Qt::UserRole, level.level);
+    child->setData(1, kTypeRole, static_cast<int>(message_type));
+    child->setData(2, kResultRole, result_messages_open_);
+    child->setData(2, kLanguageRole, window_->current_language());
+    child->setData(2, kWrittenRole, message);
     child->setText(2, message);
     child->setForeground(1, colour);
     child->setForeground(2, colour);
@@ -185,6 +205,9 @@ bool QMainWindowUtilities::resetMessages()
     ui.treeWidget_messages->clear();
     worst_level_ = 0;
     update_message_tab_icon();
+    // The batches processed so far spoke in the messages taken out.
+    if (window_->results != nullptr)
+        window_->results->forgetProcessed();
     // A selection server that could not be reached stays in the list with its
     // reason: every calculation that needs it fails for that reason.
     const std::shared_ptr<QuarryLib::Wrapper> client = QuarryLib::selection_client;
@@ -201,6 +224,59 @@ bool QMainWindowUtilities::resetMessages()
         addMessage(WENLO::NO_CALC_TYPE, QtWarningMsg,
                    tr("The fluid properties are not available: %1").arg(QFile::decodeName(fluid_problem.c_str())));
     return true;
+}
+
+void QMainWindowUtilities::removeResultMessages()
+{
+    Ui_MainWindow& ui = *window_->ui;
+    QTableWidget* table = ui.tableWidget_messages;
+    for (int row = table->rowCount() - 1; row >= 0; --row) {
+        const QTableWidgetItem* item = table->item(row, 1);
+        if (item != nullptr && item->data(kResultRole).toBool())
+            table->removeRow(row);
+    }
+    QTreeWidget* tree = ui.treeWidget_messages;
+    for (int g = tree->topLevelItemCount() - 1; g >= 0; --g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        for (int c = group->childCount() - 1; c >= 0; --c)
+            if (group->child(c)->data(2, kResultRole).toBool())
+                delete group->takeChild(c);
+        if (group->childCount() == 0)
+            delete tree->takeTopLevelItem(g);
+    }
+    worst_level_ = 0;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c)
+            worst_level_ = std::max(worst_level_, tree->topLevelItem(g)->child(c)->data(1, Qt::UserRole).toInt());
+    update_message_tab_icon();
+    update_tree_icon();
+}
+
+void QMainWindowUtilities::retranslateMessages()
+{
+    const QString language = window_->current_language();
+    QTreeWidget* tree = window_->ui->treeWidget_messages;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        const QVariant job = group->data(0, kJobRole);
+        if (job.isValid()) {
+            const auto type = static_cast<WENLO::calc_types>(job.toInt());
+            group->setText(0, type == WENLO::NO_CALC_TYPE ? tr("General issues") : calcTypeText(type));
+        }
+        for (int c = 0; c < group->childCount(); ++c) {
+            QTreeWidgetItem* child = group->child(c);
+            const QVariant type = child->data(1, kTypeRole);
+            if (type.isValid())
+                child->setText(1, message_level(static_cast<QtMsgType>(type.toInt())).word);
+            const QString written = child->data(2, kWrittenRole).toString();
+            const QString written_in = child->data(2, kLanguageRole).toString();
+            if (written_in.isEmpty() || written_in == language)
+                child->setText(2, written);
+            else
+                child->setText(2, tr("%1 (as written in %2)").arg(written, QLocale(written_in).nativeLanguageName()));
+        }
+    }
+    update_tree_cols();
 }
 
 bool QMainWindowUtilities::update_message_tab_icon()

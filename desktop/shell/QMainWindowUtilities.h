@@ -63,6 +63,16 @@ public slots:
     bool addMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QVector<QWidget*> related);
     //! Empties the message list, the worst level and the tab icon (grey).
     bool resetMessages();
+    //! While open, the messages filed come from the result pages' processing
+    //! of a batch and are marked so: the processing can write them again.
+    void setResultMessagesOpen(bool open) { result_messages_open_ = open; }
+    //! Takes the messages of the result processing out of the list (their
+    //! processing writes them again, in the language now chosen).
+    void removeResultMessages();
+    //! The list in the language now chosen: group headings and levels
+    //! translated again; a message written in another language, which
+    //! nothing can write again, keeps its text and says in which language.
+    void retranslateMessages();
     //! The messages tab's icon for the worst level.
     bool update_message_tab_icon();
     //! Colours each group like its first message of the highest level and
@@ -94,4 +104,5 @@ public slots:
 private:
     MainWindow* window_;
     int worst_level_ = 0;
+    bool result_messages_open_ = false;
 };

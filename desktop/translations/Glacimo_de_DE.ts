@@ -1634,6 +1634,14 @@ Möchten Sie sie ersetzen?</translation>
         <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
         <translation>&quot;%1&quot; wurde als %2 gelesen, was nicht zu &quot;%3&quot; von %4 passt: der Wert ist jetzt %5, die Sättigungstemperatur bei diesem Druck.</translation>
     </message>
+    <message>
+        <source>Annual cooling delivered</source>
+        <translation>Jährlich gelieferte Kälte</translation>
+    </message>
+    <message>
+        <source>Plant standing, no cooling delivered</source>
+        <translation>Anlage steht, keine Kälte geliefert</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -2013,6 +2021,18 @@ Möchten Sie sie ersetzen?</translation>
         <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the ambient (%3) that cools it; it is held at the ambient. Please reduce the subcooling.</source>
         <translation>Unterkühlung von %1 zu groß: der Gaskühleraustritt läge bei %2, unter der Umgebungstemperatur (%3), die ihn kühlt; er wird auf der Umgebungstemperatur gehalten. Bitte verringern Sie die Unterkühlung.</translation>
     </message>
+    <message>
+        <source>Approach of %1 too large: the gas cooler outlet lies at %2, %3 above the ambient (%4), and the receiver is fed %5 liquid (%6 with the outlet at the ambient); the evaporators get too little. Please reduce the approach.</source>
+        <translation>Grädigkeit von %1 zu groß: der Gaskühleraustritt liegt bei %2, %3 über der Umgebungstemperatur (%4), und der Sammler erhält %5 Flüssigkeit (%6 mit dem Austritt auf Umgebungstemperatur); die Verdampfer erhalten zu wenig. Bitte verringern Sie die Grädigkeit.</translation>
+    </message>
+    <message>
+        <source>The COPs shown for %1 lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</source>
+        <translation>Die angezeigten COPs für %1 liegen außerhalb dessen, was eine Anlage zwischen ihren Verdampfungs- und Wärmeabgabetemperaturen erreichen kann, bitte überprüfen Sie die Ergebnisse</translation>
+    </message>
+    <message>
+        <source>The COPs shown for %1 (total %2) lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</source>
+        <translation>Die angezeigten COPs für %1 (gesamt %2) liegen außerhalb dessen, was eine Anlage zwischen ihren Verdampfungs- und Wärmeabgabetemperaturen erreichen kann, bitte überprüfen Sie die Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowStates</name>
@@ -2244,6 +2264,14 @@ Möchten Sie sie ersetzen?</translation>
         <source>Undefined behavior.</source>
         <translation>Undefiniertes Verhalten.</translation>
     </message>
+    <message>
+        <source>Design calculation finished, but with stages that deliver nothing: %1.</source>
+        <translation>Auslegungsberechnung beendet, aber mit Stufen, die nichts liefern: %1.</translation>
+    </message>
+    <message>
+        <source>Seasonal calculation finished, but with stages that deliver nothing in some bins: %1.</source>
+        <translation>Saisonale Berechnung beendet, aber mit Stufen, die in einigen Klassen nichts liefern: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowUtilities</name>
@@ -2294,6 +2322,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>The fluid properties are not available: %1</source>
         <translation>Die Stoffwerte sind nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 (as written in %2)</source>
+        <translation>%1 (so geschrieben auf %2)</translation>
     </message>
 </context>
 <context>

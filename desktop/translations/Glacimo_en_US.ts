@@ -1634,6 +1634,14 @@ Do you want to replace it?</translation>
         <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
         <translation>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</translation>
     </message>
+    <message>
+        <source>Annual cooling delivered</source>
+        <translation>Annual cooling delivered</translation>
+    </message>
+    <message>
+        <source>Plant standing, no cooling delivered</source>
+        <translation>Plant standing, no cooling delivered</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -2013,6 +2021,18 @@ Do you want to replace it?</translation>
         <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the ambient (%3) that cools it; it is held at the ambient. Please reduce the subcooling.</source>
         <translation>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the ambient (%3) that cools it; it is held at the ambient. Please reduce the subcooling.</translation>
     </message>
+    <message>
+        <source>Approach of %1 too large: the gas cooler outlet lies at %2, %3 above the ambient (%4), and the receiver is fed %5 liquid (%6 with the outlet at the ambient); the evaporators get too little. Please reduce the approach.</source>
+        <translation>Approach of %1 too large: the gas cooler outlet lies at %2, %3 above the ambient (%4), and the receiver is fed %5 liquid (%6 with the outlet at the ambient); the evaporators get too little. Please reduce the approach.</translation>
+    </message>
+    <message>
+        <source>The COPs shown for %1 lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</source>
+        <translation>The COPs shown for %1 lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</translation>
+    </message>
+    <message>
+        <source>The COPs shown for %1 (total %2) lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</source>
+        <translation>The COPs shown for %1 (total %2) lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowStates</name>
@@ -2244,6 +2264,14 @@ Do you want to replace it?</translation>
         <source>Undefined behavior.</source>
         <translation>Undefined behavior.</translation>
     </message>
+    <message>
+        <source>Design calculation finished, but with stages that deliver nothing: %1.</source>
+        <translation>Design calculation finished, but with stages that deliver nothing: %1.</translation>
+    </message>
+    <message>
+        <source>Seasonal calculation finished, but with stages that deliver nothing in some bins: %1.</source>
+        <translation>Seasonal calculation finished, but with stages that deliver nothing in some bins: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowUtilities</name>
@@ -2294,6 +2322,10 @@ Do you want to replace it?</translation>
     <message>
         <source>The fluid properties are not available: %1</source>
         <translation>The fluid properties are not available: %1</translation>
+    </message>
+    <message>
+        <source>%1 (as written in %2)</source>
+        <translation>%1 (as written in %2)</translation>
     </message>
 </context>
 <context>

@@ -1634,6 +1634,14 @@ Voulez-vous le remplacer ?</translation>
         <source>&quot;%1&quot; was read as %2, which does not match &quot;%3&quot; of %4: it is now %5, the saturation temperature at that pressure.</source>
         <translation>« %1 » a été lue comme %2, ce qui ne correspond pas à « %3 » de %4 : elle vaut désormais %5, la température de saturation à cette pression.</translation>
     </message>
+    <message>
+        <source>Annual cooling delivered</source>
+        <translation>Froid annuel fourni</translation>
+    </message>
+    <message>
+        <source>Plant standing, no cooling delivered</source>
+        <translation>Installation à l&apos;arrêt, aucun froid fourni</translation>
+    </message>
 </context>
 <context>
     <name>PlotThermoWidget</name>
@@ -2013,6 +2021,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Subcooling of %1 too large: the gas cooler outlet would lie at %2, below the ambient (%3) that cools it; it is held at the ambient. Please reduce the subcooling.</source>
         <translation>Sous-refroidissement de %1 trop important : la sortie du refroidisseur de gaz serait à %2, sous la température ambiante (%3) qui la refroidit ; elle est maintenue à la température ambiante. Veuillez réduire le sous-refroidissement.</translation>
     </message>
+    <message>
+        <source>Approach of %1 too large: the gas cooler outlet lies at %2, %3 above the ambient (%4), and the receiver is fed %5 liquid (%6 with the outlet at the ambient); the evaporators get too little. Please reduce the approach.</source>
+        <translation>Pincement de %1 trop grand : la sortie du refroidisseur de gaz est à %2, %3 au-dessus de l&apos;ambiance (%4), et le réservoir reçoit %5 de liquide (%6 avec la sortie à l&apos;ambiance) ; les évaporateurs en reçoivent trop peu. Veuillez réduire le pincement.</translation>
+    </message>
+    <message>
+        <source>The COPs shown for %1 lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</source>
+        <translation>Les COP affichés pour %1 sortent de ce qu&apos;une installation peut atteindre entre ses températures d&apos;évaporation et de rejet de chaleur, veuillez vérifier les résultats</translation>
+    </message>
+    <message>
+        <source>The COPs shown for %1 (total %2) lie outside what a plant between its evaporating and heat rejection temperatures can reach, please review the results</source>
+        <translation>Les COP affichés pour %1 (total %2) sortent de ce qu&apos;une installation peut atteindre entre ses températures d&apos;évaporation et de rejet de chaleur, veuillez vérifier les résultats</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowStates</name>
@@ -2244,6 +2264,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Undefined behavior.</source>
         <translation>Comportement indéfini.</translation>
     </message>
+    <message>
+        <source>Design calculation finished, but with stages that deliver nothing: %1.</source>
+        <translation>Calcul de dimensionnement terminé, mais avec des étages qui ne fournissent rien : %1.</translation>
+    </message>
+    <message>
+        <source>Seasonal calculation finished, but with stages that deliver nothing in some bins: %1.</source>
+        <translation>Calcul saisonnier terminé, mais avec des étages qui ne fournissent rien dans certaines classes : %1.</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindowUtilities</name>
@@ -2294,6 +2322,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The fluid properties are not available: %1</source>
         <translation>Les propriétés du fluide ne sont pas disponibles : %1</translation>
+    </message>
+    <message>
+        <source>%1 (as written in %2)</source>
+        <translation>%1 (tel qu&apos;écrit en %2)</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,38 @@ QString QMainWindowStates::statusText(int outer, int inner)
     return QCoreApplication::translate("QMainWindowStates", kStatusTexts[outer][inner]);
 }
 
+QStringList QMainWindowStates::standingStages() const
+{
+    if (inner_ != Finished || !widgets_.standingStages)
+        return {};
+    if (outer_ == DesignCalculation)
+        return widgets_.standingStages(false);
+    if (outer_ == SeasonalCalculation)
+        return widgets_.standingStages(true);
+    return {};
+}
+
+QString QMainWindowStates::currentStatusText() const
+{
+    const QStringList standing = standingStages();
+    if (standing.isEmpty())
+        return statusText(outer_, inner_);
+    const QString stages = standing.join(QStringLiteral(", "));
+    return outer_ == DesignCalculation
+               ? QCoreApplication::translate("QMainWindowStates",
+                                             "Design calculation finished, but with stages that deliver nothing: %1.")
+                     .arg(stages)
+               : QCoreApplication::translate(
+                     "QMainWindowStates",
+                     "Seasonal calculation finished, but with stages that deliver nothing in some bins: %1.")
+                     .arg(stages);
+}
+
+QString QMainWindowStates::currentStatusValidation() const
+{
+    return standingStages().isEmpty() ? QString::fromLatin1(kStatusValidation[inner_]) : QStringLiteral("error");
+}
+
 void QMainWindowStates::setState(OuterState outer, InnerState inner)
 {
     const bool same_outer = outer == outer_ || outer == InitialState;
@@ -218,8 +250,8 @@ void QMainWindowStates::updateStatusText()
     QLabel* status = widgets_.status;
     if (status == nullptr)
         return;
-    status->setProperty("text", statusText(outer_, inner_));
-    status->setProperty("validation", QString::fromLatin1(kStatusValidation[inner_]));
+    status->setProperty("text", currentStatusText());
+    status->setProperty("validation", currentStatusValidation());
     repolish_widget(status);
     settle_events();
 }

@@ -6,6 +6,7 @@
 // preview.
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 
 #include <functional>
@@ -30,6 +31,9 @@ struct StateWidgets {
     QLabel* status = nullptr;
     //! Shows (true) or hides the report preview.
     std::function<void(bool)> showReport;
+    //! The stages that stood in the last run of a design (false) or
+    //! seasonal (true) calculation, by name; empty where every stage ran.
+    std::function<QStringList(bool seasonal)> standingStages;
 };
 
 class QMainWindowStates : public QObject {
@@ -75,6 +79,11 @@ public:
     //! The status line's text of a pair, translated; "Undefined behavior."
     //! outside the enumerations.
     static QString statusText(int outer, int inner);
+    //! The status line of the current state: a finished design or seasonal
+    //! calculation in which a stage stood says which.
+    QString currentStatusText() const;
+    //! Its "validation": "error" for a finished run in which a stage stood.
+    QString currentStatusValidation() const;
 
 private:
     //! Takes the keyboard focus out of the input areas and seasonal widgets
@@ -83,6 +92,9 @@ private:
     void updateWidgetStates();
     void updateActionStates();
     void updateStatusText();
+    //! The stages that stood in the finished design or seasonal run of the
+    //! current state; empty in any other state.
+    QStringList standingStages() const;
 
     StateWidgets widgets_;
     OuterState outer_ = InitialState;

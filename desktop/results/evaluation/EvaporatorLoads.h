@@ -14,6 +14,15 @@ struct EvaporatorLoads {
     double ac = kNoValue;
 };
 
+//! Share of the load asked of an evaporator below which it counts as
+//! getting nothing, its stage as standing: a hundredth, the solver's
+//! tolerance on a load it meets.
+inline constexpr double kStandingShare = 0.01;
+
+//! Share of the load asked of an evaporator below which it falls short: the
+//! solver meets a load within 1 %.
+inline constexpr double kLoadMetShare = 0.99;
+
 //! The evaporator loads of one result level's state points.
 EvaporatorLoads evaporatorLoads(const CSolverCyclePoints& points);
 

@@ -50,10 +50,12 @@ double cyclingPenalty_W(const CSolverCycleOutputs& outputs, double Cd)
 
 namespace {
 
-void appendRow(SeasonalSeries& s, double cooling, double heat, double gasCooler, double power, const StageCops& cops,
-               double hours, double T_K, double load, const CSolverCyclePoints& points)
+void appendRow(SeasonalSeries& s, double cooling, double demand, double heat, double gasCooler, double power,
+               const StageCops& cops, double hours, double T_K, double load, const CSolverCyclePoints& points)
 {
     s.cooling.append(cooling);
+    s.demand.append(demand);
+    s.standing.append(!(cooling >= kStandingShare * demand) && demand > 0.0);
     s.heatReclaim.append(heat);
     s.gasCoolerHeat.append(gasCooler);
     s.power.append(power);
@@ -132,6 +134,11 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
             const EvaporatorLoads q = evaporatorLoads(pts0);
             const double cooling = (settings.stages.lt ? q.lt : 0.0) + (settings.stages.mt ? q.mt : 0.0) +
                                    (settings.stages.ac ? q.ac : 0.0);
+            // What was asked of them: the job's loads (the third input is a
+            // load only with an AC evaporator).
+            const double demand = (settings.stages.lt ? result.inputs.QeReqLT : 0.0) +
+                                  (settings.stages.mt ? result.inputs.QeReqMT : 0.0) +
+                                  (settings.stages.ac ? result.inputs.QeReqIT : 0.0);
 
             if (isWeatherBin(job)) {
                 const int bin = static_cast<int>(job) / 2;
@@ -144,11 +151,11 @@ SeasonalRows collectSeasonalRows(const ProjectResultMap& results, const Seasonal
                     continue;
                 if (itPower > 1e-10)
                     rows.parallelHours += hours;
-                appendRow(night ? rows.night : rows.day, cooling, heat, gasCooler, power, cops, hours, b.temperature,
-                          load, resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM));
+                appendRow(night ? rows.night : rows.day, cooling, demand, heat, gasCooler, power, cops, hours,
+                          b.temperature, load, resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM));
             } else if (isDesignJob(job)) {
                 const double Tamb = out0.contains(CSOLVER_STAGE_MT) ? out0[CSOLVER_STAGE_MT].Tamb : 0.0;
-                appendRow(rows.special, cooling, heat, gasCooler, power, cops, 1.0, Tamb, load,
+                appendRow(rows.special, cooling, demand, heat, gasCooler, power, cops, 1.0, Tamb, load,
                           resultLevel(result.points, CSOLVER_LEVEL_MAXIMUM));
             } else {
                 continue;
@@ -217,13 +224,18 @@ SeasonalSummary summariseSeasonalRows(const SeasonalRows& rows, double Tsub_K, d
                 sum.loadAtGasCoolerMax = series->loadRatio[i];
             }
             const double T = series->ambientTemperature[i];
-            splitOperatingHours(T, series->hours[i], Tsub_K, Ttrans_K, sum.subHours, sum.transHours);
+            // Hours in which the plant stands are no operation of either kind.
+            if (i < series->standing.size() && series->standing[i])
+                sum.standingHours += series->hours[i];
+            else
+                splitOperatingHours(T, series->hours[i], Tsub_K, Ttrans_K, sum.subHours, sum.transHours);
             sum.Tmin_K = std::min(sum.Tmin_K, T);
             sum.Tmax_K = std::max(sum.Tmax_K, T);
         }
     }
     const QVector<QVector<double>> hours{rows.day.hours, rows.night.hours};
     sum.cooling = dataRange(hours, {rows.day.cooling, rows.night.cooling});
+    sum.demand = dataRange(hours, {rows.day.demand, rows.night.demand});
     sum.cop = dataRange(hours, {rows.day.copTotal, rows.night.copTotal});
     sum.heatReclaim = dataRange(hours, {rows.day.heatReclaim, rows.night.heatReclaim});
     sum.power = dataRange(hours, {rows.day.power, rows.night.power});

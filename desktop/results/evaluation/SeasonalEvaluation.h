@@ -30,6 +30,8 @@ struct StageSet {
 //! Parallel series, one entry per accepted job (a row).
 struct SeasonalSeries {
     QVector<double> cooling;                       //!< load of the set's evaporators (LT, MT, AC), W
+    QVector<double> demand;                        //!< load asked of the set's evaporators, W
+    QVector<bool> standing;                        //!< the plant delivered (next to) nothing of it
     QVector<double> heatReclaim;                   //!< heat-reclaim capacity, W (NaN when inactive)
     QVector<double> gasCoolerHeat;                 //!< gas-cooler heat plus the cycling penalty, W
     QVector<double> power;                         //!< compressor and fan power plus the cycling penalty, W
@@ -105,9 +107,13 @@ struct LiquidInjectionSizing {
 struct SeasonalSummary {
     double gasCoolerMax_W = kNoValue;
     double loadAtGasCoolerMax = kNoValue;
-    double subHours = 0.0, transHours = 0.0;
+    //! Hours of the bins in which the plant runs, split by the control
+    //! law's trigger points, and of those in which it stands.
+    double subHours = 0.0, transHours = 0.0, standingHours = 0.0;
     double Tmin_K = 10000.0, Tmax_K = 0.0;
-    SeasonalRange cooling, cop, heatReclaim, power;
+    //! What was delivered and what was asked.
+    SeasonalRange cooling, demand;
+    SeasonalRange cop, heatReclaim, power;
     //! Hour-weighted mean cooling over hour-weighted mean power.
     double annualCop = kNoValue;
     SeasonalMassFlows massFlows;

@@ -44,6 +44,22 @@ public:
     //! A copy of the store (for inspection; receivers get theirs by signal).
     ProjectResultMap storeCopy() const;
 
+    //! The stages, by their prefixes ("MT stage"), whose evaporators got
+    //! (next to) nothing of the load asked of them in the last batch
+    //! processed: in its design jobs, or with `bins` in any of its weather
+    //! bins. Empty where every stage ran.
+    QStringList standingStages(bool bins) const;
+
+    //! The batches processed since the messages were last emptied are
+    //! forgotten: none is processed again.
+    void forgetProcessed() { processed_.clear(); }
+    //! Whether any batch was processed since then.
+    bool hasProcessed() const { return !processed_.isEmpty(); }
+    //! Processes those batches again, in their order, as they were (the
+    //! pages and messages written in the language now chosen); a selection
+    //! among them chooses nothing again.
+    void reprocess();
+
     // Result checks.
     //! COPs of one result level, with or without the AC evaporator as the form
     //! has it; true when plausible.
@@ -61,6 +77,10 @@ public:
     //! false then.
     bool checkSubcooling(WENLO::calc_types job, const CSolverCycleInputs& inputs, const CSolverCycleOutputs& outputs,
                          const CSolverCyclePoints& points);
+    //! A job whose evaporators fall short of their loads because the gas
+    //! cooler's approach leaves the receiver next to no liquid says so,
+    //! pointing at the approach; false then.
+    bool checkApproach(WENLO::calc_types job, const CSolverCycleInputs& inputs, const CSolverCyclePoints& points);
     bool evaluateSelectionCandidate(const CycleResults& candidate, double& mtDeviation, double& ltDeviation) const;
 
     // Design pages.
@@ -80,6 +100,11 @@ public:
     bool fillValveSizing(const CSolverCycleOutputs& outputs, const CSolverCyclePoints& points);
     //! The seasonal page from the weather-bin jobs; false only for a null map.
     bool processSeasonalResults(QSharedPointer<ProjectResultMap> results);
+    //! The message for a job whose COPs failed the plausibility test: that
+    //! the calculation failed where no COP is shown, what is wrong with the
+    //! COPs where a design job's Overview shows them, none where the level
+    //! shown passes. Empty for no message.
+    QString copFailureText(const ProjectResultMap& results, WENLO::calc_types job) const;
 
 signals:
     void resultMessage(WENLO::calc_types clc_type, QtMsgType message_type, QString message, QWidget* related);
@@ -148,7 +173,18 @@ private:
         return form_->widget<Widget>(name);
     }
 
+    //! The pages, messages and tables of one batch's snapshot.
+    void processBatch(QSharedPointer<ProjectResultMap> snapshot);
+    //! The stages of the set that stand in one job's result (weighted level).
+    QVector<glacimo::desktop::CSolverStage> stagesStanding(const glacimo::desktop::CycleResults& result) const;
+
     ResultPageForm* form_;
+    //! Stages standing in the last batch's design jobs and weather bins.
+    QVector<glacimo::desktop::CSolverStage> standingInDesign_, standingInBins_;
+    //! The snapshots processed since the messages were last emptied.
+    QVector<QSharedPointer<ProjectResultMap>> processed_;
+    //! True while `reprocess` runs.
+    bool reprocessing_ = false;
     mutable QMutex mutex;
     ProjectResultMap results;
     glacimo::desktop::ResultHooks hooks_;

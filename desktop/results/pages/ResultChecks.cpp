@@ -7,6 +7,8 @@
 #include "foundation/gui/GuiHelpers.h"
 #include "foundation/texts/EnumerationTexts.h"
 #include "foundation/units/QuantityText.h"
+#include "results/evaluation/ApproachLimit.h"
+#include "results/evaluation/EvaporatorLoads.h"
 #include "results/evaluation/StatePointExtraction.h"
 #include "results/evaluation/SubcoolingLimit.h"
 
@@ -160,6 +162,38 @@ bool QMainWindowResults::checkSubcooling(WENLO::calc_types job, const CSolverCyc
                     .arg(subcooling, outlet, text(ORVEK::Units::TEMPERATURE, inputs.Tamb));
     emit resultMessage(job, QtWarningMsg, message,
                        form_ != nullptr ? page("doubleSpinBox_gas_cooler_dT_sub") : static_cast<QWidget*>(nullptr));
+    return false;
+}
+
+bool QMainWindowResults::checkApproach(WENLO::calc_types job, const CSolverCycleInputs& inputs,
+                                       const CSolverCyclePoints& points)
+{
+    const EvaporatorLoads q = evaporatorLoads(points);
+    const StageSet set = stageSet();
+    const auto shortOf = [](bool inSet, double asked_W, double taken_W) {
+        return inSet && asked_W > 0.0 && !(taken_W >= kLoadMetShare * asked_W);
+    };
+    if (!shortOf(set.lt, inputs.QeReqLT, q.lt) && !shortOf(set.mt, inputs.QeReqMT, q.mt) &&
+        !shortOf(set.ac, inputs.QeReqIT, q.ac))
+        return true;
+    const ApproachStarvation a = approachStarvation(inputs, points);
+    if (!a.starved)
+        return true;
+    const ORVEK::Units::unit_systems system = form_ != nullptr ? form_->unitSystem() : ORVEK::Units::SI;
+    const auto text = [system](ORVEK::Units::quantity_types quantity, double v) {
+        return ORVEK::Units::value_with_unit_text(system, quantity, v, -2, 'g');
+    };
+    const double approach_K = a.transcritical ? inputs.DT_amb_tc : inputs.DT_amb_sc;
+    const QString message =
+        tr("Approach of %1 too large: the gas cooler outlet lies at %2, %3 above the ambient (%4), and the "
+           "receiver is fed %5 liquid (%6 with the outlet at the ambient); the evaporators get too little. Please "
+           "reduce the approach.")
+            .arg(text(ORVEK::Units::TEMPERATURE_DIFFERENCE, approach_K), text(ORVEK::Units::TEMPERATURE, a.outlet_K),
+                 text(ORVEK::Units::TEMPERATURE_DIFFERENCE, a.outlet_K - a.ambient_K),
+                 text(ORVEK::Units::TEMPERATURE, a.ambient_K), text(ORVEK::Units::VAPOUR_QUALITY, a.liquidShare),
+                 text(ORVEK::Units::VAPOUR_QUALITY, a.liquidShareAtTheAir));
+    const char* field = a.transcritical ? "doubleSpinBox_gas_cooler_dT_tc" : "doubleSpinBox_gas_cooler_dT_sc";
+    emit resultMessage(job, QtWarningMsg, message, form_ != nullptr ? page(field) : static_cast<QWidget*>(nullptr));
     return false;
 }
 

@@ -30,6 +30,8 @@ struct CompressorTablePort {
     std::function<void(double)> setAvailableCapacity;
     std::function<void(double)> setActualVolumeFlow;
     std::function<void(double)> setMaximumVolumeFlow;
+    //! Heat the stage's evaporators took up (W, 0 when none; -1 unknown).
+    std::function<void(double)> setEvaporatorCapacity;
     //! Refreshes the result labels with checks; false when a check fails.
     std::function<bool()> updateLabels;
 };
@@ -47,6 +49,9 @@ struct ResultHooks {
     //! Draws the design cycle into the pressure-enthalpy diagram, or clears it.
     std::function<void(const CSolverCyclePoints&)> updateDiagramPoints;
     std::function<void()> clearDiagramPoints;
+    //! Told when the processing of a batch starts (true) and ends (false):
+    //! the messages in between are the processing's own.
+    std::function<void(bool)> processing;
     //! Compressor table per stage (1 LT, 2 MT, 3 IT); a missing stage has no table.
     QMap<CSolverStage, CompressorTablePort> compressorTables;
 };

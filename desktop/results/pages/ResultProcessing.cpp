@@ -6,8 +6,10 @@
 #include "foundation/widgets/QDoubleSpinBoxUnits.h"
 #include "foundation/widgets/QLabelUnits.h"
 #include "foundation/texts/EnumerationTexts.h"
+#include "results/evaluation/EvaporatorLoads.h"
 #include "results/evaluation/StatePointExtraction.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace glacimo::desktop;
@@ -17,6 +19,16 @@ bool QMainWindowResults::fillCompressorTables(const CSolverCycleOutputs& outputs
     bool ok = true;
     const bool parallel = hook(hooks_.hasParallelCompression);
     const bool ac = hook(hooks_.hasAcLoad);
+    // What each stage's evaporators took up: the share of its load a stage
+    // meets is judged by it.
+    const EvaporatorLoads evaporators = evaporatorLoads(points);
+    const auto evaporatorCapacity = [&evaporators, ac](CSolverStage stage) {
+        const double q = stage == CSOLVER_STAGE_LT   ? evaporators.lt
+                         : stage == CSOLVER_STAGE_MT ? evaporators.mt
+                         : ac                        ? evaporators.ac
+                                                     : kNoValue;
+        return std::isfinite(q) ? std::max(q, 0.0) : -1.0;
+    };
     for (auto it = hooks_.compressorTables.cbegin(); it != hooks_.compressorTables.cend(); ++it) {
         const CSolverStage stage = it.key();
         const CompressorTablePort& table = it.value();
@@ -34,6 +46,8 @@ bool QMainWindowResults::fillCompressorTables(const CSolverCycleOutputs& outputs
             table.setActualVolumeFlow(-1.0);
         if (table.setMaximumVolumeFlow)
             table.setMaximumVolumeFlow(-1.0);
+        if (table.setEvaporatorCapacity)
+            table.setEvaporatorCapacity(evaporatorCapacity(stage));
         if (stage == CSOLVER_STAGE_IT && parallel) {
             StatePointMap sp;
             if (extractStatePoints(points, {CSOLVER_POINT_RECEIVER_VAPOUR, CSOLVER_POINT_IT_DISCHARGE}, sp)) {
@@ -66,10 +80,82 @@ bool hasAllLevels(const CycleResults& r)
 
 } // namespace
 
+QVector<CSolverStage> QMainWindowResults::stagesStanding(const CycleResults& result) const
+{
+    QVector<CSolverStage> standing;
+    if (!result.outputs.contains(CSOLVER_LEVEL_WEIGHTED) || !result.points.contains(CSOLVER_LEVEL_WEIGHTED))
+        return standing;
+    const CSolverCycleOutputs& out0 = resultLevel(result.outputs, CSOLVER_LEVEL_WEIGHTED);
+    const EvaporatorLoads q = evaporatorLoads(resultLevel(result.points, CSOLVER_LEVEL_WEIGHTED));
+    const StageSet set = stageSet();
+    const struct {
+        bool inSet;
+        CSolverStage stage;
+        double asked_W;
+        double taken_W;
+    } stages[] = {{set.lt, CSOLVER_STAGE_LT, result.inputs.QeReqLT, q.lt},
+                  {set.mt, CSOLVER_STAGE_MT, result.inputs.QeReqMT, q.mt},
+                  {set.ac, CSOLVER_STAGE_IT, result.inputs.QeReqIT, q.ac}};
+    for (const auto& s : stages) {
+        if (!s.inSet || !(s.asked_W > 0.0))
+            continue;
+        const bool failed = !out0.contains(s.stage) || out0[s.stage].status != CSOLVER_SUCCESS;
+        // Less than a hundredth of the load taken up: the stage stands.
+        if (failed || !(s.taken_W >= kStandingShare * s.asked_W))
+            standing.append(s.stage);
+    }
+    return standing;
+}
+
+QStringList QMainWindowResults::standingStages(bool bins) const
+{
+    QStringList names;
+    for (const CSolverStage stage : bins ? standingInBins_ : standingInDesign_)
+        names << (form_ != nullptr ? form_->stagePrefix(stage) : QString::number(stage));
+    return names;
+}
+
+void QMainWindowResults::reprocess()
+{
+    const QVector<QSharedPointer<ProjectResultMap>> batches = processed_;
+    processed_.clear();
+    reprocessing_ = true;
+    for (const QSharedPointer<ProjectResultMap>& batch : batches)
+        processResults(batch);
+    reprocessing_ = false;
+}
+
 void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapshot)
 {
     if (snapshot.isNull())
         return;
+    processed_.append(snapshot);
+    if (hooks_.processing)
+        hooks_.processing(true);
+    processBatch(snapshot);
+    if (hooks_.processing)
+        hooks_.processing(false);
+}
+
+void QMainWindowResults::processBatch(QSharedPointer<ProjectResultMap> snapshot)
+{
+    standingInDesign_.clear();
+    standingInBins_.clear();
+    for (const auto& [projID, jobs] : *snapshot) {
+        Q_UNUSED(projID)
+        for (const auto& [job, result] : jobs) {
+            const bool bin = job >= WENLO::WEATHER_BIN_0_DAY && job <= WENLO::WEATHER_BIN_12_NIGHT;
+            const bool design = job >= WENLO::CYCLE_CALCULATION && job <= WENLO::SPECIFIC_CAPACITY;
+            if (!bin && !design)
+                continue;
+            QVector<CSolverStage>& standing = bin ? standingInBins_ : standingInDesign_;
+            for (const CSolverStage stage : stagesStanding(result))
+                if (!standing.contains(stage))
+                    standing.append(stage);
+        }
+    }
+    std::sort(standingInDesign_.begin(), standingInDesign_.end());
+    std::sort(standingInBins_.begin(), standingInBins_.end());
     const QSharedPointer<ProjectResultMap> keep = snapshot; // held for the whole run
     const bool condensingUnit = form_ != nullptr && form_->systemType() == COND_UNIT_QVI;
     const CSolverCyclePoints* designPoints = nullptr;
@@ -112,6 +198,7 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
             }
             flag = checkStageOutputs(job, out0) && flag;
             flag = checkSubcooling(job, result.inputs, out0, pts0) && flag;
+            flag = checkApproach(job, result.inputs, pts0) && flag;
             flag = checkStatePoints(job, pts0) && flag;
 
             if (job == WENLO::AUTO_SELECTION) {
@@ -154,20 +241,23 @@ void QMainWindowResults::processResults(QSharedPointer<ProjectResultMap> snapsho
         processSeasonalResults(keep);
         return;
     }
-    if (hooks_.clearDiagramPoints)
+    if (hooks_.clearDiagramPoints && !reprocessing_)
         hooks_.clearDiagramPoints();
     if (!selectionSeen) {
         processSeasonalResults(keep);
         return;
     }
+    // Processed again, a selection says what it chose, and chooses nothing.
     if (chosenProject > -1) {
         emit resultMessage(WENLO::AUTO_SELECTION, QtInfoMsg, tr("Configuration of condensing units succeeded."),
                            static_cast<QWidget*>(nullptr));
-        emit selectionCompleted(QSharedPointer<CycleResults>::create(chosen));
+        if (!reprocessing_)
+            emit selectionCompleted(QSharedPointer<CycleResults>::create(chosen));
     } else {
         emit resultMessage(WENLO::AUTO_SELECTION, QtCriticalMsg,
                            tr("Configuration of condensing units failed, please check your calculation."),
                            static_cast<QWidget*>(nullptr));
-        emit selectionFailed();
+        if (!reprocessing_)
+            emit selectionFailed();
     }
 }

@@ -44,6 +44,39 @@ void showRange(QWidget* root, const QString& stem, const SeasonalRange& range)
 
 } // namespace
 
+QString QMainWindowResults::copFailureText(const ProjectResultMap& results, WENLO::calc_types job) const
+{
+    const QString failed = tr("The COP calculation failed for %1, please review the results").arg(calcTypeText(job));
+    if (job < WENLO::CYCLE_CALCULATION || job > WENLO::SPECIFIC_CAPACITY)
+        return failed;
+    // A design job's COPs are on the Overview, from the level it shows: the
+    // design point's largest capacity, the condensing units' weighted one.
+    const int level = job == WENLO::CYCLE_CALCULATION && form_->systemType() != COND_UNIT_QVI ? CSOLVER_LEVEL_MAXIMUM
+                                                                                              : CSOLVER_LEVEL_WEIGHTED;
+    for (const auto& [projectId, jobs] : results) {
+        Q_UNUSED(projectId)
+        const auto found = jobs.find(job);
+        if (found == jobs.end() || !found->second.outputs.contains(level) || !found->second.points.contains(level))
+            continue;
+        StageCops shown;
+        if (calculateStageCops(resultLevel(found->second.outputs, level), resultLevel(found->second.points, level),
+                               shown.lt, shown.mt, shown.ac, shown.total))
+            return QString(); // the COPs shown pass; only the weighted level's are left out of the year
+        if (!std::isfinite(shown.lt) && !std::isfinite(shown.mt) && !std::isfinite(shown.ac) &&
+            !std::isfinite(shown.total))
+            return failed;
+        if (!std::isfinite(shown.total))
+            return tr("The COPs shown for %1 lie outside what a plant between its evaporating and heat rejection "
+                      "temperatures can reach, please review the results")
+                .arg(calcTypeText(job));
+        // The COPs are shown: the message says what is wrong with them.
+        return tr("The COPs shown for %1 (total %2) lie outside what a plant between its evaporating and heat "
+                  "rejection temperatures can reach, please review the results")
+            .arg(calcTypeText(job), QLocale().toString(shown.total, 'f', 2));
+    }
+    return failed;
+}
+
 bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap> snapshot)
 {
     if (snapshot.isNull())
@@ -69,7 +102,9 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
     };
     const SeasonalRows rows = collectSeasonalRows(*snapshot, settings);
     for (const WENLO::calc_types job : rows.copFailures) {
-        const QString text = tr("The COP calculation failed for %1, please review the results").arg(calcTypeText(job));
+        const QString text = copFailureText(*snapshot, job);
+        if (text.isEmpty())
+            continue;
         qDebug().noquote() << text;
         emit resultMessage(job, QtWarningMsg, text, static_cast<QWidget*>(nullptr));
     }
@@ -93,8 +128,12 @@ bool QMainWindowResults::processSeasonalResults(QSharedPointer<ProjectResultMap>
             hook(hooks_.hasParallelCompression) ? rows.parallelHours * 3600.0 : kNoValue);
     showRow(root, QStringLiteral("seasonal_hours_trans"), sum.transHours * 3600.0);
     showRow(root, QStringLiteral("seasonal_hours_sub"), sum.subHours * 3600.0);
+    showRow(root, QStringLiteral("seasonal_hours_standing"), sum.standingHours * 3600.0);
 
-    showTextRow(root, QStringLiteral("seasonal_prf_cooling"), annualEnergyText(sum.cooling));
+    // The demand is what the bins asked; what the plant delivered of it is
+    // shown apart, and the capacities and the COPs below follow the latter.
+    showTextRow(root, QStringLiteral("seasonal_prf_cooling"), annualEnergyText(sum.demand));
+    showTextRow(root, QStringLiteral("seasonal_prf_cooling_delivered"), annualEnergyText(sum.cooling));
     showRange(root, QStringLiteral("seasonal_prf_Qdot"), sum.cooling);
     showRange(root, QStringLiteral("seasonal_prf_cop"), sum.cop);
     // Without heat reclaim the year has no reclaimed energy: the row is greyed.

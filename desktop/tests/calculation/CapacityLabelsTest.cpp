@@ -91,6 +91,53 @@ TEST(CapacityLabels, CheckOfCapacityAgainstDemand)
     }
 }
 
+// A stage whose evaporators fall short of the load asked of them is judged
+// by the share of it they get, whatever room its pack has: the LT stage
+// held by its MT pack (15.07 of 20 kW at 58.5 % of its pack) and MT
+// evaporators that get nothing beside a pack that carries the LT heat.
+TEST(CapacityLabels, AStageShortOfItsLoadIsToldTheShareItGets)
+{
+    CapacityFigures held = by_capacity(15.07e3, 15.07e3 / 0.585);
+    held.capacityDemand_W = 20e3;
+    held.specifiedLoad_W = 20e3;
+    held.evaporatorCapacity_W = 15.07e3;
+    CapacityFigures starved = by_capacity(18.14e3, 18.14e3);
+    starved.capacityDemand_W = 86e3;
+    starved.specifiedLoad_W = 60e3;
+    starved.evaporatorCapacity_W = 0.0;
+    CapacityFigures met = by_capacity(20e3, 40e3);
+    met.capacityDemand_W = 20e3;
+    met.specifiedLoad_W = 20e3;
+    met.evaporatorCapacity_W = 20e3;
+    CapacityFigures nearlyMet = by_capacity(19.5e3, 40e3);
+    nearlyMet.capacityDemand_W = 20e3;
+    nearlyMet.specifiedLoad_W = 20e3;
+    nearlyMet.evaporatorCapacity_W = 19.5e3;
+    // In SI units the share is a plain fraction.
+    const struct {
+        const char* name;
+        CapacityFigures figures;
+        bool passed;
+        const char* message; //!< the whole message; empty for none
+    } cases[] = {
+        {"held by its MT pack", held, false,
+         "Error: Capacity deficit detected, the system can only deliver 0.7535  of the specified load."},
+        {"evaporators starved", starved, false,
+         "Error: Capacity deficit detected, the system can only deliver 0  of the specified load."},
+        // A pack with room to spare that meets its load has a surplus.
+        {"met with room to spare", met, false,
+         "Warning: Capacity surplus detected, the system can deliver 2  of the specified load."},
+        // Short within the warning limit: neither a deficit nor a surplus.
+        {"short within the limits", nearlyMet, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CapacityCheck check = CapacityLabels::check(c.figures, SI);
+        EXPECT_EQ(check.passed, c.passed);
+        EXPECT_EQ(check.message, QString::fromUtf8(c.message));
+    }
+}
+
 TEST(CapacityLabels, FiguresLineFollowsTheDemandsKind)
 {
     CapacityFigures byVolume;

@@ -159,7 +159,7 @@ TEST_F(FormUnits, EveryUnitAwareLabelShowsNoValueBeforeAnyResult)
     window.set_current_unit_system(METRIC);
     const auto labels = unit_widgets<QLabelUnits>(window);
     // The last five: the h-p diagram page's read-out of the cursor position.
-    EXPECT_EQ(labels.size(), 63u + 85u + 1u + 1u + 30u + 5u);
+    EXPECT_EQ(labels.size(), 63u + 85u + 1u + 1u + 31u + 5u);
     for (QLabelUnits* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->text(), QStringLiteral("N/A"));
@@ -284,7 +284,7 @@ TEST_F(FormLanguage, APageOutOfItsTabWidgetGetsNoTitle)
 }
 
 // One pass looks up every caption, title, tool tip, shortcut, suffix and
-// header once: 408 settings with 404 lookups, less the 20 value texts and
+// header once: 410 settings with 406 lookups, less the 20 value texts and
 // quantities set once while building (three family boxes with item and
 // current text, the currency, its price suffix, nine seasonal result texts,
 // three quantities).
@@ -293,5 +293,5 @@ TEST_F(FormLanguage, OnePassLooksUpEveryTextOnce)
     translate();
     translator.lookups = 0;
     ui.retranslateUi(&window);
-    EXPECT_EQ(translator.lookups, 404 - 20);
+    EXPECT_EQ(translator.lookups, 406 - 20);
 }

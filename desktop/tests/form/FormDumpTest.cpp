@@ -333,7 +333,7 @@ QSpacerItem* spacer_member(Ui_MainWindow& ui, const QString& name)
 TEST_F(FormDump, EveryMemberOfTheTableIsBuiltAsDescribed)
 {
     const std::vector<FormRow> rows = read_form_table();
-    ASSERT_EQ(rows.size(), 709u);
+    ASSERT_EQ(rows.size(), 713u);
     for (const FormRow& row : rows) {
         SCOPED_TRACE(row.name.toStdString());
         if (row.class_name == QLatin1String("QSpacerItem")) {
@@ -371,7 +371,7 @@ TEST_F(FormDump, EveryMemberPointsAtTheObjectOfItsName)
 #define FORM_MEMBER(member) check(#member, ui.member);
 #include "FormMembers.inc"
 #undef FORM_MEMBER
-    EXPECT_EQ(members, 709);
+    EXPECT_EQ(members, 713);
 }
 
 // No named object of the form is missing from the table. Widgets that build

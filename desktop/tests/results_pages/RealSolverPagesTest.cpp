@@ -232,7 +232,7 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
             runJob(c, 1, WENLO::weather_bin_job(bin, night), bins[static_cast<std::size_t>(bin)].temperature);
     }
     const ProjectResultMap stored = store.storeCopy();
-    double coolingWh = 0, electricityWh = 0, hours = 0;
+    double coolingWh = 0, askedWh = 0, electricityWh = 0, hours = 0;
     int rows = 0;
     for (int bin = 0; bin < 12; ++bin) {
         for (const bool night : {false, true}) {
@@ -259,6 +259,8 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
                 coolingWh += h * cooling;
                 hours += h;
             }
+            // What the bin asked of the evaporators.
+            askedWh += h * (job.inputs.QeReqLT + job.inputs.QeReqMT + (ac ? job.inputs.QeReqIT : 0.0));
             if (std::isfinite(power))
                 electricityWh += h * power;
             ++rows;
@@ -271,7 +273,8 @@ TEST_F(RealSolverSeasonal, AYearOfTheStandardBoosterIsTheHourWeightedSumOfItsJob
     const auto integerPart = [](double v, const QString& unit) {
         return QStringLiteral("%L1 %2").arg(static_cast<qlonglong>(std::trunc(v))).arg(unit);
     };
-    EXPECT_EQ(text("seasonal_prf_cooling"), integerPart(coolingWh / 1e6, "MWh"));
+    EXPECT_EQ(text("seasonal_prf_cooling_delivered"), integerPart(coolingWh / 1e6, "MWh"));
+    EXPECT_EQ(text("seasonal_prf_cooling"), integerPart(askedWh / 1e6, "MWh"));
     EXPECT_EQ(text("seasonal_prf_electricity"), integerPart(electricityWh / 1e6, "MWh"));
     EXPECT_EQ(text("seasonal_co2"), integerPart(350.0 * electricityWh / 1e6, "kg"));
 

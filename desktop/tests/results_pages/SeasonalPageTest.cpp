@@ -130,7 +130,7 @@ TEST_F(SeasonalPage, YearFiguresAreTheHourWeightedSumsOfTheJobs)
     store.processResults(snapshot);
 
     EXPECT_NEAR(shown("seasonal_prf_Qdot_mean"), coolingWh / hours, 1e-9 * coolingWh / hours);
-    EXPECT_EQ(text("seasonal_prf_cooling"), integerPart(coolingWh / 1e6, "MWh"));
+    EXPECT_EQ(text("seasonal_prf_cooling_delivered"), integerPart(coolingWh / 1e6, "MWh"));
     EXPECT_EQ(text("seasonal_prf_electricity"), integerPart(electricityWh / 1e6, "MWh"));
     EXPECT_EQ(text("seasonal_prf_electricity_price"), integerPart(0.2 * electricityWh / 1000.0, "EUR"));
     EXPECT_EQ(text("seasonal_co2"), integerPart(400.0 * electricityWh / 1e6, "kg"));

@@ -92,6 +92,12 @@ TEST_F(SubcoolingWindow, TheDesignPointNamesTheSubcoolingHeldAtTheAir)
     EXPECT_TRUE(
         subcooling.front().contains(QRegularExpression(QStringLiteral("below the ambient \\(10(\\.0+)? °C\\)"))))
         << subcooling.front().toStdString();
+    // The outlet it names is the one the subcooling asks for: the condensing
+    // temperature, 10 °C air plus the 6 K approach, less 150 K. The
+    // condensing temperature itself (16 °C) is not the outlet.
+    EXPECT_TRUE(
+        subcooling.front().contains(QRegularExpression(QStringLiteral("would lie at [-\u2212]134(\\.0+)? °C,"))))
+        << subcooling.front().toStdString();
 }
 
 TEST_F(SubcoolingWindow, EveryBinOfAYearWhoseOutletIsHeldAtTheAirNamesTheSubcooling)
