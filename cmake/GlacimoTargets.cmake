@@ -22,6 +22,26 @@ function(glacimo_optimise_when_sanitized target)
   endif()
 endfunction()
 
+# glacimo_compile_together(<target>): a test or benchmark program compiled a
+# few sources at a time in one translation unit. Each test source parses the
+# same large headers (GoogleTest, the toolkit, the solver's records); compiled
+# together they parse them once per batch, which more than halves the CPU a
+# build of the tests takes.
+# Sources that define helpers under names other sources of their program use
+# too are compiled alone (cmake/SourcesCompiledAlone.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/SourcesCompiledAlone.cmake)
+function(glacimo_compile_together target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    if(relative IN_LIST GLACIMO_SOURCES_COMPILED_ALONE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # glacimo_apply_defaults(<target>): warnings and sanitizers for one target.
 function(glacimo_apply_defaults target)
   target_link_libraries(${target} PRIVATE glacimo_warnings glacimo_sanitize)
@@ -53,24 +73,23 @@ function(glacimo_add_test name)
   else()
     set(test_main GTest::gtest_main)
   endif()
-  # A GUI test builds a whole window and lasts far longer than the others:
-  # started first, the long ones do not trail at the end of a parallel run
-  # (CTest starts tests of higher cost first while it has no timings yet).
-  if(ARG_GUI)
-    set(cost 100)
-  else()
-    set(cost 1)
-  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${test_main})
   glacimo_apply_defaults(${name})
+  glacimo_compile_together(${name})
   # The listing of an instrumented test program beside many busy ones takes
   # far longer than the default five seconds: that bound is for a hang only.
+  # Tests are named without their parameter's printed value, a name of one
+  # word: CTest orders a parallel run by the times it recorded for each name
+  # (the longest first, from cmake/TestCosts.txt in a new build folder), and
+  # it cannot read back a name with blanks. No test is given a fixed cost,
+  # which would override those times.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${GLACIMO_APP_DIR}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} COST ${cost})
+    NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
 # glacimo_add_test_dir(<name> <dir> [GUI [MAIN <library>]] LIBS ...): every
@@ -107,4 +126,5 @@ function(glacimo_add_benchmark name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   endif()
   glacimo_apply_defaults(${name})
+  glacimo_compile_together(${name})
 endfunction()

@@ -1,7 +1,7 @@
 #include "report/ReportImages.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
+#include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 
 #include <qwt_plot.h>
@@ -12,6 +12,11 @@
 namespace {
 
 constexpr double kInchPerMm = 0.03937007874015748;
+//! The report's images are read back once, by the report document, and
+//! written into the PDF with its own compression: the fastest of the PNG
+//! writer's compressions (zlib level 1) keeps them whole at a fraction of the
+//! default's time. The writer's quality, 0 to 100, maps onto the levels 9 to 0.
+constexpr int kFastPngQuality = 80;
 
 int screen_resolution()
 {
@@ -34,7 +39,7 @@ bool save_report_image(const QImage& image, double width_mm, double resolution, 
         return false;
     const QString path = folder + QDir::separator() + file_name;
     const QImage scaled = image.scaledToWidth(pixel_width, Qt::SmoothTransformation);
-    if (scaled.isNull() || scaled.width() <= 0 || !scaled.save(path))
+    if (scaled.isNull() || scaled.width() <= 0 || !scaled.save(path, "PNG", kFastPngQuality))
         return false;
     saved.path = path;
     saved.width = display_width;
@@ -45,13 +50,22 @@ bool save_report_image(const QImage& image, double width_mm, double resolution, 
 bool save_plot_image(QwtPlot* plot, const QSizeF& size_mm, double resolution, const QString& folder,
                      const QString& file_name, report_image& saved)
 {
-    if (plot == nullptr || folder.isEmpty())
+    if (plot == nullptr || folder.isEmpty() || size_mm.isEmpty())
         return false;
+    // The plot is drawn at the larger of the screen's and the target's
+    // resolution onto a white image of its size in millimetres, as the
+    // plot renderer draws a document, and then scaled for the page.
     const int dpi = std::max(screen_resolution(), static_cast<int>(resolution));
-    const QString intermediate = folder + QDir::separator() + QLatin1Char('_') + file_name;
-    QwtPlotRenderer renderer;
-    renderer.renderDocument(plot, intermediate, QStringLiteral("png"), size_mm, dpi);
-    const QImage image(intermediate);
-    QFile::remove(intermediate);
+    const QRect image_rect = QRectF(QPointF(0.0, 0.0), size_mm * kInchPerMm * dpi).toRect();
+    const int dots_per_metre = qRound(dpi * kInchPerMm * 1000.0);
+    QImage image(image_rect.size(), QImage::Format_ARGB32);
+    image.setDotsPerMeterX(dots_per_metre);
+    image.setDotsPerMeterY(dots_per_metre);
+    image.fill(QColor(Qt::white).rgb());
+    {
+        QPainter painter(&image);
+        QwtPlotRenderer renderer;
+        renderer.render(plot, &painter, image_rect);
+    }
     return save_report_image(image, size_mm.width(), resolution, folder, file_name, saved);
 }

@@ -21,7 +21,7 @@ struct report_image {
 bool save_report_image(const QImage& image, double width_mm, double resolution, const QString& folder,
                        const QString& file_name, report_image& saved);
 
-//! Renders the plot at `size_mm` through an intermediate file and saves it as
-//! `save_report_image` does, at the plot's width.
+//! Renders the plot at `size_mm` and saves it as `save_report_image` does, at
+//! the plot's width.
 bool save_plot_image(QwtPlot* plot, const QSizeF& size_mm, double resolution, const QString& folder,
                      const QString& file_name, report_image& saved);

@@ -101,19 +101,15 @@ int TableColumnFit::widestCell_px(int logical) const
     return widest_px;
 }
 
-int TableColumnFit::columnNeed(int logical) const
+TableColumnFit::Needs TableColumnFit::needsOf(int logical) const
 {
     const QHeaderView* header = view_->horizontalHeader();
     if (view_->model() == nullptr || header->isSectionHidden(logical))
-        return 0;
-    return std::max(header->sectionSizeHint(logical), widestCell_px(logical));
-}
-
-int TableColumnFit::wrappedColumnNeed(int logical) const
-{
-    const QHeaderView* header = view_->horizontalHeader();
-    if (!wrapping_ || view_->model() == nullptr || header->isSectionHidden(logical))
-        return columnNeed(logical);
+        return {};
+    const int cells_px = widestCell_px(logical);
+    const int one_line_px = std::max(header->sectionSizeHint(logical), cells_px);
+    if (!wrapping_)
+        return {one_line_px, one_line_px};
     // The header's room beside its text on one line stays; the text needs
     // only its widest word.
     const QString text = view_->model()->headerData(logical, Qt::Horizontal).toString();
@@ -122,7 +118,17 @@ int TableColumnFit::wrappedColumnNeed(int logical) const
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest_word_px = std::max(widest_word_px, metrics.horizontalAdvance(word));
     const int frame_px = header->sectionSizeHint(logical) - metrics.horizontalAdvance(text);
-    return std::max(frame_px + widest_word_px, widestCell_px(logical));
+    return {one_line_px, std::max(frame_px + widest_word_px, cells_px)};
+}
+
+int TableColumnFit::columnNeed(int logical) const
+{
+    return needsOf(logical).one_line_px;
+}
+
+int TableColumnFit::wrappedColumnNeed(int logical) const
+{
+    return needsOf(logical).wrapped_px;
 }
 
 void TableColumnFit::fitHeaderHeight()
@@ -176,8 +182,9 @@ void TableColumnFit::fit()
     int wrapped_px = 0;
     for (int logical = 0; logical < header->count(); ++logical) {
         const auto i = static_cast<std::size_t>(logical);
-        needs[i] = columnNeed(logical);
-        wrapped[i] = wrappedColumnNeed(logical);
+        const Needs column = needsOf(logical);
+        needs[i] = column.one_line_px;
+        wrapped[i] = column.wrapped_px;
         needed_px += needs[i];
         wrapped_px += wrapped[i];
     }

@@ -61,6 +61,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    //! What a column needs, its header on one line and wrapped. Units: px.
+    struct Needs {
+        int one_line_px = 0;
+        int wrapped_px = 0;
+    };
+    //! Both needs of column `logical`, its cells measured once.
+    Needs needsOf(int logical) const;
     //! The widest a cell of column `logical` is, an open editor included. Units: px.
     int widestCell_px(int logical) const;
     //! The header as tall as the lines its texts take in their sections.

@@ -12,8 +12,29 @@
 namespace ORVEK::Units {
 namespace {
 
+//! Whether `text` reads the same as markup and as plain text: no tag, no
+//! entity, no character the markup's whitespace rules change (runs of spaces,
+//! spaces at the ends, line breaks, tabs, no-break spaces, which plain text
+//! gives as spaces). Most unit symbols and labels are such texts, and they
+//! are asked for on every number the window shows.
+bool plain_as_written(const QString& text)
+{
+    QChar previous = QLatin1Char(' ');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('&') || c == QChar::Nbsp || c.unicode() < 0x20 ||
+            c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            return false;
+        if (c == QLatin1Char(' ') && previous == QLatin1Char(' '))
+            return false;
+        previous = c;
+    }
+    return previous != QLatin1Char(' ') || text.isEmpty();
+}
+
 QString html_to_plain(const QString& html)
 {
+    if (plain_as_written(html))
+        return html;
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText();

@@ -364,7 +364,8 @@ inline void save_screenshots(MainWindow& w, const QString& folder_name, const QS
         tabs->setCurrentIndex(i);
         delay_ms(50);
         const QString file = QStringLiteral("%1/%2_%3.png").arg(folder, prefix, tabs->widget(i)->objectName());
-        EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
+        // The fastest PNG compression: the pictures are for a look by eye.
+        EXPECT_TRUE(w.grab().toImage().save(file, "PNG", 80)) << file.toStdString();
     }
 }
 

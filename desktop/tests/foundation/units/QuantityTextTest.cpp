@@ -1,6 +1,10 @@
 #include "foundation/units/QuantityText.h"
 
+#include "foundation/units/Quantity.h"
+
 #include "support/QStringPrinter.h"
+
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -171,5 +175,24 @@ TEST(QuantityText, RoundRangeLeavesARangeWithoutScaleAsItIs)
         EXPECT_TRUE(same(start, c.start));
         EXPECT_TRUE(same(end, c.end));
         EXPECT_TRUE(same(step, c.step));
+    }
+}
+
+// Unit symbols and labels are written as markup; most need no markup at all
+// and are taken as written. Every one of them, in every unit system, reads as
+// the markup renderer gives it, in the languages the program speaks too.
+TEST(QuantityText, UnitTextsReadAsTheirMarkupRenders)
+{
+    const auto rendered = [](const QString& html) {
+        QTextDocument document;
+        document.setHtml(html);
+        return document.toPlainText();
+    };
+    for (const unit_systems system : {SI, METRIC, IMPERIAL}) {
+        for (int id = NONE; id <= UNKNOWN_QUANTITY; ++id) {
+            const auto quantity_id = static_cast<quantity_types>(id);
+            const QString symbol = QString::fromStdString(make_quantity(system, quantity_id)->html_symbol());
+            EXPECT_EQ(unit_text(system, quantity_id), rendered(symbol)) << "system " << system << ", quantity " << id;
+        }
     }
 }

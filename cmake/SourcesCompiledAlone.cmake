@@ -1,0 +1,53 @@
+# Test and benchmark sources compiled on their own rather than together with
+# the other sources of their program (glacimo_compile_together): each defines
+# a helper, a constant or a test name of file scope that another source of the
+# same program also defines. Paths from the top of the source tree.
+set(GLACIMO_SOURCES_COMPILED_ALONE
+  desktop/tests/foundation/widgets/ElidedLabelTest.cpp
+  desktop/tests/foundation/widgets/ElidedTabsTest.cpp
+  desktop/tests/results/PlotLabelLayoutTest.cpp
+  desktop/tests/results/PropertyLinesTest.cpp
+  desktop/tests/results/PropertyPlotTest.cpp
+  desktop/tests/results/evaluation/SubcoolingLimitTest.cpp
+  desktop/tests/results/evaluation/ValveSizingTest.cpp
+  fluids/tests/FluidModels/InversionsTest.cpp
+  fluids/tests/FluidModels/IsCloseTest.cpp
+  fluids/tests/FluidModels/NonFiniteValuesTest.cpp
+  fluids/tests/FluidModels/PropertyEquationTest.cpp
+  fluids/tests/SharedLibrary/FluidExportsTest.cpp
+  solver/tests/base/NewtonRaphsonTest.cpp
+  solver/tests/components/CompressorPolynomialTest.cpp
+  solver/tests/components/CompressorRatingTest.cpp
+  solver/tests/system/AmbientNeighboursTest.cpp
+  solver/tests/system/BalanceSweepTest.cpp
+  solver/tests/system/CalculationOrderTest.cpp
+  solver/tests/system/CondUnitStagesTest.cpp
+  solver/tests/system/CondUnitSweepTest.cpp
+  solver/tests/system/CycleSweepTest.cpp
+  solver/tests/system/EconomiserAcStageTest.cpp
+  solver/tests/system/EconomiserAndCompressorsTest.cpp
+  solver/tests/system/EnvelopeEdgeTest.cpp
+  solver/tests/system/EqualTriggerPointsTest.cpp
+  solver/tests/system/ExactAmbientTest.cpp
+  solver/tests/system/ExchangerSuperheatSeriesTest.cpp
+  solver/tests/system/ExportedNumbersTest.cpp
+  solver/tests/system/FlashTankAtFixedPressureTest.cpp
+  solver/tests/system/HighSideChecks.cpp
+  solver/tests/system/InjectionExchangerBalanceTest.cpp
+  solver/tests/system/InputRecordChecks.cpp
+  solver/tests/system/InputRecordPoint.cpp
+  solver/tests/system/InputRecordTwins.cpp
+  solver/tests/system/OutletAtTheAirSweepTest.cpp
+  solver/tests/system/ParallelHeldOnOffTest.cpp
+  solver/tests/system/ParallelSetAmbientTest.cpp
+  solver/tests/system/ParallelSwitchAmbientTest.cpp
+  solver/tests/system/PowerAlongAmbientTest.cpp
+  solver/tests/system/ReceiverBelowGasCoolerTest.cpp
+  solver/tests/system/ReceiverForAcStageTest.cpp
+  solver/tests/system/StoppedMtStageTest.cpp
+  solver/tests/system/SystemCalculatorTest.cpp
+  solver/tests/system/SystemExportsTest.cpp
+  tools/r744_fluid_file/tests/R744FastInversionsTest.cpp
+  tools/r744_fluid_file/tests/R744FileReproducibilityTest.cpp
+  tools/r744_fluid_file/tests/R744SaturatedStatesTest.cpp
+)
