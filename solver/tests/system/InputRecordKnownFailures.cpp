@@ -13,18 +13,12 @@ const std::vector<KnownFailure>& KnownFailures()
         // stages warning wCapTooLow, and meets its load at 3 °C.
         {2, 47, "7 MT stage not short where a warmer point meets its load"},
         // A small MT load (or none): the whole plant stands where it runs
-        // without its MT or LT load or at another ambient.
+        // without its MT or LT load or at another ambient, or falls short
+        // where a warmer point meets its load.
         {1, 73, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at 27.0 °C, runs at 0.2 °C
         {1, 73, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points (small MT load): stands at 27.0 °C, runs with LT load 0 W
-        {3, 15, "15 plant not standing where it runs with a smaller or larger LT load"}, // 2 points (small MT load): stands at -19.6 °C, runs with LT load 0 W
-        {3, 15, "15 plant not standing where it runs with a smaller or larger MT load"}, // 2 points (small MT load): stands at -19.6 °C, runs with MT load 0 W
-        {4, 12, "15 plant not standing where it runs at another ambient"}, // 9 points (small MT load): stands at 36.1 °C, runs at 30.0 °C
-        {4, 12, "15 plant not standing where it runs with a smaller or larger LT load"}, // 9 points (small MT load): stands at 36.1 °C, runs with LT load 0 W
-        {4, 12, "15 plant not standing where it runs with a smaller or larger MT load"}, // 9 points (small MT load): stands at 36.1 °C, runs with MT load 0 W
-        {4, 48, "15 plant not standing where it runs with a smaller or larger LT load"}, // 30 points (small MT load): stands at 9.6 °C, runs with LT load 0 W
-        {4, 48, "15 plant not standing where it runs with a smaller or larger MT load"}, // 30 points (small MT load): stands at 9.6 °C, runs with MT load 0 W
-        {5, 50, "15 plant not standing where it runs with a smaller or larger LT load"}, // 48 points (small MT load): stands at -15.1 °C, runs with LT load 0 W
-        {5, 50, "15 plant not standing where it runs with a smaller or larger MT load"}, // 48 points (small MT load): stands at -15.1 °C, runs with MT load 0 W
+        {3, 15, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at -9.0 °C with any MT load (approaches of 56.5 and 80.4 K), runs at -19.5 °C
+        {5, 50, "7 LT stage not short where a warmer point meets its load"}, // 2 points (small MT load): LT -18.9 % at 37.2 °C (wCapTooLow), met at 37.4 °C
         // The gas cooler's outlet below its air (a subcooling larger than the
         // approach; heat recovery dropping the outlet's lower bound): the flash
         // tank below the MT suction, points without their temperature, heat
@@ -210,28 +204,10 @@ const std::vector<KnownFailure>& KnownFailures()
         // A stage's load that the MT pack cannot carry beside its own (an AC
         // load, or the LT load): the whole plant stands where it runs without
         // that load or at another ambient.
-        {1, 7, "15 plant not standing where it runs at another ambient"}, // 6 points: stands at 35.0 °C, runs at 24.3 °C
-        {1, 7, "15 plant not standing where it runs with a smaller or larger AC load"}, // 6 points: stands at 35.0 °C, runs with AC load 0 W
-        {1, 9, "15 plant not standing where it runs at another ambient"}, // 6 points (AC on a small MT pack): stands at 37.1 °C, runs at 29.2 °C
-        {1, 9, "15 plant not standing where it runs with a smaller or larger AC load"}, // 6 points (AC on a small MT pack): stands at 37.1 °C, runs with AC load 0 W
-        {1, 15, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 39.4 °C, runs at 32.0 °C
-        {1, 15, "15 plant not standing where it runs with a smaller or larger AC load"}, // 3 points: stands at 39.4 °C, runs with AC load 0 W
         {1, 20, "exports' T_tc_min: 15 plant not standing where it runs at another ambient"}, // 9 points: stands at 31.5 °C, runs at 21.2 °C
-        {1, 20, "exports' T_tc_min: 15 plant not standing where it runs with a smaller or larger AC load"}, // 6 points: stands at 31.5 °C, runs with AC load 0 W
-        {1, 54, "15 plant not standing where it runs at another ambient"}, // 6 points (subcooling over its range): stands at 36.1 °C, runs at 26.1 °C
-        {1, 54, "15 plant not standing where it runs with a smaller or larger AC load"}, // 6 points (subcooling over its range): stands at 36.1 °C, runs with AC load 0 W
-        {1, 55, "15 plant not standing where it runs at another ambient"}, // 18 points (subcooling over its range): stands at 37.0 °C, runs at 28.0 °C
-        {1, 55, "15 plant not standing where it runs with a smaller or larger AC load"}, // 18 points (subcooling over its range): stands at 37.0 °C, runs with AC load 0 W
-        {1, 56, "15 plant not standing where it runs at another ambient"}, // 30 points (AC on a small MT pack): stands at 14.9 °C, runs at 4.7 °C
-        {1, 56, "15 plant not standing where it runs with a smaller or larger AC load"}, // 30 points (AC on a small MT pack): stands at 14.9 °C, runs with AC load 0 W
-        {1, 58, "15 plant not standing where it runs at another ambient"}, // 12 points (AC on a small MT pack): stands at 35.0 °C, runs at 28.2 °C
-        {1, 58, "15 plant not standing where it runs with a smaller or larger AC load"}, // 12 points (AC on a small MT pack): stands at 35.0 °C, runs with AC load 0 W
+        {1, 20, "exports' T_tc_min: 15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points: stands at 44.0 °C (a 109.7 K subcooling, a 86.5 K approach), runs with LT load 0 W, its AC stage holding none
         {2, 11, "15 plant not standing where it runs at another ambient"}, // 12 points (equal trigger points): stands at 12.0 °C, runs at -5.2 °C
         {2, 11, "15 plant not standing where it runs with a smaller or larger LT load"}, // 12 points (equal trigger points): stands at 12.0 °C, runs with LT load 0 W
-        {3, 31, "15 plant not standing where it runs at another ambient"}, // 9 points (small MT load): stands at 38.0 °C, runs at 20.6 °C
-        {3, 31, "15 plant not standing where it runs with a smaller or larger AC load"}, // 9 points (small MT load): stands at 38.0 °C, runs with AC load 0 W
-        {3, 31, "15 plant not standing where it runs with a smaller or larger LT load"}, // 9 points (small MT load): stands at 38.0 °C, runs with LT load 0 W
-        {3, 31, "15 plant not standing where it runs with a smaller or larger MT load"}, // 9 points (small MT load): stands at 38.0 °C, runs with MT load 0 W
         {3, 70, "15 plant not standing where it runs at another ambient"}, // 3 points (AC on a small MT pack): stands at 43.4 °C, runs at 43.3 °C
         {3, 70, "15 plant not standing where it runs with a smaller or larger AC load"}, // 3 points (AC on a small MT pack): stands at 43.4 °C, runs with AC load 0 W
         {3, 70, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points (AC on a small MT pack): stands at 43.4 °C, runs with LT load 0 W
@@ -258,17 +234,6 @@ const std::vector<KnownRowFailure>& KnownRowFailures()
 {
     // clang-format off
     static const std::vector<KnownRowFailure> failures = {
-        // A small MT load stops the whole plant where no MT load or a larger
-        // one runs; the boosters miss it without a word.
-        {"smallMtLoad_economiser", "15 plant not standing where it runs with a smaller or larger LT load"},
-        {"smallMtLoad_economiser", "15 plant not standing where it runs with a smaller or larger MT load"},
-        {"smallMtLoad_flashTank", "15 plant not standing where it runs with a smaller or larger LT load"},
-        {"smallMtLoad_flashTank", "15 plant not standing where it runs with a smaller or larger MT load"},
-        {"smallMtLoad_condensingUnits", "15 plant not standing where it runs with a smaller or larger LT load"},
-        {"smallMtLoad_condensingUnits", "15 plant not standing where it runs with a smaller or larger MT load"},
-        {"smallMtLoad_economiserAc", "15 plant not standing where it runs with a smaller or larger MT load"},
-        {"smallMtLoad_booster", "2 MT stage meets its load or says why"},
-        {"smallMtLoad_parallel", "2 MT stage meets its load or says why"},
         // Heat recovery in cold air drops the outlet's lower bound: the flash
         // tank below the MT suction, the plant cheaper with it on.
         {"heatRecoveryColdAir_flashTankLaw", "14 heat recovery on never lowers the power at the same gas-cooler pressure"},
@@ -287,10 +252,6 @@ const std::vector<KnownRowFailure>& KnownRowFailures()
         {"subcooling_flashTank25K", "9 flash tank or receiver not below the MT suction"},
         {"subcooling_pointWithoutTemperature", "10 gas cooler outlet not below the ambient"},
         {"subcooling_pointWithoutTemperature", "11 every point with flow has its temperature"},
-        // An AC stage on a small MT pack: the whole plant stands from
-        // 24.5 °C on, where it runs without its AC load and at 15 °C.
-        {"acOnSmallMtPack_booster", "15 plant not standing where it runs at another ambient"},
-        {"acOnSmallMtPack_booster", "15 plant not standing where it runs with a smaller or larger AC load"},
         // Configuration 4's LT stage short while the flash tank floats high.
         {"flashTankServesBoth_ltShort", "16 configuration 4: LT stage not short where a warmer point meets its load"},
         {"flashTankServesBoth_ltShort", "7 LT stage not short where a warmer point meets its load"},
