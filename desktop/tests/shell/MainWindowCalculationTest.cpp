@@ -192,7 +192,7 @@ TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheC
 // what the MT pack carries, and both stages say their capacity is too low.
 // Nothing flows backwards through the MT evaporators, and nothing negative
 // reaches the overview.
-TEST_F(MainWindowCalculation, ADesignWhoseMtPackCannotCarryTheLtHeatHoldsTheLtStage)
+TEST_F(MainWindowCalculation, ADesignWhoseMtPackCannotCarryTheLtHeatHoldsAStage)
 {
     MainWindow& w = build_with(real_configurations().front());
     Ui_MainWindow& ui = *w.ui;
@@ -202,13 +202,17 @@ TEST_F(MainWindowCalculation, ADesignWhoseMtPackCannotCarryTheLtHeatHoldsTheLtSt
     ui.actionCalculate->trigger();
     EXPECT_TRUE(design_finished());
     const QStringList texts = message_texts(ui.treeWidget_messages);
-    for (const char* stage : {"LT stage", "MT stage"})
-        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
-                                [stage](const QString& text) {
-                                    return text.contains(QLatin1String(stage)) &&
-                                           text.contains(QStringLiteral("Too low compressor capacity"));
-                                }))
-            << stage << ": " << texts.join(QStringLiteral(" | ")).toStdString();
+    const auto tooLow = [&texts](const char* stage) {
+        return std::any_of(texts.cbegin(), texts.cend(), [stage](const QString& text) {
+            return text.contains(QLatin1String(stage)) && text.contains(QStringLiteral("Too low compressor capacity"));
+        });
+    };
+    // The MT stage says so, and so does the stage held to what it carries:
+    // the AC stage, which gives way first, where the plant has an AC load,
+    // the LT stage otherwise.
+    EXPECT_TRUE(tooLow("MT stage")) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(tooLow(ui.doubleSpinBox_capacity_ac->valueSI() > 0.0 ? "AC stage" : "LT stage"))
+        << texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
         return text.contains(QStringLiteral("negative"));
     })) << texts.join(QStringLiteral(" | ")).toStdString();

@@ -1,7 +1,7 @@
 // A standard booster whose MT stage cannot run, as a user sets it from the
 // factory defaults: LT 20 kW and MT 60 kW on the compressors that carry
 // them, the LT suction subcooler at 10 K and "Manual high pressure" at
-// 73 bar, at 32 °C, where no gas cooler brings the gas to liquid at that
+// 73 bar, at 45 °C, where no gas cooler brings the gas to liquid at that
 // pressure. The MT stage delivers nothing, and so neither do the stages that
 // stand on it: the Overview shows the LT stage (and the AC stage, with an
 // AC load) delivering, drawing and running nothing and moving no flow, and
@@ -59,11 +59,12 @@ const std::vector<StoppedPlant>& stopped_plants()
     static const std::vector<StoppedPlant> plants = [] {
         std::vector<Pick> with_ac = standard_booster_picks();
         with_ac.push_back({CSOLVER_STAGE_IT, "CTI-090", kFixed, 1});
-        // At 32 °C the plant without an AC load runs with its LT stage held
-        // to what the MT pack carries (HeldLtStageWindow below); at 45 °C its
-        // MT pack moves nothing at that pressure.
+        // At 32 °C the plant runs with its LT stage held to what the MT pack
+        // carries (HeldLtStageWindow below), and with an AC load its AC stage
+        // gives way first; at 45 °C its MT pack moves nothing at that
+        // pressure.
         return std::vector<StoppedPlant>{{"Hot", "0", standard_booster_picks(), "45"},
-                                         {"WithAcLoad", "20", with_ac, "32"}};
+                                         {"WithAcLoad", "20", with_ac, "45"}};
     }();
     return plants;
 }

@@ -125,8 +125,7 @@ void TwoStageCycleCalc::MtCapacitiesAndHeatRecovery()
     auto& H = FPoints.H;
     auto& T = FPoints.T;
     const auto& m = FPoints.mDot;
-    const double least = FMtEvaporatorsLoaded ? two_stage::MtEvaporatorShareLeast : 0.0;
-    const double ltSign = m[sp::Suction] != 0.0 && m[sp::MtEvapIn] / m[sp::Suction] < least ? -1.0 : 1.0;
+    const double ltSign = m[sp::Suction] != 0.0 && m[sp::MtEvapIn] / m[sp::Suction] < 0.0 ? -1.0 : 1.0;
     Mts.Qe = (H[sp::MtEvapOut] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + ltSign * Lts.Qc;
     Mts.QeStar = (H[sp::MtSuctionLine] - H[sp::MtEvapIn]) * m[sp::MtEvapIn] + ltSign * Lts.Qc;
     Mts.PackPerf.QComp = Mts.PackPerf.fQ / 100.0 * Mts.PackPerf.WComp;

@@ -68,17 +68,13 @@ protected:
     double LimitDischarge(const two_stage::TInjectionState& inj, double TSucK, double hSuc);
 
     //! MT capacity (the MT evaporators plus the LT heat rejected into the MT
-    //! suction, less it when the MT evaporators carry under 1 % of the suction
-    //! flow and either have a load of their own or a flow below nil),
+    //! suction, less it when the MT evaporators carry a flow below nil: a
+    //! small flow that carries a small load is their own),
     //! gas-cooler heat, shell heat, and heat recovery from point 3 down
     //! to `Mts.TEndHrK` (point 4, `Mts.QHeatRecovery`). Needs `Lts.Qc`.
     void MtCapacitiesAndHeatRecovery();
 
     TkemCompressorPackModel* FPackModelLT = nullptr;
-    //! The MT evaporators have a load of their own: a flow under their least
-    //! share is no run of the MT pack that carries it. Without one, their
-    //! nil flow is the MT pack carrying the LT heat alone.
-    bool FMtEvaporatorsLoaded = true;
     TkemPackResults Mts;
     TkemPackResults Lts;
     two_stage::TPointSet FPoints;

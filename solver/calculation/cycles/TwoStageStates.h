@@ -25,8 +25,8 @@ namespace two_stage {
 //! Number of state points of the two-stage cycles (points 0 to 36).
 inline constexpr std::size_t PointCount = state_points::two_stage::PointCount;
 //! Least share of the MT suction flow through the MT evaporators at which
-//! the MT pack carries them: below it the LT and flash gas take all it
-//! moves, and the cycle counts the LT heat off the MT capacity. Units: 1.
+//! the MT pack surely carries them: below it, where they also miss their
+//! load, the LT and flash gas take all it moves. Units: 1.
 inline constexpr double MtEvaporatorShareLeast = 0.01;
 //! One quantity of the 37 state points; entry n holds point n.
 using TPoints = std::array<double, PointCount>;

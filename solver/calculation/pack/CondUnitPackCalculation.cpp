@@ -30,6 +30,15 @@ constexpr int MaxLtLoadPasses = 30;
 constexpr double LtLoadTolerance = 1e-4;
 //! Least run share the LT load's search divides by. Units: 1.
 constexpr double MinRunShare = 1e-3;
+//! Steps below the LT load that came closest, each this share of it, at
+//! most StepBackPasses of them (the first at that load again), where the
+//! units settle beyond a step of the LT capacity at that load.
+constexpr double StepBackShare = 1e-4;
+constexpr int StepBackPasses = 4;
+//! The MT evaporators get their own load within this share of it, or within
+//! MtOwnLoadSlack_W where that is larger. Units: 1, W.
+constexpr double MtOwnLoadShare = 0.01;
+constexpr double MtOwnLoadSlack_W = 1.0;
 
 //! Lowest speed the minimum-speed result asks for (the model limits it).
 constexpr double LowestSpeedRequest = 10.0;
@@ -204,6 +213,17 @@ double TVantorCondUnitCalculationTwoStage::MtRunShare() const
     // weights of an earlier balance behind.
     const bool onOff = !FContinuous && std::fabs(FPropWeight - 1.0) <= 0.001;
     return onOff && FWeight < 1.0 ? std::max(FWeight, 0.0) : 1.0;
+}
+
+bool TVantorCondUnitCalculationTwoStage::MtEvaporatorsServed() const
+{
+    for (const TkemPackResults* level : {&FMinCalc, &FMaxCalc, &FWeightCalc})
+        if (level->mDot[sp::Suction] > 0.0 && level->mDot[sp::MtEvapIn] < 0.0)
+            return false;
+    const double own = MtOwnLoad();
+    const TkemPackResults& w = FWeightCalc;
+    const double QeEvap = w.mDot[sp::MtEvapIn] * (w.H[sp::MtEvapOut] - w.H[sp::MtEvapIn]);
+    return !(own > 0.0) || QeEvap >= own - std::max(MtOwnLoadShare * own, MtOwnLoadSlack_W);
 }
 
 double TVantorCondUnitCalculationTwoStage::MtOwnLoad() const
@@ -529,17 +549,23 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
     FLeastMtRunShare = 0.0;
     TWarnings warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
     const double tolerance = LtLoadTolerance * QeReqLt;
-    // The LT load while running that came closest to the LT load on average.
+    // The LT load while running that came closest to the LT load on average,
+    // of those at which the MT evaporators get their own load where any
+    // does: beyond a step of the LT capacity the unit may not carry the LT
+    // heat, and its evaporators would run backwards.
     double closest = QeReqLt;
     double gClosest = FWeightCalcLT.Qe - QeReqLt;
+    bool servedClosest = MtEvaporatorsServed();
     const auto solveAt = [&](double QeLtRunning) {
         InputsLt.QeCst = QeLtRunning;
         InputsMt.QeCst = QeCstMt;
         warnings = SolveAtRequirement(PackLt, HrActiveMt, InputsMt, InputsLt);
         const double g = FWeightCalcLT.Qe - QeReqLt;
-        if (std::fabs(g) < std::fabs(gClosest)) {
+        const bool served = MtEvaporatorsServed();
+        if (served != servedClosest ? served : std::fabs(g) < std::fabs(gClosest)) {
             closest = QeLtRunning;
             gClosest = g;
+            servedClosest = served;
         }
         return g;
     };
@@ -561,8 +587,21 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
         // the other) takes the load that came closest.
         if (gHi > tolerance &&
             !cycle::IllinoisSearch(lo, gLo, hi, gHi, MaxLtLoadPasses, solveAt,
-                                   [tolerance](double, double g) { return std::fabs(g) <= tolerance; }))
-            solveAt(closest);
+                                   [tolerance](double, double g) { return std::fabs(g) <= tolerance; })) {
+            // The step may lie at that load itself, and the units settle on
+            // either side of it as the run before leaves them: where they
+            // land on the other side, that load again, then a trifle below.
+            const double atClosest = closest;
+            const double gAtClosest = gClosest;
+            const bool servedAtClosest = servedClosest;
+            const auto landed = [&] {
+                return MtEvaporatorsServed() == servedAtClosest &&
+                       std::fabs(FWeightCalcLT.Qe - QeReqLt - gAtClosest) <= std::fabs(gAtClosest) + tolerance;
+            };
+            solveAt(atClosest);
+            for (int k = 0; k < StepBackPasses && !landed(); ++k)
+                solveAt(atClosest * (1.0 - StepBackShare * k));
+        }
     }
     InputsLt.QeCst = QeReqLt;
     FLeastMtRunShare = 0.0;

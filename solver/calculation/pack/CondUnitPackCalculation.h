@@ -68,6 +68,10 @@ protected:
     //! Finer where the MT evaporators' own load is a small part of what the
     //! unit carries (their load is to be met within 1 % as well).
     double SpeedTolerance() const override;
+    //! No level whose compressors move refrigerant has its MT evaporators
+    //! running backwards, and at the weighted level they get their own load
+    //! (within a share of it, or a watt).
+    bool MtEvaporatorsServed() const;
 
 private:
     TCycleCalcTwoStageTransCondUnit& CondUnitCycle();

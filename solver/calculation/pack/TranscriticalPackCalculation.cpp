@@ -101,6 +101,7 @@ void TkemCompressorPackCalculationTrans::CommonStart(const TTransBalanceArgs& A)
     d.TInterm = A.TInterm;
     d.EtaT = A.EtaT;
     d.QeCst = A.QeCst;
+    d.QeMtEvap = A.QeMtEvap;
     d.QeAC = A.QeAc;
     d.TeAC = A.TeAC;
     d.DTshIT = A.DTshIT;

@@ -40,6 +40,9 @@ struct TTransBalanceArgs {
     double EtaT = 0;
     //! Required cooling capacity and air-conditioning load. Units: W.
     double QeCst = 0, QeAc = 0;
+    //! The MT evaporators' own load within QeCst (the rest is the LT heat).
+    //! Units: W.
+    double QeMtEvap = 0;
     double QSubcCommonLiq = 0, hDiscLT = 0, hLtEvOut = 0, QeLT = 0;
     //! The LT compressors' flow (kg/s); 0: the flow that carries QeLT.
     double mDotLT = 0;
@@ -68,6 +71,8 @@ struct TTransInputData {
     bool CalcGasCooler = false;
     bool ConvSpeedCap = false;
     double QSubcCommonLiq = 0, hDiscLT = 0, hLtEvOut = 0, QeLT = 0, mDotLT = 0, TDiscMax = 0;
+    //! The MT evaporators' own load within QeCst. Units: W.
+    double QeMtEvap = 0;
 };
 
 class TkemCompressorPackCalculationTrans : public TkemBasicCompressorPackCalculation {
@@ -259,6 +264,10 @@ private:
     static int ParallelStepOf(const TkemPackResults& Level);
     //! The pack's last run gives QeCst within the speed search's tolerance.
     bool MeetsLoad() const;
+    //! The speed search's tolerance on (QeCst - Qe) / QeCst: a share of the
+    //! whole duty, narrowed where the MT evaporators' own load is small so
+    //! that they get it within a share of it (or a watt).
+    double SearchTolerance() const;
     //! After the converted run at Speed missed the load: a search with
     //! converted runs within SpeedMin and SpeedMax; where it fails the pack
     //! is left at Speed, converted.

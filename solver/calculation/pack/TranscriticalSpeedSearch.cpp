@@ -24,6 +24,13 @@ namespace {
 //! with the LT heat in the requirement (up to about 1.3 times the plant's
 //! load) this keeps the excess within 0.1 % of the plant's load.
 constexpr double SpeedSearchTolerance = 0.0005;
+//! The MT evaporators get their own load within this share of it, or within
+//! MtEvaporatorLoadSlack_W where that is larger: the whole duty's tolerance
+//! would take a small load's whole share (12 W of 24.5 kW against 20 W).
+constexpr double MtEvaporatorLoadShare = 0.01;
+constexpr double MtEvaporatorLoadSlack_W = 1.0;
+//! Share of that slack the search takes, leaving room for the runs after it.
+constexpr double MtEvaporatorSlackUsed = 0.5;
 //! Share of the load the MT evaporators carry beyond the LT heat where the
 //! speed search's point left them giving heat back, and the residual within
 //! which that load is met: their flow then lies within a millionth or two of
@@ -90,7 +97,17 @@ int TkemCompressorPackCalculationTrans::ParallelStepOf(const TkemPackResults& Le
 bool TkemCompressorPackCalculationTrans::MeetsLoad() const
 {
     const double QeFound = FCycleCalc->TranscriticalGbp().Qe();
-    return std::fabs(FInputData.QeCst - QeFound) <= SpeedSearchTolerance * FInputData.QeCst;
+    return std::fabs(FInputData.QeCst - QeFound) <= SearchTolerance() * FInputData.QeCst;
+}
+
+double TkemCompressorPackCalculationTrans::SearchTolerance() const
+{
+    const double QeMt = FInputData.QeMtEvap;
+    const double QeCst = FInputData.QeCst;
+    if (!(QeMt > 0.0) || !(QeCst > 0.0))
+        return SpeedSearchTolerance;
+    const double slack = MtEvaporatorSlackUsed * std::max(MtEvaporatorLoadShare * QeMt, MtEvaporatorLoadSlack_W);
+    return std::min(SpeedSearchTolerance, slack / QeCst);
 }
 
 void TkemCompressorPackCalculationTrans::CalcContinuous()
@@ -246,7 +263,7 @@ bool TkemCompressorPackCalculationTrans::SearchSpeed(TSpeedSearch& Search, bool 
     FWarnings = {};
     const auto residual = [this, &Search](double C) { return SearchResidual(C, Search); };
     Search.X = (Search.Lo + Search.Hi) / 2.0;
-    Search.Found = SecantSettled(Search.X, 50, SpeedSearchTolerance, residual, Search.Lo, Search.Hi, !Search.Converts);
+    Search.Found = SecantSettled(Search.X, 50, SearchTolerance(), residual, Search.Lo, Search.Hi, !Search.Converts);
     // The search's step test can accept a point on a flat stretch of the
     // residual: a result that misses the load is never reported as met.
     if (FIntermediateLoad != TIntermediateLoad::Parallel || (Search.Found && MeetsLoad()))
@@ -325,7 +342,7 @@ bool TkemCompressorPackCalculationTrans::ParallelFallbacks(TSpeedSearch& Search,
     // carries the flash gas.
     FForceBypassValve = true;
     double Xb = (lo + hi) / 2.0;
-    if (SecantSettled(Xb, 50, SpeedSearchTolerance, residual, lo, hi, settle) && MeetsLoad()) {
+    if (SecantSettled(Xb, 50, SearchTolerance(), residual, lo, hi, settle) && MeetsLoad()) {
         found = true;
         X = Xb;
         Search.Bypass = true;
@@ -347,7 +364,7 @@ void TkemCompressorPackCalculationTrans::MeetLoadConverted(double Speed, double 
     // does not meet the load the point found first stays.
     double X = Speed;
     const auto converted = [this](double C) { return SpeedResidual(C, true); };
-    if (SecantSettled(X, 50, SpeedSearchTolerance, converted, SpeedMin, SpeedMax) && MeetsLoad())
+    if (SecantSettled(X, 50, SearchTolerance(), converted, SpeedMin, SpeedMax) && MeetsLoad())
         return;
     SpeedResidual(Speed, true);
 }

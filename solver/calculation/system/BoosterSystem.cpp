@@ -12,6 +12,8 @@
 #include "calculation/system/AmbientGiven.h"
 #include "calculation/system/BoosterLevels.h"
 #include "calculation/system/BoosterLtHold.h"
+#include "calculation/system/HeldLoad.h"
+#include "calculation/system/MtEvaporatorsStarved.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/gascooler_control/PressureRequest.h"
@@ -39,6 +41,17 @@ constexpr int StagePasses = 4;
 //! Share of its load below which the LT stage, on the liquid the MT cycle
 //! gives it, falls short and says why.
 constexpr double LtShortShare = 0.01;
+//! Width within which the AC load held to what the MT pack carries is found:
+//! a share of the AC load, or this where that is larger. Units: 1, W.
+constexpr double AcHoldShare = 1e-3;
+constexpr double AcHoldTolerance_W = 1.0;
+//! Share of its load (or this, where larger) the AC stage may be held below
+//! it and still meet it. Units: 1, W.
+constexpr double AcShortShare = 0.01;
+constexpr double AcShortLeast_W = 1.0;
+//! Share of what the MT evaporators may miss of their load that a held stage
+//! leaves them missing: the rest is room for the runs that follow.
+constexpr double HeldMtSlackUsed = 0.5;
 
 //! Flow (kg/s) that carries the load Qe (W) from the liquid hLiquid to the
 //! gas leaving an evaporator at TeK + DTsh (K); 0 without a load.
@@ -60,6 +73,24 @@ double LeastMtEvaporatorFlow(const TkemPackResultLevels& Mt)
         if (level->mDot[mt::Suction] > 0.0)
             least = std::min(least, level->mDot[mt::MtEvapIn]);
     return std::isfinite(least) ? least : 0.0;
+}
+
+//! What the MT evaporators get beyond their load QeReqMT (W), less a share of
+//! what they may miss of it, at the weighted level of Mt; a flow below nil at any
+//! level that moves refrigerant counts as that flow's heat. Below nil where
+//! the MT pack leaves them short; very low where it moves nothing (MtRuns
+//! false). Units: W.
+double MtEvaporatorsMargin(const TkemPackResultLevels& Mt, double QeReqMT, bool MtRuns)
+{
+    namespace mt = state_points::booster;
+    const TkemPackResults& weighted = Mt.WeightCalc();
+    if (!MtRuns || !(weighted.mDot[mt::Suction] > 0.0))
+        return -std::max(QeReqMT, 1.0);
+    const double dh = weighted.H[mt::MtEvapOut] - weighted.H[mt::MtEvapIn];
+    const double QeMt = weighted.mDot[mt::MtEvapIn] * dh;
+    const double least = LeastMtEvaporatorFlow(Mt);
+    const double met = QeMt - std::max(QeReqMT - HeldMtSlackUsed * MtLoadSlack(QeReqMT), 0.0);
+    return least < 0.0 ? std::min(met, least * std::max(dh, 1.0)) : met;
 }
 
 } // namespace
@@ -194,6 +225,9 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         OrvekCycleCalcStandard& ltCycle = FPackCalcLT->CycleCalc().Standard();
         // The MT pack's warnings of the last run of both stages.
         TWarnings mtWarnings;
+        // The AC load the stages run with: the AC stage's own, or the one it
+        // is held to where the MT pack cannot carry its flash gas.
+        double QeAcRun = QeReqAC;
         const auto stages = [&](double TLiquidK, double LtShare, double QeLt) {
             ltCycle.SetExchangerLiquidShare(LtShare);
             StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeLt, LtFullCap && !(QeLt > 0.0), TLiquidK, HandleWarnings);
@@ -206,11 +240,76 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
             mtWarnings = CalculateTranscritical(FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(),
                                                 TeMT, TeAC, PaToBar(PgcPa), CalcGasCooler, FloodedMT, HrActive, AmbC,
-                                                QeReqAC, MtLoad, FIntermediateLoad);
+                                                QeAcRun, MtLoad, FIntermediateLoad);
         };
         double TLiquidK = TInterm;
         double ltShare = EstimatedLtLiquidShare(TeLT, TeMT, TeAC, QeReqLT, QeReqMT, QeReqAC);
         stages(TLiquidK, ltShare, QeReqLT);
+        // The AC liquid's flash gas goes to the MT suction: an MT pack that
+        // cannot carry it beside the LT heat and the MT load leaves its
+        // evaporators short. The AC stage gives way first (comfort cooling
+        // before the goods the MT and LT evaporators keep cold): it is held
+        // to the load at which the MT evaporators get theirs, and says so.
+        // An MT pack that falls short of the MT load without the AC stage
+        // too is short whatever the AC stage does: the AC stage keeps its
+        // load there, but where the MT evaporators would run backwards it
+        // still gives way before the LT stage is held. Held before the LT
+        // stage takes the liquid the MT cycle gives it (the AC flow moves
+        // that liquid), and once more after.
+        bool acHeld = false;
+        const auto holdAc = [&] {
+            if (!PackStateCompressorsOn(StateMT) || FIntermediateLoad != TIntermediateLoad::AC || !(QeAcRun > 0.0))
+                return;
+            // Only an MT pack at its top (or one whose evaporators would run
+            // backwards) leaves them short for want of capacity: below its
+            // top it meets them, whatever its search's tolerance left.
+            const auto margin = [&] {
+                const double m =
+                    MtEvaporatorsMargin(*FPackCalcMT, std::max(QeReqMT, 0.0), PackStateCompressorsOn(StateMT));
+                const bool belowTop = !mtWarnings.Contains(wCapTooLow) && LeastMtEvaporatorFlow(*FPackCalcMT) >= 0.0;
+                return belowTop ? std::max(m, 0.0) : m;
+            };
+            const double marginAsked = margin();
+            if (!(marginAsked < 0.0))
+                return;
+            // The LT flow's share of the liquid line grows as the AC flow
+            // falls: the share the stages ran with, as the estimate moves.
+            const auto estimate = [&](double QeAc) {
+                return EstimatedLtLiquidShare(TeLT, TeMT, TeAC, QeReqLT, QeReqMT, QeAc);
+            };
+            const double shareAsked = ltShare;
+            const double estimateAsked = estimate(QeAcRun);
+            const auto marginAt = [&](double QeAc) {
+                QeAcRun = QeAc;
+                ltShare = estimateAsked > 0.0 ? shareAsked * estimate(QeAc) / estimateAsked : shareAsked;
+                stages(TLiquidK, ltShare, QeReqLT);
+                return margin();
+            };
+            const double asked = QeAcRun;
+            const double held =
+                HighestLoadWithMargin(QeAcRun, marginAt, std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC));
+            if (held >= 0.0) {
+                QeAcRun = held;
+                acHeld = true;
+                return;
+            }
+            // Short without the AC stage too: the AC stage keeps its load,
+            // unless the MT evaporators would run backwards with it, where it
+            // gives way (before the LT stage is held) to the load at which
+            // their flow is nil.
+            const auto flowAt = [&](double QeAc) {
+                QeAcRun = QeAc;
+                ltShare = estimateAsked > 0.0 ? shareAsked * estimate(QeAc) / estimateAsked : shareAsked;
+                stages(TLiquidK, ltShare, QeReqLT);
+                return PackStateCompressorsOn(StateMT) ? LeastMtEvaporatorFlow(*FPackCalcMT) : -1.0;
+            };
+            if (flowAt(asked) >= 0.0)
+                return;
+            QeAcRun =
+                std::max(HighestLoadWithMargin(asked, flowAt, std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC)), 0.0);
+            acHeld = true;
+        };
+        holdAc();
         namespace mt = state_points::booster;
         // What the LT evaporators missed on the liquid line's liquid in the
         // pass before, and the share of the exchanger's heat it ran with.
@@ -263,6 +362,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             TLiquidK = subcooled ? TReceiverK : TInterm;
             stages(TLiquidK, ltShare, QeReqLT);
         }
+        holdAc();
         if (PackStateCompressorsOn(StateMT)) {
             // An MT pack that cannot carry the LT heat would have its
             // evaporators give heat back: the LT stage is held to what it
@@ -309,6 +409,10 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 if (onLine.Qe < (1.0 - LtShortShare) * QeReqLT)
                     mtWarnings.Include(mtWarnings.Contains(wCapTooLow) ? wLtCapTooLow : wLtResultsAccuracy);
             }
+            // A held AC stage says so where it falls short of its load by
+            // more than a share of it (or a watt).
+            if (acHeld && QeAcRun < QeReqAC - std::max(AcShortShare * QeReqAC, AcShortLeast_W))
+                mtWarnings.Include(wParallelCap);
             if (PackStateCompressorsOn(StateMT))
                 HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), mtWarnings, FQeMechMT, false);
         }
@@ -359,6 +463,7 @@ TWarnings TCondUnitSystemTwoStageTrans::CalculateTranscritical(
     const bool AmbientGiven = AmbC.TAmb > BoosterAmbientGivenAbove_C;
 
     A.QeCst = QeReqMT;
+    A.QeMtEvap = QeReqMT;
     if (PackCalcLT) {
         const TkemPackResults& lt = PackCalcLT->WeightCalc();
         A.QeCst = QeReqMT + lt.Qc;

@@ -6,6 +6,7 @@
 #include "calculation/pack/SubcriticalPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/MtEvaporatorsStarved.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/discharge_side/DischargeSide.h"
 #include "components/gascooler_control/PressureRequest.h"
@@ -114,10 +115,18 @@ void TVantorCondUnitSystemTwoStage::Calculate(const TkemDischargeSideAmbK& Amb, 
         }
         if (QeReqLT > 0.0 && !(Balance.WeightCalcLT().Qe >= LtShortfallShare * QeReqLT))
             LtWarnings.Include(wCapTooLow);
-        // Without an MT load of its own the MT evaporators carry no flow: the
-        // unit only lifts the LT heat, which is no failure.
-        const bool mtFailed =
-            QeReqMT > 0.0 && CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings);
+        // An LT pack held above its load (the MT units' run share at a step
+        // of the LT capacity, where below it they cannot carry the LT heat)
+        // says that its compressors do not come down to it.
+        if (QeReqLT > 0.0 && Balance.WeightCalcLT().Qe > (2.0 - LtShortfallShare) * QeReqLT)
+            LtWarnings.Include(wFixedCapNotRespected);
+        // MT evaporators starved by the LT heat (a flow that vanishes beside
+        // the suction flow and misses their load) leave the units no
+        // operating point. Without an MT load of their own they carry no
+        // flow: the unit only lifts the LT heat, which is no failure; a small
+        // load that is met is none either.
+        const bool mtFailed = QeReqMT > 0.0 && MtEvaporatorsBeyondStarved(Balance, QeReqMT) < 0.0 &&
+                              CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 1.0, Amb.TAmb, Warnings);
         if (!mtFailed) {
             FPackCalcLT->MinCalc().Assign(Balance.MinCalcLT());
             FPackCalcLT->MaxCalc().Assign(Balance.MaxCalcLT());

@@ -13,6 +13,7 @@
 #include "calculation/results/SystemResultsStore.h"
 #include "calculation/system/AmbientGiven.h"
 #include "calculation/system/BoosterLtHold.h"
+#include "calculation/system/MtEvaporatorsStarved.h"
 #include "calculation/system/StoppedStages.h"
 #include "components/compressor/CompressorModel.h"
 #include "components/discharge_side/DischargeSide.h"
@@ -47,8 +48,6 @@ constexpr double LtLoadExcess = 0.01;
 constexpr double LiquidSettled_K = 0.01;
 //! Capacity of a whole pack, every compressor at its top. Units: percent.
 constexpr double FullPackCap = 100.0 - 1e-6;
-//! Share of the MT load below which the MT evaporators count as short of it.
-constexpr double MtLoadShort = 0.01;
 //! The flash tank moves for a stage short of its load by at most this many
 //! times its shortfall, as shares of the tank's pressure and of the load.
 constexpr double MoveOverShortfall = 10.0;
@@ -107,20 +106,6 @@ void LtPackForItsFlow(TkemPackResults& Lt, const TkemPackResults& Points)
     for (TkemCapCombination* running : {&Lt.CompCap, &Lt.CompSpeed})
         for (double& value : *running)
             value *= share;
-}
-
-//! Least flow through the MT evaporators beyond their least share of the
-//! suction flow (WithShare) or beyond nil, over the levels of Balance whose
-//! compressors move refrigerant; 0 where none does. Units: kg/s.
-double MtEvaporatorsBelowTheirShare(const TkemPackResultLevels& Balance, bool WithShare)
-{
-    namespace sp = state_points::two_stage;
-    const double share = WithShare ? two_stage::MtEvaporatorShareLeast : 0.0;
-    double least = std::numeric_limits<double>::infinity();
-    for (const TkemPackResults* level : {&Balance.MinCalc(), &Balance.MaxCalc(), &Balance.WeightCalc()})
-        if (level->mDot[sp::Suction] > 0.0)
-            least = std::min(least, level->mDot[sp::MtEvapIn] - share * level->mDot[sp::Suction]);
-    return std::isfinite(least) ? least : 0.0;
 }
 
 } // namespace
@@ -306,7 +291,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // The whole MT pack, running all the time, leaves its
                 // evaporators short of their load beside the LT heat it lifts.
                 if (Balance.MaxCalc().PackCompCap >= FullPackCap &&
-                    MtEvaporatorCapacity(Balance.MaxCalc()) < (1.0 - MtLoadShort) * QeReqMT)
+                    MtEvaporatorCapacity(Balance.MaxCalc()) < QeReqMT - MtLoadSlack(QeReqMT))
                     Warnings.Include(wCapTooLow);
             }
             Balance.UpperLevelOverItsRunTime();
@@ -319,14 +304,13 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // below nil): the LT stage is held to the load the MT pack
             // carries with that share, and both stages say so.
             if (PackStateCompressorsOn(StateLT) && (LtFullCap || QeReqLT > 0.0) &&
-                MtEvaporatorsBelowTheirShare(Balance, QeReqMT > 0.01) < 0.0) {
+                MtEvaporatorsBeyondStarved(Balance, QeReqMT) < 0.0) {
                 held = true;
                 const auto carries = [&] {
                     namespace sp = state_points::two_stage;
                     const TkemPackResults& weighted = Balance.WeightCalc();
-                    return TMtCarries{MtEvaporatorsBelowTheirShare(Balance, QeReqMT > 0.01),
-                                      weighted.mDot[sp::LtEvapIn], weighted.mDot[sp::Suction],
-                                      Balance.MaxCalc().PackCompCap >= FullPackCap};
+                    return TMtCarries{MtEvaporatorsBeyondStarved(Balance, QeReqMT), weighted.mDot[sp::LtEvapIn],
+                                      weighted.mDot[sp::Suction], Balance.MaxCalc().PackCompCap >= FullPackCap};
                 };
                 const auto stagesAt = [&](double QeLt) {
                     ltLoadInBalance = QeLt;
@@ -388,14 +372,16 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 again(false);
         }
         if (balanced) {
-            // An MT evaporator flow that vanishes beside the suction flow means
-            // the MT load is not met; without an MT load of its own the MT
-            // stage only lifts the LT heat and its evaporators carry nothing,
-            // never a flow below nil.
+            // MT evaporators still starved by the LT heat where holding the
+            // LT stage did not free them (a flow that vanishes beside the
+            // suction flow and misses their load) leave the plant no
+            // operating point; without an MT load of its own the MT stage
+            // only lifts the LT heat and its evaporators carry nothing, never
+            // a flow below nil.
             const bool mtLoadUnmet =
                 NoOperatingPoint(Balance, Amb.TAmb, Warnings) ||
-                (QeReqMT > 0.01 &&
-                 CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.01, Amb.TAmb, Warnings)) ||
+                (QeReqMT > 0.01 && MtEvaporatorsBeyondStarved(Balance, QeReqMT) < 0.0 &&
+                 CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 1.0, Amb.TAmb, Warnings)) ||
                 CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.0, Amb.TAmb, Warnings);
             if (!mtLoadUnmet) {
                 if (PackStateCompressorsOn(StateLT) && !LtFullCap && LtCompressorsAboveLoad(QeReqLT))

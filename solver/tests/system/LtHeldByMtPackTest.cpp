@@ -182,6 +182,9 @@ const SeenCase SeenCases[] = {
     // the LT stage reported its 20,000 W without a warning.
     {"parallel_leastManualPressure", "2 PgcFixed=7300000 Tamb=305.15", TLt::Held},
     // A drawn standard booster at 46 °C: -1,135 W through the MT evaporators.
+    // With an AC load the AC stage gives way first (to the load at which
+    // the MT evaporators carry no negative flow), which leaves the LT stage
+    // its load here.
     {"booster_drawn46C",
      "1 TeLT=235.15 TeMT=258.55 TeAC=274.95 Tinterm=275.15 DTshLT=13.4 DTshLT_add=3.9 DTshMT=4.6 DTshMT_add=2.5 "
      "DTshIT=2 DTshIT_add=3 PMaxReceiver=6590000 PMaxGasCooler=10030000 PgcFixed=-2 T_tc_min=297.55 "
@@ -189,7 +192,7 @@ const SeenCase SeenCases[] = {
      "EtaSubcooler=0 DTshSubcooler=28.6 DTpinchEcon=5.7 DTshEvi=11.2 TDiscMax=416.45 CU_VarSpeedLt=56.5 "
      "CU_VarSpeedMt=37.3 QeReqMT=38250 QeReqLT=23750 QeReqIT=10000 MT=1025,1025 LT=4003,4005,3009 IT=2003 "
      "Tamb=319.15",
-     TLt::Held},
+     TLt::Meets},
     // The window's least MT cooling capacity: -1.7e-5 kg/s through the MT
     // evaporators at every level; the MT pack carries the LT heat alone. The
     // LT stage meets its 20,000 W with the MT pack running: the boosters'
@@ -206,7 +209,8 @@ const SeenCase SeenCases[] = {
     // Boosters whose MT evaporators fell below -1 % of the suction flow: the
     // whole plant stood still where the MT pack carries most of the LT load.
     {"booster_dischargeAtItsLimit", "1 Tamb=318.15 MT=1013 QeReqMT=10000 QeReqLT=15000", TLt::Held},
-    {"booster_acLoad", "1 Tamb=321.15 MT=1017 QeReqMT=13750 QeReqLT=11250 QeReqIT=17700 IT=2015,2009", TLt::Held},
+    // The AC stage gives way first here too.
+    {"booster_acLoad", "1 Tamb=321.15 MT=1017 QeReqMT=13750 QeReqLT=11250 QeReqIT=17700 IT=2015,2009", TLt::Meets},
     {"booster_leastManualPressure", "1 Tamb=305.15 PgcFixed=7300000 DTshSubcooler=10", TLt::Held},
     {"booster_62C", "1 Tamb=335.15", TLt::Held},
     // The injection cycles with their smallest MT compressor behind three
