@@ -1,5 +1,7 @@
 #include "results/BasePlot.h"
 
+#include "results/SpacedScaleDraw.h"
+
 #include "foundation/units/Quantity.h"
 #include "foundation/units/QuantityText.h"
 #include "results/labels/CanvasLabels.h"
@@ -60,6 +62,9 @@ constexpr double kCurveLabelBelowSymbols = 2.0;
 
 BasePlot::BasePlot(QWidget* parent) : QwtPlot(parent)
 {
+    // Numbers on the axes that never run together, however narrow the canvas.
+    for (const int axis : {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight})
+        setAxisScaleDraw(axis, new SpacedScaleDraw());
     QwtScaleWidget* const left = axisWidget(QwtPlot::yLeft);
     const QFont font = left->font();
     setAxisTitle(QwtPlot::xBottom, axis_title(QStringLiteral("x"), font));

@@ -14,10 +14,12 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_picker.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
 
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>
 #include <QtCore/QThreadPool>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
@@ -42,6 +44,10 @@ constexpr double kMinPressure_Pa = 10.0;
 //! Lowest mass flow of a point in use. Units: kg/s.
 constexpr double kMinMassFlow_kgs = 1e-10;
 
+//! The least width of the diagram's canvas, in heights of its labels: room
+//! for the numbers of points that lie close together.
+constexpr int kCanvasLabelHeights = 11;
+
 bool bounded(double value)
 {
     return std::isfinite(value) && std::fabs(value) < kValueLimit;
@@ -56,6 +62,14 @@ PlotThermoWidget::PlotThermoWidget(QWidget* parent) : QWidget(parent), ui_(std::
     // rest of the page's width.
     pointColumns_ = new TableColumnFit(ui_->tableWidget_points);
     pointColumns_->setHugging(true);
+    // Where the page is narrow (large fonts, long texts beside it), the
+    // table's headers wrap, and the table yields the diagram the room its
+    // point numbers need, scrolling across.
+    pointColumns_->setHeaderWrapping(true);
+    pointColumns_->setYielding(true);
+    PropertyPlot* const plot = ui_->qwtPlot;
+    plot->setMinimumWidth(plot->axisWidget(QwtPlot::yLeft)->sizeHint().width() +
+                          kCanvasLabelHeights * QFontMetrics(plot->canvas()->font()).height());
     ui_->progressBar->hide();
     ui_->toolButton_start->hide();
     ui_->toolButton_cancel->hide();

@@ -72,6 +72,12 @@ void TableColumnFit::setHugging(bool hug)
     fit();
 }
 
+void TableColumnFit::setYielding(bool yield)
+{
+    yielding_ = yield;
+    fit();
+}
+
 void TableColumnFit::setHeaderWrapping(bool wrap)
 {
     wrapping_ = wrap;
@@ -228,7 +234,11 @@ void TableColumnFit::fit()
     const QHeaderView* rows = view_->verticalHeader();
     const int rows_px = rows->isVisibleTo(view_) ? rows->sizeHint().width() : 0;
     const int width_px = needed_px + rows_px + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
-    view_->setMinimumWidth(width_px);
+    // Yielding, the view keeps its first column in view at least.
+    const int first_px =
+        needs.empty() ? 0 : std::min(needs.front(), wrapped.front() > 0 ? wrapped.front() : needs.front());
+    const int least_px = first_px + rows_px + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
+    view_->setMinimumWidth(yielding_ ? std::min(least_px, width_px) : width_px);
     if (hugging_)
         view_->setMaximumWidth(width_px);
     fitting_ = false;

@@ -38,6 +38,10 @@ public:
     //! With `hug`, the view is no wider than its minimum either: the widgets
     //! beside it take the rest of the width. Off by default.
     void setHugging(bool hug);
+    //! With `yield`, the view may be narrower than its columns need, down to
+    //! its first column, and scroll across, where the widgets beside it need
+    //! the room for their own minimum. Off by default.
+    void setYielding(bool yield);
     //! With `wrap`, the header texts wrap at their blanks where the view is
     //! too narrow for them on one line (see above). Off by default.
     void setHeaderWrapping(bool wrap);
@@ -78,6 +82,7 @@ private:
     QWidget* port_;
     int neededWidth_px_ = 0;
     bool hugging_ = false;
+    bool yielding_ = false;
     bool wrapping_ = false;
     //! Set while the columns are being fitted: a resize that fitting causes
     //! does not start another fitting.

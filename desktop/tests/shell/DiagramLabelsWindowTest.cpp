@@ -275,18 +275,6 @@ TEST_P(DiagramLabelsInTheWindow, StayWholeApartAndBesideTheirPointsInTheReportAn
 INSTANTIATE_TEST_SUITE_P(AsSeen, DiagramLabelsInTheWindow, ::testing::ValuesIn(diagram_cases()),
                          [](const ::testing::TestParamInfo<DiagramCase>& row) { return std::string(row.param.name); });
 
-//! The compressors of the parallel compression whose numbers at the 30.5
-//! bar line were reported: SLT-030 [INV], CTM-180 [INV] + CTM-090 and a
-//! CTI-090 that takes all of the flash gas.
-const std::vector<Pick>& parallel_share_picks()
-{
-    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "SLT-030", kVariable, 1},
-                                            {CSOLVER_STAGE_MT, "CTM-180", kVariable, 1},
-                                            {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1},
-                                            {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}};
-    return picks;
-}
-
 //! A walk as a user sets a plant: the language and the screen the window
 //! fills, the configuration with the compressors typed in (none: F8 selects
 //! the condensing units), the unit system chosen from the Units menu (none:

@@ -158,16 +158,7 @@ class SmallScreenDiagramLabels : public DrivenWindowTest, public ::testing::With
 protected:
     //! The design calculated: F8 for the condensing units (their selection
     //! and its design), F5 for the others; false when it did not finish.
-    bool calculate(MainWindow& w)
-    {
-        if (GetParam().cycle != COND_UNIT_QVI)
-            return design_by_f5(w);
-        design_ends->clear();
-        design_cancels->clear();
-        selection_cancels->clear();
-        press(w, QKeySequence(Qt::Key_F8));
-        return design_finished();
-    }
+    bool calculate(MainWindow& w) { return calculate_design(w, GetParam().cycle); }
 
     //! The diagram's labels as the window paints them, checked; the window
     //! saved where they fail.

@@ -72,6 +72,18 @@ inline const std::vector<Pick>& standard_booster_picks()
     return picks;
 }
 
+//! The compressors of the parallel compression whose numbers at the 30.5
+//! bar line were reported: SLT-030 [INV], CTM-180 [INV] + CTM-090 and a
+//! CTI-090 that takes all of the flash gas.
+inline const std::vector<Pick>& parallel_share_picks()
+{
+    static const std::vector<Pick> picks = {{CSOLVER_STAGE_LT, "SLT-030", kVariable, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-180", kVariable, 1},
+                                            {CSOLVER_STAGE_MT, "CTM-090", kFixed, 1},
+                                            {CSOLVER_STAGE_IT, "CTI-090", kFixed, 1}};
+    return picks;
+}
+
 //! A configuration as a user starts it from the factory defaults: the
 //! welcome page's button and the compressors typed into its stage tables
 //! (none for the condensing units, which the selection picks).
@@ -447,6 +459,20 @@ protected:
         design_cancels->clear();
         selection_cancels->clear();
         press(w, QKeySequence(Qt::Key_F5));
+        return design_finished();
+    }
+
+    //! The design of the configuration `cycle` calculated: F8 for the
+    //! condensing units (their selection and its design), F5 for the
+    //! others; false when it did not finish.
+    bool calculate_design(MainWindow& w, CSolverCycle cycle)
+    {
+        if (cycle != COND_UNIT_QVI)
+            return design_by_f5(w);
+        design_ends->clear();
+        design_cancels->clear();
+        selection_cancels->clear();
+        press(w, QKeySequence(Qt::Key_F8));
         return design_finished();
     }
 

@@ -7,6 +7,12 @@
 // the application is made, which sets the process's locale from it, and the
 // toolkit's default locale stays the session's. The locale is read from the
 // application folder's "locales", which the build makes.
+//
+// Built with GLACIMO_TEST_X_DISPLAY, it runs the tests on the X platform as
+// the program runs on a desktop: on a virtual X display (Xvfb) of its own
+// whose resolution GLACIMO_TEST_FONT_DPI names (100 dpi, the server's own,
+// unless given), at which the toolkit takes its fonts. Without Xvfb the
+// tests run offscreen with the fonts forced to that resolution.
 
 #include "support/QtLeakSuppressions.h"
 
@@ -22,7 +28,11 @@
 #ifdef GLACIMO_TEST_SESSION_LOCALE
 #include "platform/ApplicationFolder.h"
 #endif
+#ifdef GLACIMO_TEST_X_DISPLAY
+#include "support/VirtualDisplay.h"
+#endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,6 +44,22 @@ int main(int argc, char** argv)
     // GoogleTest has taken its own options; the platform is chosen by
     // QApplication's own command-line option rather than the environment.
     std::vector<std::string> args{argc > 0 ? argv[0] : "gui_test", "-platform", "offscreen"};
+#ifdef GLACIMO_TEST_X_DISPLAY
+    const QByteArray dpi =
+        qEnvironmentVariableIsSet("GLACIMO_TEST_FONT_DPI") ? qgetenv("GLACIMO_TEST_FONT_DPI") : QByteArray("100");
+    // The server outlives the application, whose connection it holds.
+    QProcess server;
+    const QString display = desktop_test::start_virtual_display(server, {QStringLiteral("1920x1200x24")},
+                                                                {QStringLiteral("-dpi"), QString::fromLatin1(dpi)});
+    if (display.isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start: offscreen, the fonts at %s dpi\n", dpi.constData());
+        ::setenv("QT_FONT_DPI", dpi.constData(), 1);
+    } else {
+        ::setenv("DISPLAY", display.toLocal8Bit().constData(), 1);
+        ::unsetenv("QT_FONT_DPI");
+        args[2] = "xcb";
+    }
+#endif
     std::vector<char*> qt_argv;
     for (auto& a : args)
         qt_argv.push_back(a.data());
@@ -65,5 +91,10 @@ int main(int argc, char** argv)
     // the machine's locale.
     QLocale::setDefault(QLocale::c());
 #endif
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef GLACIMO_TEST_X_DISPLAY
+    if (server.state() != QProcess::NotRunning)
+        desktop_test::end_process(server);
+#endif
+    return result;
 }

@@ -81,9 +81,11 @@ inline WindowState find_window(const QByteArray& display, const QByteArray& titl
 
 //! Starts an Xvfb server with screens of `screens` (each "WxHxD"; one of
 //! 1920 x 1080 unless given) on a display number the server picks itself (it
-//! writes the number once it accepts connections). Returns the display name
-//! (":N"; screen S is ":N.S"), empty when Xvfb is missing or did not start.
-inline QString start_virtual_display(QProcess& server, const QStringList& screens = {QStringLiteral("1920x1080x24")})
+//! writes the number once it accepts connections), with the server's further
+//! `options` (as "-dpi", "96"). Returns the display name (":N"; screen S is
+//! ":N.S"), empty when Xvfb is missing or did not start.
+inline QString start_virtual_display(QProcess& server, const QStringList& screens = {QStringLiteral("1920x1080x24")},
+                                     const QStringList& options = {})
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
@@ -95,7 +97,7 @@ inline QString start_virtual_display(QProcess& server, const QStringList& screen
     QStringList arguments = {QStringLiteral("-displayfd"), QStringLiteral("1")};
     for (int s = 0; s < screens.size(); ++s)
         arguments << QStringLiteral("-screen") << QString::number(s) << screens[s];
-    arguments << QStringLiteral("-nolisten") << QStringLiteral("tcp") << QStringLiteral("-noreset");
+    arguments << options << QStringLiteral("-nolisten") << QStringLiteral("tcp") << QStringLiteral("-noreset");
     server.start(xvfb, arguments);
     if (!server.waitForStarted(10000))
         return {};
