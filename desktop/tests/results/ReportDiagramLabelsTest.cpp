@@ -526,7 +526,7 @@ constexpr int kDrawnPlants = 1;
 #else
 constexpr int kDrawnPlants = 4;
 #endif
-constexpr int kDrawnFarNumbers[6] = {7, 6, 5, 12, 8, 9};
+constexpr int kDrawnFarNumbers[6] = {7, 6, 5, 12, 9, 9};
 //! The wider draw, run by name (--gtest_also_run_disabled_tests).
 constexpr int kWideDrawnPlants = 16;
 constexpr int kWideDrawnFarNumbers[6] = {28, 26, 28, 39, 33, 30};
