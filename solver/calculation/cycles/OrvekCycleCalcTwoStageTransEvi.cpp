@@ -28,6 +28,8 @@ constexpr double InjectionFlowTolerance = 1e-3;
 //! The search's tolerance on the injection pressure ratio.
 constexpr double InjectionRatioTolerance = 0.0005;
 constexpr int InjectionSearchSteps = 20;
+//! An MT load above this gives the MT evaporators a load of their own. Units: W.
+constexpr double MtEvaporatorLoadLeast_W = 0.01;
 //! Share of the suction flow that the flash tank's vapour may exceed the
 //! injection ports' flow by at the highest injection pressure before the
 //! bypass valve's controller has let the tank fall to the lowest injection
