@@ -26,17 +26,22 @@ set(GLACIMO_SOURCES_COMPILED_ALONE
   solver/tests/system/CycleSweepTest.cpp
   solver/tests/system/EconomiserAcStageTest.cpp
   solver/tests/system/EconomiserAndCompressorsTest.cpp
+  solver/tests/system/EconomiserNeighboursTest.cpp
   solver/tests/system/EnvelopeEdgeTest.cpp
   solver/tests/system/EqualTriggerPointsTest.cpp
   solver/tests/system/ExactAmbientTest.cpp
   solver/tests/system/ExchangerSuperheatSeriesTest.cpp
   solver/tests/system/ExportedNumbersTest.cpp
   solver/tests/system/FlashTankAtFixedPressureTest.cpp
+  solver/tests/system/FlashTankServesBothStagesTest.cpp
   solver/tests/system/HighSideChecks.cpp
   solver/tests/system/InjectionExchangerBalanceTest.cpp
   solver/tests/system/InputRecordChecks.cpp
   solver/tests/system/InputRecordPoint.cpp
   solver/tests/system/InputRecordTwins.cpp
+  solver/tests/system/LoadsAndLeaksTest.cpp
+  solver/tests/system/LtHeldByMtPackTest.cpp
+  solver/tests/system/LtStageAboveItsLoadTest.cpp
   solver/tests/system/OutletAtTheAirSweepTest.cpp
   solver/tests/system/ParallelHeldOnOffTest.cpp
   solver/tests/system/ParallelSetAmbientTest.cpp
@@ -44,7 +49,9 @@ set(GLACIMO_SOURCES_COMPILED_ALONE
   solver/tests/system/PowerAlongAmbientTest.cpp
   solver/tests/system/ReceiverBelowGasCoolerTest.cpp
   solver/tests/system/ReceiverForAcStageTest.cpp
+  solver/tests/system/SmallMtLoadTest.cpp
   solver/tests/system/StoppedMtStageTest.cpp
+  solver/tests/system/SuctionSettlingTest.cpp
   solver/tests/system/SystemCalculatorTest.cpp
   solver/tests/system/SystemExportsTest.cpp
   tools/r744_fluid_file/tests/R744FastInversionsTest.cpp
