@@ -3,9 +3,12 @@
 // offscreen platform: Qt 5.15's offscreen platform keeps its screen objects
 // past the application's end, and Qt and fontconfig keep caches for the
 // process's lifetime; the C library keeps the search list of a locale it
-// loaded from LOCPATH (the tests of a German session). Only those are named,
-// so a leak of the program's own code is still reported. Include it in the
-// one source of an executable that holds its main.
+// loaded from LOCPATH (the tests of a German session). On the X platform
+// (the tests on a virtual X display), the toolkit's xcb plugin leaves its
+// connection to the display open at the end, with the X libraries' buffers
+// behind it. Only those are named, so a leak of the program's own code is
+// still reported. Include it in the one source of an executable that holds
+// its main.
 
 #if defined(GLACIMO_SANITIZE)
 extern "C" const char* __lsan_default_suppressions()
@@ -15,6 +18,10 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libQt5Core.so\n"
            "leak:libQt5Widgets.so\n"
            "leak:libfontconfig.so\n"
+           "leak:libqxcb.so\n"
+           "leak:libQt5XcbQpa.so\n"
+           "leak:libX11.so\n"
+           "leak:libxcb.so\n"
            "leak:__argz_add_sep\n";
 }
 #endif
