@@ -6,9 +6,9 @@
 // loaded from LOCPATH (the tests of a German session). On the X platform
 // (the tests on a virtual X display), the toolkit's xcb plugin leaves its
 // connection to the display open at the end, with the X libraries' buffers
-// behind it. Only those are named, so a leak of the program's own code is
-// still reported. Include it in the one source of an executable that holds
-// its main.
+// behind it, and the session bus's library a message buffer. Only those are
+// named, so a leak of the program's own code is still reported. Include it
+// in the one source of an executable that holds its main.
 
 #if defined(GLACIMO_SANITIZE)
 extern "C" const char* __lsan_default_suppressions()
@@ -22,6 +22,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libQt5XcbQpa.so\n"
            "leak:libX11.so\n"
            "leak:libxcb.so\n"
+           "leak:libdbus-1.so\n"
            "leak:__argz_add_sep\n";
 }
 #endif
