@@ -49,7 +49,11 @@ inline bool show_point_table(MainWindow& w, bool shown)
         screen_fit::settle_layout(w);
         settle_events();
     }
-    return table->isVisible() == shown;
+    // On a loaded machine the results a language change processes again may
+    // still be arriving: the table takes its state once they are in. The
+    // bound catches a hang only.
+    constexpr int kTableHang_ms = 60000;
+    return wait_until([&] { return table->isVisible() == shown; }, kTableHang_ms);
 }
 
 //! The diagram page with and without the point table; the table shown again
