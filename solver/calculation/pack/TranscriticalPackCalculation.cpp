@@ -193,8 +193,14 @@ void TkemCompressorPackCalculationTrans::CalcAtTgo(double Tgo)
     cycle.SetTAmbCalc(CelsiusToKelvin(d.CondAmb.TAmb));
     const double Tsat = KelvinToCelsius(FPack->Refrig().TDewP(BarToPa(d.Pgc), NoGuess));
     const double Qc = cycle.Qc();
-    if (std::fabs(Qc) <= 1e-12)
+    if (std::fabs(Qc) <= 1e-12) {
+        // Heat recovery took all the heat: a gas cooler that is not
+        // calculated keeps its fans at full speed at any load, so it does so
+        // here too, as it would for the last few watts left to it.
+        if (!d.CalcGasCooler && cycle.QHeatRecovery() > 0.0)
+            FPack->Condenser().FullCapacity();
         return;
+    }
     if (d.CalcGasCooler)
         FPack->Condenser().CalcCondenser(Tsat, Qc, d.CondAmb, true);
     else
