@@ -39,6 +39,7 @@ set(GLACIMO_SOURCES_COMPILED_ALONE
   solver/tests/system/InputRecordChecks.cpp
   solver/tests/system/InputRecordPoint.cpp
   solver/tests/system/InputRecordTwins.cpp
+  solver/tests/system/LevelBalanceRefusalTest.cpp
   solver/tests/system/LoadsAndLeaksTest.cpp
   solver/tests/system/LtHeldByMtPackTest.cpp
   solver/tests/system/LtStageAboveItsLoadTest.cpp

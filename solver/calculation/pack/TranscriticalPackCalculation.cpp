@@ -21,6 +21,19 @@
 namespace glacimo {
 namespace {
 
+//! Heat at or below which the gas cooler gets none. Units: W.
+constexpr double NoHeat_W = 1e-12;
+
+//! Runs the gas cooler at full capacity where the discharge gas brings it
+//! heat, also where heat recovery took all of it (as for the last watt left
+//! to the gas cooler); with no heat at all, the compressors standing, its
+//! fans stand too: the cycle run left them at rest.
+void FansAtFullSpeedWhileTheyHaveHeat(const OrvekCycleCalcTranscriticalGbp& Cycle, TkemCondenser& GasCooler)
+{
+    if (std::fabs(Cycle.Qc()) > NoHeat_W || Cycle.QHeatRecovery() > 0.0)
+        GasCooler.FullCapacity();
+}
+
 //! Supply voltage of the cycle runs. Units: V.
 constexpr double CycleVoltage = 400.0;
 //! How near the envelope's lower edge the gas-cooler pressure that lets the
@@ -193,12 +206,12 @@ void TkemCompressorPackCalculationTrans::CalcAtTgo(double Tgo)
     cycle.SetTAmbCalc(CelsiusToKelvin(d.CondAmb.TAmb));
     const double Tsat = KelvinToCelsius(FPack->Refrig().TDewP(BarToPa(d.Pgc), NoGuess));
     const double Qc = cycle.Qc();
-    if (std::fabs(Qc) <= 1e-12)
-        return;
-    if (d.CalcGasCooler)
-        FPack->Condenser().CalcCondenser(Tsat, Qc, d.CondAmb, true);
-    else
-        FPack->Condenser().FullCapacity();
+    if (d.CalcGasCooler) {
+        if (std::fabs(Qc) > NoHeat_W)
+            FPack->Condenser().CalcCondenser(Tsat, Qc, d.CondAmb, true);
+    } else {
+        FansAtFullSpeedWhileTheyHaveHeat(cycle, FPack->Condenser());
+    }
 }
 
 double TkemCompressorPackCalculationTrans::CondCapResidual(double Tgo)
@@ -313,7 +326,7 @@ void TkemCompressorPackCalculationTrans::CalcCombination(const TkemCapCombinatio
         else
             TgoStep(std::max(d.T_sc_max, d.CondAmb.TAmb) + d.DTgco_trans);
         d.ConvSpeedCap = false;
-        FPack->Condenser().FullCapacity();
+        FansAtFullSpeedWhileTheyHaveHeat(FCycleCalc->TranscriticalGbp(), FPack->Condenser());
     }
     FCycleCalc->TranscriticalGbp().SetTAmbCalc(CelsiusToKelvin(d.CondAmb.TAmb));
 }
