@@ -93,6 +93,14 @@ double MtEvaporatorsMargin(const TkemPackResultLevels& Mt, double QeReqMT, bool 
     return least < 0.0 ? std::min(met, least * std::max(dh, 1.0)) : met;
 }
 
+//! Whether an AC load of QeReqAC (W) gives way to the MT evaporators' load
+//! QeReqMT (W) where the MT pack cannot carry both: where it is at least as
+//! large. A smaller AC load keeps its load.
+bool AcGivesWayToMtLoad(double QeReqAC, double QeReqMT)
+{
+    return QeReqAC >= std::max(QeReqMT, 0.0);
+}
+
 } // namespace
 
 TCondUnitSystemTwoStageTrans::TCondUnitSystemTwoStageTrans(TkemPackSystem& ASystem, TIntermediateLoad IntermLoad)
@@ -247,15 +255,19 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         stages(TLiquidK, ltShare, QeReqLT);
         // The AC liquid's flash gas goes to the MT suction: an MT pack that
         // cannot carry it beside the LT heat and the MT load leaves its
-        // evaporators short. The AC stage gives way first (comfort cooling
-        // before the goods the MT and LT evaporators keep cold): it is held
-        // to the load at which the MT evaporators get theirs, and says so.
-        // An MT pack that falls short of the MT load without the AC stage
-        // too is short whatever the AC stage does: the AC stage keeps its
-        // load there, but where the MT evaporators would run backwards it
-        // still gives way before the LT stage is held. Held before the LT
-        // stage takes the liquid the MT cycle gives it (the AC flow moves
-        // that liquid), and once more after.
+        // evaporators short. An AC load at least as large as the MT load
+        // gives way first (comfort cooling before the goods the MT and LT
+        // evaporators keep cold): it is held to the load at which the MT
+        // evaporators get theirs, or, where the MT pack falls short of the
+        // MT load without the AC stage too, to the load at which they lose
+        // no more than their slack to it; it says so. A smaller AC load
+        // keeps its load and the MT evaporators take the shortfall, but
+        // where they would run backwards it still gives way before the LT
+        // stage is held. Which of the two is decided by the loads alone, so
+        // a plant follows one rule at every ambient: an AC stage held at one
+        // ambient is held at every warmer one. Held before the LT stage
+        // takes the liquid the MT cycle gives it (the AC flow moves that
+        // liquid), and once more after.
         bool acHeld = false;
         const auto holdAc = [&] {
             if (!PackStateCompressorsOn(StateMT) || FIntermediateLoad != TIntermediateLoad::AC || !(QeAcRun > 0.0))
@@ -286,17 +298,23 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 return margin();
             };
             const double asked = QeAcRun;
-            const double held =
-                HighestLoadWithMargin(QeAcRun, marginAt, std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC));
-            if (held >= 0.0) {
-                QeAcRun = held;
+            const double tolerance = std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC);
+            if (AcGivesWayToMtLoad(QeReqAC, QeReqMT)) {
+                // Without the AC stage the MT evaporators get their load, or
+                // fall short by what the MT pack lacks: the AC stage takes
+                // from them no more than the rest of their slack beyond that.
+                const double alone = marginAt(0.0);
+                const double lossAllowed =
+                    alone < 0.0 ? HeldMtSlackUsed * MtLoadSlack(std::max(QeReqMT, 0.0)) - alone : 0.0;
+                QeAcRun = std::max(HighestLoadWithMargin(
+                                       asked, [&](double QeAc) { return marginAt(QeAc) + lossAllowed; }, tolerance),
+                                   0.0);
                 acHeld = true;
                 return;
             }
-            // Short without the AC stage too: the AC stage keeps its load,
-            // unless the MT evaporators would run backwards with it, where it
-            // gives way (before the LT stage is held) to the load at which
-            // their flow is nil.
+            // A smaller AC load keeps its load, unless the MT evaporators
+            // would run backwards with it, where it gives way (before the LT
+            // stage is held) to the load at which their flow is nil.
             const auto flowAt = [&](double QeAc) {
                 QeAcRun = QeAc;
                 ltShare = estimateAsked > 0.0 ? shareAsked * estimate(QeAc) / estimateAsked : shareAsked;
@@ -305,8 +323,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             };
             if (flowAt(asked) >= 0.0)
                 return;
-            QeAcRun =
-                std::max(HighestLoadWithMargin(asked, flowAt, std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC)), 0.0);
+            QeAcRun = std::max(HighestLoadWithMargin(asked, flowAt, tolerance), 0.0);
             acHeld = true;
         };
         holdAc();
