@@ -37,12 +37,13 @@ constexpr double SubcooledReceiverLiquid_K = 0.01;
 constexpr double LtLiquidSettled = 1e-3;
 //! Passes of the LT and MT stages, at most, until the LT stage took the
 //! liquid the MT cycle gives it.
-constexpr int StagePasses = 4;
+constexpr int StagePasses = 12;
 //! Share of its load below which the LT stage, on the liquid the MT cycle
 //! gives it, falls short and says why.
 constexpr double LtShortShare = 0.01;
 //! Width within which the AC load held to what the MT pack carries is found:
-//! a share of the AC load, or this where that is larger. Units: 1, W.
+//! a share of the smaller of the AC and MT loads, or this where that is
+//! larger. Units: 1, W.
 constexpr double AcHoldShare = 1e-3;
 constexpr double AcHoldTolerance_W = 1.0;
 //! Share of its load (or this, where larger) the AC stage may be held below
@@ -298,7 +299,11 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 return margin();
             };
             const double asked = QeAcRun;
-            const double tolerance = std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC);
+            // Within a share of the smaller load: the MT evaporators' heat
+            // moves with the AC load, and a small MT load is missed by what
+            // a share of a large AC load moves.
+            const double tolerance =
+                std::max(AcHoldTolerance_W, AcHoldShare * std::min(QeReqAC, std::max(QeReqMT, 0.0)));
             if (AcGivesWayToMtLoad(QeReqAC, QeReqMT)) {
                 // Without the AC stage the MT evaporators get their load, or
                 // fall short by what the MT pack lacks: the AC stage takes
