@@ -36,8 +36,11 @@ constexpr double SubcooledReceiverLiquid_K = 0.01;
 //! them.
 constexpr double LtLiquidSettled = 1e-3;
 //! Passes of the LT and MT stages, at most, until the LT stage took the
-//! liquid the MT cycle gives it.
-constexpr int StagePasses = 12;
+//! liquid the MT cycle gives it; and at most, where what the LT evaporators
+//! still miss on it (which the MT evaporators take) is more than half the
+//! MT evaporators' slack.
+constexpr int StagePasses = 4;
+constexpr int StagePassesForMtSlack = 12;
 //! Share of its load below which the LT stage, on the liquid the MT cycle
 //! gives it, falls short and says why.
 constexpr double LtShortShare = 0.01;
@@ -337,7 +340,10 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         // pass before, and the share of the exchanger's heat it ran with.
         double shareBefore = ltShare;
         double missBefore = 0.0;
-        for (int pass = 1; pass < StagePasses && PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT);
+        const double mtSlackLeft = HeldMtSlackUsed * MtLoadSlack(std::max(QeReqMT, 0.0));
+        for (int pass = 1;
+             (pass < StagePasses || (pass < StagePassesForMtSlack && std::fabs(missBefore) > mtSlackLeft)) &&
+             PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT);
              ++pass) {
             const TkemPackResults& mtWeighted = FPackCalcMT->WeightCalc();
             const TkemPackResults& lt = FPackCalcLT->WeightCalc();
