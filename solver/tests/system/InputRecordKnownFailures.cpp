@@ -30,7 +30,6 @@ const std::vector<KnownFailure>& KnownFailures()
         // Plants that stand, or an LT stage short, where a neighbour point,
         // load or ambient runs, after the small-MT-load, AC-stage and flash-tank
         // mends: each still to be mended.
-        {1, 20, "exports' T_tc_min: 15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points: stands at 43.999 °C; runs with LT load 0 W at 6837.25 W (MT 0 W for 15350 W (-100 %), warnings wCapTooLow wFla
         {3, 15, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at -9.001 °C; runs at -19.500 °C at 3723.83 W
         {5, 50, "7 LT stage not short where a warmer point meets its load"}, // 2 points (small MT load): LT 13929.3 W for 17170 W (-18.8743 %), warnings wCapTooLow at 37.200 °C, meets it at 37.400 °C
         // A booster at a fixed pressure below the air's condensing pressure,
