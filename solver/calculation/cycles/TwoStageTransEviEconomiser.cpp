@@ -87,9 +87,15 @@ void OrvekCycleCalcTwoStageTransEvi::EconomiserFlows(double YPinch)
 {
     auto& H = FPoints.H;
     auto& m = FPoints.mDot;
+    auto& T = FPoints.T;
     if (FMaintainEconPinch) {
-        // The liquid held at the pinch.
+        // The liquid held at the pinch; where nothing branches off, it
+        // leaves as it came, neither cooled nor warmed.
         m[sp::EconInjIn] = (1.0 - YPinch) * m[sp::GasCoolerOut];
+        if (!(YPinch < 1.0)) {
+            H[sp::EconLiquid] = H[sp::GasCoolerOut];
+            T[sp::EconLiquid] = T[sp::GasCoolerOut];
+        }
         return;
     }
     // The branch carries the injection flow (limited to what it evaporates
@@ -103,7 +109,6 @@ void OrvekCycleCalcTwoStageTransEvi::EconomiserFlows(double YPinch)
     // cooled from the gas-cooler outlet, whose temperature starts the
     // inversion (one without a start fails on a liquid close below the
     // critical pressure).
-    auto& T = FPoints.T;
     T[sp::EconLiquid] = H[sp::EconLiquid] == H[sp::GasCoolerOut]
                             ? T[sp::GasCoolerOut]
                             : two_stage::TemperatureFromHP(Refrig(), H[sp::EconLiquid], FPoints.P[sp::EconLiquid],

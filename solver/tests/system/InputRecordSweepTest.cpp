@@ -222,6 +222,12 @@ const std::vector<SeenPlant>& SeenPlants()
         // Equal trigger points under the booster law: the power steps with
         // nothing changing.
         {"equalTriggers_booster", "1 TeLT=241.15 TeMT=269.65 TeAC=277.45 Tinterm=272.75 DTshLT=5.8 DTshLT_add=3.8 DTshMT=7.8 DTshMT_add=9.8 DTshIT=6.2 DTshIT_add=5.2 PMaxReceiver=6840000 PMaxGasCooler=10830000 PgcFixed=-2 T_tc_min=296.05 T_sc_max=296.05 T_sc_min=282.95 DTsc=3.1 DT_amb_sc=7.6 DT_amb_tc=2.7 DTltDesupMax=0 TMtHrOut=312.05 EtaSubcooler=0.31 DTshSubcooler=0 DTpinchEcon=1 DTshEvi=5.3 TDiscMax=402.65 CU_VarSpeedLt=42.3 CU_VarSpeedMt=47.6 QeReqMT=42000 QeReqLT=330 QeReqIT=0 MT=1023,1005,1013 LT=3001 IT=", {291.55, 291.65}},
+        // An economiser plant whose gas cooler, held at 40.2 bar, gives off
+        // vapour in mild air: the economiser's branch closes, and the MT
+        // compressors inject nothing, the liquid passing on as it came; the
+        // result check refused the point where the liquid was cooled with no
+        // branch to take its heat.
+        {"economiserBranchClosed_vapourOutlet", "3 TeLT=245.64999999999998 TeMT=267.75 TeAC=275.25 Tinterm=275.45 QeReqLT=3410 QeReqMT=11260 QeReqIT=34930 DTshLT=18.400000000000002 DTshLT_add=4.800000000000001 DTshMT=13.200000000000001 DTshMT_add=29.6 DTshIT=14.5 DTshIT_add=21 PMaxReceiver=2.55e+06 PMaxGasCooler=-1.11e+06 PgcFixed=4022349.6061856793 T_sc_min=274.25 T_sc_max=302.45 T_tc_min=303.95 DTsc=1.9000000000000001 DT_amb_sc=7.5 DT_amb_tc=42.2 EtaSubcooler=0.6100000000000001 DTshSubcooler=1 DTpinchEcon=14.9 DTshEvi=11.3 TDiscMax=398.45 CU_VarSpeedLt=34 CU_VarSpeedMt=53.833333333333336 MT=6001 LT=3003,3003,3003 IT=2013,2015", {283.15, 286.15, 288.15, 289.149, 290.15, 293.15}},
         {"equalTriggers_economiser", "3 TeLT=236.05 TeMT=266.15 TeAC=276.55 Tinterm=272.75 DTshLT=9.3 DTshLT_add=0.2 DTshMT=2 DTshMT_add=3.5 DTshIT=1.6 DTshIT_add=8.3 PMaxReceiver=5330000 PMaxGasCooler=11450000 PgcFixed=-2 T_tc_min=296.35 T_sc_max=296.35 T_sc_min=278.95 DTsc=1.1 DT_amb_sc=9.4 DT_amb_tc=2.3 DTltDesupMax=0 TMtHrOut=-1 EtaSubcooler=0 DTshSubcooler=0 DTpinchEcon=0 DTshEvi=0 TDiscMax=411.75 CU_VarSpeedLt=50.4 CU_VarSpeedMt=51.5 QeReqMT=24000 QeReqLT=13350 QeReqIT=38600 MT=6001 LT=4005,3007,4007 IT=2015,2013,2001", {288.05, 288.15}},
     };
     return rows;
