@@ -327,10 +327,15 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             if (AcGivesWayToMtLoad(QeReqAC, QeReqMT)) {
                 // Without the AC stage the MT evaporators get their load, or
                 // fall short by what the MT pack lacks: the AC stage takes
-                // from them no more than the rest of their slack beyond that.
+                // from them no more than the rest of their slack beyond that;
+                // where they still meet their load alone (within their
+                // slack), no more than half of what is left of it, so that
+                // they still meet it.
                 const double alone = marginAt(0.0);
+                const double slack = MtLoadSlack(std::max(QeReqMT, 0.0));
+                const double meetsAlone = alone + (1.0 - HeldMtSlackUsed) * slack;
                 const double lossAllowed =
-                    alone < 0.0 ? HeldMtSlackUsed * MtLoadSlack(std::max(QeReqMT, 0.0)) - alone : 0.0;
+                    alone < 0.0 ? (meetsAlone >= 0.0 ? 0.5 * meetsAlone : HeldMtSlackUsed * slack) - alone : 0.0;
                 QeAcRun = std::max(HighestLoadWithMargin(
                                        asked, [&](double QeAc) { return marginAt(QeAc) + lossAllowed; }, tolerance),
                                    0.0);
@@ -419,15 +424,23 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         }
         // Where the passes leave the MT evaporators beyond the part of their
         // slack the MT pack's search takes, with the pack below its top, the
-        // stages once more with the MT stage's load moved by that much.
+        // stages once more with the MT stage's load moved by that much; back
+        // to the load unmoved where that took them no nearer to their load
+        // (the MT cycle then found another way to run, no miss to mend).
+        const auto mtEvaporatorsOff = [&] {
+            const TkemPackResults& weighted = FPackCalcMT->WeightCalc();
+            return weighted.mDot[mt::MtEvapIn] * (weighted.H[mt::MtEvapOut] - weighted.H[mt::MtEvapIn]) - QeReqMT;
+        };
         if (PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT) && QeReqMT > 0.0 &&
             !mtWarnings.Contains(wCapTooLow)) {
-            const TkemPackResults& weighted = FPackCalcMT->WeightCalc();
-            const double QeMtEvap =
-                weighted.mDot[mt::MtEvapIn] * (weighted.H[mt::MtEvapOut] - weighted.H[mt::MtEvapIn]);
-            if (std::fabs(QeMtEvap - QeReqMT) > mtSlackLeft) {
-                mtLoadMoved = QeReqMT - QeMtEvap;
+            const double off = mtEvaporatorsOff();
+            if (std::fabs(off) > mtSlackLeft) {
+                mtLoadMoved = -off;
                 stages(TLiquidK, ltShare, QeReqLT);
+                if (PackStateCompressorsOn(StateMT) && std::fabs(mtEvaporatorsOff()) >= std::fabs(off)) {
+                    mtLoadMoved = 0.0;
+                    stages(TLiquidK, ltShare, QeReqLT);
+                }
             }
         }
         holdAc(true);

@@ -10,12 +10,19 @@
 // load: every level balances, no negative flow, every stage meets its load
 // or says why, no stage short below a warmer point that meets it, no
 // failure between neighbours that solve (InputRecordChecks.h, checks 0 to 8).
+// An AC stage that gives way beside an MT pack at its top took MT
+// evaporators that met their load alone (13,481 W of 13,610 W) below it
+// (13,417.6 W): it now leaves them meeting it.
 
 #include "CaseLine.h"
+#include "InjectionDraws.h"
 #include "InputRecordChecks.h"
+#include "InputRecordPoint.h"
+#include "PointLoads.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,6 +63,16 @@ constexpr const char* LtAtItsTopPlant =
     "DTltDesupMax=1.4 DTpinchEcon=5.5 DTshEvi=12.1 TDiscMax=417.15 CU_VarSpeedLt=28.333333333333332 MT=1015 "
     "LT=4005,4005,4005 IT=2003,2013";
 
+//! A 13.6 kW MT load beside an LT load of 18.9 kW its two fixed LT
+//! compressors cannot carry and a 19 kW AC load, the MT pack at its top,
+//! equal trigger points.
+constexpr const char* MtPackAtItsTopPlant =
+    "1 TeLT=240.55 TeMT=265.15 TeAC=279.85 Tinterm=273.1 QeReqLT=18930 QeReqMT=13610 QeReqIT=18990 DTshLT=3.3 "
+    "DTshLT_add=1.3 DTshMT=9.7 DTshMT_add=1.3 DTshIT=10.9 DTshIT_add=1.9 PMaxReceiver=7.08e+06 "
+    "PMaxGasCooler=1.248e+07 PgcFixed=-2 T_sc_min=268.75 T_sc_max=301.95 T_tc_min=301.95 DTsc=0.5 DT_amb_sc=8.4 "
+    "DT_amb_tc=3 TMtHrOut=315.85 EtaSubcooler=0.32 DTshSubcooler=4.7 DTpinchEcon=14.4 DTshEvi=4.4 TDiscMax=414.25 "
+    "CU_VarSpeedLt=67.66666666666667 CU_VarSpeedMt=55.166666666666664 MT=1015 LT=3001,3001 IT=2007,2013";
+
 const SmallMtLoadRow SmallMtLoadRows[] = {
     // 51.2 W for 50 W at -8.5 °C, the AC stage held to 3.8 kW from -12 to
     // 6.2 °C and met from 6.3 °C on.
@@ -74,6 +91,8 @@ protected:
     const client::SolverFunctions F = LinkedFunctions();
     const SolverClient S{F};
 };
+
+class AcStageGivingWay : public SmallMtLoadExports, public ::testing::Test {};
 
 class SmallMtLoadBesideLargeStages : public SmallMtLoadExports, public ::testing::TestWithParam<SmallMtLoadRow> {};
 
@@ -99,6 +118,33 @@ INSTANTIATE_TEST_SUITE_P(SeenPlants, SmallMtLoadBesideLargeStages, ::testing::Va
                          [](const ::testing::TestParamInfo<SmallMtLoadRow>& row) {
                              return std::string(row.param.name);
                          });
+
+//! Ambients (°C) at which the MT evaporators of MtPackAtItsTopPlant meet
+//! their load without the AC stage: at 24.7 °C they got 13,481 W of 13,610 W
+//! alone, and the AC stage held beside them took them to 13,417.6 W.
+constexpr double MtMeetsAloneAmbients_C[] = {24.0, 24.3, 24.5, 24.7};
+
+// An AC stage that gives way to the MT evaporators takes from them no more
+// than what is left of their slack where they meet their load alone: the MT
+// stage still meets it, and the AC stage says it is short. Each point in a
+// project of its own, as a user calculates one.
+TEST_F(AcStageGivingWay, AcStageHeldBesideAnMtStageThatMeetsAloneLeavesItMeeting)
+{
+    example::ExamplePoint p = example::ParseCaseLine(MtPackAtItsTopPlant);
+    for (const double ambient_C : MtMeetsAloneAmbients_C) {
+        p.Inputs.Tamb = 273.15 + ambient_C;
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS) << example::FormatCaseLine(p);
+        const LevelRead w = ReadLevel(S, id, CSOLVER_LEVEL_WEIGHTED, true);
+        const double QeMtEvap_W =
+            w.r.m[CSOLVER_POINT_MT_EVAP_IN] * (w.r.H[CSOLVER_POINT_MT_EVAP_OUT] - w.r.H[CSOLVER_POINT_MT_EVAP_IN]);
+        EXPECT_GE(QeMtEvap_W, (1.0 - input_record::LoadTolerance) * p.Inputs.QeReqMT) << example::FormatCaseLine(p);
+        EXPECT_LT(w.it.Qe, p.Inputs.QeReqIT) << example::FormatCaseLine(p);
+        EXPECT_NE(w.it.Warnings & WarningBit(CSOLVER_WARNING_CAP_TOO_LOW), 0) << example::FormatCaseLine(p);
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+    }
+}
 
 } // namespace
 } // namespace glacimo::test
