@@ -464,7 +464,21 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                     stages(TLiquidK, ltShare, QeLt);
                     return carries();
                 };
-                if (HeldLtLoad(FPackCalcLT->WeightCalc().Qe, carries(), stagesAt) > 0.0)
+                const double QeLtHeldFrom = FPackCalcLT->WeightCalc().Qe;
+                double QeLtHeld = HeldLtLoad(QeLtHeldFrom, carries(), stagesAt);
+                // The AC stage gives way before the LT stage is held: where
+                // even a trace of the LT load leaves the MT evaporators
+                // running backwards beside the AC load the stages ran with,
+                // the AC stage gives way wholly and the LT stage is held
+                // beside that.
+                if (!(QeLtHeld > 0.0) && FIntermediateLoad == TIntermediateLoad::AC && QeAcRun > 0.0) {
+                    QeAcRun = 0.0;
+                    acHeld = true;
+                    const TMtCarries withoutAc = stagesAt(QeLtHeldFrom);
+                    QeLtHeld =
+                        withoutAc.mMtEvap_kgs < 0.0 ? HeldLtLoad(QeLtHeldFrom, withoutAc, stagesAt) : QeLtHeldFrom;
+                }
+                if (QeLtHeld > 0.0)
                     mtWarnings += TWarnings{wCapTooLow, wLtCapTooLow};
                 FQeRequiredLT = QeRequiredLT;
                 FQeMechLT = QeMechLT;

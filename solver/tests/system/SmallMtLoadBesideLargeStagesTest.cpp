@@ -12,7 +12,10 @@
 // failure between neighbours that solve (InputRecordChecks.h, checks 0 to 8).
 // An AC stage that gives way beside an MT pack at its top took MT
 // evaporators that met their load alone (13,481 W of 13,610 W) below it
-// (13,417.6 W): it now leaves them meeting it.
+// (13,417.6 W): it now leaves them meeting it. A plant whose AC load the
+// stages ran with left the MT evaporators running backwards beside even a
+// trace of the LT load stood (0 W at 44.000 °C, running at 43.999 °C and
+// 44.001 °C): the AC stage now gives way wholly before the plant stands.
 
 #include "CaseLine.h"
 #include "InjectionDraws.h"
@@ -73,6 +76,17 @@ constexpr const char* MtPackAtItsTopPlant =
     "DT_amb_tc=3 TMtHrOut=315.85 EtaSubcooler=0.32 DTshSubcooler=4.7 DTpinchEcon=14.4 DTshEvi=4.4 TDiscMax=414.25 "
     "CU_VarSpeedLt=67.66666666666667 CU_VarSpeedMt=55.166666666666664 MT=1015 LT=3001,3001 IT=2007,2013";
 
+//! A 21.4 kW AC stage and a 19.2 kW LT stage beside one small MT
+//! compressor at a fixed 74.8 bar: in hot air the MT pack carries no more
+//! than a trace of the LT load.
+constexpr const char* SmallMtCompressorPlant =
+    "1 TeLT=244.15 TeMT=262.25 TeAC=275.65 Tinterm=267.9 QeReqLT=19150 QeReqMT=7220 QeReqIT=21360 DTshLT=9.8 "
+    "DTshLT_add=1.1 DTshMT=10.7 DTshMT_add=9.9 DTshIT=1.2 DTshIT_add=9.1 PMaxReceiver=6.35e+06 PMaxGasCooler=9.63e+06 "
+    "PgcFixed=7.48e+06 T_sc_min=271.25 T_sc_max=293.05 T_tc_min=293.05 DTsc=1.2 DT_amb_sc=3.3 DT_amb_tc=1 "
+    "DTltDesupMax=21.2 TMtHrOut=316.55 DTshSubcooler=6.3 DTpinchEcon=6.8 DTshEvi=10.8 TDiscMax=418.35 "
+    "CU_VarSpeedLt=111.83333333333333 CU_VarSpeedMt=63.333333333333336 CU_FixedSpeedMt=1 MT=1005 LT=4001 "
+    "IT=2005,2011,2003";
+
 const SmallMtLoadRow SmallMtLoadRows[] = {
     // 51.2 W for 50 W at -8.5 °C, the AC stage held to 3.8 kW from -12 to
     // 6.2 °C and met from 6.3 °C on.
@@ -83,6 +97,12 @@ const SmallMtLoadRow SmallMtLoadRows[] = {
     {"mt230W_ltAtItsTop", LtAtItsTopPlant, 0.0, 8.001, 14.001, 0.5},
     {"mt100W_ltAtItsTop", LtAtItsTopPlant, 100.0, 8.0, 14.0, 1.0},
     {"mt1000W_ltAtItsTop", LtAtItsTopPlant, 1000.0, 8.0, 14.0, 1.0},
+    // Stood at 44.000 °C between 43.999 °C and 44.001 °C, where the AC stage
+    // was held beside an LT stage held to 150 W and 107 W: the AC load the
+    // stages ran with left the MT evaporators running backwards even beside
+    // a trace of the LT load.
+    {"acGivesWayBeforeTheLtStage_millikelvins", SmallMtCompressorPlant, 0.0, 43.99, 44.01, 0.001},
+    {"acGivesWayBeforeTheLtStage_alongTheAir", SmallMtCompressorPlant, 0.0, 38.0, 46.0, 0.5},
 };
 
 //! The exports, linked in.
