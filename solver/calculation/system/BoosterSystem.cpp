@@ -9,6 +9,7 @@
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/AcGivesWay.h"
 #include "calculation/system/AmbientGiven.h"
 #include "calculation/system/BoosterLevels.h"
 #include "calculation/system/BoosterLtHold.h"
@@ -49,18 +50,6 @@ constexpr double LtShortShare = 0.01;
 //! their step it moves at most.
 constexpr double StalledMissShare = 0.5;
 constexpr double SecantReach = 4.0;
-//! Width within which the AC load held to what the MT pack carries is found:
-//! a share of the smaller of the AC and MT loads, or this where that is
-//! larger. Units: 1, W.
-constexpr double AcHoldShare = 1e-3;
-constexpr double AcHoldTolerance_W = 1.0;
-//! Share of its load (or this, where larger) the AC stage may be held below
-//! it and still meet it. Units: 1, W.
-constexpr double AcShortShare = 0.01;
-constexpr double AcShortLeast_W = 1.0;
-//! Share of what the MT evaporators may miss of their load that a held stage
-//! leaves them missing: the rest is room for the runs that follow.
-constexpr double HeldMtSlackUsed = 0.5;
 
 //! Flow (kg/s) that carries the load Qe (W) from the liquid hLiquid to the
 //! gas leaving an evaporator at TeK + DTsh (K); 0 without a load.
@@ -100,14 +89,6 @@ double MtEvaporatorsMargin(const TkemPackResultLevels& Mt, double QeReqMT, bool 
     const double least = LeastMtEvaporatorFlow(Mt);
     const double met = QeMt - std::max(QeReqMT - HeldMtSlackUsed * MtLoadSlack(QeReqMT), 0.0);
     return least < 0.0 ? std::min(met, least * std::max(dh, 1.0)) : met;
-}
-
-//! Whether an AC load of QeReqAC (W) gives way to the MT evaporators' load
-//! QeReqMT (W) where the MT pack cannot carry both: where it is at least as
-//! large. A smaller AC load keeps its load.
-bool AcGivesWayToMtLoad(double QeReqAC, double QeReqMT)
-{
-    return QeReqAC >= std::max(QeReqMT, 0.0);
 }
 
 } // namespace
@@ -319,23 +300,9 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 return margin();
             };
             const double asked = QeAcRun;
-            // Within a share of the smaller load: the MT evaporators' heat
-            // moves with the AC load, and a small MT load is missed by what
-            // a share of a large AC load moves.
-            const double tolerance =
-                std::max(AcHoldTolerance_W, AcHoldShare * std::min(QeReqAC, std::max(QeReqMT, 0.0)));
+            const double tolerance = AcHoldTolerance_W(QeReqAC, QeReqMT);
             if (AcGivesWayToMtLoad(QeReqAC, QeReqMT)) {
-                // Without the AC stage the MT evaporators get their load, or
-                // fall short by what the MT pack lacks: the AC stage takes
-                // from them no more than the rest of their slack beyond that;
-                // where they still meet their load alone (within their
-                // slack), no more than half of what is left of it, so that
-                // they still meet it.
-                const double alone = marginAt(0.0);
-                const double slack = MtLoadSlack(std::max(QeReqMT, 0.0));
-                const double meetsAlone = alone + (1.0 - HeldMtSlackUsed) * slack;
-                const double lossAllowed =
-                    alone < 0.0 ? (meetsAlone >= 0.0 ? 0.5 * meetsAlone : HeldMtSlackUsed * slack) - alone : 0.0;
+                const double lossAllowed = AcLossAllowed_W(marginAt(0.0), QeReqMT);
                 QeAcRun = std::max(HighestLoadWithMargin(
                                        asked, [&](double QeAc) { return marginAt(QeAc) + lossAllowed; }, tolerance),
                                    0.0);
@@ -508,7 +475,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             }
             // A held AC stage says so where it falls short of its load by
             // more than a share of it (or a watt).
-            if (acHeld && QeAcRun < QeReqAC - std::max(AcShortShare * QeReqAC, AcShortLeast_W))
+            if (acHeld && AcHeldShort(QeAcRun, QeReqAC))
                 mtWarnings.Include(wParallelCap);
             if (PackStateCompressorsOn(StateMT))
                 HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), mtWarnings, FQeMechMT, false);

@@ -25,8 +25,6 @@ const std::vector<KnownFailure>& KnownFailures()
         {2, 15, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 16.999 °C
         {2, 15, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points: stands at 16.999 °C
         {4, 14, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 42.999 °C
-        {3, 60, "15 plant not standing where it runs at another ambient"}, // 11 points (AC on a small MT pack): stands at -1.600 °C
-        {3, 60, "15 plant not standing where it runs with a smaller or larger AC load"}, // 11 points (AC on a small MT pack): stands at -1.600 °C
         // Plants that stand, or an LT stage short, where a neighbour point,
         // load or ambient runs, after the small-MT-load, AC-stage and flash-tank
         // mends: each still to be mended.
