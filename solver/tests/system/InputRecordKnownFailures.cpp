@@ -22,8 +22,6 @@ const std::vector<KnownFailure>& KnownFailures()
         // smaller load on one stage, now that the gas cooler's outlet is held
         // at the air (an AC load on a small MT pack, receivers near their
         // approach's limit), no stage naming why.
-        {2, 15, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 16.999 °C
-        {2, 15, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points: stands at 16.999 °C
         {4, 14, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 42.999 °C
         // Plants that stand, or an LT stage short, where a neighbour point,
         // load or ambient runs, after the small-MT-load, AC-stage and flash-tank
