@@ -619,9 +619,26 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
                 return MtEvaporatorsServed() == servedAtClosest &&
                        std::fabs(FWeightCalcLT.Qe - QeReqLt - gAtClosest) <= std::fabs(gAtClosest) + tolerance;
             };
-            solveAt(atClosest);
-            for (int k = 0; k < StepBackPasses && !landed(); ++k)
-                solveAt(atClosest * (1.0 - StepBackShare * k));
+            const auto landAtClosest = [&] {
+                solveAt(atClosest);
+                for (int k = 0; k < StepBackPasses && !landed(); ++k)
+                    solveAt(atClosest * (1.0 - StepBackShare * k));
+            };
+            landAtClosest();
+            // Short of the LT load below the step, the LT pack may run at its
+            // full capacity while the unit runs for its own load (beyond it
+            // the unit's run share jumps): the unit then runs longer, for the
+            // share of the time the LT pack at that capacity needs.
+            const double running = FWeightCalcLT.Qe / std::max(MtRunShare(), MinRunShare);
+            if (gAtClosest < -tolerance && servedAtClosest && landed() && running > 0.0 &&
+                QeReqLt / running > MtRunShare()) {
+                FLeastMtRunShare = std::min(QeReqLt / running, 1.0);
+                const double g = solveAt(atClosest);
+                if (!(MtEvaporatorsServed() && std::fabs(g) < std::fabs(gAtClosest))) {
+                    FLeastMtRunShare = 0.0;
+                    landAtClosest();
+                }
+            }
         }
     }
     InputsLt.QeCst = QeReqLt;
@@ -651,8 +668,12 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     const bool fixedPressure = InputsMt.PgcPa > 0.0;
     const bool ltSettledByCycle =
         !ltGiven || !ltBySpeed || fixedPressure || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
-    if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
-        InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
+    // The LT heat is that of the upper level's run: the bracket's last run
+    // may be a lower combination that carries no LT gas.
+    const TLtRun* upperRun = LtRunOf(FMaxCalc);
+    const double ltHeat = upperRun ? upperRun->Lt.Qc : CondUnitCycle().QcLt();
+    if (FirstContinuous() && ltSettledByCycle && ltHeat > 0.0) {
+        InputsMt.QeCst = ltHeat + InputsMt.QeOnly;
         FRequirementFollowsLtHeat = true;
         BracketCapacity(InputsMt.QeCst, InputsMt.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
             CalcCombination(Caps, Check, Conv);
