@@ -27,7 +27,6 @@ const std::vector<KnownFailure>& KnownFailures()
         // load or ambient runs, after the small-MT-load, AC-stage and flash-tank
         // mends: each still to be mended.
         {3, 15, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at -9.001 °C; runs at -19.500 °C at 3723.83 W
-        {5, 50, "7 LT stage not short where a warmer point meets its load"}, // 2 points (small MT load): LT 13929.3 W for 17170 W (-18.8743 %), warnings wCapTooLow at 37.200 °C, meets it at 37.400 °C
         // A booster at a fixed pressure below the air's condensing pressure,
         // at the ambient where its MT pack's own liquid vanishes: the MT
         // cycle flips between a solution that carries the LT stage held to
