@@ -96,6 +96,11 @@ TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTand
     } catch (const cond_unit::EPressureNotRun&) {
         warnings.Include(wTcNotFound);
         solved = false;
+    } catch (const cond_unit::EPressureBelowRatings&) {
+        // No pressure found, and the reason: outside the units' ratings.
+        warnings.Include(wOutOfEnvelope);
+        warnings.Include(wTcNotFound);
+        solved = false;
     } catch (const std::exception&) {
         solved = false;
     }
@@ -270,7 +275,11 @@ void TCycleCalcTwoStageTransCondUnit::RunAtFixedPressure()
     double fLo = ResTamb(lo);
     if (std::fabs(fLo) <= FixedPressureTolerance)
         return;
-    if (fLo < 0.0 || !(HighestSearchAmbientK > TAmb))
+    // The units' ratings run no pressure below their own at the real air:
+    // the pressure asked lies outside what they cover there.
+    if (fLo < 0.0)
+        throw cond_unit::EPressureBelowRatings();
+    if (!(HighestSearchAmbientK > TAmb))
         throw cond_unit::EPressureNotRun();
     // An ambient at which a unit leaves its envelope lies above the pressure
     // asked (the envelope bounds the pressure from above): the upper end

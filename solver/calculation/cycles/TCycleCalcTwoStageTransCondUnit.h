@@ -86,9 +86,10 @@ private:
     //! current rating, relative.
     double FixedPressureResidual();
     //! Rates the MT units at the ambient that gives the required gas-cooler
-    //! pressure; raises cond_unit::EPressureNotRun where no ambient of the
-    //! search gives it, cond_unit::EEnvelopeError where it lies beyond their
-    //! envelope.
+    //! pressure; raises cond_unit::EPressureBelowRatings where it lies below
+    //! their own at the real ambient, cond_unit::EPressureNotRun where no
+    //! other ambient of the search gives it, cond_unit::EEnvelopeError where
+    //! it lies beyond their envelope.
     void RunAtFixedPressure();
     //! The LT pack at its least capacity, on and off for the share of the
     //! time that meets the LT load.
