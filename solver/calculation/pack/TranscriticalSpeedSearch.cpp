@@ -222,16 +222,22 @@ void TkemCompressorPackCalculationTrans::KeepMtEvaporatorsFromGivingBack(bool Co
         return;
     // The load that carries the LT heat and a trifle more through the MT
     // evaporators, met closely: a speed a hair higher than the one found.
+    // The LT heat the cycle carries may exceed the one in the requirement by
+    // what the LT stage's liquid had still to settle: the lifted point meets
+    // the requirement raised by the heat they gave back (their flow nil
+    // rather than the requirement met to the watt), or the point found stays.
     const double QeCst = FInputData.QeCst;
     const double heatBack = -mEvap * (found.H[sp::MtEvapOut] - found.H[sp::MtEvapIn]);
     FInputData.QeCst = found.Qe + heatBack + NilMtEvaporatorShare * QeCst;
     const auto residual = [this, Converts](double C) { return SpeedResidual(C, Converts); };
     double X = speed;
     const bool settled = SecantSettled(X, NilMtEvaporatorPasses, NilMtEvaporatorTolerance, residual, speed, SpeedMax);
+    FInputData.QeCst = std::max(QeCst, FInputData.QeCst);
+    const bool meets = MeetsLoad();
     FInputData.QeCst = QeCst;
     TkemPackResults lifted;
     cycle.StoreResults(lifted);
-    if (!settled || !(lifted.mDot[sp::MtEvapIn] >= 0.0) || !MeetsLoad())
+    if (!settled || !(lifted.mDot[sp::MtEvapIn] >= 0.0) || !meets)
         SpeedResidual(speed, Converts);
 }
 
