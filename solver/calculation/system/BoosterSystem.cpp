@@ -301,10 +301,34 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             };
             const double asked = QeAcRun;
             const double tolerance = AcHoldTolerance_W(QeReqAC, QeReqMT);
+            // The MT evaporators' least flow with the AC stage at a load.
+            const auto flowAt = [&](double QeAc) {
+                QeAcRun = QeAc;
+                ltShare = estimateAsked > 0.0 ? shareAsked * estimate(QeAc) / estimateAsked : shareAsked;
+                stages(TLiquidK, ltShare, QeReqLT);
+                return PackStateCompressorsOn(StateMT) ? LeastMtEvaporatorFlow(*FPackCalcMT) : -1.0;
+            };
             if (AcGivesWayToMtLoad(QeReqAC, QeReqMT)) {
+                // Where the MT evaporators would run backwards beside it and
+                // the LT stage's heat, it first gives way as a smaller AC
+                // load does, to the load at which their flow is nil, and
+                // wholly where even no AC load leaves them running backwards
+                // (the LT stage is then held beside none). Their margin there
+                // is swamped by the LT heat they would give back: it hardly
+                // moves with the AC load, and alone it kept the AC stage
+                // running in one ambient and held it in the next.
+                double from = asked;
+                if (LeastMtEvaporatorFlow(*FPackCalcMT) < 0.0 && PackStateCompressorsOn(StateLT)) {
+                    acHeld = true;
+                    from = HighestLoadWithMargin(asked, flowAt, tolerance);
+                    if (!(from > 0.0)) {
+                        QeAcRun = 0.0;
+                        return;
+                    }
+                }
                 const double lossAllowed = AcLossAllowed_W(marginAt(0.0), QeReqMT);
                 QeAcRun = std::max(HighestLoadWithMargin(
-                                       asked, [&](double QeAc) { return marginAt(QeAc) + lossAllowed; }, tolerance),
+                                       from, [&](double QeAc) { return marginAt(QeAc) + lossAllowed; }, tolerance),
                                    0.0);
                 acHeld = true;
                 return;
@@ -312,12 +336,6 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             // A smaller AC load keeps its load, unless the MT evaporators
             // would run backwards with it, where it gives way (before the LT
             // stage is held) to the load at which their flow is nil.
-            const auto flowAt = [&](double QeAc) {
-                QeAcRun = QeAc;
-                ltShare = estimateAsked > 0.0 ? shareAsked * estimate(QeAc) / estimateAsked : shareAsked;
-                stages(TLiquidK, ltShare, QeReqLT);
-                return PackStateCompressorsOn(StateMT) ? LeastMtEvaporatorFlow(*FPackCalcMT) : -1.0;
-            };
             if (flowAt(asked) >= 0.0)
                 return;
             QeAcRun = std::max(HighestLoadWithMargin(asked, flowAt, tolerance), 0.0);
