@@ -40,8 +40,23 @@ double TOptimumCopCalc::OptimumPressure(double T_gc_out, double /*T_alt*/) const
         const double dT = T_gc_out - d.T_tc_min;
         return R744CriticalPressure_bar - dT * (dT * d.TC_factor_2 - d.TC_factor_1);
     }
-    const double T = T_gc_out;
+    // A hotter outlet never takes a lower pressure: past the polynomial's
+    // crest (about 54.5 °C and 125.3 bar with the booster coefficients) the
+    // fitted curve turns down, to the critical pressure and below, where the
+    // outlet would flash into the receiver as vapour only. There the law
+    // holds the crest's pressure.
+    const double T = std::min(T_gc_out, PolynomialCrest(d.A));
     return d.A[0] + d.A[1] * T + d.A[3] * T * T + d.A[6] * T * T * T;
+}
+
+double TOptimumCopCalc::PolynomialCrest(const TTransPolyParams& A)
+{
+    // p'(T) = A1 + 2 A3 T + 3 A6 T^2; with A6 < 0 the larger root of p' is
+    // the local maximum, beyond which p falls for good.
+    const double discriminant = A[3] * A[3] - 3.0 * A[6] * A[1];
+    if (!(A[6] < 0.0) || !(discriminant >= 0.0))
+        return std::numeric_limits<double>::infinity();
+    return (-A[3] - std::sqrt(discriminant)) / (3.0 * A[6]);
 }
 
 double TOptimumCopCalc::CalcGasCoolerPressure(double T_gc_out) const

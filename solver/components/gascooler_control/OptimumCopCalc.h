@@ -22,8 +22,12 @@ public:
                             double pMaxReceiver, double pMaxGasCooler, const TTransPolyParams& polyParams);
 
     //! 73.77 - d (d TC_factor_2 - TC_factor_1), d = T - T_tc_min, with the
-    //! TC factors; else A0 + A1 T + A3 T^2 + A6 T^3. T_alt is not used.
+    //! TC factors; else A0 + A1 T + A3 T^2 + A6 T^3, held at its crest for
+    //! outlets past it. T_alt is not used.
     double OptimumPressure(double T_gc_out, double T_alt) const override;
+    //! The outlet temperature at which the polynomial A0 + A1 T + A3 T^2 +
+    //! A6 T^3 peaks and turns down (infinity where it never does). Units: °C.
+    static double PolynomialCrest(const TTransPolyParams& A);
     //! Condensing, the ramp, then the optimum pressure, which from T_tc_min on
     //! is at least the critical pressure; capped at pMaxGasCooler. Units: °C, bar.
     double CalcGasCoolerPressure(double T_gc_out) const override;

@@ -57,6 +57,44 @@ TEST_F(HighPressureControl, BoosterLawAt35C)
     }
 }
 
+// A hotter gas-cooler outlet never takes a lower pressure: the booster
+// polynomial crests near 54.5 C (125.3 bar) and would fall to the critical
+// pressure by about 72 C, where the gas would flash into the receiver as
+// vapour only; the law holds the crest. Below the crest the polynomial
+// decides unchanged. Over the outlets a user's approaches reach, with and
+// without a limit, through the C and the SI face.
+TEST_F(HighPressureControl, BoosterLawNeverLowersThePressureForAHotterOutlet)
+{
+    const double crest_C = TOptimumCopCalc::PolynomialCrest(BoosterLaw);
+    EXPECT_NEAR(crest_C, 54.48, 0.01);
+    const auto polynomial = [](double T) { return 29.0 - 1.5115 * T + 0.1528 * T * T - 0.0017 * T * T * T; };
+    struct Row {
+        double T_tc_min_C, T_sc_max_C, pMax_bar;
+    } const rows[] = {
+        {27.0, 20.0, 0.0}, {27.0, 20.0, 140.0}, {31.0, 31.0, 0.0}, {25.0, 10.0, 110.0}, {40.0, 5.0, 300.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.T_tc_min_C << " " << row.T_sc_max_C << " " << row.pMax_bar);
+        TOptimumCopCalc c(&r744);
+        Store(c, row.T_tc_min_C, row.T_sc_max_C, 0, 0, row.pMax_bar);
+        TOptimumCopCalcSI si(&r744);
+        si.StoreControlParams(hr, row.T_tc_min_C + 273.15, row.T_sc_max_C + 273.15, 283.15, 8.0, 2.0, 3.0, 0, 0, 45e5,
+                              row.pMax_bar * 1e5, BoosterLaw);
+        double last_bar = 0.0;
+        for (double T_C = -20.0; T_C <= 150.0; T_C += 0.01) {
+            const double p_bar = c.CalcGasCoolerPressure(T_C);
+            ASSERT_GE(p_bar, last_bar - 1e-9) << "at " << T_C << " C";
+            EXPECT_NEAR(si.CalcGasCoolerPressure(T_C + 273.15), p_bar * 1e5, 1e-3);
+            last_bar = p_bar;
+            const double optimum_bar = c.OptimumPressure(T_C, 0.0);
+            EXPECT_NEAR(optimum_bar, polynomial(std::min(T_C, crest_C)), 1e-9);
+        }
+        EXPECT_NEAR(c.CalcGasCoolerPressure(90.0), row.pMax_bar > 1.0 ? std::min(row.pMax_bar, 125.3) : 125.3, 0.05);
+    }
+    // Coefficients whose cubic term rises never crest.
+    EXPECT_TRUE(std::isinf(TOptimumCopCalc::PolynomialCrest({29.0, -1.5115, 0, 0.1528, 0, 0, 0.0017})));
+    EXPECT_TRUE(std::isinf(TOptimumCopCalc::PolynomialCrest({29.0, 1.0, 0, 0.0, 0, 0, 0.0})));
+}
+
 TEST_F(HighPressureControl, TcFactorLaw)
 {
     TOptimumCopCalc c(&r744);
