@@ -212,7 +212,10 @@ const SeenCase SeenCases[] = {
     // The AC stage gives way first here too.
     {"booster_acLoad", "1 Tamb=321.15 MT=1017 QeReqMT=13750 QeReqLT=11250 QeReqIT=17700 IT=2015,2009", TLt::Meets},
     {"booster_leastManualPressure", "1 Tamb=305.15 PgcFixed=7300000 DTshSubcooler=10", TLt::Held},
-    {"booster_62C", "1 Tamb=335.15", TLt::Held},
+    // At 62 °C the design booster's outlet lies past the crest of the law's
+    // polynomial: the gas cooler runs at the crest's pressure, the receiver
+    // gets the liquid the LT stage needs, and the MT stage is the one short.
+    {"booster_62C", "1 Tamb=335.15", TLt::Meets},
     // The injection cycles with their smallest MT compressor behind three
     // large LT compressors: the plant stood still with an MT load, and
     // without one the MT evaporators gave back up to 7.9 kW.

@@ -6,10 +6,15 @@
 // the state points show it, not at the dew line: every node of the cycle
 // balances at every result level and the gas cooler rejects what enters the
 // cycle. Rows: the drawn plants of the record sweep where these balances
-// failed, at the ambient they failed and 1 K either side.
+// failed, at the ambient they failed and 1 K either side. Two of them, whose
+// outlets lie past the crest of the law's polynomial, now run the gas cooler
+// at the crest's pressure, outside their compressors' envelope: they stand,
+// and every stage names the envelope.
 
 #include "CaseLine.h"
 #include "InputRecordChecks.h"
+#include "InputRecordPoint.h"
+#include "PointLoads.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,7 @@ struct VapourCase {
     const char* name;
     const char* line;
     std::vector<double> ambients_K;
+    bool standsOutOfEnvelope = false;
 };
 
 // clang-format off
@@ -53,7 +59,7 @@ const VapourCase VapourCases[] = {
      "DTsc=144.70000000000002 DT_amb_sc=81.9 DT_amb_tc=53.2 TMtHrOut=0 EtaSubcooler=0.5800000000000001 "
      "DTpinchEcon=11.600000000000001 DTshEvi=7.2 TDiscMax=389.45 CU_VarSpeedLt=48 CU_VarSpeedMt=58 "
      "CU_FixedSpeedMt=1 MT=1007,1017 LT=4011 IT=2005",
-     {290.524 - 1.0, 290.524, 290.524 + 1.0}},
+     {290.524 - 1.0, 290.524, 290.524 + 1.0}, true},
     {"Config2ColdAmbientApproach99K",
      "2 TeLT=232.74999999999997 TeMT=260.15 TeAC=275.54999999999995 Tinterm=269.7 Tamb=253.14999999999998 "
      "QeReqLT=3480 QeReqMT=30820 QeReqIT=0.73 DTshLT=44.7 DTshLT_add=6.2 DTshMT=34.7 "
@@ -62,7 +68,7 @@ const VapourCase VapourCases[] = {
      "DTsc=25.400000000000002 DT_amb_sc=94.4 DT_amb_tc=99.4 DTltDesupMax=23.6 TMtHrOut=385.15 "
      "DTpinchEcon=10.600000000000001 DTshEvi=14.200000000000001 TDiscMax=408.95 CU_VarSpeedLt=66.5 "
      "CU_VarSpeedMt=62.333333333333336 MT=1031 LT=4005,4007,4001 IT=2001",
-     {253.14999999999998 - 1.0, 253.14999999999998, 253.14999999999998 + 1.0}},
+     {253.14999999999998 - 1.0, 253.14999999999998, 253.14999999999998 + 1.0}, true},
     {"Config2OutsideApproach49K",
      "2 TeLT=240.64999999999998 TeMT=264.04999999999995 TeAC=273.34999999999997 Tinterm=273.65 "
      "Tamb=305.18899999999996 QeReqLT=10470 QeReqMT=60530 QeReqIT=0.2 DTshLT=0.4 "
@@ -85,6 +91,21 @@ protected:
 TEST_P(VapourReceiverBalance, EveryNodeBalancesAtEveryLevel)
 {
     const VapourCase& c = GetParam();
+    if (c.standsOutOfEnvelope) {
+        example::ExamplePoint p = example::ParseCaseLine(c.line);
+        const std::int32_t id = S.Create(p);
+        ASSERT_GE(id, 0);
+        for (const double T_K : c.ambients_K) {
+            p.Inputs.Tamb = T_K;
+            const input_record::PointSummary point = input_record::CalculatePoint(S, id, p);
+            EXPECT_TRUE(point.Stands()) << T_K << " K: " << point.power_W << " W";
+            for (const input_record::StageLoad& stage : point.stages)
+                EXPECT_NE(stage.warnings & WarningBit(CSOLVER_WARNING_OUT_OF_ENVELOPE), 0)
+                    << T_K << " K: " << stage.Describe();
+        }
+        EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
+        return;
+    }
     const input_record::DrawnPlant plant{example::ParseCaseLine(c.line), c.ambients_K, "", ""};
     input_record::Tallies tallies;
     input_record::CheckPlant(S, plant, tallies);
