@@ -8,25 +8,15 @@ const std::vector<KnownFailure>& KnownFailures()
     // Each row: the plant's failing points, how it was drawn beside its
     // fields (where it was), and its first failing point.
     static const std::vector<KnownFailure> failures = {
-        // A small MT load (or none): the whole plant stands where it runs
-        // without its MT or LT load or at another ambient.
-        {1, 73, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at 27.0 °C, runs at 0.2 °C
-        {1, 73, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points (small MT load): stands at 27.0 °C, runs with LT load 0 W
         // A stage's load that the MT pack cannot carry beside its own (an AC
         // load, or the LT load): the whole plant stands where it runs without
         // that load or at another ambient.
         {1, 20, "exports' T_tc_min: 15 plant not standing where it runs at another ambient"}, // 9 points: stands at 31.5 °C, runs at 21.2 °C
-        {2, 11, "15 plant not standing where it runs at another ambient"}, // 12 points (equal trigger points): stands at 12.0 °C, runs at -5.2 °C
-        {2, 11, "15 plant not standing where it runs with a smaller or larger LT load"}, // 12 points (equal trigger points): stands at 12.0 °C, runs with LT load 0 W
         // Plants that stand where they run at another ambient or with a
         // smaller load on one stage, now that the gas cooler's outlet is held
         // at the air (an AC load on a small MT pack, receivers near their
         // approach's limit), no stage naming why.
         {4, 14, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 42.999 °C
-        // Plants that stand, or an LT stage short, where a neighbour point,
-        // load or ambient runs, after the small-MT-load, AC-stage and flash-tank
-        // mends: each still to be mended.
-        {3, 15, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at -9.001 °C; runs at -19.500 °C at 3723.83 W
         // A booster at a fixed pressure below the air's condensing pressure,
         // at the ambient where its MT pack's own liquid vanishes: the MT
         // cycle flips between a solution that carries the LT stage held to
