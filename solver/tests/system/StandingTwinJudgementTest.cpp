@@ -5,8 +5,8 @@
 // gets nothing (the gas cooler's outlet flashing into the receiver as
 // vapour only) cool nothing for the user. Checked on plants seen standing
 // whose twin without its LT load draws power and cools nothing (the check
-// holds), beside one whose twin without its MT load cools its LT stage (the
-// check still fails).
+// holds), beside a booster standing in 45 °C air whose twin at 39 °C cools
+// (the check still fails).
 
 #include "CaseLine.h"
 #include "InputRecordTwins.h"
@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace glacimo::test {
 namespace {
@@ -22,9 +23,11 @@ namespace {
 struct StandingTwinCase {
     const char* name;
     const char* line;
-    //! The stage whose load the twin drops.
+    //! The stage whose load the twin drops (null: the twin is the plant at
+    //! another ambient, twinAmbient_K).
     const char* stage;
-    //! The twin without that load cools, so the standing plant fails.
+    double twinAmbient_K;
+    //! The twin cools, so the standing plant fails.
     bool twinCools;
 };
 
@@ -33,16 +36,19 @@ void PrintTo(const StandingTwinCase& C, std::ostream* os)
     *os << C.line;
 }
 
+// A booster standing in 45 °C air: without its LT load it draws power and
+// cools nothing; at 39 °C it cools.
+const char* const BoosterIn45C =
+    "1 TeLT=243.35 TeMT=270.25 TeAC=272.15 Tinterm=244.3 Tamb=318.149 QeReqLT=1720 QeReqMT=40 "
+    "QeReqIT=12070 DTshLT=5.6 DTshLT_add=25.7 DTshMT=5.2 DTshMT_add=46 DTshIT=16.5 DTshIT_add=43.6 "
+    "PMaxReceiver=5.45e+06 PMaxGasCooler=7.74e+06 PgcFixed=-2 T_sc_min=272.65 T_sc_max=291.65 "
+    "T_tc_min=297.45 DTsc=2.5 DT_amb_sc=70.4 DT_amb_tc=3 DTltDesupMax=2 TMtHrOut=277.35 DTshSubcooler=0.5 "
+    "DTpinchEcon=2.9 DTshEvi=6.4 TDiscMax=417.15 CU_VarSpeedLt=31.333333333333332 "
+    "CU_VarSpeedMt=33.166666666666664 CU_FixedSpeedMt=1 MT=1023 LT=4001,4001,4001 IT=2007";
+
 // clang-format off
 const StandingTwinCase SeenStanding[] = {
-    {"booster_ltTwinCoolsNothing",
-     "1 TeLT=243.35 TeMT=270.25 TeAC=272.15 Tinterm=244.3 Tamb=318.149 QeReqLT=1720 QeReqMT=40 "
-     "QeReqIT=12070 DTshLT=5.6 DTshLT_add=25.7 DTshMT=5.2 DTshMT_add=46 DTshIT=16.5 DTshIT_add=43.6 "
-     "PMaxReceiver=5.45e+06 PMaxGasCooler=7.74e+06 PgcFixed=-2 T_sc_min=272.65 T_sc_max=291.65 "
-     "T_tc_min=297.45 DTsc=2.5 DT_amb_sc=70.4 DT_amb_tc=3 DTltDesupMax=2 TMtHrOut=277.35 DTshSubcooler=0.5 "
-     "DTpinchEcon=2.9 DTshEvi=6.4 TDiscMax=417.15 CU_VarSpeedLt=31.333333333333332 "
-     "CU_VarSpeedMt=33.166666666666664 CU_FixedSpeedMt=1 MT=1023 LT=4001,4001,4001 IT=2007",
-     "LT", false},
+    {"booster_ltTwinCoolsNothing", BoosterIn45C, "LT", 0.0, false},
     {"parallel_ltTwinCoolsNothing",
      "2 TeLT=241.65 TeMT=268.45 TeAC=279.85 Tinterm=251.3 Tamb=312.15 QeReqLT=13010 QeReqMT=44460 "
      "QeReqIT=0.63 DTshLT=5.6 DTshLT_add=3.3 DTshMT=39 DTshMT_add=4.7 DTshIT=32.5 DTshIT_add=6.7 "
@@ -50,7 +56,7 @@ const StandingTwinCase SeenStanding[] = {
      "T_tc_min=301.35 DTsc=7.5 DT_amb_sc=55.1 DT_amb_tc=30.3 DTltDesupMax=73.2 TMtHrOut=356.85 "
      "DTpinchEcon=14 DTshEvi=11.8 TDiscMax=400.85 CU_VarSpeedLt=32.833333333333336 "
      "CU_VarSpeedMt=32.166666666666664 MT=1027,1021,1013 LT=4007,3009,3007 IT=2003,2015",
-     "LT", false},
+     "LT", 0.0, false},
     {"parallelFixedPressure_ltTwinCoolsNothing",
      "2 TeLT=242.35 TeMT=264.05 TeAC=277.25 Tinterm=277.85 Tamb=271.05 QeReqLT=11700 QeReqMT=3010 "
      "QeReqIT=0.3 DTshLT=29.8 DTshLT_add=7.9 DTshMT=12.4 DTshMT_add=21.2 DTshIT=14.7 DTshIT_add=4.9 "
@@ -59,15 +65,8 @@ const StandingTwinCase SeenStanding[] = {
      "TMtHrOut=408.45 EtaSubcooler=0.4 DTshSubcooler=78.4 DTpinchEcon=2 DTshEvi=8.2 TDiscMax=403.85 "
      "CU_VarSpeedLt=28.833333333333332 CU_VarSpeedMt=54.166666666666664 CU_FixedSpeedMt=1 MT=1007,1007 "
      "LT=3007,4005 IT=2009",
-     "LT", false},
-    {"economiser_mtTwinCoolsTheLtStage",
-     "3 TeLT=234.85 TeMT=260.45 TeAC=277.45 Tinterm=241.3 Tamb=316.05 QeReqLT=1570 QeReqMT=9560 "
-     "QeReqIT=33050 DTshLT=2 DTshLT_add=8.2 DTshMT=13.3 DTshMT_add=0.9 DTshIT=9.9 DTshIT_add=9.9 "
-     "PMaxReceiver=4.58e+06 PMaxGasCooler=9.47e+06 PgcFixed=7.55e+06 T_sc_min=271.05 T_sc_max=300.95 "
-     "T_tc_min=302.45 DT_amb_sc=5.6 DT_amb_tc=3.4 DTltDesupMax=7.4 TMtHrOut=299.35 DTpinchEcon=2 "
-     "DTshEvi=4.6 TDiscMax=415.25 CU_VarSpeedLt=38 CU_VarSpeedMt=34.666666666666664 CU_FixedSpeedMt=1 "
-     "MT=6001 LT=4007,4001 IT=2003,2013",
-     "MT", true},
+     "LT", 0.0, false},
+    {"booster_colderAmbientCools", BoosterIn45C, nullptr, 312.151, true},
 };
 // clang-format on
 
@@ -85,18 +84,25 @@ TEST_P(StandingTwinJudgement, TwinRunsOnlyWhereItCools)
     ASSERT_GE(id, 0);
     const input_record::PointSummary standing = input_record::CalculatePoint(S, id, p);
     example::ExamplePoint twin = p;
-    (std::string(c.stage) == "LT" ? twin.Inputs.QeReqLT : twin.Inputs.QeReqMT) = 0.0;
+    std::vector<input_record::PointSummary> series = {standing};
+    std::string check = "15 plant not standing where it runs at another ambient";
+    if (c.stage == nullptr) {
+        twin.Inputs.Tamb = c.twinAmbient_K;
+    } else {
+        (std::string(c.stage) == "LT" ? twin.Inputs.QeReqLT : twin.Inputs.QeReqMT) = 0.0;
+        check = std::string("15 plant not standing where it runs with a smaller or larger ") + c.stage + " load";
+    }
     const input_record::PointSummary t = input_record::CalculatePoint(S, id, twin);
+    if (c.stage == nullptr)
+        series.push_back(t);
     input_record::Tallies tallies;
-    input_record::CheckStanding(S, id, p, {standing}, tallies);
+    input_record::CheckStanding(S, id, p, series, tallies);
     EXPECT_EQ(F.ProjectClose(id), CSOLVER_SUCCESS);
 
     ASSERT_TRUE(standing.Stands()) << standing.power_W << " W";
     EXPECT_FALSE(standing.approachLeavesNoLiquid);
     EXPECT_TRUE(t.Runs()) << "the twin draws power";
     EXPECT_EQ(t.Cools(), c.twinCools);
-    const std::string check =
-        std::string("15 plant not standing where it runs with a smaller or larger ") + c.stage + " load";
     const auto counted = tallies.Checks().find(check);
     ASSERT_NE(counted, tallies.Checks().end());
     EXPECT_EQ(counted->second.failed, c.twinCools ? 1 : 0);
