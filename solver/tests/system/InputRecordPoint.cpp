@@ -148,7 +148,10 @@ bool ApproachLeavesNoLiquid(std::int32_t Cycle, const CSolverCycleInputs& In)
         return false;
     const double flashTankDew_Jkg = r.HDewP(flashTank_Pa, NoGuess, NoGuess);
     const bool fixed = In.PgcFixed > FixedPressureLeast_Pa;
-    if (!fixed && Cycle != COND_UNIT_QVI) {
+    const TCalculatorFamily family = Cycle == STANDARD_BOOSTER || Cycle == BOOSTER_PARALLEL
+                                         ? TCalculatorFamily::Booster
+                                         : TCalculatorFamily::Injection;
+    if (Cycle != COND_UNIT_QVI && GasCoolerLawOf(In.PgcFixed, family) != TGasCoolerLaw::FixedPressure) {
         // Where the law runs the gas cooler: the optimum it sets for a hot
         // outlet may lie far below the gas cooler's limit (no more than the
         // critical pressure past about 60 °C), where the gas leaves as

@@ -149,9 +149,9 @@ struct GasCoolerState {
 };
 
 //! Where the high-pressure control law of configuration Cycle (1 to 4; the
-//! optimum-COP law its calculator picks for the pressure request, capped at
-//! the gas cooler's limit) runs the gas cooler with the inputs In at full
-//! load: the outlet of the regime the packs choose (no colder than the air)
+//! optimum-COP law its calculator picks for a pressure request that fixes
+//! no pressure, capped at the gas cooler's limit) runs the gas cooler with
+//! the inputs In at full load: the outlet of the regime the packs choose (no colder than the air)
 //! at the pressure the law sets for it. The solver's own law, so the
 //! judgement follows it.
 GasCoolerState LawGasCoolerState(std::int32_t Cycle, const CSolverCycleInputs& In);
