@@ -21,28 +21,6 @@ namespace glacimo {
 
 namespace {
 
-//! The gas-cooler control polynomial of every system type.
-constexpr TTransPolyParams DefaultPolyParams = {29.0, -1.5115, 0.0, 0.1528, 0.0, 0.0, -0.0017};
-//! The injection systems' high-pressure law (Pa from K), unless the caller
-//! asks for the general law (or a fixed pressure).
-constexpr TTransPolyParams InjectionPolyParams = {-63034089.5, 233330.0, 0, 0, 0, 0, 0};
-//! Least band of gas-cooler outlet temperatures between the subcritical and
-//! the transcritical regime of the high-pressure laws. Units: K.
-constexpr double LeastRegimeBand_K = 1.0;
-
-//! The lowest outlet temperature of transcritical operation the laws run
-//! with: the one asked, at least LeastRegimeBand_K above the highest of
-//! subcritical operation. Between the two the laws ramp the pressure from
-//! the condensing pressure up to the critical one; with equal (or nearly
-//! equal) points no outlet lies on that ramp, so the pressure would step
-//! from the one to the other, with no compressor or path changing, where
-//! the outlet crosses them. A ramp of this width carries the pressure across
-//! over a band of ambients, continuously.
-double TransTriggerWithBand(double T_tc_min_K, double T_sc_max_K)
-{
-    return std::max(T_tc_min_K, T_sc_max_K + LeastRegimeBand_K);
-}
-
 void SetSuperheats(TkemSuctionSide& Side, double DTshUseful, double DTshNonUseful)
 {
     Side.DTshTot().SetSIValue(DTshUseful + DTshNonUseful);

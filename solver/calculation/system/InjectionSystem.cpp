@@ -178,6 +178,31 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                                                const THandleCondUnitWarnings& HandleWarnings,
                                                TkemSystemResultsStore& ResStore)
 {
+    const auto at = [&](double QeMtEvaporators, double MtLoadDropped) {
+        return CalculateAt(Amb, TeLTK, TeMTK, TeACK, PgcPa, QeReqLT, QeMtEvaporators, QeReqAC, CalcGasCooler,
+                           HrActiveLt, HrActiveMt, SystemState, HandleWarnings, ResStore, MtLoadDropped);
+    };
+    // A plant whose MT evaporators, starved by the LT heat, miss their load
+    // has no operating point with them; its MT pack may still lift the LT
+    // stage's heat with those evaporators idle, as it does for a plant
+    // without an MT load. The plant then runs so, its MT stage short of its
+    // whole load, where the LT stage cools; else it stands as found.
+    if (!at(QeReqMT, 0.0) || !(QeReqMT > 0.0))
+        return;
+    at(0.0, QeReqMT);
+    if (FPackCalcLT->WeightCalc().Qe > 0.0)
+        return;
+    at(QeReqMT, 0.0);
+}
+
+bool TCoolingSystemTwoStageTransEvi::CalculateAt(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK,
+                                                 double TeACK, double PgcPa, double QeReqLT, double QeReqMT,
+                                                 double QeReqAC, bool CalcGasCooler, bool HrActiveLt, bool HrActiveMt,
+                                                 TkemSystemState SystemState,
+                                                 const THandleCondUnitWarnings& HandleWarnings,
+                                                 TkemSystemResultsStore& ResStore, double MtLoadDropped)
+{
+    bool starvedByTheLtHeat = false;
     const bool MtFullCap = QeReqMT < -0.1 && PgcPa > PaPerBar;
     const bool LtFullCap = QeReqLT < -0.1;
     QeReqMT = std::max(QeReqMT, 0.0);
@@ -405,14 +430,18 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             // MT evaporators still starved by the LT heat where holding the
             // LT stage did not free them (a flow that vanishes beside the
             // suction flow and misses their load) leave the plant no
-            // operating point; without an MT load of its own the MT stage
-            // only lifts the LT heat and its evaporators carry nothing, never
-            // a flow below nil.
-            const bool mtLoadUnmet =
-                NoOperatingPoint(Balance, Amb.TAmb, Warnings) ||
-                (QeReqMT > 0.01 && MtEvaporatorsBeyondStarved(Balance, QeReqMT) < 0.0 &&
-                 CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 1.0, Amb.TAmb, Warnings)) ||
-                CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.0, Amb.TAmb, Warnings);
+            // operating point with their load (Calculate tries the plant
+            // again with them idle); without an MT load of its own the MT
+            // stage only lifts the LT heat and its evaporators carry
+            // nothing, never a flow below nil.
+            const bool noOperatingPoint = NoOperatingPoint(Balance, Amb.TAmb, Warnings);
+            const bool starved =
+                !noOperatingPoint &&
+                ((QeReqMT > 0.01 && MtEvaporatorsBeyondStarved(Balance, QeReqMT) < 0.0 &&
+                  CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 1.0, Amb.TAmb, Warnings)) ||
+                 CheckFlowRatio(Balance, state_points::two_stage::MtEvapIn, 0.0, Amb.TAmb, Warnings));
+            const bool mtLoadUnmet = noOperatingPoint || starved;
+            starvedByTheLtHeat = starved && QeReqMT > 0.01;
             if (!mtLoadUnmet) {
                 if (PackStateCompressorsOn(StateLT) && !LtFullCap && LtCompressorsAboveLoad(QeReqLT))
                     Warnings.Include(wLtFixedCapNotRespected);
@@ -475,6 +504,8 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 Warnings.Include(wParallelCap);
             if (acHeld && QeReqMT > 0.0 && MtEvaporatorCapacity(Balance.WeightCalc()) < QeReqMT - MtLoadSlack(QeReqMT))
                 Warnings.Include(wCapTooLow);
+            if (MtLoadDropped > 0.0)
+                Warnings.Include(wCapTooLow);
             HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         } else if (ask.QeW != QeReqLT) {
             ltStage({ask.TLiquidK, QeReqLT});
@@ -486,10 +517,12 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
         StopStagesOnStoppedMt(Balance, *FPackCalcLT, Amb.TAmb);
         QcLT = FPackCalcLT->WeightCalc().Qc;
     }
-    ResStore.AddResults(Balance, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT, FQeMechMT, FQeFreeMT, FQeGroundMT, QcLT,
-                        FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState, StateMT);
+    ResStore.AddResults(Balance, RefPumpPowMT, SecPumpPowMT, FQeRequiredMT + MtLoadDropped, FQeMechMT, FQeFreeMT,
+                        FQeGroundMT, QcLT, FWFreeCoolMT, FWGroundwaterMT, FWEvapMT, FEvapCapMT, FTSupply, SystemState,
+                        StateMT);
     ResStore.AddResultsLT(*FPackCalcLT, RefPumpPowLT, SecPumpPowLT, FQeRequiredLT, FQeMechLT, FQeFreeLT, FQeGroundLT,
                           FWFreeCoolLT, FWGroundwaterLT, FWEvapLT, FEvapCapLT, StateLT);
+    return starvedByTheLtHeat;
 }
 
 bool TCoolingSystemTwoStageTransEvi::LtCompressorStepped(const TLtRun& Before, const TLtRun& After)

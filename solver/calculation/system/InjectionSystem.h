@@ -50,6 +50,15 @@ public:
     TCompressorPackCalculationTransEvi& PackCalcTwoStageEvi() const { return *FPackCalcTwoStageEvi; }
 
 private:
+    //! The operating point as Calculate finds it with the MT evaporators
+    //! asked QeReqMT, their load less MtLoadDropped (W), which the MT stage
+    //! then reports short (wCapTooLow). True where the plant stands, its MT
+    //! evaporators starved by the LT heat while they miss their load.
+    bool CalculateAt(const TkemDischargeSideAmbK& Amb, double TeLTK, double TeMTK, double TeACK, double PgcPa,
+                     double QeReqLT, double QeReqMT, double QeReqAC, bool CalcGasCooler, bool HrActiveLt,
+                     bool HrActiveMt, TkemSystemState SystemState, const THandleCondUnitWarnings& HandleWarnings,
+                     TkemSystemResultsStore& ResStore, double MtLoadDropped);
+
     //! What the LT stage is asked: the temperature of its liquid (K) and the
     //! load it finds its capacities for (W).
     struct TLtStageAsk {

@@ -2,6 +2,7 @@
 
 #include "glacimo/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glacimo {
@@ -34,6 +35,11 @@ TGasCoolerLaw GasCoolerLawOf(double PgcFixed_Pa, TCalculatorFamily Family)
     case TCalculatorFamily::CondensingUnit: break;
     }
     return PgcFixed_Pa > CondUnitFixedPressureMin_Pa ? TGasCoolerLaw::FixedPressure : TGasCoolerLaw::UnitControl;
+}
+
+double TransTriggerWithBand(double T_tc_min_K, double T_sc_max_K)
+{
+    return std::max(T_tc_min_K, T_sc_max_K + LeastRegimeBand_K);
 }
 
 } // namespace glacimo

@@ -7,6 +7,10 @@
 //! Which law a request picks is decided here alone: the input checks, the
 //! choice of the control polynomial and the pack calculations all ask these
 //! functions, so a request never runs one law's polynomial under another law.
+//! The laws' polynomials and the band between their regimes are set here too,
+//! for the calculators and for whoever judges what a law sets.
+
+#include "base/PackInputs.h"
 
 namespace glacimo {
 
@@ -49,5 +53,24 @@ TGasCoolerLaw BoosterGasCoolerLaw(double PgcFixed_bar);
 //! relative 1e-12 (the solver's tolerance for equal numbers) as the general
 //! law: a -2 that went through a unit conversion or a text keeps its law.
 TGasCoolerLaw GasCoolerLawOf(double PgcFixed_Pa, TCalculatorFamily Family);
+
+//! The gas-cooler control polynomial of every system type (°C, bar).
+inline constexpr TTransPolyParams DefaultPolyParams = {29.0, -1.5115, 0.0, 0.1528, 0.0, 0.0, -0.0017};
+//! The injection systems' high-pressure law (Pa from K), unless the caller
+//! asks for the general law (or a fixed pressure).
+inline constexpr TTransPolyParams InjectionPolyParams = {-63034089.5, 233330.0, 0, 0, 0, 0, 0};
+//! Least band of gas-cooler outlet temperatures between the subcritical and
+//! the transcritical regime of the high-pressure laws. Units: K.
+inline constexpr double LeastRegimeBand_K = 1.0;
+
+//! The lowest outlet temperature of transcritical operation the laws run
+//! with: the one asked, at least LeastRegimeBand_K above the highest of
+//! subcritical operation. Between the two the laws ramp the pressure from
+//! the condensing pressure up to the critical one; with equal (or nearly
+//! equal) points no outlet lies on that ramp, so the pressure would step
+//! from the one to the other, with no compressor or path changing, where
+//! the outlet crosses them. A ramp of this width carries the pressure across
+//! over a band of ambients, continuously. Units: K.
+double TransTriggerWithBand(double T_tc_min_K, double T_sc_max_K);
 
 } // namespace glacimo

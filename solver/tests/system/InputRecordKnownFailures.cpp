@@ -8,8 +8,6 @@ const std::vector<KnownFailure>& KnownFailures()
     // Each row: the plant's failing points, how it was drawn beside its
     // fields (where it was), and its first failing point.
     static const std::vector<KnownFailure> failures = {
-        // A small MT load (or none): the whole plant stands where it runs
-        // without its MT or LT load or at another ambient.
         // A stage's load that the MT pack cannot carry beside its own (an AC
         // load, or the LT load): the whole plant stands where it runs without
         // that load or at another ambient.
@@ -19,9 +17,6 @@ const std::vector<KnownFailure>& KnownFailures()
         // at the air (an AC load on a small MT pack, receivers near their
         // approach's limit), no stage naming why.
         {4, 14, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 42.999 °C
-        // Plants that stand, or an LT stage short, where a neighbour point,
-        // load or ambient runs, after the small-MT-load, AC-stage and flash-tank
-        // mends: each still to be mended.
         // A booster at a fixed pressure below the air's condensing pressure,
         // at the ambient where its MT pack's own liquid vanishes: the MT
         // cycle flips between a solution that carries the LT stage held to

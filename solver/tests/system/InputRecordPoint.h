@@ -78,8 +78,8 @@ struct PointSummary {
     //! below the triple point of R744: no liquid the cycle can carry, and
     //! the window names the subcooling as why the plant stands.
     bool subcoolingBelowTriplePoint = false;
-    //! The approach leaves the receiver no liquid at any pressure the gas
-    //! cooler reaches (ApproachLeavesNoLiquid).
+    //! The approach leaves the receiver no liquid where the gas cooler runs
+    //! (ApproachLeavesNoLiquid).
     bool approachLeavesNoLiquid = false;
     //! A fixed gas-cooler pressure below the one the air condenses at
     //! (FixedPressureBelowCondensing).
@@ -96,6 +96,13 @@ struct PointSummary {
     bool Stands() const;
     //! Calculated, with power drawn.
     bool Runs() const { return status == CSOLVER_SUCCESS && power_W > 0.0; }
+    //! Some stage delivers cooling (more than the least shortfall that
+    //! counts).
+    bool Cools() const
+    {
+        return std::any_of(stages.begin(), stages.end(),
+                           [](const StageLoad& s) { return s.delivered_W > LoadTolerance_W; });
+    }
 };
 
 //! One point of a plant being checked: its inputs, case line and load, and
@@ -135,13 +142,30 @@ constexpr double ReceiverAboveEvaporators_K = 1.0;
 //! plant stands). Units: K.
 double ReceiverHeld_K(std::int32_t Cycle, const CSolverCycleInputs& In);
 
-//! The approach leaves the receiver no liquid: the outlet the transcritical
-//! approach asks for, at the fixed pressure or (where the gas cooler runs
-//! its transcritical rule: the air cannot condense the gas, above the
-//! critical temperature less its approach, or the law leaves its
-//! subcritical rule above T_sc_max) even at the highest pressure it takes,
+//! A gas-cooler outlet and the pressure it leaves at (K, Pa).
+struct GasCoolerState {
+    double outlet_K;
+    double pressure_Pa;
+};
+
+//! Where the high-pressure control law of configuration Cycle (1 to 4; the
+//! optimum-COP law its calculator picks for a pressure request that fixes
+//! no pressure, capped at the gas cooler's limit) runs the gas cooler with
+//! the inputs In at full load: the outlet of the regime the packs choose (no colder than the air)
+//! at the pressure the law sets for it. The solver's own law, so the
+//! judgement follows it.
+GasCoolerState LawGasCoolerState(std::int32_t Cycle, const CSolverCycleInputs& In);
+
+//! The approach leaves the receiver no liquid: the gas cooler's outlet
 //! expands into the receiver as vapour only (its enthalpy at or above the
-//! dew enthalpy at the pressure the receiver holds).
+//! dew enthalpy at the pressure the receiver holds). Under a control law,
+//! at the outlet and pressure the law runs (LawGasCoolerState); at a
+//! fixed pressure (or for the condensing units, whose own control sets it,
+//! at the highest pressure the gas cooler takes), at the outlet the
+//! transcritical approach asks for, where the gas cooler runs its
+//! transcritical rule (the air cannot condense the gas, above the critical
+//! temperature less its approach, or the law leaves its subcritical rule
+//! above T_sc_max).
 bool ApproachLeavesNoLiquid(std::int32_t Cycle, const CSolverCycleInputs& In);
 
 //! A fixed gas-cooler pressure below the critical one at which the air

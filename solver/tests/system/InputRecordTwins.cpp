@@ -53,6 +53,16 @@ std::vector<LoadField> LoadFieldsOf(const example::ExamplePoint& P)
     return fields;
 }
 
+//! A twin that shows the plant could run: it draws power and some stage
+//! delivers cooling. A plant whose compressors run while every evaporator
+//! gets nothing (the gas cooler's outlet flashing into the receiver as
+//! vapour only, say) cools nothing for its user: it is no running plant a
+//! standing one should have matched.
+bool RunsAndCools(const PointSummary& Point)
+{
+    return Point.Runs() && Point.Cools();
+}
+
 std::string Stages(const PointSummary& Point)
 {
     std::string text;
@@ -103,10 +113,11 @@ void CheckStanding(const SolverClient& S, std::int32_t Id, const example::Exampl
         if (!why.empty())
             T.Note("15 plant stands, a stage names why: " + why, point.caseLine, standing);
 
-        // Along the ambient: the nearest point of the series that runs.
+        // Along the ambient: the nearest point of the series that runs and
+        // cools.
         const PointSummary* runs = nullptr;
         for (const PointSummary& other : Series)
-            if (other.Runs() &&
+            if (RunsAndCools(other) &&
                 (runs == nullptr || std::fabs(other.T_K - point.T_K) < std::fabs(runs->T_K - point.T_K)))
                 runs = &other;
         if (runs != nullptr) {
@@ -114,8 +125,9 @@ void CheckStanding(const SolverClient& S, std::int32_t Id, const example::Exampl
                     Text(standing, "; runs at ", Celsius(runs->T_K), " at ", runs->power_W, " W"));
         }
 
-        // Along each load: the first smaller or larger load that runs (where
-        // no stage names why, which excuses the point whatever runs).
+        // Along each load: the first smaller or larger load that runs and
+        // cools (where no stage names why, which excuses the point whatever
+        // runs).
         for (const LoadField& f : LoadFieldsOf(P)) {
             const std::string check =
                 std::string("15 plant not standing where it runs with a smaller or larger ") + f.stage + " load";
@@ -139,7 +151,7 @@ void CheckStanding(const SolverClient& S, std::int32_t Id, const example::Exampl
                     continue;
                 q.Inputs.*f.field = other_W;
                 const PointSummary r = CalculatePoint(S, Id, q);
-                if (r.Runs()) {
+                if (RunsAndCools(r)) {
                     witness = Text("runs with ", f.stage, " load ", other_W, " W at ", r.power_W, " W (", Stages(r),
                                    "): ", example::FormatCaseLine(q));
                     break;

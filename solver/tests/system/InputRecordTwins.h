@@ -6,9 +6,9 @@
 //!     gas cooler runs the same pressure and every load is met either way
 //!     (heat taken out before the gas cooler cannot make the cycle cheaper:
 //!     only a colder gas-cooler outlet would);
-//! 15. the whole plant never stands at 0 W where the same plant runs at
-//!     another ambient of its series, or with a smaller or larger load on
-//!     one stage, unless a stage names why (its envelope, its discharge
+//! 15. the whole plant never stands at 0 W where the same plant runs (draws
+//!     power and cools on some stage) at another ambient of its series, or
+//!     with a smaller or larger load on one stage, unless a stage names why (its envelope, its discharge
 //!     limit, a subcooling below the triple point, an approach that leaves
 //!     the receiver no liquid, a fixed pressure at which the air cannot
 //!     condense); the excused points are noted.

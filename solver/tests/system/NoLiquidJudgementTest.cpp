@@ -2,10 +2,12 @@
 // into the receiver as vapour only (InputRecordPoint.h). Its judgement
 // follows the control law: the gas cooler leaves its subcritical rule where
 // that rule's outlet lies above T_sc_max, and then runs at the transcritical
-// approach even in air that could condense the gas. Checked against the
-// solver on plants with a wide approach, just either side of that change:
-// where the judgement finds no liquid the plant stands, where it finds the
-// subcritical rule the plant runs.
+// approach even in air that could condense the gas; and the outlet is judged
+// at the pressure the law sets for it, not at the gas cooler's limit (a law
+// sets no more than the critical pressure for an outlet past about 60 °C,
+// and a limit below the critical pressure caps it). Checked against the
+// solver on plants just either side of each change: where the judgement
+// finds no liquid the plant stands, where it finds liquid the plant runs.
 
 #include "CaseLine.h"
 #include "InputRecordPoint.h"
@@ -65,6 +67,73 @@ const NoLiquidCase AtTheSubcriticalLimit[] = {
      false},
 };
 
+// Seen standing without a stage naming why, the judgement then taking the
+// outlet at the gas cooler's limit: a booster with a 41.9 K approach in
+// 31.9 °C air (limit 221 bar, where the law sets the critical pressure for
+// its 73.8 °C outlet), and the same with 35 K and 34 K approaches (the law's
+// 102.7 and 106.4 bar); a flash tank plant with a 40.9 K approach at 26 and
+// 25 °C (102.7 and 106.4 bar); and an economiser plant whose 55.9 bar limit
+// caps the law below the critical pressure, its outlet at the air, at 27.5
+// and 26 °C.
+const NoLiquidCase AtTheLawsPressure[] = {
+    {"booster_lawAtTheCriticalPressure",
+     "1 TeLT=228.15 TeMT=268.85 TeAC=283.05 Tinterm=233 Tamb=305.059 QeReqLT=12200 QeReqMT=57970 "
+     "DTshLT=30.8 DTshLT_add=8.1 DTshMT=4 DTshMT_add=19.1 DTshIT=1.5 DTshIT_add=9.4 PMaxReceiver=-2.79e+06 "
+     "PMaxGasCooler=2.211e+07 PgcFixed=-2 T_sc_min=263.65 T_sc_max=288.15 T_tc_min=294.45 DTsc=89.8 "
+     "DT_amb_sc=6.9 DT_amb_tc=41.9 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
+     "DTpinchEcon=2.1 DTshEvi=1.7 TDiscMax=395.95 CU_VarSpeedLt=50.833333333333336 CU_VarSpeedMt=157 "
+     "CU_FixedSpeedMt=1 MT=1019,1033,1033 LT=4011,3007",
+     true},
+    {"booster_lawLeavesNoLiquid",
+     "1 TeLT=228.15 TeMT=268.85 TeAC=283.05 Tinterm=233 Tamb=305.059 QeReqLT=12200 QeReqMT=57970 "
+     "DTshLT=30.8 DTshLT_add=8.1 DTshMT=4 DTshMT_add=19.1 DTshIT=1.5 DTshIT_add=9.4 PMaxReceiver=-2.79e+06 "
+     "PMaxGasCooler=2.211e+07 PgcFixed=-2 T_sc_min=263.65 T_sc_max=288.15 T_tc_min=294.45 DTsc=89.8 "
+     "DT_amb_sc=6.9 DT_amb_tc=35 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
+     "DTpinchEcon=2.1 DTshEvi=1.7 TDiscMax=395.95 CU_VarSpeedLt=50.833333333333336 CU_VarSpeedMt=157 "
+     "CU_FixedSpeedMt=1 MT=1019,1033,1033 LT=4011,3007",
+     true},
+    {"booster_lawLeavesLiquid",
+     "1 TeLT=228.15 TeMT=268.85 TeAC=283.05 Tinterm=233 Tamb=305.059 QeReqLT=12200 QeReqMT=57970 "
+     "DTshLT=30.8 DTshLT_add=8.1 DTshMT=4 DTshMT_add=19.1 DTshIT=1.5 DTshIT_add=9.4 PMaxReceiver=-2.79e+06 "
+     "PMaxGasCooler=2.211e+07 PgcFixed=-2 T_sc_min=263.65 T_sc_max=288.15 T_tc_min=294.45 DTsc=89.8 "
+     "DT_amb_sc=6.9 DT_amb_tc=34 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
+     "DTpinchEcon=2.1 DTshEvi=1.7 TDiscMax=395.95 CU_VarSpeedLt=50.833333333333336 CU_VarSpeedMt=157 "
+     "CU_FixedSpeedMt=1 MT=1019,1033,1033 LT=4011,3007",
+     false},
+    {"flashTank_lawLeavesNoLiquid",
+     "4 TeLT=243.45 TeMT=262.35 TeAC=273.25 Tinterm=272.05 Tamb=299.15 QeReqLT=5100 QeReqMT=0 DTshLT=12.2 "
+     "DTshLT_add=5.5 DTshMT=7.9 DTshMT_add=25.7 DTshIT=14 DTshIT_add=2.1 PMaxReceiver=-3.26e+06 "
+     "PMaxGasCooler=2.008e+07 PgcFixed=-2 T_sc_min=279.75 T_sc_max=302.55 T_tc_min=303.15 DTsc=147.3 "
+     "DT_amb_sc=95.1 DT_amb_tc=40.9 DTltDesupMax=7.1 TMtHrOut=374.45 EtaSubcooler=0.86 DTshSubcooler=31.8 "
+     "DTpinchEcon=8.2 DTshEvi=4.9 TDiscMax=396.35 CU_VarSpeedLt=41 CU_VarSpeedMt=34.333333333333336 "
+     "CU_FixedSpeedMt=1 MT=5005,5003,5003 LT=4003,4003,4003",
+     true},
+    {"flashTank_lawLeavesLiquid",
+     "4 TeLT=243.45 TeMT=262.35 TeAC=273.25 Tinterm=272.05 Tamb=298.15 QeReqLT=5100 QeReqMT=0 DTshLT=12.2 "
+     "DTshLT_add=5.5 DTshMT=7.9 DTshMT_add=25.7 DTshIT=14 DTshIT_add=2.1 PMaxReceiver=-3.26e+06 "
+     "PMaxGasCooler=2.008e+07 PgcFixed=-2 T_sc_min=279.75 T_sc_max=302.55 T_tc_min=303.15 DTsc=147.3 "
+     "DT_amb_sc=95.1 DT_amb_tc=40.9 DTltDesupMax=7.1 TMtHrOut=374.45 EtaSubcooler=0.86 DTshSubcooler=31.8 "
+     "DTpinchEcon=8.2 DTshEvi=4.9 TDiscMax=396.35 CU_VarSpeedLt=41 CU_VarSpeedMt=34.333333333333336 "
+     "CU_FixedSpeedMt=1 MT=5005,5003,5003 LT=4003,4003,4003",
+     false},
+    {"economiser_limitBelowCriticalLeavesVapour",
+     "3 TeLT=241.55 TeMT=267.75 TeAC=276.45 Tinterm=263.6 Tamb=300.65 QeReqLT=1690 QeReqMT=36290 "
+     "DTshLT=7.2 DTshLT_add=3.8 DTshMT=4.2 DTshMT_add=14.7 DTshIT=9.2 DTshIT_add=26.3 "
+     "PMaxReceiver=8.22e+06 PMaxGasCooler=5.59e+06 PgcFixed=-2 T_sc_min=255.05 T_sc_max=293.85 "
+     "T_tc_min=299.05 DTsc=25.8 DT_amb_sc=8.3 DT_amb_tc=3.1 DTltDesupMax=11.5 TMtHrOut=322.35 "
+     "EtaSubcooler=0.95 DTpinchEcon=13.5 DTshEvi=3.9 TDiscMax=401.25 CU_VarSpeedLt=31.333333333333332 "
+     "CU_VarSpeedMt=26.333333333333332 CU_FixedSpeedMt=1 MT=6007,6005,6003 LT=4007",
+     true},
+    {"economiser_limitBelowCriticalCondenses",
+     "3 TeLT=241.55 TeMT=267.75 TeAC=276.45 Tinterm=263.6 Tamb=299.15 QeReqLT=1690 QeReqMT=36290 "
+     "DTshLT=7.2 DTshLT_add=3.8 DTshMT=4.2 DTshMT_add=14.7 DTshIT=9.2 DTshIT_add=26.3 "
+     "PMaxReceiver=8.22e+06 PMaxGasCooler=5.59e+06 PgcFixed=-2 T_sc_min=255.05 T_sc_max=293.85 "
+     "T_tc_min=299.05 DTsc=25.8 DT_amb_sc=8.3 DT_amb_tc=3.1 DTltDesupMax=11.5 TMtHrOut=322.35 "
+     "EtaSubcooler=0.95 DTpinchEcon=13.5 DTshEvi=3.9 TDiscMax=401.25 CU_VarSpeedLt=31.333333333333332 "
+     "CU_VarSpeedMt=26.333333333333332 CU_FixedSpeedMt=1 MT=6007,6005,6003 LT=4007",
+     false},
+};
+
 class NoLiquidJudgement : public ::testing::TestWithParam<NoLiquidCase> {
 protected:
     const client::SolverFunctions F = LinkedFunctions();
@@ -89,6 +158,8 @@ TEST_P(NoLiquidJudgement, StandsExactlyWhereTheOutletLeavesNoLiquid)
 }
 
 INSTANTIATE_TEST_SUITE_P(WideApproach, NoLiquidJudgement, ::testing::ValuesIn(AtTheSubcriticalLimit),
+                         [](const ::testing::TestParamInfo<NoLiquidCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(LawsPressure, NoLiquidJudgement, ::testing::ValuesIn(AtTheLawsPressure),
                          [](const ::testing::TestParamInfo<NoLiquidCase>& row) { return std::string(row.param.name); });
 
 } // namespace
