@@ -3,14 +3,17 @@
 // follows the control law: the gas cooler leaves its subcritical rule where
 // that rule's outlet lies above T_sc_max, and then runs at the transcritical
 // approach even in air that could condense the gas; and the outlet is judged
-// at the pressure the law sets for it, not at the gas cooler's limit (a law
-// sets no more than the critical pressure for an outlet past about 60 °C,
-// and a limit below the critical pressure caps it). Checked against the
-// solver on plants just either side of each change: where the judgement
-// finds no liquid the plant stands, where it finds liquid the plant runs.
+// at the pressure the law sets for it, not at the gas cooler's limit (the
+// booster law holds its polynomial's crest, 125.3 bar, for an outlet past
+// 54.5 °C, and a limit below the critical pressure caps it). Checked against
+// the solver on plants just either side of each change: where the judgement
+// finds no liquid the plant stands, where it finds liquid the plant runs, or
+// stands with every stage naming its compressors' envelope where the law's
+// pressure lies outside it.
 
 #include "CaseLine.h"
 #include "InputRecordPoint.h"
+#include "PointLoads.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,9 @@ struct NoLiquidCase {
     const char* name;
     const char* line;
     bool noLiquid;
+    //! Where the judgement finds liquid: the plant stands outside its
+    //! compressors' envelope rather than running.
+    bool outsideEnvelope = false;
 };
 
 void PrintTo(const NoLiquidCase& C, std::ostream* os)
@@ -68,51 +74,59 @@ const NoLiquidCase AtTheSubcriticalLimit[] = {
 };
 
 // Seen standing without a stage naming why, the judgement then taking the
-// outlet at the gas cooler's limit: a booster with a 41.9 K approach in
-// 31.9 °C air (limit 221 bar, where the law sets the critical pressure for
-// its 73.8 °C outlet), and the same with 35 K and 34 K approaches (the law's
-// 102.7 and 106.4 bar); a flash tank plant with a 40.9 K approach at 26 and
-// 25 °C (102.7 and 106.4 bar); and an economiser plant whose 55.9 bar limit
-// caps the law below the critical pressure, its outlet at the air, at 27.5
-// and 26 °C.
+// outlet at the gas cooler's limit: a booster in 31.9 °C air (limit 221 bar)
+// and a flash tank plant at 26 °C (limit 201 bar), whose wide approaches put
+// their outlets past the booster law's crest: at its 125.3 bar the receiver
+// gets liquid up to approaches of 46 and 50 K, where the MT compressors run
+// outside their envelope (from 16 and 22 K on), and none beyond; and an
+// economiser plant whose 55.9 bar limit caps the law below the critical
+// pressure, its outlet at the air, at 27.5 and 26 °C.
 const NoLiquidCase AtTheLawsPressure[] = {
-    {"booster_lawAtTheCriticalPressure",
+    {"booster_crestLeavesNoLiquid",
      "1 TeLT=228.15 TeMT=268.85 TeAC=283.05 Tinterm=233 Tamb=305.059 QeReqLT=12200 QeReqMT=57970 "
      "DTshLT=30.8 DTshLT_add=8.1 DTshMT=4 DTshMT_add=19.1 DTshIT=1.5 DTshIT_add=9.4 PMaxReceiver=-2.79e+06 "
      "PMaxGasCooler=2.211e+07 PgcFixed=-2 T_sc_min=263.65 T_sc_max=288.15 T_tc_min=294.45 DTsc=89.8 "
-     "DT_amb_sc=6.9 DT_amb_tc=41.9 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
+     "DT_amb_sc=6.9 DT_amb_tc=47 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
      "DTpinchEcon=2.1 DTshEvi=1.7 TDiscMax=395.95 CU_VarSpeedLt=50.833333333333336 CU_VarSpeedMt=157 "
      "CU_FixedSpeedMt=1 MT=1019,1033,1033 LT=4011,3007",
      true},
-    {"booster_lawLeavesNoLiquid",
+    {"booster_crestLeavesLiquidOutsideEnvelope",
      "1 TeLT=228.15 TeMT=268.85 TeAC=283.05 Tinterm=233 Tamb=305.059 QeReqLT=12200 QeReqMT=57970 "
      "DTshLT=30.8 DTshLT_add=8.1 DTshMT=4 DTshMT_add=19.1 DTshIT=1.5 DTshIT_add=9.4 PMaxReceiver=-2.79e+06 "
      "PMaxGasCooler=2.211e+07 PgcFixed=-2 T_sc_min=263.65 T_sc_max=288.15 T_tc_min=294.45 DTsc=89.8 "
-     "DT_amb_sc=6.9 DT_amb_tc=35 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
+     "DT_amb_sc=6.9 DT_amb_tc=46 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
      "DTpinchEcon=2.1 DTshEvi=1.7 TDiscMax=395.95 CU_VarSpeedLt=50.833333333333336 CU_VarSpeedMt=157 "
      "CU_FixedSpeedMt=1 MT=1019,1033,1033 LT=4011,3007",
-     true},
+     false, true},
     {"booster_lawLeavesLiquid",
      "1 TeLT=228.15 TeMT=268.85 TeAC=283.05 Tinterm=233 Tamb=305.059 QeReqLT=12200 QeReqMT=57970 "
      "DTshLT=30.8 DTshLT_add=8.1 DTshMT=4 DTshMT_add=19.1 DTshIT=1.5 DTshIT_add=9.4 PMaxReceiver=-2.79e+06 "
      "PMaxGasCooler=2.211e+07 PgcFixed=-2 T_sc_min=263.65 T_sc_max=288.15 T_tc_min=294.45 DTsc=89.8 "
-     "DT_amb_sc=6.9 DT_amb_tc=34 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
+     "DT_amb_sc=6.9 DT_amb_tc=15 DTltDesupMax=18.9 TMtHrOut=359.75 EtaSubcooler=0.42 DTshSubcooler=2.8 "
      "DTpinchEcon=2.1 DTshEvi=1.7 TDiscMax=395.95 CU_VarSpeedLt=50.833333333333336 CU_VarSpeedMt=157 "
      "CU_FixedSpeedMt=1 MT=1019,1033,1033 LT=4011,3007",
      false},
-    {"flashTank_lawLeavesNoLiquid",
+    {"flashTank_crestLeavesNoLiquid",
      "4 TeLT=243.45 TeMT=262.35 TeAC=273.25 Tinterm=272.05 Tamb=299.15 QeReqLT=5100 QeReqMT=0 DTshLT=12.2 "
      "DTshLT_add=5.5 DTshMT=7.9 DTshMT_add=25.7 DTshIT=14 DTshIT_add=2.1 PMaxReceiver=-3.26e+06 "
      "PMaxGasCooler=2.008e+07 PgcFixed=-2 T_sc_min=279.75 T_sc_max=302.55 T_tc_min=303.15 DTsc=147.3 "
-     "DT_amb_sc=95.1 DT_amb_tc=40.9 DTltDesupMax=7.1 TMtHrOut=374.45 EtaSubcooler=0.86 DTshSubcooler=31.8 "
+     "DT_amb_sc=95.1 DT_amb_tc=51 DTltDesupMax=7.1 TMtHrOut=374.45 EtaSubcooler=0.86 DTshSubcooler=31.8 "
      "DTpinchEcon=8.2 DTshEvi=4.9 TDiscMax=396.35 CU_VarSpeedLt=41 CU_VarSpeedMt=34.333333333333336 "
      "CU_FixedSpeedMt=1 MT=5005,5003,5003 LT=4003,4003,4003",
      true},
-    {"flashTank_lawLeavesLiquid",
-     "4 TeLT=243.45 TeMT=262.35 TeAC=273.25 Tinterm=272.05 Tamb=298.15 QeReqLT=5100 QeReqMT=0 DTshLT=12.2 "
+    {"flashTank_crestLeavesLiquidOutsideEnvelope",
+     "4 TeLT=243.45 TeMT=262.35 TeAC=273.25 Tinterm=272.05 Tamb=299.15 QeReqLT=5100 QeReqMT=0 DTshLT=12.2 "
      "DTshLT_add=5.5 DTshMT=7.9 DTshMT_add=25.7 DTshIT=14 DTshIT_add=2.1 PMaxReceiver=-3.26e+06 "
      "PMaxGasCooler=2.008e+07 PgcFixed=-2 T_sc_min=279.75 T_sc_max=302.55 T_tc_min=303.15 DTsc=147.3 "
-     "DT_amb_sc=95.1 DT_amb_tc=40.9 DTltDesupMax=7.1 TMtHrOut=374.45 EtaSubcooler=0.86 DTshSubcooler=31.8 "
+     "DT_amb_sc=95.1 DT_amb_tc=50 DTltDesupMax=7.1 TMtHrOut=374.45 EtaSubcooler=0.86 DTshSubcooler=31.8 "
+     "DTpinchEcon=8.2 DTshEvi=4.9 TDiscMax=396.35 CU_VarSpeedLt=41 CU_VarSpeedMt=34.333333333333336 "
+     "CU_FixedSpeedMt=1 MT=5005,5003,5003 LT=4003,4003,4003",
+     false, true},
+    {"flashTank_lawLeavesLiquid",
+     "4 TeLT=243.45 TeMT=262.35 TeAC=273.25 Tinterm=272.05 Tamb=299.15 QeReqLT=5100 QeReqMT=0 DTshLT=12.2 "
+     "DTshLT_add=5.5 DTshMT=7.9 DTshMT_add=25.7 DTshIT=14 DTshIT_add=2.1 PMaxReceiver=-3.26e+06 "
+     "PMaxGasCooler=2.008e+07 PgcFixed=-2 T_sc_min=279.75 T_sc_max=302.55 T_tc_min=303.15 DTsc=147.3 "
+     "DT_amb_sc=95.1 DT_amb_tc=21 DTltDesupMax=7.1 TMtHrOut=374.45 EtaSubcooler=0.86 DTshSubcooler=31.8 "
      "DTpinchEcon=8.2 DTshEvi=4.9 TDiscMax=396.35 CU_VarSpeedLt=41 CU_VarSpeedMt=34.333333333333336 "
      "CU_FixedSpeedMt=1 MT=5005,5003,5003 LT=4003,4003,4003",
      false},
@@ -152,6 +166,10 @@ TEST_P(NoLiquidJudgement, StandsExactlyWhereTheOutletLeavesNoLiquid)
     EXPECT_EQ(point.approachLeavesNoLiquid, c.noLiquid);
     if (c.noLiquid) {
         EXPECT_TRUE(point.Stands()) << point.power_W << " W";
+    } else if (c.outsideEnvelope) {
+        EXPECT_TRUE(point.Stands()) << point.power_W << " W";
+        for (const input_record::StageLoad& stage : point.stages)
+            EXPECT_NE(stage.warnings & WarningBit(CSOLVER_WARNING_OUT_OF_ENVELOPE), 0) << stage.Describe();
     } else {
         EXPECT_TRUE(point.Runs());
     }
