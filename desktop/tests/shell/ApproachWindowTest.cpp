@@ -1,7 +1,7 @@
 // A standard booster whose gas cooler's approach starves its evaporators,
 // as a user sets it from the factory defaults: LT 20 kW and MT 60 kW on the
 // compressors that carry them, MT evaporating at -10 °C, at 20 °C, both
-// approaches at 45 K. The outlet lies 45 K above the air, the receiver is
+// approaches at 55 K. The outlet lies 55 K above the air, the receiver is
 // fed next to no liquid and the MT evaporators get next to nothing; the
 // Messages name the approach, pointing at its field, with the outlet and the
 // liquid share, as they name a subcooling too large. At the factory
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ApproachWindow, AnApproachThatStarvesTheEvaporatorsIsNamed)
 {
-    MainWindow& w = set_up_plant("45");
+    MainWindow& w = set_up_plant("55");
     if (HasFatalFailure())
         return;
     Ui_MainWindow& ui = *w.ui;
@@ -63,12 +63,12 @@ TEST_F(ApproachWindow, AnApproachThatStarvesTheEvaporatorsIsNamed)
         << shown_text(ui.label_res_summary_mt_Qdot_evap).toStdString();
     const QStringList approach = texts.filter(kApproachMessage);
     ASSERT_EQ(approach.size(), 1);
-    // The approach typed, the outlet 45 K above the 20 °C air, in the
+    // The approach typed, the outlet 55 K above the 20 °C air, in the
     // fields' units, and the receiver's liquid share.
-    EXPECT_TRUE(approach.front().contains(QRegularExpression(QStringLiteral("^Approach of 45(\\.0+)? K too large"))))
+    EXPECT_TRUE(approach.front().contains(QRegularExpression(QStringLiteral("^Approach of 55(\\.0+)? K too large"))))
         << approach.front().toStdString();
     EXPECT_TRUE(approach.front().contains(QRegularExpression(
-        QStringLiteral("outlet lies at 65(\\.0+)? °C, 45(\\.0+)? K above the ambient \\(20(\\.0+)? °C\\)"))))
+        QStringLiteral("outlet lies at 75(\\.0+)? °C, 55(\\.0+)? K above the ambient \\(20(\\.0+)? °C\\)"))))
         << approach.front().toStdString();
     EXPECT_TRUE(approach.front().contains(QRegularExpression(QStringLiteral("fed [0-9.]+ % liquid"))))
         << approach.front().toStdString();

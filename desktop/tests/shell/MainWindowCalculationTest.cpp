@@ -187,8 +187,9 @@ TEST_F(MainWindowCalculation, ADesignOfAStandardBoosterFillsTheOverviewDrawsTheC
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
 }
 
-// At 60.7 °C ambient the MT compressors running at full capacity against a
-// 9999 kW load cannot carry the LT stage's whole heat: the LT stage is held to
+// At 65 °C ambient the MT compressors running at full capacity against a
+// 9999 kW load cannot carry the LT stage's whole heat (the gas cooler at the
+// optimum-pressure law's crest, its outlet past it): the LT stage is held to
 // what the MT pack carries, and both stages say their capacity is too low.
 // Nothing flows backwards through the MT evaporators, and nothing negative
 // reaches the overview.
@@ -196,7 +197,7 @@ TEST_F(MainWindowCalculation, ADesignWhoseMtPackCannotCarryTheLtHeatHoldsAStage)
 {
     MainWindow& w = build_with(real_configurations().front());
     Ui_MainWindow& ui = *w.ui;
-    ui.doubleSpinBox_Tambient->setValueSI(273.15 + 60.7);
+    ui.doubleSpinBox_Tambient->setValueSI(273.15 + 65.0);
     ui.doubleSpinBox_capacity_mt->setValueSI(9999e3);
     delay_ms(20);
     ui.actionCalculate->trigger();

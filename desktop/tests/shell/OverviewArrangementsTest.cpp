@@ -228,8 +228,10 @@ const std::vector<Pick>& failing_point_picks()
     return picks;
 }
 
-//! The ambient of the failing point in imperial units (°F).
-constexpr char kFailingAmbient_F[] = "150";
+//! The ambient of the failing point in imperial units (°F): hot enough that
+//! the gas cooler's outlet, past the optimum-pressure law's crest, leaves the
+//! receiver no liquid (first seen at 150 °F, which the plant now runs at).
+constexpr char kFailingAmbient_F[] = "175";
 
 class OverviewAtAFailingPoint : public DrivenWindowTest {
 protected:
