@@ -285,6 +285,17 @@ bool Ground::ends_on_own(const QLineF& leader, const QPointF& point) const
     });
 }
 
+double Ground::shown_beyond_mark(const QLineF& leader, const QPointF& point) const
+{
+    const double length = leader.length();
+    const QRectF own_symbol = this->own_symbol(point);
+    double in = 0.0, out = 0.0;
+    if (own_symbol.isEmpty() || length <= 0.0 ||
+        !through_mark(leader, own_symbol, whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare, in, out))
+        return length;
+    return (1.0 - std::clamp(out, 0.0, 1.0)) * length;
+}
+
 QSizeF Ground::symbol_half(const QPointF& point) const
 {
     QSizeF half(0.0, 0.0);

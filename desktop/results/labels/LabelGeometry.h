@@ -81,6 +81,10 @@ struct Ground {
     //! mark of another spot and on to its own too short a way to be seen
     //! (it would seem to start at that mark).
     bool ends_on_own(const QLineF& leader, const QPointF& point) const;
+    //! How much of a leader from the point at `point` shows beyond its
+    //! point's mark, up to its label (whose background hides the rest): the
+    //! mark taken at the largest it may be drawn, to be sure.
+    double shown_beyond_mark(const QLineF& leader, const QPointF& point) const;
     //! Half the extent of the symbols at `point` (zero when it has none).
     QSizeF symbol_half(const QPointF& point) const;
 };

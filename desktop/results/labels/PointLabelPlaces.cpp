@@ -30,6 +30,14 @@ constexpr int kFarPlaces = 48;
 //! A label further from its point than this share of its height is joined
 //! to the point by a leader line.
 constexpr double kBesideShare = 0.6;
+//! A leader is seen as one where it shows at least this share of its
+//! label's height between its point's mark and its label (whose background
+//! hides the rest): a shorter stub reads as no leader at all, which matters
+//! where the label is about as near to another point's mark.
+constexpr double kSeenLeaderShare = 0.45;
+//! A label moved out for its leader to be seen moves this much further, so
+//! that the rounding of its place keeps the leader seen. Units: pixels.
+constexpr double kPushSlack_px = 0.5;
 //! A leader whose middle comes within this share of a label's height of a
 //! drawn line nearly parallel to it runs along that line.
 constexpr double kAlongShare = 0.3;
@@ -114,6 +122,34 @@ public:
     //! How far from the point its leader lies under its symbol. Units: pixels.
     double reach() const { return reach_; }
 
+    //! How much further from its point the label at `rect`, led there by
+    //! `leader`, has to lie for its leader to be seen, where it is about as
+    //! near to another point's mark as to its own and told from that by its
+    //! leader alone; 0 where it is seen or not needed. Units: pixels.
+    double stub_shortfall(const QRectF& rect, const QLineF& leader) const
+    {
+        if (leader.isNull())
+            return 0.0;
+        const double short_by = kSeenLeaderShare * rect.height() - ground_.shown_beyond_mark(leader, label_.point);
+        return short_by > 0.0 && ground_.nearly_as_near(rect, label_.point) ? short_by : 0.0;
+    }
+
+    //! The label at `rect` moved out along its leader just far enough for
+    //! the leader to be seen, where it has to be (`stub_shortfall`); as it
+    //! is elsewhere.
+    QRectF led_far_enough(const QRectF& rect) const
+    {
+        QLineF leader = leader_to(ground_, rect, label_.point);
+        if (leader.isNull() &&
+            ground_.cycle_crossings(QLineF(label_.point, nearest(label_.point, rect)), label_.point, reach_) > 0)
+            leader = QLineF(label_.point, nearest(label_.point, rect));
+        const double short_by = stub_shortfall(rect, leader);
+        if (short_by <= 0.0 || leader.length() <= 0.0)
+            return rect;
+        const QPointF along = (leader.p2() - leader.p1()) / leader.length();
+        return rect.translated(along * (short_by + kPushSlack_px));
+    }
+
     //! True where the label may lie at `rect` with just this leeway; its
     //! leader (null beside its point) in `leader`, and what its leader
     //! costs for crossing more than one cycle line in `extra`.
@@ -131,6 +167,10 @@ public:
         bool along = !leader.isNull() && along_lines(leader);
         if (along)
             along = !lead_clear_of_lines(rect, leader, crossings);
+        // A label about as near to another point's mark as to its own is
+        // told from it by its leader alone: where the leader is seen.
+        if (stub_shortfall(rect, leader) > 0.0)
+            return false;
         // A leader that seems to start at another point's mark names that
         // point, whatever other way it gives.
         const bool misleads = !leader.isNull() && !ground_.ends_on_own(leader, label_.point);
@@ -248,11 +288,15 @@ QVector<Candidate> near_places(const Ground& whole, const PointLabel& label, Lee
                 continue;
             const double angle = direction + turn * kPi / 180.0;
             const double reach = clearing_distance(label.size, half, clearance, angle) + ring * step * height;
-            const QRectF rect =
+            const QRectF ringed =
                 centred(label.size, label.point + QPointF(reach * std::cos(angle), reach * std::sin(angle)));
+            // A place whose leader would be too short to be seen moves out
+            // just far enough, not on to the next ring.
+            const QRectF rect = test.led_far_enough(ringed);
             if (distance(label.point, rect) > kNearShare * height || !test.fits(rect, leader, more))
                 continue;
-            const double cost = ring * step + std::fabs(turn) / 180.0 * kHalfTurnCost +
+            const double pushed = QLineF(ringed.center(), rect.center()).length() / height;
+            const double cost = ring * step + pushed + std::fabs(turn) / 180.0 * kHalfTurnCost +
                                 (leader.isNull() ? 0.0 : kLeaderCost + leader.length() / height) + extra + more;
             found.append({rect, leader, cost, test.reach()});
         }
@@ -374,10 +418,14 @@ QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& la
     // places far from its point too (the near ones may all be taken), and
     // with the leeways the widening gives.
     QVector<Candidate> found;
+    const bool crowded = ground.nearly_as_near(centred(label.size, label.preferred), label.point);
     for (int level = 0; level < static_cast<int>(std::size(kLeeways)); ++level) {
         const Leeway leeway = kLeeways[level];
         QVector<Candidate> near = near_places(ground, label, leeway, false);
-        if (widening > 0 || straight_places(label, near) < kFewPlaces)
+        // A label whose preferred place is about as near to another mark as
+        // to its own needs a leader that is seen, a little further out than
+        // the coarse rings may lie: its spot is tight.
+        if (widening > 0 || straight_places(label, near) < kFewPlaces || crowded)
             near += near_places(ground, label, leeway, true);
         const bool further = widening > 0 || (found.isEmpty() && near.isEmpty());
         const QVector<Candidate> far = further ? far_places(ground, label, leeway) : QVector<Candidate>();

@@ -19,7 +19,9 @@ constexpr int kWarmMovesPerLabel = 600;
 //! A search that leaves labels in conflict, at a last resort or led far
 //! from their points is made again with other random moves, up to this
 //! many times in all, and the best kept: how it ends turns on its moves.
-constexpr int kSearchRounds = 3;
+//! It stops sooner where so many rounds in a row have found nothing better.
+constexpr int kSearchRounds = 8;
+constexpr int kFruitlessRounds = 2;
 
 //! The places of all labels and the index of the one each has.
 struct Placing {
@@ -307,7 +309,7 @@ QVector<Candidate> choose_point_places(const Ground& ground, const QVector<Point
         near.append(point_label_places(ground, label, kNearOnly));
     Placing best;
     Outcome best_outcome;
-    for (int round = 0; round < kSearchRounds; ++round) {
+    for (int round = 0, fruitless = 0; round < kSearchRounds && fruitless < kFruitlessRounds; ++round) {
         Placing placing{near, QVector<int>(labels.size(), 0)};
         bool searched = false;
         widen_crowds(placing, ground, labels, choose_near(placing, round, searched), round);
@@ -319,6 +321,9 @@ QVector<Candidate> choose_point_places(const Ground& ground, const QVector<Point
         if (round == 0 || outcome.better_than(best_outcome)) {
             best = placing;
             best_outcome = outcome;
+            fruitless = 0;
+        } else {
+            ++fruitless;
         }
         // Without random moves another round ends the same.
         if (best_outcome.settled() || !searched)
