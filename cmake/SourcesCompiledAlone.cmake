@@ -1,8 +1,35 @@
-# Test and benchmark sources compiled on their own rather than together with
-# the other sources of their program (glacimo_compile_together): each defines
+# Sources compiled on their own rather than together with the other
+# sources of their program or library (glacimo_compile_together): each defines
 # a helper, a constant or a test name of file scope that another source of the
 # same program also defines. Paths from the top of the source tree.
 set(GLACIMO_SOURCES_COMPILED_ALONE
+  desktop/shell/FormLoadPredicates.cpp
+  desktop/calculation/StageRating.cpp
+  desktop/calculation/ProductTableModel.cpp
+  desktop/calculation/CompressorTableWidget.cpp
+  desktop/foundation/widgets/QLabelElided.cpp
+  fluids/FluidModels/OrvekPolynomial.cpp
+  solver/calculation/cycles/OrvekCycleCalcTranscriticalGbp.cpp
+  fluids/FluidModels/MartinHouEquation.cpp
+  solver/calculation/cycles/CondUnitBalance.cpp
+  solver/calculation/cycles/OrvekCycleCalcTwoStageTransEvi.cpp
+  solver/calculation/cycles/TCycleCalcTwoStageTransCondUnit.cpp
+  solver/calculation/cycles/TwoStageCycleCalc.cpp
+  solver/calculation/cycles/TwoStageFlashTankForLoads.cpp
+  solver/calculation/cycles/TwoStageTransEviPackRatings.cpp
+  solver/calculation/pack/CondUnitPackCalculation.cpp
+  solver/calculation/pack/TranscriticalPackCalculation.cpp
+  solver/calculation/pack/TwoStagePackCalculation.cpp
+  solver/calculation/system/HeldLoad.cpp
+  solver/calculation/system/InjectionSystem.cpp
+  solver/components/compressor/CompressorRatings.cpp
+  solver/components/compressor/CompressorRatingsInjection.cpp
+  solver/refrigerants/bases/MartinHouUK.cpp
+  solver/refrigerants/bases/MixtureProperties.cpp
+  solver/refrigerants/bases/RedlichKwongSoave.cpp
+  solver/refrigerants/catalogue/ReynoldsTransport.cpp
+  tools/r744_fluid_file/R744AccuracyReport.cpp
+  tools/refrigerant_fit/ThirtyTwoTermFits.cpp
   desktop/tests/foundation/widgets/ElidedLabelTest.cpp
   desktop/tests/foundation/widgets/ElidedTabsTest.cpp
   desktop/tests/results/PlotLabelLayoutTest.cpp
@@ -39,6 +66,7 @@ set(GLACIMO_SOURCES_COMPILED_ALONE
   solver/tests/system/InputRecordChecks.cpp
   solver/tests/system/InputRecordPoint.cpp
   solver/tests/system/InputRecordTwins.cpp
+  solver/tests/system/LevelBalanceRefusalTest.cpp
   solver/tests/system/LoadsAndLeaksTest.cpp
   solver/tests/system/LtHeldByMtPackTest.cpp
   solver/tests/system/LtStageAboveItsLoadTest.cpp

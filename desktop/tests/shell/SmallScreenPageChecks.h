@@ -43,17 +43,20 @@ inline bool show_point_table(MainWindow& w, bool shown)
     auto* table = page.findChild<QWidget*>(QStringLiteral("tableWidget_points"));
     if (button == nullptr || table == nullptr)
         return false;
+    // The button is disabled while the diagram draws its lines, as after a
+    // language change processes the results again; a click then does
+    // nothing, as it would for a user, who waits for the button. The bound
+    // catches a hang only.
+    constexpr int kDiagramHang_ms = 60000;
+    if (!wait_until([button] { return button->isEnabled(); }, kDiagramHang_ms))
+        return false;
     if (table->isVisible() != shown) {
         button->click();
         settle_events();
         screen_fit::settle_layout(w);
         settle_events();
     }
-    // On a loaded machine the results a language change processes again may
-    // still be arriving: the table takes its state once they are in. The
-    // bound catches a hang only.
-    constexpr int kTableHang_ms = 60000;
-    return wait_until([&] { return table->isVisible() == shown; }, kTableHang_ms);
+    return table->isVisible() == shown;
 }
 
 //! The diagram page with and without the point table; the table shown again

@@ -369,7 +369,39 @@ void OrvekCycleCalcTwoStageTransEvi::HoldFlashTankByItsExcessVapour(double rFoun
 
 bool OrvekCycleCalcTwoStageTransEvi::FindInjectionRatio(double& r)
 {
-    const auto residual = [this](double x) { return InjectionResidual(x); };
+    const double start = r;
+    try {
+        return SearchInjectionRatio(r);
+    } catch (const EDischargeAboveLimit&) {
+        if (FSettleSuction)
+            throw;
+    }
+    // Each evaluation rates the compressors at the suction of the one
+    // before: a trial pressure evaluated after a far one may find even
+    // saturated suction gas discharging above the limit where, on its own
+    // suction, it does not (from one ambient to the next the search met such
+    // a trial or passed it by). The search again with every residual its
+    // pressure's own (the suction settled at it); where the limit stops that
+    // one too, it stands.
+    const SettledSuctionScope settled(FSettleSuction);
+    r = start;
+    return SearchInjectionRatio(r);
+}
+
+bool OrvekCycleCalcTwoStageTransEvi::SearchInjectionRatio(double& r)
+{
+    const auto residual = [this](double x) {
+        if (!FSettleSuction)
+            return InjectionResidual(x);
+        // Settled, the suction still starts from the evaluation before: a
+        // trial that finds the discharge above its limit from there is
+        // evaluated once more from its own.
+        try {
+            return InjectionResidual(x);
+        } catch (const EDischargeAboveLimit&) {
+            return InjectionResidual(x);
+        }
+    };
     const auto search = [&] {
         return Brent1Obj(r, InjectionSearchSteps, InjectionRatioTolerance, residual, LowestInjectionRatio, 1.0);
     };

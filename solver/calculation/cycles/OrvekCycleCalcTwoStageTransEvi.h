@@ -148,9 +148,14 @@ private:
     //! Brent's search of the injection pressure ratio r (in: the start) over
     //! its bracket; true with the root in r. An end of the bracket where the
     //! injection flow is met within the search's tolerance is a root even
-    //! where the residuals at the ends keep one sign. Raises what the
-    //! evaluations and the search raise.
+    //! where the residuals at the ends keep one sign. A trial at which the
+    //! MT discharge lies above its limit sends the search again with the
+    //! suction settled at each trial. Raises what the evaluations and the
+    //! search raise.
     bool FindInjectionRatio(double& r);
+    //! One search of FindInjectionRatio, with the suction as FSettleSuction
+    //! says.
+    bool SearchInjectionRatio(double& r);
     //! Where the search ended on rFound with the flash tank's vapour to
     //! spare, the point at the pressure the bypass valve's controller holds
     //! for the vapour to spare at the highest injection pressure; else the

@@ -45,8 +45,11 @@ double OrvekCycleCalcTwoStageTransEvi::EconomiserAtPinch()
     T[sp::InjectionLine] = T[sp::EconInjOut];
     H[sp::InjectionLine] = H[sp::EconInjOut];
     // Heat balance (m5 - m16)(H5 - H6) = m16 (H17 - H5), explicit in the
-    // share y = 1 - m16/m5 that goes on to the valve.
-    if (!(H[sp::EconLiquid] < H[sp::GasCoolerOut]))
+    // share y = 1 - m16/m5 that goes on to the valve. A branch that arrives
+    // with at least the enthalpy it is to leave with (a gas-cooler outlet
+    // that expands into superheated vapour) takes no heat: it would warm the
+    // rest, so nothing branches off.
+    if (!(H[sp::EconLiquid] < H[sp::GasCoolerOut]) || !(H[sp::EconInjOut] > H[sp::GasCoolerOut]))
         return 1.0;
     return std::clamp((H[sp::EconInjOut] - H[sp::GasCoolerOut]) / (H[sp::EconInjOut] - H[sp::EconLiquid]), 0.0, 1.0);
 }

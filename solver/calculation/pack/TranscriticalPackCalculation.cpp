@@ -21,6 +21,19 @@
 namespace glacimo {
 namespace {
 
+//! Heat at or below which the gas cooler gets none. Units: W.
+constexpr double NoHeat_W = 1e-12;
+
+//! Runs the gas cooler at full capacity where the discharge gas brings it
+//! heat, also where heat recovery took all of it (as for the last watt left
+//! to the gas cooler); with no heat at all, the compressors standing, its
+//! fans stand too: the cycle run left them at rest.
+void FansAtFullSpeedWhileTheyHaveHeat(const OrvekCycleCalcTranscriticalGbp& Cycle, TkemCondenser& GasCooler)
+{
+    if (std::fabs(Cycle.Qc()) > NoHeat_W || Cycle.QHeatRecovery() > 0.0)
+        GasCooler.FullCapacity();
+}
+
 //! Supply voltage of the cycle runs. Units: V.
 constexpr double CycleVoltage = 400.0;
 //! How near the envelope's lower edge the gas-cooler pressure that lets the
@@ -39,6 +52,21 @@ constexpr double AcLoadMetShare = 1e-6;
 //! Share of the flash gas open to the parallel compressors within which they
 //! count as taking all of it. Units: 1.
 constexpr double OpenFlashGasTaken = 1e-6;
+//! Passes, at most, that weigh the pack's runs again until the MT
+//! evaporators get their own load on the liquid of the average; the share of
+//! that load (or the heat, where larger) within which they get it. Units: 1,
+//! 1, W.
+constexpr int AverageLoadPasses = 6;
+constexpr double AverageMtLoadShare = 2.5e-3;
+constexpr double AverageMtLoadLeast_W = 0.25;
+
+//! Heat the MT evaporators of a booster take at the state points of R.
+//! Units: W.
+double MtEvaporatorHeat(const TkemPackResults& R)
+{
+    namespace sp = state_points::booster;
+    return R.mDot[sp::MtEvapIn] * (R.H[sp::MtEvapOut] - R.H[sp::MtEvapIn]);
+}
 
 } // namespace
 
@@ -193,12 +221,12 @@ void TkemCompressorPackCalculationTrans::CalcAtTgo(double Tgo)
     cycle.SetTAmbCalc(CelsiusToKelvin(d.CondAmb.TAmb));
     const double Tsat = KelvinToCelsius(FPack->Refrig().TDewP(BarToPa(d.Pgc), NoGuess));
     const double Qc = cycle.Qc();
-    if (std::fabs(Qc) <= 1e-12)
-        return;
-    if (d.CalcGasCooler)
-        FPack->Condenser().CalcCondenser(Tsat, Qc, d.CondAmb, true);
-    else
-        FPack->Condenser().FullCapacity();
+    if (d.CalcGasCooler) {
+        if (std::fabs(Qc) > NoHeat_W)
+            FPack->Condenser().CalcCondenser(Tsat, Qc, d.CondAmb, true);
+    } else {
+        FansAtFullSpeedWhileTheyHaveHeat(cycle, FPack->Condenser());
+    }
 }
 
 double TkemCompressorPackCalculationTrans::CondCapResidual(double Tgo)
@@ -313,7 +341,7 @@ void TkemCompressorPackCalculationTrans::CalcCombination(const TkemCapCombinatio
         else
             TgoStep(std::max(d.T_sc_max, d.CondAmb.TAmb) + d.DTgco_trans);
         d.ConvSpeedCap = false;
-        FPack->Condenser().FullCapacity();
+        FansAtFullSpeedWhileTheyHaveHeat(FCycleCalc->TranscriticalGbp(), FPack->Condenser());
     }
     FCycleCalc->TranscriticalGbp().SetTAmbCalc(CelsiusToKelvin(d.CondAmb.TAmb));
 }
@@ -456,11 +484,32 @@ void TkemCompressorPackCalculationTrans::SetWeightsFromQe()
     const int bracketLower = FMinCap;
     if (FMinCap > 0 && LowerLevelOffWhereItCannotCarryTheLtHeat())
         FMinCap = 0;
-    if (WeightBetweenLevels(FInputData.QeCst, &TkemPackResults::Qe, CelsiusToKelvin(FInputData.CondAmb.TAmb))) {
-        FWarnings.Include(wPackOnOff);
-        FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
-    } else {
-        FItWeight *= AverageBoosterRuns(FWeightCalc, FMinCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
+    const auto weighAndAverage = [&](double Required_W) {
+        if (WeightBetweenLevels(Required_W, &TkemPackResults::Qe, CelsiusToKelvin(FInputData.CondAmb.TAmb))) {
+            FWarnings.Include(wPackOnOff);
+            FItWeight *= AverageBoosterOnOff(FWeightCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
+        } else {
+            FItWeight *=
+                AverageBoosterRuns(FWeightCalc, FMinCalc, FMaxCalc, FItWeight, FIntermediateLoad, FPack->Refrig());
+        }
+    };
+    // The average gives every consumer of the liquid line one liquid, on
+    // which the LT stage's heat differs from the one it was found on: the
+    // MT evaporators take what the duty leaves of it. Where they have a load
+    // of their own, the runs are weighed again, within the two levels, until
+    // they get it on that liquid.
+    const double QeMt = FInputData.QeMtEvap;
+    const double lowest = FMinCap == 0 ? 0.0 : std::min(FMinCalc.Qe, FMaxCalc.Qe);
+    const double highest = std::max(FMinCalc.Qe, FMaxCalc.Qe);
+    double required = FInputData.QeCst;
+    weighAndAverage(required);
+    for (int pass = 1; pass < AverageLoadPasses && QeMt > 0.0; ++pass) {
+        const double miss = MtEvaporatorHeat(FWeightCalc) - QeMt;
+        const double next = std::clamp(required - miss, lowest, highest);
+        if (std::fabs(miss) <= std::max(AverageMtLoadShare * QeMt, AverageMtLoadLeast_W) || next == required)
+            break;
+        required = next;
+        weighAndAverage(required);
     }
     FMinCap = bracketLower;
 }

@@ -19,13 +19,21 @@ constexpr double LeastEstimateShare = 0.05;
 constexpr int EstimatePasses = 4;
 //! Passes of the search between that load and one above it, at most.
 constexpr int HoldPasses = 30;
+//! Share of the LT load the LT stage is tried at last, where the estimates
+//! stop at their least share with the flow still negative: a trace of the
+//! load, the LT compressors all but still (a load of nil would ask some
+//! stages for their full capacity).
+constexpr double TraceLoadShare = 1e-4;
 
-//! The LT load at which the MT evaporators' flow would vanish, as the flows
-//! at LT load Qe give it: the LT flow takes the room the MT evaporators'
-//! flow gives back.
+//! The LT load at which the MT evaporators' flow would reach half the nil
+//! band above nil, as the flows at LT load Qe give it: the LT flow takes the
+//! room the MT evaporators' flow gives back. Aiming inside the band lets
+//! estimates that close in on nil from above land in it; aimed at nil
+//! itself, they stay above it pass after pass.
 double EstimateOf(double Qe, const TMtCarries& At)
 {
-    const double share = At.mLt_kgs > 0.0 ? 1.0 + At.mMtEvap_kgs / At.mLt_kgs : 0.0;
+    const double aim = 0.5 * NilEvaporatorFlowShare * At.mSuction_kgs;
+    const double share = At.mLt_kgs > 0.0 ? 1.0 + (At.mMtEvap_kgs - aim) / At.mLt_kgs : 0.0;
     return Qe * std::max(share, LeastEstimateShare);
 }
 
@@ -52,8 +60,16 @@ double HeldLtLoad(double QeLt_W, const TMtCarries& Now, const TStagesAtLtLoad& S
                 break;
         }
     }
-    if (!bracketed)
-        return 0.0;
+    if (!bracketed) {
+        // Where the MT pack carries its evaporators beside a trace of the LT
+        // heat, the held load lies between that trace and the last estimate.
+        const double trace = TraceLoadShare * QeLt_W;
+        const TMtCarries at = Stages(trace);
+        if (!(at.mMtEvap_kgs >= 0.0))
+            return 0.0;
+        lo = trace;
+        atLo = at;
+    }
     // Regula falsi (Illinois) while the side below runs the MT pack at its
     // top (the flow falls steadily with the LT load there); halving where it
     // does not (the MT evaporators carry their load's nil flow all along up

@@ -29,8 +29,8 @@ using TStagesAtLtLoad = std::function<TMtCarries(double QeLt_W)>;
 //! negative and at most a trifle of the suction flow (or, where the MT pack
 //! runs below its top there, the load found within a trifle of the LT
 //! load). Stages is left at that load, which is returned; 0 where even a
-//! small share of the LT load leaves the flow negative (Stages then last ran
-//! at such a share).
+//! trace of the LT load leaves the flow negative (Stages then last ran at
+//! that trace).
 double HeldLtLoad(double QeLt_W, const TMtCarries& Now, const TStagesAtLtLoad& Stages);
 
 } // namespace glacimo

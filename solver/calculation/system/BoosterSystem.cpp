@@ -36,13 +36,17 @@ constexpr double SubcooledReceiverLiquid_K = 0.01;
 //! them.
 constexpr double LtLiquidSettled = 1e-3;
 //! Passes of the LT and MT stages, at most, until the LT stage took the
-//! liquid the MT cycle gives it.
+//! liquid the MT cycle gives it; and at most, where what the LT evaporators
+//! still miss on it (which the MT evaporators take) is more than half the
+//! MT evaporators' slack.
 constexpr int StagePasses = 4;
+constexpr int StagePassesForMtSlack = 12;
 //! Share of its load below which the LT stage, on the liquid the MT cycle
 //! gives it, falls short and says why.
 constexpr double LtShortShare = 0.01;
 //! Width within which the AC load held to what the MT pack carries is found:
-//! a share of the AC load, or this where that is larger. Units: 1, W.
+//! a share of the smaller of the AC and MT loads, or this where that is
+//! larger. Units: 1, W.
 constexpr double AcHoldShare = 1e-3;
 constexpr double AcHoldTolerance_W = 1.0;
 //! Share of its load (or this, where larger) the AC stage may be held below
@@ -91,6 +95,14 @@ double MtEvaporatorsMargin(const TkemPackResultLevels& Mt, double QeReqMT, bool 
     const double least = LeastMtEvaporatorFlow(Mt);
     const double met = QeMt - std::max(QeReqMT - HeldMtSlackUsed * MtLoadSlack(QeReqMT), 0.0);
     return least < 0.0 ? std::min(met, least * std::max(dh, 1.0)) : met;
+}
+
+//! Whether an AC load of QeReqAC (W) gives way to the MT evaporators' load
+//! QeReqMT (W) where the MT pack cannot carry both: where it is at least as
+//! large. A smaller AC load keeps its load.
+bool AcGivesWayToMtLoad(double QeReqAC, double QeReqMT)
+{
+    return QeReqAC >= std::max(QeReqMT, 0.0);
 }
 
 } // namespace
@@ -247,15 +259,19 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         stages(TLiquidK, ltShare, QeReqLT);
         // The AC liquid's flash gas goes to the MT suction: an MT pack that
         // cannot carry it beside the LT heat and the MT load leaves its
-        // evaporators short. The AC stage gives way first (comfort cooling
-        // before the goods the MT and LT evaporators keep cold): it is held
-        // to the load at which the MT evaporators get theirs, and says so.
-        // An MT pack that falls short of the MT load without the AC stage
-        // too is short whatever the AC stage does: the AC stage keeps its
-        // load there, but where the MT evaporators would run backwards it
-        // still gives way before the LT stage is held. Held before the LT
-        // stage takes the liquid the MT cycle gives it (the AC flow moves
-        // that liquid), and once more after.
+        // evaporators short. An AC load at least as large as the MT load
+        // gives way first (comfort cooling before the goods the MT and LT
+        // evaporators keep cold): it is held to the load at which the MT
+        // evaporators get theirs, or, where the MT pack falls short of the
+        // MT load without the AC stage too, to the load at which they lose
+        // no more than their slack to it; it says so. A smaller AC load
+        // keeps its load and the MT evaporators take the shortfall, but
+        // where they would run backwards it still gives way before the LT
+        // stage is held. Which of the two is decided by the loads alone, so
+        // a plant follows one rule at every ambient: an AC stage held at one
+        // ambient is held at every warmer one. Held before the LT stage
+        // takes the liquid the MT cycle gives it (the AC flow moves that
+        // liquid), and once more after.
         bool acHeld = false;
         const auto holdAc = [&] {
             if (!PackStateCompressorsOn(StateMT) || FIntermediateLoad != TIntermediateLoad::AC || !(QeAcRun > 0.0))
@@ -286,17 +302,27 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 return margin();
             };
             const double asked = QeAcRun;
-            const double held =
-                HighestLoadWithMargin(QeAcRun, marginAt, std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC));
-            if (held >= 0.0) {
-                QeAcRun = held;
+            // Within a share of the smaller load: the MT evaporators' heat
+            // moves with the AC load, and a small MT load is missed by what
+            // a share of a large AC load moves.
+            const double tolerance =
+                std::max(AcHoldTolerance_W, AcHoldShare * std::min(QeReqAC, std::max(QeReqMT, 0.0)));
+            if (AcGivesWayToMtLoad(QeReqAC, QeReqMT)) {
+                // Without the AC stage the MT evaporators get their load, or
+                // fall short by what the MT pack lacks: the AC stage takes
+                // from them no more than the rest of their slack beyond that.
+                const double alone = marginAt(0.0);
+                const double lossAllowed =
+                    alone < 0.0 ? HeldMtSlackUsed * MtLoadSlack(std::max(QeReqMT, 0.0)) - alone : 0.0;
+                QeAcRun = std::max(HighestLoadWithMargin(
+                                       asked, [&](double QeAc) { return marginAt(QeAc) + lossAllowed; }, tolerance),
+                                   0.0);
                 acHeld = true;
                 return;
             }
-            // Short without the AC stage too: the AC stage keeps its load,
-            // unless the MT evaporators would run backwards with it, where it
-            // gives way (before the LT stage is held) to the load at which
-            // their flow is nil.
+            // A smaller AC load keeps its load, unless the MT evaporators
+            // would run backwards with it, where it gives way (before the LT
+            // stage is held) to the load at which their flow is nil.
             const auto flowAt = [&](double QeAc) {
                 QeAcRun = QeAc;
                 ltShare = estimateAsked > 0.0 ? shareAsked * estimate(QeAc) / estimateAsked : shareAsked;
@@ -305,8 +331,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             };
             if (flowAt(asked) >= 0.0)
                 return;
-            QeAcRun =
-                std::max(HighestLoadWithMargin(asked, flowAt, std::max(AcHoldTolerance_W, AcHoldShare * QeReqAC)), 0.0);
+            QeAcRun = std::max(HighestLoadWithMargin(asked, flowAt, tolerance), 0.0);
             acHeld = true;
         };
         holdAc();
@@ -315,7 +340,10 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         // pass before, and the share of the exchanger's heat it ran with.
         double shareBefore = ltShare;
         double missBefore = 0.0;
-        for (int pass = 1; pass < StagePasses && PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT);
+        const double mtSlackLeft = HeldMtSlackUsed * MtLoadSlack(std::max(QeReqMT, 0.0));
+        for (int pass = 1;
+             (pass < StagePasses || (pass < StagePassesForMtSlack && std::fabs(missBefore) > mtSlackLeft)) &&
+             PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT);
              ++pass) {
             const TkemPackResults& mtWeighted = FPackCalcMT->WeightCalc();
             const TkemPackResults& lt = FPackCalcLT->WeightCalc();

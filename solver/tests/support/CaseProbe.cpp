@@ -4,8 +4,11 @@
 // results and warnings at every level, the state points that carry flow and
 // the mass and energy balance of every node of the configuration's cycle.
 //
-//   solver_case_probe [-v] ["<case line>" ...]
+//   solver_case_probe [-v] [-s] ["<case line>" ...]
 //
+// With -s every case is calculated in one project, in turn (the configuration
+// and compressors of the first case line): a point that differs from the same
+// line calculated alone depends on what the project calculated before.
 // Without case lines it reads one per line from standard input. Without -v it
 // prints one line per case: the weighted level's capacity, power and
 // warnings of each stage.
@@ -60,9 +63,9 @@ void PrintLevel(const SolverFunctions& s, std::int32_t id, const ex::ExamplePoin
             std::printf("    %s status %d\n", StageNames[stage], r.status);
             continue;
         }
-        std::printf("    %s Qe %.1f W  QComp %.1f W  WComp %.1f W  fQ %.2f %%  COP %.3f  run %.4f  QeMin %.1f W  "
-                    "warnings %s\n      compressors:",
-                    StageNames[stage], r.Qe, r.QComp, r.WComp, r.fQ, r.COP, r.runTime, r.QeMin,
+        std::printf("    %s Qe %.1f W  QComp %.1f W  WComp %.1f W  WFan %.1f W  fQ %.2f %%  COP %.3f  run %.4f  "
+                    "QeMin %.1f W  warnings %s\n      compressors:",
+                    StageNames[stage], r.Qe, r.QComp, r.WComp, r.WFan, r.fQ, r.COP, r.runTime, r.QeMin,
                     ex::WarningNames(r.warnings).c_str());
         // A compressor's entries are written whether or not it runs (status 0
         // is a good rating): the entries up to the last that says anything.
@@ -114,22 +117,34 @@ void PrintLevel(const SolverFunctions& s, std::int32_t id, const ex::ExamplePoin
     std::printf("      LT suction exchanger: gas gains %.1f W, liquid gives up %.1f W\n", x.gasGain_W, x.liquidLoss_W);
 }
 
-int Probe(const SolverFunctions& s, const std::string& line, bool verbose)
+//! The project a case is calculated in: a new one for each case, or with
+//! -s one for every case in turn (the plant of the first case line), as a
+//! window calculates one point after another.
+struct ProbeProject {
+    std::int32_t id = -1;
+    bool shared = false;
+};
+
+int Probe(const SolverFunctions& s, const std::string& line, bool verbose, ProbeProject& project)
 {
     const ex::ExamplePoint p = ex::ParseCaseLine(line);
     double constants[CSOLVER_CONSTANT_COUNT] = {};
     if (s.GetCurrentConstants(CSOLVER_CONSTANT_COUNT, constants) != CSOLVER_SUCCESS)
         return 1;
-    std::int32_t id = -1;
-    std::int32_t rc = s.ProjectCreate(&id, p.Cycle);
-    if (rc != CSOLVER_SUCCESS) {
-        std::printf("%s\n  ProjectCreate: status %d\n", line.c_str(), rc);
-        return 1;
+    std::int32_t rc = CSOLVER_SUCCESS;
+    if (project.id < 0) {
+        rc = s.ProjectCreate(&project.id, p.Cycle);
+        if (rc != CSOLVER_SUCCESS) {
+            std::printf("%s\n  ProjectCreate: status %d\n", line.c_str(), rc);
+            project.id = -1;
+            return 1;
+        }
+        for (const ex::StageProducts& stage : p.Stages)
+            for (const std::int32_t product : stage.Products)
+                if ((rc = s.AddProductToStage(project.id, stage.Stage, product)) != CSOLVER_SUCCESS)
+                    std::printf("  AddProductToStage(%d, %d): status %d\n", stage.Stage, product, rc);
     }
-    for (const ex::StageProducts& stage : p.Stages)
-        for (const std::int32_t product : stage.Products)
-            if ((rc = s.AddProductToStage(id, stage.Stage, product)) != CSOLVER_SUCCESS)
-                std::printf("  AddProductToStage(%d, %d): status %d\n", stage.Stage, product, rc);
+    const std::int32_t id = project.id;
     rc = s.Calculate(id, &p.Inputs, CSOLVER_CONSTANT_COUNT, constants);
     if (!verbose) {
         std::printf("%-3d", rc);
@@ -154,7 +169,10 @@ int Probe(const SolverFunctions& s, const std::string& line, bool verbose)
             for (int level = CSOLVER_LEVEL_WEIGHTED; level <= CSOLVER_LEVEL_MINIMUM; ++level)
                 PrintLevel(s, id, p, level);
     }
-    s.ProjectClose(id);
+    if (!project.shared) {
+        s.ProjectClose(id);
+        project.id = -1;
+    }
     return rc == CSOLVER_SUCCESS ? 0 : 1;
 }
 
@@ -164,11 +182,14 @@ int main(int argc, char** argv)
 {
     try {
         bool verbose = false;
+        ProbeProject project;
         std::vector<std::string> lines;
         for (int k = 1; k < argc; ++k) {
             const std::string a = argv[k];
             if (a == "-v")
                 verbose = true;
+            else if (a == "-s")
+                project.shared = true;
             else
                 lines.push_back(a);
         }
@@ -183,7 +204,9 @@ int main(int argc, char** argv)
         }
         int failed = 0;
         for (const std::string& l : lines)
-            failed += Probe(library.functions(), l, verbose);
+            failed += Probe(library.functions(), l, verbose, project);
+        if (project.id >= 0)
+            library.functions().ProjectClose(project.id);
         return failed == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "solver_case_probe: %s\n", e.what());

@@ -4,8 +4,11 @@
 // the suction mixed with it lay beyond every gas that enters it, and where
 // the flows entering nearly cancelled (2.6e6 J/kg) the search halted: every
 // stage at 0 W (wCapTooLow wTcNotFound) at 43.1 °C, between neighbours 5 mK
-// and 10 mK away that run with the LT and AC loads met. The seen plant as a
-// row; drawn plants on a 0.1 K grid where such points were found (41.8 to
+// and 10 mK away that run with the LT and AC loads met. Where a trial
+// pressure of that search found even saturated suction gas discharging
+// above the limit, the search halted too (wTDiscTooHigh): at single points
+// of a plant that runs 0.1 K either side, and over a band of another. The seen plants as rows; drawn
+// plants on a 0.1 K grid where such points were found (41.8 to
 // 48.3 °C), and, outside the default run, from -30 to 50 °C: no point fails
 // between neighbours that solve.
 
@@ -111,6 +114,54 @@ TEST_F(EconomiserNeighbours, SeenPlantSolvesBetweenItsNeighbours)
             // short beside them, say so.
             const bool mt = std::string(s.name) == "MT";
             EXPECT_TRUE(s.Meets() || (mt && (s.warnings & (1 << CSOLVER_WARNING_CAP_TOO_LOW)) != 0)) << s.Describe();
+        }
+    }
+}
+
+//! A plant where the injection-pressure search stopped at the discharge
+//! limit, and the ambients (°C) it is followed along at the grid's step.
+struct DischargeLimitRow {
+    const char* line;
+    double from_C;
+    double to_C;
+};
+
+// Plants whose injection-pressure search, at some trial pressures, found
+// even saturated suction gas discharging above the limit (each trial rated
+// the compressors at the suction of the one before): every stage at 0 W
+// (wTDiscTooHigh wTcNotFound) at 14.3, 16.5 and 17.3 °C between neighbours
+// 0.1 K away that run with every load met; and from 38.6 °C on, where the
+// plant now runs with every load met up to 39.9 °C.
+TEST_F(EconomiserNeighbours, SeenPlantsSolveWhereTheDischargeLimitStoppedTheSearch)
+{
+    const DischargeLimitRow rows[] = {
+        {"3 TeLT=234.34999999999997 TeMT=259.45 TeAC=276.25 Tinterm=277.54999999999995 QeReqLT=1380 QeReqMT=6660 "
+         "DTshLT=9.1 DTshLT_add=2.7 DTshMT=3.5 DTshMT_add=6.300000000000001 DTshIT=3.2 DTshIT_add=6 "
+         "PMaxReceiver=7.25e+06 PMaxGasCooler=1.168e+07 PgcFixed=1.127e+07 T_sc_min=282.04999999999995 "
+         "T_sc_max=298.84999999999997 T_tc_min=302.74999999999994 DTsc=0.1 DT_amb_sc=7 DT_amb_tc=2.3000000000000003 "
+         "TMtHrOut=306.04999999999995 EtaSubcooler=0.43000000000000005 DTpinchEcon=4.4 DTshEvi=4.9 TDiscMax=398.25 "
+         "CU_VarSpeedLt=66.66666666666667 CU_VarSpeedMt=65.16666666666667 CU_FixedSpeedMt=1 MT=6001 LT=4011",
+         14.0, 17.5},
+        {"3 TeLT=241.24999999999997 TeMT=258.95 TeAC=276.75 Tinterm=278.45 QeReqLT=19290 QeReqMT=7310 "
+         "QeReqIT=5590 DTshLT=1.8 DTshLT_add=3.5 DTshMT=8.700000000000001 DTshMT_add=0.9 "
+         "DTshIT=6.800000000000001 DTshIT_add=7.4 PMaxReceiver=4.66e+06 PMaxGasCooler=1.205e+07 PgcFixed=-2 "
+         "T_sc_min=273.54999999999995 T_sc_max=294.75 DTsc=0.9 DT_amb_sc=2.5 DT_amb_tc=1.1 DTpinchEcon=9.1 "
+         "DTshEvi=10.600000000000001 TDiscMax=393.75 CU_VarSpeedLt=37.5 CU_VarSpeedMt=62.666666666666664 "
+         "MT=6005 LT=4007,3003,3009 IT=2003",
+         38.0, 39.9},
+    };
+    for (const DischargeLimitRow& row : rows) {
+        std::vector<double> ambients;
+        const int steps = static_cast<int>(std::lround((row.to_C - row.from_C) / GridStep_K));
+        for (int k = 0; k <= steps; ++k)
+            ambients.push_back(T0 + row.from_C + k * GridStep_K);
+        const std::vector<PointSummary> series = Series(example::ParseCaseLine(row.line), ambients);
+        EXPECT_GT(ExpectNoFailureBetweenSolvers(series), 0);
+        for (const PointSummary& point : series) {
+            SCOPED_TRACE(point.caseLine);
+            ASSERT_TRUE(point.solved) << point.failure;
+            for (const input_record::StageLoad& s : point.stages)
+                EXPECT_TRUE(s.Meets()) << s.Describe();
         }
     }
 }

@@ -243,17 +243,19 @@ const SeenCase SeenCases[] = {
      "CU_VarSpeedLt=52.17 CU_VarSpeedMt=26.33 MT=1005 LT=3007 IT=2003,2013",
      TLt::Held},
     // Both stages of a flash-tank plant at their full capacity at a fixed
-    // pressure, 48 °C: the MT pack cannot carry the LT gas, and the plant
-    // stands, both stages saying so. Where a negative MT evaporator flow
-    // without an MT load did not stop the point, the MT stage showed
-    // -3,780 W at 30,507 W of power without a warning.
+    // pressure, 48 °C: the MT pack cannot carry the LT gas. Where a negative
+    // MT evaporator flow without an MT load did not stop the point, the MT
+    // stage showed -3,780 W at 30,507 W of power without a warning; then the
+    // whole plant stood, the hold's estimates closing in on the MT
+    // evaporators' nil flow from above without reaching it. The LT stage is
+    // held to about 3.1 kW, both stages saying so.
     {"flashTank_fullCapacityMtFlowBelowNil",
      "4 TeLT=232.95 TeMT=259.35 TeAC=279.05 Tinterm=272.35 DTshLT=10 DTshLT_add=7.1 DTshMT=6.7 DTshMT_add=1.7 "
      "DTshIT=10.6 DTshIT_add=8.5 PMaxReceiver=6170000 PMaxGasCooler=11750000 PgcFixed=8660000 T_tc_min=301.05 "
      "T_sc_max=294.95 T_sc_min=280.75 DTsc=1.6 DT_amb_sc=4.1 DT_amb_tc=4.7 DTltDesupMax=0 TMtHrOut=-1 "
      "EtaSubcooler=0.25 DTshSubcooler=1.6 DTpinchEcon=6.2 DTshEvi=12 TDiscMax=402.95 CU_VarSpeedLt=67.5 "
      "CU_VarSpeedMt=47 QeReqMT=-1 QeReqLT=-1 QeReqIT=0 Tamb=321.15 MT=5005 LT=3001",
-     TLt::Stops},
+     TLt::Held},
     // A flash-tank plant at a fixed pressure whose MT evaporators keep a
     // flow above nil but below their least share of the suction flow at
     // 40 °C: the LT stage is held (13,785 W of 14,300 W), as at 40.5 °C (at

@@ -265,30 +265,6 @@ constexpr double SweepAmbients_K[] = {273.15, 288.15, 298.15, 313.15};
 //! Plants drawn per configuration.
 constexpr std::uint32_t PlantsPerConfiguration = 3;
 
-//! A drawn plant of the sweep, by its configuration and draw.
-struct DrawnPlantId {
-    std::int32_t cycle;
-    std::uint32_t draw;
-};
-
-//! Plants that still stand at an MT load where a smaller one runs, each
-//! listed until the fault named beside it is mended (the sweep fails where a
-//! listed plant no longer stands, so that the list names exactly what still
-//! fails).
-constexpr DrawnPlantId KnownStandingPlants[] = {
-    // One fixed-speed MT compressor at its limit lifting 17 kW of LT heat at
-    // a fixed 85.8 bar in 40 °C air: the LT stage is held for an MT load of
-    // 50 W (its evaporators 49 W, warned), and the whole plant stands from
-    // 87 W on, where holding the LT stage further would serve them.
-    {4, DrawOffset + 1},
-};
-
-bool IsKnownStanding(std::int32_t Cycle, std::uint32_t Draw)
-{
-    return std::any_of(std::begin(KnownStandingPlants), std::end(KnownStandingPlants),
-                       [&](const DrawnPlantId& K) { return K.cycle == Cycle && K.draw == Draw; });
-}
-
 class SmallMtLoadSweep : public ExportsFixture, public ::testing::TestWithParam<std::int32_t> {};
 
 TEST_P(SmallMtLoadSweep, MtEvaporatorsServedOrWarnedAndNoPlantStandsWhereAnotherMtLoadRuns)
@@ -297,7 +273,6 @@ TEST_P(SmallMtLoadSweep, MtEvaporatorsServedOrWarnedAndNoPlantStandsWhereAnother
     input_record::Tallies checks;
     input_record::Tallies balances;
     std::uint32_t drawn = 0;
-    std::vector<std::uint32_t> knownStanding;
     for (std::uint32_t k = 0; drawn < PlantsPerConfiguration; ++k) {
         // A plant of the realistic bands within the window's ranges, its LT
         // load drawn large and its MT load set as a share of it.
@@ -345,11 +320,6 @@ TEST_P(SmallMtLoadSweep, MtEvaporatorsServedOrWarnedAndNoPlantStandsWhereAnother
                              Figures(r, p));
             }
             const bool noneStands = standing.empty() || !anyRuns;
-            if (IsKnownStanding(cycle, DrawOffset + k)) {
-                if (!noneStands)
-                    knownStanding.push_back(DrawOffset + k);
-                continue;
-            }
             checks.Count("no plant stands where the same plant with another MT load runs", noneStands,
                          standing + " (draw " + std::to_string(DrawOffset + k) + ")", "");
         }
@@ -366,10 +336,6 @@ TEST_P(SmallMtLoadSweep, MtEvaporatorsServedOrWarnedAndNoPlantStandsWhereAnother
         }
     }
     ExpectEveryCheckHolds(checks);
-    for (const DrawnPlantId& known : KnownStandingPlants)
-        if (known.cycle == cycle)
-            EXPECT_NE(std::find(knownStanding.begin(), knownStanding.end(), known.draw), knownStanding.end())
-                << "listed plant no longer stands (remove its row): draw " << known.draw;
     for (const auto& [check, t] : balances.Checks()) {
         // The balances, the flows and powers of every level: the loads met
         // or warned of are checked above with the MT evaporators' own
