@@ -96,9 +96,9 @@ double clearing_distance(const QSizeF& label, const QSizeF& symbol_half, double 
 //! The leader from the point, under its symbol, to the label; null when
 //! the label lies beside its point and clearly nearer to it than to any
 //! other point.
-QLineF leader_to(const Ground& ground, const QRectF& rect, const QPointF& point)
+QLineF leader_to(const Ground& ground, const QRectF& rect, const QPointF& point, const QRectF& own_symbol)
 {
-    if (distance(point, rect) <= kBesideShare * rect.height() && !ground.nearly_as_near(rect, point))
+    if (distance(point, rect) <= kBesideShare * rect.height() && !ground.nearly_as_near(rect, point, own_symbol))
         return {};
     return {point, nearest(point, rect)};
 }
@@ -113,7 +113,8 @@ public:
         : ground_(ground),
           label_(label),
           strokes_(strokes),
-          leeway_(leeway)
+          leeway_(leeway),
+          own_symbol_(ground.own_symbol(label.point))
     {
         const QSizeF half = ground.symbol_half(label.point);
         reach_ = std::max(kMinReach_px, kReachShare * std::min(half.width(), half.height()));
@@ -130,8 +131,8 @@ public:
     {
         if (leader.isNull())
             return 0.0;
-        const double short_by = kSeenLeaderShare * rect.height() - ground_.shown_beyond_mark(leader, label_.point);
-        return short_by > 0.0 && ground_.nearly_as_near(rect, label_.point) ? short_by : 0.0;
+        const double short_by = kSeenLeaderShare * rect.height() - ground_.shown_beyond_mark(leader, own_symbol_);
+        return short_by > 0.0 && ground_.nearly_as_near(rect, label_.point, own_symbol_) ? short_by : 0.0;
     }
 
     //! The label at `rect` moved out along its leader just far enough for
@@ -139,10 +140,9 @@ public:
     //! is elsewhere.
     QRectF led_far_enough(const QRectF& rect) const
     {
-        QLineF leader = leader_to(ground_, rect, label_.point);
-        if (leader.isNull() &&
-            ground_.cycle_crossings(QLineF(label_.point, nearest(label_.point, rect)), label_.point, reach_) > 0)
-            leader = QLineF(label_.point, nearest(label_.point, rect));
+        // A label beside its point without a leader is clearly nearer to it
+        // than to any other mark (else it would be led): none is needed.
+        const QLineF leader = leader_to(ground_, rect, label_.point, own_symbol_);
         const double short_by = stub_shortfall(rect, leader);
         if (short_by <= 0.0 || leader.length() <= 0.0)
             return rect;
@@ -157,7 +157,7 @@ public:
     {
         if (!ground_.holds(rect))
             return false;
-        leader = leader_to(ground_, rect, label_.point);
+        leader = leader_to(ground_, rect, label_.point, own_symbol_);
         const QLineF link = leader.isNull() ? QLineF(label_.point, nearest(label_.point, rect)) : leader;
         // The lines that leave the point meet its leader where it starts.
         int crossings = ground_.cycle_crossings(link, label_.point, reach_);
@@ -173,10 +173,10 @@ public:
             return false;
         // A leader that seems to start at another point's mark names that
         // point, whatever other way it gives.
-        const bool misleads = !leader.isNull() && !ground_.ends_on_own(leader, label_.point);
+        const bool misleads = !leader.isNull() && !ground_.ends_on_own(leader, label_.point, own_symbol_);
         const bool across = crossings > 0;
         extra = kMoreCrossingsCost * std::min(std::max(crossings - 1, 0), kCountedCrossings);
-        const auto past = [&] { return !ground_.off_symbols(leader, label_.point); };
+        const auto past = [&] { return !ground_.off_symbols(leader, label_.point, own_symbol_); };
         switch (leeway_) {
         case Leeway::None: return !misleads && !across && (leader.isNull() || (!past() && !along));
         case Leeway::PastSymbols: return !misleads && !across && !leader.isNull() && past() && !along;
@@ -237,6 +237,8 @@ private:
     const PointLabel& label_;
     const QVector<Stroke>& strokes_;
     Leeway leeway_;
+    //! The symbol of the label's point, looked up once.
+    QRectF own_symbol_;
     double reach_;
 };
 
@@ -412,13 +414,18 @@ QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, co
 
 } // namespace
 
+bool in_tight_spot(const Ground& ground, const PointLabel& label)
+{
+    return ground.nearly_as_near(centred(label.size, label.preferred), label.point);
+}
+
 QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& label, int widening)
 {
     // Each leeway in turn until the label has places; widened, until it has
     // places far from its point too (the near ones may all be taken), and
     // with the leeways the widening gives.
     QVector<Candidate> found;
-    const bool crowded = ground.nearly_as_near(centred(label.size, label.preferred), label.point);
+    const bool crowded = in_tight_spot(ground, label);
     for (int level = 0; level < static_cast<int>(std::size(kLeeways)); ++level) {
         const Leeway leeway = kLeeways[level];
         QVector<Candidate> near = near_places(ground, label, leeway, false);

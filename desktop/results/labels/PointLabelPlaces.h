@@ -33,6 +33,11 @@ inline constexpr double kLastResortCost = 3 * kGivingWayCost;
 inline constexpr int kNearOnly = 0;
 inline constexpr int kWidest = 5;
 
+//! Whether the label's preferred place lies about as near to another
+//! point's mark as to its own: it is told from that one by a leader alone,
+//! which has to show beyond its mark, and its places are looked for harder.
+bool in_tight_spot(const Ground& ground, const PointLabel& label);
+
 //! The places of a point label, cheapest first. Near its point: its
 //! preferred place, then rings around the point, each a little further out
 //! and turning away from the preferred direction, beyond the point's side
