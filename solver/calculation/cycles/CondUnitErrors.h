@@ -29,4 +29,11 @@ public:
     EPressureNotRun() : ESolverError("EPressureNotRun") {}
 };
 
+//! The gas-cooler pressure asked lies below the units' own at the real
+//! ambient: their ratings give no operating point there.
+class EPressureBelowRatings : public ESolverError {
+public:
+    EPressureBelowRatings() : ESolverError("EPressureBelowRatings") {}
+};
+
 } // namespace glacimo::cond_unit

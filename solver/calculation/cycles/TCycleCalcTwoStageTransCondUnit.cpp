@@ -96,6 +96,11 @@ TWarnings TCycleCalcTwoStageTransCondUnit::CalcCycle(const TCycleInputsSubCuTand
     } catch (const cond_unit::EPressureNotRun&) {
         warnings.Include(wTcNotFound);
         solved = false;
+    } catch (const cond_unit::EPressureBelowRatings&) {
+        // No pressure found, and the reason: outside the units' ratings.
+        warnings.Include(wOutOfEnvelope);
+        warnings.Include(wTcNotFound);
+        solved = false;
     } catch (const std::exception&) {
         solved = false;
     }
@@ -270,7 +275,11 @@ void TCycleCalcTwoStageTransCondUnit::RunAtFixedPressure()
     double fLo = ResTamb(lo);
     if (std::fabs(fLo) <= FixedPressureTolerance)
         return;
-    if (fLo < 0.0 || !(HighestSearchAmbientK > TAmb))
+    // The units' ratings run no pressure below their own at the real air:
+    // the pressure asked lies outside what they cover there.
+    if (fLo < 0.0)
+        throw cond_unit::EPressureBelowRatings();
+    if (!(HighestSearchAmbientK > TAmb))
         throw cond_unit::EPressureNotRun();
     // An ambient at which a unit leaves its envelope lies above the pressure
     // asked (the envelope bounds the pressure from above): the upper end
@@ -359,25 +368,47 @@ void TCycleCalcTwoStageTransCondUnit::SettleSuction()
 void TCycleCalcTwoStageTransCondUnit::HoldLtWithinMt()
 {
     // The MT evaporators' flow falls as the LT pack's run share rises (its
-    // gas and the flash gas of its liquid take the units' displacement):
-    // the share at which it is nil, by regula falsi (Illinois), on the side
-    // where it is not negative.
+    // gas and the flash gas of its liquid take the units' displacement, the
+    // liquid injected to cool its gas takes their liquid): the share at
+    // which it is nil, or carries their own load where one is given, by
+    // regula falsi (Illinois), on the side where it is not below it.
     const auto& m = FPoints.mDot;
+    const auto& H = FPoints.H;
     const TkemCompressorPackModel& lt = *FPackModelLT;
     const bool ltRated =
         FInputsLT->QeCst > 0.0 || (lt.NCompModels() > 0 && !Lts.CompCap.empty() && Lts.CompCap[0] > 5.0);
-    if (!ltRated || !(m[sp::MtEvapIn] < 0.0))
+    double ownLoad_W = FHeldMtOwnLoad_W;
+    const auto beyondTarget = [&m, &H, &ownLoad_W] {
+        const double dh = H[sp::MtEvapOut] - H[sp::MtEvapIn];
+        const double target = ownLoad_W > 0.0 && dh > 0.0 ? ownLoad_W / dh : 0.0;
+        return m[sp::MtEvapIn] - target;
+    };
+    if (!ltRated || !(beyondTarget() < 0.0))
         return;
     FLtHeldByMt = true;
-    const auto flowAt = [this, &m](double share) {
+    const auto flowAt = [this, &beyondTarget](double share) {
         FLtRunShare = share;
         SettleSuction();
-        return m[sp::MtEvapIn];
+        return beyondTarget();
     };
     double hi = FLtRunShare;
-    double fHi = m[sp::MtEvapIn];
+    double fHi = beyondTarget();
     double lo = 0.0;
     double fLo = flowAt(lo);
+    // Evaporators that miss their own load even with the LT pack off: the
+    // LT pack is held where their flow is nil, as without a load of their
+    // own (and not at all where it leaves them a flow at the share asked).
+    if (!(fLo > 0.0) && ownLoad_W > 0.0) {
+        ownLoad_W = 0.0;
+        fLo = beyondTarget();
+        fHi = flowAt(hi);
+        if (!(fHi < 0.0)) {
+            FLtHeldByMt = false;
+            return;
+        }
+        if (!(fLo > 0.0))
+            flowAt(lo);
+    }
     if (!(fLo > 0.0))
         return;
     const double tolerance = NilEvaporatorFlowShare * std::max(m[sp::Suction], 1e-9);

@@ -59,8 +59,14 @@ public:
     //! Where the MT units at the capacities asked cannot carry the LT heat
     //! (their evaporators' flow would be negative), the LT pack runs on and
     //! off for the share of the time they can carry: set for the runs at
-    //! given capacities and at the units' largest.
-    void HoldLtToMt(bool Hold) { FHoldLtToMt = Hold; }
+    //! given capacities and at the units' largest. With the MT evaporators'
+    //! own load MtOwnLoad_W (W) above 0, the LT pack is held until they get
+    //! it (or, where they miss it with the LT pack off, it stays off).
+    void HoldLtToMt(bool Hold, double MtOwnLoad_W = 0.0)
+    {
+        FHoldLtToMt = Hold;
+        FHeldMtOwnLoad_W = Hold ? MtOwnLoad_W : 0.0;
+    }
     //! The last calculation held the LT pack below what it would run.
     bool LtHeldByMt() const { return FLtHeldByMt; }
 
@@ -80,9 +86,10 @@ private:
     //! current rating, relative.
     double FixedPressureResidual();
     //! Rates the MT units at the ambient that gives the required gas-cooler
-    //! pressure; raises cond_unit::EPressureNotRun where no ambient of the
-    //! search gives it, cond_unit::EEnvelopeError where it lies beyond their
-    //! envelope.
+    //! pressure; raises cond_unit::EPressureBelowRatings where it lies below
+    //! their own at the real ambient, cond_unit::EPressureNotRun where no
+    //! other ambient of the search gives it, cond_unit::EEnvelopeError where
+    //! it lies beyond their envelope.
     void RunAtFixedPressure();
     //! The LT pack at its least capacity, on and off for the share of the
     //! time that meets the LT load.
@@ -93,7 +100,8 @@ private:
     void MtCapacity();
     //! Balances until the MT suction gas no longer moves.
     void SettleSuction();
-    //! The LT run share at which the MT evaporators' flow is nil (see HoldLtToMt).
+    //! The LT run share at which the MT evaporators' flow is nil, or carries
+    //! their own load (see HoldLtToMt).
     void HoldLtWithinMt();
     //! The suction-side update after a residual's balance, with its range check.
     void TakeSuctionState();
@@ -108,6 +116,8 @@ private:
     //! state they are rated at. Units: J/kg.
     double FSuctionGasH = 0.0;
     bool FHoldLtToMt = false;
+    //! The MT evaporators' load the LT hold leaves them. Units: W.
+    double FHeldMtOwnLoad_W = 0.0;
     bool FLtHeldByMt = false;
     //! The highest suction superheat each unit admits, as its ratings of the
     //! operating point found it (see RateUnit). Units: K.

@@ -9,6 +9,7 @@
 #include "calculation/cycles/OrvekCycleCalcTwoStageTransEvi.h"
 
 #include "base/UnitConversions.h"
+#include "calculation/cycles/PropertyMemo.h"
 #include "calculation/cycles/StatePoints.h"
 #include "components/compressor/CompressorModel.h"
 #include "components/pack/CompressorPackModel.h"
@@ -26,6 +27,13 @@ namespace {
 //! Capacity entries at or below this are off. Units: %.
 constexpr double OffCapacity = 0.001;
 
+//! Enthalpy of the high-pressure state (T, P) a gas cooler leaves: its liquid
+//! side, or the vapour where that has no state. Units: K, Pa, J/kg.
+double CooledHighSide(TPropertyMemo& Memo, const TRefrigerantWrapper& refrig, double T, double P)
+{
+    return CooledStateEnthalpy(refrig, T, P, Memo.HTP(refrig, T, P, Liquid), &Memo);
+}
+
 } // namespace
 
 double OrvekCycleCalcTwoStageTransEvi::EconomiserAtPinch()
@@ -35,13 +43,16 @@ double OrvekCycleCalcTwoStageTransEvi::EconomiserAtPinch()
     auto& H = FPoints.H;
     auto& T = FPoints.T;
     T[sp::GasCoolerOut] = Mts.TdSatCalc;
-    H[sp::GasCoolerOut] = FMemo.HTP(refrig, T[sp::GasCoolerOut], P[sp::GasCoolerOut], Liquid);
+    // A gas cooler that gives off vapour leaves it where the liquid side has
+    // no state (CooledStateEnthalpy); so does the rest of the flow where it
+    // leaves the economiser as it came.
+    H[sp::GasCoolerOut] = CooledHighSide(FMemo, refrig, T[sp::GasCoolerOut], P[sp::GasCoolerOut]);
     H[sp::EconInjIn] = H[sp::GasCoolerOut];
     T[sp::EconInjIn] = FMemo.TDew(refrig, P[sp::EconInjOut]);
     T[sp::EconInjOut] = T[sp::EconInjIn] + Mts.DTshEvi;
     H[sp::EconInjOut] = FMemo.HTP(refrig, T[sp::EconInjOut], P[sp::EconInjOut], Vapour);
     T[sp::EconLiquid] = std::min(T[sp::GasCoolerOut], FMemo.TBub(refrig, P[sp::EconInjOut]) + Mts.DTpinchEcon);
-    H[sp::EconLiquid] = FMemo.HTP(refrig, T[sp::EconLiquid], P[sp::EconLiquid], Liquid);
+    H[sp::EconLiquid] = CooledHighSide(FMemo, refrig, T[sp::EconLiquid], P[sp::EconLiquid]);
     T[sp::InjectionLine] = T[sp::EconInjOut];
     H[sp::InjectionLine] = H[sp::EconInjOut];
     // Heat balance (m5 - m16)(H5 - H6) = m16 (H17 - H5), explicit in the
@@ -87,9 +98,15 @@ void OrvekCycleCalcTwoStageTransEvi::EconomiserFlows(double YPinch)
 {
     auto& H = FPoints.H;
     auto& m = FPoints.mDot;
+    auto& T = FPoints.T;
     if (FMaintainEconPinch) {
-        // The liquid held at the pinch.
+        // The liquid held at the pinch; where nothing branches off, it
+        // leaves as it came, neither cooled nor warmed.
         m[sp::EconInjIn] = (1.0 - YPinch) * m[sp::GasCoolerOut];
+        if (!(YPinch < 1.0)) {
+            H[sp::EconLiquid] = H[sp::GasCoolerOut];
+            T[sp::EconLiquid] = T[sp::GasCoolerOut];
+        }
         return;
     }
     // The branch carries the injection flow (limited to what it evaporates
@@ -103,7 +120,6 @@ void OrvekCycleCalcTwoStageTransEvi::EconomiserFlows(double YPinch)
     // cooled from the gas-cooler outlet, whose temperature starts the
     // inversion (one without a start fails on a liquid close below the
     // critical pressure).
-    auto& T = FPoints.T;
     T[sp::EconLiquid] = H[sp::EconLiquid] == H[sp::GasCoolerOut]
                             ? T[sp::GasCoolerOut]
                             : two_stage::TemperatureFromHP(Refrig(), H[sp::EconLiquid], FPoints.P[sp::EconLiquid],

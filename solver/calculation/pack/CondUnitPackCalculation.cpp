@@ -99,6 +99,20 @@ double TVantorCondUnitCalculationTwoStage::SpeedTolerance() const
     return Tolerance * std::clamp(own / whole, LeastShare, 1.0);
 }
 
+double TVantorCondUnitCalculationTwoStage::ResidualWithLittleMtEvaporatorFlow(const TkemPackResults& R, double r) const
+{
+    // The liquid injected to cool the LT gas takes the MT evaporators' liquid
+    // over a range of speeds, where their flow stays nil: a search steered to
+    // no flow would settle anywhere in it, their own load unmet. The share
+    // of the receiver liquid still missing to their load has the sign of
+    // the capacity residual and vanishes where the load is met.
+    const double own = MtOwnLoad();
+    const double dh = R.H[sp::MtEvapOut] - R.H[sp::MtEvapIn];
+    if (!(own > 0.0) || !(dh > 0.0))
+        return TkemTwoStagePackCalculation::ResidualWithLittleMtEvaporatorFlow(R, r);
+    return (own / dh - R.mDot[sp::MtEvapIn]) / R.mDot[sp::ReceiverLiquid];
+}
+
 double TVantorCondUnitCalculationTwoStage::AmbientK() const
 {
     return FInputDataMt ? FInputDataMt->DiscAmb.TAmb : 0.0;
@@ -146,10 +160,10 @@ void TVantorCondUnitCalculationTwoStage::CalcCombination(const TkemCapCombinatio
     RecordLtRun();
 }
 
-void TVantorCondUnitCalculationTwoStage::CalcCombinationHoldingLt(const TkemCapCombination& Caps)
+void TVantorCondUnitCalculationTwoStage::CalcCombinationHoldingLt(const TkemCapCombination& Caps, double MtOwnLoad_W)
 {
     TCycleCalcTwoStageTransCondUnit& cycle = CondUnitCycle();
-    cycle.HoldLtToMt(true);
+    cycle.HoldLtToMt(true, MtOwnLoad_W);
     CalcCombination({Caps}, true, false);
     cycle.HoldLtToMt(false);
     FLtHeldByMt = FLtHeldByMt || cycle.LtHeldByMt();
@@ -436,10 +450,17 @@ void TVantorCondUnitCalculationTwoStage::TakeRatedRun()
 
 void TVantorCondUnitCalculationTwoStage::TakeLargest()
 {
-    // The largest combination that cannot even carry the LT heat holds the
-    // LT pack to what it carries.
-    if (FMaxCalc.mDot[sp::MtEvapIn] < 0.0) {
-        CalcCombinationHoldingLt(FPackComb.Items(FMaxCap).CapComb);
+    // The largest combination that cannot carry the LT heat besides its
+    // evaporators' own load (the LT gas, the flash gas of its liquid and the
+    // liquid injected to cool its gas leave them less) holds the LT pack to
+    // what it carries beside that load.
+    const TStatePoints& m = FMaxCalc.mDot;
+    const double dhMtEvap = FMaxCalc.H[sp::MtEvapOut] - FMaxCalc.H[sp::MtEvapIn];
+    const double own = MtOwnLoad();
+    const bool ownLoadMissed = own > 0.0 && dhMtEvap > 0.0 && m[sp::Suction] > 0.0 &&
+                               m[sp::MtEvapIn] * dhMtEvap < own - std::max(MtOwnLoadShare * own, MtOwnLoadSlack_W);
+    if (m[sp::MtEvapIn] < 0.0 || ownLoadMissed) {
+        CalcCombinationHoldingLt(FPackComb.Items(FMaxCap).CapComb, own);
         const double packCompCap = FMaxCalc.PackCompCap;
         const double firstCap = FMaxCalc.CompCap.empty() ? 0.0 : FMaxCalc.CompCap[0];
         StoreCycle(FMaxCalc);
@@ -598,9 +619,26 @@ TWarnings TVantorCondUnitCalculationTwoStage::Find_CompCap_CondCap_Given_Qe_Te_T
                 return MtEvaporatorsServed() == servedAtClosest &&
                        std::fabs(FWeightCalcLT.Qe - QeReqLt - gAtClosest) <= std::fabs(gAtClosest) + tolerance;
             };
-            solveAt(atClosest);
-            for (int k = 0; k < StepBackPasses && !landed(); ++k)
-                solveAt(atClosest * (1.0 - StepBackShare * k));
+            const auto landAtClosest = [&] {
+                solveAt(atClosest);
+                for (int k = 0; k < StepBackPasses && !landed(); ++k)
+                    solveAt(atClosest * (1.0 - StepBackShare * k));
+            };
+            landAtClosest();
+            // Short of the LT load below the step, the LT pack may run at its
+            // full capacity while the unit runs for its own load (beyond it
+            // the unit's run share jumps): the unit then runs longer, for the
+            // share of the time the LT pack at that capacity needs.
+            const double running = FWeightCalcLT.Qe / std::max(MtRunShare(), MinRunShare);
+            if (gAtClosest < -tolerance && servedAtClosest && landed() && running > 0.0 &&
+                QeReqLt / running > MtRunShare()) {
+                FLeastMtRunShare = std::min(QeReqLt / running, 1.0);
+                const double g = solveAt(atClosest);
+                if (!(MtEvaporatorsServed() && std::fabs(g) < std::fabs(gAtClosest))) {
+                    FLeastMtRunShare = 0.0;
+                    landAtClosest();
+                }
+            }
         }
     }
     InputsLt.QeCst = QeReqLt;
@@ -630,8 +668,12 @@ TWarnings TVantorCondUnitCalculationTwoStage::SolveAtRequirement(TkemCompressorP
     const bool fixedPressure = InputsMt.PgcPa > 0.0;
     const bool ltSettledByCycle =
         !ltGiven || !ltBySpeed || fixedPressure || !LtRequirementMet() || CondUnitCycle().LtRunShare() < 1.0;
-    if (FirstContinuous() && ltSettledByCycle && CondUnitCycle().QcLt() > 0.0) {
-        InputsMt.QeCst = CondUnitCycle().QcLt() + InputsMt.QeOnly;
+    // The LT heat is that of the upper level's run: the bracket's last run
+    // may be a lower combination that carries no LT gas.
+    const TLtRun* upperRun = LtRunOf(FMaxCalc);
+    const double ltHeat = upperRun ? upperRun->Lt.Qc : CondUnitCycle().QcLt();
+    if (FirstContinuous() && ltSettledByCycle && ltHeat > 0.0) {
+        InputsMt.QeCst = ltHeat + InputsMt.QeOnly;
         FRequirementFollowsLtHeat = true;
         BracketCapacity(InputsMt.QeCst, InputsMt.QeCst, [this](const TkemCapCombinations& Caps, bool Check, bool Conv) {
             CalcCombination(Caps, Check, Conv);

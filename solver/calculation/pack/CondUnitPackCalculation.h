@@ -68,6 +68,9 @@ protected:
     //! Finer where the MT evaporators' own load is a small part of what the
     //! unit carries (their load is to be met within 1 % as well).
     double SpeedTolerance() const override;
+    //! Where the MT evaporators have a load of their own, the speed search
+    //! aims at the flow that carries it rather than at no flow.
+    double ResidualWithLittleMtEvaporatorFlow(const TkemPackResults& R, double r) const override;
     //! No level whose compressors move refrigerant has its MT evaporators
     //! running backwards, and at the weighted level they get their own load
     //! (within a share of it, or a watt).
@@ -82,8 +85,9 @@ private:
     void CalcCombination(const TkemCapCombinations& Caps, bool CheckCondenser, bool ConvSpeedCap);
     //! Every LT unit at the capacity that runs it at Speed_Hz.
     void SetLtCapacitiesAtSpeed(const TkemCompressorPackModel& PackLt, double Speed_Hz);
-    //! Runs Caps with the LT pack held to what the MT units carry.
-    void CalcCombinationHoldingLt(const TkemCapCombination& Caps);
+    //! Runs Caps with the LT pack held to what the MT units carry, besides
+    //! their evaporators' own load MtOwnLoad_W (W) where it is above 0.
+    void CalcCombinationHoldingLt(const TkemCapCombination& Caps, double MtOwnLoad_W = 0.0);
     void ResMtLtCompCap(TDoublePair& F, const TDoublePair& X);
     void SolveMtLtCapacity();
     //! One balance at the required MT capacity with the LT load as given.

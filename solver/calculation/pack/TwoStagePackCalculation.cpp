@@ -242,11 +242,16 @@ double TkemTwoStagePackCalculation::ResMtCompCap(double x)
     StoreCycle(R);
     const double QeCst = RequiredQe();
     double r = (QeCst - R.Qe) / std::max(QeCst, 1000.0);
+    if (std::fabs(r) < 0.01 && R.mDot[sp::MtEvapIn] < 0.001 && R.mDot[sp::ReceiverLiquid] > 0.0)
+        r = ResidualWithLittleMtEvaporatorFlow(R, r);
+    return r;
+}
+
+double TkemTwoStagePackCalculation::ResidualWithLittleMtEvaporatorFlow(const TkemPackResults& R, double) const
+{
     // Near the requirement with no MT evaporator flow left: steer by the
     // share of the receiver liquid that still goes there.
-    if (std::fabs(r) < 0.01 && R.mDot[sp::MtEvapIn] < 0.001 && R.mDot[sp::ReceiverLiquid] > 0.0)
-        r = R.mDot[sp::MtEvapIn] / R.mDot[sp::ReceiverLiquid];
-    return r;
+    return R.mDot[sp::MtEvapIn] / R.mDot[sp::ReceiverLiquid];
 }
 
 bool TkemTwoStagePackCalculation::SpeedBracketSettled(double& a, double& b, double cMin, double cMax)

@@ -42,6 +42,11 @@ protected:
     //! all off (the pack then runs on and off with the upper level); true
     //! where it did. The base keeps every lower level.
     virtual bool LowerBracketOffWhereItCarriesNoCycle() { return false; }
+    //! The speed search's residual r (positive below the requirement) for
+    //! the run R near the requirement with next to no MT evaporator flow
+    //! left. The base steers by the share of the receiver liquid that still
+    //! goes to the MT evaporators (its root where their flow vanishes).
+    virtual double ResidualWithLittleMtEvaporatorFlow(const TkemPackResults& R, double r) const;
 
     bool FirstContinuous() const;
     //! The state points of the weighted result r of an on/off operation

@@ -9,6 +9,7 @@
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/packsystem/PackSystem.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/AcGivesWay.h"
 #include "calculation/system/AmbientGiven.h"
 #include "calculation/system/BoosterLevels.h"
 #include "calculation/system/BoosterLtHold.h"
@@ -44,18 +45,11 @@ constexpr int StagePassesForMtSlack = 12;
 //! Share of its load below which the LT stage, on the liquid the MT cycle
 //! gives it, falls short and says why.
 constexpr double LtShortShare = 0.01;
-//! Width within which the AC load held to what the MT pack carries is found:
-//! a share of the smaller of the AC and MT loads, or this where that is
-//! larger. Units: 1, W.
-constexpr double AcHoldShare = 1e-3;
-constexpr double AcHoldTolerance_W = 1.0;
-//! Share of its load (or this, where larger) the AC stage may be held below
-//! it and still meet it. Units: 1, W.
-constexpr double AcShortShare = 0.01;
-constexpr double AcShortLeast_W = 1.0;
-//! Share of what the MT evaporators may miss of their load that a held stage
-//! leaves them missing: the rest is room for the runs that follow.
-constexpr double HeldMtSlackUsed = 0.5;
+//! Share of the last pass's miss above which the LT liquid's next share is
+//! found along the line through the last two passes; and how many times
+//! their step it moves at most.
+constexpr double StalledMissShare = 0.5;
+constexpr double SecantReach = 4.0;
 
 //! Flow (kg/s) that carries the load Qe (W) from the liquid hLiquid to the
 //! gas leaving an evaporator at TeK + DTsh (K); 0 without a load.
@@ -95,14 +89,6 @@ double MtEvaporatorsMargin(const TkemPackResultLevels& Mt, double QeReqMT, bool 
     const double least = LeastMtEvaporatorFlow(Mt);
     const double met = QeMt - std::max(QeReqMT - HeldMtSlackUsed * MtLoadSlack(QeReqMT), 0.0);
     return least < 0.0 ? std::min(met, least * std::max(dh, 1.0)) : met;
-}
-
-//! Whether an AC load of QeReqAC (W) gives way to the MT evaporators' load
-//! QeReqMT (W) where the MT pack cannot carry both: where it is at least as
-//! large. A smaller AC load keeps its load.
-bool AcGivesWayToMtLoad(double QeReqAC, double QeReqMT)
-{
-    return QeReqAC >= std::max(QeReqMT, 0.0);
 }
 
 } // namespace
@@ -240,6 +226,11 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         // The AC load the stages run with: the AC stage's own, or the one it
         // is held to where the MT pack cannot carry its flash gas.
         double QeAcRun = QeReqAC;
+        // What the MT stage's load is moved by so that its evaporators get
+        // their own (what the LT evaporators miss, on the liquid the MT
+        // cycle gives them, of the capacity the LT stage found goes to the
+        // MT evaporators). Units: W.
+        double mtLoadMoved = 0.0;
         const auto stages = [&](double TLiquidK, double LtShare, double QeLt) {
             ltCycle.SetExchangerLiquidShare(LtShare);
             StateLT = CalculateLtStage(AmbC, TeLT, TeMT, QeLt, LtFullCap && !(QeLt > 0.0), TLiquidK, HandleWarnings);
@@ -249,7 +240,8 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, GwCoolingOn, FixedPressure, LoadsMT());
             if (!PackStateCompressorsOn(StateMT))
                 return;
-            const double MtLoad = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
+            const double MtAsked = StateMT == psOn ? QeReqMT : std::max(FQeMechMT - QcLtStage, 0.0);
+            const double MtLoad = MtAsked > 0.0 ? std::max(MtAsked + mtLoadMoved, 0.0) : MtAsked;
             mtWarnings = CalculateTranscritical(FPackCalcLT.get(), *FPackCalcMT, SucSideMT(), SucSideAC(), DiscSideMT(),
                                                 TeMT, TeAC, PaToBar(PgcPa), CalcGasCooler, FloodedMT, HrActive, AmbC,
                                                 QeAcRun, MtLoad, FIntermediateLoad);
@@ -273,7 +265,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
         // takes the liquid the MT cycle gives it (the AC flow moves that
         // liquid), and once more after.
         bool acHeld = false;
-        const auto holdAc = [&] {
+        const auto holdAc = [&](bool LiquidSettled) {
             if (!PackStateCompressorsOn(StateMT) || FIntermediateLoad != TIntermediateLoad::AC || !(QeAcRun > 0.0))
                 return;
             // Only an MT pack at its top (or one whose evaporators would run
@@ -287,6 +279,12 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             };
             const double marginAsked = margin();
             if (!(marginAsked < 0.0))
+                return;
+            // Before the LT stage took the liquid the MT cycle gives it, an
+            // MT pack below its top whose evaporators run backwards shows the
+            // LT heat found on another liquid, not a want of capacity: the
+            // AC stage is held, if at all, once that liquid settled.
+            if (!LiquidSettled && !mtWarnings.Contains(wCapTooLow))
                 return;
             // The LT flow's share of the liquid line grows as the AC flow
             // falls: the share the stages ran with, as the estimate moves.
@@ -302,18 +300,9 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 return margin();
             };
             const double asked = QeAcRun;
-            // Within a share of the smaller load: the MT evaporators' heat
-            // moves with the AC load, and a small MT load is missed by what
-            // a share of a large AC load moves.
-            const double tolerance =
-                std::max(AcHoldTolerance_W, AcHoldShare * std::min(QeReqAC, std::max(QeReqMT, 0.0)));
+            const double tolerance = AcHoldTolerance_W(QeReqAC, QeReqMT);
             if (AcGivesWayToMtLoad(QeReqAC, QeReqMT)) {
-                // Without the AC stage the MT evaporators get their load, or
-                // fall short by what the MT pack lacks: the AC stage takes
-                // from them no more than the rest of their slack beyond that.
-                const double alone = marginAt(0.0);
-                const double lossAllowed =
-                    alone < 0.0 ? HeldMtSlackUsed * MtLoadSlack(std::max(QeReqMT, 0.0)) - alone : 0.0;
+                const double lossAllowed = AcLossAllowed_W(marginAt(0.0), QeReqMT);
                 QeAcRun = std::max(HighestLoadWithMargin(
                                        asked, [&](double QeAc) { return marginAt(QeAc) + lossAllowed; }, tolerance),
                                    0.0);
@@ -334,7 +323,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             QeAcRun = std::max(HighestLoadWithMargin(asked, flowAt, tolerance), 0.0);
             acHeld = true;
         };
-        holdAc();
+        holdAc(false);
         namespace mt = state_points::booster;
         // What the LT evaporators missed on the liquid line's liquid in the
         // pass before, and the share of the exchanger's heat it ran with.
@@ -377,20 +366,51 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                 double next = gasGain > 0.0 ? (hLiquid - mtWeighted.H[mt::LtLiquid]) / gasGain : mLtLine / mLine;
                 // Where the last two passes missed on either side (the share
                 // each gives overshoots the other), the share between them at
-                // which the miss vanishes.
-                if (pass > 1 && (miss > 0.0) != (missBefore > 0.0))
-                    next = ltShare - miss * (ltShare - shareBefore) / (miss - missBefore);
+                // which the miss vanishes; so too where the share the
+                // exchanger's heat gives did not halve the miss (the two
+                // cycles' liquids differ by a trifle the share alone does not
+                // close), along the line through the last two passes, moving
+                // no farther than a few times their step.
+                const bool across = (miss > 0.0) != (missBefore > 0.0);
+                const bool stalled = std::fabs(miss) > StalledMissShare * std::fabs(missBefore);
+                if (pass > 1 && (across || stalled) && miss != missBefore && ltShare != shareBefore) {
+                    const double step = -miss * (ltShare - shareBefore) / (miss - missBefore);
+                    const double reach = across ? std::fabs(step) : SecantReach * std::fabs(ltShare - shareBefore);
+                    next = ltShare + std::clamp(step, -reach, reach);
+                }
                 shareBefore = ltShare;
                 missBefore = miss;
+                // The same share again would only repeat the last run.
+                again = again || next != ltShare;
                 ltShare = next;
-                again = true;
             }
             if (!again)
                 break;
             TLiquidK = subcooled ? TReceiverK : TInterm;
             stages(TLiquidK, ltShare, QeReqLT);
         }
-        holdAc();
+        // Where the passes leave the MT evaporators beyond the part of their
+        // slack the MT pack's search takes, with the pack below its top, the
+        // stages once more with the MT stage's load moved by that much; back
+        // to the load unmoved where that took them no nearer to their load
+        // (the MT cycle then found another way to run, no miss to mend).
+        const auto mtEvaporatorsOff = [&] {
+            const TkemPackResults& weighted = FPackCalcMT->WeightCalc();
+            return weighted.mDot[mt::MtEvapIn] * (weighted.H[mt::MtEvapOut] - weighted.H[mt::MtEvapIn]) - QeReqMT;
+        };
+        if (PackStateCompressorsOn(StateMT) && PackStateCompressorsOn(StateLT) && QeReqMT > 0.0 &&
+            !mtWarnings.Contains(wCapTooLow)) {
+            const double off = mtEvaporatorsOff();
+            if (std::fabs(off) > mtSlackLeft) {
+                mtLoadMoved = -off;
+                stages(TLiquidK, ltShare, QeReqLT);
+                if (PackStateCompressorsOn(StateMT) && std::fabs(mtEvaporatorsOff()) >= std::fabs(off)) {
+                    mtLoadMoved = 0.0;
+                    stages(TLiquidK, ltShare, QeReqLT);
+                }
+            }
+        }
+        holdAc(true);
         if (PackStateCompressorsOn(StateMT)) {
             // An MT pack that cannot carry the LT heat would have its
             // evaporators give heat back: the LT stage is held to what it
@@ -405,11 +425,27 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
                                       weighted.mDot[mt::Suction],
                                       PackStateCompressorsOn(StateMT) && mtWarnings.Contains(wCapTooLow)};
                 };
+                // The hold aims at the MT evaporators' flow itself.
+                mtLoadMoved = 0.0;
                 const auto stagesAt = [&](double QeLt) {
                     stages(TLiquidK, ltShare, QeLt);
                     return carries();
                 };
-                if (HeldLtLoad(FPackCalcLT->WeightCalc().Qe, carries(), stagesAt) > 0.0)
+                const double QeLtHeldFrom = FPackCalcLT->WeightCalc().Qe;
+                double QeLtHeld = HeldLtLoad(QeLtHeldFrom, carries(), stagesAt);
+                // The AC stage gives way before the LT stage is held: where
+                // even a trace of the LT load leaves the MT evaporators
+                // running backwards beside the AC load the stages ran with,
+                // the AC stage gives way wholly and the LT stage is held
+                // beside that.
+                if (!(QeLtHeld > 0.0) && FIntermediateLoad == TIntermediateLoad::AC && QeAcRun > 0.0) {
+                    QeAcRun = 0.0;
+                    acHeld = true;
+                    const TMtCarries withoutAc = stagesAt(QeLtHeldFrom);
+                    QeLtHeld =
+                        withoutAc.mMtEvap_kgs < 0.0 ? HeldLtLoad(QeLtHeldFrom, withoutAc, stagesAt) : QeLtHeldFrom;
+                }
+                if (QeLtHeld > 0.0)
                     mtWarnings += TWarnings{wCapTooLow, wLtCapTooLow};
                 FQeRequiredLT = QeRequiredLT;
                 FQeMechLT = QeMechLT;
@@ -439,7 +475,7 @@ void TCondUnitSystemTwoStageTrans::Calculate(const TkemDischargeSideAmb& AmbC, d
             }
             // A held AC stage says so where it falls short of its load by
             // more than a share of it (or a watt).
-            if (acHeld && QeAcRun < QeReqAC - std::max(AcShortShare * QeReqAC, AcShortLeast_W))
+            if (acHeld && AcHeldShort(QeAcRun, QeReqAC))
                 mtWarnings.Include(wParallelCap);
             if (PackStateCompressorsOn(StateMT))
                 HandleWarnings(FPackCalcMT->WeightCalc(), PackMT(), SucSideMT(), mtWarnings, FQeMechMT, false);

@@ -11,6 +11,7 @@
 #include "calculation/pack/TransEviPackCalculation.h"
 #include "calculation/pack/TranscriticalPackCalculation.h"
 #include "calculation/results/SystemResultsStore.h"
+#include "calculation/system/AcGivesWay.h"
 #include "calculation/system/AmbientGiven.h"
 #include "calculation/system/BoosterLtHold.h"
 #include "calculation/system/MtEvaporatorsStarved.h"
@@ -214,6 +215,9 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             StateLT = CalculateLtStage(AmbC, KelvinToCelsius(TeLTK), KelvinToCelsius(TeMTK), Ask.QeW,
                                        LtFullCap && !(Ask.QeW > 0.0), Ask.TLiquidK, noteLtStage);
         };
+        // The AC load the balance runs: the AC stage's own, or the one it is
+        // held to where the MT pack cannot carry its flash gas.
+        double QeAcRun = QeReqAC;
         // The LT compressors as the last balance ran them.
         TLtRun lastLtRun;
         // The LT stage as asked, then the balance of the MT pack with the LT
@@ -224,12 +228,12 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             const double QcLtStage = FPackCalcLT->WeightCalc().Qc;
             FQeRequiredMT = QeReqMT + QcLtStage;
             StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
-            if (!PackStateCompressorsOn(StateMT) && !(QeReqAC > 0.01))
+            if (!PackStateCompressorsOn(StateMT) && !(QeAcRun > 0.01))
                 return false;
             const TLtRun ltRun = LtRunOf(*FPackCalcLT);
             lastLtRun = ltRun;
             Warnings = CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, ltLoadInBalance, FQeMechMT,
-                                                 QeReqAC, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
+                                                 QeAcRun, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             const double QcLtBalance = Balance.WeightCalcLT().Qc;
             if (!cycle::IsZero(Balance.WeightCalc().Qe) &&
                 std::abs(QcLtStage - QcLtBalance) > 0.01 * std::max(QcLtStage, QcLtBalance)) {
@@ -239,7 +243,7 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 StateMT = GetPackState(*FPackCalcMT, SucSideMT(), &DiscSideMT(), AmbC, false, MtFullCap, LoadsMT());
                 Warnings =
                     CalculateTwoStageTransEvi(ltRun, Amb, TeLTK, TeMTK, TeACK, PgcPa, ltLoadInBalance, FQeMechMT,
-                                              QeReqAC, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
+                                              QeAcRun, QeReqMT, CalcGasCooler, MtFullCap, HrActiveLt, HrActiveMt);
             }
             return true;
         };
@@ -297,8 +301,34 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
             Balance.UpperLevelOverItsRunTime();
         };
         bool held = false;
+        bool acHeld = false;
         if (balanced) {
             weighMt();
+            // The AC liquid's flash gas goes to the MT suction: an MT pack
+            // that cannot carry it beside the LT heat and the MT load leaves
+            // its evaporators short. The AC stage gives way as in every plant
+            // with one, before the LT stage is held.
+            if (IntermediateLoad() == TIntermediateLoad::AC) {
+                // A smaller AC load gives way where the MT evaporators would
+                // be starved with it (their flow below nil, or below their
+                // least share of the suction flow while they miss their
+                // load): that stops these plants.
+                const auto acRun = [&] {
+                    if (!balanced)
+                        return TAcStageRun{-std::max(QeReqMT, 1.0), true, -1.0};
+                    const double starved = MtEvaporatorsBeyondStarved(Balance, QeReqMT);
+                    return TAcStageRun{MtEvaporatorsBeyondLoad(Balance, QeReqMT),
+                                       Warnings.Contains(wCapTooLow) || starved < 0.0, starved};
+                };
+                acHeld = HoldAcStage(QeReqAC, QeReqMT, acRun(), QeAcRun, [&](double QeAc) {
+                    QeAcRun = QeAc;
+                    balanced = stages(ask);
+                    meetLtLoad();
+                    if (balanced)
+                        weighMt();
+                    return acRun();
+                });
+            }
             // An MT pack that cannot carry the LT heat leaves its evaporators
             // less than their least share of the suction flow (or a flow
             // below nil): the LT stage is held to the load the MT pack
@@ -439,6 +469,12 @@ void TCoolingSystemTwoStageTransEvi::Calculate(const TkemDischargeSideAmbK& Amb,
                 // The LT stage reports its own result: the one for its load.
                 ltStage({ask.TLiquidK, QeReqLT});
             }
+            // A held AC stage says so where it falls short of its load; the
+            // MT pack that held it, where it leaves its evaporators short too.
+            if (acHeld && AcHeldShort(QeAcRun, QeReqAC))
+                Warnings.Include(wParallelCap);
+            if (acHeld && QeReqMT > 0.0 && MtEvaporatorCapacity(Balance.WeightCalc()) < QeReqMT - MtLoadSlack(QeReqMT))
+                Warnings.Include(wCapTooLow);
             HandleWarnings(Balance.WeightCalc(), PackMT(), SucSideMT(), Warnings, FQeMechMT, false);
         } else if (ask.QeW != QeReqLT) {
             ltStage({ask.TLiquidK, QeReqLT});

@@ -3,6 +3,7 @@
 #include "calculation/cycles/StatePoints.h"
 #include "calculation/cycles/TwoStageStates.h"
 #include "calculation/pack/PackResultLevels.h"
+#include "calculation/system/AcGivesWay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,20 @@ double MtEvaporatorsBeyondStarved(const TkemPackResultLevels& Levels, double QeR
         least = std::min(least, weighted.mDot[sp::MtEvapIn] - needed);
     }
     return std::isfinite(least) ? least : 0.0;
+}
+
+double MtEvaporatorsBeyondLoad(const TkemPackResultLevels& Levels, double QeReqMT_W)
+{
+    namespace sp = state_points::two_stage;
+    const TkemPackResults& weighted = Levels.WeightCalc();
+    if (!(weighted.mDot[sp::Suction] > 0.0))
+        return -std::max(QeReqMT_W, MtLoadShortLeast_W);
+    const double dh = weighted.H[sp::MtEvapOut] - weighted.H[sp::MtEvapIn];
+    const double met =
+        weighted.mDot[sp::MtEvapIn] * dh - std::max(QeReqMT_W - HeldMtSlackUsed * MtLoadSlack(QeReqMT_W), 0.0);
+    // Without a load the flow alone counts.
+    const double least = MtEvaporatorsBeyondStarved(Levels, 0.0);
+    return least < 0.0 ? std::min(met, least * std::max(dh, 1.0)) : met;
 }
 
 } // namespace glacimo

@@ -22,4 +22,12 @@ double MtLoadSlack(double QeReqMT_W);
 //! its slack.
 double MtEvaporatorsBeyondStarved(const TkemPackResultLevels& Levels, double QeReqMT_W);
 
+//! What the MT evaporators get beyond their load QeReqMT_W (W), less the
+//! share of their slack a held stage may take (HeldMtSlackUsed), at the
+//! weighted level of Levels (two-stage state points); a flow below nil at a
+//! level whose compressors move refrigerant counts as that flow's heat. Below
+//! nil where the MT pack leaves them short; very low where it moves nothing.
+//! Units: W.
+double MtEvaporatorsBeyondLoad(const TkemPackResultLevels& Levels, double QeReqMT_W);
+
 } // namespace glacimo

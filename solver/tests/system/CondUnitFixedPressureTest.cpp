@@ -167,12 +167,19 @@ TEST_F(FixedPressure, TheDesignPlantRunsEachPressureAskedOrSaysWhy)
         pressures.push_back(bar * Bar);
     for (const double bar : {89.95, 89.99, 90.001, 90.01, 90.05, 114.9, 115.01})
         pressures.push_back(bar * Bar);
+    // Below their own pressure (90 bar) the pressure asked lies outside
+    // what the units' ratings cover at this air, and the MT stage names it.
+    constexpr double BelowTheirOwn_Pa = 89.9 * Bar;
     int ran = 0;
     for (const double pgc : pressures) {
         p.Inputs.PgcFixed = pgc;
         SCOPED_TRACE(example::FormatCaseLine(p));
         ASSERT_EQ(S.Calculate(id, p.Inputs), CSOLVER_SUCCESS);
         ran += ExpectPressureRunOrSaidWhy(S, id, p.Inputs) ? 1 : 0;
+        if (pgc < BelowTheirOwn_Pa)
+            EXPECT_NE(
+                ReadLevel(S, id, CSOLVER_LEVEL_WEIGHTED, false).mt.Warnings & Bit(CSOLVER_WARNING_OUT_OF_ENVELOPE), 0)
+                << "a pressure below the units' own without the reason";
     }
     // The units reach 90 to 115 bar at 32 °C.
     EXPECT_GE(ran, 25);

@@ -22,16 +22,11 @@ const std::vector<KnownFailure>& KnownFailures()
         // smaller load on one stage, now that the gas cooler's outlet is held
         // at the air (an AC load on a small MT pack, receivers near their
         // approach's limit), no stage naming why.
-        {2, 15, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 16.999 °C
-        {2, 15, "15 plant not standing where it runs with a smaller or larger LT load"}, // 3 points: stands at 16.999 °C
         {4, 14, "15 plant not standing where it runs at another ambient"}, // 3 points: stands at 42.999 °C
-        {3, 60, "15 plant not standing where it runs at another ambient"}, // 11 points (AC on a small MT pack): stands at -1.600 °C
-        {3, 60, "15 plant not standing where it runs with a smaller or larger AC load"}, // 11 points (AC on a small MT pack): stands at -1.600 °C
         // Plants that stand, or an LT stage short, where a neighbour point,
         // load or ambient runs, after the small-MT-load, AC-stage and flash-tank
         // mends: each still to be mended.
         {3, 15, "15 plant not standing where it runs at another ambient"}, // 3 points (small MT load): stands at -9.001 °C; runs at -19.500 °C at 3723.83 W
-        {5, 50, "7 LT stage not short where a warmer point meets its load"}, // 2 points (small MT load): LT 13929.3 W for 17170 W (-18.8743 %), warnings wCapTooLow at 37.200 °C, meets it at 37.400 °C
         // A booster at a fixed pressure below the air's condensing pressure,
         // at the ambient where its MT pack's own liquid vanishes: the MT
         // cycle flips between a solution that carries the LT stage held to

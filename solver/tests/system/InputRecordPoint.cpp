@@ -58,13 +58,28 @@ bool SubcoolingBelowTriplePoint(const CSolverCycleInputs& In)
     return std::max(In.Tamb + In.DT_amb_sc, In.T_sc_min) - In.DTsc < R744TriplePoint_K;
 }
 
-bool ApproachLeavesNoLiquid(const CSolverCycleInputs& In)
+double ReceiverHeld_K(std::int32_t Cycle, const CSolverCycleInputs& In)
+{
+    if (Cycle != TAVRIN_QVI_ECO)
+        return In.Tinterm;
+    return In.Tinterm <= In.TeMT ? In.TeMT + ReceiverAboveEvaporators_K : In.Tinterm;
+}
+
+bool ApproachLeavesNoLiquid(std::int32_t Cycle, const CSolverCycleInputs& In)
 {
     const TRefrigerantWrapper& r = R744();
     const bool fixed = In.PgcFixed > FixedPressureLeast_Pa;
-    if (!fixed && In.Tamb + In.DT_amb_sc < r.TCK())
+    // The law keeps its subcritical rule while that rule's outlet (the air
+    // plus its approach, less the subcooling) lies at or below T_sc_max;
+    // above it, where the transcritical rule's outlet lies in its own
+    // regime, the gas cooler runs at the transcritical approach even in air
+    // that could condense the gas.
+    const bool condensing = In.Tamb + In.DT_amb_sc < r.TCK();
+    const bool subcriticalRule = In.Tamb + In.DT_amb_sc - In.DTsc <= In.T_sc_max;
+    const bool transcriticalRule = In.Tamb + In.DT_amb_tc >= In.T_tc_min;
+    if (!fixed && condensing && (subcriticalRule || !transcriticalRule))
         return false;
-    const double flashTank_Pa = r.PDewT(In.Tinterm);
+    const double flashTank_Pa = r.PDewT(ReceiverHeld_K(Cycle, In));
     const double highest_Pa = fixed ? In.PgcFixed : In.PMaxGasCooler;
     if (!(flashTank_Pa > 0.0) || !(highest_Pa > r.PCK()))
         return false;
@@ -89,7 +104,7 @@ void SummariseWeighted(const example::ExamplePoint& P, const LevelRead& W, Point
     if (!Sum.solved)
         Sum.failure = "no MT operating point, MT warnings " + example::WarningNames(W.mt.Warnings);
     Sum.subcoolingBelowTriplePoint = SubcoolingBelowTriplePoint(in);
-    Sum.approachLeavesNoLiquid = ApproachLeavesNoLiquid(in);
+    Sum.approachLeavesNoLiquid = ApproachLeavesNoLiquid(P.Cycle, in);
     Sum.fixedPressureBelowCondensing = FixedPressureBelowCondensing(in);
     const double QeMtPoints = m[12] != 0.0 ? m[12] * (H[13] - H[12]) : 0.0;
     Sum.stages.clear();

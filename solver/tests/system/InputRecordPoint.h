@@ -124,12 +124,25 @@ bool SubcoolingBelowTriplePoint(const CSolverCycleInputs& In);
 //! values above 30 bar as one). Units: Pa.
 constexpr double FixedPressureLeast_Pa = 30e5;
 
+//! How far above the MT evaporators an economiser plant holds its receiver
+//! where the intermediate temperature lies below them. Units: K.
+constexpr double ReceiverAboveEvaporators_K = 1.0;
+
+//! The temperature the receiver of configuration Cycle holds with the
+//! inputs In: the intermediate temperature, but for the economiser's
+//! receiver a kelvin above the MT evaporators it feeds where that is not
+//! above them (an AC stage may raise it further, but gives way before the
+//! plant stands). Units: K.
+double ReceiverHeld_K(std::int32_t Cycle, const CSolverCycleInputs& In);
+
 //! The approach leaves the receiver no liquid: the outlet the transcritical
-//! approach asks for, at the fixed pressure or (where the gas cooler cannot
-//! condense, above the critical temperature less its approach) even at the
-//! highest pressure it takes, expands into the flash tank as vapour only
-//! (its enthalpy at or above the dew enthalpy at the flash tank's pressure).
-bool ApproachLeavesNoLiquid(const CSolverCycleInputs& In);
+//! approach asks for, at the fixed pressure or (where the gas cooler runs
+//! its transcritical rule: the air cannot condense the gas, above the
+//! critical temperature less its approach, or the law leaves its
+//! subcritical rule above T_sc_max) even at the highest pressure it takes,
+//! expands into the receiver as vapour only (its enthalpy at or above the
+//! dew enthalpy at the pressure the receiver holds).
+bool ApproachLeavesNoLiquid(std::int32_t Cycle, const CSolverCycleInputs& In);
 
 //! A fixed gas-cooler pressure below the critical one at which the air
 //! cannot condense the gas (below the dew pressure at the ambient plus its
