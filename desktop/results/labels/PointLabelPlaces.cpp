@@ -17,8 +17,26 @@ constexpr double kTurnStep_deg = 15.0;
 //! A spot is tight where the coarser rings give a label fewer places than
 //! this beside its point or led straight to it.
 constexpr int kFewPlaces = 12;
-//! The places anywhere on the canvas lie on a grid this share of a label's height apart.
-constexpr double kGridStepShare = 0.25;
+//! A grid of places: this share of a label's height apart across, and
+//! this share apart up and down.
+struct GridSteps {
+    double across;
+    double up;
+};
+//! The places anywhere on the canvas lie on a grid a quarter of a label's height apart.
+constexpr GridSteps kGridSteps{0.25, 0.25};
+//! The grids near a point, coarse to finest: where numbers fill a narrow
+//! band between two lines side by side, a few pixels across decide whether
+//! one more fits within reach of its point. The finest grid holds more
+//! places than the finer, which the search for a crowd's places tries in
+//! another order.
+constexpr GridSteps kNearGridSteps[] = {kGridSteps, {0.0625, 0.125}, {0.0625, 0.0625}};
+static_assert(std::size(kNearGridSteps) == kFinestGrid + 1, "a grid for each fineness");
+//! The places on the finer grids lie this much inside `kNearShare` label
+//! heights of their point: a mark drawn on whole pixels lies up to a pixel
+//! off its point, and a number placed to the pixel at the edge of its
+//! reach would be as far as a reader measures it. Units: pixels.
+constexpr double kFineReachSlack_px = 1.0;
 //! Rings of places further out, where a label has no free place near its
 //! point: this share of its height apart, and along each ring places this
 //! share of its height apart; the rings end this many label heights beyond
@@ -370,41 +388,41 @@ Candidate kept_on_canvas(const Ground& ground, const PointLabel& label)
     return {kept, {}, 0.0};
 }
 
-//! The places on a grid over `inner` a quarter of the label's height
-//! apart whose leaders give no way, cheapest first.
-QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner);
+//! The places on a grid over `inner` whose leaders give no way, and which
+//! lie within `within` of the point, cheapest first.
+QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner,
+                               const GridSteps& steps, double within);
 
 } // namespace
 
 QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label)
 {
-    return grid_places(ground, label, ground.inner);
+    return grid_places(ground, label, ground.inner, kGridSteps, std::numeric_limits<double>::infinity());
 }
 
-QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label)
+QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label, int fineness)
 {
     const double reach = kNearShare * label.size.height() + std::max(label.size.width(), label.size.height());
     const QRectF square(label.point.x() - reach, label.point.y() - reach, 2.0 * reach, 2.0 * reach);
-    QVector<Candidate> found;
-    for (const Candidate& place : grid_places(ground.around(label.point, reach), label, square & ground.inner))
-        if (distance(label.point, place.rect) <= kNearShare * label.size.height())
-            found.append(place);
-    return found;
+    return grid_places(ground.around(label.point, reach), label, square & ground.inner, kNearGridSteps[fineness],
+                       kNearShare * label.size.height() - (fineness > kCoarseGrid ? kFineReachSlack_px : 0.0));
 }
 
 namespace {
 
-QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner)
+QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner,
+                               const GridSteps& steps, double within)
 {
     QVector<Candidate> found;
     const PlaceTest test(ground, label, ground.strokes, Leeway::None);
-    const double step = kGridStepShare * label.size.height();
-    for (double y = inner.top() + label.size.height() / 2.0; y <= inner.bottom(); y += step)
-        for (double x = inner.left() + label.size.width() / 2.0; x <= inner.right(); x += step) {
+    const double across = steps.across * label.size.height();
+    const double up = steps.up * label.size.height();
+    for (double y = inner.top() + label.size.height() / 2.0; y <= inner.bottom(); y += up)
+        for (double x = inner.left() + label.size.width() / 2.0; x <= inner.right(); x += across) {
             const QRectF rect = centred(label.size, QPointF(x, y));
             QLineF leader;
             double more = 0.0;
-            if (test.fits(rect, leader, more))
+            if (distance(label.point, rect) <= within && test.fits(rect, leader, more))
                 found.append({rect, leader, plain_cost(label, rect, leader), test.reach()});
         }
     std::stable_sort(found.begin(), found.end(),

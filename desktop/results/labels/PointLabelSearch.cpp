@@ -6,6 +6,7 @@
 #include <QtCore/QMap>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -28,6 +29,10 @@ constexpr int kSearchRounds = 3;
 //! in all, while no more than so many rounds in a row find nothing better.
 constexpr int kTightSearchRounds = 8;
 constexpr int kFruitlessRounds = 2;
+//! A crowd that leaves labels far on the coarse grid near their points
+//! looks on the finer ones among more of its places, and for fewer steps
+//! (where it fits at all, it fits soon): a few more ms where it looks.
+constexpr CrowdBudget kFineCrowdBudget{1000, 1000};
 
 //! The places of each label as the search widens them, found once: each
 //! round of the search looks at the same places.
@@ -52,9 +57,10 @@ public:
         return *found;
     }
     //! The label's places near its point on a grid (`point_label_places_near_grid`).
-    const QVector<Candidate>& near_grid(int index)
+    const QVector<Candidate>& near_grid(int index, int fineness)
     {
-        return once(near_grid_[index], [&] { return point_label_places_near_grid(ground_, labels_[index]); });
+        return once(near_grid_[index][fineness],
+                    [&] { return point_label_places_near_grid(ground_, labels_[index], fineness); });
     }
     //! The label's places anywhere on the canvas (`point_label_places_anywhere`).
     const QVector<Candidate>& anywhere(int index)
@@ -74,7 +80,7 @@ private:
     const Ground& ground_;
     const QVector<PointLabel>& labels_;
     QVector<QMap<int, QVector<Candidate>>> widened_;
-    QVector<std::optional<QVector<Candidate>>> near_grid_;
+    QVector<std::array<std::optional<QVector<Candidate>>, kFinestGrid + 1>> near_grid_;
     QVector<std::optional<QVector<Candidate>>> anywhere_;
 };
 
@@ -154,8 +160,9 @@ void widen_crowds(Placing& placing, LabelPlaces& lists, QVector<int> troubled, i
 }
 
 //! The labels led far from their points: their crowd placed anew with every
-//! label near its point, where that can be done.
-void bring_near(Placing& placing, LabelPlaces& lists)
+//! label near its point, where that can be done, looking on the grid of
+//! `fineness` near their points (on the finer ones among more places).
+void bring_near(Placing& placing, LabelPlaces& lists, int fineness)
 {
     QVector<int> far;
     for (int label = 0; label < lists.count(); ++label) {
@@ -176,7 +183,7 @@ void bring_near(Placing& placing, LabelPlaces& lists)
     for (const int label : crowd) {
         QVector<Candidate>& places = placing.candidates[label];
         const Candidate held = places[placing.chosen[label]];
-        places += lists.near_grid(label);
+        places += lists.near_grid(label, fineness);
         std::stable_sort(places.begin(), places.end(),
                          [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
         placing.chosen[label] = index_of(places, held);
@@ -184,10 +191,11 @@ void bring_near(Placing& placing, LabelPlaces& lists)
     PlaceChoice choice(placing.candidates);
     choice.restore(placing.chosen);
     // All together, else one by one.
-    const bool together = settle_crowd(choice, far, kFarPlaceCost);
+    const CrowdBudget budget = fineness > kCoarseGrid ? kFineCrowdBudget : CrowdBudget{};
+    const bool together = settle_crowd(choice, far, kFarPlaceCost, budget);
     bool moved = together;
     for (int i = 0; i < far.size() && !together; ++i)
-        moved = settle_crowd(choice, crowd_of(choice, {far[i]}, kFarPlaceCost), kFarPlaceCost) || moved;
+        moved = settle_crowd(choice, crowd_of(choice, {far[i]}, kFarPlaceCost), kFarPlaceCost, budget) || moved;
     if (!moved)
         return;
     tighten(choice);
@@ -397,7 +405,7 @@ QVector<Candidate> choose_point_places(const Ground& ground, const QVector<Point
         Placing placing{near, QVector<int>(labels.size(), 0)};
         bool searched = false;
         widen_crowds(placing, lists, choose_near(placing, round, searched), round);
-        bring_near(placing, lists);
+        bring_near(placing, lists, kCoarseGrid);
         look_anywhere(placing, lists);
         lead_clear(placing);
         clear_last_resorts(placing, lists);
@@ -412,6 +420,16 @@ QVector<Candidate> choose_point_places(const Ground& ground, const QVector<Point
         // Without random moves another round ends the same.
         if (best_outcome.settled() || !searched)
             break;
+    }
+    // Labels the best search leaves far look again on finer grids.
+    for (int fineness = kCoarseGrid + 1; fineness <= kFinestGrid && best_outcome.far > 0; ++fineness) {
+        Placing finer = best;
+        bring_near(finer, lists, fineness);
+        const Outcome outcome = outcome_of(finer, beside_tight);
+        if (outcome.better_than(best_outcome)) {
+            best = finer;
+            best_outcome = outcome;
+        }
     }
     QVector<Candidate> places;
     for (int label = 0; label < labels.size(); ++label)
